@@ -1,0 +1,7 @@
+#include "platform/core/Exceptions.h"
+
+namespace vorta {
+
+void Abort() { throw EAbort(); }
+
+}  // namespace vorta

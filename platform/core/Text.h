@@ -1,0 +1,17 @@
+#pragma once
+// Text encodings: storage is UTF-8; the original counted UTF-16 code units
+// (lengths, padding, "one byte per character" digests) and wrote printer
+// files in Windows-1252.
+#include <string>
+#include <string_view>
+
+namespace vorta {
+
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+int Utf16Length(std::string_view utf8);
+// Characters outside Windows-1252 become "?".
+std::string Utf8ToCp1252(std::string_view utf8);
+std::string Cp1252ToUtf8(std::string_view cp1252);
+
+}  // namespace vorta

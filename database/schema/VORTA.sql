@@ -1,0 +1,185 @@
+-- Schema VORTA: the tables every library shares (configuration, session
+-- hand-over, audit log, preferences, notifications) and the host's users.
+--
+-- Script convention (the loader and vorta-sql read scripts the same way):
+-- a statement ends with ";" at the end of a line, outside string literals
+-- and comments; a PL/SQL block (BEGIN ... END; / DECLARE ...) ends with a
+-- line holding only "/".
+
+-- Oracle's one-row table. Update objects swap their modify statement for
+-- "UPDATE DUAL SET DUMMY = DUMMY", so it must be a real, writable table.
+CREATE TABLE VORTA.DUAL (
+  DUMMY VARCHAR2(1)
+);
+INSERT INTO VORTA.DUAL (DUMMY) VALUES ('X');
+
+-- Single-row configuration, read one column at a time by ValorConfiguracao.
+-- Flags are numbers (1 on, 0 off); IMPRIME_* hold the export name of the
+-- customer print layout chosen for the plant.
+CREATE TABLE VORTA.CONFIG_VORTA (
+  ATIVA_LOG_AUDITORIA            NUMBER,
+  CODIGO_PAIS_EMPRESA            NUMBER,
+  MOEDA_NACIONAL                 NUMBER,
+  CONTROLA_FORMULARIO            NUMBER,
+  CALCULO_FATURAMENTO            VARCHAR2(20),
+  CALCULO_MORA                   VARCHAR2(20),
+  CALCULO_MULTA                  VARCHAR2(20),
+  METODO_PIS_COFINS              VARCHAR2(20),
+  FORMA_FATURAMENTO              VARCHAR2(1),
+  UTILIZA_LIBERACAO_ROMANEIO     NUMBER,
+  PLANO_CONTAS_UNIFICADO         NUMBER,
+  UTILIZA_EMPRESA_LOCAL          NUMBER,
+  IMPRIME_NOTA_SAIDA             VARCHAR2(100),
+  IMPRIME_NOTA_ENTRADA           VARCHAR2(100),
+  IMPRIME_NOTA_SERVICO_GADO      VARCHAR2(100),
+  IMPRIME_CERTIFICADO_INSPECAO   VARCHAR2(100),
+  IMPRIME_GUIA_TRANSITO          VARCHAR2(100),
+  IMPRIME_DUPLICATA              VARCHAR2(100),
+  IMPRIME_CTRC                   VARCHAR2(100),
+  GERAR_TITULO_FRETE_CTRC        NUMBER,
+  INSERE_TITULO_AUTOMATICO_NF    NUMBER,
+  TABELA_PAUTA                   NUMBER,
+  MASCARA_CNPJ                   VARCHAR2(30),
+  MASCARA_CPF                    VARCHAR2(30),
+  VALIDAR_CNPJ_CPF               NUMBER,
+  UTILIZA_REPLICACAO_DADOS       NUMBER,
+  UTILIZA_LIMITE_CREDITO_RPL     NUMBER,
+  UTILIZA_ACADEMICO              NUMBER,
+  UTILIZA_EXPORTACAO             NUMBER,
+  UTILIZA_EMITENTE_TITULO        NUMBER,
+  UTILIZA_OBJETO_CUSTO_ENTRADA   NUMBER,
+  UTILIZA_MATERIAL_FORNECEDOR    NUMBER,
+  UTILIZA_TABELA_PRECO           NUMBER,
+  VALOR_UNITARIO_TABELA_PRECO    NUMBER,
+  UTILIZA_RASTREABILIDADE        NUMBER,
+  UTILIZA_ORDEM_RECEBIMENTO      NUMBER,
+  UTILIZA_FECHAMENTO_FIN_FRETE   NUMBER,
+  ATIVA_NOTA_ENTRADA_UNIFICADA   NUMBER,
+  INICIO_IMPOSTO_ENTRADA_AUTO    DATE,
+  INICIO_NOVA_DEV_FINANCEIRA     DATE,
+  INICIO_FECHAMENTO_COMISSAO     DATE,
+  DATA_SISTEMA_CUSTO_NE          DATE,
+  GERAR_ITEM_ENTRADA             NUMBER,
+  APROVACAO_PAGAMENTO            NUMBER,
+  COMPRA_GRADE                   NUMBER,
+  CONTROLA_LUCRO_PERDA           NUMBER,
+  CONTROLA_NUMERACAO_PEDIDO      NUMBER,
+  LIMITE_ITENS_PEDIDO            NUMBER,
+  GRUPO_EMPENHO                  NUMBER,
+  EMPENHO_A_VISTA                NUMBER,
+  EMPENHO_A_PRAZO                NUMBER,
+  EMITENTE_DEFAULT               NUMBER,
+  CODIGO_COOPERATIVA             NUMBER,
+  CONTA_CORRENTE_TITULO_RECEBER  NUMBER,
+  FILTRA_AGENTE_TITULO_RECEBER   NUMBER,
+  GERA_FATURAMENTO_ORDEM_COMPRA  NUMBER,
+  LAYOUT_ROMANEIO_ORDEM_COMPRA   VARCHAR2(30),
+  LAYOUT_PESAGEM_CARCACA         VARCHAR2(30)
+);
+
+-- Hand-over list from a screen to a print layout or a query of another
+-- screen. Private to each connection: two clerks filling key 0 at once never
+-- see each other's rows.
+CREATE GLOBAL TEMPORARY TABLE VORTA.CLAUSULA_IN (
+  CHAVE     NUMBER,
+  NUMERO    NUMBER,
+  DATA      DATE,
+  CARACTER  VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- Connection parameters the host leaves for DBSync: NAME is "*BDE*" plus the
+-- parameter name, C_VALUE its text, N_VALUE the order of the rows.
+CREATE GLOBAL TEMPORARY TABLE VORTA.VORTA_SESSION (
+  NAME     VARCHAR2(100),
+  N_VALUE  NUMBER,
+  C_VALUE  VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- Audit log written by GravaLogAuditoria.
+CREATE TABLE VORTA.LOG_VORTA (
+  USUARIO     VARCHAR2(30),
+  DATA        DATE,
+  FORM        VARCHAR2(100),
+  ACTION      VARCHAR2(100),
+  OBSERVACAO  VARCHAR2(4000)
+);
+
+-- Check-box choices per user and form, an ini text in PREFERENCIA.
+CREATE TABLE VORTA.PREFERENCIA_USUARIO (
+  ID_PREFERENCIA_USUARIO  NUMBER NOT NULL PRIMARY KEY,
+  USERNAME                VARCHAR2(30) NOT NULL,
+  FORM                    VARCHAR2(100) NOT NULL,
+  PREFERENCIA             BLOB
+);
+CREATE SEQUENCE VORTA.SQ_PREFERENCIA_USUARIO START WITH 1 INCREMENT BY 1;
+
+-- Installation name; callers switch customer-specific behaviour on it.
+CREATE TABLE VORTA.PARAMETERS (
+  NAME   VARCHAR2(100),
+  VALUE  VARCHAR2(4000)
+);
+
+-- Notification processes (1 works with "FI" addresses, 2 with "CP").
+CREATE TABLE VORTA.PROCESSO_NOTIFICACAO (
+  ID_PROCESSO_NOTIFICACAO  NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                VARCHAR2(100),
+  REMETENTE_DEFAULT        VARCHAR2(200)
+);
+
+-- Stored subjects and messages offered by the notification composer.
+CREATE TABLE VORTA.AUTO_TEXTO (
+  ID_AUTO_TEXTO            NUMBER NOT NULL PRIMARY KEY,
+  ID_PROCESSO_NOTIFICACAO  NUMBER,
+  ASSUNTO                  VARCHAR2(200),
+  MENSAGEM                 VARCHAR2(4000)
+);
+
+-- Queued e-mails; a sender outside the libraries sends them and sets ENVIADO.
+CREATE TABLE VORTA.NOTIFICACAO (
+  ID_NOTIFICACAO           NUMBER NOT NULL PRIMARY KEY,
+  ID_PROCESSO_NOTIFICACAO  NUMBER,
+  DATA_CRIACAO             DATE,
+  USUARIO_CRIACAO          VARCHAR2(30),
+  TIPO                     VARCHAR2(1),
+  REMETENTE                VARCHAR2(200),
+  DESTINATARIO             VARCHAR2(4000),
+  ASSUNTO                  VARCHAR2(400),
+  MENSAGEM                 CLOB,
+  ENVIADO                  NUMBER DEFAULT 0,
+  DATA_ENVIO               DATE,
+  TABELA                   VARCHAR2(100),
+  CHAVE                    NUMBER,
+  CODIGO_EMPRESA           NUMBER
+);
+CREATE SEQUENCE VORTA.SQ_NOTIFICACAO START WITH 1 INCREMENT BY 1;
+
+CREATE TABLE VORTA.NOTIFICACAO_ANEXO (
+  ID_NOTIFICACAO_ANEXO  NUMBER NOT NULL PRIMARY KEY,
+  ID_NOTIFICACAO        NUMBER NOT NULL,
+  ANEXO                 BLOB,
+  NOME_ARQUIVO          VARCHAR2(260)
+);
+CREATE SEQUENCE VORTA.SQ_NOTIFICACAO_ANEXO START WITH 1 INCREMENT BY 1;
+
+-- The host's users. A second connection (login confirmation, the service
+-- modules) is accepted when the typed password hashes to SENHA_HASH with
+-- SENHA_SALT; the clear password is never stored. USER_ID is what UID gives.
+CREATE TABLE VORTA.USUARIO (
+  USERNAME    VARCHAR2(30) NOT NULL PRIMARY KEY,
+  USER_ID     NUMBER NOT NULL,
+  NOME        VARCHAR2(100),
+  SENHA_SALT  VARCHAR2(64) NOT NULL,
+  SENHA_HASH  VARCHAR2(128) NOT NULL,
+  ATIVO       NUMBER DEFAULT 1
+);
+
+-- Rights of a user on a screen, as the access control of the host grants
+-- them: 1 denies the action, no row allows everything. The package getters
+-- read the row of the session's user and current screen.
+CREATE TABLE VORTA.DIREITO_USUARIO (
+  USERNAME   VARCHAR2(30) NOT NULL,
+  FORM       VARCHAR2(100) NOT NULL,
+  NO_INSERT  NUMBER DEFAULT 0,
+  NO_UPDATE  NUMBER DEFAULT 0,
+  NO_DELETE  NUMBER DEFAULT 0
+);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -118,7 +119,7 @@ void DecodeTime(TDateTime value, uint16_t& hour, uint16_t& minute, uint16_t& sec
 }
 
 int DayOfWeek(TDateTime value) {
-  int64_t day = static_cast<int64_t>(std::floor(value.Value));
+  int64_t day = static_cast<int64_t>(std::trunc(value.Value));
   // 1899-12-30 was a Saturday (7).
   int64_t r = ((day % 7) + 7) % 7;  // 0 -> Saturday
   return static_cast<int>((r + 6) % 7) + 1;
@@ -130,8 +131,11 @@ TDateTime IncMonth(TDateTime value, int months) {
   int y = total / 12, m = total % 12 + 1;
   int d = p.Day;
   if (d > DaysInMonth(y, m)) d = DaysInMonth(y, m);
-  double frac = value.Value - std::trunc(value.Value);
-  return TDateTime(EncodeDate(y, m, d).Value + frac);
+  // The time of day carries over; before 1899-12-30 it counts forwards from
+  // a day that counts backwards, so it is added with the day's sign.
+  double time = std::fabs(value.Value - std::trunc(value.Value));
+  double day = EncodeDate(y, m, d).Value;
+  return TDateTime(day >= 0 ? day + time : day - time);
 }
 
 TDateTime DateOf(TDateTime value) { return TDateTime(std::trunc(value.Value)); }
@@ -144,17 +148,11 @@ TDateTime Date() { return DateOf(Now()); }
 TDateTime Time() { return TimeOf(Now()); }
 
 std::string DateToStr(TDateTime value) {
-  DateParts p = DecodeDateTime(value);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02u/%02u/%04u", p.Day, p.Month, p.Year);
-  return buf;
+  return FormatDateTime(DefaultFormatSettings().ShortDateFormat, value.Value);
 }
 
 std::string TimeToStr(TDateTime value) {
-  DateParts p = DecodeDateTime(value);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02u:%02u:%02u", p.Hour, p.Minute, p.Second);
-  return buf;
+  return FormatDateTime(DefaultFormatSettings().LongTimeFormat, value.Value);
 }
 
 std::string DateTimeToStr(TDateTime value) {
@@ -163,28 +161,107 @@ std::string DateTimeToStr(TDateTime value) {
   return DateToStr(value) + " " + TimeToStr(value);
 }
 
-bool TryStrToDateTime(const std::string& text, TDateTime& out) {
-  int d = 0, m = 0, y = 0, hh = 0, nn = 0, ss = 0;
-  char tail = 0;
-  int n = std::sscanf(text.c_str(), " %d/%d/%d %d:%d:%d %c", &d, &m, &y, &hh, &nn, &ss, &tail);
-  if (n < 3 || n == 4 || n == 7) return false;
-  if (y < 100) y += y < 50 ? 2000 : 1900;  // two-digit years as the run-time reads them
-  if (!IsValidDate(y, m, d)) return false;
-  if (hh < 0 || hh > 23 || nn < 0 || nn > 59 || ss < 0 || ss > 59) return false;
-  out = EncodeDateTime(y, m, d, hh, nn, ss, 0);
+namespace {
+
+// Reads an unsigned number at `i`; false when there is no digit.
+bool readNumber(const std::string& s, size_t& i, int& value, int& digits) {
+  value = 0;
+  digits = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && digits < 9) {
+    value = value * 10 + (s[i++] - '0');
+    ++digits;
+  }
+  return digits > 0;
+}
+
+void skipBlanks(const std::string& s, size_t& i) {
+  while (i < s.size() && s[i] == ' ') ++i;
+}
+
+// "d/m/y" or "d/m" (current year); two-digit years fall in 1950..2049.
+bool readDate(const std::string& s, size_t& i, TDateTime& out) {
+  const char sep = DefaultFormatSettings().DateSeparator;
+  int parts[3] = {0, 0, 0}, digits = 0, count = 0;
+  for (; count < 3; ++count) {
+    if (count > 0) {
+      if (i >= s.size() || s[i] != sep) break;
+      ++i;
+    }
+    if (!readNumber(s, i, parts[count], digits)) return false;
+  }
+  if (count < 2) return false;
+  int year = parts[2];
+  if (count == 2) {
+    year = DecodeDateTime(Date()).Year;
+  } else if (digits <= 2) {
+    year += year < 50 ? 2000 : 1900;
+  }
+  if (!IsValidDate(year, parts[1], parts[0])) return false;
+  out = EncodeDate(year, parts[1], parts[0]);
   return true;
 }
 
+// "h:n", "h:n:s" or "h:n:s.zzz".
+bool readTime(const std::string& s, size_t& i, TDateTime& out) {
+  const char sep = DefaultFormatSettings().TimeSeparator;
+  int h = 0, n = 0, sec = 0, ms = 0, digits = 0;
+  if (!readNumber(s, i, h, digits) || i >= s.size() || s[i] != sep) return false;
+  ++i;
+  if (!readNumber(s, i, n, digits)) return false;
+  if (i < s.size() && s[i] == sep) {
+    ++i;
+    if (!readNumber(s, i, sec, digits)) return false;
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+      ++i;
+      if (!readNumber(s, i, ms, digits) || digits > 3) return false;
+      for (; digits < 3; ++digits) ms *= 10;
+    }
+  }
+  if (h > 23 || n > 59 || sec > 59) return false;
+  out = EncodeTime(h, n, sec, ms);
+  return true;
+}
+
+TDateTime combine(TDateTime date, TDateTime time) {
+  return TDateTime(date.Value >= 0 ? date.Value + time.Value : date.Value - time.Value);
+}
+
+}  // namespace
+
 bool TryStrToDate(const std::string& text, TDateTime& out) {
-  TDateTime v;
-  if (!TryStrToDateTime(text, v)) return false;
-  out = v;
+  size_t i = 0;
+  TDateTime d;
+  skipBlanks(text, i);
+  if (!readDate(text, i, d)) return false;
+  skipBlanks(text, i);
+  if (i != text.size()) return false;
+  out = d;
+  return true;
+}
+
+bool TryStrToDateTime(const std::string& text, TDateTime& out) {
+  size_t i = 0;
+  TDateTime d, t;
+  skipBlanks(text, i);
+  size_t start = i;
+  if (readDate(text, i, d)) {
+    skipBlanks(text, i);
+    if (i < text.size() && !readTime(text, i, t)) return false;
+  } else {
+    i = start;  // a time alone is a time of day 0
+    d = TDateTime(0);
+    if (!readTime(text, i, t)) return false;
+  }
+  skipBlanks(text, i);
+  if (i != text.size()) return false;
+  out = combine(d, t);
   return true;
 }
 
 TDateTime StrToDateTime(const std::string& text) {
   TDateTime v;
-  if (!TryStrToDateTime(text, v)) throw EConvertError("'" + text + "' is not a valid date and time");
+  if (!TryStrToDateTime(text, v))
+    throw EConvertError("'" + text + "' is not a valid date and time");
   return v;
 }
 

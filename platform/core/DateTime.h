@@ -42,11 +42,16 @@ TDateTime Now();
 TDateTime Date();
 TDateTime Time();
 
-// "dd/mm/yyyy", "dd/mm/yyyy hh:nn:ss" (time left out when it is midnight).
+// The settings' short date format ("dd/mm/yyyy") and long time format
+// ("hh:nn:ss"); DateTimeToStr leaves the time out when it is midnight.
 std::string DateToStr(TDateTime value);
 std::string TimeToStr(TDateTime value);
 std::string DateTimeToStr(TDateTime value);
-// Accepts "d/m/yyyy", "dd/mm/yy" and an optional " hh:nn[:ss]"; throws EConvertError.
+// Dates are day/month[/year] with the settings' date separator; a missing
+// year is the current one, a two-digit year falls in 1950..2049; impossible
+// dates ("31/02/2020") and trailing text are refused. StrToDate takes a date
+// alone; StrToDateTime a date, a date and "h:n[:s[.zzz]]", or a time alone.
+// The StrTo... forms throw EConvertError.
 TDateTime StrToDate(const std::string& text);
 TDateTime StrToDateTime(const std::string& text);
 bool TryStrToDate(const std::string& text, TDateTime& out);

@@ -3,6 +3,7 @@
 // decimal separator ",", thousands ".", short date "dd/mm/yyyy".
 // Positions and lengths of Copy/Pos/Length count UTF-16 code units, as the
 // original strings did; storage is UTF-8.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,16 +15,43 @@ struct FormatSettings {
   char ThousandSeparator = '.';
   std::string ShortDateFormat = "dd/mm/yyyy";
   std::string LongTimeFormat = "hh:nn:ss";
+  char DateSeparator = '/';
+  char TimeSeparator = ':';
+  std::string ShortTimeFormat = "hh:nn";
+  std::string LongDateFormat = "dddd, d' de 'mmmm' de 'yyyy";
+  std::string TimeAMString = "AM";
+  std::string TimePMString = "PM";
+  std::array<std::string, 12> ShortMonthNames = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                                 "jul", "ago", "set", "out", "nov", "dez"};
+  std::array<std::string, 12> LongMonthNames = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                                "Maio",     "Junho",     "Julho",    "Agosto",
+                                                "Setembro", "Outubro",   "Novembro", "Dezembro"};
+  // Sunday first, as DayOfWeek counts.
+  std::array<std::string, 7> ShortDayNames = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
+  std::array<std::string, 7> LongDayNames = {"domingo",      "segunda-feira", "terça-feira",
+                                             "quarta-feira", "quinta-feira",  "sexta-feira",
+                                             "sábado"};
 };
 
 // The library-wide settings; the main block sets the short date format.
 FormatSettings& DefaultFormatSettings();
 
 // Float-format patterns: "0" digit, "#" optional digit, "." decimal point
-// position, "," anywhere = thousands grouping, ";" sections
-// (positive;negative;zero), quoted literals. Halves round away from zero.
+// position, "," anywhere = thousands grouping, "E+00"/"E-00" exponent, text in
+// quotes or any other character = literal. Sections "positive;negative;zero":
+// the negative section is written without a sign of its own; a missing or
+// empty one falls back to the first section with "-" in front; a value that
+// rounds to zero at the section's decimals takes the zero section (else the
+// first) and never shows a sign ("##,##0" of -0.4 is "0"). Rounding works on
+// 18 significant digits of the value, halves away from zero ("0.00" of 1.005
+// is "1,00": the stored double lies below the half). An empty pattern gives
+// FloatToStr. Output uses the decimal and thousands separators of
+// DefaultFormatSettings() (",", ".").
 std::string FormatFloat(std::string_view format, double value);
-// "dd/mm/yyyy", "hh:nn:ss", "yyyy-mm-dd", "mm", "yy", "mmmm" ...
+// d dd ddd dddd ddddd dddddd, m mm mmm mmmm ("m" right after an hour = minutes),
+// yy yyyy, h hh, n nn, s ss, z zzz, t tt, am/pm a/p ampm (12-hour clock), c,
+// "/" and ":" as the settings' separators, quoted literals; case-insensitive.
+// Names are the Brazilian ones of DefaultFormatSettings(). An empty format is "c".
 std::string FormatDateTime(std::string_view format, double value);
 
 std::string FloatToStr(double value);  // 15 significant digits, "," decimal
@@ -41,7 +69,7 @@ bool TryStrToFloat(const std::string& text, double& out);
 // 1-based, UTF-16 positions; out-of-range arguments are clamped as the run-time does.
 std::string Copy(const std::string& s, int index, int count);
 int Pos(const std::string& sub, const std::string& s);  // 0 when absent
-int Length(const std::string& s);                        // UTF-16 code units
+int Length(const std::string& s);                       // UTF-16 code units
 std::string Trim(const std::string& s);
 std::string TrimLeft(const std::string& s);
 std::string TrimRight(const std::string& s);

@@ -3,6 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/core/Variant.h"
 
 using namespace vorta;
@@ -25,4 +26,35 @@ TEST(Variant, ConversionsUseBrazilianSettings) {
   EXPECT_THROW(Variant("abc").AsFloat(), EConvertError);
   EXPECT_TRUE(Variant(1.0) == Variant(1));
   EXPECT_FALSE(Variant() == Variant(0));
+}
+
+// The three rounding rules, on the values where they part ways. The scaling
+// runs in extended precision, so a double that lies below a half (10.135 is
+// 10.1349999999999997868...) rounds down under every rule; only exact halves
+// reach the tie-breaking.
+TEST(Rounding, ThreeRulesOnTheirEdges) {
+  struct Case {
+    double value;
+    int decimals;
+    double even, away, up;
+  };
+  const Case cases[] = {
+      {10.125, 2, 10.12, 10.13, 10.13},
+      {10.135, 2, 10.13, 10.13, 10.13},
+      {10.375, 2, 10.38, 10.38, 10.38},
+      {-10.125, 2, -10.12, -10.13, -10.12},
+      {2.5, 0, 2, 3, 3},
+      {3.5, 0, 4, 4, 4},
+      {-2.5, 0, -2, -3, -2},
+      {-3.5, 0, -4, -4, -3},
+      {0.5, 0, 0, 1, 1},
+      {1.005, 2, 1.0, 1.0, 1.0},
+      {1250, -2, 1200, 1300, 1300},
+      {1234.5678, 4, 1234.5678, 1234.5678, 1234.5678},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.even) << c.value << " @" << c.decimals;
+    EXPECT_EQ(RoundHalfAwayFromZero(c.value, c.decimals), c.away) << c.value << " @" << c.decimals;
+    EXPECT_EQ(RoundHalfUp(c.value, c.decimals), c.up) << c.value << " @" << c.decimals;
+  }
 }

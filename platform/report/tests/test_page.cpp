@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Exceptions.h"
+#include "platform/report/Bmp.h"
+#include "platform/report/Pdf.h"
+
+using namespace vorta;
+
+namespace {
+
+// A bitmap file: header, 40-byte info header, palette, rows bottom-up padded to 4 bytes.
+std::vector<uint8_t> bmp(int w, int h, int bits, const std::vector<uint32_t>& palette,
+                         const std::vector<std::vector<uint8_t>>& rowsBottomUp) {
+  std::vector<uint8_t> b;
+  auto put = [&](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size()) * 4;
+  b.push_back('B');
+  b.push_back('M');
+  put(0, 4);
+  put(0, 4);
+  put(offset, 4);
+  put(40, 4);
+  put(static_cast<uint32_t>(w), 4);
+  put(static_cast<uint32_t>(h), 4);
+  put(1, 2);
+  put(static_cast<uint32_t>(bits), 2);
+  put(0, 4);
+  put(0, 4);
+  put(0, 4);
+  put(0, 4);
+  put(static_cast<uint32_t>(palette.size()), 4);
+  put(0, 4);
+  for (uint32_t c : palette) put(c, 4);
+  for (const auto& row : rowsBottomUp) {
+    b.insert(b.end(), row.begin(), row.end());
+    while ((b.size() - offset) % 4) b.push_back(0);
+  }
+  return b;
+}
+
+std::vector<uint8_t> pixels(const RgbImage& img) { return img.Pixels; }
+
+}  // namespace
+
+TEST(Bmp, DecodesEachDepthTopRowFirst) {
+  // 2 x 2 images whose top row is red, white and bottom row is blue, black.
+  const uint32_t red = 0xFF0000, white = 0xFFFFFF, blue = 0x0000FF, black = 0;
+  const std::vector<uint8_t> expected = {255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 0};
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;
+  } cases[] = {
+      {"24-bit", bmp(2, 2, 24, {}, {{255, 0, 0, 0, 0, 0}, {0, 0, 255, 255, 255, 255}})},
+      {"32-bit", bmp(2, 2, 32, {}, {{255, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 255, 0, 255, 255, 255, 0}})},
+      {"8-bit", bmp(2, 2, 8, {red, white, blue, black}, {{2, 3}, {0, 1}})},
+      {"4-bit", bmp(2, 2, 4, {red, white, blue, black}, {{0x23}, {0x01}})},
+      // 1-bit: palette index 1 = white; two colours only, so use white/black.
+  };
+  for (const auto& c : cases) {
+    RgbImage img = DecodeBmp(c.file);
+    EXPECT_EQ(img.Width, 2) << c.name;
+    EXPECT_EQ(img.Height, 2) << c.name;
+    EXPECT_EQ(pixels(img), expected) << c.name;
+  }
+  // 1-bit, 3 pixels wide: bits 1,0,1 on top and 0,1,0 below.
+  RgbImage mono = DecodeBmp(bmp(3, 2, 1, {black, white}, {{0b01000000}, {0b10100000}}));
+  EXPECT_EQ(pixels(mono), (std::vector<uint8_t>{255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255,
+                                                255, 255, 0, 0, 0}));
+}
+
+TEST(Bmp, RefusesWhatIsNotAnUncompressedBitmap) {
+  auto rle = bmp(2, 2, 8, {0, 0}, {{0, 0}, {0, 0}});
+  rle[30] = 1;  // BI_RLE8
+  auto truncated = bmp(2, 2, 24, {}, {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
+  truncated.resize(truncated.size() - 4);
+  for (const auto& file : {std::vector<uint8_t>{'G', 'I', 'F'}, rle, truncated})
+    EXPECT_THROW(DecodeBmp(file), Exception);
+}
+
+TEST(Pdf, SamePagesGiveTheSameBytes) {
+  Document d;
+  d.Title = "Relação";
+  Page p;
+  p.Items.push_back(TextItem{10, 10, 0, 0, "Emissão: ação", {}, TAlignment::Left, false, {}});
+  p.Items.push_back(LineItem{10, 20, 200, 20, 0.2, {}});
+  d.Pages.push_back(p);
+  std::string a = RenderPdf(d), b = RenderPdf(d);
+  EXPECT_EQ(a.substr(0, 5), "%PDF-");
+  EXPECT_EQ(a, b);
+}
+
+TEST(Page, WrapBreaksAtWordsAndCutsLongWords) {
+  FontSpec f;
+  f.Name = "Courier New";
+  f.Size = 10;  // 6 points = 2.1167 mm per character
+  double nine = TextWidth(f, "123456789") + 0.01;
+  EXPECT_EQ(WrapText(f, "um dois tres quatro", nine),
+            (std::vector<std::string>{"um dois", "tres", "quatro"}));
+  EXPECT_EQ(WrapText(f, "abcdefghijkl", nine), (std::vector<std::string>{"abcdefghi", "jkl"}));
+  EXPECT_EQ(WrapText(f, "a\r\n\r\nb", nine), (std::vector<std::string>{"a", "", "b"}));
+}

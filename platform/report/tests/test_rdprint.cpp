@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Exceptions.h"
+#include "platform/report/RDprint.h"
+#include "platform/report/tests/ReportTestUtil.h"
+
+using namespace vorta;
+using vorta::test::PdfToText;
+using vorta::test::PrintCapture;
+
+namespace {
+
+// The byte stream in the notation of the golden files: control bytes by name
+// in angle brackets, other bytes above 127 in hex, a newline after each LF.
+std::string readable(const std::string& bytes) {
+  static const char* kNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                   "BS",  "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                   "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                   "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c < 32) {
+      out += std::string("<") + kNames[c] + ">";
+      if (c == '\n' || c == '\f') out += '\n';
+    } else if (c >= 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "<%02X>", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string golden(const std::string& name) {
+  std::ifstream f(std::string(VORTA_SOURCE_DIR) + "/platform/report/tests/golden/" + name);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// A manifest-like page of 51 lines by 170 columns at 20 characters per inch.
+void printManifest(TRDprint& rd) {
+  rd.TamanhoQteLinhas = 51;
+  rd.TamanhoQteColunas = 170;
+  rd.FonteTamanhoPadrao = S20cpp;
+  rd.Titulo = "Manifesto";
+  rd.Abrir();
+  rd.Imp(0, 1, "MANIFESTO");            // header counted from 0
+  rd.ImpF(1, 5, "PLACA:", {negrito});   // bold in the default pitch
+  rd.ImpF(1, 12, "ABC1234", {comp17});  // condensed 17 after it
+  rd.Imp(2, 1, "0000000000");
+  rd.Imp(2, 4, "XY");  // overwrites two zeros
+  rd.TamanhoQteLPP = Oito;
+  rd.Imp(3, 2, "obs");  // a line at eight lines per inch
+  rd.TamanhoQteLPP = Seis;
+  rd.ImpD(4, 10, "12,50");  // ends at column 10
+  rd.Novapagina();
+  rd.ImpF(1, 1, "Pág 2", {expandido});
+  rd.Fechar();
+}
+
+}  // namespace
+
+TEST(RDprint, PlacesTextsOnTheGridAndOverwrites) {
+  PrintCapture capture;
+  TRDprint rd;
+  printManifest(rd);
+  EXPECT_EQ(rd.Texto(),
+            "MANIFESTO\n"
+            "    PLACA: ABC1234\n"
+            "000XY00000\n"
+            " obs\n"
+            "     12,50\n"
+            "\f"
+            "Pág 2\n");
+  ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+  const PrintJob& job = capture.Sink.Jobs[0];
+  EXPECT_EQ(job.Device, "Printer");
+  EXPECT_EQ(job.Title, "Manifesto");
+  EXPECT_EQ(job.PageCount, 2);
+  EXPECT_EQ(job.Text, rd.Texto());
+}
+
+TEST(RDprint, ByteStreamCarriesTheDotMatrixControlCodes) {
+  PrintCapture capture;
+  TRDprint rd;
+  printManifest(rd);
+  EXPECT_EQ(readable(capture.Sink.Jobs.at(0).Raw), golden("manifest.escp"));
+}
+
+TEST(RDprint, PdfHoldsEachPageInCourier) {
+  PrintCapture capture;
+  TRDprint rd;
+  printManifest(rd);
+  std::string text = PdfToText(capture.Sink.Jobs.at(0).Pdf);
+  ASSERT_NE(text.find('\f'), std::string::npos);
+  std::string page1 = text.substr(0, text.find('\f'));
+  EXPECT_NE(page1.find("MANIFESTO"), std::string::npos);
+  EXPECT_NE(page1.find("PLACA: ABC1234"), std::string::npos);
+  EXPECT_NE(page1.find("000XY00000"), std::string::npos);
+  EXPECT_NE(text.substr(text.find('\f')).find("Pág 2"), std::string::npos);
+}
+
+TEST(RDprint, MixedPitchesKeepTheirColumnsAndOverwritePhysically) {
+  PrintCapture capture;
+  TRDprint rd;  // 10 characters per inch: a column is 1/10 inch
+  rd.Abrir();
+  rd.ImpF(1, 1, "AAAAAAAAAAAAAAAAA", {comp17});  // 17 condensed characters: one inch
+  rd.Imp(1, 11, "B");                            // column 11 starts right after that inch
+  rd.ImpF(2, 1, "CCCC", {expandido});            // four double-width characters: 8 columns
+  rd.Imp(2, 5, "D");                             // covers the left half of the third C
+  rd.Fechar();
+  // The plain text gives every character one column, whatever its width.
+  EXPECT_EQ(rd.Texto(), "AAAAAAAAAABAAAAAA\nCC CD\n");
+  // The printer sees all 17 A's, then B without a move: it is already there.
+  std::string raw = rd.BytesImpressora();
+  EXPECT_NE(raw.find("\x0F"
+                     "AAAAAAAAAAAAAAAAA\x12"
+                     "B"),
+            std::string::npos);
+  // D removed the expanded C under it; the last C keeps its place.
+  EXPECT_NE(raw.find("\x1bW1CC\x1bW0D \x1bW1C"), std::string::npos);
+}
+
+TEST(RDprint, PreviewAndSetupFollowTheClerksAnswers) {
+  struct Case {
+    const char* name;
+    bool preview;
+    TPreviewButton button;
+    bool printFromPreview;
+    std::vector<std::string> devices;
+  } cases[] = {
+      {"printed directly", false, TPreviewButton::Ativo, false, {"Printer"}},
+      {"preview closed", true, TPreviewButton::Ativo, false, {"Preview"}},
+      {"printed from preview", true, TPreviewButton::Ativo, true, {"Preview", "Printer"}},
+      {"print button inactive", true, TPreviewButton::Inativo, true, {"Preview"}},
+  };
+  for (const auto& c : cases) {
+    PrintCapture capture;
+    capture.Dialogs.PrintFromPreview = c.printFromPreview;
+    TRDprint rd;
+    rd.OpcoesPreview.Preview = c.preview;
+    rd.OpcoesPreview.BotaoImprimir = c.button;
+    rd.Abrir();
+    rd.Imp(1, 1, "x");
+    rd.Fechar();
+    std::vector<std::string> devices;
+    for (const auto& j : capture.Sink.Jobs) devices.push_back(j.Device);
+    EXPECT_EQ(devices, c.devices) << c.name;
+    EXPECT_EQ(capture.Dialogs.Previews.size(), c.preview ? 1u : 0u) << c.name;
+  }
+
+  PrintCapture capture;
+  TRDprint rd;
+  rd.Abrir();
+  capture.Dialogs.Choice = {false, "Laser", 2, 0, 0, false};
+  EXPECT_FALSE(rd.Setup());
+  capture.Dialogs.Choice = {true, "Laser", 2, 0, 0, true};
+  EXPECT_TRUE(rd.Setup());
+  EXPECT_TRUE(rd.OpcoesPreview.Preview);  // switched on in the dialog
+  rd.Imp(1, 1, "x");
+  rd.Fechar();
+  ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+  EXPECT_EQ(capture.Sink.Jobs[0].PrinterName, "Laser");
+  EXPECT_EQ(capture.Sink.Jobs[0].Copies, 2);
+}
+
+TEST(RDprint, TextFileAndClosingRules) {
+  PrintCapture capture;
+  TRDprint rd;
+  rd.Fechar();  // closing a job never opened does nothing
+  EXPECT_TRUE(capture.Sink.Jobs.empty());
+  EXPECT_THROW(rd.Imp(1, 1, "x"), Exception);
+
+  rd.Acentuacao = SemAcento;
+  rd.Abrir();
+  EXPECT_THROW(rd.Imp(-1, 1, "x"), Exception);
+  rd.Imp(1, 1, "Ação");
+  std::string path = vorta::test::TempPath("romaneio.txt");
+  rd.gerarTXT(path);
+  rd.Fechar();  // the text file was the job's output: nothing is printed
+  ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+  EXPECT_EQ(capture.Sink.Jobs[0].Device, "TextFile");
+  std::stringstream ss;
+  ss << std::ifstream(path, std::ios::binary).rdbuf();
+  EXPECT_EQ(ss.str(), "A\xE7\xE3o\r\n");  // Windows-1252 text keeps its accents
+  EXPECT_NE(rd.BytesImpressora().find("Acao\r\n"), std::string::npos);  // the printer gets none
+  std::remove(path.c_str());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Starting other programs: opening or printing a file with the desktop's
+// associated program, and running a program. A program is always an argument
+// vector handed to the system as it is, never a text for a shell to read.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorta {
+
+using ArgumentVector = std::vector<std::string>;
+
+// What actually starts a program. The default one spawns it; tests install a
+// ShellRecorder instead.
+class ShellRunner {
+ public:
+  virtual ~ShellRunner() = default;
+  // Starts argv[0] (found on PATH) with the rest as its arguments; false when
+  // it could not be started. The child is reaped in the background.
+  virtual bool Start(const ArgumentVector& argv) = 0;
+  // Starts and waits until it ends, calling keepWaiting between polls; stops
+  // waiting (the program keeps running) when keepWaiting answers false.
+  virtual bool StartAndWait(const ArgumentVector& argv,
+                            const std::function<bool()>& keepWaiting) = 0;
+};
+
+// Captures the argument vectors instead of starting anything.
+class ShellRecorder : public ShellRunner {
+ public:
+  bool Start(const ArgumentVector& argv) override;
+  bool StartAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting) override;
+
+  std::vector<ArgumentVector> Calls;
+  bool Answer = true;  // what Start reports
+};
+
+class Shell {
+ public:
+  // Opens a file with its associated program: the opener ("xdg-open" unless
+  // the environment variable VORTA_OPENER or SetOpener names another) with the
+  // path as its one argument. Answers whether the opener started.
+  static bool Open(const std::string& path);
+  // Prints a file: the print command ("lp" unless VORTA_PRINT_COMMAND or
+  // SetPrintCommand names another) with the path as its last argument.
+  static bool Print(const std::string& path);
+  // Runs a program given as an argument vector; Wait waits for its end.
+  static bool Run(const ArgumentVector& argv);
+  static bool RunAndWait(const ArgumentVector& argv,
+                         const std::function<bool()>& keepWaiting = nullptr);
+
+  // The leading arguments of the commands; empty restores the default.
+  static void SetOpener(ArgumentVector command);
+  static void SetPrintCommand(ArgumentVector command);
+  static ArgumentVector OpenCommand(const std::string& path);
+  static ArgumentVector PrintCommand(const std::string& path);
+
+  // Installs a runner (not owned) for the whole process; nullptr restores spawning.
+  static void SetRunner(ShellRunner* runner);
+  static ShellRunner& Runner();
+};
+
+}  // namespace vorta

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/core/Exceptions.h"
@@ -144,6 +145,14 @@ double SpreadsheetWriter::ColumnWidth(int col) const {
 std::unique_ptr<SpreadsheetWriter> CreateSpreadsheetWriter(SpreadsheetFormat format) {
   if (format == SpreadsheetFormat::Xls) return std::make_unique<XlsWriter>();
   return std::make_unique<XlsxWriter>();
+}
+
+std::unique_ptr<SpreadsheetWriter> CreateSpreadsheetWriterForFile(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (extension == ".XLS") return CreateSpreadsheetWriter(SpreadsheetFormat::Xls);
+  if (extension == ".XLSX") return CreateSpreadsheetWriter(SpreadsheetFormat::Xlsx);
+  return nullptr;
 }
 
 double SpreadsheetSerial(TDateTime value) {

@@ -100,6 +100,9 @@ class XlsWriter final : public SpreadsheetWriter {
 
 enum class SpreadsheetFormat { Xls, Xlsx };
 std::unique_ptr<SpreadsheetWriter> CreateSpreadsheetWriter(SpreadsheetFormat format);
+// By the file's extension in any case (".xls", ".XLSX"); null for any other
+// name, which the caller refuses with its own message.
+std::unique_ptr<SpreadsheetWriter> CreateSpreadsheetWriterForFile(const std::string& path);
 
 // The spreadsheet serial number of a day number. The two agree from
 // 01/03/1900 on; before it the spreadsheet counts a 29/02/1900 that never was.

@@ -177,6 +177,22 @@ TEST_F(SpreadsheetTest, WritingAnEmptyValueClearsTheCell) {
   EXPECT_EQ(xls.ColumnWidth(3), 12.5);
 }
 
+TEST(SpreadsheetWriterForFile, ChoosesTheFormatByExtension) {
+  struct Case {
+    const char* path;
+    int maxRows;  // 0: refused
+  };
+  const Case cases[] = {
+      {"/tmp/grade.xls", 65536},   {"/tmp/GRADE.XLS", 65536}, {"/tmp/grade.Xlsx", 1048576},
+      {"/tmp/grade.xlsx.bak", 0},  {"/tmp/grade", 0},         {"/tmp/grade.csv", 0},
+      {"/tmp/pasta.xls/grade", 0},
+  };
+  for (const Case& c : cases) {
+    auto writer = CreateSpreadsheetWriterForFile(c.path);
+    EXPECT_EQ(writer ? writer->MaxRows() : 0, c.maxRows) << c.path;
+  }
+}
+
 TEST(SpreadsheetSerial, CountsTheLeapDayThatNeverWas) {
   struct Case {
     TDateTime day;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/core/Format.h"
+#include "platform/os/Environment.h"
 
 namespace vorta {
 
@@ -34,6 +35,14 @@ std::string TamanhoFormatado(int64_t Bytes) {
 
 std::string getTamanhoArquivoFormatado(const std::string& Caminho) {
   return TamanhoFormatado(TamanhoArquivoBytes(Caminho));
+}
+
+std::string NomeEstacao() {
+  std::string nome = Trim(Environment::ClientName());
+  if (nome.empty() || nome == "Console" || nome == "MS Sans Serif" || Length(nome) < 4 ||
+      nome.find('?') != std::string::npos || nome.find("ÿ") != std::string::npos)
+    nome = Environment::ComputerName();
+  return AnsiUpperCase(nome);
 }
 
 }  // namespace vorta

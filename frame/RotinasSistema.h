@@ -1,5 +1,6 @@
 #pragma once
-// The frame's routines on file names and sizes that need no form.
+// The frame's routines on file names, file sizes and the workstation that
+// need no form.
 #include <cstdint>
 #include <string>
 
@@ -17,5 +18,11 @@ int64_t TamanhoArquivoBytes(const std::string& arquivo);
 std::string getTamanhoArquivoFormatado(const std::string& Caminho);
 // The same text for a size already known.
 std::string TamanhoFormatado(int64_t Bytes);
+
+// The workstation's name, upper-cased: the remote-desktop client's name
+// ("ClientName", trimmed), or the computer's own name when that is empty,
+// "Console", "MS Sans Serif", shorter than 4 characters or holds "?" or "ÿ"
+// (what a console session or a garbled client reports).
+std::string NomeEstacao();
 
 }  // namespace vorta

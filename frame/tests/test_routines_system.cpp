@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/RotinasSistema.h"
+#include "platform/os/Environment.h"
 
 using namespace vorta;
 
@@ -51,6 +52,28 @@ TEST(RotinasSistema, FileSizes) {
   std::filesystem::remove(path);
   EXPECT_EQ(TamanhoArquivoBytes(path), -1);
   EXPECT_EQ(TamanhoArquivoBytes(std::filesystem::temp_directory_path().string()), -1);
+}
+
+TEST(RotinasSistema, NomeEstacaoFallsBackToTheComputerName) {
+  Environment::SetComputerName("caixa-02");
+  const struct {
+    const char* client;  // nullptr: not set
+    std::string nome;
+  } cases[] = {
+      {"  terminal7 ", "TERMINAL7"}, {"Estação", "ESTAÇÃO"},
+      {nullptr, "CAIXA-02"},         {"Console", "CAIXA-02"},
+      {"MS Sans Serif", "CAIXA-02"}, {"T8 ", "CAIXA-02"},  // shorter than 4 once trimmed
+      {"TERM?", "CAIXA-02"},         {"TERMÿ", "CAIXA-02"},
+  };
+  for (const auto& c : cases) {
+    if (c.client)
+      setenv("ClientName", c.client, 1);
+    else
+      unsetenv("ClientName");
+    EXPECT_EQ(NomeEstacao(), c.nome) << (c.client ? c.client : "(unset)");
+  }
+  unsetenv("ClientName");
+  Environment::SetComputerName("");
 }
 
 }  // namespace

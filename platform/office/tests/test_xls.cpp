@@ -320,3 +320,23 @@ TEST_F(XlsTest, LongAndManyTextsRunOnIntoContinueRecords) {
   }
   EXPECT_EQ(s.at({70, 1}).number, 3.5);
 }
+
+TEST_F(XlsTest, SheetNamesWithAndWithoutWideCharacters) {
+  struct Case {
+    std::vector<std::string> added;
+    std::vector<std::string> read;
+  };
+  const Case cases[] = {
+      {{}, {"Relatório"}},  // nothing written: the first sheet alone, empty
+      {{"Custos €", "Março"}, {"Custos €", "Março"}},
+  };
+  for (const Case& c : cases) {
+    XlsWriter xls;
+    for (const auto& name : c.added) xls.AddSheet(name);
+    fs::path file = dir / "nomes.xls";
+    xls.Save(file.string());
+    ReadBook book = ReadXls(file.string());
+    EXPECT_EQ(book.sheetNames, c.read);
+    for (const auto& sheet : book.sheets) EXPECT_TRUE(sheet.empty());
+  }
+}

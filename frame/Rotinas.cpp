@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -28,12 +29,19 @@ std::u16string trimBlanks(const std::u16string& s) {
   return s.substr(b, e - b);
 }
 
-std::string padded(const std::string& texto, int tamanho, char16_t pad, bool left) {
+enum class Lado { Esquerda, Direita };
+
+// The pad goes on the given side; it counts the untrimmed length, so a
+// padded text may come out shorter than the width.
+std::string padded(const std::string& texto, int tamanho, char16_t pad, Lado lado,
+                   bool corta = false) {
   std::u16string w = u16(texto);
-  int falta = tamanho - static_cast<int>(w.size());
   std::u16string t = trimBlanks(w);
+  if (corta && static_cast<int>(t.size()) > tamanho)
+    return u8(t.substr(0, static_cast<size_t>(std::max(tamanho, 0))));
+  int falta = tamanho - static_cast<int>(w.size());
   std::u16string fill(falta > 0 ? static_cast<size_t>(falta) : 0, pad);
-  return u8(left ? fill + t : t + fill);
+  return u8(lado == Lado::Esquerda ? fill + t : t + fill);
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -150,15 +158,28 @@ std::string SomenteNumeros(const std::string& Texto) {
 std::string TiraEspacos(const std::string& Texto) { return u8(trimBlanks(u16(Texto))); }
 
 std::string AlinhaDireita(const std::string& Texto, int Tamanho) {
-  return padded(Texto, Tamanho, kBlank, true);
+  return padded(Texto, Tamanho, kBlank, Lado::Esquerda);
 }
 
 std::string AlinhaEsquerda(const std::string& Texto, int Tamanho) {
-  return padded(Texto, Tamanho, kBlank, false);
+  return padded(Texto, Tamanho, kBlank, Lado::Direita);
 }
 
 std::string CompletaZeros(const std::string& Texto, int Tamanho) {
-  return padded(Texto, Tamanho, u'0', true);
+  return padded(Texto, Tamanho, u'0', Lado::Esquerda);
+}
+
+std::string AlinhaDireitaCorta(const std::string& Texto, int Tamanho) {
+  return padded(Texto, Tamanho, kBlank, Lado::Esquerda, true);
+}
+
+std::string AlinhaEsquerdaCorta(const std::string& Texto, int Tamanho) {
+  return padded(Texto, Tamanho, kBlank, Lado::Direita, true);
+}
+
+std::string Centraliza(const std::string& Texto, int Tamanho) {
+  int falta = Tamanho - Length(Texto);
+  return Espacos(falta / 2) + TiraEspacos(Texto);
 }
 
 std::string ReplicaCaracter(char16_t Caracter, int Quantidade) {

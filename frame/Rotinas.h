@@ -29,6 +29,13 @@ std::string TiraEspacos(const std::string& Texto);
 std::string AlinhaDireita(const std::string& Texto, int Tamanho);
 std::string AlinhaEsquerda(const std::string& Texto, int Tamanho);
 std::string CompletaZeros(const std::string& Texto, int Tamanho);
+// The same alignments for columns that must not overflow: a trimmed text
+// longer than the width is cut to its first Tamanho characters.
+std::string AlinhaDireitaCorta(const std::string& Texto, int Tamanho);
+std::string AlinhaEsquerdaCorta(const std::string& Texto, int Tamanho);
+// (Tamanho - length of the text as given) div 2 blanks before the trimmed
+// text; nothing after it, nothing cut.
+std::string Centraliza(const std::string& Texto, int Tamanho);
 
 // A count of 0 or less gives an empty text.
 std::string ReplicaCaracter(char16_t Caracter, int Quantidade);

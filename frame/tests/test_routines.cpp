@@ -17,24 +17,29 @@ namespace {
 struct PadCase {
   std::string texto;
   int tamanho;
-  std::string direita, esquerda, zeros;
+  std::string direita, esquerda, zeros, direitaCorta, esquerdaCorta, centro;
 };
 
-TEST(Rotinas, PaddingCountsTheUntrimmedLengthAndNeverCuts) {
+TEST(Rotinas, PaddingCountsTheUntrimmedLength) {
   const PadCase cases[] = {
-      {" ab", 5, "  ab", "ab  ", "00ab"},  // 5 - 3 = 2, the blank counts
-      {"123", 2, "123", "123", "123"},
-      {"123", 3, "123", "123", "123"},
-      {"ção", 5, "  ção", "ção  ", "00ção"},  // characters, not UTF-8 bytes
-      {"", 3, "   ", "   ", "000"},
-      {"  x  ", 3, "x", "x", "x"},
-      {"7", -1, "7", "7", "7"},
+      // 5 - 3 = 2: the leading blank counts against the width
+      {" ab", 5, "  ab", "ab  ", "00ab", "  ab", "ab  ", " ab"},
+      {"123", 2, "123", "123", "123", "12", "12", "123"},
+      {"123", 3, "123", "123", "123", "123", "123", "123"},
+      {"ção", 5, "  ção", "ção  ", "00ção", "  ção", "ção  ", " ção"},  // characters, not bytes
+      {"", 3, "   ", "   ", "000", "   ", "   ", " "},
+      {"  x  ", 3, "x", "x", "x", "x", "x", "x"},  // blanks count, but only the trimmed text is cut
+      {"ab", 9, "       ab", "ab       ", "0000000ab", "       ab", "ab       ", "   ab"},
+      {"7", -1, "7", "7", "7", "", "", "7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("'" + c.texto + "' width " + std::to_string(c.tamanho));
     EXPECT_EQ(AlinhaDireita(c.texto, c.tamanho), c.direita);
     EXPECT_EQ(AlinhaEsquerda(c.texto, c.tamanho), c.esquerda);
     EXPECT_EQ(CompletaZeros(c.texto, c.tamanho), c.zeros);
+    EXPECT_EQ(AlinhaDireitaCorta(c.texto, c.tamanho), c.direitaCorta);
+    EXPECT_EQ(AlinhaEsquerdaCorta(c.texto, c.tamanho), c.esquerdaCorta);
+    EXPECT_EQ(Centraliza(c.texto, c.tamanho), c.centro);
   }
 }
 

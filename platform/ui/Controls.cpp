@@ -1,0 +1,208 @@
+#include "platform/ui/Controls.h"
+
+#include <algorithm>
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Forms.h"
+
+namespace vorta {
+
+void AttachParent(TComponent* component, TWinControl* parent) {
+  auto* control = dynamic_cast<TControl*>(component);
+  if (!control) throw std::logic_error(component->ClassName() + " cannot have a parent");
+  control->SetParent(parent);
+}
+
+TForm* GetParentForm(const TControl* control) {
+  const TControl* c = control;
+  while (c && c->Parent()) c = c->Parent();
+  return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+// ---------------------------------------------------------------------------
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
+
+TControl::~TControl() { SetParent(nullptr); }
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) {
+    // A control leaving its form must not stay its active control.
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+      TForm* form = GetParentForm(this);
+      if (form && form->ActiveControl()) {
+        for (TControl* c = form->ActiveControl(); c; c = c->Parent())
+          if (c == self) {
+            // A control being destroyed loses the focus without its exit.
+            if (Destroying() || form->Destroying())
+              form->DropFocus();
+            else
+              form->SetActiveControl(nullptr);
+            break;
+          }
+      }
+    }
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) {
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+      int windowed = 0;
+      for (TControl* c : parent_->controls_)
+        if (dynamic_cast<TWinControl*>(c)) ++windowed;
+      self->TabOrder = windowed;
+    }
+    parent_->controls_.push_back(this);
+  }
+  ParentChanged();
+}
+
+void TControl::SetEnabled(bool value) { enabled_ = value; }
+void TControl::SetVisible(bool value) { visible_ = value; }
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->parent_) {
+    if (dynamic_cast<const TForm*>(c)) return true;  // a hidden form still holds focusable controls
+    if (!c->visible_) return false;
+  }
+  return true;
+}
+
+bool TControl::EnabledChain() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::requireClickable(const char* what) const {
+  if (!Showing() || !EnabledChain())
+    throw ScriptFailure(std::string(what) + " " + ClassName() + " " + Name() +
+                        " is hidden or disabled");
+}
+
+void TControl::userClick() {
+  requireClickable("click on");
+  Application().Dispatch([this] { Click(); }, this);
+}
+
+void TControl::userDblClick() {
+  requireClickable("double click on");
+  Application().Dispatch(
+      [this] {
+        if (auto* w = dynamic_cast<TWinControl*>(this); w && w->CanFocus() && !w->Focused())
+          w->SetFocus();
+        DblClick();
+      },
+      this);
+}
+
+// ---------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  // Children owned elsewhere outlive us as orphans.
+  for (TControl* c : std::vector<TControl*>(controls_)) c->SetParent(nullptr);
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount())
+    throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  return controls_[index];
+}
+
+bool TWinControl::CanFocus() const {
+  if (!GetParentForm(this) || dynamic_cast<const TForm*>(this)) return false;
+  return Showing() && EnabledChain();
+}
+
+bool TWinControl::Focused() const {
+  TForm* form = GetParentForm(this);
+  return form && form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  if (!CanFocus()) throw Exception("Cannot focus a disabled or invisible window");
+  GetParentForm(this)->SetActiveControl(this);
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderList() const {
+  std::vector<TWinControl*> children;
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) children.push_back(w);
+  std::stable_sort(children.begin(), children.end(),
+                   [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+  std::vector<TWinControl*> out;
+  for (TWinControl* w : children) {
+    out.push_back(w);
+    auto inner = w->TabOrderList();
+    out.insert(out.end(), inner.begin(), inner.end());
+  }
+  return out;
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward,
+                                          bool checkTabStop) const {
+  auto list = TabOrderList();
+  if (list.empty()) return nullptr;
+  int n = static_cast<int>(list.size());
+  int start = -1;
+  for (int i = 0; i < n; ++i)
+    if (list[i] == current) start = i;
+  if (start < 0) start = forward ? n - 1 : 0;
+  for (int step = 1; step <= n; ++step) {
+    int i = forward ? (start + step) % n : (start - step + n) % n;
+    TWinControl* w = list[i];
+    if (w == current) break;
+    if (w->CanFocus() && (!checkTabStop || w->TabStop)) return w;
+  }
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
+  if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
+}
+
+// A windowed control takes the focus before it is clicked, so the exit of the
+// control that had it (a data edit handing its text to the field) runs first.
+// If that exit raises, the click does not happen.
+void TWinControl::userClick() {
+  requireClickable("click on");
+  Application().Dispatch(
+      [this] {
+        if (CanFocus() && !Focused()) SetFocus();
+        Click();
+      },
+      this);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+void TWinControl::DefaultKeyDown(Word& key, TShiftState shift) {
+  if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+    if (TForm* form = GetParentForm(this)) form->SelectNext(this, !(shift & ssShift), true);
+    key = 0;
+  }
+}
+
+void TWinControl::DefaultKeyPress(TChar&) {}
+
+bool TWinControl::WantsKey(Word) const { return false; }
+
+}  // namespace vorta

@@ -1,0 +1,156 @@
+#pragma once
+// Controls: components with a parent, a place and a state. Windowed controls
+// (TWinControl) hold child controls, take the focus and see keys; graphic
+// controls (TSpeedButton, TLabel) never take the focus.
+//
+// Plain data (geometry, colour, hint, tab stop) are public fields; state
+// whose change has effects (Enabled, Visible, Parent, focus) goes through
+// methods. Event slots are public std::function members: readable,
+// assignable and clearable.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Classes.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+class TPopupMenu;
+class TForm;
+class TWinControl;
+
+using TColor = int;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);
+inline constexpr TColor clMenu = static_cast<int>(0xFF000004);
+inline constexpr TColor clWindow = static_cast<int>(0xFF000005);
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, TChar& Key)>;
+
+inline constexpr TClassInfo kTControl{"TControl", &kTComponent};
+inline constexpr TClassInfo kTWinControl{"TWinControl", &kTControl};
+inline constexpr TClassInfo kTGraphicControl{"TGraphicControl", &kTControl};
+inline constexpr TClassInfo kTCustomControl{"TCustomControl", &kTWinControl};
+
+class TControl : public TComponent {
+  VORTA_CLASS(kTControl)
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return parent_; }
+  void SetParent(TWinControl* parent);
+
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool value);
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible and enabled, and so are all its parents.
+  bool Showing() const;
+  bool EnabledChain() const;
+
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  TAlign Align = alNone;
+  TColor Color = clBtnFace;
+  std::string Caption;
+  std::string Hint;
+  bool ShowHint = false;
+  TPopupMenu* PopupMenu = nullptr;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+
+  // Runs the click behaviour in code; exceptions propagate to the caller.
+  virtual void Click();
+  virtual void DblClick();
+  // A click by the person at the screen (test harness): inside
+  // Application.Dispatch, so errors reach the application's handler.
+  // Windowed controls take the focus first; graphic controls do not.
+  // Raises ScriptFailure when the control cannot be clicked (hidden, disabled).
+  virtual void userClick();
+  void userDblClick();
+
+ protected:
+  void requireClickable(const char* what) const;
+  // Runs after the control has moved to another parent (or none).
+  virtual void ParentChanged() {}
+
+ private:
+  TWinControl* parent_ = nullptr;
+  bool enabled_ = true;
+  bool visible_ = true;
+};
+
+class TGraphicControl : public TControl {
+  VORTA_CLASS(kTGraphicControl)
+ public:
+  using TControl::TControl;
+};
+
+class TWinControl : public TControl {
+  VORTA_CLASS(kTWinControl)
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const;
+
+  bool TabStop = true;
+  int TabOrder = 0;  // set from the position among windowed siblings when parented
+
+  bool CanFocus() const;
+  bool Focused() const;
+  // Makes this the form's active control: the previous one's exit runs first.
+  // Raises when the control cannot take the focus.
+  virtual void SetFocus();
+
+  // Moves the focus to the control after (or before) `current` in tab
+  // order among this control's descendants, wrapping around. With
+  // checkTabStop, controls without TabStop are skipped.
+  void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+  TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+  // Descendants that can hold the focus, in tab order.
+  std::vector<TWinControl*> TabOrderList() const;
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+  void userClick() override;
+
+  // Focus changes, run by the form. DoExit may raise to keep the focus.
+  virtual void DoEnter();
+  virtual void DoExit();
+  // What the control does with a key nobody swallowed (step 4 of dispatch).
+  virtual void DefaultKeyDown(Word& key, TShiftState shift);
+  virtual void DefaultKeyPress(TChar& key);
+  // Whether the control wants Enter/Tab/Esc itself (memos want Enter).
+  virtual bool WantsKey(Word key) const;
+
+ private:
+  friend class TControl;
+  std::vector<TControl*> controls_;
+};
+
+class TCustomControl : public TWinControl {
+  VORTA_CLASS(kTCustomControl)
+ public:
+  using TWinControl::TWinControl;
+};
+
+// The form a control sits on (walking parents), or nullptr.
+TForm* GetParentForm(const TControl* control);
+
+}  // namespace vorta

@@ -1,0 +1,359 @@
+#include "platform/ui/Forms.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+template <class T>
+void eraseValue(std::vector<T*>& list, T* value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner) {
+  TControl::SetVisible(false);
+  TabStop = false;
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  OnDestroy = [this](TObject* s) { FormDestroy(s); };
+  OnKeyPress = [this](TObject* s, TChar& k) { FormKeyPress(s, k); };
+  OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+  Screen().forms_.push_back(this);
+}
+
+TForm::~TForm() {
+  active_ = nullptr;
+  TScreen& screen = Screen();
+  eraseValue(screen.forms_, this);
+  if (screen.active_ == this) screen.active_ = nullptr;
+  TApplication& app = Application();
+  eraseValue(app.modalStack_, this);
+  eraseValue(app.released_, this);
+}
+
+void TForm::FormCreate(TObject*) {}
+void TForm::FormShow(TObject*) {}
+void TForm::FormActivate(TObject*) {}
+void TForm::FormClose(TObject*, TCloseAction&) {}
+void TForm::FormDestroy(TObject*) {}
+void TForm::FormKeyPress(TObject*, TChar&) {}
+void TForm::FormKeyDown(TObject*, Word&, TShiftState) {}
+
+// Errors of OnCreate and OnDestroy are shown, not passed to whoever made or
+// freed the form, as the class library does.
+void TForm::handleCreateError(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const ScriptFailure&) {
+    throw;
+  } catch (const std::exception& e) {
+    Application().HandleException(this, e);
+  }
+}
+
+void TForm::AfterConstruction() {
+  handleCreateError([this] {
+    if (OnCreate) OnCreate(this);
+  });
+}
+
+void TForm::BeforeDestruction() {
+  active_ = nullptr;
+  if (modal_) {
+    modal_ = false;
+    eraseValue(Application().modalStack_, this);
+  }
+  handleCreateError([this] {
+    if (OnDestroy) OnDestroy(this);
+  });
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control == active_) return;
+  if (control && GetParentForm(control) != this)
+    throw Exception("Invalid parameter: " + control->Name() + " is not on " + Name());
+  if (TWinControl* old = active_) {
+    old->DoExit();               // may raise: the focus then stays
+    if (active_ != old) return;  // the exit handler moved the focus itself
+  }
+  active_ = control;
+  if (control) control->DoEnter();
+}
+
+void TForm::FocusFirstControl() {
+  if (!active_)
+    if (TWinControl* first = FindNextControl(nullptr, true, true)) SetActiveControl(first);
+}
+
+void TForm::SetVisible(bool value) {
+  if (value == Visible()) return;
+  TControl::SetVisible(value);
+  TScreen& screen = Screen();
+  if (value) {
+    if (OnShow) OnShow(this);
+    FocusFirstControl();
+  } else {
+    if (OnHide) OnHide(this);
+    if (screen.active_ == this) screen.active_ = nullptr;
+  }
+}
+
+void TForm::BringToFront() {
+  TScreen& screen = Screen();
+  if (screen.active_ == this) return;
+  screen.active_ = this;
+  if (OnActivate) OnActivate(this);
+}
+
+void TForm::Show() {
+  SetVisible(true);
+  BringToFront();
+}
+
+TModalResult TForm::ShowModal() {
+  if (Visible() || modal_) throw Exception("Cannot make a visible window modal");
+  TApplication& app = Application();
+  modalResult_ = mrNone;
+  modal_ = true;
+  app.modalStack_.push_back(this);
+  try {
+    SetVisible(true);
+    BringToFront();
+    if (modalResult_ == mrNone)
+      app.Dispatch([this] { CurrentInteraction().runModal(*this); }, this);
+    EndModalIfRequested();
+    if (modal_) throw ScriptFailure("modal form " + ClassName() + " was left open");
+  } catch (...) {
+    if (modal_) {
+      modal_ = false;
+      eraseValue(app.modalStack_, this);
+      TControl::SetVisible(false);
+      if (Screen().active_ == this) Screen().active_ = nullptr;
+    }
+    throw;
+  }
+  return modalResult_;
+}
+
+void TForm::doClose(TCloseAction& action) {
+  if (OnClose) OnClose(this, action);
+}
+
+void TForm::EndModalIfRequested() {
+  if (!modal_ || modalResult_ == mrNone) return;
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  TCloseAction action = canClose ? caHide : caNone;
+  if (canClose) doClose(action);
+  if (action == caNone) {
+    modalResult_ = mrNone;
+    return;
+  }
+  modal_ = false;
+  eraseValue(Application().modalStack_, this);
+  SetVisible(false);
+  if (action == caFree) Release();
+}
+
+void TForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  if (!canClose) return;
+  TCloseAction action = caHide;
+  doClose(action);
+  if (action == caNone) return;
+  SetVisible(false);
+  if (action == caFree) Release();
+}
+
+void TForm::Release() {
+  auto& released = Application().released_;
+  if (std::find(released.begin(), released.end(), this) == released.end()) released.push_back(this);
+}
+
+namespace {
+
+// Enter clicks the focused button or else the form's default button; Esc the
+// cancel button.
+bool dialogKey(TForm& form, TWinControl* target, Word key) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (target->WantsKey(key)) return false;
+  if (key == VK_RETURN)
+    if (auto* focused = dynamic_cast<TButton*>(target)) {
+      focused->Click();
+      return true;
+    }
+  std::vector<TWinControl*> all = form.TabOrderList();
+  for (TWinControl* w : all) {
+    auto* button = dynamic_cast<TButton*>(w);
+    if (!button || !button->Showing() || !button->EnabledChain()) continue;
+    if ((key == VK_RETURN && button->Default) || (key == VK_ESCAPE && button->Cancel)) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void TForm::pressKey(Word key, TShiftState shift) {
+  Application().Dispatch(
+      [&] {
+        TWinControl* target = active_ ? active_ : this;
+        TShortCut shortCut = ShortCut(key, shift);
+        for (TControl* c = target; c; c = c->Parent())
+          if (c->PopupMenu && c->PopupMenu->IsShortCut(shortCut)) return;
+
+        bool preview = KeyPreview && target != this;
+        Word k = key;
+        if (preview && OnKeyDown) OnKeyDown(this, k, shift);
+        if (!k) return;
+        if (target->OnKeyDown) target->OnKeyDown(target, k, shift);
+        if (!k) return;
+        TChar ch = KeyToChar(k, shift);
+        if (ch) {
+          if (preview && OnKeyPress) OnKeyPress(this, ch);
+          if (!ch) return;
+          if (target->OnKeyPress) target->OnKeyPress(target, ch);
+          if (!ch) return;
+        }
+        target->DefaultKeyDown(k, shift);
+        if (!k) return;
+        if (dialogKey(*this, target, k)) return;
+        if (ch) target->DefaultKeyPress(ch);
+      },
+      this);
+}
+
+void pressKey(Word key, TShiftState shift) {
+  TForm* form = Screen().ActiveForm();
+  if (!form) throw ScriptFailure("a key was pressed with no active form");
+  form->pressKey(key, shift);
+}
+
+// ---------------------------------------------------------------------------
+
+TApplication::~TApplication() {
+  // Owned forms reach back here while they go; free them while we are whole.
+  DestroyComponents();
+}
+
+void TApplication::Dispatch(const std::function<void()>& action, TObject* sender) {
+  auto guarded = [&](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const ScriptFailure&) {
+      throw;
+    } catch (const std::exception& e) {
+      HandleException(sender, e);
+    }
+  };
+  guarded(action);
+  guarded([this] {
+    if (!modalStack_.empty()) modalStack_.back()->EndModalIfRequested();
+  });
+}
+
+void TApplication::HandleException(TObject* sender, const std::exception& e) {
+  if (dynamic_cast<const EAbort*>(&e)) return;
+  if (OnException)
+    OnException(sender, e);
+  else
+    ShowException(e);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string message = e.what();
+  if (!message.empty() && message.back() > '.') message += '.';
+  CurrentInteraction().messageBox(message, Title, MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::ProcessMessages() {
+  double now = CurrentClock().Now();
+  for (TTimer* timer : std::vector<TTimer*>(timers_)) {
+    if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
+    if (!timer->enabled_ || timer->interval_ <= 0 || !timer->OnTimer) continue;
+    double elapsedMs = (now - timer->start_) * 86400000.0;
+    if (elapsedMs + 1e-3 < timer->interval_) continue;
+    timer->start_ = now;
+    Dispatch([timer] { timer->OnTimer(timer); }, timer);
+  }
+  freeReleased();
+}
+
+void TApplication::freeReleased() {
+  while (!released_.empty()) {
+    TForm* form = released_.front();
+    released_.erase(released_.begin());
+    form->Free();
+  }
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
+  return CurrentInteraction().messageBox(text, caption, flags);
+}
+
+TApplication& Application() {
+  Screen();  // the screen must outlive the application's forms
+  static TApplication application(nullptr);
+  return application;
+}
+
+TForm* TScreen::ActiveForm() const {
+  const auto& modal = Application().ModalStack();
+  if (!modal.empty()) return modal.back();
+  return active_;
+}
+
+TWinControl* TScreen::ActiveControl() const {
+  TForm* form = ActiveForm();
+  return form ? form->ActiveControl() : nullptr;
+}
+
+TScreen& Screen() {
+  static TScreen screen;
+  return screen;
+}
+
+TClipboard& Clipboard() {
+  static TClipboard clipboard;
+  return clipboard;
+}
+
+// ---------------------------------------------------------------------------
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {
+  Application().timers_.push_back(this);
+  restart();
+}
+
+TTimer::~TTimer() { eraseValue(Application().timers_, this); }
+
+void TTimer::restart() { start_ = CurrentClock().Now(); }
+
+void TTimer::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  if (value) restart();
+}
+
+void TTimer::SetInterval(int ms) {
+  interval_ = ms;
+  restart();
+}
+
+}  // namespace vorta

@@ -1,0 +1,210 @@
+#pragma once
+// Forms, the application object, the screen and the clipboard.
+//
+// A form's events are slots (OnCreate, OnShow ...) bound by the constructor
+// to virtual published handlers (FormCreate, FormShow ...). A descendant
+// overrides a handler and calls the base's first; code may read, swap or
+// clear the slots at run time. Forms must be created through make<T>() or
+// Create<T>() so that OnCreate runs once the whole object exists.
+//
+// Modal forms: ShowModal runs OnShow and OnActivate, then hands the form to
+// the current Interaction's runModal; a non-zero ModalResult, or Close
+// (which sets mrCancel), ends the modal loop, runs OnClose and hides the form.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+class TTimer;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+inline constexpr TClassInfo kTScrollingWinControl{"TScrollingWinControl", &kTWinControl};
+inline constexpr TClassInfo kTCustomForm{"TCustomForm", &kTScrollingWinControl};
+inline constexpr TClassInfo kTForm{"TForm", &kTCustomForm};
+
+class TForm : public TWinControl {
+  VORTA_CLASS(kTForm)
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnHide;
+  TCloseQueryEvent OnCloseQuery;
+  TCloseEvent OnClose;
+  TNotifyEvent OnDestroy;
+  // OnKeyDown / OnKeyPress are TWinControl's; with KeyPreview the form sees
+  // keys before the focused control.
+  bool KeyPreview = false;
+
+  // Published handlers; the constructor binds the slots to them.
+  virtual void FormCreate(TObject* Sender);
+  virtual void FormShow(TObject* Sender);
+  virtual void FormActivate(TObject* Sender);
+  virtual void FormClose(TObject* Sender, TCloseAction& Action);
+  virtual void FormDestroy(TObject* Sender);
+  virtual void FormKeyPress(TObject* Sender, TChar& Key);
+  virtual void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  TWinControl* ActiveControl() const { return active_; }
+  // nullptr clears the focus: the focused control's exit runs (a data edit
+  // writes its text to its field, then OnExit). If the exit raises, the
+  // focus stays where it was and the error propagates.
+  void SetActiveControl(TWinControl* control);
+  // Forgets the active control without running its exit.
+  void DropFocus() { active_ = nullptr; }
+  // Focuses the first control in tab order when none is active.
+  void FocusFirstControl();
+
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult value) { modalResult_ = value; }
+  bool Modal() const { return modal_; }
+
+  void Show();
+  TModalResult ShowModal();
+  void Close();
+  void Release();
+  void BringToFront();
+  void SetVisible(bool value) override;
+
+  // Ends the modal loop when ModalResult is set: OnClose, then hidden.
+  // A close action of caNone keeps the form open and clears ModalResult.
+  void EndModalIfRequested();
+
+  // A key pressed by the person while this form is active (test harness):
+  // (1) shortcuts of the popup menus of the focused control and its parents,
+  // then of the form; (2) the form's OnKeyDown / OnKeyPress with KeyPreview;
+  // (3) the focused control's own OnKeyDown / OnKeyPress; (4) the control's
+  // default behaviour (Tab moves on, Enter/Esc click the default/cancel
+  // button, characters are typed). Setting the key to 0 stops the chain.
+  void pressKey(Word key, TShiftState shift = ssNone);
+
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+ private:
+  void doClose(TCloseAction& action);
+  void handleCreateError(const std::function<void()>& step);
+
+  TWinControl* active_ = nullptr;
+  TModalResult modalResult_ = mrNone;
+  bool modal_ = false;
+  bool shown_ = false;
+};
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+inline constexpr TClassInfo kTApplication{"TApplication", &kTComponent};
+
+// The application object: owner of the library-wide forms, the
+// application-wide exception handler, timers and deferred frees.
+class TApplication : public TComponent {
+  VORTA_CLASS(kTApplication)
+ public:
+  explicit TApplication(TComponent* owner) : TComponent(owner) {}
+  ~TApplication() override;
+
+  std::string Title;
+  int Handle = 1;
+  TExceptionEvent OnException;
+
+  // Runs an action of the person (a click, a key, a timer, a modal handler):
+  // errors go to HandleException; ScriptFailure passes through. Afterwards a
+  // modal form whose ModalResult was set is closed.
+  void Dispatch(const std::function<void()>& action, TObject* sender = nullptr);
+  // EAbort is ignored; otherwise OnException, or by default the message is
+  // shown through the Interaction.
+  void HandleException(TObject* sender, const std::exception& e);
+  void ShowException(const std::exception& e);
+
+  // Fires the enabled timers whose interval has elapsed on CurrentClock()
+  // (each at most once per call) and frees released forms.
+  void ProcessMessages();
+  bool Terminated() const { return terminated_; }
+  void Terminate() { terminated_ = true; }
+  int MessageBox(const std::string& text, const std::string& caption, int flags);
+
+  // Modal forms, innermost last.
+  const std::vector<TForm*>& ModalStack() const { return modalStack_; }
+
+ private:
+  friend class TForm;
+  friend class TTimer;
+  void freeReleased();
+  std::vector<TForm*> modalStack_;
+  std::vector<TForm*> released_;
+  std::vector<TTimer*> timers_;
+  bool terminated_ = false;
+};
+
+TApplication& Application();
+
+using TCursor = int;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crHourGlass = -11;
+inline constexpr TCursor crSQLWait = -17;
+
+class TScreen {
+ public:
+  TCursor Cursor = crDefault;
+  // The form the person works in: the innermost modal form, else the form
+  // shown or brought to front last.
+  TForm* ActiveForm() const;
+  TWinControl* ActiveControl() const;
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TForm* Forms(int index) const { return forms_.at(index); }
+
+ private:
+  friend class TForm;
+  std::vector<TForm*> forms_;  // every existing form
+  TForm* active_ = nullptr;
+};
+
+TScreen& Screen();
+
+class TClipboard {
+ public:
+  std::string AsText;
+  void Clear() { AsText.clear(); }
+};
+
+TClipboard& Clipboard();
+
+inline constexpr TClassInfo kTTimer{"TTimer", &kTComponent};
+
+// Fired by Application.ProcessMessages once its interval has passed on the
+// run-time's clock; enabling it or changing the interval restarts the count.
+class TTimer : public TComponent {
+  VORTA_CLASS(kTTimer)
+ public:
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  int Interval() const { return interval_; }  // milliseconds
+  void SetInterval(int ms);
+  TNotifyEvent OnTimer;
+
+ private:
+  friend class TApplication;
+  void restart();
+  bool enabled_ = true;
+  int interval_ = 1000;
+  double start_ = 0;
+};
+
+// Test harness: a key at the focused control of the active form.
+void pressKey(Word key, TShiftState shift = ssNone);
+
+}  // namespace vorta

@@ -1,0 +1,360 @@
+#include "platform/ui/StdCtrls.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Forms.h"
+
+namespace vorta {
+
+// ---- buttons ------------------------------------------------------------------------
+
+void TButton::Click() {
+  if (TForm* form = GetParentForm(this)) form->SetModalResult(ModalResult);
+  TWinControl::Click();
+}
+
+void TButton::DefaultKeyPress(TChar& key) {
+  if (key == u' ') {
+    key = 0;
+    Click();
+  }
+}
+
+// ---- edits ------------------------------------------------------------------------
+
+std::string TCustomEdit::applyCase(const std::string& text) const {
+  std::string out = text;
+  if (CharCase == ecUpperCase) out = AnsiUpperCase(out);
+  if (CharCase == ecLowerCase) out = AnsiLowerCase(out);
+  if (MaxLength > 0 && Length(out) > MaxLength) out = Copy(out, 1, MaxLength);
+  return out;
+}
+
+void TCustomEdit::SetText(const std::string& text) {
+  std::string value = applyCase(text);
+  if (value == text_) return;
+  text_ = value;
+  Change();
+}
+
+void TCustomEdit::Change() {
+  Modified = true;
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::typeText(const std::string& text) {
+  requireClickable("typing into");
+  Application().Dispatch(
+      [&] {
+        if (!Focused()) SetFocus();
+        if (!ReadOnly) SetText(text);
+      },
+      this);
+}
+
+void TCustomEdit::typeAndLeave(const std::string& text) {
+  typeText(text);
+  Application().Dispatch(
+      [this] {
+        if (TForm* form = GetParentForm(this); form && Focused()) form->SetActiveControl(nullptr);
+      },
+      this);
+}
+
+void TCustomEdit::DefaultKeyPress(TChar& key) {
+  if (ReadOnly || key == 0) return;
+  std::u16string text = Utf8ToUtf16(Text());
+  if (selectedAll_) {
+    text.clear();
+    selectedAll_ = false;
+  }
+  if (key == 8) {
+    if (!text.empty()) text.pop_back();
+  } else if (key >= 32) {
+    text.push_back(key);
+  } else {
+    return;
+  }
+  SetText(Utf16ToUtf8(text));
+}
+
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner) {
+  Lines.OnChange = [this] {
+    if (!settingText_) Change();
+  };
+}
+
+std::string TCustomMemo::Text() const {
+  std::string text = Lines.Text();
+  if (text.size() >= 2) text.resize(text.size() - 2);
+  return text;
+}
+
+void TCustomMemo::SetText(const std::string& text) {
+  std::string value = applyCase(text);
+  if (value == Text()) return;
+  settingText_ = true;
+  Lines.SetText(value);
+  settingText_ = false;
+  Change();
+}
+
+bool TCustomMemo::WantsKey(Word key) const { return key == VK_RETURN && WantReturns; }
+
+void TCustomMemo::DefaultKeyPress(TChar& key) {
+  if (key == 13 && WantReturns && !ReadOnly) {
+    SetText(Text() + "\r\n");
+    Lines.Add("");  // a line break at the end starts an empty line
+    return;
+  }
+  TCustomEdit::DefaultKeyPress(key);
+}
+
+// ---- choices ----------------------------------------------------------------------
+
+void TCustomCheckBox::SetChecked(bool value) {
+  if (value == checked_) return;
+  checked_ = value;
+  Click();
+}
+
+void TCustomCheckBox::userClick() {
+  requireClickable("click on");
+  Application().Dispatch(
+      [this] {
+        if (CanFocus() && !Focused()) SetFocus();
+        SetChecked(!checked_);
+      },
+      this);
+}
+
+void TCustomCheckBox::DefaultKeyPress(TChar& key) {
+  if (key == u' ') {
+    key = 0;
+    SetChecked(!checked_);
+  }
+}
+
+void TRadioButton::SetChecked(bool value) {
+  if (value == checked_) return;
+  checked_ = value;
+  if (!value) return;
+  if (TWinControl* parent = Parent())
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i)); other && other != this)
+        other->checked_ = false;
+  Click();
+}
+
+void TRadioButton::userClick() {
+  requireClickable("click on");
+  Application().Dispatch(
+      [this] {
+        if (CanFocus() && !Focused()) SetFocus();
+        SetChecked(true);
+      },
+      this);
+}
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomControl(owner) {
+  Items.OnChange = [this] {
+    if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
+  };
+}
+
+void TCustomRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= Items.Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  Click();
+}
+
+void TCustomRadioGroup::userSelect(int index) {
+  requireClickable("choice in");
+  if (index < 0 || index >= Items.Count())
+    throw ScriptFailure(Name() + " has no item " + std::to_string(index));
+  Application().Dispatch(
+      [this, index] {
+        if (CanFocus() && !Focused()) SetFocus();
+        SetItemIndex(index);
+      },
+      this);
+}
+
+void TCustomRadioGroup::userSelect(const std::string& item) {
+  int index = Items.IndexOf(item);
+  if (index < 0) throw ScriptFailure(Name() + " has no item " + item);
+  userSelect(index);
+}
+
+// ---- lists ------------------------------------------------------------------------
+
+TCustomListChoice::TCustomListChoice(TComponent* owner) : TWinControl(owner) {
+  Items.OnChange = [this] {
+    if (itemIndex_ >= Items.Count()) SetItemIndex(-1);
+  };
+}
+
+void TCustomListChoice::SetItemIndex(int index) {
+  if (index < -1 || index >= Items.Count()) index = -1;
+  itemIndex_ = index;
+}
+
+void TCustomListChoice::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomListChoice::userSelect(int index) {
+  requireClickable("choice in");
+  if (index < 0 || index >= Items.Count())
+    throw ScriptFailure(Name() + " has no item " + std::to_string(index));
+  Application().Dispatch(
+      [this, index] {
+        if (CanFocus() && !Focused()) SetFocus();
+        SetItemIndex(index);
+        Change();
+      },
+      this);
+}
+
+void TCustomListChoice::userSelect(const std::string& item) {
+  int index = Items.IndexOf(item);
+  if (index < 0) throw ScriptFailure(Name() + " has no item " + item);
+  userSelect(index);
+}
+
+std::string TComboBox::Text() const {
+  if (itemIndex_ >= 0) return Items[itemIndex_];
+  return Style == csDropDownList ? std::string() : text_;
+}
+
+void TComboBox::SetText(const std::string& text) {
+  int index = Items.IndexOf(text);
+  TCustomListChoice::SetItemIndex(index);
+  text_ = index >= 0 || Style == csDropDownList ? std::string() : text;
+}
+
+void TComboBox::SetItemIndex(int index) {
+  TCustomListChoice::SetItemIndex(index);
+  text_.clear();
+}
+
+void TListBox::SetSorted(bool value) {
+  Items.Sorted = value;
+  if (value) Items.SetItems(Items.Items());
+}
+
+TListItem* TListView::Add() {
+  items_.push_back(std::make_unique<TListItem>());
+  items_.back()->Index = Count() - 1;
+  return items_.back().get();
+}
+
+void TListView::Delete(int index) {
+  if (index < 0 || index >= Count()) throw Exception("List index out of bounds");
+  items_.erase(items_.begin() + index);
+  for (int i = 0; i < Count(); ++i) items_[i]->Index = i;
+  if (itemIndex_ == index)
+    itemIndex_ = -1;
+  else if (itemIndex_ > index)
+    --itemIndex_;
+}
+
+void TListView::Clear() {
+  items_.clear();
+  itemIndex_ = -1;
+}
+
+void TListView::SetItemIndex(int index) {
+  if (index < -1 || index >= Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  if (OnSelectItem) OnSelectItem(this);
+}
+
+void TListView::userSelect(int index) {
+  requireClickable("choice in");
+  if (index < 0 || index >= Count())
+    throw ScriptFailure(Name() + " has no item " + std::to_string(index));
+  Application().Dispatch(
+      [this, index] {
+        if (CanFocus() && !Focused()) SetFocus();
+        SetItemIndex(index);
+      },
+      this);
+}
+
+// ---- pages ------------------------------------------------------------------------
+
+int TPageControl::PageCount() const {
+  int n = 0;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (dynamic_cast<TTabSheet*>(Controls(i))) ++n;
+  return n;
+}
+
+TTabSheet* TPageControl::Pages(int index) const {
+  int n = 0;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* sheet = dynamic_cast<TTabSheet*>(Controls(i)))
+      if (n++ == index) return sheet;
+  throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+  if (page && page->PageControl() != this) throw Exception("Invalid page");
+  if (page == active_) return;
+  // The focus cannot stay on a sheet that goes out of sight.
+  if (active_)
+    if (TForm* form = GetParentForm(this); form && form->ActiveControl())
+      for (TControl* c = form->ActiveControl(); c; c = c->Parent())
+        if (c == active_) {
+          form->SetActiveControl(nullptr);
+          break;
+        }
+  if (active_) active_->SetVisible(false);
+  active_ = page;
+  if (active_) active_->SetVisible(true);
+}
+
+void TPageControl::userSelect(TTabSheet* page) {
+  requireClickable("tab of");
+  Application().Dispatch(
+      [this, page] {
+        SetActivePage(page);
+        if (OnChange) OnChange(this);
+      },
+      this);
+}
+
+TTabSheet::~TTabSheet() {
+  if (TPageControl* pc = PageControl(); pc && pc->active_ == this) pc->active_ = nullptr;
+}
+
+void TTabSheet::SetPageControl(TPageControl* pageControl) { SetParent(pageControl); }
+
+int TTabSheet::PageIndex() const {
+  TPageControl* pc = PageControl();
+  if (!pc) return -1;
+  for (int i = 0; i < pc->PageCount(); ++i)
+    if (pc->Pages(i) == this) return i;
+  return -1;
+}
+
+void TTabSheet::ParentChanged() {
+  TPageControl* pc = PageControl();
+  if (!pc) return;
+  if (!pc->active_)
+    pc->active_ = this;
+  else
+    SetVisible(false);
+}
+
+// ---- dialogs ----------------------------------------------------------------------
+
+bool TCommonDialog::Execute() { return CurrentInteraction().executeDialog(*this); }
+
+}  // namespace vorta

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+// A small screen in the system's own style: published handlers extended by
+// calling the base first, controls built in the constructor.
+class TF_Base : public TForm {
+ public:
+  explicit TF_Base(TComponent* owner) : TForm(owner) {
+    Caption = "<Inserir um Título>";
+    KeyPreview = true;
+    ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
+    B_Sair = make<TSpeedButton>(this, "B_Sair", ToolBar1);
+    B_Sair->Caption = "&Sair";
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+    PopupMenu3 = make<TPopupMenu>(this, "PopupMenu3");
+    Sair1 = make<TMenuItem>(this, "Sair1");
+    Sair1->Caption = "&Sair";
+    Sair1->ShortCut = TextToShortCut("Esc");
+    Sair1->OnClick = [this](TObject*) { B_Sair->Click(); };
+    PopupMenu3->Add(Sair1);
+    PopupMenu = PopupMenu3;
+  }
+  TToolBar* ToolBar1;
+  TSpeedButton* B_Sair;
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Sair1;
+  std::vector<std::string> events;
+
+  void FormCreate(TObject* s) override {
+    TForm::FormCreate(s);
+    events.push_back("base create");
+  }
+  void FormShow(TObject* s) override {
+    TForm::FormShow(s);
+    events.push_back("base show");
+  }
+  void FormClose(TObject* s, TCloseAction& a) override {
+    TForm::FormClose(s, a);
+    events.push_back("close");
+  }
+  virtual void B_SairClick(TObject*) { Close(); }
+};
+
+class TF_Tela : public TF_Base {
+ public:
+  explicit TF_Tela(TComponent* owner) : TF_Base(owner) {
+    Panel1 = make<TPanel>(this, "Panel1", this);
+    Edit1 = make<TEdit>(this, "Edit1", Panel1);
+    Edit2 = make<TEdit>(this, "Edit2", Panel1);
+    B_OK = make<TButton>(this, "B_OK", this);
+    B_OK->ModalResult = mrOk;
+    B_Grava = make<TSpeedButton>(this, "B_Grava", ToolBar1);
+    Edit1->OnExit = [this](TObject*) { events.push_back("exit " + Edit1->Text()); };
+    B_Grava->OnClick = [this](TObject*) { events.push_back("grava"); };
+    B_OK->OnClick = [this](TObject*) { events.push_back("ok"); };
+  }
+  TPanel* Panel1;
+  TEdit* Edit1;
+  TEdit* Edit2;
+  TButton* B_OK;
+  TSpeedButton* B_Grava;
+
+  void FormShow(TObject* s) override {
+    TF_Base::FormShow(s);
+    events.push_back("tela show");
+  }
+};
+
+class FormsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetClock(&clock); }
+  void TearDown() override {
+    SetClock(nullptr);
+    Application().OnException = nullptr;
+    Application().ProcessMessages();
+  }
+  ManualClock clock{45000.0};
+  ScriptedInteraction ui;
+};
+
+TEST_F(FormsTest, HandlersExtendTheBaseAndSlotsCanBeSwappedAndRestored) {
+  auto form = Create<TF_Tela>();
+  EXPECT_EQ(form->events, (std::vector<std::string>{"base create"}));
+
+  form->Show();
+  EXPECT_EQ(form->events.back(), "tela show");
+  EXPECT_EQ(form->events[1], "base show");
+  EXPECT_EQ(form->ActiveControl(), form->Edit1);  // the first in tab order
+  EXPECT_EQ(Screen().ActiveForm(), form.get());
+
+  // Read-only mode keeps the OnShow handler aside, clears it, puts it back.
+  form->Hide();
+  form->events.clear();
+  TNotifyEvent kept = form->OnShow;
+  form->OnShow = nullptr;
+  form->Show();
+  EXPECT_TRUE(form->events.empty());
+  form->Hide();
+  form->OnShow = kept;
+  form->Show();
+  EXPECT_EQ(form->events, (std::vector<std::string>{"base show", "tela show"}));
+}
+
+TEST_F(FormsTest, CloseActionsDecideTheFormsFate) {
+  struct Case {
+    TCloseAction action;
+    bool visible;
+    bool freed;
+  };
+  for (const Case& c :
+       {Case{caNone, true, false}, Case{caHide, false, false}, Case{caFree, false, true}}) {
+    auto* form = make<TF_Tela>(&Application(), "F_Tela");
+    bool destroyed = false;
+    form->OnDestroy = [&](TObject*) { destroyed = true; };
+    form->OnClose = [&](TObject*, TCloseAction& a) { a = c.action; };
+    form->Show();
+    form->Close();
+    EXPECT_EQ(form->Visible(), c.visible);
+    EXPECT_FALSE(destroyed);  // a release waits for the message loop
+    Application().ProcessMessages();
+    EXPECT_EQ(destroyed, c.freed);
+    if (!c.freed) form->Free();
+  }
+}
+
+TEST_F(FormsTest, ModalResultAndCloseEndTheModalLoop) {
+  auto form = Create<TF_Tela>();
+  ui.onModal<TF_Tela>([](TF_Tela& f) { f.B_OK->userClick(); });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(form->events.back(), "close");
+
+  // Esc reaches the form's popup item, which closes: a modal close is a cancel.
+  ui.onModal<TF_Tela>([](TF_Tela&) { pressKey(VK_ESCAPE); });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_TRUE(Application().ModalStack().empty());
+
+  // A close action of caNone keeps it open, which a script must not leave.
+  form->OnClose = [](TObject*, TCloseAction& a) { a = caNone; };
+  ui.onModal<TF_Tela>([](TF_Tela& f) { f.Close(); });
+  EXPECT_THROW(form->ShowModal(), ScriptFailure);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_TRUE(Application().ModalStack().empty());
+  EXPECT_EQ(ui.failures().size(), 1u);
+}
+
+TEST_F(FormsTest, KeysGoToPopupShortcutsThenKeyPreviewThenTheControl) {
+  auto form = Create<TF_Tela>();
+  std::vector<std::string> seen;
+  form->OnKeyPress = [&](TObject*, TChar& key) {
+    seen.push_back("form " + std::to_string(key));
+    if (key == 13) key = 0;  // Enter as Tab: swallowed by the form
+  };
+  form->Edit1->OnKeyPress = [&](TObject*, TChar& key) {
+    seen.push_back("edit " + std::to_string(key));
+  };
+  auto* localizar = make<TMenuItem>(form.get(), "Localizar1");
+  localizar->ShortCut = TextToShortCut("Enter");
+  localizar->OnClick = [&](TObject*) { seen.push_back("localizar"); };
+  auto* editMenu = make<TPopupMenu>(form.get(), "PopupEdit");
+  editMenu->Add(localizar);
+  form->Show();
+
+  form->Edit2->PopupMenu = editMenu;
+  form->Edit2->SetFocus();
+  pressKey(VK_RETURN);  // the edit's own popup beats the key preview
+  EXPECT_EQ(seen, (std::vector<std::string>{"localizar"}));
+
+  seen.clear();
+  form->Edit1->SetFocus();
+  pressKey(VK_RETURN);  // swallowed by the preview: the edit never sees it
+  pressKey('X', ssShift);
+  EXPECT_EQ(seen, (std::vector<std::string>{"form 13", "form 88", "edit 88"}));
+  EXPECT_EQ(form->Edit1->Text(), "X");  // not swallowed: typed
+
+  localizar->Enabled = false;  // a disabled item lets the key pass
+  form->Edit2->SetFocus();
+  seen.clear();
+  pressKey(VK_RETURN);
+  EXPECT_EQ(seen, (std::vector<std::string>{"form 13"}));
+
+  pressKey(VK_ESCAPE);  // the form's popup "Sair" anywhere
+  EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FormsTest, ButtonClickTakesTheFocusSoTheEditExitsFirstSpeedButtonDoesNot) {
+  auto form = Create<TF_Tela>();
+  form->Show();
+  form->Edit1->typeText("ABC1234");
+  form->B_Grava->userClick();
+  EXPECT_EQ(form->events.back(), "grava");
+  EXPECT_TRUE(form->Edit1->Focused());
+
+  form->B_OK->userClick();
+  ASSERT_GE(form->events.size(), 2u);
+  EXPECT_EQ(form->events[form->events.size() - 2], "exit ABC1234");
+  EXPECT_EQ(form->events.back(), "ok");
+
+  // Clearing the form's focus runs the exit too.
+  form->Edit1->typeText("XYZ");
+  form->SetActiveControl(nullptr);
+  EXPECT_EQ(form->events.back(), "exit XYZ");
+  form->Edit1->SetEnabled(false);
+  EXPECT_THROW(form->Edit1->userClick(), ScriptFailure);
+}
+
+TEST_F(FormsTest, ErrorsOfUserActionsReachTheHandlerAbortIsSilentCodePropagates) {
+  auto form = Create<TF_Tela>();
+  form->Show();
+  std::vector<std::string> handled;
+  Application().OnException = [&](TObject*, const std::exception& e) {
+    handled.push_back(e.what());
+  };
+  form->B_Grava->OnClick = [](TObject*) { throw EDatabaseError(1, "ORA-00001: unique"); };
+  form->B_Grava->userClick();
+  EXPECT_EQ(handled, (std::vector<std::string>{"ORA-00001: unique"}));
+  EXPECT_THROW(form->B_Grava->Click(), EDatabaseError);
+
+  form->B_Grava->OnClick = [](TObject*) { Abort(); };
+  form->B_Grava->userClick();
+  EXPECT_EQ(handled.size(), 1u);
+
+  // Without a handler the message is shown: an OK-only box, acknowledged.
+  Application().OnException = nullptr;
+  Application().Title = "Vorta";
+  form->B_Grava->OnClick = [](TObject*) { throw Exception("Tipo de dado inválido!"); };
+  form->B_Grava->userClick();
+  ASSERT_FALSE(ui.log().empty());
+  EXPECT_EQ(ui.log().back().text, "Tipo de dado inválido!");
+  EXPECT_EQ(ui.log().back().caption, "Vorta");
+
+  // An exit that raises keeps the focus and stops the click.
+  form->Edit1->SetFocus();
+  form->Edit1->OnExit = [](TObject*) { throw Exception("Data Inválida!"); };
+  form->B_OK->OnClick = [&](TObject*) { handled.push_back("clicked"); };
+  form->B_OK->userClick();
+  EXPECT_TRUE(form->Edit1->Focused());
+  EXPECT_EQ(ui.log().back().text, "Data Inválida!");
+  EXPECT_EQ(handled.size(), 1u);
+  form->Edit1->OnExit = nullptr;
+}
+
+TEST_F(FormsTest, TimersFireOnTheRunTimesClockOnlyWhenEnabled) {
+  auto form = Create<TF_Tela>();
+  auto* timer = make<TTimer>(form.get(), "Timer1");
+  timer->SetInterval(60000);
+  int fired = 0;
+  timer->OnTimer = [&](TObject*) { ++fired; };
+
+  struct Step {
+    double advanceSeconds;
+    bool enabled;
+    int firedAfter;
+  };
+  Step steps[] = {
+      {59, true, 0},    // not yet
+      {1, true, 1},     // a minute
+      {600, true, 2},   // many intervals late: one fire
+      {120, false, 2},  // disabled: nothing
+      {30, true, 2},    // enabling restarts the count
+      {60, true, 3},
+  };
+  for (const auto& s : steps) {
+    timer->SetEnabled(s.enabled);
+    clock.AdvanceSeconds(s.advanceSeconds);
+    Application().ProcessMessages();
+    EXPECT_EQ(fired, s.firedAfter);
+  }
+  // A timer's error goes to the application's handler.
+  int handled = 0;
+  Application().OnException = [&](TObject*, const std::exception&) { ++handled; };
+  timer->OnTimer = [](TObject*) { throw Exception("falha"); };
+  clock.AdvanceSeconds(60);
+  Application().ProcessMessages();
+  EXPECT_EQ(handled, 1);
+}
+
+}  // namespace

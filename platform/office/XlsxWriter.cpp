@@ -10,11 +10,12 @@ namespace vorta {
 
 namespace {
 
-// Closes (and so frees) a workbook that is abandoned on an error.
+// Frees a workbook abandoned on an error without writing it, so that a
+// failed save leaves no half-filled file behind.
 struct WorkbookGuard {
   lxw_workbook* book;
   ~WorkbookGuard() {
-    if (book) workbook_close(book);
+    if (book) lxw_workbook_free(book);
   }
 };
 

@@ -73,9 +73,10 @@ std::string unescape(const std::string& s) {
 
 Store load(const std::string& path) {
   Store store;
-  if (!FileExists(path)) return store;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) return store;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception("Não foi possível ler as configurações em " + path);
+  if (!FileExists(path) || !in) throw Exception("Não foi possível ler as configurações em " + path);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

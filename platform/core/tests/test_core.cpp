@@ -58,3 +58,43 @@ TEST(Rounding, ThreeRulesOnTheirEdges) {
     EXPECT_EQ(RoundHalfUp(c.value, c.decimals), c.up) << c.value << " @" << c.decimals;
   }
 }
+
+TEST(Conversions, TextToNumbersWithBrazilianSettings) {
+  struct Case {
+    const char* text;
+    bool valid;
+    double value;
+  };
+  const Case floats[] = {
+      {"12,25", true, 12.25}, {" -0,5 ", true, -0.5}, {"1e3", true, 1000},
+      {"7", true, 7},         {"1.234,5", false, 0},  // thousands marks are not read
+      {"12.25", false, 0},    {"", false, 0},         {"abc", false, 0},
+      {"0x10", false, 0},     {"1,2,3", false, 0},    {"inf", false, 0},
+  };
+  for (const auto& c : floats) {
+    double v = -1;
+    EXPECT_EQ(TryStrToFloat(c.text, v), c.valid) << c.text;
+    EXPECT_EQ(StrToFloatDef(c.text, -1), c.valid ? c.value : -1) << c.text;
+  }
+  EXPECT_THROW(StrToFloat("1.234,5"), EConvertError);
+
+  EXPECT_EQ(StrToIntDef("2", 1), 2);
+  EXPECT_EQ(StrToIntDef(" 3 ", 1), 3);
+  EXPECT_EQ(StrToIntDef("", 1), 1);
+  EXPECT_EQ(StrToIntDef("2,0", 1), 1);
+  EXPECT_EQ(StrToIntDef("$1F", 0), 31);
+  EXPECT_EQ(StrToIntDef("2147483648", 1), 1);
+  EXPECT_THROW(StrToInt("x"), EConvertError);
+
+  struct Out {
+    double value;
+    const char* text;
+  };
+  const Out outs[] = {{10.5, "10,5"},
+                      {-0.0001, "-0,0001"},
+                      {1e-5, "1E-5"},
+                      {1e15, "1E15"},
+                      {123456789012345.0, "123456789012345"},
+                      {0.1 + 0.2, "0,3"}};
+  for (const auto& o : outs) EXPECT_EQ(FloatToStr(o.value), o.text);
+}

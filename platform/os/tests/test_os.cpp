@@ -195,6 +195,13 @@ TEST(KeyStore, StoresValuesByKeyPathAndName) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST(KeyStore, AFolderInPlaceOfTheFileRaises) {
+  std::string path = freshFolder("keys-folder") + "/registry.ini";
+  ASSERT_TRUE(ForceDirectories(path));
+  EXPECT_THROW(KeyStore(path).ReadString("Software\\X", "A"), Exception);
+  EXPECT_THROW(KeyStore(path).WriteString("Software\\X", "A", "1"), Exception);
+}
+
 TEST(KeyStore, AnUnreadableFileRaises) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   std::string path = freshFolder("keys-locked") + "/registry.ini";

@@ -1,0 +1,155 @@
+#pragma once
+// Banded reports: bands of items laid out down the page over the rows of a
+// pipeline. Title, page header, group headers and footers (a break on a
+// field), detail, summary and page footer; labels, data texts with display
+// formats, memos that grow and stretch their band, images, lines, shapes,
+// bar-code bars, system values and sub-reports over a detail pipeline.
+// Positions are millimetres: an item's Left from the left margin, its Top
+// from the top of its band.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/report/Page.h"
+#include "platform/report/Pipeline.h"
+#include "platform/report/Printer.h"
+
+namespace vorta {
+
+class TBandedReport;
+
+enum class TItemKind {
+  Label,
+  DBText,
+  Memo,
+  DBMemo,
+  SystemVar,
+  Image,
+  Line,
+  Shape,
+  Bars,
+  SubReport
+};
+enum class TSystemVar { PrintDate, PrintTime, PrintDateTime, PageNo, PageCount };
+
+class TReportItem {
+ public:
+  TReportItem(TItemKind kind, std::string name) : Kind(kind), Name(std::move(name)) {}
+  ~TReportItem();
+
+  const TItemKind Kind;
+  std::string Name;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = true;
+  FontSpec Font;
+  TAlignment Alignment = TAlignment::Left;
+  std::string Caption;                     // labels and memos
+  std::string DataField;                   // data texts and data memos
+  ReportPipeline* DataPipeline = nullptr;  // nullptr: the report's pipeline
+  std::string DisplayFormat;               // FormatFloat / FormatDateTime pattern
+  bool Stretch = false;                    // memos: grow to hold every line
+  TSystemVar VarType = TSystemVar::PageNo;
+  RgbImage Picture;
+  double Weight = 0.2;  // lines and shapes, mm
+  TShapeKind Shape = TShapeKind::Rectangle;
+  std::vector<int> BarWidths;
+  double ModuleWidth = 0.33;
+  // Sub-reports: rows of the child's pipeline whose DetailLinkField equals
+  // the parent row's MasterLinkField (every row when no link is set).
+  std::unique_ptr<TBandedReport> Report;
+  std::string MasterLinkField, DetailLinkField;
+  // Lets the report change the text just before it is placed.
+  std::function<void(TReportItem&, std::string& text)> OnGetText;
+};
+
+enum class TBandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+
+class TReportBand {
+ public:
+  explicit TReportBand(TBandKind kind) : Kind(kind) {}
+  const TBandKind Kind;
+  double Height = 10;
+  bool Visible = true;
+  // BeforeGenerate runs before each output of the band (both passes);
+  // BeforePrint too, after it: either may hide items or change texts.
+  std::function<void()> BeforeGenerate;
+  std::function<void()> BeforePrint;
+
+  TReportItem& Add(TItemKind kind, const std::string& name, double left, double top, double width,
+                   double height);
+  TReportItem& AddLabel(const std::string& name, const std::string& caption, double left,
+                        double top, double width = 0, double height = 5);
+  TReportItem& AddDBText(const std::string& name, const std::string& field, double left, double top,
+                         double width, double height = 5);
+  TReportItem& AddSystemVar(const std::string& name, TSystemVar var, double left, double top,
+                            double width = 0, double height = 5);
+  TReportItem& AddLine(const std::string& name, double left, double top, double width,
+                       double height = 0);
+  TReportItem* FindItem(const std::string& name) const;
+  const std::vector<std::unique_ptr<TReportItem>>& Items() const { return items_; }
+
+ private:
+  std::vector<std::unique_ptr<TReportItem>> items_;
+};
+
+struct TReportGroup {
+  std::string BreakField;
+  std::unique_ptr<TReportBand> Header = std::make_unique<TReportBand>(TBandKind::GroupHeader);
+  std::unique_ptr<TReportBand> Footer = std::make_unique<TReportBand>(TBandKind::GroupFooter);
+  bool NewPage = false;  // each group starts on a page of its own
+};
+
+class TBandedReport {
+ public:
+  TBandedReport();
+  ~TBandedReport();
+  TBandedReport(const TBandedReport&) = delete;
+  TBandedReport& operator=(const TBandedReport&) = delete;
+
+  std::string Name;
+  std::string PaperName = "A4";
+  TOrientation Orientation = TOrientation::Portrait;
+  double MarginLeft = 6.35, MarginTop = 6.35, MarginRight = 6.35, MarginBottom = 6.35;
+  ReportPipeline* DataPipeline = nullptr;  // nullptr: the detail band prints once
+  std::string DeviceType = "Printer";      // "Printer", "PDFFile", "Preview"
+  std::string FileName;                    // the PDF file of "PDFFile"
+  bool ShowPrintDialog = true;
+  std::string PrinterName;
+  int Copies = 1;
+  std::string Title;                  // the job's title
+  std::function<void()> BeforePrint;  // once, before the pages are generated
+
+  TReportBand& TitleBand();
+  TReportBand& PageHeaderBand();
+  TReportBand& DetailBand();
+  TReportBand& SummaryBand();
+  TReportBand& PageFooterBand();
+  TReportGroup& AddGroup(const std::string& breakField);
+  TReportItem* FindItem(const std::string& name) const;
+
+  double PageWidth() const;  // mm, as the sheet lies
+  double PageHeight() const;
+  double PrintableWidth() const { return PageWidth() - MarginLeft - MarginRight; }
+
+  // Runs BeforePrint and lays out every page (two passes when a page count is
+  // printed); the print date and time are read once per generation.
+  const Document& Generate();
+  // Sends the report to its device; false when the print dialog was cancelled.
+  bool Print();
+  // Prints the given pages (0, 0: all) of the last generation to a printer,
+  // as the preview's print button does.
+  bool PrintPages(bool showDialog);
+  const Document& Pages() const { return pages_; }
+  TDateTime PrintDateTime() const { return printTime_; }
+
+ private:
+  friend class Layout;
+  std::unique_ptr<TReportBand> title_, header_, detail_, summary_, footer_;
+  std::vector<std::unique_ptr<TReportGroup>> groups_;
+  Document pages_;
+  TDateTime printTime_;
+};
+
+}  // namespace vorta

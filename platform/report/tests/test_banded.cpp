@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/report/Banded.h"
+#include "platform/report/Preview.h"
+#include "platform/report/TextDump.h"
+#include "platform/report/tests/ReportTestUtil.h"
+
+using namespace vorta;
+using vorta::test::PdfToText;
+using vorta::test::PrintCapture;
+
+namespace {
+
+// pdftotext's layout spacing depends on glyph positions; tests read words.
+std::string squeeze(const std::string& s) { return std::regex_replace(s, std::regex("[ ]+"), " "); }
+
+std::vector<std::string> pages(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0, ff;
+  while ((ff = text.find('\f', start)) != std::string::npos) {
+    out.push_back(squeeze(text.substr(start, ff - start)));
+    start = ff + 1;
+  }
+  return out;
+}
+
+const std::string kLong =
+    "Conta contabil nao encontrada para o historico padrao da operacao de venda com "
+    "substituicao tributaria, verifique o cadastro de parametros contabeis da empresa";
+
+// Accounting inconsistencies of two companies, one with a long description.
+struct InconsistencyReport {
+  TMemoryPipeline rows{
+      {"CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO"}};
+  TBandedReport report;
+  ManualClock clock{EncodeDateTime(2026, 12, 17, 9, 30, 0, 0)};
+
+  InconsistencyReport() {
+    SetClock(&clock);
+    rows.SetFieldType("DATA", ftDateTime);
+    for (int i = 1; i <= 60; ++i)
+      rows.AddRow({i <= 35 ? 1 : 2, EncodeDate(2026, 12, 1 + i % 28), 1000 + i, "NFS", i,
+                   i == 3 ? kLong : "Erro " + std::to_string(i)});
+    report.Title = "Inconsistencias";
+    report.MarginBottom = 19.05;
+    report.DataPipeline = &rows;
+    report.TitleBand().AddLabel("ppTitulo", "Relação Inconsistências Contabilização", 0, 2);
+    TReportBand& header = report.PageHeaderBand();
+    header.Height = 16;
+    header.AddLabel("lbEmpresa", "Empresa:", 0, 0);
+    header.AddLabel("pplbEmpresa", "", 20, 0);
+    header.AddLabel("lbPeriodo", "Período:", 100, 0);
+    header.AddLabel("pplbPeriodo", "", 120, 0);
+    const char* titles[] = {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
+    const double lefts[] = {0, 20, 45, 65, 85, 110};
+    for (int c = 0; c < 6; ++c)
+      header.AddLabel(std::string("t") + titles[c], titles[c], lefts[c], 8);
+    TReportBand& detail = report.DetailBand();
+    detail.Height = 5;
+    detail.AddDBText("dbEmpresa", "CODIGO_EMPRESA", 0, 0, 18);
+    detail.AddDBText("dbData", "DATA", 20, 0, 22).DisplayFormat = "dd/mm/yyyy";
+    detail.AddDBText("dbChave", "CHAVE", 45, 0, 18);
+    detail.AddDBText("dbEspecie", "ESPECIE", 65, 0, 18);
+    detail.AddDBText("dbDocumento", "DOCUMENTO", 85, 0, 20).DisplayFormat = "000000";
+    TReportItem& memo = detail.Add(TItemKind::DBMemo, "dbDescricao", 110, 0, 80, 5);
+    memo.DataField = "DESCRICAO_ERRO";
+    memo.Stretch = true;
+    TReportGroup& group = report.AddGroup("CODIGO_EMPRESA");
+    group.Header->Height = 0;
+    group.Footer->Height = 6;
+    group.Footer->AddLabel("lbFim", "Fim da empresa", 0, 0);
+    group.Footer->AddDBText("dbFim", "CODIGO_EMPRESA", 30, 0, 10);
+    TReportBand& footer = report.PageFooterBand();
+    footer.Height = 6;
+    footer.AddLabel("lbEmissao", "Emissão:", 0, 0);
+    footer.AddSystemVar("sdData", TSystemVar::PrintDate, 16, 0);
+    footer.AddLabel("lbPag", "Pag.:", 150, 0);
+    footer.AddSystemVar("sdPagina", TSystemVar::PageNo, 160, 0);
+    footer.AddLabel("lbDe", "de", 166, 0);
+    footer.AddSystemVar("sdPaginas", TSystemVar::PageCount, 172, 0);
+    report.BeforePrint = [this] {
+      report.FindItem("pplbEmpresa")->Caption = "VORTA ALIMENTOS";
+      report.FindItem("pplbPeriodo")->Caption = "17/12/2026 a 17/12/2026";
+    };
+  }
+  ~InconsistencyReport() { SetClock(nullptr); }
+};
+
+const TextItem* findText(const Page& page, const std::string& text) {
+  for (const auto& item : page.Items)
+    if (auto* t = std::get_if<TextItem>(&item); t && t->Text == text) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(BandedReport, PrintsGroupsGrowingMemosAndPageNumbers) {
+  PrintCapture capture;
+  InconsistencyReport f;
+  f.report.ShowPrintDialog = false;
+  ASSERT_TRUE(f.report.Print());
+  ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+  auto p = pages(PdfToText(capture.Sink.Jobs[0].Pdf));
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NE(p[0].find("Relação Inconsistências Contabilização"), std::string::npos);
+  EXPECT_EQ(p[1].find("Relação Inconsistências Contabilização"), std::string::npos);
+  for (const auto& page : p) {
+    EXPECT_NE(page.find("Empresa: VORTA ALIMENTOS Período: 17/12/2026 a 17/12/2026"),
+              std::string::npos);
+    EXPECT_NE(page.find("Empresa Data Chave Espécie Documento Descrição"), std::string::npos);
+    EXPECT_NE(page.find("Emissão: 17/12/2026"), std::string::npos);
+  }
+  EXPECT_NE(p[0].find("Pag.: 1 de 2"), std::string::npos);
+  EXPECT_NE(p[1].find("Pag.: 2 de 2"), std::string::npos);
+  EXPECT_NE(p[0].find("1 03/12/2026 1002 NFS 000002 Erro 2"), std::string::npos);
+
+  // The footer of company 1 closes its rows, with company 1's code.
+  std::string all = p[0] + p[1];
+  size_t last1 = all.find("000035"), fim1 = all.find("Fim da empresa 1"),
+         first2 = all.find("000036");
+  ASSERT_NE(fim1, std::string::npos);
+  EXPECT_LT(last1, fim1);
+  EXPECT_LT(fim1, first2);
+  EXPECT_NE(all.find("Fim da empresa 2"), std::string::npos);
+
+  // The long description wraps inside its width and pushes the next row down.
+  const Page& page1 = f.report.Pages().Pages[0];
+  std::vector<const TextItem*> memoLines;
+  for (const auto& item : page1.Items)
+    if (auto* t = std::get_if<TextItem>(&item); t && t->X > 116 && t->Y > 0 &&
+                                                kLong.find(t->Text) != std::string::npos &&
+                                                t->Text.size() > 10)
+      memoLines.push_back(t);
+  ASSERT_GE(memoLines.size(), 2u);
+  for (auto* t : memoLines) EXPECT_LE(TextWidth(t->Font, t->Text), 80.01);
+  const TextItem* nextRow = findText(page1, "000004");
+  ASSERT_NE(nextRow, nullptr);
+  EXPECT_GT(nextRow->Y, memoLines.back()->Y + 1);
+}
+
+TEST(BandedReport, DevicesDialogsAndPageRanges) {
+  std::string pdf = vorta::test::TempPath("relatorio.pdf");
+  {
+    PrintCapture capture;
+    InconsistencyReport f;
+    f.report.DeviceType = "PDFFile";
+    f.report.FileName = pdf;
+    ASSERT_TRUE(f.report.Print());
+    ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+    EXPECT_EQ(capture.Sink.Jobs[0].Device, "PDFFile");
+    EXPECT_EQ(capture.Sink.Jobs[0].PdfPath, pdf);
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    std::filesystem::remove(pdf);
+  }
+  {
+    PrintCapture capture;
+    InconsistencyReport f;
+    capture.Dialogs.Choice.Confirmed = false;
+    EXPECT_FALSE(f.report.Print());  // the dialog was cancelled: nothing printed
+    EXPECT_TRUE(capture.Sink.Jobs.empty());
+    capture.Dialogs.Choice = {true, "Laser", 3, 2, 2, false};
+    EXPECT_TRUE(f.report.Print());
+    ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+    EXPECT_EQ(capture.Sink.Jobs[0].PrinterName, "Laser");
+    EXPECT_EQ(capture.Sink.Jobs[0].Copies, 3);
+    EXPECT_EQ(capture.Sink.Jobs[0].PageCount, 1);
+    EXPECT_NE(squeeze(capture.Sink.Jobs[0].Text).find("2 | de | 2"), std::string::npos);
+  }
+  {
+    PrintCapture capture;
+    InconsistencyReport f;
+    f.report.DeviceType = "Preview";
+    capture.Dialogs.PrintFromPreview = true;
+    EXPECT_TRUE(f.report.Print());
+    ASSERT_EQ(capture.Dialogs.Previews.size(), 1u);
+    EXPECT_EQ(capture.Dialogs.Previews[0].Pages->Pages.size(), 2u);
+    ASSERT_EQ(capture.Sink.Jobs.size(), 2u);
+    EXPECT_EQ(capture.Sink.Jobs[0].Device, "Preview");
+    EXPECT_EQ(capture.Sink.Jobs[1].Device, "Printer");
+  }
+}
+
+TEST(BandedReport, SubReportsFollowTheirMasterRowAndEventsHideItems) {
+  PrintCapture capture;
+  TMemoryPipeline orders{{"PEDIDO", "CLIENTE"}};
+  orders.AddRow({10, "Açougue Central"});
+  orders.AddRow({11, "Mercado Sul"});
+  TMemoryPipeline items{{"PEDIDO", "PRODUTO", "PESO"}};
+  items.AddRow({10, "Picanha", 12.5});
+  items.AddRow({11, "Alcatra", 1234.5});
+  items.AddRow({10, "Fraldinha", 3.0});
+  TBandedReport report;
+  report.DataPipeline = &orders;
+  TReportBand& detail = report.DetailBand();
+  detail.Height = 6;
+  detail.AddDBText("dbCliente", "CLIENTE", 0, 0, 60);
+  TReportItem& secret = detail.AddLabel("lbSul", "cliente do sul", 70, 0);
+  detail.BeforePrint = [&] { secret.Visible = orders.FieldText("PEDIDO") != "11"; };
+  TReportItem& sub = detail.Add(TItemKind::SubReport, "subItens", 10, 6, 150, 0);
+  sub.MasterLinkField = "PEDIDO";
+  sub.DetailLinkField = "PEDIDO";
+  sub.Report->DataPipeline = &items;
+  sub.Report->DetailBand().Height = 5;
+  sub.Report->DetailBand().AddDBText("dbProduto", "PRODUTO", 0, 0, 40);
+  sub.Report->DetailBand().AddDBText("dbPeso", "PESO", 40, 0, 30).DisplayFormat = "#,##0.00";
+  report.Generate();
+  EXPECT_EQ(DumpTextOnly(report.Pages()),
+            "Açougue Central | cliente do sul\n"
+            "Picanha | 12,50\n"
+            "Fraldinha | 3,00\n"
+            "Mercado Sul\n"
+            "Alcatra | 1.234,50\n");
+}
+
+TEST(ReportPreview, NavigatesPagesAndZooms) {
+  PrintCapture capture;
+  InconsistencyReport f;
+  TReportPreview preview;
+  int changes = 0;
+  preview.OnPageChange = [&] { ++changes; };
+  preview.Attach(&f.report);
+  EXPECT_EQ(preview.PageCount(), 2);
+  EXPECT_EQ(preview.CurrentPage(), 1);
+  preview.NextPage();
+  preview.NextPage();  // stays on the last page
+  EXPECT_EQ(preview.Status(), "Página 2 de 2");
+  preview.GotoPage(0);
+  EXPECT_EQ(preview.CurrentPage(), 1);
+  EXPECT_EQ(changes, 3);               // 1 on attach, to 2, back to 1
+  preview.SetViewport(854, 1000, 96);  // A4 is 794 pixels wide at 96 dpi
+  EXPECT_EQ(preview.ZoomPercentage(), 100);
+  preview.SetZoomSetting(TZoomSetting::WholePage);
+  EXPECT_EQ(preview.ZoomPercentage(), 83);  // (1000 - 60) / 1123
+  preview.SetZoomPercentage(150);
+  EXPECT_EQ(preview.ZoomPercentage(), 150);
+  EXPECT_TRUE(preview.Print());
+  ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
+  EXPECT_EQ(capture.Sink.Jobs[0].PageCount, 2);
+}

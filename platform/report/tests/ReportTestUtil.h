@@ -17,14 +17,15 @@ extern char** environ;
 namespace vorta::test {
 
 struct ScriptedPrintDialogs : PrintDialogs {
-  PrinterChoice Choice;           // answer of the printer dialog
-  bool PrintFromPreview = false;  // answer of the preview window
-  std::vector<PreviewRequest> Previews;
-  std::vector<std::string> PreviewTexts;  // the previewed pages through pdftotext
+  PrinterChoice Choice;                  // answer of the printer dialog
+  bool PrintFromPreview = false;         // answer of the preview window
+  std::vector<PreviewRequest> Previews;  // the pages pointer lives only during the call
+  std::vector<Document> PreviewPages;
 
   PrinterChoice ChoosePrinter(const PrintSetupRequest&) override { return Choice; }
   bool ShowPreview(const PreviewRequest& r) override {
     Previews.push_back(r);
+    PreviewPages.push_back(r.Pages ? *r.Pages : Document{});
     return PrintFromPreview;
   }
 };

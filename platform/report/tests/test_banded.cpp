@@ -178,7 +178,7 @@ TEST(BandedReport, DevicesDialogsAndPageRanges) {
     capture.Dialogs.PrintFromPreview = true;
     EXPECT_TRUE(f.report.Print());
     ASSERT_EQ(capture.Dialogs.Previews.size(), 1u);
-    EXPECT_EQ(capture.Dialogs.Previews[0].Pages->Pages.size(), 2u);
+    EXPECT_EQ(capture.Dialogs.PreviewPages[0].Pages.size(), 2u);
     ASSERT_EQ(capture.Sink.Jobs.size(), 2u);
     EXPECT_EQ(capture.Sink.Jobs[0].Device, "Preview");
     EXPECT_EQ(capture.Sink.Jobs[1].Device, "Printer");

@@ -37,7 +37,26 @@ struct Translation {
   // Per top-level select-list item: the type the adapter knows for it
   // (registered function results, literals, SYSDATE, date arithmetic, NVL of a
   // typed column...), ftUnknown to let the declared column type decide.
+  //
+  // When a select list holds a star (`*`, `t.*`) the positions of the later
+  // items are unknown, so ColumnTypes is left empty: an empty vector means
+  // "no knowledge", never "no columns".
   std::vector<TFieldType> ColumnTypes;
+
+  // Statements to run after Sql, in order, with the same parameters (a MERGE
+  // becomes an UPDATE followed by an INSERT of the rows not matched). A
+  // statement may use only some of the parameters: bind up to each
+  // statement's own parameter count.
+  std::vector<std::string> MoreSql;
+
+  // CREATE SEQUENCE (Kind Ddl, Sql empty): the sequence the dataset layer
+  // records, upper case and dotted as written ("VORTA.SQ_PREFERENCIA_USUARIO").
+  std::string SequenceName;
+  long long SequenceStart = 1;
+  long long SequenceIncrement = 1;
+
+  // CREATE GLOBAL TEMPORARY TABLE: created as a per-connection TEMP table.
+  bool Temporary = false;
 };
 
 // Parameter names of an Oracle statement as the query object lists them:
@@ -46,7 +65,11 @@ struct Translation {
 // string literals, quoted identifiers and comments skipped.
 std::vector<std::string> ParseParamNames(std::string_view sql);
 
-// Translates without caching.
+// Translates without caching. A statement made of comments only translates
+// to Kind Other with an empty Sql: a no-op the caller skips. SET ROLE and
+// ALTER SESSION also come back with an empty Sql. Blocks come back as Kind
+// Block with their ParamNames and an empty Sql (the block interpreter runs
+// them).
 Translation Translate(std::string_view oracleSql, const Catalog& catalog);
 
 // Translations cached by statement text; one per connection.

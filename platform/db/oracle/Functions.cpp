@@ -1,0 +1,875 @@
+#include "platform/db/oracle/Functions.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
+
+namespace vorta::oracle {
+
+namespace {
+
+using Args = sqlite3_value**;
+
+bool Null(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool Numeric(sqlite3_value* v) {
+  int t = sqlite3_value_type(v);
+  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+bool AnyNull(int n, Args a) {
+  for (int i = 0; i < n; ++i)
+    if (Null(a[i])) return true;
+  return false;
+}
+
+// A value within 1e-9 of a whole number is taken as that number: 0.29 * 100
+// must truncate to 29, as Oracle's decimal NUMBER does.
+long double Snap(long double y) {
+  long double r = std::round(y);
+  return std::fabs(y - r) < 1e-9L * std::max(1.0L, std::fabs(y)) ? r : y;
+}
+long double Pow10(int d) { return std::pow(10.0L, d); }
+double RoundHalfAway(double x, int d) {
+  long double y = Snap(x * Pow10(d));
+  long double a = std::fabs(y), f = a - std::floor(a);
+  long double r =
+      std::fabs(f - 0.5L) < 1e-9L * std::max(1.0L, a) ? std::floor(a) + 1 : std::round(a);
+  return static_cast<double>((y < 0 ? -r : r) / Pow10(d));
+}
+double TruncDigits(double x, int d) {
+  return static_cast<double>(std::trunc(Snap(x * Pow10(d))) / Pow10(d));
+}
+
+// A number shown as text (implicit conversion, TO_CHAR without a format):
+// whole numbers plainly, fractions with up to 15 significant digits, the
+// decimal comma of the sessions' NLS settings and no leading zero (",5").
+std::string NumberText(double d) {
+  if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", d);
+    return buf;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", d);
+  std::string s = buf;
+  if (s.find('e') != std::string::npos) return s;
+  for (char& c : s)
+    if (c == '.') c = ',';
+  if (s.rfind("0,", 0) == 0) s.erase(0, 1);
+  if (s.rfind("-0,", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+std::string Text(sqlite3_value* v) {
+  if (Numeric(v)) return NumberText(sqlite3_value_double(v));
+  const unsigned char* t = sqlite3_value_text(v);
+  return t ? std::string(reinterpret_cast<const char*>(t), sqlite3_value_bytes(v)) : std::string();
+}
+
+// Text to number: blanks around are ignored; with a comma present the comma
+// is the decimal separator and dots group thousands ("1.234,5"), otherwise
+// the dot is the decimal separator ("1234.5").
+bool ParseNumber(std::string s, double& out) {
+  size_t b = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t");
+  if (b == std::string::npos) return false;
+  s = s.substr(b, e - b + 1);
+  if (s.find(',') != std::string::npos) {
+    std::string r;
+    for (char c : s)
+      if (c != '.') r += (c == ',' ? '.' : c);
+    s = r;
+  }
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == 0 && !s.empty() && !std::isnan(out);
+}
+
+bool Num(sqlite3_context* c, sqlite3_value* v, double& out) {
+  if (Numeric(v)) {
+    out = sqlite3_value_double(v);
+    return true;
+  }
+  if (ParseNumber(Text(v), out)) return true;
+  sqlite3_result_error(c, "ORA-01722: invalid number", -1);
+  return false;
+}
+
+void ResultText(sqlite3_context* c, const std::string& s) {
+  if (s.empty())
+    sqlite3_result_null(c);  // Oracle keeps no empty strings
+  else
+    sqlite3_result_text(c, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+void ResultText16(sqlite3_context* c, const std::u16string& s) { ResultText(c, Utf16ToUtf8(s)); }
+void ResultNumber(sqlite3_context* c, double d) {
+  if (d == std::trunc(d) && std::fabs(d) < 9e15)
+    sqlite3_result_int64(c, static_cast<sqlite3_int64>(d));
+  else
+    sqlite3_result_double(c, d);
+}
+
+char16_t Upper16(char16_t ch) {
+  if (ch >= u'a' && ch <= u'z') return ch - 32;
+  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return ch - 32;
+  return ch;
+}
+char16_t Lower16(char16_t ch) {
+  if (ch >= u'A' && ch <= u'Z') return ch + 32;
+  if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return ch + 32;
+  return ch;
+}
+
+// --- dates -----------------------------------------------------------------
+
+const char* const kMonths[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                               "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                               "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+const char* const kMon[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                            "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+const char* const kMonEn[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Pad2(int v, bool fill) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, fill ? "%02d" : "%d", v);
+  return buf;
+}
+
+std::string FormatDate(double value, const std::string& fmt) {
+  DateParts p = DecodeDateTime(TDateTime(value));
+  std::string up = Upper(fmt), out;
+  bool fill = true;
+  for (size_t i = 0; i < up.size();) {
+    auto at = [&](const char* tok) { return up.compare(i, std::strlen(tok), tok) == 0; };
+    char buf[16];
+    if (at("FM"))
+      fill = !fill, i += 2;
+    else if (at("YYYY") || at("RRRR"))
+      std::snprintf(buf, sizeof buf, "%04d", p.Year), out += buf, i += 4;
+    else if (at("YY") || at("RR"))
+      out += Pad2(p.Year % 100, true), i += 2;
+    else if (at("MONTH")) {
+      std::string m = kMonths[p.Month - 1];
+      if (fmt[i + 1] != 'O')
+        m = Utf16ToUtf8([&] {
+          auto u = Utf8ToUtf16(m);
+          for (size_t k = 1; k < u.size(); ++k) u[k] = Lower16(u[k]);
+          return u;
+        }());
+      out += m, i += 5;
+    } else if (at("MON"))
+      out += kMon[p.Month - 1], i += 3;
+    else if (at("MM"))
+      out += Pad2(p.Month, fill), i += 2;
+    else if (at("MI"))
+      out += Pad2(p.Minute, fill), i += 2;
+    else if (at("DD"))
+      out += Pad2(p.Day, fill), i += 2;
+    else if (at("D"))
+      out += std::to_string(DayOfWeek(TDateTime(value))), i += 1;
+    else if (at("HH24"))
+      out += Pad2(p.Hour, fill), i += 4;
+    else if (at("HH12") || at("HH")) {
+      int h = p.Hour % 12 == 0 ? 12 : p.Hour % 12;
+      out += Pad2(h, fill), i += at("HH12") ? 4 : 2;
+    } else if (at("SS"))
+      out += Pad2(p.Second, fill), i += 2;
+    else if (at("AM") || at("PM"))
+      out += p.Hour < 12 ? "AM" : "PM", i += 2;
+    else if (fmt[i] == '"') {
+      size_t e = fmt.find('"', i + 1);
+      if (e == std::string::npos) e = fmt.size();
+      out += fmt.substr(i + 1, e - i - 1);
+      i = e + 1;
+    } else
+      out += fmt[i++];
+  }
+  return out;
+}
+
+// Parses `s` with an Oracle date format. Separators match loosely, as Oracle
+// lets "01-02-2024" through 'DD/MM/YYYY'.
+bool ParseDate(const std::string& s, const std::string& fmt, double& out, std::string& err) {
+  std::string up = Upper(fmt), in = Upper(s);
+  int y = -1, mo = 1, d = 1, h = 0, mi = 0, se = 0;
+  bool pm = false, twelve = false;
+  size_t k = 0;
+  auto digits = [&](int maxLen, int& v) {
+    size_t st = k;
+    while (k < in.size() && k - st < static_cast<size_t>(maxLen) &&
+           std::isdigit((unsigned char)in[k]))
+      ++k;
+    if (k == st) {
+      err = "ORA-01858: a non-numeric character was found where a numeric was expected";
+      return false;
+    }
+    v = std::stoi(in.substr(st, k - st));
+    return true;
+  };
+  for (size_t i = 0; i < up.size();) {
+    auto at = [&](const char* tok) { return up.compare(i, std::strlen(tok), tok) == 0; };
+    bool ok = true;
+    if (at("FM") || at("FX"))
+      i += 2;
+    else if (at("YYYY") || at("RRRR"))
+      ok = digits(4, y), i += 4;
+    else if (at("YY") || at("RR")) {
+      ok = digits(2, y);
+      if (ok && y < 100) y += y < 50 ? 2000 : 1900;
+      i += 2;
+    } else if (at("MONTH") || at("MON")) {
+      bool found = false;
+      for (int m = 0; m < 12 && !found; ++m) {
+        for (const char* name : {kMonths[m], kMon[m], kMonEn[m]}) {
+          if (in.compare(k, std::strlen(name), name) == 0) {
+            mo = m + 1, k += std::strlen(name), found = true;
+            break;
+          }
+        }
+      }
+      if (!found) return err = "ORA-01843: not a valid month", false;
+      i += at("MONTH") ? 5 : 3;
+    } else if (at("MM"))
+      ok = digits(2, mo), i += 2;
+    else if (at("MI"))
+      ok = digits(2, mi), i += 2;
+    else if (at("DD"))
+      ok = digits(2, d), i += 2;
+    else if (at("HH24"))
+      ok = digits(2, h), i += 4;
+    else if (at("HH12") || at("HH"))
+      ok = digits(2, h), twelve = true, i += at("HH12") ? 4 : 2;
+    else if (at("SS"))
+      ok = digits(2, se), i += 2;
+    else if (at("AM") || at("PM")) {
+      pm = in.compare(k, 2, "PM") == 0;
+      k += 2, i += 2;
+    } else if (!std::isalnum((unsigned char)up[i])) {
+      if (k < in.size() && !std::isalnum((unsigned char)in[k])) ++k;
+      ++i;
+    } else {
+      return err = "ORA-01821: date format not recognized", false;
+    }
+    if (!ok) return false;
+    if (k > in.size()) k = in.size();
+  }
+  while (k < in.size() && in[k] == ' ') ++k;
+  if (k != in.size())
+    return err = "ORA-01830: date format picture ends before converting entire input string", false;
+  if (twelve) h = h % 12 + (pm ? 12 : 0);
+  if (y < 0) y = DecodeDateTime(Now()).Year;
+  if (mo < 1 || mo > 12) return err = "ORA-01843: not a valid month", false;
+  if (d < 1 || d > DaysInMonth(y, mo))
+    return err = "ORA-01847: day of month must be between 1 and last day of month", false;
+  if (h > 23 || mi > 59 || se > 59) return err = "ORA-01850: hour must be between 0 and 23", false;
+  out = EncodeDate(y, mo, d).Value + (h * 3600 + mi * 60 + se) / 86400.0;
+  return true;
+}
+
+double TruncDate(double v, const std::string& fmt) {
+  std::string f = Upper(fmt);
+  DateParts p = DecodeDateTime(TDateTime(v));
+  if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM") return EncodeDate(p.Year, p.Month, 1);
+  if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y" || f == "RRRR")
+    return EncodeDate(p.Year, 1, 1);
+  if (f == "HH" || f == "HH24") return std::floor(v) + p.Hour / 24.0;
+  if (f == "MI") return std::floor(v) + (p.Hour * 60 + p.Minute) / 1440.0;
+  return std::floor(v);  // DD, DDD, J
+}
+
+// --- number formats ----------------------------------------------------------
+
+// 'FM999G990D00' and its relatives: 9 a digit, 0 a digit shown even when
+// leading, G / ',' group separators, D / '.' the decimal separator, FM drops
+// the padding. G and D print the session's '.' and ','.
+bool FormatNumber(double v, const std::string& format, std::string& out) {
+  std::string f = Upper(format);
+  bool fm = f.rfind("FM", 0) == 0;
+  if (fm) f.erase(0, 2);
+  size_t dpos = f.find_first_of("D.");
+  std::string ip = f.substr(0, dpos), dp = dpos == std::string::npos ? "" : f.substr(dpos + 1);
+  int decimals = 0;
+  for (char c : dp)
+    if (c == '9' || c == '0') ++decimals;
+  int slots = 0, minDigits = 0;
+  bool zero = false;
+  for (char c : ip) {
+    if (c == '0') zero = true;
+    if (c == '9' || c == '0') ++slots, minDigits += zero;
+  }
+  double r = RoundHalfAway(std::fabs(v), decimals);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+  std::string num = buf;
+  std::string intDigits = num.substr(0, num.find('.'));
+  std::string fracDigits = decimals ? num.substr(num.find('.') + 1) : "";
+  if (intDigits == "0" && minDigits == 0) intDigits.clear();
+  if (static_cast<int>(intDigits.size()) > slots) {
+    out = std::string(f.size() + 1, '#');
+    return true;
+  }
+  // Integer part, right to left over the format.
+  std::string ir;
+  int left = static_cast<int>(intDigits.size());
+  int slotFromRight = 0;
+  for (int i = static_cast<int>(ip.size()) - 1; i >= 0; --i) {
+    char c = ip[i];
+    if (c == '9' || c == '0') {
+      ++slotFromRight;
+      if (left > 0)
+        ir.insert(ir.begin(), intDigits[--left]);
+      else
+        ir.insert(ir.begin(), slotFromRight <= minDigits ? '0' : ' ');
+    } else if (c == 'G' || c == ',') {
+      bool more = left > 0;
+      ir.insert(ir.begin(), more ? (c == 'G' ? '.' : ',') : ' ');
+    } else if (c == '$' || c == 'L' || c == 'S') {
+      // currency and sign marks are not used by the system's formats
+    } else {
+      ir.insert(ir.begin(), c);
+    }
+  }
+  size_t firstDigit = ir.find_first_not_of(' ');
+  if (firstDigit == std::string::npos) firstDigit = ir.size();
+  std::string sign = v < 0 && r != 0 ? "-" : (fm ? "" : " ");
+  ir.insert(firstDigit, sign);
+  std::string frac;
+  if (dpos != std::string::npos) {
+    frac = f[dpos] == 'D' ? "," : ".";
+    frac += fracDigits;
+    if (fm) {
+      // FM drops trailing zeros in 9 positions.
+      size_t keep = frac.size();
+      for (int i = decimals - 1; i >= 0; --i) {
+        size_t pos = 0;
+        int cnt = -1;
+        for (size_t q = 0; q < dp.size(); ++q)
+          if (dp[q] == '9' || dp[q] == '0')
+            if (++cnt == i) pos = q;
+        if (dp[pos] == '9' && frac[1 + i] == '0' && keep == static_cast<size_t>(2 + i))
+          keep = 1 + i;
+        else
+          break;
+      }
+      frac.resize(keep);
+    }
+  }
+  out = ir + frac;
+  if (fm) out.erase(0, out.find_first_not_of(' '));
+  return true;
+}
+
+bool LooksLikeNumberFormat(const std::string& fmt) {
+  return fmt.find_first_of("90") != std::string::npos;
+}
+
+// --- LIKE, case-sensitive as Oracle's --------------------------------------
+
+bool Like(const std::u16string& s, const std::u16string& p, char16_t esc) {
+  size_t si = 0, pi = 0, starP = std::u16string::npos, starS = 0;
+  while (si < s.size()) {
+    if (pi < p.size() && esc && p[pi] == esc && pi + 1 < p.size()) {
+      if (s[si] == p[pi + 1]) {
+        ++si, pi += 2;
+        continue;
+      }
+    } else if (pi < p.size() && p[pi] == u'%') {
+      starP = ++pi, starS = si;
+      continue;
+    } else if (pi < p.size() && (p[pi] == u'_' || p[pi] == s[si])) {
+      ++si, ++pi;
+      continue;
+    }
+    if (starP == std::u16string::npos) return false;
+    pi = starP, si = ++starS;
+  }
+  while (pi < p.size() && p[pi] == u'%') ++pi;
+  return pi == p.size();
+}
+
+// --- the functions -----------------------------------------------------------
+
+void FnNvl(sqlite3_context* c, int, Args a) { sqlite3_result_value(c, Null(a[0]) ? a[1] : a[0]); }
+void FnNvl2(sqlite3_context* c, int, Args a) { sqlite3_result_value(c, Null(a[0]) ? a[2] : a[1]); }
+
+bool SameValue(sqlite3_value* x, sqlite3_value* y) {
+  if (Null(x) || Null(y)) return Null(x) && Null(y);
+  if (Numeric(x) || Numeric(y)) {
+    double a, b;
+    if (Numeric(x))
+      a = sqlite3_value_double(x);
+    else if (!ParseNumber(Text(x), a))
+      return false;
+    if (Numeric(y))
+      b = sqlite3_value_double(y);
+    else if (!ParseNumber(Text(y), b))
+      return false;
+    return a == b;
+  }
+  return Text(x) == Text(y);
+}
+
+void FnDecode(sqlite3_context* c, int n, Args a) {
+  if (n < 3) return sqlite3_result_error(c, "ORA-00938: not enough arguments for function", -1);
+  for (int i = 1; i + 1 < n; i += 2)
+    if (SameValue(a[0], a[i])) return sqlite3_result_value(c, a[i + 1]);
+  if (n % 2 == 0) return sqlite3_result_value(c, a[n - 1]);
+  sqlite3_result_null(c);
+}
+
+void FnTrunc(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double v;
+  if (!Num(c, a[0], v)) return;
+  if (n == 2 && !Numeric(a[1])) {
+    std::string f = Text(a[1]);
+    double d;
+    if (!ParseNumber(f, d)) return sqlite3_result_double(c, TruncDate(v, f));
+  }
+  double digits = 0;
+  if (n == 2 && !Num(c, a[1], digits)) return;
+  ResultNumber(c, TruncDigits(v, static_cast<int>(digits)));
+}
+
+void FnRound(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double v;
+  if (!Num(c, a[0], v)) return;
+  if (n == 2 && !Numeric(a[1])) {
+    std::string f = Upper(Text(a[1]));
+    double d;
+    if (!ParseNumber(f, d)) {
+      if (f == "MM" || f == "MON") {
+        DateParts p = DecodeDateTime(TDateTime(v));
+        double first = EncodeDate(p.Year, p.Month, 1);
+        return sqlite3_result_double(c, p.Day >= 16 ? IncMonth(TDateTime(first), 1).Value : first);
+      }
+      if (f == "YYYY" || f == "YEAR") {
+        DateParts p = DecodeDateTime(TDateTime(v));
+        return sqlite3_result_double(c, EncodeDate(p.Year + (p.Month >= 7), 1, 1));
+      }
+      return sqlite3_result_double(c, std::floor(v + 0.5));
+    }
+  }
+  double digits = 0;
+  if (n == 2 && !Num(c, a[1], digits)) return;
+  ResultNumber(c, RoundHalfAway(v, static_cast<int>(digits)));
+}
+
+void FnToChar(sqlite3_context* c, int n, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  if (n == 1 || Null(a[1])) {
+    if (n > 1) return sqlite3_result_null(c);
+    return ResultText(c, Text(a[0]));
+  }
+  std::string fmt = Text(a[1]);
+  double v;
+  if (!Numeric(a[0])) {
+    if (!ParseNumber(Text(a[0]), v)) return ResultText(c, Text(a[0]));
+  } else {
+    v = sqlite3_value_double(a[0]);
+  }
+  std::string out;
+  if (LooksLikeNumberFormat(fmt))
+    FormatNumber(v, fmt, out);
+  else
+    out = FormatDate(v, fmt);
+  ResultText(c, out);
+}
+
+void FnToDate(sqlite3_context* c, int n, Args a) {
+  if (Null(a[0]) || (n > 1 && Null(a[1]))) return sqlite3_result_null(c);
+  std::string fmt = n > 1 ? Text(a[1]) : "DD/MM/YYYY HH24:MI:SS";
+  std::string err;
+  double d;
+  if (Numeric(a[0])) {
+    // Already a date, unless its digits read as one in the given format.
+    double v = sqlite3_value_double(a[0]);
+    if (n > 1 && v == std::trunc(v) && ParseDate(NumberText(v), fmt, d, err))
+      return sqlite3_result_double(c, d);
+    return sqlite3_result_double(c, v);
+  }
+  std::string s = Text(a[0]);
+  if (n == 1) {
+    // The session format; a time part is optional.
+    if (!ParseDate(s, fmt, d, err) && !ParseDate(s, "DD/MM/YYYY", d, err))
+      return sqlite3_result_error(c, err.c_str(), -1);
+    return sqlite3_result_double(c, d);
+  }
+  if (!ParseDate(s, fmt, d, err)) return sqlite3_result_error(c, err.c_str(), -1);
+  sqlite3_result_double(c, d);
+}
+
+void FnToNumber(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double v;
+  if (!Num(c, a[0], v)) return;
+  ResultNumber(c, v);
+}
+
+void Pad(sqlite3_context* c, int n, Args a, bool left) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double len;
+  if (!Num(c, a[1], len)) return;
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  std::u16string pad = n > 2 ? Utf8ToUtf16(Text(a[2])) : u" ";
+  long w = static_cast<long>(len);
+  if (w <= 0 || pad.empty()) return sqlite3_result_null(c);
+  if (static_cast<long>(s.size()) >= w) return ResultText16(c, s.substr(0, w));
+  std::u16string fill;
+  while (static_cast<long>(fill.size() + s.size()) < w) fill += pad[fill.size() % pad.size()];
+  ResultText16(c, left ? fill + s : s + fill);
+}
+void FnLpad(sqlite3_context* c, int n, Args a) { Pad(c, n, a, true); }
+void FnRpad(sqlite3_context* c, int n, Args a) { Pad(c, n, a, false); }
+
+void FnSubstr(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double pos, len = 0;
+  if (!Num(c, a[1], pos) || (n > 2 && !Num(c, a[2], len))) return;
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  long size = static_cast<long>(s.size()), p = static_cast<long>(pos);
+  if (p == 0) p = 1;
+  if (p < 0) p = size + p + 1;
+  if (p < 1 || p > size) return sqlite3_result_null(c);
+  long count = n > 2 ? static_cast<long>(len) : size;
+  if (count < 1) return sqlite3_result_null(c);
+  ResultText16(c, s.substr(p - 1, count));
+}
+
+void FnInstr(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double start = 1, occ = 1;
+  if ((n > 2 && !Num(c, a[2], start)) || (n > 3 && !Num(c, a[3], occ))) return;
+  std::u16string s = Utf8ToUtf16(Text(a[0])), sub = Utf8ToUtf16(Text(a[1]));
+  long st = static_cast<long>(start), want = static_cast<long>(occ),
+       size = static_cast<long>(s.size());
+  if (st == 0 || want < 1) return sqlite3_result_int(c, 0);
+  long found = 0;
+  if (st > 0) {
+    for (long i = st - 1; i + static_cast<long>(sub.size()) <= size; ++i)
+      if (s.compare(i, sub.size(), sub) == 0 && ++found == want)
+        return sqlite3_result_int64(c, i + 1);
+  } else {
+    // A negative start searches backwards from that position from the end.
+    for (long i = size + st; i >= 0; --i)
+      if (i + static_cast<long>(sub.size()) <= size && s.compare(i, sub.size(), sub) == 0 &&
+          ++found == want)
+        return sqlite3_result_int64(c, i + 1);
+  }
+  sqlite3_result_int(c, 0);
+}
+
+void FnLength(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  if (s.empty()) return sqlite3_result_null(c);
+  sqlite3_result_int64(c, static_cast<sqlite3_int64>(s.size()));
+}
+
+void FnUpper(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  for (char16_t& ch : s) ch = Upper16(ch);
+  ResultText16(c, s);
+}
+void FnLower(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  for (char16_t& ch : s) ch = Lower16(ch);
+  ResultText16(c, s);
+}
+
+void Trim(sqlite3_context* c, int n, Args a, bool left, bool right) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  std::u16string set = n > 1 ? Utf8ToUtf16(Text(a[1])) : u" ";
+  size_t b = 0, e = s.size();
+  while (left && b < e && set.find(s[b]) != std::u16string::npos) ++b;
+  while (right && e > b && set.find(s[e - 1]) != std::u16string::npos) --e;
+  ResultText16(c, s.substr(b, e - b));
+}
+void FnTrim(sqlite3_context* c, int n, Args a) { Trim(c, n, a, true, true); }
+void FnLtrim(sqlite3_context* c, int n, Args a) { Trim(c, n, a, true, false); }
+void FnRtrim(sqlite3_context* c, int n, Args a) { Trim(c, n, a, false, true); }
+
+void FnReplace(sqlite3_context* c, int n, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  std::string s = Text(a[0]);
+  std::string from = Null(a[1]) ? "" : Text(a[1]);
+  std::string to = n > 2 && !Null(a[2]) ? Text(a[2]) : "";
+  if (from.empty()) return ResultText(c, s);
+  std::string r;
+  for (size_t i = 0;;) {
+    size_t k = s.find(from, i);
+    if (k == std::string::npos) {
+      r += s.substr(i);
+      break;
+    }
+    r += s.substr(i, k - i) + to;
+    i = k + from.size();
+  }
+  ResultText(c, r);
+}
+
+void FnConcat(sqlite3_context* c, int n, Args a) {
+  std::string r;
+  for (int i = 0; i < n; ++i)
+    if (!Null(a[i])) r += Text(a[i]);
+  ResultText(c, r);
+}
+
+void FnAddMonths(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double d, m;
+  if (!Num(c, a[0], d) || !Num(c, a[1], m)) return;
+  DateParts p = DecodeDateTime(TDateTime(d));
+  double time = d - std::floor(d);
+  int total = p.Year * 12 + (p.Month - 1) + static_cast<int>(m);
+  int y = total / 12, mo = total % 12 + 1;
+  // The last day of a month maps to the last day of the target month.
+  int day = p.Day == DaysInMonth(p.Year, p.Month) ? DaysInMonth(y, mo)
+                                                  : std::min<int>(p.Day, DaysInMonth(y, mo));
+  sqlite3_result_double(c, EncodeDate(y, mo, day).Value + time);
+}
+
+void FnLastDay(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  double d;
+  if (!Num(c, a[0], d)) return;
+  DateParts p = DecodeDateTime(TDateTime(d));
+  sqlite3_result_double(
+      c, EncodeDate(p.Year, p.Month, DaysInMonth(p.Year, p.Month)).Value + (d - std::floor(d)));
+}
+
+void FnMonthsBetween(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double d1, d2;
+  if (!Num(c, a[0], d1) || !Num(c, a[1], d2)) return;
+  DateParts p = DecodeDateTime(TDateTime(d1)), q = DecodeDateTime(TDateTime(d2));
+  double months = (p.Year - q.Year) * 12.0 + (p.Month - q.Month);
+  bool lastBoth = p.Day == DaysInMonth(p.Year, p.Month) && q.Day == DaysInMonth(q.Year, q.Month);
+  if (p.Day == q.Day || lastBoth) return ResultNumber(c, months);
+  double t1 = d1 - std::floor(d1), t2 = d2 - std::floor(d2);
+  ResultNumber(c, months + ((p.Day + t1) - (q.Day + t2)) / 31.0);
+}
+
+void FnMod(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double x, y;
+  if (!Num(c, a[0], x) || !Num(c, a[1], y)) return;
+  ResultNumber(c, y == 0 ? x : x - y * std::trunc(x / y));
+}
+
+void Extreme(sqlite3_context* c, int n, Args a, bool greatest) {
+  if (n == 0 || AnyNull(n, a)) return sqlite3_result_null(c);
+  int best = 0;
+  bool numeric = Numeric(a[0]);
+  for (int i = 1; i < n; ++i) {
+    bool better;
+    if (numeric) {
+      double x, b;
+      if (!Num(c, a[i], x) || !Num(c, a[best], b)) return;
+      better = greatest ? x > b : x < b;
+    } else {
+      better = greatest ? Text(a[i]) > Text(a[best]) : Text(a[i]) < Text(a[best]);
+    }
+    if (better) best = i;
+  }
+  sqlite3_result_value(c, a[best]);
+}
+void FnGreatest(sqlite3_context* c, int n, Args a) { Extreme(c, n, a, true); }
+void FnLeast(sqlite3_context* c, int n, Args a) { Extreme(c, n, a, false); }
+
+void Unary(sqlite3_context* c, Args a, double (*f)(double)) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  double v;
+  if (Num(c, a[0], v)) ResultNumber(c, f(v));
+}
+void FnFloor(sqlite3_context* c, int, Args a) {
+  Unary(c, a, [](double v) { return std::floor(v); });
+}
+void FnCeil(sqlite3_context* c, int, Args a) {
+  Unary(c, a, [](double v) { return std::ceil(v); });
+}
+void FnSign(sqlite3_context* c, int, Args a) {
+  Unary(c, a, [](double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; });
+}
+void FnAbs(sqlite3_context* c, int, Args a) {
+  Unary(c, a, [](double v) { return std::fabs(v); });
+}
+
+void FnPower(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double x, y;
+  if (Num(c, a[0], x) && Num(c, a[1], y)) ResultNumber(c, std::pow(x, y));
+}
+
+void FnChr(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  double v;
+  if (!Num(c, a[0], v)) return;
+  ResultText(c, Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(v))));
+}
+
+void FnLike(sqlite3_context* c, int n, Args a) {
+  // SQLite calls like(pattern, text [, escape]).
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  std::u16string esc = n > 2 ? Utf8ToUtf16(Text(a[2])) : u"";
+  if (n > 2 && esc.size() != 1)
+    return sqlite3_result_error(
+        c, "ORA-01425: escape character must be character string of length 1", -1);
+  sqlite3_result_int(
+      c, Like(Utf8ToUtf16(Text(a[1])), Utf8ToUtf16(Text(a[0])), esc.empty() ? 0 : esc[0]));
+}
+
+const SqlEnvironment* Env(sqlite3_context* c) {
+  return static_cast<const SqlEnvironment*>(sqlite3_user_data(c));
+}
+void FnSysdate(sqlite3_context* c, int, Args) {
+  const SqlEnvironment* env = Env(c);
+  double now = env && env->Sysdate ? env->Sysdate() : Now().Value;
+  // Oracle's DATE keeps whole seconds.
+  sqlite3_result_double(c, std::round(now * 86400.0) / 86400.0);
+}
+void FnUser(sqlite3_context* c, int, Args) {
+  const SqlEnvironment* env = Env(c);
+  ResultText(c, env ? env->User : std::string());
+}
+void FnUid(sqlite3_context* c, int, Args) {
+  const SqlEnvironment* env = Env(c);
+  sqlite3_result_int64(c, env ? env->Uid : 0);
+}
+
+struct Fn {
+  const char* Name;
+  int Args;  // -1: any number
+  void (*Body)(sqlite3_context*, int, sqlite3_value**);
+  bool Deterministic = true;
+};
+
+const Fn kFunctions[] = {
+    {"NVL", 2, FnNvl},
+    {"NVL2", 3, FnNvl2},
+    {"DECODE", -1, FnDecode},
+    {"TRUNC", 1, FnTrunc},
+    {"TRUNC", 2, FnTrunc},
+    {"ROUND", 1, FnRound},
+    {"ROUND", 2, FnRound},
+    {"TO_CHAR", 1, FnToChar},
+    {"TO_CHAR", 2, FnToChar},
+    {"TO_CHAR", 3, FnToChar},
+    {"TO_DATE", 1, FnToDate},
+    {"TO_DATE", 2, FnToDate},
+    {"TO_DATE", 3, FnToDate},
+    {"TO_NUMBER", 1, FnToNumber},
+    {"TO_NUMBER", 2, FnToNumber},
+    {"LPAD", 2, FnLpad},
+    {"LPAD", 3, FnLpad},
+    {"RPAD", 2, FnRpad},
+    {"RPAD", 3, FnRpad},
+    {"SUBSTR", 2, FnSubstr},
+    {"SUBSTR", 3, FnSubstr},
+    {"INSTR", 2, FnInstr},
+    {"INSTR", 3, FnInstr},
+    {"INSTR", 4, FnInstr},
+    {"LENGTH", 1, FnLength},
+    {"UPPER", 1, FnUpper},
+    {"LOWER", 1, FnLower},
+    {"TRIM", 1, FnTrim},
+    {"TRIM", 2, FnTrim},
+    {"LTRIM", 1, FnLtrim},
+    {"LTRIM", 2, FnLtrim},
+    {"RTRIM", 1, FnRtrim},
+    {"RTRIM", 2, FnRtrim},
+    {"REPLACE", 2, FnReplace},
+    {"REPLACE", 3, FnReplace},
+    {"CONCAT", 2, FnConcat},
+    {"ORA_CONCAT", -1, FnConcat},
+    {"ADD_MONTHS", 2, FnAddMonths},
+    {"LAST_DAY", 1, FnLastDay},
+    {"MONTHS_BETWEEN", 2, FnMonthsBetween},
+    {"MOD", 2, FnMod},
+    {"GREATEST", -1, FnGreatest},
+    {"LEAST", -1, FnLeast},
+    {"FLOOR", 1, FnFloor},
+    {"CEIL", 1, FnCeil},
+    {"SIGN", 1, FnSign},
+    {"ABS", 1, FnAbs},
+    {"POWER", 2, FnPower},
+    {"CHR", 1, FnChr},
+    {"LIKE", 2, FnLike},
+    {"LIKE", 3, FnLike},
+    {"ORA_SYSDATE", 0, FnSysdate, false},
+    {"ORA_USER", 0, FnUser, false},
+    {"ORA_UID", 0, FnUid, false},
+};
+
+}  // namespace
+
+void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env) {
+  for (const Fn& f : kFunctions) {
+    int flags = SQLITE_UTF8 | (f.Deterministic ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(db, f.Name, f.Args, flags, const_cast<SqlEnvironment*>(env), f.Body,
+                               nullptr, nullptr, nullptr);
+  }
+}
+
+TFieldType BuiltinResultType(std::string_view upperName) {
+  static const std::unordered_map<std::string_view, TFieldType> kTypes = {
+      {"TO_DATE", ftDateTime},
+      {"ADD_MONTHS", ftDateTime},
+      {"LAST_DAY", ftDateTime},
+      {"SYSDATE", ftDateTime},
+      {"ORA_SYSDATE", ftDateTime},
+      {"NEXT_DAY", ftDateTime},
+      {"TO_CHAR", ftString},
+      {"LPAD", ftString},
+      {"RPAD", ftString},
+      {"SUBSTR", ftString},
+      {"UPPER", ftString},
+      {"LOWER", ftString},
+      {"TRIM", ftString},
+      {"LTRIM", ftString},
+      {"RTRIM", ftString},
+      {"REPLACE", ftString},
+      {"CONCAT", ftString},
+      {"ORA_CONCAT", ftString},
+      {"CHR", ftString},
+      {"USER", ftString},
+      {"ORA_USER", ftString},
+      {"TO_NUMBER", ftFloat},
+      {"LENGTH", ftFloat},
+      {"INSTR", ftFloat},
+      {"MOD", ftFloat},
+      {"MONTHS_BETWEEN", ftFloat},
+      {"ABS", ftFloat},
+      {"SIGN", ftFloat},
+      {"FLOOR", ftFloat},
+      {"CEIL", ftFloat},
+      {"POWER", ftFloat},
+      {"COUNT", ftFloat},
+      {"SUM", ftFloat},
+      {"AVG", ftFloat},
+      {"UID", ftFloat},
+      {"ORA_UID", ftFloat},
+  };
+  auto it = kTypes.find(upperName);
+  return it == kTypes.end() ? ftUnknown : it->second;
+}
+
+}  // namespace vorta::oracle

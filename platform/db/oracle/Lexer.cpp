@@ -1,0 +1,194 @@
+#include "platform/db/oracle/Lexer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+#include "platform/core/Exceptions.h"
+
+namespace vorta::oracle {
+
+namespace {
+
+bool IsNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
+bool IsNameChar(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+}
+
+std::string Upper(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+void Unterminated(const char* what, bool lenient) {
+  if (lenient) return;
+  throw EDatabaseError(900, std::string("ORA-00900: invalid SQL statement: unterminated ") + what);
+}
+
+}  // namespace
+
+std::vector<Token> Lex(std::string_view s, bool lenient) {
+  std::vector<Token> out;
+  bool space = false;
+  size_t i = 0;
+  const size_t n = s.size();
+  auto push = [&](Tk kind, size_t from, size_t to) {
+    Token t;
+    t.Kind = kind;
+    t.Text = std::string(s.substr(from, to - from));
+    t.Up = (kind == Tk::Ident) ? Upper(t.Text) : t.Text;
+    t.Pos = from;
+    t.End = to;
+    t.Space = space;
+    space = false;
+    out.push_back(std::move(t));
+  };
+  while (i < n) {
+    unsigned char c = s[i];
+    if (std::isspace(c)) {
+      space = true;
+      ++i;
+    } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+      while (i < n && s[i] != '\n') ++i;
+      space = true;
+    } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+      size_t e = s.find("*/", i + 2);
+      if (e == std::string_view::npos) {
+        Unterminated("comment", lenient);
+        break;
+      }
+      i = e + 2;
+      space = true;
+    } else if (c == '\'') {
+      size_t j = i + 1;
+      for (;;) {
+        if (j >= n) {
+          Unterminated("string literal", lenient);
+          j = n;
+          break;
+        }
+        if (s[j] == '\'') {
+          if (j + 1 < n && s[j + 1] == '\'') {
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      if (j >= n) break;
+      push(Tk::String, i, j + 1);
+      i = j + 1;
+    } else if (c == '"') {
+      size_t e = s.find('"', i + 1);
+      if (e == std::string_view::npos) {
+        Unterminated("quoted identifier", lenient);
+        break;
+      }
+      push(Tk::QIdent, i, e + 1);
+      i = e + 1;
+    } else if (IsNameStart(c)) {
+      size_t j = i;
+      while (j < n && IsNameChar(s[j])) ++j;
+      push(Tk::Ident, i, j);
+      i = j;
+    } else if (std::isdigit(c) ||
+               (c == '.' && i + 1 < n && std::isdigit((unsigned char)s[i + 1]))) {
+      size_t j = i;
+      while (j < n && std::isdigit((unsigned char)s[j])) ++j;
+      // "1..10" is a range in a FOR loop, not a decimal point.
+      if (j < n && s[j] == '.' && !(j + 1 < n && s[j + 1] == '.')) {
+        ++j;
+        while (j < n && std::isdigit((unsigned char)s[j])) ++j;
+      }
+      if (j < n && (s[j] == 'e' || s[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < n && (s[k] == '+' || s[k] == '-')) ++k;
+        if (k < n && std::isdigit((unsigned char)s[k])) {
+          j = k;
+          while (j < n && std::isdigit((unsigned char)s[j])) ++j;
+        }
+      }
+      push(Tk::Number, i, j);
+      i = j;
+    } else if (c == ':' && i + 1 < n && s[i + 1] == ':') {
+      push(Tk::Op, i, i + 1);  // escaped colon: a literal ":"
+      i += 2;
+    } else if (c == ':' && i + 1 < n && s[i + 1] == '=') {
+      push(Tk::Op, i, i + 2);
+      i += 2;
+    } else if (c == ':' && i + 1 < n && IsNameChar(s[i + 1])) {
+      size_t j = i + 1;
+      while (j < n && IsNameChar(s[j])) ++j;
+      push(Tk::Param, i, j);
+      out.back().Name = std::string(s.substr(i + 1, j - i - 1));
+      out.back().Up = Upper(out.back().Name);
+      i = j;
+    } else if (c == '(') {
+      size_t j = i + 1;
+      while (j < n && std::isspace((unsigned char)s[j])) ++j;
+      if (j < n && s[j] == '+') {
+        size_t k = j + 1;
+        while (k < n && std::isspace((unsigned char)s[k])) ++k;
+        if (k < n && s[k] == ')') {
+          push(Tk::OuterMark, i, k + 1);
+          i = k + 1;
+          continue;
+        }
+      }
+      push(Tk::Op, i, i + 1);
+      ++i;
+    } else {
+      static const char* const kTwo[] = {
+          "||", "<=", ">=", "<>", "!=", "^=", "=>", "..", "<<", ">>"};
+      size_t len = 1;
+      for (const char* op : kTwo)
+        if (s.substr(i, 2) == op) len = 2;
+      push(Tk::Op, i, i + len);
+      i += len;
+    }
+  }
+  // Pair parentheses, and CASE with its END, so rewrites can skip over groups.
+  std::vector<int> stack;
+  for (int k = 0; k < static_cast<int>(out.size()); ++k) {
+    Token& t = out[k];
+    if (t.Kind == Tk::Op && t.Text == "(") {
+      stack.push_back(k);
+    } else if (t.Kind == Tk::Ident && t.Up == "CASE") {
+      stack.push_back(k);
+    } else if (t.Kind == Tk::Op && t.Text == ")") {
+      while (!stack.empty() && out[stack.back()].Kind == Tk::Ident) stack.pop_back();
+      if (stack.empty()) {
+        if (lenient) continue;
+        throw EDatabaseError(907, "ORA-00907: missing left parenthesis");
+      }
+      out[stack.back()].Match = k;
+      t.Match = stack.back();
+      stack.pop_back();
+    } else if (t.Kind == Tk::Ident && t.Up == "END" && !stack.empty() &&
+               out[stack.back()].Kind == Tk::Ident) {
+      out[stack.back()].Match = k;
+      t.Match = stack.back();
+      stack.pop_back();
+    }
+  }
+  for (int k : stack)
+    if (out[k].Kind == Tk::Op && !lenient)
+      throw EDatabaseError(907, "ORA-00907: missing right parenthesis");
+  return out;
+}
+
+bool IsReservedWord(std::string_view up) {
+  static const std::unordered_set<std::string_view> kWords = {
+      "ALL",    "AND",    "AS",     "ASC",      "BETWEEN", "BY",        "CASE",   "CONNECT",
+      "CREATE", "DELETE", "DESC",   "DISTINCT", "ELSE",    "END",       "EXISTS", "FOR",
+      "FROM",   "FULL",   "GROUP",  "HAVING",   "IN",      "INNER",     "INSERT", "INTERSECT",
+      "INTO",   "IS",     "JOIN",   "LEFT",     "LIKE",    "MINUS",     "NOT",    "NULL",
+      "ON",     "OR",     "ORDER",  "OUTER",    "RIGHT",   "SELECT",    "SET",    "START",
+      "THEN",   "UNION",  "UNIQUE", "UPDATE",   "USING",   "VALUES",    "WHEN",   "WHERE",
+      "WITH",   "CROSS",  "PRIOR",  "ESCAPE",   "NATURAL", "RETURNING", "OVER",   "PARTITION"};
+  return kWords.count(up) != 0;
+}
+
+}  // namespace vorta::oracle

@@ -1,0 +1,42 @@
+#pragma once
+// Tokens of Oracle SQL and PL/SQL, shared by the statement rewriter and the
+// block interpreter. Comments are dropped; every token remembers whether
+// blank space preceded it and where it starts in the source text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorta::oracle {
+
+enum class Tk {
+  Ident,   // unquoted name; Up holds it upper-cased
+  QIdent,  // "quoted name", Text with the quotes
+  String,  // 'literal', Text with the quotes
+  Number,
+  Param,      // :name; Up holds the name upper-cased, Name as written
+  OuterMark,  // (+)
+  Op,         // punctuation and operators: ( ) , . ; || <= >= <> != := => .. etc.
+};
+
+struct Token {
+  Tk Kind = Tk::Op;
+  std::string Text;  // as written
+  std::string Up;    // upper-cased Text for Ident/Param, else Text
+  std::string Name;  // Param name as written
+  size_t Pos = 0;    // offset in the source
+  size_t End = 0;    // offset after the token
+  bool Space = false;
+  int Match = -1;  // index of the matching paren, or of END for CASE
+
+  bool Is(std::string_view up) const { return (Kind == Tk::Ident || Kind == Tk::Op) && Up == up; }
+};
+
+// Throws EDatabaseError for an unterminated literal, quoted name, comment or
+// an unbalanced parenthesis, unless `lenient` (the text is still being
+// edited): then the unterminated rest is dropped and parentheses stay unpaired.
+std::vector<Token> Lex(std::string_view sql, bool lenient = false);
+
+// True when `up` is an unquoted word that cannot be a column alias or a name.
+bool IsReservedWord(std::string_view up);
+
+}  // namespace vorta::oracle

@@ -1,0 +1,1359 @@
+#include "platform/db/oracle/Translator.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Packages.h"
+#include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/Lexer.h"
+
+namespace vorta::oracle {
+
+namespace {
+
+[[noreturn]] void NotSupported(const std::string& what) {
+  throw EDatabaseError(900, "ORA-00900: invalid SQL statement: " + what + " is not supported");
+}
+
+std::string Quote(std::string_view name) {
+  std::string r = "\"";
+  for (char c : name) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + "\"";
+}
+
+// The name a part stands for: unquoted upper-cased, quoted as written.
+std::string PartName(const Token& t) {
+  return t.Kind == Tk::QIdent ? t.Text.substr(1, t.Text.size() - 2) : t.Up;
+}
+
+// How a part is written in the engine's SQL.
+std::string PartSql(const Token& t) { return t.Kind == Tk::QIdent ? t.Text : t.Up; }
+
+std::string EngineName(std::string_view dotted) {
+  std::string r;
+  for (char c : dotted) {
+    if (c == '.')
+      r += "__";
+    else
+      r += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return r;
+}
+
+// A table (or subquery) visible to column references of one query level.
+struct TableRef {
+  std::string Key;      // alias, or the bare table name when there is none
+  std::string Catalog;  // "VORTA_VEN.ROMANEIO" for the catalog; empty for a subquery
+  std::string Sql;      // how a column qualifier reaches it: alias, or "S.T" quoted
+};
+
+using Scope = std::vector<TableRef>;
+
+enum class Ctx { Plain, SelectList };
+
+class Rewriter {
+ public:
+  Rewriter(std::string_view sql, const Catalog& catalog) : cat_(catalog), t_(Lex(sql)) {}
+
+  Translation Run();
+
+ private:
+  const Catalog& cat_;
+  std::vector<Token> t_;
+  Translation tr_;
+  std::map<std::string, int> params_;
+  std::string out_;
+  std::vector<Scope> scopes_;
+  bool wantTypes_ = true;
+  bool skipOuterMarks_ = false;
+
+  // --- output ---------------------------------------------------------------
+  void Put(std::string_view text, bool space = true) {
+    if (space && !out_.empty() && out_.back() != ' ' && out_.back() != '(') out_ += ' ';
+    out_ += text;
+  }
+  std::string Capture(const std::function<void()>& emit) {
+    std::string saved;
+    saved.swap(out_);
+    emit();
+    saved.swap(out_);
+    return saved;
+  }
+
+  // --- token helpers --------------------------------------------------------
+  int Size() const { return static_cast<int>(t_.size()); }
+  bool Op(int i, std::string_view op) const {
+    return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
+  }
+  bool Kw(int i, std::string_view up) const {
+    return i >= 0 && i < Size() && t_[i].Kind == Tk::Ident && t_[i].Up == up;
+  }
+  bool IsName(int i) const {
+    return i >= 0 && i < Size() &&
+           ((t_[i].Kind == Tk::Ident && !IsReservedWord(t_[i].Up)) || t_[i].Kind == Tk::QIdent);
+  }
+  // Index after a group starting at i: a parenthesis or CASE pairs with its end.
+  int Skip(int i) const {
+    if ((Op(i, "(") || Kw(i, "CASE")) && t_[i].Match > i) return t_[i].Match + 1;
+    return i + 1;
+  }
+  // Reads name parts a.b.c starting at i; returns the index after them.
+  int ReadChain(int i, int e, std::vector<int>& parts, bool* star = nullptr) const {
+    parts.clear();
+    if (star) *star = false;
+    while (i < e && (t_[i].Kind == Tk::Ident || t_[i].Kind == Tk::QIdent)) {
+      parts.push_back(i);
+      if (i + 2 < e + 1 && Op(i + 1, ".")) {
+        if (Op(i + 2, "*")) {
+          if (star) *star = true;
+          return i + 3;
+        }
+        if (i + 2 < e && (t_[i + 2].Kind == Tk::Ident || t_[i + 2].Kind == Tk::QIdent)) {
+          i += 2;
+          continue;
+        }
+      }
+      return i + 1;
+    }
+    return i;
+  }
+  std::string Dotted(const std::vector<int>& parts) const {
+    std::string r;
+    for (int p : parts) r += (r.empty() ? "" : ".") + PartName(t_[p]);
+    return r;
+  }
+  std::vector<std::pair<int, int>> SplitTop(int b, int e, std::string_view comma = ",") const {
+    std::vector<std::pair<int, int>> r;
+    int s = b;
+    for (int i = b; i < e;) {
+      if (Op(i, comma)) {
+        r.push_back({s, i});
+        s = ++i;
+      } else {
+        i = Skip(i);
+      }
+    }
+    if (s < e || !r.empty()) r.push_back({s, e});
+    return r;
+  }
+
+  // --- scopes ---------------------------------------------------------------
+  const TableRef* Lookup(const std::string& key) const {
+    for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s)
+      for (const TableRef& r : *s)
+        if (r.Key == key) return &r;
+    return nullptr;
+  }
+  TableRef MakeTableRef(const std::vector<int>& parts) const {
+    TableRef r;
+    if (parts.size() == 1 && t_[parts[0]].Kind == Tk::Ident && t_[parts[0]].Up == "DUAL") {
+      r.Catalog = "VORTA.DUAL";
+    } else {
+      r.Catalog = Dotted(parts);
+    }
+    r.Key = PartName(t_[parts.back()]);
+    r.Sql =
+        (parts.size() == 1 && r.Catalog != "VORTA.DUAL") ? PartSql(t_[parts[0]]) : Quote(r.Catalog);
+    return r;
+  }
+  std::string TableSql(const std::vector<int>& parts) const {
+    if (parts.size() > 2) NotSupported("a table name with more than two parts");
+    return MakeTableRef(parts).Sql;
+  }
+  // Table reference at i: a name chain or a parenthesised subquery, then an
+  // optional alias. Registers it in `scope`; returns the index after it.
+  int ParseTableRef(int i, int e, Scope& scope, std::string* alias = nullptr) {
+    TableRef ref;
+    if (Op(i, "(")) {
+      i = Skip(i);
+    } else {
+      std::vector<int> parts;
+      int j = ReadChain(i, e, parts);
+      if (parts.empty()) NotSupported("a table reference near '" + t_[i].Text + "'");
+      if (parts.size() > 2) NotSupported("a table name with more than two parts");
+      ref = MakeTableRef(parts);
+      i = j;
+    }
+    if (Kw(i, "AS")) ++i;
+    if (i < e && IsName(i)) {
+      ref.Key = PartName(t_[i]);
+      ref.Sql = PartSql(t_[i]);
+      if (alias) *alias = PartSql(t_[i]);
+      ++i;
+    }
+    scope.push_back(ref);
+    return i;
+  }
+
+  // --- expressions ----------------------------------------------------------
+  bool StartsOperand(int i) const {
+    const Token& k = t_[i];
+    switch (k.Kind) {
+      case Tk::String:
+      case Tk::Number:
+      case Tk::Param:
+      case Tk::QIdent:
+        return true;
+      case Tk::Ident:
+        return !IsReservedWord(k.Up) || k.Up == "CASE" || k.Up == "NULL";
+      case Tk::Op:
+        return k.Text == "(";
+      default:
+        return false;
+    }
+  }
+  int ReadAtom(int i, int e) const {
+    if (Op(i, "(") || Kw(i, "CASE")) return Skip(i);
+    if (t_[i].Kind == Tk::Ident || t_[i].Kind == Tk::QIdent) {
+      std::vector<int> parts;
+      int j = ReadChain(i, e, parts);
+      if (j < e && Op(j, "(")) j = Skip(j);
+      if (j < e && t_[j].Kind == Tk::OuterMark) ++j;
+      if (j + 1 < e && Kw(j, "OVER") && Op(j + 1, "(")) j = Skip(j + 1);
+      if (parts.size() == 1 && t_[i].Up == "DATE" && j < e && t_[j].Kind == Tk::String) ++j;
+      return j;
+    }
+    return i + 1;
+  }
+  int ReadOperand(int i, int e) const {
+    while (i < e && (Op(i, "-") || Op(i, "+"))) ++i;
+    if (i >= e) return i;
+    i = ReadAtom(i, e);
+    while (i + 1 < e && (Op(i, "+") || Op(i, "-") || Op(i, "*") || Op(i, "/"))) {
+      int j = i + 1;
+      while (j < e && (Op(j, "-") || Op(j, "+"))) ++j;
+      if (j >= e || !StartsOperand(j)) break;
+      i = ReadAtom(j, e);
+    }
+    return i;
+  }
+
+  void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
+  void EmitOperand(int b, int e, Ctx ctx);
+  int EmitName(int i, int e, Ctx ctx);
+  void EmitToken(int i);
+  std::string ColumnSql(const std::vector<int>& parts) const;
+
+  // --- queries --------------------------------------------------------------
+  void EmitQuery(int b, int e);
+  void EmitSelect(int b, int e, bool compound);
+  void EmitSelectItem(int b, int e);
+  void EmitFromItem(int b, int e);
+  std::string Heading(int b, int e) const;
+
+  // --- types ----------------------------------------------------------------
+  TFieldType TypeOf(int b, int e) const;
+  TFieldType ColumnTypeOf(const std::vector<int>& parts) const;
+  TFieldType ItemType(int b, int e) const;
+
+  // --- statements -----------------------------------------------------------
+  void Insert();
+  void UpdateOrDelete(bool isDelete);
+  void Merge();
+  void Create();
+  void Drop();
+};
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+void Rewriter::EmitRange(int b, int e, Ctx ctx) {
+  int i = b;
+  while (i < e) {
+    if (Kw(i, "SELECT") || Kw(i, "WITH")) {
+      EmitQuery(i, e);
+      return;
+    }
+    if (StartsOperand(i) || ((Op(i, "-") || Op(i, "+")) && i + 1 < e && StartsOperand(i + 1) &&
+                             (i == b || t_[i - 1].Kind == Tk::Op))) {
+      // Oracle's || takes a NULL operand as '': collect the whole chain.
+      std::vector<std::pair<int, int>> chain;
+      int s = i;
+      int end = ReadOperand(i, e);
+      chain.push_back({s, end});
+      while (end + 1 < e && Op(end, "||")) {
+        s = end + 1;
+        end = ReadOperand(s, e);
+        if (end == s) NotSupported("'||' without a right operand");
+        chain.push_back({s, end});
+      }
+      if (chain.size() > 1) {
+        Put("ORA_CONCAT(", t_[i].Space);
+        for (size_t k = 0; k < chain.size(); ++k) {
+          if (k) Put(",", false);
+          EmitOperand(chain[k].first, chain[k].second, ctx);
+        }
+        Put(")", false);
+      } else {
+        EmitOperand(s, end, ctx);
+      }
+      i = end;
+      continue;
+    }
+    EmitToken(i);
+    ++i;
+  }
+}
+
+void Rewriter::EmitOperand(int b, int e, Ctx ctx) {
+  int i = b;
+  while (i < e) {
+    const Token& k = t_[i];
+    if (Op(i, "(")) {
+      int m = k.Match;
+      Put("(", k.Space);
+      if (Kw(i + 1, "SELECT") || Kw(i + 1, "WITH"))
+        EmitQuery(i + 1, m);
+      else
+        EmitRange(i + 1, m, ctx);
+      Put(")", false);
+      i = m + 1;
+    } else if (Kw(i, "CASE")) {
+      Put("CASE", k.Space);
+      EmitRange(i + 1, k.Match, ctx);
+      Put("END");
+      i = k.Match + 1;
+    } else if (k.Kind == Tk::Ident && k.Up == "DATE" && i + 1 < e && t_[i + 1].Kind == Tk::String) {
+      Put("TO_DATE(" + t_[i + 1].Text + ",'YYYY-MM-DD')", k.Space);
+      i += 2;
+    } else if ((k.Kind == Tk::Ident && !IsReservedWord(k.Up)) || k.Kind == Tk::QIdent) {
+      i = EmitName(i, e, ctx);
+    } else {
+      EmitToken(i);
+      ++i;
+    }
+  }
+}
+
+std::string Rewriter::ColumnSql(const std::vector<int>& parts) const {
+  std::string col = PartSql(t_[parts.back()]);
+  if (parts.size() == 1) return col;
+  if (parts.size() == 2) {
+    // A bare table name whose table was written with its schema.
+    const TableRef* ref = Lookup(PartName(t_[parts[0]]));
+    return (ref ? ref->Sql : PartSql(t_[parts[0]])) + "." + col;
+  }
+  if (parts.size() == 3) {
+    std::string table = PartName(t_[parts[0]]) + "." + PartName(t_[parts[1]]);
+    return Quote(table) + "." + col;
+  }
+  NotSupported("a column name with more than three parts");
+}
+
+int Rewriter::EmitName(int i, int e, Ctx ctx) {
+  const Token& first = t_[i];
+  std::vector<int> parts;
+  bool star = false;
+  int j = ReadChain(i, e, parts, &star);
+  bool call = j < e && Op(j, "(");
+  if (star) {
+    std::string q;
+    if (parts.size() == 1) {
+      const TableRef* ref = Lookup(PartName(first));
+      q = ref ? ref->Sql : PartSql(first);
+    } else {
+      q = TableSql(parts);
+    }
+    Put(q + ".*", first.Space);
+    return j;
+  }
+  if (i > 0 && Kw(i - 1, "REFERENCES")) {
+    Put(TableSql(parts), first.Space);
+    return j;
+  }
+  const Token& last = t_[parts.back()];
+  if (parts.size() >= 2 && last.Kind == Tk::Ident &&
+      (last.Up == "NEXTVAL" || last.Up == "CURRVAL")) {
+    std::vector<int> seq(parts.begin(), parts.end() - 1);
+    std::string fn = last.Up == "NEXTVAL" ? "ORA_NEXTVAL('" : "ORA_CURRVAL('";
+    std::string name = Dotted(seq);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Put(fn + name + "')", first.Space);
+    return j;
+  }
+  if (parts.size() >= 2) {
+    std::string dotted = Dotted(parts);
+    TFieldType rt = ftUnknown;
+    if (cat_.IsFunction(dotted, &rt)) {
+      Put(EngineName(dotted), first.Space);
+      if (call) {
+        Put("(", false);
+        EmitRange(j + 1, t_[j].Match, ctx);
+        Put(")", false);
+        return t_[j].Match + 1;
+      }
+      Put("()", false);
+      return j;
+    }
+    if (call) throw EDatabaseError(904, "ORA-00904: \"" + dotted + "\": invalid identifier");
+  }
+  if (parts.size() == 1 && first.Kind == Tk::Ident) {
+    if (!call) {
+      if (first.Up == "SYSDATE") return Put("ORA_SYSDATE()", first.Space), j;
+      if (first.Up == "USER") return Put("ORA_USER()", first.Space), j;
+      if (first.Up == "UID") return Put("ORA_UID()", first.Space), j;
+      if (first.Up == "ROWNUM") {
+        if (ctx != Ctx::SelectList) NotSupported("ROWNUM in this position");
+        Put("ROW_NUMBER() OVER ()", first.Space);
+        return j;
+      }
+    } else {
+      int m = t_[j].Match;
+      Put(first.Up, first.Space);
+      Put("(", false);
+      EmitRange(j + 1, m, ctx);
+      // A date without a format is shown in the session's date format.
+      if (first.Up == "TO_CHAR" && SplitTop(j + 1, m).size() == 1 && TypeOf(j + 1, m) == ftDateTime)
+        Put(",'DD/MM/YYYY'", false);
+      Put(")", false);
+      return m + 1;
+    }
+  }
+  Put(ColumnSql(parts), first.Space);
+  if (j < e && t_[j].Kind == Tk::OuterMark) {
+    if (!skipOuterMarks_) NotSupported("the outer join operator (+) in this position");
+    ++j;
+  }
+  return j;
+}
+
+void Rewriter::EmitToken(int i) {
+  const Token& k = t_[i];
+  switch (k.Kind) {
+    case Tk::String:
+      Put(k.Text == "''" ? "NULL" : k.Text, k.Space);
+      return;
+    case Tk::Param:
+      Put("?" + std::to_string(params_.at(k.Up)), k.Space);
+      return;
+    case Tk::OuterMark:
+      if (!skipOuterMarks_) NotSupported("the outer join operator (+) in this position");
+      return;
+    case Tk::Ident:
+      if (k.Up == "MINUS") return Put("EXCEPT", k.Space);
+      if (k.Up == "PRIOR" || k.Up == "CONNECT") NotSupported(k.Up);
+      Put(k.Up, k.Space);
+      return;
+    case Tk::Op:
+      if (k.Text == "^=" || k.Text == "!=") return Put("<>", k.Space);
+      if (k.Text == "(") {  // reached only through a group the caller did not expand
+        Put("(", k.Space);
+        EmitRange(i + 1, k.Match);
+        Put(")", false);
+        return;
+      }
+      if (k.Text == "=>") NotSupported("named notation (=>) in SQL");
+      Put(k.Text, k.Space && k.Text != "," && k.Text != ")" && k.Text != ".");
+      return;
+    default:
+      Put(k.Text, k.Space);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Queries
+
+void Rewriter::EmitQuery(int b, int e) {
+  int i = b;
+  if (Kw(i, "WITH")) {
+    Put("WITH", t_[i].Space);
+    ++i;
+    for (;;) {
+      if (!IsName(i)) NotSupported("this WITH clause");
+      Put(PartSql(t_[i]));
+      ++i;
+      if (Op(i, "(")) {
+        EmitToken(i);
+        i = Skip(i);
+      }
+      if (!Kw(i, "AS") || !Op(i + 1, "(")) NotSupported("this WITH clause");
+      Put("AS (");
+      EmitQuery(i + 2, t_[i + 1].Match);
+      Put(")", false);
+      i = t_[i + 1].Match + 1;
+      if (!Op(i, ",")) break;
+      Put(",", false);
+      ++i;
+    }
+  }
+  std::vector<std::pair<int, int>> arms;
+  std::vector<std::string> ops;
+  int s = i;
+  for (int k = i; k < e;) {
+    if (Kw(k, "UNION") || Kw(k, "INTERSECT") || Kw(k, "MINUS")) {
+      arms.push_back({s, k});
+      std::string op = t_[k].Up == "MINUS" ? "EXCEPT" : t_[k].Up;
+      ++k;
+      if (Kw(k, "ALL")) {
+        op += " ALL";
+        ++k;
+      }
+      ops.push_back(op);
+      s = k;
+    } else {
+      k = Skip(k);
+    }
+  }
+  arms.push_back({s, e});
+  bool compound = arms.size() > 1;
+  for (size_t a = 0; a < arms.size(); ++a) {
+    auto [ab, ae] = arms[a];
+    if (a) Put(ops[a - 1]);
+    if (Op(ab, "(") && t_[ab].Match == ae - 1) {
+      // A parenthesised arm: the engine takes it as a subquery.
+      Put(compound ? "SELECT * FROM (" : "(");
+      EmitQuery(ab + 1, ae - 1);
+      Put(")", false);
+    } else if (Kw(ab, "SELECT")) {
+      EmitSelect(ab, ae, compound);
+    } else {
+      NotSupported("a query starting with '" + (ab < e ? t_[ab].Text : std::string()) + "'");
+    }
+  }
+}
+
+std::string Rewriter::Heading(int b, int e) const {
+  std::string h;
+  for (int i = b; i < e; ++i) {
+    const Token& k = t_[i];
+    if (k.Kind == Tk::QIdent)
+      h += k.Text.substr(1, k.Text.size() - 2);
+    else if (k.Kind == Tk::Param)
+      h += ":" + k.Up;
+    else
+      h += k.Up;
+  }
+  return h;
+}
+
+void Rewriter::EmitSelectItem(int b, int e) {
+  // Alias: "expr AS name", "expr name", "expr "Name"".
+  int exprEnd = e;
+  std::string alias;
+  if (e - b >= 2 && IsName(e - 1)) {
+    const Token& prev = t_[e - 2];
+    bool aliasFollows = prev.Kind == Tk::Ident || prev.Kind == Tk::QIdent ||
+                        prev.Kind == Tk::String || prev.Kind == Tk::Number ||
+                        prev.Kind == Tk::Param || Op(e - 2, ")");
+    if (aliasFollows) {
+      exprEnd = (Kw(e - 2, "AS")) ? e - 2 : e - 1;
+      alias = t_[e - 1].Kind == Tk::QIdent ? t_[e - 1].Text : Quote(t_[e - 1].Up);
+    }
+  }
+  if (alias.empty()) {
+    std::vector<int> parts;
+    bool star = false;
+    int j = ReadChain(b, e, parts, &star);
+    if (Op(b, "*") && e == b + 1) {
+      Put("*");
+      return;
+    }
+    if (star && j == e) {
+      EmitRange(b, e, Ctx::SelectList);
+      return;
+    }
+    bool plainColumn = j == e && !parts.empty() &&
+                       !(parts.size() == 1 && t_[b].Kind == Tk::Ident &&
+                         (t_[b].Up == "SYSDATE" || t_[b].Up == "USER" || t_[b].Up == "UID" ||
+                          t_[b].Up == "ROWNUM"));
+    if (plainColumn && parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr))
+      plainColumn = false;
+    alias = Quote(plainColumn ? PartName(t_[parts.back()]) : Heading(b, e));
+  }
+  EmitRange(b, exprEnd, Ctx::SelectList);
+  Put("AS " + alias);
+}
+
+void Rewriter::EmitFromItem(int b, int e) {
+  bool table = true;
+  for (int k = b; k < e;) {
+    if (table) {
+      if (Op(k, "(")) {
+        int m = t_[k].Match;
+        Put("(", t_[k].Space);
+        if (Kw(k + 1, "SELECT") || Kw(k + 1, "WITH"))
+          EmitQuery(k + 1, m);
+        else
+          EmitFromItem(k + 1, m);
+        Put(")", false);
+        k = m + 1;
+      } else {
+        std::vector<int> parts;
+        k = ReadChain(k, e, parts);
+        if (parts.empty()) NotSupported("a table reference near '" + t_[k].Text + "'");
+        Put(TableSql(parts));
+      }
+      if (Kw(k, "AS")) ++k;
+      if (k < e && IsName(k)) Put(PartSql(t_[k++]));
+      table = false;
+    } else if (Kw(k, "JOIN")) {
+      Put("JOIN");
+      ++k;
+      table = true;
+    } else if (Kw(k, "ON")) {
+      int end = k + 1;
+      while (end < e &&
+             !(Kw(end, "JOIN") || Kw(end, "LEFT") || Kw(end, "RIGHT") || Kw(end, "FULL") ||
+               Kw(end, "INNER") || Kw(end, "CROSS") || Kw(end, "NATURAL")))
+        end = Skip(end);
+      Put("ON");
+      EmitRange(k + 1, end);
+      k = end;
+    } else {
+      EmitToken(k++);
+    }
+  }
+}
+
+void Rewriter::EmitSelect(int b, int e, bool compound) {
+  // Clause positions at this level.
+  int from = -1, where = -1;
+  std::vector<int> tails;  // GROUP, HAVING, ORDER, FOR UPDATE starts
+  int forUpdate = -1;
+  for (int k = b + 1; k < e;) {
+    const Token& t = t_[k];
+    if (t.Kind == Tk::Ident) {
+      if (t.Up == "FROM" && from < 0)
+        from = k;
+      else if (t.Up == "WHERE" && where < 0)
+        where = k;
+      else if ((t.Up == "GROUP" || t.Up == "ORDER") && Kw(k + 1, "BY"))
+        tails.push_back(k);
+      else if (t.Up == "HAVING")
+        tails.push_back(k);
+      else if (t.Up == "FOR" && Kw(k + 1, "UPDATE") && forUpdate < 0)
+        forUpdate = k;
+      else if (t.Up == "CONNECT" || (t.Up == "START" && Kw(k + 1, "WITH")))
+        NotSupported("CONNECT BY");
+      else if (t.Up == "INTO")
+        NotSupported("SELECT INTO outside a block");
+    }
+    k = Skip(k);
+  }
+  int end = forUpdate >= 0 ? forUpdate : e;  // FOR UPDATE: the engine locks the whole file
+  auto nextAfter = [&](int pos) {
+    int n = end;
+    for (int c : {from, where})
+      if (c > pos && c < n) n = c;
+    for (int c : tails)
+      if (c > pos && c < n) n = c;
+    return n;
+  };
+
+  int listB = b + 1;
+  std::string distinct;
+  if (Kw(listB, "DISTINCT") || Kw(listB, "UNIQUE")) {
+    distinct = "DISTINCT";
+    ++listB;
+  } else if (Kw(listB, "ALL")) {
+    ++listB;
+  }
+  int listE = nextAfter(b);
+
+  // FROM items and the tables they bring into scope.
+  struct FromItem {
+    int B, E;
+    std::string Key;
+    bool Simple = true;
+    std::vector<std::pair<int, int>> On;
+    std::set<std::string> Deps;
+  };
+  std::vector<FromItem> items;
+  scopes_.emplace_back();
+  if (from >= 0) {
+    int fe = nextAfter(from);
+    for (auto [ib, ie] : SplitTop(from + 1, fe)) {
+      FromItem item{ib, ie, {}, true, {}, {}};
+      size_t before = scopes_.back().size();
+      int k = ParseTableRef(ib, ie, scopes_.back());
+      item.Key = scopes_.back()[before].Key;
+      // ANSI joins inside the item bring their own tables.
+      for (; k < ie;) {
+        if (Kw(k, "JOIN")) {
+          item.Simple = false;
+          k = ParseTableRef(k + 1, ie, scopes_.back());
+        } else {
+          k = Skip(k);
+        }
+      }
+      items.push_back(item);
+    }
+  }
+
+  // WHERE: split into conjuncts when the condition is a plain AND list.
+  std::vector<std::pair<int, int>> conj;
+  std::string limit;
+  bool anyOuter = false;
+  if (where >= 0) {
+    int we = nextAfter(where);
+    bool hasOr = false;
+    std::vector<int> ands;
+    bool between = false;
+    for (int k = where + 1; k < we; k = Skip(k)) {
+      if (Kw(k, "OR")) hasOr = true;
+      if (Kw(k, "BETWEEN")) between = true;
+      if (Kw(k, "AND")) {
+        if (between)
+          between = false;
+        else
+          ands.push_back(k);
+      }
+    }
+    if (hasOr) ands.clear();
+    int s = where + 1;
+    for (int a : ands) {
+      conj.push_back({s, a});
+      s = a + 1;
+    }
+    conj.push_back({s, we});
+
+    std::vector<std::pair<int, int>> kept;
+    for (auto [cb, ce] : conj) {
+      // ROWNUM limits.
+      int rn = -1;
+      for (int k = cb; k < ce; k = Skip(k))
+        if (Kw(k, "ROWNUM") && !Op(k - 1, ".")) rn = k;
+      if (rn >= 0) {
+        std::string op;
+        int vb, ve;
+        if (rn == cb && ce - cb >= 3) {
+          op = t_[cb + 1].Text;
+          vb = cb + 2;
+          ve = ce;
+        } else if (rn == ce - 1 && ce - cb >= 3) {
+          op = t_[ce - 2].Text;
+          if (op == ">=")
+            op = "<=";
+          else if (op == ">")
+            op = "<";
+          else if (op != "=")
+            op = "?";
+          vb = cb;
+          ve = ce - 2;
+        } else {
+          NotSupported("this ROWNUM condition");
+        }
+        std::string value = Capture([&] { EmitRange(vb, ve); });
+        bool one = ve == vb + 1 && t_[vb].Kind == Tk::Number;
+        if (op == "<=") {
+          limit = value;
+        } else if (op == "<") {
+          limit = one ? std::to_string(std::stoll(t_[vb].Text) - 1) : "(" + value + ") - 1";
+        } else if (op == "=" && one && t_[vb].Text == "1") {
+          limit = "1";
+        } else {
+          NotSupported("this ROWNUM condition");
+        }
+        continue;
+      }
+      // (+) marks: the condition joins the marked table as an outer table.
+      std::string outer;
+      bool marked = false;
+      for (int k = cb; k < ce; ++k) {
+        if (t_[k].Kind != Tk::OuterMark) continue;
+        marked = true;
+        int q = k - 1;
+        while (q - 2 >= cb && Op(q - 1, ".")) q -= 2;
+        if (q == k - 1) NotSupported("the outer join operator (+) on an unqualified column");
+        std::string alias = PartName(t_[q]);
+        if (!outer.empty() && outer != alias)
+          NotSupported("a condition marking two tables with (+)");
+        outer = alias;
+      }
+      if (!marked) {
+        kept.push_back({cb, ce});
+        continue;
+      }
+      if (hasOr) NotSupported("the outer join operator (+) under OR");
+      anyOuter = true;
+      auto it = std::find_if(items.begin(), items.end(),
+                             [&](const FromItem& f) { return f.Key == outer; });
+      if (it == items.end() || !it->Simple)
+        NotSupported("the outer join operator (+) on table " + outer);
+      it->On.push_back({cb, ce});
+      for (int k = cb; k + 1 < ce; ++k)
+        if ((t_[k].Kind == Tk::Ident || t_[k].Kind == Tk::QIdent) && Op(k + 1, ".") &&
+            !Op(k - 1, ".") && PartName(t_[k]) != outer)
+          it->Deps.insert(PartName(t_[k]));
+    }
+    conj = kept;
+  }
+
+  bool wantTypes = wantTypes_;
+  wantTypes_ = false;
+  if (wantTypes) {
+    std::vector<TFieldType> types;
+    bool star = false;
+    for (auto [ib, ie] : SplitTop(listB, listE)) {
+      std::vector<int> parts;
+      bool s = false;
+      int j = ReadChain(ib, ie, parts, &s);
+      if ((Op(ib, "*") && ie == ib + 1) || (s && j == ie)) star = true;
+      types.push_back(ItemType(ib, ie));
+    }
+    if (!star) tr_.ColumnTypes = types;
+  }
+
+  bool wrap = compound && !limit.empty();
+  if (wrap) Put("SELECT * FROM (");
+  Put("SELECT", t_[b].Space);
+  if (!distinct.empty()) Put(distinct);
+  bool firstItem = true;
+  for (auto [ib, ie] : SplitTop(listB, listE)) {
+    if (!firstItem) Put(",", false);
+    firstItem = false;
+    EmitSelectItem(ib, ie);
+  }
+  if (from >= 0) {
+    Put("FROM");
+    // Inner tables first, in the order written; outer tables after the
+    // tables their conditions name.
+    std::set<std::string> placed;
+    bool first = true;
+    for (const FromItem& f : items) {
+      if (!f.On.empty()) continue;
+      if (!first) Put(",", false);
+      first = false;
+      placed.insert(f.Key);
+      EmitFromItem(f.B, f.E);
+    }
+    if (first && anyOuter) NotSupported("an outer join without an inner table");
+    std::vector<const FromItem*> pending;
+    for (const FromItem& f : items)
+      if (!f.On.empty()) pending.push_back(&f);
+    while (!pending.empty()) {
+      auto ready = std::find_if(pending.begin(), pending.end(), [&](const FromItem* f) {
+        return std::all_of(f->Deps.begin(), f->Deps.end(), [&](const std::string& d) {
+          return placed.count(d) || std::none_of(items.begin(), items.end(),
+                                                 [&](const FromItem& x) { return x.Key == d; });
+        });
+      });
+      if (ready == pending.end()) ready = pending.begin();
+      const FromItem* f = *ready;
+      pending.erase(ready);
+      Put("LEFT JOIN");
+      EmitFromItem(f->B, f->E);
+      Put("ON");
+      skipOuterMarks_ = true;
+      for (size_t c = 0; c < f->On.size(); ++c) {
+        if (c) Put("AND");
+        Put("(");
+        EmitRange(f->On[c].first, f->On[c].second);
+        Put(")", false);
+      }
+      skipOuterMarks_ = false;
+      placed.insert(f->Key);
+    }
+  }
+  if (!conj.empty()) {
+    Put("WHERE");
+    for (size_t c = 0; c < conj.size(); ++c) {
+      if (c) Put("AND");
+      EmitRange(conj[c].first, conj[c].second);
+    }
+  }
+  for (int c : tails) EmitRange(c, nextAfter(c));
+  if (!limit.empty()) Put("LIMIT " + limit);
+  if (wrap) Put(")", false);
+  scopes_.pop_back();
+}
+
+// ---------------------------------------------------------------------------
+// Types of select-list items
+
+TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {
+  std::string col = PartName(t_[parts.back()]);
+  if (parts.size() == 3)
+    return cat_.ColumnType(PartName(t_[parts[0]]) + "." + PartName(t_[parts[1]]), col);
+  if (parts.size() == 2) {
+    const TableRef* ref = Lookup(PartName(t_[parts[0]]));
+    return ref && !ref->Catalog.empty() ? cat_.ColumnType(ref->Catalog, col) : ftUnknown;
+  }
+  for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s) {
+    for (const TableRef& r : *s) {
+      if (r.Catalog.empty()) continue;
+      TFieldType t = cat_.ColumnType(r.Catalog, col);
+      if (t != ftUnknown) return t;
+    }
+  }
+  return ftUnknown;
+}
+
+TFieldType Rewriter::ItemType(int b, int e) const {
+  // Drop the alias; a plain column is left to the engine's declared type.
+  if (e - b >= 2 && IsName(e - 1)) {
+    const Token& prev = t_[e - 2];
+    if (prev.Kind == Tk::Ident || prev.Kind == Tk::QIdent || prev.Kind == Tk::String ||
+        prev.Kind == Tk::Number || prev.Kind == Tk::Param || Op(e - 2, ")"))
+      e = Kw(e - 2, "AS") ? e - 2 : e - 1;
+  }
+  std::vector<int> parts;
+  if (ReadChain(b, e, parts) == e && !parts.empty()) {
+    bool pseudo = parts.size() == 1 && t_[b].Kind == Tk::Ident &&
+                  (t_[b].Up == "SYSDATE" || t_[b].Up == "USER" || t_[b].Up == "UID");
+    bool function = parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr);
+    if (!pseudo && !function) return ftUnknown;
+  }
+  return TypeOf(b, e);
+}
+
+TFieldType Rewriter::TypeOf(int b, int e) const {
+  while (e - b >= 2 && Op(b, "(") && t_[b].Match == e - 1) ++b, --e;
+  if (b >= e) return ftUnknown;
+  if (Kw(b, "SELECT")) return ftUnknown;
+  // Binary operators at this level, lowest precedence first.
+  std::vector<int> ops;
+  bool concat = false, mult = false;
+  for (int k = b; k < e; k = Skip(k)) {
+    if (Op(k, "||")) concat = true;
+    if ((Op(k, "+") || Op(k, "-")) && k > b && t_[k - 1].Kind != Tk::Op) ops.push_back(k);
+    if ((Op(k, "+") || Op(k, "-")) && k > b && Op(k - 1, ")")) ops.push_back(k);
+    if ((Op(k, "*") || Op(k, "/")) && k > b) mult = true;
+  }
+  if (concat) return ftString;
+  if (!ops.empty()) {
+    std::sort(ops.begin(), ops.end());
+    ops.erase(std::unique(ops.begin(), ops.end()), ops.end());
+    TFieldType acc = TypeOf(b, ops[0]);
+    bool unknown = acc == ftUnknown;
+    for (size_t k = 0; k < ops.size(); ++k) {
+      int ob = ops[k] + 1, oe = k + 1 < ops.size() ? ops[k + 1] : e;
+      TFieldType t = TypeOf(ob, oe);
+      unknown = unknown || t == ftUnknown;
+      bool minus = Op(ops[k], "-");
+      if (acc == ftDateTime && minus && t == ftDateTime)
+        acc = ftFloat;
+      else if (acc == ftDateTime || (!minus && t == ftDateTime))
+        acc = ftDateTime;
+      else
+        acc = ftFloat;
+    }
+    return acc != ftDateTime && unknown ? ftUnknown : acc;
+  }
+  if (mult) return ftFloat;
+  const Token& k = t_[b];
+  if (e == b + 1) {
+    if (k.Kind == Tk::Number) return ftFloat;
+    if (k.Kind == Tk::String) return k.Text == "''" ? ftUnknown : ftString;
+    if (k.Kind == Tk::Ident) {
+      if (k.Up == "SYSDATE") return ftDateTime;
+      if (k.Up == "USER") return ftString;
+      if (k.Up == "UID" || k.Up == "ROWNUM") return ftFloat;
+      if (k.Up == "NULL") return ftUnknown;
+    }
+  }
+  if ((Op(b, "-") || Op(b, "+")) && e > b + 1) return TypeOf(b + 1, e);
+  if (Kw(b, "CASE") && k.Match == e - 1) {
+    for (int i = b + 1; i < e - 1; i = Skip(i)) {
+      if (!Kw(i, "THEN")) continue;
+      int j = i + 1;
+      while (j < e - 1 && !Kw(j, "WHEN") && !Kw(j, "ELSE")) j = Skip(j);
+      TFieldType t = TypeOf(i + 1, j);
+      if (t != ftUnknown) return t;
+    }
+    return ftUnknown;
+  }
+  std::vector<int> parts;
+  int j = ReadChain(b, e, parts);
+  if (parts.empty()) return ftUnknown;
+  std::string dotted = Dotted(parts);
+  TFieldType rt = ftUnknown;
+  if (parts.size() >= 2 && cat_.IsFunction(dotted, &rt)) return rt;
+  if (j == e) return ColumnTypeOf(parts);
+  if (!Op(j, "(") || t_[j].Match != e - 1) return ftUnknown;
+  auto args = SplitTop(j + 1, e - 1);
+  auto firstTyped = [&](size_t from, size_t step, bool lastToo) {
+    for (size_t a = from; a < args.size(); a += step) {
+      TFieldType t = TypeOf(args[a].first, args[a].second);
+      if (t != ftUnknown) return t;
+    }
+    if (lastToo && !args.empty()) return TypeOf(args.back().first, args.back().second);
+    return ftUnknown;
+  };
+  const std::string& fn = t_[b].Up;
+  if (fn == "NVL" || fn == "COALESCE" || fn == "GREATEST" || fn == "LEAST" || fn == "MAX" ||
+      fn == "MIN")
+    return firstTyped(0, 1, false);
+  if (fn == "NVL2") return firstTyped(1, 1, false);
+  if (fn == "DECODE") return firstTyped(2, 2, args.size() % 2 == 0);
+  if (fn == "SUM" || fn == "COUNT" || fn == "AVG") return ftFloat;
+  if (fn == "TRUNC" || fn == "ROUND") {
+    if (args.size() == 2 && t_[args[1].first].Kind == Tk::String) return ftDateTime;
+    if (args.empty()) return ftUnknown;
+    TFieldType t = TypeOf(args[0].first, args[0].second);
+    return t == ftDateTime ? ftDateTime : ftFloat;
+  }
+  return BuiltinResultType(fn);
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+
+void Rewriter::Insert() {
+  int n = Size();
+  if (!Kw(1, "INTO")) NotSupported("INSERT without INTO");
+  Put("INSERT INTO");
+  std::string alias;
+  scopes_.emplace_back();
+  int i = ParseTableRef(2, n, scopes_.back(), &alias);
+  std::vector<int> parts;
+  ReadChain(2, n, parts);
+  Put(TableSql(parts));
+  if (!alias.empty()) Put("AS " + alias);
+  EmitRange(i, n);
+  scopes_.pop_back();
+}
+
+void Rewriter::UpdateOrDelete(bool isDelete) {
+  int n = Size();
+  int i = 1;
+  if (isDelete && Kw(i, "FROM")) ++i;
+  Put(isDelete ? "DELETE FROM" : "UPDATE");
+  std::vector<int> parts;
+  ReadChain(i, n, parts);
+  if (parts.empty()) NotSupported(std::string(isDelete ? "DELETE" : "UPDATE") + " without a table");
+  std::string alias;
+  scopes_.emplace_back();
+  int j = ParseTableRef(i, n, scopes_.back(), &alias);
+  Put(TableSql(parts));
+  if (!alias.empty()) Put("AS " + alias);
+  int where = n;
+  for (int k = j; k < n; k = Skip(k)) {
+    if (Kw(k, "RETURNING")) NotSupported("RETURNING");
+    if (Kw(k, "WHERE") && where == n) where = k;
+  }
+  if (!isDelete) {
+    if (!Kw(j, "SET")) NotSupported("UPDATE without SET");
+    Put("SET");
+    bool first = true;
+    for (auto [ab, ae] : SplitTop(j + 1, where)) {
+      if (!first) Put(",", false);
+      first = false;
+      int eq = ab;
+      while (eq < ae && !Op(eq, "=")) eq = Skip(eq);
+      if (eq >= ae) NotSupported("this UPDATE assignment");
+      // The engine takes bare column names on the left of SET.
+      auto bare = [&](int b, int e) {
+        std::vector<int> parts;
+        if (ReadChain(b, e, parts) != e || parts.empty()) NotSupported("this UPDATE assignment");
+        return PartSql(t_[parts.back()]);
+      };
+      if (Op(ab, "(") && t_[ab].Match == eq - 1) {
+        std::string cols;
+        for (auto [cb, ce] : SplitTop(ab + 1, eq - 1))
+          cols += (cols.empty() ? "" : ", ") + bare(cb, ce);
+        Put("(" + cols + ") =");
+      } else {
+        Put(bare(ab, eq) + " =");
+      }
+      EmitRange(eq + 1, ae);
+    }
+    j = where;
+  }
+  EmitRange(j, n);
+  scopes_.pop_back();
+}
+
+void Rewriter::Merge() {
+  int n = Size();
+  if (!Kw(1, "INTO")) NotSupported("MERGE without INTO");
+  std::vector<int> tparts;
+  int i = ReadChain(2, n, tparts);
+  if (tparts.empty()) NotSupported("MERGE without a target table");
+  std::string target = TableSql(tparts);
+  scopes_.emplace_back();
+  TableRef tref = MakeTableRef(tparts);
+  std::string ta = PartSql(t_[tparts.back()]);
+  if (Kw(i, "AS")) ++i;
+  if (IsName(i)) ta = PartSql(t_[i]), tref.Key = PartName(t_[i]), ++i;
+  tref.Sql = ta;
+  scopes_.back().push_back(tref);
+  if (!Kw(i, "USING")) NotSupported("MERGE without USING");
+  ++i;
+  std::string source;
+  TableRef sref;
+  if (Op(i, "(")) {
+    int m = t_[i].Match;
+    source = "(" + Capture([&] { EmitQuery(i + 1, m); }) + ")";
+    i = m + 1;
+  } else {
+    std::vector<int> sparts;
+    i = ReadChain(i, n, sparts);
+    if (sparts.empty()) NotSupported("this MERGE source");
+    source = TableSql(sparts);
+    sref = MakeTableRef(sparts);
+  }
+  std::string sa = sref.Key.empty() ? "MERGE_SOURCE" : PartSql(t_[i - 1]);
+  if (Kw(i, "AS")) ++i;
+  if (IsName(i)) sa = PartSql(t_[i]), sref.Key = PartName(t_[i]), ++i;
+  sref.Sql = sa;
+  scopes_.back().push_back(sref);
+  if (!Kw(i, "ON") || !Op(i + 1, "(")) NotSupported("MERGE without ON (...)");
+  int condB = i + 2, condE = t_[i + 1].Match;
+  i = condE + 1;
+  auto cond = [&] { return Capture([&] { EmitRange(condB, condE); }); };
+  // Strips a target qualifier: the engine's SET and column lists take bare names.
+  auto bare = [&](int b, int e) {
+    std::vector<int> parts;
+    if (ReadChain(b, e, parts) != e || parts.empty()) NotSupported("this MERGE column");
+    return PartSql(t_[parts.back()]);
+  };
+  std::string update, insert;
+  while (i < n) {
+    if (!Kw(i, "WHEN")) NotSupported("this MERGE clause");
+    bool matched = Kw(i + 1, "MATCHED");
+    int k = matched ? i + 2 : i + 3;
+    if (!matched && !(Kw(i + 1, "NOT") && Kw(i + 2, "MATCHED"))) NotSupported("this MERGE clause");
+    if (!Kw(k, "THEN")) NotSupported("this MERGE clause");
+    ++k;
+    int end = k;
+    while (end < n && !Kw(end, "WHEN")) end = Skip(end);
+    if (matched) {
+      if (!Kw(k, "UPDATE") || !Kw(k + 1, "SET")) NotSupported("this MERGE update");
+      int sb = k + 2, se = end, wb = -1;
+      for (int q = sb; q < end; q = Skip(q)) {
+        if (Kw(q, "DELETE")) NotSupported("MERGE ... DELETE WHERE");
+        if (Kw(q, "WHERE") && wb < 0) se = q, wb = q + 1;
+      }
+      std::string set;
+      for (auto [ab, ae] : SplitTop(sb, se)) {
+        int eq = ab;
+        while (eq < ae && !Op(eq, "=")) ++eq;
+        if (eq == ae) NotSupported("this MERGE assignment");
+        if (!set.empty()) set += ", ";
+        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, ae); });
+      }
+      update = "UPDATE " + target + " AS " + ta + " SET " + set + " FROM " + source + " AS " + sa +
+               " WHERE (" + cond() + ")";
+      if (wb >= 0) update += " AND (" + Capture([&] { EmitRange(wb, end); }) + ")";
+    } else {
+      if (!Kw(k, "INSERT")) NotSupported("this MERGE insert");
+      int q = k + 1;
+      std::string cols;
+      if (Op(q, "(")) {
+        for (auto [cb, ce] : SplitTop(q + 1, t_[q].Match))
+          cols += (cols.empty() ? "" : ", ") + bare(cb, ce);
+        cols = " (" + cols + ")";
+        q = t_[q].Match + 1;
+      }
+      if (!Kw(q, "VALUES") || !Op(q + 1, "(")) NotSupported("this MERGE insert");
+      int vb = q + 2, ve = t_[q + 1].Match;
+      insert = "INSERT INTO " + target + cols + " SELECT " + Capture([&] { EmitRange(vb, ve); }) +
+               " FROM " + source + " AS " + sa + " WHERE NOT EXISTS (SELECT 1 FROM " + target +
+               " AS " + ta + " WHERE " + cond() + ")";
+      if (Kw(ve + 1, "WHERE")) insert += " AND (" + Capture([&] { EmitRange(ve + 2, end); }) + ")";
+    }
+    i = end;
+  }
+  scopes_.pop_back();
+  // Rows updated first, so that the rows the insert adds are not updated too.
+  if (!update.empty()) {
+    out_ = update;
+    if (!insert.empty()) tr_.MoreSql.push_back(insert);
+  } else {
+    out_ = insert;
+  }
+  if (out_.empty()) NotSupported("MERGE without WHEN clauses");
+}
+
+void Rewriter::Create() {
+  int n = Size();
+  int i = 1;
+  bool orReplace = false, unique = false;
+  if (Kw(i, "OR") && Kw(i + 1, "REPLACE")) orReplace = true, i += 2;
+  if (Kw(i, "GLOBAL") && Kw(i + 1, "TEMPORARY")) tr_.Temporary = true, i += 2;
+  if (Kw(i, "UNIQUE")) unique = true, ++i;
+  std::vector<int> parts;
+  if (Kw(i, "TABLE")) {
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty()) NotSupported("CREATE TABLE without a name");
+    Put(std::string("CREATE ") + (tr_.Temporary ? "TEMP " : "") + "TABLE " + TableSql(parts));
+    if (Op(i, "(")) {
+      int m = t_[i].Match;
+      Put("(", true);
+      for (int k = i + 1; k < m;) {
+        // Defaults run in the engine, which knows no SYSDATE of ours there.
+        if (Kw(k, "DEFAULT") && Kw(k + 1, "SYSDATE")) {
+          Put("DEFAULT (julianday('now','localtime') - 2415018.5)");
+          k += 2;
+          continue;
+        }
+        int next = k + 1;
+        while (next < m && !Kw(next, "DEFAULT")) next = Skip(next);
+        EmitRange(k, next);
+        k = next;
+      }
+      Put(")", false);
+      i = m + 1;
+    }
+    if (Kw(i, "AS")) {
+      Put("AS");
+      EmitRange(i + 1, n);
+    }
+    // ON COMMIT, TABLESPACE and storage clauses mean nothing to the engine.
+    return;
+  }
+  if (Kw(i, "INDEX")) {
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty() || !Kw(i, "ON")) NotSupported("this CREATE INDEX");
+    std::string name = parts.size() == 1 ? PartSql(t_[parts[0]]) : Quote(Dotted(parts));
+    std::vector<int> tparts;
+    i = ReadChain(i + 1, n, tparts);
+    if (!Op(i, "(")) NotSupported("this CREATE INDEX");
+    Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
+        TableSql(tparts));
+    EmitRange(i, t_[i].Match + 1);
+    return;
+  }
+  if (Kw(i, "SEQUENCE")) {
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty()) NotSupported("CREATE SEQUENCE without a name");
+    tr_.SequenceName = Dotted(parts);
+    auto number = [&](int k, long long& out) {
+      bool neg = Op(k, "-");
+      if (neg) ++k;
+      if (k >= n || t_[k].Kind != Tk::Number) NotSupported("this CREATE SEQUENCE option");
+      out = std::stoll(t_[k].Text) * (neg ? -1 : 1);
+      return k + 1;
+    };
+    while (i < n) {
+      if (Kw(i, "START") && Kw(i + 1, "WITH"))
+        i = number(i + 2, tr_.SequenceStart);
+      else if (Kw(i, "INCREMENT") && Kw(i + 1, "BY"))
+        i = number(i + 2, tr_.SequenceIncrement);
+      else
+        ++i;  // MINVALUE, CACHE, NOCYCLE ... have no meaning here
+    }
+    return;
+  }
+  if (Kw(i, "VIEW") || (Kw(i, "FORCE") && Kw(i + 1, "VIEW"))) {
+    if (Kw(i, "FORCE")) ++i;
+    i = ReadChain(i + 1, n, parts);
+    if (parts.empty() || !Kw(i, "AS")) NotSupported("this CREATE VIEW");
+    std::string name = TableSql(parts);
+    std::string create = "CREATE VIEW " + name + " AS " + Capture([&] { EmitRange(i + 1, n); });
+    if (orReplace) {
+      out_ = "DROP VIEW IF EXISTS " + name;
+      tr_.MoreSql.push_back(create);
+    } else {
+      out_ = create;
+    }
+    return;
+  }
+  NotSupported("CREATE " + (i < n ? t_[i].Up : std::string()));
+}
+
+void Rewriter::Drop() {
+  int n = Size();
+  std::vector<int> parts;
+  if (Kw(1, "TABLE") || Kw(1, "VIEW") || Kw(1, "INDEX")) {
+    ReadChain(2, n, parts);
+    if (parts.empty()) NotSupported("DROP without a name");
+    std::string name =
+        (Kw(1, "INDEX") && parts.size() == 1) ? PartSql(t_[parts[0]]) : TableSql(parts);
+    Put("DROP " + t_[1].Up + " " + name);  // CASCADE CONSTRAINTS, PURGE: nothing to do
+    return;
+  }
+  NotSupported("DROP " + (n > 1 ? t_[1].Up : std::string()));
+}
+
+Translation Rewriter::Run() {
+  while (!t_.empty() && (Op(Size() - 1, ";") || Op(Size() - 1, "/"))) t_.pop_back();
+  for (const Token& k : t_) {
+    if (k.Kind != Tk::Param || params_.count(k.Up)) continue;
+    params_[k.Up] = static_cast<int>(tr_.ParamNames.size()) + 1;
+    tr_.ParamNames.push_back(k.Up);
+  }
+  if (t_.empty()) return std::move(tr_);  // comments only: a no-op
+  const Token& w = t_[0];
+  std::string first = w.Kind == Tk::Ident ? w.Up : w.Text;
+  int n = Size();
+  if (first == "SELECT" || first == "WITH" ||
+      (first == "(" && (Kw(1, "SELECT") || Kw(1, "WITH")))) {
+    tr_.Kind = StatementKind::Select;
+    EmitQuery(0, n);
+  } else if (first == "INSERT") {
+    tr_.Kind = StatementKind::Insert;
+    Insert();
+  } else if (first == "UPDATE" || first == "DELETE") {
+    tr_.Kind = first == "UPDATE" ? StatementKind::Update : StatementKind::Delete;
+    UpdateOrDelete(first == "DELETE");
+  } else if (first == "MERGE") {
+    tr_.Kind = StatementKind::Merge;
+    Merge();
+  } else if (first == "BEGIN" || first == "DECLARE") {
+    tr_.Kind = StatementKind::Block;
+  } else if (first == "SET" && Kw(1, "ROLE")) {
+    tr_.Kind = StatementKind::SetRole;
+  } else if ((first == "SET" && Kw(1, "TRANSACTION")) || (first == "ALTER" && Kw(1, "SESSION"))) {
+    tr_.Kind = StatementKind::Other;
+  } else if (first == "CREATE") {
+    tr_.Kind = StatementKind::Ddl;
+    Create();
+  } else if (first == "DROP") {
+    tr_.Kind = StatementKind::Ddl;
+    Drop();
+  } else if (first == "TRUNCATE" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Delete;
+    std::vector<int> parts;
+    ReadChain(2, n, parts);
+    if (parts.empty()) NotSupported("TRUNCATE without a table");
+    out_ = "DELETE FROM " + TableSql(parts);
+  } else if (first == "COMMIT" || first == "ROLLBACK") {
+    tr_.Kind = StatementKind::Other;
+    out_ = first;
+  } else {
+    NotSupported(first);
+  }
+  tr_.Sql = std::move(out_);
+  return std::move(tr_);
+}
+
+}  // namespace
+
+std::vector<std::string> ParseParamNames(std::string_view sql) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (const Token& k : Lex(sql, /*lenient=*/true))
+    if (k.Kind == Tk::Param && seen.insert(k.Up).second) names.push_back(k.Name);
+  return names;
+}
+
+Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
+  return Rewriter(oracleSql, catalog).Run();
+}
+
+// ---------------------------------------------------------------------------
+
+struct TranslationCache::Impl {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  explicit Impl(const Catalog& c) : catalog(c) {}
+  const Catalog& catalog;
+  // unique_ptr: references handed out stay valid while the map grows.
+  std::unordered_map<std::string, std::unique_ptr<Translation>, Hash, std::equal_to<>> map;
+};
+
+TranslationCache::TranslationCache(const Catalog& catalog)
+    : impl_(std::make_unique<Impl>(catalog)) {}
+TranslationCache::~TranslationCache() = default;
+
+const Translation& TranslationCache::Get(std::string_view oracleSql) {
+  auto it = impl_->map.find(oracleSql);
+  if (it != impl_->map.end()) return *it->second;
+  auto t = std::make_unique<Translation>(Translate(oracleSql, impl_->catalog));
+  return *impl_->map.emplace(std::string(oracleSql), std::move(t)).first->second;
+}
+
+void TranslationCache::Clear() { impl_->map.clear(); }
+
+}  // namespace vorta::oracle

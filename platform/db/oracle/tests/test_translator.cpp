@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/oracle/tests/OracleDb.h"
+
+namespace vorta::oracle {
+namespace {
+
+using testing::OracleDb;
+using testing::Row;
+
+std::string Join(const std::vector<Row>& rows) {
+  std::string s;
+  for (const Row& r : rows) {
+    if (!s.empty()) s += ";";
+    for (size_t i = 0; i < r.size(); ++i) s += (i ? "|" : "") + r[i];
+  }
+  return s;
+}
+
+TEST(Params, NumberedByDistinctNameInFirstOccurrenceOrder) {
+  struct Case {
+    const char* sql;
+    std::vector<std::string> names;
+    const char* engineSql;
+  } cases[] = {
+      {"select * from t where a = :Seq or b = :SEQ or c = :outro",
+       {"SEQ", "OUTRO"},
+       "SELECT * FROM T WHERE A = ?1 OR B = ?1 OR C = ?2"},
+      {"select ':x', \":y\" from t /* :z */ where a = :1 -- :w",
+       {"1"},
+       "SELECT ':x' AS \"':x'\", \":y\" AS \":y\" FROM T WHERE A = ?1"},
+      {"update t set a = :A where id = :OLD_ID",
+       {"A", "OLD_ID"},
+       "UPDATE T SET A = ?1 WHERE ID = ?2"},
+  };
+  testing::FakeCatalog catalog;
+  for (const Case& c : cases) {
+    Translation t = Translate(c.sql, catalog);
+    EXPECT_EQ(t.ParamNames, c.names) << c.sql;
+    EXPECT_EQ(t.Sql, c.engineSql) << c.sql;
+  }
+  // The query object lists names as first written; "::" is a colon, not a name.
+  EXPECT_EQ(
+      ParseParamNames("select a from t where x = :Nome and y = :NOME and z = '::q' and w = ::p"
+                      " and v = :1 /*C(R) and k = ::kk C(R)*/"),
+      (std::vector<std::string>{"Nome", "1"}));
+  // Names stay readable while the text is half edited.
+  EXPECT_EQ(ParseParamNames("select a from t where x = :a /*C(I)"), std::vector<std::string>{"a"});
+}
+
+class TranslatorRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* ddl :
+         {"CREATE TABLE VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO NUMBER(10) PRIMARY KEY, "
+          "SITUACAO VARCHAR2(1), DATA DATE, PESO NUMBER(15,2), CODIGO_CLIENTE NUMBER(10))",
+          "CREATE TABLE vorta_ven.cliente (codigo_cliente NUMBER(10), nome VARCHAR2(40))",
+          "CREATE TABLE VORTA_VEN.ENDERECO (CODIGO_CLIENTE NUMBER(10), TIPO CHAR(1), "
+          "CIDADE VARCHAR2(40))",
+          "create unique index vorta_ven.ix_cliente on vorta_ven.cliente (codigo_cliente)"})
+      db.Run(ddl);
+    for (const char* dml :
+         {"insert into vorta_ven.romaneio values (1, 'A', 44999, 10.5, 1)",
+          "insert into vorta_ven.romaneio values (2, 'A', 44990, 20, 2)",
+          "insert into vorta_ven.romaneio values (3, 'F', 44998.75, 30, 3)",
+          "insert into vorta_ven.romaneio (sequencial_romaneio, situacao) values (4, '')",
+          "insert into vorta_ven.cliente values (1, 'Ana')",
+          "insert into vorta_ven.cliente values (2, 'Bia')",
+          "insert into vorta_ven.cliente values (3, 'Caio')",
+          "insert into vorta_ven.endereco values (1, 'E', 'Lins')",
+          "insert into vorta_ven.endereco values (1, 'C', 'Bauru')",
+          "insert into vorta_ven.endereco values (2, 'C', 'Marilia')"})
+      db.Run(dml);
+  }
+  OracleDb db;
+};
+
+TEST_F(TranslatorRows, StatementsGiveOracleResults) {
+  struct Case {
+    const char* sql;
+    const char* rows;
+  } cases[] = {
+      // names, aliases, the schema-qualified table, DUAL
+      {"select r.sequencial_romaneio from vorta_ven.romaneio r where r.situacao = 'A' order by 1",
+       "1;2"},
+      {"select romaneio.situacao from vorta_ven.romaneio where sequencial_romaneio = 3", "F"},
+      {"select vorta_ven.romaneio.situacao from vorta_ven.romaneio where sequencial_romaneio = 3",
+       "F"},
+      {"SELECT /*PRG#4760*/ * FROM DUAL", "X"},
+      {"select dummy from vorta.dual", "X"},
+      // '' is NULL, also in a row written with ''
+      {"select count(*) from vorta_ven.romaneio where situacao = ''", "0"},
+      {"select count(*) from vorta_ven.romaneio where situacao is null", "1"},
+      {"select nvl('', 'vazio') from dual", "vazio"},
+      // || takes NULL as '', and '' || NULL stays NULL
+      {"select 'a' || null || 'b' from dual", "ab"},
+      {"select null || '' from dual", "<null>"},
+      {"select c.nome || ' (' || r.situacao || ')' from vorta_ven.romaneio r, vorta_ven.cliente c "
+       "where c.codigo_cliente = r.codigo_cliente and r.sequencial_romaneio = 1",
+       "Ana (A)"},
+      {"select count(*) from vorta_ven.cliente where upper(nome) like ('%'||upper('i')||'%')", "2"},
+      // dates as day numbers; BETWEEN ... AND inside an AND list
+      {"select trunc(sysdate) - 3 from dual", "44997"},
+      {"SELECT COUNT(1) FROM vorta_ven.romaneio P WHERE P.DATA BETWEEN trunc(SYSDATE) - 3 AND "
+       "trunc(SYSDATE) AND P.SITUACAO = 'A'",
+       "1"},
+      // pseudo-columns
+      {"select user \"USER\", uid \"CODIGO_USER\", TRIM(User) from dual", "CLERK|42|CLERK"},
+      {"select count(*) from vorta_ven.romaneio where rowid = 1", "1"},
+      // stored-package functions, with and without arguments
+      {"select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual", "7"},
+      {"SELECT NVL(vorta.pkg_vorta.get_empresa,0) + 1 X from DUAL", "8"},
+      {"select /*PRG#4370*/ vorta_mat.cnpj('1') \"valido\" from dual", "S"},
+      // set operators
+      {"select codigo_cliente from vorta_ven.cliente minus select codigo_cliente from "
+       "vorta_ven.endereco",
+       "3"},
+      {"select 1 from dual union all select 2 from dual order by 1 desc", "2;1"},
+      // DECODE and CASE in a select list
+      {"select decode(situacao, 'A', 'Aberto', 'F', 'Fechado', 'Outro') from vorta_ven.romaneio "
+       "order by sequencial_romaneio",
+       "Aberto;Aberto;Fechado;Outro"},
+  };
+  for (const Case& c : cases) {
+    try {
+      EXPECT_EQ(Join(db.Run(c.sql)), c.rows) << c.sql;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.sql << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(TranslatorRows, OuterJoinMarksBecomeLeftJoins) {
+  struct Case {
+    const char* sql;
+    const char* rows;
+  } cases[] = {
+      // one condition; a client without address keeps its row
+      {"select c.nome, e.cidade from vorta_ven.cliente c, vorta_ven.endereco e "
+       "where c.codigo_cliente = e.codigo_cliente(+) and e.tipo(+) = 'E' order by c.nome",
+       "Ana|Lins;Bia|<null>;Caio|<null>"},
+      // the mark on the left side, a filter on the outer table staying in WHERE
+      {"select c.nome from vorta_ven.cliente c, vorta_ven.endereco e "
+       "where e.codigo_cliente (+) = c.codigo_cliente and e.cidade is null order by 1",
+       "Caio"},
+      // an inner join and an outer join on the same query, outer table listed first
+      {"select r.sequencial_romaneio, c.nome, e.cidade from vorta_ven.endereco e, "
+       "vorta_ven.romaneio r, vorta_ven.cliente c where r.codigo_cliente = c.codigo_cliente "
+       "and e.codigo_cliente(+) = c.codigo_cliente and e.tipo(+) = 'C' and r.situacao = 'A' "
+       "order by 1",
+       "1|Ana|Bauru;2|Bia|Marilia"},
+      // a chain: the second outer table hangs on the first
+      {"select c.nome, e.cidade, r.sequencial_romaneio from vorta_ven.cliente c, "
+       "vorta_ven.romaneio r, vorta_ven.endereco e where c.codigo_cliente = r.codigo_cliente(+) "
+       "and r.codigo_cliente = e.codigo_cliente(+) and e.tipo(+) = 'E' and c.codigo_cliente < 3 "
+       "order by 1",
+       "Ana|Lins|1;Bia|<null>|2"},
+      // inside a subquery
+      {"select count(*) from (select c.nome from vorta_ven.cliente c, vorta_ven.endereco e "
+       "where c.codigo_cliente = e.codigo_cliente(+))",
+       "4"},
+  };
+  for (const Case& c : cases) {
+    try {
+      EXPECT_EQ(Join(db.Run(c.sql)), c.rows) << c.sql;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.sql << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(TranslatorRows, RownumLimitsAndNumbers) {
+  struct Case {
+    const char* sql;
+    const char* rows;
+  } cases[] = {
+      {"select count(*) from (select 1 from vorta_ven.romaneio where rownum <= 2)", "2"},
+      {"select count(*) from (select 1 from vorta_ven.romaneio where situacao = 'A' and rownum = "
+       "1)",
+       "1"},
+      {"select count(*) from (select 1 from vorta_ven.romaneio where rownum < :n)", "2"},
+      {"select count(*) from (select 1 from vorta_ven.romaneio where 3 >= rownum)", "3"},
+      {"select rownum, nome from vorta_ven.cliente where codigo_cliente > 1", "1|Bia;2|Caio"},
+      {"select n from (select nome, rownum reg, rownum n from vorta_ven.cliente) where reg = 2",
+       "2"},
+  };
+  for (const Case& c : cases) {
+    try {
+      EXPECT_EQ(Join(db.Run(c.sql, {{"N", Variant(3)}})), c.rows) << c.sql;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << c.sql << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(TranslatorRows, DmlAndSequences) {
+  db.Run("delete vorta_ven.endereco where cidade = :c", {{"C", Variant("Lins")}});
+  EXPECT_EQ(db.Value("select count(*) from vorta_ven.endereco"), "2");
+  db.Run("update vorta_ven.romaneio r set r.peso = r.peso * 2 where r.sequencial_romaneio = 1");
+  EXPECT_EQ(db.Value("select peso from vorta_ven.romaneio where sequencial_romaneio = 1"), "21");
+  db.Run("UPDATE DUAL SET DUMMY = DUMMY");
+  db.Run(
+      "insert into vorta_ven.cliente (codigo_cliente, nome) values "
+      "(VORTA.SQ_CLIENTE.NEXTVAL + 10, 'Davi')");
+  EXPECT_EQ(db.Value("SELECT vorta.sq_cliente.NEXTVAL SEQUENCIAL FROM DUAL"), "2");
+  EXPECT_EQ(db.Value("select nome from vorta_ven.cliente where codigo_cliente = 11"), "Davi");
+  EXPECT_NE(Translate("select s.nextval from dual", db.catalog).Sql.find("ORA_NEXTVAL('S')"),
+            std::string::npos);
+  EXPECT_NE(Translate("select VORTA.Sq_X.currval from dual", db.catalog)
+                .Sql.find("ORA_CURRVAL('VORTA.SQ_X')"),
+            std::string::npos);
+}
+
+TEST_F(TranslatorRows, MergeUpdatesMatchedRowsAndInsertsTheOthers) {
+  const char* merge =
+      "MERGE INTO vorta_ven.cliente c USING (select :id id, :nome nome from dual) s "
+      "ON (c.codigo_cliente = s.id) "
+      "WHEN MATCHED THEN UPDATE SET c.nome = s.nome "
+      "WHEN NOT MATCHED THEN INSERT (c.codigo_cliente, nome) VALUES (s.id, s.nome)";
+  EXPECT_EQ(Translate(merge, db.catalog).MoreSql.size(), 1u);
+  db.Run(merge, {{"ID", Variant(9)}, {"NOME", Variant("Eva")}});
+  db.Run(merge, {{"ID", Variant(1)}, {"NOME", Variant("Ana Maria")}});
+  EXPECT_EQ(Join(db.Run("select codigo_cliente, nome from vorta_ven.cliente where codigo_cliente "
+                        "in (1, 9) order by 1")),
+            "1|Ana Maria;9|Eva");
+  // Only the insert branch: existing rows are left as they are.
+  db.Run(
+      "merge into vorta_ven.endereco e using vorta_ven.cliente c "
+      "on (e.codigo_cliente = c.codigo_cliente) "
+      "when not matched then insert (codigo_cliente, tipo) values (c.codigo_cliente, 'N')");
+  EXPECT_EQ(
+      Join(db.Run("select codigo_cliente from vorta_ven.endereco where tipo = 'N' order by 1")),
+      "3;9");
+}
+
+TEST_F(TranslatorRows, ResultColumnsAreNamedAsOracleNamesThem) {
+  std::vector<std::string> columns;
+  db.Run(
+      "SELECT SYSDATE \"Data\", nome, c.codigo_cliente, count(*), nvl(nome, 'x') apelido "
+      "from vorta_ven.cliente c group by nome, c.codigo_cliente",
+      {}, &columns);
+  EXPECT_EQ(columns,
+            (std::vector<std::string>{"Data", "NOME", "CODIGO_CLIENTE", "COUNT(*)", "APELIDO"}));
+}
+
+TEST(Ddl, TablesSequencesAndTemporaryTables) {
+  OracleDb db;
+  db.Run(
+      "create table vorta.valores (valor number(15,2) default 0, nome varchar2(40), "
+      "quando date default sysdate, texto clob, dados blob)");
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db.Handle(), "select type from pragma_table_info('VORTA.VALORES')", -1, &st,
+                     nullptr);
+  std::vector<std::string> types;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    types.push_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  EXPECT_EQ(types,
+            (std::vector<std::string>{"NUMBER(15,2)", "VARCHAR2(40)", "DATE", "CLOB", "BLOB"}));
+  db.Run("insert into vorta.valores (nome) values ('a')");
+  EXPECT_EQ(db.Value("select count(*) from vorta.valores where quando > 45000 and valor = 0"), "1");
+
+  Translation seq = Translate(
+      "CREATE SEQUENCE vorta.sq_preferencia_usuario START WITH 100 "
+      "INCREMENT BY 5 NOCACHE",
+      db.catalog);
+  EXPECT_EQ(seq.Kind, StatementKind::Ddl);
+  EXPECT_TRUE(seq.Sql.empty());
+  EXPECT_EQ(seq.SequenceName, "VORTA.SQ_PREFERENCIA_USUARIO");
+  EXPECT_EQ(seq.SequenceStart, 100);
+  EXPECT_EQ(seq.SequenceIncrement, 5);
+
+  Translation temp = Translate(
+      "CREATE GLOBAL TEMPORARY TABLE vorta.tmp (a NUMBER) "
+      "ON COMMIT PRESERVE ROWS",
+      db.catalog);
+  EXPECT_TRUE(temp.Temporary);
+  db.Run("CREATE GLOBAL TEMPORARY TABLE vorta.tmp (a NUMBER) ON COMMIT PRESERVE ROWS");
+  EXPECT_EQ(db.Value("select count(*) from sqlite_temp_master where name = 'VORTA.TMP'"), "1");
+}
+
+TEST(Kinds, StatementsWithoutEngineWork) {
+  testing::FakeCatalog catalog;
+  struct Case {
+    const char* sql;
+    StatementKind kind;
+    std::vector<std::string> params;
+  } cases[] = {
+      {"/* inserido para permitir alterar */", StatementKind::Other, {}},
+      {"SET ROLE VORTA_USER IDENTIFIED BY segredo", StatementKind::SetRole, {}},
+      {"BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", StatementKind::Block, {"EMPRESA"}},
+      {"declare x number; begin null; end;", StatementKind::Block, {}},
+  };
+  for (const Case& c : cases) {
+    Translation t = Translate(c.sql, catalog);
+    EXPECT_EQ(t.Kind, c.kind) << c.sql;
+    EXPECT_TRUE(t.Sql.empty()) << c.sql;
+    EXPECT_EQ(t.ParamNames, c.params) << c.sql;
+  }
+}
+
+TEST(Types, ExpressionColumnsGetTheirType) {
+  testing::FakeCatalog catalog;
+  catalog.Columns = {{"VORTA_VEN.ROMANEIO.DATA", ftDateTime},
+                     {"VORTA_VEN.ROMANEIO.PESO", ftFloat},
+                     {"VORTA_VEN.ROMANEIO.SITUACAO", ftString}};
+  struct Case {
+    const char* sql;
+    std::vector<TFieldType> types;
+  } cases[] = {
+      {"SELECT SYSDATE \"Data\", 0 SELECIONADO, 'x' c, rpad(' ', 30) CAMPO FROM DUAL",
+       {ftDateTime, ftFloat, ftString, ftString}},
+      {"select r.data, nvl(r.data, sysdate) d, nvl(r.peso, 0) p, decode(r.situacao, 'A', r.data) x "
+       "from vorta_ven.romaneio r",
+       {ftUnknown, ftDateTime, ftFloat, ftDateTime}},
+      {"select data + 1, data - 1, sysdate - data, trunc(data), trunc(peso), data - sysdate + 2 "
+       "from vorta_ven.romaneio",
+       {ftDateTime, ftDateTime, ftFloat, ftDateTime, ftFloat, ftFloat}},
+      {"select VORTA.PKG_VORTA.Get_Empresa EMPRESA, vorta_mat.cnpj(:c) v, to_date(:d, "
+       "'DD/MM/YYYY') "
+       "from dual",
+       {ftFloat, ftString, ftDateTime}},
+      {"select situacao || 'x', greatest(r.data, sysdate), case when 1 = 1 then r.peso end "
+       "from vorta_ven.romaneio r",
+       {ftString, ftDateTime, ftFloat}},
+      // a star leaves the positions unknown
+      {"select r.*, sysdate from vorta_ven.romaneio r", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.sql, catalog).ColumnTypes, c.types) << c.sql;
+}
+
+TEST(Errors, UntranslatableStatementsNameTheConstruct) {
+  testing::FakeCatalog catalog;
+  struct Case {
+    const char* sql;
+    int code;
+    const char* construct;
+  } cases[] = {
+      {"select empno from emp start with mgr is null connect by prior empno = mgr", 900,
+       "CONNECT BY"},
+      {"select a from t where rownum > 5", 900, "ROWNUM"},
+      {"select a from t where a = 1 or rownum < 3", 900, "ROWNUM"},
+      {"select a.x from a, b where a.x(+) = b.y(+)", 900, "two tables"},
+      {"select a.x from a, b where a.x = b.y(+) or a.z = 1", 900, "(+)"},
+      {"select x from a where x(+) = 1", 900, "unqualified"},
+      {"grant select on a to b", 900, "GRANT"},
+      {"select vorta.pkg_nada.f(:segredo) from dual", 904, "VORTA.PKG_NADA.F"},
+      {"select 'abc from dual", 900, "unterminated"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Translate(c.sql, catalog);
+      ADD_FAILURE() << "translated: " << c.sql;
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), c.code) << c.sql;
+      EXPECT_NE(e.Message().find(c.construct), std::string::npos) << e.Message();
+      EXPECT_EQ(e.Message().find("segredo"), std::string::npos) << e.Message();
+    }
+  }
+}
+
+TEST(Cache, SameTextGivesTheSameTranslation) {
+  testing::FakeCatalog catalog;
+  TranslationCache cache(catalog);
+  const Translation& a = cache.Get("select nome from t where id = :id");
+  for (int i = 0; i < 100; ++i) cache.Get("select " + std::to_string(i) + " from dual");
+  const Translation& b = cache.Get(std::string("select nome from t where id = :id"));
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(b.ParamNames, std::vector<std::string>{"ID"});
+  EXPECT_THROW(cache.Get("select a from t where rownum > 1"), EDatabaseError);
+}
+
+}  // namespace
+}  // namespace vorta::oracle

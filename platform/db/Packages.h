@@ -29,8 +29,8 @@ struct PackageArg {
 using PackageBody = std::function<Variant(Connection& connection, std::vector<PackageArg>& args)>;
 
 struct PackageRoutine {
-  std::string Name;             // upper case, dotted: "VORTA.PKG_VORTA.GET_EMPRESA"
-  bool IsProcedure = false;     // procedures cannot be called from SQL expressions
+  std::string Name;          // upper case, dotted: "VORTA.PKG_VORTA.GET_EMPRESA"
+  bool IsProcedure = false;  // procedures cannot be called from SQL expressions
   TFieldType ResultType = ftUnknown;
   PackageBody Body;
 };

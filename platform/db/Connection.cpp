@@ -1,0 +1,664 @@
+#include "platform/db/Connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/Translator.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSequencesTable = "\"vorta.sequences\"";
+constexpr const char* kTempTablesTable = "\"vorta.temporary_tables\"";
+
+std::string upper(std::string_view s) { return UpperCase(std::string(s)); }
+
+// "UNIQUE constraint failed: vorta.t.a, vorta.t.b" -> "VORTA.T.A, VORTA.T.B"
+std::string detailAfterColon(const std::string& msg) {
+  size_t colon = msg.find(": ");
+  return colon == std::string::npos ? std::string() : upper(msg.substr(colon + 2));
+}
+
+void resultVariant(sqlite3_context* ctx, const Variant& v) {
+  switch (v.Type()) {
+    case VarType::Null:
+      sqlite3_result_null(ctx);
+      break;
+    case VarType::Bool:
+      sqlite3_result_int(ctx, v.AsBool() ? 1 : 0);
+      break;
+    case VarType::Int:
+      sqlite3_result_int64(ctx, v.AsInt64());
+      break;
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::DateTime:
+      sqlite3_result_double(ctx, v.AsFloat());
+      break;
+    case VarType::String: {
+      std::string s = v.AsString();
+      if (s.empty())
+        sqlite3_result_null(ctx);
+      else
+        sqlite3_result_text(ctx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case VarType::Bytes: {
+      Bytes b = v.AsBytes();
+      sqlite3_result_blob(ctx, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+  }
+}
+
+Variant valueOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+      return Variant(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+      return Variant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+      return Variant(std::string(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                 sqlite3_value_bytes(v)));
+    case SQLITE_BLOB: {
+      auto p = static_cast<const unsigned char*>(sqlite3_value_blob(v));
+      return Variant(Bytes(p, p + sqlite3_value_bytes(v)));
+    }
+    default:
+      return Variant();
+  }
+}
+
+// Oracle's code from a text that starts with "ORA-nnnnn", else 0.
+int oracleCodeOf(const std::string& text) {
+  size_t at = text.find("ORA-");
+  if (at == std::string::npos) return 0;
+  int code = 0;
+  for (size_t i = at + 4; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    code = code * 10 + (text[i] - '0');
+  return code;
+}
+
+// Runs an engine callback body; an exception becomes the statement's error and
+// is kept so the caller rethrows it with its own class and code.
+template <typename F>
+void guarded(sqlite3_context* ctx, Connection* connection, F&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    connection->SetPendingError(std::current_exception());
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+}  // namespace
+
+struct Connection::FunctionContext {
+  Connection* Owner;
+  const PackageRoutine* Routine;
+};
+
+// What the adapter asks of the database: registered functions and the
+// declared types of table columns.
+class Connection::CatalogImpl : public oracle::Catalog {
+ public:
+  explicit CatalogImpl(Connection& connection) : connection_(connection) {}
+
+  bool IsFunction(std::string_view dottedName, TFieldType* resultType) const override {
+    const PackageRoutine* r = connection_.packages_->Find(dottedName);
+    if (!r || r->IsProcedure) return false;
+    if (resultType) *resultType = r->ResultType;
+    return true;
+  }
+
+  TFieldType ColumnType(std::string_view table, std::string_view column) const override {
+    std::string key = upper(table) + "|" + upper(column);
+    auto it = columns_.find(key);
+    if (it != columns_.end()) return it->second;
+    TFieldType type = ftUnknown;
+    std::string engineTable = LowerCase(std::string(table));
+    sqlite3_stmt* stmt = nullptr;
+    std::string sql = "SELECT name, type FROM pragma_table_info(?1)";
+    if (sqlite3_prepare_v2(connection_.db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (SameText(name, std::string(column))) {
+          const unsigned char* decl = sqlite3_column_text(stmt, 1);
+          type = MapDeclaredType(decl ? reinterpret_cast<const char*>(decl) : "", nullptr);
+          break;
+        }
+      }
+    }
+    sqlite3_finalize(stmt);
+    columns_[key] = type;
+    return type;
+  }
+
+  void Clear() { columns_.clear(); }
+
+ private:
+  Connection& connection_;
+  mutable std::map<std::string, TFieldType> columns_;
+};
+
+// The side of the connection the block interpreter runs on.
+class Connection::BlockHostImpl : public oracle::BlockHost {
+ public:
+  explicit BlockHostImpl(Connection& connection) : connection_(connection) {}
+  StatementResult Execute(std::string_view oracleSql, const BindValues& binds) override {
+    BindValues copy = binds;
+    return connection_.Run(oracleSql, copy);
+  }
+  void Call(std::string_view dottedName, std::vector<PackageArg>& args) override {
+    connection_.CallInBlock(dottedName, args);
+  }
+  void Commit() override { connection_.BlockCommit(); }
+  void Rollback() override { connection_.BlockRollback(); }
+
+ private:
+  Connection& connection_;
+};
+
+// ---------------------------------------------------------------- Cursor
+
+Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns)
+    : connection_(connection), stmt_(stmt), columns_(std::move(columns)) {}
+
+Cursor::~Cursor() { sqlite3_finalize(stmt_); }
+
+bool Cursor::Step() {
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  connection_.Fail(rc, nullptr);
+}
+
+int Cursor::ColumnKind(int col) const { return sqlite3_column_type(stmt_, col); }
+long long Cursor::ColumnInt(int col) const { return sqlite3_column_int64(stmt_, col); }
+double Cursor::ColumnDouble(int col) const { return sqlite3_column_double(stmt_, col); }
+
+std::string_view Cursor::ColumnText(int col) const {
+  auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+  if (!p) return {};
+  return std::string_view(p, sqlite3_column_bytes(stmt_, col));
+}
+
+Bytes Cursor::ColumnBytes(int col) const {
+  auto p = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, col));
+  if (!p) return {};
+  return Bytes(p, p + sqlite3_column_bytes(stmt_, col));
+}
+
+Variant Cursor::ColumnValue(int col) const { return valueOf(sqlite3_column_value(stmt_, col)); }
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection(const std::string& target, ConnectionOptions options)
+    : target_(target),
+      packages_(options.Packages ? options.Packages : &PackageRegistry::Global()),
+      env_(std::make_unique<oracle::SqlEnvironment>()) {
+  env_->User = upper(options.User);
+  env_->Uid = options.Uid;
+  SetSysdate(std::move(options.Sysdate));
+
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+  int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw EDatabaseError(12154,
+                         "ORA-12154: TNS:could not resolve the connect identifier (" + msg + ")");
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 2000);
+  bool memory = target.find("mode=memory") != std::string::npos || target == ":memory:";
+  if (!memory) Exec("PRAGMA journal_mode=WAL");
+  Exec("PRAGMA foreign_keys=ON");
+
+  catalog_ = std::make_unique<CatalogImpl>(*this);
+  cache_ = std::make_unique<oracle::TranslationCache>(*catalog_);
+  host_ = std::make_unique<BlockHostImpl>(*this);
+  oracle::RegisterOracleFunctions(db_, env_.get());
+
+  auto sequence = [this](const char* name, void (*body)(sqlite3_context*, int, sqlite3_value**)) {
+    sqlite3_create_function_v2(db_, name, 1, SQLITE_UTF8, this, body, nullptr, nullptr, nullptr);
+  };
+  sequence(
+      "ORA_NEXTVAL", +[](sqlite3_context* c, int, sqlite3_value** v) {
+        auto* self = static_cast<Connection*>(sqlite3_user_data(c));
+        guarded(c, self,
+                [&] { sqlite3_result_double(c, self->NextVal(valueOf(v[0]).AsString())); });
+      });
+  sequence(
+      "ORA_CURRVAL", +[](sqlite3_context* c, int, sqlite3_value** v) {
+        auto* self = static_cast<Connection*>(sqlite3_user_data(c));
+        guarded(c, self,
+                [&] { sqlite3_result_double(c, self->CurrVal(valueOf(v[0]).AsString())); });
+      });
+
+  Exec(
+      "CREATE TABLE IF NOT EXISTS \"vorta.sequences\" (NAME VARCHAR2(128) PRIMARY KEY, "
+      "LAST_VALUE NUMBER NOT NULL, INCREMENT_BY NUMBER NOT NULL)");
+  Exec("CREATE TABLE IF NOT EXISTS \"vorta.temporary_tables\" (DDL TEXT PRIMARY KEY)");
+  CreateTempTables();
+  RegisterPackageFunctions();
+}
+
+Connection::~Connection() {
+  cache_.reset();
+  if (db_) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+}
+
+const std::string& Connection::UserName() const { return env_->User; }
+
+void Connection::SetSysdate(std::function<double()> sysdate) {
+  if (!sysdate) sysdate = [] { return SystemClock().Now(); };
+  env_->Sysdate = std::move(sysdate);
+}
+
+void Connection::RegisterPackageFunctions() {
+  for (const auto& [name, routine] : packages_->Routines()) {
+    if (routine.IsProcedure) continue;
+    functions_.push_back(std::make_unique<FunctionContext>(FunctionContext{this, &routine}));
+    std::string engineName = PackageRegistry::EngineName(name);
+    sqlite3_create_function_v2(
+        db_, engineName.c_str(), -1, SQLITE_UTF8, functions_.back().get(),
+        +[](sqlite3_context* c, int n, sqlite3_value** v) {
+          auto* fc = static_cast<FunctionContext*>(sqlite3_user_data(c));
+          guarded(c, fc->Owner, [&] {
+            std::vector<PackageArg> args(n);
+            for (int i = 0; i < n; ++i) args[i].Value = valueOf(v[i]);
+            resultVariant(c, fc->Routine->Body(*fc->Owner, args));
+          });
+        },
+        nullptr, nullptr, nullptr);
+  }
+}
+
+void Connection::Exec(const char* sql) {
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) Fail(rc, nullptr);
+}
+
+sqlite3_stmt* Connection::Prepare(const std::string& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+  if (rc != SQLITE_OK) Fail(rc, nullptr);
+  return stmt;
+}
+
+void Connection::Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds) {
+  const size_t count =
+      std::min(tr.ParamNames.size(), static_cast<size_t>(sqlite3_bind_parameter_count(stmt)));
+  for (size_t i = 0; i < count; ++i) {
+    int at = static_cast<int>(i + 1);
+    auto it = binds.find(upper(tr.ParamNames[i]));
+    if (it == binds.end()) {
+      sqlite3_bind_null(stmt, at);
+      continue;
+    }
+    const Variant& v = it->second;
+    switch (v.Type()) {
+      case VarType::Null:
+        sqlite3_bind_null(stmt, at);
+        break;
+      case VarType::Bool:
+        sqlite3_bind_int(stmt, at, v.AsBool() ? 1 : 0);
+        break;
+      case VarType::Int:
+        sqlite3_bind_int64(stmt, at, v.AsInt64());
+        break;
+      case VarType::Double:
+      case VarType::Currency:
+      case VarType::DateTime:
+        sqlite3_bind_double(stmt, at, v.AsFloat());
+        break;
+      case VarType::String: {
+        // Oracle's empty string is NULL.
+        std::string s = v.AsString();
+        if (s.empty())
+          sqlite3_bind_null(stmt, at);
+        else
+          sqlite3_bind_text(stmt, at, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      case VarType::Bytes: {
+        Bytes b = v.AsBytes();
+        sqlite3_bind_blob(stmt, at, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+  }
+}
+
+void Connection::Fail(int rc, const oracle::Translation* tr) {
+  if (pendingError_) {
+    std::exception_ptr e = pendingError_;
+    pendingError_ = nullptr;
+    std::rethrow_exception(e);
+  }
+  std::string msg = sqlite3_errmsg(db_);
+  int primary = rc & 0xff;
+  int ext = sqlite3_extended_errcode(db_);
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    throw EDatabaseError(54,
+                         "ORA-00054: resource busy and acquire with NOWAIT specified or timeout "
+                         "expired");
+  if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+    throw EDatabaseError(1,
+                         "ORA-00001: unique constraint (" + detailAfterColon(msg) + ") violated");
+  if (ext == SQLITE_CONSTRAINT_NOTNULL)
+    throw EDatabaseError(1400,
+                         "ORA-01400: cannot insert NULL into (" + detailAfterColon(msg) + ")");
+  if (ext == SQLITE_CONSTRAINT_FOREIGNKEY) {
+    if (tr && tr->Kind == oracle::StatementKind::Delete)
+      throw EDatabaseError(2292, "ORA-02292: integrity constraint violated - child record found");
+    throw EDatabaseError(2291, "ORA-02291: integrity constraint violated - parent key not found");
+  }
+  if (msg.rfind("no such table: ", 0) == 0)
+    throw EDatabaseError(942,
+                         "ORA-00942: table or view does not exist (" + upper(msg.substr(15)) + ")");
+  if (msg.rfind("no such column: ", 0) == 0)
+    throw EDatabaseError(904, "ORA-00904: \"" + upper(msg.substr(16)) + "\": invalid identifier");
+  if (int code = oracleCodeOf(msg)) throw EDatabaseError(code, msg);
+  throw EDatabaseError(0, "ORA-00000: " + msg);
+}
+
+StatementResult Connection::Run(std::string_view oracleSql) {
+  BindValues none;
+  return Run(oracleSql, none);
+}
+
+StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
+  if (oracle::IsBlock(oracleSql)) return RunBlock(oracleSql, binds);
+  const oracle::Translation& tr = cache_->Get(oracleSql);
+  switch (tr.Kind) {
+    case oracle::StatementKind::Block:
+      return RunBlock(oracleSql, binds);
+    case oracle::StatementKind::SetRole:
+      return {};
+    case oracle::StatementKind::Ddl:
+      if (!tr.SequenceName.empty())
+        CreateSequence(tr.SequenceName, tr.SequenceStart, tr.SequenceIncrement);
+      else
+        RunDdl(tr);
+      return {};
+    default:
+      // Comment-only statements (and session settings) translate to nothing.
+      if (tr.Sql.empty()) return {};
+      return RunTranslated(tr, binds);
+  }
+}
+
+StatementResult Connection::RunTranslated(const oracle::Translation& tr, const BindValues& binds) {
+  StatementResult result;
+  auto runOne = [&](const std::string& sql, bool first) {
+    sqlite3_stmt* stmt = Prepare(sql);
+    try {
+      Bind(stmt, tr, binds);
+      int cols = sqlite3_column_count(stmt);
+      if (first)
+        for (int c = 0; c < cols; ++c) result.Columns.emplace_back(sqlite3_column_name(stmt, c));
+      int rc;
+      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<Variant> row(cols);
+        for (int c = 0; c < cols; ++c) row[c] = valueOf(sqlite3_column_value(stmt, c));
+        result.Rows.push_back(std::move(row));
+      }
+      if (rc != SQLITE_DONE) Fail(rc, &tr);
+      if (cols == 0) result.RowsAffected += sqlite3_changes64(db_);
+    } catch (...) {
+      sqlite3_finalize(stmt);
+      throw;
+    }
+    sqlite3_finalize(stmt);
+  };
+  if (tr.MoreSql.empty()) {
+    runOne(tr.Sql, true);
+  } else {
+    // Several engine statements make one Oracle statement: all or none.
+    Atomically([&] {
+      runOne(tr.Sql, true);
+      for (const std::string& more : tr.MoreSql) runOne(more, false);
+    });
+  }
+  return result;
+}
+
+std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
+                                               const BindValues& binds) {
+  const oracle::Translation& tr = cache_->Get(oracleSql);
+  if (tr.Kind != oracle::StatementKind::Select)
+    throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
+  sqlite3_stmt* stmt = Prepare(tr.Sql);
+  try {
+    Bind(stmt, tr, binds);
+  } catch (...) {
+    sqlite3_finalize(stmt);
+    throw;
+  }
+  int cols = sqlite3_column_count(stmt);
+  std::vector<ColumnInfo> columns(cols);
+  bool typed = static_cast<int>(tr.ColumnTypes.size()) == cols;
+  for (int c = 0; c < cols; ++c) {
+    columns[c].Name = sqlite3_column_name(stmt, c);
+    const char* decl = sqlite3_column_decltype(stmt, c);
+    if (decl) columns[c].DeclaredType = decl;
+    if (typed) columns[c].AdapterType = tr.ColumnTypes[c];
+  }
+  return std::unique_ptr<Cursor>(new Cursor(*this, stmt, std::move(columns)));
+}
+
+void Connection::RunDdl(const oracle::Translation& tr) {
+  // The translation lives in the cache, which a schema change empties.
+  const std::string sql = tr.Sql;
+  const bool temporary = tr.Temporary;
+  sqlite3_stmt* stmt = Prepare(sql);
+  int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) Fail(rc, &tr);
+  catalog_->Clear();
+  cache_->Clear();
+  if (temporary) {
+    // Every connection creates its own copy of a global temporary table.
+    stmt = Prepare(std::string("INSERT OR IGNORE INTO ") + kTempTablesTable + " (DDL) VALUES (?1)");
+    sqlite3_bind_text(stmt, 1, sql.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) Fail(rc, nullptr);
+  }
+}
+
+void Connection::CreateTempTables() {
+  sqlite3_stmt* stmt = Prepare(std::string("SELECT DDL FROM ") + kTempTablesTable);
+  std::vector<std::string> ddl;
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    ddl.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  sqlite3_finalize(stmt);
+  for (const auto& sql : ddl) Exec(sql.c_str());
+}
+
+void Connection::CreateSequence(const std::string& name, long long start, long long increment) {
+  sqlite3_stmt* stmt = Prepare(std::string("INSERT INTO ") + kSequencesTable +
+                               " (NAME, LAST_VALUE, INCREMENT_BY) VALUES (?1, ?2, ?3)");
+  sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_double(stmt, 2, static_cast<double>(start - increment));
+  sqlite3_bind_double(stmt, 3, static_cast<double>(increment));
+  int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if ((rc & 0xff) == SQLITE_CONSTRAINT)
+    throw EDatabaseError(955, "ORA-00955: name is already used by an existing object");
+  if (rc != SQLITE_DONE) Fail(rc, nullptr);
+}
+
+double Connection::NextVal(const std::string& rawName) {
+  std::string name = upper(rawName);
+  sqlite3_stmt* stmt = Prepare(std::string("SELECT LAST_VALUE, INCREMENT_BY FROM ") +
+                               kSequencesTable + " WHERE NAME = ?1");
+  sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW) {
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_DONE) throw EDatabaseError(2289, "ORA-02289: sequence does not exist");
+    Fail(rc, nullptr);
+  }
+  double last = sqlite3_column_double(stmt, 0);
+  double increment = sqlite3_column_double(stmt, 1);
+  sqlite3_finalize(stmt);
+  auto drawn = drawn_.find(name);
+  if (drawn != drawn_.end()) last = std::max(last, drawn->second);
+  double next = last + increment;
+  stmt = Prepare(std::string("UPDATE ") + kSequencesTable + " SET LAST_VALUE = ?1 WHERE NAME = ?2");
+  sqlite3_bind_double(stmt, 1, next);
+  sqlite3_bind_text(stmt, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) Fail(rc, nullptr);
+  drawn_[name] = next;
+  return next;
+}
+
+double Connection::CurrVal(const std::string& rawName) {
+  std::string name = upper(rawName);
+  auto drawn = drawn_.find(name);
+  if (drawn == drawn_.end())
+    throw EDatabaseError(
+        8002, "ORA-08002: sequence " + name + ".CURRVAL is not yet defined in this session");
+  return drawn->second;
+}
+
+// A rollback takes back the sequences table too; write the numbers already
+// handed out back, so none is given twice.
+void Connection::RestoreSequences() {
+  for (const auto& [name, value] : drawn_) {
+    sqlite3_stmt* stmt = Prepare(std::string("UPDATE ") + kSequencesTable +
+                                 " SET LAST_VALUE = ?1 WHERE NAME = ?2 AND LAST_VALUE < ?1");
+    sqlite3_bind_double(stmt, 1, value);
+    sqlite3_bind_text(stmt, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) Fail(rc, nullptr);
+  }
+}
+
+void Connection::StartTransaction() {
+  if (inTransaction_) throw EDatabaseError("Transaction already active");
+  if (sqlite3_get_autocommit(db_)) Exec("BEGIN");
+  inTransaction_ = true;
+}
+
+void Connection::Commit() {
+  if (!sqlite3_get_autocommit(db_)) Exec("COMMIT");
+  inTransaction_ = false;
+}
+
+void Connection::Rollback() {
+  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  inTransaction_ = false;
+  RestoreSequences();
+}
+
+// A block is one statement: on failure its work since its start (or since
+// its own last COMMIT) is undone. Outside an explicit transaction it commits
+// when it ends.
+StatementResult Connection::RunBlock(std::string_view oracleSql, BindValues& binds) {
+  std::shared_ptr<const oracle::Block> block = oracle::ParseBlock(oracleSql);
+  Atomically([&] { oracle::RunBlock(*block, *host_, binds); });
+  return {};
+}
+
+void Connection::Atomically(const std::function<void()>& work) {
+  bool implicit = sqlite3_get_autocommit(db_) != 0;
+  if (implicit) Exec("BEGIN");
+  Exec("SAVEPOINT vorta_block");
+  try {
+    work();
+  } catch (...) {
+    // Best-effort cleanup; the work's own error is the one the caller sees.
+    sqlite3_exec(db_, "ROLLBACK TO vorta_block", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "RELEASE vorta_block", nullptr, nullptr, nullptr);
+    if (implicit) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    pendingError_ = nullptr;
+    try {
+      RestoreSequences();
+    } catch (const std::exception&) {
+      // keep the work's error
+    }
+    throw;
+  }
+  Exec("RELEASE vorta_block");
+  if (implicit) Exec("COMMIT");
+}
+
+void Connection::BlockCommit() {
+  Exec("COMMIT");
+  Exec("BEGIN");
+  Exec("SAVEPOINT vorta_block");
+}
+
+void Connection::BlockRollback() {
+  Exec("ROLLBACK");
+  RestoreSequences();
+  Exec("BEGIN");
+  Exec("SAVEPOINT vorta_block");
+}
+
+Variant Connection::CallInBlock(std::string_view dottedName, std::vector<PackageArg>& args) {
+  const PackageRoutine* routine = packages_->Find(dottedName);
+  if (!routine)
+    throw EDatabaseError(
+        6550, "ORA-06550: PLS-00201: identifier '" + upper(dottedName) + "' must be declared");
+  return routine->Body(*this, args);
+}
+
+// A call is one statement: on failure none of its work stays.
+Variant Connection::CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args) {
+  Variant result;
+  Atomically([&] { result = CallInBlock(dottedName, args); });
+  return result;
+}
+
+TFieldType Connection::MapDeclaredType(std::string_view declared, int* size) {
+  std::string d = upper(declared);
+  auto sizeArg = [&](int fallback) {
+    size_t open = d.find('(');
+    if (open == std::string::npos) return fallback;
+    return StrToIntDef(Trim(d.substr(open + 1, d.find_first_of(",) ", open + 1) - open - 1)),
+                       fallback);
+  };
+  auto starts = [&](const char* p) { return d.rfind(p, 0) == 0; };
+  if (size) *size = 0;
+  if (d.empty()) return ftUnknown;
+  if (starts("LONG RAW") || starts("BLOB") || starts("RAW")) return ftBlob;
+  if (starts("CLOB") || starts("NCLOB") || starts("LONG")) return ftMemo;
+  if (starts("VARCHAR") || starts("NVARCHAR") || starts("TEXT")) {
+    if (size) *size = sizeArg(starts("TEXT") ? 255 : 1);
+    return ftString;
+  }
+  if (starts("CHAR") || starts("NCHAR")) {
+    if (size) *size = sizeArg(1);
+    return ftFixedChar;
+  }
+  if (starts("DATE") || starts("TIMESTAMP")) return ftDateTime;
+  if (starts("NUMBER") || starts("NUMERIC") || starts("FLOAT") || starts("DECIMAL") ||
+      starts("INT") || starts("REAL") || starts("DOUBLE") || starts("SMALLINT"))
+    return ftFloat;
+  return ftUnknown;
+}
+
+}  // namespace vorta

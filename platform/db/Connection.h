@@ -1,0 +1,167 @@
+#pragma once
+// The native connection: one embedded database reached through the Oracle
+// dialect adapter. The host opens it and hands it to the libraries as their
+// "host handle"; a TDatabase either owns one or attaches to the host's.
+//
+// Outside an explicit transaction every statement commits by itself. A COMMIT
+// or ROLLBACK inside a PL/SQL block acts on the engine's transaction at once,
+// and when the client holds an explicit transaction a new one begins, so a
+// later Commit/Rollback acts on the remainder. Sequences are drawn outside
+// any transaction: a rollback never gives a number back.
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/db/FieldType.h"
+#include "platform/db/Packages.h"
+#include "platform/db/oracle/Plsql.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorta {
+
+namespace oracle {
+struct Translation;
+struct SqlEnvironment;
+class TranslationCache;
+}  // namespace oracle
+
+using oracle::BindValues;
+using oracle::StatementResult;
+
+struct ConnectionOptions {
+  std::string User = "VORTA";  // USER
+  long long Uid = 0;           // UID
+  // The server clock SYSDATE reads; empty = the real clock.
+  std::function<double()> Sysdate;
+  // Stand-ins reachable from SQL and blocks; nullptr = PackageRegistry::Global().
+  const PackageRegistry* Packages = nullptr;
+};
+
+// One column of a result, as the dataset layer types it.
+struct ColumnInfo {
+  std::string Name;
+  std::string DeclaredType;            // the table column's declared type, empty for expressions
+  TFieldType AdapterType = ftUnknown;  // what the adapter knows of an expression
+};
+
+class Connection;
+
+// A running SELECT, read row by row. Values are valid until the next Step.
+class Cursor {
+ public:
+  ~Cursor();
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  const std::vector<ColumnInfo>& Columns() const { return columns_; }
+  bool Step();  // false at the end
+  // Storage class of the current row's column: 1 integer, 2 float, 3 text, 4 blob, 5 null.
+  int ColumnKind(int col) const;
+  long long ColumnInt(int col) const;
+  double ColumnDouble(int col) const;
+  std::string_view ColumnText(int col) const;
+  Bytes ColumnBytes(int col) const;
+  Variant ColumnValue(int col) const;
+
+ private:
+  friend class Connection;
+  Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns);
+  Connection& connection_;
+  sqlite3_stmt* stmt_;
+  std::vector<ColumnInfo> columns_;
+};
+
+class Connection {
+ public:
+  // `target` is a file path (opened in WAL mode) or a URI such as
+  // "file:NAME?mode=memory&cache=shared": a second Connection to the same
+  // name reaches the same data.
+  explicit Connection(const std::string& target, ConnectionOptions options = {});
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  sqlite3* Native() const { return db_; }
+  const std::string& Target() const { return target_; }
+  const std::string& UserName() const;
+  void SetSysdate(std::function<double()> sysdate);
+  const PackageRegistry& Packages() const { return *packages_; }
+  // Registers the registry's functions again (after routines were added).
+  void RegisterPackageFunctions();
+
+  // Any statement in Oracle SQL: SELECT gives rows, DML rows affected, a block
+  // runs through the interpreter (its out binds written back), SET ROLE does
+  // nothing, DDL creates tables, sequences and indexes.
+  StatementResult Run(std::string_view oracleSql, BindValues& binds);
+  StatementResult Run(std::string_view oracleSql);
+  // A SELECT read row by row (the datasets' fetch).
+  std::unique_ptr<Cursor> OpenCursor(std::string_view oracleSql, const BindValues& binds);
+  // A stored procedure or function (result dropped) by dotted name.
+  Variant CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args);
+
+  bool InTransaction() const { return inTransaction_; }
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+
+  // Package state of this session (what SET_EMPRESA and its kind keep).
+  Variant& SessionValue(const std::string& name) { return session_[name]; }
+
+  // The declared type of a result column as a field type and size.
+  static TFieldType MapDeclaredType(std::string_view declared, int* size);
+
+  // Internal: raised inside an engine callback, rethrown when the statement fails.
+  void SetPendingError(std::exception_ptr error) { pendingError_ = error; }
+
+ private:
+  friend class Cursor;
+  class CatalogImpl;
+  class BlockHostImpl;
+
+  void BlockCommit();
+  void BlockRollback();
+
+  StatementResult RunBlock(std::string_view oracleSql, BindValues& binds);
+  // Runs work as one statement: undone on failure, committed after when no
+  // transaction was open.
+  void Atomically(const std::function<void()>& work);
+  Variant CallInBlock(std::string_view dottedName, std::vector<PackageArg>& args);
+  StatementResult RunTranslated(const oracle::Translation& tr, const BindValues& binds);
+  void RunDdl(const oracle::Translation& tr);
+  void CreateSequence(const std::string& name, long long start, long long increment);
+  sqlite3_stmt* Prepare(const std::string& sql);
+  void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
+  void Exec(const char* sql);  // engine SQL without binds
+  [[noreturn]] void Fail(int rc, const oracle::Translation* tr);
+  void CreateTempTables();
+  void RestoreSequences();
+
+ public:
+  // Used by the engine functions registered on this connection.
+  double NextVal(const std::string& name);
+  double CurrVal(const std::string& name);
+
+ private:
+  std::string target_;
+  sqlite3* db_ = nullptr;
+  const PackageRegistry* packages_;
+  std::unique_ptr<oracle::SqlEnvironment> env_;
+  std::unique_ptr<CatalogImpl> catalog_;
+  std::unique_ptr<oracle::TranslationCache> cache_;
+  std::unique_ptr<BlockHostImpl> host_;
+  bool inTransaction_ = false;
+  std::map<std::string, Variant> session_;
+  std::map<std::string, double> drawn_;  // last value this session drew per sequence
+  std::exception_ptr pendingError_;
+  struct FunctionContext;
+  std::vector<std::unique_ptr<FunctionContext>> functions_;
+};
+
+}  // namespace vorta

@@ -1,0 +1,815 @@
+#include "platform/db/DataSet.h"
+
+#include <algorithm>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+const Variant kNull;
+
+bool isText(TFieldType t) {
+  return t == ftString || t == ftFixedChar || t == ftWideString || t == ftMemo || t == ftOraClob;
+}
+
+std::vector<std::string> splitKeys(std::string_view keys) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= keys.size()) {
+    size_t end = keys.find(';', start);
+    if (end == std::string_view::npos) end = keys.size();
+    std::string key = Trim(std::string(keys.substr(start, end - start)));
+    if (!key.empty()) out.push_back(key);
+    start = end + 1;
+  }
+  return out;
+}
+
+// Runs a slot when bound.
+void fire(const TDataSetNotifyEvent& slot, TDataSet& ds) {
+  if (slot) slot(ds);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TDataLink
+
+TDataLink::~TDataLink() { SetDataSource(nullptr); }
+
+void TDataLink::SetDataSource(TDataSource* source) {
+  if (source_ == source) return;
+  if (source_) std::erase(source_->links_, this);
+  source_ = source;
+  if (source_) source_->links_.push_back(this);
+  ActiveChanged();
+}
+
+TDataSet* TDataLink::DataSet() const { return source_ ? source_->DataSet() : nullptr; }
+
+// ---------------------------------------------------------------- TDataSource
+
+TDataSource::~TDataSource() {
+  SetDataSet(nullptr);
+  for (TDataLink* link : links_) link->source_ = nullptr;
+}
+
+void TDataSource::SetDataSet(TDataSet* dataSet) {
+  if (dataSet_ == dataSet) return;
+  if (dataSet_) std::erase(dataSet_->sources_, this);
+  dataSet_ = dataSet;
+  if (dataSet_) dataSet_->sources_.push_back(this);
+  std::vector<TDataLink*> links = links_;
+  for (TDataLink* link : links) link->ActiveChanged();
+}
+
+TDataSetState TDataSource::State() const { return dataSet_ ? dataSet_->State() : dsInactive; }
+
+void TDataSource::Notify(Event event, TField* field) {
+  if (!Enabled) return;
+  std::vector<TDataLink*> links = links_;
+  for (TDataLink* link : links) {
+    switch (event) {
+      case Event::Active:
+        link->ActiveChanged();
+        break;
+      case Event::Changed:
+        link->DataSetChanged();
+        break;
+      case Event::Scrolled:
+        link->DataSetScrolled();
+        break;
+      case Event::Record:
+        link->RecordChanged(field);
+        break;
+      case Event::State:
+        link->StateChanged();
+        break;
+      case Event::Update:
+        link->UpdateData();
+        break;
+    }
+  }
+  switch (event) {
+    case Event::State:
+      if (OnStateChange) OnStateChange(*this);
+      break;
+    case Event::Update:
+      if (OnUpdateData) OnUpdateData(*this);
+      break;
+    default:
+      if (OnDataChange) OnDataChange(*this, field);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- TDataSet
+
+TDataSet::TDataSet(TComponent* owner) : owner_(owner) {}
+
+TDataSet::~TDataSet() {
+  for (TDataSource* s : sources_) s->dataSet_ = nullptr;
+}
+
+void TDataSet::CheckActive() const {
+  if (!Active()) throw EDatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::RequireEditable() const {
+  if (!CanModify()) throw EDatabaseError("Cannot modify a read-only dataset");
+}
+
+void TDataSet::SetState(TDataSetState state) {
+  if (state_ == state) return;
+  state_ = state;
+  NotifySources(TDataSource::Event::State);
+}
+
+void TDataSet::NotifySources(TDataSource::Event event, TField* field) {
+  if (ControlsDisabled()) return;
+  std::vector<TDataSource*> sources = sources_;
+  for (TDataSource* s : sources) s->Notify(event, field);
+}
+
+void TDataSet::EnableControls() {
+  if (disableCount_ > 0 && --disableCount_ == 0 && Active())
+    NotifySources(TDataSource::Event::Changed);
+}
+
+// ---- open / close
+
+void TDataSet::Open() {
+  if (Active()) return;
+  fire(BeforeOpen, *this);
+  ClearRows();
+  try {
+    InternalOpen();
+  } catch (...) {
+    ClearRows();
+    throw;
+  }
+  changeLog_.clear();
+  deleted_.clear();
+  state_ = dsBrowse;
+  RebuildView();
+  pos_ = VisibleCount() > 0 ? 0 : -1;
+  bof_ = true;
+  eof_ = VisibleCount() == 0;
+  CalcFields();
+  NotifySources(TDataSource::Event::Active);
+  fire(AfterOpen, *this);
+  fire(AfterScroll, *this);
+}
+
+void TDataSet::Close() {
+  if (!Active()) return;
+  fire(BeforeClose, *this);
+  buffer_.clear();
+  modified_ = false;
+  state_ = dsInactive;
+  InternalClose();
+  ClearRows();
+  changeLog_.clear();
+  deleted_.clear();
+  NotifySources(TDataSource::Event::Active);
+  fire(AfterClose, *this);
+}
+
+void TDataSet::Refresh() {
+  CheckActive();
+  CheckBrowseMode();
+  int recNo = RecNo();
+  ClearRows();
+  InternalOpen();
+  changeLog_.clear();
+  deleted_.clear();
+  RebuildView();
+  int count = VisibleCount();
+  pos_ = count == 0 ? -1 : std::clamp(recNo - 1, 0, count - 1);
+  bof_ = eof_ = count == 0;
+  CalcFields();
+  NotifySources(TDataSource::Event::Changed);
+}
+
+void TDataSet::ClearRows() {
+  rows_.clear();
+  view_.clear();
+  pos_ = -1;
+  bof_ = eof_ = true;
+}
+
+void TDataSet::EmptyRows() {
+  CheckActive();
+  Cancel();
+  ClearRows();
+  changeLog_.clear();
+  deleted_.clear();
+  DataChanged();
+}
+
+void TDataSet::DataChanged() {
+  RebuildView();
+  int count = VisibleCount();
+  if (pos_ >= count) pos_ = count - 1;
+  if (pos_ < 0 && count > 0) pos_ = 0;
+  bof_ = eof_ = count == 0;
+  CalcFields();
+  NotifySources(TDataSource::Event::Changed);
+}
+
+std::vector<Variant>& TDataSet::AddRow() {
+  Row& row = rows_.emplace_back();
+  row.Values.resize(dataFieldCount_);
+  row.Id = nextRowId_++;
+  return row.Values;
+}
+
+// ---- fields
+
+TField* TDataSet::Fields(int index) const {
+  if (index < 0 || index >= FieldCount())
+    throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+  return fields_[index].get();
+}
+
+TField* TDataSet::FindField(std::string_view name) const {
+  std::string wanted(name);
+  for (const auto& f : fields_)
+    if (SameText(f->FieldName(), wanted)) return f.get();
+  return nullptr;
+}
+
+TField* TDataSet::FieldByName(std::string_view name) const {
+  TField* f = FindField(name);
+  if (!f)
+    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") + "Field '" +
+                         std::string(name) + "' not found");
+  return f;
+}
+
+std::vector<std::string> TDataSet::GetFieldNames() const {
+  std::vector<std::string> names;
+  for (const auto& f : fields_) names.push_back(f->FieldName());
+  return names;
+}
+
+TField* TDataSet::AddCalculatedField(const std::string& name, TFieldType type, int size) {
+  if (Active()) throw EDatabaseError("Cannot perform this operation on an open dataset");
+  fields_.push_back(CreateField(this, name, type, size));
+  TField* f = fields_.back().get();
+  f->kind_ = TFieldKind::fkCalculated;
+  f->index_ = FieldCount() - 1;
+  f->slot_ = calcFieldCount_++;
+  return f;
+}
+
+void TDataSet::SetFieldType(const std::string& name, TFieldType type, int size) {
+  for (auto& o : overrides_)
+    if (SameText(o.Name, name)) {
+      o.Type = type;
+      o.Size = size;
+      return;
+    }
+  overrides_.push_back({name, type, size});
+}
+
+bool TDataSet::FieldTypeOverride(const std::string& name, TFieldType* type, int* size) const {
+  for (const auto& o : overrides_)
+    if (SameText(o.Name, name)) {
+      *type = o.Type;
+      *size = o.Size;
+      return true;
+    }
+  return false;
+}
+
+void TDataSet::BeginFields() { pending_.clear(); }
+
+TField* TDataSet::DefineField(const std::string& name, TFieldType type, int size) {
+  std::unique_ptr<TField> field;
+  for (auto& f : fields_) {
+    if (f && f->kind_ == TFieldKind::fkData && f->FieldName() == name && f->DataType() == type) {
+      field = std::move(f);
+      field->size_ = size;
+      break;
+    }
+  }
+  if (!field) field = CreateField(this, name, type, size);
+  field->slot_ = static_cast<int>(pending_.size());
+  pending_.push_back(std::move(field));
+  return pending_.back().get();
+}
+
+void TDataSet::EndFields() {
+  std::vector<std::unique_ptr<TField>> fields = std::move(pending_);
+  pending_.clear();
+  dataFieldCount_ = static_cast<int>(fields.size());
+  calcFieldCount_ = 0;
+  for (auto& f : fields_)
+    if (f && f->kind_ == TFieldKind::fkCalculated) {
+      f->slot_ = calcFieldCount_++;
+      fields.push_back(std::move(f));
+    }
+  fields_ = std::move(fields);
+  for (int i = 0; i < FieldCount(); ++i) fields_[i]->index_ = i;
+}
+
+const Variant& TDataSet::FieldValue(const TField& f) const {
+  if (f.kind_ == TFieldKind::fkCalculated)
+    return f.slot_ < static_cast<int>(calc_.size()) ? calc_[f.slot_] : kNull;
+  if (filterRow_) return (*filterRow_)[f.slot_];
+  if (state_ == dsEdit || state_ == dsInsert) return buffer_[f.slot_];
+  int r = CurrentRowIndex();
+  if (r < 0) return kNull;
+  return rows_[r].Values[f.slot_];
+}
+
+Variant TDataSet::FieldOldValue(const TField& f) const {
+  if (f.kind_ == TFieldKind::fkCalculated || state_ == dsInsert) return Variant();
+  int r = CurrentRowIndex();
+  if (r < 0) return Variant();
+  const Row& row = rows_[r];
+  return row.Old ? (*row.Old)[f.slot_] : row.Values[f.slot_];
+}
+
+void TDataSet::WriteField(TField& f, const Variant& value) {
+  if (f.kind_ == TFieldKind::fkCalculated) {
+    if (state_ != dsCalcFields)
+      throw EDatabaseError("Field '" + f.FieldName() + "' cannot be modified");
+    calc_[f.slot_] = f.Normalize(value);
+    return;
+  }
+  if (state_ != dsEdit && state_ != dsInsert)
+    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+                         "Dataset not in edit or insert mode");
+  if (f.ReadOnly) throw EDatabaseError("Field '" + f.FieldName() + "' cannot be modified");
+  buffer_[f.slot_] = f.Normalize(value);
+  f.modified_ = true;
+  modified_ = true;
+  NotifySources(TDataSource::Event::Record, &f);
+}
+
+const Variant& TDataSet::RowValue(int recNo, int fieldIndex) const {
+  const TField* f = Fields(fieldIndex);
+  if (recNo < 1 || recNo > VisibleCount()) return kNull;
+  if (f->kind_ == TFieldKind::fkCalculated) return recNo - 1 == pos_ ? FieldValue(*f) : kNull;
+  if (recNo - 1 == pos_ && state_ == dsEdit) return buffer_[f->slot_];
+  return rows_[RowIndexAt(recNo - 1)].Values[f->slot_];
+}
+
+// ---- view and cursor
+
+int TDataSet::VisibleCount() const {
+  return filtered_ && filter_ ? static_cast<int>(view_.size()) : static_cast<int>(rows_.size());
+}
+
+int TDataSet::RowIndexAt(int pos) const { return filtered_ && filter_ ? view_[pos] : pos; }
+
+int TDataSet::CurrentRowIndex() const {
+  return pos_ >= 0 && pos_ < VisibleCount() ? RowIndexAt(pos_) : -1;
+}
+
+bool TDataSet::Accepts(int rowIndex) {
+  filterRow_ = &rows_[rowIndex].Values;
+  bool accepted;
+  try {
+    accepted = filter_(*this);
+  } catch (...) {
+    filterRow_ = nullptr;
+    throw;
+  }
+  filterRow_ = nullptr;
+  return accepted;
+}
+
+void TDataSet::RebuildView() {
+  view_.clear();
+  if (!(filtered_ && filter_)) return;
+  for (int i = 0; i < static_cast<int>(rows_.size()); ++i)
+    if (Accepts(i)) view_.push_back(i);
+}
+
+void TDataSet::CalcFields() {
+  if (calcFieldCount_ == 0) return;
+  calc_.assign(calcFieldCount_, Variant());
+  if (!OnCalcFields || CurrentRowIndex() < 0) return;
+  TDataSetState saved = state_;
+  state_ = dsCalcFields;
+  try {
+    OnCalcFields(*this);
+  } catch (...) {
+    state_ = saved;
+    throw;
+  }
+  state_ = saved;
+}
+
+void TDataSet::Scrolled() {
+  CalcFields();
+  NotifySources(TDataSource::Event::Scrolled);
+}
+
+int TDataSet::RecNo() const {
+  if (!Active() || pos_ < 0) return 0;
+  return pos_ + 1;
+}
+
+int TDataSet::RecordCount() const {
+  CheckActive();
+  return VisibleCount();
+}
+
+void TDataSet::First() {
+  CheckActive();
+  CheckBrowseMode();
+  fire(BeforeScroll, *this);
+  int old = pos_;
+  pos_ = VisibleCount() > 0 ? 0 : -1;
+  bof_ = true;
+  eof_ = VisibleCount() == 0;
+  if (old != pos_) Scrolled();
+  fire(AfterScroll, *this);
+}
+
+void TDataSet::Last() {
+  CheckActive();
+  CheckBrowseMode();
+  fire(BeforeScroll, *this);
+  int old = pos_;
+  pos_ = VisibleCount() - 1;
+  eof_ = true;
+  bof_ = VisibleCount() == 0;
+  if (old != pos_) Scrolled();
+  fire(AfterScroll, *this);
+}
+
+int TDataSet::MoveBy(int distance) {
+  CheckActive();
+  CheckBrowseMode();
+  fire(BeforeScroll, *this);
+  int count = VisibleCount();
+  int old = pos_;
+  if (count == 0) {
+    bof_ = eof_ = true;
+  } else {
+    int target = pos_ + distance;
+    bof_ = eof_ = false;
+    if (target >= count) {
+      target = count - 1;
+      eof_ = true;
+    } else if (target < 0) {
+      target = 0;
+      bof_ = true;
+    }
+    pos_ = target;
+  }
+  if (old != pos_) Scrolled();
+  fire(AfterScroll, *this);
+  return pos_ - old;
+}
+
+void TDataSet::Next() { MoveBy(1); }
+void TDataSet::Prior() { MoveBy(-1); }
+
+void TDataSet::SetRecNo(int recNo) {
+  CheckActive();
+  CheckBrowseMode();
+  int count = VisibleCount();
+  if (count == 0) return;
+  fire(BeforeScroll, *this);
+  int old = pos_;
+  pos_ = std::clamp(recNo, 1, count) - 1;
+  bof_ = eof_ = false;
+  if (old != pos_) Scrolled();
+  fire(AfterScroll, *this);
+}
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const {
+  return Active() && bookmark >= 1 && bookmark <= VisibleCount();
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark) {
+  if (!BookmarkValid(bookmark)) throw EDatabaseError("Record not found");
+  SetRecNo(bookmark);
+}
+
+bool TDataSet::Matches(const TField& field, const Variant& value, const Variant& wanted,
+                       TLocateOptions options) {
+  if (wanted.IsNull() ||
+      (wanted.Type() == VarType::String && wanted.AsString().empty() && !(options & loPartialKey)))
+    return value.IsNull();
+  if (isText(field.DataType())) {
+    if (value.IsNull()) return false;
+    std::string a = value.AsString(), b = wanted.AsString();
+    if (options & loCaseInsensitive) {
+      a = AnsiUpperCase(a);
+      b = AnsiUpperCase(b);
+    }
+    return (options & loPartialKey) ? a.rfind(b, 0) == 0 : a == b;
+  }
+  if (value.IsNull()) return false;
+  try {
+    switch (field.DataType()) {
+      case ftDate:
+      case ftTime:
+      case ftDateTime:
+        return value.AsDateTime().Value == wanted.AsDateTime().Value;
+      case ftBlob:
+      case ftGraphic:
+      case ftOraBlob:
+        return value.AsBytes() == wanted.AsBytes();
+      default:
+        return value.AsFloat() == wanted.AsFloat();
+    }
+  } catch (const EConvertError&) {
+    return false;  // a value of another kind matches no row
+  }
+}
+
+bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& keyValues,
+                      TLocateOptions options) {
+  CheckActive();
+  CheckBrowseMode();
+  std::vector<TField*> fields;
+  for (const auto& key : splitKeys(keyFields)) fields.push_back(FieldByName(key));
+  if (fields.empty() || fields.size() != keyValues.size())
+    throw EDatabaseError("Locate: the key values do not match the key fields");
+  for (int pos = 0; pos < VisibleCount(); ++pos) {
+    const Row& row = rows_[RowIndexAt(pos)];
+    bool all = true;
+    for (size_t k = 0; k < fields.size() && all; ++k) {
+      const TField& f = *fields[k];
+      const Variant& v = f.kind_ == TFieldKind::fkCalculated ? kNull : row.Values[f.slot_];
+      all = Matches(f, v, keyValues[k], options);
+    }
+    if (!all) continue;
+    fire(BeforeScroll, *this);
+    int old = pos_;
+    pos_ = pos;
+    bof_ = eof_ = false;
+    if (old != pos_) Scrolled();
+    fire(AfterScroll, *this);
+    return true;
+  }
+  return false;
+}
+
+// ---- filter
+
+void TDataSet::SetFilter(std::function<bool(TDataSet&)> filter) {
+  filter_ = std::move(filter);
+  if (Active() && filtered_) {
+    CheckBrowseMode();
+    pos_ = 0;
+    DataChanged();
+    bof_ = true;
+  }
+}
+
+void TDataSet::SetFiltered(bool filtered) {
+  if (filtered_ == filtered) return;
+  if (Active()) CheckBrowseMode();
+  filtered_ = filtered;
+  if (Active()) {
+    pos_ = 0;
+    DataChanged();
+    bof_ = true;
+  }
+}
+
+// ---- editing
+
+void TDataSet::CheckBrowseMode() {
+  if (state_ == dsEdit || state_ == dsInsert) {
+    NotifySources(TDataSource::Event::Update);
+    if (modified_)
+      Post();
+    else
+      Cancel();
+  }
+}
+
+void TDataSet::Edit() {
+  if (state_ == dsEdit || state_ == dsInsert) return;
+  CheckActive();
+  RequireEditable();
+  if (VisibleCount() == 0) {
+    Insert();
+    return;
+  }
+  fire(BeforeEdit, *this);
+  buffer_ = rows_[CurrentRowIndex()].Values;
+  for (auto& f : fields_) f->modified_ = false;
+  modified_ = false;
+  SetState(dsEdit);
+  fire(AfterEdit, *this);
+}
+
+void TDataSet::Insert() { StartInsert(false); }
+void TDataSet::Append() { StartInsert(true); }
+
+void TDataSet::StartInsert(bool append) {
+  CheckActive();
+  RequireEditable();
+  CheckBrowseMode();
+  fire(BeforeInsert, *this);
+  posBeforeInsert_ = pos_;
+  insertPos_ = append ? VisibleCount() : std::max(pos_, 0);
+  buffer_.assign(dataFieldCount_, Variant());
+  for (auto& f : fields_) f->modified_ = false;
+  calc_.assign(calcFieldCount_, Variant());
+  SetState(dsInsert);
+  modified_ = false;
+  fire(OnNewRecord, *this);
+  fire(AfterInsert, *this);
+}
+
+void TDataSet::CheckRequired() const {
+  for (const auto& f : fields_)
+    if (f->kind_ == TFieldKind::fkData && f->Required && !f->ReadOnly && buffer_[f->slot_].IsNull())
+      throw EDatabaseError("Field '" + f->DisplayName() + "' must have a value");
+}
+
+void TDataSet::LogChange(long long id) {
+  if (std::find(changeLog_.begin(), changeLog_.end(), id) == changeLog_.end())
+    changeLog_.push_back(id);
+}
+
+void TDataSet::RemoveFromLog(long long id) { std::erase(changeLog_, id); }
+
+void TDataSet::Post() {
+  CheckActive();
+  if (state_ != dsEdit && state_ != dsInsert) return;
+  NotifySources(TDataSource::Event::Update);
+  fire(BeforePost, *this);
+  CheckRequired();
+  bool inserting = state_ == dsInsert;
+  if (inserting) {
+    if (AppliesAtOnce()) ApplyChange(TUpdateKind::ukInsert, buffer_, {});
+    Row row;
+    row.Values = std::move(buffer_);
+    row.Id = nextRowId_++;
+    if (CachedUpdates) {
+      row.Inserted = true;
+      LogChange(row.Id);
+    }
+    int at = insertPos_ < VisibleCount() ? RowIndexAt(insertPos_) : static_cast<int>(rows_.size());
+    rows_.insert(rows_.begin() + at, std::move(row));
+    RebuildView();
+    if (filtered_ && filter_) {
+      auto it = std::find(view_.begin(), view_.end(), at);
+      pos_ = it == view_.end() ? std::min(insertPos_, VisibleCount() - 1)
+                               : static_cast<int>(it - view_.begin());
+    } else {
+      pos_ = at;
+    }
+  } else {
+    Row& row = rows_[CurrentRowIndex()];
+    if (modified_) {
+      if (AppliesAtOnce())
+        ApplyChange(TUpdateKind::ukModify, buffer_, row.Old ? *row.Old : row.Values);
+      if (CachedUpdates) {
+        if (!row.Inserted && !row.Old) row.Old = std::make_unique<std::vector<Variant>>(row.Values);
+        row.Modified = true;
+        LogChange(row.Id);
+      }
+      row.Values = std::move(buffer_);
+    }
+    if (filtered_ && filter_) {
+      RebuildView();
+      pos_ = std::min(pos_, VisibleCount() - 1);
+    }
+  }
+  buffer_.clear();
+  modified_ = false;
+  bof_ = eof_ = false;
+  SetState(dsBrowse);
+  CalcFields();
+  NotifySources(TDataSource::Event::Changed);
+  fire(AfterPost, *this);
+}
+
+void TDataSet::Cancel() {
+  if (state_ != dsEdit && state_ != dsInsert) return;
+  fire(BeforeCancel, *this);
+  bool inserting = state_ == dsInsert;
+  buffer_.clear();
+  modified_ = false;
+  if (inserting) pos_ = std::min(posBeforeInsert_, VisibleCount() - 1);
+  SetState(dsBrowse);
+  CalcFields();
+  NotifySources(TDataSource::Event::Changed);
+  fire(AfterCancel, *this);
+}
+
+void TDataSet::Delete() {
+  CheckActive();
+  if (state_ == dsInsert) {
+    Cancel();
+    return;
+  }
+  if (VisibleCount() == 0)
+    throw EDatabaseError("Cannot perform this operation on an empty dataset");
+  RequireEditable();
+  if (state_ == dsEdit) {
+    buffer_.clear();
+    modified_ = false;
+    SetState(dsBrowse);
+  }
+  fire(BeforeDelete, *this);
+  fire(BeforeScroll, *this);
+  int at = CurrentRowIndex();
+  Row& row = rows_[at];
+  if (AppliesAtOnce())
+    ApplyChange(TUpdateKind::ukDelete, row.Values, row.Old ? *row.Old : row.Values);
+  if (CachedUpdates) {
+    if (row.Inserted) {
+      RemoveFromLog(row.Id);
+    } else {
+      LogChange(row.Id);
+      deleted_.push_back({at, std::move(row)});
+    }
+  }
+  rows_.erase(rows_.begin() + at);
+  RebuildView();
+  int count = VisibleCount();
+  if (pos_ >= count) pos_ = count - 1;
+  bof_ = eof_ = count == 0;
+  CalcFields();
+  NotifySources(TDataSource::Event::Changed);
+  fire(AfterDelete, *this);
+  fire(AfterScroll, *this);
+}
+
+void TDataSet::CopyFieldsByPosition(const TDataSet& source) {
+  int n = std::min(dataFieldCount_, source.dataFieldCount_);
+  for (int i = 0; i < n; ++i) Fields(i)->SetValue(source.Fields(i)->Value());
+}
+
+// ---- cached updates
+
+TDataSet::Row* TDataSet::FindRow(long long id, int* index) {
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].Id == id) {
+      *index = static_cast<int>(i);
+      return &rows_[i];
+    }
+  for (auto& d : deleted_)
+    if (d.Data.Id == id) {
+      *index = -1;
+      return &d.Data;
+    }
+  return nullptr;
+}
+
+void TDataSet::ApplyUpdates() {
+  CheckActive();
+  CheckBrowseMode();
+  for (long long id : changeLog_) {
+    int index = 0;
+    Row* row = FindRow(id, &index);
+    if (!row) continue;
+    const std::vector<Variant>& old = row->Old ? *row->Old : row->Values;
+    if (index < 0)
+      ApplyChange(TUpdateKind::ukDelete, row->Values, old);
+    else if (row->Inserted)
+      ApplyChange(TUpdateKind::ukInsert, row->Values, {});
+    else if (row->Modified)
+      ApplyChange(TUpdateKind::ukModify, row->Values, old);
+  }
+}
+
+void TDataSet::CommitUpdates() {
+  for (Row& row : rows_) {
+    row.Old.reset();
+    row.Inserted = row.Modified = false;
+  }
+  changeLog_.clear();
+  deleted_.clear();
+}
+
+void TDataSet::CancelUpdates() {
+  if (!Active()) return;
+  Cancel();
+  std::erase_if(rows_, [](const Row& r) { return r.Inserted; });
+  for (Row& row : rows_) {
+    if (row.Old) row.Values = std::move(*row.Old);
+    row.Old.reset();
+    row.Modified = false;
+  }
+  for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+    Row& row = it->Data;
+    if (row.Old) row.Values = std::move(*row.Old);
+    row.Old.reset();
+    row.Modified = false;
+    int at = std::min(it->Position, static_cast<int>(rows_.size()));
+    rows_.insert(rows_.begin() + at, std::move(row));
+  }
+  deleted_.clear();
+  changeLog_.clear();
+  DataChanged();
+}
+
+}  // namespace vorta

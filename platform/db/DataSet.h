@@ -1,0 +1,285 @@
+#pragma once
+// The dataset: fields over rows held in memory, a cursor, the browse/edit/
+// insert state machine, events, cached updates and change notification for
+// data-aware controls. TQuery, TStoredProc and TMemTable build on it.
+//
+// Rows are fetched at Open into row buffers (one vector of values per row;
+// numbers are stored inline), so navigation and field reads never touch the
+// engine.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/db/Fields.h"
+
+namespace vorta {
+
+class TComponent;  // the form layer's component; a dataset only keeps it as its owner
+class TDataSet;
+class TDataSource;
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields, dsFilter };
+enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = unsigned;
+using TBookmark = int;  // ordinal: valid while within the row count
+enum class TUpdateKind { ukModify, ukInsert, ukDelete };
+
+using TDataSetNotifyEvent = std::function<void(TDataSet&)>;
+
+// Something that follows a dataset through a TDataSource: grids, data edits,
+// detail queries. The hooks run while the source is enabled and the dataset's
+// controls are not disabled.
+class TDataLink {
+ public:
+  virtual ~TDataLink();
+  TDataSource* DataSource() const { return source_; }
+  void SetDataSource(TDataSource* source);
+  TDataSet* DataSet() const;
+
+  virtual void ActiveChanged() {}
+  virtual void DataSetChanged() {}        // rows reloaded or changed
+  virtual void DataSetScrolled() {}       // the current row moved
+  virtual void RecordChanged(TField*) {}  // a field of the current row was written
+  virtual void StateChanged() {}          // browse/edit/insert
+  virtual void UpdateData() {}            // before a post: write pending edits to fields
+
+ private:
+  friend class TDataSource;
+  TDataSource* source_ = nullptr;
+};
+
+class TDataSource {
+ public:
+  explicit TDataSource(TComponent* owner = nullptr) : owner_(owner) {}
+  ~TDataSource();
+  TDataSource(const TDataSource&) = delete;
+  TDataSource& operator=(const TDataSource&) = delete;
+
+  TComponent* Owner() const { return owner_; }
+  std::string Name;
+  TDataSet* DataSet() const { return dataSet_; }
+  void SetDataSet(TDataSet* dataSet);
+  bool Enabled = true;
+  TDataSetState State() const;
+
+  std::function<void(TDataSource&, TField*)> OnDataChange;  // scroll, reload, field written
+  std::function<void(TDataSource&)> OnStateChange;
+  std::function<void(TDataSource&)> OnUpdateData;
+
+ private:
+  friend class TDataSet;
+  friend class TDataLink;
+  enum class Event { Active, Changed, Scrolled, Record, State, Update };
+  void Notify(Event event, TField* field);
+  TComponent* owner_;
+  TDataSet* dataSet_ = nullptr;
+  std::vector<TDataLink*> links_;
+};
+
+class TDataSet {
+ public:
+  explicit TDataSet(TComponent* owner = nullptr);
+  virtual ~TDataSet();
+  TDataSet(const TDataSet&) = delete;
+  TDataSet& operator=(const TDataSet&) = delete;
+
+  TComponent* Owner() const { return owner_; }
+  std::string Name;
+
+  // ---- open / close
+  void Open();
+  void Close();
+  bool Active() const { return state_ != dsInactive; }
+  void SetActive(bool active) { active ? Open() : Close(); }
+  TDataSetState State() const { return state_; }
+  // Reloads the rows and goes back to the same row number.
+  virtual void Refresh();
+
+  // ---- fields
+  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  TField* Fields(int index) const;
+  TField* FindField(std::string_view name) const;
+  TField* FieldByName(std::string_view name) const;  // raises "Field 'X' not found"
+  std::vector<std::string> GetFieldNames() const;
+  // A calculated field, filled by OnCalcFields whenever the current row changes.
+  TField* AddCalculatedField(const std::string& name, TFieldType type, int size = 0);
+  // Before Open: forces the type and size of a result column (expression
+  // columns such as rpad(' ', 30) whose type the engine cannot tell).
+  void SetFieldType(const std::string& name, TFieldType type, int size = 0);
+
+  // ---- navigation
+  void First();
+  void Last();
+  void Next();
+  void Prior();
+  int MoveBy(int distance);
+  bool Eof() const { return eof_; }
+  bool Bof() const { return bof_; }
+  int RecNo() const;  // 1-based; 0 when there is no row
+  void SetRecNo(int recNo);
+  int RecordCount() const;
+  bool IsEmpty() const { return RecordCount() == 0 && state_ != dsInsert; }
+  bool Locate(std::string_view keyFields, const std::vector<Variant>& keyValues,
+              TLocateOptions options = 0);
+  bool Locate(std::string_view keyField, const Variant& keyValue, TLocateOptions options = 0) {
+    return Locate(keyField, std::vector<Variant>{keyValue}, options);
+  }
+  TBookmark GetBookmark() const { return RecNo(); }
+  void GotoBookmark(TBookmark bookmark);
+  bool BookmarkValid(TBookmark bookmark) const;
+  void FreeBookmark(TBookmark) {}
+
+  // ---- client filter
+  void SetFilter(std::function<bool(TDataSet&)> filter);
+  const std::function<bool(TDataSet&)>& Filter() const { return filter_; }
+  void SetFiltered(bool filtered);
+  bool Filtered() const { return filtered_; }
+
+  // ---- editing
+  void Edit();
+  void Insert();
+  void Append();
+  void Post();
+  void Cancel();
+  void Delete();
+  // Posts pending changes (or cancels an untouched insert) before a move.
+  void CheckBrowseMode();
+  bool Modified() const { return modified_; }
+  virtual bool CanModify() const { return true; }
+  // Copies every field value of the other dataset's current row by position.
+  void CopyFieldsByPosition(const TDataSet& source);
+
+  // ---- cached updates
+  bool CachedUpdates = false;
+  bool UpdatesPending() const { return !changeLog_.empty(); }
+  void ApplyUpdates();
+  void CommitUpdates();
+  void CancelUpdates();
+
+  // ---- data-aware controls
+  void DisableControls() { ++disableCount_; }
+  void EnableControls();
+  bool ControlsDisabled() const { return disableCount_ > 0; }
+
+  // Value of any row (1-based) without moving the cursor (grids paint rows this way).
+  const Variant& RowValue(int recNo, int fieldIndex) const;
+
+  // ---- events
+  TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  TDataSetNotifyEvent BeforeInsert, AfterInsert, OnNewRecord;
+  TDataSetNotifyEvent BeforeEdit, AfterEdit;
+  TDataSetNotifyEvent BeforePost, AfterPost;
+  TDataSetNotifyEvent BeforeCancel, AfterCancel;
+  TDataSetNotifyEvent BeforeDelete, AfterDelete;
+  TDataSetNotifyEvent BeforeScroll, AfterScroll;
+  TDataSetNotifyEvent OnCalcFields;
+
+ protected:
+  // One row: its current values, the values as fetched (kept from the first
+  // cached change on) and what the cache knows about it.
+  struct Row {
+    std::vector<Variant> Values;
+    std::unique_ptr<std::vector<Variant>> Old;
+    long long Id = 0;
+    bool Inserted = false;
+    bool Modified = false;
+  };
+
+  // Loads fields and rows. Implementations call DefineField for each column
+  // (or keep the fields they have) and AddRow for each row.
+  virtual void InternalOpen() = 0;
+  virtual void InternalClose() {}
+  // Writes one change to the database (update object); a dataset that keeps
+  // rows only in memory does nothing.
+  virtual void ApplyChange(TUpdateKind, const std::vector<Variant>& /*values*/,
+                           const std::vector<Variant>& /*old*/) {}
+  // Whether Post/Delete write at once (an update object without cached updates).
+  virtual bool AppliesAtOnce() const { return false; }
+
+  // Keeps an existing field of the same name and type (so settings made after
+  // an earlier open survive), otherwise creates one.
+  TField* DefineField(const std::string& name, TFieldType type, int size);
+  void BeginFields();  // before DefineField calls
+  void EndFields();    // drops the data fields that were not defined again
+  void ReserveRows(size_t count) { rows_.reserve(count); }
+  std::vector<Variant>& AddRow();  // a new row of DataFieldCount() Null values
+  int DataFieldCount() const { return dataFieldCount_; }
+  void ClearRows();
+  void EmptyRows();  // drops every row and the cache, keeps the dataset open
+  static void SetFieldSize(TField* field, int size) { field->size_ = size; }
+  // Declared type overrides (SetFieldType) for a column name, if any.
+  bool FieldTypeOverride(const std::string& name, TFieldType* type, int* size) const;
+  void NotifySources(TDataSource::Event event, TField* field = nullptr);
+  void DataChanged();  // rows reloaded: filter, cursor and controls follow
+
+ private:
+  friend class TField;
+  friend class TDataSource;
+  const Variant& FieldValue(const TField& field) const;
+  Variant FieldOldValue(const TField& field) const;
+  void WriteField(TField& field, const Variant& value);
+
+  int CurrentRowIndex() const;  // index into rows_, -1 when none
+  int VisibleCount() const;
+  int RowIndexAt(int pos) const;
+  void RebuildView();
+  bool Accepts(int rowIndex);
+  void CalcFields();
+  void Scrolled();  // after the cursor moved
+  void SetState(TDataSetState state);
+  void CheckActive() const;
+  void RequireEditable() const;
+  void StartInsert(bool append);
+  void RemoveFromLog(long long id);
+  void LogChange(long long id);
+  Row* FindRow(long long id, int* index);
+  void CheckRequired() const;
+  static bool Matches(const TField& field, const Variant& fieldValue, const Variant& wanted,
+                      TLocateOptions options);
+
+  TComponent* owner_;
+  TDataSetState state_ = dsInactive;
+  std::vector<std::unique_ptr<TField>> fields_;
+  int dataFieldCount_ = 0;
+  int calcFieldCount_ = 0;
+  std::vector<std::unique_ptr<TField>> pending_;  // data fields between BeginFields/EndFields
+  struct TypeOverride {
+    std::string Name;
+    TFieldType Type;
+    int Size;
+  };
+  std::vector<TypeOverride> overrides_;
+
+  std::vector<Row> rows_;
+  long long nextRowId_ = 1;
+  std::vector<int> view_;  // visible row indexes while filtered
+  int pos_ = -1;           // cursor position among the visible rows
+  bool bof_ = true, eof_ = true;
+
+  std::vector<Variant> buffer_;                      // the row being edited or inserted
+  std::vector<Variant> calc_;                        // calculated values of the current row
+  const std::vector<Variant>* filterRow_ = nullptr;  // the row a filter is judging
+  int insertPos_ = -1;
+  int posBeforeInsert_ = -1;
+  bool modified_ = false;
+
+  std::function<bool(TDataSet&)> filter_;
+  bool filtered_ = false;
+
+  // Cached changes: row ids in order of first change; deleted rows wait in
+  // deleted_ with the position they had.
+  std::vector<long long> changeLog_;
+  struct DeletedRow {
+    int Position;
+    Row Data;
+  };
+  std::vector<DeletedRow> deleted_;
+
+  int disableCount_ = 0;
+  std::vector<TDataSource*> sources_;
+};
+
+}  // namespace vorta

@@ -1,0 +1,548 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+namespace {
+
+// One in-memory database per test, reachable by a second connection.
+class DbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    uri_ = std::string("file:dbtest_") + info->test_suite_name() + "_" + info->name() +
+           "?mode=memory&cache=shared";
+    ConnectionOptions options;
+    options.Packages = &packages_;
+    options.Sysdate = [] { return 45000.5; };
+    packages_.Register({"VORTA.PKG_TESTE.DESCREVE", true, ftUnknown,
+                        [](Connection&, std::vector<PackageArg>& args) {
+                          // (SITUACAO in/out, COR out)
+                          std::string s = args.at(0).Value.AsString();
+                          args.at(0).Value = "Situação " + s;
+                          args.at(1).Value = s == "A" ? "clGreen" : "clRed";
+                          return Variant();
+                        }});
+    conn_ = std::make_unique<Connection>(uri_, options);
+    for (const char* ddl : {
+             "CREATE TABLE VORTA.DUAL (DUMMY VARCHAR2(1))",
+             "CREATE TABLE VORTA.PESSOA (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40) NOT "
+             "NULL, NASCIMENTO DATE, OBS CLOB, FOTO BLOB, UF CHAR(2), SENHA VARCHAR2(20) UNIQUE)",
+             "CREATE TABLE VORTA.ITEM (CODIGO NUMBER PRIMARY KEY, PESSOA NUMBER, "
+             "DESCRICAO VARCHAR2(30))",
+             "CREATE GLOBAL TEMPORARY TABLE VORTA.CLAUSULA_IN (NUMERO NUMBER, CARACTER "
+             "VARCHAR2(100)) ON COMMIT PRESERVE ROWS",
+             "CREATE SEQUENCE VORTA.SQ_PESSOA START WITH 1 INCREMENT BY 1",
+         })
+      conn_->Run(ddl);
+    conn_->Run("INSERT INTO VORTA.DUAL (DUMMY) VALUES ('X')");
+    conn_->Run("INSERT INTO VORTA.PESSOA (CODIGO, NOME, UF) VALUES (1, 'Ana', 'SP')");
+    conn_->Run("INSERT INTO VORTA.PESSOA (CODIGO, NOME, UF) VALUES (2, 'Bruno', 'PR')");
+    conn_->Run("INSERT INTO VORTA.PESSOA (CODIGO, NOME, UF) VALUES (3, 'Carla', 'SP')");
+    for (const char* item : {"(10, 1, 'a1')", "(11, 1, 'a2')", "(20, 2, 'b1')"})
+      conn_->Run(std::string("INSERT INTO VORTA.ITEM (CODIGO, PESSOA, DESCRICAO) VALUES ") + item);
+    db_.SetDatabaseName("Data_Base");
+    db_.SetHandle(conn_.get());
+  }
+
+  std::unique_ptr<TQuery> Query(const std::string& sql) {
+    auto q = std::make_unique<TQuery>();
+    q->DatabaseName = "Data_Base";
+    q->SQL.Add(sql);
+    return q;
+  }
+
+  Variant Scalar(const std::string& sql, Connection* c = nullptr) {
+    StatementResult r = (c ? c : conn_.get())->Run(sql);
+    return r.Rows.empty() ? Variant() : r.Rows[0][0];
+  }
+
+  // An update object over VORTA.PESSOA keyed by the fetched code.
+  void AttachUpdates(TQuery& q, TUpdateSQL& upd) {
+    upd.InsertSQL.Add("INSERT INTO VORTA.PESSOA (CODIGO, NOME, UF) VALUES (:CODIGO, :NOME, :UF)");
+    upd.ModifySQL.Add("UPDATE VORTA.PESSOA SET CODIGO = :CODIGO, NOME = :NOME, UF = :UF");
+    upd.ModifySQL.Add("WHERE CODIGO = :OLD_CODIGO");
+    upd.DeleteSQL.Add("DELETE FROM VORTA.PESSOA WHERE CODIGO = :OLD_CODIGO");
+    q.UpdateObject = &upd;
+  }
+
+  std::string uri_;
+  PackageRegistry packages_;
+  std::unique_ptr<Connection> conn_;
+  TDatabase db_;
+};
+
+TEST_F(DbTest, FieldClassesFollowDeclaredAndExpressionTypes) {
+  auto q = Query(
+      "SELECT CODIGO, NOME, NASCIMENTO, OBS, FOTO, UF, 0 SELECIONADO, NOME \"Nome\", "
+      "SYSDATE \"Data\", rpad(' ', 30) CAMPO FROM VORTA.PESSOA ORDER BY CODIGO");
+  q->SetFieldType("CAMPO", ftString, 30);
+  q->Open();
+  struct Case {
+    const char* name;
+    const char* cls;
+    TFieldType type;
+    int size;
+  } cases[] = {
+      {"CODIGO", "TFloatField", ftFloat, 0},
+      {"NOME", "TStringField", ftString, 40},
+      {"NASCIMENTO", "TDateTimeField", ftDateTime, 0},
+      {"OBS", "TMemoField", ftMemo, 0},
+      {"FOTO", "TBlobField", ftBlob, 0},
+      {"UF", "TStringField", ftFixedChar, 2},
+      {"SELECIONADO", "TFloatField", ftFloat, 0},
+      {"Nome", "TStringField", ftString, 40},
+      {"Data", "TDateTimeField", ftDateTime, 0},
+      {"CAMPO", "TStringField", ftString, 30},
+  };
+  ASSERT_EQ(q->FieldCount(), 10);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    TField* f = q->Fields(i);
+    EXPECT_EQ(f->FieldName(), cases[i].name);
+    EXPECT_STREQ(f->ClassName(), cases[i].cls);
+    EXPECT_EQ(f->DataType(), cases[i].type);
+    if (cases[i].size) {
+      EXPECT_EQ(f->Size(), cases[i].size);
+    }
+    EXPECT_EQ(f->Index(), i);
+  }
+  EXPECT_EQ(q->FieldByName("codigo")->Value().Type(), VarType::Double);
+  EXPECT_EQ(q->FieldByName("Data")->AsDateTime().Value, 45000.5);
+  EXPECT_EQ(q->FindField("NADA"), nullptr);
+  EXPECT_THROW(q->FieldByName("NADA"), EDatabaseError);
+}
+
+TEST_F(DbTest, DisplayTextAppliesTheDisplayFormat) {
+  auto q = Query("SELECT 1234.5 V, NASCIMENTO FROM VORTA.PESSOA WHERE CODIGO = 1");
+  q->Open();
+  TField* v = q->FieldByName("V");
+  struct Case {
+    const char* format;
+    const char* text;
+  } cases[] = {{"", "1234,5"}, {",0.00", "1.234,50"}, {"##,##0", "1.235"}, {"0.##", "1234,5"}};
+  for (const auto& c : cases) {
+    v->DisplayFormat = c.format;
+    EXPECT_EQ(v->DisplayText(), c.text) << c.format;
+  }
+  EXPECT_EQ(v->AsString(), "1234,5");
+  EXPECT_EQ(q->FieldByName("NASCIMENTO")->DisplayText(), "");  // Null shows nothing
+}
+
+TEST_F(DbTest, EditingFollowsTheStateMachine) {
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  q->CachedUpdates = true;
+  AttachUpdates(*q, upd);
+  q->Open();
+  EXPECT_EQ(q->State(), dsBrowse);
+  EXPECT_THROW(q->FieldByName("NOME")->SetAsString("x"), EDatabaseError);  // browse
+
+  q->Edit();
+  EXPECT_EQ(q->State(), dsEdit);
+  q->FieldByName("NOME")->SetAsString("Ana Maria");
+  EXPECT_EQ(q->FieldByName("NOME")->OldValue().AsString(), "Ana");
+  q->Cancel();
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana");
+
+  // A before-post check that fails keeps the row in edit with what was typed.
+  q->BeforePost = [](TDataSet& ds) {
+    if (ds.FieldByName("UF")->AsString() == "XX") throw Exception("UF inválida");
+  };
+  q->Edit();
+  q->FieldByName("UF")->SetAsString("XX");
+  EXPECT_THROW(q->Post(), Exception);
+  EXPECT_EQ(q->State(), dsEdit);
+  EXPECT_EQ(q->FieldByName("UF")->AsString(), "XX");
+  q->FieldByName("UF")->SetAsString("RJ");
+  q->Post();
+  EXPECT_EQ(q->State(), dsBrowse);
+  EXPECT_EQ(q->FieldByName("UF")->AsString(), "RJ");
+
+  // Insert: OnNewRecord defaults, the row lands at the cursor.
+  q->OnNewRecord = [](TDataSet& ds) { ds.FieldByName("UF")->SetAsString("MG"); };
+  q->Last();
+  q->Insert();
+  EXPECT_EQ(q->State(), dsInsert);
+  EXPECT_TRUE(q->FieldByName("CODIGO")->IsNull());
+  q->FieldByName("CODIGO")->SetAsFloat(4);
+  q->FieldByName("NOME")->SetAsString("Davi");
+  q->Post();
+  EXPECT_EQ(q->RecordCount(), 4);
+  EXPECT_EQ(q->RecNo(), 3);
+  EXPECT_EQ(q->FieldByName("UF")->AsString(), "MG");
+  q->Next();
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Carla");
+
+  // A query with neither cached updates nor an update object is read-only.
+  auto ro = Query("SELECT CODIGO FROM VORTA.PESSOA");
+  ro->Open();
+  EXPECT_THROW(ro->Edit(), EDatabaseError);
+}
+
+TEST_F(DbTest, CachedUpdatesApplyCancelAndKeepTheCacheOnError) {
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  q->CachedUpdates = true;
+  AttachUpdates(*q, upd);
+  q->Open();
+  auto change = [&] {
+    q->First();  // Ana: key changes, so the update needs :OLD_CODIGO
+    q->Edit();
+    q->FieldByName("CODIGO")->SetAsFloat(100);
+    q->Post();
+    q->Next();  // Bruno goes
+    q->Delete();
+    q->Append();
+    q->FieldByName("CODIGO")->SetAsFloat(5);
+    q->FieldByName("NOME")->SetAsString("Eva");
+    q->Post();
+  };
+  change();
+  EXPECT_TRUE(q->UpdatesPending());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA").AsInteger(), 3);  // nothing written yet
+
+  q->CancelUpdates();
+  EXPECT_FALSE(q->UpdatesPending());
+  std::string names;
+  for (q->First(); !q->Eof(); q->Next()) names += q->FieldByName("NOME")->AsString() + ";";
+  EXPECT_EQ(names, "Ana;Bruno;Carla;");
+  q->First();
+  EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 1);
+
+  change();
+  db_.StartTransaction();
+  q->ApplyUpdates();
+  db_.Commit();
+  q->CommitUpdates();
+  EXPECT_FALSE(q->UpdatesPending());
+  auto rows = conn_->Run("SELECT CODIGO FROM VORTA.PESSOA ORDER BY CODIGO").Rows;
+  std::string codes;
+  for (auto& r : rows) codes += r[0].AsString() + ";";
+  EXPECT_EQ(codes, "3;5;100;");
+
+  // A change the database refuses raises and stays in the cache.
+  q->Append();
+  q->FieldByName("CODIGO")->SetAsFloat(3);
+  q->FieldByName("NOME")->SetAsString("Dup");
+  q->Post();
+  db_.StartTransaction();
+  try {
+    q->ApplyUpdates();
+    FAIL() << "duplicate key applied";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.OracleCode(), 1);
+  }
+  db_.Rollback();
+  EXPECT_TRUE(q->UpdatesPending());
+
+  // A kind of change without a statement raises; comment-only ones do nothing.
+  q->CancelUpdates();
+  upd.DeleteSQL.Clear();
+  upd.ModifySQL.Clear();
+  upd.ModifySQL.Add("/* inserido para permitir alterar */");
+  q->First();
+  q->Edit();
+  q->FieldByName("NOME")->SetAsString("Só na tela");
+  q->Post();
+  q->ApplyUpdates();
+  EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 3").AsString(), "Carla");
+  q->Delete();
+  EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+}
+
+TEST_F(DbTest, UpdateObjectWithoutCacheWritesEachPost) {
+  TUpdateSQL upd;
+  auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
+  AttachUpdates(*q, upd);
+  q->Open();
+  q->Edit();
+  q->FieldByName("NOME")->SetAsString("Ana Paula");
+  q->Post();
+  EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 1").AsString(), "Ana Paula");
+  q->Append();
+  q->FieldByName("CODIGO")->SetAsFloat(2);  // taken: the post fails and the row stays in insert
+  q->FieldByName("NOME")->SetAsString("Outro");
+  EXPECT_THROW(q->Post(), EDatabaseError);
+  EXPECT_EQ(q->State(), dsInsert);
+  q->Cancel();
+  q->Delete();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA WHERE CODIGO = 1").AsInteger(), 0);
+}
+
+TEST_F(DbTest, BlockCommitSplitsTheExplicitTransaction) {
+  db_.StartTransaction();
+  conn_->Run("UPDATE VORTA.PESSOA SET UF = 'AA' WHERE CODIGO = 1");
+  conn_->Run(
+      "BEGIN UPDATE VORTA.PESSOA SET UF = 'BB' WHERE CODIGO = 2; commit; "
+      "UPDATE VORTA.PESSOA SET UF = 'CC' WHERE CODIGO = 3; END;");
+  conn_->Run("UPDATE VORTA.PESSOA SET UF = 'DD' WHERE CODIGO = 3");
+  EXPECT_TRUE(db_.InTransaction());
+  db_.Rollback();
+  EXPECT_FALSE(db_.InTransaction());
+  auto rows = conn_->Run("SELECT UF FROM VORTA.PESSOA ORDER BY CODIGO").Rows;
+  EXPECT_EQ(rows[0][0].AsString(), "AA");  // before the block's COMMIT: kept
+  EXPECT_EQ(rows[1][0].AsString(), "BB");
+  EXPECT_EQ(rows[2][0].AsString(), "SP");  // after it: rolled back
+
+  // Outside a transaction each statement commits by itself.
+  conn_->Run("UPDATE VORTA.PESSOA SET UF = 'EE' WHERE CODIGO = 3");
+  EXPECT_EQ(Scalar("SELECT UF FROM VORTA.PESSOA WHERE CODIGO = 3").AsString(), "EE");
+}
+
+TEST_F(DbTest, SequencesAreNotGivenBackByARollback) {
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL SEQUENCIAL FROM DUAL").AsInteger(), 1);
+  db_.StartTransaction();
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL FROM DUAL").AsInteger(), 2);
+  db_.Rollback();
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.NEXTVAL FROM DUAL").AsInteger(), 3);
+  EXPECT_EQ(Scalar("SELECT VORTA.SQ_PESSOA.CURRVAL FROM DUAL").AsInteger(), 3);
+  try {
+    Scalar("SELECT VORTA.SQ_NENHUMA.NEXTVAL FROM DUAL");
+    FAIL() << "unknown sequence drew a number";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.OracleCode(), 2289);
+    EXPECT_EQ(e.Message(), "ORA-02289: sequence does not exist");
+  }
+}
+
+TEST_F(DbTest, GlobalTemporaryTablesArePrivateToEachConnection) {
+  Connection other(uri_);
+  conn_->Run("INSERT INTO VORTA.CLAUSULA_IN (NUMERO) VALUES (1)");
+  other.Run("INSERT INTO VORTA.CLAUSULA_IN (NUMERO) VALUES (2)");
+  other.Run("INSERT INTO VORTA.CLAUSULA_IN (NUMERO) VALUES (3)");
+  EXPECT_EQ(Scalar("SELECT SUM(NUMERO) FROM VORTA.CLAUSULA_IN").AsInteger(), 1);
+  EXPECT_EQ(Scalar("SELECT SUM(NUMERO) FROM VORTA.CLAUSULA_IN", &other).AsInteger(), 5);
+  // ...while ordinary tables are shared.
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.PESSOA", &other).AsInteger(), 3);
+}
+
+TEST_F(DbTest, EngineFailuresBecomeOracleErrors) {
+  struct Case {
+    const char* sql;
+    int code;
+    const char* prefix;
+  } cases[] = {
+      {"INSERT INTO VORTA.PESSOA (CODIGO, NOME) VALUES (1, 'x')", 1,
+       "ORA-00001: unique constraint"},
+      {"INSERT INTO VORTA.PESSOA (CODIGO) VALUES (9)", 1400, "ORA-01400: cannot insert NULL into"},
+      {"SELECT * FROM VORTA.NAO_EXISTE", 942, "ORA-00942: table or view does not exist"},
+      {"SELECT NADA FROM VORTA.PESSOA", 904, "ORA-00904: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    try {
+      conn_->Run(c.sql);
+      ADD_FAILURE() << "no error";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), c.code);
+      EXPECT_EQ(e.Message().rfind(c.prefix, 0), 0u) << e.Message();
+    }
+  }
+  // A bound secret never shows in the error text.
+  auto q = Query("INSERT INTO VORTA.PESSOA (CODIGO, NOME, SENHA) VALUES (:C, 'x', :SENHA)");
+  conn_->Run("UPDATE VORTA.PESSOA SET SENHA = 'segredo-123' WHERE CODIGO = 1");
+  q->ParamByName("C").SetAsFloat(7);
+  q->ParamByName("senha").SetAsString("segredo-123");
+  try {
+    q->ExecSQL();
+    FAIL() << "duplicate secret accepted";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.OracleCode(), 1);
+    EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(DbTest, ParamsAreRebuiltWhenTheSqlChanges) {
+  auto q = Query("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = :Codigo OR CODIGO = :codigo");
+  q->SQL.Add("OR NOME = :NOME OR NOME = '::x' OR NOME = ':literal'");
+  ASSERT_EQ(q->Params.Count(), 2);
+  EXPECT_EQ(q->Params[0].Name(), "Codigo");
+  q->ParamByName("CODIGO").SetAsFloat(2);
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Bruno");
+
+  q->SQL.Strings(0) = "SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = :Codigo OR CODIGO = :outro";
+  EXPECT_FALSE(q->Active());                       // editing the SQL closes the query
+  EXPECT_TRUE(q->ParamByName("codigo").IsNull());  // and loses the values
+  EXPECT_EQ(q->Params[1].Name(), "outro");
+  try {
+    q->ParamByName("X");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_STREQ(e.what(), "Parameter 'X' not found");
+  }
+  EXPECT_EQ(q->SQL.Text().substr(q->SQL.Text().size() - 2), "\r\n");
+}
+
+TEST_F(DbTest, DetailFollowsTheMasterRow) {
+  auto master = Query("SELECT CODIGO PESSOA, NOME FROM VORTA.PESSOA ORDER BY CODIGO");
+  TDataSource ds;
+  ds.SetDataSet(master.get());
+  auto detail = Query("SELECT DESCRICAO FROM VORTA.ITEM WHERE PESSOA = :PESSOA ORDER BY CODIGO");
+  detail->SetDataSource(&ds);
+  int opens = 0;
+  detail->AfterOpen = [&](TDataSet&) { ++opens; };
+  master->Open();
+  detail->Open();
+  EXPECT_EQ(detail->RecordCount(), 2);
+  master->Next();
+  EXPECT_EQ(detail->RecordCount(), 1);
+  EXPECT_EQ(detail->FieldByName("DESCRICAO")->AsString(), "b1");
+  master->Next();
+  EXPECT_TRUE(detail->IsEmpty());
+  master->Next();  // at the end already: no move, no reopen
+  EXPECT_EQ(opens, 3);
+}
+
+TEST_F(DbTest, StoredProcReadsOutValuesBack) {
+  TStoredProc sp;
+  sp.DatabaseName = "Data_Base";
+  sp.StoredProcName = "vorta.pkg_teste.descreve";
+  sp.Params.CreateParam(ftString, "SITUACAO", ptInputOutput);
+  sp.Params.CreateParam(ftString, "COR_LABEL", ptOutput);
+  sp.ParamByName("SITUACAO").SetAsString("A");
+  sp.Prepare();
+  sp.ExecProc();
+  EXPECT_EQ(sp.ParamByName("SITUACAO").AsString(), "Situação A");
+  EXPECT_EQ(sp.ParamByName("COR_LABEL").AsString(), "clGreen");
+
+  TStoredProc missing;
+  missing.DatabaseName = "Data_Base";
+  missing.StoredProcName = "VORTA.PKG_TESTE.NAO_HA";
+  EXPECT_THROW(missing.ExecProc(), EDatabaseError);
+}
+
+TEST(MemTable, LocateBookmarksFilterAndRowCopies) {
+  TMemTable t;
+  t.FieldDefs.Add("ID", ftInteger);
+  t.FieldDefs.Add("NOME", ftString, 20);
+  t.FieldDefs.Add("VALOR", ftFloat);
+  t.CreateDataSet();
+  EXPECT_STREQ(t.FieldByName("ID")->ClassName(), "TIntegerField");
+  for (auto [id, nome, valor] :
+       {std::tuple{1, "Ágata", 1.5}, {2, "bruno", 2.0}, {3, "Bruna", 3.0}}) {
+    t.Append();
+    t.FieldByName("ID")->SetAsInteger(id);
+    t.FieldByName("NOME")->SetAsString(nome);
+    t.FieldByName("VALOR")->SetAsFloat(valor);
+    t.Post();
+  }
+  // Values are given as text: numeric keys convert, as a typed search box would.
+  struct Case {
+    const char* keys;
+    const char* first;
+    const char* second;  // nullptr for one key
+    TLocateOptions options;
+    int recNo;  // 0: not found
+  } cases[] = {
+      {"NOME", "Bruna", nullptr, 0, 3},
+      {"NOME", "bruna", nullptr, 0, 0},
+      {"NOME", "BRUNA", nullptr, loCaseInsensitive, 3},
+      {"NOME", "Br", nullptr, loPartialKey, 3},
+      {"NOME", "br", nullptr, loCaseInsensitive | loPartialKey, 2},
+      {"NOME", "ÁGATA", nullptr, loCaseInsensitive, 1},
+      {"ID;VALOR", "2", "2", 0, 2},
+      {"ID;VALOR", "2", "3", 0, 0},
+      {"VALOR", "1,5", nullptr, 0, 1},
+      {"ID", "x", nullptr, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " " + c.first);
+    std::vector<Variant> values{Variant(c.first)};
+    if (c.second) values.emplace_back(c.second);
+    t.First();
+    EXPECT_EQ(t.Locate(c.keys, values, c.options), c.recNo != 0);
+    EXPECT_EQ(t.RecNo(), c.recNo ? c.recNo : 1);
+  }
+
+  ASSERT_TRUE(t.Locate("ID", Variant(3)));
+  TBookmark mark = t.GetBookmark();
+  t.Last();
+  t.GotoBookmark(mark);
+  EXPECT_EQ(t.FieldByName("ID")->AsInteger(), 3);
+
+  t.SetFilter([](TDataSet& ds) { return ds.FieldByName("VALOR")->AsFloat() >= 2; });
+  t.SetFiltered(true);
+  EXPECT_EQ(t.RecordCount(), 2);
+  EXPECT_EQ(t.FieldByName("ID")->AsInteger(), 2);
+  t.SetFiltered(false);
+
+  TMemTable copy;
+  copy.FieldDefs.Add("CODIGO", ftInteger);
+  copy.FieldDefs.Add("DESCRICAO", ftString, 20);
+  copy.Open();
+  copy.CopyRowsFrom(t);
+  EXPECT_EQ(copy.RecordCount(), 3);
+  copy.Last();
+  EXPECT_EQ(copy.FieldByName("DESCRICAO")->AsString(), "Bruna");
+
+  t.First();
+  t.Delete();
+  EXPECT_EQ(t.FieldByName("ID")->AsInteger(), 2);
+  t.EmptyTable();
+  EXPECT_TRUE(t.IsEmpty());
+  EXPECT_THROW(t.Delete(), EDatabaseError);
+}
+
+TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
+  int connects = 0;
+  TDatabase own;
+  own.SetDatabaseName("Database_Senha");
+  own.Params.Add("SERVER NAME=" + uri_);
+  own.Params.Add("USER NAME=JOAO");
+  own.Params.Add("USER NAME=OUTRO");  // the first of duplicates counts
+  own.Params.Add("PASSWORD=x");
+  own.AfterConnect = [&](TDatabase&) { ++connects; };
+  std::string checked;
+  Session().LoginCheck = [&](const std::string& user, const std::string&) { checked = user; };
+  own.Open();
+  Session().LoginCheck = nullptr;
+  EXPECT_EQ(connects, 1);
+  EXPECT_EQ(checked, "JOAO");
+  EXPECT_EQ(own.Handle()->UserName(), "JOAO");
+  EXPECT_EQ(Session().FindDatabase("database_senha"), &own);
+
+  db_.AfterConnect = [&](TDatabase&) { ++connects; };
+  auto q = Query("SELECT NOME FROM VORTA.PESSOA");
+  q->Open();
+  EXPECT_EQ(db_.DataSetCount(), 1);
+  db_.SetHandle(nullptr);  // detaching closes its datasets
+  EXPECT_FALSE(q->Active());
+  EXPECT_FALSE(db_.Connected());
+  db_.SetHandle(conn_.get());
+  EXPECT_EQ(connects, 1);
+  conn_->StartTransaction();
+  EXPECT_TRUE(db_.InTransaction());  // the state is the connection's
+  conn_->Rollback();
+}
+
+TEST(DbStrings, TextAndValues) {
+  TDbStrings s;
+  int changes = 0;
+  s.OnChange = [&] { ++changes; };
+  s.SetText("a\r\nb\nc");
+  EXPECT_EQ(s.Count(), 3);
+  EXPECT_EQ(s.Text(), "a\r\nb\r\nc\r\n");
+  s.Insert(0, "X=1");
+  s.Add("x=2");
+  EXPECT_EQ(s.Values("X").str(), "1");
+  s.Values("x") = "3";  // the first of the duplicates changes
+  EXPECT_EQ(s[0].str(), "x=3");
+  EXPECT_EQ(s[4].str(), "x=2");
+  s.Delete(1);
+  EXPECT_EQ(s[1].str(), "b");
+  EXPECT_EQ(changes, 5);
+  EXPECT_THROW(s.Get(9), Exception);
+}
+
+}  // namespace
+}  // namespace vorta

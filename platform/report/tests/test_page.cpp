@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/core/Exceptions.h"
 #include "platform/report/Bmp.h"
 #include "platform/report/Pdf.h"
+#include "platform/report/tests/ReportTestUtil.h"
 
 using namespace vorta;
 
@@ -100,4 +103,32 @@ TEST(Page, WrapBreaksAtWordsAndCutsLongWords) {
             (std::vector<std::string>{"um dois", "tres", "quatro"}));
   EXPECT_EQ(WrapText(f, "abcdefghijkl", nine), (std::vector<std::string>{"abcdefghi", "jkl"}));
   EXPECT_EQ(WrapText(f, "a\r\n\r\nb", nine), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(SpoolPrinterSink, WritesJobsInsideItsFolderAndRunsThePrintCommand) {
+  namespace fs = std::filesystem;
+  fs::path root = vorta::test::TempPath("spool");
+  fs::create_directories(root / "printed");
+  SpoolPrinterSink sink;
+  sink.Folder = (root / "queue").string();
+  // The command gets the PDF's path as its last argument, without a shell.
+  sink.PrintCommand = {"cp", "--target-directory=" + (root / "printed").string()};
+  PrintJob job;
+  job.Title = "../../Nota 1; rm -rf";
+  job.Device = "Printer";
+  job.Pdf = "%PDF-1.3 fake";
+  job.Raw = "\x1b@x";
+  sink.Submit(job);
+  ASSERT_EQ(sink.LastFiles.size(), 2u);
+  for (const auto& f : sink.LastFiles) EXPECT_EQ(fs::path(f).parent_path(), root / "queue") << f;
+  EXPECT_EQ(fs::path(sink.LastFiles[0]).filename(), "1-______Nota_1__rm_-rf.pdf");
+  EXPECT_TRUE(fs::exists(root / "printed" / fs::path(sink.LastFiles[0]).filename()));
+
+  job.Device = "Preview";  // previews are never printed
+  sink.Submit(job);
+  EXPECT_TRUE(sink.LastFiles.empty());
+  sink.PrintCommand = {"false"};
+  job.Device = "Printer";
+  EXPECT_THROW(sink.Submit(job), Exception);
+  fs::remove_all(root);
 }

@@ -221,7 +221,7 @@ void TDataSet::DataChanged() {
 
 std::vector<Variant>& TDataSet::AddRow() {
   Row& row = rows_.emplace_back();
-  row.Values.resize(dataFieldCount_);
+  row.Values.reserve(dataFieldCount_);
   row.Id = nextRowId_++;
   return row.Values;
 }

@@ -205,7 +205,8 @@ class TDataSet {
   void BeginFields();  // before DefineField calls
   void EndFields();    // drops the data fields that were not defined again
   void ReserveRows(size_t count) { rows_.reserve(count); }
-  std::vector<Variant>& AddRow();  // a new row of DataFieldCount() Null values
+  // A new, empty row; the caller appends exactly DataFieldCount() values.
+  std::vector<Variant>& AddRow();
   int DataFieldCount() const { return dataFieldCount_; }
   void ClearRows();
   void EmptyRows();  // drops every row and the cache, keeps the dataset open

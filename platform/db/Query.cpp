@@ -190,41 +190,49 @@ void TQuery::InternalOpen() {
     std::vector<Variant>& row = AddRow();
     for (int c = 0; c < n; ++c) {
       int kind = cursor->ColumnKind(c);
-      if (kind == 5) continue;  // NULL
+      if (kind == 5) {  // NULL
+        row.emplace_back();
+        continue;
+      }
       switch (types[c]) {
         case ftFloat:
         case ftCurrency:
         case ftBCD:
-          row[c] = kind == 3 ? Variant(StrToFloatDef(std::string(cursor->ColumnText(c)), 0))
-                             : Variant(cursor->ColumnDouble(c));
+          if (kind == 3)
+            row.emplace_back(StrToFloatDef(std::string(cursor->ColumnText(c)), 0));
+          else
+            row.emplace_back(cursor->ColumnDouble(c));
           break;
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftLargeint:
-          row[c] = Variant(cursor->ColumnInt(c));
+          row.emplace_back(cursor->ColumnInt(c));
           break;
         case ftDate:
         case ftTime:
         case ftDateTime:
-          row[c] = Variant(TDateTime(cursor->ColumnDouble(c)));
+          row.emplace_back(TDateTime(cursor->ColumnDouble(c)));
           break;
         case ftBlob:
         case ftGraphic:
         case ftOraBlob:
-          row[c] = Variant(cursor->ColumnBytes(c));
+          row.emplace_back(cursor->ColumnBytes(c));
           break;
         default: {
           if (kind == 3 || kind == 4) {
             std::string_view text = cursor->ColumnText(c);
-            if (!text.empty()) row[c] = Variant(std::string(text));
+            if (text.empty())
+              row.emplace_back();
+            else
+              row.emplace_back(text);
           } else {
             // A number where text is expected reads as Oracle's conversion would.
-            row[c] = Variant(kind == 1 ? Variant(cursor->ColumnInt(c)).AsString()
+            row.emplace_back(kind == 1 ? Variant(cursor->ColumnInt(c)).AsString()
                                        : FloatToStr(cursor->ColumnDouble(c)));
           }
-          if (measure[c] && !row[c].IsNull())
-            sizes[c] = std::max(sizes[c], Length(row[c].AsString()));
+          if (measure[c] && !row.back().IsNull())
+            sizes[c] = std::max(sizes[c], Length(row.back().AsString()));
         }
       }
     }

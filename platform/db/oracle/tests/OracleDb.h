@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 #include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/Plsql.h"
 #include "platform/db/oracle/Translator.h"
 
 namespace vorta::oracle::testing {
@@ -125,6 +127,58 @@ class OracleDb {
     if (rows.size() != 1 || rows[0].size() != 1)
       throw std::runtime_error("not one value: " + oracleSql);
     return rows[0][0];
+  }
+
+  // Runs one Oracle statement as a block host does: rows as values, the
+  // number of rows changed, engine failures as Oracle errors.
+  StatementResult Exec(std::string_view oracleSql, const BindValues& binds) {
+    Translation t = Translate(oracleSql, catalog);
+    StatementResult result;
+    sqlite3_stmt* st = nullptr;
+    auto fail = [&] {
+      std::string m = sqlite3_errmsg(db_);
+      sqlite3_finalize(st);
+      if (m.find("UNIQUE") != std::string::npos)
+        throw EDatabaseError(1, "ORA-00001: unique constraint violated");
+      if (m.find("no such table") != std::string::npos)
+        throw EDatabaseError(942, "ORA-00942: table or view does not exist");
+      throw EDatabaseError(900, "ORA-00900: " + m);
+    };
+    if (sqlite3_prepare_v2(db_, t.Sql.c_str(), -1, &st, nullptr) != SQLITE_OK) fail();
+    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
+      auto it = binds.find(t.ParamNames.at(i - 1));
+      if (it == binds.end() || it->second.IsNull()) continue;
+      if (it->second.Type() == VarType::String)
+        sqlite3_bind_text(st, i, it->second.AsString().c_str(), -1, SQLITE_TRANSIENT);
+      else
+        sqlite3_bind_double(st, i, it->second.AsFloat());
+    }
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+      result.Columns.push_back(sqlite3_column_name(st, c));
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      std::vector<Variant> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        switch (sqlite3_column_type(st, c)) {
+          case SQLITE_NULL:
+            row.emplace_back();
+            break;
+          case SQLITE_INTEGER:
+            row.emplace_back(static_cast<long long>(sqlite3_column_int64(st, c)));
+            break;
+          case SQLITE_FLOAT:
+            row.emplace_back(sqlite3_column_double(st, c));
+            break;
+          default:
+            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        }
+      }
+      result.Rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) fail();
+    result.RowsAffected = sqlite3_column_count(st) ? 0 : sqlite3_changes(db_);
+    sqlite3_finalize(st);
+    return result;
   }
 
   sqlite3* Handle() const { return db_; }

@@ -5,7 +5,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/db/MemTable.h"
 #include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 #include "platform/report/Preview.h"
 #include "platform/report/TextDump.h"
 #include "platform/report/tests/ReportTestUtil.h"
@@ -241,4 +243,26 @@ TEST(ReportPreview, NavigatesPagesAndZooms) {
   EXPECT_TRUE(preview.Print());
   ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
   EXPECT_EQ(capture.Sink.Jobs[0].PageCount, 2);
+}
+
+TEST(BandedReport, ReadsRowsOfADataSetWithItsDisplayFormats) {
+  TMemTable table;
+  table.FieldDefs.Add("NOME", ftString, 40);
+  table.FieldDefs.Add("VALOR", ftFloat);
+  table.CreateDataSet();
+  for (auto [nome, valor] : {std::pair{"Picanha", 1234.5}, std::pair{"Cupim", 7.0}}) {
+    table.Append();
+    table.FieldByName("NOME")->SetAsString(nome);
+    table.FieldByName("VALOR")->SetAsFloat(valor);
+    table.Post();
+  }
+  table.FieldByName("VALOR")->DisplayFormat = ",0.00";
+  TDataSetPipeline pipeline(table);
+  TBandedReport report;
+  report.DataPipeline = &pipeline;
+  report.DetailBand().AddDBText("n", "NOME", 0, 0, 40);
+  report.DetailBand().AddDBText("v", "VALOR", 50, 0, 30);  // the field's format
+  report.DetailBand().AddDBText("f", "VALOR", 90, 0, 30).DisplayFormat = "0.0";  // the item's own
+  report.Generate();
+  EXPECT_EQ(DumpTextOnly(report.Pages()), "Picanha | 1.234,50 | 1234,5\nCupim | 7,00 | 7,0\n");
 }

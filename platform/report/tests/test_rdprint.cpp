@@ -114,9 +114,11 @@ TEST(RDprint, MixedPitchesKeepTheirColumnsAndOverwritePhysically) {
   rd.Imp(1, 11, "B");                            // column 11 starts right after that inch
   rd.ImpF(2, 1, "CCCC", {expandido});            // four double-width characters: 8 columns
   rd.Imp(2, 5, "D");                             // covers the left half of the third C
+  rd.ImpF(3, 1, "EEE", {comp17});  // three condensed characters end off the column grid
+  rd.Imp(3, 3, "F");               // 2/10 inch: 12/60 inch
   rd.Fechar();
   // The plain text gives every character one column, whatever its width.
-  EXPECT_EQ(rd.Texto(), "AAAAAAAAAABAAAAAA\nCC CD\n");
+  EXPECT_EQ(rd.Texto(), "AAAAAAAAAABAAAAAA\nCC CD\nEEF\n");
   // The printer sees all 17 A's, then B without a move: it is already there.
   std::string raw = rd.BytesImpressora();
   EXPECT_NE(raw.find("\x0F"
@@ -125,6 +127,12 @@ TEST(RDprint, MixedPitchesKeepTheirColumnsAndOverwritePhysically) {
             std::string::npos);
   // D removed the expanded C under it; the last C keeps its place.
   EXPECT_NE(raw.find("\x1bW1CC\x1bW0D \x1bW1C"), std::string::npos);
+  // After condensed text the head is between columns: absolute position ESC $.
+  EXPECT_NE(raw.find(std::string("\x0F"
+                                 "EEE\x12\x1b$\x0C\x00"
+                                 "F",
+                                 10)),
+            std::string::npos);
 }
 
 TEST(RDprint, PreviewAndSetupFollowTheClerksAnswers) {

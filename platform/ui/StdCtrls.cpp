@@ -48,7 +48,7 @@ void TCustomEdit::typeText(const std::string& text) {
   Application().Dispatch(
       [&] {
         if (!Focused()) SetFocus();
-        if (!ReadOnly) SetText(text);
+        if (BeginUserEdit()) SetText(text);
       },
       this);
 }
@@ -63,7 +63,7 @@ void TCustomEdit::typeAndLeave(const std::string& text) {
 }
 
 void TCustomEdit::DefaultKeyPress(TChar& key) {
-  if (ReadOnly || key == 0) return;
+  if (key == 0 || (key < 32 && key != 8) || !BeginUserEdit()) return;
   std::u16string text = Utf8ToUtf16(Text());
   if (selectedAll_) {
     text.clear();
@@ -103,9 +103,8 @@ void TCustomMemo::SetText(const std::string& text) {
 bool TCustomMemo::WantsKey(Word key) const { return key == VK_RETURN && WantReturns; }
 
 void TCustomMemo::DefaultKeyPress(TChar& key) {
-  if (key == 13 && WantReturns && !ReadOnly) {
-    SetText(Text() + "\r\n");
-    Lines.Add("");  // a line break at the end starts an empty line
+  if (key == 13 && WantReturns) {
+    if (BeginUserEdit()) Lines.Add("");  // a line break at the end starts an empty line
     return;
   }
   TCustomEdit::DefaultKeyPress(key);
@@ -124,7 +123,7 @@ void TCustomCheckBox::userClick() {
   Application().Dispatch(
       [this] {
         if (CanFocus() && !Focused()) SetFocus();
-        SetChecked(!checked_);
+        SetChecked(!Checked());
       },
       this);
 }
@@ -132,7 +131,7 @@ void TCustomCheckBox::userClick() {
 void TCustomCheckBox::DefaultKeyPress(TChar& key) {
   if (key == u' ') {
     key = 0;
-    SetChecked(!checked_);
+    SetChecked(!Checked());
   }
 }
 

@@ -142,6 +142,9 @@ class TCustomEdit : public TWinControl {
   void typeAndLeave(const std::string& text);
 
   void DefaultKeyPress(TChar& key) override;
+  // Whether the person may change the text now (data edits put their
+  // dataset into edit here).
+  virtual bool BeginUserEdit() { return !ReadOnly; }
 
  protected:
   virtual void Change();
@@ -199,7 +202,7 @@ class TCustomCheckBox : public TWinControl {
   VORTA_CLASS(kTCustomCheckBox)
  public:
   using TWinControl::TWinControl;
-  bool Checked() const { return checked_; }
+  virtual bool Checked() const { return checked_; }
   // Runs OnClick when the state changes, in code too.
   virtual void SetChecked(bool value);
   // Focus, then toggle.

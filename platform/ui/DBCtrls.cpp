@@ -1,0 +1,274 @@
+#include "platform/ui/DBCtrls.h"
+
+#include "platform/core/Format.h"
+#include "platform/ui/Forms.h"
+
+namespace vorta {
+
+TFieldDataLink::TFieldDataLink(std::function<void()> load, std::function<void()> store)
+    : load_(std::move(load)), store_(std::move(store)) {}
+
+void TFieldDataLink::SetFieldName(const std::string& name) {
+  fieldName_ = name;
+  findField();
+  Reset();
+}
+
+void TFieldDataLink::findField() {
+  TDataSet* ds = DataSet();
+  field_ = ds && ds->Active() && !fieldName_.empty() ? ds->FindField(fieldName_) : nullptr;
+}
+
+bool TFieldDataLink::CanModify() const {
+  TDataSet* ds = DataSet();
+  return field_ && ds && ds->Active() && ds->CanModify() && !field_->ReadOnly;
+}
+
+bool TFieldDataLink::Edit() {
+  if (!CanModify()) return false;
+  TDataSet* ds = DataSet();
+  if (ds->State() == dsBrowse) ds->Edit();
+  return ds->State() == dsEdit || ds->State() == dsInsert;
+}
+
+void TFieldDataLink::UpdateRecord() {
+  if (!modified_ || !field_) return;
+  if (!Edit()) {
+    modified_ = false;
+    return;
+  }
+  modified_ = false;  // the write below reloads the control through RecordChanged
+  try {
+    store_();
+  } catch (...) {
+    modified_ = true;
+    throw;
+  }
+}
+
+void TFieldDataLink::Reset() {
+  modified_ = false;
+  if (load_) load_();
+}
+
+void TFieldDataLink::ActiveChanged() {
+  findField();
+  Reset();
+}
+
+void TFieldDataLink::DataSetChanged() {
+  findField();
+  Reset();
+}
+
+void TFieldDataLink::DataSetScrolled() { Reset(); }
+
+void TFieldDataLink::RecordChanged(TField* field) {
+  if (!field || field == field_) Reset();
+}
+
+// ---- check box ------------------------------------------------------------------
+
+TDBCheckBox::TDBCheckBox(TComponent* owner)
+    : TCustomCheckBox(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {}
+
+TDBCheckBox* TDBCheckBox::bind(TDataSource* source, const std::string& field) {
+  SetDataField(field);
+  SetDataSource(source);
+  return this;
+}
+
+bool TDBCheckBox::fieldChecked() const {
+  TField* field = link_.Field();
+  if (!field || field->IsNull()) return false;
+  return field->DataType() == ftBoolean ? field->AsBoolean()
+                                        : SameText(field->AsString(), ValueChecked);
+}
+
+bool TDBCheckBox::Checked() const { return link_.Modified() ? checked_ : fieldChecked(); }
+
+void TDBCheckBox::store() {
+  if (TField* field = link_.Field()) field->SetAsString(checked_ ? ValueChecked : ValueUnchecked);
+}
+
+void TDBCheckBox::SetChecked(bool value) {
+  if (value == Checked()) return;
+  if (ReadOnly || !link_.Edit()) return;
+  checked_ = value;
+  link_.SetModified();
+  Click();
+}
+
+void TDBCheckBox::DoExit() {
+  link_.UpdateRecord();
+  TCustomCheckBox::DoExit();
+}
+
+// ---- radio group ----------------------------------------------------------------
+
+TDBRadioGroup::TDBRadioGroup(TComponent* owner)
+    : TCustomRadioGroup(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {}
+
+TDBRadioGroup* TDBRadioGroup::bind(TDataSource* source, const std::string& field) {
+  SetDataField(field);
+  SetDataSource(source);
+  return this;
+}
+
+void TDBRadioGroup::load() {
+  TField* field = link_.Field();
+  int index = -1;
+  if (field && !field->IsNull()) {
+    std::string text = field->AsString();
+    const TStrings& keys = Values.Count() ? Values : Items;
+    for (int i = 0; i < keys.Count() && index < 0; ++i)
+      if (keys[i] == text) index = i;
+  }
+  loading_ = true;
+  itemIndex_ = index;
+  loading_ = false;
+}
+
+void TDBRadioGroup::store() {
+  TField* field = link_.Field();
+  if (!field) return;
+  if (itemIndex_ < 0) {
+    field->Clear();
+    return;
+  }
+  const TStrings& keys = Values.Count() > itemIndex_ ? Values : Items;
+  field->SetAsString(keys[itemIndex_]);
+}
+
+void TDBRadioGroup::SetItemIndex(int index) {
+  if (index == itemIndex_) return;
+  if (!loading_) {
+    if (ReadOnly || !link_.Edit()) return;
+    link_.SetModified();
+  }
+  TCustomRadioGroup::SetItemIndex(index);
+}
+
+void TDBRadioGroup::DoExit() {
+  link_.UpdateRecord();
+  TCustomRadioGroup::DoExit();
+}
+
+// ---- combo box ------------------------------------------------------------------
+
+TDBComboBox::TDBComboBox(TComponent* owner)
+    : TComboBox(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {}
+
+TDBComboBox* TDBComboBox::bind(TDataSource* source, const std::string& field) {
+  SetDataField(field);
+  SetDataSource(source);
+  return this;
+}
+
+void TDBComboBox::load() {
+  TField* field = link_.Field();
+  loading_ = true;
+  SetText(field ? field->AsString() : std::string());
+  loading_ = false;
+}
+
+void TDBComboBox::store() {
+  if (TField* field = link_.Field()) field->SetAsString(Text());
+}
+
+void TDBComboBox::Change() {
+  if (!loading_) {
+    if (ReadOnly || !link_.Edit()) {
+      load();
+      return;
+    }
+    link_.SetModified();
+  }
+  TComboBox::Change();
+}
+
+void TDBComboBox::DoExit() {
+  link_.UpdateRecord();
+  TComboBox::DoExit();
+}
+
+// ---- lookup combo ---------------------------------------------------------------
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner)
+    : TWinControl(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {
+  Color = clWindow;
+}
+
+TDBLookupComboBox* TDBLookupComboBox::bind(TDataSource* source, const std::string& field) {
+  SetDataField(field);
+  SetDataSource(source);
+  return this;
+}
+
+void TDBLookupComboBox::load() {
+  TField* field = link_.Field();
+  keyValue_ = field ? field->Value() : Variant();
+}
+
+void TDBLookupComboBox::store() {
+  if (TField* field = link_.Field()) field->SetValue(keyValue_);
+}
+
+void TDBLookupComboBox::SetKeyValue(const Variant& value) { keyValue_ = value; }
+
+namespace {
+
+// Walks the list dataset's rows without moving its cursor.
+template <class F>
+void forEachListRow(TDataSource* source, const std::string& keyField, const std::string& listField,
+                    F visit) {
+  TDataSet* ds = source ? source->DataSet() : nullptr;
+  if (!ds || !ds->Active()) return;
+  TField* key = ds->FindField(keyField);
+  TField* list = ds->FindField(listField.empty() ? keyField : listField);
+  if (!key || !list) return;
+  for (int recNo = 1; recNo <= ds->RecordCount(); ++recNo)
+    if (visit(ds->RowValue(recNo, key->Index()), ds->RowValue(recNo, list->Index()))) return;
+}
+
+}  // namespace
+
+std::string TDBLookupComboBox::Text() const {
+  std::string text;
+  if (keyValue_.IsNull()) return text;
+  forEachListRow(ListSource, KeyField, ListField, [&](const Variant& key, const Variant& list) {
+    if (!(key == keyValue_)) return false;
+    text = list.AsString();
+    return true;
+  });
+  return text;
+}
+
+void TDBLookupComboBox::userSelect(const std::string& text) {
+  requireClickable("choice in");
+  Variant chosen;
+  bool found = false;
+  forEachListRow(ListSource, KeyField, ListField, [&](const Variant& key, const Variant& list) {
+    if (list.AsString() != text) return false;
+    chosen = key;
+    found = true;
+    return true;
+  });
+  if (!found) throw ScriptFailure(Name() + " lists no \"" + text + "\"");
+  Application().Dispatch(
+      [&] {
+        if (!Focused()) SetFocus();
+        if (ReadOnly || !link_.Edit()) return;
+        keyValue_ = chosen;
+        link_.SetModified();
+        if (OnCloseUp) OnCloseUp(this);
+      },
+      this);
+}
+
+void TDBLookupComboBox::DoExit() {
+  link_.UpdateRecord();
+  TWinControl::DoExit();
+}
+
+}  // namespace vorta

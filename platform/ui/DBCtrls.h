@@ -1,0 +1,312 @@
+#pragma once
+// Data-aware controls. Each follows one field of its data source's current
+// row; what the person types stays in the control until the focus leaves it
+// (or the form's focus is cleared, or the dataset posts), and then the field
+// receives it - the dataset is put into edit first - and OnExit runs.
+//
+// Class-library "is a" tests must use InheritsFrom: the grid pack's editors
+// (TcxDB...) reuse the standard editors' C++ code but are not TCustomEdit
+// descendants in the class library.
+#include <string>
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+// The link between a data-aware control and its field.
+class TFieldDataLink : public TDataLink {
+ public:
+  // `load` puts the field's value into the control; `store` writes the
+  // control's value to the field.
+  TFieldDataLink(std::function<void()> load, std::function<void()> store);
+
+  const std::string& FieldName() const { return fieldName_; }
+  void SetFieldName(const std::string& name);
+  TField* Field() const { return field_; }
+  bool Modified() const { return modified_; }
+  void SetModified() { modified_ = true; }
+  // Whether the field can be written now: an active dataset that can be
+  // modified and a field that is not read-only.
+  bool CanModify() const;
+  // Puts the dataset into edit when it browses; false when it cannot be edited.
+  bool Edit();
+  // Writes a pending change to the field (editing the dataset first).
+  void UpdateRecord();
+  // Reloads the control from the field, dropping a pending change.
+  void Reset();
+
+  void ActiveChanged() override;
+  void DataSetChanged() override;
+  void DataSetScrolled() override;
+  void RecordChanged(TField* field) override;
+  void UpdateData() override { UpdateRecord(); }
+
+ private:
+  void findField();
+  std::function<void()> load_, store_;
+  std::string fieldName_;
+  TField* field_ = nullptr;
+  bool modified_ = false;
+};
+
+// What every data-aware control offers: DataSource, DataField, Field, bind.
+class TDBControlLink {
+ public:
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
+  const std::string& DataField() const { return link_.FieldName(); }
+  void SetDataField(const std::string& name) { link_.SetFieldName(name); }
+  TField* Field() const { return link_.Field(); }
+  TFieldDataLink& DataLink() { return link_; }
+
+ protected:
+  TDBControlLink(std::function<void()> load, std::function<void()> store)
+      : link_(std::move(load), std::move(store)) {}
+  TFieldDataLink link_;
+};
+
+// A text editor over a field: TDBEdit, TDBMemo, the date and number editors.
+template <class Base>
+class TDBTextEdit : public Base, public TDBControlLink {
+ public:
+  explicit TDBTextEdit(TComponent* owner)
+      : Base(owner), TDBControlLink([this] { load(); }, [this] { store(); }) {}
+
+  // Binds the control to a field of a data source; returns the control.
+  TDBTextEdit* bind(TDataSource* source, const std::string& field) {
+    SetDataField(field);
+    SetDataSource(source);
+    return this;
+  }
+
+  bool BeginUserEdit() override { return !this->ReadOnly && link_.Edit(); }
+
+  void DoEnter() override {
+    if (!link_.Modified()) load();
+    Base::DoEnter();
+  }
+  // The field receives a pending text before OnExit runs; a text the field
+  // refuses raises, and the focus stays.
+  void DoExit() override {
+    link_.UpdateRecord();
+    load();
+    Base::DoExit();
+  }
+
+ protected:
+  void Change() override {
+    if (!loading_) link_.SetModified();
+    Base::Change();
+  }
+
+ private:
+  void load() {
+    TField* field = link_.Field();
+    std::string text;
+    if (field) text = this->Focused() ? field->Text() : field->DisplayText();
+    loading_ = true;
+    try {
+      Base::SetText(text);
+    } catch (...) {
+      loading_ = false;
+      throw;
+    }
+    loading_ = false;
+    this->Modified = false;
+  }
+  void store() {
+    if (TField* field = link_.Field()) field->SetText(this->Text());
+  }
+  bool loading_ = false;
+};
+
+inline constexpr TClassInfo kTDBEdit{"TDBEdit", &kTCustomMaskEdit};
+inline constexpr TClassInfo kTDBMemo{"TDBMemo", &kTCustomMemo};
+inline constexpr TClassInfo kTCustomComboEdit{"TCustomComboEdit", &kTCustomMaskEdit};
+inline constexpr TClassInfo kTCustomDateEdit{"TCustomDateEdit", &kTCustomComboEdit};
+inline constexpr TClassInfo kTDBDateEdit{"TDBDateEdit", &kTCustomDateEdit};
+inline constexpr TClassInfo kTcxControl{"TcxControl", &kTCustomControl};
+inline constexpr TClassInfo kTcxCustomEdit{"TcxCustomEdit", &kTcxControl};
+inline constexpr TClassInfo kTcxCustomTextEdit{"TcxCustomTextEdit", &kTcxCustomEdit};
+inline constexpr TClassInfo kTcxCustomMaskEdit{"TcxCustomMaskEdit", &kTcxCustomTextEdit};
+inline constexpr TClassInfo kTcxCustomDropDownEdit{"TcxCustomDropDownEdit", &kTcxCustomMaskEdit};
+inline constexpr TClassInfo kTcxCustomDateEdit{"TcxCustomDateEdit", &kTcxCustomDropDownEdit};
+inline constexpr TClassInfo kTcxDateEdit{"TcxDateEdit", &kTcxCustomDateEdit};
+inline constexpr TClassInfo kTcxDBDateEdit{"TcxDBDateEdit", &kTcxCustomDateEdit};
+inline constexpr TClassInfo kTcxCustomCurrencyEdit{"TcxCustomCurrencyEdit", &kTcxCustomMaskEdit};
+inline constexpr TClassInfo kTcxDBCurrencyEdit{"TcxDBCurrencyEdit", &kTcxCustomCurrencyEdit};
+inline constexpr TClassInfo kTcxCustomCalcEdit{"TcxCustomCalcEdit", &kTcxCustomDropDownEdit};
+inline constexpr TClassInfo kTcxDBCalcEdit{"TcxDBCalcEdit", &kTcxCustomCalcEdit};
+inline constexpr TClassInfo kTcxCustomMemo{"TcxCustomMemo", &kTcxCustomEdit};
+inline constexpr TClassInfo kTcxDBMemo{"TcxDBMemo", &kTcxCustomMemo};
+
+class TDBEdit : public TDBTextEdit<TCustomEdit> {
+  VORTA_CLASS(kTDBEdit)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TDBMemo : public TDBTextEdit<TCustomMemo> {
+  VORTA_CLASS(kTDBMemo)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TDBDateEdit : public TDBTextEdit<TCustomEdit> {
+  VORTA_CLASS(kTDBDateEdit)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+// The grid pack's editor without a data link.
+class TcxDateEdit : public TCustomEdit {
+  VORTA_CLASS(kTcxDateEdit)
+ public:
+  using TCustomEdit::TCustomEdit;
+};
+
+class TcxDBDateEdit : public TDBTextEdit<TCustomEdit> {
+  VORTA_CLASS(kTcxDBDateEdit)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TcxDBCurrencyEdit : public TDBTextEdit<TCustomEdit> {
+  VORTA_CLASS(kTcxDBCurrencyEdit)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TcxDBCalcEdit : public TDBTextEdit<TCustomEdit> {
+  VORTA_CLASS(kTcxDBCalcEdit)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+class TcxDBMemo : public TDBTextEdit<TCustomMemo> {
+  VORTA_CLASS(kTcxDBMemo)
+ public:
+  using TDBTextEdit::TDBTextEdit;
+};
+
+// ---- check boxes, radio groups, combos -------------------------------------------
+
+inline constexpr TClassInfo kTDBCheckBox{"TDBCheckBox", &kTCustomCheckBox};
+inline constexpr TClassInfo kTcxCustomCheckBox{"TcxCustomCheckBox", &kTcxCustomEdit};
+inline constexpr TClassInfo kTcxDBCheckBox{"TcxDBCheckBox", &kTcxCustomCheckBox};
+
+// Checked when the field's text equals ValueChecked (case-insensitive).
+class TDBCheckBox : public TCustomCheckBox, public TDBControlLink {
+  VORTA_CLASS(kTDBCheckBox)
+ public:
+  explicit TDBCheckBox(TComponent* owner);
+  TDBCheckBox* bind(TDataSource* source, const std::string& field);
+  std::string ValueChecked = "True";
+  std::string ValueUnchecked = "False";
+  bool ReadOnly = false;
+  // The field's state, or the person's pending choice.
+  bool Checked() const override;
+  // Edits the dataset first; a check box that cannot edit stays as it is.
+  void SetChecked(bool value) override;
+  void DoExit() override;
+
+ private:
+  void load() {}
+  void store();
+  bool fieldChecked() const;
+};
+
+class TcxDBCheckBox : public TDBCheckBox {
+  VORTA_CLASS(kTcxDBCheckBox)
+ public:
+  explicit TcxDBCheckBox(TComponent* owner) : TDBCheckBox(owner) {
+    ValueChecked = "1";
+    ValueUnchecked = "0";
+  }
+};
+
+inline constexpr TClassInfo kTDBRadioGroup{"TDBRadioGroup", &kTCustomRadioGroup};
+inline constexpr TClassInfo kTcxCustomRadioGroup{"TcxCustomRadioGroup", &kTcxCustomEdit};
+inline constexpr TClassInfo kTcxRadioGroup{"TcxRadioGroup", &kTcxCustomRadioGroup};
+inline constexpr TClassInfo kTcxDBRadioGroup{"TcxDBRadioGroup", &kTcxCustomRadioGroup};
+
+// The chosen item's value (Values[i], or the caption when Values is empty)
+// is the field's value.
+class TDBRadioGroup : public TCustomRadioGroup, public TDBControlLink {
+  VORTA_CLASS(kTDBRadioGroup)
+ public:
+  explicit TDBRadioGroup(TComponent* owner);
+  TDBRadioGroup* bind(TDataSource* source, const std::string& field);
+  TStrings Values;
+  bool ReadOnly = false;
+  void SetItemIndex(int index) override;
+  void DoExit() override;
+
+ private:
+  void load();
+  void store();
+  bool loading_ = false;
+};
+
+class TcxRadioGroup : public TCustomRadioGroup {
+  VORTA_CLASS(kTcxRadioGroup)
+ public:
+  using TCustomRadioGroup::TCustomRadioGroup;
+};
+
+class TcxDBRadioGroup : public TDBRadioGroup {
+  VORTA_CLASS(kTcxDBRadioGroup)
+ public:
+  using TDBRadioGroup::TDBRadioGroup;
+};
+
+inline constexpr TClassInfo kTDBComboBox{"TDBComboBox", &kTCustomComboBox};
+inline constexpr TClassInfo kTDBLookupControl{"TDBLookupControl", &kTCustomControl};
+inline constexpr TClassInfo kTDBLookupComboBox{"TDBLookupComboBox", &kTDBLookupControl};
+
+// The combo's text is the field's value.
+class TDBComboBox : public TComboBox, public TDBControlLink {
+  VORTA_CLASS(kTDBComboBox)
+ public:
+  explicit TDBComboBox(TComponent* owner);
+  TDBComboBox* bind(TDataSource* source, const std::string& field);
+  bool ReadOnly = false;
+  void DoExit() override;
+
+ protected:
+  void Change() override;
+
+ private:
+  void load();
+  void store();
+  bool loading_ = false;
+};
+
+// Shows ListField of the ListSource row whose KeyField equals the field's
+// value; choosing a row writes its key to the field.
+class TDBLookupComboBox : public TWinControl, public TDBControlLink {
+  VORTA_CLASS(kTDBLookupComboBox)
+ public:
+  explicit TDBLookupComboBox(TComponent* owner);
+  TDBLookupComboBox* bind(TDataSource* source, const std::string& field);
+  TDataSource* ListSource = nullptr;
+  std::string KeyField;
+  std::string ListField;
+  bool ReadOnly = false;
+  Variant KeyValue() const { return keyValue_; }
+  void SetKeyValue(const Variant& value);
+  // The list text of the current key, "" when no row has it.
+  std::string Text() const;
+  TNotifyEvent OnCloseUp;
+  // The person picks the row whose list text is `text`.
+  void userSelect(const std::string& text);
+  void DoExit() override;
+
+ private:
+  void load();
+  void store();
+  Variant keyValue_;
+};
+
+}  // namespace vorta

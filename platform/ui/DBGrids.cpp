@@ -1,0 +1,490 @@
+#include "platform/ui/DBGrids.h"
+
+#include <algorithm>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Forms.h"
+
+namespace vorta {
+
+// ---- TDBGrid ----------------------------------------------------------------------
+
+class TDBGrid::Link : public TDataLink {
+ public:
+  explicit Link(TDBGrid* grid) : grid_(grid) {}
+  void ActiveChanged() override { grid_->rebuildDefaultColumns(); }
+  void DataSetChanged() override { grid_->rebuildDefaultColumns(); }
+
+ private:
+  TDBGrid* grid_;
+};
+
+TField* TColumn::Field() const {
+  TDataSet* ds = grid_->DataSet();
+  return ds && ds->Active() && !FieldName.empty() ? ds->FindField(FieldName) : nullptr;
+}
+
+int TColumn::Index() const {
+  for (int i = 0; i < grid_->ColumnCount(); ++i)
+    if (grid_->Columns(i) == this) return i;
+  return -1;
+}
+
+TDBGrid::TDBGrid(TComponent* owner) : TCustomControl(owner), link_(std::make_unique<Link>(this)) {
+  Color = clWindow;
+}
+
+TDBGrid::~TDBGrid() = default;
+
+TDataSource* TDBGrid::DataSource() const { return link_->DataSource(); }
+
+void TDBGrid::SetDataSource(TDataSource* source) {
+  link_->SetDataSource(source);
+  rebuildDefaultColumns();
+}
+
+TDataSet* TDBGrid::DataSet() const { return link_->DataSet(); }
+
+TColumn* TDBGrid::AddColumn(const std::string& fieldName) {
+  if (!ownColumns_) columns_.clear();
+  ownColumns_ = true;
+  columns_.push_back(std::make_unique<TColumn>(this));
+  TColumn* column = columns_.back().get();
+  column->FieldName = fieldName;
+  column->Title.Caption = fieldName;
+  return column;
+}
+
+void TDBGrid::ClearColumns() {
+  columns_.clear();
+  ownColumns_ = false;
+  rebuildDefaultColumns();
+}
+
+void TDBGrid::rebuildDefaultColumns() {
+  if (ownColumns_) return;
+  columns_.clear();
+  TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return;
+  for (int i = 0; i < ds->FieldCount(); ++i) {
+    TField* field = ds->Fields(i);
+    if (!field->Visible) continue;
+    columns_.push_back(std::make_unique<TColumn>(this));
+    columns_.back()->FieldName = field->FieldName();
+    columns_.back()->Title.Caption = field->DisplayLabel();
+  }
+  if (selectedIndex_ >= ColumnCount()) selectedIndex_ = 0;
+}
+
+void TDBGrid::SetSelectedIndex(int index) {
+  if (index >= 0 && index < ColumnCount()) selectedIndex_ = index;
+}
+
+TField* TDBGrid::SelectedField() const {
+  return selectedIndex_ < ColumnCount() ? columns_[selectedIndex_]->Field() : nullptr;
+}
+
+void TDBGrid::userTitleClick(int columnIndex) {
+  requireClickable("title click on");
+  TColumn* column = Columns(columnIndex);
+  Application().Dispatch(
+      [&] {
+        if (OnTitleClick) OnTitleClick(column);
+      },
+      this);
+}
+
+void TDBGrid::userClickRow(int recNo) {
+  requireClickable("click on");
+  Application().Dispatch(
+      [&] {
+        if (CanFocus() && !Focused()) SetFocus();
+        if (TDataSet* ds = DataSet()) ds->SetRecNo(recNo);
+      },
+      this);
+}
+
+// ---- TcxGrid ----------------------------------------------------------------------
+
+class TcxGridDBTableView::Link : public TDataLink {
+ public:
+  explicit Link(TcxGridDBTableView* view) : view_(view) {}
+  void ActiveChanged() override { reset(); }
+  void DataSetChanged() override { reset(); }
+  void DataSetScrolled() override { view_->followDataSet(); }
+  void RecordChanged(TField*) override { view_->invalidate(); }
+
+ private:
+  void reset() {
+    view_->selected_.clear();
+    view_->invalidate();
+    view_->followDataSet();
+  }
+  TcxGridDBTableView* view_;
+};
+
+TcxGridDBColumn::~TcxGridDBColumn() {
+  if (view_) view_->removeColumn(this);
+}
+
+void TcxGridDBColumn::SetSortOrder(TcxDataSortOrder order) {
+  if (order == sortOrder_) return;
+  if (sortOrder_ == soNone && view_) sortIndex_ = view_->nextSortIndex_++;
+  sortOrder_ = order;
+  if (view_) view_->invalidate();
+}
+
+void TcxGridDBColumn::SetGroupIndex(int index) {
+  groupIndex_ = index;
+  if (view_) view_->invalidate();
+}
+
+int TcxGridDBColumn::Index() const {
+  if (!view_) return -1;
+  for (int i = 0; i < view_->ColumnCount(); ++i)
+    if (view_->Columns(i) == this) return i;
+  return -1;
+}
+
+TField* TcxGridDBColumn::Field() const {
+  TDataSet* ds = view_ ? view_->DataController.DataSet() : nullptr;
+  return ds && ds->Active() && !DataBinding.FieldName.empty() ? ds->FindField(DataBinding.FieldName)
+                                                              : nullptr;
+}
+
+void TcxGrid::AddLevel(TcxGridDBTableView* view) {
+  levels_.push_back(view);
+  view->control_ = this;
+}
+
+TcxGridDBTableView::TcxGridDBTableView(TComponent* owner)
+    : TComponent(owner), link_(std::make_unique<Link>(this)) {}
+
+TcxGridDBTableView::~TcxGridDBTableView() {
+  for (TcxGridDBColumn* c : columns_) c->view_ = nullptr;
+}
+
+void TcxGridDBTableView::TDataController::SetDataSource(TDataSource* source) {
+  source_ = source;
+  view_->link_->SetDataSource(source);
+  view_->selected_.clear();
+  view_->invalidate();
+  view_->followDataSet();
+}
+
+TDataSet* TcxGridDBTableView::TDataController::DataSet() const {
+  return source_ ? source_->DataSet() : nullptr;
+}
+
+TcxGridDBColumn* TcxGridDBTableView::CreateColumn(const std::string& name) {
+  auto* column = make<TcxGridDBColumn>(Owner() ? Owner() : this, name);
+  AddColumn(column);
+  return column;
+}
+
+void TcxGridDBTableView::AddColumn(TcxGridDBColumn* column) {
+  if (column->view_) column->view_->removeColumn(column);
+  column->view_ = this;
+  if (column->sortOrder_ != soNone && column->sortIndex_ < 0) column->sortIndex_ = nextSortIndex_++;
+  columns_.push_back(column);
+  invalidate();
+}
+
+void TcxGridDBTableView::removeColumn(TcxGridDBColumn* column) {
+  columns_.erase(std::remove(columns_.begin(), columns_.end(), column), columns_.end());
+  column->view_ = nullptr;
+  invalidate();
+}
+
+TcxGridDBColumn* TcxGridDBTableView::GetColumnByFieldName(const std::string& fieldName) const {
+  for (TcxGridDBColumn* c : columns_)
+    if (SameText(c->DataBinding.FieldName, fieldName)) return c;
+  return nullptr;
+}
+
+void TcxGridDBTableView::invalidate() { built_ = false; }
+
+namespace {
+
+// Nulls first; numbers and dates by value; texts without regard to case.
+int compareValues(const Variant& a, const Variant& b) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull() ? 0 : (a.IsNull() ? -1 : 1);
+  auto numeric = [](const Variant& v) { return v.IsNumeric() || v.Type() == VarType::DateTime; };
+  if (numeric(a) && numeric(b)) {
+    double x = a.AsFloat(), y = b.AsFloat();
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  std::string x = AnsiUpperCase(a.AsString()), y = AnsiUpperCase(b.AsString());
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+}  // namespace
+
+void TcxGridDBTableView::build() const {
+  if (built_) return;
+  built_ = true;
+  rows_.clear();
+  TDataSet* ds = DataController.DataSet();
+  if (!ds || !ds->Active()) return;
+
+  struct Key {
+    int fieldIndex;
+    bool descending;
+  };
+  std::vector<TcxGridDBColumn*> grouped, sorted;
+  for (TcxGridDBColumn* c : columns_) {
+    if (!c->Field()) continue;
+    if (c->groupIndex_ >= 0) grouped.push_back(c);
+    if (c->sortOrder_ != soNone && c->groupIndex_ < 0) sorted.push_back(c);
+  }
+  std::stable_sort(grouped.begin(), grouped.end(),
+                   [](auto* a, auto* b) { return a->groupIndex_ < b->groupIndex_; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](auto* a, auto* b) { return a->sortIndex_ < b->sortIndex_; });
+  std::vector<Key> keys;
+  for (auto* c : grouped) keys.push_back({c->Field()->Index(), c->sortOrder_ == soDescending});
+  for (auto* c : sorted) keys.push_back({c->Field()->Index(), c->sortOrder_ == soDescending});
+
+  std::vector<int> recNos(ds->RecordCount());
+  for (size_t i = 0; i < recNos.size(); ++i) recNos[i] = static_cast<int>(i) + 1;
+  std::stable_sort(recNos.begin(), recNos.end(), [&](int a, int b) {
+    for (const Key& k : keys) {
+      int c = compareValues(ds->RowValue(a, k.fieldIndex), ds->RowValue(b, k.fieldIndex));
+      if (c != 0) return k.descending ? c > 0 : c < 0;
+    }
+    return false;
+  });
+
+  std::vector<Variant> current(grouped.size());
+  bool first = true;
+  for (int recNo : recNos) {
+    for (size_t level = 0; level < grouped.size(); ++level) {
+      Variant value = ds->RowValue(recNo, grouped[level]->Field()->Index());
+      if (first || compareValues(value, current[level]) != 0) {
+        // A new group at this level opens new groups below it too.
+        for (size_t l = level; l < grouped.size(); ++l) {
+          current[l] = ds->RowValue(recNo, grouped[l]->Field()->Index());
+          TcxGridRow group;
+          group.IsData = false;
+          group.Level = static_cast<int>(l);
+          group.GroupValue = current[l];
+          rows_.push_back(group);
+        }
+        break;
+      }
+    }
+    first = false;
+    TcxGridRow row;
+    row.RecNo = recNo;
+    row.Level = static_cast<int>(grouped.size());
+    rows_.push_back(row);
+  }
+  for (size_t i = 0; i < rows_.size(); ++i) rows_[i].Index = static_cast<int>(i);
+}
+
+int TcxGridDBTableView::RowCount() const {
+  build();
+  return static_cast<int>(rows_.size());
+}
+
+const TcxGridRow& TcxGridDBTableView::Rows(int index) const {
+  build();
+  return rows_.at(index);
+}
+
+std::vector<int> TcxGridDBTableView::DataRecNos() const {
+  build();
+  std::vector<int> out;
+  for (const auto& r : rows_)
+    if (r.IsData) out.push_back(r.RecNo);
+  return out;
+}
+
+void TcxGridDBTableView::followDataSet() {
+  if (moving_) return;
+  TDataSet* ds = DataController.DataSet();
+  focused_ = -1;
+  if (!ds || !ds->Active() || ds->RecNo() == 0) return;
+  build();
+  for (const auto& r : rows_)
+    if (r.IsData && r.RecNo == ds->RecNo()) focused_ = r.Index;
+}
+
+int TcxGridDBTableView::FocusedRowIndex() const {
+  const_cast<TcxGridDBTableView*>(this)->followDataSet();
+  return focused_;
+}
+
+void TcxGridDBTableView::SetFocusedRowIndex(int index) {
+  const TcxGridRow& row = Rows(index);
+  focused_ = index;
+  if (!row.IsData) return;
+  TDataSet* ds = DataController.DataSet();
+  moving_ = true;
+  try {
+    ds->SetRecNo(row.RecNo);
+  } catch (...) {
+    moving_ = false;
+    throw;
+  }
+  moving_ = false;
+  if (OnFocusedRecordChanged) OnFocusedRecordChanged(this);
+}
+
+const TcxGridRow& TcxGridDBTableView::SelectedRows(int index) const {
+  build();
+  int recNo = selected_.at(index);
+  for (const auto& r : rows_)
+    if (r.IsData && r.RecNo == recNo) return r;
+  throw Exception("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+void TcxGridDBTableView::ClearSelection() { selected_.clear(); }
+
+void TcxGridDBTableView::SelectAll() { selected_ = DataRecNos(); }
+
+Variant TcxGridDBTableView::CellValue(int rowIndex, TcxGridDBColumn* column) const {
+  const TcxGridRow& row = Rows(rowIndex);
+  TField* field = column->Field();
+  if (!row.IsData || !field) return Variant();
+  return DataController.DataSet()->RowValue(row.RecNo, field->Index());
+}
+
+Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const {
+  const TcxFooterSummaryItem& item = FooterSummaryItems.at(index);
+  TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return Variant();
+  TField* field = item.FieldName.empty() ? nullptr : ds->FindField(item.FieldName);
+  double sum = 0;
+  int count = 0;
+  Variant best;
+  for (int recNo : view_->DataRecNos()) {
+    Variant v = field ? ds->RowValue(recNo, field->Index()) : Variant(1);
+    if (v.IsNull()) continue;
+    ++count;
+    if (item.Kind == skSum || item.Kind == skAverage) sum += v.AsFloat();
+    if ((item.Kind == skMin && (best.IsNull() || compareValues(v, best) < 0)) ||
+        (item.Kind == skMax && (best.IsNull() || compareValues(v, best) > 0)))
+      best = v;
+  }
+  switch (item.Kind) {
+    case skSum:
+      return sum;
+    case skCount:
+      return count;
+    case skAverage:
+      return count ? Variant(sum / count) : Variant();
+    case skMin:
+    case skMax:
+      return best;
+    case skNone:
+      break;
+  }
+  return Variant();
+}
+
+void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
+  if (rowIndex < 0 || rowIndex >= RowCount())
+    throw ScriptFailure(Name() + " has no row " + std::to_string(rowIndex));
+  Application().Dispatch(
+      [&] {
+        if (control_ && control_->CanFocus() && !control_->Focused()) control_->SetFocus();
+        const TcxGridRow& row = Rows(rowIndex);
+        if (row.IsData) {
+          if (!OptionsSelection.MultiSelect || !(shift & (ssCtrl | ssShift))) {
+            selected_ = {row.RecNo};
+          } else if (shift & ssCtrl) {
+            auto it = std::find(selected_.begin(), selected_.end(), row.RecNo);
+            if (it != selected_.end())
+              selected_.erase(it);
+            else
+              selected_.push_back(row.RecNo);
+          } else {
+            int from = std::max(FocusedRowIndex(), 0);
+            int step = rowIndex >= from ? 1 : -1;
+            selected_.clear();
+            for (int i = from;; i += step) {
+              if (Rows(i).IsData) selected_.push_back(Rows(i).RecNo);
+              if (i == rowIndex) break;
+            }
+          }
+        }
+        SetFocusedRowIndex(rowIndex);
+      },
+      this);
+}
+
+void TcxGridDBTableView::userDblClickRow(int rowIndex) {
+  userClickRow(rowIndex);
+  Application().Dispatch(
+      [this] {
+        if (OnDblClick) OnDblClick(this);
+      },
+      this);
+}
+
+void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
+  userClickRow(rowIndex);
+  Application().Dispatch(
+      [&] {
+        TField* field = column->Field();
+        bool editable = OptionsData.Editing && column->Options.Editing &&
+                        !column->Properties.ReadOnly && field && !field->ReadOnly;
+        if (!editable || !column->Properties.CheckBox) return;
+        TDataSet* ds = DataController.DataSet();
+        if (ds->State() == dsBrowse) ds->Edit();
+        bool checked = field->AsString() == column->Properties.ValueChecked;
+        field->SetAsString(checked ? column->Properties.ValueUnchecked
+                                   : column->Properties.ValueChecked);
+        ds->Post();
+      },
+      this);
+}
+
+// ---- navigator --------------------------------------------------------------------
+
+void TDBNavigator::BtnClick(TNavigateBtn button) {
+  TDataSet* ds = DataSource ? DataSource->DataSet() : nullptr;
+  if (!ds) return;
+  switch (button) {
+    case nbFirst:
+      ds->First();
+      break;
+    case nbPrior:
+      ds->Prior();
+      break;
+    case nbNext:
+      ds->Next();
+      break;
+    case nbLast:
+      ds->Last();
+      break;
+    case nbInsert:
+      ds->Insert();
+      break;
+    case nbDelete:
+      if (!ConfirmDelete || MessageDlg("Delete record?", mtConfirmation, mbOKCancel) == mrOk)
+        ds->Delete();
+      break;
+    case nbEdit:
+      ds->Edit();
+      break;
+    case nbPost:
+      ds->Post();
+      break;
+    case nbCancel:
+      ds->Cancel();
+      break;
+    case nbRefresh:
+      ds->Refresh();
+      break;
+  }
+}
+
+void TDBNavigator::userBtnClick(TNavigateBtn button) {
+  requireClickable("button of");
+  Application().Dispatch([&] { BtnClick(button); }, this);
+}
+
+}  // namespace vorta

@@ -1,0 +1,349 @@
+#pragma once
+// Grids over a dataset: the class library's TDBGrid, the grid pack's TcxGrid
+// with its table and banded views, and the minimal TDBCtrlGrid and
+// TDBNavigator.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+// ---- TDBGrid ----------------------------------------------------------------------
+
+class TDBGrid;
+
+struct TColumnTitle {
+  std::string Caption;
+  TAlignment Alignment = taLeftJustify;
+};
+
+class TColumn {
+ public:
+  explicit TColumn(TDBGrid* grid) : grid_(grid) {}
+  std::string FieldName;
+  TField* Field() const;
+  TColumnTitle Title;
+  int Width = 64;
+  bool Visible = true;
+  bool ReadOnly = false;
+  TAlignment Alignment = taLeftJustify;
+  int Index() const;
+
+ private:
+  TDBGrid* grid_;
+};
+
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+using TGridDrawState = unsigned;
+inline constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;
+
+using TDrawColumnCellEvent = std::function<void(TObject* Sender, const TRect& Rect, int DataCol,
+                                                TColumn* Column, TGridDrawState State)>;
+using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+
+inline constexpr TClassInfo kTCustomGrid{"TCustomGrid", &kTCustomControl};
+inline constexpr TClassInfo kTCustomDBGrid{"TCustomDBGrid", &kTCustomGrid};
+inline constexpr TClassInfo kTDBGrid{"TDBGrid", &kTCustomDBGrid};
+
+// Without columns of its own the grid shows one column per visible field,
+// rebuilt whenever the dataset opens.
+class TDBGrid : public TCustomControl {
+  VORTA_CLASS(kTDBGrid)
+ public:
+  explicit TDBGrid(TComponent* owner);
+  ~TDBGrid() override;
+
+  TDataSource* DataSource() const;
+  void SetDataSource(TDataSource* source);
+  TDataSet* DataSet() const;
+
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TColumn* Columns(int index) const { return columns_.at(index).get(); }
+  // Adds a column of the grid's own (the grid then stops following the fields).
+  TColumn* AddColumn(const std::string& fieldName = {});
+  void ClearColumns();
+
+  int SelectedIndex() const { return selectedIndex_; }
+  void SetSelectedIndex(int index);
+  TField* SelectedField() const;
+  bool ReadOnly = false;
+
+  TDBGridClickEvent OnTitleClick;
+  TDrawColumnCellEvent OnDrawColumnCell;
+
+  // Test harness.
+  void userTitleClick(int columnIndex);
+  void userClickRow(int recNo);
+
+ private:
+  friend class TColumn;
+  class Link;
+  void rebuildDefaultColumns();
+  std::unique_ptr<Link> link_;
+  std::vector<std::unique_ptr<TColumn>> columns_;
+  bool ownColumns_ = false;
+  int selectedIndex_ = 0;
+};
+
+// ---- TcxGrid ----------------------------------------------------------------------
+
+class TcxGridDBTableView;
+
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+
+struct TcxDataBinding {
+  std::string FieldName;
+};
+
+struct TcxColumnOptions {
+  bool Editing = true;
+  bool Focusing = true;
+};
+
+// Column editors: a check box shows and stores ValueChecked / ValueUnchecked.
+struct TcxColumnProperties {
+  bool CheckBox = false;
+  std::string ValueChecked = "1";
+  std::string ValueUnchecked = "0";
+  bool ReadOnly = false;
+};
+
+struct TcxBandPosition {
+  int BandIndex = 0;
+  int ColIndex = 0;
+  int RowIndex = 0;
+};
+
+inline constexpr TClassInfo kTcxCustomGridTableItem{"TcxCustomGridTableItem", &kTComponent};
+inline constexpr TClassInfo kTcxGridColumn{"TcxGridColumn", &kTcxCustomGridTableItem};
+inline constexpr TClassInfo kTcxGridDBColumn{"TcxGridDBColumn", &kTcxGridColumn};
+inline constexpr TClassInfo kTcxGridBandedColumn{"TcxGridBandedColumn", &kTcxGridColumn};
+inline constexpr TClassInfo kTcxGridDBBandedColumn{"TcxGridDBBandedColumn", &kTcxGridBandedColumn};
+
+class TcxGridDBColumn : public TComponent {
+  VORTA_CLASS(kTcxGridDBColumn)
+ public:
+  explicit TcxGridDBColumn(TComponent* owner) : TComponent(owner) {}
+  ~TcxGridDBColumn() override;
+  std::string Caption;
+  int Width = 64;
+  bool Visible = true;
+  TcxDataBinding DataBinding;
+  TcxColumnOptions Options;
+  TcxColumnProperties Properties;
+  TcxBandPosition Position;  // banded views
+  TcxDataSortOrder SortOrder() const { return sortOrder_; }
+  // Sorting by a column puts it after the columns already sorted.
+  void SetSortOrder(TcxDataSortOrder order);
+  int GroupIndex() const { return groupIndex_; }
+  void SetGroupIndex(int index);  // -1: not grouped
+  int Index() const;
+  TcxGridDBTableView* GridView() const { return view_; }
+  TField* Field() const;
+
+ private:
+  friend class TcxGridDBTableView;
+  TcxGridDBTableView* view_ = nullptr;
+  TcxDataSortOrder sortOrder_ = soNone;
+  int sortIndex_ = -1;
+  int groupIndex_ = -1;
+};
+
+using TcxGridDBBandedColumn = TcxGridDBColumn;
+
+// One row of a view: a data row (a dataset row) or, with grouping, a group row.
+struct TcxGridRow {
+  bool IsData = true;
+  int RecNo = 0;  // the dataset row (1-based) of a data row
+  int Level = 0;  // grouping depth
+  Variant GroupValue;
+  int Index = 0;  // position in the view
+};
+
+struct TcxFooterSummaryItem {
+  std::string FieldName;
+  TcxSummaryKind Kind = skSum;
+  std::string Format;
+};
+
+inline constexpr TClassInfo kTcxCustomGridView{"TcxCustomGridView", &kTComponent};
+inline constexpr TClassInfo kTcxGridTableView{"TcxGridTableView", &kTcxCustomGridView};
+inline constexpr TClassInfo kTcxGridDBTableView{"TcxGridDBTableView", &kTcxGridTableView};
+inline constexpr TClassInfo kTcxGridBandedTableView{"TcxGridBandedTableView", &kTcxGridTableView};
+inline constexpr TClassInfo kTcxGridDBBandedTableView{"TcxGridDBBandedTableView",
+                                                      &kTcxGridBandedTableView};
+
+// A table view: its rows are the dataset's rows in the view's order (grouped
+// first, by group index, then sorted by the sorted columns in the order they
+// were sorted; all groups expanded). Focusing a row moves the dataset to it;
+// the dataset's moves move the focus.
+class TcxGridDBTableView : public TComponent {
+  VORTA_CLASS(kTcxGridDBTableView)
+ public:
+  explicit TcxGridDBTableView(TComponent* owner);
+  ~TcxGridDBTableView() override;
+
+  class TDataController {
+   public:
+    explicit TDataController(TcxGridDBTableView* view) : view_(view) {}
+    TDataSource* DataSource() const { return source_; }
+    void SetDataSource(TDataSource* source);
+    TDataSet* DataSet() const;
+    std::string KeyFieldNames;
+    std::vector<TcxFooterSummaryItem> FooterSummaryItems;
+    // The footer value of item `index` over the view's data rows.
+    Variant FooterSummaryValue(int index) const;
+
+   private:
+    TcxGridDBTableView* view_;
+    TDataSource* source_ = nullptr;
+  };
+  TDataController DataController{this};
+
+  struct {
+    bool MultiSelect = false;
+    bool CellSelect = true;
+  } OptionsSelection;
+  struct {
+    bool ColumnAutoWidth = false;
+    bool GroupByBox = true;
+    bool Footer = false;
+  } OptionsView;
+  struct {
+    bool Editing = true;
+  } OptionsData;
+
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TcxGridDBColumn* Columns(int index) const { return columns_.at(index); }
+  // A new column owned by the view's owner (named like the form file's).
+  TcxGridDBColumn* CreateColumn(const std::string& name = {});
+  void AddColumn(TcxGridDBColumn* column);
+  TcxGridDBColumn* GetColumnByFieldName(const std::string& fieldName) const;
+  // The grid control showing the view (set by TcxGrid::AddLevel).
+  TWinControl* Control() const { return control_; }
+
+  // Rows in view order.
+  int RowCount() const;
+  const TcxGridRow& Rows(int index) const;
+  // The dataset rows (1-based) of the data rows, in view order.
+  std::vector<int> DataRecNos() const;
+
+  int FocusedRowIndex() const;
+  void SetFocusedRowIndex(int index);
+  // Selected rows in the order they were selected.
+  int SelectedRowCount() const { return static_cast<int>(selected_.size()); }
+  const TcxGridRow& SelectedRows(int index) const;
+  void ClearSelection();
+  void SelectAll();
+  // The value a cell shows (a check-box column shows the stored text).
+  Variant CellValue(int rowIndex, TcxGridDBColumn* column) const;
+
+  void ApplyBestFit() {}
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnFocusedRecordChanged;
+
+  // Test harness: a click on a row (ssCtrl adds or removes it from the
+  // selection, ssShift selects the range from the focused row).
+  void userClickRow(int rowIndex, TShiftState shift = ssNone);
+  void userDblClickRow(int rowIndex);
+  // A click on a check-box cell: the value flips and the row is posted.
+  void userToggleCell(int rowIndex, TcxGridDBColumn* column);
+
+ private:
+  friend class TcxGridDBColumn;
+  friend class TcxGrid;
+  class Link;
+  TWinControl* control_ = nullptr;
+  void invalidate();
+  void build() const;
+  void followDataSet();
+  void removeColumn(TcxGridDBColumn* column);
+  std::unique_ptr<Link> link_;
+  std::vector<TcxGridDBColumn*> columns_;
+  int nextSortIndex_ = 0;
+  mutable std::vector<TcxGridRow> rows_;
+  mutable bool built_ = false;
+  int focused_ = -1;
+  std::vector<int> selected_;  // row indexes of data rows, in selection order
+  bool moving_ = false;
+};
+
+struct TcxGridBand {
+  std::string Caption;
+  int Width = 0;
+  bool Visible = true;
+};
+
+class TcxGridDBBandedTableView : public TcxGridDBTableView {
+  VORTA_CLASS(kTcxGridDBBandedTableView)
+ public:
+  using TcxGridDBTableView::TcxGridDBTableView;
+  std::vector<TcxGridBand> Bands;
+};
+
+inline constexpr TClassInfo kTcxGrid{"TcxGrid", &kTcxControl};
+
+// The grid control: levels each showing one view.
+class TcxGrid : public TCustomControl {
+  VORTA_CLASS(kTcxGrid)
+ public:
+  explicit TcxGrid(TComponent* owner) : TCustomControl(owner) {}
+  void AddLevel(TcxGridDBTableView* view);
+  int LevelCount() const { return static_cast<int>(levels_.size()); }
+  TcxGridDBTableView* Levels(int index) const { return levels_.at(index); }
+  TcxGridDBTableView* ActiveView() const { return levels_.empty() ? nullptr : levels_[0]; }
+  TcxGridDBTableView* FocusedView() const { return ActiveView(); }
+
+ private:
+  std::vector<TcxGridDBTableView*> levels_;
+};
+
+// ---- record grid and navigator ---------------------------------------------------
+
+inline constexpr TClassInfo kTDBCtrlGrid{"TDBCtrlGrid", &kTWinControl};
+inline constexpr TClassInfo kTDBNavigator{"TDBNavigator", &kTCustomPanel};
+
+// One panel of data controls repeated per row; headless it is the panel of
+// the current row.
+class TDBCtrlGrid : public TWinControl {
+  VORTA_CLASS(kTDBCtrlGrid)
+ public:
+  explicit TDBCtrlGrid(TComponent* owner) : TWinControl(owner) {}
+  TDataSource* DataSource = nullptr;
+  int RowCount = 3;
+  int ColCount = 1;
+};
+
+enum TNavigateBtn {
+  nbFirst,
+  nbPrior,
+  nbNext,
+  nbLast,
+  nbInsert,
+  nbDelete,
+  nbEdit,
+  nbPost,
+  nbCancel,
+  nbRefresh
+};
+
+// Buttons acting on the data source's dataset; delete asks nothing when
+// ConfirmDelete is off.
+class TDBNavigator : public TCustomControl {
+  VORTA_CLASS(kTDBNavigator)
+ public:
+  explicit TDBNavigator(TComponent* owner) : TCustomControl(owner) { TabStop = false; }
+  TDataSource* DataSource = nullptr;
+  bool ConfirmDelete = true;
+  void BtnClick(TNavigateBtn button);
+  void userBtnClick(TNavigateBtn button);
+};
+
+}  // namespace vorta

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedInteraction.h"
+
+using namespace vorta;
+
+namespace {
+
+// A detail screen over two freight rows: a plate edit, a check box, a save
+// button of each kind.
+class TF_Frete : public TForm {
+ public:
+  explicit TF_Frete(TComponent* owner) : TForm(owner) {
+    Q_Fretes.FieldDefs.Add("PLACA", ftString, 7);
+    Q_Fretes.FieldDefs.Add("VALOR", ftFloat);
+    Q_Fretes.FieldDefs.Add("ATIVO", ftString, 1);
+    Q_Fretes.CreateDataSet();
+    for (auto [placa, valor] : {std::pair{"AAA1111", 10.0}, std::pair{"BBB2222", 20.0}}) {
+      Q_Fretes.Append();
+      Q_Fretes.FieldByName("PLACA")->SetAsString(placa);
+      Q_Fretes.FieldByName("VALOR")->SetAsFloat(valor);
+      Q_Fretes.FieldByName("ATIVO")->SetAsString("S");
+      Q_Fretes.Post();
+    }
+    Q_Fretes.First();
+    DS_Fretes.SetDataSet(&Q_Fretes);
+
+    DBEdit_Placa = make<TDBEdit>(this, "DBEdit_Placa", this);
+    DBEdit_Placa->bind(&DS_Fretes, "PLACA");
+    DBEdit_Placa->OnExit = [this](TObject*) {
+      events.push_back("exit " + Q_Fretes.FieldByName("PLACA")->AsString());
+    };
+    DBEdit_Valor = make<TcxDBCurrencyEdit>(this, "DBEdit_Valor", this);
+    DBEdit_Valor->bind(&DS_Fretes, "VALOR");
+    DBCheck_Ativo = make<TDBCheckBox>(this, "DBCheck_Ativo", this);
+    DBCheck_Ativo->bind(&DS_Fretes, "ATIVO");
+    DBCheck_Ativo->ValueChecked = "S";
+    DBCheck_Ativo->ValueUnchecked = "N";
+    B_Grava = make<TSpeedButton>(this, "B_Grava", this);
+    B_OK = make<TButton>(this, "B_OK", this);
+    auto record = [this](TObject*) {
+      events.push_back("click " + Q_Fretes.FieldByName("PLACA")->AsString());
+    };
+    B_Grava->OnClick = record;
+    B_OK->OnClick = record;
+  }
+  TMemTable Q_Fretes;
+  TDataSource DS_Fretes;
+  TDBEdit* DBEdit_Placa;
+  TcxDBCurrencyEdit* DBEdit_Valor;
+  TDBCheckBox* DBCheck_Ativo;
+  TSpeedButton* B_Grava;
+  TButton* B_OK;
+  std::vector<std::string> events;
+};
+
+class DBControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { form->Show(); }
+  ScriptedInteraction ui;
+  Owned<TF_Frete> form = Create<TF_Frete>();
+};
+
+TEST_F(DBControlsTest, EditsFollowTheCurrentRow) {
+  EXPECT_EQ(form->DBEdit_Placa->Text(), "AAA1111");
+  EXPECT_TRUE(form->DBCheck_Ativo->Checked());
+  form->Q_Fretes.Next();
+  EXPECT_EQ(form->DBEdit_Placa->Text(), "BBB2222");
+  form->Q_Fretes.Edit();
+  form->Q_Fretes.FieldByName("ATIVO")->SetAsString("N");
+  EXPECT_FALSE(form->DBCheck_Ativo->Checked());
+  EXPECT_TRUE(form->DBEdit_Placa->InheritsFrom("TCustomEdit"));
+  EXPECT_FALSE(form->DBEdit_Valor->InheritsFrom("TCustomEdit"));
+}
+
+TEST_F(DBControlsTest, TypedTextReachesTheFieldOnlyWhenTheFocusLeaves) {
+  struct Case {
+    const char* name;
+    std::function<void(TF_Frete&)> leave;
+    std::vector<std::string> events;
+  };
+  Case cases[] = {
+      // A tool-bar button does not take the focus: the field still has the old text.
+      {"speed button", [](TF_Frete& f) { f.B_Grava->userClick(); }, {"click AAA1111"}},
+      // A button takes the focus: field, then OnExit, then the click.
+      {"button", [](TF_Frete& f) { f.B_OK->userClick(); }, {"exit ABC1234", "click ABC1234"}},
+      {"focus cleared", [](TF_Frete& f) { f.SetActiveControl(nullptr); }, {"exit ABC1234"}},
+      {"type and leave",
+       [](TF_Frete& f) { f.DBEdit_Placa->typeAndLeave("ABC1234"); },
+       {"exit ABC1234"}},
+  };
+  for (const auto& c : cases) {
+    auto f = Create<TF_Frete>();
+    f->Show();
+    f->DBEdit_Placa->typeText("abc1234");  // upper case is the field's business, not ours
+    f->DBEdit_Placa->CharCase = ecUpperCase;
+    f->DBEdit_Placa->typeText("abc1234");
+    EXPECT_EQ(f->Q_Fretes.State(), dsEdit) << c.name;  // typing edits the dataset
+    EXPECT_EQ(f->Q_Fretes.FieldByName("PLACA")->AsString(), "AAA1111") << c.name;
+    c.leave(*f);
+    EXPECT_EQ(f->events, c.events) << c.name;
+  }
+}
+
+TEST_F(DBControlsTest, PostTakesThePendingTextScrollDropsIt) {
+  form->DBEdit_Placa->typeText("ZZZ9999");
+  form->Q_Fretes.Post();
+  EXPECT_EQ(form->Q_Fretes.FieldByName("PLACA")->AsString(), "ZZZ9999");
+  EXPECT_TRUE(form->events.empty());  // a post runs no exit handler
+
+  form->Q_Fretes.Next();
+  form->DBEdit_Placa->SetFocus();
+  form->DBEdit_Placa->typeText("YYY8888");
+  form->Q_Fretes.Cancel();
+  EXPECT_EQ(form->DBEdit_Placa->Text(), "BBB2222");
+}
+
+TEST_F(DBControlsTest, TextTheFieldRefusesKeepsTheFocus) {
+  std::vector<std::string> shown;
+  Application().OnException = [&](TObject*, const std::exception& e) { shown.push_back(e.what()); };
+  form->DBEdit_Valor->typeText("abc");
+  form->B_OK->userClick();
+  Application().OnException = nullptr;
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(form->DBEdit_Valor->Focused());
+  EXPECT_EQ(form->events, (std::vector<std::string>{"exit AAA1111"}));  // the plate's, no click
+  EXPECT_DOUBLE_EQ(form->Q_Fretes.FieldByName("VALOR")->AsFloat(), 10.0);
+}
+
+TEST_F(DBControlsTest, ReadOnlyControlsLeaveTheDatasetAlone) {
+  form->DBEdit_Placa->ReadOnly = true;
+  form->DBEdit_Placa->typeText("XXX");
+  form->Q_Fretes.FieldByName("ATIVO")->ReadOnly = true;
+  form->DBCheck_Ativo->userClick();
+  EXPECT_EQ(form->Q_Fretes.State(), dsBrowse);
+  EXPECT_EQ(form->DBEdit_Placa->Text(), "AAA1111");
+  EXPECT_TRUE(form->DBCheck_Ativo->Checked());
+
+  form->Q_Fretes.FieldByName("ATIVO")->ReadOnly = false;
+  form->DBCheck_Ativo->userClick();
+  form->SetActiveControl(nullptr);
+  EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "N");
+}
+
+}  // namespace

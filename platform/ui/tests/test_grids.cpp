@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedInteraction.h"
+
+using namespace vorta;
+
+namespace {
+
+// Romaneios: number, customer, weight, tick.
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rows.FieldDefs.Add("NUMERO", ftFloat);
+    rows.FieldDefs.Add("CLIENTE", ftString, 20);
+    rows.FieldDefs.Add("PESO", ftFloat);
+    rows.FieldDefs.Add("SEL", ftString, 1);
+    rows.CreateDataSet();
+    struct Row {
+      double numero;
+      const char* cliente;
+      double peso;
+    };
+    for (Row r : {Row{1, "beta", 30}, Row{2, "Alfa", 10}, Row{3, "beta", 5}, Row{4, "alfa", 20}}) {
+      rows.Append();
+      rows.FieldByName("NUMERO")->SetAsFloat(r.numero);
+      rows.FieldByName("CLIENTE")->SetAsString(r.cliente);
+      rows.FieldByName("PESO")->SetAsFloat(r.peso);
+      rows.FieldByName("SEL")->SetAsString("0");
+      rows.Post();
+    }
+    rows.First();
+    source.SetDataSet(&rows);
+    form->Show();
+    grid = make<TcxGrid>(form.get(), "cxGrid1", form.get());
+    view = make<TcxGridDBTableView>(form.get(), "cxGrid1DBTableView1");
+    grid->AddLevel(view);
+    view->DataController.SetDataSource(&source);
+    for (const char* field : {"SEL", "NUMERO", "CLIENTE", "PESO"}) {
+      auto* column = view->CreateColumn(std::string("col") + field);
+      column->DataBinding.FieldName = field;
+    }
+    sel = view->GetColumnByFieldName("SEL");
+    sel->Properties.CheckBox = true;
+  }
+
+  std::vector<double> numbersInViewOrder() const {
+    std::vector<double> out;
+    for (int recNo : view->DataRecNos()) out.push_back(rows.RowValue(recNo, 0).AsFloat());
+    return out;
+  }
+
+  ScriptedInteraction ui;
+  TMemTable rows;
+  TDataSource source;
+  Owned<TForm> form = Create<TForm>();
+  TcxGrid* grid;
+  TcxGridDBTableView* view;
+  TcxGridDBColumn* sel;
+};
+
+TEST_F(GridTest, RowsFollowTheViewsGroupingAndSortingNotTheDataset) {
+  auto* cliente = view->GetColumnByFieldName("CLIENTE");
+  auto* peso = view->GetColumnByFieldName("PESO");
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::vector<double> numbers;
+  };
+  Case cases[] = {
+      {"dataset order", [] {}, {1, 2, 3, 4}},
+      {"by weight", [&] { peso->SetSortOrder(soAscending); }, {3, 2, 4, 1}},
+      // Sorted columns count in the order they were sorted; texts compare
+      // without regard to case.
+      {"customer then weight",
+       [&] {
+         peso->SetSortOrder(soNone);
+         cliente->SetSortOrder(soAscending);
+         peso->SetSortOrder(soDescending);
+       },
+       {4, 2, 1, 3}},
+      {"grouped by customer",
+       [&] {
+         cliente->SetSortOrder(soNone);
+         peso->SetSortOrder(soNone);
+         cliente->SetGroupIndex(0);
+       },
+       {2, 4, 1, 3}},
+  };
+  for (const auto& c : cases) {
+    c.arrange();
+    EXPECT_EQ(numbersInViewOrder(), c.numbers) << c.name;
+  }
+  // Grouped: a group row heads each customer, all expanded.
+  ASSERT_EQ(view->RowCount(), 6);
+  EXPECT_FALSE(view->Rows(0).IsData);
+  EXPECT_EQ(view->Rows(0).GroupValue.AsString(), "Alfa");
+  EXPECT_FALSE(view->Rows(3).IsData);
+
+  // Focusing a row moves the dataset; moving the dataset moves the focus.
+  view->SetFocusedRowIndex(5);
+  EXPECT_EQ(rows.FieldByName("NUMERO")->AsFloat(), 3);
+  rows.First();
+  EXPECT_EQ(view->FocusedRowIndex(), 4);
+}
+
+TEST_F(GridTest, MultiSelectionKeepsTheOrderOfSelection) {
+  view->OptionsSelection.MultiSelect = true;
+  view->GetColumnByFieldName("PESO")->SetSortOrder(soAscending);  // 3, 2, 4, 1
+  view->userClickRow(2);
+  view->userClickRow(0, ssCtrl);
+  view->userClickRow(3, ssCtrl);
+  view->userClickRow(0, ssCtrl);  // a second Ctrl+click takes it out again
+  view->userClickRow(1, ssCtrl);
+  std::vector<double> selected;
+  for (int i = 0; i < view->SelectedRowCount(); ++i)
+    selected.push_back(rows.RowValue(view->SelectedRows(i).RecNo, 0).AsFloat());
+  EXPECT_EQ(selected, (std::vector<double>{4, 1, 2}));
+  EXPECT_EQ(rows.FieldByName("NUMERO")->AsFloat(), 2);  // the last clicked is current
+
+  view->userClickRow(3, ssShift);  // a range from the focused row
+  EXPECT_EQ(view->SelectedRowCount(), 3);
+  view->userClickRow(0);
+  EXPECT_EQ(view->SelectedRowCount(), 1);
+}
+
+TEST_F(GridTest, TickColumnAndFooterSummaries) {
+  view->DataController.FooterSummaryItems = {{"PESO", skSum, ""}, {"PESO", skCount, ""}};
+  view->userToggleCell(1, sel);
+  view->userToggleCell(3, sel);
+  view->userToggleCell(3, sel);
+  EXPECT_EQ(rows.State(), dsBrowse);
+  std::vector<std::string> ticks;
+  for (int i = 0; i < view->RowCount(); ++i) ticks.push_back(view->CellValue(i, sel).AsString());
+  EXPECT_EQ(ticks, (std::vector<std::string>{"0", "1", "0", "0"}));
+
+  sel->Options.Editing = false;  // read-only column: the click changes nothing
+  view->userToggleCell(0, sel);
+  EXPECT_EQ(view->CellValue(0, sel).AsString(), "0");
+
+  EXPECT_DOUBLE_EQ(view->DataController.FooterSummaryValue(0).AsFloat(), 65);
+  EXPECT_EQ(view->DataController.FooterSummaryValue(1).AsInteger(), 4);
+  rows.SetFilter([](TDataSet& ds) { return ds.FieldByName("PESO")->AsFloat() >= 20; });
+  rows.SetFiltered(true);
+  EXPECT_DOUBLE_EQ(view->DataController.FooterSummaryValue(0).AsFloat(), 50);
+}
+
+TEST_F(GridTest, ClickInTheGridTakesTheFocusFromADataEdit) {
+  auto* edit = make<TDBEdit>(form.get(), "DBEdit1", form.get());
+  edit->bind(&source, "CLIENTE");
+  edit->typeText("gama");
+  view->userClickRow(1);
+  // The edit's text reached the first row before the grid moved to the second.
+  EXPECT_EQ(rows.RowValue(1, 1).AsString(), "gama");
+  EXPECT_EQ(rows.FieldByName("NUMERO")->AsFloat(), 2);
+
+  auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
+  dbgrid->SetDataSource(&source);
+  ASSERT_EQ(dbgrid->ColumnCount(), 4);
+  EXPECT_EQ(dbgrid->Columns(1)->Title.Caption, "CLIENTE");
+  std::string clicked;
+  dbgrid->OnTitleClick = [&](TColumn* column) { clicked = column->FieldName; };
+  dbgrid->userTitleClick(2);
+  EXPECT_EQ(clicked, "PESO");
+}
+
+}  // namespace

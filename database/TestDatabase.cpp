@@ -1,0 +1,87 @@
+#include "database/TestDatabase.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "database/Schema.h"
+#include "database/Users.h"
+#include "database/packages/FramePackages.h"
+
+namespace vorta {
+
+namespace {
+
+std::string NewMemoryUri() {
+  static std::atomic<long> counter{0};
+  return "file:vorta_test_" + std::to_string(getpid()) + "_" + std::to_string(++counter) +
+         "?mode=memory&cache=shared";
+}
+
+}  // namespace
+
+PackageRegistry& TestPackages() {
+  static PackageRegistry& registry = [](PackageRegistry& r) -> PackageRegistry& {
+    RegisterFramePackages(r);
+    return r;
+  }(PackageRegistry::Global());
+  return registry;
+}
+
+TestDatabase::TestDatabase(TestDatabaseOptions options)
+    : uri_(NewMemoryUri()), options_(std::move(options)) {
+  TestPackages();
+  ConnectionOptions connectionOptions;
+  connectionOptions.User = options_.User;
+  connectionOptions.Uid = options_.Uid;
+  connectionOptions.Sysdate = options_.Sysdate;
+  connection_ = std::make_unique<Connection>(uri_, connectionOptions);
+  LoadSchema(*connection_);
+  database_ = std::make_unique<TDatabase>();
+  database_->Name = "Database1";
+  database_->SetDatabaseName("Data_Base");
+  database_->Params.SetValue("SERVER NAME", uri_);
+  database_->Params.SetValue("USER NAME", options_.User);
+  database_->SetHandle(connection_.get());
+  previousLoginCheck_ = Session().LoginCheck;
+  Session().LoginCheck = [this](const std::string& user, const std::string& password) {
+    CheckLogin(*connection_, user, password);
+  };
+}
+
+TestDatabase::~TestDatabase() {
+  // The datasets of the test go first, then the name, then the data.
+  Session().LoginCheck = previousLoginCheck_;
+  database_->CloseDataSets();
+  database_->SetHandle(nullptr);
+  database_.reset();
+}
+
+std::unique_ptr<Connection> TestDatabase::openSession(const std::string& user) const {
+  ConnectionOptions connectionOptions;
+  connectionOptions.User = user;
+  connectionOptions.Sysdate = options_.Sysdate;
+  return std::make_unique<Connection>(uri_, connectionOptions);
+}
+
+void TestDatabase::addUser(const std::string& user, const std::string& password, long long uid) {
+  CreateUser(*connection_, user, uid, user, password);
+}
+
+long long TestDatabase::count(std::string_view table, std::string_view where) {
+  std::string sql = "SELECT COUNT(*) FROM " + std::string(table);
+  if (!where.empty()) sql += " WHERE " + std::string(where);
+  return value(sql).AsInt64();
+}
+
+StatementResult TestDatabase::exec(std::string_view sql, BindValues binds) {
+  return connection_->Run(sql, binds);
+}
+
+Variant TestDatabase::value(std::string_view sql, BindValues binds) {
+  StatementResult result = connection_->Run(sql, binds);
+  if (result.Rows.empty() || result.Rows[0].empty()) return Variant();
+  return result.Rows[0][0];
+}
+
+}  // namespace vorta

@@ -1,0 +1,67 @@
+#pragma once
+// The database every area's tests start from: a new in-memory database per
+// test (shared cache under a unique name, so a second connection to the
+// same name, as the login confirmation opens, sees the same data), holding
+// the full schema, with the package stand-ins registered, and a TDatabase
+// named "Data_Base" attached to it, as the host's connection is attached.
+// Its params carry "SERVER NAME" (the URI), so a database copying them opens
+// a second connection to the same data; the session's login check accepts
+// the users of VORTA.USUARIO (see Users.h) while the object lives.
+//
+//   TestDatabase db;
+//   db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)");
+//   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 0"), 1);
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+struct TestDatabaseOptions {
+  std::string User = "VORTA";  // what USER answers
+  long long Uid = 0;
+  std::function<double()> Sysdate;  // empty = the real clock
+};
+
+class TestDatabase {
+ public:
+  explicit TestDatabase(TestDatabaseOptions options = {});
+  ~TestDatabase();
+  TestDatabase(const TestDatabase&) = delete;
+  TestDatabase& operator=(const TestDatabase&) = delete;
+
+  Connection& connection() { return *connection_; }
+  TDatabase& database() { return *database_; }
+  // "file:...?mode=memory&cache=shared", unique to this object.
+  const std::string& uri() const { return uri_; }
+
+  // Another session on the same data (its own session values and temporary tables).
+  std::unique_ptr<Connection> openSession(const std::string& user = "VORTA") const;
+
+  // A user the login check accepts (VORTA.USUARIO, password hashed).
+  void addUser(const std::string& user, const std::string& password, long long uid = 100);
+
+  // Rows of `table` (Oracle name) matching `where` (all rows when empty).
+  long long count(std::string_view table, std::string_view where = {});
+  // Any Oracle statement or block on the main connection.
+  StatementResult exec(std::string_view sql, BindValues binds = {});
+  // The first column of the first row of a query; Null when there is no row.
+  Variant value(std::string_view sql, BindValues binds = {});
+
+ private:
+  std::string uri_;
+  TestDatabaseOptions options_;
+  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<TDatabase> database_;
+  std::function<void(const std::string&, const std::string&)> previousLoginCheck_;
+};
+
+// The registry the test databases use: the global one with the frame's
+// stand-ins registered.
+PackageRegistry& TestPackages();
+
+}  // namespace vorta

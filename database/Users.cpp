@@ -1,0 +1,44 @@
+#include "database/Users.h"
+
+#include "database/Passwords.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Connection.h"
+
+namespace vorta {
+
+void CreateUser(Connection& connection, std::string_view username, long long userId,
+                std::string_view nome, std::string_view password) {
+  PasswordHash hash = HashNewPassword(password);
+  BindValues binds{{"USERNAME", Variant(UpperCase(std::string(username)))},
+                   {"USER_ID", Variant(userId)},
+                   {"NOME", Variant(nome)},
+                   {"SALT", Variant(hash.Salt)},
+                   {"HASH", Variant(hash.Hash)}};
+  connection.Run(
+      "INSERT INTO VORTA.USUARIO (USERNAME, USER_ID, NOME, SENHA_SALT, SENHA_HASH, ATIVO) "
+      "VALUES (:USERNAME, :USER_ID, :NOME, :SALT, :HASH, 1)",
+      binds);
+}
+
+bool CheckUserPassword(Connection& connection, std::string_view username,
+                       std::string_view password) {
+  BindValues binds{{"USERNAME", Variant(UpperCase(std::string(username)))}};
+  StatementResult result = connection.Run(
+      "SELECT SENHA_SALT, SENHA_HASH FROM VORTA.USUARIO WHERE USERNAME = :USERNAME AND ATIVO = 1",
+      binds);
+  if (result.Rows.empty()) {
+    // Spend the same time as for a known user, so timing does not tell
+    // which names exist.
+    PasswordMatches({"00000000000000000000000000000000", ""}, password);
+    return false;
+  }
+  return PasswordMatches({result.Rows[0][0].AsString(), result.Rows[0][1].AsString()}, password);
+}
+
+void CheckLogin(Connection& connection, const std::string& username, const std::string& password) {
+  if (!CheckUserPassword(connection, username, password))
+    throw EDatabaseError(1017, "ORA-01017: invalid username/password; logon denied");
+}
+
+}  // namespace vorta

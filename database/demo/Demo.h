@@ -1,0 +1,17 @@
+#pragma once
+// The demo database: the full schema plus what the libraries need to open on
+// it (a company, its users, the configuration row, the installation name).
+#include <string>
+
+namespace vorta {
+
+// The demo's clerk. The password is a known demo value, not a secret: a
+// real installation creates its own users.
+inline constexpr const char* kDemoUser = "DEMO";
+inline constexpr const char* kDemoPassword = "demo";
+inline constexpr int kDemoEmpresa = 1;
+
+// Creates a new database file at `path` (which must not exist yet).
+void BuildDemoDatabase(const std::string& path);
+
+}  // namespace vorta

@@ -21,6 +21,24 @@ struct SqlEnvironment {
   long long Uid = 0;                 // UID
 };
 
+// Registers the functions (and ORA_CONCAT, ORA_SYSDATE, ORA_USER, ORA_UID,
+// which the translator writes for ||, SYSDATE, USER and UID) on `db`. They
+// replace the engine's own UPPER, LOWER, LENGTH, SUBSTR, INSTR, TRIM,
+// REPLACE, ROUND and LIKE (Oracle's LIKE is case-sensitive).
+//
+// Conversions follow the sessions' NLS settings (decimal ",", dates
+// "DD/MM/YYYY"):
+// - a number read as text: whole numbers as digits, others with up to 15
+//   significant digits, a decimal comma and no leading zero (",5", "1,25");
+// - text read as a number (TO_NUMBER and every numeric argument): when the
+//   text holds a comma, the comma is the decimal separator and dots group
+//   thousands ("1.234,56"); otherwise a dot is the decimal separator
+//   ("1234.56"); anything else fails with "ORA-01722: invalid number";
+// - TO_CHAR(x, fmt) takes fmt as a number format when it holds a 9 or a 0,
+//   else as a date format; G and D print "." and ",";
+// - a function that would return '' returns NULL.
+// Failures reach the engine as errors whose text starts with the Oracle
+// code ("ORA-01843: not a valid month").
 void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env);
 
 // Result type of a built-in registered here ("TO_DATE" -> ftDateTime), ftUnknown if not fixed.

@@ -288,7 +288,11 @@ void Rewriter::EmitRange(int b, int e, Ctx ctx) {
         Put("ORA_CONCAT(", t_[i].Space);
         for (size_t k = 0; k < chain.size(); ++k) {
           if (k) Put(",", false);
+          // A date joins text in the session's date format, as Oracle converts it.
+          bool date = TypeOf(chain[k].first, chain[k].second) == ftDateTime;
+          if (date) Put("TO_CHAR(");
           EmitOperand(chain[k].first, chain[k].second, ctx);
+          if (date) Put(",'DD/MM/YYYY')", false);
         }
         Put(")", false);
       } else {

@@ -52,6 +52,7 @@ TEST(Params, NumberedByDistinctNameInFirstOccurrenceOrder) {
 class TranslatorRows : public ::testing::Test {
  protected:
   void SetUp() override {
+    db.catalog.Columns["VORTA_VEN.ROMANEIO.DATA"] = ftDateTime;
     for (const char* ddl :
          {"CREATE TABLE VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO NUMBER(10) PRIMARY KEY, "
           "SITUACAO VARCHAR2(1), DATA DATE, PESO NUMBER(15,2), CODIGO_CLIENTE NUMBER(10))",
@@ -96,6 +97,9 @@ TEST_F(TranslatorRows, StatementsGiveOracleResults) {
       // || takes NULL as '', and '' || NULL stays NULL
       {"select 'a' || null || 'b' from dual", "ab"},
       {"select null || '' from dual", "<null>"},
+      {"select 'Em ' || sysdate || ', ' || r.data from vorta_ven.romaneio r "
+       "where r.sequencial_romaneio = 2",
+       "Em 15/03/2023, 05/03/2023"},
       {"select c.nome || ' (' || r.situacao || ')' from vorta_ven.romaneio r, vorta_ven.cliente c "
        "where c.codigo_cliente = r.codigo_cliente and r.sequencial_romaneio = 1",
        "Ana (A)"},

@@ -146,4 +146,40 @@ TEST_F(DBControlsTest, ReadOnlyControlsLeaveTheDatasetAlone) {
   EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "N");
 }
 
+TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
+  TMemTable situacoes;
+  situacoes.FieldDefs.Add("CODIGO", ftString, 1);
+  situacoes.FieldDefs.Add("DESCRICAO", ftString, 20);
+  situacoes.CreateDataSet();
+  for (auto [codigo, descricao] : {std::pair{"S", "Ativo"}, std::pair{"N", "Inativo"}}) {
+    situacoes.Append();
+    situacoes.FieldByName("CODIGO")->SetAsString(codigo);
+    situacoes.FieldByName("DESCRICAO")->SetAsString(descricao);
+    situacoes.Post();
+  }
+  TDataSource dsSituacoes;
+  dsSituacoes.SetDataSet(&situacoes);
+
+  auto* lookup = make<TDBLookupComboBox>(form.get(), "Lookup", form.get());
+  lookup->ListSource = &dsSituacoes;
+  lookup->KeyField = "CODIGO";
+  lookup->ListField = "DESCRICAO";
+  lookup->bind(&form->DS_Fretes, "ATIVO");
+  auto* radio = make<TcxDBRadioGroup>(form.get(), "Radio", form.get());
+  radio->Items.SetItems({"Ativo", "Inativo"});
+  radio->Values.SetItems({"S", "N"});
+  radio->bind(&form->DS_Fretes, "ATIVO");
+
+  EXPECT_EQ(lookup->Text(), "Ativo");
+  EXPECT_EQ(radio->ItemIndex(), 0);
+  lookup->userSelect("Inativo");
+  EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "S");  // still pending
+  radio->userSelect("Ativo");  // the lookup's exit writes "N" first
+  EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "N");
+  EXPECT_EQ(radio->ItemIndex(), 0);  // the person's choice, pending
+  form->SetActiveControl(nullptr);
+  EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "S");
+  EXPECT_EQ(lookup->Text(), "Ativo");
+}
+
 }  // namespace

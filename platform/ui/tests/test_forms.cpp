@@ -285,4 +285,42 @@ TEST_F(FormsTest, TimersFireOnTheRunTimesClockOnlyWhenEnabled) {
   EXPECT_EQ(handled, 1);
 }
 
+TEST_F(FormsTest, EnterAndEscWithoutHandlersGoToMemosAndDialogButtons) {
+  auto form = Create<TForm>();
+  auto* memo = make<TMemo>(form.get(), "Memo1", form.get());
+  auto* edit = make<TEdit>(form.get(), "Edit1", form.get());
+  auto* ok = make<TButton>(form.get(), "B_OK", form.get());
+  auto* cancel = make<TButton>(form.get(), "B_Cancela", form.get());
+  ok->Default = true;
+  ok->ModalResult = mrOk;
+  cancel->Cancel = true;
+  cancel->ModalResult = mrCancel;
+
+  struct Case {
+    TWinControl* focus;
+    Word key;
+    TModalResult result;
+  };
+  for (const Case& c : {Case{edit, VK_RETURN, mrOk}, Case{edit, VK_ESCAPE, mrCancel},
+                        Case{cancel, VK_RETURN, mrCancel}}) {
+    ui.onModal<TForm>([&](TForm&) {
+      c.focus->SetFocus();
+      pressKey(c.key);
+    });
+    EXPECT_EQ(form->ShowModal(), c.result);
+  }
+  // A memo keeps Enter for a new line; Tab moves on.
+  form->Show();
+  memo->SetFocus();
+  pressKey('A');
+  pressKey(VK_RETURN);
+  pressKey('B');
+  EXPECT_EQ(memo->Lines.Count(), 2);
+  EXPECT_EQ(memo->Text(), "a\r\nb");
+  pressKey(VK_TAB);
+  EXPECT_EQ(form->ActiveControl(), edit);
+  pressKey(VK_TAB, ssShift);
+  EXPECT_EQ(form->ActiveControl(), memo);
+}
+
 }  // namespace

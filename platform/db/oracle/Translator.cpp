@@ -1285,6 +1285,7 @@ Translation Rewriter::Run() {
     EmitQuery(0, n);
   } else if (first == "INSERT") {
     tr_.Kind = StatementKind::Insert;
+    wantTypes_ = false;  // an INSERT ... SELECT returns no columns
     Insert();
   } else if (first == "UPDATE" || first == "DELETE") {
     tr_.Kind = first == "UPDATE" ? StatementKind::Update : StatementKind::Delete;
@@ -1300,6 +1301,7 @@ Translation Rewriter::Run() {
     tr_.Kind = StatementKind::Other;
   } else if (first == "CREATE") {
     tr_.Kind = StatementKind::Ddl;
+    wantTypes_ = false;
     Create();
   } else if (first == "DROP") {
     tr_.Kind = StatementKind::Ddl;

@@ -96,7 +96,6 @@ TEST_F(DBControlsTest, TypedTextReachesTheFieldOnlyWhenTheFocusLeaves) {
   for (const auto& c : cases) {
     auto f = Create<TF_Frete>();
     f->Show();
-    f->DBEdit_Placa->typeText("abc1234");  // upper case is the field's business, not ours
     f->DBEdit_Placa->CharCase = ecUpperCase;
     f->DBEdit_Placa->typeText("abc1234");
     EXPECT_EQ(f->Q_Fretes.State(), dsEdit) << c.name;  // typing edits the dataset

@@ -54,7 +54,6 @@ struct BenchDatabase {
     }
     connection->Commit();
     database = std::make_unique<TDatabase>();
-    database->SetDatabaseName("Bench_Base");
     database->SetHandle(connection.get());
   }
   ~BenchDatabase() {
@@ -100,9 +99,10 @@ void BM_RawEngine(benchmark::State& state) {
 
 // The dataset: open a query, walk it with Next, read the fields.
 void BM_Dataset(benchmark::State& state) {
+  TDatabase* database = Db().database.get();
   for (auto _ : state) {
     TQuery query;
-    query.DatabaseName = "Bench_Base";
+    query.SetDatabase(database);
     query.SQL.Add(kSelect);
     query.Open();
     TField* id = query.FieldByName("ID");

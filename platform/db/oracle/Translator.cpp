@@ -1279,13 +1279,14 @@ Translation Rewriter::Run() {
   const Token& w = t_[0];
   std::string first = w.Kind == Tk::Ident ? w.Up : w.Text;
   int n = Size();
-  if (first == "SELECT" || first == "WITH" ||
-      (first == "(" && (Kw(1, "SELECT") || Kw(1, "WITH")))) {
+  bool query =
+      first == "SELECT" || first == "WITH" || (first == "(" && (Kw(1, "SELECT") || Kw(1, "WITH")));
+  wantTypes_ = query;  // subqueries of DML and DDL return no columns
+  if (query) {
     tr_.Kind = StatementKind::Select;
     EmitQuery(0, n);
   } else if (first == "INSERT") {
     tr_.Kind = StatementKind::Insert;
-    wantTypes_ = false;  // an INSERT ... SELECT returns no columns
     Insert();
   } else if (first == "UPDATE" || first == "DELETE") {
     tr_.Kind = first == "UPDATE" ? StatementKind::Update : StatementKind::Delete;
@@ -1301,7 +1302,6 @@ Translation Rewriter::Run() {
     tr_.Kind = StatementKind::Other;
   } else if (first == "CREATE") {
     tr_.Kind = StatementKind::Ddl;
-    wantTypes_ = false;
     Create();
   } else if (first == "DROP") {
     tr_.Kind = StatementKind::Ddl;

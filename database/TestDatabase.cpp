@@ -38,7 +38,7 @@ TestDatabase::TestDatabase(TestDatabaseOptions options)
   connection_ = std::make_unique<Connection>(uri_, connectionOptions);
   LoadSchema(*connection_);
   database_ = std::make_unique<TDatabase>();
-  database_->Name = "Database1";
+  database_->SetName("Database1");
   database_->SetDatabaseName("Data_Base");
   database_->Params.SetValue("SERVER NAME", uri_);
   database_->Params.SetValue("USER NAME", options_.User);

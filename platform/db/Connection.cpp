@@ -171,15 +171,47 @@ class Connection::BlockHostImpl : public oracle::BlockHost {
 // ---------------------------------------------------------------- Cursor
 
 Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns)
-    : connection_(connection), stmt_(stmt), columns_(std::move(columns)) {}
+    : connection_(connection),
+      stmt_(stmt),
+      columns_(std::move(columns)),
+      lock_(sqlite3_db_mutex(connection.db_)) {}
 
-Cursor::~Cursor() { sqlite3_finalize(stmt_); }
+Cursor::~Cursor() {
+  sqlite3_finalize(stmt_);
+  if (locked_) sqlite3_mutex_leave(lock_);
+}
 
+// Holding the connection's (recursive) lock while on a row makes every
+// column read a cheap re-entry instead of a lock and unlock of its own.
 bool Cursor::Step() {
+  if (!locked_) {
+    sqlite3_mutex_enter(lock_);
+    locked_ = true;
+  }
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
-  if (rc == SQLITE_DONE) return false;
-  connection_.Fail(rc, nullptr);
+  if (rc != SQLITE_DONE) connection_.Fail(rc, nullptr);  // the destructor lets go
+  sqlite3_mutex_leave(lock_);
+  locked_ = false;
+  return false;
+}
+
+CursorValue Cursor::At(int col) const { return CursorValue(sqlite3_column_value(stmt_, col)); }
+
+int CursorValue::Kind() const { return sqlite3_value_type(value_); }
+long long CursorValue::Int() const { return sqlite3_value_int64(value_); }
+double CursorValue::Double() const { return sqlite3_value_double(value_); }
+
+std::string_view CursorValue::Text() const {
+  auto p = reinterpret_cast<const char*>(sqlite3_value_text(value_));
+  if (!p) return {};
+  return std::string_view(p, sqlite3_value_bytes(value_));
+}
+
+Bytes CursorValue::Blob() const {
+  auto p = static_cast<const unsigned char*>(sqlite3_value_blob(value_));
+  if (!p) return {};
+  return Bytes(p, p + sqlite3_value_bytes(value_));
 }
 
 int Cursor::ColumnKind(int col) const { return sqlite3_column_type(stmt_, col); }

@@ -23,6 +23,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_mutex;
 
 namespace vorta {
 
@@ -53,6 +55,24 @@ struct ColumnInfo {
 
 class Connection;
 
+// One column of a cursor's current row; valid until the next Step. Reading
+// it takes no further engine lock: the cursor holds the connection's lock
+// while it stands on a row.
+class CursorValue {
+ public:
+  // Storage class: 1 integer, 2 float, 3 text, 4 blob, 5 null.
+  int Kind() const;
+  long long Int() const;
+  double Double() const;
+  std::string_view Text() const;
+  Bytes Blob() const;
+
+ private:
+  friend class Cursor;
+  explicit CursorValue(sqlite3_value* value) : value_(value) {}
+  sqlite3_value* value_;
+};
+
 // A running SELECT, read row by row. Values are valid until the next Step.
 class Cursor {
  public:
@@ -62,6 +82,7 @@ class Cursor {
 
   const std::vector<ColumnInfo>& Columns() const { return columns_; }
   bool Step();  // false at the end
+  CursorValue At(int col) const;
   // Storage class of the current row's column: 1 integer, 2 float, 3 text, 4 blob, 5 null.
   int ColumnKind(int col) const;
   long long ColumnInt(int col) const;
@@ -76,6 +97,8 @@ class Cursor {
   Connection& connection_;
   sqlite3_stmt* stmt_;
   std::vector<ColumnInfo> columns_;
+  sqlite3_mutex* lock_;  // the connection's, held from the first row on
+  bool locked_ = false;
 };
 
 class Connection {

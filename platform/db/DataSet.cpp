@@ -107,7 +107,7 @@ void TDataSource::Notify(Event event, TField* field) {
 
 // ---------------------------------------------------------------- TDataSet
 
-TDataSet::TDataSet(TComponent* owner) : owner_(owner) {}
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
 
 TDataSet::~TDataSet() {
   for (TDataSource* s : sources_) s->dataSet_ = nullptr;
@@ -244,7 +244,7 @@ TField* TDataSet::FindField(std::string_view name) const {
 TField* TDataSet::FieldByName(std::string_view name) const {
   TField* f = FindField(name);
   if (!f)
-    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") + "Field '" +
+    throw EDatabaseError((Name().empty() ? std::string() : Name() + ": ") + "Field '" +
                          std::string(name) + "' not found");
   return f;
 }
@@ -342,7 +342,7 @@ void TDataSet::WriteField(TField& f, const Variant& value) {
     return;
   }
   if (state_ != dsEdit && state_ != dsInsert)
-    throw EDatabaseError((Name.empty() ? std::string() : Name + ": ") +
+    throw EDatabaseError((Name().empty() ? std::string() : Name() + ": ") +
                          "Dataset not in edit or insert mode");
   if (f.ReadOnly) throw EDatabaseError("Field '" + f.FieldName() + "' cannot be modified");
   buffer_[f.slot_] = f.Normalize(value);

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Classes.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
 
-class TComponent;  // the form layer's component; a dataset only keeps it as its owner
 class TDataSet;
 class TDataSource;
 
@@ -51,15 +51,14 @@ class TDataLink {
   TDataSource* source_ = nullptr;
 };
 
-class TDataSource {
- public:
-  explicit TDataSource(TComponent* owner = nullptr) : owner_(owner) {}
-  ~TDataSource();
-  TDataSource(const TDataSource&) = delete;
-  TDataSource& operator=(const TDataSource&) = delete;
+inline constexpr TClassInfo kTDataSource{"TDataSource", &kTComponent};
+inline constexpr TClassInfo kTDataSet{"TDataSet", &kTComponent};
 
-  TComponent* Owner() const { return owner_; }
-  std::string Name;
+class TDataSource : public TComponent {
+  VORTA_CLASS(kTDataSource)
+ public:
+  explicit TDataSource(TComponent* owner = nullptr) : TComponent(owner) {}
+  ~TDataSource() override;
   TDataSet* DataSet() const { return dataSet_; }
   void SetDataSet(TDataSet* dataSet);
   bool Enabled = true;
@@ -74,20 +73,15 @@ class TDataSource {
   friend class TDataLink;
   enum class Event { Active, Changed, Scrolled, Record, State, Update };
   void Notify(Event event, TField* field);
-  TComponent* owner_;
   TDataSet* dataSet_ = nullptr;
   std::vector<TDataLink*> links_;
 };
 
-class TDataSet {
+class TDataSet : public TComponent {
+  VORTA_CLASS(kTDataSet)
  public:
   explicit TDataSet(TComponent* owner = nullptr);
-  virtual ~TDataSet();
-  TDataSet(const TDataSet&) = delete;
-  TDataSet& operator=(const TDataSet&) = delete;
-
-  TComponent* Owner() const { return owner_; }
-  std::string Name;
+  ~TDataSet() override;
 
   // ---- open / close
   void Open();
@@ -241,7 +235,6 @@ class TDataSet {
   static bool Matches(const TField& field, const Variant& fieldValue, const Variant& wanted,
                       TLocateOptions options);
 
-  TComponent* owner_;
   TDataSetState state_ = dsInactive;
   std::vector<std::unique_ptr<TField>> fields_;
   int dataFieldCount_ = 0;

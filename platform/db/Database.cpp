@@ -34,7 +34,7 @@ void TSession::Add(TDatabase* database) {
 
 void TSession::Remove(TDatabase* database) { std::erase(databases_, database); }
 
-TDatabase::TDatabase(TComponent* owner) : owner_(owner) {}
+TDatabase::TDatabase(TComponent* owner) : TComponent(owner) {}
 
 TDatabase::~TDatabase() {
   CloseDataSets();

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Classes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Strings.h"
 
@@ -22,15 +23,16 @@ namespace vorta {
 class TComponent;
 class TDataSet;
 
-class TDatabase {
+inline constexpr TClassInfo kTDatabase{"TDatabase", &kTComponent};
+
+class TDatabase : public TComponent {
+  VORTA_CLASS(kTDatabase)
  public:
   explicit TDatabase(TComponent* owner = nullptr);
-  ~TDatabase();
+  ~TDatabase() override;
   TDatabase(const TDatabase&) = delete;
   TDatabase& operator=(const TDatabase&) = delete;
 
-  TComponent* Owner() const { return owner_; }
-  std::string Name;
   const std::string& DatabaseName() const { return databaseName_; }
   void SetDatabaseName(const std::string& name);  // registers the name with the session
   std::string DriverName = "ORACLE";
@@ -65,7 +67,6 @@ class TDatabase {
 
  private:
   Connection& RequireHandle() const;
-  TComponent* owner_;
   std::string databaseName_;
   std::unique_ptr<Connection> own_;
   Connection* handle_ = nullptr;

@@ -189,7 +189,8 @@ void TQuery::InternalOpen() {
   for (; hasRow; hasRow = cursor->Step()) {
     std::vector<Variant>& row = AddRow();
     for (int c = 0; c < n; ++c) {
-      int kind = cursor->ColumnKind(c);
+      const CursorValue value = cursor->At(c);
+      const int kind = value.Kind();
       if (kind == 5) {  // NULL
         row.emplace_back();
         continue;
@@ -199,37 +200,37 @@ void TQuery::InternalOpen() {
         case ftCurrency:
         case ftBCD:
           if (kind == 3)
-            row.emplace_back(StrToFloatDef(std::string(cursor->ColumnText(c)), 0));
+            row.emplace_back(StrToFloatDef(std::string(value.Text()), 0));
           else
-            row.emplace_back(cursor->ColumnDouble(c));
+            row.emplace_back(value.Double());
           break;
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftLargeint:
-          row.emplace_back(cursor->ColumnInt(c));
+          row.emplace_back(value.Int());
           break;
         case ftDate:
         case ftTime:
         case ftDateTime:
-          row.emplace_back(TDateTime(cursor->ColumnDouble(c)));
+          row.emplace_back(TDateTime(value.Double()));
           break;
         case ftBlob:
         case ftGraphic:
         case ftOraBlob:
-          row.emplace_back(cursor->ColumnBytes(c));
+          row.emplace_back(value.Blob());
           break;
         default: {
           if (kind == 3 || kind == 4) {
-            std::string_view text = cursor->ColumnText(c);
+            std::string_view text = value.Text();
             if (text.empty())
               row.emplace_back();
             else
               row.emplace_back(text);
           } else {
             // A number where text is expected reads as Oracle's conversion would.
-            row.emplace_back(kind == 1 ? Variant(cursor->ColumnInt(c)).AsString()
-                                       : FloatToStr(cursor->ColumnDouble(c)));
+            row.emplace_back(kind == 1 ? Variant(value.Int()).AsString()
+                                       : FloatToStr(value.Double()));
           }
           if (measure[c] && !row.back().IsNull())
             sizes[c] = std::max(sizes[c], Length(row.back().AsString()));
@@ -259,7 +260,7 @@ void TQuery::ExecSQL() {
 
 void TQuery::ApplyChange(TUpdateKind kind, const std::vector<Variant>& values,
                          const std::vector<Variant>& old) {
-  if (!UpdateObject) throw EDatabaseError("No update object available for " + Name);
+  if (!UpdateObject) throw EDatabaseError("No update object available for " + Name());
   std::string sql = UpdateObject->SQL(kind).Text();
   if (Trim(sql).empty()) throw EDatabaseError("No SQL statement available");
   if (commentOnly(sql)) return;

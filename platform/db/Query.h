@@ -40,16 +40,16 @@ class TDBDataSet : public TDataSet {
 
 // The statements that write a cached or posted change: ":NAME" binds the new
 // value of field NAME, ":OLD_NAME" its value as fetched.
-class TUpdateSQL {
+inline constexpr TClassInfo kTUpdateSQL{"TUpdateSQL", &kTComponent};
+
+class TUpdateSQL : public TComponent {
+  VORTA_CLASS(kTUpdateSQL)
  public:
-  explicit TUpdateSQL(TComponent* owner = nullptr) : owner_(owner) {}
-  TComponent* Owner() const { return owner_; }
-  std::string Name;
+  explicit TUpdateSQL(TComponent* owner = nullptr) : TComponent(owner) {}
   TDbStrings InsertSQL, ModifySQL, DeleteSQL;
   TDbStrings& SQL(TUpdateKind kind);
 
  private:
-  TComponent* owner_;
 };
 
 class TQuery : public TDBDataSet {

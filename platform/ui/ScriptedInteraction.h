@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/Classes.h"
+#include "platform/core/Classes.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {

@@ -13,6 +13,7 @@
 // or through Create<T>(...) when there is no owner. They end with Free() or
 // with their owner; BeforeDestruction (a form's OnDestroy) runs first.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -111,7 +112,10 @@ template <class T>
 using Owned = std::unique_ptr<T, TComponent::Deleter>;
 
 class TWinControl;
+// Puts a control into its parent; the control layer installs the routine, so
+// that this unit needs nothing of it.
 void AttachParent(TComponent* component, TWinControl* parent);
+void SetAttachParentRoutine(void (*routine)(TComponent*, TWinControl*));
 
 // Creates a component owned by `owner` (which frees it), names it and, for
 // controls, puts it into `parent`. Returns a non-owning pointer.
@@ -139,30 +143,86 @@ Owned<T> Create(Args&&... args) {
   return object;
 }
 
-// A list of texts (items of combos and lists, lines of memos).
+// A list of texts: items of combos and lists, lines of memos, a query's SQL,
+// an update object's statements, a database's name=value parameters. Every
+// change runs OnChange (which is how a query learns its SQL was edited).
 class TStrings {
  public:
+  // Writable view of one line; assigning it counts as a change of the list.
+  class LineRef {
+   public:
+    LineRef(TStrings& list, int index) : list_(list), index_(index) {}
+    LineRef& operator=(const std::string& text) {
+      list_.Put(index_, text);
+      return *this;
+    }
+    operator const std::string&() const { return list_.Get(index_); }
+    const std::string& str() const { return list_.Get(index_); }
+    bool operator==(std::string_view other) const { return str() == other; }
+
+   private:
+    TStrings& list_;
+    int index_;
+  };
+
+  // Writable view of the value of one name=value line.
+  class ValueRef {
+   public:
+    ValueRef(TStrings& list, std::string name) : list_(list), name_(std::move(name)) {}
+    ValueRef& operator=(const std::string& value) {
+      list_.SetValue(name_, value);
+      return *this;
+    }
+    operator std::string() const { return list_.Value(name_); }
+    std::string str() const { return list_.Value(name_); }
+    bool operator==(std::string_view other) const { return str() == other; }
+
+   private:
+    TStrings& list_;
+    std::string name_;
+  };
+
   TStrings() = default;
   TStrings(std::initializer_list<std::string> items) : items_(items) {}
+  // Copies the lines, not the change handler.
+  TStrings(const TStrings& other) : Sorted(other.Sorted), items_(other.items_) {}
+  TStrings& operator=(const TStrings& other) {
+    if (this != &other) SetItems(other.items_);
+    return *this;
+  }
 
   int Count() const { return static_cast<int>(items_.size()); }
-  const std::string& Strings(int index) const;
-  const std::string& operator[](int index) const { return Strings(index); }
+  const std::string& Get(int index) const;  // raises "List index out of bounds"
   void Put(int index, const std::string& text);
+  const std::string& Strings(int index) const { return Get(index); }
+  LineRef Strings(int index) { return LineRef(*this, index); }
+  const std::string& operator[](int index) const { return Get(index); }
+  LineRef operator[](int index) { return LineRef(*this, index); }
   int Add(const std::string& text);
   void Insert(int index, const std::string& text);
   void Delete(int index);
   void Clear();
   int IndexOf(std::string_view text) const;  // case-insensitive; -1 when absent
   void Assign(const TStrings& other) { SetItems(other.items_); }
-  // Lines joined by CR LF, each line ended by it.
+  void Assign(const std::vector<std::string>& lines) { SetItems(lines); }
+  // Lines joined by CR LF, each line ended by it. Setting splits at CR LF, LF or CR.
   std::string Text() const;
   void SetText(std::string_view text);
   // Items separated by commas, quoted when they hold blanks, commas or quotes.
   std::string CommaText() const;
   void SetCommaText(std::string_view text);
   const std::vector<std::string>& Items() const { return items_; }
+  const std::vector<std::string>& Lines() const { return items_; }
   void SetItems(std::vector<std::string> items);
+
+  // name=value lines: the first line whose name matches (case-insensitive) wins.
+  int IndexOfName(std::string_view name) const;
+  std::string Names(int index) const;
+  std::string Value(std::string_view name) const;
+  // An empty value removes the line, as the run-time's lists do.
+  void SetValue(std::string_view name, const std::string& value);
+  ValueRef Values(std::string_view name) { return ValueRef(*this, std::string(name)); }
+  std::string Values(std::string_view name) const { return Value(name); }
 
   bool Sorted = false;  // Add keeps the list in case-insensitive order
   std::function<void()> OnChange;

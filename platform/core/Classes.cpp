@@ -1,4 +1,4 @@
-#include "platform/ui/Classes.h"
+#include "platform/core/Classes.h"
 
 #include <cxxabi.h>
 
@@ -24,6 +24,19 @@ std::string ClassNameOf(const std::type_info& type) {
 }
 
 const TClassInfo& TObject::ClassInfo() const { return kTObject; }
+
+namespace {
+void (*attachParentRoutine)(TComponent*, TWinControl*) = nullptr;
+}  // namespace
+
+void SetAttachParentRoutine(void (*routine)(TComponent*, TWinControl*)) {
+  attachParentRoutine = routine;
+}
+
+void AttachParent(TComponent* component, TWinControl* parent) {
+  if (!attachParentRoutine) throw std::logic_error("no control layer to attach a parent");
+  attachParentRoutine(component, parent);
+}
 
 bool TObject::InheritsFrom(std::string_view className) const {
   if (ClassName() == className) return true;
@@ -103,14 +116,14 @@ void TComponent::DestroyComponents() {
 
 // ---------------------------------------------------------------------------
 
-const std::string& TStrings::Strings(int index) const {
+const std::string& TStrings::Get(int index) const {
   if (index < 0 || index >= Count())
     throw Exception("List index out of bounds (" + std::to_string(index) + ")");
   return items_[index];
 }
 
 void TStrings::Put(int index, const std::string& text) {
-  Strings(index);
+  Get(index);
   items_[index] = text;
   changed();
 }
@@ -137,7 +150,7 @@ void TStrings::Insert(int index, const std::string& text) {
 }
 
 void TStrings::Delete(int index) {
-  Strings(index);
+  Get(index);
   items_.erase(items_.begin() + index);
   changed();
 }
@@ -229,6 +242,39 @@ void TStrings::SetItems(std::vector<std::string> items) {
       return AnsiUpperCase(a) < AnsiUpperCase(b);
     });
   changed();
+}
+
+std::string TStrings::Names(int index) const {
+  const std::string& line = Get(index);
+  size_t eq = line.find('=');
+  return eq == std::string::npos ? std::string() : line.substr(0, eq);
+}
+
+int TStrings::IndexOfName(std::string_view name) const {
+  for (int i = 0; i < Count(); ++i) {
+    size_t eq = items_[i].find('=');
+    if (eq != std::string::npos && SameText(items_[i].substr(0, eq), std::string(name))) return i;
+  }
+  return -1;
+}
+
+std::string TStrings::Value(std::string_view name) const {
+  int i = IndexOfName(name);
+  if (i < 0) return "";
+  return items_[i].substr(items_[i].find('=') + 1);
+}
+
+void TStrings::SetValue(std::string_view name, const std::string& value) {
+  int i = IndexOfName(name);
+  if (value.empty()) {
+    if (i >= 0) Delete(i);
+    return;
+  }
+  std::string line = std::string(name) + "=" + value;
+  if (i >= 0)
+    Put(i, line);
+  else
+    Add(line);
 }
 
 void TStrings::changed() {

@@ -6,7 +6,7 @@
 
 #include "database/Schema.h"
 #include "database/Users.h"
-#include "database/packages/FramePackages.h"
+#include "database/packages/AllPackages.h"
 
 namespace vorta {
 
@@ -22,7 +22,7 @@ std::string NewMemoryUri() {
 
 PackageRegistry& TestPackages() {
   static PackageRegistry& registry = [](PackageRegistry& r) -> PackageRegistry& {
-    RegisterFramePackages(r);
+    RegisterAllPackages(r);
     return r;
   }(PackageRegistry::Global());
   return registry;

@@ -23,7 +23,7 @@
 
 #include "database/Script.h"
 #include "database/demo/Demo.h"
-#include "database/packages/FramePackages.h"
+#include "database/packages/AllPackages.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -292,7 +292,7 @@ int Main(int argc, char** argv) {
     return 2;
   }
 
-  RegisterFramePackages(PackageRegistry::Global());
+  RegisterAllPackages(PackageRegistry::Global());
 
   std::optional<std::filesystem::path> tempDir;
   std::string path = options.db;

@@ -1,0 +1,12 @@
+#include "database/packages/AllPackages.h"
+
+#include "database/packages/FramePackages.h"
+
+namespace vorta {
+
+// One line per area's stand-ins.
+void RegisterAllPackages(PackageRegistry& registry) {
+  RegisterFramePackages(registry);
+}
+
+}  // namespace vorta

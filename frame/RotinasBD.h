@@ -1,0 +1,131 @@
+#pragma once
+// The frame's small database chores, run on the shared connection
+// "Data_Base": the server's clock, the session's user and company, one value
+// of the configuration or of any table, sequences, the hand-over list
+// VORTA.CLAUSULA_IN, named criteria blocks inside an SQL text, the audit log,
+// server error texts, transactions and a user's check-box preferences.
+//
+// Every routine opens a query of its own and frees it before returning.
+// Database errors propagate unless a routine says otherwise.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Variant.h"
+
+namespace vorta {
+
+class TDataSet;
+class TDatabase;
+class TParams;
+class TQuery;
+class TWinControl;
+struct RgbImage;
+
+// Set by the list-screen bases when one is created; the audit log is written
+// only while it is set.
+extern bool PermiteLogAuditoria;
+
+// ---- session and company ----------------------------------------------------------
+
+TDateTime DataHoraServidor();
+std::string UsuarioAtual();
+int CodigoUsuario();
+// The session's company (VORTA.PKG_VORTA.GET_EMPRESA), an integer.
+Variant EmpresaAtual();
+// "<Todas>" for a code of 0 or less; else the company's name upper-cased
+// (empty when there is no such company).
+std::string NomeEmpresa(double Empresa);
+// The session company's logo; nullptr when there is none or it cannot be read.
+std::unique_ptr<RgbImage> LogotipoEmpresa();
+std::string RamoAtividadeEmpresa(int CodigoEmpresa);
+// The installation's name, upper-cased.
+std::string BuscaNomeInstalacao();
+
+// ---- configuration and lookups ----------------------------------------------------
+
+// Table and column names are concatenated into the SQL, so each must be a
+// plain (optionally owner-qualified) identifier: anything else raises
+// Exception and nothing runs. Key values are always bound.
+
+// A column of the single configuration row; Null when the table is empty.
+Variant ValorConfiguracao(const std::string& Coluna);
+// The column of the first row whose key column equals Valor (bound as text),
+// optionally also satisfying Condicao (an SQL condition written by the
+// program, never by a person); Null when there is none.
+Variant BuscaValorCampo(const std::string& Tabela, const std::string& Campo,
+                        const std::string& CampoChave, const Variant& Valor,
+                        const std::string& Condicao = "");
+// The found row as input-output params named after its columns, each value
+// the column's text ("" for null); nullptr when no row is found.
+std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campo,
+                                       const std::string& CampoChave, const Variant& Valor,
+                                       const std::string& Condicao = "");
+// An open query on "Data_Base" holding SQL; owned by the caller.
+std::unique_ptr<TQuery> AbreQuery(const std::string& SQL);
+// Closes and reopens the dataset, going back to the record it was on when
+// that record still exists.
+void ReabreDataSet(TDataSet* DataSet);
+// True when the open query's current record has a change to post.
+bool RegistroAlterado(TQuery* Query);
+bool IntegracaoAtiva(const std::string& NomeApi, const std::string& NomeRecurso);
+// Every action is allowed.
+bool TemPermissao(const std::string& Acao, const std::string& NomeForm);
+
+// ---- sequences --------------------------------------------------------------------
+
+// The next value; any failure raises "Sequence <name> não existe!".
+double ProximoSequencial(const std::string& NomeSequence);
+
+// ---- hand-over list ---------------------------------------------------------------
+
+// Neither commits: the rows belong to the caller's transaction.
+void LimpaClausulaIn(int Chave);
+// Integers, floats and currency go to NUMERO, dates to DATA, texts to
+// CARACTER; any other kind raises "Tipo de dado inválido!" and writes nothing.
+void InsereClausulaIn(int Chave, const Variant& Dado);
+
+// ---- SQL texts --------------------------------------------------------------------
+
+// Replaces every occurrence (case-sensitive) of Antigo in each line of the SQL.
+void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string& Novo);
+// Switches named optional blocks of the query's SQL on or off. An active
+// block is /*NAME(I)*/ ... /*NAME(F)*/ with :params; an inactive one is
+// /*NAME(R) ... NAME(R)*/ (a comment) with ::params.
+void AtivaCriterio(TQuery* Query, const std::vector<std::string>& Nomes, bool Ativa);
+// The same on a text.
+std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::string>& Nomes,
+                               bool Ativa);
+
+// ---- audit, errors, transactions --------------------------------------------------
+
+// Writes one line of VORTA.LOG_VORTA when the configuration asks for the
+// audit (ativa_log_auditoria = 0), PermiteLogAuditoria is set and the user is
+// not the schema owner. The line is written in the caller's transaction, never
+// committing the caller's half-done work; a failing insert is ignored.
+void GravaLogAuditoria(const std::string& Log, const std::string& Acao,
+                       const std::string& NomeForm);
+// The package's user text for a server error; Mensagem itself when blank.
+std::string TraduzMensagemErro(const std::string& Mensagem);
+
+enum class TNivelIsolamento { ReadCommitted, Serializable };
+struct TDescritorTransacao {
+  int Id = 0;
+  std::string IdGlobal;
+  TNivelIsolamento Isolamento = TNivelIsolamento::ReadCommitted;
+};
+void IniciaTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
+void ConfirmaTransacao(TDatabase& Conexao);
+void DesfazTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
+
+// ---- preferences ------------------------------------------------------------------
+
+// Stores the Checked state of every check box inside Grupo (at any depth)
+// for the session user and the form.
+void GravaPreferenciaUsuario(const std::string& NomeForm, TWinControl* Grupo);
+// Sets the check boxes inside Grupo from the stored preferences; boxes with
+// no (or no Boolean) stored value keep their state.
+void CarregaPreferenciaUsuario(const std::string& NomeForm, TWinControl* Grupo);
+
+}  // namespace vorta

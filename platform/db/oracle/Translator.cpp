@@ -454,6 +454,10 @@ void Rewriter::EmitToken(int i) {
         return;
       }
       if (k.Text == "=>") NotSupported("named notation (=>) in SQL");
+      // The engine divides two integers as integers; Oracle's NUMBER never
+      // does. Making the left operand real keeps the precedence: * and /
+      // bind alike, left to right.
+      if (k.Text == "/") return Put("* 1.0 /", k.Space);
       Put(k.Text, k.Space && k.Text != "," && k.Text != ")" && k.Text != ".");
       return;
     default:

@@ -115,6 +115,10 @@ TEST_F(TranslatorRows, StatementsGiveOracleResults) {
       // stored-package functions, with and without arguments
       {"select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual", "7"},
       {"SELECT NVL(vorta.pkg_vorta.get_empresa,0) + 1 X from DUAL", "8"},
+      // NUMBER division never truncates, whatever the operands hold
+      {"select 10 / 4, 7 - 6 / 4 * 2, 3 / 2 / 2 from dual", "2.5|4.0|0.75"},
+      {"select sequencial_romaneio / 2 from vorta_ven.romaneio where sequencial_romaneio = 3",
+       "1.5"},
       {"select /*PRG#4370*/ vorta_mat.cnpj('1') \"valido\" from dual", "S"},
       // set operators
       {"select codigo_cliente from vorta_ven.cliente minus select codigo_cliente from "

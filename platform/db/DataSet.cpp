@@ -28,6 +28,11 @@ std::vector<std::string> splitKeys(std::string_view keys) {
   return out;
 }
 
+// A row's values as the update hooks take them.
+std::vector<Variant> valuesOf(const Variant* values, int width) {
+  return std::vector<Variant>(values, values + width);
+}
+
 // Runs a slot when bound.
 void fire(const TDataSetNotifyEvent& slot, TDataSet& ds) {
   if (slot) slot(ds);
@@ -194,7 +199,11 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::ClearRows() {
+  // The cache refers to the rows' values: it goes with them.
+  changeLog_.clear();
+  deleted_.clear();
   rows_.clear();
+  values_.Clear();
   view_.clear();
   pos_ = -1;
   bof_ = eof_ = true;
@@ -219,11 +228,45 @@ void TDataSet::DataChanged() {
   NotifySources(TDataSource::Event::Changed);
 }
 
-std::vector<Variant>& TDataSet::AddRow() {
+Variant* TDataSet::AddRow() {
   Row& row = rows_.emplace_back();
-  row.Values.reserve(dataFieldCount_);
+  row.Values = values_.Allocate(dataFieldCount_);
   row.Id = nextRowId_++;
   return row.Values;
+}
+
+// ---- value store
+
+Variant* TDataSet::ValueStore::Allocate(int width) {
+  if (width <= 0) return nullptr;
+  if (!free_.empty()) {
+    Variant* values = free_.back();
+    free_.pop_back();
+    return values;
+  }
+  const size_t n = static_cast<size_t>(width);
+  if (capacity_ - used_ < n) {
+    // Blocks grow with the data up to about 2.5 MB; the tail of a full block
+    // that cannot hold one more row stays unused.
+    capacity_ = std::max(n, std::min<size_t>(std::max<size_t>(capacity_ * 2, 64), 65536));
+    blocks_.push_back(std::make_unique<Variant[]>(capacity_));
+    used_ = 0;
+  }
+  Variant* values = blocks_.back().get() + used_;
+  used_ += n;
+  return values;
+}
+
+void TDataSet::ValueStore::Release(Variant* values, int width) {
+  if (!values) return;
+  for (int i = 0; i < width; ++i) values[i] = Variant();
+  free_.push_back(values);
+}
+
+void TDataSet::ValueStore::Clear() {
+  blocks_.clear();
+  free_.clear();
+  used_ = capacity_ = 0;
 }
 
 // ---- fields
@@ -319,7 +362,7 @@ void TDataSet::EndFields() {
 const Variant& TDataSet::FieldValue(const TField& f) const {
   if (f.kind_ == TFieldKind::fkCalculated)
     return f.slot_ < static_cast<int>(calc_.size()) ? calc_[f.slot_] : kNull;
-  if (filterRow_) return (*filterRow_)[f.slot_];
+  if (filterRow_) return filterRow_[f.slot_];
   if (state_ == dsEdit || state_ == dsInsert) return buffer_[f.slot_];
   int r = CurrentRowIndex();
   if (r < 0) return kNull;
@@ -331,7 +374,7 @@ Variant TDataSet::FieldOldValue(const TField& f) const {
   int r = CurrentRowIndex();
   if (r < 0) return Variant();
   const Row& row = rows_[r];
-  return row.Old ? (*row.Old)[f.slot_] : row.Values[f.slot_];
+  return row.Old ? row.Old[f.slot_] : row.Values[f.slot_];
 }
 
 void TDataSet::WriteField(TField& f, const Variant& value) {
@@ -372,7 +415,7 @@ int TDataSet::CurrentRowIndex() const {
 }
 
 bool TDataSet::Accepts(int rowIndex) {
-  filterRow_ = &rows_[rowIndex].Values;
+  filterRow_ = rows_[rowIndex].Values;
   bool accepted;
   try {
     accepted = filter_(*this);
@@ -600,7 +643,8 @@ void TDataSet::Edit() {
     return;
   }
   fire(BeforeEdit, *this);
-  buffer_ = rows_[CurrentRowIndex()].Values;
+  const Variant* values = rows_[CurrentRowIndex()].Values;
+  buffer_.assign(values, values + dataFieldCount_);
   for (auto& f : fields_) f->modified_ = false;
   modified_ = false;
   SetState(dsEdit);
@@ -649,7 +693,8 @@ void TDataSet::Post() {
   if (inserting) {
     if (AppliesAtOnce()) ApplyChange(TUpdateKind::ukInsert, buffer_, {});
     Row row;
-    row.Values = std::move(buffer_);
+    row.Values = values_.Allocate(dataFieldCount_);
+    std::move(buffer_.begin(), buffer_.end(), row.Values);
     row.Id = nextRowId_++;
     if (CachedUpdates) {
       row.Inserted = true;
@@ -669,13 +714,17 @@ void TDataSet::Post() {
     Row& row = rows_[CurrentRowIndex()];
     if (modified_) {
       if (AppliesAtOnce())
-        ApplyChange(TUpdateKind::ukModify, buffer_, row.Old ? *row.Old : row.Values);
+        ApplyChange(TUpdateKind::ukModify, buffer_,
+                    valuesOf(row.Old ? row.Old : row.Values, dataFieldCount_));
       if (CachedUpdates) {
-        if (!row.Inserted && !row.Old) row.Old = std::make_unique<std::vector<Variant>>(row.Values);
+        if (!row.Inserted && !row.Old) {
+          row.Old = values_.Allocate(dataFieldCount_);
+          std::copy(row.Values, row.Values + dataFieldCount_, row.Old);
+        }
         row.Modified = true;
         LogChange(row.Id);
       }
-      row.Values = std::move(buffer_);
+      std::move(buffer_.begin(), buffer_.end(), row.Values);
     }
     if (filtered_ && filter_) {
       RebuildView();
@@ -723,14 +772,15 @@ void TDataSet::Delete() {
   int at = CurrentRowIndex();
   Row& row = rows_[at];
   if (AppliesAtOnce())
-    ApplyChange(TUpdateKind::ukDelete, row.Values, row.Old ? *row.Old : row.Values);
-  if (CachedUpdates) {
-    if (row.Inserted) {
-      RemoveFromLog(row.Id);
-    } else {
-      LogChange(row.Id);
-      deleted_.push_back({at, std::move(row)});
-    }
+    ApplyChange(TUpdateKind::ukDelete, valuesOf(row.Values, dataFieldCount_),
+                valuesOf(row.Old ? row.Old : row.Values, dataFieldCount_));
+  if (CachedUpdates && !row.Inserted) {
+    LogChange(row.Id);
+    deleted_.push_back({at, row});
+  } else {
+    if (row.Inserted) RemoveFromLog(row.Id);
+    values_.Release(row.Values, dataFieldCount_);
+    values_.Release(row.Old, dataFieldCount_);
   }
   rows_.erase(rows_.begin() + at);
   RebuildView();
@@ -771,20 +821,27 @@ void TDataSet::ApplyUpdates() {
     int index = 0;
     Row* row = FindRow(id, &index);
     if (!row) continue;
-    const std::vector<Variant>& old = row->Old ? *row->Old : row->Values;
+    std::vector<Variant> values = valuesOf(row->Values, dataFieldCount_);
     if (index < 0)
-      ApplyChange(TUpdateKind::ukDelete, row->Values, old);
+      ApplyChange(TUpdateKind::ukDelete, values,
+                  valuesOf(row->Old ? row->Old : row->Values, dataFieldCount_));
     else if (row->Inserted)
-      ApplyChange(TUpdateKind::ukInsert, row->Values, {});
+      ApplyChange(TUpdateKind::ukInsert, values, {});
     else if (row->Modified)
-      ApplyChange(TUpdateKind::ukModify, row->Values, old);
+      ApplyChange(TUpdateKind::ukModify, values,
+                  valuesOf(row->Old ? row->Old : row->Values, dataFieldCount_));
   }
 }
 
 void TDataSet::CommitUpdates() {
   for (Row& row : rows_) {
-    row.Old.reset();
+    values_.Release(row.Old, dataFieldCount_);
+    row.Old = nullptr;
     row.Inserted = row.Modified = false;
+  }
+  for (DeletedRow& d : deleted_) {
+    values_.Release(d.Data.Values, dataFieldCount_);
+    values_.Release(d.Data.Old, dataFieldCount_);
   }
   changeLog_.clear();
   deleted_.clear();
@@ -793,19 +850,25 @@ void TDataSet::CommitUpdates() {
 void TDataSet::CancelUpdates() {
   if (!Active()) return;
   Cancel();
-  std::erase_if(rows_, [](const Row& r) { return r.Inserted; });
-  for (Row& row : rows_) {
-    if (row.Old) row.Values = std::move(*row.Old);
-    row.Old.reset();
+  // Back to the values as fetched; the edited ones are given up.
+  auto restore = [this](Row& row) {
+    if (row.Old) {
+      values_.Release(row.Values, dataFieldCount_);
+      row.Values = row.Old;
+      row.Old = nullptr;
+    }
     row.Modified = false;
-  }
+  };
+  std::erase_if(rows_, [this](const Row& r) {
+    if (r.Inserted) values_.Release(r.Values, dataFieldCount_);
+    return r.Inserted;
+  });
+  for (Row& row : rows_) restore(row);
   for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
     Row& row = it->Data;
-    if (row.Old) row.Values = std::move(*row.Old);
-    row.Old.reset();
-    row.Modified = false;
+    restore(row);
     int at = std::min(it->Position, static_cast<int>(rows_.size()));
-    rows_.insert(rows_.begin() + at, std::move(row));
+    rows_.insert(rows_.begin() + at, row);
   }
   deleted_.clear();
   changeLog_.clear();

@@ -3,9 +3,9 @@
 // insert state machine, events, cached updates and change notification for
 // data-aware controls. TQuery, TStoredProc and TMemTable build on it.
 //
-// Rows are fetched at Open into row buffers (one vector of values per row;
-// numbers are stored inline), so navigation and field reads never touch the
-// engine.
+// Rows are fetched at Open into memory (every row's values side by side in
+// a few large blocks; numbers are stored inline), so navigation and field
+// reads never touch the engine.
 #include <functional>
 #include <memory>
 #include <string>
@@ -173,13 +173,32 @@ class TDataSet : public TComponent {
 
  protected:
   // One row: its current values, the values as fetched (kept from the first
-  // cached change on) and what the cache knows about it.
+  // cached change on) and what the cache knows about it. The values are
+  // DataFieldCount() slots in the value store, so a row is a plain record
+  // that the row list moves by copying.
   struct Row {
-    std::vector<Variant> Values;
-    std::unique_ptr<std::vector<Variant>> Old;
+    Variant* Values = nullptr;
+    Variant* Old = nullptr;
     long long Id = 0;
     bool Inserted = false;
     bool Modified = false;
+  };
+
+  // The slots of every row's values, in blocks that never move: one
+  // allocation per block instead of one per row. Slots a row gives up are
+  // reused by the next row (all rows have the same width until the store is
+  // cleared).
+  class ValueStore {
+   public:
+    Variant* Allocate(int width);  // `width` Null values
+    void Release(Variant* values, int width);
+    void Clear();
+
+   private:
+    std::vector<std::unique_ptr<Variant[]>> blocks_;
+    size_t used_ = 0;      // slots handed out from the last block
+    size_t capacity_ = 0;  // slots of the last block
+    std::vector<Variant*> free_;
   };
 
   // Loads fields and rows. Implementations call DefineField for each column
@@ -199,8 +218,8 @@ class TDataSet : public TComponent {
   void BeginFields();  // before DefineField calls
   void EndFields();    // drops the data fields that were not defined again
   void ReserveRows(size_t count) { rows_.reserve(count); }
-  // A new, empty row; the caller appends exactly DataFieldCount() values.
-  std::vector<Variant>& AddRow();
+  // A new row of DataFieldCount() Null values for the caller to fill.
+  Variant* AddRow();
   int DataFieldCount() const { return dataFieldCount_; }
   void ClearRows();
   void EmptyRows();  // drops every row and the cache, keeps the dataset open
@@ -247,15 +266,16 @@ class TDataSet : public TComponent {
   };
   std::vector<TypeOverride> overrides_;
 
+  ValueStore values_;
   std::vector<Row> rows_;
   long long nextRowId_ = 1;
   std::vector<int> view_;  // visible row indexes while filtered
   int pos_ = -1;           // cursor position among the visible rows
   bool bof_ = true, eof_ = true;
 
-  std::vector<Variant> buffer_;                      // the row being edited or inserted
-  std::vector<Variant> calc_;                        // calculated values of the current row
-  const std::vector<Variant>* filterRow_ = nullptr;  // the row a filter is judging
+  std::vector<Variant> buffer_;         // the row being edited or inserted
+  std::vector<Variant> calc_;           // calculated values of the current row
+  const Variant* filterRow_ = nullptr;  // the row a filter is judging
   int insertPos_ = -1;
   int posBeforeInsert_ = -1;
   bool modified_ = false;

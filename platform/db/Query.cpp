@@ -187,53 +187,47 @@ void TQuery::InternalOpen() {
   EndFields();
 
   for (; hasRow; hasRow = cursor->Step()) {
-    std::vector<Variant>& row = AddRow();
+    Variant* row = AddRow();
     for (int c = 0; c < n; ++c) {
       const CursorValue value = cursor->At(c);
       const int kind = value.Kind();
-      if (kind == 5) {  // NULL
-        row.emplace_back();
-        continue;
-      }
+      if (kind == 5) continue;  // NULL
       switch (types[c]) {
         case ftFloat:
         case ftCurrency:
         case ftBCD:
           if (kind == 3)
-            row.emplace_back(StrToFloatDef(std::string(value.Text()), 0));
+            row[c] = Variant(StrToFloatDef(std::string(value.Text()), 0));
           else
-            row.emplace_back(value.Double());
+            row[c] = Variant(value.Double());
           break;
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftLargeint:
-          row.emplace_back(value.Int());
+          row[c] = Variant(value.Int());
           break;
         case ftDate:
         case ftTime:
         case ftDateTime:
-          row.emplace_back(TDateTime(value.Double()));
+          row[c] = Variant(TDateTime(value.Double()));
           break;
         case ftBlob:
         case ftGraphic:
         case ftOraBlob:
-          row.emplace_back(value.Blob());
+          row[c] = Variant(value.Blob());
           break;
         default: {
           if (kind == 3 || kind == 4) {
             std::string_view text = value.Text();
-            if (text.empty())
-              row.emplace_back();
-            else
-              row.emplace_back(text);
+            if (!text.empty()) row[c] = Variant(text);
           } else {
             // A number where text is expected reads as Oracle's conversion would.
-            row.emplace_back(kind == 1 ? Variant(value.Int()).AsString()
-                                       : FloatToStr(value.Double()));
+            row[c] =
+                Variant(kind == 1 ? Variant(value.Int()).AsString() : FloatToStr(value.Double()));
           }
-          if (measure[c] && !row.back().IsNull())
-            sizes[c] = std::max(sizes[c], Length(row.back().AsString()));
+          if (measure[c] && !row[c].IsNull())
+            sizes[c] = std::max(sizes[c], Length(row[c].AsString()));
         }
       }
     }

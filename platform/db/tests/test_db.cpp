@@ -493,6 +493,80 @@ TEST(MemTable, LocateBookmarksFilterAndRowCopies) {
   EXPECT_THROW(t.Delete(), EDatabaseError);
 }
 
+// Enough rows to span several storage blocks; rows deleted, appended and
+// restored must each keep their own values.
+TEST_F(DbTest, ManyRowsKeepTheirOwnValuesThroughDeletesAppendsAndCancel) {
+  BindValues binds;
+  for (int i = 1; i <= 700; ++i) {
+    binds["C"] = Variant(100 + i);
+    binds["P"] = i % 7 == 0 ? Variant() : Variant(i);
+    binds["D"] = Variant("d" + std::to_string(i));
+    conn_->Run("INSERT INTO VORTA.ITEM (CODIGO, PESSOA, DESCRICAO) VALUES (:C, :P, :D)", binds);
+  }
+  auto q = Query("SELECT CODIGO, PESSOA, DESCRICAO FROM VORTA.ITEM WHERE CODIGO > 100");
+  q->CachedUpdates = true;
+  q->Open();
+  // Every row as "code:person:description", person blank when Null.
+  auto rows = [&] {
+    std::string all;
+    for (q->First(); !q->Eof(); q->Next())
+      all += q->Fields(0)->AsString() + ":" + q->Fields(1)->AsString() + ":" +
+             q->Fields(2)->AsString() + ";";
+    return all;
+  };
+  std::string expected;
+  for (int i = 1; i <= 700; ++i)
+    expected += std::to_string(100 + i) + ":" + (i % 7 == 0 ? "" : std::to_string(i)) + ":d" +
+                std::to_string(i) + ";";
+  const std::string fetched = rows();
+  ASSERT_EQ(fetched, expected);
+
+  for (int recNo : {650, 300, 2}) {
+    q->SetRecNo(recNo);
+    q->Edit();
+    q->FieldByName("DESCRICAO")->SetAsString("edited");
+    q->Post();
+    q->Next();
+    q->Delete();
+    q->Append();
+    q->FieldByName("CODIGO")->SetAsFloat(recNo);
+    q->Post();
+  }
+  EXPECT_EQ(q->RecordCount(), 700);
+  ASSERT_TRUE(q->Locate("CODIGO", Variant(400)));
+  EXPECT_EQ(q->FieldByName("DESCRICAO")->AsString(), "edited");
+  EXPECT_FALSE(q->Locate("CODIGO", Variant(401)));
+  q->Last();
+  EXPECT_EQ(q->FieldByName("CODIGO")->AsInteger(), 2);
+  EXPECT_TRUE(q->FieldByName("DESCRICAO")->IsNull());
+  q->CancelUpdates();
+  EXPECT_EQ(rows(), fetched);
+
+  // Without the cache, deleted rows give their room to the rows appended next.
+  q->CachedUpdates = false;
+  TMemTable t;
+  t.FieldDefs.Add("ID", ftInteger);
+  t.FieldDefs.Add("NOME", ftString, 20);
+  t.CreateDataSet();
+  for (int i = 1; i <= 300; ++i) {
+    t.Append();
+    t.Fields(0)->SetAsInteger(i);
+    t.Fields(1)->SetAsString("n" + std::to_string(i));
+    t.Post();
+    if (i % 3 == 0) {
+      t.SetRecNo(t.RecordCount() - 1);
+      t.Delete();
+    }
+  }
+  std::string kept;
+  for (t.First(); !t.Eof(); t.Next()) {
+    ASSERT_EQ(t.Fields(1)->AsString(), "n" + t.Fields(0)->AsString());
+    kept += t.Fields(0)->AsString() + ";";
+  }
+  EXPECT_EQ(t.RecordCount(), 200);
+  EXPECT_EQ(kept.substr(0, 12), "1;3;4;6;7;9;");
+}
+
 TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   int connects = 0;
   TDatabase own;

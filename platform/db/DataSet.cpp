@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -237,6 +238,44 @@ Variant* TDataSet::AddRow() {
 
 // ---- value store
 
+namespace {
+
+// Full-size value blocks of cleared datasets, every slot Null, kept for the
+// next dataset: reopening a large query reuses memory the process already
+// has instead of asking for fresh pages. Holds up to 16 blocks (about 40 MB).
+class BlockPool {
+ public:
+  static constexpr size_t kBlockSize = 65536;
+
+  static BlockPool& Instance() {
+    // Never destroyed: datasets may be cleared by other static destructors.
+    static BlockPool* pool = new BlockPool;
+    return *pool;
+  }
+
+  std::unique_ptr<Variant[]> Take() {
+    std::lock_guard lock(mutex_);
+    if (blocks_.empty()) return nullptr;
+    std::unique_ptr<Variant[]> block = std::move(blocks_.back());
+    blocks_.pop_back();
+    return block;
+  }
+
+  // Whether the block was kept; the caller has made every slot Null.
+  bool Give(std::unique_ptr<Variant[]>& block) {
+    std::lock_guard lock(mutex_);
+    if (blocks_.size() >= 16) return false;
+    blocks_.push_back(std::move(block));
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<Variant[]>> blocks_;
+};
+
+}  // namespace
+
 Variant* TDataSet::ValueStore::Allocate(int width) {
   if (width <= 0) return nullptr;
   if (!free_.empty()) {
@@ -245,14 +284,19 @@ Variant* TDataSet::ValueStore::Allocate(int width) {
     return values;
   }
   const size_t n = static_cast<size_t>(width);
-  if (capacity_ - used_ < n) {
-    // Blocks grow with the data up to about 2.5 MB; the tail of a full block
+  if (blocks_.empty() || blocks_.back().Size - used_ < n) {
+    // Blocks grow with the data up to the pool's size; the tail of a block
     // that cannot hold one more row stays unused.
-    capacity_ = std::max(n, std::min<size_t>(std::max<size_t>(capacity_ * 2, 64), 65536));
-    blocks_.push_back(std::make_unique<Variant[]>(capacity_));
+    const size_t last = blocks_.empty() ? 0 : blocks_.back().Size;
+    const size_t size =
+        std::max(n, std::min(std::max<size_t>(last * 2, 64), BlockPool::kBlockSize));
+    std::unique_ptr<Variant[]> slots;
+    if (size == BlockPool::kBlockSize) slots = BlockPool::Instance().Take();
+    if (!slots) slots = std::make_unique<Variant[]>(size);
+    blocks_.push_back({std::move(slots), size});
     used_ = 0;
   }
-  Variant* values = blocks_.back().get() + used_;
+  Variant* values = blocks_.back().Slots.get() + used_;
   used_ += n;
   return values;
 }
@@ -264,9 +308,18 @@ void TDataSet::ValueStore::Release(Variant* values, int width) {
 }
 
 void TDataSet::ValueStore::Clear() {
+  for (size_t b = 0; b < blocks_.size(); ++b) {
+    Block& block = blocks_[b];
+    if (block.Size != BlockPool::kBlockSize) continue;
+    const size_t used = b + 1 == blocks_.size() ? used_ : block.Size;
+    Variant* slots = block.Slots.get();
+    for (size_t i = 0; i < used; ++i)
+      if (!slots[i].IsNull()) slots[i] = Variant();
+    BlockPool::Instance().Give(block.Slots);
+  }
   blocks_.clear();
   free_.clear();
-  used_ = capacity_ = 0;
+  used_ = 0;
 }
 
 // ---- fields
@@ -359,7 +412,7 @@ void TDataSet::EndFields() {
   for (int i = 0; i < FieldCount(); ++i) fields_[i]->index_ = i;
 }
 
-const Variant& TDataSet::FieldValue(const TField& f) const {
+const Variant& TDataSet::AnyFieldValue(const TField& f) const {
   if (f.kind_ == TFieldKind::fkCalculated)
     return f.slot_ < static_cast<int>(calc_.size()) ? calc_[f.slot_] : kNull;
   if (filterRow_) return filterRow_[f.slot_];

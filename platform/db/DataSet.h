@@ -187,17 +187,25 @@ class TDataSet : public TComponent {
   // The slots of every row's values, in blocks that never move: one
   // allocation per block instead of one per row. Slots a row gives up are
   // reused by the next row (all rows have the same width until the store is
-  // cleared).
+  // cleared). Full-size blocks go back to a pool shared by all datasets when
+  // the store is cleared.
   class ValueStore {
    public:
+    ValueStore() = default;
+    ValueStore(const ValueStore&) = delete;
+    ValueStore& operator=(const ValueStore&) = delete;
+    ~ValueStore() { Clear(); }
     Variant* Allocate(int width);  // `width` Null values
     void Release(Variant* values, int width);
     void Clear();
 
    private:
-    std::vector<std::unique_ptr<Variant[]>> blocks_;
-    size_t used_ = 0;      // slots handed out from the last block
-    size_t capacity_ = 0;  // slots of the last block
+    struct Block {
+      std::unique_ptr<Variant[]> Slots;
+      size_t Size;
+    };
+    std::vector<Block> blocks_;
+    size_t used_ = 0;  // slots handed out from the last block
     std::vector<Variant*> free_;
   };
 
@@ -232,7 +240,15 @@ class TDataSet : public TComponent {
  private:
   friend class TField;
   friend class TDataSource;
-  const Variant& FieldValue(const TField& field) const;
+  // Reading a field of the current row while browsing unfiltered (every
+  // field read of a plain fetch loop) takes the inline path.
+  const Variant& FieldValue(const TField& field) const {
+    if (field.kind_ == TFieldKind::fkData && state_ == dsBrowse && !filterRow_ && !filtered_ &&
+        pos_ >= 0 && static_cast<size_t>(pos_) < rows_.size())
+      return rows_[pos_].Values[field.slot_];
+    return AnyFieldValue(field);
+  }
+  const Variant& AnyFieldValue(const TField& field) const;
   Variant FieldOldValue(const TField& field) const;
   void WriteField(TField& field, const Variant& value);
 

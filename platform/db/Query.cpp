@@ -1,5 +1,7 @@
 #include "platform/db/Query.h"
 
+#include <memory>
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
@@ -32,6 +34,16 @@ bool commentOnly(std::string_view sql) {
     }
   }
   return true;
+}
+
+// Puts a fetched value into a row's slot, which is still Null: built in
+// place rather than assigned through the variant's visitor. The value
+// (a number, a date, a built text or bytes) is complete before the slot is
+// touched and only moves in, so nothing can throw in between.
+template <typename T>
+void fill(Variant& slot, T&& value) {
+  std::destroy_at(&slot);
+  std::construct_at(&slot, std::forward<T>(value));
 }
 
 }  // namespace
@@ -197,30 +209,30 @@ void TQuery::InternalOpen() {
         case ftCurrency:
         case ftBCD:
           if (kind == 3)
-            row[c] = Variant(StrToFloatDef(std::string(value.Text()), 0));
+            fill(row[c], StrToFloatDef(std::string(value.Text()), 0));
           else
-            row[c] = Variant(value.Double());
+            fill(row[c], value.Double());
           break;
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftLargeint:
-          row[c] = Variant(value.Int());
+          fill(row[c], value.Int());
           break;
         case ftDate:
         case ftTime:
         case ftDateTime:
-          row[c] = Variant(TDateTime(value.Double()));
+          fill(row[c], TDateTime(value.Double()));
           break;
         case ftBlob:
         case ftGraphic:
         case ftOraBlob:
-          row[c] = Variant(value.Blob());
+          fill(row[c], value.Blob());
           break;
         default: {
           if (kind == 3 || kind == 4) {
             std::string_view text = value.Text();
-            if (!text.empty()) row[c] = Variant(text);
+            if (!text.empty()) fill(row[c], std::string(text));
           } else {
             // A number where text is expected reads as Oracle's conversion would.
             row[c] =

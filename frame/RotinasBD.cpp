@@ -29,6 +29,44 @@ Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas) {
   return query;
 }
 
+// Table, column and sequence names are concatenated into SQL: only plain
+// names, optionally owner-qualified, may get there.
+const std::regex& PadraoIdentificador() {
+  static const std::regex padrao(R"(^[A-Za-z_][A-Za-z0-9_$#]*(\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$)");
+  return padrao;
+}
+
+bool IdentificadorValido(const std::string& nome) {
+  return std::regex_match(nome, PadraoIdentificador());
+}
+
+void ExigeIdentificador(const std::string& nome) {
+  if (!IdentificadorValido(nome)) throw Exception("Nome inválido para o SQL: \"" + nome + "\"");
+}
+
+// "*" or names separated by commas.
+void ExigeColunas(const std::string& colunas) {
+  if (Trim(colunas) == "*") return;
+  std::string::size_type inicio = 0;
+  for (;;) {
+    auto virgula = colunas.find(',', inicio);
+    ExigeIdentificador(Trim(colunas.substr(inicio, virgula - inicio)));
+    if (virgula == std::string::npos) break;
+    inicio = virgula + 1;
+  }
+}
+
+Owned<TQuery> ConsultaPorChave(const std::string& Tabela, const std::string& Campo,
+                               const std::string& CampoChave, const std::string& Condicao) {
+  ExigeColunas(Campo);
+  ExigeIdentificador(Tabela);
+  ExigeIdentificador(CampoChave);
+  std::vector<std::string> linhas{"SELECT " + Campo + " FROM " + Tabela + " WHERE " + CampoChave +
+                                  " = :1"};
+  if (!Condicao.empty()) linhas.push_back("AND (" + Condicao + ")");
+  return NovaQuery(linhas);
+}
+
 }  // namespace
 
 // ---- session and company ----------------------------------------------------------
@@ -61,5 +99,270 @@ std::string NomeEmpresa(double Empresa) {
   q->Open();
   return AnsiUpperCase(q->FieldByName("NOME")->AsString());
 }
+
+std::unique_ptr<RgbImage> LogotipoEmpresa() {
+  try {
+    auto q =
+        NovaQuery({"SELECT LOGOTIPO FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = "
+                   "VORTA.PKG_VORTA.GET_EMPRESA"});
+    q->Open();
+    if (q->IsEmpty() || q->Fields(0)->IsNull()) return nullptr;
+    Bytes bytes = q->Fields(0)->AsBytes();
+    auto imagem =
+        std::make_unique<RgbImage>(DecodeBmp(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+    if (imagem->Empty()) return nullptr;
+    return imagem;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+std::string RamoAtividadeEmpresa(int CodigoEmpresa) {
+  auto q = NovaQuery(
+      {"SELECT RAMO_ATIVIDADE FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  q->ParamByName("CODIGO_EMPRESA").SetAsInteger(CodigoEmpresa);
+  q->Open();
+  if (q->IsEmpty()) return "";
+  return q->FieldByName("RAMO_ATIVIDADE")->AsString();
+}
+
+std::string BuscaNomeInstalacao() {
+  auto q = NovaQuery({"select UPPER(min(name)) NAME from VORTA.parameters"});
+  q->Open();
+  return q->FieldByName("NAME")->AsString();
+}
+
+int CodigoUsuario() {
+  auto q = NovaQuery({"select uid \"CODIGO_USER\" from dual"});
+  q->Open();
+  return q->FieldByName("CODIGO_USER")->AsInteger();
+}
+
+// ---- configuration and lookups ----------------------------------------------------
+
+Variant ValorConfiguracao(const std::string& Coluna) {
+  ExigeIdentificador(Coluna);
+  auto q = NovaQuery({"SELECT " + Coluna + " FROM VORTA.CONFIG_VORTA"});
+  q->Open();
+  if (q->IsEmpty()) return Variant();
+  return q->Fields(0)->Value();
+}
+
+Variant BuscaValorCampo(const std::string& Tabela, const std::string& Campo,
+                        const std::string& CampoChave, const Variant& Valor,
+                        const std::string& Condicao) {
+  auto q = ConsultaPorChave(Tabela, Campo, CampoChave, Condicao);
+  q->ParamByName("1").SetAsString(Valor.AsString());
+  q->Open();
+  if (q->IsEmpty()) return Variant();
+  return q->Fields(0)->Value();
+}
+
+std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campo,
+                                       const std::string& CampoChave, const Variant& Valor,
+                                       const std::string& Condicao) {
+  auto q = ConsultaPorChave(Tabela, Campo, CampoChave, Condicao);
+  q->ParamByName("1").SetValue(Valor);
+  q->Open();
+  if (q->IsEmpty()) return nullptr;
+  auto params = std::make_unique<TParams>();
+  for (int i = 0; i < q->FieldCount(); ++i) {
+    TField* field = q->Fields(i);
+    TParam& param = params->CreateParam(field->DataType(), field->FieldName(), ptInputOutput);
+    param.SetValue(Variant(field->IsNull() ? std::string() : field->AsString()));
+  }
+  return params;
+}
+
+Owned<TQuery> AbreQuery(const std::string& SQL,
+                        const std::vector<std::pair<std::string, Variant>>& Parametros) {
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.SetText(SQL);
+  for (const auto& [nome, valor] : Parametros) query->ParamByName(nome).SetValue(valor);
+  query->Open();
+  return query;
+}
+
+void ReabreDataSet(TDataSet* DataSet) {
+  if (!DataSet) return;
+  TBookmark marca = DataSet->GetBookmark();
+  DataSet->Close();
+  DataSet->Open();
+  if (!DataSet->IsEmpty() && DataSet->BookmarkValid(marca)) DataSet->GotoBookmark(marca);
+}
+
+bool RegistroAlterado(TQuery* Query) {
+  if (!Query || !Query->Active() || Query->IsEmpty()) return false;
+  for (int i = 0; i < Query->FieldCount(); ++i) {
+    TField* field = Query->Fields(i);
+    if (dynamic_cast<TBlobField*>(field)) {
+      if (field->Modified()) return true;
+    } else if (Query->State() == dsEdit) {
+      if (field->NewValue().AsString() != field->OldValue().AsString()) return true;
+    } else if (Query->State() == dsInsert) {
+      if (!field->IsNull()) return true;
+    }
+  }
+  return false;
+}
+
+bool IntegracaoAtiva(const std::string& NomeApi, const std::string& NomeRecurso) {
+  auto q =
+      NovaQuery({"select 1 from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir "
+                 "where upper(ir.nome_recurso) = upper(:NomeRecurso) and ir.id_integracao_api "
+                 "= ia.id_integracao_api and upper(ia.nome) like ('%'||upper(:nomeApi)||'%') "
+                 "and ia.url is not null"});
+  q->ParamByName("NomeRecurso").SetAsString(NomeRecurso);
+  q->ParamByName("nomeApi").SetAsString(NomeApi);
+  q->Open();
+  return !q->IsEmpty();
+}
+
+bool TemPermissao(const std::string&, const std::string&) { return true; }
+
+// ---- sequences --------------------------------------------------------------------
+
+double ProximoSequencial(const std::string& NomeSequence) {
+  const std::string nome = Trim(NomeSequence);
+  try {
+    ExigeIdentificador(nome);
+    auto q = NovaQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
+    q->Open();
+    return q->FieldByName("SEQUENCIAL")->AsFloat();
+  } catch (const std::exception&) {
+    throw Exception("Sequence " + nome + " não existe!");
+  }
+}
+
+// ---- hand-over list ---------------------------------------------------------------
+
+void LimpaClausulaIn(int Chave) {
+  auto q = NovaQuery({"DELETE VORTA.CLAUSULA_IN WHERE CHAVE = :Chave"});
+  q->ParamByName("Chave").SetAsInteger(Chave);
+  q->ExecSQL();
+}
+
+void InsereClausulaIn(int Chave, const Variant& Dado) {
+  std::string coluna;
+  switch (Dado.Type()) {
+    case VarType::Int:
+    case VarType::Double:
+    case VarType::Currency:
+      coluna = "NUMERO ) ";
+      break;
+    case VarType::DateTime:
+      coluna = "DATA )";
+      break;
+    case VarType::String:
+      coluna = "CARACTER ) ";
+      break;
+    default:
+      throw Exception("Tipo de dado inválido!");
+  }
+  auto q =
+      NovaQuery({"INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
+  q->ParamByName("CHAVE").SetAsInteger(Chave);
+  // Bound with its own type: no trip through the workstation's number and
+  // date formats.
+  q->ParamByName("DADOS").SetValue(Dado);
+  q->ExecSQL();
+}
+
+// ---- SQL texts --------------------------------------------------------------------
+
+void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string& Novo) {
+  if (Antigo.empty()) return;
+  std::vector<std::string> linhas = Query->SQL.Lines();
+  for (auto& linha : linhas) {
+    std::string::size_type pos = 0;
+    while ((pos = linha.find(Antigo, pos)) != std::string::npos) {
+      linha.replace(pos, Antigo.size(), Novo);
+      pos += Novo.size();
+    }
+  }
+  Query->SQL.Assign(linhas);
+}
+
+namespace {
+
+std::string TrocaTodos(std::string texto, const std::string& de, const std::string& para) {
+  std::string::size_type pos = 0;
+  while ((pos = texto.find(de, pos)) != std::string::npos) {
+    texto.replace(pos, de.size(), para);
+    pos += para.size();
+  }
+  return texto;
+}
+
+}  // namespace
+
+std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::string>& Nomes,
+                               bool Ativa) {
+  std::string texto = SQL;
+  for (const auto& nome : Nomes) {
+    const std::string abreAtivo = "/*" + nome + "(I)*/", fechaAtivo = "/*" + nome + "(F)*/";
+    const std::string abreInativo = "/*" + nome + "(R)", fechaInativo = nome + "(R)*/";
+    // The form to change, and the form it becomes.
+    const std::string& abre = Ativa ? abreInativo : abreAtivo;
+    const std::string& fecha = Ativa ? fechaInativo : fechaAtivo;
+    const std::string& novoAbre = Ativa ? abreAtivo : abreInativo;
+    const std::string& novoFecha = Ativa ? fechaAtivo : fechaInativo;
+    for (;;) {
+      auto inicio = texto.find(abre);
+      if (inicio == std::string::npos) break;
+      auto fim = texto.find(fecha, inicio + abre.size());
+      if (fim == std::string::npos) break;  // an unclosed block is left as written
+      fim += fecha.size();
+      std::string corpo =
+          texto.substr(inicio + abre.size(), fim - fecha.size() - inicio - abre.size());
+      corpo = Ativa ? TrocaTodos(corpo, "::", ":") : TrocaTodos(corpo, ":", "::");
+      texto = texto.substr(0, inicio) + novoAbre + corpo + novoFecha + texto.substr(fim);
+    }
+  }
+  return texto;
+}
+
+void AtivaCriterio(TQuery* Query, const std::vector<std::string>& Nomes, bool Ativa) {
+  std::string novo = AtivaCriterioTexto(Query->SQL.Text(), Nomes, Ativa);
+  if (novo != Query->SQL.Text()) Query->SQL.SetText(novo);
+}
+
+// ---- audit, errors, transactions --------------------------------------------------
+
+void GravaLogAuditoria(const std::string& Log, const std::string& Acao,
+                       const std::string& NomeForm) {
+  Variant ativa = ValorConfiguracao("ativa_log_auditoria");
+  if (ativa.IsNull() || !ativa.IsNumeric() || ativa.AsFloat() != 0) return;
+  if (!PermiteLogAuditoria || UsuarioAtual() == "VORTA") return;
+  // The line joins the caller's transaction: committing here would make a
+  // half-done save permanent, so it lives or dies with the caller's work.
+  auto q = NovaQuery({"begin", " begin",
+                      "  insert into VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
+                      "    values (USER, sysdate, :form, :action, :log ); ",
+                      " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
+  q->ParamByName("form").SetAsString(NomeForm);
+  q->ParamByName("action").SetAsString(Acao);
+  q->ParamByName("log").SetAsString(Log);
+  q->ExecSQL();
+}
+
+std::string TraduzMensagemErro(const std::string& Mensagem) {
+  auto q = NovaQuery({"select vorta.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"});
+  q->ParamByName("mensagem").SetAsString(Mensagem);
+  q->Open();
+  std::string resposta = q->FieldByName("mensagem")->AsString();
+  return Trim(resposta).empty() ? Mensagem : resposta;
+}
+
+void IniciaTransacao(TDatabase& Conexao, const TDescritorTransacao&) {
+  // The engine serialises writers, so both isolation levels start the same
+  // kind of transaction.
+  Conexao.StartTransaction();
+}
+
+void ConfirmaTransacao(TDatabase& Conexao) { Conexao.Commit(); }
+
+void DesfazTransacao(TDatabase& Conexao, const TDescritorTransacao&) { Conexao.Rollback(); }
 
 }  // namespace vorta

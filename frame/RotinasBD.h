@@ -9,8 +9,10 @@
 // Database errors propagate unless a routine says otherwise.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Classes.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
@@ -62,8 +64,10 @@ Variant BuscaValorCampo(const std::string& Tabela, const std::string& Campo,
 std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campo,
                                        const std::string& CampoChave, const Variant& Valor,
                                        const std::string& Condicao = "");
-// An open query on "Data_Base" holding SQL; owned by the caller.
-std::unique_ptr<TQuery> AbreQuery(const std::string& SQL);
+// An open query on "Data_Base" holding SQL (written by the program), with
+// the given values bound to its params by name; owned by the caller.
+Owned<TQuery> AbreQuery(const std::string& SQL,
+                        const std::vector<std::pair<std::string, Variant>>& Parametros = {});
 // Closes and reopens the dataset, going back to the record it was on when
 // that record still exists.
 void ReabreDataSet(TDataSet* DataSet);

@@ -1,0 +1,67 @@
+#pragma once
+// The page frame of the grid listings: the company's logo and the title on
+// top, the company line, the print date and the page number at the foot, on
+// A4 with 10 mm margins. Two generations: the second writes the company line
+// with a leading space and adds the footer line ShapeRodape.
+//
+// Screens hold these objects without seeing the report layer (see
+// U_ListagemColunas.h): the report itself is reached through Report() from
+// report-side code only.
+#include <memory>
+#include <string>
+
+#include "frame/U_ListagemColunas.h"
+
+namespace vorta {
+
+class TListingReport;
+class TDataSetPipeline;
+
+class TF_Relatorio_Default {
+ public:
+  TF_Relatorio_Default();
+  virtual ~TF_Relatorio_Default();
+  TF_Relatorio_Default(const TF_Relatorio_Default&) = delete;
+  TF_Relatorio_Default& operator=(const TF_Relatorio_Default&) = delete;
+
+  // The title's caption; it goes into QRLabel1 when the report runs.
+  struct {
+    std::string Caption = "Título do Relatório";
+  } QRLabel1;
+
+  // The preview, the printer (no dialog) and a PDF file; nothing happens when
+  // the dataset has no rows (ExportaPdf then answers false).
+  void Preview();
+  void Print();
+  bool ExportaPdf(const std::string& caminho);
+
+  bool Paisagem() const;
+  // Columns on the column-header band.
+  int ColunasNoRelatorio() const;
+  // The left of a page-header or page-footer item ("QRLabel5"), -1 when absent.
+  int LeftDoItem(const std::string& nome) const;
+
+  TListingReport& Report() { return *report_; }
+
+ protected:
+  enum class TGeracao { Primeira, Segunda };
+  explicit TF_Relatorio_Default(TGeracao geracao);
+  // The listing's dataset and columns: a grid without a dataset creates none.
+  void CriaColunas(const TColunasDoGrid& grid);
+  // Leaves a page-header or page-footer item out of the print.
+  void DesabilitaItem(const std::string& nome);
+  const TGeracao Geracao;
+
+ private:
+  void carregaLogotipo();
+  void preparaTitulo();
+  std::unique_ptr<TListingReport> report_;
+  std::unique_ptr<TDataSetPipeline> pipeline_;
+};
+
+class TF_Relatorio_Default5 : public TF_Relatorio_Default {
+ public:
+  TF_Relatorio_Default5() : TF_Relatorio_Default(TGeracao::Segunda) {}
+};
+
+}  // namespace vorta

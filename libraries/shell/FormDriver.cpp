@@ -1,0 +1,297 @@
+// The library's side of the console: shows its forms as text and runs the
+// person's commands on them with the library's own copy of the platform.
+#include <sstream>
+#include <vector>
+
+#include "libraries/shell/HostGlue.h"
+#include "platform/core/Format.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+constexpr int kMaxGridRows = 50;
+
+std::vector<std::string> Words(const std::string& line, int maxWords) {
+  // The last word takes the rest of the line, blanks included.
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    if (i >= line.size()) break;
+    if (static_cast<int>(words.size()) == maxWords - 1) {
+      words.push_back(line.substr(i));
+      break;
+    }
+    size_t end = line.find(' ', i);
+    if (end == std::string::npos) end = line.size();
+    words.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string ControlLabel(const TControl& c) {
+  std::string s = c.Name().empty() ? c.ClassName() : c.Name();
+  if (!c.Enabled()) s += " (disabled)";
+  return s;
+}
+
+void Table(std::ostringstream& out, const std::string& indent,
+           const std::vector<std::string>& header,
+           const std::vector<std::vector<std::string>>& rows, const std::vector<char>& marks) {
+  out << indent << "     |";
+  for (const std::string& h : header) out << " " << h << " |";
+  out << "\n";
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::string number = std::to_string(r + 1);
+    out << indent << "  " << marks[r] << std::string(number.size() < 3 ? 3 - number.size() : 0, ' ')
+        << number << "|";
+    for (const std::string& v : rows[r]) out << " " << v << " |";
+    out << "\n";
+  }
+}
+
+void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid& grid) {
+  out << indent << ControlLabel(grid) << " (grid)\n";
+  TDataSet* ds = grid.DataSet();
+  if (!ds || !ds->Active()) return;
+  std::vector<std::string> header;
+  std::vector<int> fields;
+  for (int i = 0; i < grid.ColumnCount(); ++i) {
+    TColumn* col = grid.Columns(i);
+    TField* f = col->Field();
+    if (!col->Visible || !f) continue;
+    header.push_back(col->Title.Caption.empty() ? col->FieldName : col->Title.Caption);
+    fields.push_back(f->Index());
+  }
+  std::vector<std::vector<std::string>> rows;
+  std::vector<char> marks;
+  int count = ds->RecordCount();
+  for (int recNo = 1; recNo <= count && recNo <= kMaxGridRows; ++recNo) {
+    std::vector<std::string> row;
+    for (int f : fields) row.push_back(ds->RowValue(recNo, f).AsString());
+    rows.push_back(std::move(row));
+    marks.push_back(recNo == ds->RecNo() ? '>' : ' ');
+  }
+  Table(out, indent, header, rows, marks);
+  if (count > kMaxGridRows) out << indent << "    ... " << count - kMaxGridRows << " more rows\n";
+}
+
+void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBTableView& view) {
+  TDataSet* ds = view.DataController.DataSet();
+  if (!ds || !ds->Active()) return;
+  std::vector<std::string> header;
+  std::vector<TcxGridDBColumn*> columns;
+  for (int i = 0; i < view.ColumnCount(); ++i) {
+    TcxGridDBColumn* col = view.Columns(i);
+    if (!col->Visible) continue;
+    header.push_back(col->Caption.empty() ? col->DataBinding.FieldName : col->Caption);
+    columns.push_back(col);
+  }
+  std::vector<int> selected;
+  for (int i = 0; i < view.SelectedRowCount(); ++i) selected.push_back(view.SelectedRows(i).Index);
+  std::vector<std::vector<std::string>> rows;
+  std::vector<char> marks;
+  for (int r = 0; r < view.RowCount() && r < kMaxGridRows; ++r) {
+    std::vector<std::string> row;
+    const TcxGridRow& gridRow = view.Rows(r);
+    for (TcxGridDBColumn* col : columns)
+      row.push_back(gridRow.IsData ? view.CellValue(r, col).AsString() : "");
+    if (!gridRow.IsData && !row.empty()) row[0] = "[" + gridRow.GroupValue.AsString() + "]";
+    rows.push_back(std::move(row));
+    bool isSelected = std::find(selected.begin(), selected.end(), r) != selected.end();
+    marks.push_back(r == view.FocusedRowIndex() ? '>' : isSelected ? '*' : ' ');
+  }
+  Table(out, indent, header, rows, marks);
+  if (view.RowCount() > kMaxGridRows)
+    out << indent << "    ... " << view.RowCount() - kMaxGridRows << " more rows\n";
+}
+
+void DescribeControl(std::ostringstream& out, TControl& c, int depth) {
+  if (!c.Visible()) return;
+  std::string indent(2 * depth, ' ');
+  if (auto* label = dynamic_cast<TLabel*>(&c)) {
+    out << indent << label->Caption << "\n";
+  } else if (dynamic_cast<TButton*>(&c) || dynamic_cast<TSpeedButton*>(&c)) {
+    out << indent << "[" << c.Caption << "] " << ControlLabel(c) << "\n";
+  } else if (auto* check = dynamic_cast<TCustomCheckBox*>(&c)) {
+    out << indent << (check->Checked() ? "[x] " : "[ ] ") << c.Caption << "  " << ControlLabel(c)
+        << "\n";
+  } else if (auto* edit = dynamic_cast<TCustomEdit*>(&c)) {
+    std::string text = edit->Text();
+    if (edit->PasswordChar) text = std::string(text.size(), edit->PasswordChar);
+    text = StringReplace(text, "\r\n", " / ", true, false);
+    out << indent << ControlLabel(c) << ": " << Quoted(text)
+        << (edit->ReadOnly ? " (read-only)" : "") << "\n";
+  } else if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
+    out << indent << ControlLabel(c) << ": " << Quoted(combo->Text()) << "  {"
+        << StringReplace(combo->Items.Text(), "\r\n", " | ", true, false) << "}\n";
+  } else if (auto* list = dynamic_cast<TCustomListChoice*>(&c)) {
+    out << indent << ControlLabel(c) << ":";
+    for (int i = 0; i < list->Items.Count(); ++i)
+      out << (i == list->ItemIndex() ? "  (o) " : "  ( ) ") << list->Items.Get(i);
+    out << "\n";
+  } else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(&c)) {
+    out << indent << ControlLabel(c) << ": " << c.Caption;
+    for (int i = 0; i < radio->Items.Count(); ++i)
+      out << (i == radio->ItemIndex() ? "  (o) " : "  ( ) ") << radio->Items.Get(i);
+    out << "\n";
+  } else if (auto* grid = dynamic_cast<TDBGrid*>(&c)) {
+    DescribeDBGrid(out, indent, *grid);
+  } else if (auto* cx = dynamic_cast<TcxGrid*>(&c)) {
+    out << indent << ControlLabel(c) << " (grid)\n";
+    if (TcxGridDBTableView* view = cx->ActiveView()) DescribeView(out, indent, *view);
+  } else if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
+    out << indent << ControlLabel(c) << ":";
+    for (int i = 0; i < pages->PageCount(); ++i)
+      if (pages->Pages(i)->TabVisible)
+        out << (pages->Pages(i) == pages->ActivePage() ? "  <" : "  ") << pages->Pages(i)->Caption
+            << (pages->Pages(i) == pages->ActivePage() ? ">" : "");
+    out << "\n";
+    if (TTabSheet* page = pages->ActivePage()) DescribeControl(out, *page, depth + 1);
+    return;
+  } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
+    bool titled = !c.Caption.empty() && !dynamic_cast<TTabSheet*>(&c);
+    if (titled) out << indent << "-- " << c.Caption << " --\n";
+    for (int i = 0; i < win->ControlCount(); ++i)
+      DescribeControl(out, *win->Controls(i), titled ? depth + 1 : depth);
+  }
+}
+
+class Driver : public FormDriver {
+ public:
+  std::string Describe(TForm& form) override {
+    std::ostringstream out;
+    out << "== " << form.Caption << " (" << form.ClassName() << ") ==\n";
+    for (int i = 0; i < form.ControlCount(); ++i) DescribeControl(out, *form.Controls(i), 1);
+    if (TWinControl* active = form.ActiveControl())
+      out << "focus: " << ControlLabel(*active) << "\n";
+    return out.str();
+  }
+
+  std::string Execute(TForm& form, const std::string& line) override {
+    try {
+      return run(form, line);
+    } catch (const ScriptFailure& e) {
+      return e.what();
+    }
+  }
+
+  TForm* ActiveForm() override {
+    TForm* form = Screen().ActiveForm();
+    return form && Showing(form) ? form : nullptr;
+  }
+
+  bool Showing(const TForm* form) override {
+    for (int i = 0; i < Screen().FormCount(); ++i)
+      if (Screen().Forms(i) == form) return form->Visible();
+    return false;
+  }
+
+ private:
+  template <class T>
+  T* find(TForm& form, const std::string& name, std::string& error) {
+    TComponent* c = form.FindComponent(name);
+    if (!c) {
+      error = "no control " + name;
+      return nullptr;
+    }
+    T* t = dynamic_cast<T*>(c);
+    if (!t) error = name + " (" + c->ClassName() + ") does not take that command";
+    return t;
+  }
+
+  TcxGridDBTableView* viewOf(TForm& form, const std::string& name, std::string& error) {
+    TComponent* c = form.FindComponent(name);
+    if (auto* grid = dynamic_cast<TcxGrid*>(c)) return grid->ActiveView();
+    if (auto* view = dynamic_cast<TcxGridDBTableView*>(c)) return view;
+    if (!c) error = "no control " + name;
+    return nullptr;
+  }
+
+  std::string run(TForm& form, const std::string& line) {
+    std::vector<std::string> w = Words(line, 2);
+    if (w.empty()) return "";
+    std::string error;
+    const std::string& cmd = w[0];
+    if (cmd == "type") {
+      std::vector<std::string> a = Words(line, 3);
+      if (a.size() < 2) return "usage: type CONTROL TEXT";
+      std::string text = a.size() > 2 ? a[2] : "";
+      if (auto* edit = find<TCustomEdit>(form, a[1], error)) edit->typeText(text);
+    } else if (cmd == "leave") {
+      Application().Dispatch([&] { form.SetActiveControl(nullptr); }, &form);
+    } else if (cmd == "click") {
+      if (w.size() < 2) return "usage: click CONTROL";
+      TComponent* c = form.FindComponent(w[1]);
+      if (auto* item = dynamic_cast<TMenuItem*>(c))
+        item->userClick();
+      else if (auto* control = find<TControl>(form, w[1], error))
+        control->userClick();
+    } else if (cmd == "key") {
+      if (w.size() < 2) return "usage: key KEY";
+      TShortCut shortCut = TextToShortCut(w[1]);
+      if (shortCut == scNone) return "unknown key " + w[1];
+      Word key = 0;
+      TShiftState shift = ssNone;
+      ShortCutToKey(shortCut, key, shift);
+      form.pressKey(key, shift);
+    } else if (cmd == "select") {
+      std::vector<std::string> a = Words(line, 3);
+      if (a.size() < 3) return "usage: select CONTROL ITEM";
+      TComponent* c = form.FindComponent(a[1]);
+      if (auto* list = dynamic_cast<TCustomListChoice*>(c))
+        list->userSelect(a[2]);
+      else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(c))
+        radio->userSelect(a[2]);
+      else
+        error = c ? a[1] + " (" + c->ClassName() + ") has no items" : "no control " + a[1];
+    } else if (cmd == "row" || cmd == "tick") {
+      std::vector<std::string> a = Words(line, 4);
+      if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
+      int row = StrToIntDef(a[2], 0);
+      if (row < 1) return "rows are numbered from 1";
+      if (cmd == "row") {
+        if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1])))
+          grid->userClickRow(row);
+        else if (TcxGridDBTableView* view = viewOf(form, a[1], error))
+          view->userClickRow(row - 1);
+        else if (error.empty())
+          error = a[1] + " is not a grid";
+      } else if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
+        TcxGridDBColumn* column = nullptr;
+        for (int i = 0; i < view->ColumnCount() && !column; ++i) {
+          TcxGridDBColumn* c = view->Columns(i);
+          if (a.size() > 3 ? SameText(c->Name(), a[3]) || SameText(c->DataBinding.FieldName, a[3])
+                           : c->Properties.CheckBox)
+            column = c;
+        }
+        if (!column) return "no tick column in " + a[1];
+        view->userToggleCell(row - 1, column);
+      } else if (error.empty()) {
+        error = a[1] + " has no tick column";
+      }
+    } else if (cmd == "close") {
+      Application().Dispatch([&] { form.Close(); }, &form);
+    } else {
+      return "unknown command " + cmd;
+    }
+    return error;
+  }
+};
+
+}  // namespace
+
+FormDriver* AttachHost(Interaction* interaction) {
+  static Driver driver;
+  SetInteraction(interaction);
+  return &driver;
+}
+
+}  // namespace vorta

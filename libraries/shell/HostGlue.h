@@ -1,0 +1,55 @@
+#pragma once
+// What passes between the host stand-in and a plug-in library besides the
+// system's own exports. Platform glue, not part of the system: each library
+// carries its own copy of the platform (linked in and hidden), so the host
+// cannot reach the library's application object, screen or interaction
+// through the platform's globals. It installs its Interaction in the
+// library's copy with vorta_host_attach and works the library's forms
+// through the FormDriver it gets back, whose code runs on the library's copy.
+//
+// Entry points, all plain C symbols (the system's exports used the 32-bit
+// register convention, which x86-64 does not have; every export here takes
+// the C calling convention with the arguments in the same positions):
+//   void DBSync(void* ignored, vorta::Connection* hostHandle, void* ignored2);
+//   void LibExit();
+//   void <screen export>(void* ignored, bool modal);
+//   vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction);
+//   const vorta::ExportEntry* vorta_own_exports(size_t* count);
+#include <cstddef>
+#include <string>
+
+namespace vorta {
+
+class Connection;
+class Interaction;
+class TForm;
+struct ExportEntry;
+
+// The host's hands on the library's forms. Commands are the console's
+// command language (see host/README.md); the driver runs them as a person
+// would, so errors reach the library's application-wide handler.
+class FormDriver {
+ public:
+  // The form as text: caption, controls with their values, grids as tables.
+  virtual std::string Describe(TForm& form) = 0;
+  // Runs one command on the form; "" when done, else why it could not run.
+  virtual std::string Execute(TForm& form, const std::string& command) = 0;
+  // The form the person works in now; nullptr when no form is showing.
+  virtual TForm* ActiveForm() = 0;
+  // Whether `form` is still showing (a closed non-modal form may be freed).
+  virtual bool Showing(const TForm* form) = 0;
+
+ protected:
+  ~FormDriver() = default;
+};
+
+using DBSyncFn = void(void* ignored, Connection* hostHandle, void* ignored2);
+using LibExitFn = void();
+using ScreenExportFn = void(void* ignored, bool modal);
+using HostAttachFn = FormDriver*(Interaction* interaction);
+using OwnExportsFn = const ExportEntry*(size_t* count);
+
+// Library side: installs the host's interaction and answers the driver.
+FormDriver* AttachHost(Interaction* interaction);
+
+}  // namespace vorta

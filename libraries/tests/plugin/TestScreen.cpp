@@ -1,0 +1,85 @@
+// A plug-in of the tests only: one screen export of the shape of the
+// system's (ignored, modal flag), showing a small form that types, asks,
+// writes a row and lists the rows, so that the host can be run end to end.
+#include <array>
+
+#include "frame/U_Library.h"
+#include "libraries/shell/Shell.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Tela_Teste : public TForm {
+ public:
+  explicit TF_Tela_Teste(TComponent* owner) : TForm(owner) {
+    Caption = "Tela de teste";
+    Q_Lista = make<TQuery>(this, "Q_Lista");
+    Q_Lista->DatabaseName = "Data_Base";
+    Q_Lista->SQL.Add(
+        "SELECT NUMERO, CARACTER FROM VORTA.CLAUSULA_IN WHERE CHAVE = 99 ORDER BY NUMERO");
+    DS_Lista = make<TDataSource>(this, "DS_Lista");
+    DS_Lista->SetDataSet(Q_Lista);
+    auto* label = make<TLabel>(this, "Label1", this);
+    label->Caption = "Nome";
+    Edit_Nome = make<TEdit>(this, "Edit_Nome", this);
+    B_Grava = make<TButton>(this, "B_Grava", this);
+    B_Grava->Caption = "Grava";
+    B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+    B_Sair = make<TButton>(this, "B_Sair", this);
+    B_Sair->Caption = "Sair";
+    B_Sair->OnClick = [this](TObject*) { Close(); };
+    Grid = make<TDBGrid>(this, "Grid", this);
+    Grid->SetDataSource(DS_Lista);
+  }
+
+  void FormShow(TObject* Sender) override {
+    TForm::FormShow(Sender);
+    Q_Lista->Open();
+  }
+
+  void B_GravaClick(TObject*) {
+    if (Trim(Edit_Nome->Text()).empty()) {
+      MessageDlg("Informe o nome.", mtWarning, {mbOK}, 0);
+      Abort();
+    }
+    if (MessageDlg("Gravar " + Edit_Nome->Text() + "?", mtConfirmation, mbYesNo, 0) != mrYes)
+      return;
+    TQuery q;
+    q.DatabaseName = "Data_Base";
+    q.SQL.Add(
+        "INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (99, :numero, :nome)");
+    q.ParamByName("numero").SetAsInteger(Q_Lista->RecordCount() + 1);
+    q.ParamByName("nome").SetAsString(Edit_Nome->Text());
+    q.ExecSQL();
+    Q_Lista->Close();
+    Q_Lista->Open();
+    Edit_Nome->Clear();
+  }
+
+  TQuery* Q_Lista{};
+  TDataSource* DS_Lista{};
+  TEdit* Edit_Nome{};
+  TButton* B_Grava{};
+  TButton* B_Sair{};
+  TDBGrid* Grid{};
+};
+
+TF_Tela_Teste* F_Tela_Teste = nullptr;
+
+}  // namespace vorta
+
+LIB_EXPORT void ex_tela_teste(void*, bool modal) { vorta::ExecutaForm(vorta::F_Tela_Teste, modal); }
+
+namespace {
+
+const vorta::ExportEntry kOwnExports[] = {
+    {"ex_tela_teste", reinterpret_cast<void*>(&ex_tela_teste)},
+};
+
+__attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }
+
+}  // namespace

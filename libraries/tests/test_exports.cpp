@@ -1,0 +1,130 @@
+// The built plug-in libraries, loaded as the host loads them.
+#include <dlfcn.h>
+#include <elf.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/TestDatabase.h"
+#include "libraries/shell/HostGlue.h"
+#include "platform/core/Exceptions.h"
+#include "platform/os/Exports.h"
+#include "platform/ui/ScriptedInteraction.h"
+
+namespace vorta {
+namespace {
+
+const char* const kLibraries[] = {PATCH_VENDAS_PATH, PATCH_ENTRADAS_PATH, PATCH_PECUARIA_PATH,
+                                  TEST_PLUGIN_PATH};
+
+// The functions a shared object exports: its defined global symbols of the
+// dynamic symbol table, read from the file.
+std::set<std::string> ExportedFunctions(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto* eh = reinterpret_cast<const Elf64_Ehdr*>(file.data());
+  const auto* sections = reinterpret_cast<const Elf64_Shdr*>(file.data() + eh->e_shoff);
+  std::set<std::string> names;
+  for (int i = 0; i < eh->e_shnum; ++i) {
+    if (sections[i].sh_type != SHT_DYNSYM) continue;
+    const char* strings = file.data() + sections[sections[i].sh_link].sh_offset;
+    const auto* syms = reinterpret_cast<const Elf64_Sym*>(file.data() + sections[i].sh_offset);
+    for (size_t s = 0; s < sections[i].sh_size / sizeof(Elf64_Sym); ++s)
+      if (syms[s].st_shndx != SHN_UNDEF && ELF64_ST_BIND(syms[s].st_info) != STB_LOCAL &&
+          ELF64_ST_TYPE(syms[s].st_info) == STT_FUNC)
+        names.insert(strings + syms[s].st_name);
+  }
+  return names;
+}
+
+bool IsEntryPoint(const std::string& name) {
+  for (const char* prefix : {"ex_", "Ex_", "executa_"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+class Library {
+ public:
+  explicit Library(const char* path) : handle_(dlopen(path, RTLD_NOW | RTLD_LOCAL)) {
+    if (!handle_) ADD_FAILURE() << dlerror();
+  }
+  ~Library() {
+    if (handle_) dlclose(handle_);
+  }
+  template <class Fn>
+  Fn* get(const char* name) {
+    return reinterpret_cast<Fn*>(handle_ ? dlsym(handle_, name) : nullptr);
+  }
+  ExportTable table() {
+    size_t count = 0;
+    const ExportEntry* entries = get<OwnExportsFn>("vorta_own_exports")(&count);
+    return {entries, count};
+  }
+
+ private:
+  void* handle_;
+};
+
+TEST(LibraryExportsTest, TableAndSymbolsAgree) {
+  for (const char* path : kLibraries) {
+    SCOPED_TRACE(path);
+    std::set<std::string> exported = ExportedFunctions(path);
+    // Only the entry points: the platform and the frame inside stay hidden.
+    for (const std::string& name : exported)
+      EXPECT_TRUE(IsEntryPoint(name) || name == "DBSync" || name == "LibExit" ||
+                  name.rfind("vorta_", 0) == 0 || name == "_init" || name == "_fini")
+          << name;
+    Library lib(path);
+    std::set<std::string> inTable;
+    for (const ExportEntry& e : lib.table()) {
+      inTable.insert(e.Name);
+      EXPECT_EQ(lib.get<void>(e.Name), e.Address) << e.Name;
+    }
+    for (const std::string& name : exported) {
+      if (!IsEntryPoint(name)) continue;
+      EXPECT_TRUE(inTable.count(name)) << name << " is not in the table";
+    }
+  }
+  EXPECT_TRUE(ExportedFunctions(TEST_PLUGIN_PATH).count("ex_tela_teste"));
+}
+
+TEST(LibraryExportsTest, DBSyncTakesTheSessionRowsOfTheHostsConnection) {
+  for (const char* path : kLibraries) {
+    SCOPED_TRACE(path);
+    TestDatabase db;
+    db.exec(
+        "INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, "
+        "'2')");
+    db.exec("INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('MINHA', 1, 'x')");
+    ScriptedInteraction ui;
+    Library lib(path);
+    ASSERT_NE(lib.get<HostAttachFn>("vorta_host_attach")(&ui), nullptr);
+    lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+    EXPECT_EQ(db.count("VORTA.VORTA_SESSION"), 1);
+    EXPECT_EQ(db.count("VORTA.VORTA_SESSION", "NAME = 'MINHA'"), 1);
+    // Synchronising again finds no rows and is no error.
+    lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+    lib.get<LibExitFn>("LibExit")();
+  }
+}
+
+TEST(LibraryExportsTest, DBSyncPassesADatabaseFailureToTheHost) {
+  TestDatabase db;
+  db.exec("DROP TABLE VORTA.VORTA_SESSION");
+  Library lib(PATCH_VENDAS_PATH);
+  try {
+    lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+    ADD_FAILURE() << "DBSync did not fail";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("VORTA_SESSION"), std::string::npos) << e.what();
+  }
+  lib.get<LibExitFn>("LibExit")();
+}
+
+}  // namespace
+}  // namespace vorta

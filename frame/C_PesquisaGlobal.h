@@ -1,0 +1,81 @@
+#pragma once
+// The first search dialog: the caller writes the dialog's query itself (its
+// SQL filters with the parameter :WordSearch), the clerk narrows the rows by
+// a typed text and picks one. Also here: OrdenaGridPorTitulo, the title-click
+// sort of any TDBGrid over a TQuery, which this dialog and other screens use.
+//
+//   F_PesquisaGlobal->Query->SQL.Clear();
+//   F_PesquisaGlobal->Query->SQL.Add("select codigo, nome from t where upper(nome) like
+//   :wordsearch"); F_PesquisaGlobal->ResultField = 1; F_PesquisaGlobal->WordSearch = true; Variant
+//   codigo = F_PesquisaGlobal->Open();   // Null when cancelled
+#include <string>
+#include <vector>
+
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+// Whether a search dialog offers its search panel.
+enum pgStyle { pgSingle, pgWordSearch };
+
+class TF_PesquisaGlobal : public TForm {
+ public:
+  explicit TF_PesquisaGlobal(TComponent* owner);
+
+  TQuery* Query{};
+  TDataSource* DataSource1{};
+  TToolBar* ToolBar1{};
+  TSpeedButton* B_OK{};
+  TSpeedButton* B_Cancela{};
+  TSpeedButton* B_Tabela{};
+  TPanel* Panel1{};
+  TEdit* Word_Search{};
+  TSpeedButton* B_Pesquisa{};
+  TRadioButton* RadioConteudo{};
+  TRadioButton* RadioIniciado{};
+  TRadioButton* RadioFinalizado{};
+  TDBGrid* DBGrid1{};
+  TPopupMenu* PopupMenu1{};
+  TMenuItem* Pesquisar1{};
+  TMenuItem* OK1{};
+  TMenuItem* Cancela1{};
+  TPopupMenu* PopupMenu2{};
+  TMenuItem* Localizar1{};
+
+  int ResultField = 1;           // 1-based column returned by Open
+  bool WordSearch = false;       // search panel wanted
+  std::vector<Variant> Results;  // every column of the chosen row
+  TForm* TableForm = nullptr;
+
+  // Shows the dialog modally; the ResultField column of the chosen row, or
+  // Null when the clerk cancels. The query is closed afterwards.
+  Variant Open();
+  // A column (1-based) of the row chosen last; Null when there is none.
+  Variant GetResults(int Column) const;
+
+  void FormShow(TObject* Sender) override;
+  virtual void B_OKClick(TObject* Sender);
+  virtual void B_CancelaClick(TObject* Sender);
+  virtual void B_PesquisaClick(TObject* Sender);
+  virtual void Localizar1Click(TObject* Sender);
+  virtual void DBGrid1DblClick(TObject* Sender);
+  virtual void DBGrid1TitleClick(TColumn* Column);
+
+ private:
+  void DefineParametro();
+};
+
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+
+// Sorts the grid's query by the clicked column; clicking the same column
+// again turns ascending into descending and back. The query's parameters
+// keep their values. When the new statement fails, "Erro no filtro!" is
+// shown, the old statement is reopened and the action aborts silently.
+void OrdenaGridPorTitulo(TDBGrid* Grid, TColumn* Column);
+
+}  // namespace vorta

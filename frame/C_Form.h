@@ -1,0 +1,29 @@
+#pragma once
+// The first-generation screen with a leave button: Esc anywhere clicks
+// "&Sair", and Enter moves through the fields as Tab does.
+#include "frame/C_Global_Form.h"
+#include "platform/ui/Menus.h"
+
+namespace vorta {
+
+// Enter as Tab, for a form's key preview: in a TDBGrid the selected column
+// moves one to the right (from the last back to the first) and the key goes
+// on to the grid; in a memo, when `memoKeepsEnter`, the key goes on and the
+// memo breaks the line; anywhere else the key is swallowed and the focus
+// moves to the next control in tab order. Keys other than Enter pass.
+void EnterComoTab(TForm& form, TChar& Key, bool memoKeepsEnter);
+
+class TF_Single_Form : public TF_Global_Form {
+ public:
+  explicit TF_Single_Form(TComponent* owner);
+
+  TSpeedButton* B_Sair;
+  TPopupMenu* PopupMenu3;
+  TMenuItem* Sair1;
+
+  virtual void Sair1Click(TObject* Sender);
+  void FormCreate(TObject* Sender) override;
+  void FormKeyPress(TObject* Sender, TChar& Key) override;
+};
+
+}  // namespace vorta

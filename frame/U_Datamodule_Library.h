@@ -1,0 +1,44 @@
+#pragma once
+// The library's one shared data module: the database "Data_Base" that every
+// query of the library names, the translation dispatcher of the screens and
+// the grid pack's localizer with its translation file.
+#include <string>
+
+#include "platform/i18n/Localizer.h"
+#include "platform/ui/DataModule.h"
+
+namespace vorta {
+
+class TDatabase;
+class TsiLangDispatcher;
+
+class TDataModule_Library : public TDataModule {
+ public:
+  explicit TDataModule_Library(TComponent* owner);
+
+  TsiLangDispatcher* siLangDispatcher_Main;  // the library's dispatcher, not owned
+  TDatabase* Database1;
+  ::vorta::cxLocalizer cxLocalizer;
+
+  virtual void DataModuleCreate(TObject* Sender);
+  // Prepares a session the module opened itself (the host's session, attached
+  // through DBSync, already carries role, language settings and company).
+  virtual void Database1AfterConnect(TObject* Sender);
+  // Makes `Empresa` the session's current company.
+  void SetEmpresa(double Empresa);
+
+  // Loads a localizer file, choosing its second language (or the only one);
+  // a missing file leaves the localizer inactive. The create handler passes
+  // the file beside the host's executable.
+  void CarregaTraducaoGrid(const std::string& path);
+};
+
+extern TDataModule_Library* DataModule_Library;
+
+// The password of the application role VORTA_USER: a setting of the
+// installation, read from the environment variable VORTA_ROLE_PASSWORD, else
+// from the key store (key "Software\Corvella\Vorta", value "RolePassword").
+// Empty when neither holds it. Never shown or logged.
+std::string SenhaPapelAplicacao();
+
+}  // namespace vorta

@@ -1,0 +1,323 @@
+#include "frame/C_EntryGrid2.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
+
+TMenuItem* Item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
+                const char* shortcut) {
+  auto* item = make<TMenuItem>(form, name);
+  item->Caption = caption;
+  if (*shortcut) item->ShortCut = TextToShortCut(shortcut);
+  menu->Add(item);
+  return item;
+}
+
+TMenuItem* Separador(TForm* form, TPopupMenu* menu, const char* name) {
+  auto* item = make<TMenuItem>(form, name);
+  item->Caption = "-";
+  menu->Add(item);
+  return item;
+}
+
+// Frees a form when the scope ends, also on failure.
+struct FreeOnExit {
+  TComponent* form;
+  ~FreeOnExit() {
+    if (form) form->Free();
+  }
+};
+
+}  // namespace
+
+// ---- shared routines ---------------------------------------------------------------
+
+TDireitos LeDireitos() {
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.SetText(
+      "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, "
+      "NVL(vorta.pkg_vorta.get_NO_UPDATE,0) NO_UPDATE, "
+      "NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL");
+  query->Open();
+  TDireitos d;
+  d.NO_Insert = query->FieldByName("NO_INSERT")->AsFloat() == 1;
+  d.NO_Update = query->FieldByName("NO_UPDATE")->AsFloat() == 1;
+  d.NO_Delete = query->FieldByName("NO_DELETE")->AsFloat() == 1;
+  return d;
+}
+
+std::vector<TParameterValue> GuardaParametros(const TQuery& query) {
+  std::vector<TParameterValue> values;
+  for (int i = 0; i < query.Params.Count(); ++i) {
+    const TParam& p = query.Params[i];
+    values.push_back({p.Value(), p.Name(), p.DataType()});
+  }
+  return values;
+}
+
+void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& values) {
+  for (const TParameterValue& v : values) {
+    if (TParam* p = query.Params.FindParam(v.Name)) {
+      p->SetDataType(static_cast<TFieldType>(v.DataType));
+      p->SetValue(v.Value);
+    }
+  }
+}
+
+TCursorEspera::TCursorEspera() { Screen().Cursor = crHourGlass; }
+TCursorEspera::~TCursorEspera() { Screen().Cursor = crDefault; }
+
+// ---- the form ----------------------------------------------------------------------
+
+TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner) {
+  Width = 630;
+  Height = 341;
+  KeyPreview = true;
+
+  Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
+  Panel_ToolBar->Align = alTop;
+  Panel_ToolBar->Color = clWhite;
+  Panel_TopToolBar = make<TPanel>(this, "Panel_TopToolBar", Panel_ToolBar);
+  Panel_TopToolBar->Color = clWhite;
+  ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
+  ToolBar1->ButtonWidth = 67;
+  ToolBar1->ButtonHeight = 26;
+  Bevel_Panel = make<TBevel>(this, "Bevel_Panel", Panel_ToolBar);
+
+  auto button = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = make<TSpeedButton>(this, name, ToolBar1);
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->Flat = true;
+    return b;
+  };
+  B_Novo = button("B_Novo", "&Novo", "Cria um novo registro");
+  B_Altera = button("B_Altera", "&Altera", "Altera o registro corrente");
+  B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
+  B_Exclui = button("B_Exclui", "&Exclui", "Exclui o registro corrente");
+  B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
+  B_Filtro = button("B_Filtro", "&Filtro", "Filtra os dados");
+  B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
+  B_Print = button("B_Print", "&Imprime", "Imprime relatório de conferência");
+  B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
+  B_Print->SetEnabled(false);
+  B_Sair = button("B_Sair", "&Sair", "Fechar a tela");
+  B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Novo1 = Item(this, PopupMenu1, "Novo1", "&Novo", "Ins");
+  Novo1->OnClick = [this](TObject* s) { Novo1Click(s); };
+  Altera1 = Item(this, PopupMenu1, "Altera1", "&Altera", "Alt+Enter");
+  Altera1->OnClick = [this](TObject* s) { Altera1Click(s); };
+  Exclui1 = Item(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
+  N1 = Separador(this, PopupMenu1, "N1");
+  Filtro1 = Item(this, PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
+  Filtro1->OnClick = [this](TObject* s) { Filtro1Click(s); };
+  Imprime1 = Item(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
+  Imprime1->OnClick = [this](TObject* s) { Imprime1Click(s); };
+  N2 = Separador(this, PopupMenu1, "N2");
+  Sair1 = Item(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
+  Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
+  PopupMenu = PopupMenu1;
+}
+
+void TF_EntryGrid2::FormCreate(TObject* Sender) {
+  TForm::FormCreate(Sender);
+  PermiteLogAuditoria = true;
+}
+
+void TF_EntryGrid2::FormShow(TObject* Sender) {
+  TForm::FormShow(Sender);
+  if (!MainTableFiltro) MainTableFiltro = MainTable;
+  if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQL.Text();
+  Application().ProcessMessages();
+
+  TDireitos d = LeDireitos();
+  NO_Insert = d.NO_Insert;
+  NO_Update = d.NO_Update;
+  NO_Delete = d.NO_Delete;
+  B_Novo->SetEnabled(!NO_Insert);
+  B_Exclui->SetEnabled(!NO_Delete);
+  B_Altera->Caption = NO_Update ? "&Visualiza" : "&Altera";
+  Novo1->Enabled = B_Novo->Enabled();
+  Altera1->Enabled = B_Altera->Enabled();
+  Exclui1->Enabled = B_Exclui->Enabled();
+
+  if (MainTable) MainTable->Open();
+}
+
+void TF_EntryGrid2::FormDestroy(TObject* Sender) {
+  TForm::FormDestroy(Sender);
+  if (MainTable) MainTable->Close();
+}
+
+void TF_EntryGrid2::FormKeyPress(TObject* Sender, TChar& Key) {
+  TForm::FormKeyPress(Sender, Key);
+  if (Key == VK_RETURN) {
+    Key = 0;
+    SelectNext(ActiveControl(), true, true);
+  }
+}
+
+void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicao) {
+  TQuery* query = MainTableFiltro ? MainTableFiltro : MainTable;
+  if (!query) return;
+  std::string antes = query->SQL.Text();
+
+  auto* dialog = make<TF_FiltroGlobal>(&Application(), "F_FiltroGlobal");
+  F_FiltroGlobal = dialog;
+  struct Forget {
+    ~Forget() { F_FiltroGlobal = nullptr; }
+  } forget;
+  FreeOnExit guard{dialog};
+  dialog->SQL_MAINTABLE = SQL_INICIAL_Filtro;
+  dialog->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
+  dialog->CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
+  dialog->ListFieldOrderSelect->Items.SetCommaText(ULTIMO_ORDER_BY_Filtro);
+
+  std::string novo = dialog->Filtro(query, oculto);
+
+  std::vector<TParameterValue> parametros(
+      dialog->ParametersValues.begin(),
+      dialog->ParametersValues.begin() +
+          std::min<size_t>(dialog->ParametersCount, dialog->ParametersValues.size()));
+  std::string criterio = dialog->MemoWhere->Text();
+  std::string ordem = dialog->ListFieldOrderSelect->Items.CommaText();
+  std::string extra = dialog->CONDICAO_EXTRA;
+
+  // The criterion's values are parameters, so the same text with other
+  // values is still a new filter.
+  bool mesmosValores = true;
+  for (const TParameterValue& p : parametros) {
+    TParam* atual = query->Params.FindParam(p.Name);
+    if (!atual || !(atual->Value() == p.Value)) mesmosValores = false;
+  }
+  if (SameText(novo, antes) && mesmosValores) return;
+
+  ULTIMO_CRITERIO_Filtro = criterio;
+  ULTIMO_ORDER_BY_Filtro = ordem;
+  if (condicao) ULTIMA_CONDICAO_EXTRA = extra;
+  TCursorEspera espera;
+  query->SQL.SetText(novo);
+  RestauraParametros(*query, parametros);
+  query->Open();
+}
+
+void TF_EntryGrid2::B_FiltroClick(TObject*) { Filtra(false, nullptr); }
+
+void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao) { Filtra(true, &Condicao); }
+
+void TF_EntryGrid2::B_PrintClick(TObject*) {
+  // The grid listing (F_Listagem for Grid, F_Listagem5 for the grid views)
+  // is called here once its unit is part of the frame.
+}
+
+void TF_EntryGrid2::B_AlteraClick(TObject*) {}
+void TF_EntryGrid2::B_ExcluiClick(TObject*) {}
+void TF_EntryGrid2::B_SairClick(TObject*) { Close(); }
+void TF_EntryGrid2::Novo1Click(TObject*) { B_Novo->Click(); }
+void TF_EntryGrid2::Altera1Click(TObject*) { B_Altera->Click(); }
+void TF_EntryGrid2::Exclui1Click(TObject*) { B_Exclui->Click(); }
+void TF_EntryGrid2::Filtro1Click(TObject*) { B_Filtro->Click(); }
+void TF_EntryGrid2::Imprime1Click(TObject*) { B_Print->Click(); }
+void TF_EntryGrid2::Sair1Click(TObject*) { B_Sair->Click(); }
+
+void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
+  // The key column is written into the statement: only a plain column name.
+  static const std::regex kIdentificador("[A-Za-z_][A-Za-z0-9_$#]*");
+  if (!std::regex_match(pChaveUnica, kIdentificador))
+    throw Exception("Nome de coluna inválido: " + pChaveUnica);
+
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.Add("SELECT * FROM ( " + SQL_INICIAL_Filtro + " )");
+  query->SQL.Add(" WHERE " + pChaveUnica + " = :pChaveUnica");
+  for (int i = 0; i < query->Params.Count(); ++i) {
+    TParam& p = query->Params[i];
+    if (SameText(p.Name(), "pChaveUnica")) {
+      TField* key = MainTable->FieldByName(pChaveUnica);
+      p.SetDataType(key->DataType());
+      p.SetValue(key->Value());
+    } else if (i < MainTable->Params.Count()) {
+      p.SetDataType(MainTable->Params[i].DataType());
+      p.SetValue(MainTable->Params[i].Value());
+    }
+  }
+  query->Open();
+  if (query->IsEmpty()) return;
+
+  TUpdateSQL* update = MainTable->UpdateObject;
+  if (!update) throw Exception("A consulta não tem objeto de atualização");
+  std::string anterior = update->ModifySQL.Text();
+  struct Restore {
+    TUpdateSQL* update;
+    const std::string& text;
+    ~Restore() { update->ModifySQL.SetText(text); }
+  } restore{update, anterior};
+  // A statement that writes nothing: the row only takes the database's values.
+  update->ModifySQL.SetText("UPDATE DUAL SET DUMMY = DUMMY");
+  MainTable->Edit();
+  MainTable->CopyFieldsByPosition(*query);
+  MainTable->Post();
+  if (MainTable->CachedUpdates) {
+    MainTable->ApplyUpdates();
+    MainTable->CommitUpdates();
+  }
+}
+
+namespace {
+
+// Sorts a grid's query by a column: cuts the text at the ORDER BY marker (or
+// wraps it once as a sub-select) and appends the marker and the ordering.
+void OrdenaPorTitulo(TColumn* Column, bool alterna) {
+  TCursorEspera espera;
+  TField* field = Column ? Column->Field() : nullptr;
+  if (!field) return;
+  auto* query = dynamic_cast<TQuery*>(field->DataSet());
+  if (!query) return;
+  std::string campo = CampoEntreAspas(field->FieldName());
+  std::string text = query->SQL.Text();
+  std::string::size_type marca = text.find(kMarcaOrderBy);
+
+  std::string direcao;
+  if (alterna)
+    direcao = text.find("ORDER BY " + campo + " ASC /* ORDER ASC */") != std::string::npos
+                  ? " DESC /* ORDER DESC */"
+                  : " ASC /* ORDER ASC */";
+
+  std::vector<TParameterValue> parametros = GuardaParametros(*query);
+  query->SQL.SetText(marca != std::string::npos ? text.substr(0, marca)
+                                                : "SELECT * FROM (" + text + ") X");
+  query->SQL.Add(kMarcaOrderBy);
+  query->SQL.Add("ORDER BY " + campo + direcao);
+  RestauraParametros(*query, parametros);
+  query->Open();
+
+  if (auto* lista = dynamic_cast<TF_EntryGrid2*>(query->Owner());
+      lista && lista->MainTableFiltro == query)
+    lista->ULTIMO_ORDER_BY_Filtro = campo;
+}
+
+}  // namespace
+
+void TF_EntryGrid2::OnCliqueTitulo(TColumn* Column) { OrdenaPorTitulo(Column, true); }
+
+void CliqueTituloGrid(TColumn* Column) { OrdenaPorTitulo(Column, false); }
+
+}  // namespace vorta

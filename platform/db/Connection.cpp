@@ -177,7 +177,7 @@ Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInf
       lock_(sqlite3_db_mutex(connection.db_)) {}
 
 Cursor::~Cursor() {
-  sqlite3_finalize(stmt_);
+  connection_.Recycle(stmt_);
   if (locked_) sqlite3_mutex_leave(lock_);
 }
 
@@ -288,6 +288,7 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
 
 Connection::~Connection() {
   cache_.reset();
+  FinalizeIdle();
   if (db_) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
@@ -325,6 +326,29 @@ void Connection::Exec(const char* sql) {
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
   sqlite3_free(err);
   if (rc != SQLITE_OK) Fail(rc, nullptr);
+}
+
+sqlite3_stmt* Connection::Acquire(const std::string& sql) {
+  auto it = idle_.find(sql);
+  if (it == idle_.end()) return Prepare(sql);
+  sqlite3_stmt* stmt = it->second;
+  idle_.erase(it);
+  return stmt;
+}
+
+void Connection::Recycle(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  // A few dozen statements cover a screen's queries; past that, keep none
+  // rather than track which were used last.
+  constexpr size_t kMaxIdle = 64;
+  if (idle_.size() >= kMaxIdle || !idle_.emplace(sqlite3_sql(stmt), stmt).second)
+    sqlite3_finalize(stmt);
+}
+
+void Connection::FinalizeIdle() {
+  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+  idle_.clear();
 }
 
 sqlite3_stmt* Connection::Prepare(const std::string& sql) {
@@ -440,7 +464,7 @@ StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
 StatementResult Connection::RunTranslated(const oracle::Translation& tr, const BindValues& binds) {
   StatementResult result;
   auto runOne = [&](const std::string& sql, bool first) {
-    sqlite3_stmt* stmt = Prepare(sql);
+    sqlite3_stmt* stmt = Acquire(sql);
     try {
       Bind(stmt, tr, binds);
       int cols = sqlite3_column_count(stmt);
@@ -455,10 +479,10 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
       if (rc != SQLITE_DONE) Fail(rc, &tr);
       if (cols == 0) result.RowsAffected += sqlite3_changes64(db_);
     } catch (...) {
-      sqlite3_finalize(stmt);
+      Recycle(stmt);
       throw;
     }
-    sqlite3_finalize(stmt);
+    Recycle(stmt);
   };
   if (tr.MoreSql.empty()) {
     runOne(tr.Sql, true);
@@ -477,11 +501,11 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
   const oracle::Translation& tr = cache_->Get(oracleSql);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
-  sqlite3_stmt* stmt = Prepare(tr.Sql);
+  sqlite3_stmt* stmt = Acquire(tr.Sql);
   try {
     Bind(stmt, tr, binds);
   } catch (...) {
-    sqlite3_finalize(stmt);
+    Recycle(stmt);
     throw;
   }
   int cols = sqlite3_column_count(stmt);
@@ -506,6 +530,7 @@ void Connection::RunDdl(const oracle::Translation& tr) {
   if (rc != SQLITE_DONE) Fail(rc, &tr);
   catalog_->Clear();
   cache_->Clear();
+  FinalizeIdle();
   if (temporary) {
     // Every connection creates its own copy of a global temporary table.
     stmt = Prepare(std::string("INSERT OR IGNORE INTO ") + kTempTablesTable + " (DDL) VALUES (?1)");

@@ -160,6 +160,11 @@ class Connection {
   void RunDdl(const oracle::Translation& tr);
   void CreateSequence(const std::string& name, long long start, long long increment);
   sqlite3_stmt* Prepare(const std::string& sql);
+  // A statement for engine SQL: an idle one kept from an earlier run, else a
+  // new one. Recycle resets it and keeps it for the next run of the same SQL.
+  sqlite3_stmt* Acquire(const std::string& sql);
+  void Recycle(sqlite3_stmt* stmt);
+  void FinalizeIdle();
   void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
   void Exec(const char* sql);  // engine SQL without binds
   [[noreturn]] void Fail(int rc, const oracle::Translation* tr);
@@ -178,6 +183,7 @@ class Connection {
   std::unique_ptr<oracle::SqlEnvironment> env_;
   std::unique_ptr<CatalogImpl> catalog_;
   std::unique_ptr<oracle::TranslationCache> cache_;
+  std::map<std::string, sqlite3_stmt*, std::less<>> idle_;  // by engine SQL
   std::unique_ptr<BlockHostImpl> host_;
   bool inTransaction_ = false;
   std::map<std::string, Variant> session_;

@@ -567,6 +567,34 @@ TEST_F(DbTest, ManyRowsKeepTheirOwnValuesThroughDeletesAppendsAndCancel) {
   EXPECT_EQ(kept.substr(0, 12), "1;3;4;6;7;9;");
 }
 
+// Statements are kept and run again: each run binds its own values, and a
+// table rebuilt under the same name is read as it now is.
+TEST_F(DbTest, RepeatedStatementsBindAfreshAndFollowSchemaChanges) {
+  auto q = Query("SELECT CODIGO, DESCRICAO FROM VORTA.ITEM WHERE PESSOA = :P ORDER BY CODIGO");
+  auto codes = [&](const Variant& pessoa) {
+    q->Close();
+    q->ParamByName("P").SetValue(pessoa);
+    q->Open();
+    std::string all;
+    for (q->First(); !q->Eof(); q->Next()) all += q->Fields(0)->AsString() + ";";
+    return all;
+  };
+  EXPECT_EQ(codes(Variant(1)), "10;11;");
+  EXPECT_EQ(codes(Variant(2)), "20;");
+  EXPECT_EQ(codes(Variant()), "");
+  BindValues binds{{"P", Variant(1)}};
+  EXPECT_EQ(conn_->Run("SELECT CODIGO FROM VORTA.ITEM WHERE PESSOA = :P", binds).Rows.size(), 2u);
+  binds["P"] = Variant(2);
+  EXPECT_EQ(conn_->Run("SELECT CODIGO FROM VORTA.ITEM WHERE PESSOA = :P", binds).Rows.size(), 1u);
+
+  conn_->Run("DROP TABLE VORTA.ITEM");
+  conn_->Run("CREATE TABLE VORTA.ITEM (CODIGO VARCHAR2(5), PESSOA NUMBER, DESCRICAO DATE)");
+  conn_->Run("INSERT INTO VORTA.ITEM (CODIGO, PESSOA) VALUES ('x', 1)");
+  EXPECT_EQ(codes(Variant(1)), "x;");
+  EXPECT_STREQ(q->Fields(0)->ClassName(), "TStringField");
+  EXPECT_STREQ(q->Fields(1)->ClassName(), "TDateTimeField");
+}
+
 TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   int connects = 0;
   TDatabase own;

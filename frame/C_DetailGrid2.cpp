@@ -1,0 +1,375 @@
+#include "frame/C_DetailGrid2.h"
+
+#include <utility>
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlDireitos =
+    "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, NVL(vorta.pkg_vorta.get_NO_UPDATE,0) "
+    "NO_UPDATE, NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL";
+
+bool Negado(const TQuery& query, const char* coluna) {
+  TField* field = query.FieldByName(coluna);
+  return !field->IsNull() && field->AsFloat() == 1;
+}
+
+TDatabase& BancoDe(TQuery* query) {
+  TDatabase* database = query->Database();
+  if (!database) throw Exception("Database '" + query->DatabaseName + "' not found");
+  return *database;
+}
+
+void SetCaption(TComponent* component, const std::string& property, const std::string& text) {
+  if (auto* control = dynamic_cast<TControl*>(component)) {
+    if (property == "Caption") control->Caption = text;
+    if (property == "Hint") control->Hint = text;
+  } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+    if (property == "Caption") item->Caption = text;
+    if (property == "Hint") item->Hint = text;
+  }
+}
+
+}  // namespace
+
+// ---- TDetailGridBase ------------------------------------------------------------
+
+TDetailGridBase::TDetailGridBase(TComponent* owner) : TForm(owner) {
+  KeyPreview = true;
+
+  Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
+  Panel_ToolBar->Align = alTop;
+  Panel_ToolBar->Color = clWhite;
+  ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
+  ToolBar1->Color = clWhite;
+
+  auto botao = [this](const char* name, const char* caption) {
+    auto* b = make<TSpeedButton>(this, name, ToolBar1);
+    b->Caption = caption;
+    b->Flat = true;
+    b->ShowHint = true;
+    return b;
+  };
+  B_Novo = botao("B_Novo", "&Novo");
+  B_Grava = botao("B_Grava", "&Grava");
+  B_Sair = botao("B_Sair", "&Sair");
+  B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
+  B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+  B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+
+  auto item = [this](TPopupMenu* menu, const char* name, const char* caption, const char* key) {
+    auto* i = make<TMenuItem>(this, name);
+    i->Caption = caption;
+    i->ShortCut = key ? TextToShortCut(key) : scNone;
+    menu->Add(i);
+    return i;
+  };
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Novo1 = item(PopupMenu1, "Novo1", "&Novo", "Ins");
+  Grava1 = item(PopupMenu1, "Grava1", "&Grava", "Ctrl+S");
+  N1 = item(PopupMenu1, "N1", "-", nullptr);
+  Sair1 = item(PopupMenu1, "Sair1", "&Sair", "Esc");
+  Novo1->OnClick = [this](TObject* s) { Novo1Click(s); };
+  Grava1->OnClick = [this](TObject* s) { Grava1Click(s); };
+  Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
+  PopupMenu = PopupMenu1;
+
+  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
+  Adiciona1 = item(PopupMenu2, "Adiciona1", "&Adiciona", "Ins");
+  Modifica1 = item(PopupMenu2, "Modifica1", "&Modifica", "Alt+Enter");
+  Exclui1 = item(PopupMenu2, "Exclui1", "&Exclui", "Ctrl+Del");
+}
+
+TDetailGridBase::~TDetailGridBase() {
+  if (listener_) siLangDispatcher().RemoveListener(listener_);
+}
+
+void TDetailGridBase::UseTranslation(const TsiLang* table) {
+  translation_ = table;
+  auto apply = [this](int language) {
+    translation_->Apply(language, [this](const std::string& component, const std::string& property,
+                                         const std::string& text) {
+      SetCaption(FindComponent(component), property, text);
+    });
+  };
+  apply(siLangDispatcher().ActiveLanguage());
+  if (!listener_) listener_ = siLangDispatcher().AddListener(apply);
+}
+
+void TDetailGridBase::LeDireitos() {
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.Add(kSqlDireitos);
+  query->Open();
+  NO_Insert = Negado(*query, "NO_INSERT");
+  NO_Update = Negado(*query, "NO_UPDATE");
+  NO_Delete = Negado(*query, "NO_DELETE");
+}
+
+void TDetailGridBase::RestauraObjetos() {
+  if (!recorded_) return;
+  OnShow = savedOnShow_;
+  for (const TSavedObject& saved : savedObjects_) {
+    if (saved.SavedClass == "TSpeedButton")
+      static_cast<TSpeedButton*>(saved.SavedObject)->SetEnabled(saved.Enabled);
+    else if (saved.SavedClass == "TMenuItem")
+      static_cast<TMenuItem*>(saved.SavedObject)->Enabled = saved.Enabled;
+    else if (saved.SavedClass == "TDBGrid")
+      static_cast<TDBGrid*>(saved.SavedObject)->ReadOnly = saved.ReadOnly;
+  }
+  savedObjects_.clear();
+  recorded_ = false;
+}
+
+void TDetailGridBase::MostraModal() {
+  ShowModal();
+  if (MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert))
+    MainTable->Cancel();
+}
+
+void TDetailGridBase::NovoRegistro(TQuery* Query) {
+  LeDireitos();
+  RestauraObjetos();
+  MainTable = Query;
+  saveObjectsNow_ = false;
+  Novo();
+  MostraModal();
+}
+
+void TDetailGridBase::AlteraRegistro(TQuery* Query) {
+  MainTable = Query;
+  LeDireitos();
+  if (!OnShow) OnShow = savedOnShow_;
+  if (NO_Update) saveObjectsNow_ = true;
+  Altera();
+  MostraModal();
+}
+
+void TDetailGridBase::Novo() { MainTable->Insert(); }
+
+void TDetailGridBase::Altera() { MainTable->Edit(); }
+
+void TDetailGridBase::Cancela() { MainTable->CancelUpdates(); }
+
+void TDetailGridBase::Grava() { GravaTransacao(); }
+
+void TDetailGridBase::GravaTransacao() {
+  TDatabase& database = BancoDe(MainTable);
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    MainTable->Post();
+    MainTable->ApplyUpdates();
+    if (OnCommit) OnCommit(false);
+    // Also ends a transaction the descendant opened before the save.
+    if (database.InTransaction()) database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    // The cache keeps the clerk's changes: correct them and save again.
+    Altera();
+    throw;
+  }
+  MainTable->CommitUpdates();
+}
+
+void TDetailGridBase::ExcluiTransacao(TQuery* Query) {
+  MainTable = Query;
+  TDatabase& database = BancoDe(MainTable);
+  if (!database.InTransaction()) database.StartTransaction();
+  try {
+    MainTable->Delete();
+    MainTable->ApplyUpdates();
+    if (OnCommit) OnCommit(true);
+    if (database.InTransaction()) database.Commit();
+  } catch (...) {
+    if (database.InTransaction()) database.Rollback();
+    Cancela();  // the deleted row comes back
+    throw;
+  }
+  MainTable->CommitUpdates();
+}
+
+void TDetailGridBase::ExecutaOnExit() {
+  TWinControl* edit = ActiveControl();
+  if (!edit || !edit->InheritsFrom("TDBEdit")) return;
+  TNotifyEvent handler = std::move(edit->OnExit);
+  edit->OnExit = nullptr;
+  auto devolve = [&] {
+    edit->OnExit = handler;
+    if (ActiveControl() != edit && edit->CanFocus()) edit->SetFocus();
+  };
+  try {
+    SetActiveControl(nullptr);  // the edit writes its text into the field
+    if (handler) handler(edit);
+  } catch (...) {
+    edit->OnExit = handler;
+    throw;
+  }
+  devolve();
+}
+
+void TDetailGridBase::PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta) {
+  if (!MainTable->CachedUpdates) return;
+  if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return;
+  switch (MessageDlg(pergunta, mtConfirmation, mbYesNoCancel)) {
+    case mrYes:
+      try {
+        Grava();
+      } catch (...) {
+        // A failed save keeps the form open; the error goes on to be shown.
+        Action = caNone;
+        SetModalResult(mrNone);
+        throw;
+      }
+      break;
+    case mrNo:
+      Cancela();
+      break;
+    default:
+      Action = caNone;
+      break;
+  }
+}
+
+void TDetailGridBase::FormCreate(TObject* Sender) {
+  TForm::FormCreate(Sender);
+  OnCommit = [](bool) {};
+  savedObjects_.clear();
+  recorded_ = false;
+}
+
+void TDetailGridBase::FormActivate(TObject* Sender) {
+  TForm::FormActivate(Sender);
+  if (!saveObjectsNow_) return;
+  BringToFront();
+  // A second read-only view before the next NovoRegistro would otherwise
+  // record the locked states as the ones to give back.
+  RestauraObjetos();
+  savedOnShow_ = OnShow;
+  OnShow = nullptr;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* component = Components(i);
+    std::string className = component->ClassName();
+    if (className == "TSpeedButton" && component != B_Sair) {
+      auto* button = static_cast<TSpeedButton*>(component);
+      savedObjects_.push_back({component, className, button->Enabled(), false});
+      button->SetEnabled(false);
+    } else if (className == "TMenuItem" && component != Sair1) {
+      auto* menuItem = static_cast<TMenuItem*>(component);
+      savedObjects_.push_back({component, className, menuItem->Enabled, false});
+      menuItem->Enabled = false;
+    } else if (className == "TDBGrid") {
+      auto* grid = static_cast<TDBGrid*>(component);
+      savedObjects_.push_back({component, className, false, grid->ReadOnly});
+      grid->ReadOnly = true;
+    }
+  }
+  recorded_ = true;
+  saveObjectsNow_ = false;
+}
+
+void TDetailGridBase::FormKeyPress(TObject* Sender, TChar& Key) {
+  TForm::FormKeyPress(Sender, Key);
+  if (Key != u'\r') return;
+  TWinControl* focused = ActiveControl();
+  if (auto* grid = dynamic_cast<TDBGrid*>(focused)) {
+    int next = grid->SelectedIndex() + 1;
+    grid->SetSelectedIndex(next < grid->ColumnCount() ? next : 0);
+    return;
+  }
+  if (focused && focused->InheritsFrom("TCustomMemo")) return;
+  Key = 0;
+  SelectNext(focused, true, true);
+}
+
+void TDetailGridBase::B_NovoClick(TObject* Sender) {
+  Grava();
+  Novo();
+  if (OnShow) OnShow(Sender);
+}
+
+void TDetailGridBase::B_GravaClick(TObject*) {
+  Grava();
+  Close();
+}
+
+void TDetailGridBase::B_SairClick(TObject*) { Close(); }
+void TDetailGridBase::Novo1Click(TObject*) { B_Novo->Click(); }
+void TDetailGridBase::Grava1Click(TObject*) { B_Grava->Click(); }
+void TDetailGridBase::Sair1Click(TObject*) { B_Sair->Click(); }
+
+// ---- TF_DetailGrid2 ---------------------------------------------------------------
+
+const TsiLang& TF_DetailGrid2::siLang_F_DetailGrid2() {
+  static const TsiLang table = [] {
+    TsiLang t("siLang_F_DetailGrid2");
+    t.AddCaption("Adiciona1", "&Adiciona", "&Añade", "&Adds");
+    t.AddCaption("Exclui1", "&Exclui", "&Borra", "&Delete");
+    t.AddCaption("Novo1", "&Novo", "&Nuevo", "&New");
+    t.AddCaption("Sair1", "&Sair", "&Salir", "E&xit");
+    return t;
+  }();
+  return table;
+}
+
+TF_DetailGrid2::TF_DetailGrid2(TComponent* owner) : TDetailGridBase(owner) {
+  Width = 535;
+  Height = 245;
+  B_Novo->Hint = "Grava e insere um novo registro";
+  B_Grava->Hint = "Grava e fecha a tela";
+  B_Sair->Hint = "Fechar a tela";
+  UseTranslation(&siLang_F_DetailGrid2());
+}
+
+void TF_DetailGrid2::ExcluiRegistro(TQuery* Query) {
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
+  ExcluiTransacao(Query);
+}
+
+void TF_DetailGrid2::ConsultaRegistro(TQuery* Query) {
+  MainTable = Query;
+  auto habilita = [this](bool enabled) {
+    B_Grava->SetEnabled(enabled);
+    B_Novo->SetEnabled(enabled);
+    Grava1->Enabled = enabled;
+    Novo1->Enabled = enabled;
+  };
+  habilita(false);
+  try {
+    MostraModal();
+  } catch (...) {
+    habilita(true);
+    throw;
+  }
+  habilita(true);
+}
+
+void TF_DetailGrid2::Grava() {
+  ExecutaOnExit();
+  GravaTransacao();
+}
+
+void TF_DetailGrid2::FormShow(TObject* Sender) {
+  TDetailGridBase::FormShow(Sender);
+  if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) {
+    try {
+      FirstTabField->SetFocus();
+    } catch (const Exception&) {
+      // A field that cannot take the focus now only costs the clerk a click.
+    }
+  }
+}
+
+void TF_DetailGrid2::FormClose(TObject* Sender, TCloseAction& Action) {
+  TDetailGridBase::FormClose(Sender, Action);
+  if (!MainTable || NO_Update) return;
+  PerguntaAntesDeFechar(Action, "Dados alterados. Deseja gravar o registro?");
+}
+
+}  // namespace vorta

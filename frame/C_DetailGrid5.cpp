@@ -1,0 +1,162 @@
+#include "frame/C_DetailGrid5.h"
+
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DBGrids.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
+constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
+
+std::string NomeEntreAspas(const std::string& nome) {
+  std::string quoted = "\"";
+  for (char c : nome) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// Editing the SQL rebuilds the parameter list and loses its values; the
+// query must reopen with the values it had.
+struct ValoresDosParametros {
+  explicit ValoresDosParametros(const TParams& params) {
+    for (int i = 0; i < params.Count(); ++i)
+      if (params[i].Bound())
+        kept.emplace_back(params[i].Name(), params[i].DataType(), params[i].Value());
+  }
+  void Devolve(TParams& params) const {
+    for (const auto& [name, type, value] : kept)
+      if (TParam* param = params.FindParam(name)) {
+        param->SetDataType(type);
+        param->SetValue(value);
+      }
+  }
+  std::vector<std::tuple<std::string, TFieldType, Variant>> kept;
+};
+
+}  // namespace
+
+const TsiLang& TF_DetailGrid5::siLang_F_DetailGrid5() {
+  static const TsiLang table = [] {
+    TsiLang t("siLang_F_DetailGrid5");
+    t.AddCaption("B_Novo", "&Novo", "&Nuevo", "&New");
+    t.AddCaption("Novo1", "&Novo", "&Nuevo", "&New");
+    t.AddCaption("B_Sair", "&Sair", "&Salir", "E&xit");
+    t.AddCaption("Sair1", "&Sair", "&Salir", "E&xit");
+    t.AddCaption("Adiciona1", "&Adiciona", "&Añade", "&Adds");
+    t.AddCaption("Exclui1", "&Exclui", "&Borra", "&Delete");
+    t.Add("IDS_0", "Deseja excluir registro?", "Desea borrar el registro?",
+          "Do you delete record?");
+    t.Add("IDS_1", "Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?",
+          "Do you save record?");
+    return t;
+  }();
+  return table;
+}
+
+TF_DetailGrid5::TF_DetailGrid5(TComponent* owner) : TDetailGridBase(owner) {
+  Width = 525;
+  Height = 347;
+  ToolBar1->ButtonWidth = 70;
+  B_Novo->Hint = "Gravar e inserir um registro";
+  B_Grava->Hint = "Gravar e fechar a tela";
+  B_Sair->Hint = "Fechar a janela";
+  Modifica1->ShortCut = TextToShortCut("Enter");
+  UseTranslation(&siLang_F_DetailGrid5());
+}
+
+void TF_DetailGrid5::ExcluiRegistro(TQuery* Query, bool Pergunta, int Retorno) {
+  if (Pergunta) Retorno = MessageDlg(siLang_F_DetailGrid5().Get("IDS_0"), mtConfirmation, mbYesNo);
+  if (Retorno != mrYes) return;
+  ExcluiTransacao(Query);
+}
+
+void TF_DetailGrid5::ConsultaRegistro(TQuery* Query) {
+  MainTable = Query;
+  bool grava = B_Grava->Enabled(), novo = B_Novo->Enabled();
+  bool grava1 = Grava1->Enabled, novo1 = Novo1->Enabled;
+  auto devolve = [&] {
+    B_Grava->SetEnabled(grava);
+    B_Novo->SetEnabled(novo);
+    Grava1->Enabled = grava1;
+    Novo1->Enabled = novo1;
+  };
+  B_Grava->SetEnabled(false);
+  B_Novo->SetEnabled(false);
+  Grava1->Enabled = false;
+  Novo1->Enabled = false;
+  try {
+    MostraModal();
+  } catch (...) {
+    devolve();
+    throw;
+  }
+  devolve();
+}
+
+void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
+  TField* field = Column ? Column->Field() : nullptr;
+  auto* query = field ? dynamic_cast<TQuery*>(field->DataSet()) : nullptr;
+  if (!query) return;
+  // Editing the SQL closes the query and the grid rebuilds its columns.
+  const std::string campo = field->FieldName();
+  TCursor cursor = Screen().Cursor;
+  Screen().Cursor = crHourGlass;
+  try {
+    ValoresDosParametros valores(query->Params);
+    int marca = -1;
+    for (int i = query->SQL.Count() - 1; i > 0; --i)
+      if (query->SQL[i].str().find(kMarcaOrderBy) != std::string::npos) {
+        marca = i;
+        break;
+      }
+    if (marca > 0) {
+      while (query->SQL.Count() > marca) query->SQL.Delete(query->SQL.Count() - 1);
+    } else {
+      query->SQL.Add(kMarcaWhere);
+    }
+    query->SQL.Add(kMarcaOrderBy);
+    query->SQL.Add("ORDER BY " + NomeEntreAspas(campo));
+    valores.Devolve(query->Params);
+    query->Open();
+  } catch (...) {
+    Screen().Cursor = cursor;
+    throw;
+  }
+  Screen().Cursor = cursor;
+}
+
+void TF_DetailGrid5::FormCreate(TObject* Sender) {
+  TDetailGridBase::FormCreate(Sender);
+  FirstTabField = ActiveControl();
+}
+
+void TF_DetailGrid5::FormShow(TObject* Sender) {
+  TDetailGridBase::FormShow(Sender);
+  if (FirstTabField && FirstTabField->CanFocus()) FirstTabField->SetFocus();
+}
+
+void TF_DetailGrid5::FormClose(TObject* Sender, TCloseAction& Action) {
+  TDetailGridBase::FormClose(Sender, Action);
+  if (!MainTable || NO_Update) return;
+  if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) ExecutaOnExit();
+  PerguntaAntesDeFechar(Action, siLang_F_DetailGrid5().Get("IDS_1"));
+}
+
+void TF_DetailGrid5::B_NovoClick(TObject* Sender) {
+  ExecutaOnExit();
+  TDetailGridBase::B_NovoClick(Sender);
+}
+
+void TF_DetailGrid5::B_GravaClick(TObject* Sender) {
+  ExecutaOnExit();
+  TDetailGridBase::B_GravaClick(Sender);
+}
+
+}  // namespace vorta

@@ -1,0 +1,142 @@
+#include "frame/U_Login_Confirmacao.h"
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
+
+TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
+  Caption = "Login";
+
+  Image1 = make<TImage>(this, "Image1", this);
+  Label1 = make<TLabel>(this, "Label1", this);
+  Label1->Caption = "Digite o nome do usuário e a senha";
+  Label2 = make<TLabel>(this, "Label2", this);
+  Label2->Caption = "Usuário";
+  Usuario = make<TEdit>(this, "Usuario", this);
+  Usuario->CharCase = ecUpperCase;
+  Usuario->OnExit = [this](TObject* s) { UsuarioExit(s); };
+  Usuario->OnKeyPress = [this](TObject* s, TChar& k) { UsuarioKeyPress(s, k); };
+  Label3 = make<TLabel>(this, "Label3", this);
+  Label3->Caption = "Senha";
+  Senha = make<TEdit>(this, "Senha", this);
+  Senha->CharCase = ecLowerCase;
+  Senha->PasswordChar = '*';
+  Senha->OnKeyPress = [this](TObject* s, TChar& k) { SenhaKeyPress(s, k); };
+
+  Query1 = make<TQuery>(this, "Query1");
+  Query1->DatabaseName = "Data_Base";
+  Query1->SQL.Add("SELECT /*PRG #4760*/ * FROM DUAL");
+
+  Database_Login = make<TDatabase>(this, "Database_Login");
+  Database_Login->SetDatabaseName("Database_Senha");
+  Database_Login->LoginPrompt = false;
+
+  // Not the form's popup menu: its Enter shortcut would swallow the Enter
+  // that confirms from the password field.
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Ok1 = make<TMenuItem>(this, "Ok1");
+  Ok1->Caption = "Ok";
+  Ok1->ShortCut = TextToShortCut("Enter");
+  PopupMenu1->Add(Ok1);
+  Cancel1 = make<TMenuItem>(this, "Cancel1");
+  Cancel1->Caption = "Cancel";
+  Cancel1->ShortCut = TextToShortCut("Esc");
+  Cancel1->OnClick = [this](TObject* s) { Cancel1Click(s); };
+  PopupMenu1->Add(Cancel1);
+}
+
+void TF_Login_Confirmacao::FormShow(TObject* Sender) {
+  TFilter::FormShow(Sender);
+  Query1->Open();
+}
+
+void TF_Login_Confirmacao::FormActivate(TObject* Sender) {
+  TFilter::FormActivate(Sender);
+  Usuario->SetText(UsuarioAtual());
+}
+
+void TF_Login_Confirmacao::FormClose(TObject* Sender, TCloseAction& Action) {
+  TFilter::FormClose(Sender, Action);
+  Desconecta();
+}
+
+void TF_Login_Confirmacao::FormKeyPress(TObject*, TChar&) {}
+
+void TF_Login_Confirmacao::Desconecta() {
+  Database_Login->Close();
+  Database_Login->Params.SetValue("PASSWORD", "");
+  Senha->SetText("");
+}
+
+void TF_Login_Confirmacao::B_OKClick(TObject*) {
+  try {
+    Query1->Open();
+    Database_Login->Close();
+    TDatabase* principal = Session().FindDatabase("Data_Base");
+    if (principal) {
+      Database_Login->Params = principal->Params;
+      Database_Login->Options = principal->Options;
+      Database_Login->Params.SetValue("SERVER NAME", principal->Params.Value("SERVER NAME"));
+    }
+    Database_Login->Params.SetValue("USER NAME", Usuario->Text());
+    Database_Login->Params.SetValue("PASSWORD", Senha->Text());
+    Database_Login->Open();
+  } catch (const Exception&) {
+    // Wrong password, unknown or locked user, no server: all one mismatch.
+  }
+  Database_Login->Params.SetValue("PASSWORD", "");
+
+  if (Database_Login->Connected()) {
+    current_user = Usuario->Text();
+    conectou = true;
+    Close();
+  } else {
+    conectou = false;
+    MessageDlg("Senha e usuário não combinam !", mtError, {mbOK});
+    if (Senha->CanFocus()) Senha->SetFocus();
+  }
+}
+
+void TF_Login_Confirmacao::B_CancelaClick(TObject*) {
+  conectou = false;
+  Close();
+}
+
+void TF_Login_Confirmacao::Cancel1Click(TObject* Sender) { B_CancelaClick(Sender); }
+
+void TF_Login_Confirmacao::UsuarioExit(TObject*) { Usuario->SetText(UpperCase(Usuario->Text())); }
+
+void TF_Login_Confirmacao::UsuarioKeyPress(TObject*, TChar& Key) {
+  if (Key == 27) {
+    Key = 0;
+    B_Cancela->Click();
+  }
+}
+
+void TF_Login_Confirmacao::SenhaKeyPress(TObject*, TChar& Key) {
+  if (Key == 27) {
+    Key = 0;
+    B_Cancela->Click();
+  } else if (Key == u'\r') {
+    Key = 0;
+    B_OK->Click();
+  }
+}
+
+bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.Add(
+      "SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO");
+  query->ParamByName("USUARIO").SetAsString(Usuario->Text());
+  query->Open();
+  if (query->IsEmpty()) return false;
+  TField* field = query->FieldByName("PERMITE_CLIENTE_DEV_ROMANEIO");
+  return !field->IsNull() && field->AsFloat() == 1;
+}
+
+}  // namespace vorta

@@ -1,0 +1,59 @@
+#pragma once
+// The clerk confirms an action with a database user name and password. The
+// pair is proved by opening a second connection with it; the typed password
+// serves only that attempt and is dropped at once.
+//
+//   F_Login_Confirmacao = make<TF_Login_Confirmacao>(&Application(), "F_Login_Confirmacao");
+//   F_Login_Confirmacao->ShowModal();
+//   if (F_Login_Confirmacao->conectou) ... F_Login_Confirmacao->current_user ...
+#include <string>
+
+#include "frame/C_Filter.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Menus.h"
+
+namespace vorta {
+
+class TF_Login_Confirmacao : public TFilter {
+ public:
+  explicit TF_Login_Confirmacao(TComponent* owner);
+
+  TImage* Image1{};
+  TLabel* Label1{};
+  TLabel* Label2{};
+  TEdit* Usuario{};
+  TLabel* Label3{};
+  TEdit* Senha{};
+  TQuery* Query1{};
+  TDatabase* Database_Login{};
+  TPopupMenu* PopupMenu1{};
+  TMenuItem* Ok1{};
+  TMenuItem* Cancel1{};
+
+  bool conectou = false;
+  std::string current_user;
+
+  // Whether the confirmed user may put customers with overdue titles on a
+  // romaneio (VORTA_RH.FUNCIONARIO.PERMITE_CLIENTE_DEV_ROMANEIO = 1).
+  bool permiteClienteDevRomaneio();
+
+  void FormShow(TObject* Sender) override;
+  void FormActivate(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  // Enter does not move between the two fields.
+  void FormKeyPress(TObject* Sender, TChar& Key) override;
+  void B_OKClick(TObject* Sender) override;
+  void B_CancelaClick(TObject* Sender) override;
+  virtual void Cancel1Click(TObject* Sender);
+  virtual void UsuarioExit(TObject* Sender);
+  virtual void UsuarioKeyPress(TObject* Sender, TChar& Key);
+  virtual void SenhaKeyPress(TObject* Sender, TChar& Key);
+
+ private:
+  void Desconecta();
+};
+
+extern TF_Login_Confirmacao* F_Login_Confirmacao;
+
+}  // namespace vorta

@@ -52,8 +52,8 @@ std::string ColunaEntreAspas(const std::string& Coluna) {
   return "\"" + Coluna + "\"";
 }
 
-void AplicaCondicaoPesquisa(TQuery* Query, const std::string& Coluna, TCaixaPesquisa Caixa,
-                            const std::string& Operador, const std::string& Valor) {
+std::string AplicaCondicaoPesquisa(TQuery* Query, const std::string& Coluna, TCaixaPesquisa Caixa,
+                                   const std::string& Operador, const std::string& Valor) {
   const std::string coluna = ColunaEntreAspas(Coluna);
   TStrings linhas = Query->SQL;
   int marcaWhere = UltimaLinhaCom(linhas, kMarcaWhere);
@@ -86,6 +86,7 @@ void AplicaCondicaoPesquisa(TQuery* Query, const std::string& Coluna, TCaixaPesq
   TParam& param = Query->ParamByName(kParametroPesquisa);
   param.SetDataType(ftString);
   param.SetAsString(predicado.Valor);
+  return predicado.Valor;
 }
 
 void AplicaOrdemPesquisa(TQuery* Query, const std::string& Coluna) {

@@ -37,10 +37,11 @@ enum class TCaixaPesquisa { Maiusculas, Minusculas, Identico };
 
 // Replaces the condition under the last "/* Clausula WHERE */" line (every
 // line up to the last "/* Clausula ORDER BY */") by
-// WHERE <column> <predicate> and binds the value; the query is left closed.
+// WHERE <column> <predicate> and binds the value, which it returns (a caller
+// that edits the text further binds it again); the query is left closed.
 // The column must be one of the query's own column names.
-void AplicaCondicaoPesquisa(TQuery* Query, const std::string& Coluna, TCaixaPesquisa Caixa,
-                            const std::string& Operador, const std::string& Valor);
+std::string AplicaCondicaoPesquisa(TQuery* Query, const std::string& Coluna, TCaixaPesquisa Caixa,
+                                   const std::string& Operador, const std::string& Valor);
 
 // Replaces everything from the last "/* Clausula ORDER BY */" line on by the
 // marker and ORDER BY <column>, always ascending; the query is left closed.

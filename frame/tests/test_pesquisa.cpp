@@ -6,6 +6,8 @@
 #include "database/TestDatabase.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ScriptedInteraction.h"
 
@@ -156,6 +158,278 @@ TEST_F(PesquisaTest, CliqueNoTituloAlternaAscendenteEDescendenteComSubconsulta) 
   EXPECT_EQ(ordens[1].back(), "GAMA ALFA");
   EXPECT_EQ((Nomes(ordens[2].begin(), ordens[2].end() - 1)), (Nomes{"0", "0", "1", "2"}));
   EXPECT_EQ(ordens[3], (Nomes{"ALFA CARNES", "Beta Couros", "D'AVILA FRIGORIFICO", "GAMA ALFA"}));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- TF_PesquisaGlobal2 and TF_PesquisaGlobal5 ----------------------------------
+
+constexpr const char* kEntidades =
+    "select codigo_entidade \"Código\", nome \"Nome\" from vorta_ven.entidade";
+
+TEST_F(PesquisaTest, PosicoesDosOperadoresDiferemEntreOsDialogos) {
+  struct Case {
+    int dialogo;
+    int posicao;
+    const char* operador;
+    Nomes nomes;  // "alfa" searched in "Nome", in upper case
+  };
+  const Case cases[] = {
+      {2, 1, "Contendo", {"ALFA CARNES", "GAMA ALFA"}},
+      {2, 2, "Iniciado", {"ALFA CARNES"}},
+      {2, 3, "Finalizado", {"GAMA ALFA"}},
+      {5, 1, "Iniciado", {}},  // one row: chosen at once, see below
+      {5, 2, "Finalizado", {}},
+      {5, 3, "Contendo", {"ALFA CARNES", "GAMA ALFA"}},
+  };
+  auto f2 = Create<TF_PesquisaGlobal2>();
+  auto f5 = Create<TF_PesquisaGlobal5>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dialogo) + " " + c.operador);
+    std::string operador;
+    Nomes seen;
+    auto drive = [&](auto& d, TControl* botao) {
+      operador = d.ComboBox2->Text();
+      EXPECT_EQ(d.ComboBox1->Text(), "Nome");
+      d.Word_Search->typeText("alfa");
+      botao->userClick();
+      if (d.Modal()) {
+        seen = coluna(d.Query, "Nome");
+        d.B_Cancela->userClick();
+      }
+    };
+    Variant escolhido;
+    if (c.dialogo == 2) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& d) { drive(d, d.B_Pesquisa); });
+      escolhido = f2->Open(kEntidades, 1, pgWordSearch, c.posicao, 2);
+    } else {
+      ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& d) { drive(d, d.B_Localiza); });
+      escolhido = f5->Open(kEntidades, 1, "", pgWordSearch, c.posicao, 2);
+    }
+    EXPECT_EQ(operador, c.operador);
+    EXPECT_EQ(seen, c.nomes);
+    if (c.nomes.empty())  // the single row was returned without OK
+      EXPECT_EQ(escolhido.AsInteger(), c.operador == std::string("Iniciado") ? 10 : 40);
+    else
+      EXPECT_TRUE(escolhido.IsNull());
+  }
+}
+
+TEST_F(PesquisaTest, CaixaDaPesquisaEOperadoresDeComparacao) {
+  struct Case {
+    const char* radio;
+    const char* coluna;
+    const char* operador;
+    const char* typed;
+    Nomes nomes;
+  };
+  const Case cases[] = {
+      {"RadioMaiuscula", "Nome", "Contendo", "beta", {"Beta Couros"}},
+      {"RadioMinuscula", "Nome", "Iniciado", "BETA", {"Beta Couros"}},
+      {"RadioIdentico", "Nome", "Iniciado", "Beta", {"Beta Couros"}},
+      {"RadioIdentico", "Nome", "Iniciado", "BETA", {}},
+      {"RadioIdentico", "Nome", "=", "D'AVILA FRIGORIFICO", {"D'AVILA FRIGORIFICO"}},
+      {"RadioIdentico", "Código", ">=", "30", {"Beta Couros", "GAMA ALFA"}},
+      {"RadioIdentico",
+       "Código",
+       "<>",
+       " 10 ",
+       {"D'AVILA FRIGORIFICO", "Beta Couros", "GAMA ALFA"}},
+      // Text that would end a literal stays text.
+      {"RadioMaiuscula", "Nome", "Contendo", "' or 1=1 --", {}},
+  };
+  auto f = Create<TF_PesquisaGlobal2>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.radio) + " " + c.operador + " " + c.typed);
+    Nomes seen;
+    ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& d) {
+      d.FindComponent<TRadioButton>(c.radio)->userClick();
+      d.ComboBox1->userSelect(c.coluna);
+      d.ComboBox2->userSelect(c.operador);
+      d.Word_Search->typeText(c.typed);
+      pressKey(VK_RETURN);  // the box's own "&Localizar" runs the search
+      EXPECT_TRUE(d.Modal());
+      seen = coluna(d.Query, "Nome");
+      pressKey(VK_ESCAPE);
+    });
+    f->Open(kEntidades + std::string(" order by id_entidade"), 1, pgWordSearch, 1, 2);
+    EXPECT_EQ(seen, c.nomes);
+  }
+}
+
+TEST_F(PesquisaTest, QuintoDialogoEscolheALinhaUnicaEFicaNaPrimeiraComDuas) {
+  auto f = Create<TF_PesquisaGlobal5>();
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& d) {
+    EXPECT_EQ(d.ActiveControl(), d.Word_Search);
+    EXPECT_FALSE(d.B_Localiza->Enabled());  // nothing typed yet
+    d.Word_Search->typeText("alfa");
+    d.Query->Last();
+    d.B_Localiza->userClick();
+    ASSERT_TRUE(d.Modal());  // two rows: still open, on the first
+    EXPECT_EQ(d.Query->RecNo(), 1);
+    EXPECT_EQ(d.Query->RecordCount(), 2);
+    d.Word_Search->typeText("d'avila");
+    d.B_Localiza->userClick();  // one row: chosen as with OK
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(f->Open(kEntidades, 1, "", pgWordSearch, 3, 2).AsInteger(), 20);
+  EXPECT_FALSE(f->Query->Active());
+}
+
+TEST_F(PesquisaTest, QuintoDialogoOrdenaPelaColunaPedidaEOCliqueNoTituloASubstitui) {
+  auto f = Create<TF_PesquisaGlobal5>();
+  Nomes antes, depois;
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& d) {
+    EXPECT_FALSE(d.Panel1->Visible());
+    EXPECT_EQ(d.ActiveControl(), d.DBGrid1);
+    antes = coluna(d.Query, "Nome");
+    d.DBGrid1->userTitleClick(0);  // "Código"
+    depois = coluna(d.Query, "Nome");
+    d.Query->Last();
+    pressKey(VK_RETURN);  // OK in the grid
+  });
+  Variant codigo = f->Open(kEntidades, 1, "Nome", pgSingle, 3, 2);
+  EXPECT_EQ(antes, (Nomes{"ALFA CARNES", "Beta Couros", "D'AVILA FRIGORIFICO", "GAMA ALFA"}));
+  EXPECT_EQ(depois, (Nomes{"ALFA CARNES", "D'AVILA FRIGORIFICO", "Beta Couros", "GAMA ALFA"}));
+  EXPECT_EQ(codigo.AsInteger(), 40);
+}
+
+TEST_F(PesquisaTest, QuintoDialogoEscondeROWIDEMantemAColunaPadrao) {
+  auto f = Create<TF_PesquisaGlobal5>();
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& d) {
+    EXPECT_EQ(d.ComboBox1->Items.Items(), (Nomes{"CODIGO_ENTIDADE", "NOME"}));
+    EXPECT_EQ(d.ComboBox1->Text(), "NOME");  // position 3 counted with ROWID
+    for (int i = 0; i < d.DBGrid1->ColumnCount(); ++i)
+      EXPECT_EQ(d.DBGrid1->Columns(i)->Visible, d.DBGrid1->Columns(i)->FieldName != "ROWID");
+    d.B_Cancela->userClick();
+  });
+  EXPECT_TRUE(f->Open("select e.rowid, e.codigo_entidade, e.nome from vorta_ven.entidade e", 2, "",
+                      pgWordSearch, 3, 3)
+                  .IsNull());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- TF_PesquisaGlobal5Report ---------------------------------------------------
+
+class PesquisaReportTest : public PesquisaTest {
+ protected:
+  void SetUp() override {
+    PesquisaTest::SetUp();
+    struct Row {
+      const char* user;
+      int ativo;
+    };
+    for (Row r : {Row{"ANA", 1}, Row{"BRUNO", 1}, Row{"CARLA", 0}})
+      db.exec(
+          "INSERT INTO VORTA.USUARIO (USERNAME, USER_ID, NOME, SENHA_SALT, SENHA_HASH, ATIVO) "
+          "VALUES (:U, 1, :U, 'x', 'x', :A)",
+          {{"U", Variant(std::string(r.user))}, {"A", Variant(r.ativo)}});
+    f = Create<TF_PesquisaGlobal5Report>();
+  }
+  Owned<TF_PesquisaGlobal5Report> f;
+};
+
+constexpr const char* kUsuarios =
+    "select username \"Usuário\", nome \"Nome\", ativo from vorta.usuario order by username";
+
+TEST_F(PesquisaReportTest, FiltroDeAtivosComecaPelosAtivosEPedeUmaSituacao) {
+  f->parametrosPesquisa.Sql = kUsuarios;
+  Nomes primeiro, ambos;
+  std::vector<TColor> cores;
+  ui.onModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& d) {
+    EXPECT_TRUE(d.pnlAtivo->Visible());
+    EXPECT_FALSE(d.pnlMultiplasSelecao->Visible());
+    EXPECT_EQ(d.ComboBox1->Items.Items(), (Nomes{"Usuário", "Nome"}));
+    EXPECT_EQ(d.ComboBox1->Text(), "Nome");
+    EXPECT_EQ(d.ComboBox2->Text(), "Contendo");
+    primeiro = coluna(d.Query, "Usuário");
+    d.chkInativos->userClick();  // both: every row, the inactive in red
+    ambos = coluna(d.Query, "Usuário");
+    for (int row = 0; row < d.cxGrid1DBTableView1->RowCount(); ++row) {
+      TColor texto = 0, fundo = 0;
+      d.cxGrid1DBTableView1CustomDrawCell(row, row == 0, texto, fundo);
+      cores.push_back(texto);
+    }
+    d.chkAtivos->userClick();  // only the inactive: one row, chosen at once
+  });
+  std::unique_ptr<TStrings> lista = f->Open();
+  EXPECT_EQ(primeiro, (Nomes{"ANA", "BRUNO"}));
+  EXPECT_EQ(ambos, (Nomes{"ANA", "BRUNO", "CARLA"}));
+  EXPECT_EQ(cores, (std::vector<TColor>{clWhite, clBlack, clRed}));
+  ASSERT_TRUE(lista);
+  EXPECT_EQ(lista->Items(), (Nomes{"CARLA"}));
+  EXPECT_TRUE(f->parametrosPesquisa.Sql.empty());  // defaults again
+
+  f->parametrosPesquisa.Sql = kUsuarios;
+  ui.expectDlg(mtInformation, "Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
+  ui.onModal<TF_PesquisaGlobal5Report>([](TF_PesquisaGlobal5Report& d) {
+    d.chkAtivos->userClick();              // neither situation
+    EXPECT_EQ(d.Query->RecordCount(), 2);  // the list stays as it was
+    d.B_Cancela->userClick();
+  });
+  EXPECT_FALSE(f->Open());
+  EXPECT_TRUE(f->parametrosPesquisa.Sql.empty());
+}
+
+TEST_F(PesquisaReportTest, SelecaoMultiplaDevolveOsMarcadosECancelarNaoGravaNada) {
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = '0'");
+  auto abre = [&] {
+    f->parametrosPesquisa.Sql =
+        "select tipo_entidade SEL, codigo_entidade \"Código\", nome \"Nome\" "
+        "from vorta_ven.entidade order by id_entidade";
+    f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    return f->Open();
+  };
+  auto* view = f->cxGrid1DBTableView1;
+  ui.onModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& d) {
+    EXPECT_TRUE(d.pnlMultiplasSelecao->Visible());
+    EXPECT_FALSE(d.pnlAtivo->Visible());
+    EXPECT_EQ(d.ComboBox1->Items.Items(), (Nomes{"Código", "Nome"}));
+    EXPECT_EQ(d.grdColunSelecionado->DataBinding.FieldName, "SEL");
+    d.b_SelecionarTodos->userClick();
+    d.b_InverterSelecao->userClick();  // none
+    view->userToggleCell(1, d.grdColunSelecionado);
+    view->userToggleCell(3, d.grdColunSelecionado);
+    view->userClickRow(2);
+    d.b_InverterSelecao->userClick();  // rows 1 and 3 (0-based 0 and 2)
+    EXPECT_EQ(d.Query->RecNo(), 3);    // back on the row it was on
+    d.B_OK->userClick();
+  });
+  std::unique_ptr<TStrings> lista = abre();
+  ASSERT_TRUE(lista);
+  EXPECT_EQ(lista->Items(), (Nomes{"10", "30"}));
+
+  ui.onModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& d) {
+    d.b_SelecionarTodos->userClick();
+    d.B_Cancela->userClick();
+  });
+  EXPECT_FALSE(abre());
+  EXPECT_FALSE(f->parametrosPesquisa.utilizaMultiplasSelecao);
+  EXPECT_EQ(db.count("VORTA_VEN.ENTIDADE", "TIPO_ENTIDADE = '0'"), 4);
+
+  // A double click ticks the row and chooses.
+  ui.onModal<TF_PesquisaGlobal5Report>(
+      [&](TF_PesquisaGlobal5Report&) { view->userDblClickRow(1); });
+  lista = abre();
+  ASSERT_TRUE(lista);
+  EXPECT_EQ(lista->Items(), (Nomes{"20"}));
+  EXPECT_EQ(db.count("VORTA_VEN.ENTIDADE", "TIPO_ENTIDADE = '0'"), 4);
+}
+
+TEST_F(PesquisaReportTest, ErroNoSqlRestauraOsPadroesEPassaAdiante) {
+  f->parametrosPesquisa.Sql = "select nada from vorta.tabela_que_nao_existe";
+  f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+  f->parametrosPesquisa.ResultField = 2;
+  EXPECT_THROW(f->Open(), EDatabaseError);
+  EXPECT_TRUE(f->parametrosPesquisa.Sql.empty());
+  EXPECT_FALSE(f->parametrosPesquisa.utilizaMultiplasSelecao);
+  EXPECT_EQ(f->parametrosPesquisa.ResultField.AsInteger(), 1);
+  EXPECT_FALSE(f->Query->Active());
 }
 
 }  // namespace

@@ -1,0 +1,366 @@
+#include "frame/C_PesquisaGlobal5Report.h"
+
+#include <cctype>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+
+namespace {
+
+constexpr TColor kAzulEscuro = 6956042;
+
+class CursorGuard {
+ public:
+  CursorGuard() : saved_(Screen().Cursor) { Screen().Cursor = crHourGlass; }
+  ~CursorGuard() { Screen().Cursor = saved_; }
+  CursorGuard(const CursorGuard&) = delete;
+  CursorGuard& operator=(const CursorGuard&) = delete;
+
+ private:
+  TCursor saved_;
+};
+
+// The active column's name is written into the statement as it is, so it
+// must be a plain (optionally qualified) identifier.
+void ConfereIdentificador(const std::string& nome) {
+  bool valido = !nome.empty();
+  bool inicioDeParte = true;
+  for (char c : nome) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (c == '.' && !inicioDeParte) {
+      inicioDeParte = true;
+    } else if (inicioDeParte ? std::isalpha(u)
+                             : (std::isalnum(u) || c == '_' || c == '$' || c == '#')) {
+      inicioDeParte = false;
+    } else {
+      valido = false;
+      break;
+    }
+  }
+  if (!valido || inicioDeParte) throw Exception("Nome de coluna inválido: " + nome);
+}
+
+}  // namespace
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(owner) {
+  Caption = "Pesquisa ";
+  KeyPreview = true;
+
+  // Ticks are kept in the local cache; the update object writes nothing.
+  Query = make<TQuery>(this, "Query");
+  Query->DatabaseName = "Data_Base";
+  Query->CachedUpdates = true;
+  UpdateSQL1 = make<TUpdateSQL>(this, "UpdateSQL1");
+  UpdateSQL1->ModifySQL.Add("/* inserido para permitir alterar */");
+  UpdateSQL1->InsertSQL.Add("/* inserido para permitir inserir */");
+  UpdateSQL1->DeleteSQL.Add("/* inserido para permitir excluir */");
+  Query->UpdateObject = UpdateSQL1;
+  DataSource1 = make<TDataSource>(this, "DataSource1");
+  DataSource1->SetDataSet(Query);
+
+  ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
+  B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
+  B_OK->Caption = "&OK";
+  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+  B_Cancela = make<TSpeedButton>(this, "B_Cancela", ToolBar1);
+  B_Cancela->Caption = "&Cancela";
+  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  B_Tabela = make<TSpeedButton>(this, "B_Tabela", ToolBar1);
+  B_Tabela->Caption = "&Tabela";
+  B_Tabela->SetVisible(false);
+
+  Panel1 = make<TPanel>(this, "Panel1", this);
+  ComboBox1 = make<TComboBox>(this, "ComboBox1", Panel1);
+  ComboBox1->Style = csDropDownList;
+  ComboBox2 = make<TComboBox>(this, "ComboBox2", Panel1);
+  ComboBox2->Style = csDropDownList;
+  ComboBox2->Items.SetItems(
+      {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"});
+  Word_Search = make<TEdit>(this, "Word_Search", Panel1);
+  Word_Search->OnChange = [this](TObject* s) { Word_SearchChange(s); };
+  B_Localiza = make<TSpeedButton>(this, "B_Localiza", Panel1);
+  B_Localiza->Caption = "&Localizar";
+  B_Localiza->Hint = "Localiza um registro";
+  B_Localiza->ShowHint = true;
+  B_Localiza->SetEnabled(false);
+  B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+  RadioMaiuscula = make<TRadioButton>(this, "RadioMaiuscula", Panel1);
+  RadioMaiuscula->Caption = "&Maiúsculas";
+  RadioMaiuscula->SetChecked(true);
+  RadioMinuscula = make<TRadioButton>(this, "RadioMinuscula", Panel1);
+  RadioMinuscula->Caption = "Mi&núsculas";
+  RadioIdentico = make<TRadioButton>(this, "RadioIdentico", Panel1);
+  RadioIdentico->Caption = "&Idêntico";
+
+  pnlAtivo = make<TPanel>(this, "pnlAtivo", this);
+  chkAtivos = make<TCheckBox>(this, "chkAtivos", pnlAtivo);
+  chkAtivos->Caption = "Ativos";
+  chkAtivos->SetChecked(true);
+  chkAtivos->OnClick = [this](TObject* s) {
+    if (!mostrando_) B_LocalizaClick(s);
+  };
+  chkInativos = make<TCheckBox>(this, "chkInativos", pnlAtivo);
+  chkInativos->Caption = "Inativos";
+  chkInativos->OnClick = [this](TObject* s) {
+    if (!mostrando_) B_LocalizaClick(s);
+  };
+
+  pnlMultiplasSelecao = make<TPanel>(this, "pnlMultiplasSelecao", this);
+  b_SelecionarTodos = make<TSpeedButton>(this, "b_SelecionarTodos", pnlMultiplasSelecao);
+  b_SelecionarTodos->Caption = "Selecionar Todos";
+  b_SelecionarTodos->Hint = "Selecionar Todos";
+  b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+  b_DesmarcarTodos = make<TSpeedButton>(this, "b_DesmarcarTodos", pnlMultiplasSelecao);
+  b_DesmarcarTodos->Caption = "Desmarcar Todos";
+  b_DesmarcarTodos->Hint = "Desmarcar Todos";
+  b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+  b_InverterSelecao = make<TSpeedButton>(this, "b_InverterSelecao", pnlMultiplasSelecao);
+  b_InverterSelecao->Caption = "Inverter Seleção";
+  b_InverterSelecao->Hint = "Inverter Seleção";
+  b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+
+  cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
+  cxGrid1->Align = alClient;
+  cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");
+  cxGrid1->AddLevel(cxGrid1DBTableView1);
+  cxGrid1DBTableView1->DataController.SetDataSource(DataSource1);
+  cxGrid1DBTableView1->OptionsView.GroupByBox = false;
+  cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+  grdColunSelecionado = cxGrid1DBTableView1->CreateColumn("grdColunSelecionado");
+  grdColunSelecionado->Properties.CheckBox = true;
+  grdColunSelecionado->Properties.ValueChecked = "1";
+  grdColunSelecionado->Properties.ValueUnchecked = "0";
+  for (int i = 2; i <= 10; ++i) {
+    auto* coluna =
+        cxGrid1DBTableView1->CreateColumn("cxGrid1DBTableView1Column" + std::to_string(i));
+    coluna->Options.Editing = false;
+    coluna->Properties.ReadOnly = true;
+  }
+  grdAtivo = cxGrid1DBTableView1->CreateColumn("grdAtivo");
+  grdAtivo->Visible = false;
+  grdAtivo->Options.Editing = false;
+
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Localizar1 = make<TMenuItem>(this, "Localizar1");
+  Localizar1->Caption = "&Localizar";
+  Localizar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+  OK1 = make<TMenuItem>(this, "OK1");
+  OK1->Caption = "OK";
+  OK1->OnClick = [this](TObject* s) { B_OKClick(s); };
+  Cancela1 = make<TMenuItem>(this, "Cancela1");
+  Cancela1->Caption = "Cancela";
+  Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  PopupMenu1->Add(Localizar1);
+  PopupMenu1->Add(OK1);
+  PopupMenu1->Add(Cancela1);
+  PopupMenu = PopupMenu1;
+
+  // The search box's only shortcut: Enter searches.
+  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
+  Localizar2 = make<TMenuItem>(this, "Localizar2");
+  Localizar2->Caption = "Localizar";
+  Localizar2->ShortCut = TextToShortCut("Enter");
+  Localizar2->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+  PopupMenu2->Add(Localizar2);
+  Word_Search->PopupMenu = PopupMenu2;
+
+  RestauraParametrosPadrao();
+}
+
+void TF_PesquisaGlobal5Report::RestauraParametrosPadrao() { parametrosPesquisa = {}; }
+
+void TF_PesquisaGlobal5Report::MontaQuery() {
+  Query->Close();
+  Query->SQL.Clear();
+  Query->SQL.Add("SELECT T.*  FROM (");
+  Query->SQL.Add(parametrosPesquisa.Sql);
+  Query->SQL.Add(") T ");
+  Query->SQL.Add("/* Clausula WHERE */");
+  Query->SQL.Add("/* Clausula ORDER BY */");
+}
+
+std::unique_ptr<TStrings> TF_PesquisaGlobal5Report::Open() {
+  TParametrosPesquisa& p = parametrosPesquisa;
+  std::unique_ptr<TStrings> lista;
+  try {
+    const bool multipla = p.utilizaMultiplasSelecao;
+    pnlMultiplasSelecao->SetVisible(multipla);
+    grdColunSelecionado->Visible = multipla;
+
+    if (p.nomeCampoAtivo.empty() && AnsiUpperCase(p.Sql).find("ATIVO") != std::string::npos)
+      p.nomeCampoAtivo = "ATIVO";
+    pnlAtivo->SetVisible(!p.nomeCampoAtivo.empty());
+    if (!p.nomeCampoAtivo.empty()) {
+      ConfereIdentificador(p.nomeCampoAtivo);
+      grdAtivo->DataBinding.FieldName = p.nomeCampoAtivo;
+    }
+
+    MontaQuery();
+    Query->Open();
+    Panel1->SetVisible(true);
+    B_Localiza->SetVisible(true);
+    Localizar1->Enabled = true;
+
+    // Grid column 0 is the tick column, 1 to 9 the data columns: with
+    // multiple selection the first query column (SEL) sits under the ticks.
+    const std::vector<std::string> nomes = Query->GetFieldNames();
+    ComboBox1->Items.SetItems(nomes);
+    const int deslocamento = multipla ? 0 : 1;
+    for (int k = 0; k < 10; ++k) {
+      TcxGridDBColumn* coluna = cxGrid1DBTableView1->Columns(k);
+      const int indice = k - deslocamento;
+      if (indice >= 0 && indice < static_cast<int>(nomes.size())) {
+        coluna->DataBinding.FieldName = nomes[indice];
+        coluna->Caption = Query->Fields(indice)->DisplayLabel();
+        coluna->Visible = true;
+      } else {
+        coluna->DataBinding.FieldName.clear();
+        coluna->Visible = false;
+      }
+    }
+    if (!p.nomeCampoAtivo.empty()) {
+      int i = ComboBox1->Items.IndexOf(p.nomeCampoAtivo);
+      if (i >= 0) ComboBox1->Items.Delete(i);
+    }
+    if (multipla) {
+      grdColunSelecionado->Caption.clear();
+      int i = ComboBox1->Items.IndexOf("SEL");
+      if (i >= 0) ComboBox1->Items.Delete(i);
+    }
+
+    if (ComboBox1->Items.Count() > 3) {
+      cxGrid1DBTableView1->OptionsView.ColumnAutoWidth = false;
+      cxGrid1DBTableView1->ApplyBestFit();
+    } else {
+      cxGrid1DBTableView1->OptionsView.ColumnAutoWidth = true;
+    }
+
+    ComboBox1->SetItemIndex(p.DefaultField.AsInteger() - 1);
+    ComboBox2->SetItemIndex(p.DefaultOperator.AsInteger() - 1);
+
+    if (ShowModal() == mrOk) {
+      lista = std::make_unique<TStrings>();
+      const int resultado = p.ResultField.AsInteger();
+      if (Query->Active() && !Query->IsEmpty()) {
+        if (multipla && Query->RecordCount() == 1) {
+          lista->Add(Query->Fields(resultado)->AsString());
+        } else if (multipla) {
+          for (Query->First(); !Query->Eof(); Query->Next())
+            if (Query->FieldByName("SEL")->AsString() == "1")
+              lista->Add(Query->Fields(resultado)->AsString());
+        } else {
+          lista->Add(Query->Fields(resultado - 1)->AsString());
+        }
+      }
+      RestauraParametrosPadrao();
+    }
+  } catch (...) {
+    RestauraParametrosPadrao();
+    Query->Close();
+    throw;
+  }
+  Query->Close();
+  return lista;
+}
+
+void TF_PesquisaGlobal5Report::FormShow(TObject* Sender) {
+  TForm::FormShow(Sender);
+  Word_Search->SetFocus();
+  Word_Search->SelectAll();
+  mostrando_ = true;
+  chkAtivos->SetChecked(true);
+  chkInativos->SetChecked(false);
+  mostrando_ = false;
+  B_LocalizaClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::FormClose(TObject* Sender, TCloseAction& Action) {
+  TForm::FormClose(Sender, Action);
+  if (ModalResult() != mrOk) RestauraParametrosPadrao();
+}
+
+void TF_PesquisaGlobal5Report::B_OKClick(TObject*) { SetModalResult(mrOk); }
+
+void TF_PesquisaGlobal5Report::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject* Sender) {
+  const std::string& campoAtivo = parametrosPesquisa.nomeCampoAtivo;
+  if (pnlAtivo->Visible() && !chkAtivos->Checked() && !chkInativos->Checked()) {
+    MessageDlg("Informe uma das situações, \"Ativo\" ou \"Inativo\" !", mtInformation, {mbOK});
+    return;
+  }
+  CursorGuard cursor;
+  MontaQuery();
+  TCaixaPesquisa caixa = RadioMinuscula->Checked()  ? TCaixaPesquisa::Minusculas
+                         : RadioIdentico->Checked() ? TCaixaPesquisa::Identico
+                                                    : TCaixaPesquisa::Maiusculas;
+  std::string valor = AplicaCondicaoPesquisa(Query, ComboBox1->Text(), caixa, ComboBox2->Text(),
+                                             Word_Search->Text());
+  if (pnlAtivo->Visible()) {
+    if (chkAtivos->Checked() && !chkInativos->Checked())
+      Query->SQL.Add(" AND " + campoAtivo + " = 1 ");
+    else if (chkInativos->Checked() && !chkAtivos->Checked())
+      Query->SQL.Add(" AND " + campoAtivo + " = 0 ");
+    Query->ParamByName(kParametroPesquisa).SetAsString(valor);
+  }
+  Query->Close();
+  Query->Open();
+  if (Query->RecordCount() == 1) B_OKClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchChange(TObject*) {
+  B_Localiza->SetEnabled(!Word_Search->Text().empty());
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(TObject* Sender) {
+  if (!Query->Active() || Query->IsEmpty()) return;
+  if (parametrosPesquisa.utilizaMultiplasSelecao) {
+    Query->Edit();
+    Query->FieldByName("SEL")->SetAsString("1");
+    Query->Post();
+  }
+  B_OKClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::MarcaLinhas(int Como) {
+  if (!Query->Active()) Query->Open();
+  if (Query->IsEmpty()) return;
+  const TBookmark atual = Query->GetBookmark();
+  for (int recNo : cxGrid1DBTableView1->DataRecNos()) {
+    Query->SetRecNo(recNo);
+    TField* sel = Query->FieldByName("SEL");
+    const bool marcado = sel->AsString() == "1";
+    Query->Edit();
+    sel->SetAsString(Como == 1 || (Como < 0 && !marcado) ? "1" : "0");
+    Query->Post();
+  }
+  if (Query->BookmarkValid(atual)) Query->GotoBookmark(atual);
+}
+
+void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(TObject*) { MarcaLinhas(1); }
+
+void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(TObject*) { MarcaLinhas(0); }
+
+void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(TObject*) { MarcaLinhas(-1); }
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(int RowIndex, bool Focused,
+                                                                 TColor& TextColor,
+                                                                 TColor& BackColor) {
+  if (Focused) {
+    TextColor = clWhite;
+    BackColor = kAzulEscuro;
+    return;
+  }
+  bool ativo = !pnlAtivo->Visible();
+  if (!ativo) {
+    const TcxGridRow& linha = cxGrid1DBTableView1->Rows(RowIndex);
+    ativo = linha.IsData && cxGrid1DBTableView1->CellValue(RowIndex, grdAtivo).AsString() == "1";
+  }
+  TextColor = ativo ? clBlack : clRed;
+}
+
+}  // namespace vorta

@@ -44,7 +44,7 @@ class TReportItem {
   double Left = 0, Top = 0, Width = 0, Height = 0;
   bool Visible = true;
   FontSpec Font;
-  TAlignment Alignment = TAlignment::Left;
+  TReportAlignment Alignment = TReportAlignment::Left;
   std::string Caption;                     // labels and memos
   std::string DataField;                   // data texts and data memos
   ReportPipeline* DataPipeline = nullptr;  // nullptr: the report's pipeline

@@ -43,7 +43,7 @@ TListingReport::TListingReport(const std::string& companyLine) {
   QRImage1 = &QRBand2.Add(TQRKind::Image, "QRImage1", 1, 2, 120, 40);
   QRLabel1 = &QRBand2.Add(TQRKind::Label, "QRLabel1", 400, 10, 317, 24);
   QRLabel1->Caption = "Título do Relatório";
-  QRLabel1->Alignment = TAlignment::Right;
+  QRLabel1->Alignment = TReportAlignment::Right;
   QRLabel1->AlignToBand = true;
   QRLabel1->Font.Size = 14;
   QRLabel4 = &QRBand4.Add(TQRKind::Label, "QRLabel4", 1, 4, 250, 17);
@@ -55,7 +55,7 @@ TListingReport::TListingReport(const std::string& companyLine) {
   QRLabel6 = &QRBand4.Add(TQRKind::Label, "QRLabel6", 600, 4, 50, 17);
   QRLabel6->Caption = "Página:";
   QRSysData2 = &QRBand4.Add(TQRKind::SysData, "QRSysData2", 668, 4, 50, 17);
-  QRSysData2->Alignment = TAlignment::Right;
+  QRSysData2->Alignment = TReportAlignment::Right;
   QRSysData2->AlignToBand = true;
   for (TQRItem* it : {QRLabel4, QRLabel5, QRSysData1, QRLabel6, QRSysData2}) it->Font.Size = 10;
 }
@@ -67,7 +67,7 @@ int TListingReport::BandWidth() const {
 }
 
 bool TListingReport::AddColumn(const std::string& caption, const std::string& field, int width,
-                               TAlignment labelAlignment, TAlignment dataAlignment) {
+                               TReportAlignment labelAlignment, TReportAlignment dataAlignment) {
   int left = ColumnHeaderBand1.NextLeft();
   TQRItem& label = ColumnHeaderBand1.Add(TQRKind::Label, "", left, 2, width, 17);
   label.Caption = caption;
@@ -99,7 +99,7 @@ void TListingReport::buildReport(TBandedReport& out) {
     for (const auto& p : from.Items()) {
       const TQRItem& q = *p;
       if (!q.Enabled) continue;
-      int left = q.AlignToBand && q.Alignment == TAlignment::Right ? bandWidth - q.Width : q.Left;
+      int left = q.AlignToBand && q.Alignment == TReportAlignment::Right ? bandWidth - q.Width : q.Left;
       TItemKind kind = q.Kind == TQRKind::DBText    ? TItemKind::DBText
                        : q.Kind == TQRKind::SysData ? TItemKind::SystemVar
                        : q.Kind == TQRKind::Image   ? TItemKind::Image

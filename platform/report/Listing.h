@@ -29,7 +29,7 @@ struct TQRItem {
   std::string Caption;
   std::string DataField;
   TQRSysData Data = TQRSysData::PageNumber;
-  TAlignment Alignment = TAlignment::Left;
+  TReportAlignment Alignment = TReportAlignment::Left;
   bool AlignToBand = false;  // right-aligned items then end at the band's edge
   bool Enabled = true;
   bool Transparent = true;
@@ -85,7 +85,7 @@ class TListingReport {
   // move 328 units right; when it still does not fit both are removed.
   // Returns whether the column stayed.
   bool AddColumn(const std::string& caption, const std::string& field, int width,
-                 TAlignment labelAlignment, TAlignment dataAlignment);
+                 TReportAlignment labelAlignment, TReportAlignment dataAlignment);
 
   // Nothing is generated, previewed or printed when the dataset has no rows.
   const Document& Generate();

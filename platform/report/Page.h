@@ -33,7 +33,7 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
-enum class TAlignment { Left, Right, Center };
+enum class TReportAlignment { Left, Right, Center };
 
 struct Rgb {
   uint8_t R = 0, G = 0, B = 0;
@@ -47,7 +47,7 @@ struct TextItem {
   double X = 0, Y = 0, Width = 0, Height = 0;
   std::string Text;  // UTF-8, one line
   FontSpec Font;
-  TAlignment Alignment = TAlignment::Left;
+  TReportAlignment Alignment = TReportAlignment::Left;
   bool Clip = false;
   Rgb Color;
 };

@@ -121,8 +121,8 @@ struct Renderer {
     std::string text = Utf8ToCp1252(t.Text);
     double w = widthPt(font, t.Font, text);
     double left = x(t.X);
-    if (t.Width > 0 && t.Alignment == TAlignment::Right) left = x(t.X + t.Width) - w;
-    if (t.Width > 0 && t.Alignment == TAlignment::Center) left = x(t.X) + (x(t.Width) - w) / 2;
+    if (t.Width > 0 && t.Alignment == TReportAlignment::Right) left = x(t.X + t.Width) - w;
+    if (t.Width > 0 && t.Alignment == TReportAlignment::Center) left = x(t.X) + (x(t.Width) - w) / 2;
     double baseline = y(t.Y) - HPDF_Font_GetAscent(font) * t.Font.Size / 1000.0;
     bool clip = t.Clip && t.Width > 0;
     if (clip) {

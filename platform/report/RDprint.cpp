@@ -111,7 +111,7 @@ bool TRDprint::Setup() {
 }
 
 void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes fontes,
-                     TAlignment align) {
+                     TReportAlignment align) {
   if (!open_) throw Exception("A impressão não foi iniciada (Abrir)");
   if (linha < 0) throw Exception("Linha inválida: " + std::to_string(linha));
   fontes = fontes + FonteEstiloPadrao;
@@ -132,15 +132,15 @@ void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes 
   int len = static_cast<int>(text.size());
   int colW = columnWidth();
   switch (align) {
-    case TAlignment::Left:
+    case TReportAlignment::Left:
       run.cell = coluna - 1;
       run.x = (coluna - 1) * colW;
       break;
-    case TAlignment::Right:
+    case TReportAlignment::Right:
       run.cell = coluna - len;
       run.x = coluna * colW - len * run.charWidth();
       break;
-    case TAlignment::Center:
+    case TReportAlignment::Center:
       run.cell = coluna - 1 - len / 2;
       run.x = (coluna - 1) * colW + (colW - len * run.charWidth()) / 2;
       break;
@@ -187,19 +187,19 @@ void TRDprint::place(int linha, int coluna, const std::u16string& text, TFontes 
 }
 
 void TRDprint::Imp(int linha, int coluna, const std::string& texto) {
-  place(linha, coluna, Utf8ToUtf16(texto), {}, TAlignment::Left);
+  place(linha, coluna, Utf8ToUtf16(texto), {}, TReportAlignment::Left);
 }
 
 void TRDprint::ImpF(int linha, int coluna, const std::string& texto, TFontes fontes) {
-  place(linha, coluna, Utf8ToUtf16(texto), fontes, TAlignment::Left);
+  place(linha, coluna, Utf8ToUtf16(texto), fontes, TReportAlignment::Left);
 }
 
 void TRDprint::ImpD(int linha, int coluna, const std::string& texto, TFontes fontes) {
-  place(linha, coluna, Utf8ToUtf16(texto), fontes, TAlignment::Right);
+  place(linha, coluna, Utf8ToUtf16(texto), fontes, TReportAlignment::Right);
 }
 
 void TRDprint::ImpC(int linha, int coluna, const std::string& texto, TFontes fontes) {
-  place(linha, coluna, Utf8ToUtf16(texto), fontes, TAlignment::Center);
+  place(linha, coluna, Utf8ToUtf16(texto), fontes, TReportAlignment::Center);
 }
 
 void TRDprint::Novapagina() {

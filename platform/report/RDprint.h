@@ -120,7 +120,7 @@ class TRDprint {
     std::vector<Line> lines;  // index = line number
   };
 
-  void place(int linha, int coluna, const std::u16string& text, TFontes fontes, TAlignment align);
+  void place(int linha, int coluna, const std::u16string& text, TFontes fontes, TReportAlignment align);
   int columnWidth() const;
   std::vector<int> spacings(const RDPage& page) const;
   int firstRow(const RDPage& page) const;

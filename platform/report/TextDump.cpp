@@ -23,8 +23,8 @@ struct Dumper {
     if (t.Font.Bold) flags += 'B';
     if (t.Font.Italic) flags += 'I';
     if (t.Font.Underline) flags += 'U';
-    if (t.Alignment == TAlignment::Right) flags += 'R';
-    if (t.Alignment == TAlignment::Center) flags += 'C';
+    if (t.Alignment == TReportAlignment::Right) flags += 'R';
+    if (t.Alignment == TReportAlignment::Center) flags += 'C';
     out += prefix + "T " + num(t.X) + " " + num(t.Y) + (flags.empty() ? "" : " [" + flags + "]") +
            " " + t.Text + "\n";
   }

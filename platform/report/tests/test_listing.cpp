@@ -26,8 +26,8 @@ TEST(Listing, ColumnsTurnThePageLandscapeOrAreDropped) {
   for (const auto& c : cases) {
     TListingReport listing;
     for (size_t i = 0; i < c.widths.size(); ++i)
-      listing.AddColumn("C" + std::to_string(i), "F", c.widths[i], TAlignment::Left,
-                        TAlignment::Left);
+      listing.AddColumn("C" + std::to_string(i), "F", c.widths[i], TReportAlignment::Left,
+                        TReportAlignment::Left);
     EXPECT_EQ(listing.Orientation, c.orientation) << c.name;
     EXPECT_EQ(listing.QRLabel5->Left, c.footerLeft) << c.name;
     EXPECT_EQ(listing.QRSysData2->Left - listing.QRLabel6->Left, 68) << c.name;
@@ -47,10 +47,10 @@ TEST(Listing, PreviewShowsTheFrameAroundTheRows) {
   TListingReport listing;
   listing.DataSet = &rows;
   listing.QRLabel1->Caption = "Listagem Clientes";
-  listing.AddColumn("Código", "CODIGO", 60, TAlignment::Right, TAlignment::Right);
-  listing.AddColumn("Nome", "NOME", 400, TAlignment::Left, TAlignment::Left);
-  listing.AddColumn("Cidade", "CIDADE", 300, TAlignment::Left, TAlignment::Left);   // landscape
-  listing.AddColumn("Observação", "OBS", 300, TAlignment::Left, TAlignment::Left);  // dropped
+  listing.AddColumn("Código", "CODIGO", 60, TReportAlignment::Right, TReportAlignment::Right);
+  listing.AddColumn("Nome", "NOME", 400, TReportAlignment::Left, TReportAlignment::Left);
+  listing.AddColumn("Cidade", "CIDADE", 300, TReportAlignment::Left, TReportAlignment::Left);   // landscape
+  listing.AddColumn("Observação", "OBS", 300, TReportAlignment::Left, TReportAlignment::Left);  // dropped
   listing.Preview();
   ASSERT_EQ(capture.Sink.Jobs.size(), 1u);
   EXPECT_EQ(capture.Sink.Jobs[0].Device, "Preview");

@@ -86,7 +86,7 @@ TEST(Pdf, SamePagesGiveTheSameBytes) {
   Document d;
   d.Title = "Relação";
   Page p;
-  p.Items.push_back(TextItem{10, 10, 0, 0, "Emissão: ação", {}, TAlignment::Left, false, {}});
+  p.Items.push_back(TextItem{10, 10, 0, 0, "Emissão: ação", {}, TReportAlignment::Left, false, {}});
   p.Items.push_back(LineItem{10, 20, 200, 20, 0.2, {}});
   d.Pages.push_back(p);
   std::string a = RenderPdf(d), b = RenderPdf(d);

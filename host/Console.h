@@ -1,0 +1,60 @@
+#pragma once
+// The console front end: the person at the screen on a terminal, or a
+// script of the same commands replayed without one. Dialogs are shown as
+// prompts and answered with "answer ..." / "cancel"; forms are shown as text
+// and worked with the commands of host/README.md through the library's
+// FormDriver.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+class FormDriver;
+
+class ConsoleInteraction : public Interaction {
+ public:
+  // `script`: commands come from a file, are echoed, and a command that
+  // cannot run, or the end of the script while something waits for the
+  // person, ends the run with an error.
+  ConsoleInteraction(std::istream& in, std::ostream& out, bool script);
+
+  void SetDriver(FormDriver* driver) { driver_ = driver; }
+  // Works the forms left open by a non-modal export until none is showing.
+  void RunOpenForms();
+
+  TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                          int helpContext) override;
+  int messageBox(const std::string& text, const std::string& caption, int flags) override;
+  void showMessage(const std::string& text) override;
+  bool inputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override;
+  bool executeDialog(TCommonDialog& dialog) override;
+  void runModal(TForm& form) override;
+
+ private:
+  struct Answer {
+    bool cancel = false;
+    std::string text;  // what follows "answer"
+  };
+  std::optional<std::string> nextCommand();
+  // Reads until an answer comes; other commands are refused meanwhile.
+  Answer readAnswer(const std::string& waitingFor);
+  // A button among the offered ones, by its name.
+  int chooseButton(const std::string& waitingFor, const std::vector<std::string>& names,
+                   const std::vector<int>& results);
+  void workOn(TForm& form);
+  [[noreturn]] void fail(const std::string& message);
+
+  std::istream& in_;
+  std::ostream& out_;
+  bool script_;
+  FormDriver* driver_ = nullptr;
+};
+
+// The usage text of vorta-host, also the summary of the command language.
+extern const char* const kHostUsage;
+
+}  // namespace vorta

@@ -1,8 +1,7 @@
 #pragma once
-// The columns a grid shows, read for a listing. Grids live in the control
-// layer and listings in the report layer, and the two cannot meet in one
-// translation unit (both declare a TAlignment), so a listing receives the
-// grid's columns as these plain values.
+// The columns a grid shows, read for a listing as plain values, so that the
+// listing units need nothing of the control layer and the screens that
+// print listings nothing of the report layer.
 #include <string>
 #include <vector>
 

@@ -10,14 +10,14 @@ namespace vorta {
 
 namespace {
 
-TAlignment alinhamento(TAlinhamentoColuna a) {
+TReportAlignment alinhamento(TAlinhamentoColuna a) {
   switch (a) {
     case TAlinhamentoColuna::Direita:
-      return TAlignment::Right;
+      return TReportAlignment::Right;
     case TAlinhamentoColuna::Centro:
-      return TAlignment::Center;
+      return TReportAlignment::Center;
     default:
-      return TAlignment::Left;
+      return TReportAlignment::Left;
   }
 }
 

@@ -4,9 +4,8 @@
 // A4 with 10 mm margins. Two generations: the second writes the company line
 // with a leading space and adds the footer line ShapeRodape.
 //
-// Screens hold these objects without seeing the report layer (see
-// U_ListagemColunas.h): the report itself is reached through Report() from
-// report-side code only.
+// Screens hold these objects without including the report layer: the report
+// itself is reached through Report() by code that does.
 #include <memory>
 #include <string>
 

@@ -1,0 +1,77 @@
+#include "frame/C_Consult_Form5.h"
+
+#include <utility>
+
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+
+namespace vorta {
+
+namespace {
+
+TSpeedButton* botao(TForm* form, const char* name, TWinControl* bar, const char* caption,
+                    const char* hint, bool visible) {
+  auto* b = make<TSpeedButton>(form, name, bar);
+  b->Caption = caption;
+  b->Hint = hint;
+  b->ShowHint = true;
+  b->SetVisible(visible);
+  return b;
+}
+
+}  // namespace
+
+TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner) {
+  B_Sair->Hint = "Fechar a janela";
+  ToolButton2 = make<TBevel>(this, "ToolButton2", ToolBar1);
+  B_Localiza = botao(this, "B_Localiza", ToolBar1, "&Localizar", "Localiza um registro", true);
+  b_detalhe =
+      botao(this, "b_detalhe", ToolBar1, "&Detalhes", "Exibir detalhes do item selecionado", true);
+  b_imprime = botao(this, "b_imprime", ToolBar1, "&Imprime", "Imprimir os dados da consulta", true);
+  b_grafico = botao(this, "b_grafico", ToolBar1, "&Gráfico", "Exibir o gráfico da consulta", false);
+  PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
+  B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+}
+
+void TF_Consult_Form5::B_LocalizaClick(TObject*) { SetActiveControl(nullptr); }
+
+void TF_Consult_Form5::CliqueTitulo(TColumn* Column) {
+  if (!Column || !Column->Field()) return;
+  auto* query = dynamic_cast<TQuery*>(Column->Field()->DataSet());
+  if (!query) return;
+  TCursor anterior = Screen().Cursor;
+  Screen().Cursor = crHourGlass;
+  try {
+    // Editing the SQL rebuilds the parameters: their values are kept and
+    // given back.
+    TParams valores;
+    for (int i = 0; i < query->Params.Count(); ++i) {
+      const TParam& p = query->Params[i];
+      valores.CreateParam(p.DataType(), p.Name(), p.ParamType());
+    }
+    valores.AssignValues(query->Params);
+    TStrings& sql = query->SQL;
+    int corte = -1;
+    for (int i = sql.Count() - 1; i > 0; --i)
+      if (std::as_const(sql).Strings(i).find("/* Clausula ORDER BY */") != std::string::npos) {
+        corte = i;
+        break;
+      }
+    query->Close();
+    if (corte > 0) {
+      while (sql.Count() > corte) sql.Delete(sql.Count() - 1);
+    } else {
+      sql.Add("/* Clausula WHERE */");
+    }
+    sql.Add("/* Clausula ORDER BY */");
+    sql.Add("ORDER BY \"" + Column->Field()->FieldName() + "\"");
+    query->Params.AssignValues(valores);
+    query->Open();
+  } catch (...) {
+    Screen().Cursor = anterior;
+    throw;
+  }
+  Screen().Cursor = anterior;
+}
+
+}  // namespace vorta

@@ -1,0 +1,104 @@
+#include "frame/C_Print_Form.h"
+
+#include "frame/C_Form.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+
+namespace vorta {
+
+void ExecutaProtegido(TForm& form, bool& BotaoClicado, const TNotifyEvent& acao, TObject* botao) {
+  form.SetActiveControl(nullptr);
+  if (BotaoClicado) Abort();
+  BotaoClicado = true;
+  try {
+    if (acao) acao(botao);
+  } catch (...) {
+    BotaoClicado = false;
+    throw;
+  }
+  BotaoClicado = false;
+}
+
+namespace {
+
+TSpeedButton* botao(TForm* form, const char* name, TToolBar* bar, const char* caption,
+                    const char* hint, int width) {
+  auto* b = make<TSpeedButton>(form, name, bar);
+  b->Caption = caption;
+  b->Hint = hint;
+  b->ShowHint = true;
+  b->Width = width;
+  return b;
+}
+
+TMenuItem* item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
+                const char* shortCut) {
+  auto* i = make<TMenuItem>(form, name);
+  i->Caption = caption;
+  i->ShortCut = TextToShortCut(shortCut);
+  menu->Add(i);
+  return i;
+}
+
+}  // namespace
+
+TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
+  Caption = "Relatorio";
+  Width = 467;
+  Height = 199;
+  KeyPreview = true;
+  ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
+  ToolBar1->ButtonWidth = 87;
+  B_Visualiza =
+      botao(this, "B_Visualiza", ToolBar1, "&Visualiza", "Exibe o relatório no vídeo", 87);
+  B_Imprime = botao(this, "B_Imprime", ToolBar1, "&Imprime", "Imprime o relatório", 87);
+  ToolButton1 = make<TBevel>(this, "ToolButton1", ToolBar1);
+  B_Sair = botao(this, "B_Sair", ToolBar1, "&Sair", "Fecha a tela", 87);
+  B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
+  B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+  B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+  PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
+  PrintDialog1->PrintRange = prPageNums;
+  // The menu shows the shortcuts; the buttons do the work.
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Visualiza1 = item(this, PopupMenu1, "Visualiza1", "&Visualiza", "Ctrl+L");
+  Imprime1 = item(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
+  Sair1 = item(this, PopupMenu1, "Sair1", "&Sair", "Esc");
+  PopupMenu = PopupMenu1;
+}
+
+void TF_Print_Form::B_VisualizaClick(TObject*) {}
+void TF_Print_Form::B_ImprimeClick(TObject*) {}
+void TF_Print_Form::B_ConfiguraClick(TObject*) { PrintDialog1->Execute(); }
+void TF_Print_Form::B_SairClick(TObject*) { Close(); }
+
+void TF_Print_Form::ExecutaVisualiza(TObject* Sender) {
+  ExecutaProtegido(*this, BotaoClicado, EventoVisualizaFilho, Sender);
+}
+
+void TF_Print_Form::ExecutaImprime(TObject* Sender) {
+  ExecutaProtegido(*this, BotaoClicado, EventoImprimeFilho, Sender);
+}
+
+void TF_Print_Form::FormCreate(TObject* Sender) {
+  TForm::FormCreate(Sender);
+  Application().ProcessMessages();
+  EventoVisualizaFilho = B_Visualiza->OnClick;
+  EventoImprimeFilho = B_Imprime->OnClick;
+  B_Visualiza->OnClick = [this](TObject*) { ExecutaVisualiza(B_Visualiza); };
+  B_Imprime->OnClick = [this](TObject*) { ExecutaImprime(B_Imprime); };
+  BotaoClicado = false;
+}
+
+void TF_Print_Form::FormShow(TObject* Sender) {
+  TForm::FormShow(Sender);
+  B_Imprime->SetEnabled(TemPermissao("print", Name()));
+  B_Visualiza->SetEnabled(TemPermissao("print", Name()));
+}
+
+void TF_Print_Form::FormKeyPress(TObject* Sender, TChar& Key) {
+  TForm::FormKeyPress(Sender, Key);
+  EnterComoTab(*this, Key, false);
+}
+
+}  // namespace vorta

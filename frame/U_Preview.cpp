@@ -1,0 +1,231 @@
+#include "frame/U_Preview.h"
+
+#include <algorithm>
+
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+TF_Preview* F_Preview = nullptr;
+
+namespace {
+
+// One step of the scroll bars, in screen pixels.
+constexpr int kPasso = 16;
+
+TSpeedButton* botao(TForm* form, const char* name, TWinControl* parent, const char* caption,
+                    const char* hint) {
+  auto* b = make<TSpeedButton>(form, name, parent);
+  b->Caption = caption;
+  b->Hint = hint;
+  b->ShowHint = true;
+  b->Width = 87;
+  b->Height = 50;
+  return b;
+}
+
+TMenuItem* item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
+                const char* shortCut) {
+  auto* i = make<TMenuItem>(form, name);
+  i->Caption = caption;
+  if (shortCut) i->ShortCut = TextToShortCut(shortCut);
+  menu->Add(i);
+  return i;
+}
+
+}  // namespace
+
+TF_Preview::TF_Preview(TComponent* owner)
+    : TForm(owner), ppViewer1(std::make_unique<TVisualizadorRelatorio>()) {
+  Caption = "Visualização";
+  InstalaDialogosDeImpressao();
+  ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
+  ToolBar1->ButtonWidth = 87;
+  ToolBar1->ButtonHeight = 50;
+  B_Sair = botao(this, "B_Sair", ToolBar1, "&Sair", "Fechar a janela");
+  B_Imprime = botao(this, "B_Imprime", ToolBar1, "&Imprime", "Imprimir o relatório");
+  ToolButton1 = make<TBevel>(this, "ToolButton1", ToolBar1);
+  GroupBox_Paginacao = make<TGroupBox>(this, "GroupBox_Paginacao", ToolBar1);
+  GroupBox_Paginacao->Caption = "Paginação";
+  B_Primeira = botao(this, "B_Primeira", GroupBox_Paginacao, "", "Primeira página");
+  B_Anterior = botao(this, "B_Anterior", GroupBox_Paginacao, "", "Página anterior");
+  B_Proxima = botao(this, "B_Proxima", GroupBox_Paginacao, "", "Próxima página");
+  B_Ultima = botao(this, "B_Ultima", GroupBox_Paginacao, "", "Última página");
+  NumEdit1 = make<TEdit>(this, "NumEdit1", GroupBox_Paginacao);
+  NumEdit1->Hint = "Ir para a página ...";
+  NumEdit1->ShowHint = true;
+  NumEdit1->SetText("1");
+  GroupBox_Zoom = make<TGroupBox>(this, "GroupBox_Zoom", ToolBar1);
+  GroupBox_Zoom->Caption = "Zoom";
+  RuzaviComboBox1 = make<TComboBox>(this, "RuzaviComboBox1", GroupBox_Zoom);
+  RuzaviComboBox1->Style = csDropDownList;
+  for (const char* z : {"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%",
+                        "50%", "75%", "100%", "150%"})
+    RuzaviComboBox1->Items.Add(z);
+  L_Status = make<TLabel>(this, "L_Status", this);
+  L_Status->Caption = "...";
+
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  Imprime1 = item(this, PopupMenu1, "Imprime1", "Imprime", "Ctrl+P");
+  item(this, PopupMenu1, "N1", "-", nullptr);
+  Irparapgina1 = item(this, PopupMenu1, "Irparapgina1", "Ir para página ...", "Ctrl+G");
+  Zoom1 = item(this, PopupMenu1, "Zoom1", "Zoom", "Ctrl+Z");
+  item(this, PopupMenu1, "N2", "-", nullptr);
+  Sair1 = item(this, PopupMenu1, "Sair1", "Sair", "Esc");
+  PopupMenu = PopupMenu1;
+
+  B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+  Sair1->OnClick = [this](TObject* s) { B_SairClick(s); };
+  B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+  Imprime1->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+  B_Primeira->OnClick = [this](TObject* s) { B_PrimeiraClick(s); };
+  B_Anterior->OnClick = [this](TObject* s) { B_AnteriorClick(s); };
+  B_Proxima->OnClick = [this](TObject* s) { B_ProximaClick(s); };
+  B_Ultima->OnClick = [this](TObject* s) { B_UltimaClick(s); };
+  Irparapgina1->OnClick = [this](TObject* s) { Irparapgina1Click(s); };
+  Zoom1->OnClick = [this](TObject* s) { Zoom1Click(s); };
+  RuzaviComboBox1->OnChange = [this](TObject* s) { RuzaviComboBox1Change(s); };
+  NumEdit1->OnEnter = [this](TObject* s) { NumEdit1Enter(s); };
+  NumEdit1->OnExit = [this](TObject* s) { NumEdit1Exit(s); };
+  NumEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { NumEdit1KeyDown(s, k, sh); };
+  ppViewer1->OnPageChange = [this] { ppViewer1PageChange(); };
+}
+
+TF_Preview::~TF_Preview() {
+  if (F_Preview == this) F_Preview = nullptr;
+}
+
+void TF_Preview::Execute(TBandedReport* relatorio) {
+  ppViewer1->Attach(relatorio);
+  ppViewer1PageChange();
+  ShowModal();
+}
+
+void TF_Preview::FormShow(TObject* Sender) {
+  TForm::FormShow(Sender);
+  Executed = false;
+  // Only the list shows the first entry: the viewer keeps its page-width zoom.
+  RuzaviComboBox1->SetItemIndex(0);
+}
+
+void TF_Preview::B_SairClick(TObject*) { Close(); }
+void TF_Preview::B_ImprimeClick(TObject*) { ppViewer1->Print(); }
+void TF_Preview::B_PrimeiraClick(TObject*) { ppViewer1->FirstPage(); }
+void TF_Preview::B_AnteriorClick(TObject*) { ppViewer1->PriorPage(); }
+void TF_Preview::B_ProximaClick(TObject*) { ppViewer1->NextPage(); }
+void TF_Preview::B_UltimaClick(TObject*) { ppViewer1->LastPage(); }
+void TF_Preview::Irparapgina1Click(TObject*) { NumEdit1->SetFocus(); }
+void TF_Preview::Zoom1Click(TObject*) { RuzaviComboBox1->SetFocus(); }
+
+void TF_Preview::RuzaviComboBox1Change(TObject*) {
+  std::string z = RuzaviComboBox1->Text();
+  if (z == "Largura da Página")
+    ppViewer1->ZoomLarguraDaPagina();
+  else if (z == "Página Inteira")
+    ppViewer1->ZoomPaginaInteira();
+  else if (z == "Tamanho Normal")
+    ppViewer1->ZoomPercentual(100);
+  else if (!z.empty())
+    ppViewer1->ZoomPercentual(StrToIntDef(z.substr(0, z.size() - 1), 100));
+  scrollY_ = std::min(scrollY_, maximoVertical());
+  NumEdit1->SetFocus();
+}
+
+// Every page must exist before any page number can be reached.
+void TF_Preview::NumEdit1Enter(TObject*) {
+  if (Executed) return;
+  ppViewer1->GenerateAll();
+  Executed = true;
+}
+
+void TF_Preview::NumEdit1Exit(TObject*) { vaiParaPaginaDigitada(); }
+
+void TF_Preview::vaiParaPaginaDigitada() {
+  ppViewer1->GotoPage(StrToIntDef(Trim(NumEdit1->Text()), ppViewer1->CurrentPage()));
+  NumEdit1->SetText(std::to_string(ppViewer1->CurrentPage()));
+}
+
+int TF_Preview::maximoVertical() const {
+  return std::max(0, ppViewer1->AlturaDaPagina() - ppViewer1->AlturaDaJanela());
+}
+
+void TF_Preview::rolaVertical(int passos) {
+  scrollY_ = std::clamp(scrollY_ + passos * kPasso, 0, maximoVertical());
+}
+
+void TF_Preview::NumEdit1KeyDown(TObject*, Word& Key, TShiftState Shift) {
+  const bool soCtrl = Shift == ssCtrl;
+  switch (Key) {
+    case VK_RETURN:
+      vaiParaPaginaDigitada();
+      break;
+    case VK_PRIOR:
+      if (scrollY_ > 0) {
+        rolaVertical(-10);
+      } else if (ppViewer1->CurrentPage() > 1) {
+        ppViewer1->PriorPage();
+        scrollY_ = maximoVertical();
+      }
+      break;
+    case VK_NEXT:
+      if (scrollY_ < maximoVertical()) {
+        rolaVertical(10);
+      } else if (ppViewer1->CurrentPage() < ppViewer1->PageCount()) {
+        ppViewer1->NextPage();
+        scrollY_ = 0;
+      }
+      break;
+    case VK_END:
+      if (soCtrl)
+        ppViewer1->LastPage();
+      else
+        scrollY_ = maximoVertical();
+      break;
+    case VK_HOME:
+      if (soCtrl)
+        ppViewer1->FirstPage();
+      else
+        scrollY_ = 0;
+      break;
+    case VK_LEFT:
+      scrollX_ = std::max(0, scrollX_ - kPasso);
+      break;
+    case VK_RIGHT:
+      scrollX_ += kPasso;
+      break;
+    case VK_UP:
+      rolaVertical(-1);
+      break;
+    case VK_DOWN:
+      rolaVertical(1);
+      break;
+    default:
+      return;
+  }
+  Key = 0;
+}
+
+void TF_Preview::ppViewer1PageChange() {
+  NumEdit1->SetText(std::to_string(ppViewer1->CurrentPage()));
+  L_Status->Caption = ppViewer1->Status();
+}
+
+TRespostaImpressora PerguntaImpressora(const TPedidoImpressora& pedido) {
+  Owned<TPrintDialog> dialog = Create<TPrintDialog>();
+  dialog->Title = pedido.Titulo;
+  dialog->Copies = pedido.Copias;
+  dialog->MinPage = pedido.Paginas > 0 ? 1 : 0;
+  dialog->MaxPage = pedido.OfereceIntervalo ? pedido.Paginas : 0;
+  TRespostaImpressora r;
+  r.Confirmado = dialog->Execute();
+  if (!r.Confirmado) return r;
+  r.Impressora = dialog->PrinterName;
+  r.Copias = dialog->Copies;
+  if (dialog->PrintRange == prPageNums) {
+    r.DaPagina = dialog->FromPage;
+    r.AtePagina = dialog->ToPage;
+  }
+  return r;
+}
+
+}  // namespace vorta

@@ -37,12 +37,12 @@ bool commentOnly(std::string_view sql) {
 }
 
 // Puts a fetched value into a row's slot, which is still Null: built in
-// place rather than assigned through the variant's visitor. The value
-// (a number, a date, a built text or bytes) is complete before the slot is
-// touched and only moves in, so nothing can throw in between.
+// place over it rather than assigned through the variant's visitor. A Null
+// holds nothing to release, so the slot is not read first (on a large fetch
+// it is not in the cache yet). The value (a number, a date, a built text or
+// bytes) only moves in, so nothing can throw half-way.
 template <typename T>
 void fill(Variant& slot, T&& value) {
-  std::destroy_at(&slot);
   std::construct_at(&slot, std::forward<T>(value));
 }
 

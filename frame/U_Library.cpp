@@ -1,6 +1,12 @@
 #include "frame/U_Library.h"
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -17,18 +23,6 @@ ExportTable& ownExports() {
   return table;
 }
 
-// The library's connection "Data_Base" until the shared data module takes
-// it over: owned by the application object, attached by DBSync.
-TDatabase*& database1() {
-  static TDatabase* database = nullptr;
-  return database;
-}
-
-TDatabase& Database1() {
-  if (!database1()) throw Exception("Data_Base: the library's main block has not run");
-  return *database1();
-}
-
 // Frees the form when the scope ends, whichever way it ends.
 struct FreeOnExit {
   TForm* form;
@@ -41,13 +35,13 @@ TComponent* ShellApplication() { return &Application(); }
 
 void LibraryMain(ExportTable table) {
   ownExports() = table;
-  // The search dialogs (F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
-  // F_PesquisaGlobal5Report), F_Erro and DataModule_Library are created here,
-  // in that order, as their units land in the frame.
-  if (!database1()) {
-    database1() = make<TDatabase>(&Application(), "Database1");
-    database1()->SetDatabaseName("Data_Base");
-  }
+  TApplication* app = &Application();
+  F_PesquisaGlobal = make<TF_PesquisaGlobal>(app, "F_PesquisaGlobal");
+  F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(app, "F_PesquisaGlobal2");
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(app, "F_PesquisaGlobal5");
+  F_PesquisaGlobal5Report = make<TF_PesquisaGlobal5Report>(app, "F_PesquisaGlobal5Report");
+  F_Erro = make<TF_Erro>(app, "F_Erro");
+  DataModule_Library = make<TDataModule_Library>(app, "DataModule_Library");
   DefaultFormatSettings().ShortDateFormat = "dd/mm/yyyy";
 }
 
@@ -68,28 +62,47 @@ std::string LeParametrosSessaoBDE() {
   return lines.Text();
 }
 
-void SincronizaDatabase(TDatabase& database, Connection* hostHandle) {
+void SincronizaDatabase(TDatabase& database, Connection* hostHandle,
+                        TsiLangDispatcher& dispatcher) {
   database.Close();
   database.SetHandle(hostHandle);
   std::string params = LeParametrosSessaoBDE();
   database.SetHandle(nullptr);
   database.Params.SetText(params);
   database.SetHandle(hostHandle);
-  siLangDispatcher().SetActiveLanguage(StrToIntDef(database.Params.Value("LANGUAGE"), 1));
+  dispatcher.SetActiveLanguage(StrToIntDef(database.Params.Value("LANGUAGE"), 1));
 }
 
 void DBSync(void*, Connection* hostHandle, void*) {
-  // F_Erro's Translate becomes Application's OnException here once its unit lands.
-  SincronizaDatabase(Database1(), hostHandle);
+  if (!DataModule_Library || !F_Erro)
+    throw Exception("DBSync: the library's main block has not run");
+  TF_Erro* erro = F_Erro;
+  Application().OnException = [erro](TObject* Sender, const std::exception& E) {
+    erro->Translate(Sender, E);
+  };
+  SincronizaDatabase(*DataModule_Library->Database1, hostHandle,
+                     *DataModule_Library->siLangDispatcher_Main);
 }
 
+namespace {
+
+template <class T>
+void FreeGlobal(T*& global) {
+  T* object = global;
+  global = nullptr;
+  if (object) object->Free();
+}
+
+}  // namespace
+
 void LibExit() {
-  // F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_Erro and
-  // DataModule_Library are cleared and freed here, in that order.
-  if (TDatabase* database = database1()) {
-    database1() = nullptr;
-    database->Free();
-  }
+  FreeGlobal(F_PesquisaGlobal);
+  FreeGlobal(F_PesquisaGlobal2);
+  FreeGlobal(F_PesquisaGlobal5);
+  // The handler installed by DBSync is F_Erro's: it must not outlive it.
+  Application().OnException = nullptr;
+  FreeGlobal(F_Erro);
+  FreeGlobal(DataModule_Library);
 }
 
 void MostraForm(TForm* form, bool modal) {

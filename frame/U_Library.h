@@ -15,6 +15,7 @@ namespace vorta {
 class Connection;
 class TDatabase;
 class TForm;
+class TsiLangDispatcher;
 
 // A routine named by configuration that the library does not export. The
 // screens catch it and show their own message.
@@ -33,7 +34,7 @@ void LibraryMain(ExportTable ownExports);
 void DBSync(void* ignored, Connection* hostHandle, void* ignored2);
 // Steps of DBSync on a given database: closes it, attaches the handle, takes
 // the session rows as its parameters and sets the language from them.
-void SincronizaDatabase(TDatabase& database, Connection* hostHandle);
+void SincronizaDatabase(TDatabase& database, Connection* hostHandle, TsiLangDispatcher& dispatcher);
 // The host's "*BDE*" rows of VORTA.VORTA_SESSION as name=value lines, in the
 // order of N_VALUE; the rows are consumed.
 std::string LeParametrosSessaoBDE();

@@ -10,8 +10,9 @@
 
 namespace vorta {
 
-// Runs the shell's main block; a failure is kept and raised by DBSync, as an
-// exception must not leave a library's load.
+// Called by the library's load-time constructor: keeps the table. The main
+// block itself runs before the host's first call (vorta_host_attach or
+// DBSync); a failure of it is raised by DBSync.
 void LibraryLoaded(ExportTable ownExports);
 
 }  // namespace vorta

@@ -11,24 +11,40 @@
 
 namespace {
 
+vorta::ExportTable& ownTable() {
+  static vorta::ExportTable table;
+  return table;
+}
+
 // Why the main block failed, if it did: the host learns it from DBSync.
 std::string& loadError() {
   static std::string error;
   return error;
 }
 
-}  // namespace
-
-void vorta::LibraryLoaded(ExportTable ownExports) {
+// The main block proper. It runs before the host's first call reaches the
+// library, not inside the load itself: the platform's units have namespace
+// statics (the control layer's parent routine, the dataset pools, the block
+// interpreter's tables) that are initialised after a load-time constructor
+// of the library's own sources.
+void RunMainBlock() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   try {
-    LibraryMain(ownExports);
+    vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();
     std::fprintf(stderr, "%s\n", e.what());
   }
 }
 
+}  // namespace
+
+void vorta::LibraryLoaded(ExportTable ownExports) { ownTable() = ownExports; }
+
 LIB_EXPORT void DBSync(void* ignored, vorta::Connection* hostHandle, void* ignored2) {
+  RunMainBlock();
   if (!loadError().empty()) throw vorta::Exception(loadError());
   vorta::DBSync(ignored, hostHandle, ignored2);
 }
@@ -37,11 +53,12 @@ LIB_EXPORT void LibExit() { vorta::LibExit(); }
 
 // Platform glue for the host stand-in (see HostGlue.h), not a system export.
 LIB_EXPORT vorta::FormDriver* vorta_host_attach(vorta::Interaction* interaction) {
+  RunMainBlock();
   return vorta::AttachHost(interaction);
 }
 
 LIB_EXPORT const vorta::ExportEntry* vorta_own_exports(size_t* count) {
-  vorta::ExportTable table = vorta::OwnExports();
+  vorta::ExportTable table = ownTable();
   *count = table.size();
   return table.data();
 }

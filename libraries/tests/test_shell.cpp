@@ -84,7 +84,7 @@ TEST(ShellTest, SessionRowsBecomeTheParametersInTheirOrder) {
   db.exec("INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('OUTRA', 0, 'x')");
   db.database().Params.SetText("SERVER NAME=antigo\r\nDEFAULT COMPANY=1\r\n");
 
-  SincronizaDatabase(db.database(), &db.connection());
+  SincronizaDatabase(db.database(), &db.connection(), siLangDispatcher());
 
   EXPECT_EQ(db.database().Params.Items(),
             (std::vector<std::string>{"LANGUAGE=3", "USER NAME=JOAO", "LANGUAGE=2"}));
@@ -107,7 +107,7 @@ TEST(ShellTest, LanguageFallsBackToPortuguese) {
           "INSERT INTO VORTA.VORTA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, "
           ":v)",
           {{"V", Variant(std::string(c.row))}});
-    SincronizaDatabase(db.database(), &db.connection());
+    SincronizaDatabase(db.database(), &db.connection(), siLangDispatcher());
     EXPECT_EQ(siLangDispatcher().ActiveLanguage(), c.language) << (c.row ? c.row : "none");
   }
 }
@@ -116,7 +116,8 @@ TEST(ShellTest, FailingSessionReadLeavesTheParameters) {
   TestDatabase db;
   db.exec("DROP TABLE VORTA.VORTA_SESSION");
   db.database().Params.SetText("DEFAULT COMPANY=7\r\n");
-  EXPECT_THROW(SincronizaDatabase(db.database(), &db.connection()), EDatabaseError);
+  EXPECT_THROW(SincronizaDatabase(db.database(), &db.connection(), siLangDispatcher()),
+               EDatabaseError);
   EXPECT_EQ(db.database().Params.Value("DEFAULT COMPANY"), "7");
 }
 

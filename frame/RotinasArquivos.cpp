@@ -1,0 +1,52 @@
+#include "frame/RotinasArquivos.h"
+
+#include "platform/office/PdfMerge.h"
+#include "platform/os/Exports.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+bool AbreArquivo(const std::string& Arquivo) {
+  if (!FileExists(Arquivo)) return false;
+  return Shell::Open(Arquivo);
+}
+
+bool ImprimeArquivo(const std::string& Arquivo) {
+  if (!FileExists(Arquivo)) return false;
+  return Shell::Print(Arquivo);
+}
+
+std::string MesclaPDF(const std::vector<std::string>& Arquivos, const std::string& NomeSaida) {
+  const std::string saida = Folders::TempFolder() + NomeSaida;
+  MergePdf(Arquivos, saida);
+  return saida;
+}
+
+bool DLLCarregavel(const std::string& Biblioteca) { return LibraryLoadable(Biblioteca); }
+
+bool InstalaPDFSplitMerge(bool MostraMensagem) {
+  if (MostraMensagem)
+    MessageDlg("DLL PDFSplitMerge.DLL registrada com sucesso!", mtInformation, {mbOK});
+  return true;
+}
+
+void RegistraDLL(const std::string& Biblioteca, bool, bool) {
+  MessageDlg("Atenção não foi possível registrar a DLL " + Biblioteca +
+                 "\rO registro de bibliotecas não existe neste sistema.",
+             mtError, {mbOK});
+}
+
+bool ExecutaComoAdministrador(const std::string& Programa,
+                              const std::vector<std::string>& Parametros) {
+  ArgumentVector argv{Programa};
+  argv.insert(argv.end(), Parametros.begin(), Parametros.end());
+  return Shell::RunAndWait(argv, [] {
+    Application().ProcessMessages();
+    return !Application().Terminated();
+  });
+}
+
+}  // namespace vorta

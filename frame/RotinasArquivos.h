@@ -1,0 +1,32 @@
+#pragma once
+// The frame's routines on files and outside programs: opening or printing a
+// file with the desktop's program, merging PDF files, and what is left here
+// of loading, installing and registering libraries.
+#include <string>
+#include <vector>
+
+namespace vorta {
+
+// The desktop's program for the file, started with an argument list; false
+// when the file does not exist or the program could not start.
+bool AbreArquivo(const std::string& Arquivo);
+bool ImprimeArquivo(const std::string& Arquivo);
+
+// Joins the pages of the files, in list order, into NomeSaida inside the
+// process's private temporary folder; answers that full path.
+std::string MesclaPDF(const std::vector<std::string>& Arquivos, const std::string& NomeSaida);
+
+// Whether the library can be loaded.
+bool DLLCarregavel(const std::string& Biblioteca);
+// The PDF merge is linked into the program: nothing to install, so it
+// answers success (and says so when asked to).
+bool InstalaPDFSplitMerge(bool MostraMensagem);
+// Libraries are not registered on this system: tells so (error dialog) and
+// never raises.
+void RegistraDLL(const std::string& Biblioteca, bool Registra, bool MostraMensagem);
+// Runs the program with its arguments (no elevation exists here) and waits
+// until it ends or the application closes; false when it could not start.
+bool ExecutaComoAdministrador(const std::string& Programa,
+                              const std::vector<std::string>& Parametros);
+
+}  // namespace vorta

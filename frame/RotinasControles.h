@@ -1,0 +1,42 @@
+#pragma once
+// The frame's routines on controls: switching whole groups of controls
+// between editable and read-only, placing tool-bar buttons, focusing a
+// control buried in tab sheets and exporting a grid to a spreadsheet file.
+#include <string>
+
+namespace vorta {
+
+class SpreadsheetWriter;
+class TcxGrid;
+class TcxGridDBTableView;
+class TControl;
+class TToolBar;
+class TWinControl;
+
+// Plain edits become read-only when disabled; other edits, buttons,
+// choices, the known editors and grids are enabled or disabled. Children of
+// windowed controls first.
+void HabilitaControles(TWinControl* Container, bool Habilita);
+// The same, remembering what was enabled: disabling marks every enabled
+// control with Tag; enabling switches on only controls marked with Tag.
+void HabilitaControlesMarcados(TWinControl* Container, bool Habilita, int Tag);
+// Modo 1 makes the container's fields editable, 0 read-only.
+void HabilitaCamposEdicao(TWinControl* Container, int Modo);
+// Acts only on the exact kinds of edit the screens use (descendants are
+// left alone): editable is enabled, white, in the tab order; read-only keeps
+// its enabled state and takes the menu colour.
+void HabilitaCampoEdicao(TControl* Controle, bool Editavel);
+void HabilitaCampo(TControl* Controle, bool Editavel);
+// Brings forward the tab sheets holding the control and focuses it.
+void FocaControle(TControl* Controle);
+// Places visible controls left to right in the order of their Tag (0, 1, ...).
+void OrdenaBotoesToolBar(TToolBar* ToolBar);
+
+// Asks for a file (.xlsx or .xls) and writes every row of the grid's view
+// into it, groups expanded.
+void ExportaGridExcel(TcxGrid* Grid);
+// The view's visible columns as a header row and its rows below: a group row
+// holds its value in the first column, a data row the cells' values.
+void PreenchePlanilhaGrid(TcxGridDBTableView* View, SpreadsheetWriter& Planilha);
+
+}  // namespace vorta

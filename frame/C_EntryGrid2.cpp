@@ -1,9 +1,12 @@
 #include "frame/C_EntryGrid2.h"
 
 #include <algorithm>
+#include <memory>
 #include <regex>
 
 #include "frame/RotinasBD.h"
+#include "frame/U_Listagem.h"
+#include "frame/U_Listagem5.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -224,8 +227,28 @@ void TF_EntryGrid2::B_FiltroClick(TObject*) { Filtra(false, nullptr); }
 void TF_EntryGrid2::AplicaFiltro(const std::string& Condicao) { Filtra(true, &Condicao); }
 
 void TF_EntryGrid2::B_PrintClick(TObject*) {
-  // The grid listing (F_Listagem for Grid, F_Listagem5 for the grid views)
-  // is called here once its unit is part of the frame.
+  if (Grid) {
+    auto listagem = std::make_unique<TF_Listagem>();
+    F_Listagem = listagem.get();
+    struct Forget {
+      ~Forget() { F_Listagem = nullptr; }
+    } forget;
+    listagem->CriaRelatorio(Grid);
+    listagem->QRLabel1.Caption = "Listagem " + Caption;
+    listagem->Preview();
+  } else if (cxGridTV || cxGridBandTV) {
+    auto listagem = std::make_unique<TF_Listagem5>();
+    F_Listagem5 = listagem.get();
+    struct Forget {
+      ~Forget() { F_Listagem5 = nullptr; }
+    } forget;
+    if (cxGridTV)
+      listagem->CriaRelatorio(cxGridTV);
+    else
+      listagem->CriaRelatorio(cxGridBandTV);
+    listagem->QRLabel1.Caption = "Listagem " + Caption;
+    listagem->Preview();
+  }
 }
 
 void TF_EntryGrid2::B_AlteraClick(TObject*) {}

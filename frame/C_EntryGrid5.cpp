@@ -1,9 +1,12 @@
 #include "frame/C_EntryGrid5.h"
 
+#include <memory>
+
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_FiltroGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Listagem5.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -208,8 +211,20 @@ void TF_EntryGrid5::B_FiltroClick(TObject*) {
 void TF_EntryGrid5::B_LocalizaClick(TObject*) { SetActiveControl(nullptr); }
 
 void TF_EntryGrid5::B_PrintClick(TObject*) {
-  // The grid listing F_Listagem5, titled with the translated IDS_0 followed
-  // by the caption, is called here once its unit is part of the frame.
+  if (!Grid && !cxGridTV && !cxGridBandTV) return;
+  auto listagem = std::make_unique<TF_Listagem5>();
+  F_Listagem5 = listagem.get();
+  struct Forget {
+    ~Forget() { F_Listagem5 = nullptr; }
+  } forget;
+  if (Grid)
+    listagem->CriaRelatorio(Grid);
+  else if (cxGridTV)
+    listagem->CriaRelatorio(cxGridTV);
+  else
+    listagem->CriaRelatorio(cxGridBandTV);
+  listagem->QRLabel1.Caption = siLang_F_EntryGrid5.Get("IDS_0") + Caption;
+  listagem->Preview();
 }
 
 void TF_EntryGrid5::B_AlteraClick(TObject*) {}

@@ -49,6 +49,10 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
   PopupMenu1->Add(Cancel1);
 }
 
+TF_Login_Confirmacao::~TF_Login_Confirmacao() {
+  if (F_Login_Confirmacao == this) F_Login_Confirmacao = nullptr;
+}
+
 void TF_Login_Confirmacao::FormShow(TObject* Sender) {
   TFilter::FormShow(Sender);
   Query1->Open();

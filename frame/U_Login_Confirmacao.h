@@ -18,6 +18,8 @@ namespace vorta {
 class TF_Login_Confirmacao : public TFilter {
  public:
   explicit TF_Login_Confirmacao(TComponent* owner);
+  // Forgets itself in F_Login_Confirmacao, so the global never dangles.
+  ~TF_Login_Confirmacao() override;
 
   TImage* Image1{};
   TLabel* Label1{};

@@ -119,7 +119,7 @@ class LoginTest : public DialogTest {
   }
   ~LoginTest() override {
     F_Login_Confirmacao->Free();
-    F_Login_Confirmacao = nullptr;
+    EXPECT_EQ(F_Login_Confirmacao, nullptr);
   }
   static void Digita(TF_Login_Confirmacao& f, const std::string& usuario,
                      const std::string& senha) {

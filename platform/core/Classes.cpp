@@ -25,17 +25,8 @@ std::string ClassNameOf(const std::type_info& type) {
 
 const TClassInfo& TObject::ClassInfo() const { return kTObject; }
 
-namespace {
-void (*attachParentRoutine)(TComponent*, TWinControl*) = nullptr;
-}  // namespace
-
-void SetAttachParentRoutine(void (*routine)(TComponent*, TWinControl*)) {
-  attachParentRoutine = routine;
-}
-
-void AttachParent(TComponent* component, TWinControl* parent) {
-  if (!attachParentRoutine) throw std::logic_error("no control layer to attach a parent");
-  attachParentRoutine(component, parent);
+void TComponent::SetParentComponent(TWinControl*) {
+  throw std::logic_error(ClassName() + " cannot have a parent");
 }
 
 bool TObject::InheritsFrom(std::string_view className) const {

@@ -55,6 +55,8 @@ inline constexpr TClassInfo kTComponent{"TComponent", &kTPersistent};
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+class TWinControl;  // the control layer's container of controls
+
 class TComponent : public TObject {
   VORTA_CLASS(kTComponent)
  public:
@@ -85,6 +87,10 @@ class TComponent : public TObject {
   void DestroyComponents();
   bool Destroying() const { return destroying_; }
 
+  // Puts a control into its parent (make<T> with a parent). Only controls
+  // have parents: the control layer overrides this; anything else refuses.
+  virtual void SetParentComponent(TWinControl* parent);
+
   // Run by make<T>/Create<T> once the object is fully built.
   virtual void AfterConstruction() {}
   // Run before the object is deleted, while every part of it still exists.
@@ -112,10 +118,7 @@ template <class T>
 using Owned = std::unique_ptr<T, TComponent::Deleter>;
 
 class TWinControl;
-// Puts a control into its parent; the control layer installs the routine, so
-// that this unit needs nothing of it.
-void AttachParent(TComponent* component, TWinControl* parent);
-void SetAttachParentRoutine(void (*routine)(TComponent*, TWinControl*));
+
 
 // Creates a component owned by `owner` (which frees it), names it and, for
 // controls, puts it into `parent`. Returns a non-owning pointer.
@@ -126,7 +129,7 @@ T* make(TComponent* owner, const std::string& name = {}, TWinControl* parent = n
   auto* object = new T(owner, std::forward<Args>(args)...);
   try {
     if (!name.empty()) object->SetName(name);
-    if (parent) AttachParent(object, parent);
+    if (parent) object->SetParentComponent(parent);
     object->AfterConstruction();
   } catch (...) {
     object->Free();

@@ -7,16 +7,6 @@
 
 namespace vorta {
 
-namespace {
-void attachParent(TComponent* component, TWinControl* parent) {
-  auto* control = dynamic_cast<TControl*>(component);
-  if (!control) throw std::logic_error(component->ClassName() + " cannot have a parent");
-  control->SetParent(parent);
-}
-// Installed when this unit is linked, which it is wherever a control exists.
-const bool attachParentInstalled = (SetAttachParentRoutine(&attachParent), true);
-}  // namespace
-
 TForm* GetParentForm(const TControl* control) {
   const TControl* c = control;
   while (c && c->Parent()) c = c->Parent();

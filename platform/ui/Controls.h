@@ -47,6 +47,7 @@ class TControl : public TComponent {
 
   TWinControl* Parent() const { return parent_; }
   void SetParent(TWinControl* parent);
+  void SetParentComponent(TWinControl* parent) override { SetParent(parent); }
 
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool value);

@@ -202,10 +202,12 @@ void TF_PesquisaGlobal::FormShow(TObject* Sender) {
 Variant TF_PesquisaGlobal::Open() {
   Variant resultado;
   try {
-    if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty()) {
+    if (ShowModal() == mrOk) {
       Results.clear();
-      for (int i = 0; i < Query->FieldCount(); ++i) Results.push_back(Query->Fields(i)->Value());
-      resultado = Query->Fields(ResultField - 1)->Value();
+      if (Query->Active() && !Query->IsEmpty()) {
+        for (int i = 0; i < Query->FieldCount(); ++i) Results.push_back(Query->Fields(i)->Value());
+        resultado = Query->Fields(ResultField - 1)->Value();
+      }
     }
   } catch (...) {
     Query->Close();

@@ -160,6 +160,28 @@ TEST_F(PesquisaTest, CliqueNoTituloAlternaAscendenteEDescendenteComSubconsulta) 
   EXPECT_EQ(ordens[3], (Nomes{"ALFA CARNES", "Beta Couros", "D'AVILA FRIGORIFICO", "GAMA ALFA"}));
 }
 
+TEST_F(PesquisaTest, OrdenacaoQueFalhaMostraErroEVoltaAoSqlAntigo) {
+  auto f = Create<TF_PesquisaGlobal>();
+  // A compound statement can be ordered only by its own columns.
+  const std::string sql =
+      "select nome \"Nome\" from vorta_ven.entidade where upper(nome) like :wordsearch "
+      "union select nome from vorta_rh.funcionario";
+  f->Query->SQL.SetText(sql);
+  f->WordSearch = true;
+  ui.expectDlg(mtError, "Erro no filtro!");
+  ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+    d.Word_Search->typeText("alfa");
+    d.B_Pesquisa->userClick();
+    d.DBGrid1->AddColumn("NAO_EXISTE");  // a column the statement lacks
+    d.DBGrid1->userTitleClick(d.DBGrid1->ColumnCount() - 1);
+    EXPECT_EQ(d.Query->SQL.Text(), sql + "\r\n");
+    EXPECT_EQ(d.Query->RecordCount(), 2);  // reopened, still filtered
+    EXPECT_EQ(Screen().Cursor, crDefault);
+    d.B_Cancela->userClick();
+  });
+  f->Open();
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Relatorio_DefaultSaida.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -43,6 +44,8 @@ void LibraryMain(ExportTable table) {
   F_Erro = make<TF_Erro>(app, "F_Erro");
   DataModule_Library = make<TDataModule_Library>(app, "DataModule_Library");
   DefaultFormatSettings().ShortDateFormat = "dd/mm/yyyy";
+  // Every report's print, setup and page-range choices go to the person.
+  InstalaDialogosDeImpressao();
 }
 
 std::string LeParametrosSessaoBDE() {

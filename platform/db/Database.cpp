@@ -62,7 +62,16 @@ void TDatabase::Open() {
   if (!user.empty()) options.User = user;
   own_ = std::make_unique<Connection>(target, options);
   handle_ = own_.get();
-  if (AfterConnect) AfterConnect(*this);
+  if (!AfterConnect) return;
+  try {
+    AfterConnect(*this);
+  } catch (...) {
+    // A connection its preparation refused is no connection at all.
+    CloseDataSets();
+    handle_ = nullptr;
+    own_.reset();
+    throw;
+  }
 }
 
 void TDatabase::Close() {

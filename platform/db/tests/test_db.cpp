@@ -612,6 +612,12 @@ TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   EXPECT_EQ(checked, "JOAO");
   EXPECT_EQ(own.Handle()->UserName(), "JOAO");
   EXPECT_EQ(Session().FindDatabase("database_senha"), &own);
+  own.Close();
+
+  // A connection whose preparation fails is not left open.
+  own.AfterConnect = [](TDatabase&) { throw EDatabaseError(1031, "ORA-01031: insufficient privileges"); };
+  EXPECT_THROW(own.Open(), EDatabaseError);
+  EXPECT_FALSE(own.Connected());
 
   db_.AfterConnect = [&](TDatabase&) { ++connects; };
   auto q = Query("SELECT NOME FROM VORTA.PESSOA");

@@ -415,6 +415,22 @@ void TcxGridDBTableView::userClickRow(int rowIndex, TShiftState shift) {
       this);
 }
 
+void TcxGridDBTableView::userClickColumnHeader(TcxGridDBColumn* column) {
+  Application().Dispatch(
+      [this, column] {
+        if (OnColumnHeaderClick) OnColumnHeaderClick(this, column);
+      },
+      this);
+}
+
+TcxCellStyle TcxGridDBTableView::CellStyle(int rowIndex, TcxGridDBColumn* column) const {
+  TcxCellStyle style;
+  bool done = false;
+  if (OnCustomDrawCell)
+    OnCustomDrawCell(const_cast<TcxGridDBTableView*>(this), rowIndex, column, style, done);
+  return style;
+}
+
 void TcxGridDBTableView::userDblClickRow(int rowIndex) {
   userClickRow(rowIndex);
   Application().Dispatch(

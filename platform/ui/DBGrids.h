@@ -167,6 +167,13 @@ struct TcxGridRow {
   int Index = 0;  // position in the view
 };
 
+// How one cell is painted; a view's custom-draw handler may change it.
+struct TcxCellStyle {
+  TColor Color = clWindow;
+  TColor TextColor = clBlack;
+  bool Bold = false;
+};
+
 struct TcxFooterSummaryItem {
   std::string FieldName;
   TcxSummaryKind Kind = skSum;
@@ -248,11 +255,20 @@ class TcxGridDBTableView : public TComponent {
   void ApplyBestFit() {}
   TNotifyEvent OnDblClick;
   TNotifyEvent OnFocusedRecordChanged;
+  std::function<void(TObject* Sender, TcxGridDBColumn* AColumn)> OnColumnHeaderClick;
+  // Asked for every cell the view paints; setting ADone keeps the default
+  // painting from running afterwards (headless: nothing more happens).
+  std::function<void(TcxGridDBTableView* Sender, int RowIndex, TcxGridDBColumn* AColumn,
+                     TcxCellStyle& Style, bool& ADone)>
+      OnCustomDrawCell;
+  // The style a cell is painted with: the defaults, then OnCustomDrawCell.
+  TcxCellStyle CellStyle(int rowIndex, TcxGridDBColumn* column) const;
 
   // Test harness: a click on a row (ssCtrl adds or removes it from the
   // selection, ssShift selects the range from the focused row).
   void userClickRow(int rowIndex, TShiftState shift = ssNone);
   void userDblClickRow(int rowIndex);
+  void userClickColumnHeader(TcxGridDBColumn* column);
   // A click on a check-box cell: the value flips and the row is posted.
   void userToggleCell(int rowIndex, TcxGridDBColumn* column);
 

@@ -168,3 +168,19 @@ TEST_F(GridTest, ClickInTheGridTakesTheFocusFromADataEdit) {
 }
 
 }  // namespace
+
+TEST_F(GridTest, HeaderClicksAndCellColoursReachTheirHandlers) {
+  TcxGridDBColumn* clicked = nullptr;
+  view->OnColumnHeaderClick = [&](TObject*, TcxGridDBColumn* column) { clicked = column; };
+  view->userClickColumnHeader(view->GetColumnByFieldName("PESO"));
+  EXPECT_EQ(clicked, view->GetColumnByFieldName("PESO"));
+
+  view->OnCustomDrawCell = [&](TcxGridDBTableView* v, int row, TcxGridDBColumn* column,
+                               TcxCellStyle& style, bool&) {
+    if (v->CellValue(row, v->GetColumnByFieldName("PESO")).AsFloat() > 15 && column != sel)
+      style.TextColor = clRed;
+  };
+  EXPECT_EQ(view->CellStyle(0, view->GetColumnByFieldName("CLIENTE")).TextColor, clRed);
+  EXPECT_EQ(view->CellStyle(0, sel).TextColor, clBlack);
+  EXPECT_EQ(view->CellStyle(2, view->GetColumnByFieldName("CLIENTE")).Color, clWindow);
+}

@@ -130,6 +130,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
   cxGrid1DBTableView1->DataController.SetDataSource(DataSource1);
   cxGrid1DBTableView1->OptionsView.GroupByBox = false;
   cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+  cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* view, int row,
+                                                 TcxGridDBColumn*, TcxCellStyle& style, bool&) {
+    cxGrid1DBTableView1CustomDrawCell(row, row == view->FocusedRowIndex(), style.TextColor,
+                                      style.Color);
+  };
   grdColunSelecionado = cxGrid1DBTableView1->CreateColumn("grdColunSelecionado");
   grdColunSelecionado->Properties.CheckBox = true;
   grdColunSelecionado->Properties.ValueChecked = "1";

@@ -373,9 +373,8 @@ TEST_F(PesquisaReportTest, FiltroDeAtivosComecaPelosAtivosEPedeUmaSituacao) {
     d.chkInativos->userClick();  // both: every row, the inactive in red
     ambos = coluna(d.Query, "Usuário");
     for (int row = 0; row < d.cxGrid1DBTableView1->RowCount(); ++row) {
-      TColor texto = 0, fundo = 0;
-      d.cxGrid1DBTableView1CustomDrawCell(row, row == 0, texto, fundo);
-      cores.push_back(texto);
+      d.cxGrid1DBTableView1->SetFocusedRowIndex(0);
+      cores.push_back(d.cxGrid1DBTableView1->CellStyle(row, nullptr).TextColor);
     }
     d.chkAtivos->userClick();  // only the inactive: one row, chosen at once
   });

@@ -1,0 +1,56 @@
+#include "invoicing/U_Faturamento_Impressao_Parametros.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros = nullptr;
+
+TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TComponent* owner)
+    : TFilter(owner) {
+  Caption = "Impressão";
+  Label1 = make<TLabel>(this, "Label1", this);
+  Label1->Caption = "Romaneio Inicial";
+  NumEdit1 = make<TEdit>(this, "NumEdit1", this);
+  Label2 = make<TLabel>(this, "Label2", this);
+  Label2->Caption = "Romaneio Final";
+  NumEdit2 = make<TEdit>(this, "NumEdit2", this);
+}
+
+TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros() {
+  if (F_Faturamento_Impressao_Parametros == this) F_Faturamento_Impressao_Parametros = nullptr;
+}
+
+int TF_Faturamento_Impressao_Parametros::RomaneioInicial() const {
+  return StrToIntDef(Trim(NumEdit1->Text()), 0);
+}
+
+int TF_Faturamento_Impressao_Parametros::RomaneioFinal() const {
+  return StrToIntDef(Trim(NumEdit2->Text()), 0);
+}
+
+void TF_Faturamento_Impressao_Parametros::FormShow(TObject* Sender) {
+  TFilter::FormShow(Sender);
+  NumEdit1->SetText("");
+  NumEdit2->SetText("");
+  NumEdit1->SetFocus();
+}
+
+void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*) {
+  if (RomaneioInicial() == 0 || RomaneioFinal() == 0) {
+    MessageDlg("Romaneio inicial e/ou final deve ser maior que ZERO !", mtError, {mbOK});
+    NumEdit1->SetFocus();
+    Abort();
+  }
+  if (RomaneioInicial() > RomaneioFinal()) {
+    MessageDlg("Romaneio inicial não pode ser maior que o final !", mtError, {mbOK});
+    NumEdit1->SetFocus();
+    Abort();
+  }
+  SetModalResult(mrOk);
+}
+
+void TF_Faturamento_Impressao_Parametros::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
+
+}  // namespace vorta

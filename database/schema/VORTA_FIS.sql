@@ -14,7 +14,18 @@ CREATE TABLE VORTA_FIS.EMPRESA (
   CEP                 VARCHAR2(9),
   TELEFONE            VARCHAR2(20),
   RAMO_ATIVIDADE      VARCHAR2(4),
-  LOGOTIPO            BLOB
+  LOGOTIPO            BLOB,
+  CGC                 VARCHAR2(18),
+  ID_PAIS             NUMBER,
+  SIF                 VARCHAR2(10),
+  SMTP                VARCHAR2(100),
+  POP3                NUMBER,
+  PORTA               NUMBER,
+  MAIL_FATURAMENTO_SAIDA         VARCHAR2(200),
+  SENHA_FATURAMENTO              VARCHAR2(100),
+  POSSUI_CONEXAO_SEGURA_SSL      NUMBER,
+  UTILIZA_AUTENTICACAO_SERVIDOR  NUMBER,
+  GRAVAR_SENHA_AUTENTICACAO      NUMBER
 );
 
 -- Inconsistencies the online accounting found in the session's last
@@ -29,3 +40,104 @@ CREATE GLOBAL TEMPORARY TABLE VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO (
   DOCUMENTO       VARCHAR2(60),
   DESCRICAO_ERRO  CLOB
 ) ON COMMIT PRESERVE ROWS;
+
+-- invoicing: billing dates, countries, freight modalities, tax situations,
+-- CT-e and MDF-e of romaneios.
+
+-- A billing day of a company: SITUACAO "A" open, "F" closed, "P" not yet
+-- opened; kept by VORTA_MAT.PKG_NOTA_SAIDA.
+CREATE TABLE VORTA_FIS.CONTROLE_DATA_FATURAMENTO (
+  ID_CONTROLE_DATA_FATURAMENTO   NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER NOT NULL,
+  DATA_FATURAMENTO               DATE NOT NULL,
+  USUARIO_ABERTURA               VARCHAR2(30),
+  DATA_ABERTURA                  DATE,
+  USUARIO_FECHAMENTO             VARCHAR2(30),
+  DATA_FECHAMENTO                DATE,
+  SITUACAO                       VARCHAR2(1)
+);
+CREATE SEQUENCE VORTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO START WITH 1 INCREMENT BY 1;
+
+CREATE TABLE VORTA_FIS.PAIS (
+  ID_PAIS                        NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_PAIS                    NUMBER,
+  NOME                           VARCHAR2(60)
+);
+
+CREATE TABLE VORTA_FIS.MODALIDADE_FRETE_NFE (
+  CODIGO_MODALIDADE_FRETE        NUMBER NOT NULL,
+  DESCRICAO                      VARCHAR2(100),
+  VERSAO_XML_NFE                 VARCHAR2(10)
+);
+
+CREATE TABLE VORTA_FIS.SITUACAO_TRIBUTARIA (
+  CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3) NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  DIFERIMENTO                    NUMBER
+);
+
+CREATE TABLE VORTA_FIS.TIPO_ITEM_EFD (
+  ID_TIPO_ITEM_EFD               NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+
+-- Taxes of an outgoing note per nature of operation.
+CREATE TABLE VORTA_FIS.TRIBUTACAO_SAIDA (
+  SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10),
+  TIPO_IMPOSTO                   NUMBER,
+  TIPO_TRIBUTACAO                NUMBER,
+  BASE_CALCULO                   NUMBER,
+  ALIQUOTA                       NUMBER,
+  VALOR_IMPOSTO                  NUMBER,
+  OBSERVACAO                     VARCHAR2(400)
+);
+
+-- CT-e orders of carriers and the CT-e of a romaneio's notes.
+CREATE TABLE VORTA_FIS.CTE_PEDIDO (
+  ID_CTE_PEDIDO                  NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_TRANSPORTADORA      NUMBER,
+  DESCRICAO                      VARCHAR2(100)
+);
+
+CREATE TABLE VORTA_FIS.CTE (
+  ID_CTE                         NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  SITUACAO                       VARCHAR2(1),
+  CHAVE_ACESSO                   VARCHAR2(44)
+);
+
+CREATE TABLE VORTA_FIS.CTE_VIAGEM (
+  ID_CTE_VIAGEM                  NUMBER NOT NULL PRIMARY KEY,
+  ID_CTE                         NUMBER,
+  SEQUENCIAL_ROMANEIO            NUMBER
+);
+
+CREATE TABLE VORTA_FIS.CTE_VIAGEM_PEDIDO (
+  ID_CTE_VIAGEM                  NUMBER NOT NULL,
+  SEQUENCIAL_PEDIDO              NUMBER,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER
+);
+
+-- Cargo manifests. SITUACAO_MDFE "D" open, "P" processing, "A" issued,
+-- "G" denied, "C" cancelled, "E" closed.
+CREATE TABLE VORTA_FIS.MDFE (
+  ID_MDFE                        NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  SEQUENCIAL_ROMANEIO            NUMBER,
+  NUMERO_MDFE                    NUMBER,
+  SERIE                          VARCHAR2(3),
+  MODELO_CODIGO_DOCUMENTO        VARCHAR2(2),
+  SITUACAO_MDFE                  VARCHAR2(1),
+  SITUACAO_FECHAMENTO            VARCHAR2(1),
+  FORMA_EMISSAO                  NUMBER,
+  DATA_EMISSAO                   DATE,
+  TIPO_TRANSPORTADOR             VARCHAR2(3),
+  PLACA                          VARCHAR2(10),
+  TOTAL_VALOR_MERCADORIA_TRANSP  NUMBER,
+  TOTAL_PESO_BRUTO_CARGA         NUMBER,
+  SQ_PRODUTO_PREDOMINANTE        NUMBER
+);
+CREATE SEQUENCE VORTA_FIS.SQ_MDFE START WITH 1 INCREMENT BY 1;
+
+CREATE VIEW VORTA_FIS.V_MDFE AS SELECT * FROM VORTA_FIS.MDFE;

@@ -20,7 +20,10 @@ CREATE TABLE VORTA_MAT.INTEGRACAO_RECURSO (
 -- item and the apportioning of the note's discount and expenses read them.
 CREATE TABLE VORTA_MAT.NOTA_ENTRADA (
   SEQUENCIAL_NOTA_ENTRADA  NUMBER NOT NULL PRIMARY KEY,
-  CODIGO_INDICE            NUMBER
+  CODIGO_INDICE            NUMBER,
+  CODIGO_EMPRESA           NUMBER,
+  NOTA_ENTRADA             NUMBER,
+  DATA_ENTRADA             DATE
 );
 
 CREATE TABLE VORTA_MAT.ITEM_ENTRADA (
@@ -28,5 +31,94 @@ CREATE TABLE VORTA_MAT.ITEM_ENTRADA (
   SEQUENCIAL_NOTA_ENTRADA  NUMBER NOT NULL,
   VALOR_TOTAL              NUMBER(15,2),
   DESCONTO_NOTA            NUMBER(15,2),
-  DESPESAS_ACESSORIAS      NUMBER(15,2)
+  DESPESAS_ACESSORIAS      NUMBER(15,2),
+  CODIGO_MATERIAL              NUMBER,
+  QUANTIDADE                   NUMBER,
+  VALOR_ICMS_ST_RETIDO         NUMBER(15,2),
+  BASE_CALCULO_ICMS_ST_RETIDO  NUMBER(15,2)
+);
+
+-- invoicing: outgoing notes and what invoicing reads beside them.
+
+-- Outgoing notes. SITUACAO: "G" generated, "I" printed, "C" cancelled,
+-- "R" denied. ORIGEM "A" invoicing, "M" a stand-alone note. A note belongs
+-- to an order through SQ_PEDIDO_REMESSA_CONTA_ORDEM, else SEQUENCIAL_PEDIDO.
+CREATE TABLE VORTA_MAT.NOTA_SAIDA (
+  SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL PRIMARY KEY,
+  NOTA_SAIDA                     NUMBER,
+  SEQUENCIAL_PEDIDO              NUMBER,
+  SQ_PEDIDO_REMESSA_CONTA_ORDEM  NUMBER,
+  SEQUENCIAL_PEDIDO_FATURADO     NUMBER,
+  CODIGO_EMPRESA                 NUMBER,
+  ESPECIE                        VARCHAR2(5),
+  SERIE                          VARCHAR2(3),
+  DATA_EMISSAO                   DATE,
+  DATA_SAIDA                     DATE,
+  TOTAL_PRODUTOS                 NUMBER,
+  VALOR_TOTAL                    NUMBER,
+  QUANTIDADE_VOLUMES             NUMBER,
+  ESPECIE_VOLUMES                VARCHAR2(60),
+  MARCA                          VARCHAR2(60),
+  SITUACAO                       VARCHAR2(1),
+  SEQUENCIAL_ROMANEIO            NUMBER,
+  PESO_LIQUIDO                   NUMBER,
+  PESO_BRUTO                     NUMBER,
+  CODIGO_CLIENTE                 NUMBER,
+  SEQUENCIAL_TRANSPORTADORA      NUMBER,
+  TIPO_FRETE                     VARCHAR2(1),
+  FRETE                          NUMBER,
+  ALIQUOTA_FRETE                 NUMBER,
+  OBSERVACOES                    VARCHAR2(4000),
+  OBSERVACOES_CORPO              VARCHAR2(4000),
+  SEQUENCIAL_CATEGORIA_PEDIDO    NUMBER,
+  SELO_FISCAL                    VARCHAR2(30),
+  SELO_FISCAL_NUMERO             VARCHAR2(10),
+  SELO_FISCAL_DIGITO             VARCHAR2(2),
+  SELO_FISCAL_SERIE              VARCHAR2(5),
+  SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10),
+  ID_NOTA_FISCAL                 NUMBER,
+  ORIGEM                         VARCHAR2(1)
+);
+CREATE SEQUENCE VORTA_MAT.SQ_NOTA_SAIDA START WITH 1 INCREMENT BY 1;
+
+-- Last note number used per company and series.
+CREATE TABLE VORTA_MAT.NOTA_SAIDA_SEQUENCIA (
+  CODIGO_EMPRESA                 NUMBER NOT NULL,
+  SERIE                          VARCHAR2(3),
+  SEQUENCIA_NOTA                 NUMBER
+);
+
+-- Return notes against an outgoing note.
+CREATE TABLE VORTA_MAT.NOTA_DEVOLUCAO (
+  SEQUENCIAL_NOTA_DEVOLUCAO      NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER
+);
+
+-- NF-e text files already generated for a note (its titles keep their numbers).
+CREATE TABLE VORTA_MAT.ARQUIVO_TEXTO_NFE (
+  SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL,
+  DATA_GERACAO                   DATE
+);
+
+CREATE TABLE VORTA_MAT.MATERIAL (
+  CODIGO_MATERIAL                NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  ID_TIPO_ITEM_EFD               NUMBER
+);
+
+-- States with the region code ICMS groups use as destination.
+CREATE TABLE VORTA_MAT.ESTADO (
+  UF                             CHAR(2) NOT NULL PRIMARY KEY,
+  NOME                           VARCHAR2(60),
+  CODIGO_REGIAO_UF               VARCHAR2(10),
+  CODIGO_IBGE                    NUMBER
+);
+
+CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10) NOT NULL,
+  DESCRICAO                      VARCHAR2(100),
+  TIPO_NATUREZA                  VARCHAR2(2),
+  OPERACAO_ST_DIEF               VARCHAR2(10),
+  OPERACAO_ST_DIEF_SEM           VARCHAR2(10)
 );

@@ -1,0 +1,19 @@
+-- Schema VORTA_FRO: the fleet.
+
+-- invoicing: vehicles and their fleet types' weighing tolerances.
+CREATE TABLE VORTA_FRO.TIPO_FROTA (
+  ID_TIPO_FROTA                  NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  PESO_MAXIMO_FROTA_BALANCAO     NUMBER,
+  PESO_MINIMO_FROTA_BALANCAO     NUMBER
+);
+
+CREATE TABLE VORTA_FRO.EQUIPAMENTO (
+  CODIGO_EQUIPAMENTO             NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  PLACA                          VARCHAR2(10),
+  UF_PLACA                       CHAR(2),
+  ID_TIPO_FROTA                  NUMBER,
+  CAPACIDADE_CARGA               NUMBER,
+  TARA                           NUMBER
+);

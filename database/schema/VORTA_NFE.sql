@@ -1,0 +1,18 @@
+-- Schema VORTA_NFE: the electronic fiscal documents of outgoing notes.
+
+-- invoicing: one NF-e per outgoing note. SITUACAO "D" typing, "P" processing,
+-- "A" authorised, "G" denied, "C" cancelled; FORMA_EMISSAO 1 normal,
+-- 2 to 5 contingency.
+CREATE TABLE VORTA_NFE.NOTA_FISCAL (
+  ID_NOTA_FISCAL                 NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  SITUACAO                       VARCHAR2(1),
+  FORMA_EMISSAO                  NUMBER,
+  CHAVE_ACESSO                   VARCHAR2(44),
+  MODELO                         VARCHAR2(2),
+  SERIE                          VARCHAR2(3),
+  NUMERO                         NUMBER,
+  DATA_EMISSAO                   DATE,
+  INFORMACAO_COMPLEMENTAR        VARCHAR2(4000)
+);
+CREATE SEQUENCE VORTA_NFE.SQ_NOTA_FISCAL START WITH 1 INCREMENT BY 1;

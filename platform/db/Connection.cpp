@@ -198,7 +198,12 @@ bool Cursor::Step() {
 
 CursorValue Cursor::At(int col) const { return CursorValue(sqlite3_column_value(stmt_, col)); }
 
-int CursorValue::Kind() const { return sqlite3_value_type(value_); }
+CursorValue::CursorValue(sqlite3_value* value) : value_(value), kind_(sqlite3_value_type(value)) {}
+
+void Cursor::ReadRow(CursorValue* values) const {
+  const int n = static_cast<int>(columns_.size());
+  for (int c = 0; c < n; ++c) values[c] = CursorValue(sqlite3_column_value(stmt_, c));
+}
 long long CursorValue::Int() const { return sqlite3_value_int64(value_); }
 double CursorValue::Double() const { return sqlite3_value_double(value_); }
 
@@ -252,6 +257,10 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
                          "ORA-12154: TNS:could not resolve the connect identifier (" + msg + ")");
   }
   sqlite3_extended_result_codes(db_, 1);
+  // A double-quoted name that matches no column must fail as in Oracle, not
+  // quietly become a text value.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db_, 2000);
   bool memory = target.find("mode=memory") != std::string::npos || target == ":memory:";
   if (!memory) Exec("PRAGMA journal_mode=WAL");

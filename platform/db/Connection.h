@@ -60,8 +60,9 @@ class Connection;
 // while it stands on a row.
 class CursorValue {
  public:
+  CursorValue() = default;
   // Storage class: 1 integer, 2 float, 3 text, 4 blob, 5 null.
-  int Kind() const;
+  int Kind() const { return kind_; }
   long long Int() const;
   double Double() const;
   std::string_view Text() const;
@@ -69,8 +70,9 @@ class CursorValue {
 
  private:
   friend class Cursor;
-  explicit CursorValue(sqlite3_value* value) : value_(value) {}
-  sqlite3_value* value_;
+  explicit CursorValue(sqlite3_value* value);
+  sqlite3_value* value_ = nullptr;
+  int kind_ = 5;
 };
 
 // A running SELECT, read row by row. Values are valid until the next Step.
@@ -83,6 +85,8 @@ class Cursor {
   const std::vector<ColumnInfo>& Columns() const { return columns_; }
   bool Step();  // false at the end
   CursorValue At(int col) const;
+  // Every column of the current row at once (Columns().size() of them).
+  void ReadRow(CursorValue* values) const;
   // Storage class of the current row's column: 1 integer, 2 float, 3 text, 4 blob, 5 null.
   int ColumnKind(int col) const;
   long long ColumnInt(int col) const;

@@ -1,6 +1,7 @@
 #include "platform/db/DataSet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "platform/core/Exceptions.h"
@@ -205,6 +206,7 @@ void TDataSet::ClearRows() {
   deleted_.clear();
   rows_.clear();
   values_.Clear();
+  cells_.Clear();
   view_.clear();
   pos_ = -1;
   bof_ = eof_ = true;
@@ -229,23 +231,62 @@ void TDataSet::DataChanged() {
   NotifySources(TDataSource::Event::Changed);
 }
 
-Variant* TDataSet::AddRow() {
+TDataSet::Cell* TDataSet::AddFetchedRow() {
   Row& row = rows_.emplace_back();
-  row.Values = values_.Allocate(dataFieldCount_);
+  auto* cells = static_cast<Cell*>(
+      cells_.Allocate(sizeof(Cell) * static_cast<size_t>(dataFieldCount_), alignof(Cell)));
+  for (int c = 0; c < dataFieldCount_; ++c) cells[c].Type = Cell::Null;
+  row.Cells = cells;
   row.Id = nextRowId_++;
-  return row.Values;
+  return cells;
+}
+
+const char* TDataSet::StoreBytes(const void* data, size_t size) {
+  if (size == 0) return nullptr;
+  char* bytes = static_cast<char*>(cells_.Allocate(size, 1));
+  std::memcpy(bytes, data, size);
+  return bytes;
+}
+
+Variant TDataSet::CellValue(const Cell& cell) {
+  switch (cell.Type) {
+    case Cell::Float:
+      return Variant(cell.Number);
+    case Cell::Int:
+      return Variant(cell.Integer);
+    case Cell::Date:
+      return Variant(TDateTime(cell.Number));
+    case Cell::Text:
+      return Variant(std::string(cell.Data, cell.Size));
+    case Cell::Blob:
+      return Variant(Bytes(cell.Data, cell.Data + cell.Size));
+    case Cell::Null:
+      break;
+  }
+  return Variant();
+}
+
+Variant* TDataSet::RowValues(const Row& row) const {
+  if (row.Values || !row.Cells) return row.Values;
+  Variant* values = values_.Allocate(dataFieldCount_);
+  // The slots are Null: built over, not assigned.
+  for (int c = 0; c < dataFieldCount_; ++c) std::construct_at(&values[c], CellValue(row.Cells[c]));
+  // The row is the same row; only the form its values are kept in changes.
+  const_cast<Row&>(row).Values = values;
+  return values;
 }
 
 // ---- value store
 
 namespace {
 
-// Full-size value blocks of cleared datasets, every slot Null, kept for the
-// next dataset: reopening a large query reuses memory the process already
-// has instead of asking for fresh pages. Holds up to 16 blocks (about 40 MB).
+// Full-size blocks of cleared datasets (value slots all Null, or raw
+// bytes), kept for the next dataset: reopening a large query reuses memory
+// the process already has instead of asking for fresh pages.
+template <typename T, size_t BlockSize, size_t Keep>
 class BlockPool {
  public:
-  static constexpr size_t kBlockSize = 65536;
+  static constexpr size_t kBlockSize = BlockSize;
 
   static BlockPool& Instance() {
     // Never destroyed: datasets may be cleared by other static destructors.
@@ -253,26 +294,28 @@ class BlockPool {
     return *pool;
   }
 
-  std::unique_ptr<Variant[]> Take() {
+  std::unique_ptr<T[]> Take() {
     std::lock_guard lock(mutex_);
     if (blocks_.empty()) return nullptr;
-    std::unique_ptr<Variant[]> block = std::move(blocks_.back());
+    std::unique_ptr<T[]> block = std::move(blocks_.back());
     blocks_.pop_back();
     return block;
   }
 
-  // Whether the block was kept; the caller has made every slot Null.
-  bool Give(std::unique_ptr<Variant[]>& block) {
+  // Keeps the block unless the pool is full (the block is then freed).
+  void Give(std::unique_ptr<T[]>& block) {
     std::lock_guard lock(mutex_);
-    if (blocks_.size() >= 16) return false;
-    blocks_.push_back(std::move(block));
-    return true;
+    if (blocks_.size() < Keep) blocks_.push_back(std::move(block));
   }
 
  private:
   std::mutex mutex_;
-  std::vector<std::unique_ptr<Variant[]>> blocks_;
+  std::vector<std::unique_ptr<T[]>> blocks_;
 };
+
+// About 40 MB of value slots and 32 MB of row bytes at most.
+using ValuePool = BlockPool<Variant, 65536, 16>;
+using BytePool = BlockPool<char, 1 << 20, 32>;
 
 }  // namespace
 
@@ -289,9 +332,9 @@ Variant* TDataSet::ValueStore::Allocate(int width) {
     // that cannot hold one more row stays unused.
     const size_t last = blocks_.empty() ? 0 : blocks_.back().Size;
     const size_t size =
-        std::max(n, std::min(std::max<size_t>(last * 2, 64), BlockPool::kBlockSize));
+        std::max(n, std::min(std::max<size_t>(last * 2, 64), ValuePool::kBlockSize));
     std::unique_ptr<Variant[]> slots;
-    if (size == BlockPool::kBlockSize) slots = BlockPool::Instance().Take();
+    if (size == ValuePool::kBlockSize) slots = ValuePool::Instance().Take();
     if (!slots) slots = std::make_unique<Variant[]>(size);
     blocks_.push_back({std::move(slots), size});
     used_ = 0;
@@ -310,15 +353,40 @@ void TDataSet::ValueStore::Release(Variant* values, int width) {
 void TDataSet::ValueStore::Clear() {
   for (size_t b = 0; b < blocks_.size(); ++b) {
     Block& block = blocks_[b];
-    if (block.Size != BlockPool::kBlockSize) continue;
+    if (block.Size != ValuePool::kBlockSize) continue;
     const size_t used = b + 1 == blocks_.size() ? used_ : block.Size;
     Variant* slots = block.Slots.get();
     for (size_t i = 0; i < used; ++i)
       if (!slots[i].IsNull()) slots[i] = Variant();
-    BlockPool::Instance().Give(block.Slots);
+    ValuePool::Instance().Give(block.Slots);
   }
   blocks_.clear();
   free_.clear();
+  used_ = 0;
+}
+
+// ---- byte arena
+
+void* TDataSet::ByteArena::Allocate(size_t bytes, size_t align) {
+  size_t at = blocks_.empty() ? 0 : (used_ + align - 1) / align * align;
+  if (blocks_.empty() || at + bytes > blocks_.back().Size) {
+    const size_t last = blocks_.empty() ? 0 : blocks_.back().Size;
+    const size_t size =
+        std::max(bytes, std::min(std::max<size_t>(last * 2, 4096), BytePool::kBlockSize));
+    std::unique_ptr<char[]> data;
+    if (size == BytePool::kBlockSize) data = BytePool::Instance().Take();
+    if (!data) data = std::make_unique_for_overwrite<char[]>(size);
+    blocks_.push_back({std::move(data), size});
+    at = 0;
+  }
+  used_ = at + bytes;
+  return blocks_.back().Data.get() + at;
+}
+
+void TDataSet::ByteArena::Clear() {
+  for (Block& block : blocks_)
+    if (block.Size == BytePool::kBlockSize) BytePool::Instance().Give(block.Data);
+  blocks_.clear();
   used_ = 0;
 }
 
@@ -419,7 +487,7 @@ const Variant& TDataSet::AnyFieldValue(const TField& f) const {
   if (state_ == dsEdit || state_ == dsInsert) return buffer_[f.slot_];
   int r = CurrentRowIndex();
   if (r < 0) return kNull;
-  return rows_[r].Values[f.slot_];
+  return RowValues(rows_[r])[f.slot_];
 }
 
 Variant TDataSet::FieldOldValue(const TField& f) const {
@@ -427,7 +495,7 @@ Variant TDataSet::FieldOldValue(const TField& f) const {
   int r = CurrentRowIndex();
   if (r < 0) return Variant();
   const Row& row = rows_[r];
-  return row.Old ? row.Old[f.slot_] : row.Values[f.slot_];
+  return row.Old ? row.Old[f.slot_] : RowValues(row)[f.slot_];
 }
 
 void TDataSet::WriteField(TField& f, const Variant& value) {
@@ -452,7 +520,7 @@ const Variant& TDataSet::RowValue(int recNo, int fieldIndex) const {
   if (recNo < 1 || recNo > VisibleCount()) return kNull;
   if (f->kind_ == TFieldKind::fkCalculated) return recNo - 1 == pos_ ? FieldValue(*f) : kNull;
   if (recNo - 1 == pos_ && state_ == dsEdit) return buffer_[f->slot_];
-  return rows_[RowIndexAt(recNo - 1)].Values[f->slot_];
+  return RowValues(rows_[RowIndexAt(recNo - 1)])[f->slot_];
 }
 
 // ---- view and cursor
@@ -468,7 +536,7 @@ int TDataSet::CurrentRowIndex() const {
 }
 
 bool TDataSet::Accepts(int rowIndex) {
-  filterRow_ = rows_[rowIndex].Values;
+  filterRow_ = RowValues(rows_[rowIndex]);
   bool accepted;
   try {
     accepted = filter_(*this);
@@ -637,7 +705,12 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& ke
     bool all = true;
     for (size_t k = 0; k < fields.size() && all; ++k) {
       const TField& f = *fields[k];
-      const Variant& v = f.kind_ == TFieldKind::fkCalculated ? kNull : row.Values[f.slot_];
+      // A compact row is searched without turning it into Variants.
+      Variant cell;
+      if (f.kind_ == TFieldKind::fkData && !row.Values) cell = CellValue(row.Cells[f.slot_]);
+      const Variant& v = f.kind_ == TFieldKind::fkCalculated ? kNull
+                         : row.Values                        ? row.Values[f.slot_]
+                                                             : cell;
       all = Matches(f, v, keyValues[k], options);
     }
     if (!all) continue;
@@ -696,7 +769,7 @@ void TDataSet::Edit() {
     return;
   }
   fire(BeforeEdit, *this);
-  const Variant* values = rows_[CurrentRowIndex()].Values;
+  const Variant* values = RowValues(rows_[CurrentRowIndex()]);
   buffer_.assign(values, values + dataFieldCount_);
   for (auto& f : fields_) f->modified_ = false;
   modified_ = false;
@@ -765,6 +838,7 @@ void TDataSet::Post() {
     }
   } else {
     Row& row = rows_[CurrentRowIndex()];
+    RowValues(row);
     if (modified_) {
       if (AppliesAtOnce())
         ApplyChange(TUpdateKind::ukModify, buffer_,
@@ -824,6 +898,7 @@ void TDataSet::Delete() {
   fire(BeforeScroll, *this);
   int at = CurrentRowIndex();
   Row& row = rows_[at];
+  RowValues(row);
   if (AppliesAtOnce())
     ApplyChange(TUpdateKind::ukDelete, valuesOf(row.Values, dataFieldCount_),
                 valuesOf(row.Old ? row.Old : row.Values, dataFieldCount_));
@@ -874,6 +949,7 @@ void TDataSet::ApplyUpdates() {
     int index = 0;
     Row* row = FindRow(id, &index);
     if (!row) continue;
+    RowValues(*row);
     std::vector<Variant> values = valuesOf(row->Values, dataFieldCount_);
     if (index < 0)
       ApplyChange(TUpdateKind::ukDelete, values,

@@ -3,9 +3,11 @@
 // insert state machine, events, cached updates and change notification for
 // data-aware controls. TQuery, TStoredProc and TMemTable build on it.
 //
-// Rows are fetched at Open into memory (every row's values side by side in
-// a few large blocks; numbers are stored inline), so navigation and field
-// reads never touch the engine.
+// Rows are fetched at Open into memory, so navigation and field reads never
+// touch the engine. A fetched row keeps its values compact (numbers inline,
+// texts in a shared byte arena) until something needs them as Variants (a
+// field's Value, an edit, a filter); the typed readers (AsFloat, AsString...)
+// read the compact form directly.
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,16 +174,51 @@ class TDataSet : public TComponent {
   TDataSetNotifyEvent OnCalcFields;
 
  protected:
+  // A fetched value in compact form. Texts and blobs point into the
+  // dataset's byte arena.
+  struct Cell {
+    enum Kind : unsigned char { Null, Float, Int, Date, Text, Blob };
+    union {
+      double Number;
+      long long Integer;
+      const char* Data;
+    };
+    unsigned Size;  // bytes of a text or blob
+    Kind Type;
+  };
+
   // One row: its current values, the values as fetched (kept from the first
-  // cached change on) and what the cache knows about it. The values are
-  // DataFieldCount() slots in the value store, so a row is a plain record
-  // that the row list moves by copying.
+  // cached change on) and what the cache knows about it. Values are
+  // DataFieldCount() slots in the value store, made from Cells on first need
+  // for a fetched row. A row is a plain record that the row list moves by
+  // copying.
   struct Row {
     Variant* Values = nullptr;
     Variant* Old = nullptr;
+    const Cell* Cells = nullptr;
     long long Id = 0;
     bool Inserted = false;
     bool Modified = false;
+  };
+
+  // Raw memory handed out in order from blocks that never move and are
+  // freed together (with the full-size ones pooled like value blocks).
+  class ByteArena {
+   public:
+    ByteArena() = default;
+    ByteArena(const ByteArena&) = delete;
+    ByteArena& operator=(const ByteArena&) = delete;
+    ~ByteArena() { Clear(); }
+    void* Allocate(size_t bytes, size_t align);
+    void Clear();
+
+   private:
+    struct Block {
+      std::unique_ptr<char[]> Data;
+      size_t Size;
+    };
+    std::vector<Block> blocks_;
+    size_t used_ = 0;  // bytes handed out from the last block
   };
 
   // The slots of every row's values, in blocks that never move: one
@@ -210,7 +247,7 @@ class TDataSet : public TComponent {
   };
 
   // Loads fields and rows. Implementations call DefineField for each column
-  // (or keep the fields they have) and AddRow for each row.
+  // (or keep the fields they have) and AddFetchedRow for each row.
   virtual void InternalOpen() = 0;
   virtual void InternalClose() {}
   // Writes one change to the database (update object); a dataset that keeps
@@ -226,8 +263,10 @@ class TDataSet : public TComponent {
   void BeginFields();  // before DefineField calls
   void EndFields();    // drops the data fields that were not defined again
   void ReserveRows(size_t count) { rows_.reserve(count); }
-  // A new row of DataFieldCount() Null values for the caller to fill.
-  Variant* AddRow();
+  // A new row of DataFieldCount() cells for the caller to fill (their Type
+  // is Null); StoreBytes copies a text or blob into the row memory.
+  Cell* AddFetchedRow();
+  const char* StoreBytes(const void* data, size_t size);
   int DataFieldCount() const { return dataFieldCount_; }
   void ClearRows();
   void EmptyRows();  // drops every row and the cache, keeps the dataset open
@@ -243,12 +282,25 @@ class TDataSet : public TComponent {
   // Reading a field of the current row while browsing unfiltered (every
   // field read of a plain fetch loop) takes the inline path.
   const Variant& FieldValue(const TField& field) const {
-    if (field.kind_ == TFieldKind::fkData && state_ == dsBrowse && !filterRow_ && !filtered_ &&
-        pos_ >= 0 && static_cast<size_t>(pos_) < rows_.size())
-      return rows_[pos_].Values[field.slot_];
+    if (const Row* row = BrowsedRow(field); row && row->Values) return row->Values[field.slot_];
     return AnyFieldValue(field);
   }
   const Variant& AnyFieldValue(const TField& field) const;
+  // The compact value of a data field of the current row while browsing,
+  // nullptr when the row is not held compactly (the field reads its Value).
+  const Cell* CurrentCell(const TField& field) const {
+    const Row* row = BrowsedRow(field);
+    return row && !row->Values && row->Cells ? &row->Cells[field.slot_] : nullptr;
+  }
+  const Row* BrowsedRow(const TField& field) const {
+    if (field.kind_ == TFieldKind::fkData && state_ == dsBrowse && !filterRow_ && !filtered_ &&
+        pos_ >= 0 && static_cast<size_t>(pos_) < rows_.size())
+      return &rows_[pos_];
+    return nullptr;
+  }
+  static Variant CellValue(const Cell& cell);
+  // The row's values as Variants, made from its cells on first need.
+  Variant* RowValues(const Row& row) const;
   Variant FieldOldValue(const TField& field) const;
   void WriteField(TField& field, const Variant& value);
 
@@ -282,7 +334,8 @@ class TDataSet : public TComponent {
   };
   std::vector<TypeOverride> overrides_;
 
-  ValueStore values_;
+  mutable ValueStore values_;  // filled on reads too: rows turn into Variants lazily
+  ByteArena cells_;            // fetched rows' cells and their texts
   std::vector<Row> rows_;
   long long nextRowId_ = 1;
   std::vector<int> view_;  // visible row indexes while filtered

@@ -24,7 +24,61 @@ const Variant& TField::Value() const { return dataSet_->FieldValue(*this); }
 
 Variant TField::OldValue() const { return dataSet_->FieldOldValue(*this); }
 
-std::string TField::AsString() const { return bytesText(Value()); }
+bool TField::IsNull() const {
+  if (const auto* cell = dataSet_->CurrentCell(*this)) return cell->Type == TDataSet::Cell::Null;
+  return Value().IsNull();
+}
+
+// A text or blob is read as its bytes; other kinds convert as their Variant
+// would (numbers make no copies).
+std::string TField::AsString() const {
+  if (const auto* cell = dataSet_->CurrentCell(*this)) {
+    if (cell->Type == TDataSet::Cell::Text || cell->Type == TDataSet::Cell::Blob)
+      return std::string(cell->Data, cell->Size);
+    return TDataSet::CellValue(*cell).AsString();
+  }
+  return bytesText(Value());
+}
+
+double TField::AsFloat() const {
+  if (const auto* cell = dataSet_->CurrentCell(*this)) {
+    switch (cell->Type) {
+      case TDataSet::Cell::Float:
+      case TDataSet::Cell::Date:
+        return cell->Number;
+      case TDataSet::Cell::Int:
+        return static_cast<double>(cell->Integer);
+      case TDataSet::Cell::Null:
+        return 0;
+      default:
+        return TDataSet::CellValue(*cell).AsFloat();
+    }
+  }
+  return Value().AsFloat();
+}
+
+int TField::AsInteger() const {
+  if (const auto* cell = dataSet_->CurrentCell(*this))
+    return TDataSet::CellValue(*cell).AsInteger();
+  return Value().AsInteger();
+}
+
+TDateTime TField::AsDateTime() const {
+  if (const auto* cell = dataSet_->CurrentCell(*this)) {
+    switch (cell->Type) {
+      case TDataSet::Cell::Float:
+      case TDataSet::Cell::Date:
+        return TDateTime(cell->Number);
+      case TDataSet::Cell::Int:
+        return TDateTime(static_cast<double>(cell->Integer));
+      case TDataSet::Cell::Null:
+        return TDateTime(0);
+      default:
+        return TDataSet::CellValue(*cell).AsDateTime();
+    }
+  }
+  return Value().AsDateTime();
+}
 
 void TField::SetValue(const Variant& value) { dataSet_->WriteField(*this, value); }
 
@@ -38,9 +92,8 @@ Variant TField::Normalize(const Variant& value) const {
 }
 
 std::string TNumericField::DisplayText() const {
-  const Variant& v = Value();
-  if (v.IsNull()) return "";
-  if (!DisplayFormat.empty()) return FormatFloat(DisplayFormat, v.AsFloat());
+  if (IsNull()) return "";
+  if (!DisplayFormat.empty()) return FormatFloat(DisplayFormat, AsFloat());
   return AsString();
 }
 
@@ -65,15 +118,13 @@ Variant TBooleanField::Normalize(const Variant& value) const {
 }
 
 std::string TDateTimeField::AsString() const {
-  const Variant& v = Value();
-  return v.IsNull() ? std::string() : DateTimeToStr(v.AsDateTime());
+  return IsNull() ? std::string() : DateTimeToStr(AsDateTime());
 }
 
 std::string TDateTimeField::DisplayText() const {
-  const Variant& v = Value();
-  if (v.IsNull()) return "";
-  if (!DisplayFormat.empty()) return FormatDateTime(DisplayFormat, v.AsDateTime());
-  return DateTimeToStr(v.AsDateTime());
+  if (IsNull()) return "";
+  if (!DisplayFormat.empty()) return FormatDateTime(DisplayFormat, AsDateTime());
+  return DateTimeToStr(AsDateTime());
 }
 
 Variant TDateTimeField::Normalize(const Variant& value) const {

@@ -43,11 +43,12 @@ class TField {
   Variant AsVariant() const { return Value(); }
   Variant OldValue() const;
   Variant NewValue() const { return Value(); }
-  bool IsNull() const { return Value().IsNull(); }
+  // These read a fetched row's value without making it a Variant.
+  bool IsNull() const;
   virtual std::string AsString() const;
-  virtual double AsFloat() const { return Value().AsFloat(); }
-  virtual int AsInteger() const { return Value().AsInteger(); }
-  virtual TDateTime AsDateTime() const { return Value().AsDateTime(); }
+  virtual double AsFloat() const;
+  virtual int AsInteger() const;
+  virtual TDateTime AsDateTime() const;
   Currency AsCurrency() const { return Value().AsCurrency(); }
   bool AsBoolean() const { return Value().AsBool(); }
   Bytes AsBytes() const { return Value().AsBytes(); }

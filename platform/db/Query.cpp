@@ -36,16 +36,6 @@ bool commentOnly(std::string_view sql) {
   return true;
 }
 
-// Puts a fetched value into a row's slot, which is still Null: built in
-// place over it rather than assigned through the variant's visitor. A Null
-// holds nothing to release, so the slot is not read first (on a large fetch
-// it is not in the cache yet). The value (a number, a date, a built text or
-// bytes) only moves in, so nothing can throw half-way.
-template <typename T>
-void fill(Variant& slot, T&& value) {
-  std::construct_at(&slot, std::forward<T>(value));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- TDBDataSet
@@ -198,48 +188,58 @@ void TQuery::InternalOpen() {
   for (int c = 0; c < n; ++c) fields[c] = DefineField(columns[c].Name, types[c], sizes[c]);
   EndFields();
 
+  std::vector<CursorValue> values(n);
   for (; hasRow; hasRow = cursor->Step()) {
-    Variant* row = AddRow();
+    cursor->ReadRow(values.data());
+    Cell* row = AddFetchedRow();
     for (int c = 0; c < n; ++c) {
-      const CursorValue value = cursor->At(c);
+      const CursorValue& value = values[c];
       const int kind = value.Kind();
       if (kind == 5) continue;  // NULL
+      Cell& cell = row[c];
       switch (types[c]) {
         case ftFloat:
         case ftCurrency:
         case ftBCD:
-          if (kind == 3)
-            fill(row[c], StrToFloatDef(std::string(value.Text()), 0));
-          else
-            fill(row[c], value.Double());
+          cell.Type = Cell::Float;
+          cell.Number = kind == 3 ? StrToFloatDef(std::string(value.Text()), 0) : value.Double();
           break;
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftLargeint:
-          fill(row[c], value.Int());
+          cell.Type = Cell::Int;
+          cell.Integer = value.Int();
           break;
         case ftDate:
         case ftTime:
         case ftDateTime:
-          fill(row[c], TDateTime(value.Double()));
+          cell.Type = Cell::Date;
+          cell.Number = value.Double();
           break;
         case ftBlob:
         case ftGraphic:
-        case ftOraBlob:
-          fill(row[c], value.Blob());
+        case ftOraBlob: {
+          Bytes bytes = value.Blob();
+          cell.Type = Cell::Blob;
+          cell.Data = StoreBytes(bytes.data(), bytes.size());
+          cell.Size = static_cast<unsigned>(bytes.size());
           break;
+        }
         default: {
-          if (kind == 3 || kind == 4) {
-            std::string_view text = value.Text();
-            if (!text.empty()) fill(row[c], std::string(text));
-          } else {
-            // A number where text is expected reads as Oracle's conversion would.
-            row[c] =
-                Variant(kind == 1 ? Variant(value.Int()).AsString() : FloatToStr(value.Double()));
-          }
-          if (measure[c] && !row[c].IsNull())
-            sizes[c] = std::max(sizes[c], Length(row[c].AsString()));
+          // A number where text is expected reads as Oracle's conversion would.
+          std::string converted;
+          std::string_view text;
+          if (kind == 3 || kind == 4)
+            text = value.Text();
+          else
+            text = converted =
+                kind == 1 ? Variant(value.Int()).AsString() : FloatToStr(value.Double());
+          if (text.empty()) break;  // Oracle's empty text is Null
+          cell.Type = Cell::Text;
+          cell.Data = StoreBytes(text.data(), text.size());
+          cell.Size = static_cast<unsigned>(text.size());
+          if (measure[c]) sizes[c] = std::max(sizes[c], Length(std::string(text)));
         }
       }
     }

@@ -120,6 +120,63 @@ TEST_F(DbTest, FieldClassesFollowDeclaredAndExpressionTypes) {
   EXPECT_THROW(q->FieldByName("NADA"), EDatabaseError);
 }
 
+// Fetched rows are read both before and after anything asks for their
+// values as Variants (Value, an edit): the typed readers give the same.
+TEST_F(DbTest, FetchedValuesReadAlikeBeforeAndAfterTheyBecomeVariants) {
+  BindValues binds{{"F", Variant(Bytes{0, 0xFF, 'A'})}};
+  conn_->Run(
+      "UPDATE VORTA.PESSOA SET NASCIMENTO = TO_DATE('02/03/1990', 'DD/MM/YYYY'), OBS = 'longa', "
+      "FOTO = :F WHERE CODIGO = 1",
+      binds);
+  auto q = Query(
+      "SELECT CODIGO, NOME, NASCIMENTO, OBS, FOTO, UF, '' VAZIO, 7 SETE, 2.5 MEIO, "
+      "CODIGO || '' TEXTO_NUM FROM VORTA.PESSOA ORDER BY CODIGO");
+  q->SetFieldType("SETE", ftInteger);
+  q->CachedUpdates = true;  // so the row can be edited
+  q->Open();
+  // Every reader of every field of a row, one line per field. Fresh: each
+  // field read from a row nothing has asked Variants of yet (a memo's
+  // DisplayText, read last, asks them).
+  auto readAll = [&](int recNo, bool fresh) {
+    std::vector<std::string> out;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+      if (fresh) q->Close();
+      q->Open();
+      q->SetRecNo(recNo);
+      TField* f = q->Fields(i);
+      std::string line =
+          f->FieldName() + "|" + (f->IsNull() ? "null" : "set") + "|" + f->AsString();
+      for (auto read : {+[](TField* x) { return std::to_string(x->AsFloat()); },
+                        +[](TField* x) { return std::to_string(x->AsInteger()); },
+                        +[](TField* x) { return std::to_string(x->AsDateTime().Value); }}) {
+        try {
+          line += "|" + read(f);
+        } catch (const EConvertError&) {
+          line += "|convert error";
+        }
+      }
+      out.push_back(line + "|" + f->DisplayText());
+    }
+    return out;
+  };
+  for (int recNo : {1, 2}) {
+    SCOPED_TRACE(recNo);
+    const std::vector<std::string> compact = readAll(recNo, true);
+    for (int i = 0; i < q->FieldCount(); ++i) q->Fields(i)->Value();
+    EXPECT_EQ(readAll(recNo, false), compact);
+  }
+  const std::vector<std::string> first = readAll(1, true);
+  EXPECT_EQ(first[2], "NASCIMENTO|set|02/03/1990|32934.000000|32934|32934.000000|02/03/1990");
+  EXPECT_EQ(first[4].substr(0, 9), "FOTO|set|");
+  EXPECT_EQ(first[6], "VAZIO|null||0.000000|0|0.000000|");
+  EXPECT_EQ(first[7], "SETE|set|7|7.000000|7|7.000000|7");
+  EXPECT_EQ(first[9], "TEXTO_NUM|set|1|1.000000|1|convert error|1");
+  q->Last();
+  q->Edit();
+  q->Cancel();
+  EXPECT_EQ(readAll(1, false), first);
+}
+
 TEST_F(DbTest, DisplayTextAppliesTheDisplayFormat) {
   auto q = Query("SELECT 1234.5 V, NASCIMENTO FROM VORTA.PESSOA WHERE CODIGO = 1");
   q->Open();
@@ -615,7 +672,9 @@ TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   own.Close();
 
   // A connection whose preparation fails is not left open.
-  own.AfterConnect = [](TDatabase&) { throw EDatabaseError(1031, "ORA-01031: insufficient privileges"); };
+  own.AfterConnect = [](TDatabase&) {
+    throw EDatabaseError(1031, "ORA-01031: insufficient privileges");
+  };
   EXPECT_THROW(own.Open(), EDatabaseError);
   EXPECT_FALSE(own.Connected());
 

@@ -2,6 +2,9 @@
 
 #include "frame/tests/FrameTest.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "invoicing/U_Verifica_Senha.h"
+#include "platform/net/Mail.h"
 
 namespace vorta {
 namespace {
@@ -46,6 +49,161 @@ TEST_F(DialogosFaturamentoTest, PrintRangeAcceptsOrderedNumbersAndRefusesTheRest
       EXPECT_EQ(form->RomaneioFinal(), std::stoi(c.final));
     }
   }
+}
+
+class LiberacaoPesoTest : public FrameTest {
+ protected:
+  LiberacaoPesoTest() {
+    ClearRecordedMails();
+    db.exec(
+        "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, SMTP, POP3, PORTA, "
+        "MAIL_FATURAMENTO_SAIDA, SENHA_FATURAMENTO, POSSUI_CONEXAO_SEGURA_SSL, "
+        "UTILIZA_AUTENTICACAO_SERVIDOR) VALUES (1, 'smtp.frig', 110, 587, 'fat@frig', 'segredo', "
+        "1, 0)");
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, USERNAME, "
+        "LIBERA_CARREGAMENTO_DIVERGENTE) VALUES (1, 10, 'SUPER', 1)");
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, USERNAME) "
+        "VALUES (2, 20, 'CHEFE')");
+    db.exec("INSERT INTO VORTA_RH.FUNCIONARIO_SUBORDINADO VALUES (1, 2)");
+    db.exec("INSERT INTO VORTA_VEN.ENTIDADE_EMAIL VALUES (1, 20, 'PE', 'chefe@frig')");
+    db.exec("INSERT INTO VORTA_VEN.ENTIDADE_EMAIL VALUES (2, 20, 'FI', 'financeiro@frig')");
+    db.exec("INSERT INTO VORTA_VEN.ENTIDADE_EMAIL VALUES (3, 10, 'PE', 'super@frig')");
+    for (int r : {101, 102, 103})
+      db.exec(
+          "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_PESAGEM, "
+          "DIFERENCA_PESO) VALUES (" +
+          std::to_string(r) + ", 1, " + (r == 103 ? "8" : "7") + ", 350)");
+
+    form = make<TF_PesagemJustificativaDivergenciaCarregamento>(&Application(), "F_Just");
+    TDadosJustificativa& d = form->dadosJustificativa;
+    d.codigoEmpresa = 1;
+    d.idPesagem = 7;
+    d.pesagem1 = 15350;
+    d.pesagem2 = 15000.5;
+    d.diferenca = 349.5;
+    d.limiteMaior = 300;
+    d.limiteMenor = 200;
+    d.romaneio = "101, 102";
+    d.usuario = "SUPER";
+    d.strMensagem = "\"Diferença de peso maior que o limite permitido\"";
+  }
+  ~LiberacaoPesoTest() override { ClearRecordedMails(); }
+
+  long long liberados() {
+    return db.count("VORTA_VEN.ROMANEIO",
+                    "USUARIO_LIBERACAO_PESO = 'SUPER' AND DATA_LIBERACAO_PESO IS NOT NULL");
+  }
+
+  TF_PesagemJustificativaDivergenciaCarregamento* form{};
+};
+
+TEST_F(LiberacaoPesoTest, ShortJustificationIsRefusedAndNothingIsWritten) {
+  ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+    EXPECT_EQ(f.lblValor[0]->Caption, "15.350 Kg");
+    EXPECT_EQ(f.lblValor[1]->Caption, "15.000,500 Kg");
+    f.mmoJustificativa->typeText("   123456789   ");
+    ui.expectDlg(mtWarning, "A justificativa deverá conter pelo menos 10 (Dez) caracteres!");
+    f.B_Gravar->userClick();
+    EXPECT_EQ(f.ActiveControl(), f.mmoJustificativa);
+    f.B_Sair->userClick();
+  });
+  EXPECT_NE(form->ShowModal(), mrOk);
+  EXPECT_EQ(liberados(), 0);
+  EXPECT_TRUE(RecordedMails().empty());
+}
+
+TEST_F(LiberacaoPesoTest, StoredReleaseIsMailedToTheSuperiors) {
+  ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+    f.mmoJustificativa->typeText("  Balança com defeito  ");
+    f.B_Gravar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(liberados(), 2);  // both romaneios of the weighing, not the other one
+  EXPECT_EQ(db.value("SELECT JUSTIFICATIVA_LIBERACAO_PESO FROM VORTA_VEN.ROMANEIO "
+                     "WHERE SEQUENCIAL_ROMANEIO = 102")
+                .AsString(),
+            "  Balança com defeito  ");
+  EXPECT_EQ(form->dadosJustificativa.strJustificativa, "Balança com defeito");
+
+  ASSERT_EQ(RecordedMails().size(), 1u);
+  const MailMessage& m = RecordedMails()[0];
+  EXPECT_EQ(m.Destinatarios, "chefe@frig;");
+  EXPECT_EQ(m.Assunto, "Liberação Romaneio 101, 102 com divergência de peso");
+  EXPECT_EQ(m.HostPop, "smtp.frig");
+  EXPECT_EQ(m.PortaPop, 110);
+  EXPECT_EQ(m.HostSmtp, "smtp.frig");
+  EXPECT_EQ(m.PortaSmtp, 587);
+  EXPECT_EQ(m.Conta, "fat@frig");
+  EXPECT_EQ(m.Remetente, "fat@frig");
+  EXPECT_EQ(m.Senha, "segredo");
+  EXPECT_TRUE(m.ConexaoSegura);
+  EXPECT_FALSE(m.Autenticacao);
+  EXPECT_EQ(m.TipoConteudo, "text/plain");
+  EXPECT_NE(m.Corpo.find("Em 15/03/2024 10:00:00 o usuário SUPER, liberou para faturamento o "
+                         "romaneio 101, 102"),
+            std::string::npos)
+      << m.Corpo;
+  EXPECT_NE(m.Corpo.find("Justificativa da liberação: Balança com defeito\r"), std::string::npos);
+  EXPECT_NE(m.Corpo.find("\"Relatório de Divergências Balanção X Carregamento\""),
+            std::string::npos);
+}
+
+TEST_F(LiberacaoPesoTest, FailedStoreShowsTheErrorAndSendsNothing) {
+  db.exec("DROP TABLE VORTA_VEN.ROMANEIO");
+  ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+    f.mmoJustificativa->typeText("Balança com defeito");
+    ui.expectDlg(mtError, "Operação Cancelada! Erro ao gravar justificativa. \r").containing();
+    f.B_Gravar->userClick();
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    f.B_Sair->userClick();
+  });
+  EXPECT_NE(form->ShowModal(), mrOk);
+  EXPECT_TRUE(RecordedMails().empty());
+}
+
+TEST_F(LiberacaoPesoTest, NoAccountOrNoSuperiorMeansNoMailButTheReleaseHolds) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;
+  } casos[] = {
+      {"sem conta", "DELETE FROM VORTA_FIS.EMPRESA"},
+      {"sem superior com e-mail", "DELETE FROM VORTA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'PE'"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(c.preparo);
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET USUARIO_LIBERACAO_PESO = NULL");
+    ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+      f.mmoJustificativa->typeText("Balança com defeito");
+      f.B_Gravar->userClick();
+    });
+    EXPECT_EQ(form->ShowModal(), mrOk);
+    EXPECT_EQ(liberados(), 2);
+    EXPECT_TRUE(RecordedMails().empty());
+  }
+}
+
+TEST_F(LiberacaoPesoTest, PasswordDialogConnectsOnlyWithTheRightPair) {
+  db.addUser("SUPER", "certa");
+  auto senha = make<TF_Verifica_Senha>(&Application(), "F_Verifica_Senha");
+  ui.onModal<TF_Verifica_Senha>([&](TF_Verifica_Senha& f) {
+    EXPECT_EQ(f.Usuario->Text(), "VORTA");
+    f.Usuario->typeAndLeave("super");
+    EXPECT_EQ(f.Usuario->Text(), "SUPER");
+    f.Senha->typeText("errada");
+    ui.expectDlg(mtError, "Senha e usuário não combinam !");
+    f.B_OK->userClick();
+    EXPECT_FALSE(f.Conectou);
+    EXPECT_EQ(f.ActiveControl(), f.Senha);
+    f.Senha->typeText("certa");
+    pressKey(VK_RETURN);
+  });
+  EXPECT_EQ(senha->ShowModal(), mrOk);
+  EXPECT_TRUE(senha->Conectou);
+  EXPECT_TRUE(senha->Database_Senha->Connected());
+  EXPECT_EQ(senha->Database_Senha->Params.Value("PASSWORD"), "");
 }
 
 }  // namespace

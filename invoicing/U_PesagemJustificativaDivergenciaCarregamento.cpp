@@ -1,0 +1,203 @@
+#include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/net/Mail.h"
+
+namespace vorta {
+
+TF_PesagemJustificativaDivergenciaCarregamento* F_PesagemJustificativaDivergenciaCarregamento =
+    nullptr;
+
+namespace {
+
+TQuery* NovaQuery(TComponent* owner, const std::string& name) {
+  TQuery* q = make<TQuery>(owner, name);
+  q->DatabaseName = "Data_Base";
+  return q;
+}
+
+}  // namespace
+
+TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenciaCarregamento(
+    TComponent* owner)
+    : TF_Single_Form5(owner) {
+  Caption = "Justificativa Diferença de Peso";
+  Width = 600;
+  Height = 360;
+
+  B_Gravar = make<TSpeedButton>(this, "B_Gravar", ToolBar1);
+  B_Gravar->Caption = "&Gravar";
+  B_Gravar->Flat = true;
+  B_Gravar->OnClick = [this](TObject* s) { B_GravarClick(s); };
+
+  lblMensagem = make<TLabel>(this, "lblMensagem", this);
+  lblMensagem->Alignment = taCenter;
+
+  pnlDados = make<TPanel>(this, "pnlDados", this);
+  pnlDados->Width = Width;
+  const char* titulos[5] = {"Pesagem Caminhão", "Peso Carregamento", "Diferença", "Limite Maior",
+                            "Limite Menor"};
+  for (int i = 0; i < 5; ++i) {
+    lblTitulo[i] = make<TLabel>(this, "lblTitulo" + std::to_string(i + 1), pnlDados);
+    lblTitulo[i]->Caption = titulos[i];
+    lblTitulo[i]->Alignment = taCenter;
+    lblValor[i] = make<TLabel>(this, "lblValor" + std::to_string(i + 1), pnlDados);
+    lblValor[i]->Alignment = taCenter;
+  }
+
+  mmoJustificativa = make<TMemo>(this, "mmoJustificativa", this);
+  mmoJustificativa->MaxLength = 1020;
+
+  mmoTemplateEmail = make<TMemo>(this, "mmoTemplateEmail", this);
+  mmoTemplateEmail->SetVisible(false);
+  TStrings& t = mmoTemplateEmail->Lines;
+  t.Add(
+      "'Em ' || to_char(:data, 'dd/mm/yyyy hh24:mi:ss') || ' o usuário ' || :usuario ||', "
+      "liberou para faturamento o romaneio ' || :romaneio || ' que apresenta uma diferença de "
+      "pesagem no Balanção de ' || to_char(:diferenca, '999999D999') || ' kg. ' || CHR(13) ||");
+  t.Add("CHR(13) ||");
+  t.Add("'Peso Balanção:     ' || to_char(:balancao, '999999') || ' kg '|| CHR(13) ||");
+  t.Add("'Peso Carregamento: ' || to_char(:carregamento, '999999D999') || ' kg ' || CHR(13) ||");
+  t.Add("CHR(13) ||");
+  t.Add("'Justificativa da liberação: ' || :justificativa || CHR(13) ||");
+  t.Add("CHR(13) ||");
+  t.Add(
+      "'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de "
+      "Divergências Balanção X Carregamento\"'");
+
+  Q_Grava = NovaQuery(this, "Q_Grava");
+  Q_Grava->SQL.Add("UPDATE /*PRG#8978*/ VORTA_VEN.ROMANEIO SET");
+  Q_Grava->SQL.Add("       DATA_LIBERACAO_PESO = SYSDATE,");
+  Q_Grava->SQL.Add("       USUARIO_LIBERACAO_PESO = :USUARIO_LIBERACAO_PESO,");
+  Q_Grava->SQL.Add("       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA_LIBERACAO_PESO");
+  Q_Grava->SQL.Add(" WHERE ID_PESAGEM = :ID_PESAGEM");
+
+  Q_ContaEmail = NovaQuery(this, "Q_ContaEmail");
+  Q_ContaEmail->SQL.Add("select e.codigo_empresa,");
+  Q_ContaEmail->SQL.Add(
+      "       e.smtp host_pop, e.pop3 porta_pop, e.mail_faturamento_saida email,");
+  Q_ContaEmail->SQL.Add("       e.senha_faturamento senha, e.porta porta_smtp, e.smtp host_smtp,");
+  Q_ContaEmail->SQL.Add("       e.possui_conexao_segura_ssl, e.utiliza_autenticacao_servidor,");
+  Q_ContaEmail->SQL.Add("       e.gravar_senha_autenticacao");
+  Q_ContaEmail->SQL.Add("  from vorta_fis.empresa e");
+  Q_ContaEmail->SQL.Add(" where e.codigo_empresa = :codigo_empresa");
+
+  Q_Destinatarios = NovaQuery(this, "Q_Destinatarios");
+  Q_Destinatarios->SQL.Add("select ee.email");
+  Q_Destinatarios->SQL.Add("  from vorta_rh.funcionario f, vorta_rh.funcionario_subordinado fs,");
+  Q_Destinatarios->SQL.Add("       vorta_rh.funcionario sup, vorta_ven.entidade_email ee");
+  Q_Destinatarios->SQL.Add(" where f.username = :usuario");
+  Q_Destinatarios->SQL.Add("   and fs.codigo_funcionario = f.codigo_funcionario");
+  Q_Destinatarios->SQL.Add("   and sup.codigo_funcionario = fs.codigo_funcionario_superior");
+  Q_Destinatarios->SQL.Add("   and ee.id_entidade = sup.id_entidade");
+  Q_Destinatarios->SQL.Add("   and ee.tipo_mail = 'PE'");
+  Q_Destinatarios->SQL.Add(" order by ee.email");
+
+  Q_Corpo = NovaQuery(this, "Q_Corpo");
+}
+
+TF_PesagemJustificativaDivergenciaCarregamento::~TF_PesagemJustificativaDivergenciaCarregamento() {
+  if (F_PesagemJustificativaDivergenciaCarregamento == this)
+    F_PesagemJustificativaDivergenciaCarregamento = nullptr;
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::FormShow(TObject* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  const TDadosJustificativa& d = dadosJustificativa;
+  lblMensagem->Caption = d.strMensagem;
+  lblValor[0]->Caption = FormatFloat("###,###,##0", d.pesagem1) + " Kg";
+  lblValor[1]->Caption = FormatFloat("###,###,##0.000", d.pesagem2) + " Kg";
+  lblValor[2]->Caption = FormatFloat("###,###,##0.000", d.diferenca) + " Kg";
+  lblValor[3]->Caption = FormatFloat("###,###,##0", d.limiteMaior) + " Kg";
+  lblValor[4]->Caption = FormatFloat("###,###,##0", d.limiteMenor) + " Kg";
+  FormResize(this);
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::FormClose(TObject* Sender,
+                                                               TCloseAction& Action) {
+  TF_Single_Form5::FormClose(Sender, Action);
+  mmoJustificativa->SetText("");
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::FormResize(TObject*) {
+  // Five equal columns; the last one takes what the division leaves.
+  const int largura = pnlDados->Width / 5;
+  for (int i = 0; i < 5; ++i) {
+    const int w = i < 4 ? largura : pnlDados->Width - 4 * largura;
+    for (TLabel* l : {lblTitulo[i], lblValor[i]}) {
+      l->Left = i * largura;
+      l->Width = w;
+    }
+  }
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::B_GravarClick(TObject*) {
+  SetActiveControl(nullptr);
+  const std::string texto = mmoJustificativa->Text();
+  if (Utf16Length(Trim(texto)) < 10) {
+    MessageDlg("A justificativa deverá conter pelo menos 10 (Dez) caracteres!", mtWarning, {mbOK});
+    mmoJustificativa->SetFocus();
+    Abort();
+  }
+
+  try {
+    Q_Grava->ParamByName("USUARIO_LIBERACAO_PESO").SetAsString(dadosJustificativa.usuario);
+    Q_Grava->ParamByName("JUSTIFICATIVA_LIBERACAO_PESO").SetAsString(texto);
+    Q_Grava->ParamByName("ID_PESAGEM").SetAsFloat(dadosJustificativa.idPesagem);
+    Q_Grava->ExecSQL();
+  } catch (const Exception& e) {
+    // Without the stored release there is nothing to tell the superiors.
+    MessageDlg(std::string("Operação Cancelada! Erro ao gravar justificativa. ") + "\r" + e.what(),
+               mtError, {mbOK});
+    return;
+  }
+  // Stored: the release holds even if the notice cannot be sent.
+  SetModalResult(mrOk);
+  EnviaEmail();
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::EnviaEmail() {
+  Q_ContaEmail->Close();
+  Q_ContaEmail->ParamByName("codigo_empresa").SetAsFloat(dadosJustificativa.codigoEmpresa);
+  Q_ContaEmail->Open();
+  if (Q_ContaEmail->IsEmpty()) return;
+
+  Q_Destinatarios->Close();
+  Q_Destinatarios->ParamByName("usuario").SetAsString(Trim(dadosJustificativa.usuario));
+  Q_Destinatarios->Open();
+  if (Q_Destinatarios->IsEmpty()) return;
+  std::string destinatarios;
+  for (Q_Destinatarios->First(); !Q_Destinatarios->Eof(); Q_Destinatarios->Next())
+    destinatarios += Q_Destinatarios->FieldByName("EMAIL")->AsString() + ";";
+
+  dadosJustificativa.strJustificativa = Trim(mmoJustificativa->Text());
+
+  Q_Corpo->Close();
+  Q_Corpo->SQL.Clear();
+  Q_Corpo->SQL.Add("select " + mmoTemplateEmail->Lines.Text() + " corpo from dual");
+  Q_Corpo->ParamByName("data").SetAsDateTime(DataHoraServidor());
+  Q_Corpo->ParamByName("usuario").SetAsString(dadosJustificativa.usuario);
+  Q_Corpo->ParamByName("romaneio").SetAsString(dadosJustificativa.romaneio);
+  Q_Corpo->ParamByName("diferenca").SetAsFloat(dadosJustificativa.diferenca);
+  Q_Corpo->ParamByName("balancao").SetAsFloat(dadosJustificativa.pesagem1);
+  Q_Corpo->ParamByName("carregamento").SetAsFloat(dadosJustificativa.pesagem2);
+  Q_Corpo->ParamByName("justificativa").SetAsString(dadosJustificativa.strJustificativa);
+  Q_Corpo->Open();
+  const std::u16string corpo = Utf8ToUtf16(Q_Corpo->FieldByName("CORPO")->AsString());
+  const std::string assunto =
+      "Liberação Romaneio " + dadosJustificativa.romaneio + " com divergência de peso";
+
+  auto campo = [this](const char* nome) { return Q_ContaEmail->FieldByName(nome); };
+  const std::string email = campo("EMAIL")->AsString();
+  const std::string senha = campo("SENHA")->AsString();
+  Enviar(campo("HOST_POP")->AsString(), campo("PORTA_POP")->AsInteger(), email, 1, 0, "text/plain",
+         campo("POSSUI_CONEXAO_SEGURA_SSL")->AsInteger() == 1,
+         campo("UTILIZA_AUTENTICACAO_SERVIDOR")->AsInteger() == 1, corpo.c_str(), "", assunto,
+         destinatarios, "", email, senha, email, campo("PORTA_SMTP")->AsInteger(),
+         campo("HOST_SMTP")->AsString(), senha);
+}
+
+}  // namespace vorta

@@ -2,6 +2,7 @@
 
 #include "frame/tests/FrameTest.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_Verifica_Senha.h"
 #include "platform/net/Mail.h"
@@ -204,6 +205,96 @@ TEST_F(LiberacaoPesoTest, PasswordDialogConnectsOnlyWithTheRightPair) {
   EXPECT_TRUE(senha->Conectou);
   EXPECT_TRUE(senha->Database_Senha->Connected());
   EXPECT_EQ(senha->Database_Senha->Params.Value("PASSWORD"), "");
+}
+
+class FaixaNossoNumeroTest : public FrameTest {
+ protected:
+  FaixaNossoNumeroTest() {
+    db.exec("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'Banco Sul')");
+    db.exec("INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO) VALUES (5, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+        "SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO, NOME, NOSSO_NUMERO_INI) "
+        "VALUES (9, 1, 5, '12345', '6', 'Movimento', 1)");
+  }
+
+  // The answer and the warning shown (empty when none).
+  std::pair<bool, std::string> Consulta() {
+    mostrada_.clear();
+    bool acabou = AcabouFaixaNN(1, 9);
+    return {acabou, mostrada_};
+  }
+
+ private:
+  std::string mostrada_;
+  bool registrado_ = [this] {
+    ui.onModal<TF_MensagemNossoNumero>(
+        [this](TF_MensagemNossoNumero& f) {
+          mostrada_ = f.lblMensagem->Caption;
+          f.B_Sair->userClick();
+        },
+        true);
+    return true;
+  }();
+};
+
+TEST_F(FaixaNossoNumeroTest, AnswersAndWarnsByTheRangeLeft) {
+  struct Caso {
+    const char* nome;
+    const char* tipo;
+    int ultimo;
+    const char* fim;
+    int aviso, resta;
+    bool acabou;
+    std::string primeira;  // first line of the warning; empty: none
+  } casos[] = {
+      {"sem fim de faixa", "B", 500, "NULL", 1, 10, false, ""},
+      {"último número da faixa ainda sai", "B", 99, "100", 0, 0, false,
+       "A faixa de nosso-número acabou!"},
+      {"faixa esgotada", "B", 100, "100", 0, 0, true, "A faixa de nosso-número acabou!"},
+      {"aviso antecipado", "B", 95, "100", 1, 5, false,
+       "A faixa de nosso-número atual está acabando!!"},
+      {"sem aviso antecipado", "B", 95, "100", 0, 5, false, ""},
+      {"fora do aviso antecipado", "B", 94, "100", 1, 5, false, ""},
+      {"numeração por conta nomeia a conta", "C", 100, "100", 0, 0, true,
+       "A faixa de nosso-número da conta corrente 12345-6(Movimento) acabou!"},
+      {"numeração desconhecida", "X", 100, "100", 1, 5, false, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::string ultimo = std::to_string(c.ultimo);
+    db.exec(std::string("UPDATE VORTA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = '") + c.tipo +
+            "', NUMERO_BOLETO = " + (c.tipo[0] == 'B' ? ultimo : "7"));
+    db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = " +
+            (c.tipo[0] == 'B' ? std::string("7") : ultimo) + ", NOSSO_NUMERO_FIM = " + c.fim +
+            ", FLAG_MENSAGEM = " + std::to_string(c.aviso) +
+            ", QUANTIDADE_RESTA_MSG = " + std::to_string(c.resta));
+    auto [acabou, mostrada] = Consulta();
+    EXPECT_EQ(acabou, c.acabou);
+    EXPECT_EQ(mostrada.substr(0, mostrada.find('\r')), c.primeira);
+  }
+}
+
+TEST_F(FaixaNossoNumeroTest, WarningGivesNextNumberLimitAndBank) {
+  db.exec("UPDATE VORTA_FIN.BANCO SET NUMERO_BOLETO = 1000");
+  db.exec("UPDATE VORTA_FIN.CONTA_CORRENTE SET NOSSO_NUMERO_FIM = 1000");
+  EXPECT_EQ(Consulta().second,
+            "A faixa de nosso-número acabou!\rNosso-Número: \r Atual  -> 1001\r Limite -> "
+            "1000\r\rEntre em contato com o Banco Banco Sul, para obter uma nova faixa.");
+  EXPECT_EQ(F_MensagemNossoNumero, nullptr);
+}
+
+TEST_F(FaixaNossoNumeroTest, FailedCheckIsShownAndNeverTakenAsRangeLeft) {
+  db.exec("DROP TABLE VORTA_FIN.CONTA_CORRENTE");
+  bool numerou = false;
+  // The boleto step as the person starts it: it numbers only on "not used up".
+  Application().Dispatch([&] {
+    if (!AcabouFaixaNN(1, 9)) numerou = true;
+  });
+  EXPECT_FALSE(numerou);
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("CONTA_CORRENTE"), std::string::npos) << erros[0].Raw;
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TF_Notify::TF_Notify(TComponent* owner)
       "UNION", "SELECT 2 ORDEM, EE.EMAIL REMETENTE_DEFAULT",
       "  FROM VORTA_VEN.ENTIDADE_EMAIL EE, VORTA_RH.FUNCIONARIO F",
       " WHERE EE.ID_ENTIDADE = F.ID_ENTIDADE", "   AND TRIM(F.USERNAME) = TRIM(:USUARIO)",
-      " ORDER BY 1"});
+      " ORDER BY ORDEM"});
   dsRemetente = make<TDataSource>(this, "dsRemetente");
   dsRemetente->SetDataSet(qryRemetente);
 

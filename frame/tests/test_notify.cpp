@@ -334,6 +334,18 @@ TEST_F(NotifyTest, AnexoRepetidoAvisaEFicaUmSo) {
   f->btnRemoverAnexo->userClick();
   EXPECT_EQ(f->lvAnexos->Count(), 0);
   EXPECT_EQ(f->listaAnexos->Count(), 0);
+
+  // Attachments a caller adds before showing the composer are listed on show.
+  auto g = Create<TF_Notify>();
+  TAnexo anexo;
+  anexo.nomeArquivo = "nota.xml";
+  anexo.caminhoArquivo = a;
+  anexo.tamanhoArquivo = "7 bytes";
+  EXPECT_TRUE(g->adicionarAnexo(anexo, Variant(0.0)));
+  EXPECT_EQ(g->lvAnexos->Count(), 0);
+  g->Show();
+  ASSERT_EQ(g->lvAnexos->Count(), 1);
+  EXPECT_EQ(g->lvAnexos->Items(0)->Caption, "nota.xml");
 }
 
 TEST_F(NotifyTest, EnderecosETiposSeguemOProcesso) {

@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "frame/tests/FrameTestPrint.h"
-#include "platform/report/Printer.h"
 
 namespace vorta {
 
@@ -22,12 +21,8 @@ void StopPrintRecorder() {
   Recorder().reset();
 }
 
-std::vector<PrintedJob> RecordedPrintJobs() {
-  std::vector<PrintedJob> jobs;
-  if (!Recorder()) return jobs;
-  for (const PrintJob& job : Recorder()->Jobs)
-    jobs.push_back({job.Title, job.Device, job.PrinterName, job.PageCount, job.Text});
-  return jobs;
+std::vector<PrintJob> RecordedPrintJobs() {
+  return Recorder() ? Recorder()->Jobs : std::vector<PrintJob>{};
 }
 
 }  // namespace vorta

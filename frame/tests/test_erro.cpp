@@ -5,6 +5,7 @@
 #include "frame/C_Form5.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/tests/FrameTest.h"
+#include "frame/tests/PdfText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -111,6 +112,11 @@ TEST_F(ErroTest, AccountingErrorListsPrintsAndClearsTheInconsistencies) {
        {"Relação Inconsistências Contabilização", "FRIGO SUL", "15/03/2024 a 15/03/2024",
         "Centro de custo inativo", "xxxxxxxxxx", "Emissão:", "Pag.:"})
     EXPECT_NE(jobs[0].Text.find(texto), std::string::npos) << texto;
+  // The printed pages say the same.
+  const std::string pdf = PdfText(jobs[0].Pdf);
+  for (const char* texto : {"Relação Inconsistências Contabilização", "FRIGO SUL",
+                            "Centro de custo inativo", "Emissão:", "Pag.: 1"})
+    EXPECT_NE(pdf.find(texto), std::string::npos) << texto << "\n" << pdf;
 }
 
 TEST_F(ErroTest, AccountingErrorWithoutInconsistenciesShowsNothing) {

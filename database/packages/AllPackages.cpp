@@ -1,12 +1,14 @@
 #include "database/packages/AllPackages.h"
 
 #include "database/packages/FramePackages.h"
+#include "database/packages/InvoicingPackages.h"
 
 namespace vorta {
 
 // One line per area's stand-ins.
 void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
+  RegisterInvoicingPackages(registry);
 }
 
 }  // namespace vorta

@@ -321,5 +321,351 @@ TEST(VortaSql, RefusesBadArgumentsAndMissingFiles) {
   EXPECT_FALSE(fs::exists(dir / "none.db"));
 }
 
+// ---- invoicing stand-ins ----------------------------------------------------
+
+// 15/03/2024 14:30, the server's clock in the invoicing cases.
+constexpr double kAgora = 45366.0 + 14.5 / 24.0;
+
+TestDatabaseOptions InvoicingOptions() {
+  TestDatabaseOptions options;
+  options.Sysdate = [] { return kAgora; };
+  return options;
+}
+
+// Romaneio `numero` of company 1 with plate, plate state and seal (ready to
+// invoice), child of `mestre` when given.
+void Romaneio(TestDatabase& db, int numero, const char* placa, Variant mestre = {}) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, PLACA_VEICULO, "
+      "UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, SEQUENCIAL_TRANSPORTADORA, "
+      "SEQUENCIAL_ROMANEIO_MESTRE) VALUES (:N, 1, SYSDATE, :PLACA, 'MG', 'L-1', 0, 7, :MESTRE)",
+      {{"N", Variant(numero)}, {"PLACA", placa ? Variant(placa) : Variant()}, {"MESTRE", mestre}});
+}
+
+void Pedido(TestDatabase& db, int pedido, int romaneio, const char* situacao, int ordem,
+            double despesa = 0) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, "
+      "SITUACAO, DESPESA_ADICIONAL, ID_ESPECIE_COBRANCA) VALUES (:P, :P, 1, 500 + :P, 1, :R, :O, "
+      ":S, :D, 1)",
+      {{"P", Variant(pedido)},
+       {"R", Variant(romaneio)},
+       {"O", Variant(ordem)},
+       {"S", Variant(situacao)},
+       {"D", Variant(despesa)}});
+}
+
+void Item(TestDatabase& db, int item, int pedido, double faturar, double unitario) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_PESO, QUANTIDADE_FATURAR, VALOR_UNITARIO) "
+      "VALUES (:I, :P, 1, :Q, :Q, :Q, :U)",
+      {{"I", Variant(item)},
+       {"P", Variant(pedido)},
+       {"Q", Variant(faturar)},
+       {"U", Variant(unitario)}});
+}
+
+// Romaneio 10: orders 100 (two items, expenses 10) and 101 ready; 102
+// cancelled and 103 with nothing to invoice are left alone.
+void RomaneioPronto(TestDatabase& db, const char* placa = "ABC1D23") {
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, SERIE) "
+      "VALUES (1, '2')");
+  Romaneio(db, 10, placa);
+  Pedido(db, 101, 10, "A", 2);
+  Pedido(db, 100, 10, "A", 1, 10);
+  Pedido(db, 102, 10, "C", 3);
+  Pedido(db, 103, 10, "A", 4);
+  Item(db, 1, 100, 10, 20);
+  Item(db, 2, 100, 5.5, 10.1);
+  Item(db, 3, 101, 3, 7.333);
+  Item(db, 4, 102, 8, 1);
+  Item(db, 5, 103, 0, 1);
+}
+
+std::string Situacoes(TestDatabase& db) {
+  std::string s;
+  for (const auto& row :
+       db.exec("SELECT SITUACAO FROM VORTA_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO").Rows)
+    s += row[0].AsString();
+  return s;
+}
+
+std::string ErrorOf(TestDatabase& db, const std::string& block, BindValues binds = {}) {
+  try {
+    db.exec(block, std::move(binds));
+  } catch (const EDatabaseError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(InvoicingPackages, InvoicingWritesOneNotePerApprovedOrder) {
+  TestDatabase db(InvoicingOptions());
+  RomaneioPronto(db);
+  db.exec("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;",
+          {{"SEQ_ROMANEIO", Variant(10)}});
+
+  auto notas = db.exec(
+                     "SELECT SEQUENCIAL_PEDIDO, NOTA_SAIDA, SERIE, TOTAL_PRODUTOS, VALOR_TOTAL, "
+                     "PESO_LIQUIDO, SITUACAO, ORIGEM, DATA_SAIDA, SEQUENCIAL_TRANSPORTADORA, "
+                     "CODIGO_CLIENTE, (SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I WHERE "
+                     "I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) ITENS "
+                     "FROM VORTA_MAT.NOTA_SAIDA NS ORDER BY NOTA_SAIDA")
+                   .Rows;
+  ASSERT_EQ(notas.size(), 2u);
+  struct Esperado {
+    int pedido, numero;
+    double produtos, total, peso;
+    int itens;
+  };
+  // Numbered in loading order; 10 x 20.00 + 5.5 x 10.10 = 255.55 plus the
+  // order's expenses; 3 x 7.333 = 22.00 after rounding to cents.
+  const Esperado esperados[] = {{100, 1, 255.55, 265.55, 15.5, 2}, {101, 2, 22.00, 22.00, 3, 1}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& n = notas[i];
+    const Esperado& e = esperados[i];
+    SCOPED_TRACE(e.pedido);
+    EXPECT_EQ(n[0].AsInteger(), e.pedido);
+    EXPECT_EQ(n[1].AsInteger(), e.numero);
+    EXPECT_EQ(n[2].AsString(), "2");
+    EXPECT_DOUBLE_EQ(n[3].AsFloat(), e.produtos);
+    EXPECT_DOUBLE_EQ(n[4].AsFloat(), e.total);
+    EXPECT_DOUBLE_EQ(n[5].AsFloat(), e.peso);
+    EXPECT_EQ(n[6].AsString() + n[7].AsString(), "GA");
+    EXPECT_DOUBLE_EQ(n[8].AsFloat(), 45366.0);  // the billing date: today without time
+    EXPECT_EQ(n[9].AsInteger(), 7);
+    EXPECT_EQ(n[10].AsInteger(), 500 + e.pedido);
+    EXPECT_EQ(n[11].AsInteger(), e.itens);
+  }
+  EXPECT_EQ(Situacoes(db), "FFCA");
+  // Each note has its NF-e in typing and one title for its total.
+  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL NF",
+                     "NF.SITUACAO = 'D' AND EXISTS (SELECT 1 FROM "
+                     "VORTA_MAT.NOTA_SAIDA NS WHERE "
+                     "NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL)"),
+            2);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER TR, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
+                     "VORTA_MAT.NOTA_SAIDA NS",
+                     "RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER AND "
+                     "NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND "
+                     "RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND TR.VALOR = NS.VALOR_TOTAL "
+                     "AND TR.NUMERO_TITULO = NS.NOTA_SAIDA || '-1'"),
+            2);
+  EXPECT_EQ(db.value("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE "
+                     "CODIGO_EMPRESA = 1 AND SERIE = '2'")
+                .AsInteger(),
+            2);
+
+  // Nothing is left to invoice: a second call is refused.
+  EXPECT_EQ(ErrorOf(db, "BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(10); END;"),
+            "ORA-20001: O Romaneio 10 não possui pedidos aptos a faturar.");
+}
+
+TEST(InvoicingPackages, InvoicingRefusesARomaneioNotReadyAndWritesNothing) {
+  struct Caso {
+    const char* nome;
+    const char* placa;
+    const char* depois;  // statement that changes the ready romaneio
+    const char* erro;
+  };
+  const Caso casos[] = {
+      {"pending: no plate", nullptr, nullptr,
+       "ORA-20001: O Romaneio 10 não está apto a faturar (placa, UF da placa e lacre)."},
+      {"already invoiced", "ABC1D23",
+       "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SITUACAO = 'A'",
+       "ORA-20001: O Romaneio 10 não possui pedidos aptos a faturar."},
+      {"cancelled", "ABC1D23", "UPDATE VORTA_VEN.ROMANEIO SET SITUACAO = 'C'",
+       "ORA-20001: O Romaneio 10 está cancelado!"},
+      {"unknown", "ABC1D23", "DELETE VORTA_VEN.ROMANEIO", "ORA-20001: Romaneio 10 não encontrado!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TestDatabase db(InvoicingOptions());
+    RomaneioPronto(db, c.placa);
+    if (c.depois) db.exec(c.depois);
+    const std::string antes = Situacoes(db);
+    EXPECT_EQ(ErrorOf(db, "BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;",
+                      {{"SEQ_ROMANEIO", Variant(10)}}),
+              c.erro);
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
+    EXPECT_EQ(Situacoes(db), antes);
+  }
+}
+
+TEST(InvoicingPackages, InvoicingIsUndoneWithTheCallersTransaction) {
+  TestDatabase db(InvoicingOptions());
+  RomaneioPronto(db);
+  db.connection().StartTransaction();
+  db.exec("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(10); END;");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 2);
+  db.connection().Rollback();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
+  EXPECT_EQ(Situacoes(db), "AACA");
+}
+
+TEST(InvoicingPackages, GroupedRomaneioOnceForTheGroupOrOncePerRomaneioWithTheDate) {
+  struct Caso {
+    const char* bloco;
+    int romaneio;
+    const char* situacoes;  // orders 200 (master) and 210 (child)
+    double data;
+  };
+  // The child has no plate of its own: the master's vehicle carries it.
+  const Caso casos[] = {
+      {"BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:r); END;", 20, "FF", 45366},
+      {"BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:r, :data); END;", 21, "AF", 45370},
+      {"BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:r, :data); END;", 20, "FA", 45370},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.bloco + std::to_string(c.romaneio));
+    TestDatabase db(InvoicingOptions());
+    Romaneio(db, 20, "ABC1D23");
+    Romaneio(db, 21, nullptr, Variant(20));
+    Pedido(db, 200, 20, "A", 1);
+    Pedido(db, 210, 21, "A", 1);
+    Item(db, 1, 200, 1, 1);
+    Item(db, 2, 210, 1, 1);
+    db.exec(c.bloco, {{"R", Variant(c.romaneio)}, {"DATA", Variant(TDateTime(45370.75))}});
+    EXPECT_EQ(Situacoes(db), c.situacoes);
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "DATA_SAIDA = " + std::to_string(c.data)),
+              std::string(c.situacoes) == "FF" ? 2 : 1);
+  }
+}
+
+TEST(InvoicingPackages, UndoingAnOrdersInvoiceRemovesItsNotesAndTitles) {
+  TestDatabase db(InvoicingOptions());
+  RomaneioPronto(db);
+  db.exec("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(10); END;");
+  const std::string desfazer =
+      "BEGIN VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "
+      "END;";
+  db.exec(desfazer, {{"SEQ_ROMANEIO", Variant(10)}, {"SEQUENCIAL_PEDIDO", Variant(100)}});
+  EXPECT_EQ(Situacoes(db), "AFCA");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 1);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_SAIDA_PRODUTO"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER"), 1);
+  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 1);
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'");
+  EXPECT_EQ(
+      ErrorOf(db, desfazer, {{"SEQ_ROMANEIO", Variant(10)}, {"SEQUENCIAL_PEDIDO", Variant(101)}}),
+      "ORA-20001: O pedido possui nota fiscal impressa ou cancelada!");
+  EXPECT_EQ(
+      ErrorOf(db, desfazer, {{"SEQ_ROMANEIO", Variant(10)}, {"SEQUENCIAL_PEDIDO", Variant(100)}}),
+      "ORA-20001: O pedido não está faturado neste romaneio!");
+}
+
+TEST(InvoicingPackages, BillingDateOpensOneDayAtATimeAndIsTheCurrentOne) {
+  TestDatabase db(InvoicingOptions());
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, ATIVAR_CONTROLE_DT_FATURAMENTO) "
+      "VALUES (1, 1)");
+  const std::string abrir =
+      "BEGIN VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO); "
+      "END;";
+  const std::string fechar =
+      "BEGIN VORTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
+      ":DATA_FATURAMENTO); END;";
+  auto dia = [](double d) {
+    return BindValues{{"CODIGO_EMPRESA", Variant(1)}, {"DATA_FATURAMENTO", Variant(TDateTime(d))}};
+  };
+  const std::string atual =
+      "SELECT vorta_ven.pkg_nota_saida.data_faturamento(:codigo_empresa) data_faturamento FROM "
+      "dual";
+  // No open date: today.
+  EXPECT_DOUBLE_EQ(db.value(atual, {{"CODIGO_EMPRESA", Variant(1)}}).AsFloat(), 45366);
+
+  db.exec(abrir, dia(45365.6));
+  EXPECT_EQ(db.count("VORTA_FIS.CONTROLE_DATA_FATURAMENTO",
+                     "DATA_FATURAMENTO = 45365 AND SITUACAO = 'A' AND USUARIO_ABERTURA = 'VORTA'"),
+            1);
+  EXPECT_DOUBLE_EQ(db.value(atual, {{"CODIGO_EMPRESA", Variant(1)}}).AsFloat(), 45365);
+  EXPECT_EQ(ErrorOf(db, abrir, dia(45365)),
+            "ORA-20001: A Data de Faturamento 14/03/2024 já está aberta!");
+  EXPECT_EQ(ErrorOf(db, abrir, dia(45366)),
+            "ORA-20001: A Data de Faturamento 14/03/2024 está aberta. Feche-a antes de abrir "
+            "outra data!");
+
+  db.exec(fechar, dia(45365));
+  EXPECT_EQ(db.count("VORTA_FIS.CONTROLE_DATA_FATURAMENTO",
+                     "SITUACAO = 'F' AND USUARIO_FECHAMENTO = 'VORTA'"),
+            1);
+  EXPECT_EQ(ErrorOf(db, fechar, dia(45365)),
+            "ORA-20001: A Data de Faturamento 14/03/2024 não está aberta!");
+  // A closed date may be opened again; its row is reused.
+  db.exec(abrir, dia(45365));
+  EXPECT_EQ(db.count("VORTA_FIS.CONTROLE_DATA_FATURAMENTO"), 1);
+
+  // Without the control the current date is always today.
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 0");
+  EXPECT_DOUBLE_EQ(db.value(atual, {{"CODIGO_EMPRESA", Variant(1)}}).AsFloat(), 45366);
+}
+
+TEST(InvoicingPackages, ManifestAndDigitableLinesOfAnInvoicedRomaneio) {
+  TestDatabase db(InvoicingOptions());
+  RomaneioPronto(db);
+  const std::string mdfe = "BEGIN VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); END;";
+  EXPECT_EQ(ErrorOf(db, mdfe, {{"SEQ_ROMANEIO", Variant(10)}}),
+            "ORA-20001: O Romaneio 10 não possui notas fiscais!");
+  db.exec("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(10); END;");
+  db.exec(mdfe, {{"SEQ_ROMANEIO", Variant(10)}});
+  EXPECT_EQ(db.count("VORTA_FIS.V_MDFE",
+                     "SEQUENCIAL_ROMANEIO = 10 AND SITUACAO_MDFE = 'D' AND "
+                     "NUMERO_MDFE = 1 AND TOTAL_VALOR_MERCADORIA_TRANSP = "
+                     "287.55"),
+            1);
+  EXPECT_EQ(ErrorOf(db, mdfe, {{"SEQ_ROMANEIO", Variant(10)}}),
+            "ORA-20001: O Romaneio 10 já possui MDF-e!");
+
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL = '23790.0000' WHERE "
+      "VALOR = 22");
+  db.exec(
+      "BEGIN vorta_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, "
+      ":p_codigo_empresa); END;",
+      {{"P_SEQUENCIAL_ROMANEIO", Variant(10)}, {"P_CODIGO_EMPRESA", Variant(1)}});
+  EXPECT_EQ(db.value("SELECT NF.INFORMACAO_COMPLEMENTAR FROM VORTA_NFE.NOTA_FISCAL NF, "
+                     "VORTA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND "
+                     "NS.SEQUENCIAL_PEDIDO = 101")
+                .AsString(),
+            "Linha digitável: 23790.0000");
+  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL", "INFORMACAO_COMPLEMENTAR IS NULL"), 1);
+}
+
+TEST(InvoicingPackages, LookupFunctions) {
+  TestDatabase db;
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) VALUES "
+      "(1, 'Casa de Carnes Ltda', 'Açougue Bom')");
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE) VALUES (1, 'R')");
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE) VALUES (2, 'F')");
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (12, 5)");
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (3, 5)");
+  struct Caso {
+    const char* expressao;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(1, 1)", "Casa de Carnes Ltda"},
+      {"VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(1, 2)", "Açougue Bom"},
+      {"VORTA.SO_NUMERO('11.222.333/0001-81')", "11222333000181"},
+      {"VORTA.PERMISSAO_EMPRESA(9)", "1"},
+      {"VORTA_VEN.CONCATENA_ROMANEIO(5)", "3, 12"},
+      {"vorta_fin.pkg_titulo_receber.formatanumerotituloreceber(1, '501', 2, '/', '000')",
+       "501/002"},
+      {"vorta_fin.pkg_titulo_receber.formatanumerotituloreceber(1, '501', 12, '-', '0')", "501-12"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(db.value(std::string("SELECT ") + c.expressao + " R FROM DUAL").AsString(),
+              c.esperado)
+        << c.expressao;
+}
+
 }  // namespace
 }  // namespace vorta

@@ -1,0 +1,706 @@
+#include "database/packages/InvoicingPackages.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Packages.h"
+
+namespace vorta {
+
+namespace {
+
+using Args = std::vector<PackageArg>;
+using Row = std::vector<Variant>;
+
+[[noreturn]] void AppError(const std::string& text) {
+  throw EDatabaseError(20001, "ORA-20001: " + text);
+}
+
+void Arity(const Args& args, size_t min, size_t max, std::string_view routine) {
+  if (args.size() < min || args.size() > max)
+    throw EDatabaseError(6553,
+                         "ORA-06553: PLS-306: wrong number or types of arguments in call to '" +
+                             std::string(routine) + "'");
+}
+
+void Function(PackageRegistry& registry, const char* name, TFieldType type, PackageBody body) {
+  registry.Register({name, false, type, std::move(body)});
+}
+
+void Procedure(PackageRegistry& registry, const char* name, PackageBody body) {
+  registry.Register({name, true, ftUnknown, std::move(body)});
+}
+
+std::vector<Row> Rows(Connection& c, std::string_view sql, BindValues binds = {}) {
+  return c.Run(sql, binds).Rows;
+}
+
+Variant One(Connection& c, std::string_view sql, BindValues binds = {}) {
+  auto rows = Rows(c, sql, std::move(binds));
+  return rows.empty() || rows[0].empty() ? Variant() : rows[0][0];
+}
+
+long long Exec(Connection& c, std::string_view sql, BindValues binds = {}) {
+  return c.Run(sql, binds).RowsAffected;
+}
+
+double Num(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+
+std::string Text(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+
+std::string NumberText(double value) {
+  return value == std::floor(value) ? std::to_string(static_cast<long long>(value))
+                                    : std::to_string(value);
+}
+
+double Cents(double value) { return std::round(value * 100) / 100; }
+
+double Sequence(Connection& c, const char* name) {
+  return Num(One(c, std::string("SELECT ") + name + ".NEXTVAL FROM DUAL"));
+}
+
+Variant Today(Connection& c) { return One(c, "SELECT TRUNC(SYSDATE) FROM DUAL"); }
+
+// The billing date a call names, or the company's current one.
+Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa);
+
+// ---- invoicing ----------------------------------------------------------
+
+struct Romaneio {
+  double Numero = 0;
+  Variant Empresa;
+  Variant Transportadora;
+};
+
+// A romaneio may be invoiced when it is not cancelled and its vehicle and
+// seal are given (or the freight closing released it) - read from its master
+// when it is a child of a group - which is what the list calls "A".
+Romaneio ReadyRomaneio(Connection& c, const Variant& numero) {
+  auto rows =
+      Rows(c,
+           "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, "
+           "R.SITUACAO, NVL(M.PLACA_VEICULO, R.PLACA_VEICULO), NVL(M.UF_PLACA, R.UF_PLACA), "
+           "NVL(M.NUMERO_LACRE, R.NUMERO_LACRE), "
+           "NVL(M.CODIGO_MODALIDADE_FRETE, R.CODIGO_MODALIDADE_FRETE), "
+           "NVL(M.USUARIO_LIBERACAO_FATURAMENTO, R.USUARIO_LIBERACAO_FATURAMENTO) "
+           "FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.ROMANEIO M "
+           "WHERE M.SEQUENCIAL_ROMANEIO (+) = R.SEQUENCIAL_ROMANEIO_MESTRE "
+           "AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+           {{"ROMANEIO", numero}});
+  const std::string texto = NumberText(Num(numero));
+  if (rows.empty()) AppError("Romaneio " + texto + " não encontrado!");
+  const Row& r = rows[0];
+  if (Text(r[3]) == "C") AppError("O Romaneio " + texto + " está cancelado!");
+  const bool lacre = !Text(r[6]).empty();
+  const bool veiculo = !Text(r[4]).empty() && !Text(r[5]).empty() && lacre;
+  const bool liberado = !Text(r[8]).empty();
+  const bool semVeiculo = !r[7].IsNull() && Num(r[7]) == 9 && lacre;
+  if (!veiculo && !liberado && !semVeiculo)
+    AppError("O Romaneio " + texto + " não está apto a faturar (placa, UF da placa e lacre).");
+  return {Num(r[0]), r[1], r[2]};
+}
+
+struct NotaItem {
+  Variant ItemPedido, Produto;
+  double Quantidade = 0, Peso = 0, PesoBruto = 0, Unitario = 0;
+};
+
+struct Pedido {
+  double Sequencial = 0;
+  Variant Empresa, Cliente, Categoria, Condicao, Especie, Observacao;
+  double Despesa = 0;
+};
+
+// Writes one outgoing note of `pedido` for `cliente` with its items, NF-e,
+// receivable title and totals; returns the note's key.
+double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
+                 const Variant& cliente, const std::vector<NotaItem>& itens, const Variant& data) {
+  const double nota = Sequence(c, "VORTA_MAT.SQ_NOTA_SAIDA");
+  const double nfe = Sequence(c, "VORTA_NFE.SQ_NOTA_FISCAL");
+
+  auto categoria = Rows(c,
+                        "SELECT C.SERIE, C.ESPECIE FROM VORTA_VEN.CATEGORIA_PEDIDO C "
+                        "WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
+                        {{"CATEGORIA", pedido.Categoria}});
+  std::string serie = categoria.empty() ? "" : Text(categoria[0][0]);
+  std::string especie = categoria.empty() ? "" : Text(categoria[0][1]);
+  if (serie.empty())
+    serie = Text(One(c, "SELECT SERIE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+                     {{"EMPRESA", pedido.Empresa}}));
+  if (serie.empty()) serie = "1";
+  if (especie.empty()) especie = "NF";
+
+  // Electronic notes are numbered when they are issued.
+  BindValues chave{{"EMPRESA", pedido.Empresa}, {"SERIE", Variant(serie)}};
+  const Variant ultimo = One(c,
+                             "SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA "
+                             "WHERE CODIGO_EMPRESA = :EMPRESA AND SERIE = :SERIE",
+                             chave);
+  const double numero = Num(ultimo) + 1;
+  BindValues numeracao{chave};
+  numeracao["NUMERO"] = Variant(numero);
+  if (ultimo.IsNull() &&
+      Rows(c,
+           "SELECT 1 FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :EMPRESA "
+           "AND SERIE = :SERIE",
+           chave)
+          .empty())
+    Exec(c,
+         "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) "
+         "VALUES (:EMPRESA, :SERIE, :NUMERO)",
+         numeracao);
+  else
+    Exec(c,
+         "UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :NUMERO "
+         "WHERE CODIGO_EMPRESA = :EMPRESA AND SERIE = :SERIE",
+         numeracao);
+
+  double produtos = 0, peso = 0, pesoBruto = 0;
+  for (const NotaItem& item : itens) {
+    const double total = Cents(item.Quantidade * item.Unitario);
+    produtos += total;
+    peso += item.Peso;
+    pesoBruto += item.PesoBruto;
+    Exec(c,
+         "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+         "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+         "VALOR_TOTAL) VALUES (VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :NOTA, :ITEM, :PRODUTO, "
+         ":QUANTIDADE, :PESO, :UNITARIO, :TOTAL)",
+         {{"NOTA", Variant(nota)},
+          {"ITEM", item.ItemPedido},
+          {"PRODUTO", item.Produto},
+          {"QUANTIDADE", Variant(item.Quantidade)},
+          {"PESO", Variant(item.Peso)},
+          {"UNITARIO", Variant(item.Unitario)},
+          {"TOTAL", Variant(total)}});
+  }
+  produtos = Cents(produtos);
+  const double total = Cents(produtos + pedido.Despesa);
+
+  Exec(c,
+       "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+       "FORMA_EMISSAO, MODELO, SERIE, NUMERO, DATA_EMISSAO) VALUES (:NFE, :EMPRESA, 'D', 1, '55', "
+       ":SERIE, :NUMERO, :DATA)",
+       {{"NFE", Variant(nfe)},
+        {"EMPRESA", pedido.Empresa},
+        {"SERIE", Variant(serie)},
+        {"NUMERO", Variant(numero)},
+        {"DATA", data}});
+  Exec(c,
+       "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+       "CODIGO_EMPRESA, ESPECIE, SERIE, DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, "
+       "SITUACAO, SEQUENCIAL_ROMANEIO, PESO_LIQUIDO, PESO_BRUTO, CODIGO_CLIENTE, "
+       "SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE, ALIQUOTA_FRETE, OBSERVACOES, "
+       "SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO, ID_NOTA_FISCAL, ORIGEM) "
+       "VALUES (:NOTA, :NUMERO, :PEDIDO, :EMPRESA, :ESPECIE, :SERIE, :DATA, :DATA, :PRODUTOS, "
+       ":TOTAL, 'G', :ROMANEIO, :PESO, :PESO_BRUTO, :CLIENTE, :TRANSPORTADORA, 'C', 0, 0, "
+       ":OBSERVACOES, :CATEGORIA, :CONDICAO, :NFE, 'A')",
+       {{"NOTA", Variant(nota)},
+        {"NUMERO", Variant(numero)},
+        {"PEDIDO", Variant(pedido.Sequencial)},
+        {"EMPRESA", pedido.Empresa},
+        {"ESPECIE", Variant(especie)},
+        {"SERIE", Variant(serie)},
+        {"DATA", data},
+        {"PRODUTOS", Variant(produtos)},
+        {"TOTAL", Variant(total)},
+        {"ROMANEIO", Variant(romaneio.Numero)},
+        {"PESO", Variant(peso)},
+        {"PESO_BRUTO", Variant(pesoBruto)},
+        {"CLIENTE", cliente},
+        {"TRANSPORTADORA", romaneio.Transportadora},
+        {"OBSERVACOES", pedido.Observacao},
+        {"CATEGORIA", pedido.Categoria},
+        {"CONDICAO", pedido.Condicao},
+        {"NFE", Variant(nfe)}});
+
+  // One title for the note, due after the payment condition's days, on the
+  // collection account of the order's charge kind when the company has one.
+  const double titulo = Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER");
+  auto conta = Rows(c,
+                    "SELECT CC.CODIGO_BANCO, CC.SEQUENCIAL_CONTA_CORRENTE "
+                    "FROM VORTA_FIN.CONTA_CORRENTE_ESPECIE CE, VORTA_FIN.CONTA_CORRENTE CC "
+                    "WHERE CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE "
+                    "AND CE.ID_ESPECIE_COBRANCA = :ESPECIE AND CE.CODIGO_EMPRESA = :EMPRESA "
+                    "ORDER BY CC.SEQUENCIAL_CONTA_CORRENTE",
+                    {{"ESPECIE", pedido.Especie}, {"EMPRESA", pedido.Empresa}});
+  const double dias = Num(One(c,
+                              "SELECT TOTAL_DIAS FROM VORTA_VEN.CONDICAO_PAGAMENTO "
+                              "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO",
+                              {{"CONDICAO", pedido.Condicao}}));
+  Exec(c,
+       "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
+       "CODIGO_CLIENTE, NUMERO_TITULO, PARCELA, DATA_EMISSAO, DATA_VENCIMENTO, "
+       "DATA_VENCIMENTO_ORIGINAL, VALOR, VALOR_ICMSST_ANTECIPADO, ID_ESPECIE_COBRANCA, "
+       "CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, TITULO_ADIANTAMENTO, SITUACAO) VALUES (:TITULO, "
+       ":EMPRESA, :CLIENTE, :NUMERO, 1, :DATA, :DATA + :DIAS, :DATA + :DIAS, :VALOR, 0, :ESPECIE, "
+       ":BANCO, :CONTA, 0, 'A')",
+       {{"TITULO", Variant(titulo)},
+        {"EMPRESA", pedido.Empresa},
+        {"CLIENTE", cliente},
+        {"NUMERO", Variant(NumberText(numero) + "-1")},
+        {"DATA", data},
+        {"DIAS", Variant(dias)},
+        {"VALOR", Variant(total)},
+        {"ESPECIE", pedido.Especie},
+        {"BANCO", conta.empty() ? Variant() : conta[0][0]},
+        {"CONTA", conta.empty() ? Variant() : conta[0][1]}});
+  Exec(c,
+       "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+       "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:TITULO, :PEDIDO, :NOTA)",
+       {{"TITULO", Variant(titulo)},
+        {"PEDIDO", Variant(pedido.Sequencial)},
+        {"NOTA", Variant(nota)}});
+  return nota;
+}
+
+constexpr const char* kPedidoColunas =
+    "SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, "
+    "P.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.ID_ESPECIE_COBRANCA, "
+    "P.OBSERVACAO_NOTA, NVL(P.DESPESA_ADICIONAL, 0) FROM VORTA_VEN.PEDIDO P ";
+
+Pedido ReadPedido(const Row& r) {
+  return {Num(r[0]), r[1], r[2], r[3], r[4], r[5], r[6], Num(r[7])};
+}
+
+// The approved orders with something to invoice, of the romaneio alone or of
+// its group.
+std::vector<Pedido> OrdersToInvoice(Connection& c, double romaneio, bool grupo) {
+  std::string sql = std::string(kPedidoColunas) +
+                    "WHERE P.SITUACAO = 'A' AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO I "
+                    "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.QUANTIDADE_FATURAR > 0) "
+                    "AND P.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM "
+                    "VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO";
+  if (grupo) sql += " OR R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO";
+  sql += ") ORDER BY P.SEQUENCIAL_ROMANEIO, NVL(P.ORDEM_CARREGAMENTO, 0), P.SEQUENCIAL_PEDIDO";
+  std::vector<Pedido> pedidos;
+  for (const Row& r : Rows(c, sql, {{"ROMANEIO", Variant(romaneio)}}))
+    pedidos.push_back(ReadPedido(r));
+  return pedidos;
+}
+
+std::vector<NotaItem> OrderItems(Connection& c, double pedido) {
+  std::vector<NotaItem> itens;
+  for (const Row& r : Rows(c,
+                           "SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR, "
+                           "NVL(QUANTIDADE_PESO, 0), NVL(QUANTIDADE_PESO_BRUTO, QUANTIDADE_PESO), "
+                           "NVL(VALOR_UNITARIO, 0) FROM VORTA_VEN.ITEM_PEDIDO "
+                           "WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND QUANTIDADE_FATURAR > 0 "
+                           "ORDER BY SEQUENCIAL_ITEM_PEDIDO",
+                           {{"PEDIDO", Variant(pedido)}}))
+    itens.push_back({r[0], r[1], Num(r[2]), Num(r[3]), Num(r[4]), Num(r[5])});
+  return itens;
+}
+
+void Invoice(Connection& c, Args& args) {
+  Arity(args, 1, 2, "FATURAMENTO");
+  const bool porRomaneio = args.size() == 2;
+  Romaneio romaneio = ReadyRomaneio(c, args[0].Value);
+  const Variant data = BillingDate(c, porRomaneio ? args[1].Value : Variant(), romaneio.Empresa);
+  auto pedidos = OrdersToInvoice(c, romaneio.Numero, !porRomaneio);
+  if (pedidos.empty() && (!porRomaneio || OrdersToInvoice(c, romaneio.Numero, true).empty()))
+    AppError("O Romaneio " + NumberText(romaneio.Numero) + " não possui pedidos aptos a faturar.");
+  for (const Pedido& pedido : pedidos) {
+    WriteNote(c, romaneio, pedido, pedido.Cliente, OrderItems(c, pedido.Sequencial), data);
+    Exec(c, "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+         {{"PEDIDO", Variant(pedido.Sequencial)}});
+  }
+}
+
+// The wholesalers' notes: one per distribution row, for the wholesaler,
+// with the distributed quantities at the order item's price.
+void InvoiceDistribution(Connection& c, Args& args) {
+  Arity(args, 2, 2, "GERA_NOTA_VAZODAZO");
+  Romaneio romaneio{Num(args[0].Value), {}, {}};
+  auto cabecalho = Rows(c,
+                        "SELECT CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA FROM VORTA_VEN.ROMANEIO "
+                        "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                        {{"ROMANEIO", args[0].Value}});
+  if (cabecalho.empty()) AppError("Romaneio " + NumberText(romaneio.Numero) + " não encontrado!");
+  romaneio.Empresa = cabecalho[0][0];
+  romaneio.Transportadora = cabecalho[0][1];
+  const Variant data = BillingDate(c, args[1].Value, romaneio.Empresa);
+  auto distribuicoes = Rows(c,
+                            "SELECT D.ID_DISTRIBUICAO_VAZODAZO, D.CODIGO_CLIENTE, "
+                            "D.SEQUENCIAL_PEDIDO FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D "
+                            "WHERE D.SEQUENCIAL_ROMANEIO = :ROMANEIO "
+                            "ORDER BY D.ID_DISTRIBUICAO_VAZODAZO",
+                            {{"ROMANEIO", args[0].Value}});
+  if (distribuicoes.empty())
+    AppError("O Romaneio " + NumberText(romaneio.Numero) + " não possui distribuição!");
+  for (const Row& d : distribuicoes) {
+    auto pedido = Rows(c, std::string(kPedidoColunas) + "WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO",
+                       {{"PEDIDO", d[2]}});
+    if (pedido.empty()) AppError("Pedido da distribuição não encontrado!");
+    std::vector<NotaItem> itens;
+    for (const Row& r :
+         Rows(c,
+              "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, "
+              "NVL(DI.QUANTIDADE, 0), NVL(DI.PESO, 0), NVL(DI.PESO, 0), "
+              "NVL(I.VALOR_UNITARIO, 0) "
+              "FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI, VORTA_VEN.ITEM_PEDIDO I "
+              "WHERE I.SEQUENCIAL_ITEM_PEDIDO = DI.SEQUENCIAL_ITEM_PEDIDO "
+              "AND DI.ID_DISTRIBUICAO_VAZODAZO = :DISTRIBUICAO "
+              "ORDER BY DI.ID_DISTRIBUICAO_VAZODAZO_ITEM",
+              {{"DISTRIBUICAO", d[0]}}))
+      itens.push_back({r[0], r[1], Num(r[2]), Num(r[3]), Num(r[4]), Num(r[5])});
+    WriteNote(c, romaneio, ReadPedido(pedido[0]), d[1], itens, data);
+  }
+}
+
+// Invoicing against a note issued in advance: the note is tied to the
+// romaneio's first approved order and the approved orders become invoiced.
+void InvoiceInAdvance(Connection& c, Args& args) {
+  Arity(args, 2, 2, "FATURAMENTO_ANTECIPADO");
+  auto pedidos = OrdersToInvoice(c, Num(args[0].Value), true);
+  if (pedidos.empty())
+    AppError("O Romaneio " + NumberText(Num(args[0].Value)) +
+             " não possui pedidos aptos a faturar.");
+  if (Exec(c,
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO_FATURADO = :PEDIDO "
+           "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND SEQUENCIAL_PEDIDO_FATURADO IS NULL",
+           {{"PEDIDO", Variant(pedidos[0].Sequencial)}, {"NOTA", args[1].Value}}) == 0)
+    AppError("Nota Fiscal antecipada não encontrada ou já faturada!");
+  for (const Pedido& pedido : pedidos)
+    Exec(c, "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+         {{"PEDIDO", Variant(pedido.Sequencial)}});
+}
+
+// Removes the order's generated notes with their items, NF-e and titles and
+// returns the order to approved; printed or cancelled notes stop it.
+void UndoInvoice(Connection& c, Args& args) {
+  Arity(args, 2, 2, "DESFAZER_FATURAMENTO");
+  BindValues pedido{{"PEDIDO", args[1].Value}, {"ROMANEIO", args[0].Value}};
+  if (Rows(c,
+           "SELECT 1 FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
+           "AND SEQUENCIAL_ROMANEIO = :ROMANEIO AND SITUACAO = 'F'",
+           pedido)
+          .empty())
+    AppError("O pedido não está faturado neste romaneio!");
+  if (!Rows(c,
+            "SELECT 1 FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
+            "AND SITUACAO <> 'G'",
+            pedido)
+           .empty())
+    AppError("O pedido possui nota fiscal impressa ou cancelada!");
+  const char* notas =
+      "(SELECT SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :PEDIDO)";
+  Exec(c,
+       std::string("DELETE FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                   "(SELECT SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER "
+                   "WHERE SEQUENCIAL_NOTA_SAIDA IN ") +
+           notas + ")",
+       pedido);
+  Exec(c,
+       std::string("DELETE FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE "
+                   "SEQUENCIAL_NOTA_SAIDA IN ") +
+           notas,
+       pedido);
+  Exec(c,
+       std::string("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN ") +
+           notas,
+       pedido);
+  Exec(c,
+       "DELETE FROM VORTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (SELECT ID_NOTA_FISCAL FROM "
+       "VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :PEDIDO)",
+       pedido);
+  Exec(c, "DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :PEDIDO", pedido);
+  Exec(c, "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :PEDIDO", pedido);
+}
+
+// ---- billing dates --------------------------------------------------------
+
+bool ControlsBillingDate(Connection& c, const Variant& empresa) {
+  return Num(One(c,
+                 "SELECT ATIVAR_CONTROLE_DT_FATURAMENTO FROM VORTA_VEN.PARAMETROS "
+                 "WHERE CODIGO_EMPRESA = :EMPRESA",
+                 {{"EMPRESA", empresa}})) == 1;
+}
+
+// With the control on, the company's open billing date (the latest, should
+// there be more); otherwise, or with none open, the server's date.
+Variant CurrentBillingDate(Connection& c, const Variant& empresa) {
+  if (ControlsBillingDate(c, empresa)) {
+    Variant aberta = One(c,
+                         "SELECT MAX(DATA_FATURAMENTO) FROM VORTA_FIS.CONTROLE_DATA_FATURAMENTO "
+                         "WHERE CODIGO_EMPRESA = :EMPRESA AND SITUACAO = 'A'",
+                         {{"EMPRESA", empresa}});
+    if (!aberta.IsNull()) return Variant(TDateTime(Num(aberta)));
+  }
+  return Variant(TDateTime(Num(Today(c))));
+}
+
+Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa) {
+  if (!given.IsNull()) return Variant(TDateTime(std::floor(given.AsFloat())));
+  return CurrentBillingDate(c, empresa);
+}
+
+std::string DateText(double day) { return FormatDateTime("dd/mm/yyyy", day); }
+
+void OpenBillingDate(Connection& c, Args& args) {
+  Arity(args, 2, 2, "ABRIR_DATA_FATURAMENTO");
+  if (args[1].Value.IsNull()) AppError("Data de Faturamento não informada!");
+  const double dia = std::floor(args[1].Value.AsFloat());
+  BindValues chave{{"EMPRESA", args[0].Value}, {"DATA", Variant(TDateTime(dia))}};
+  const Variant aberta =
+      One(c,
+          "SELECT MAX(DATA_FATURAMENTO) FROM VORTA_FIS.CONTROLE_DATA_FATURAMENTO "
+          "WHERE CODIGO_EMPRESA = :EMPRESA AND SITUACAO = 'A'",
+          chave);
+  if (!aberta.IsNull()) {
+    if (Num(aberta) == dia) AppError("A Data de Faturamento " + DateText(dia) + " já está aberta!");
+    AppError("A Data de Faturamento " + DateText(Num(aberta)) +
+             " está aberta. Feche-a antes de abrir outra data!");
+  }
+  BindValues valores{chave};
+  valores["USUARIO"] = Variant(c.UserName());
+  if (Exec(c,
+           "UPDATE VORTA_FIS.CONTROLE_DATA_FATURAMENTO SET SITUACAO = 'A', "
+           "USUARIO_ABERTURA = :USUARIO, DATA_ABERTURA = SYSDATE, USUARIO_FECHAMENTO = NULL, "
+           "DATA_FECHAMENTO = NULL WHERE CODIGO_EMPRESA = :EMPRESA AND DATA_FATURAMENTO = :DATA",
+           valores) == 0)
+    Exec(c,
+         "INSERT INTO VORTA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, "
+         "CODIGO_EMPRESA, DATA_FATURAMENTO, USUARIO_ABERTURA, DATA_ABERTURA, SITUACAO) VALUES "
+         "(VORTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO.NEXTVAL, :EMPRESA, :DATA, :USUARIO, SYSDATE, "
+         "'A')",
+         valores);
+}
+
+void CloseBillingDate(Connection& c, Args& args) {
+  Arity(args, 2, 2, "FECHAR_DATA_FATURAMENTO");
+  if (args[1].Value.IsNull()) AppError("Data de Faturamento não informada!");
+  const double dia = std::floor(args[1].Value.AsFloat());
+  BindValues valores{{"EMPRESA", args[0].Value},
+                     {"DATA", Variant(TDateTime(dia))},
+                     {"USUARIO", Variant(c.UserName())}};
+  if (Exec(c,
+           "UPDATE VORTA_FIS.CONTROLE_DATA_FATURAMENTO SET SITUACAO = 'F', "
+           "USUARIO_FECHAMENTO = :USUARIO, DATA_FECHAMENTO = SYSDATE "
+           "WHERE CODIGO_EMPRESA = :EMPRESA AND DATA_FATURAMENTO = :DATA AND SITUACAO = 'A'",
+           valores) == 0)
+    AppError("A Data de Faturamento " + DateText(dia) + " não está aberta!");
+}
+
+// ---- documents ------------------------------------------------------------
+
+// The digitable lines of the romaneio's boletos go into the complementary
+// information of each note's NF-e, where the note print shows them.
+void UpdateDigitableLines(Connection& c, Args& args) {
+  Arity(args, 2, 2, "ATUALIZA_LINHA_DIGITAVEL");
+  auto notas =
+      Rows(c,
+           "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL FROM VORTA_MAT.NOTA_SAIDA NS, "
+           "VORTA_VEN.ROMANEIO R WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+           "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO "
+           "AND NS.CODIGO_EMPRESA = :EMPRESA AND NS.ID_NOTA_FISCAL IS NOT NULL",
+           {{"ROMANEIO", args[0].Value}, {"EMPRESA", args[1].Value}});
+  for (const Row& nota : notas) {
+    std::string linhas;
+    for (const Row& t : Rows(c,
+                             "SELECT TR.LINHA_DIGITAVEL FROM VORTA_FIN.TITULO_RECEBER TR, "
+                             "VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE "
+                             "RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER AND "
+                             "RT.SEQUENCIAL_NOTA_SAIDA = :NOTA AND TR.LINHA_DIGITAVEL IS NOT NULL "
+                             "ORDER BY TR.PARCELA, TR.SEQUENCIAL_TITULO_RECEBER",
+                             {{"NOTA", nota[0]}}))
+      linhas += (linhas.empty() ? "" : "; ") + Text(t[0]);
+    if (linhas.empty()) continue;
+    Exec(c,
+         "UPDATE VORTA_NFE.NOTA_FISCAL SET INFORMACAO_COMPLEMENTAR = :TEXTO "
+         "WHERE ID_NOTA_FISCAL = :NFE",
+         {{"TEXTO", Variant("Linha digitável: " + linhas)}, {"NFE", nota[1]}});
+  }
+}
+
+// Creates the romaneio's cargo manifest, open ("D"), with the totals of its
+// notes that are not cancelled or denied.
+void CreateManifest(Connection& c, Args& args) {
+  Arity(args, 2, 2, "FATURAR_MDFE_ROMANEIO");
+  BindValues romaneio{{"ROMANEIO", args[0].Value}};
+  auto r = Rows(c,
+                "SELECT CODIGO_EMPRESA, PLACA_VEICULO, SQ_PRODUTO_PREDOMINANTE "
+                "FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                romaneio);
+  const std::string texto = NumberText(Num(args[0].Value));
+  if (r.empty()) AppError("Romaneio " + texto + " não encontrado!");
+  if (!Rows(c, "SELECT 1 FROM VORTA_FIS.MDFE WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO", romaneio)
+           .empty())
+    AppError("O Romaneio " + texto + " já possui MDF-e!");
+  auto totais = Rows(c,
+                     "SELECT NVL(SUM(NS.VALOR_TOTAL), 0), NVL(SUM(NS.PESO_BRUTO), 0), COUNT(*) "
+                     "FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ROMANEIO R "
+                     "WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                     "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO "
+                     "AND NS.SITUACAO NOT IN ('C', 'R')",
+                     romaneio);
+  if (Num(totais[0][2]) == 0) AppError("O Romaneio " + texto + " não possui notas fiscais!");
+  const double numero = Num(One(c,
+                                "SELECT NVL(MAX(NUMERO_MDFE), 0) + 1 FROM VORTA_FIS.MDFE "
+                                "WHERE CODIGO_EMPRESA = :EMPRESA",
+                                {{"EMPRESA", r[0][0]}}));
+  Exec(c,
+       "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, "
+       "SERIE, MODELO_CODIGO_DOCUMENTO, SITUACAO_MDFE, SITUACAO_FECHAMENTO, FORMA_EMISSAO, "
+       "DATA_EMISSAO, PLACA, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA, "
+       "SQ_PRODUTO_PREDOMINANTE) VALUES (VORTA_FIS.SQ_MDFE.NEXTVAL, :EMPRESA, :ROMANEIO, :NUMERO, "
+       "'1', '58', 'D', 'A', 1, SYSDATE, :PLACA, :VALOR, :PESO, :PRODUTO)",
+       {{"EMPRESA", r[0][0]},
+        {"ROMANEIO", args[0].Value},
+        {"NUMERO", Variant(numero)},
+        {"PLACA", r[0][1]},
+        {"VALOR", totais[0][0]},
+        {"PESO", totais[0][1]},
+        {"PRODUTO", r[0][2]}});
+}
+
+// ---- lookups ----------------------------------------------------------------
+
+std::string Digits(const std::string& text) {
+  std::string digits;
+  for (char ch : text)
+    if (ch >= '0' && ch <= '9') digits += ch;
+  return digits;
+}
+
+}  // namespace
+
+void RegisterInvoicingPackages(PackageRegistry& registry) {
+  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO", [](Connection& c, Args& args) {
+    Invoice(c, args);
+    return Variant();
+  });
+  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO", [](Connection& c, Args& args) {
+    InvoiceDistribution(c, args);
+    return Variant();
+  });
+  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO",
+            [](Connection& c, Args& args) {
+              InvoiceInAdvance(c, args);
+              return Variant();
+            });
+  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO",
+            [](Connection& c, Args& args) {
+              UndoInvoice(c, args);
+              return Variant();
+            });
+  Function(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", ftDateTime,
+           [](Connection& c, Args& args) {
+             Arity(args, 1, 1, "DATA_FATURAMENTO");
+             return CurrentBillingDate(c, args[0].Value);
+           });
+  Procedure(registry, "VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO",
+            [](Connection& c, Args& args) {
+              OpenBillingDate(c, args);
+              return Variant();
+            });
+  Procedure(registry, "VORTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO",
+            [](Connection& c, Args& args) {
+              CloseBillingDate(c, args);
+              return Variant();
+            });
+  Procedure(registry, "VORTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL",
+            [](Connection& c, Args& args) {
+              UpdateDigitableLines(c, args);
+              return Variant();
+            });
+  Procedure(registry, "VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO", [](Connection& c, Args& args) {
+    CreateManifest(c, args);
+    return Variant();
+  });
+
+  Function(registry, "VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE", ftString,
+           [](Connection& c, Args& args) -> Variant {
+             Arity(args, 2, 2, "RETORNA_NOME_CLIENTE");
+             auto rows = Rows(c,
+                              "SELECT C.RAZAO_SOCIAL, C.NOME_FANTAZIA, P.TIPO_NOME_CLIENTE "
+                              "FROM VORTA_FIN.CLIENTE C, VORTA_VEN.PARAMETROS P "
+                              "WHERE P.CODIGO_EMPRESA (+) = :EMPRESA "
+                              "AND C.CODIGO_CLIENTE = :CLIENTE",
+                              {{"CLIENTE", args[0].Value}, {"EMPRESA", args[1].Value}});
+             if (rows.empty()) return Variant();
+             const Row& r = rows[0];
+             if (Text(r[2]) == "R" || Text(r[1]).empty()) return r[0];
+             return r[1];
+           });
+
+  Function(registry, "VORTA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR", ftFloat,
+           [](Connection& c, Args& args) -> Variant {
+             Arity(args, 5, 5, "LIBERACAOVENCIMENTOPAGAR");
+             if (args[4].Value.IsNull()) return Variant(0);
+             auto rows =
+                 Rows(c,
+                      "SELECT 1 FROM VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR "
+                      "WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_FORNECEDOR = :FORNECEDOR "
+                      "AND NUMERO_TITULO = :TITULO AND USUARIO_LIBERADO = :USUARIO "
+                      "AND TRUNC(DATA_VENCIMENTO) = :VENCIMENTO",
+                      {{"EMPRESA", args[0].Value},
+                       {"FORNECEDOR", args[1].Value},
+                       {"TITULO", Variant(Text(args[2].Value))},
+                       {"USUARIO", Variant(Text(args[3].Value))},
+                       {"VENCIMENTO", Variant(TDateTime(std::floor(args[4].Value.AsFloat())))}});
+             return Variant(rows.empty() ? 0 : 1);
+           });
+
+  // Title number, separator and instalment; a format of zeros pads the
+  // instalment to its length ("00": 1 -> "01").
+  Function(registry, "VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", ftString,
+           [](Connection&, Args& args) -> Variant {
+             Arity(args, 5, 5, "FORMATANUMEROTITULORECEBER");
+             std::string numero = Text(args[1].Value);
+             if (numero.empty()) return Variant();
+             if (args[2].Value.IsNull()) return Variant(numero);
+             std::string parcela = NumberText(Num(args[2].Value));
+             const std::string formato = Text(args[4].Value);
+             if (!formato.empty() && formato.find_first_not_of('0') == std::string::npos &&
+                 parcela.size() < formato.size())
+               parcela.insert(0, formato.size() - parcela.size(), '0');
+             return Variant(numero + Text(args[3].Value) + parcela);
+           });
+
+  Function(registry, "VORTA.PERMISSAO_EMPRESA", ftFloat, [](Connection&, Args& args) -> Variant {
+    Arity(args, 1, 1, "PERMISSAO_EMPRESA");
+    return Variant(1);
+  });
+  Function(registry, "VORTA.SO_NUMERO", ftString, [](Connection&, Args& args) -> Variant {
+    Arity(args, 1, 1, "SO_NUMERO");
+    if (args[0].Value.IsNull()) return Variant();
+    std::string digits = Digits(args[0].Value.AsString());
+    return digits.empty() ? Variant() : Variant(digits);
+  });
+  Function(registry, "VORTA_VEN.CODIGO_NATUREZA", ftString,
+           [](Connection& c, Args& args) -> Variant {
+             Arity(args, 1, 1, "CODIGO_NATUREZA");
+             return One(c,
+                        "SELECT CODIGO_NATUREZA_OPERACAO FROM VORTA_MAT.NOTA_SAIDA "
+                        "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                        {{"NOTA", args[0].Value}});
+           });
+  Function(registry, "VORTA_VEN.DESCRICAO_NATUREZA", ftString,
+           [](Connection& c, Args& args) -> Variant {
+             Arity(args, 1, 1, "DESCRICAO_NATUREZA");
+             return One(c,
+                        "SELECT N.DESCRICAO FROM VORTA_MAT.NOTA_SAIDA NS, "
+                        "VORTA_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO = "
+                        "NS.CODIGO_NATUREZA_OPERACAO AND NS.SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                        {{"NOTA", args[0].Value}});
+           });
+  Function(registry, "VORTA_VEN.CONCATENA_ROMANEIO", ftString,
+           [](Connection& c, Args& args) -> Variant {
+             Arity(args, 1, 1, "CONCATENA_ROMANEIO");
+             std::string lista;
+             for (const Row& r : Rows(c,
+                                      "SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO "
+                                      "WHERE ID_PESAGEM = :PESAGEM ORDER BY SEQUENCIAL_ROMANEIO",
+                                      {{"PESAGEM", args[0].Value}}))
+               lista += (lista.empty() ? "" : ", ") + NumberText(Num(r[0]));
+             return lista.empty() ? Variant() : Variant(lista);
+           });
+}
+
+}  // namespace vorta

@@ -1,0 +1,37 @@
+#pragma once
+// Stand-ins for the stored routines outgoing invoicing calls, registered by
+// their full dotted names. They model only what the screens rely on; none
+// of them commits, so a call made inside the invoicing transaction is undone
+// with it.
+//
+//   VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(romaneio [, data])
+//       one outgoing note per approved order of the romaneio, with its items,
+//       NF-e (in typing), receivable title and totals; the orders become "F".
+//       With one argument the romaneio's child romaneios are invoiced too
+//       (the call made once per group); with the billing date, only the
+//       romaneio named (the call made once per romaneio of the group).
+//   VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(romaneio, nota)
+//   VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(romaneio, data)
+//   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido)
+//   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
+//   VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO / FECHAR_DATA_FATURAMENTO(empresa, data)
+//   VORTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
+//   VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(romaneio, tipo)
+//   VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(cliente, empresa) -> text
+//   VORTA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(empresa, fornecedor, titulo, usuario,
+//       vencimento) -> 1 released, 0 not
+//   VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(empresa, titulo, parcela,
+//       separador, formato) -> text
+//   VORTA.PERMISSAO_EMPRESA(empresa) -> 1 (the host grants every company)
+//   VORTA.SO_NUMERO(text) -> its digits
+//   VORTA_VEN.CODIGO_NATUREZA / DESCRICAO_NATUREZA(nota) -> the note's nature of operation
+//   VORTA_VEN.CONCATENA_ROMANEIO(pesagem) -> the weighing's romaneio numbers
+// Refusals are application errors "ORA-20001: ...".
+
+namespace vorta {
+
+class PackageRegistry;
+
+void RegisterInvoicingPackages(PackageRegistry& registry);
+
+}  // namespace vorta

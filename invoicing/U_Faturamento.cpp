@@ -1,0 +1,1507 @@
+#include "invoicing/U_Faturamento.h"
+
+#include <cmath>
+#include <vector>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+TF_Faturamento* F_Faturamento = nullptr;
+
+void TelaIndisponivel(const std::string& Nome) {
+  throw Exception("Tela não disponível nesta versão: " + Nome);
+}
+
+namespace {
+
+const char* const kPeriodos[] = {
+    "Hoje",     "Ontem",       "Esta Semana",          "Semana Passada",
+    "Este Mês", "Mês Passado", "Periodo Personalizado"};
+constexpr int kPeriodoPersonalizado = 6;
+
+// Branches of the slaughterhouses: they invoice a grouped romaneio child by
+// child with the billing date, and re-search from the timer.
+bool RamoFrigorifico(const std::string& ramo) {
+  std::string r = UpperCase(ramo);
+  return r == "FRIG" || r == "SOAP";
+}
+
+TQuery* NovaQuery(TComponent* owner, const std::string& name) {
+  auto* q = make<TQuery>(owner, name);
+  q->DatabaseName = "Data_Base";
+  return q;
+}
+
+void Formata(TDataSet& ds, const char* campo, const char* formato) {
+  if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
+}
+
+// Runs a block written by the program on "Data_Base" with bound values.
+void ExecutaBloco(const std::string& sql,
+                  const std::vector<std::pair<std::string, Variant>>& valores) {
+  auto q = Create<TQuery>();
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+}
+
+TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& name, const std::string& field,
+                        const std::string& caption) {
+  TcxGridDBColumn* c = view->CreateColumn(name);
+  c->DataBinding.FieldName = field;
+  c->Caption = caption;
+  c->Options.Editing = false;
+  return c;
+}
+
+TcxGridDBColumn* ColunaMarca(TcxGridDBTableView* view, const std::string& name,
+                             const std::string& field) {
+  TcxGridDBColumn* c = view->CreateColumn(name);
+  c->DataBinding.FieldName = field;
+  c->Properties.CheckBox = true;
+  c->Properties.ValueChecked = "1";
+  c->Properties.ValueUnchecked = "0";
+  return c;
+}
+
+}  // namespace
+
+// ---- construction -------------------------------------------------------------------
+
+TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
+  Caption = "Faturamento de Saída";
+  Width = 1101;
+  Height = 592;
+
+  // Tool bar.
+  B_Sair->Tag = 0;
+  auto botao = [this](const char* name, const char* caption, const char* hint, int tag) {
+    auto* b = make<TSpeedButton>(this, name, ToolBar1);
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->Flat = true;
+    b->Tag = tag;
+    return b;
+  };
+  B_Localiza = botao("B_Localiza", "&Localiza", "Localizar Romaneio", 1);
+  B_Localiza->OnClick = [this](TObject* s) { b_executaClick(s); };
+  b_frete = botao("b_frete", "Fre&te", "", 2);
+  b_frete->Hide();
+  b_frete->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_distribuir = botao("b_distribuir", "Dis&tribuir", "", 3);
+  b_distribuir->Hide();
+  b_distribuir->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", 4);
+  b_ordem_entrega->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  B_Sair->Tag = 5;
+
+  auto item = [this](const char* name, const char* caption, const char* atalho,
+                     std::function<void()> acao) {
+    auto* m = make<TMenuItem>(this, name);
+    m->Caption = caption;
+    m->ShortCut = TextToShortCut(atalho);
+    m->OnClick = [acao](TObject*) { acao(); };
+    PopupMenu3->Add(m);
+    return m;
+  };
+  Faturar1 = item("Faturar1", "&Faturar", "Ctrl+F", [this] { b_faturar->Click(); });
+  Pedidos1 = item("Pedidos1", "&Pedidos", "Ctrl+P", [this] { b_Pedidos->Click(); });
+  eDoc1 = item("eDoc1", "e&Doc", "Ctrl+D", [this] { b_eDoc->Click(); });
+  Fechamento1 = item("Fechamento1", "F&echamento", "Ctrl+E", [this] { b_fechamento->Click(); });
+  Frete1 = item("Frete1", "Fre&te", "Ctrl+T", [this] { b_frete->Click(); });
+  Frete1->Visible = false;
+  ExecutaConsulta1 =
+      item("ExecutaConsulta1", "Executa Consulta", "F9", [this] { b_executaClick(this); });
+
+  // Datasets.
+  Q_Empresa = NovaQuery(this, "Q_Empresa");
+  Q_Empresa->SQL.SetText(
+      "SELECT E.CODIGO_EMPRESA, '(' || to_char(E.codigo_empresa,'09') || ') ' || E.RAZAO_SOCIAL "
+      "RAZAO_SOCIAL, P.CODIGO_PAIS\n"
+      "  FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P\n"
+      " WHERE P.ID_PAIS (+) = E.ID_PAIS\n"
+      "   AND VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+      "UNION\n"
+      "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL, 55 CODIGO_PAIS FROM DUAL\n"
+      " ORDER BY 2");
+  Q_Empresa->AfterScroll = [this](TDataSet& ds) { Q_EmpresaAfterScroll(ds); };
+  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
+  DS_Empresa->SetDataSet(Q_Empresa);
+  M_EmpresaEscolhida = make<TMemTable>(this, "M_EmpresaEscolhida");
+  M_EmpresaEscolhida->FieldDefs.Add("CODIGO_EMPRESA", ftFloat);
+  DS_EmpresaEscolhida = make<TDataSource>(this, "DS_EmpresaEscolhida");
+  DS_EmpresaEscolhida->SetDataSet(M_EmpresaEscolhida);
+
+  Q_Parametros = NovaQuery(this, "Q_Parametros");
+  Q_Parametros->SQL.SetText(
+      "SELECT /*PRG# 4405*/ P.DISTRIBUICAO_VAZODAZO, P.CONFERIR_PESAGEM, P.FECHAMENTO_EXPEDICAO,\n"
+      "       P.DESCONTO_ABATIMENTO_BOLETO, P.FECHAMENTO_FRETE_FATURAMENTO,\n"
+      "       P.CALCULA_FRETE_AUTOMATICO, P.PESO_MAXIMO_BALANCAO, P.PESO_MINIMO_BALANCAO,\n"
+      "       P.SOLICITA_PLACA_EXPEDICAO, P.DESABILITAR_PESAGEM_BALANCAO,\n"
+      "       P.PESQUISA_AUTOMATICA_ROMANEIO, P.INCLUIR_LINHA_DIGITAVEL_DANFE,\n"
+      "       P.ATIVAR_CONTROLE_DT_FATURAMENTO, P.DATA_INICIO_CONTROLE_FAT,\n"
+      "       NVL(P.EXPEDICAO_MANUAL_SIMPLIFICADA, 0) EXPEDICAO_MANUAL_SIMPLIFICADA,\n"
+      "       P.TIPO_NOME_CLIENTE,\n"
+      "       DECODE(P.TIPO_NOME_CLIENTE, 'R', 'Razão Social', 'Nome Fantasia') "
+      "DESC_NOME_CLIENTE,\n"
+      "       NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE, P.VALIDAR_TIPO_FRETE_ROMANEIO,\n"
+      "       NVL(P.HORA_SAIDA_FATURAMENTO, 0) HORA_SAIDA_FATURAMENTO, P.TIPO_CARGA,\n"
+      "       P.SEQ_PRODUTO_PREDOMINANTE,\n"
+      "       NVL(P.PREENCHER_CEP_AUTOMATICAMENTE, 0) PREENCHER_CEP_AUTOMATICAMENTE,\n"
+      "       NVL(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE,\n"
+      "       P.CONSISTE_EXPED_PESO_LIQUIDO,\n"
+      "       NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,\n"
+      "       P.LAYOUT_INTEGRACAO, P.ID_API_CARGA_PATHFIND, P.ID_API_CARGA_TRAFEGUS,\n"
+      "       P.ID_API_RAVEX, P.ID_EMPRESA_RAVEX, P.ID_EMBARCADOR_RAVEX\n"
+      "  FROM VORTA_VEN.PARAMETROS P\n"
+      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+  // The invoicing list. The counts of a master romaneio include its
+  // children's orders and notes; a child is never listed by itself.
+  Q_Romaneio = NovaQuery(this, "Q_Romaneio");
+  Q_Romaneio->SQL.SetText(
+      "SELECT /*PRG# 4405*/ Y.* FROM (\n"
+      "SELECT X.*,\n"
+      "       CASE\n"
+      "         WHEN X.PEDIDOS_FATURADOS < X.PEDIDOS AND X.PLACA_VEICULO IS NOT NULL\n"
+      "              AND X.UF_PLACA IS NOT NULL AND X.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
+      "         WHEN X.USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL AND X.DATA_FATURAMENTO IS NULL\n"
+      "              THEN 'A'\n"
+      "         WHEN X.PEDIDOS_FATURADOS < X.PEDIDOS AND X.CODIGO_MODALIDADE_FRETE = 9\n"
+      "              AND X.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
+      "         WHEN X.PEDIDOS_FATURADOS < X.PEDIDOS THEN 'P'\n"
+      "         WHEN X.NOTAS_IMPRESSAS < X.NOTAS_FISCAIS THEN 'F'\n"
+      "         WHEN X.NOTAS_IMPRESSAS > 0 THEN 'I'\n"
+      "         ELSE 'F'\n"
+      "       END TIPO_ROMANEIO\n"
+      "  FROM (\n"
+      "SELECT RO.*, 0 SELECAO_EDOC, TRUNC(RO.DATA) DATA_ROMANEIO,\n"
+      "       DECODE(E.RAMO_ATIVIDADE, 'AGRI',\n"
+      "              (SELECT MIN(CL.RAZAO_SOCIAL) FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL\n"
+      "                WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                  AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE),\n"
+      "              SUBSTR(RO.OBSERVACOES, 1, 1024)) OBSERVACOES_ROMANEIO,\n"
+      "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+      "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.QUANTIDADE_FATURAR > 0)) PEDIDOS,\n"
+      "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND PD.SITUACAO = 'F'\n"
+      "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.QUANTIDADE_FATURAR > 0)) PEDIDOS_FATURADOS,\n"
+      "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
+      "VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+      "PD.SEQUENCIAL_PEDIDO\n"
+      "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
+      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C') NOTAS_FISCAIS,\n"
+      "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
+      "VORTA_VEN.ROMANEIO RF,\n"
+      "               VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+      "PD.SEQUENCIAL_PEDIDO\n"
+      "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
+      "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "           AND (NS.SITUACAO IN ('C', 'R', 'I')\n"
+      "                OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0))\n"
+      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C') NOTAS_IMPRESSAS,\n"
+      "       (SELECT MAX(NS.DATA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD,\n"
+      "               VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+      "PD.SEQUENCIAL_PEDIDO\n"
+      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO) DATA_FATURAMENTO,\n"
+      "       (SELECT NVL(MAX(NVL(CP.OBRIGA_CONFERENCIA_PESAGEM, 0)), 0)\n"
+      "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+      "       OBRIGA_CONFERENCIA_PESAGEM,\n"
+      "       (SELECT NVL(SUM(PD.DESPESA_ADICIONAL), 0) FROM VORTA_VEN.PEDIDO PD\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO) DESPESA_ADICIONAL_PEDIDO,\n"
+      "       (SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = RO.SEQUENCIAL_ROMANEIO) RM\n"
+      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FIS.EMPRESA E\n"
+      " WHERE E.CODIGO_EMPRESA = RO.CODIGO_EMPRESA\n"
+      "   AND NVL(RO.SITUACAO, 'A') <> 'C'\n"
+      "   AND NVL(RO.TRANSBORDO_CARGA, 0) = 0\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"
+      "   AND RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+      "   AND (RO.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
+      "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PD, VORTA_MAT.NOTA_SAIDA NS,\n"
+      "                          VORTA_MAT.NOTA_DEVOLUCAO ND\n"
+      "                    WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                      AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                      AND ND.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)\n"
+      "       ) X\n"
+      " WHERE X.PEDIDOS > 0\n"
+      "       ) Y\n"
+      " WHERE (Y.TIPO_ROMANEIO = 'P' AND :PENDENTES = 1)\n"
+      "    OR (Y.TIPO_ROMANEIO = 'A' AND :APTOS = 1)\n"
+      "    OR (Y.TIPO_ROMANEIO = 'F' AND :FATURADOS = 1)\n"
+      "    OR (Y.TIPO_ROMANEIO = 'I' AND :AURORIZADOS = 1)\n"
+      " ORDER BY Y.DATA, Y.SEQUENCIAL_ROMANEIO DESC");
+  Q_Romaneio->SetFieldType("SELECAO_EDOC", ftFloat);
+  UPD_Romaneio = make<TUpdateSQL>(this, "UPD_Romaneio");
+  UPD_Romaneio->ModifySQL.Add(
+      "UPDATE VORTA_VEN.ROMANEIO SET OBSERVACOES = :OBSERVACOES, PLACA_VEICULO = "
+      ":PLACA_VEICULO, UF_PLACA = :UF_PLACA, NUMERO_LACRE = :NUMERO_LACRE WHERE "
+      "SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO");
+  Q_Romaneio->CachedUpdates = true;
+  Q_Romaneio->UpdateObject = UPD_Romaneio;
+  Q_Romaneio->AfterOpen = [this](TDataSet& ds) { Q_RomaneioAfterOpen(ds); };
+  Q_Romaneio->AfterScroll = [this](TDataSet& ds) { Q_RomaneioAfterScroll(ds); };
+  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
+  DS_Romaneio->SetDataSet(Q_Romaneio);
+
+  Q_ObservacaoFaturamento = NovaQuery(this, "Q_ObservacaoFaturamento");
+  Q_ObservacaoFaturamento->SQL.SetText(
+      "SELECT PD.NUMERO_PEDIDO, SUBSTR(PD.OBSERVACAO_NOTA, 1, 1024) OBSERVACAO_NOTA\n"
+      "  FROM VORTA_VEN.PEDIDO PD\n"
+      " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND PD.OBSERVACAO_NOTA IS NOT NULL\n"
+      " ORDER BY PD.NUMERO_PEDIDO");
+  DS_ObservacaoFaturamento = make<TDataSource>(this, "DS_ObservacaoFaturamento");
+  DS_ObservacaoFaturamento->SetDataSet(Q_ObservacaoFaturamento);
+
+  Q_ControleDataFaturamento = NovaQuery(this, "Q_ControleDataFaturamento");
+  Q_ControleDataFaturamento->SQL.SetText(
+      "SELECT C.ID_CONTROLE_DATA_FATURAMENTO, C.CODIGO_EMPRESA, C.DATA_FATURAMENTO,\n"
+      "       C.USUARIO_ABERTURA, C.DATA_ABERTURA, C.USUARIO_FECHAMENTO, C.DATA_FECHAMENTO,\n"
+      "       C.SITUACAO,\n"
+      "       C.USUARIO_ABERTURA || ' ' || TO_CHAR(C.DATA_ABERTURA, 'DD/MM/YYYY HH24:MI:SS') "
+      "DESC_ABERTURA,\n"
+      "       C.USUARIO_FECHAMENTO || ' ' || TO_CHAR(C.DATA_FECHAMENTO, 'DD/MM/YYYY HH24:MI:SS') "
+      "DESC_FECHAMENTO\n"
+      "  FROM VORTA_FIS.CONTROLE_DATA_FATURAMENTO C\n"
+      " WHERE C.DATA_FATURAMENTO = :DATA_FATURAMENTO\n"
+      "   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_ControleDataFaturamento->CachedUpdates = true;
+  Q_ControleDataFaturamento->BeforeOpen = [this](TDataSet& ds) {
+    Q_ControleDataFaturamentoBeforeOpen(ds);
+  };
+  DS_ControleDataFaturamento = make<TDataSource>(this, "DS_ControleDataFaturamento");
+  DS_ControleDataFaturamento->SetDataSet(Q_ControleDataFaturamento);
+
+  // One count per tile of the dashboard.
+  auto contagem = [](const char* coluna, const char* data, const char* condicao) {
+    return std::string(
+               "       (SELECT NVL(SUM(1), 0) FROM VORTA_MAT.NOTA_SAIDA NS, "
+               "VORTA_NFE.NOTA_FISCAL NF, VORTA_VEN.PEDIDO PD\n"
+               "         WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+               "           AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+               "           AND NS.ORIGEM = 'A' AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "           AND NS.DATA_SAIDA ") +
+           data + " :DATA_FATURAMENTO AND " + condicao + ") " + coluna;
+  };
+  Q_Painel = NovaQuery(this, "Q_Painel");
+  Q_Painel->SQL.SetText(
+      "SELECT\n" + contagem("QTD_FATURADA", "=", "PD.SITUACAO = 'F' AND NF.FORMA_EMISSAO = 1") +
+      ",\n" + contagem("QTD_AUTORIZADA", "=", "NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 1") +
+      ",\n" + contagem("QTD_DIGITACAO", "=", "NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 1") + ",\n" +
+      contagem("QTD_PROCESSAMENTO", "=", "NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = 1") + ",\n" +
+      contagem("QTD_CONTINGENCIA", "=", "NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2,3,4,5)") +
+      ",\n" +
+      contagem("QTD_ANTERIORES", "<", "NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2,3,4,5)") +
+      ",\n" + contagem("QTD_DENEGADA", "=", "NF.SITUACAO = 'G' AND NF.FORMA_EMISSAO = 1") + ",\n" +
+      contagem("QTD_CANCELADA", "=", "NF.SITUACAO = 'C'") +
+      ",\n       USER USUARIO_CONECTADO\n  FROM DUAL");
+  Q_Painel->BeforeOpen = [this](TDataSet& ds) { Q_PainelBeforeOpen(ds); };
+  DS_Painel = make<TDataSource>(this, "DS_Painel");
+  DS_Painel->SetDataSet(Q_Painel);
+
+  Q_MDFe = NovaQuery(this, "Q_MDFe");
+  Q_MDFe->SQL.SetText(
+      "SELECT Z.* FROM (\n"
+      "SELECT 0 SELECAO, RO.SEQUENCIAL_ROMANEIO, RO.CODIGO_EMPRESA, TRUNC(RO.DATA) "
+      "DATA_ROMANEIO,\n"
+      "       SUBSTR(RO.OBSERVACOES, 1, 1024) OBS_ROMANEIO,\n"
+      "       T.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA, T.RAZAO_SOCIAL "
+      "NOME_TRANSPORTADORA,\n"
+      "       NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) GERAR_CONHECIMENTO_TRANSPORTE,\n"
+      "       RO.PLACA_VEICULO PLACA, M.ID_MDFE, M.MODELO_CODIGO_DOCUMENTO,\n"
+      "       DECODE(M.ID_MDFE, NULL, NULL, 'MDF') ESPECIE, M.NUMERO_MDFE, M.SERIE,\n"
+      "       M.SITUACAO_MDFE, M.DATA_EMISSAO EMISSAO,\n"
+      "       DECODE(M.ID_MDFE, NULL, NULL, E.RAZAO_SOCIAL) EMITENTE,\n"
+      "       M.TOTAL_VALOR_MERCADORIA_TRANSP, M.TOTAL_PESO_BRUTO_CARGA,\n"
+      "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.SITUACAO_MDFE, 'D', 'Aberto', 'A', "
+      "'Emitido', 'G', 'Denegado', 'C', 'Cancelado', 'E', 'Encerrado', 'Aberto')) "
+      "SITUACAO_DESCRICAO,\n"
+      "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.FORMA_EMISSAO, 1, 'Normal', "
+      "'Contingência')) DESC_FORMA_EMISSAO,\n"
+      "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
+      "VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+      "PD.SEQUENCIAL_PEDIDO\n"
+      "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
+      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+      "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS,\n"
+      "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
+      "VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+      "PD.SEQUENCIAL_PEDIDO\n"
+      "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
+      "           AND NS.SITUACAO IN ('C', 'R', 'I')\n"
+      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+      "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS_AUTORIZADAS\n"
+      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.TRANSPORTADORA T, VORTA_FIS.V_MDFE M,\n"
+      "       VORTA_FIS.EMPRESA E\n"
+      " WHERE T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND E.CODIGO_EMPRESA = RO.CODIGO_EMPRESA\n"
+      "   AND M.SEQUENCIAL_ROMANEIO (+) = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND NVL(RO.SITUACAO, 'A') <> 'C'\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"
+      "   AND TRUNC(RO.DATA) BETWEEN :data_inicial AND :data_final\n"
+      "   AND (RO.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+      "       ) Z\n"
+      " WHERE Z.NOTAS > 0 AND Z.NOTAS_AUTORIZADAS >= Z.NOTAS\n"
+      "   AND ((:sem_mdfe = 1 AND Z.NUMERO_MDFE IS NULL)\n"
+      "     OR (:aberto = 1 AND NVL(Z.SITUACAO_MDFE, 'D') IN ('D', 'P') AND Z.NUMERO_MDFE IS NOT "
+      "NULL)\n"
+      "     OR (:emitido = 1 AND Z.SITUACAO_MDFE = 'A' AND Z.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:denegado = 1 AND Z.SITUACAO_MDFE = 'G' AND Z.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:cancelado = 1 AND Z.SITUACAO_MDFE = 'C' AND Z.NUMERO_MDFE IS NOT NULL)\n"
+      "     OR (:encerrado = 1 AND Z.SITUACAO_MDFE = 'E' AND Z.NUMERO_MDFE IS NOT NULL))\n"
+      " ORDER BY Z.DATA_ROMANEIO, Z.SEQUENCIAL_ROMANEIO");
+  Q_MDFe->SetFieldType("SELECAO", ftFloat);
+  Q_MDFe->CachedUpdates = true;
+  DS_MDFe = make<TDataSource>(this, "DS_MDFe");
+  DS_MDFe->SetDataSet(Q_MDFe);
+
+  Q_RomaneioMestre = NovaQuery(this, "Q_RomaneioMestre");
+  Q_RomaneioMestre->SQL.SetText(
+      "SELECT R.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO R\n"
+      " WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE "
+      "CHAVE = 14)");
+  Q_PedidosExpedidos = NovaQuery(this, "Q_PedidosExpedidos");
+  Q_PedidosExpedidos->SQL.SetText(
+      "SELECT 0 SELECIONA, PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO FROM VORTA_VEN.PEDIDO PD\n"
+      " WHERE PD.EXPEDIDO = 1 AND PD.SEQUENCIAL_ROMANEIO IS NULL");
+  Q_Log_Vorta = NovaQuery(this, "Q_Log_Vorta");
+  Q_Log_Vorta->SQL.SetText(
+      "INSERT INTO VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO, CAMPO, "
+      "VALOR_ANTERIOR, VALOR_ATUAL) VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO, :CAMPO, "
+      ":VALOR_ANTERIOR, :VALOR_ATUAL)");
+
+  // Top panel.
+  pnlTopoPrincipalFaturamento = make<TPanel>(this, "pnlTopoPrincipalFaturamento", this);
+  pnlTopoPrincipalFaturamento->Align = alTop;
+  pnlTopoPrincipalFaturamento->Height = 68;
+  pnlEmpresa = make<TPanel>(this, "pnlEmpresa", pnlTopoPrincipalFaturamento);
+  lblEmpresa = make<TLabel>(this, "lblEmpresa", pnlEmpresa);
+  lblEmpresa->Caption = "Empresa";
+  combo_empresas = make<TDBLookupComboBox>(this, "combo_empresas", pnlEmpresa);
+  combo_empresas->bind(DS_EmpresaEscolhida, "CODIGO_EMPRESA");
+  combo_empresas->ListSource = DS_Empresa;
+  combo_empresas->KeyField = "CODIGO_EMPRESA";
+  combo_empresas->ListField = "RAZAO_SOCIAL";
+  combo_empresas->OnCloseUp = [this](TObject* s) { combo_empresasCloseUp(s); };
+  pnl_dataFaturamentoOriginal =
+      make<TPanel>(this, "pnl_dataFaturamentoOriginal", pnlTopoPrincipalFaturamento);
+  lblDataFaturamento = make<TLabel>(this, "lblDataFaturamento", pnl_dataFaturamentoOriginal);
+  lblDataFaturamento->Caption = "Data Faturamento";
+  RuzaviDateTimeEdit3 = make<TcxDateEdit>(this, "RuzaviDateTimeEdit3", pnl_dataFaturamentoOriginal);
+  RuzaviDateTimeEdit3->ReadOnly = true;
+
+  pnl_DataFaturamento = make<TPanel>(this, "pnl_DataFaturamento", pnlTopoPrincipalFaturamento);
+  pnl_DataFaturamento->Color = clWhite;
+  pnl_DataFaturamento->Hide();
+  pnl_botoesFaturamento = make<TPanel>(this, "pnl_botoesFaturamento", pnl_DataFaturamento);
+  lblDataFaturamento_new = make<TLabel>(this, "lblDataFaturamento_new", pnl_botoesFaturamento);
+  lblDataFaturamento_new->Caption = "Data Faturamento";
+  RuzaviDateTimeEdit3_new =
+      make<TcxDateEdit>(this, "RuzaviDateTimeEdit3_new", pnl_botoesFaturamento);
+  RuzaviDateTimeEdit3_new->OnExit = [this](TObject* s) { RuzaviDateTimeEdit3_newExit(s); };
+  auto botaoData = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = make<TButton>(this, name, pnl_botoesFaturamento);
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    return b;
+  };
+  btn_abrir = botaoData("btn_abrir", "Abrir", "Abrir Data Faturamento");
+  btn_abrir->OnClick = [this](TObject* s) { btn_abrirClick(s); };
+  btn_Fechar = botaoData("btn_Fechar", "Fechar", "Fechar Data Faturamento");
+  btn_Fechar->OnClick = [this](TObject* s) { btn_FecharClick(s); };
+  btnAtualizar = botaoData("btnAtualizar", "Atualizar", "Atualiza Controle Data Faturamento");
+  btnAtualizar->OnClick = [this](TObject* s) { btnAtualizarClick(s); };
+  pnl_EtiquetaSituacaoFat = make<TPanel>(this, "pnl_EtiquetaSituacaoFat", pnl_botoesFaturamento);
+  pnl_EtiquetaSituacaoFat->Caption = "ABERTO";
+  pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
+
+  pnlDashBoard = make<TPanel>(this, "pnlDashBoard", pnl_DataFaturamento);
+  struct Tile {
+    const char* painel;
+    const char* texto;
+    const char* campo;
+    const char* caption;
+    const char* hint;
+    const char* codigo;
+    TColor cor;
+    TPanel** p;
+    TDBEdit** t;
+  };
+  const Tile tiles[] = {
+      {"pnlFaturadas", "DBTXT_Faturadas", "QTD_FATURADA", "Faturadas",
+       "Clique aqui para visualizar as notas Faturadas", "F", 0xC0DCC0, &pnlFaturadas,
+       &DBTXT_Faturadas},
+      {"pnlAutorizadas", "DBTXT_Autorizadas", "QTD_AUTORIZADA", "Autorizadas",
+       "Clique aqui para visualizar as notas Autorizadas", "A", clWhite, &pnlAutorizadas,
+       &DBTXT_Autorizadas},
+      {"pnlDigitacao", "DBTXT_Digitacao", "QTD_DIGITACAO", "Digitação",
+       "Clique aqui para visualizar as notas em Digitação", "DI", 13619199, &pnlDigitacao,
+       &DBTXT_Digitacao},
+      {"pnlProcessamento", "DBTXT_Processamento", "QTD_PROCESSAMENTO", "Processamento",
+       "Clique aqui para visualizar as notas em Processamento", "P", 13612943, &pnlProcessamento,
+       &DBTXT_Processamento},
+      {"pnlContingencia", "DBTXT_Contingencia", "QTD_CONTINGENCIA", "Contingências",
+       "Clique aqui para visualizar as notas em Contingência", "CO", 11794687, &pnlContingencia,
+       &DBTXT_Contingencia},
+      {"pnlAnteriores", "DBTXT_Anteriores", "QTD_ANTERIORES", "Anteriores",
+       "Clique aqui para visualizar as Contingências Anteriores", "COA", 11794687, &pnlAnteriores,
+       &DBTXT_Anteriores},
+      {"pnlDenegadas", "DBTXT_Denegadas", "QTD_DENEGADA", "Denegadas",
+       "Clique aqui para visualizar as notas Denegadas", "D", clWhite, &pnlDenegadas,
+       &DBTXT_Denegadas},
+      {"pnlCanceladas", "DBTXT_Canceladas", "QTD_CANCELADA", "Canceladas",
+       "Clique aqui para visualizar as notas Canceladas", "C", clWhite, &pnlCanceladas,
+       &DBTXT_Canceladas},
+  };
+  for (const Tile& t : tiles) {
+    auto* p = make<TPanel>(this, t.painel, pnlDashBoard);
+    p->Caption = t.caption;
+    p->Color = t.cor;
+    p->Hint = t.hint;
+    p->ShowHint = true;
+    auto* texto = make<TDBEdit>(this, t.texto, p);
+    texto->bind(DS_Painel, t.campo);
+    texto->ReadOnly = true;
+    texto->TabStop = false;
+    texto->Hint = t.hint;
+    texto->ShowHint = true;
+    std::string codigo = t.codigo;
+    p->OnClick = [this, codigo](TObject*) { MostraDocumentosPainel(codigo); };
+    texto->OnClick = p->OnClick;
+    *t.p = p;
+    *t.t = texto;
+  }
+  pnl_dadosFaturamento = make<TPanel>(this, "pnl_dadosFaturamento", pnl_DataFaturamento);
+  DBTXT_Abertura = make<TDBEdit>(this, "DBTXT_Abertura", pnl_dadosFaturamento);
+  DBTXT_Abertura->bind(DS_ControleDataFaturamento, "DESC_ABERTURA");
+  DBTXT_Abertura->ReadOnly = true;
+  DBTXT_Abertura->TabStop = false;
+  DBTXT_Fechamento = make<TDBEdit>(this, "DBTXT_Fechamento", pnl_dadosFaturamento);
+  DBTXT_Fechamento->bind(DS_ControleDataFaturamento, "DESC_FECHAMENTO");
+  DBTXT_Fechamento->ReadOnly = true;
+  DBTXT_Fechamento->TabStop = false;
+
+  // Tabs.
+  pgcPrincipal = make<TPageControl>(this, "pgcPrincipal", this);
+  pgcPrincipal->Align = alClient;
+  pgcPrincipal->OnChange = [this](TObject* s) { pgcPrincipalChange(s); };
+  auto aba = [this](const char* name, const char* caption) {
+    auto* t = make<TTabSheet>(this, name);
+    t->Caption = caption;
+    t->SetPageControl(pgcPrincipal);
+    return t;
+  };
+  tbsExpedicao = aba("tbsExpedicao", " Expedição ");
+  tbsRomaneio = aba("tbsRomaneio", " Romaneio ");
+  tbsFaturamento = aba("tbsFaturamento", " Faturamento ");
+  tbsMDFe = aba("tbsMDFe", " MDFe ");
+  pgcPrincipal->SetActivePage(tbsFaturamento);
+
+  edtPedidoExpedicao = make<TEdit>(this, "edtPedidoExpedicao", tbsExpedicao);
+  pnlBackgroudPedidoRomaneio = make<TPanel>(this, "pnlBackgroudPedidoRomaneio", tbsRomaneio);
+  pnlBackgroudPedidoRomaneio->Width = 1080;
+  pnlRomaneioPedidosExpedido =
+      make<TPanel>(this, "pnlRomaneioPedidosExpedido", pnlBackgroudPedidoRomaneio);
+  pgcRomaneio = make<TPageControl>(this, "pgcRomaneio", tbsRomaneio);
+  tbsRomaneioDados = make<TTabSheet>(this, "tbsRomaneioDados");
+  tbsRomaneioDados->Caption = " Romaneio ";
+  tbsRomaneioDados->SetPageControl(pgcRomaneio);
+  tbsRomaneioTransporte = make<TTabSheet>(this, "tbsRomaneioTransporte");
+  tbsRomaneioTransporte->Caption = " Transporte ";
+  tbsRomaneioTransporte->SetPageControl(pgcRomaneio);
+
+  // " Faturamento ".
+  auto periodo = [this](const char* name, TWinControl* parent) {
+    auto* c = make<TComboBox>(this, name, parent);
+    c->Style = csDropDownList;
+    for (const char* p : kPeriodos) c->Items.Add(p);
+    c->SetItemIndex(0);
+    return c;
+  };
+  ComboPeriodo = periodo("ComboPeriodo", tbsFaturamento);
+  ComboPeriodo->OnChange = [this](TObject* s) { ComboPeriodoCloseUp(s); };
+  pnData = make<TPanel>(this, "pnData", tbsFaturamento);
+  pnData->Hide();
+  DataInicial = make<TcxDateEdit>(this, "DataInicial", pnData);
+  DataFinal = make<TcxDateEdit>(this, "DataFinal", pnData);
+  auto estado = [this](const char* name, const char* caption, TColor cor) {
+    auto* c = make<TCheckBox>(this, name, tbsFaturamento);
+    c->Caption = caption;
+    c->Color = cor;
+    return c;
+  };
+  cbPendentes = estado("cbPendentes", "Pendentes", clBlack);
+  cbPendentes->SetChecked(true);
+  cbAptosFaturar = estado("cbAptosFaturar", "Aptos a Faturar", 0xF0CAA6);
+  cbFaturados = estado("cbFaturados", "Faturados", clNavy);
+  cbAutorizados = estado("cbAutorizados", "Autorizados", 0x008000);
+  for (TCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
+    c->OnClick = [this](TObject* s) { cbPendentesPropertiesChange(s); };
+
+  pnlBotoesFuncoes = make<TPanel>(this, "pnlBotoesFuncoes", tbsFaturamento);
+  pnlBotoesFuncoes->Width = 900;
+  auto funcao = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = make<TButton>(this, name, pnlBotoesFuncoes);
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = true;
+    b->Width = 90;
+    return b;
+  };
+  b_Pedidos = funcao("b_Pedidos", "Pe&didos", "");
+  b_Pedidos->OnClick = [this](TObject* s) { b_PedidosClick(s); };
+  b_fechamento = funcao("b_fechamento", "F&echamento", "Fechar Romaneio");
+  b_fechamento->OnClick = [this](TObject* s) { b_fechamentoClick(s); };
+  b_faturar = funcao("b_faturar", "&Faturar", "Gerar Notas Fiscais para os Pedidos do Romaneio");
+  b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
+  b_eDoc = funcao("b_eDoc", "&eDoc", "Abrir gerenciador eDoc");
+  b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
+  b_Agrupar = funcao("b_Agrupar", "&Agrupar", "");
+  b_Agrupar->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_MultiCTe = funcao("b_MultiCTe", "&Multi CTe", "");
+  b_MultiCTe->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_Monitoramento = funcao("b_Monitoramento", "Monitoramento", "");
+  b_Monitoramento->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+
+  grpRomaneios = make<TGroupBox>(this, "grpRomaneios", tbsFaturamento);
+  grpRomaneios->Caption = "Romaneios";
+  grdRomaneio = make<TcxGrid>(this, "grdRomaneio", grpRomaneios);
+  grdRomaneioDBTableView1 = make<TcxGridDBTableView>(this, "grdRomaneioDBTableView1");
+  grdRomaneioDBTableView1->DataController.SetDataSource(DS_Romaneio);
+  grdRomaneioDBTableView1->DataController.KeyFieldNames = "SEQUENCIAL_ROMANEIO";
+  grdRomaneio->AddLevel(grdRomaneioDBTableView1);
+  {
+    auto* v = grdRomaneioDBTableView1;
+    grdRomaneioSELECAO_EDOC = ColunaMarca(v, "grdRomaneioSELECAO_EDOC", "SELECAO_EDOC");
+    grdRomaneioSELECAO_EDOC->Properties.ValueChecked = "1";
+    Coluna(v, "grdRomaneioSEQUENCIAL_ROMANEIO", "SEQUENCIAL_ROMANEIO", "Romaneio");
+    Coluna(v, "grdRomaneioRM", "RM", "Rom. Mestre");
+    Coluna(v, "grdRomaneioPLACA_VEICULO", "PLACA_VEICULO", "Placa");
+    Coluna(v, "grdRomaneioDATA_ROMANEIO", "DATA_ROMANEIO", "Data");
+    Coluna(v, "grdRomaneioDATA_FATURAMENTO", "DATA_FATURAMENTO", "Data Faturamento");
+    Coluna(v, "grdRomaneioPEDIDOS", "PEDIDOS", "Pedido");
+    Coluna(v, "grdRomaneioNOTAS_FISCAIS", "NOTAS_FISCAIS", "Notas Fiscais");
+    Coluna(v, "grdRomaneioNOTAS_IMPRESSAS", "NOTAS_IMPRESSAS", "Notas Autorizadas");
+    grdRomaneioMultiCTe = Coluna(v, "grdRomaneioMultiCTe", "", "Multi CTe");
+    grdRomaneioMonitoramento = Coluna(v, "grdRomaneioMonitoramento", "", "Monitoramento");
+    grdRomaneioMultiCTe->Visible = false;
+    grdRomaneioMonitoramento->Visible = false;
+    Coluna(v, "grdRomaneioOBSERVACOES_ROMANEIO", "OBSERVACOES_ROMANEIO", "Observações");
+    Coluna(v, "grdRomaneioTIPO_ROMANEIO", "TIPO_ROMANEIO", "Situação")->Visible = false;
+    Coluna(v, "grdRomaneioLIBERADO", "LIBERADO", "LIBERADO")->Visible = false;
+    Coluna(v, "grdRomaneioLOCAL_EXPEDICAO", "LOCAL_EXPEDICAO", "local_expedicao")->Visible = false;
+    Coluna(v, "grdRomaneioCODIGO_MODALIDADE_FRETE", "CODIGO_MODALIDADE_FRETE",
+           "CODIGO_MODALIDADE_FRETE")
+        ->Visible = false;
+  }
+  LblMensagem = make<TLabel>(this, "LblMensagem", grpRomaneios);
+  LblMensagem->Hide();
+  grpObservacoes = make<TGroupBox>(this, "grpObservacoes", tbsFaturamento);
+  grpObservacoes->Caption = "Observações p/ faturamento";
+  grpObservacoes->Hide();
+  grdObservacao = make<TcxGrid>(this, "grdObservacao", grpObservacoes);
+  grdObservacaoDBTableView1 = make<TcxGridDBTableView>(this, "grdObservacaoDBTableView1");
+  grdObservacaoDBTableView1->DataController.SetDataSource(DS_ObservacaoFaturamento);
+  grdObservacao->AddLevel(grdObservacaoDBTableView1);
+
+  // " MDFe ".
+  comboPeriodoMDfe = periodo("comboPeriodoMDfe", tbsMDFe);
+  comboPeriodoMDfe->OnChange = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };
+  pnDataMDFe = make<TPanel>(this, "pnDataMDFe", tbsMDFe);
+  pnDataMDFe->Hide();
+  DataInicialMDFe = make<TcxDateEdit>(this, "DataInicialMDFe", pnDataMDFe);
+  DataFinalMDFe = make<TcxDateEdit>(this, "DataFinalMDFe", pnDataMDFe);
+  auto estadoMDFe = [this](const char* name, const char* caption, TColor cor) {
+    auto* c = make<TCheckBox>(this, name, tbsMDFe);
+    c->Caption = caption;
+    c->Color = cor;
+    c->OnClick = [this](TObject* s) { cbMDFePropertiesChange(s); };
+    return c;
+  };
+  cbMDFeAbertos = estadoMDFe("cbMDFeAbertos", "Abertos", clBlack);
+  cbMDFeEmitidos = estadoMDFe("cbMDFeEmitidos", "Emitidos", clNavy);
+  cbMDFeDenegados = estadoMDFe("cbMDFeDenegados", "Denegados", 0x808080);
+  cbMDFeCancelados = estadoMDFe("cbMDFeCancelados", "Cancelados", 2396927);
+  cbMDFeEncerrados = estadoMDFe("cbMDFeEncerrados", "Encerrados", 0x008000);
+  cbSemMDFe = make<TCheckBox>(this, "cbSemMDFe", tbsMDFe);
+  cbSemMDFe->Caption = "Sem MDFe";
+  cbSemMDFe->Color = clRed;
+  cbSemMDFe->SetChecked(true);
+  cbSemMDFe->OnClick = [this](TObject* s) { cbMDFePropertiesChange(s); };
+  btnGerarMDFe = make<TButton>(this, "btnGerarMDFe", tbsMDFe);
+  btnGerarMDFe->Caption = "&Gerar MDFe";
+  btnGerarMDFe->OnClick = [this](TObject* s) { btnGerarMDFeClick(s); };
+  b_eDocMDFe = make<TButton>(this, "b_eDocMDFe", tbsMDFe);
+  b_eDocMDFe->Caption = "e&Doc";
+  b_eDocMDFe->Hint = "Abrir gerenciador eDoc";
+  b_eDocMDFe->OnClick = [this](TObject* s) { b_eDocMDFeClick(s); };
+  SpeedButton11 = make<TSpeedButton>(this, "SpeedButton11", tbsMDFe);
+  SpeedButton11->Caption = "Selecionar Todos";
+  SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
+  SpeedButton10 = make<TSpeedButton>(this, "SpeedButton10", tbsMDFe);
+  SpeedButton10->Caption = "Desmarcar Todos";
+  SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
+  SpeedButton9 = make<TSpeedButton>(this, "SpeedButton9", tbsMDFe);
+  SpeedButton9->Caption = "Inverter Seleção";
+  SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
+  grdMDFe = make<TcxGrid>(this, "grdMDFe", tbsMDFe);
+  grdMDFeDBTableView1 = make<TcxGridDBTableView>(this, "grdMDFeDBTableView1");
+  grdMDFeDBTableView1->DataController.SetDataSource(DS_MDFe);
+  grdMDFeDBTableView1->DataController.KeyFieldNames = "SEQUENCIAL_ROMANEIO";
+  grdMDFe->AddLevel(grdMDFeDBTableView1);
+  {
+    auto* v = grdMDFeDBTableView1;
+    grdMDFeSELECAO = ColunaMarca(v, "grdMDFeSELECAO", "SELECAO");
+    Coluna(v, "grdMDFeSEQUENCIAL_ROMANEIO", "SEQUENCIAL_ROMANEIO", "Romaneio");
+    Coluna(v, "grdMDFeDATA_ROMANEIO", "DATA_ROMANEIO", "Data");
+    Coluna(v, "grdMDFeOBS_ROMANEIO", "OBS_ROMANEIO", "Observações");
+    Coluna(v, "grdMDFeCODIGO_TRANSPORTADORA", "CODIGO_TRANSPORTADORA", "Transportadora");
+    Coluna(v, "grdMDFeNOME_TRANSPORTADORA", "NOME_TRANSPORTADORA", "Razão Social");
+    Coluna(v, "grdMDFePLACA", "PLACA", "Placa");
+    Coluna(v, "grdMDFeSITUACAO_DESCRICAO", "SITUACAO_DESCRICAO", "Situação MDFe");
+    Coluna(v, "grdMDFeID_MDFE", "ID_MDFE", "Chave")->Visible = false;
+    Coluna(v, "grdMDFeMODELO", "MODELO_CODIGO_DOCUMENTO", "Mod.");
+    Coluna(v, "grdMDFeESPECIE", "ESPECIE", "Esp.");
+    Coluna(v, "grdMDFeNUMERO_MDFE", "NUMERO_MDFE", "Documento");
+    Coluna(v, "grdMDFeSERIE", "SERIE", "Série");
+    Coluna(v, "grdMDFeDESC_FORMA_EMISSAO", "DESC_FORMA_EMISSAO", "Modo");
+    Coluna(v, "grdMDFeEMISSAO", "EMISSAO", "Emissão");
+    Coluna(v, "grdMDFeEMITENTE", "EMITENTE", "Emitente");
+    Coluna(v, "grdMDFeTOTAL_VALOR", "TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Total");
+    Coluna(v, "grdMDFeTOTAL_PESO", "TOTAL_PESO_BRUTO_CARGA", "Peso Total");
+  }
+
+  Timer1 = make<TTimer>(this, "Timer1");
+  Timer1->SetEnabled(false);
+  Timer1->SetInterval(60000);
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+}
+
+// ---- life cycle ---------------------------------------------------------------------
+
+void TF_Faturamento::FormCreate(TObject* Sender) {
+  TF_Single_Form::FormCreate(Sender);
+  Timer1->SetEnabled(false);
+  M_EmpresaEscolhida->CreateDataSet();
+  M_EmpresaEscolhida->Append();
+  M_EmpresaEscolhida->Post();
+  Q_Empresa->Open();
+  Q_EmpresaAfterScroll(*Q_Empresa);
+  // The invoiced-notes form and the print-parameter dialog join here once
+  // their units are part of the library; nothing on this screen shows them.
+  PedidosExpedidosSQL = Q_PedidosExpedidos->SQL.Text();
+  SetexibindoNotasPaineis(0);
+  Left = 0;
+  Top = 0;
+}
+
+void TF_Faturamento::FormShow(TObject* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  forma_faturamento = ValorConfiguracao("forma_faturamento").AsString();
+  Variant liberacao = ValorConfiguracao("Utiliza_Liberacao_Romaneio");
+  Utiliza_Liberacao_Romaneio = liberacao.IsNumeric() ? liberacao.AsFloat() : 0;
+
+  TDateTime hoje = DateOf(DataHoraServidor());
+  DataInicial->SetText(DateToStr(TDateTime(hoje - 1)));
+  DataFinal->SetText(DateToStr(hoje));
+  DataInicialMDFe->SetText(DateToStr(TDateTime(hoje - 1)));
+  DataFinalMDFe->SetText(DateToStr(hoje));
+
+  SelecionaEmpresa(EmpresaAtual());
+  ReabreParametros(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  ProcessoSimplificadoExpedicaoManual = ParametroNumero("EXPEDICAO_MANUAL_SIMPLIFICADA") != 0;
+  tbsExpedicao->TabVisible = ProcessoSimplificadoExpedicaoManual;
+  tbsRomaneio->TabVisible = ProcessoSimplificadoExpedicaoManual;
+
+  if (ProcessoSimplificadoExpedicaoManual) {
+    Timer1->SetEnabled(false);
+    pgcPrincipal->SetActivePage(tbsExpedicao);
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+  } else {
+    pgcPrincipal->SetActivePage(tbsFaturamento);
+    if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+    if (ParametroNumero("PESQUISA_AUTOMATICA_ROMANEIO") != 1)
+      b_executaClick(this);
+    else
+      Timer1->SetEnabled(true);
+  }
+  pgcRomaneio->SetActivePageIndex(0);
+  empresa = EmpresaDeTrabalho();
+  b_ordem_entrega->SetVisible(UpperCase(vRamoAtividade) == "AGRI");
+
+  FparametroControleDataFaturamento =
+      static_cast<int>(ParametroNumero("ATIVAR_CONTROLE_DT_FATURAMENTO"));
+  pnl_dataFaturamentoOriginal->SetVisible(FparametroControleDataFaturamento == 0);
+  pnl_DataFaturamento->SetVisible(FparametroControleDataFaturamento == 1);
+  pnlTopoPrincipalFaturamento->Height = FparametroControleDataFaturamento != 0 ? 130 : 68;
+  if (FparametroControleDataFaturamento == 1) {
+    LeDataFaturamento(RuzaviDateTimeEdit3_new);
+    AtualizaPainel();
+    AtualizaSituacaoDataFaturamento();
+  } else {
+    LeDataFaturamento(RuzaviDateTimeEdit3);
+  }
+  PosicionaMultiCTe();
+  OrdenaBotoesToolBar(ToolBar1);
+  MostraMonitoramento();
+}
+
+void TF_Faturamento::FormDestroy(TObject* Sender) {
+  TF_Single_Form::FormDestroy(Sender);
+  if (F_Faturamento == this) F_Faturamento = nullptr;
+}
+
+void TF_Faturamento::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+  TF_Single_Form::FormKeyDown(Sender, Key, Shift);
+  if (Key == VK_F9) {
+    Key = 0;
+    b_executaClick(Sender);
+  } else if (Key == VK_F5) {
+    // The expedition tab's "Concluir Expedição" is not part of this version.
+    Key = 0;
+    TelaIndisponivel("Concluir Expedição");
+  }
+}
+
+void TF_Faturamento::FormResize(TObject*) {
+  if (pgcPrincipal->ActivePage() == tbsRomaneio)
+    pnlRomaneioPedidosExpedido->Width = pnlBackgroudPedidoRomaneio->Width / 2;
+}
+
+// ---- company ------------------------------------------------------------------------
+
+double TF_Faturamento::CodigoEmpresaCombo() const {
+  Variant key = combo_empresas->KeyValue();
+  return key.IsNumeric() ? key.AsFloat() : 0;
+}
+
+double TF_Faturamento::EmpresaDeTrabalho() {
+  double codigo = CodigoEmpresaCombo();
+  if (codigo != 0) return codigo;
+  Variant atual = EmpresaAtual();
+  return atual.IsNumeric() ? atual.AsFloat() : 0;
+}
+
+void TF_Faturamento::SelecionaEmpresa(const Variant& codigo) {
+  combo_empresas->SetKeyValue(codigo.IsNull() ? Variant(0) : Variant(codigo.AsFloat()));
+  Q_Empresa->Locate("CODIGO_EMPRESA", Variant(CodigoEmpresaCombo()));
+}
+
+void TF_Faturamento::Q_EmpresaAfterScroll(TDataSet& DataSet) {
+  double codigo = DataSet.IsEmpty() ? 0 : DataSet.FieldByName("CODIGO_EMPRESA")->AsFloat();
+  if (codigo == 0) {
+    Variant atual = EmpresaAtual();
+    codigo = atual.IsNumeric() ? atual.AsFloat() : 0;
+  }
+  vRamoAtividade = RamoAtividadeEmpresa(static_cast<int>(codigo));
+}
+
+void TF_Faturamento::ReabreParametros(double codigo) {
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(codigo);
+  Q_Parametros->Open();
+}
+
+double TF_Faturamento::ParametroNumero(const char* campo) const {
+  if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return 0;
+  TField* f = Q_Parametros->FieldByName(campo);
+  return f->IsNull() ? 0 : f->AsFloat();
+}
+
+void TF_Faturamento::LeDataFaturamento(TcxDateEdit* destino) {
+  auto q = AbreQuery(
+      " SELECT /*PRG# 4405*/ vorta_ven.pkg_nota_saida.data_faturamento(:codigo_empresa) "
+      "data_faturamento FROM dual",
+      {{"codigo_empresa",
+        Variant(Q_Empresa->IsEmpty() ? 0.0
+                                     : Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat())}});
+  TField* f = q->FieldByName("data_faturamento");
+  destino->SetText(f->IsNull() ? "" : DateToStr(DateOf(f->AsDateTime())));
+}
+
+void TF_Faturamento::PosicionaMultiCTe() {
+  bool multi = ParametroNumero("ATIVAR_INTEGRACAO_MULTI_CTE") == 1;
+  b_MultiCTe->SetVisible(multi);
+  if (multi) b_MultiCTe->Left = pnlBotoesFuncoes->Width - b_MultiCTe->Width;
+  grdRomaneioMultiCTe->Visible = b_MultiCTe->Visible();
+}
+
+void TF_Faturamento::MostraMonitoramento() {
+  if (!Q_Parametros->Active())
+    ReabreParametros(Q_Empresa->IsEmpty() ? 0
+                                          : Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  std::string layout =
+      Q_Parametros->IsEmpty() ? "" : Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString();
+  bool mostra = ParametroNumero("UTILIZA_MONITORAMENTO_VIAGEM") == 1 &&
+                (layout == "P" || layout == "T" || layout == "R" || layout == "X");
+  b_Monitoramento->SetVisible(mostra);
+  grdRomaneioMonitoramento->Visible = mostra;
+}
+
+void TF_Faturamento::HabilitaTimerSeAutomatico() {
+  if (ParametroNumero("PESQUISA_AUTOMATICA_ROMANEIO") == 1) Timer1->SetEnabled(true);
+}
+
+void TF_Faturamento::combo_empresasCloseUp(TObject*) {
+  Q_Empresa->Locate("CODIGO_EMPRESA", Variant(CodigoEmpresaCombo()));
+  empresa = EmpresaDeTrabalho();
+  LeDataFaturamento(FparametroControleDataFaturamento == 1 ? RuzaviDateTimeEdit3_new
+                                                           : RuzaviDateTimeEdit3);
+  ReabreParametros(empresa);
+  ProcessoSimplificadoExpedicaoManual = ParametroNumero("EXPEDICAO_MANUAL_SIMPLIFICADA") != 0;
+  PosicionaMultiCTe();
+  if (ProcessoSimplificadoExpedicaoManual) {
+    Timer1->SetEnabled(false);
+    pgcPrincipal->SetActivePage(tbsExpedicao);
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+  } else {
+    pgcPrincipal->SetActivePage(tbsFaturamento);
+    if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+    b_executaClick(this);
+    HabilitaTimerSeAutomatico();
+  }
+  MostraMonitoramento();
+}
+
+// ---- tabs, timer, period ------------------------------------------------------------
+
+void TF_Faturamento::pgcPrincipalChange(TObject* Sender) {
+  TTabSheet* aba = pgcPrincipal->ActivePage();
+  if (aba == tbsFaturamento || aba == tbsMDFe) {
+    b_executaClick(Sender);
+  } else if (aba == tbsRomaneio) {
+    // Assembling romaneios on this tab is not part of this version.
+    FormResize(Sender);
+    TelaIndisponivel("Montagem de Romaneio");
+  }
+}
+
+void TF_Faturamento::Timer1Timer(TObject* Sender) {
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  else
+    empresa = EmpresaDeTrabalho();
+  if (RamoFrigorifico(vRamoAtividade) && FexibindoNotasPaineis == 0) b_executaClick(Sender);
+  LeDataFaturamento(RuzaviDateTimeEdit3);
+}
+
+void TF_Faturamento::DatasDoPeriodo(int index, TDateTime hoje, TDateTime& inicial,
+                                    TDateTime& final) {
+  double dia = std::floor(hoje);
+  // DayOfWeek counts from Sunday (1); Monday starts the week.
+  double segunda = dia - ((DayOfWeek(TDateTime(dia)) + 5) % 7);
+  uint16_t ano, mes, d;
+  DecodeDate(TDateTime(dia), ano, mes, d);
+  TDateTime primeiroDoMes = EncodeDate(ano, mes, 1);
+  switch (index) {
+    case 0:
+      inicial = final = TDateTime(dia);
+      break;
+    case 1:
+      inicial = final = TDateTime(dia - 1);
+      break;
+    case 2:
+      inicial = TDateTime(segunda);
+      final = TDateTime(dia);
+      break;
+    case 3:
+      inicial = TDateTime(segunda - 7);
+      final = TDateTime(segunda - 1);
+      break;
+    case 4:
+      inicial = primeiroDoMes;
+      final = TDateTime(dia);
+      break;
+    case 5:
+      inicial = IncMonth(primeiroDoMes, -1);
+      final = TDateTime(primeiroDoMes - 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void TF_Faturamento::AplicaPeriodo(TComboBox* combo, TcxDateEdit* inicial, TcxDateEdit* final) {
+  if (combo->ItemIndex() == kPeriodoPersonalizado) return;
+  TDateTime a, b;
+  DatasDoPeriodo(combo->ItemIndex(), DataHoraServidor(), a, b);
+  inicial->SetText(DateToStr(a));
+  final->SetText(DateToStr(b));
+}
+
+bool TF_Faturamento::ValidaPeriodo(TComboBox* combo, TcxDateEdit* inicial, TcxDateEdit* final,
+                                   TQuery* lista) {
+  if (combo->ItemIndex() != kPeriodoPersonalizado) return true;
+  auto recusa = [&](const char* texto) {
+    MessageDlg(texto, mtWarning, {mbOK}, 0);
+    if (inicial->CanFocus()) inicial->SetFocus();
+    lista->Close();
+    Abort();
+  };
+  TDateTime a, b;
+  if (Trim(inicial->Text()).empty() || !TryStrToDate(inicial->Text(), a) ||
+      Trim(final->Text()).empty() || !TryStrToDate(final->Text(), b))
+    recusa("Data Inicial e Data Final não podem ser nulas !");
+  if (b < a) recusa("Data inicial não pode ser maior que a final !");
+  return true;
+}
+
+void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender) {
+  if (ComboPeriodo->ItemIndex() == kPeriodoPersonalizado) {
+    pnData->Show();
+    if (DataInicial->CanFocus()) DataInicial->SetFocus();
+  } else {
+    pnData->Hide();
+    if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+    b_executaClick(Sender);
+  }
+}
+
+void TF_Faturamento::cbPendentesPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+
+// ---- the invoicing list -------------------------------------------------------------
+
+void TF_Faturamento::b_executaClick(TObject*) {
+  TTabSheet* aba = pgcPrincipal->ActivePage();
+  if (aba == tbsFaturamento)
+    PesquisaFaturamento();
+  else if (aba == tbsMDFe)
+    PesquisaMDFe();
+  else if (aba == tbsRomaneio)
+    TelaIndisponivel("Montagem de Romaneio");
+}
+
+void TF_Faturamento::PesquisaFaturamento() {
+  SetActiveControl(nullptr);
+  Variant lembrado;
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    lembrado = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  if (grdRomaneio->CanFocus()) grdRomaneio->SetFocus();
+  ValidaPeriodo(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
+  empresa = EmpresaDeTrabalho();
+  Q_Romaneio->Close();
+  AplicaPeriodo(ComboPeriodo, DataInicial, DataFinal);
+  Q_Romaneio->ParamByName("DATA_INICIAL")
+      .SetAsDateTime(StrToDateTime(DataInicial->Text() + " 00:00:00"));
+  Q_Romaneio->ParamByName("DATA_FINAL")
+      .SetAsDateTime(StrToDateTime(DataFinal->Text() + " 23:59:59"));
+  Q_Romaneio->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
+  Q_Romaneio->ParamByName("PENDENTES").SetAsInteger(cbPendentes->Checked() ? 1 : 0);
+  Q_Romaneio->ParamByName("APTOS").SetAsInteger(cbAptosFaturar->Checked() ? 1 : 0);
+  Q_Romaneio->ParamByName("FATURADOS").SetAsInteger(cbFaturados->Checked() ? 1 : 0);
+  Q_Romaneio->ParamByName("AURORIZADOS").SetAsInteger(cbAutorizados->Checked() ? 1 : 0);
+  Q_Romaneio->Open();
+  if (RamoFrigorifico(vRamoAtividade) && !lembrado.IsNull())
+    Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", lembrado);
+  AtualizaObservacoes();
+  AtualizaBotoesRomaneio();
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet& ds) {
+  Formata(ds, "QUANTIDADE_GANCHO", "##,##0");
+  Formata(ds, "QUANTIDADE_PALLET", "##,##0");
+  Formata(ds, "VALOR_FRETE", "##,##0.0000");
+  Formata(ds, "VALOR_FRETE_TABELA", "##,##0.0000");
+  for (const char* campo : {"DESPESA_ADICIONAL_PEDIDO", "TOTAL_FRETE_ROMANEIO", "VALOR_DESCARGA",
+                            "VALOR_PEDAGIO", "VALOR_SEGURO", "CAPACIDADE_CARGA"})
+    Formata(ds, campo, "##,##0.00");
+  Formata(ds, "DESPESA_ADICIONAL_FRETE", ",0.00");
+  ReabreParametros(Q_Empresa->IsEmpty() ? 0 : Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  b_ordem_entrega->SetEnabled(!ds.IsEmpty());
+  if (!ds.IsEmpty() && ds.FieldByName("NOTAS_FISCAIS")->AsFloat() == 0)
+    empresa = ds.FieldByName("CODIGO_EMPRESA")->AsFloat();
+}
+
+void TF_Faturamento::Q_RomaneioAfterScroll(TDataSet&) {
+  if (Q_Romaneio->ControlsDisabled()) return;
+  AtualizaBotoesRomaneio();
+}
+
+void TF_Faturamento::AtualizaObservacoes() {
+  Q_ObservacaoFaturamento->Close();
+  Q_ObservacaoFaturamento->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(Q_Romaneio->IsEmpty() ? Variant()
+                                      : Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_ObservacaoFaturamento->Open();
+  grpObservacoes->SetVisible(!Q_ObservacaoFaturamento->IsEmpty());
+}
+
+void TF_Faturamento::AtualizaBotoesRomaneio() {
+  b_faturar->Caption = "&Faturar";
+  b_faturar->Hint = "Gerar Notas Fiscais para os Pedidos do Romaneio";
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  int codigo = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsInteger();
+  if (!RamoFrigorifico(RamoAtividadeEmpresa(codigo))) return;
+  TField* vazodazo = Q_Romaneio->FindField("VAZODAZO");
+  bool representante = vazodazo && vazodazo->AsFloat() > 0;
+  if (!representante && Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() != "C")
+    b_distribuir->Hide();
+  else
+    b_distribuir->SetVisible(Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() == "P");
+}
+
+void TF_Faturamento::ReabreListaRomaneios(double Romaneio) {
+  Q_Romaneio->DisableControls();
+  try {
+    if (Romaneio == 0 && Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+      Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(Romaneio));
+  } catch (...) {
+    Q_Romaneio->EnableControls();
+    throw;
+  }
+  Q_Romaneio->EnableControls();
+}
+
+std::vector<int> TF_Faturamento::LinhasMarcadas(TcxGridDBTableView* view,
+                                                const std::string& campo) {
+  std::vector<int> linhas;
+  TDataSet* ds = view->DataController.DataSet();
+  if (!ds || !ds->Active()) return linhas;
+  int indice = ds->FieldByName(campo)->Index();
+  for (int recNo : view->DataRecNos())
+    if (ds->RowValue(recNo, indice).AsString() == "1") linhas.push_back(recNo);
+  return linhas;
+}
+
+int TF_Faturamento::ContaRomaneiosSelecionados() {
+  return static_cast<int>(LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").size());
+}
+
+int TF_Faturamento::ContaMDFeSelecionados() {
+  return static_cast<int>(LinhasMarcadas(grdMDFeDBTableView1, "SELECAO").size());
+}
+
+// The walk of the selection buttons: modo 1 ticks, 0 unticks, -1 inverts.
+void TF_Faturamento::AlteraSelecao(TcxGridDBTableView* view, TDataSet* dataSet,
+                                   const std::string& campo, const std::string& chave, int modo) {
+  if (!dataSet->Active() || dataSet->IsEmpty()) return;
+  int atual = dataSet->RecNo();
+  int iCampo = dataSet->FieldByName(campo)->Index();
+  int iChave = dataSet->FieldByName(chave)->Index();
+  std::vector<std::pair<Variant, bool>> linhas;
+  for (int recNo : view->DataRecNos())
+    linhas.emplace_back(dataSet->RowValue(recNo, iChave),
+                        dataSet->RowValue(recNo, iCampo).AsString() == "1");
+  dataSet->DisableControls();
+  try {
+    for (const auto& [valor, marcada] : linhas) {
+      int novo = modo < 0 ? (marcada ? 0 : 1) : modo;
+      if (modo >= 0 && marcada == (modo == 1)) continue;
+      if (!dataSet->Locate(chave, valor)) continue;
+      dataSet->Edit();
+      dataSet->FieldByName(campo)->SetAsInteger(novo);
+      dataSet->Post();
+    }
+  } catch (...) {
+    dataSet->SetRecNo(atual);
+    dataSet->EnableControls();
+    throw;
+  }
+  dataSet->SetRecNo(atual);
+  dataSet->EnableControls();
+}
+
+void TF_Faturamento::MarcaTodosRomaneios(int valor) {
+  ReabreListaRomaneios(0);
+  AlteraSelecao(grdRomaneioDBTableView1, Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", valor);
+}
+
+void TF_Faturamento::InverteSelecaoRomaneios() {
+  AlteraSelecao(grdRomaneioDBTableView1, Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", -1);
+}
+
+void TF_Faturamento::SpeedButton11Click(TObject*) {
+  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", 1);
+}
+void TF_Faturamento::SpeedButton10Click(TObject*) {
+  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", 0);
+}
+void TF_Faturamento::SpeedButton9Click(TObject*) {
+  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", -1);
+}
+
+bool TF_Faturamento::cobrarFreteCliente(double Romaneio) {
+  Variant v = BuscaValorCampo("VORTA_VEN.PEDIDO", "MAX(NVL(COBRAR_FRETE_VENDA, 0))",
+                              "SEQUENCIAL_ROMANEIO", Variant(Romaneio));
+  return v.IsNumeric() && v.AsFloat() > 0;
+}
+
+bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double Romaneio) {
+  auto q =
+      AbreQuery("SELECT 1 FROM VORTA_PCP.ORDEM_TRANSFERENCIA WHERE TRANSF_ROMANEIO = :ROMANEIO",
+                {{"ROMANEIO", Variant(Romaneio)}});
+  if (q->IsEmpty()) return false;
+  MessageDlg(
+      "Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
+      "Transferência Abate",
+      mtInformation, {mbOK}, 0);
+  return true;
+}
+
+// ---- buttons of the invoicing tab ---------------------------------------------------
+
+void TF_Faturamento::LinkIndisponivelClick(TObject* Sender) {
+  auto* c = dynamic_cast<TComponent*>(Sender);
+  TelaIndisponivel(c ? c->Name() : "?");
+}
+
+void TF_Faturamento::b_PedidosClick(TObject*) { TelaIndisponivel("TF_Pedido"); }
+
+void TF_Faturamento::b_eDocClick(TObject*) {
+  if (ContaRomaneiosSelecionados() == 0) {
+    MessageDlg("Selecione um romaneio para continuar.", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  LimpaClausulaIn(14);
+  int iTipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->Index();
+  int iNumero = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index();
+  for (int recNo : LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC")) {
+    std::string tipo = Q_Romaneio->RowValue(recNo, iTipo).AsString();
+    if (tipo != "F" && tipo != "I") {
+      MessageDlg(
+          "Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou "
+          "\"Autorizado\".",
+          mtWarning, {mbOK}, 0);
+      Abort();
+    }
+    InsereClausulaIn(14, Q_Romaneio->RowValue(recNo, iNumero));
+  }
+  Q_RomaneioMestre->Close();
+  Q_RomaneioMestre->Open();
+  for (Q_RomaneioMestre->First(); !Q_RomaneioMestre->Eof(); Q_RomaneioMestre->Next())
+    InsereClausulaIn(14, Q_RomaneioMestre->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  try {
+    // The document console reads key 14 once its unit is part of the library.
+    TelaIndisponivel("TF_eDoc");
+  } catch (...) {
+    SetexibindoNotasPaineis(0);
+    throw;
+  }
+}
+
+void TF_Faturamento::b_fechamentoClick(TObject*) {
+  int marcados = ContaRomaneiosSelecionados();
+  if (marcados == 0) {
+    MessageDlg("Não foi selecionado um romaneio para realizar o Fechamento.", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (marcados > 1) {
+    MessageDlg("É permitido selecionar apenas 1 romaneio para realizar o Fechamento .", mtWarning,
+               {mbOK}, 0);
+    Abort();
+  }
+  int recNo = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").front();
+  auto valor = [&](const char* campo) {
+    return Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName(campo)->Index());
+  };
+  double romaneio = StrToFloatDef(valor("SEQUENCIAL_ROMANEIO").AsString(), 0);
+  std::string local = valor("LOCAL_EXPEDICAO").AsString();
+  int modalidade = StrToIntDef(valor("CODIGO_MODALIDADE_FRETE").AsString(), 0);
+  if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(romaneio))) return;
+  if (RomaneioOrdemTransferenciaAbate(romaneio)) return;
+  if (forma_faturamento == "R" && local == "L") {
+    auto q = AbreQuery(
+        "SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
+        " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+        "   AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+        "   AND IP.EXPEDIDO = 0 AND IP.MODO_EMBARQUE = 'L'",
+        {{"ROMANEIO", Variant(romaneio)}});
+    if (!q->IsEmpty()) {
+      MessageDlg(
+          "Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, "
+          "verifique! ",
+          mtError, {mbOK}, 0);
+      Abort();
+    }
+  }
+  frete = false;
+  if (Q_Parametros->Active() && ParametroNumero("FECHAMENTO_FRETE_FATURAMENTO") == 1) {
+    if (modalidade == 0)
+      frete = true;
+    else if (modalidade == 3)
+      frete = cobrarFreteCliente(romaneio);
+  }
+  Timer1->SetEnabled(false);
+  if (frete) grava_romaneio = false;
+  TelaIndisponivel("TF_Faturamento_Detalhe_Romaneio");
+}
+
+// ---- billing date and dashboard -----------------------------------------------------
+
+TDateTime TF_Faturamento::DataFaturamento() {
+  TcxDateEdit* edit =
+      FparametroControleDataFaturamento == 1 ? RuzaviDateTimeEdit3_new : RuzaviDateTimeEdit3;
+  TDateTime d;
+  if (!TryStrToDate(edit->Text(), d)) return TDateTime();
+  return d;
+}
+
+void TF_Faturamento::Q_PainelBeforeOpen(TDataSet&) {
+  TDateTime d;
+  if (TryStrToDate(RuzaviDateTimeEdit3_new->Text(), d))
+    Q_Painel->ParamByName("DATA_FATURAMENTO").SetAsDateTime(d);
+  else
+    Q_Painel->ParamByName("DATA_FATURAMENTO").Clear();
+  Q_Painel->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
+}
+
+void TF_Faturamento::Q_ControleDataFaturamentoBeforeOpen(TDataSet&) {
+  TDateTime d;
+  if (TryStrToDate(RuzaviDateTimeEdit3_new->Text(), d))
+    Q_ControleDataFaturamento->ParamByName("DATA_FATURAMENTO").SetAsDateTime(d);
+  else
+    Q_ControleDataFaturamento->ParamByName("DATA_FATURAMENTO").Clear();
+  Q_ControleDataFaturamento->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
+}
+
+void TF_Faturamento::AtualizaPainel() {
+  Q_Painel->Close();
+  Q_Painel->Open();
+}
+
+void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
+  Q_ControleDataFaturamento->Close();
+  Q_ControleDataFaturamento->Open();
+  std::string situacao = Q_ControleDataFaturamento->IsEmpty()
+                             ? ""
+                             : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+  if (situacao == "A") {
+    pnl_EtiquetaSituacaoFat->Show();
+    pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
+    pnl_EtiquetaSituacaoFat->Caption = "ABERTO";
+  } else if (situacao == "F") {
+    pnl_EtiquetaSituacaoFat->Show();
+    pnl_EtiquetaSituacaoFat->Color = 0x808080;
+    pnl_EtiquetaSituacaoFat->Caption = "FECHADO";
+  } else {
+    pnl_EtiquetaSituacaoFat->Hide();
+  }
+  btn_abrir->SetEnabled(situacao != "A");
+  btn_Fechar->SetEnabled(situacao == "A");
+}
+
+void TF_Faturamento::btn_abrirClick(TObject*) {
+  if (MessageDlg("Deseja Abrir o Faturamento do dia " + RuzaviDateTimeEdit3_new->Text() + "?",
+                 mtConfirmation, mbYesNo, 0) != mrYes)
+    return;
+  AtualizaSituacaoDataFaturamento();
+  AtualizaPainel();
+  try {
+    ExecutaBloco(
+        "BEGIN  VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
+        ":DATA_FATURAMENTO); END;",
+        {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())},
+         {"DATA_FATURAMENTO", Variant(StrToDate(RuzaviDateTimeEdit3_new->Text()))}});
+    AtualizaSituacaoDataFaturamento();
+  } catch (const Exception& e) {
+    MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK}, 0);
+  }
+}
+
+void TF_Faturamento::btn_FecharClick(TObject*) {
+  if (MessageDlg("Deseja Fechar o Faturamento do dia " + RuzaviDateTimeEdit3_new->Text() + "?",
+                 mtConfirmation, mbYesNo, 0) != mrYes)
+    return;
+  AtualizaSituacaoDataFaturamento();
+  AtualizaPainel();
+  TDateTime dia = StrToDate(RuzaviDateTimeEdit3_new->Text());
+  auto q = AbreQuery(
+      "SELECT NVL(SUM(1), 0) NOTA_CONTINGENCIA\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF\n"
+      " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+      "   AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2,3,4,5)\n"
+      "   AND NS.ORIGEM = 'A' AND NS.DATA_SAIDA = :DATA_FATURAMENTO\n"
+      "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+      {{"DATA_FATURAMENTO", Variant(dia)}, {"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())}});
+  if (q->FieldByName("NOTA_CONTINGENCIA")->AsFloat() > 0 &&
+      MessageDlg(
+          "Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?",
+          mtConfirmation, mbYesNo, 0) != mrYes)
+    Abort();
+  try {
+    ExecutaBloco(
+        "BEGIN  VORTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
+        ":DATA_FATURAMENTO); END;",
+        {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())}, {"DATA_FATURAMENTO", Variant(dia)}});
+    AtualizaSituacaoDataFaturamento();
+  } catch (const Exception& e) {
+    MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK}, 0);
+  }
+}
+
+void TF_Faturamento::btnAtualizarClick(TObject*) { AtualizaPainel(); }
+
+void TF_Faturamento::RuzaviDateTimeEdit3_newExit(TObject*) {
+  AtualizaPainel();
+  AtualizaSituacaoDataFaturamento();
+}
+
+void TF_Faturamento::MostraDocumentosPainel(const std::string&) {
+  TelaIndisponivel("TF_DocumentosInconsistentes");
+}
+
+// ---- MDF-e tab ----------------------------------------------------------------------
+
+void TF_Faturamento::PesquisaMDFe() {
+  SetActiveControl(nullptr);
+  if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
+  ValidaPeriodo(comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe, Q_MDFe);
+  empresa = EmpresaDeTrabalho();
+  Q_MDFe->Close();
+  AplicaPeriodo(comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe);
+  Q_MDFe->ParamByName("data_inicial").SetAsDate(StrToDate(DataInicialMDFe->Text()));
+  Q_MDFe->ParamByName("data_final").SetAsDate(StrToDate(DataFinalMDFe->Text()));
+  Q_MDFe->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresaCombo());
+  Q_MDFe->ParamByName("sem_mdfe").SetAsInteger(cbSemMDFe->Checked() ? 1 : 0);
+  Q_MDFe->ParamByName("aberto").SetAsInteger(cbMDFeAbertos->Checked() ? 1 : 0);
+  Q_MDFe->ParamByName("emitido").SetAsInteger(cbMDFeEmitidos->Checked() ? 1 : 0);
+  Q_MDFe->ParamByName("denegado").SetAsInteger(cbMDFeDenegados->Checked() ? 1 : 0);
+  Q_MDFe->ParamByName("cancelado").SetAsInteger(cbMDFeCancelados->Checked() ? 1 : 0);
+  Q_MDFe->ParamByName("encerrado").SetAsInteger(cbMDFeEncerrados->Checked() ? 1 : 0);
+  Q_MDFe->Open();
+}
+
+void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject* Sender) {
+  if (comboPeriodoMDfe->ItemIndex() == kPeriodoPersonalizado) {
+    pnDataMDFe->Show();
+    if (DataInicialMDFe->CanFocus()) DataInicialMDFe->SetFocus();
+  } else {
+    pnDataMDFe->Hide();
+    if (comboPeriodoMDfe->CanFocus()) comboPeriodoMDfe->SetFocus();
+    b_executaClick(Sender);
+  }
+}
+
+void TF_Faturamento::cbMDFePropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+
+void TF_Faturamento::btnGerarMDFeClick(TObject*) {
+  int marcados = ContaMDFeSelecionados();
+  if (marcados == 0) {
+    MessageDlg("Não foi selecionado um Romaneio para gerar o MDFe.", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (marcados > 1) {
+    MessageDlg("É permitido selecionar apenas 1 romaneio para gerar o MDFe.", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (Q_MDFe->IsEmpty()) return;
+  int recNo = LinhasMarcadas(grdMDFeDBTableView1, "SELECAO").front();
+  Q_MDFe->SetRecNo(recNo);
+  double romaneio = Q_MDFe->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  if (!Q_MDFe->FieldByName("ID_MDFE")->IsNull()) {
+    MessageDlg("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".", mtWarning,
+               {mbOK}, 0);
+    Abort();
+  }
+  if (Q_MDFe->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 0) {
+    auto q = AbreQuery(
+        "select t.id_entidade, t.razao_social, t.cgc\n"
+        "  from vorta_ven.transportadora t, vorta_fis.empresa e\n"
+        " where t.cgc = e.cgc and e.codigo_empresa = :codigo_empresa",
+        {{"codigo_empresa", Q_MDFe->FieldByName("CODIGO_EMPRESA")->Value()}});
+    if (q->IsEmpty()) {
+      MessageDlg("Não é possível gerar o MDFe porque a transportadora \"" +
+                     Q_MDFe->FieldByName("CODIGO_TRANSPORTADORA")->AsString() + " - " +
+                     Q_MDFe->FieldByName("NOME_TRANSPORTADORA")->AsString() +
+                     "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não "
+                     "foi encontrada uma transportadora com o mesmo CNPJ cadastrado.",
+                 mtWarning, {mbOK}, 0);
+      Abort();
+    }
+  }
+  ExecutaBloco(
+      "BEGIN /*PRG# 4405*/  VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); END;",
+      {{"seq_romaneio", Variant(romaneio)}});
+  MessageDlg("Operação concluída.", mtInformation, {mbOK}, 0);
+  b_executaClick(this);
+}
+
+void TF_Faturamento::b_eDocMDFeClick(TObject*) {
+  if (ContaMDFeSelecionados() == 0) {
+    MessageDlg("Selecione um romaneio para continuar!", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  LimpaClausulaIn(16);
+  int iId = Q_MDFe->FieldByName("ID_MDFE")->Index();
+  for (int recNo : LinhasMarcadas(grdMDFeDBTableView1, "SELECAO")) {
+    const Variant& id = Q_MDFe->RowValue(recNo, iId);
+    if (id.IsNull()) {
+      MessageDlg(
+          "Para continuar todos os romaneios selecionados devem estar com situação diferente de "
+          "\"Sem MDFe\".",
+          mtWarning, {mbOK}, 0);
+      Abort();
+    }
+    InsereClausulaIn(16, id);
+  }
+  try {
+    TelaIndisponivel("TF_eDoc");
+  } catch (...) {
+    SetexibindoNotasPaineis(0);
+    if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+    throw;
+  }
+}
+
+// ---- invoicing ----------------------------------------------------------------------
+
+void TF_Faturamento::b_faturarClick(TObject*) { TelaIndisponivel("Faturamento"); }
+void TF_Faturamento::faturar() { TelaIndisponivel("Faturamento"); }
+void TF_Faturamento::faturamentoAntecipado() {
+  TelaIndisponivel("TF_FaturamentoAntecipadoContainer");
+}
+void TF_Faturamento::GravaDiferencaPeso(double, const Variant&) {}
+void TF_Faturamento::EnviaWebhookReclassificacao(const std::string&, const std::string&) {}
+bool TF_Faturamento::RomaneioPossuiReclassificacao(double) { return false; }
+
+}  // namespace vorta

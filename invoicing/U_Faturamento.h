@@ -1,0 +1,262 @@
+#pragma once
+// The billing clerk's screen for outgoing shipments: pick a company, list the
+// period's romaneios by state, invoice one through the database packages,
+// follow the billing date and its note dashboard, and create and hand over
+// the romaneios' MDF-e. Other screens of the area reach it through the
+// global F_Faturamento (its queries, flags and public methods).
+#include <string>
+
+#include "frame/C_Form.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Faturamento : public TF_Single_Form {
+ public:
+  explicit TF_Faturamento(TComponent* owner);
+
+  // ---- tool bar and shortcuts ----
+  TSpeedButton* B_Localiza;
+  TSpeedButton* b_frete;
+  TSpeedButton* b_distribuir;
+  TSpeedButton* b_ordem_entrega;
+  TMenuItem* Faturar1;
+  TMenuItem* Pedidos1;
+  TMenuItem* eDoc1;
+  TMenuItem* Fechamento1;
+  TMenuItem* Frete1;
+  TMenuItem* ExecutaConsulta1;
+
+  // ---- top panel: company and billing date ----
+  TPanel* pnlTopoPrincipalFaturamento;
+  TPanel* pnlEmpresa;
+  TLabel* lblEmpresa;
+  TDBLookupComboBox* combo_empresas;
+  TPanel* pnl_dataFaturamentoOriginal;
+  TLabel* lblDataFaturamento;
+  TcxDateEdit* RuzaviDateTimeEdit3;
+
+  // The billing-date control and its dashboard.
+  TPanel* pnl_DataFaturamento;
+  TPanel* pnl_botoesFaturamento;
+  TLabel* lblDataFaturamento_new;
+  TcxDateEdit* RuzaviDateTimeEdit3_new;
+  TButton* btn_abrir;
+  TButton* btn_Fechar;
+  TButton* btnAtualizar;
+  TPanel* pnl_EtiquetaSituacaoFat;
+  TPanel* pnlDashBoard;
+  TPanel* pnlFaturadas;
+  TPanel* pnlAutorizadas;
+  TPanel* pnlDigitacao;
+  TPanel* pnlProcessamento;
+  TPanel* pnlContingencia;
+  TPanel* pnlAnteriores;
+  TPanel* pnlDenegadas;
+  TPanel* pnlCanceladas;
+  TDBEdit* DBTXT_Faturadas;
+  TDBEdit* DBTXT_Autorizadas;
+  TDBEdit* DBTXT_Digitacao;
+  TDBEdit* DBTXT_Processamento;
+  TDBEdit* DBTXT_Contingencia;
+  TDBEdit* DBTXT_Anteriores;
+  TDBEdit* DBTXT_Denegadas;
+  TDBEdit* DBTXT_Canceladas;
+  TPanel* pnl_dadosFaturamento;
+  TDBEdit* DBTXT_Abertura;
+  TDBEdit* DBTXT_Fechamento;
+
+  // ---- tabs ----
+  TPageControl* pgcPrincipal;
+  TTabSheet* tbsExpedicao;
+  TTabSheet* tbsRomaneio;
+  TTabSheet* tbsFaturamento;
+  TTabSheet* tbsMDFe;
+  TEdit* edtPedidoExpedicao;
+  TPanel* pnlBackgroudPedidoRomaneio;
+  TPanel* pnlRomaneioPedidosExpedido;
+  TPageControl* pgcRomaneio;
+  TTabSheet* tbsRomaneioDados;
+  TTabSheet* tbsRomaneioTransporte;
+
+  // " Faturamento ": period, states, buttons, the list and its observations.
+  TComboBox* ComboPeriodo;
+  TPanel* pnData;
+  TcxDateEdit* DataInicial;
+  TcxDateEdit* DataFinal;
+  TCheckBox* cbPendentes;
+  TCheckBox* cbAptosFaturar;
+  TCheckBox* cbFaturados;
+  TCheckBox* cbAutorizados;
+  TPanel* pnlBotoesFuncoes;
+  TButton* b_Pedidos;
+  TButton* b_fechamento;
+  TButton* b_faturar;
+  TButton* b_eDoc;
+  TButton* b_Agrupar;
+  TButton* b_MultiCTe;
+  TButton* b_Monitoramento;
+  TGroupBox* grpRomaneios;
+  TcxGrid* grdRomaneio;
+  TcxGridDBTableView* grdRomaneioDBTableView1;
+  TcxGridDBColumn* grdRomaneioSELECAO_EDOC;
+  TcxGridDBColumn* grdRomaneioMultiCTe;
+  TcxGridDBColumn* grdRomaneioMonitoramento;
+  TLabel* LblMensagem;
+  TGroupBox* grpObservacoes;
+  TcxGrid* grdObservacao;
+  TcxGridDBTableView* grdObservacaoDBTableView1;
+
+  // " MDFe ".
+  TComboBox* comboPeriodoMDfe;
+  TPanel* pnDataMDFe;
+  TcxDateEdit* DataInicialMDFe;
+  TcxDateEdit* DataFinalMDFe;
+  TCheckBox* cbMDFeAbertos;
+  TCheckBox* cbMDFeEmitidos;
+  TCheckBox* cbMDFeDenegados;
+  TCheckBox* cbMDFeCancelados;
+  TCheckBox* cbMDFeEncerrados;
+  TCheckBox* cbSemMDFe;
+  TButton* btnGerarMDFe;
+  TButton* b_eDocMDFe;
+  TSpeedButton* SpeedButton9;
+  TSpeedButton* SpeedButton10;
+  TSpeedButton* SpeedButton11;
+  TcxGrid* grdMDFe;
+  TcxGridDBTableView* grdMDFeDBTableView1;
+  TcxGridDBColumn* grdMDFeSELECAO;
+
+  TTimer* Timer1;
+
+  // ---- datasets ----
+  TQuery* Q_Empresa;
+  TDataSource* DS_Empresa;
+  TMemTable* M_EmpresaEscolhida;  // holds the combo's key: the combo edits it
+  TDataSource* DS_EmpresaEscolhida;
+  TQuery* Q_Parametros;
+  TQuery* Q_Romaneio;
+  TUpdateSQL* UPD_Romaneio;
+  TDataSource* DS_Romaneio;
+  TQuery* Q_ObservacaoFaturamento;
+  TDataSource* DS_ObservacaoFaturamento;
+  TQuery* Q_ControleDataFaturamento;
+  TDataSource* DS_ControleDataFaturamento;
+  TQuery* Q_Painel;
+  TDataSource* DS_Painel;
+  TQuery* Q_MDFe;
+  TDataSource* DS_MDFe;
+  TQuery* Q_RomaneioMestre;
+  TQuery* Q_PedidosExpedidos;
+  TQuery* Q_Log_Vorta;
+
+  // ---- state fields ----
+  std::string forma_faturamento;
+  double Utiliza_Liberacao_Romaneio = 0;
+  double empresa = 0;
+  std::string vRamoAtividade;
+  bool ProcessoSimplificadoExpedicaoManual = false;
+  int FparametroControleDataFaturamento = 0;
+  bool frete = false;
+  bool grava_romaneio = false;
+  bool distribuido = false;
+  bool GravandoFreteRomaneio = false;
+  std::string PedidosExpedidosSQL;
+
+  int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
+  void SetexibindoNotasPaineis(int value) { FexibindoNotasPaineis = value; }
+
+  // ---- published handlers ----
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormDestroy(TObject* Sender) override;
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
+  virtual void FormResize(TObject* Sender);
+  virtual void combo_empresasCloseUp(TObject* Sender);
+  virtual void Q_EmpresaAfterScroll(TDataSet& DataSet);
+  virtual void pgcPrincipalChange(TObject* Sender);
+  virtual void Timer1Timer(TObject* Sender);
+  virtual void ComboPeriodoCloseUp(TObject* Sender);
+  virtual void cbPendentesPropertiesChange(TObject* Sender);
+  virtual void b_executaClick(TObject* Sender);
+  virtual void b_eDocClick(TObject* Sender);
+  virtual void b_fechamentoClick(TObject* Sender);
+  virtual void b_faturarClick(TObject* Sender);
+  virtual void b_PedidosClick(TObject* Sender);
+  virtual void LinkIndisponivelClick(TObject* Sender);
+  virtual void SpeedButton9Click(TObject* Sender);
+  virtual void SpeedButton10Click(TObject* Sender);
+  virtual void SpeedButton11Click(TObject* Sender);
+  virtual void Q_RomaneioAfterOpen(TDataSet& DataSet);
+  virtual void Q_RomaneioAfterScroll(TDataSet& DataSet);
+  // Billing date and dashboard.
+  virtual void btn_abrirClick(TObject* Sender);
+  virtual void btn_FecharClick(TObject* Sender);
+  virtual void btnAtualizarClick(TObject* Sender);
+  virtual void RuzaviDateTimeEdit3_newExit(TObject* Sender);
+  virtual void Q_PainelBeforeOpen(TDataSet& DataSet);
+  virtual void Q_ControleDataFaturamentoBeforeOpen(TDataSet& DataSet);
+  // MDF-e tab.
+  virtual void comboPeriodoMDfeCloseUp(TObject* Sender);
+  virtual void cbMDFePropertiesChange(TObject* Sender);
+  virtual void btnGerarMDFeClick(TObject* Sender);
+  virtual void b_eDocMDFeClick(TObject* Sender);
+
+  // ---- methods other screens call ----
+  void ReabreListaRomaneios(double Romaneio);
+  bool cobrarFreteCliente(double Romaneio);
+  bool RomaneioOrdemTransferenciaAbate(double Romaneio);
+  int ContaRomaneiosSelecionados();
+  void MarcaTodosRomaneios(int valor);
+  void InverteSelecaoRomaneios();
+  void AtualizaBotoesRomaneio();
+  void AtualizaPainel();
+  void AtualizaSituacaoDataFaturamento();
+  void MostraDocumentosPainel(const std::string& Codigo);
+  int ContaMDFeSelecionados();
+  void faturar();
+  void faturamentoAntecipado();
+  // The date handed to the packages as the billing date.
+  TDateTime DataFaturamento();
+
+ protected:
+  // Period combos: the dates of entry `index`, "today" being `hoje`.
+  static void DatasDoPeriodo(int index, TDateTime hoje, TDateTime& inicial, TDateTime& final);
+
+ private:
+  void PesquisaFaturamento();
+  void PesquisaMDFe();
+  bool ValidaPeriodo(TComboBox* combo, TcxDateEdit* inicial, TcxDateEdit* final, TQuery* lista);
+  void AplicaPeriodo(TComboBox* combo, TcxDateEdit* inicial, TcxDateEdit* final);
+  void SelecionaEmpresa(const Variant& codigo);
+  double CodigoEmpresaCombo() const;
+  double EmpresaDeTrabalho();
+  void ReabreParametros(double codigo);
+  double ParametroNumero(const char* campo) const;
+  void LeDataFaturamento(TcxDateEdit* destino);
+  void PosicionaMultiCTe();
+  void MostraMonitoramento();
+  void AtualizaObservacoes();
+  void AlteraSelecao(TcxGridDBTableView* view, TDataSet* dataSet, const std::string& campo,
+                     const std::string& chave, int modo);
+  std::vector<int> LinhasMarcadas(TcxGridDBTableView* view, const std::string& campo);
+  void GravaDiferencaPeso(double Diferenca, const Variant& Pesagem);
+  void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao);
+  bool RomaneioPossuiReclassificacao(double Romaneio);
+  void HabilitaTimerSeAutomatico();
+
+  int FexibindoNotasPaineis = 0;
+};
+
+extern TF_Faturamento* F_Faturamento;
+
+// Raised by the buttons that lead to screens this version does not carry.
+void TelaIndisponivel(const std::string& Nome);
+
+}  // namespace vorta

@@ -1,0 +1,40 @@
+#pragma once
+// The fixture of the invoicing tests: the frame's fixture plus the rows most
+// cases start from - two companies with their sales parameters, a client, a
+// carrier - and helpers that put a romaneio with one order in a given state.
+#include <string>
+
+#include "frame/tests/FrameTest.h"
+#include "invoicing/U_Faturamento.h"
+
+namespace vorta {
+
+class InvoicingTest : public FrameTest {
+ public:
+  // State of a romaneio as the invoicing list derives it.
+  enum class Estado { Pendente, Apto, Faturado, Autorizado };
+
+ protected:
+  InvoicingTest();
+  void TearDown() override;
+
+  // 15/03/2024 (a Friday), the day of FrameTest::kInicio.
+  static constexpr double kHoje = 45366.0;
+
+  // A romaneio of `empresa` dated `data` with one order holding something
+  // to invoice, put into `estado`: pending (no seal), ready (plate, state and
+  // seal), invoiced (order "F", a generated note) or authorised (note "I").
+  void Romaneio(int numero, Estado estado, double data = kHoje + 10.0 / 24, int empresa = 1);
+  // Sets a column of the company's sales parameters.
+  void Parametro(const std::string& coluna, const std::string& valor, int empresa = 1);
+
+  // Creates the screen through the application into F_Faturamento and shows it.
+  TF_Faturamento& Abre();
+  // The romaneio numbers of the invoicing list, in list order.
+  std::vector<int> Lista();
+  std::vector<int> ListaMDFe();
+  // Ticks the row of the romaneio in the list as the clerk does.
+  void Marca(TcxGridDBTableView* view, int romaneio);
+};
+
+}  // namespace vorta

@@ -1,0 +1,348 @@
+// The invoicing screen: the list of romaneios by state and period, the
+// company, the refresh timer, the billing-date control and the MDF-e tab.
+#include <gtest/gtest.h>
+
+#include "invoicing/tests/InvoicingTest.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+
+using namespace vorta;
+
+namespace {
+
+using Estado = InvoicingTest::Estado;
+
+class Faturamento : public InvoicingTest {
+ protected:
+  // One romaneio in each state, today, for company 1.
+  void QuatroEstados() {
+    Romaneio(101, Estado::Pendente);
+    Romaneio(102, Estado::Apto);
+    Romaneio(103, Estado::Faturado);
+    Romaneio(104, Estado::Autorizado);
+  }
+  void Estados(TF_Faturamento& f, bool p, bool a, bool fa, bool au) {
+    auto poe = [](TCheckBox* c, bool v) {
+      if (c->Checked() != v) c->userClick();
+    };
+    poe(f.cbPendentes, p);
+    poe(f.cbAptosFaturar, a);
+    poe(f.cbFaturados, fa);
+    poe(f.cbAutorizados, au);
+  }
+};
+
+TEST_F(Faturamento, OpensOnTheInvoicingTabListingPendingRomaneiosOfTheSessionCompany) {
+  QuatroEstados();
+  Romaneio(201, Estado::Pendente, kHoje + 0.5, 2);
+  TF_Faturamento& f = Abre();
+  EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsFaturamento);
+  EXPECT_FALSE(f.tbsExpedicao->TabVisible);
+  EXPECT_EQ(f.combo_empresas->Text(), "( 01) FRIGORIFICO UM");
+  EXPECT_EQ(f.vRamoAtividade, "FRIG");
+  EXPECT_EQ(Lista(), std::vector<int>{101});
+  EXPECT_TRUE(f.pnl_dataFaturamentoOriginal->Visible());
+  EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
+  EXPECT_EQ(f.RuzaviDateTimeEdit3->Text(), "15/03/2024");
+  EXPECT_FALSE(f.Timer1->Enabled());
+}
+
+TEST_F(Faturamento, StateBoxesSelectWhichRomaneiosAreListed) {
+  QuatroEstados();
+  TF_Faturamento& f = Abre();
+  struct Caso {
+    bool p, a, fa, au;
+    std::vector<int> lista;
+  };
+  const Caso casos[] = {
+      {false, true, false, false, {102}},
+      {false, false, true, false, {103}},
+      {false, false, false, true, {104}},
+      {false, false, false, false, {}},
+      {true, true, true, true, {104, 103, 102, 101}},
+  };
+  for (const Caso& c : casos) {
+    Estados(f, c.p, c.a, c.fa, c.au);
+    EXPECT_EQ(Lista(), c.lista) << c.p << c.a << c.fa << c.au;
+  }
+  // A slaughterhouse's search goes back to the romaneio it stood on (101,
+  // the first one listed when only "Pendentes" was ticked).
+  EXPECT_EQ(f.Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 101);
+  EXPECT_EQ(f.Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString(), "P");
+}
+
+TEST_F(Faturamento, ListCountsAMasterWithItsChildrenAndLeavesOutCancelledAndReturned) {
+  Romaneio(301, Estado::Apto);
+  Romaneio(302, Estado::Faturado);  // child of 301: counted under it, never listed
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = 301 WHERE "
+      "SEQUENCIAL_ROMANEIO = 302");
+  Romaneio(303, Estado::Apto);
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 303");
+  Romaneio(304, Estado::Faturado);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (1, 3040)");
+  Romaneio(305, Estado::Apto);  // nothing left to invoice
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_FATURAR = 0 WHERE SEQUENCIAL_PEDIDO = "
+      "3050");
+  TF_Faturamento& f = Abre();
+  Estados(f, true, true, true, true);
+  ASSERT_EQ(Lista(), std::vector<int>{301});
+  TQuery& q = *f.Q_Romaneio;
+  EXPECT_EQ(q.FieldByName("PEDIDOS")->AsInteger(), 2);
+  EXPECT_EQ(q.FieldByName("PEDIDOS_FATURADOS")->AsInteger(), 1);
+  EXPECT_EQ(q.FieldByName("NOTAS_FISCAIS")->AsInteger(), 1);
+  EXPECT_EQ(q.FieldByName("RM")->AsInteger(), 1);
+  EXPECT_EQ(q.FieldByName("TIPO_ROMANEIO")->AsString(), "A");
+}
+
+TEST_F(Faturamento, PeriodsFollowTheServerDay) {
+  // Friday 15/03/2024: this week starts on Monday 11/03, last month is February.
+  struct Caso {
+    const char* periodo;
+    const char* inicial;
+    const char* final;
+  };
+  const Caso casos[] = {
+      {"Hoje", "15/03/2024", "15/03/2024"},        {"Ontem", "14/03/2024", "14/03/2024"},
+      {"Esta Semana", "11/03/2024", "15/03/2024"}, {"Semana Passada", "04/03/2024", "10/03/2024"},
+      {"Este Mês", "01/03/2024", "15/03/2024"},    {"Mês Passado", "01/02/2024", "29/02/2024"},
+  };
+  Romaneio(401, Estado::Pendente, kHoje - 5 + 0.25);  // Sunday 10/03
+  TF_Faturamento& f = Abre();
+  for (const Caso& c : casos) {
+    f.ComboPeriodo->userSelect(c.periodo);
+    EXPECT_EQ(f.DataInicial->Text(), c.inicial) << c.periodo;
+    EXPECT_EQ(f.DataFinal->Text(), c.final) << c.periodo;
+    bool dentro =
+        std::string(c.periodo) == "Semana Passada" || std::string(c.periodo) == "Este Mês";
+    EXPECT_EQ(Lista(), dentro ? std::vector<int>{401} : std::vector<int>{}) << c.periodo;
+  }
+}
+
+TEST_F(Faturamento, CustomPeriodChecksItsDates) {
+  Romaneio(501, Estado::Pendente, kHoje - 20);
+  TF_Faturamento& f = Abre();
+  f.ComboPeriodo->userSelect("Periodo Personalizado");
+  EXPECT_TRUE(f.pnData->Visible());
+  f.DataInicial->typeText("");
+  ui.expectDlg(mtWarning, "Data Inicial e Data Final não podem ser nulas !");
+  f.B_Localiza->userClick();
+  EXPECT_FALSE(f.Q_Romaneio->Active());
+  f.DataInicial->typeText("20/02/2024");
+  f.DataFinal->typeText("01/02/2024");
+  ui.expectDlg(mtWarning, "Data inicial não pode ser maior que a final !");
+  f.B_Localiza->userClick();
+  f.DataInicial->typeText("01/02/2024");
+  f.DataFinal->typeText("29/02/2024");
+  pressKey(VK_F9);
+  EXPECT_EQ(Lista(), std::vector<int>{501});
+}
+
+TEST_F(Faturamento, CompanyChangeListsThatCompanyAndAllListsEveryCompany) {
+  Romaneio(601, Estado::Pendente, kHoje + 0.3, 1);
+  Romaneio(602, Estado::Pendente, kHoje + 0.4, 2);
+  TF_Faturamento& f = Abre();
+  f.combo_empresas->userSelect("( 02) COMERCIAL DOIS");
+  EXPECT_EQ(f.empresa, 2);
+  EXPECT_EQ(f.vRamoAtividade, "COME");
+  EXPECT_EQ(Lista(), std::vector<int>{602});
+  f.combo_empresas->userSelect("<Todas>");
+  EXPECT_EQ(f.empresa, 1);  // the session's company
+  EXPECT_EQ(f.vRamoAtividade, "FRIG");
+  EXPECT_EQ(Lista(), (std::vector<int>{601, 602}));
+}
+
+TEST_F(Faturamento, TimerSearchesOnlyWhenAutomaticSearchIsOnAndForSlaughterhouses) {
+  struct Caso {
+    const char* automatica;
+    int empresa;
+    bool antes, depois;
+  };
+  const Caso casos[] = {
+      {"0", 1, true, true},    // no timer: searched once on opening
+      {"1", 1, false, true},   // first search comes with the timer
+      {"1", 2, false, false},  // other branches never re-search from it
+  };
+  for (const Caso& c : casos) {
+    db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:E); END;", {{"E", Variant(c.empresa)}});
+    Parametro("PESQUISA_AUTOMATICA_ROMANEIO", c.automatica, c.empresa);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_PEDIDO");
+    db.exec("DELETE FROM VORTA_VEN.PEDIDO");
+    db.exec("DELETE FROM VORTA_VEN.ROMANEIO");
+    Romaneio(700 + c.empresa, Estado::Pendente, kHoje + 0.3, c.empresa);
+    TF_Faturamento& f = Abre();
+    EXPECT_EQ(f.Timer1->Enabled(), std::string(c.automatica) == "1");
+    EXPECT_EQ(!Lista().empty(), c.antes) << c.automatica << " " << c.empresa;
+    clock.AdvanceSeconds(61);
+    Application().ProcessMessages();
+    EXPECT_EQ(!Lista().empty(), c.depois) << c.automatica << " " << c.empresa;
+    f.Free();
+  }
+}
+
+TEST_F(Faturamento, TimerLeavesTheListAloneWhileTheDashboardShowsNotes) {
+  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
+  Romaneio(801, Estado::Pendente);
+  TF_Faturamento& f = Abre();
+  f.SetexibindoNotasPaineis(1);
+  f.RuzaviDateTimeEdit3->SetText("");
+  clock.AdvanceSeconds(61);
+  Application().ProcessMessages();
+  EXPECT_EQ(Lista(), std::vector<int>{});
+  EXPECT_EQ(f.RuzaviDateTimeEdit3->Text(), "15/03/2024");
+}
+
+TEST_F(Faturamento, ButtonsThatNeedOneTickedRomaneioRefuseOtherwise) {
+  QuatroEstados();
+  TF_Faturamento& f = Abre();
+  Estados(f, true, true, true, true);
+  ui.expectDlg(mtWarning, "Não foi selecionado um romaneio para realizar o Fechamento.");
+  f.b_fechamento->userClick();
+  ui.expectDlg(mtWarning, "Selecione um romaneio para continuar.");
+  f.b_eDoc->userClick();
+  Marca(f.grdRomaneioDBTableView1, 101);
+  Marca(f.grdRomaneioDBTableView1, 104);
+  EXPECT_EQ(f.ContaRomaneiosSelecionados(), 2);
+  ui.expectDlg(mtWarning, "É permitido selecionar apenas 1 romaneio para realizar o Fechamento .");
+  f.b_fechamento->userClick();
+  // A pending romaneio among the ticked ones stops the console; the ticks
+  // never reach the database.
+  ui.expectDlg(mtWarning,
+               "Para continuar todos os romaneios selecionados devem estar na situação "
+               "\"Faturado\" ou \"Autorizado\".");
+  f.b_eDoc->userClick();
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 14"), 1);  // 104 came first in the list
+  f.InverteSelecaoRomaneios();
+  EXPECT_EQ(f.ContaRomaneiosSelecionados(), 2);
+  f.MarcaTodosRomaneios(0);
+  EXPECT_EQ(f.ContaRomaneiosSelecionados(), 0);
+}
+
+TEST_F(Faturamento, ConsoleListsTheTickedRomaneiosAndTheirChildrenThenSaysItIsMissing) {
+  Romaneio(901, Estado::Faturado);
+  Romaneio(902, Estado::Autorizado);
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = 901 WHERE "
+      "SEQUENCIAL_ROMANEIO = 902");
+  TF_Faturamento& f = Abre();
+  Estados(f, false, false, true, true);
+  Marca(f.grdRomaneioDBTableView1, 901);
+  f.SetexibindoNotasPaineis(1);
+  f.b_eDoc->userClick();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc");
+  EXPECT_EQ(f.exibindoNotasPaineis(), 0);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 14 AND NUMERO IN (901, 902)"), 2);
+}
+
+TEST_F(Faturamento, BillingDateControlOpensAndClosesTheDayAndCountsItsNotes) {
+  Parametro("ATIVAR_CONTROLE_DT_FATURAMENTO", "1");
+  Romaneio(1001, Estado::Faturado);
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) VALUES "
+      "(1, 'P', 2)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 1");
+  TF_Faturamento& f = Abre();
+  EXPECT_TRUE(f.pnl_DataFaturamento->Visible());
+  EXPECT_FALSE(f.pnl_dataFaturamentoOriginal->Visible());
+  EXPECT_EQ(f.pnlTopoPrincipalFaturamento->Height, 130);
+  EXPECT_EQ(f.RuzaviDateTimeEdit3_new->Text(), "15/03/2024");
+  EXPECT_EQ(f.DBTXT_Contingencia->Text(), "1");
+  EXPECT_EQ(f.DBTXT_Faturadas->Text(), "0");  // its order is not invoiced
+  EXPECT_FALSE(f.pnl_EtiquetaSituacaoFat->Visible());
+  EXPECT_TRUE(f.btn_abrir->Enabled());
+  EXPECT_FALSE(f.btn_Fechar->Enabled());
+
+  ui.expectDlg(mtConfirmation, "Deseja Abrir o Faturamento do dia 15/03/2024?").reply(mrNo);
+  f.btn_abrir->userClick();
+  EXPECT_EQ(db.count("VORTA_FIS.CONTROLE_DATA_FATURAMENTO"), 0);
+  ui.expectDlg(mtConfirmation, "Deseja Abrir o Faturamento do dia 15/03/2024?").reply(mrYes);
+  f.btn_abrir->userClick();
+  EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption, "ABERTO");
+  EXPECT_FALSE(f.btn_abrir->Enabled());
+  EXPECT_TRUE(f.btn_Fechar->Enabled());
+
+  // A contingency note not yet sent makes the closing ask; "No" keeps it open.
+  ui.expectDlg(mtConfirmation, "Deseja Fechar o Faturamento do dia 15/03/2024?").reply(mrYes);
+  ui.expectDlg(mtConfirmation,
+               "Encontramos notas em contingência que não foram transmitidas ainda. Deseja "
+               "continuar?")
+      .reply(mrNo);
+  f.btn_Fechar->userClick();
+  EXPECT_EQ(db.count("VORTA_FIS.CONTROLE_DATA_FATURAMENTO", "SITUACAO = 'A'"), 1);
+  ui.expectDlg(mtConfirmation, "Deseja Fechar o Faturamento do dia 15/03/2024?").reply(mrYes);
+  ui.expectDlg(mtConfirmation,
+               "Encontramos notas em contingência que não foram transmitidas ainda. Deseja "
+               "continuar?")
+      .reply(mrYes);
+  f.btn_Fechar->userClick();
+  EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption, "FECHADO");
+  EXPECT_TRUE(f.btn_abrir->Enabled());
+  EXPECT_EQ(db.count("VORTA_FIS.CONTROLE_DATA_FATURAMENTO", "SITUACAO = 'F'"), 1);
+}
+
+TEST_F(Faturamento, MDFeTabListsAuthorisedRomaneiosAndCreatesTheirManifest) {
+  Romaneio(1101, Estado::Autorizado);
+  Romaneio(1102, Estado::Faturado);  // a note not yet authorised: never listed
+  Romaneio(1103, Estado::Autorizado);
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE "
+      "SEQUENCIAL_ROMANEIO = 1103");  // without carrier: never listed
+  TF_Faturamento& f = Abre();
+  f.pgcPrincipal->userSelect(f.tbsMDFe);
+  EXPECT_EQ(ListaMDFe(), std::vector<int>{1101});
+
+  ui.expectDlg(mtWarning, "Não foi selecionado um Romaneio para gerar o MDFe.");
+  f.btnGerarMDFe->userClick();
+  Marca(f.grdMDFeDBTableView1, 1101);
+  ui.expectDlg(mtInformation, "Operação concluída.");
+  f.btnGerarMDFe->userClick();
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE", "SEQUENCIAL_ROMANEIO = 1101"), 1);
+  EXPECT_EQ(ListaMDFe(), std::vector<int>{});  // only "Sem MDFe" is ticked
+
+  f.cbMDFeAbertos->userClick();
+  ASSERT_EQ(ListaMDFe(), std::vector<int>{1101});
+  EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
+  f.SpeedButton11->userClick();
+  ui.expectDlg(mtWarning, "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  f.btnGerarMDFe->userClick();
+  f.b_eDocMDFe->userClick();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc");
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 16"), 1);
+}
+
+TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {
+  Romaneio(1201, Estado::Autorizado);
+  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0");
+  TF_Faturamento& f = Abre();
+  f.pgcPrincipal->userSelect(f.tbsMDFe);
+  Marca(f.grdMDFeDBTableView1, 1201);
+  ui.expectDlg(mtWarning,
+               "Não é possível gerar o MDFe porque a transportadora \"5 - TRANSPORTES CINCO\" está "
+               "configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada "
+               "uma transportadora com o mesmo CNPJ cadastrado.");
+  f.btnGerarMDFe->userClick();
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
+}
+
+TEST_F(Faturamento, LinksToScreensOfLaterVersionsSayTheyAreMissing) {
+  TF_Faturamento& f = Abre();
+  f.b_Pedidos->userClick();
+  f.b_Agrupar->userClick();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 2u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Pedido");
+  EXPECT_EQ(erros[1].Raw, "Tela não disponível nesta versão: b_Agrupar");
+  // The screen goes on working.
+  Romaneio(1301, Estado::Pendente);
+  f.B_Localiza->userClick();
+  EXPECT_EQ(Lista(), std::vector<int>{1301});
+}
+
+}  // namespace

@@ -1,15 +1,23 @@
 // The exports of PatchVendas and its table of them. Screen exports take
 // (ignored, modal flag) and create their screen through ExecutaForm;
-// executa_faturamento (outgoing invoicing) and ex_nota_avulsa (stand-alone notes) join as their
-// screens land. Print-layout exports are one-line forwarders to their layouts and join the table
-// with them: configuration columns name them, so the table spells each exactly as exported.
+// ex_nota_avulsa (stand-alone notes) joins as its screen lands. Print-layout exports are one-line
+// forwarders to their layouts and join the table with them: configuration columns name them, so
+// the table spells each exactly as exported.
 #include <array>
 
+#include "frame/U_Library.h"
+#include "invoicing/U_Faturamento.h"
 #include "libraries/shell/Shell.h"
+
+LIB_EXPORT void executa_faturamento(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_Faturamento, modal);
+}
 
 namespace {
 
-const std::array<vorta::ExportEntry, 0> kOwnExports{};
+const std::array<vorta::ExportEntry, 1> kOwnExports{{
+    {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
+}};
 
 // The main block: runs once when the host loads the library.
 __attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }

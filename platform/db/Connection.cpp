@@ -170,14 +170,16 @@ class Connection::BlockHostImpl : public oracle::BlockHost {
 
 // ---------------------------------------------------------------- Cursor
 
-Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns)
+Cursor::Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
+               size_t expected)
     : connection_(connection),
       stmt_(stmt),
       columns_(std::move(columns)),
-      lock_(sqlite3_db_mutex(connection.db_)) {}
+      lock_(sqlite3_db_mutex(connection.db_)),
+      expected_(expected) {}
 
 Cursor::~Cursor() {
-  connection_.Recycle(stmt_);
+  connection_.Recycle(stmt_, rows_);
   if (locked_) sqlite3_mutex_leave(lock_);
 }
 
@@ -189,7 +191,10 @@ bool Cursor::Step() {
     locked_ = true;
   }
   int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_ROW) {
+    ++rows_;
+    return true;
+  }
   if (rc != SQLITE_DONE) connection_.Fail(rc, nullptr);  // the destructor lets go
   sqlite3_mutex_leave(lock_);
   locked_ = false;
@@ -337,26 +342,29 @@ void Connection::Exec(const char* sql) {
   if (rc != SQLITE_OK) Fail(rc, nullptr);
 }
 
-sqlite3_stmt* Connection::Acquire(const std::string& sql) {
+sqlite3_stmt* Connection::Acquire(const std::string& sql, size_t* rows) {
+  if (rows) *rows = 0;
   auto it = idle_.find(sql);
   if (it == idle_.end()) return Prepare(sql);
-  sqlite3_stmt* stmt = it->second;
+  sqlite3_stmt* stmt = it->second.Stmt;
+  if (rows) *rows = it->second.Rows;
   idle_.erase(it);
   return stmt;
 }
 
-void Connection::Recycle(sqlite3_stmt* stmt) {
+void Connection::Recycle(sqlite3_stmt* stmt, size_t rows) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   // A few dozen statements cover a screen's queries; past that, keep none
   // rather than track which were used last.
   constexpr size_t kMaxIdle = 64;
-  if (idle_.size() >= kMaxIdle || !idle_.emplace(sqlite3_sql(stmt), stmt).second)
+  if (idle_.size() >= kMaxIdle ||
+      !idle_.emplace(sqlite3_sql(stmt), IdleStatement{stmt, rows}).second)
     sqlite3_finalize(stmt);
 }
 
 void Connection::FinalizeIdle() {
-  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+  for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.Stmt);
   idle_.clear();
 }
 
@@ -510,7 +518,8 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
   const oracle::Translation& tr = cache_->Get(oracleSql);
   if (tr.Kind != oracle::StatementKind::Select)
     throw EDatabaseError(0, "ORA-24374: define not done before fetch or execute and fetch");
-  sqlite3_stmt* stmt = Acquire(tr.Sql);
+  size_t expected = 0;
+  sqlite3_stmt* stmt = Acquire(tr.Sql, &expected);
   try {
     Bind(stmt, tr, binds);
   } catch (...) {
@@ -526,7 +535,7 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
     if (decl) columns[c].DeclaredType = decl;
     if (typed) columns[c].AdapterType = tr.ColumnTypes[c];
   }
-  return std::unique_ptr<Cursor>(new Cursor(*this, stmt, std::move(columns)));
+  return std::unique_ptr<Cursor>(new Cursor(*this, stmt, std::move(columns), expected));
 }
 
 void Connection::RunDdl(const oracle::Translation& tr) {

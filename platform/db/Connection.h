@@ -84,6 +84,9 @@ class Cursor {
 
   const std::vector<ColumnInfo>& Columns() const { return columns_; }
   bool Step();  // false at the end
+  // Rows the previous run of the same statement gave (0 when unknown): what
+  // a reader may reserve room for.
+  size_t ExpectedRows() const { return expected_; }
   CursorValue At(int col) const;
   // Every column of the current row at once (Columns().size() of them).
   void ReadRow(CursorValue* values) const;
@@ -97,12 +100,15 @@ class Cursor {
 
  private:
   friend class Connection;
-  Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns);
+  Cursor(Connection& connection, sqlite3_stmt* stmt, std::vector<ColumnInfo> columns,
+         size_t expected);
   Connection& connection_;
   sqlite3_stmt* stmt_;
   std::vector<ColumnInfo> columns_;
   sqlite3_mutex* lock_;  // the connection's, held from the first row on
   bool locked_ = false;
+  size_t expected_;
+  size_t rows_ = 0;
 };
 
 class Connection {
@@ -166,8 +172,9 @@ class Connection {
   sqlite3_stmt* Prepare(const std::string& sql);
   // A statement for engine SQL: an idle one kept from an earlier run, else a
   // new one. Recycle resets it and keeps it for the next run of the same SQL.
-  sqlite3_stmt* Acquire(const std::string& sql);
-  void Recycle(sqlite3_stmt* stmt);
+  // `rows`: how many rows the statement's last run gave, when it is kept.
+  sqlite3_stmt* Acquire(const std::string& sql, size_t* rows = nullptr);
+  void Recycle(sqlite3_stmt* stmt, size_t rows = 0);
   void FinalizeIdle();
   void Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const BindValues& binds);
   void Exec(const char* sql);  // engine SQL without binds
@@ -187,7 +194,11 @@ class Connection {
   std::unique_ptr<oracle::SqlEnvironment> env_;
   std::unique_ptr<CatalogImpl> catalog_;
   std::unique_ptr<oracle::TranslationCache> cache_;
-  std::map<std::string, sqlite3_stmt*, std::less<>> idle_;  // by engine SQL
+  struct IdleStatement {
+    sqlite3_stmt* Stmt;
+    size_t Rows;
+  };
+  std::map<std::string, IdleStatement, std::less<>> idle_;  // by engine SQL
   std::unique_ptr<BlockHostImpl> host_;
   bool inTransaction_ = false;
   std::map<std::string, Variant> session_;

@@ -231,23 +231,6 @@ void TDataSet::DataChanged() {
   NotifySources(TDataSource::Event::Changed);
 }
 
-TDataSet::Cell* TDataSet::AddFetchedRow() {
-  Row& row = rows_.emplace_back();
-  auto* cells = static_cast<Cell*>(
-      cells_.Allocate(sizeof(Cell) * static_cast<size_t>(dataFieldCount_), alignof(Cell)));
-  for (int c = 0; c < dataFieldCount_; ++c) cells[c].Type = Cell::Null;
-  row.Cells = cells;
-  row.Id = nextRowId_++;
-  return cells;
-}
-
-const char* TDataSet::StoreBytes(const void* data, size_t size) {
-  if (size == 0) return nullptr;
-  char* bytes = static_cast<char*>(cells_.Allocate(size, 1));
-  std::memcpy(bytes, data, size);
-  return bytes;
-}
-
 Variant TDataSet::CellValue(const Cell& cell) {
   switch (cell.Type) {
     case Cell::Float:
@@ -367,27 +350,26 @@ void TDataSet::ValueStore::Clear() {
 
 // ---- byte arena
 
-void* TDataSet::ByteArena::Allocate(size_t bytes, size_t align) {
-  size_t at = blocks_.empty() ? 0 : (used_ + align - 1) / align * align;
-  if (blocks_.empty() || at + bytes > blocks_.back().Size) {
-    const size_t last = blocks_.empty() ? 0 : blocks_.back().Size;
-    const size_t size =
-        std::max(bytes, std::min(std::max<size_t>(last * 2, 4096), BytePool::kBlockSize));
-    std::unique_ptr<char[]> data;
-    if (size == BytePool::kBlockSize) data = BytePool::Instance().Take();
-    if (!data) data = std::make_unique_for_overwrite<char[]>(size);
-    blocks_.push_back({std::move(data), size});
-    at = 0;
-  }
-  used_ = at + bytes;
-  return blocks_.back().Data.get() + at;
+// A new block starts at offset 0, which suits any alignment.
+void* TDataSet::ByteArena::AllocateInNewBlock(size_t bytes) {
+  const size_t size =
+      std::max(bytes, std::min(std::max<size_t>(size_ * 2, 4096), BytePool::kBlockSize));
+  std::unique_ptr<char[]> data;
+  if (size == BytePool::kBlockSize) data = BytePool::Instance().Take();
+  if (!data) data = std::make_unique_for_overwrite<char[]>(size);
+  data_ = data.get();
+  size_ = size;
+  used_ = bytes;
+  blocks_.push_back({std::move(data), size});
+  return data_;
 }
 
 void TDataSet::ByteArena::Clear() {
   for (Block& block : blocks_)
     if (block.Size == BytePool::kBlockSize) BytePool::Instance().Give(block.Data);
   blocks_.clear();
-  used_ = 0;
+  data_ = nullptr;
+  size_ = used_ = 0;
 }
 
 // ---- fields

@@ -8,6 +8,7 @@
 // texts in a shared byte arena) until something needs them as Variants (a
 // field's Value, an edit, a filter); the typed readers (AsFloat, AsString...)
 // read the compact form directly.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -209,16 +210,24 @@ class TDataSet : public TComponent {
     ByteArena(const ByteArena&) = delete;
     ByteArena& operator=(const ByteArena&) = delete;
     ~ByteArena() { Clear(); }
-    void* Allocate(size_t bytes, size_t align);
+    void* Allocate(size_t bytes, size_t align) {
+      const size_t at = (used_ + align - 1) & ~(align - 1);  // align: a power of two
+      if (at + bytes > size_) return AllocateInNewBlock(bytes);
+      used_ = at + bytes;
+      return data_ + at;
+    }
     void Clear();
 
    private:
+    void* AllocateInNewBlock(size_t bytes);
     struct Block {
       std::unique_ptr<char[]> Data;
       size_t Size;
     };
     std::vector<Block> blocks_;
-    size_t used_ = 0;  // bytes handed out from the last block
+    char* data_ = nullptr;  // the last block
+    size_t size_ = 0;
+    size_t used_ = 0;
   };
 
   // The slots of every row's values, in blocks that never move: one
@@ -265,8 +274,21 @@ class TDataSet : public TComponent {
   void ReserveRows(size_t count) { rows_.reserve(count); }
   // A new row of DataFieldCount() cells for the caller to fill (their Type
   // is Null); StoreBytes copies a text or blob into the row memory.
-  Cell* AddFetchedRow();
-  const char* StoreBytes(const void* data, size_t size);
+  Cell* AddFetchedRow() {
+    Row& row = rows_.emplace_back();
+    auto* cells = static_cast<Cell*>(
+        cells_.Allocate(sizeof(Cell) * static_cast<size_t>(dataFieldCount_), alignof(Cell)));
+    for (int c = 0; c < dataFieldCount_; ++c) cells[c].Type = Cell::Null;
+    row.Cells = cells;
+    row.Id = nextRowId_++;
+    return cells;
+  }
+  const char* StoreBytes(const void* data, size_t size) {
+    if (size == 0) return nullptr;
+    char* bytes = static_cast<char*>(cells_.Allocate(size, 1));
+    std::memcpy(bytes, data, size);
+    return bytes;
+  }
   int DataFieldCount() const { return dataFieldCount_; }
   void ClearRows();
   void EmptyRows();  // drops every row and the cache, keeps the dataset open

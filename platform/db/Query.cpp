@@ -188,6 +188,7 @@ void TQuery::InternalOpen() {
   for (int c = 0; c < n; ++c) fields[c] = DefineField(columns[c].Name, types[c], sizes[c]);
   EndFields();
 
+  ReserveRows(cursor->ExpectedRows());
   std::vector<CursorValue> values(n);
   for (; hasRow; hasRow = cursor->Step()) {
     cursor->ReadRow(values.data());

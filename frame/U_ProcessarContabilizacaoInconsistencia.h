@@ -6,11 +6,14 @@
 #include <string>
 
 #include "frame/C_Form5.h"
-#include "frame/U_ProcessarContabilizacaoInconsistencia.Relatorio.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vorta {
+
+class TBandedReport;
+class TDataSetPipeline;
+class TReportItem;
 
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
  public:
@@ -23,8 +26,11 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   TcxGrid* cxGrid1;
   TcxGridDBTableView* cxGrid1DBTableView1;
 
-  // A4 portrait; header labels "pplbEmpresa" and "pplbPeriodo".
-  std::unique_ptr<TRelatorioInconsistencia> Relatorio;
+  // A4 portrait, over the rows of Q_Inconsistencia; its two header labels
+  // receive the company and the period before each print.
+  std::unique_ptr<TBandedReport> Relatorio;
+  TReportItem* pplbEmpresa;
+  TReportItem* pplbPeriodo;
 
   // Texts of the report's two header labels, fixed when the form is created.
   std::string sEmpresaContabil;
@@ -34,6 +40,9 @@ class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
   void FormShow(TObject* Sender) override;
   virtual void B_ImprimeClick(TObject* Sender);
   virtual void RelatorioBeforePrint(TObject* Sender);
+
+ private:
+  std::unique_ptr<TDataSetPipeline> pipeline_;
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

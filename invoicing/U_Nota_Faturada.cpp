@@ -1,0 +1,816 @@
+#include "invoicing/U_Nota_Faturada.h"
+
+#include <vector>
+
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+TF_Nota_Faturada* F_Nota_Faturada = nullptr;
+
+namespace {
+
+constexpr TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
+  TQuery* q = make<TQuery>(owner, name);
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  return q;
+}
+
+double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
+
+bool Situacao(TDataSet* ds, const char* descricao) {
+  return ds->Active() && !ds->IsEmpty() &&
+         ds->FieldByName("DESCRICAO_SITUACAO")->AsString() == descricao;
+}
+
+const char* const kNotaFiscal =
+    "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO,\n"
+    "       NS.CODIGO_EMPRESA, NS.ESPECIE, NS.SERIE, NS.DATA_EMISSAO, NS.DATA_SAIDA,\n"
+    "       NS.TOTAL_PRODUTOS, NS.VALOR_TOTAL, NS.QUANTIDADE_VOLUMES, NS.ESPECIE_VOLUMES,\n"
+    "       NS.MARCA, NS.SITUACAO, NS.SEQUENCIAL_ROMANEIO, NS.PESO_LIQUIDO, NS.PESO_BRUTO,\n"
+    "       NS.CODIGO_CLIENTE, NS.SEQUENCIAL_TRANSPORTADORA, NS.TIPO_FRETE, NS.FRETE,\n"
+    "       NS.ALIQUOTA_FRETE, NS.OBSERVACOES, NS.OBSERVACOES_CORPO,\n"
+    "       NS.SEQUENCIAL_CATEGORIA_PEDIDO, NS.SELO_FISCAL, NS.SELO_FISCAL_NUMERO,\n"
+    "       NS.SELO_FISCAL_DIGITO, NS.SELO_FISCAL_SERIE, NS.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
+    "       NS.ID_NOTA_FISCAL, NS.ORIGEM,\n"
+    "       PD.NUMERO_PEDIDO, NVL(PD.MERCADO, 'I') TIPO_MERCADO,\n"
+    "       SUBSTR(VORTA_VEN.CODIGO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 20) "
+    "CODIGO_NATUREZA_OPERACAO,\n"
+    "       SUBSTR(VORTA_VEN.DESCRICAO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 20) "
+    "DESCRICAO_NATUREZA_OPERACAO,\n"
+    "       CP.DESCRICAO DESCRICAO_CATEGORIA, CP.OPERACAO OPERACAO_PEDIDO,\n"
+    "       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, "
+    "CP.GERA_DOC_SEM_VALIDADE_FISCAL,\n"
+    "       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, CL.RAZAO_SOCIAL, CL.NOME_FANTAZIA,\n"
+    "       DECODE(NS.SITUACAO, 'G', 'Gerada', 'I', 'Impressa', 'C', 'Cancelada', 'R', "
+    "'Denegada') DESCRICAO_SITUACAO,\n"
+    "       DECODE(EC.TIPO, 'CO', 'Sim', 'Não') BOLETO,\n"
+    "       DECODE(EC.TIPO, 'CA', 'Sim', 'Não') DUPLICATA,\n"
+    "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N2\n"
+    "         WHERE N2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "           AND N2.SEQUENCIAL_NOTA_SAIDA > 0 AND NVL(N2.ORIGEM, 'A') <> 'M') LINHA,\n"
+    "       (SELECT MAX(N2.NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA N2\n"
+    "         WHERE N2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+    "           AND N2.SEQUENCIAL_NOTA_SAIDA > 0 AND NVL(N2.ORIGEM, 'A') <> 'M') MAIOR_NOTA,\n"
+    "       FU.ALTERAR_NOTA_SAIDA,\n"
+    "       PA.CODIGO_PAIS, VORTA.SO_NUMERO(E.CNPJ) CNPJ, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+    "       E.SIF,\n"
+    "       (SELECT COUNT(*) FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+    "         WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "           AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) EXISTE_TITULO\n"
+    "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP,\n"
+    "       VORTA_VEN.TRANSPORTADORA TR, VORTA_FIN.CLIENTE CL, VORTA_FIN.ESPECIE_COBRANCA EC,\n"
+    "       VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS PA, VORTA_RH.FUNCIONARIO FU\n"
+    " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
+    "   AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
+    "   AND PD.SEQUENCIAL_PEDIDO (+) = NS.SEQUENCIAL_PEDIDO\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+    "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+    "   AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA\n"
+    "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+    "   AND PA.ID_PAIS (+) = E.ID_PAIS\n"
+    "   AND FU.USERNAME = USER\n"
+    " ORDER BY NS.NOTA_SAIDA";
+
+// The note columns the list writes back, in the order of the statements.
+const char* const kColunas[] = {"NOTA_SAIDA",
+                                "SEQUENCIAL_PEDIDO",
+                                "CODIGO_EMPRESA",
+                                "ESPECIE",
+                                "SERIE",
+                                "TOTAL_PRODUTOS",
+                                "VALOR_TOTAL",
+                                "QUANTIDADE_VOLUMES",
+                                "ESPECIE_VOLUMES",
+                                "MARCA",
+                                "SITUACAO",
+                                "SEQUENCIAL_ROMANEIO",
+                                "PESO_LIQUIDO",
+                                "PESO_BRUTO",
+                                "CODIGO_CLIENTE",
+                                "SEQUENCIAL_TRANSPORTADORA",
+                                "TIPO_FRETE",
+                                "FRETE",
+                                "ALIQUOTA_FRETE",
+                                "OBSERVACOES",
+                                "OBSERVACOES_CORPO",
+                                "SEQUENCIAL_CATEGORIA_PEDIDO",
+                                "SELO_FISCAL",
+                                "SELO_FISCAL_NUMERO",
+                                "SELO_FISCAL_DIGITO",
+                                "SELO_FISCAL_SERIE",
+                                "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                                "ID_NOTA_FISCAL"};
+
+std::string UpdateNota() {
+  std::string sql =
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET\n  SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+  for (const char* c : kColunas) sql += std::string(",\n  ") + c + " = :" + c;
+  sql += ",\n  DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n  DATA_SAIDA = TRUNC(:DATA_SAIDA)";
+  sql += "\nWHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA";
+  return sql;
+}
+
+std::string InsertNota() {
+  std::string cols = "SEQUENCIAL_NOTA_SAIDA", vals = ":SEQUENCIAL_NOTA_SAIDA";
+  for (const char* c : kColunas) {
+    cols += std::string(", ") + c;
+    vals += std::string(", :") + c;
+  }
+  return "INSERT INTO VORTA_MAT.NOTA_SAIDA (" + cols + ", DATA_EMISSAO, DATA_SAIDA)\nVALUES (" +
+         vals + ", TRUNC(:DATA_EMISSAO), TRUNC(:DATA_SAIDA))";
+}
+
+}  // namespace
+
+TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
+  Caption = "Notas Faturadas";
+  Width = 900;
+  Height = 500;
+
+  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) b->SetVisible(false);
+  for (TMenuItem* m : {Novo1, Altera1, Exclui1, Filtro1, Imprime1}) m->Visible = false;
+
+  auto botao = [this](const char* name, const char* caption,
+                      void (TF_Nota_Faturada::*handler)(TObject*)) {
+    auto* b = make<TSpeedButton>(this, name, ToolBar1);
+    b->Caption = caption;
+    b->Flat = true;
+    b->ShowHint = true;
+    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
+    return b;
+  };
+  const auto indisponivel = &TF_Nota_Faturada::TelaIndisponivelClick;
+  b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal", indisponivel);
+  b_imprime_boleto = botao("b_imprime_boleto", "&Boleto", indisponivel);
+  b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata", indisponivel);
+  b_Selecionar = botao("b_Selecionar", "Selecionar &Todos", &TF_Nota_Faturada::b_SelecionarClick);
+  b_volumes = botao("b_volumes", "&Alterar Volumes", indisponivel);
+  b_Exportacao_Frete = botao("b_Exportacao_Frete", "CTRC", indisponivel);
+  SpeedButton2 = botao("SpeedButton2", "Alterar Obs", &TF_Nota_Faturada::SpeedButton2Click);
+  SpeedButton1 = botao("SpeedButton1", "Liberar Notas", &TF_Nota_Faturada::SpeedButton1Click);
+  b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", indisponivel);
+  B_Desfazer = botao("B_Desfazer", "&Desfazer", &TF_Nota_Faturada::B_DesfazerClick);
+  B_Desfazer->Hint = "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.";
+  b_Adiciona = botao("b_Adiciona", "&Adiciona", &TF_Nota_Faturada::b_AdicionaClick);
+  b_modifica = botao("b_modifica", "&Modifica", &TF_Nota_Faturada::b_modificaClick);
+  b_excluir = botao("b_excluir", "&Exclui", &TF_Nota_Faturada::b_excluirClick);
+  b_Cancelar = botao("b_Cancelar", "&Cancela", &TF_Nota_Faturada::b_CancelarClick);
+  b_receituario = botao("b_receituario", "&Receituário", indisponivel);
+
+  // The grid's menu acts only through a button that is visible and enabled.
+  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
+  auto item = [this](const char* name, const char* caption, TSpeedButton* b) {
+    auto* m = make<TMenuItem>(this, name);
+    m->Caption = caption;
+    m->OnClick = [b](TObject*) {
+      if (b->Visible() && b->Enabled()) b->Click();
+    };
+    PopupMenu2->Add(m);
+    return m;
+  };
+  NotaFiscal1 = item("NotaFiscal1", "&Nota Fiscal", b_imprime_nota);
+  Boleto1 = item("Boleto1", "&Boleto", b_imprime_boleto);
+  Duplicata1 = item("Duplicata1", "&Duplicata", b_imprime_duplicata);
+  SelecionarTodos1 = item("SelecionarTodos1", "Selecionar &Todos", b_Selecionar);
+  Adiciona1 = item("Adiciona1", "&Adiciona", b_Adiciona);
+  Modifica1 = item("Modifica1", "&Modifica", b_modifica);
+  Exclui2 = item("Exclui2", "&Exclui", b_excluir);
+  Cancela1 = item("Cancela1", "&Cancela", b_Cancelar);
+
+  // Datasets.
+  Q_Nota_Fiscal = NovaQuery(this, "Q_Nota_Fiscal", kNotaFiscal);
+  Q_Nota_Fiscal->CachedUpdates = true;
+  Upd_Nota_Fiscal = make<TUpdateSQL>(this, "Upd_Nota_Fiscal");
+  Upd_Nota_Fiscal->SQL(TUpdateKind::ukModify).SetText(UpdateNota());
+  Upd_Nota_Fiscal->SQL(TUpdateKind::ukInsert).SetText(InsertNota());
+  Upd_Nota_Fiscal->SQL(TUpdateKind::ukDelete)
+      .SetText(
+          "DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = "
+          ":OLD_SEQUENCIAL_NOTA_SAIDA");
+  Q_Nota_Fiscal->UpdateObject = Upd_Nota_Fiscal;
+  Q_Nota_Fiscal->AfterScroll = [this](TDataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
+  Q_Nota_Fiscal->AfterInsert = [this](TDataSet& ds) { Q_Nota_FiscalAfterInsert(ds); };
+  Q_Nota_Fiscal->BeforePost = [this](TDataSet& ds) { Q_Nota_FiscalBeforePost(ds); };
+  Q_Nota_Fiscal->AfterPost = [this](TDataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
+  DS_Nota_Fiscal = make<TDataSource>(this, "DS_Nota_Fiscal");
+  DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
+
+  Q_Total = NovaQuery(this, "Q_Total",
+                      "SELECT /*PRG# 4405*/ SUM(VALOR_TOTAL) TOTAL FROM VORTA_MAT.NOTA_SAIDA\n"
+                      " WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+                      "   AND SEQUENCIAL_NOTA_SAIDA > 0\n"
+                      "   AND SITUACAO NOT IN ('C', 'R')");
+  Q_Peso_Romaneio = NovaQuery(this, "Q_Peso_Romaneio",
+                              "SELECT /*PRG# 4405*/ NVL(SUM(I.PESO), 0) PESO\n"
+                              "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS\n"
+                              " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+                              "   AND NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                              "   AND NS.SITUACAO NOT IN ('C', 'R')");
+  Q_Parametros = NovaQuery(
+      this, "Q_Parametros",
+      "SELECT /*PRG# 4405*/ IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE,\n"
+      "       IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA, DESCONTO_FRETE_ITEM, CFOP_FRETE_DE,\n"
+      "       CFOP_FRETE_FE, FORNECEDOR_FRETE, TRAVAR_FAT_VALOR_DIVERGENTE\n"
+      "  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
+  Q_ItemPedidoLote = NovaQuery(
+      this, "Q_ItemPedidoLote",
+      "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
+      " WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+      "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio");
+  Q_VerificaVazodazo = NovaQuery(this, "Q_VerificaVazodazo",
+                                 "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
+                                 "  FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE R\n"
+                                 " WHERE R.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE\n"
+                                 "   AND R.ID_TIPO_COMISSAO = 3\n"
+                                 "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio");
+  Q_VerificaDistribuicao = NovaQuery(this, "Q_VerificaDistribuicao",
+                                     "SELECT /*PRG# 4405*/ 1 DISTRIBUIR FROM VORTA_VEN.ROMANEIO\n"
+                                     " WHERE SEQUENCIAL_ROMANEIO = :romaneio AND DISTRIBUIR = 'C'");
+  Q_Distribuido = NovaQuery(
+      this, "Q_Distribuido",
+      "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
+      " WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+      "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio\n"
+      "   AND L.DISTRIBUIDO = 1 AND L.ID_ITEM_SAIDA_PRODUTO IS NOT NULL");
+  Q_VerificaBExcluir = NovaQuery(this, "Q_VerificaBExcluir",
+                                 "SELECT /*PRG# 4405*/ SEQUENCIAL_NOTA_SAIDA\n"
+                                 "  FROM VORTA_MAT.NOTA_SAIDA\n"
+                                 " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                                 "   AND SITUACAO IN ('C', 'R')");
+  Q_VerificaFreteCTRC =
+      NovaQuery(this, "Q_VerificaFreteCTRC",
+                "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS\n"
+                " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                "   AND NS.SITUACAO NOT IN ('C', 'R')\n"
+                "   AND NOT EXISTS (SELECT 1 FROM VORTA_PEC.FRETE_CTRC F\n"
+                "                    WHERE F.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)");
+  Q_Romaneio =
+      NovaQuery(this, "Q_Romaneio",
+                "SELECT /*PRG# 4405*/ RO.SEQUENCIAL_ROMANEIO\n"
+                "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.TRANSPORTADORA T, VORTA_FIS.EMPRESA E\n"
+                " WHERE RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                "   AND T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"
+                "   AND VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)\n"
+                "   AND E.RAMO_ATIVIDADE = 'TRAN'");
+
+  // The list.
+  cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
+  cxGrid1->Align = alClient;
+  cxGrid1->PopupMenu = PopupMenu2;
+  cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");
+  cxGrid1DBTableView1->DataController.SetDataSource(DS_Nota_Fiscal);
+  cxGrid1DBTableView1->DataController.KeyFieldNames = "SEQUENCIAL_NOTA_SAIDA";
+  cxGrid1DBTableView1->OptionsSelection.MultiSelect = true;
+  cxGrid1DBTableView1->OptionsData.Editing = false;
+  cxGrid1->AddLevel(cxGrid1DBTableView1);
+  auto coluna = [this](const char* campo, const char* titulo, int largura) {
+    auto* c = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + campo);
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+    return c;
+  };
+  coluna("NOTA_SAIDA", "Nota Fiscal", 70);
+  coluna("SERIE", "Série", 40);
+  coluna("NUMERO_PEDIDO", "Pedido", 60);
+  cxGrid1DBTableView1RAZAO_SOCIAL = coluna("RAZAO_SOCIAL", "Cliente", 225);
+  cxGrid1DBTableView1NOME_FANTAZIA = coluna("NOME_FANTAZIA", "Cliente", 225);
+  coluna("DATA_EMISSAO", "Emissão", 70);
+  coluna("VALOR_TOTAL", "Valor Total", 90);
+  coluna("DESCRICAO_SITUACAO", "Situação", 70);
+  coluna("DESCRICAO_NATUREZA_OPERACAO", "Natureza", 120);
+  coluna("BOLETO", "Boleto", 45);
+  coluna("DUPLICATA", "Duplicata", 55);
+  cxGrid1DBTableView1SELO_FISCAL_NUMERO = coluna("SELO_FISCAL_NUMERO", "Selo Fiscal", 0);
+  cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* v, int row, TcxGridDBColumn* c,
+                                                 TcxCellStyle& s, bool& d) {
+    cxGrid1DBTableView1CustomDrawCell(v, row, c, s, d);
+  };
+  cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+  cxGridTV = cxGrid1DBTableView1;
+
+  Label_Quantidade = make<TLabel>(this, "Label_Quantidade", this);
+  Label_Valor = make<TLabel>(this, "Label_Valor", this);
+  DBText1 = make<TLabel>(this, "DBText1", this);
+  auto legenda = [this](const char* name, const char* caption, TColor cor) {
+    auto* l = make<TLabel>(this, name, this);
+    l->Caption = caption;
+    l->Color = cor;
+    return l;
+  };
+  lblGerada = legenda("lblGerada", "Gerada", Rgb(0, 128, 0));
+  lblImpressa = legenda("lblImpressa", "Impressa", clBlack);
+  lblCancelada = legenda("lblCancelada", "Cancelada", Rgb(128, 128, 128));
+  lblDenegada = legenda("lblDenegada", "Denegada", Rgb(29, 158, 165));
+}
+
+TF_Nota_Faturada::~TF_Nota_Faturada() {
+  if (F_Nota_Faturada == this) F_Nota_Faturada = nullptr;
+}
+
+void TF_Nota_Faturada::FormCreate(TObject* Sender) {
+  TF_EntryGrid2::FormCreate(Sender);
+  MainTable = Q_Nota_Fiscal;
+}
+
+// ---- the invoicing screen's romaneio -----------------------------------------------
+
+double TF_Nota_Faturada::RomaneioAtual() const {
+  if (!F_Faturamento) throw Exception("Tela de faturamento não está aberta.");
+  TQuery* q = F_Faturamento->Q_Romaneio;
+  if (!q->Active() || q->IsEmpty()) return 0;
+  return q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+}
+
+bool TF_Nota_Faturada::Distribuido() const { return F_Faturamento && F_Faturamento->distribuido; }
+
+bool TF_Nota_Faturada::VazodazoOuDistribuir() const {
+  TQuery* q = F_Faturamento->Q_Romaneio;
+  if (!q->Active() || q->IsEmpty()) return false;
+  TField* vazodazo = q->FindField("VAZODAZO");
+  return (vazodazo && vazodazo->AsFloat() > 0) || q->FieldByName("DISTRIBUIR")->AsString() == "C";
+}
+
+std::string TF_Nota_Faturada::RamoNotas() const {
+  if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) return "";
+  return RamoAtividadeEmpresa(Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsInteger());
+}
+
+bool TF_Nota_Faturada::Frigorifico() const {
+  std::string ramo = RamoNotas();
+  return ramo == "FRIG" || ramo == "SOAP";
+}
+
+void TF_Nota_Faturada::ReabreComRomaneio(TQuery* query, const char* parametro, double romaneio) {
+  query->Close();
+  query->ParamByName(parametro).SetAsFloat(romaneio);
+  query->Open();
+}
+
+std::string TF_Nota_Faturada::TextoLog(const std::string& acao, bool comNumero, bool comTotal) {
+  std::string log = "(" + acao + ")";
+  if (comNumero) log += " - Nota Saída: " + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsString();
+  if (comTotal) log += " - Valor Total: " + Q_Nota_Fiscal->FieldByName("VALOR_TOTAL")->AsString();
+  return log + " - Usuário: " + UsuarioAtual() + " - Data: " + DateTimeToStr(DataHoraServidor());
+}
+
+// ---- opening -----------------------------------------------------------------------
+
+void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
+  Variant atual;
+  if (Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty())
+    atual = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  Q_Nota_Fiscal->DisableControls();
+  try {
+    Q_Nota_Fiscal->Close();
+    Q_Nota_Fiscal->ParamByName("romaneio").SetAsFloat(Sequencial_Romaneio);
+    Q_Nota_Fiscal->Open();
+    if (!atual.IsNull()) Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
+  } catch (...) {
+    Q_Nota_Fiscal->EnableControls();
+    throw;
+  }
+  Q_Nota_Fiscal->EnableControls();
+  Q_Nota_FiscalAfterScroll(*Q_Nota_Fiscal);
+  ReabreComRomaneio(Q_Total, "romaneio", Sequencial_Romaneio);
+}
+
+void TF_Nota_Faturada::CalculaPeso() {
+  ReabreComRomaneio(Q_Peso_Romaneio, "romaneio", RomaneioAtual());
+  DBText1->Caption = FormatFloat("###,###,##0.00", Q_Peso_Romaneio->FieldByName("PESO")->AsFloat());
+}
+
+void TF_Nota_Faturada::AtualizaTotais() {
+  Label_Quantidade->Caption =
+      Q_Nota_Fiscal->IsEmpty() ? "0" : Q_Nota_Fiscal->FieldByName("LINHA")->AsString();
+  Label_Valor->Caption = FormatFloat("###,###,##0.00", Q_Total->FieldByName("TOTAL")->AsFloat());
+}
+
+void TF_Nota_Faturada::AtualizaBotaoFrete() {
+  ReabreComRomaneio(Q_VerificaFreteCTRC, "romaneio", RomaneioAtual());
+  b_Exportacao_Frete->Caption = Q_VerificaFreteCTRC->IsEmpty() ? "CTRC" : "Gerar CTRC";
+}
+
+void TF_Nota_Faturada::ReceituarioVisivel(bool visivel) {
+  b_receituario->SetVisible(visivel);
+  if (visivel) b_receituario->Top = b_Adiciona->Visible() ? 120 : 31;
+}
+
+void TF_Nota_Faturada::FormShow(TObject* Sender) {
+  // The list opens below, for the romaneio; the base must not open it unbound.
+  MainTable = nullptr;
+  TF_EntryGrid2::FormShow(Sender);
+  MainTable = Q_Nota_Fiscal;
+
+  const double romaneio = RomaneioAtual();
+  sequencial_romaneio = romaneio;
+
+  auto parametros = AbreQuery(
+      "SELECT NVL(UTILIZA_NFE, 0) UTILIZA_NFE, NVL(IDENTIFICACAO_AMBIENTE_NFE, 0) "
+      "IDENTIFICACAO_AMBIENTE_NFE, NVL(TIPO_EMISSOR, 0) TIPO_EMISSOR "
+      "FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+      {{"CODIGO_EMPRESA", EmpresaAtual()}});
+  utiliza_nfe = parametros->IsEmpty() ? 0 : parametros->FieldByName("UTILIZA_NFE")->AsInteger();
+  tipo_ambiente = parametros->IsEmpty()
+                      ? 0
+                      : parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
+  tipo_emissor = parametros->IsEmpty() ? 0 : parametros->FieldByName("TIPO_EMISSOR")->AsInteger();
+  novo_registro = 0;
+  controla_formulario = Numero(ValorConfiguracao("controla_formulario"));
+  forma_faturamento = ValorConfiguracao("forma_faturamento").AsString();
+
+  Caption = "Notas Faturadas  -  Romaneio: " + FormatFloat("0", romaneio);
+
+  double empresa = 0;
+  TQuery* empresas = F_Faturamento->Q_Empresa;
+  if (empresas->Active() && !empresas->IsEmpty())
+    empresa = empresas->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  if (empresa == 0 && F_Faturamento->Q_Romaneio->Active() && !F_Faturamento->Q_Romaneio->IsEmpty())
+    empresa = F_Faturamento->Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("codigo_empresa").SetAsFloat(empresa);
+  Q_Parametros->Open();
+  const bool selo =
+      !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1;
+  cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width = selo ? 70 : 0;
+
+  B_Desfazer->SetVisible(forma_faturamento == "P");
+  const bool manual = Numero(ValorConfiguracao("faturamento_manual")) == 1;
+  for (TSpeedButton* b : {b_Adiciona, b_modifica, b_excluir}) b->SetVisible(manual);
+  for (TMenuItem* m : {Adiciona1, Modifica1, Exclui2}) m->Visible = manual;
+
+  Label_Quantidade->Caption = "";
+  Label_Valor->Caption = "";
+  Ativa_Query(romaneio);
+  ReabreComRomaneio(Q_ItemPedidoLote, "romaneio", romaneio);
+  AtualizaTotais();
+
+  Q_Nota_Fiscal->First();
+  const std::string ramo = RamoNotas();
+  const bool frig = ramo == "FRIG" || ramo == "SOAP";
+  b_volumes->SetVisible(ramo == "OUTR");
+  b_volumes->Width = ramo == "OUTR" ? 102 : 1;
+
+  ReabreComRomaneio(Q_Romaneio, "romaneio", romaneio);
+  const bool frete = Numero(ValorConfiguracao("EXPORTACAO_FRETE")) == 1 || !Q_Romaneio->IsEmpty();
+  b_Exportacao_Frete->SetVisible(frete);
+  b_Exportacao_Frete->Width = frete ? 75 : 1;
+  if (frete) AtualizaBotaoFrete();
+
+  ReabreComRomaneio(Q_VerificaVazodazo, "romaneio", romaneio);
+  ReabreComRomaneio(Q_VerificaDistribuicao, "romaneio", romaneio);
+
+  const bool alterar =
+      !Q_Nota_Fiscal->IsEmpty() && Q_Nota_Fiscal->FieldByName("ALTERAR_NOTA_SAIDA")->AsFloat() == 1;
+  if (!frig) {
+    cxGrid1DBTableView1RAZAO_SOCIAL->Width = 225;
+    cxGrid1DBTableView1RAZAO_SOCIAL->Visible = true;
+    cxGrid1DBTableView1NOME_FANTAZIA->Visible = false;
+    SpeedButton1->SetVisible(false);
+  } else {
+    if (Distribuido()) b_Adiciona->SetEnabled(false);
+    cxGrid1DBTableView1RAZAO_SOCIAL->Visible = false;
+    cxGrid1DBTableView1NOME_FANTAZIA->Visible = true;
+    cxGrid1DBTableView1NOME_FANTAZIA->Width = selo ? 192 : 225;
+    const bool emissorProprio = utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1;
+    SpeedButton1->SetVisible(controla_formulario == 1 && !emissorProprio);
+    if (VazodazoOuDistribuir()) {
+      ReabreComRomaneio(Q_Distribuido, "romaneio", romaneio);
+      if (Q_Distribuido->FieldByName("QUANTIDADE")->AsFloat() == 0) {
+        b_Adiciona->SetEnabled(alterar);
+        b_excluir->SetEnabled(alterar);
+      }
+    }
+  }
+
+  CalculaPeso();
+  auto cancelar =
+      AbreQuery("SELECT CANCELAR_PEDIDO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)", {});
+  Permite_Cancelar =
+      !cancelar->IsEmpty() && cancelar->FieldByName("CANCELAR_PEDIDO")->AsFloat() == 1;
+  b_Cancelar->SetEnabled(Situacao(Q_Nota_Fiscal, "Impressa") && Permite_Cancelar);
+
+  if (ramo == "AGRI") {
+    b_ordem_entrega->SetVisible(true);
+    ReceituarioVisivel(Situacao(Q_Nota_Fiscal, "Impressa") &&
+                       Q_Nota_Fiscal->FieldByName("OPERACAO_PEDIDO")->AsString() != "R");
+  } else {
+    b_ordem_entrega->SetVisible(false);
+    b_receituario->SetVisible(false);
+  }
+  Q_Nota_FiscalAfterScroll(*Q_Nota_Fiscal);
+}
+
+// ---- the current note --------------------------------------------------------------
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet&) {
+  if (!Q_Nota_Fiscal->Active()) return;
+  const bool vazia = Q_Nota_Fiscal->IsEmpty();
+  auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(nome); };
+  const std::string situacao = vazia ? "" : campo("SITUACAO")->AsString();
+  const bool alterar = !vazia && campo("ALTERAR_NOTA_SAIDA")->AsFloat() == 1;
+  const bool frig = Frigorifico();
+  const bool cancelada =
+      Situacao(Q_Nota_Fiscal, "Cancelada") || Situacao(Q_Nota_Fiscal, "Denegada");
+
+  SpeedButton2->SetEnabled(situacao == "G");
+
+  const bool selo = Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+                    Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1;
+  cxGrid1DBTableView1->OptionsData.Editing = selo && situacao != "I";
+
+  B_Desfazer->SetEnabled(!vazia && situacao != "I" &&
+                         campo("NOTA_SAIDA")->AsFloat() == campo("MAIOR_NOTA")->AsFloat());
+
+  if (b_Exportacao_Frete->Visible()) {
+    AtualizaBotaoFrete();
+    b_Exportacao_Frete->SetEnabled(!cancelada);
+  }
+
+  b_Adiciona->SetEnabled(alterar);
+  if (frig) {
+    SpeedButton1->SetEnabled(situacao == "I");
+    if (Distribuido()) b_Adiciona->SetEnabled(false);
+  }
+
+  if (cancelada) {
+    for (TSpeedButton* b : {b_Cancelar, b_modifica, b_excluir, b_imprime_nota})
+      b->SetEnabled(false);
+    NotaFiscal1->Enabled = false;
+  } else if (situacao == "I") {
+    b_modifica->SetEnabled(false);
+    b_excluir->SetEnabled(false);
+    b_Cancelar->SetEnabled(Permite_Cancelar);
+    NotaFiscal1->Enabled = true;
+    b_imprime_nota->SetEnabled(controla_formulario == 0);
+  } else if (situacao == "G") {
+    b_imprime_nota->SetEnabled(true);
+    b_Cancelar->SetEnabled(false);
+    if (alterar) {
+      b_modifica->SetEnabled(true);
+      Q_VerificaBExcluir->Close();
+      Q_VerificaBExcluir->ParamByName("sequencial_pedido")
+          .SetValue(campo("SEQUENCIAL_PEDIDO")->Value());
+      Q_VerificaBExcluir->Open();
+      b_excluir->SetEnabled(Q_VerificaBExcluir->IsEmpty());
+      if (VazodazoOuDistribuir() && Q_Distribuido->Active() &&
+          Q_Distribuido->FieldByName("QUANTIDADE")->AsFloat() == 0)
+        b_Adiciona->SetEnabled(true);
+    } else {
+      b_modifica->SetEnabled(false);
+      b_excluir->SetEnabled(false);
+    }
+  }
+
+  if (!frig) b_imprime_duplicata->SetEnabled(!vazia && campo("DUPLICATA")->AsString() == "Sim");
+  if (vazia) b_imprime_nota->SetEnabled(false);
+
+  if (RamoNotas() == "AGRI")
+    ReceituarioVisivel(!cancelada && campo("OPERACAO_PEDIDO")->AsString() != "R");
+  else
+    b_receituario->SetVisible(false);
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(TDataSet&) {
+  // Notes are added only through the add button.
+  if (novo_registro != 1) {
+    Q_Nota_Fiscal->Cancel();
+    Abort();
+  }
+  auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(nome); };
+  TQuery* romaneio = F_Faturamento->Q_Romaneio;
+  const double empresa = romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  campo("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(ProximoSequencial("VORTA_MAT.SQ_NOTA_SAIDA"));
+  campo("SEQUENCIAL_ROMANEIO")->SetValue(romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  campo("CODIGO_EMPRESA")->SetAsFloat(empresa);
+  campo("TIPO_FRETE")->SetAsString("C");
+  campo("ESPECIE")->SetAsString("NF");
+  if (!Q_Parametros->IsEmpty())
+    campo("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE")->Value());
+  campo("FRETE")->SetAsFloat(0);
+  campo("SITUACAO")->SetAsString("G");
+  campo("BOLETO")->SetAsString("Não");
+  campo("DUPLICATA")->SetAsString("Não");
+  const TDateTime hoje = DateOf(Now());
+  campo("DATA_EMISSAO")->SetAsDateTime(hoje);
+  campo("DATA_SAIDA")->SetAsDateTime(hoje);
+  campo("ALIQUOTA_FRETE")->SetAsFloat(0);
+
+  const std::string ramo = RamoAtividadeEmpresa(static_cast<int>(empresa));
+  if (ramo == "FRIG" || ramo == "SOAP") {
+    auto maior = AbreQuery(
+        "SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 NOTA FROM VORTA_MAT.NOTA_SAIDA WHERE SERIE = :SERIE",
+        {{"SERIE", campo("SERIE")->Value()}});
+    campo("NOTA_SAIDA")->SetValue(maior->FieldByName("NOTA")->Value());
+    campo("SEQUENCIAL_TRANSPORTADORA")
+        ->SetValue(BuscaValorCampo("VORTA_VEN.PARAMETROS", "SEQUENCIAL_TRANSPORTADORA",
+                                   "CODIGO_EMPRESA", FormatFloat("0", empresa)));
+    campo("SEQUENCIAL_PEDIDO")->SetAsFloat(0);
+    campo("ESPECIE_VOLUMES")->SetAsString("CARNE BOVINA");
+  }
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
+  auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(nome); };
+  auto especie = AbreQuery(
+      "SELECT EC.TIPO FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.ESPECIE_COBRANCA EC "
+      "WHERE EC.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA "
+      "AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+      {{"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO")->Value()}});
+  const std::string tipo = especie->IsEmpty() ? "" : especie->FieldByName("TIPO")->AsString();
+  campo("BOLETO")->SetAsString(tipo == "CO" ? "Sim" : "Não");
+  campo("DUPLICATA")->SetAsString(tipo == "CA" ? "Sim" : "Não");
+
+  const bool selo =
+      !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1;
+  if (selo && Q_Nota_Fiscal->State() == dsEdit && !campo("SELO_FISCAL")->IsNull()) {
+    auto impresso = AbreQuery(
+        "SELECT 1 FROM VORTA_MAT.NOTA_SAIDA WHERE SITUACAO = 'I' AND SELO_FISCAL LIKE :SELO",
+        {{"SELO", campo("SELO_FISCAL")->Value()}});
+    if (!impresso->IsEmpty()) {
+      MessageDlg(
+          "Este número de Selo Fiscal já foi impresso em outra nota! Informe o número "
+          "correto! ",
+          mtWarning, {mbOK});
+      Abort();
+    }
+  }
+
+  if (!campo("SEQUENCIAL_PEDIDO")->IsNull() && campo("SEQUENCIAL_PEDIDO")->AsFloat() != 0) {
+    auto pedido = AbreQuery(
+        "SELECT 1 FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
+        "AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+        {{"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO")->Value()},
+         {"SEQUENCIAL_ROMANEIO", RomaneioAtual()}});
+    if (pedido->IsEmpty()) {
+      MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !", mtWarning, {mbOK});
+      Abort();
+    }
+  }
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(TDataSet&) {
+  GravaLogAuditoria(
+      "(Gravação) -  Nota Saída: " + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsString() +
+          " - Valor Total: " + Q_Nota_Fiscal->FieldByName("VALOR_TOTAL")->AsString() +
+          " - Usuário: " + UsuarioAtual() + " - Data: " + DateTimeToStr(DataHoraServidor()),
+      "update", "F_Nota_Faturada");
+  if (Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->IsNull()) Q_Nota_Fiscal->Delete();
+  Q_Nota_Fiscal->ApplyUpdates();
+  Q_Nota_Fiscal->CommitUpdates();
+}
+
+void TF_Nota_Faturada::cxGrid1DBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                         TcxGridDBColumn*, TcxCellStyle& Style,
+                                                         bool&) {
+  const TcxGridRow& row = Sender->Rows(RowIndex);
+  if (!row.IsData) return;
+  bool selecionada = RowIndex == Sender->FocusedRowIndex() && Sender->SelectedRowCount() > 0;
+  for (int i = 0; i < Sender->SelectedRowCount(); ++i)
+    if (Sender->SelectedRows(i).Index == RowIndex) selecionada = true;
+  if (selecionada) {
+    Style.TextColor = clWhite;
+    return;
+  }
+  TField* situacao = Q_Nota_Fiscal->FieldByName("DESCRICAO_SITUACAO");
+  const std::string s = Q_Nota_Fiscal->RowValue(row.RecNo, situacao->Index()).AsString();
+  if (s == "Cancelada")
+    Style.TextColor = Rgb(128, 128, 128);
+  else if (s == "Denegada")
+    Style.TextColor = Rgb(29, 158, 165);
+  else if (s == "Impressa")
+    Style.TextColor = clBlack;
+  else if (s == "Gerada")
+    Style.TextColor = Rgb(0, 128, 0);
+}
+
+void TF_Nota_Faturada::cxGrid1DBTableView1DblClick(TObject*) {
+  if (b_modifica->Visible() && b_modifica->Enabled()) b_modifica->Click();
+}
+
+// ---- actions -----------------------------------------------------------------------
+
+void TF_Nota_Faturada::b_SelecionarClick(TObject*) {
+  cxGrid1DBTableView1->SelectAll();
+  Q_Nota_Fiscal->First();
+}
+
+void TF_Nota_Faturada::SpeedButton1Click(TObject*) {
+  Log_Vorta = TextoLog("Liberação", true, false);
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  bool atualSelecionada = false;
+  for (int i = 0; i < view->SelectedRowCount(); ++i)
+    if (view->SelectedRows(i).Index == view->FocusedRowIndex()) atualSelecionada = true;
+  if (view->SelectedRowCount() == 0 || !atualSelecionada) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    Abort();
+  }
+
+  // Cancelled and denied notes are final: a release must not put them back
+  // into the printing queue, so they stay out of the list handed over.
+  const TBookmark volta = Q_Nota_Fiscal->GetBookmark();
+  LimpaClausulaIn(0);
+  std::vector<std::string> fora;
+  TField* chave = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA");
+  TField* situacao = Q_Nota_Fiscal->FieldByName("SITUACAO");
+  TField* numero = Q_Nota_Fiscal->FieldByName("NOTA_SAIDA");
+  for (int i = 0; i < view->SelectedRowCount(); ++i) {
+    const int recNo = view->SelectedRows(i).RecNo;
+    const std::string s = Q_Nota_Fiscal->RowValue(recNo, situacao->Index()).AsString();
+    if (s == "C" || s == "R")
+      fora.push_back(Q_Nota_Fiscal->RowValue(recNo, numero->Index()).AsString());
+    else
+      InsereClausulaIn(0, Q_Nota_Fiscal->RowValue(recNo, chave->Index()));
+  }
+  Q_Nota_Fiscal->GotoBookmark(volta);
+
+  if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes)
+    return;
+  auto liberar = Create<TQuery>();
+  liberar->DatabaseName = "Data_Base";
+  liberar->SQL.SetText(
+      "UPDATE /*PRG# 4405*/ VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000, SITUACAO = "
+      "'G'\n"
+      " WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "   AND SITUACAO NOT IN ('C', 'R')");
+  liberar->ExecSQL();
+  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
+  MessageDlg("Processo concluído com sucesso!", mtInformation, {mbOK});
+  if (!fora.empty()) {
+    std::string lista;
+    for (const std::string& n : fora) lista += (lista.empty() ? "" : ", ") + n;
+    MessageDlg("Notas canceladas ou denegadas não são liberadas: " + lista + ".", mtInformation,
+               {mbOK});
+  }
+  Ativa_Query(RomaneioAtual());
+}
+
+void TF_Nota_Faturada::SpeedButton2Click(TObject* Sender) { TelaIndisponivelClick(Sender); }
+
+void TF_Nota_Faturada::B_DesfazerClick(TObject*) {
+  if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, {mbYes, mbNo}) != mrYes) Abort();
+  TDatabase* banco = Session().FindDatabase("Data_Base");
+  if (!banco->InTransaction()) banco->StartTransaction();
+  try {
+    auto desfazer = Create<TQuery>();
+    desfazer->DatabaseName = "Data_Base";
+    desfazer->SQL.SetText(
+        "BEGIN VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "
+        "END;");
+    desfazer->ParamByName("seq_romaneio").SetAsFloat(RomaneioAtual());
+    desfazer->ParamByName("sequencial_pedido")
+        .SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    desfazer->ExecSQL();
+    if (banco->InTransaction()) banco->Commit();
+  } catch (...) {
+    if (banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+  MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
+  Ativa_Query(RomaneioAtual());
+  Q_Nota_Fiscal->Last();
+  AtualizaTotais();
+}
+
+void TF_Nota_Faturada::b_CancelarClick(TObject* Sender) {
+  if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+    MessageDlg("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Vorta.", mtInformation,
+               {mbOK});
+    return;
+  }
+  Log_Vorta = TextoLog("Cancelamento", true, false);
+  TelaIndisponivelClick(Sender);
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) { TelaIndisponivelClick(Sender); }
+void TF_Nota_Faturada::b_modificaClick(TObject* Sender) { TelaIndisponivelClick(Sender); }
+void TF_Nota_Faturada::b_excluirClick(TObject* Sender) { TelaIndisponivelClick(Sender); }
+
+void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {
+  auto* b = dynamic_cast<TControl*>(Sender);
+  std::string nome = b ? b->Caption : "";
+  std::string limpo;
+  for (char c : nome)
+    if (c != '&') limpo += c;
+  TelaIndisponivel(limpo);
+}
+
+}  // namespace vorta

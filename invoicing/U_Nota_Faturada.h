@@ -1,0 +1,142 @@
+#pragma once
+// The outgoing notes of the romaneio that is current on the invoicing
+// screen: the clerk prints, cancels, undoes and releases them from here. One
+// long-lived instance lives in F_Nota_Faturada (the invoicing screen creates
+// and frees it); the print layouts receive the address of that global and
+// read the members below, so the form must be created before they run.
+#include <string>
+
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Faturada : public TF_EntryGrid2 {
+ public:
+  explicit TF_Nota_Faturada(TComponent* owner);
+  ~TF_Nota_Faturada() override;
+
+  // ---- buttons and their menu items ----
+  TSpeedButton* b_imprime_nota{};
+  TSpeedButton* b_imprime_boleto{};
+  TSpeedButton* b_imprime_duplicata{};
+  TSpeedButton* b_Selecionar{};
+  TSpeedButton* b_volumes{};
+  TSpeedButton* b_Exportacao_Frete{};
+  TSpeedButton* SpeedButton2{};  // "Alterar Obs"
+  TSpeedButton* SpeedButton1{};  // "Liberar Notas"
+  TSpeedButton* b_ordem_entrega{};
+  TSpeedButton* B_Desfazer{};
+  TSpeedButton* b_Adiciona{};
+  TSpeedButton* b_modifica{};
+  TSpeedButton* b_excluir{};
+  TSpeedButton* b_Cancelar{};
+  TSpeedButton* b_receituario{};
+  TPopupMenu* PopupMenu2{};
+  TMenuItem* NotaFiscal1{};
+  TMenuItem* Boleto1{};
+  TMenuItem* Duplicata1{};
+  TMenuItem* SelecionarTodos1{};
+  TMenuItem* Adiciona1{};
+  TMenuItem* Modifica1{};
+  TMenuItem* Exclui2{};
+  TMenuItem* Cancela1{};
+
+  // ---- the list, its totals and legend ----
+  TcxGrid* cxGrid1{};
+  TcxGridDBTableView* cxGrid1DBTableView1{};
+  TcxGridDBColumn* cxGrid1DBTableView1RAZAO_SOCIAL{};
+  TcxGridDBColumn* cxGrid1DBTableView1NOME_FANTAZIA{};
+  TcxGridDBColumn* cxGrid1DBTableView1SELO_FISCAL_NUMERO{};
+  TLabel* Label_Quantidade{};
+  TLabel* Label_Valor{};
+  TLabel* DBText1{};  // the romaneio's weight
+  TLabel* lblGerada{};
+  TLabel* lblImpressa{};
+  TLabel* lblCancelada{};
+  TLabel* lblDenegada{};
+
+  // ---- datasets ----
+  TQuery* Q_Nota_Fiscal{};
+  TUpdateSQL* Upd_Nota_Fiscal{};
+  TDataSource* DS_Nota_Fiscal{};
+  TQuery* Q_Total{};
+  TQuery* Q_Peso_Romaneio{};
+  TQuery* Q_Parametros{};
+  TQuery* Q_ItemPedidoLote{};
+  TQuery* Q_VerificaVazodazo{};
+  TQuery* Q_VerificaDistribuicao{};
+  TQuery* Q_Distribuido{};
+  TQuery* Q_VerificaBExcluir{};
+  TQuery* Q_VerificaFreteCTRC{};
+  TQuery* Q_Romaneio{};
+
+  // ---- fields (the print layouts read several) ----
+  bool Permite_Cancelar = false;
+  int utiliza_nfe = 0;
+  int tipo_ambiente = 0;
+  int tipo_emissor = 0;
+  int num = 0;
+  int novo_registro = 0;
+  std::string sql_impressao;
+  std::string sql_generico, extenso, texto1, texto2, texto3;
+  std::string clausula_in;
+  std::string sql_impressao_duplicata;
+  double sequencial_romaneio = 0;
+  double numero_nota_inicial = 0;
+  double controla_formulario = 0;
+  double v_numero_aux = 0;
+  std::string v_aux;
+  std::string forma_faturamento;
+  std::string CondEspeciais;
+  bool VerificouCondEspeciais = false;
+  double numero_nota = 0;
+  std::string SQL_Exportacao, SQL_Somas;
+
+  // Reopens the list for the romaneio, keeping the current note when it is
+  // still there, then its total.
+  void Ativa_Query(double Sequencial_Romaneio);
+  // Reopens the romaneio's weight.
+  void CalculaPeso();
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  virtual void Q_Nota_FiscalAfterScroll(TDataSet& DataSet);
+  virtual void Q_Nota_FiscalAfterInsert(TDataSet& DataSet);
+  virtual void Q_Nota_FiscalBeforePost(TDataSet& DataSet);
+  virtual void Q_Nota_FiscalAfterPost(TDataSet& DataSet);
+  virtual void cxGrid1DBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                 TcxGridDBColumn* AColumn, TcxCellStyle& Style,
+                                                 bool& ADone);
+  virtual void cxGrid1DBTableView1DblClick(TObject* Sender);
+  virtual void b_SelecionarClick(TObject* Sender);
+  virtual void SpeedButton1Click(TObject* Sender);
+  virtual void SpeedButton2Click(TObject* Sender);
+  virtual void B_DesfazerClick(TObject* Sender);
+  virtual void b_CancelarClick(TObject* Sender);
+  virtual void b_AdicionaClick(TObject* Sender);
+  virtual void b_modificaClick(TObject* Sender);
+  virtual void b_excluirClick(TObject* Sender);
+  // Buttons that lead to screens this version does not carry yet.
+  virtual void TelaIndisponivelClick(TObject* Sender);
+
+ private:
+  // The romaneio current on the invoicing screen.
+  double RomaneioAtual() const;
+  std::string RamoNotas() const;
+  bool Frigorifico() const;
+  bool Distribuido() const;
+  bool VazodazoOuDistribuir() const;
+  void AtualizaTotais();
+  void AtualizaBotaoFrete();
+  void ReabreComRomaneio(TQuery* query, const char* parametro, double romaneio);
+  void ReceituarioVisivel(bool visivel);
+  std::string TextoLog(const std::string& acao, bool comNumero, bool comTotal);
+};
+
+extern TF_Nota_Faturada* F_Nota_Faturada;
+
+}  // namespace vorta

@@ -1,0 +1,235 @@
+#include <string>
+#include <vector>
+
+#include "frame/tests/FrameTest.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Nota_Faturada.h"
+
+namespace vorta {
+namespace {
+
+// Romaneio 500 of a meat company with one invoiced order and its notes in
+// every situation, a stand-alone note and a note of another romaneio.
+class NotaFaturadaTest : public FrameTest {
+ protected:
+  NotaFaturadaTest() {
+    db.exec(
+        "INSERT INTO VORTA.CONFIG_VORTA (ATIVA_LOG_AUDITORIA, CONTROLA_FORMULARIO, "
+        "FORMA_FATURAMENTO, FATURAMENTO_MANUAL, EXPORTACAO_FRETE) VALUES (1, 1, 'P', 0, 0)");
+    db.exec(
+        "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) "
+        "VALUES (1, 'Frigorífico', 'FRIG')");
+    db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE) VALUES (1, '1')");
+    db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
+        "ALTERAR_NOTA_SAIDA, CANCELAR_PEDIDO) VALUES (1, 'VORTA', 1, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) "
+        "VALUES (7, 'Açougue Central Ltda', 'Central')");
+    for (int r : {500, 600})
+      db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (" +
+              std::to_string(r) + ", 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (70, 7000, 1, 7, 500, 'F')");
+    Nota(0, 499, "G", 500);
+    Nota(11, 501, "I", 500, 100);
+    Nota(12, 502, "C", 500, 200);
+    Nota(13, 503, "R", 500, 400);
+    Nota(14, 504, "G", 500, 1000.5);
+    Nota(15, 505, "I", 500, 1, "M");
+    Nota(16, 601, "I", 600);
+
+    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
+    // The invoicing list stands on romaneio 500.
+    TQuery* q = F_Faturamento->Q_Romaneio;
+    q->AfterOpen = nullptr;
+    q->AfterScroll = nullptr;
+    q->Close();
+    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
+    q->Open();
+    F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
+  }
+  ~NotaFaturadaTest() override { F_Faturamento = nullptr; }
+
+  void Nota(int chave, int numero, const char* situacao, int romaneio, double valor = 10,
+            const char* origem = "A") {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SERIE, SITUACAO, SEQUENCIAL_ROMANEIO, "
+        "CODIGO_CLIENTE, VALOR_TOTAL, ORIGEM) VALUES (:1, :2, 70, 1, '1', :3, :4, 7, :5, :6)",
+        {{"1", chave},
+         {"2", numero},
+         {"3", situacao},
+         {"4", romaneio},
+         {"5", valor},
+         {"6", origem}});
+  }
+
+  std::vector<int> Lista() {
+    std::vector<int> numeros;
+    TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+    for (int recNo : F_Nota_Faturada->cxGrid1DBTableView1->DataRecNos())
+      numeros.push_back(q->RowValue(recNo, q->FieldByName("NOTA_SAIDA")->Index()).AsInteger());
+    return numeros;
+  }
+
+  // The grid row of the note with this number.
+  int Linha(int numero) {
+    auto numeros = Lista();
+    for (size_t i = 0; i < numeros.size(); ++i)
+      if (numeros[i] == numero) return static_cast<int>(i);
+    ADD_FAILURE() << "note " << numero << " not listed";
+    return 0;
+  }
+
+  Variant Coluna(int chave, const std::string& coluna) {
+    return db.value(
+        "SELECT " + coluna + " FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :1",
+        {{"1", chave}});
+  }
+};
+
+TEST_F(NotaFaturadaTest, ListsTheRomaneiosInvoicedNotesWithTotals) {
+  F_Nota_Faturada->Show();
+  EXPECT_EQ(F_Nota_Faturada->Caption, "Notas Faturadas  -  Romaneio: 500");
+  // Not the stand-alone note, not key 0, not another romaneio's note.
+  EXPECT_EQ(Lista(), (std::vector<int>{501, 502, 503, 504}));
+  EXPECT_EQ(F_Nota_Faturada->Label_Quantidade->Caption, "4");
+  // Cancelled and denied notes are left out of the total; stand-alone ones count.
+  EXPECT_EQ(F_Nota_Faturada->Label_Valor->Caption, "1.101,50");
+  TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+  EXPECT_EQ(q->FieldByName("DESCRICAO_SITUACAO")->AsString(), "Impressa");
+  EXPECT_EQ(q->FieldByName("NOME_FANTAZIA")->AsString(), "Central");
+  EXPECT_EQ(q->FieldByName("MAIOR_NOTA")->AsInteger(), 504);
+  // A meat company sees the trade name.
+  EXPECT_FALSE(F_Nota_Faturada->cxGrid1DBTableView1RAZAO_SOCIAL->Visible);
+  EXPECT_TRUE(F_Nota_Faturada->cxGrid1DBTableView1NOME_FANTAZIA->Visible);
+}
+
+TEST_F(NotaFaturadaTest, UserWithoutEmployeeRecordSeesNoNotes) {
+  db.exec("DELETE FROM VORTA_RH.FUNCIONARIO");
+  F_Nota_Faturada->Show();
+  EXPECT_TRUE(Lista().empty());
+  EXPECT_FALSE(F_Nota_Faturada->b_imprime_nota->Enabled());
+}
+
+TEST_F(NotaFaturadaTest, ButtonsFollowTheCurrentNote) {
+  F_Nota_Faturada->Show();
+  auto* f = F_Nota_Faturada;
+  struct Caso {
+    int numero;
+    bool observacao, liberar, desfazer, imprimir, cancelar;
+  } casos[] = {
+      {501, false, true, false, false, true},    // printed, pre-numbered forms
+      {502, false, false, false, false, false},  // cancelled
+      {503, false, false, false, false, false},  // denied
+      {504, true, false, true, true, false},     // generated, the highest number
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numero);
+    f->cxGrid1DBTableView1->userClickRow(Linha(c.numero));
+    EXPECT_EQ(f->SpeedButton2->Enabled(), c.observacao);
+    EXPECT_EQ(f->SpeedButton1->Enabled(), c.liberar);
+    EXPECT_EQ(f->B_Desfazer->Enabled(), c.desfazer);
+    EXPECT_EQ(f->b_imprime_nota->Enabled(), c.imprimir);
+    EXPECT_EQ(f->b_Cancelar->Enabled(), c.cancelar);
+  }
+}
+
+TEST_F(NotaFaturadaTest, ReleaseRenumbersPrintedNotesAndLeavesCancelledOrDeniedOnesAlone) {
+  F_Nota_Faturada->Show();
+  auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
+  view->userClickRow(Linha(502));
+  view->userClickRow(Linha(503), ssCtrl);
+  view->userClickRow(Linha(501), ssCtrl);
+  ui.expectDlg(mtConfirmation, "Deseja liberar as Notas Selecionadas para uma nova impressão? ")
+      .reply(mrYes);
+  ui.expectDlg(mtInformation, "Processo concluído com sucesso!");
+  ui.expectDlg(mtInformation, "Notas canceladas ou denegadas não são liberadas: 502, 503.");
+  F_Nota_Faturada->SpeedButton1->userClick();
+
+  EXPECT_EQ(Coluna(11, "NOTA_SAIDA").AsInteger(), 1501);
+  EXPECT_EQ(Coluna(11, "SITUACAO").AsString(), "G");
+  EXPECT_EQ(Coluna(12, "NOTA_SAIDA").AsInteger(), 502);
+  EXPECT_EQ(Coluna(12, "SITUACAO").AsString(), "C");
+  EXPECT_EQ(Coluna(13, "NOTA_SAIDA").AsInteger(), 503);
+  EXPECT_EQ(Coluna(13, "SITUACAO").AsString(), "R");
+  EXPECT_EQ(Lista(), (std::vector<int>{502, 503, 504, 1501}));  // the list is reopened
+}
+
+TEST_F(NotaFaturadaTest, ReleaseNeedsTheCurrentNoteSelectedAndAYes) {
+  F_Nota_Faturada->Show();
+  auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
+  view->userClickRow(Linha(501));
+  view->ClearSelection();
+  ui.expectDlg(mtWarning, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+  F_Nota_Faturada->SpeedButton1->userClick();
+
+  view->userClickRow(Linha(501));
+  ui.expectDlg(mtConfirmation, "Deseja liberar as Notas Selecionadas para uma nova impressão? ")
+      .reply(mrNo);
+  F_Nota_Faturada->SpeedButton1->userClick();
+  EXPECT_EQ(Coluna(11, "NOTA_SAIDA").AsInteger(), 501);
+  EXPECT_EQ(Coluna(11, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(NotaFaturadaTest, UndoRemovesTheOrdersNotesWhenThePackageAllowsIt) {
+  // Only generated notes: the package refuses an order with a printed note.
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA <> 14");
+  F_Nota_Faturada->Show();
+  ASSERT_TRUE(F_Nota_Faturada->B_Desfazer->Visible());
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
+
+  ui.expectDlg(mtConfirmation, "Deseja desfazer faturamento?").reply(mrNo);
+  F_Nota_Faturada->B_Desfazer->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 1);
+
+  ui.expectDlg(mtConfirmation, "Deseja desfazer faturamento?").reply(mrYes);
+  ui.expectDlg(mtInformation, "Processamento Concluído!");
+  F_Nota_Faturada->B_Desfazer->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 0);
+  EXPECT_TRUE(Lista().empty());
+  EXPECT_EQ(F_Nota_Faturada->Label_Valor->Caption, "0,00");
+}
+
+TEST_F(NotaFaturadaTest, FailedUndoIsRolledBackAndShown) {
+  F_Nota_Faturada->Show();
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
+  ui.expectDlg(mtConfirmation, "Deseja desfazer faturamento?").reply(mrYes);
+  F_Nota_Faturada->B_Desfazer->userClick();  // the order has a printed note
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Shown.find("O pedido possui nota fiscal impressa ou cancelada!"),
+            std::string::npos)
+      << erros[0].Shown;
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO = 70"), 7);
+  EXPECT_FALSE(db.database().InTransaction());
+}
+
+TEST_F(NotaFaturadaTest, ScreensOfLaterVersionsSayTheyAreNotAvailable) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1");
+  F_Nota_Faturada->Show();
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
+  F_Nota_Faturada->b_imprime_nota->userClick();
+  F_Nota_Faturada->b_modifica->userClick();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 2u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: Nota Fiscal");
+  EXPECT_EQ(erros[1].Raw, "Tela não disponível nesta versão: Modifica");
+}
+
+TEST_F(NotaFaturadaTest, CancellingWithTheOwnProductionEmitterIsSentThere) {
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1, "
+      "TIPO_EMISSOR = 1");
+  F_Nota_Faturada->Show();
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(501));
+  ui.expectDlg(mtInformation, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Vorta.");
+  F_Nota_Faturada->b_Cancelar->userClick();
+  EXPECT_EQ(Coluna(11, "SITUACAO").AsString(), "I");
+}
+
+}  // namespace
+}  // namespace vorta

@@ -1,10 +1,14 @@
 #include "frame/RotinasNegocio.h"
 
+#include <regex>
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 
@@ -137,6 +141,230 @@ bool ValidaCategoriaPedido(int Categoria) {
     return false;
   }
   return true;
+}
+
+void HabilitaDiferimento(const std::string& Situacao, TDBEdit* Edit, int Permite) {
+  if (Permite == -1 && !Situacao.empty()) {
+    const Variant diferimento = BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "DIFERIMENTO",
+                                                "CODIGO_SITUACAO_TRIBUTARIA", Variant(Situacao));
+    Permite = diferimento.IsNull() ? 0 : diferimento.AsInteger();
+  }
+  if (Permite == 1) {
+    Edit->SetEnabled(true);
+    Edit->Color = clWhite;
+  } else {
+    Edit->SetEnabled(false);
+    if (Edit->Field()) Edit->Field()->SetAsFloat(0);
+    Edit->Color = clMenu;
+  }
+}
+
+Variant BuscaOperacaoSTDief(const std::string& Tipos, double ValorImposto,
+                            const Variant& Natureza) {
+  // The list goes into the statement's text, so it must be a list of plain
+  // literals and nothing else.
+  static const std::regex literais(
+      R"(^\s*('[A-Za-z0-9 ]*'|[0-9]+)(\s*,\s*('[A-Za-z0-9 ]*'|[0-9]+))*\s*$)");
+  if (!std::regex_match(Tipos, literais))
+    throw Exception("Lista de tipos de natureza inválida: " + Tipos);
+  auto q =
+      NovaQuery({" SELECT decode(:p_valorImposto, 0, o.operacao_st_dief_sem, "
+                 "o.operacao_st_dief) operacao_st_dief FROM vorta_mat.natureza_operacao o "
+                 "WHERE o.tipo_natureza in (" +
+                 Tipos + ")" + " AND o.codigo_natureza_operacao = :p_codigo_natureza"});
+  q->ParamByName("p_valorImposto").SetAsFloat(ValorImposto);
+  q->ParamByName("p_codigo_natureza").SetValue(Natureza);
+  q->Open();
+  return q->IsEmpty() ? Variant() : q->FieldByName("operacao_st_dief")->Value();
+}
+
+bool VerificaHomologacaoBoleto(const std::string& Conta, bool Avisa, const Variant& TipoCobranca,
+                               const Variant& ContaCorrente) {
+  auto q =
+      NovaQuery({"select hb.versao_patch, nvl(hb.homologado,0)homologado, hb.chave_boleto "
+                 "from vorta_fin.homologacao_boleto hb where hb.id_especie_cobranca = "
+                 ":id_especie_cobranca and hb.sequencial_conta_corrente = "
+                 ":sequencial_conta_corrente"});
+  q->ParamByName("id_especie_cobranca").SetValue(TipoCobranca);
+  q->ParamByName("sequencial_conta_corrente").SetValue(ContaCorrente);
+  q->Open();
+  if (!q->IsEmpty()) return true;
+  if (Avisa) {
+    // No version source is kept here, so the version clause stays empty.
+    const std::string versao;
+    const double tipo = TipoCobranca.IsNull() ? 0 : TipoCobranca.AsFloat();
+    Application().MessageBox("ATENÇÃO: Não está homologada a impressão de boleto para a conta " +
+                                 Conta + ", espécie de cobrança " + FormatFloat("00000", tipo) +
+                                 " " + versao +
+                                 " e não será possível a emissão do boleto, por favor, contacte o "
+                                 "administrador do sistema!",
+                             ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+  }
+  return false;
+}
+
+bool PermiteImprimirBoleto(const std::string& Modo, const Variant& Titulo) {
+  (void)Modo;
+  auto titulo = NovaQuery(
+      {"select tr.*, cc.numero_conta || '-' || cc.digito conta from (select "
+       "tr.id_especie_cobranca, nvl(tr.seq_conta_correspondente, "
+       "nvl(tr.sequencial_conta_corrente, bc.sequencial_conta_corrente)) "
+       "sequencial_conta_corrente from vorta_fin.titulo_receber tr, vorta_fin.banco bc where "
+       "tr.codigo_banco = bc.codigo_banco and tr.sequencial_titulo_receber = "
+       ":sequencial_titulo_receber) tr, vorta_fin.conta_corrente cc where "
+       "cc.sequencial_conta_corrente = tr.sequencial_conta_corrente"});
+  titulo->ParamByName("sequencial_titulo_receber").SetValue(Titulo);
+  titulo->Open();
+  if (titulo->IsEmpty()) return false;
+  if (!VerificaHomologacaoBoleto(titulo->FieldByName("conta")->AsString(), true,
+                                 titulo->FieldByName("id_especie_cobranca")->Value(),
+                                 titulo->FieldByName("sequencial_conta_corrente")->Value()))
+    return false;
+  auto nota =
+      NovaQuery({"select nf.situacao, nf.forma_emissao", "  from vorta_fin.titulo_receber tr,",
+                 "       vorta_fin.relacionamento_titulo_receber rt,",
+                 "       vorta_mat.nota_saida ns,", "       vorta_nfe.nota_fiscal nf",
+                 " where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber",
+                 "   and ns.sequencial_nota_saida = rt.sequencial_nota_saida",
+                 "   and nf.id_nota_fiscal = ns.id_nota_fiscal",
+                 "   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"});
+  nota->ParamByName("sequencial_titulo_receber").SetValue(Titulo);
+  nota->Open();
+  if (nota->IsEmpty() || nota->FieldByName("situacao")->AsString() == "A" ||
+      nota->FieldByName("forma_emissao")->AsInteger() != 1)
+    return true;
+  Application().MessageBox("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !",
+                           ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+bool PermiteImprimirBoletosNota(const Variant& Nota) {
+  auto q = NovaQuery(
+      {"select /*PRG# 4405*/ min(tr.sequencial_titulo_receber) titulo",
+       "  from vorta_fin.titulo_receber tr, vorta_fin.relacionamento_titulo_receber rt",
+       " where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber",
+       "   and rt.sequencial_nota_saida = :sequencial_nota_saida",
+       " group by tr.id_especie_cobranca,",
+       "       nvl(tr.seq_conta_correspondente, tr.sequencial_conta_corrente)", " order by 1"});
+  q->ParamByName("sequencial_nota_saida").SetValue(Nota);
+  q->Open();
+  bool permite = true;
+  for (; !q->Eof(); q->Next())
+    if (!PermiteImprimirBoleto("V", q->FieldByName("titulo")->Value())) permite = false;
+  return permite;
+}
+
+std::string ValidaPesagemRomaneio(const Variant& Romaneio, const Variant& Pesagem) {
+  const std::string quebra = "\r\n";
+  auto existe = NovaQuery({"SELECT 1 FROM VORTA_PEC.PESAGEM P WHERE P.ID_PESAGEM = :ID_PESAGEM"});
+  existe->ParamByName("ID_PESAGEM").SetValue(Pesagem);
+  existe->Open();
+  if (existe->IsEmpty()) return "A Pesagem informada não está cadastrada!" + quebra;
+
+  auto q = NovaQuery({"SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO,",
+                      "       C.CONFERE_FATURAMENTO, P.PESO_BRUTO,",
+                      "       PR.DESABILITAR_PESAGEM_BALANCAO, PR.PERMITE_PESAGEM_MULT_ROMANEIO",
+                      "  FROM VORTA_PEC.PESAGEM P, VORTA_PEC.CATEGORIA_PESAGEM C,",
+                      "       VORTA_VEN.PARAMETROS PR",
+                      " WHERE C.ID_CATEGORIA_PESAGEM (+) = P.ID_CATEGORIA_PESAGEM",
+                      "   AND PR.CODIGO_EMPRESA (+) = P.CODIGO_EMPRESA",
+                      "   AND P.ID_PESAGEM = :ID_PESAGEM",
+                      "   AND P.DATA_CRIACAO BETWEEN trunc(SYSDATE) - 3 AND trunc(SYSDATE) "});
+  q->ParamByName("ID_PESAGEM").SetValue(Pesagem);
+  q->Open();
+  if (q->IsEmpty())
+    return "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma "
+           "nova pesagem!" +
+           quebra;
+
+  std::string mensagem;
+  if (q->FieldByName("CANCELADO")->AsInteger() == 1)
+    mensagem += "Esta Pesagem está cancelada!" + quebra;
+  if (q->FieldByName("PERMITE_PESAGEM_MULT_ROMANEIO")->AsInteger() == 0) {
+    auto outro =
+        NovaQuery({"SELECT R.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO R",
+                   " WHERE R.ID_PESAGEM = :ID_PESAGEM",
+                   "   AND R.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO",
+                   "   AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, 0) <> :SEQUENCIAL_ROMANEIO",
+                   "   AND R.SEQUENCIAL_ROMANEIO <> NVL((SELECT M.SEQUENCIAL_ROMANEIO_MESTRE",
+                   "         FROM VORTA_VEN.ROMANEIO M",
+                   "        WHERE M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0)",
+                   " ORDER BY R.SEQUENCIAL_ROMANEIO"});
+    outro->ParamByName("ID_PESAGEM").SetValue(Pesagem);
+    outro->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Romaneio);
+    outro->Open();
+    if (!outro->IsEmpty())
+      return mensagem + "A Pesagem informada já está relacionada ao Romaneio: " +
+             outro->Fields(0)->AsString() + ". Verifique!" + quebra;
+  }
+  if (q->FieldByName("TARA")->AsFloat() == 0)
+    mensagem += "Esta Pesagem não possui a tara informada!" + quebra;
+  if (q->FieldByName("CONFERE_FATURAMENTO")->AsInteger() == 0 &&
+      q->FieldByName("DESABILITAR_PESAGEM_BALANCAO")->AsInteger() == 0)
+    mensagem +=
+        "A categoria desta Pesagem não está configurada para estar disponível no Fechamento de "
+        "Expedição! Verifique!";
+  return mensagem;
+}
+
+void VerificaPermissaoCTe() {
+  auto q =
+      NovaQuery({"Select nvl(cte_permitir_faturar,1) cte_permitir_faturar from "
+                 "vorta_rh.funcionario where username = TRIM(User) "});
+  q->Open();
+  if (q->IsEmpty() || q->FieldByName("cte_permitir_faturar")->AsInteger() == 0) {
+    MessageDlg(
+        "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
+        "aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!",
+        mtWarning, {mbOK});
+    Abort();
+  }
+}
+
+int EntidadeAtiva(const Variant& Entidade) {
+  auto q = NovaQuery({" select ativa from vorta_ven.entidade where id_entidade = :id_entidade "});
+  q->ParamByName("id_entidade").SetValue(Entidade);
+  q->Open();
+  return q->IsEmpty() ? 0 : q->FieldByName("ativa")->AsInteger();
+}
+
+std::string RegiaoUFCliente(const Variant& Cliente) {
+  const std::string uf =
+      Trim(BuscaValorCampo("VORTA_FIN.CLIENTE", "UF", "CODIGO_CLIENTE", Cliente).AsString());
+  if (uf.empty()) return "";
+  return BuscaValorCampo("VORTA_MAT.ESTADO", "CODIGO_REGIAO_UF", "UF", Variant(uf)).AsString();
+}
+
+int VerificaLiberacaoVencimento(const std::string& Titulo, const std::string& Usuario,
+                                TDateTime Vencimento, const Variant& Fornecedor,
+                                const Variant& Empresa) {
+  auto q =
+      NovaQuery({"select vorta_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa, "
+                 ":codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento "
+                 ")liberacao from vorta.dual"});
+  q->ParamByName("codigo_empresa").SetValue(Empresa);
+  q->ParamByName("codigo_fornecedor").SetValue(Fornecedor);
+  q->ParamByName("numero_titulo").SetAsString(Titulo);
+  q->ParamByName("usuario_liberado").SetAsString(Usuario);
+  q->ParamByName("data_vencimento").SetAsDateTime(Vencimento);
+  q->Open();
+  return q->FieldByName("liberacao")->AsInteger();
+}
+
+std::string FormataNumeroTituloReceber(const std::string& Titulo, const std::string& Separador,
+                                       const std::string& Formato, const Variant& Parcela,
+                                       const Variant& Empresa) {
+  auto q =
+      NovaQuery({"select vorta_fin.pkg_titulo_receber.formatanumerotituloreceber("
+                 ":p_codigo_empresa, :p_numero_titulo, :p_parcela, :p_separador, "
+                 ":p_formato) retorno from vorta.config_vorta"});
+  q->ParamByName("p_codigo_empresa").SetValue(Empresa);
+  q->ParamByName("p_numero_titulo").SetAsString(Titulo);
+  q->ParamByName("p_parcela").SetValue(Parcela);
+  q->ParamByName("p_separador").SetAsString(Separador);
+  q->ParamByName("p_formato").SetAsString(Formato);
+  q->Open();
+  return q->IsEmpty() ? std::string() : q->FieldByName("retorno")->AsString();
 }
 
 }  // namespace vorta

@@ -1,8 +1,13 @@
-// Business rules of incoming-note items, CNPJs and order categories.
+// Business rules of incoming-note items, CNPJs, order categories, boletos,
+// weighings, rights and the one-query lookups.
 #include <gtest/gtest.h>
 
 #include "database/TestDatabase.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/tests/FrameTest.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScriptedInteraction.h"
 
@@ -77,12 +82,15 @@ TEST(RotinasNegocio, TaxInsideThePriceRoundsToWholeUnitsInTheNationalCurrency) {
 TEST(RotinasNegocio, RoundingCentsGoToTheLargestItem) {
   TestDatabase db;
   db.exec("INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA) VALUES (1)");
-  db.exec("INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
-          "VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (1, 1, 1400, 0, 0)");
-  db.exec("INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
-          "VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (2, 1, 800, 2.67, 0)");
-  db.exec("INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
-          "VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (3, 1, 800, 2.67, 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (1, 1, 1400, 0, 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (2, 1, 800, 2.67, 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "VALOR_TOTAL, DESCONTO_NOTA, DESPESAS_ACESSORIAS) VALUES (3, 1, 800, 2.67, 0)");
   struct Caso {
     double item, valor;
     int ajusta;
@@ -114,6 +122,238 @@ TEST(RotinasNegocio, CnpjAndOrderCategory) {
   ui.expectBox("Categoria não cadastrada!").withCaption("Atenção");
   EXPECT_FALSE(ValidaCategoriaPedido(3));
   ui.verifyAllConsumed();
+}
+
+using RotinasNegocioTest = FrameTest;
+
+TEST_F(RotinasNegocioTest, DeferralEditFollowsTheTaxSituation) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DIFERIMENTO) "
+      "VALUES ('051', 1)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DIFERIMENTO) "
+      "VALUES ('000', 0)");
+  TMemTable item(nullptr);
+  item.FieldDefs.Add("ICMS_DIFERIDO", ftFloat);
+  item.CreateDataSet();
+  TDataSource fonte(nullptr);
+  fonte.SetDataSet(&item);
+  auto form = Create<TForm>();
+  auto* edit = make<TDBEdit>(form.get(), "DBEdit_Diferimento", form.get());
+  edit->bind(&fonte, "ICMS_DIFERIDO");
+  struct Caso {
+    const char* situacao;
+    int permite;
+    bool habilitado;
+  };
+  // -1 looks the situation up; a given answer is taken as it is.
+  const Caso casos[] = {{"051", -1, true},
+                        {"000", -1, false},
+                        {"999", -1, false},
+                        {"000", 1, true},
+                        {"051", 0, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.situacao) + " " + std::to_string(c.permite));
+    item.Append();
+    item.FieldByName("ICMS_DIFERIDO")->SetAsFloat(33);
+    HabilitaDiferimento(c.situacao, edit, c.permite);
+    EXPECT_EQ(edit->Enabled(), c.habilitado);
+    EXPECT_EQ(edit->Color, c.habilitado ? clWhite : clMenu);
+    EXPECT_DOUBLE_EQ(item.FieldByName("ICMS_DIFERIDO")->AsFloat(), c.habilitado ? 33 : 0);
+    item.Cancel();
+  }
+}
+
+TEST_F(RotinasNegocioTest, StOperationOfANatureAndItsTypeList) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA, "
+      "OPERACAO_ST_DIEF, OPERACAO_ST_DIEF_SEM) VALUES ('5405', 'S', '12', '13')");
+  EXPECT_EQ(BuscaOperacaoSTDief("'S', 'E'", 10.5, Variant("5405")).AsString(), "12");
+  EXPECT_EQ(BuscaOperacaoSTDief("'S'", 0, Variant("5405")).AsString(), "13");
+  EXPECT_TRUE(BuscaOperacaoSTDief("'E'", 1, Variant("5405")).IsNull());
+  // The list is written into the statement: anything but literals is refused.
+  for (const char* lista : {"'S') OR (1=1", "'S'; DELETE VORTA.DUAL", "", "S"})
+    EXPECT_THROW(BuscaOperacaoSTDief(lista, 1, Variant("5405")), Exception) << lista;
+}
+
+// Title 1 on account 10 (boleto kind 1), its note's NF-e in `situacao`.
+void TituloComNota(TestDatabase& db, const char* situacao, int forma) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, SEQUENCIAL_CONTA_CORRENTE) VALUES "
+      "(237, 'Banco', 10)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+      "NUMERO_CONTA, DIGITO) VALUES (10, 237, '12345', '6')");
+  for (int titulo : {1, 2})
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_BANCO, "
+        "ID_ESPECIE_COBRANCA) VALUES (:T, 237, 1)",
+        {{"T", Variant(titulo)}});
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (1, 50)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (2, 50)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL) VALUES (50, "
+      "60)");
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) VALUES "
+      "(60, :S, :F)",
+      {{"S", Variant(situacao)}, {"F", Variant(forma)}});
+}
+
+void Homologa(TestDatabase& db) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+      "SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 10)");
+}
+
+const char* kNaoHomologada =
+    "ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345-6, espécie de "
+    "cobrança 00001  e não será possível a emissão do boleto, por favor, contacte o "
+    "administrador do sistema!";
+
+TEST_F(RotinasNegocioTest, BoletoNeedsHomologationAndAnAuthorisedNote) {
+  struct Caso {
+    const char* situacao;
+    int forma;
+    bool homologado;
+    const char* aviso;  // nullptr: none
+    bool permite;
+  };
+  const Caso casos[] = {
+      {"A", 1, true, nullptr, true},
+      {"D", 2, true, nullptr, true},  // contingency: printed before transmission
+      {"D", 1, true, "ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !",
+       false},
+      {"A", 1, false, kNaoHomologada, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.forma) + (c.homologado ? "h" : ""));
+    db.exec("DELETE VORTA_FIN.HOMOLOGACAO_BOLETO");
+    db.exec("DELETE VORTA_FIN.BANCO");
+    db.exec("DELETE VORTA_FIN.CONTA_CORRENTE");
+    db.exec("DELETE VORTA_FIN.TITULO_RECEBER");
+    db.exec("DELETE VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER");
+    db.exec("DELETE VORTA_MAT.NOTA_SAIDA");
+    db.exec("DELETE VORTA_NFE.NOTA_FISCAL");
+    TituloComNota(db, c.situacao, c.forma);
+    if (c.homologado) Homologa(db);
+    if (c.aviso) ui.expectBox(c.aviso).withCaption(".:: Advertência ::.");
+    EXPECT_EQ(PermiteImprimirBoleto("V", Variant(1)), c.permite);
+    // Both titles share kind and account: the note is checked once.
+    if (c.aviso) ui.expectBox(c.aviso).withCaption(".:: Advertência ::.");
+    EXPECT_EQ(PermiteImprimirBoletosNota(Variant(50)), c.permite);
+    ui.verifyAllConsumed();
+  }
+  // An unknown title is refused without a word; a silent check does not warn.
+  EXPECT_FALSE(PermiteImprimirBoleto("V", Variant(99)));
+  EXPECT_FALSE(VerificaHomologacaoBoleto("12345-6", false, Variant(2), Variant(10)));
+  EXPECT_TRUE(PermiteImprimirBoletosNota(Variant(51)));
+}
+
+TEST_F(RotinasNegocioTest, WeighingThatMayCloseARomaneio) {
+  // SYSDATE is 15/03/2024 10:00; a weighing of the 12th is still in time.
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, DESABILITAR_PESAGEM_BALANCAO, "
+      "PERMITE_PESAGEM_MULT_ROMANEIO) VALUES (1, 0, 0)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, CONFERE_FATURAMENTO) "
+      "VALUES (1, 1)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, CONFERE_FATURAMENTO) "
+      "VALUES (2, 0)");
+  struct Pesagem {
+    int id, categoria;
+    double criacao, tara;
+    int cancelado;
+  };
+  for (const Pesagem& p : {Pesagem{1, 1, 45363.5, 9000, 0}, Pesagem{2, 1, 45362.9, 9000, 0},
+                           Pesagem{3, 2, 45366, 0, 1}, Pesagem{4, 1, 45366, 9000, 0}})
+    db.exec(
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, ID_CATEGORIA_PESAGEM, CODIGO_EMPRESA, "
+        "DATA_CRIACAO, TARA, CANCELADO) VALUES (:ID, :C, 1, :D, :T, :X)",
+        {{"ID", Variant(p.id)},
+         {"C", Variant(p.categoria)},
+         {"D", Variant(TDateTime(p.criacao))},
+         {"T", Variant(p.tara)},
+         {"X", Variant(p.cancelado)}});
+  // Weighing 4 serves romaneio 30 and its child 31; romaneio 40 is another load.
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM) VALUES (30, 4)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, ID_PESAGEM, "
+      "SEQUENCIAL_ROMANEIO_MESTRE) VALUES (31, 4, 30)");
+  struct Caso {
+    int romaneio, pesagem;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {30, 1, ""},
+      {30, 9, "A Pesagem informada não está cadastrada!\r\n"},
+      {30, 2,
+       "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma "
+       "nova pesagem!\r\n"},
+      {30, 3,
+       "Esta Pesagem está cancelada!\r\nEsta Pesagem não possui a tara informada!\r\nA categoria "
+       "desta Pesagem não está configurada para estar disponível no Fechamento de Expedição! "
+       "Verifique!"},
+      {30, 4, ""},
+      {31, 4, ""},
+      {40, 4, "A Pesagem informada já está relacionada ao Romaneio: 30. Verifique!\r\n"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ValidaPesagemRomaneio(Variant(c.romaneio), Variant(c.pesagem)), c.mensagem)
+        << c.romaneio << " " << c.pesagem;
+  // With several romaneios allowed on a weighing, another load may share it.
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET PERMITE_PESAGEM_MULT_ROMANEIO = 1");
+  EXPECT_EQ(ValidaPesagemRomaneio(Variant(40), Variant(4)), "");
+}
+
+TEST_F(RotinasNegocioTest, CteRightOfTheUser) {
+  const std::string aviso =
+      "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+      "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!";
+  // No employee row: refused.
+  ui.expectDlg(mtWarning, aviso);
+  EXPECT_THROW(VerificaPermissaoCTe(), EAbort);
+  db.exec("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME) VALUES (1, 'VORTA')");
+  EXPECT_NO_THROW(VerificaPermissaoCTe());  // empty counts as allowed
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 0");
+  ui.expectDlg(mtWarning, aviso);
+  EXPECT_THROW(VerificaPermissaoCTe(), EAbort);
+}
+
+TEST_F(RotinasNegocioTest, LookupsAndTitleFormatting) {
+  db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (1, 1)");
+  db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (2, 0)");
+  EXPECT_EQ(EntidadeAtiva(Variant(1)), 1);
+  EXPECT_EQ(EntidadeAtiva(Variant(2)), 0);
+  EXPECT_EQ(EntidadeAtiva(Variant(3)), 0);
+
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MG', 'SE')");
+  db.exec("INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, UF) VALUES (1, 'MG')");
+  db.exec("INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, UF) VALUES (2, NULL)");
+  EXPECT_EQ(RegiaoUFCliente(Variant(1)), "SE");
+  EXPECT_EQ(RegiaoUFCliente(Variant(2)), "");
+  EXPECT_EQ(RegiaoUFCliente(Variant(3)), "");
+
+  db.exec(
+      "INSERT INTO VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR (CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+      "NUMERO_TITULO, USUARIO_LIBERADO, DATA_VENCIMENTO) VALUES (1, 7, '88-1', 'ANA', "
+      "45370)");
+  EXPECT_EQ(VerificaLiberacaoVencimento("88-1", "ANA", TDateTime(45370), Variant(7), Variant(1)),
+            1);
+  EXPECT_EQ(VerificaLiberacaoVencimento("88-1", "BIA", TDateTime(45370), Variant(7), Variant(1)),
+            0);
+  EXPECT_EQ(VerificaLiberacaoVencimento("88-1", "ANA", TDateTime(45371), Variant(7), Variant(1)),
+            0);
+
+  // Read through the configuration table: without its row, nothing.
+  EXPECT_EQ(FormataNumeroTituloReceber("501", "/", "00", Variant(3), Variant(1)), "");
+  db.exec("INSERT INTO VORTA.CONFIG_VORTA (MOEDA_NACIONAL) VALUES (1)");
+  EXPECT_EQ(FormataNumeroTituloReceber("501", "/", "00", Variant(3), Variant(1)), "501/03");
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ class TF_Listagem5 : public TF_Relatorio_Default5 {
   void CriaRelatorio(TcxGridDBTableView* view);
   // The visible columns, aligned as a table view's.
   void CriaRelatorio(TcxGridDBBandedTableView* view);
+
+ private:
+  void criaColunasDaView(TcxGridDBTableView* view, bool apenasVisiveis);
 };
 
 extern TF_Listagem5* F_Listagem5;

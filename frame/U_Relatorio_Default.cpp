@@ -8,21 +8,6 @@
 
 namespace vorta {
 
-namespace {
-
-TReportAlignment alinhamento(TAlinhamentoColuna a) {
-  switch (a) {
-    case TAlinhamentoColuna::Direita:
-      return TReportAlignment::Right;
-    case TAlinhamentoColuna::Centro:
-      return TReportAlignment::Center;
-    default:
-      return TReportAlignment::Left;
-  }
-}
-
-}  // namespace
-
 TF_Relatorio_Default::TF_Relatorio_Default() : TF_Relatorio_Default(TGeracao::Primeira) {}
 
 TF_Relatorio_Default::TF_Relatorio_Default(TGeracao geracao)
@@ -59,18 +44,20 @@ void TF_Relatorio_Default::carregaLogotipo() {
 
 void TF_Relatorio_Default::preparaTitulo() { report_->QRLabel1->Caption = QRLabel1.Caption; }
 
-void TF_Relatorio_Default::CriaColunas(const TColunasDoGrid& grid) {
-  if (!grid.DataSet) return;
-  pipeline_ = std::make_unique<TDataSetPipeline>(*grid.DataSet);
+bool TF_Relatorio_Default::DefineDados(TDataSet* dados) {
+  if (!dados) return false;
+  pipeline_ = std::make_unique<TDataSetPipeline>(*dados);
+  report_->DataSet = pipeline_.get();
+  return true;
+}
+
+void TF_Relatorio_Default::CriaColuna(const std::string& titulo, const std::string& campo,
+                                      int largura, TReportAlignment alinhamentoTitulo,
+                                      TReportAlignment alinhamentoDado) {
   TListingReport& r = *report_;
-  r.DataSet = pipeline_.get();
-  for (const TColunaListagem& c : grid.Colunas) {
-    if (!r.AddColumn(c.Titulo, c.Campo, c.Largura, alinhamento(c.AlinhamentoTitulo),
-                     alinhamento(c.AlinhamentoDado)))
-      continue;
-    TQRItem& data = *r.DetailBand1.Items().back();
-    if (Geracao == TGeracao::Primeira) data.Font.Size = 9;
-  }
+  if (!r.AddColumn(titulo, campo, largura, alinhamentoTitulo, alinhamentoDado)) return;
+  TQRItem& data = *r.DetailBand1.Items().back();
+  if (Geracao == TGeracao::Primeira) data.Font.Size = 9;
 }
 
 void TF_Relatorio_Default::Preview() {

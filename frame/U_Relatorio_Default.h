@@ -2,17 +2,16 @@
 // The page frame of the grid listings: the company's logo and the title on
 // top, the company line, the print date and the page number at the foot, on
 // A4 with 10 mm margins. Two generations: the second writes the company line
-// with a leading space and adds the footer line ShapeRodape.
-//
-// Screens hold these objects without including the report layer: the report
-// itself is reached through Report() by code that does.
+// with a leading space and adds the footer line ShapeRodape. The listings
+// add the grid's columns at run time.
 #include <memory>
 #include <string>
 
-#include "frame/U_ListagemColunas.h"
+#include "platform/report/Page.h"
 
 namespace vorta {
 
+class TDataSet;
 class TListingReport;
 class TDataSetPipeline;
 
@@ -45,8 +44,12 @@ class TF_Relatorio_Default {
  protected:
   enum class TGeracao { Primeira, Segunda };
   explicit TF_Relatorio_Default(TGeracao geracao);
-  // The listing's dataset and columns: a grid without a dataset creates none.
-  void CriaColunas(const TColunasDoGrid& grid);
+  // The rows the listing prints; false, and no columns may follow, when the
+  // grid shows no dataset.
+  bool DefineDados(TDataSet* dados);
+  // One grid column: its label on the column header and its data text under it.
+  void CriaColuna(const std::string& titulo, const std::string& campo, int largura,
+                  TReportAlignment alinhamentoTitulo, TReportAlignment alinhamentoDado);
   // Leaves a page-header or page-footer item out of the print.
   void DesabilitaItem(const std::string& nome);
   const TGeracao Geracao;

@@ -474,6 +474,16 @@ StatementResult Connection::Run(std::string_view oracleSql, BindValues& binds) {
     default:
       // Comment-only statements (and session settings) translate to nothing.
       if (tr.Sql.empty()) return {};
+      // A COMMIT or ROLLBACK sent as a statement acts as one written in a
+      // block: the work so far ends and an open transaction goes on anew.
+      if (tr.Kind == oracle::StatementKind::Other && tr.Sql == "COMMIT") {
+        BlockCommit();
+        return {};
+      }
+      if (tr.Kind == oracle::StatementKind::Other && tr.Sql == "ROLLBACK") {
+        BlockRollback();
+        return {};
+      }
       return RunTranslated(tr, binds);
   }
 }

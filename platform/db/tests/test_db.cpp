@@ -349,6 +349,15 @@ TEST_F(DbTest, BlockCommitSplitsTheExplicitTransaction) {
   EXPECT_EQ(rows[1][0].AsString(), "BB");
   EXPECT_EQ(rows[2][0].AsString(), "SP");  // after it: rolled back
 
+  // A COMMIT sent as a statement of its own splits it the same way.
+  db_.StartTransaction();
+  conn_->Run("UPDATE VORTA.PESSOA SET UF = 'FF' WHERE CODIGO = 1");
+  conn_->Run("COMMIT");
+  EXPECT_TRUE(db_.InTransaction());
+  conn_->Run("UPDATE VORTA.PESSOA SET UF = 'GG' WHERE CODIGO = 1");
+  db_.Rollback();
+  EXPECT_EQ(Scalar("SELECT UF FROM VORTA.PESSOA WHERE CODIGO = 1").AsString(), "FF");
+
   // Outside a transaction each statement commits by itself.
   conn_->Run("UPDATE VORTA.PESSOA SET UF = 'EE' WHERE CODIGO = 3");
   EXPECT_EQ(Scalar("SELECT UF FROM VORTA.PESSOA WHERE CODIGO = 3").AsString(), "EE");

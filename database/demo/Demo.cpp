@@ -1,11 +1,17 @@
 #include "database/demo/Demo.h"
 
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "database/Schema.h"
 #include "database/Users.h"
+#include "database/packages/AllPackages.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Packages.h"
 
 namespace vorta {
 
@@ -34,6 +40,188 @@ constexpr const char* kDemoRows[] = {
     "REMETENTE_DEFAULT) VALUES (2, 'Compras', 'compras@frigorificomodelo.com.br')",
 };
 
+// Invoicing: sales parameters, clients, a carrier, products, and romaneios
+// of today in each state of the invoicing list: 1 pending (no seal), 2 ready,
+// 3 ready and grouping 4, 5 invoiced and 6 with its notes authorised (both
+// invoiced by the stand-in below). Dates follow the day the demo is built,
+// so that the list's "Hoje" shows them.
+constexpr const char* kInvoicingRows[] = {
+    "UPDATE VORTA_FIS.EMPRESA SET CGC = CNPJ, ID_PAIS = 1 WHERE CODIGO_EMPRESA = 1",
+    "INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, 1058, 'Brasil')",
+    "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, DISTRIBUICAO_VAZODAZO, CONFERIR_PESAGEM, "
+    "FECHAMENTO_FRETE_FATURAMENTO, PESO_MAXIMO_BALANCAO, PESO_MINIMO_BALANCAO, PESO_MEDIO_GANCHO, "
+    "PESO_MEDIO_PALLET, DESABILITAR_PESAGEM_BALANCAO, PERMITE_PESAGEM_MULT_ROMANEIO, "
+    "PESQUISA_AUTOMATICA_ROMANEIO, INCLUIR_LINHA_DIGITAVEL_DANFE, ATIVAR_CONTROLE_DT_FATURAMENTO, "
+    "EXPEDICAO_MANUAL_SIMPLIFICADA, TIPO_NOME_CLIENTE, VERSAO_XML_NFE, HORA_SAIDA_FATURAMENTO, "
+    "ATIVAR_INTEGRACAO_MULTI_CTE, UTILIZA_MONITORAMENTO_VIAGEM, IDENTIFICACAO_AMBIENTE_NFE, "
+    "UTILIZA_NFE, TIPO_EMISSOR, SEQUENCIAL_TRANSPORTADORA, SERIE, UTILIZA_SELO_FISCAL) VALUES "
+    "(1, 'N', 0, 0, 50, 50, 1.2, 25, 1, 0, 0, 0, 0, 0, 'R', '4.00', 0, 0, 0, 2, 1, 1, 1, '1', 0)",
+    "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('MG', 'Minas Gerais', "
+    "'SE')",
+    "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('SP', 'São Paulo', 'SE')",
+    "INSERT INTO VORTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('GO', 'Goiás', 'CO')",
+    "INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (1, "
+    "'Triângulo Mineiro')",
+    "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+    "OPERACAO, SERIE, ESPECIE, CONSULTA_SIT_CLIENTE_SEFAZ, GERA_DOC_SEM_VALIDADE_FISCAL, "
+    "OBRIGA_CONFERENCIA_PESAGEM) VALUES (1, 'Venda Mercado Interno', 1, 'V', '1', 'NF', 0, 0, 0)",
+    "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, "
+    "'Boleto Bancário', 'CO')",
+    "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2, "
+    "'Duplicata', 'CA')",
+    "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME, NUMERO_BOLETO, TIPO_NUMERACAO_BOLETO, "
+    "SEQUENCIAL_CONTA_CORRENTE) VALUES (237, 'Banco Modelo', 0, 'C', 1)",
+    "INSERT INTO VORTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, NUMERO_AGENCIA, NOME) "
+    "VALUES (1, 237, '0123', 'Uberaba Centro')",
+    "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+    "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA, DIGITO, NOME, NUMERO_BOLETO, "
+    "NOSSO_NUMERO_INI, NOSSO_NUMERO_FIM, FLAG_MENSAGEM, QUANTIDADE_RESTA_MSG) VALUES (1, 237, 1, "
+    "1, '45678', '9', 'Cobrança', 120, 1, 1000, 1, 50)",
+    "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
+    "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (1, 1, 1)",
+    "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+    "SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (1, 1, 1, 1)",
+    "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+    "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, TOTAL_DIAS) VALUES (1, '28', '28 dias', 28)",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE) VALUES (11, 11, 'Casa de Carnes Central Ltda', '04.252.011/0001-10', 'C', 1, "
+    "'Uberaba')",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE) VALUES (12, 12, 'Supermercado Bom Preço S/A', '33.000.167/0001-01', 'C', 1, "
+    "'São Paulo')",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE) VALUES (13, 13, 'Açougue Boi Gordo ME', '60.701.190/0001-04', 'C', 1, "
+    "'Goiânia')",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE) VALUES (21, 21, 'Transportes Rodovia Ltda', '07.526.557/0001-00', 'T', 1, "
+    "'Uberaba')",
+    "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, "
+    "CIDADE, UF, SEQUENCIAL_REGIAO_VENDA) VALUES (11, 11, 'Casa de Carnes Central Ltda', "
+    "'Casa de Carnes Central', '04.252.011/0001-10', 'Uberaba', 'MG', 1)",
+    "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, "
+    "CIDADE, UF, SEQUENCIAL_REGIAO_VENDA) VALUES (12, 12, 'Supermercado Bom Preço S/A', "
+    "'Bom Preço', '33.000.167/0001-01', 'São Paulo', 'SP', 1)",
+    "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, "
+    "CIDADE, UF, SEQUENCIAL_REGIAO_VENDA) VALUES (13, 13, 'Açougue Boi Gordo ME', 'Boi Gordo', "
+    "'60.701.190/0001-04', 'Goiânia', 'GO', 1)",
+    "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, CODIGO_TRANSPORTADORA, "
+    "ID_ENTIDADE, RAZAO_SOCIAL, CGC, GERA_MDFE_AUTOMATICO, GERAR_CONHECIMENTO_TRANSPORTE, "
+    "GERA_CTE) VALUES (1, 21, 21, 'Transportes Rodovia Ltda', '07.526.557/0001-00', 0, 1, 0)",
+    "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (1, 'Traseiro bovino')",
+    "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (2, 'Dianteiro bovino')",
+    "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (3, 'Costela bovina')",
+    "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, LOCAL_EMBARQUE) VALUES (1, "
+    "101, 'Traseiro Bovino', 'CARNE BOVINA TRASEIRO', 1, 'KG', 1, 2)",
+    "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, LOCAL_EMBARQUE) VALUES (2, "
+    "102, 'Dianteiro Bovino', 'CARNE BOVINA DIANTEIRO', 2, 'KG', 1, 2)",
+    "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, LOCAL_EMBARQUE) VALUES (3, "
+    "103, 'Costela Bovina', 'CARNE BOVINA COSTELA', 3, 'KG', 1, 1)",
+    "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, "
+    "CTE_PERMITIR_FATURAR, LIBERA_CARREGAMENTO_DIVERGENTE, ALTERAR_NOTA_SAIDA, CANCELAR_PEDIDO, "
+    "PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (1, 'Usuário de demonstração', 'DEMO', 1, 1, 1, 1, 0)",
+};
+
+// Romaneio number, plate (empty: pending), master (0: none), then its
+// orders: number, client, charge kind, and two items (product, kg, price).
+struct DemoPedido {
+  int numero, cliente, especie;
+  int produto1;
+  double peso1, preco1;
+  int produto2;
+  double peso2, preco2;
+};
+struct DemoRomaneio {
+  int numero;
+  const char* placa;
+  int mestre;
+  std::vector<DemoPedido> pedidos;
+};
+
+const std::vector<DemoRomaneio>& DemoRomaneios() {
+  static const std::vector<DemoRomaneio> romaneios = {
+      {1, "", 0, {{1, 11, 1, 1, 850.4, 21.9, 2, 620.25, 17.5}}},
+      {2,
+       "QWE4R56",
+       0,
+       {{2, 12, 1, 1, 1200, 22.1, 3, 310.8, 15.9}, {3, 13, 2, 2, 540.6, 17.8, 3, 200, 16.2}}},
+      {3, "ASD7F89", 0, {{4, 11, 1, 1, 400, 21.9, 2, 380.5, 17.5}}},
+      {4, "ASD7F89", 3, {{5, 13, 2, 3, 260.4, 16.2, 2, 199.9, 17.8}}},
+      {5, "ZXC1V23", 0, {{6, 12, 1, 1, 980, 22.1, 2, 455.35, 17.5}}},
+      {6, "RTY4U56", 0, {{7, 11, 2, 3, 150, 15.9, 1, 300.7, 21.9}}},
+  };
+  return romaneios;
+}
+
+void InsertDemoRomaneios(Connection& connection) {
+  int item = 0;
+  for (const DemoRomaneio& r : DemoRomaneios()) {
+    BindValues romaneio{{"N", Variant(r.numero)},
+                        {"PLACA", Variant(std::string(r.placa))},
+                        {"LACRE", Variant(*r.placa ? "L-" + std::to_string(r.numero) : "")},
+                        {"MESTRE", r.mestre ? Variant(r.mestre) : Variant()}};
+    connection.Run(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA, "
+        "SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, CODIGO_MODALIDADE_FRETE, FRETE, NUMERO_LACRE, "
+        "PLACA_VEICULO, UF_PLACA, SEQUENCIAL_TRANSPORTADORA, EXPEDIDO, LIBERADO, "
+        "SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA, QUANTIDADE_GANCHO, QUANTIDADE_PALLET, "
+        "VALOR_FRETE, OBSERVACOES) VALUES (:N, 1, TRUNC(SYSDATE) + 7 / 24 + :N / 1440, "
+        "TRUNC(SYSDATE), 1, 'DEMO', 0, 'E', :LACRE, :PLACA, 'MG', 1, 1, 1, :MESTRE, 0, 0, 0, 0, "
+        "'Romaneio de demonstração')",
+        romaneio);
+    int ordem = 0;
+    for (const DemoPedido& p : r.pedidos) {
+      BindValues pedido{{"P", Variant(p.numero)},
+                        {"C", Variant(p.cliente)},
+                        {"E", Variant(p.especie)},
+                        {"R", Variant(r.numero)},
+                        {"O", Variant(++ordem)}};
+      connection.Run(
+          "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+          "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, "
+          "SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA, "
+          "DATA_EMISSAO, DATA_ENTREGA, SITUACAO, MERCADO, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, "
+          "USUARIO_INCLUSAO_ROMANEIO, DATA_INCLUSAO_ROMANEIO, EXPEDIDO, REENTREGA, "
+          "CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DESPESA_ADICIONAL) VALUES (:P, 5000 + :P, "
+          "1, :C, 1, :E, 1, 1, 1, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) + 1, 'A', 'I', :R, :O, "
+          "'DEMO', TRUNC(SYSDATE), 1, 0, 0, 0, 0)",
+          pedido);
+      for (auto [produto, peso, preco] :
+           {std::tuple{p.produto1, p.peso1, p.preco1}, std::tuple{p.produto2, p.peso2, p.preco2}}) {
+        BindValues linha{{"I", Variant(++item)},
+                         {"P", Variant(p.numero)},
+                         {"PR", Variant(produto)},
+                         {"KG", Variant(peso)},
+                         {"U", Variant(preco)}};
+        connection.Run(
+            "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+            "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, "
+            "QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, "
+            "TIPO_UNIDADE_MEDIDA) VALUES (:I, :P, :PR, :KG, ROUND(:KG / 25), :KG, :KG + 12, :KG, "
+            ":U, 1, 'B', 'K')",
+            linha);
+      }
+    }
+  }
+  // New rows of the screens take numbers after the demo's own.
+  for (auto [sequence, used] :
+       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 6}, std::pair{"VORTA_VEN.SQ_PEDIDO", 7},
+        std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO", item}})
+    for (int i = 0; i < used; ++i)
+      connection.Run(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL");
+
+  // Romaneios 5 and 6 are invoiced as the screen would; 6's notes are then
+  // authorised and printed.
+  connection.Run("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(5); END;");
+  connection.Run("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(6); END;");
+  connection.Run(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (SELECT "
+      "ID_NOTA_FISCAL FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 6)");
+  connection.Run("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 6");
+}
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) {
@@ -41,11 +229,18 @@ void BuildDemoDatabase(const std::string& path) {
     throw Exception("O arquivo " + path +
                     " já existe; o banco de demonstração é criado em um "
                     "arquivo novo.");
-  Connection connection(path);
+  PackageRegistry packages;
+  RegisterAllPackages(packages);
+  ConnectionOptions options;
+  options.User = kDemoUser;
+  options.Packages = &packages;
+  Connection connection(path, options);
   LoadSchema(connection);
   connection.StartTransaction();
   try {
     for (const char* sql : kDemoRows) connection.Run(sql);
+    for (const char* sql : kInvoicingRows) connection.Run(sql);
+    InsertDemoRomaneios(connection);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -238,6 +238,26 @@ TEST(Demo, BuildsANewDatabaseThatOpens) {
       one("SELECT vorta_mat.cnpj(CNPJ) FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString(),
       "S");
   EXPECT_TRUE(CheckUserPassword(c, kDemoUser, kDemoPassword));
+  // Something to invoice in every state: 1 pending, 2 and 3 (grouping 4)
+  // ready, 5 invoiced, 6 with its notes authorised.
+  EXPECT_EQ(one("SELECT PESQUISA_AUTOMATICA_ROMANEIO FROM VORTA_VEN.PARAMETROS").AsInteger(), 0);
+  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL").AsInteger(),
+            1);
+  EXPECT_EQ(one("SELECT SEQUENCIAL_ROMANEIO_MESTRE FROM VORTA_VEN.ROMANEIO WHERE "
+                "SEQUENCIAL_ROMANEIO = 4")
+                .AsInteger(),
+            3);
+  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE SITUACAO = 'F' AND "
+                "SEQUENCIAL_ROMANEIO IN (5, 6)")
+                .AsInteger(),
+            2);
+  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE SITUACAO = 'A'").AsInteger(), 5);
+  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF WHERE "
+                "NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A' AND "
+                "NS.SEQUENCIAL_ROMANEIO = 6")
+                .AsInteger(),
+            1);
+  EXPECT_EQ(one("SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger(), 7);
   EXPECT_THROW(BuildDemoDatabase(path), Exception);  // never over an existing file
 }
 

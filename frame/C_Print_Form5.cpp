@@ -4,12 +4,13 @@
 
 #include "frame/C_Form.h"
 #include "frame/C_Print_Form.h"
+#include "frame/DialogosDeImpressao.h"
 #include "frame/U_Preview.h"
 #include "frame/U_RelatorioExportar.h"
-#include "frame/U_Relatorio_DefaultSaida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/os/Shell.h"
+#include "platform/report/Banded.h"
 
 namespace vorta {
 
@@ -189,7 +190,10 @@ void TF_Print_Form5::AbrePlanilha(const std::string& caminho) {
 
 void TF_Print_Form5::exportar_pdf(TBandedReport* relatorio, std::string caminho) {
   if (!podeGravar(caminho)) return;
-  ImprimeRelatorioEmPdf(*relatorio, caminho);
+  relatorio->DeviceType = "PDFFile";
+  relatorio->FileName = caminho;
+  relatorio->ShowPrintDialog = false;
+  relatorio->Print();
   MessageDlg("Relatório exportado com sucesso", mtInformation, {mbOK});
 }
 

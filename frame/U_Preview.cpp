@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/DialogosDeImpressao.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -12,6 +13,9 @@ namespace {
 
 // One step of the scroll bars, in screen pixels.
 constexpr int kPasso = 16;
+// The window showing the page, in screen pixels, and the screen's resolution.
+constexpr int kDpi = 96;
+constexpr int kLarguraJanela = 1024, kAlturaJanela = 768;
 
 TSpeedButton* botao(TForm* form, const char* name, TWinControl* parent, const char* caption,
                     const char* hint) {
@@ -36,9 +40,10 @@ TMenuItem* item(TForm* form, TPopupMenu* menu, const char* name, const char* cap
 }  // namespace
 
 TF_Preview::TF_Preview(TComponent* owner)
-    : TForm(owner), ppViewer1(std::make_unique<TVisualizadorRelatorio>()) {
+    : TForm(owner), ppViewer1(std::make_unique<TReportPreview>()) {
   Caption = "Visualização";
   InstalaDialogosDeImpressao();
+  ppViewer1->SetViewport(kLarguraJanela, kAlturaJanela, kDpi);
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   ToolBar1->ButtonWidth = 87;
   ToolBar1->ButtonHeight = 50;
@@ -120,13 +125,13 @@ void TF_Preview::Zoom1Click(TObject*) { RuzaviComboBox1->SetFocus(); }
 void TF_Preview::RuzaviComboBox1Change(TObject*) {
   std::string z = RuzaviComboBox1->Text();
   if (z == "Largura da Página")
-    ppViewer1->ZoomLarguraDaPagina();
+    ppViewer1->SetZoomSetting(TZoomSetting::PageWidth);
   else if (z == "Página Inteira")
-    ppViewer1->ZoomPaginaInteira();
+    ppViewer1->SetZoomSetting(TZoomSetting::WholePage);
   else if (z == "Tamanho Normal")
-    ppViewer1->ZoomPercentual(100);
+    ppViewer1->SetZoomPercentage(100);
   else if (!z.empty())
-    ppViewer1->ZoomPercentual(StrToIntDef(z.substr(0, z.size() - 1), 100));
+    ppViewer1->SetZoomPercentage(StrToIntDef(z.substr(0, z.size() - 1), 100));
   scrollY_ = std::min(scrollY_, maximoVertical());
   NumEdit1->SetFocus();
 }
@@ -145,9 +150,14 @@ void TF_Preview::vaiParaPaginaDigitada() {
   NumEdit1->SetText(std::to_string(ppViewer1->CurrentPage()));
 }
 
-int TF_Preview::maximoVertical() const {
-  return std::max(0, ppViewer1->AlturaDaPagina() - ppViewer1->AlturaDaJanela());
+int TF_Preview::alturaDaPagina() const {
+  const Page* page = ppViewer1->CurrentPageModel();
+  if (!page) return 0;
+  return static_cast<int>(page->Height / 25.4 * kDpi * ppViewer1->ZoomPercentage() / 100 +
+                          2 * ppViewer1->DeadSpace);
 }
+
+int TF_Preview::maximoVertical() const { return std::max(0, alturaDaPagina() - kAlturaJanela); }
 
 void TF_Preview::rolaVertical(int passos) {
   scrollY_ = std::clamp(scrollY_ + passos * kPasso, 0, maximoVertical());
@@ -208,24 +218,6 @@ void TF_Preview::NumEdit1KeyDown(TObject*, Word& Key, TShiftState Shift) {
 void TF_Preview::ppViewer1PageChange() {
   NumEdit1->SetText(std::to_string(ppViewer1->CurrentPage()));
   L_Status->Caption = ppViewer1->Status();
-}
-
-TRespostaImpressora PerguntaImpressora(const TPedidoImpressora& pedido) {
-  Owned<TPrintDialog> dialog = Create<TPrintDialog>();
-  dialog->Title = pedido.Titulo;
-  dialog->Copies = pedido.Copias;
-  dialog->MinPage = pedido.Paginas > 0 ? 1 : 0;
-  dialog->MaxPage = pedido.OfereceIntervalo ? pedido.Paginas : 0;
-  TRespostaImpressora r;
-  r.Confirmado = dialog->Execute();
-  if (!r.Confirmado) return r;
-  r.Impressora = dialog->PrinterName;
-  r.Copias = dialog->Copies;
-  if (dialog->PrintRange == prPageNums) {
-    r.DaPagina = dialog->FromPage;
-    r.AtePagina = dialog->ToPage;
-  }
-  return r;
 }
 
 }  // namespace vorta

@@ -4,7 +4,7 @@
 // through Execute (shown modally) and releases it afterwards.
 #include <memory>
 
-#include "frame/U_Relatorio_DefaultSaida.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -16,7 +16,8 @@ class TF_Preview : public TForm {
   explicit TF_Preview(TComponent* owner);
   ~TF_Preview() override;
 
-  std::unique_ptr<TVisualizadorRelatorio> ppViewer1;
+  // The pages, the page shown and the zoom of the window.
+  std::unique_ptr<TReportPreview> ppViewer1;
   TToolBar* ToolBar1;
   TSpeedButton* B_Sair;
   TSpeedButton* B_Imprime;
@@ -61,6 +62,8 @@ class TF_Preview : public TForm {
 
  private:
   void vaiParaPaginaDigitada();
+  // The shown page's height in screen pixels at the current zoom.
+  int alturaDaPagina() const;
   int maximoVertical() const;
   void rolaVertical(int passos);
   int scrollY_ = 0, scrollX_ = 0;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_Preview.h"
-#include "frame/tests/test_print_relatorio.h"
+#include "frame/tests/SampleReport.h"
 #include "platform/ui/ScriptedInteraction.h"
 
 namespace vorta {

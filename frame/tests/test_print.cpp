@@ -13,7 +13,7 @@
 #include "frame/C_Print_Form.h"
 #include "frame/C_Print_Form5.h"
 #include "frame/U_RelatorioExportar.h"
-#include "frame/tests/test_print_relatorio.h"
+#include "frame/tests/SampleReport.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/ScriptedInteraction.h"

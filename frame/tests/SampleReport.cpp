@@ -1,15 +1,12 @@
-#include "frame/tests/test_print_relatorio.h"
+#include "frame/tests/SampleReport.h"
 
 #include <string>
-
-#include "platform/report/Banded.h"
+#include <vector>
 
 namespace vorta {
 
-void ApagaRelatorio::operator()(TBandedReport* r) const { delete r; }
-
-RelatorioDeTeste RelatorioDeExemplo(int paginas) {
-  RelatorioDeTeste r(new TBandedReport);
+std::unique_ptr<TBandedReport> RelatorioDeExemplo(int paginas) {
+  auto r = std::make_unique<TBandedReport>();
   r->Title = "Exemplo";
   r->DetailBand().Height = r->PageHeight() - r->MarginTop - r->MarginBottom - 1;
   auto* pipeline = new TMemoryPipeline({"LINHA"});

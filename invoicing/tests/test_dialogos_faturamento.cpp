@@ -1,10 +1,16 @@
 #include <string>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/tests/FrameTest.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
+#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_Verifica_Senha.h"
+#include "platform/db/MemTable.h"
 #include "platform/net/Mail.h"
 
 namespace vorta {
@@ -295,6 +301,231 @@ TEST_F(FaixaNossoNumeroTest, FailedCheckIsShownAndNeverTakenAsRangeLeft) {
   auto erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].Raw.find("CONTA_CORRENTE"), std::string::npos) << erros[0].Raw;
+}
+
+// Romaneios 101, 103 and 105 of one company, each with invoiced orders in
+// loading order, and notes on 103 and 105; the caller listed them under
+// key 14 and copied them into its memory table.
+class AgruparRomaneiosTest : public FrameTest {
+ protected:
+  AgruparRomaneiosTest() {
+    int pedido = 1;
+    for (int r : {101, 103, 105}) {
+      db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (:1, 1)",
+              {{"1", r}});
+      for (int ordem = 1; ordem <= (r == 105 ? 1 : 2); ++ordem, ++pedido)
+        db.exec(
+            "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, "
+            "SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO) VALUES (:1, 1, 'F', :2, :3)",
+            {{"1", pedido}, {"2", r}, {"3", ordem}});
+      if (r != 101)
+        db.exec(
+            "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO) "
+            "VALUES (:1, :1)",
+            {{"1", r}});
+    }
+    for (int r : {105, 101, 103})
+      db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :1)", {{"1", r}});
+
+    form = make<TF_Faturamento_Agrupar_Romaneios>(&Application(), "F_Agrupar");
+    memoria = make<TMemTable>(form, "M_Romaneios");
+    memoria->FieldDefs.Add("SEQUENCIAL_ROMANEIO", ftFloat);
+    memoria->CreateDataSet();
+    for (int r : {105, 101, 103}) {
+      memoria->Append();
+      memoria->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r);
+      memoria->Post();
+    }
+    form->DS_Romaneios->SetDataSet(memoria);
+  }
+
+  // Romaneio, loading order and previous romaneio of each order, by order.
+  std::string Pedidos() {
+    std::string s;
+    for (int p = 1; p <= 5; ++p)
+      s += db.value(
+                 "SELECT SEQUENCIAL_ROMANEIO || '/' || ORDEM_CARREGAMENTO || '/' || "
+                 "SEQUENCIAL_ROMANEIO_ANTERIOR FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO "
+                 "= :1",
+                 {{"1", p}})
+               .AsString() +
+           " ";
+    return s;
+  }
+
+  TF_Faturamento_Agrupar_Romaneios* form{};
+  TMemTable* memoria{};
+};
+
+TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder) {
+  EXPECT_EQ(form->cxGrid1DBTableView1->DataRecNos(), (std::vector<int>{2, 3, 1}));  // 101 103 105
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
+    ui.expectDlg(mtConfirmation,
+                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
+        .reply(mrYes);
+    f.B_Agrupar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(Pedidos(), "101/1/ 101/2/ 101/3/103 101/4/103 101/5/105 ");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_ROMANEIO = 101"), 2);
+}
+
+TEST_F(AgruparRomaneiosTest, NoAnswerOrAFailureLeavesEveryRomaneioAsItWas) {
+  const std::string antes = Pedidos();
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
+    ui.expectDlg(mtConfirmation,
+                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
+        .reply(mrNo);
+    f.B_Agrupar->userClick();
+    // The notes cannot be moved: the orders moved before must come back.
+    db.exec("DROP TABLE VORTA_MAT.NOTA_SAIDA");
+    ui.expectDlg(mtConfirmation,
+                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
+        .reply(mrYes);
+    f.B_Agrupar->userClick();
+    EXPECT_EQ(takeErrors().size(), 1u);
+    f.B_Cancelar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(Pedidos(), antes);
+  EXPECT_FALSE(db.database().InTransaction());
+}
+
+TEST_F(DialogosFaturamentoTest, OrderListShowsTheRomaneioWithItsChildren) {
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (10)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_MESTRE) "
+      "VALUES (11, 10)");
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO) VALUES (12)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) "
+      "VALUES (4, 'Agente Sul')");
+  struct {
+    int pedido, numero, romaneio;
+    const char* situacao;
+  } pedidos[] = {{1, 300, 10, "A"}, {2, 100, 11, "R"}, {3, 200, 12, "F"}};
+  for (auto& p : pedidos)
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, SEQUENCIAL_ROMANEIO, "
+        "SITUACAO, CODIGO_REPRESENTANTE) VALUES (:1, :2, :3, :4, 4)",
+        {{"1", p.pedido}, {"2", p.numero}, {"3", p.romaneio}, {"4", p.situacao}});
+  auto form = make<TF_Faturamento_Consulta_Pedidos>(&Application(), "F_Pedidos");
+  form->AbrePedidos(10);
+  std::vector<std::string> linhas;
+  for (int recNo : form->cxGrid1DBTableView1->DataRecNos()) {
+    form->Q_Pedidos->SetRecNo(recNo);
+    linhas.push_back(form->Q_Pedidos->FieldByName("NUMERO_PEDIDO")->AsString() + " " +
+                     form->Q_Pedidos->FieldByName("SITUACAO")->AsString() + " " +
+                     form->Q_Pedidos->FieldByName("AGENTE")->AsString());
+  }
+  EXPECT_EQ(linhas,
+            (std::vector<std::string>{"100 Reprovado Agente Sul", "300 Aprovado Agente Sul"}));
+}
+
+// Romaneio 900 carries an order of client 7; the notes that could stand for
+// its invoice differ in one condition each.
+class AntecipadoTest : public FrameTest {
+ protected:
+  AntecipadoTest() {
+    db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) "
+        "VALUES (1, 7, 900)");
+    db.exec("INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (2, 7)");
+    db.exec("INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 2)");
+    struct {
+      int chave, cliente, pedido;
+      const char* situacao;
+      int forma;
+      const char* faturado;
+      double data;
+    } notas[] = {
+        {31, 7, 0, "A", 1, "NULL", kHoje - 5},  // authorised
+        {32, 7, 0, "D", 2, "NULL", kHoje - 1},  // typed in contingency
+        {33, 7, 0, "D", 1, "NULL", kHoje},      // typed, normal emission
+        {34, 8, 0, "A", 1, "NULL", kHoje},      // another client
+        {35, 7, 0, "A", 1, "1", kHoje},         // already used by an order
+        {36, 7, 2, "A", 1, "NULL", kHoje},      // its order has a container
+    };
+    for (auto& n : notas) {
+      db.exec(
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) "
+          "VALUES (:1, :2, :3)",
+          {{"1", n.chave}, {"2", n.situacao}, {"3", n.forma}});
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, "
+          "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, DATA_SAIDA, "
+          "SEQUENCIAL_PEDIDO_FATURADO) VALUES (:1, :2, :3, :4, :1, :5, " +
+              std::string(n.faturado) + ")",
+          {{"1", n.chave}, {"2", n.chave * 100}, {"3", n.cliente}, {"4", n.pedido}, {"5", n.data}});
+    }
+    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
+    TQuery* q = F_Faturamento->Q_Romaneio;
+    q->AfterOpen = nullptr;
+    q->AfterScroll = nullptr;
+    q->Close();
+    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 900");
+    q->Open();
+    form = make<TF_FaturamentoAntecipadoContainer>(&Application(), "F_Antecipado");
+  }
+  ~AntecipadoTest() override { F_Faturamento = nullptr; }
+
+  static constexpr double kHoje = 45366.0;
+  TF_FaturamentoAntecipadoContainer* form{};
+};
+
+TEST_F(AntecipadoTest, TypedNoteIsFoundOnlyAmongTheUsableOnes) {
+  struct Caso {
+    int nota;
+    bool achada;
+  } casos[] = {{3100, true},  {3200, true},  {3300, false},
+               {3400, false}, {3500, false}, {3600, false}};
+  ui.onModal<TF_FaturamentoAntecipadoContainer>([&](TF_FaturamentoAntecipadoContainer& f) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nota);
+      if (!c.achada)
+        ui.expectDlg(mtWarning, "ATENÇÃO! Nota Fiscal não localizada. Por favor verifique.");
+      f.edtNotaFiscal->typeAndLeave(std::to_string(c.nota));
+      EXPECT_EQ(f.SequencialNotaFiscalAntecipada, c.achada ? c.nota / 100 : 0);
+      EXPECT_EQ(f.edtNotaFiscal->Text(), c.achada ? std::to_string(c.nota) : "");
+    }
+    f.edtNotaFiscal->typeAndLeave("3100");
+    EXPECT_EQ(f.lblDescricaoNotaFiscal->Caption, "3100-10/03/2024");
+    f.B_Confirmar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(form->SequencialNotaFiscalAntecipada, 31);
+}
+
+TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNote) {
+  auto pesquisa = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  F_PesquisaGlobal = pesquisa;
+  std::vector<int> listadas;
+  ui.onModal<TF_FaturamentoAntecipadoContainer>([&](TF_FaturamentoAntecipadoContainer& f) {
+    ui.expectDlg(mtWarning,
+                 "ATENÇÃO! É necessário preencher a Data Inicial e a Data Final. Por favor "
+                 "verifique.");
+    f.edtNotaFiscal->SetFocus();
+    pressKey(VK_F3);
+    EXPECT_EQ(f.ActiveControl(), f.edtDataInicial);
+
+    f.chkPeriodo->userClick();
+    EXPECT_TRUE(f.edtDataInicial->ReadOnly);
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+      for (d.Query->First(); !d.Query->Eof(); d.Query->Next())
+        listadas.push_back(d.Query->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger());
+      d.Query->Locate("SEQUENCIAL_NOTA_SAIDA", 31);
+      d.B_OK->userClick();
+    });
+    f.btnPesquisaNotaFiscal->userClick();
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 31);
+    EXPECT_EQ(f.edtNotaFiscal->Text(), "3100");
+    f.B_Sair->userClick();
+  });
+  EXPECT_NE(form->ShowModal(), mrOk);
+  EXPECT_EQ(listadas, (std::vector<int>{32, 31}));  // newest exit first
+  EXPECT_EQ(form->SequencialNotaFiscalAntecipada, 0);
+  F_PesquisaGlobal = nullptr;
 }
 
 }  // namespace

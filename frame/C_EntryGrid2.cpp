@@ -285,23 +285,10 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
   query->Open();
   if (query->IsEmpty()) return;
 
-  TUpdateSQL* update = MainTable->UpdateObject;
-  if (!update) throw Exception("A consulta não tem objeto de atualização");
-  std::string anterior = update->ModifySQL.Text();
-  struct Restore {
-    TUpdateSQL* update;
-    const std::string& text;
-    ~Restore() { update->ModifySQL.SetText(text); }
-  } restore{update, anterior};
-  // A statement that writes nothing: the row only takes the database's values.
-  update->ModifySQL.SetText("UPDATE DUAL SET DUMMY = DUMMY");
-  MainTable->Edit();
-  MainTable->CopyFieldsByPosition(*query);
-  MainTable->Post();
-  if (MainTable->CachedUpdates) {
-    MainTable->ApplyUpdates();
-    MainTable->CommitUpdates();
-  }
+  // Only this row takes the database's values; changes other rows still
+  // hold in the cache stay pending (applying the whole cache with a
+  // statement that writes nothing would silently drop them).
+  MainTable->RefreshCurrentRow(*query);
 }
 
 namespace {

@@ -349,12 +349,23 @@ TEST_F(EntryGrid2Test, AplicaFiltroAddsTheExtraConditionToTheLastCriterion) {
 
 TEST_F(EntryGrid2Test, AtualizaValueFieldsTakesTheDatabasesRowWithoutWriting) {
   TF_TesteLista* f = Abre();
+  // Another row's change waits in the cache.
+  f->MainTable->Locate("CODIGO", Variant(1.0));
+  f->MainTable->Edit();
+  f->MainTable->FieldByName("NOME")->SetAsString("PENDENTE");
+  f->MainTable->Post();
   f->MainTable->Locate("CODIGO", Variant(2.0));
   db.exec("UPDATE VORTA.TESTE_LISTA SET NOME = 'NOVO', VALOR = 999 WHERE CODIGO = 2");
   f->AtualizaValueFields("CODIGO");
   EXPECT_EQ(f->MainTable->FieldByName("NOME")->AsString(), "NOVO");
   EXPECT_EQ(f->MainTable->FieldByName("VALOR")->AsFloat(), 999);
+  EXPECT_TRUE(f->MainTable->UpdatesPending());
+  f->MainTable->Locate("CODIGO", Variant(1.0));
+  EXPECT_EQ(f->MainTable->FieldByName("NOME")->AsString(), "PENDENTE");
+  f->MainTable->CancelUpdates();
   EXPECT_FALSE(f->MainTable->UpdatesPending());
+  f->MainTable->Locate("CODIGO", Variant(2.0));
+  EXPECT_EQ(f->MainTable->FieldByName("NOME")->AsString(), "NOVO");  // not pending: kept
   EXPECT_EQ(f->UPD_Lista->ModifySQL.Text().find("DUAL"), std::string::npos);
   EXPECT_THROW(f->AtualizaValueFields("CODIGO = 2 OR 1"), Exception);
 }

@@ -908,6 +908,23 @@ void TDataSet::CopyFieldsByPosition(const TDataSet& source) {
   for (int i = 0; i < n; ++i) Fields(i)->SetValue(source.Fields(i)->Value());
 }
 
+void TDataSet::RefreshCurrentRow(const TDataSet& source) {
+  CheckActive();
+  CheckBrowseMode();
+  const int index = CurrentRowIndex();
+  if (index < 0) return;
+  Row& row = rows_[static_cast<size_t>(index)];
+  Variant* values = RowValues(row);
+  const int n = std::min(dataFieldCount_, source.dataFieldCount_);
+  for (int i = 0; i < n; ++i) values[i] = source.Fields(i)->Value();
+  // The row now is what the database holds: nothing about it is pending.
+  values_.Release(row.Old, dataFieldCount_);
+  row.Old = nullptr;
+  row.Inserted = row.Modified = false;
+  std::erase(changeLog_, row.Id);
+  DataChanged();
+}
+
 // ---- cached updates
 
 TDataSet::Row* TDataSet::FindRow(long long id, int* index) {

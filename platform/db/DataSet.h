@@ -148,6 +148,10 @@ class TDataSet : public TComponent {
   virtual bool CanModify() const { return true; }
   // Copies every field value of the other dataset's current row by position.
   void CopyFieldsByPosition(const TDataSet& source);
+  // Takes the other dataset's current row (by position) as the current row's
+  // values as fetched: nothing is cached for it and the cached changes of
+  // other rows stay. For a row just read again from the database.
+  void RefreshCurrentRow(const TDataSet& source);
 
   // ---- cached updates
   bool CachedUpdates = false;

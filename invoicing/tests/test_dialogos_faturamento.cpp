@@ -9,6 +9,7 @@
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
+#include "invoicing/U_VerificaPeso.h"
 #include "invoicing/U_Verifica_Senha.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/Mail.h"
@@ -526,6 +527,116 @@ TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNot
   EXPECT_EQ(listadas, (std::vector<int>{32, 31}));  // newest exit first
   EXPECT_EQ(form->SequencialNotaFiscalAntecipada, 0);
   F_PesquisaGlobal = nullptr;
+}
+
+// Weighing 7 serves romaneios 101 (with its child 103) and 102: the scale's
+// net 15350 kg against 15060 kg shipped.
+class VerificaPesoTest : public FrameTest {
+ protected:
+  VerificaPesoTest() {
+    ClearRecordedMails();
+    db.exec(
+        "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, PESO_MEDIO_GANCHO, "
+        "PESO_MEDIO_PALLET, PESO_MAXIMO_BALANCAO, PESO_MINIMO_BALANCAO) "
+        "VALUES (1, 2, 20, 300, 200)");
+    db.exec(
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, PLACA, PESO_LIQUIDO, TARA, PESO_BRUTO) "
+        "VALUES (7, 'ABC1234', 15350, 5000, 20350)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_PESAGEM, "
+        "DIFERENCA_PESO, QUANTIDADE_GANCHO, QUANTIDADE_PALLET) VALUES (101, 1, 7, 290, 10, 2)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_PESAGEM, "
+        "DIFERENCA_PESO) VALUES (102, 1, 7, 290)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_ROMANEIO_MESTRE) VALUES (103, 1, 101)");
+    db.exec("INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, LOCAL_EMBARQUE) VALUES (1, 2)");
+    db.exec("INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, LOCAL_EMBARQUE) VALUES (2, 1)");
+    struct {
+      int item, pedido, romaneio, produto, expedido;
+      double bruto, liquido, caixas;
+    } itens[] = {
+        {1, 1, 101, 1, 1, 5000, 4800, 100},
+        {2, 1, 101, 2, 0, 999, 999, 9},  // not shipped
+        {3, 2, 102, 2, 1, 6000, 5900, 200},
+        {4, 3, 103, 2, 1, 4000, 3900, 50},
+    };
+    for (auto& i : itens) {
+      db.exec(
+          "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, EXPEDIDO) "
+          "SELECT :1, :2, 1 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO "
+          "WHERE SEQUENCIAL_PEDIDO = :1)",
+          {{"1", i.pedido}, {"2", i.romaneio}});
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+          "SEQUENCIAL_PRODUTO, EXPEDIDO, QUANTIDADE_PESO_BRUTO, QUANTIDADE_PESO, "
+          "QUANTIDADE_EXPEDIDO) VALUES (:1, :2, :3, :4, :5, :6, :7)",
+          {{"1", i.item},
+           {"2", i.pedido},
+           {"3", i.produto},
+           {"4", i.expedido},
+           {"5", i.bruto},
+           {"6", i.liquido},
+           {"7", i.caixas}});
+    }
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
+        "LIBERA_CARREGAMENTO_DIVERGENTE) VALUES (1, 'SUPER', 0)");
+    db.addUser("SUPER", "certa");
+    form = make<TF_VerificaPeso>(&Application(), "F_VerificaPeso");
+    form->AbrePesagem(101);
+  }
+  ~VerificaPesoTest() override { ClearRecordedMails(); }
+
+  void Entra(TF_Verifica_Senha& s) {
+    s.Usuario->typeAndLeave("SUPER");
+    s.Senha->typeText("certa");
+    s.B_OK->userClick();
+  }
+
+  TF_VerificaPeso* form{};
+};
+
+TEST_F(VerificaPesoTest, ShowsTheWeighingAgainstEveryRomaneioItServes) {
+  ui.onModal<TF_VerificaPeso>([&](TF_VerificaPeso& f) {
+    EXPECT_EQ(f.lblBrutoPesagem->Caption, "15.060,000");  // hooks and pallets included
+    EXPECT_EQ(f.lblDiferenca->Caption, "290,000");
+    EXPECT_EQ(f.lblPesoBrutoRomaneio->Caption, "9.060,000");  // 101 with its child 103
+    EXPECT_EQ(f.lblCaixasRomaneio->Caption, "150");
+    EXPECT_EQ(f.lblRomaneiosPesagem->Caption, "101, 102");
+    f.B_Sair->userClick();
+  });
+  EXPECT_NE(form->ShowModal(), mrOk);
+  EXPECT_FALSE(form->Q_Pesagem->Active());
+}
+
+TEST_F(VerificaPesoTest, OnlyASupervisorWithTheRightReleasesWithAJustification) {
+  ui.onModal<TF_VerificaPeso>([&](TF_VerificaPeso& f) {
+    ui.onModal<TF_Verifica_Senha>([&](TF_Verifica_Senha& s) { Entra(s); });
+    ui.expectDlg(mtWarning, "Usuário sem permissão para Liberar Divergência de Peso!");
+    f.btnLiberar->userClick();
+    EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "USUARIO_LIBERACAO_PESO IS NOT NULL"), 0);
+
+    db.exec("UPDATE VORTA_RH.FUNCIONARIO SET LIBERA_CARREGAMENTO_DIVERGENTE = 1");
+    ui.onModal<TF_Verifica_Senha>([&](TF_Verifica_Senha& s) { Entra(s); });
+    ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& j) {
+      const TDadosJustificativa& d = j.dadosJustificativa;
+      EXPECT_EQ(d.pesagem1, 15350);
+      EXPECT_EQ(d.pesagem2, 15060);
+      EXPECT_EQ(d.diferenca, 290);
+      EXPECT_EQ(d.limiteMaior, 300);  // no fleet type: the company's limits
+      EXPECT_EQ(d.limiteMenor, 200);
+      EXPECT_EQ(d.romaneio, "101, 102");
+      EXPECT_EQ(d.usuario, "SUPER");
+      EXPECT_EQ(j.lblMensagem->Caption, "\"Diferença de peso maior que o limite permitido\"");
+      j.mmoJustificativa->typeText("Balança com defeito");
+      j.B_Gravar->userClick();
+    });
+    f.btnLiberar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "USUARIO_LIBERACAO_PESO = 'SUPER'"), 2);
 }
 
 }  // namespace

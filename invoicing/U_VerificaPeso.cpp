@@ -1,0 +1,277 @@
+#include "invoicing/U_VerificaPeso.h"
+
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Verifica_Senha.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+TF_VerificaPeso* F_VerificaPeso = nullptr;
+
+namespace {
+
+// What one romaneio (alias RO, with its company's sales parameters PA)
+// shipped: only shipped items of shipped orders; hooks weigh only when the
+// romaneio carries rail-loaded products.
+const char* const kEmbarcado =
+    "       (SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0)\n"
+    "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP\n"
+    "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+    "           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "           AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) BRUTO,\n"
+    "       (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0)\n"
+    "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP\n"
+    "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+    "           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "           AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) LIQUIDO,\n"
+    "       (SELECT NVL(SUM(IP.QUANTIDADE_EXPEDIDO), 0)\n"
+    "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP\n"
+    "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+    "           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "           AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) CAIXAS,\n"
+    "       CASE WHEN EXISTS (SELECT 1\n"
+    "                           FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,\n"
+    "                                VORTA_VEN.PRODUTO PR\n"
+    "                          WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+    "                            AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "                            AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "                            AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1\n"
+    "                            AND PR.LOCAL_EMBARQUE = 2)\n"
+    "            THEN NVL(RO.QUANTIDADE_GANCHO, 0) * NVL(PA.PESO_MEDIO_GANCHO, 0)\n"
+    "            ELSE 0 END GANCHO,\n"
+    "       NVL(RO.QUANTIDADE_PALLET, 0) * NVL(PA.PESO_MEDIO_PALLET, 0) PALLET\n";
+
+std::string Kg(double v) { return FormatFloat("###,###,##0.000", v); }
+
+}  // namespace
+
+TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
+  Caption = "Verificação de Pesos";
+  Height = 420;
+
+  auto grupo = [this](const char* name, const char* caption) {
+    auto* g = make<TGroupBox>(this, name, this);
+    g->Caption = caption;
+    return g;
+  };
+  auto rotulo = [this](const char* name, TGroupBox* g) { return make<TLabel>(this, name, g); };
+
+  grpPesagem = grupo("grpPesagem", "Pesagem");
+  lblPesagem = rotulo("lblPesagem", grpPesagem);
+  lblPesoLiquidoPesagem = rotulo("lblPesoLiquidoPesagem", grpPesagem);
+  lblTaraPesagem = rotulo("lblTaraPesagem", grpPesagem);
+  lblPesoBrutoPesagem = rotulo("lblPesoBrutoPesagem", grpPesagem);
+  grpRomaneio = grupo("grpRomaneio", "Romaneio a Faturar");
+  lblRomaneio = rotulo("lblRomaneio", grpRomaneio);
+  lblPesoLiquidoRomaneio = rotulo("lblPesoLiquidoRomaneio", grpRomaneio);
+  lblCaixasRomaneio = rotulo("lblCaixasRomaneio", grpRomaneio);
+  lblPesoBrutoRomaneio = rotulo("lblPesoBrutoRomaneio", grpRomaneio);
+  lblGanchoRomaneio = rotulo("lblGanchoRomaneio", grpRomaneio);
+  lblPalletRomaneio = rotulo("lblPalletRomaneio", grpRomaneio);
+  grpMesmaPesagem = grupo("grpMesmaPesagem", "Romaneios da Mesma Pesagem");
+  lblGanchoPesagem = rotulo("lblGanchoPesagem", grpMesmaPesagem);
+  lblLiquidoPesagem = rotulo("lblLiquidoPesagem", grpMesmaPesagem);
+  lblPalletPesagem = rotulo("lblPalletPesagem", grpMesmaPesagem);
+  lblCaixasPesagem = rotulo("lblCaixasPesagem", grpMesmaPesagem);
+  lblBrutoPesagem = rotulo("lblBrutoPesagem", grpMesmaPesagem);
+  lblRomaneiosPesagem = rotulo("lblRomaneiosPesagem", grpMesmaPesagem);
+  grpDiferenca = grupo("grpDiferenca", "Diferença");
+  grpDiferenca->Height = 60;
+  lblDiferenca = rotulo("lblDiferenca", grpDiferenca);
+  lblDiferencaExplicacao = rotulo("lblDiferencaExplicacao", grpDiferenca);
+  lblDiferencaExplicacao->Caption = "(Peso Líquido da Pesagem - Peso Bruto dos Romaneios)";
+  grpDiferencaLocal = grupo("grpDiferencaLocal", "Diferença");
+  grpDiferencaLocal->Height = 90;
+  lblDiferencaCaixaria = rotulo("lblDiferencaCaixaria", grpDiferencaLocal);
+  lblDiferencaTendal = rotulo("lblDiferencaTendal", grpDiferencaLocal);
+  lblDiferencaTotal = rotulo("lblDiferencaTotal", grpDiferencaLocal);
+
+  btnLiberar = make<TButton>(this, "btnLiberar", this);
+  btnLiberar->Caption = "Liberar Divergência";
+  btnLiberar->OnClick = [this](TObject* s) { btnLiberarClick(s); };
+
+  auto query = [this](const char* name) {
+    auto* q = make<TQuery>(this, name);
+    q->DatabaseName = "Data_Base";
+    return q;
+  };
+  Q_Pesagem = query("Q_Pesagem");
+  // The romaneio to invoice counts with its child romaneios.
+  Q_Pesagem->SQL.SetText(
+      std::string(
+          "SELECT /*PRG# 4405*/ P.ID_PESAGEM,\n"
+          "       P.ID_PESAGEM || ' - ' || P.PLACA || ' - ' ||\n"
+          "       TO_CHAR(P.DATA_PESO_BRUTO, 'DD/MM/YYYY HH24:MI') PESAGEM,\n"
+          "       NVL(P.PESO_LIQUIDO, 0) PESO_LIQUIDO_PESAGEM, NVL(P.TARA, 0) TARA_PESAGEM,\n"
+          "       NVL(P.PESO_BRUTO, 0) PESO_BRUTO_PESAGEM,\n"
+          "       NVL(P.PESAGEM_LOCAL_EMBARQUE, 0) PESAGEM_LOCAL_EMBARQUE,\n"
+          "       R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA,\n"
+          "       R.SEQUENCIAL_ROMANEIO || ' - ' || TO_CHAR(R.DATA_SAIDA, 'DD/MM/YYYY') ROMANEIO,\n"
+          "       NVL(R.DIFERENCA_PESO, 0) DIFERENCA_PESO,\n"
+          "       X.CAIXAS QTDE_CAIXAS_ROMANEIO, X.LIQUIDO PESO_LIQUIDO_ROMANEIO,\n"
+          "       X.GANCHO QUANTIDADE_GANCHO, X.PALLET QUANTIDADE_PALLET,\n"
+          "       X.BRUTO + X.GANCHO + X.PALLET PESO_BRUTO_ROMANEIO\n"
+          "  FROM VORTA_VEN.ROMANEIO R, VORTA_PEC.PESAGEM P,\n"
+          "       (SELECT Y.GRUPO, SUM(Y.CAIXAS) CAIXAS, SUM(Y.LIQUIDO) LIQUIDO,\n"
+          "               SUM(Y.GANCHO) GANCHO, SUM(Y.PALLET) PALLET, SUM(Y.BRUTO) BRUTO\n"
+          "          FROM (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) "
+          "GRUPO,\n") +
+      kEmbarcado +
+      "                  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA\n"
+      "                 WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA) Y\n"
+      "         GROUP BY Y.GRUPO) X\n"
+      " WHERE P.ID_PESAGEM = R.ID_PESAGEM\n"
+      "   AND X.GRUPO = R.SEQUENCIAL_ROMANEIO\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :romaneio");
+
+  Q_PesoRomaneios = query("Q_PesoRomaneios");
+  Q_PesoRomaneios->SQL.SetText(
+      std::string("SELECT /*PRG# 4405*/ NVL(SUM(X.GANCHO), 0) PESO_TOTAL_GANCHO,\n"
+                  "       NVL(SUM(X.PALLET), 0) PESO_TOTAL_PALLET,\n"
+                  "       NVL(SUM(X.CAIXAS), 0) QUANTIDADE_EXPEDIDO,\n"
+                  "       NVL(SUM(X.LIQUIDO), 0) QUANTIDADE_PESO,\n"
+                  "       NVL(SUM(X.DIFERENCA_PESO), 0) DIFERENCA_PESO,\n"
+                  "       NVL(SUM(X.BRUTO + X.GANCHO + X.PALLET), 0) PESO_TOTAL_EXPEDIDO,\n"
+                  "       SUBSTR(VORTA_VEN.CONCATENA_ROMANEIO(:id_pesagem), 1, 200) ROMANEIO\n"
+                  "  FROM (SELECT RO.SEQUENCIAL_ROMANEIO, RO.DIFERENCA_PESO,\n") +
+      kEmbarcado +
+      "          FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA\n"
+      "         WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA\n"
+      "           AND ((RO.ID_PESAGEM = :id_pesagem AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)\n"
+      "                OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
+      "                   (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M\n"
+      "                     WHERE M.ID_PESAGEM = :id_pesagem\n"
+      "                       AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))) X");
+
+  Q_PesoTipoFrota = query("Q_PesoTipoFrota");
+  Q_PesoTipoFrota->SQL.SetText(
+      "SELECT /*PRG# 4405*/ TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO\n"
+      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF\n"
+      " WHERE EQ.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO\n"
+      "   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
+      "   AND TF.PESO_MAXIMO_FROTA_BALANCAO > 0\n"
+      "   AND TF.PESO_MINIMO_FROTA_BALANCAO > 0");
+
+  Q_Permissao = query("Q_Permissao");
+  Q_Permissao->SQL.SetText(
+      "SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE FROM VORTA_RH.FUNCIONARIO F\n"
+      " WHERE F.USERNAME = :USERNAME");
+}
+
+TF_VerificaPeso::~TF_VerificaPeso() {
+  if (F_VerificaPeso == this) F_VerificaPeso = nullptr;
+}
+
+void TF_VerificaPeso::AbrePesagem(double Romaneio) {
+  Q_Pesagem->Close();
+  Q_Pesagem->ParamByName("romaneio").SetAsFloat(Romaneio);
+  Q_Pesagem->Open();
+  AbrePesoRomaneios();
+}
+
+void TF_VerificaPeso::AbrePesoRomaneios() {
+  Q_PesoRomaneios->Close();
+  Q_PesoRomaneios->ParamByName("id_pesagem")
+      .SetValue(Q_Pesagem->FieldByName("ID_PESAGEM")->Value());
+  Q_PesoRomaneios->Open();
+  Q_PesoTipoFrota->Close();
+  Q_PesoTipoFrota->ParamByName("romaneio")
+      .SetValue(Q_Pesagem->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_PesoTipoFrota->Open();
+}
+
+void TF_VerificaPeso::FormShow(TObject* Sender) {
+  TF_Single_Form::FormShow(Sender);
+  if (!Q_Pesagem->Active() || Q_Pesagem->IsEmpty()) {
+    btnLiberar->SetEnabled(false);
+    return;
+  }
+  auto p = [this](const char* c) { return Q_Pesagem->FieldByName(c); };
+  auto r = [this](const char* c) { return Q_PesoRomaneios->FieldByName(c); };
+  lblPesagem->Caption = p("PESAGEM")->AsString();
+  lblPesoLiquidoPesagem->Caption = Kg(p("PESO_LIQUIDO_PESAGEM")->AsFloat());
+  lblTaraPesagem->Caption = Kg(p("TARA_PESAGEM")->AsFloat());
+  lblPesoBrutoPesagem->Caption = Kg(p("PESO_BRUTO_PESAGEM")->AsFloat());
+  lblRomaneio->Caption = p("ROMANEIO")->AsString();
+  lblCaixasRomaneio->Caption = p("QTDE_CAIXAS_ROMANEIO")->AsString();
+  lblPesoLiquidoRomaneio->Caption = Kg(p("PESO_LIQUIDO_ROMANEIO")->AsFloat());
+  lblPesoBrutoRomaneio->Caption = Kg(p("PESO_BRUTO_ROMANEIO")->AsFloat());
+  lblGanchoRomaneio->Caption = Kg(p("QUANTIDADE_GANCHO")->AsFloat());
+  lblPalletRomaneio->Caption = Kg(p("QUANTIDADE_PALLET")->AsFloat());
+  lblGanchoPesagem->Caption = Kg(r("PESO_TOTAL_GANCHO")->AsFloat());
+  lblLiquidoPesagem->Caption = Kg(r("QUANTIDADE_PESO")->AsFloat());
+  lblPalletPesagem->Caption = Kg(r("PESO_TOTAL_PALLET")->AsFloat());
+  lblCaixasPesagem->Caption = r("QUANTIDADE_EXPEDIDO")->AsString();
+  lblBrutoPesagem->Caption = Kg(r("PESO_TOTAL_EXPEDIDO")->AsFloat());
+  lblRomaneiosPesagem->Caption = r("ROMANEIO")->AsString();
+
+  Diferenca = p("PESO_LIQUIDO_PESAGEM")->AsFloat() - r("PESO_TOTAL_EXPEDIDO")->AsFloat();
+  lblDiferenca->Caption = Kg(Diferenca);
+  // A weighing taken in two places shows the difference of each place; the
+  // window loses the height of the box it does not show.
+  const bool porLocal = p("PESAGEM_LOCAL_EMBARQUE")->AsFloat() == 1;
+  grpDiferenca->SetVisible(!porLocal);
+  grpDiferencaLocal->SetVisible(porLocal);
+  if (porLocal) {
+    lblDiferencaTotal->Caption = "Total " + Kg(p("DIFERENCA_PESO")->AsFloat()) + " Kg";
+    Height -= grpDiferenca->Height;
+  } else {
+    Height -= grpDiferencaLocal->Height;
+  }
+}
+
+void TF_VerificaPeso::FormClose(TObject* Sender, TCloseAction& Action) {
+  TF_Single_Form::FormClose(Sender, Action);
+  Q_Pesagem->Close();
+  Q_PesoRomaneios->Close();
+}
+
+void TF_VerificaPeso::btnLiberarClick(TObject*) {
+  if (!btnLiberar->Enabled()) return;
+  Owned<TF_Verifica_Senha> senha(make<TF_Verifica_Senha>(this, "F_Verifica_Senha"));
+  senha->ShowModal();
+  if (!senha->Conectou) return;
+  const std::string usuario = senha->Usuario->Text();
+
+  Q_Permissao->Close();
+  Q_Permissao->ParamByName("USERNAME").SetAsString(usuario);
+  Q_Permissao->Open();
+  if (Q_Permissao->IsEmpty() ||
+      Q_Permissao->FieldByName("LIBERA_CARREGAMENTO_DIVERGENTE")->AsFloat() != 1) {
+    MessageDlg("Usuário sem permissão para Liberar Divergência de Peso!", mtWarning, {mbOK});
+    return;
+  }
+
+  AbrePesoRomaneios();
+  Owned<TF_PesagemJustificativaDivergenciaCarregamento> justificativa(
+      make<TF_PesagemJustificativaDivergenciaCarregamento>(
+          this, "F_PesagemJustificativaDivergenciaCarregamento"));
+  TDadosJustificativa& d = justificativa->dadosJustificativa;
+  d.codigoEmpresa = Q_Pesagem->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  d.tipo = 'P';
+  d.idPesagem = Q_Pesagem->FieldByName("ID_PESAGEM")->AsFloat();
+  d.pesagem1 = Q_Pesagem->FieldByName("PESO_LIQUIDO_PESAGEM")->AsFloat();
+  d.pesagem2 = Q_PesoRomaneios->FieldByName("PESO_TOTAL_EXPEDIDO")->AsFloat();
+  d.diferenca = Diferenca;
+  d.romaneio = Q_PesoRomaneios->FieldByName("ROMANEIO")->AsString();
+  if (!Q_PesoTipoFrota->IsEmpty()) {
+    d.limiteMaior = Q_PesoTipoFrota->FieldByName("PESO_MAXIMO_FROTA_BALANCAO")->AsFloat();
+    d.limiteMenor = Q_PesoTipoFrota->FieldByName("PESO_MINIMO_FROTA_BALANCAO")->AsFloat();
+  } else {
+    auto limites = AbreQuery(
+        "SELECT NVL(PESO_MAXIMO_BALANCAO, 0) MAXIMO, NVL(PESO_MINIMO_BALANCAO, 0) MINIMO "
+        "FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        {{"CODIGO_EMPRESA", d.codigoEmpresa}});
+    if (!limites->IsEmpty()) {
+      d.limiteMaior = limites->FieldByName("MAXIMO")->AsFloat();
+      d.limiteMenor = limites->FieldByName("MINIMO")->AsFloat();
+    }
+  }
+  d.usuario = usuario;
+  d.strMensagem = "\"Diferença de peso maior que o limite permitido\"";
+  if (justificativa->ShowModal() == mrOk) SetModalResult(mrOk);
+}
+
+}  // namespace vorta

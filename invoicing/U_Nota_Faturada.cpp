@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -763,7 +764,12 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*) {
   Ativa_Query(RomaneioAtual());
 }
 
-void TF_Nota_Faturada::SpeedButton2Click(TObject* Sender) { TelaIndisponivelClick(Sender); }
+void TF_Nota_Faturada::SpeedButton2Click(TObject*) {
+  F_AtualizaObservacaoNota =
+      make<TF_AtualizaObservacaoNota>(&Application(), "F_AtualizaObservacaoNota");
+  Owned<TF_AtualizaObservacaoNota> dialogo(F_AtualizaObservacaoNota);
+  dialogo->ShowModal();
+}
 
 void TF_Nota_Faturada::B_DesfazerClick(TObject*) {
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, {mbYes, mbNo}) != mrYes) Abort();

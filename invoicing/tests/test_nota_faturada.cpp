@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "frame/tests/FrameTest.h"
+#include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 
@@ -229,6 +230,31 @@ TEST_F(NotaFaturadaTest, CancellingWithTheOwnProductionEmitterIsSentThere) {
   ui.expectDlg(mtInformation, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Vorta.");
   F_Nota_Faturada->b_Cancelar->userClick();
   EXPECT_EQ(Coluna(11, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(NotaFaturadaTest, BodyObservationChangesOnlyGeneratedSelectedNotes) {
+  struct Caso {
+    bool acrescentar;
+    const char* esperada;
+  } casos[] = {{false, "nova"}, {true, "antiga nova"}};
+  F_Nota_Faturada->Show();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esperada);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'antiga'");
+    F_Nota_Faturada->Ativa_Query(500);
+    auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
+    view->userClickRow(Linha(501));
+    view->userClickRow(Linha(504), ssCtrl);
+    ui.onModal<TF_AtualizaObservacaoNota>([&](TF_AtualizaObservacaoNota& d) {
+      EXPECT_EQ(d.Memo1->Text(), "antiga");
+      if (c.acrescentar) d.RuzaviRadioButton2->userClick();
+      d.Memo1->SetText("nova");
+      d.B_OK->userClick();
+    });
+    F_Nota_Faturada->SpeedButton2->userClick();
+    EXPECT_EQ(Coluna(14, "OBSERVACOES_CORPO").AsString(), c.esperada);
+    EXPECT_EQ(Coluna(11, "OBSERVACOES_CORPO").AsString(), "antiga");  // printed: untouched
+  }
 }
 
 }  // namespace

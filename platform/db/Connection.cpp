@@ -538,12 +538,20 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
   }
   int cols = sqlite3_column_count(stmt);
   std::vector<ColumnInfo> columns(cols);
-  bool typed = static_cast<int>(tr.ColumnTypes.size()) == cols;
+  // The adapter's types by position: all of them without a star; with
+  // stars, those before the first from the left and those after the last
+  // from the right.
+  const int items = static_cast<int>(tr.ColumnTypes.size());
+  const int before = tr.FirstStar < 0 ? (items == cols ? items : 0) : tr.FirstStar;
+  const int after = tr.LastStar < 0 ? 0 : items - tr.LastStar - 1;
   for (int c = 0; c < cols; ++c) {
     columns[c].Name = sqlite3_column_name(stmt, c);
     const char* decl = sqlite3_column_decltype(stmt, c);
     if (decl) columns[c].DeclaredType = decl;
-    if (typed) columns[c].AdapterType = tr.ColumnTypes[c];
+    if (c < before)
+      columns[c].AdapterType = tr.ColumnTypes[c];
+    else if (tr.LastStar >= 0 && c >= cols - after && cols - after >= before)
+      columns[c].AdapterType = tr.ColumnTypes[items - (cols - c)];
   }
   return std::unique_ptr<Cursor>(new Cursor(*this, stmt, std::move(columns), expected));
 }

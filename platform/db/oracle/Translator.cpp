@@ -798,15 +798,22 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
   wantTypes_ = false;
   if (wantTypes) {
     std::vector<TFieldType> types;
-    bool star = false;
+    int firstStar = -1, lastStar = -1;
     for (auto [ib, ie] : SplitTop(listB, listE)) {
       std::vector<int> parts;
       bool s = false;
       int j = ReadChain(ib, ie, parts, &s);
-      if ((Op(ib, "*") && ie == ib + 1) || (s && j == ie)) star = true;
-      types.push_back(ItemType(ib, ie));
+      if ((Op(ib, "*") && ie == ib + 1) || (s && j == ie)) {
+        lastStar = static_cast<int>(types.size());
+        if (firstStar < 0) firstStar = lastStar;
+        types.push_back(ftUnknown);
+      } else {
+        types.push_back(ItemType(ib, ie));
+      }
     }
-    if (!star) tr_.ColumnTypes = types;
+    tr_.ColumnTypes = types;
+    tr_.FirstStar = firstStar;
+    tr_.LastStar = lastStar;
   }
 
   bool wrap = compound && !limit.empty();

@@ -38,10 +38,14 @@ struct Translation {
   // (registered function results, literals, SYSDATE, date arithmetic, NVL of a
   // typed column...), ftUnknown to let the declared column type decide.
   //
-  // When a select list holds a star (`*`, `t.*`) the positions of the later
-  // items are unknown, so ColumnTypes is left empty: an empty vector means
-  // "no knowledge", never "no columns".
+  // When a select list holds stars (`*`, `t.*`), a star's own entry is
+  // ftUnknown and stands for however many columns it brings: the items
+  // before the first star keep their positions from the left, the items
+  // after the last star from the right, and the items between two stars are
+  // not known. An empty vector means "no knowledge", never "no columns".
   std::vector<TFieldType> ColumnTypes;
+  int FirstStar = -1;  // index in ColumnTypes of the first star item; -1: none
+  int LastStar = -1;
 
   // Statements to run after Sql, in order, with the same parameters (a MERGE
   // becomes an UPDATE followed by an INSERT of the rows not matched). A

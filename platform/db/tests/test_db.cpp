@@ -118,6 +118,13 @@ TEST_F(DbTest, FieldClassesFollowDeclaredAndExpressionTypes) {
   EXPECT_EQ(q->FieldByName("Data")->AsDateTime().Value, 45000.5);
   EXPECT_EQ(q->FindField("NADA"), nullptr);
   EXPECT_THROW(q->FieldByName("NADA"), EDatabaseError);
+
+  // A star among the items: the expressions around it keep their types.
+  auto star = Query("SELECT 0 SEL, P.*, TRUNC(P.NASCIMENTO) DIA FROM VORTA.PESSOA P");
+  star->Open();
+  EXPECT_STREQ(star->FieldByName("SEL")->ClassName(), "TFloatField");
+  EXPECT_STREQ(star->FieldByName("NASCIMENTO")->ClassName(), "TDateTimeField");
+  EXPECT_STREQ(star->FieldByName("DIA")->ClassName(), "TDateTimeField");
 }
 
 // Fetched rows are read both before and after anything asks for their

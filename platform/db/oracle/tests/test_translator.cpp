@@ -332,8 +332,10 @@ TEST(Types, ExpressionColumnsGetTheirType) {
       {"select situacao || 'x', greatest(r.data, sysdate), case when 1 = 1 then r.peso end "
        "from vorta_ven.romaneio r",
        {ftString, ftDateTime, ftFloat}},
-      // a star leaves the positions unknown
-      {"select r.*, sysdate from vorta_ven.romaneio r", {}},
+      // a star stands for its columns; items around it keep their types
+      {"select r.*, sysdate from vorta_ven.romaneio r", {ftUnknown, ftDateTime}},
+      {"select 0 sel, r.*, trunc(r.data) d from vorta_ven.romaneio r",
+       {ftFloat, ftUnknown, ftDateTime}},
   };
   for (const Case& c : cases) EXPECT_EQ(Translate(c.sql, catalog).ColumnTypes, c.types) << c.sql;
 }

@@ -382,6 +382,9 @@ void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
     Q_Nota_Fiscal->Close();
     Q_Nota_Fiscal->ParamByName("romaneio").SetAsFloat(Sequencial_Romaneio);
     Q_Nota_Fiscal->Open();
+    for (const char* campo : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO",
+                              "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
+      Q_Nota_Fiscal->FieldByName(campo)->DisplayFormat = ",0.00";
     if (!atual.IsNull()) Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
   } catch (...) {
     Q_Nota_Fiscal->EnableControls();

@@ -104,6 +104,8 @@ TEST_F(NotaFaturadaTest, ListsTheRomaneiosInvoicedNotesWithTotals) {
   EXPECT_EQ(q->FieldByName("DESCRICAO_SITUACAO")->AsString(), "Impressa");
   EXPECT_EQ(q->FieldByName("NOME_FANTAZIA")->AsString(), "Central");
   EXPECT_EQ(q->FieldByName("MAIOR_NOTA")->AsInteger(), 504);
+  q->Last();
+  EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->DisplayText(), "1.000,50");
   // A meat company sees the trade name.
   EXPECT_FALSE(F_Nota_Faturada->cxGrid1DBTableView1RAZAO_SOCIAL->Visible);
   EXPECT_TRUE(F_Nota_Faturada->cxGrid1DBTableView1NOME_FANTAZIA->Visible);

@@ -1,14 +1,18 @@
 #include "invoicing/U_Faturamento.h"
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/U_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/os/Files.h"
 
 namespace vorta {
 
@@ -721,6 +725,8 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Timer1->SetEnabled(false);
   Timer1->SetInterval(60000);
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+
+  CriaQueriesFaturamento();
 }
 
 // ---- life cycle ---------------------------------------------------------------------
@@ -1495,13 +1501,752 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*) {
 
 // ---- invoicing ----------------------------------------------------------------------
 
-void TF_Faturamento::b_faturarClick(TObject*) { TelaIndisponivel("Faturamento"); }
-void TF_Faturamento::faturar() { TelaIndisponivel("Faturamento"); }
+void TF_Faturamento::CriaQueriesFaturamento() {
+  Q_ItemPedidoExportacao = NovaQuery(this, "Q_ItemPedidoExportacao");
+  Q_ItemPedidoExportacao->SQL.SetText(
+      "SELECT PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
+      "       SUM(IPE.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO IPE, VORTA_VEN.ITEM_PEDIDO IP,\n"
+      "       VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
+      " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPE.SEQUENCIAL_ITEM_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " GROUP BY PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO\n"
+      " ORDER BY PD.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO");
+  Q_ValidaPedidoSemLeitor = NovaQuery(this, "Q_ValidaPedidoSemLeitor");
+  Q_ValidaPedidoSemLeitor->SQL.SetText(
+      "SELECT PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) "
+      "QUANTIDADE_PESO\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
+      " WHERE PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "   AND IP.MODO_EMBARQUE = 'B'\n"
+      "   AND PD.SITUACAO = 'A'\n"
+      "   AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+      "   AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\n"
+      " GROUP BY PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO");
+  Q_Distribuicao = NovaQuery(this, "Q_Distribuicao");
+  Q_Distribuicao->SQL.SetText(
+      "SELECT D.ID_DISTRIBUICAO_VAZODAZO, DI.ID_DISTRIBUICAO_VAZODAZO_ITEM\n"
+      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI,\n"
+      "       VORTA_VEN.PEDIDO PD\n"
+      " WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO\n"
+      "   AND PD.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  Q_Pesagem = NovaQuery(this, "Q_Pesagem");
+  Q_Pesagem->SQL.SetText(
+      "SELECT P.ID_PESAGEM, P.PESO_LIQUIDO, P.TARA, P.PESO_BRUTO, P.DATA_CRIACAO\n"
+      "  FROM VORTA_PEC.PESAGEM P, VORTA_VEN.ROMANEIO R\n"
+      " WHERE P.ID_PESAGEM = R.ID_PESAGEM\n"
+      "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  // Gross item weights plus hooks and pallets at the parameters' averages,
+  // for every romaneio loaded on the weighing.
+  Q_PesoRomaneios = NovaQuery(this, "Q_PesoRomaneios");
+  Q_PesoRomaneios->SQL.SetText(
+      "SELECT NVL(SUM(X.PESO), 0) PESO_TOTAL_EXPEDIDO FROM (\n"
+      "SELECT (SELECT NVL(SUM(NVL(IP.QUANTIDADE_PESO_BRUTO, 0)), 0)\n"
+      "          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
+      "         WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "           AND PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)\n"
+      "       + NVL(R.QUANTIDADE_GANCHO, 0) * NVL(PA.PESO_MEDIO_GANCHO, 0)\n"
+      "       + NVL(R.QUANTIDADE_PALLET, 0) * NVL(PA.PESO_MEDIO_PALLET, 0) PESO\n"
+      "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PARAMETROS PA\n"
+      " WHERE PA.CODIGO_EMPRESA (+) = R.CODIGO_EMPRESA\n"
+      "   AND NVL(R.SITUACAO, 'A') <> 'C'\n"
+      "   AND R.ID_PESAGEM = :ID_PESAGEM) X");
+  Q_PesoTipoFrota = NovaQuery(this, "Q_PesoTipoFrota");
+  Q_PesoTipoFrota->SQL.SetText(
+      "SELECT TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO\n"
+      "  FROM VORTA_VEN.ROMANEIO R, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF\n"
+      " WHERE EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+      "   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
+      "   AND NVL(TF.PESO_MAXIMO_FROTA_BALANCAO, 0) > 0\n"
+      "   AND NVL(TF.PESO_MINIMO_FROTA_BALANCAO, 0) > 0\n"
+      "   AND R.ID_PESAGEM = :ID_PESAGEM");
+  Q_ContaTipoParametroCR = NovaQuery(this, "Q_ContaTipoParametroCR");
+  Q_ContaTipoParametroCR->SQL.SetText(
+      "SELECT COUNT(*) QTDE\n"
+      "  FROM VORTA_FIN.CONTA_CORRENTE_ESPECIE CE, VORTA_FIN.CONTA_CORRENTE CC, "
+      "VORTA_VEN.PEDIDO PD\n"
+      " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE\n"
+      "   AND CE.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA\n"
+      "   AND CE.CODIGO_EMPRESA = PD.CODIGO_EMPRESA\n"
+      "   AND CC.TIPO_REMESSA IN ('PM', 'PA')\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  Q_ValidaRomaneio = NovaQuery(this, "Q_ValidaRomaneio");
+  Q_ValidaRomaneio->SQL.SetText(
+      "SELECT R.DISTRIBUIR FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = "
+      ":SEQUENCIAL_ROMANEIO");
+  // Titles take the number of their note: the note number, then what the old
+  // number had from its first "-" on.
+  Q_Atualiza_Nr_Titulo = NovaQuery(this, "Q_Atualiza_Nr_Titulo");
+  Q_Atualiza_Nr_Titulo->SQL.SetText(
+      "UPDATE /*PRG#8110*/ VORTA_FIN.TITULO_RECEBER TR\n"
+      "   SET TR.NUMERO_TITULO =\n"
+      "       (SELECT DECODE(TR.VALOR, TR.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ', NULL)\n"
+      "               || NS.NOTA_SAIDA || SUBSTR(TR.NUMERO_TITULO, INSTR(TR.NUMERO_TITULO, '-'))\n"
+      "          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS\n"
+      "         WHERE RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+      "           AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA)\n"
+      " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (\n"
+      "       SELECT RT.SEQUENCIAL_TITULO_RECEBER\n"
+      "         FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS,\n"
+      "              VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA,\n"
+      "              VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "        WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "          AND RT.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "          AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "          AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "          AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+      "          AND NVL(NS.SITUACAO, 'G') <> 'I'\n"
+      "          AND PA.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+      "          AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
+      "          AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "          AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 0\n"
+      "          AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.ARQUIVO_TEXTO_NFE AT\n"
+      "                           WHERE AT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA))");
+  Q_Notas = NovaQuery(this, "Q_Notas");
+  Q_Notas->SQL.SetText(
+      "SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
+      " WHERE NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO");
+}
+
+void TF_Faturamento::b_faturarClick(TObject*) {
+  int marcados = ContaRomaneiosSelecionados();
+  if (marcados == 0) {
+    MessageDlg("Não foi selecionado um romaneio para gerar as notas fiscais.", mtWarning, {mbOK},
+               0);
+    Abort();
+  }
+  if (marcados > 1) {
+    MessageDlg("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais.", mtWarning,
+               {mbOK}, 0);
+    Abort();
+  }
+  int recNo = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").front();
+  double romaneio = StrToFloatDef(
+      Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index())
+          .AsString(),
+      0);
+  if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(romaneio))) return;
+  forma_faturamento = ValorConfiguracao("forma_faturamento").AsString();
+
+  auto aviso = [](const std::string& texto) {
+    MessageDlg(texto, mtWarning, {mbOK}, 0);
+    Abort();
+  };
+  if (ParametroNumero("HORA_SAIDA_FATURAMENTO") == 1) {
+    std::string saida = Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA")->AsString());
+    if (saida.empty() || saida == "0")
+      aviso("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".");
+    if (Q_Romaneio->FieldByName("EXPORTACAO")->AsFloat() == 1 &&
+        Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA_REMESSA")->AsString()).empty())
+      aviso(
+          "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio "
+          "antes de faturar\".");
+  }
+  if (Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() != "A")
+    aviso("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+  if (FparametroControleDataFaturamento == 1) {
+    Q_ControleDataFaturamento->Close();
+    Q_ControleDataFaturamento->Open();
+    std::string situacao = Q_ControleDataFaturamento->IsEmpty()
+                               ? ""
+                               : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+    if (situacao == "P" || Q_ControleDataFaturamento->IsEmpty())
+      aviso("Operação não permitida! A Data de Faturamento escolhida não foi aberta!");
+    if (situacao == "F")
+      aviso("Operação não permitida! A Data de Faturamento escolhida está Fechada!");
+  }
+
+  // Clients of orders whose category asks for it are consulted at SEFAZ.
+  auto sefaz = AbreQuery(
+      "SELECT COUNT(*) QTDE\n"
+      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+      " WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1",
+      {{"ROMANEIO", Variant(romaneio)}});
+  if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
+    TelaIndisponivel("TF_FaturamentoConsultaClienteSefaz");
+
+  try {
+    GeraArquivosExportacaoPedido(romaneio);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    MessageDlg(e.what(), mtError, {mbOK}, 0);
+  }
+
+  auto container = AbreQuery(
+      "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO\n"
+      "  FROM VORTA_VEN.CONTAINER C, VORTA_VEN.PEDIDO P\n"
+      " WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+      "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+      {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  double antecipado =
+      container->IsEmpty() ? 0 : container->FieldByName("FATURAMENTO_ANTECIPADO")->AsFloat();
+
+  if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {
+    if (MessageDlg(
+            "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido "
+            "Anteriormente, porém não foi encontrado quantidade suficiente destes produtos nas "
+            "Notas de Entrada! Deseja continuar?",
+            mtConfirmation, mbYesNo, 0) != mrYes)
+      Abort();
+    GeraLogVorta(romaneio);
+  }
+
+  if (antecipado != 0)
+    faturamentoAntecipado();
+  else if (forma_faturamento != "P")
+    faturar();
+  else
+    TelaIndisponivel("TF_Faturamento_Consulta_Pedidos");
+
+  LimpaEnvioArquivoFaturamento(romaneio);
+  if (ParametroNumero("PESQUISA_AUTOMATICA_ROMANEIO") != 1)
+    ReabreListaRomaneios(romaneio);
+  else
+    Timer1->SetEnabled(true);
+}
+
+void TF_Faturamento::faturar() {
+  Timer1->SetEnabled(false);
+  const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  const std::string numero = FloatToStr(romaneio);
+  const Variant codigoEmpresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value();
+  auto aviso = [](const std::string& texto, TMsgDlgType tipo = mtWarning) {
+    MessageDlg(texto, tipo, {mbOK}, 0);
+    Abort();
+  };
+
+  // Export quantities must match what was weighed for them.
+  Q_ItemPedidoExportacao->Close();
+  Q_ItemPedidoExportacao->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+  Q_ItemPedidoExportacao->Open();
+  for (Q_ItemPedidoExportacao->First(); !Q_ItemPedidoExportacao->Eof();
+       Q_ItemPedidoExportacao->Next()) {
+    std::string descricao = Q_ItemPedidoExportacao->FieldByName("DESCRICAO")->AsString();
+    Q_ValidaPedidoSemLeitor->Close();
+    Q_ValidaPedidoSemLeitor->ParamByName("SEQUENCIAL_PEDIDO")
+        .SetValue(Q_ItemPedidoExportacao->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    Q_ValidaPedidoSemLeitor->ParamByName("SEQUENCIAL_PRODUTO")
+        .SetValue(Q_ItemPedidoExportacao->FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    Q_ValidaPedidoSemLeitor->Open();
+    if (Q_ValidaPedidoSemLeitor->IsEmpty())
+      aviso("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
+    double peso = Q_ValidaPedidoSemLeitor->FieldByName("QUANTIDADE_PESO")->AsFloat();
+    double exportada = Q_ItemPedidoExportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsFloat();
+    if (peso != exportada)
+      aviso("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
+            FloatToStr(peso) + " ) e a quantidade exportada de ( " + FloatToStr(exportada) +
+            " ) !");
+  }
+
+  if (ParametroNumero("FECHAMENTO_FRETE_FATURAMENTO") == 1) {
+    int modalidade = StrToIntDef(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0);
+    if (Q_Romaneio->FieldByName("FRETE")->AsString() == "E" &&
+        Q_Romaneio->FieldByName("VALOR_FRETE")->AsFloat() == 0 && modalidade == 0)
+      aviso("ATENÇÃO! Valor do Frete não informado no Romaneio.");
+    if (modalidade == 0 && Q_Romaneio->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull())
+      aviso(
+          "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
+          "faturamento do Romaneio: " +
+          numero);
+  }
+
+  TField* campoVazodazo = Q_Romaneio->FindField("VAZODAZO");
+  const bool representante = campoVazodazo && campoVazodazo->AsFloat() > 0;
+  const std::string ramo = RamoAtividadeEmpresa(static_cast<int>(codigoEmpresa.AsFloat()));
+  const bool frigorifico = RamoFrigorifico(ramo);
+  const std::string distribuicao =
+      Q_Parametros->IsEmpty() ? "" : Q_Parametros->FieldByName("DISTRIBUICAO_VAZODAZO")->AsString();
+  const std::string distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString();
+  if (distribuicao == "A" && (representante || (distribuir == "C" && frigorifico))) {
+    Q_Distribuicao->Close();
+    Q_Distribuicao->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+    Q_Distribuicao->Open();
+    if (Q_Distribuicao->IsEmpty()) {
+      ShowMessage("É necessário fazer a distribuição! ");
+      Abort();
+    }
+  }
+
+  if (ParametroNumero("DESABILITAR_PESAGEM_BALANCAO") == 0) {
+    TField* pesagem = Q_Romaneio->FieldByName("ID_PESAGEM");
+    if (pesagem->IsNull()) {
+      if (Q_Romaneio->FieldByName("OBRIGA_CONFERENCIA_PESAGEM")->AsFloat() > 0)
+        aviso(
+            "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe "
+            "a pesagem para continuar com o faturamento!",
+            mtError);
+    } else {
+      auto q = AbreQuery(
+          "SELECT P.PESO_BRUTO, P.DATA_CRIACAO FROM VORTA_PEC.PESAGEM P WHERE P.ID_PESAGEM = "
+          ":ID_PESAGEM",
+          {{"ID_PESAGEM", pesagem->Value()}});
+      if (q->IsEmpty() || q->FieldByName("PESO_BRUTO")->AsFloat() == 0)
+        aviso("ATENÇÃO! A Pesagem número " + pesagem->AsString() + " do dia " +
+              (q->IsEmpty()
+                   ? std::string()
+                   : FormatDateTime("dd/mm/yyyy", q->FieldByName("DATA_CRIACAO")->AsDateTime())) +
+              " não possui \"Peso Bruto\" informado!");
+    }
+  }
+
+  VerificaPesagem(romaneio);
+
+  auto pedidos = AbreQuery(
+      "SELECT COUNT(*) PEDIDOS, NVL(SUM(DECODE(PD.SITUACAO, 'E', 1, 0)), 0) PENDENTES\n"
+      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
+      " WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO",
+      {{"ROMANEIO", Variant(romaneio)}});
+  if (pedidos->FieldByName("PEDIDOS")->AsFloat() == pedidos->FieldByName("PENDENTES")->AsFloat()) {
+    MessageDlg(
+        "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
+        "necessário que haja pelo menos um pedido Aprovado.",
+        mtWarning, {mbOK}, 0);
+    return;
+  }
+
+  if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo, 0) != mrYes) return;
+
+  const TDateTime data = DataFaturamento();
+  const double quantidadeBoletos = QuantidadeBoletos(romaneio);
+  TDatabase* database = Q_Romaneio->Database();
+  if (!database->InTransaction()) database->StartTransaction();
+  try {
+    LblMensagem->SetVisible(ParametroNumero("INCLUIR_LINHA_DIGITAVEL_DANFE") == 1);
+    LblMensagem->Caption = "Gerando o Faturamento...";
+    Application().ProcessMessages();
+
+    if (frigorifico)
+      ExecutaBloco(
+          "BEGIN /*PRG# 4405*/  FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO FROM "
+          "VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio OR "
+          "R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP "
+          "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data); END LOOP; END;",
+          {{"seq_romaneio", Variant(romaneio)}, {"data", Variant(data)}});
+    else
+      ExecutaBloco("BEGIN /*PRG# 4405*/  VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;",
+                   {{"seq_romaneio", Variant(romaneio)}});
+
+    Q_ContaTipoParametroCR->Close();
+    Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+    Q_ContaTipoParametroCR->Open();
+    if (Q_ContaTipoParametroCR->FieldByName("QTDE")->AsFloat() == 0 &&
+        ParametroNumero("INCLUIR_LINHA_DIGITAVEL_DANFE") == 1 && quantidadeBoletos > 0) {
+      LblMensagem->Caption = "Atualizando Linha Digitável...";
+      LblMensagem->Caption = "Gerando Boleto para os Títulos do Romaneio " + numero + " ...";
+      GeraBoletosRomaneio(true, romaneio);
+      // The lines join the notes in this transaction: a later failure must
+      // take them back together with the invoice.
+      ExecutaBloco(
+          "BEGIN vorta_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, "
+          ":p_codigo_empresa); END;",
+          {{"p_sequencial_romaneio", Variant(romaneio)}, {"p_codigo_empresa", codigoEmpresa}});
+    }
+
+    Q_Atualiza_Nr_Titulo->Close();
+    Q_Atualiza_Nr_Titulo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
+    Q_Atualiza_Nr_Titulo->ExecSQL();
+
+    if (frigorifico) {
+      Q_ValidaRomaneio->Close();
+      Q_ValidaRomaneio->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
+      Q_ValidaRomaneio->Open();
+      std::string relido = Q_ValidaRomaneio->IsEmpty()
+                               ? ""
+                               : Q_ValidaRomaneio->FieldByName("DISTRIBUIR")->AsString();
+      if (representante || distribuir == "C" || relido == "C") {
+        if (distribuicao != "A") {
+          if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo, 0) == mrYes) {
+            distribuido = true;
+            TelaIndisponivel("TF_Gera_Nota_Saida");
+          } else {
+            distribuido = false;
+          }
+        } else {
+          distribuido = true;
+          ExecutaBloco(
+              " BEGIN /*PRG# 4405*/  VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(:sequencial_"
+              "romaneio, :data);  END;  ",
+              {{"sequencial_romaneio", Variant(romaneio)}, {"data", Variant(data)}});
+          Q_Atualiza_Nr_Titulo->Close();
+          Q_Atualiza_Nr_Titulo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
+          Q_Atualiza_Nr_Titulo->ExecSQL();
+        }
+      }
+    }
+
+    if (EmpresaGeraMDFeAutomatico(codigoEmpresa)) {
+      if (frigorifico)
+        ExecutaBloco(
+            "BEGIN /*PRG# 4405*/  FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO FROM "
+            "VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio OR "
+            "R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP "
+            "VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(REG.SEQUENCIAL_ROMANEIO, 1); END LOOP; "
+            "END;",
+            {{"seq_romaneio", Variant(romaneio)}});
+      else
+        ExecutaBloco(
+            "BEGIN /*PRG# 4405*/  VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); "
+            "END;",
+            {{"seq_romaneio", Variant(romaneio)}});
+    }
+
+    EnviaWebhookReclassificacao(numero, "I");
+
+    if (database->InTransaction()) database->Commit();
+  } catch (...) {
+    if (database->InTransaction()) database->Rollback();
+    throw;
+  }
+
+  LblMensagem->Caption = "Processamento Concluído!";
+  MessageDlg("Processamento Concluído!", mtInformation, {mbOK}, 0);
+  LblMensagem->Hide();
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
+}
+
 void TF_Faturamento::faturamentoAntecipado() {
   TelaIndisponivel("TF_FaturamentoAntecipadoContainer");
 }
-void TF_Faturamento::GravaDiferencaPeso(double, const Variant&) {}
-void TF_Faturamento::EnviaWebhookReclassificacao(const std::string&, const std::string&) {}
-bool TF_Faturamento::RomaneioPossuiReclassificacao(double) { return false; }
+
+// The weighing against what was shipped on it: a difference outside the
+// tolerances is kept on the weighing's romaneios, and one not yet released
+// stops invoicing at the release dialog.
+void TF_Faturamento::VerificaPesagem(double Romaneio) {
+  Q_Pesagem->Close();
+  Q_Pesagem->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(Romaneio);
+  Q_Pesagem->Open();
+  if (!Q_Pesagem->IsEmpty()) {
+    Variant pesagem = Q_Pesagem->FieldByName("ID_PESAGEM")->Value();
+    Q_PesoRomaneios->Close();
+    Q_PesoRomaneios->ParamByName("ID_PESAGEM").SetValue(pesagem);
+    Q_PesoRomaneios->Open();
+    Q_PesoTipoFrota->Close();
+    Q_PesoTipoFrota->ParamByName("ID_PESAGEM").SetValue(pesagem);
+    Q_PesoTipoFrota->Open();
+    double maximo = ParametroNumero("PESO_MAXIMO_BALANCAO");
+    double minimo = ParametroNumero("PESO_MINIMO_BALANCAO");
+    if (!Q_PesoTipoFrota->IsEmpty()) {
+      maximo = Q_PesoTipoFrota->FieldByName("PESO_MAXIMO_FROTA_BALANCAO")->AsFloat();
+      minimo = Q_PesoTipoFrota->FieldByName("PESO_MINIMO_FROTA_BALANCAO")->AsFloat();
+    }
+    double diferenca = Q_Pesagem->FieldByName("PESO_LIQUIDO")->AsFloat() -
+                       Q_PesoRomaneios->FieldByName("PESO_TOTAL_EXPEDIDO")->AsFloat();
+    GravaDiferencaPeso(diferenca > maximo || diferenca < -minimo ? diferenca : 0, pesagem);
+  }
+  auto r = AbreQuery(
+      "SELECT R.DIFERENCA_PESO, R.ID_PESAGEM, R.USUARIO_LIBERACAO_PESO, "
+      "R.JUSTIFICATIVA_LIBERACAO_PESO FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = "
+      ":ROMANEIO",
+      {{"ROMANEIO", Variant(Romaneio)}});
+  if (!r->IsEmpty() && r->FieldByName("DIFERENCA_PESO")->AsFloat() != 0 &&
+      !r->FieldByName("ID_PESAGEM")->IsNull() &&
+      r->FieldByName("USUARIO_LIBERACAO_PESO")->IsNull() &&
+      r->FieldByName("JUSTIFICATIVA_LIBERACAO_PESO")->IsNull())
+    TelaIndisponivel("TF_VerificaPeso");
+}
+
+// Outside a transaction the update stands at once; inside a caller's it
+// stays the caller's to commit.
+void TF_Faturamento::GravaDiferencaPeso(double Diferenca, const Variant& Pesagem) {
+  ExecutaBloco(
+      "BEGIN UPDATE VORTA_VEN.ROMANEIO SET DIFERENCA_PESO = :DIFERENCA_PESO, "
+      "USUARIO_LIBERACAO_PESO = NULL, DATA_LIBERACAO_PESO = NULL, JUSTIFICATIVA_LIBERACAO_PESO = "
+      "NULL WHERE ID_PESAGEM = :ID_PESAGEM and DATA_LIBERACAO_PESO IS NULL; END;",
+      {{"DIFERENCA_PESO", Variant(Diferenca)}, {"ID_PESAGEM", Pesagem}});
+}
+
+// How many of the group's orders are charged through an account that
+// carries boletos.
+double TF_Faturamento::QuantidadeBoletos(double Romaneio) {
+  if (TField* f = Q_Romaneio->FindField("QUANTIDADE_BOLETOS")) return f->AsFloat();
+  auto q = AbreQuery(
+      "SELECT COUNT(*) QTDE\n"
+      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
+      " WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+      "   AND EXISTS (SELECT 1 FROM VORTA_FIN.CONTA_CORRENTE_ESPECIE CE\n"
+      "                WHERE CE.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA\n"
+      "                  AND CE.CODIGO_EMPRESA = PD.CODIGO_EMPRESA)",
+      {{"ROMANEIO", Variant(Romaneio)}});
+  return q->FieldByName("QTDE")->AsFloat();
+}
+
+void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {
+  Q_Notas->Close();
+  Q_Notas->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(Romaneio);
+  Q_Notas->Open();
+  LimpaClausulaIn(7);
+  LimpaClausulaIn(9);
+  try {
+    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+      InsereClausulaIn(7, Q_Notas->FieldByName("ID_NOTA_FISCAL")->Value());
+      InsereClausulaIn(9, Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+    }
+    // The boleto dialog of the receivables computes the boletos' digitable
+    // lines from keys 7 and 9 once its unit is part of the library.
+  } catch (...) {
+    LimpaClausulaIn(7);
+    LimpaClausulaIn(9);
+    throw;
+  }
+  LimpaClausulaIn(7);
+  LimpaClausulaIn(9);
+}
+
+bool TF_Faturamento::EmpresaGeraMDFeAutomatico(const Variant& Empresa) {
+  auto q = AbreQuery(
+      " select nvl(t.gera_mdfe_automatico,0) gera_mdfe_automatico from vorta_ven.transportadora "
+      "t, vorta_fis.empresa e where t.cgc = e.cgc and e.codigo_empresa = :codigo_empresa",
+      {{"codigo_empresa", Empresa}});
+  return !q->IsEmpty() && q->FieldByName("gera_mdfe_automatico")->AsFloat() == 1;
+}
+
+int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {
+  auto q = AbreQuery(
+      "SELECT COUNT(*) QTDE\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR,\n"
+      "       VORTA_VEN.ITEM_GRUPO_ICMS IG, VORTA_FIN.CLIENTE CL, VORTA_MAT.ESTADO ES\n"
+      " WHERE PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND IG.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+      "   AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE\n"
+      "   AND ES.UF = CL.UF\n"
+      "   AND IG.DESTINO = ES.CODIGO_REGIAO_UF\n"
+      "   AND IG.CODIGO_SITUACAO_TRIBUTARIA = '060'\n"
+      "   AND IG.CALCULA_ICMSST_RETIDO_ANT = 1\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", Variant(ARomaneio)}});
+  return q->FieldByName("QTDE")->AsInteger();
+}
+
+bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
+  auto q = AbreQuery(
+      "SELECT IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL, SUM(IP.QUANTIDADE) QUANTIDADE\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO,\n"
+      "       VORTA_VEN.PRODUTO PR\n"
+      " WHERE PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO\n"
+      "   AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+      " GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL",
+      {{"ROMANEIO", Variant(ASequencial)}});
+  double empresaCombo = CodigoEmpresaCombo();
+  for (q->First(); !q->Eof(); q->Next())
+    if (!ExisteQtdSuficiente(q->FieldByName("QUANTIDADE")->AsFloat(),
+                             q->FieldByName("CODIGO_MATERIAL")->AsFloat(), empresaCombo))
+      return false;
+  return true;
+}
+
+bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa) {
+  auto q = AbreQuery(
+      "SELECT NVL(SUM(IE.QUANTIDADE), 0) QUANTIDADE\n"
+      "  FROM VORTA_MAT.ITEM_ENTRADA IE, VORTA_MAT.NOTA_ENTRADA NE\n"
+      " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA\n"
+      "   AND NE.CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND IE.CODIGO_MATERIAL = :MATERIAL\n"
+      "   AND IE.VALOR_ICMS_ST_RETIDO > 0\n"
+      "   AND IE.BASE_CALCULO_ICMS_ST_RETIDO > 0\n"
+      "   AND IE.QUANTIDADE > 0",
+      {{"EMPRESA", Variant(AEmpresa)}, {"MATERIAL", Variant(AMaterial)}});
+  return q->FieldByName("QUANTIDADE")->AsFloat() >= AQtd;
+}
+
+// ---- invoicing hooks ----------------------------------------------------------------
+
+std::string TF_Faturamento::PastaTemporaria() { return Folders::TempFolder(); }
+
+void TF_Faturamento::GeraArquivosExportacaoPedido(double Romaneio) {
+  auto q = Create<TQuery>();
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(
+      "SELECT AF.COMANDO, PD.SEQUENCIAL_PEDIDO, PD.CODIGO_EMPRESA, :DIRETORIO DIRETORIO, "
+      ":SITUACAO_NOTA SITUACAO_NOTA, :GERA_LOG GERA_LOG FROM VORTA_VEN.ROMANEIO RO, "
+      "VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL, VORTA_VEN.ARQUIVO_FATURAMENTO AF WHERE "
+      "AF.ID_ARQUIVO_FATURAMENTO = CL.ID_ARQUIVO_FATURAMENTO AND AF.COMANDO IS NOT NULL AND "
+      "CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO "
+      "AND PD.SITUACAO = 'F' AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = "
+      ":SEQUENCIAL_ROMANEIO");
+  q->ParamByName("DIRETORIO").SetAsString(PastaTemporaria());
+  q->ParamByName("SITUACAO_NOTA").SetAsString("D");
+  q->ParamByName("GERA_LOG").SetAsInteger(1);
+  q->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(Romaneio);
+  q->Open();
+  for (q->First(); !q->Eof(); q->Next()) {
+    try {
+      // Only the library's own exports can be named here.
+      auto* rotina =
+          ExportPorNome<TRotinaExportacaoPedido>(Trim(q->FieldByName("COMANDO")->AsString()));
+      rotina(q.get());
+    } catch (const ErroCarregandoDll&) {
+      MessageDlg("Não foi possível gerar os arquivos de Exportação de Pedido!", mtError, {mbOK}, 0);
+    }
+  }
+}
+
+void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio) {
+  ExecutaBloco(
+      "DELETE VORTA_VEN.ENVIO_ARQUIVO_FATURAMENTO AF WHERE AF.SEQUENCIAL_PEDIDO IN (SELECT "
+      "PD.SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO WHERE "
+      "PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO AND "
+      "NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO) AND "
+      "AF.SITUACAO_ENVIO = 0",
+      {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio)}});
+}
+
+bool TF_Faturamento::RomaneioPossuiReclassificacao(double Romaneio) {
+  auto q = AbreQuery(
+      "select 1 from vorta_ven.pedido pd where exists (select 1 from vorta_ven.item_pedido ip, "
+      "vorta_ven.conta_corrente_produto cc, vorta_ven.produto pr, vorta_ven.produto pr2, "
+      "vorta_ven.item_pedido_lote ipl, vorta_mat.material mt, vorta_fis.tipo_item_efd tie where "
+      "ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente and pr.sequencial_produto = "
+      "cc.sequencial_produto and ipl.sequencial_item_pedido = ip.sequencial_item_pedido and "
+      "ipl.sequencial_produto = pr2.sequencial_produto and mt.codigo_material = "
+      "pr.codigo_material and mt.id_tipo_item_efd = tie.id_tipo_item_efd and "
+      "ip.sequencial_pedido = pd.sequencial_pedido) and pd.sequencial_romaneio = "
+      ":sequencial_romaneio",
+      {{"sequencial_romaneio", Variant(Romaneio)}});
+  return !q->IsEmpty();
+}
+
+void TF_Faturamento::EnviaWebhookReclassificacao(const std::string& Romaneio,
+                                                 const std::string& Operacao) {
+  double numero = TextoParaValor(Romaneio, 0);
+  if (!RomaneioPossuiReclassificacao(numero)) return;
+  if (!IntegracaoAtiva("CorvellaWebhooks", "Reclassificacao")) return;
+  try {
+    struct Libera {
+      ~Libera() {
+        delete Reclassificacao;
+        Reclassificacao = nullptr;
+      }
+    } libera;
+    Reclassificacao = new TReclassificacao();
+    std::string resultado;
+    Reclassificacao->Post_Reclassificacao(Romaneio, Operacao, resultado, "N", "FAT");
+    if (resultado != "OK") throw Exception(resultado);
+  } catch (const std::exception& e) {
+    throw Exception("Erro ao comunicar com o WebHooks \r" + std::string(e.what()));
+  }
+}
+
+bool TF_Faturamento::GeraLogVorta(double Romaneio) {
+  Variant ativa = ValorConfiguracao("ativa_log_auditoria");
+  if (!ativa.IsNumeric() || ativa.AsFloat() != 0) return false;
+  Q_Log_Vorta->Close();
+  auto texto = [this](const char* nome, const std::string& valor) {
+    TParam& p = Q_Log_Vorta->ParamByName(nome);
+    p.SetDataType(ftString);
+    if (valor.empty())
+      p.Clear();
+    else
+      p.SetAsString(valor);
+  };
+  texto("FORM", "F_Faturamento");
+  texto("ACTION", "Insert");
+  texto("OBSERVACAO",
+        "SEQUENCIAL_ROMANEIO " + FloatToStr(Romaneio) +
+            " - ICMS-ST Retido Anteriormente não foi gerado para alguns itens porque não foi "
+            "encontrado quantidade suficiente de alguns produtos nas Notas de Entrada.");
+  texto("CAMPO", "");
+  texto("VALOR_ANTERIOR", "");
+  texto("VALOR_ATUAL", "");
+  Q_Log_Vorta->ExecSQL();
+  return false;
+}
+
+// ---- order-export routine -----------------------------------------------------------
+
+void ExportaPedidoTexto(TQuery* Dados) {
+  const std::string pasta = Dados->FieldByName("DIRETORIO")->AsString();
+  const Variant pedido = Dados->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  const std::string destino =
+      PathInside(pasta, "PEDIDO_" + FloatToStr(pedido.AsFloat()) + ".txt", true);
+  std::string texto = "PEDIDO;" + FloatToStr(pedido.AsFloat()) + ";" +
+                      Dados->FieldByName("CODIGO_EMPRESA")->AsString() + ";" +
+                      Dados->FieldByName("SITUACAO_NOTA")->AsString() + "\r\n";
+  auto itens = AbreQuery(
+      "SELECT NS.NOTA_SAIDA, IT.SEQUENCIAL_PRODUTO, IT.QUANTIDADE, IT.PESO, IT.VALOR_TOTAL\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ITEM_SAIDA_PRODUTO IT\n"
+      " WHERE IT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND NS.SEQUENCIAL_PEDIDO = :PEDIDO\n"
+      " ORDER BY NS.NOTA_SAIDA, IT.ID_ITEM_SAIDA_PRODUTO",
+      {{"PEDIDO", pedido}});
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    texto += "ITEM";
+    for (const char* campo :
+         {"NOTA_SAIDA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "PESO", "VALOR_TOTAL"})
+      texto += ";" + itens->FieldByName(campo)->AsString();
+    texto += "\r\n";
+  }
+  // Written beside the target and renamed over it, so that whoever collects
+  // the files never reads half of one.
+  const std::string provisorio = destino + ".parcial";
+  WriteFileText(provisorio, texto);
+  std::error_code erro;
+  std::filesystem::rename(provisorio, destino, erro);
+  if (erro) {
+    DeleteFile(provisorio);
+    throw Exception("Não foi possível gravar o arquivo " + destino + ": " + erro.message());
+  }
+  if (Dados->FieldByName("GERA_LOG")->AsInteger() == 1)
+    GravaLogAuditoria(
+        "Arquivo de exportação do pedido " + FloatToStr(pedido.AsFloat()) + " gerado em " + destino,
+        "Insert", "F_Faturamento");
+}
+
+// ---- reclassification webhook -------------------------------------------------------
+
+TReclassificacao* Reclassificacao = nullptr;
+
+namespace {
+
+TEnvioReclassificacao& EnvioReclassificacao() {
+  static TEnvioReclassificacao envio;
+  return envio;
+}
+
+}  // namespace
+
+void SetEnvioReclassificacao(TEnvioReclassificacao envio) {
+  EnvioReclassificacao() = std::move(envio);
+}
+
+void TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificacao,
+                                            const std::string& AOperacao, std::string& Resultado,
+                                            const std::string& AJsonRetorno,
+                                            const std::string& ATipoReclassificacao) {
+  auto q = AbreQuery(
+      "select ia.url, ia.token from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir "
+      "where upper(ir.nome_recurso) = upper(:NomeRecurso) and ir.id_integracao_api = "
+      "ia.id_integracao_api and upper(ia.nome) like ('%'||upper(:nomeApi)||'%') and ia.url is "
+      "not null",
+      {{"NomeRecurso", Variant("Reclassificacao")}, {"nomeApi", Variant("CorvellaWebhooks")}});
+  if (q->IsEmpty()) {
+    Resultado = "OK";
+    return;
+  }
+  TPostReclassificacao post{q->FieldByName("url")->AsString(),
+                            q->FieldByName("token")->AsString(),
+                            AId_Reclassificacao,
+                            AOperacao,
+                            AJsonRetorno,
+                            ATipoReclassificacao};
+  const TEnvioReclassificacao& envio = EnvioReclassificacao();
+  Resultado = envio ? envio(post) : "Envio de webhooks não disponível nesta versão.";
+}
 
 }  // namespace vorta

@@ -4,6 +4,7 @@
 // follow the billing date and its note dashboard, and create and hand over
 // the romaneios' MDF-e. Other screens of the area reach it through the
 // global F_Faturamento (its queries, flags and public methods).
+#include <functional>
 #include <string>
 
 #include "frame/C_Form.h"
@@ -155,6 +156,17 @@ class TF_Faturamento : public TF_Single_Form {
   TQuery* Q_RomaneioMestre;
   TQuery* Q_PedidosExpedidos;
   TQuery* Q_Log_Vorta;
+  // Invoicing.
+  TQuery* Q_ItemPedidoExportacao;
+  TQuery* Q_ValidaPedidoSemLeitor;
+  TQuery* Q_Distribuicao;
+  TQuery* Q_Pesagem;
+  TQuery* Q_PesoRomaneios;
+  TQuery* Q_PesoTipoFrota;
+  TQuery* Q_ContaTipoParametroCR;
+  TQuery* Q_ValidaRomaneio;
+  TQuery* Q_Atualiza_Nr_Titulo;
+  TQuery* Q_Notas;
 
   // ---- state fields ----
   std::string forma_faturamento;
@@ -222,6 +234,16 @@ class TF_Faturamento : public TF_Single_Form {
   int ContaMDFeSelecionados();
   void faturar();
   void faturamentoAntecipado();
+  int UtilizaICMSSTRet(double ARomaneio);
+  bool VerificaICMSRetido(double ASequencial);
+  bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
+  // Invoicing hooks.
+  void GeraArquivosExportacaoPedido(double Romaneio);
+  void LimpaEnvioArquivoFaturamento(double Romaneio);
+  void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao);
+  bool RomaneioPossuiReclassificacao(double Romaneio);
+  bool GeraLogVorta(double Romaneio);
+  static std::string PastaTemporaria();
   // The date handed to the packages as the billing date.
   TDateTime DataFaturamento();
 
@@ -246,15 +268,62 @@ class TF_Faturamento : public TF_Single_Form {
   void AlteraSelecao(TcxGridDBTableView* view, TDataSet* dataSet, const std::string& campo,
                      const std::string& chave, int modo);
   std::vector<int> LinhasMarcadas(TcxGridDBTableView* view, const std::string& campo);
+  void CriaQueriesFaturamento();
   void GravaDiferencaPeso(double Diferenca, const Variant& Pesagem);
-  void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao);
-  bool RomaneioPossuiReclassificacao(double Romaneio);
+  void VerificaPesagem(double Romaneio);
+  void GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio);
+  bool EmpresaGeraMDFeAutomatico(const Variant& Empresa);
+  double QuantidadeBoletos(double Romaneio);
+  void ExecutaPorRomaneio(const std::string& Chamada, double Romaneio, bool Grupo);
   void HabilitaTimerSeAutomatico();
 
   int FexibindoNotasPaineis = 0;
 };
 
 extern TF_Faturamento* F_Faturamento;
+
+// ---- order-export routines --------------------------------------------------------
+
+// What an order-export routine named in VORTA_VEN.ARQUIVO_FATURAMENTO.COMANDO
+// is called with: the hand-over row set positioned on one invoiced order
+// (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO, SITUACAO_NOTA,
+// GERA_LOG). The routine must not move the row set.
+using TRotinaExportacaoPedido = void(TQuery* Dados);
+
+// An order-export routine: "PEDIDO_<order>.txt" in DIRETORIO, one header line
+// and one line per item of the order's outgoing notes. The file appears whole
+// or not at all, and never outside DIRETORIO.
+void ExportaPedidoTexto(TQuery* Dados);
+
+// ---- reclassification webhook -----------------------------------------------------
+
+// One post of the "Reclassificacao" webhook: the service's address and token
+// from the integration registry, and what the caller passed.
+struct TPostReclassificacao {
+  std::string Url;
+  std::string Token;  // a secret: never logged, never put into a message
+  std::string AId_Reclassificacao;
+  std::string AOperacao;
+  std::string AJsonRetorno;
+  std::string ATipoReclassificacao;
+};
+
+// Delivers a post and answers "OK" or the error text. The installed one is
+// replaceable; by default posts are refused, as this build carries no HTTP
+// client for the webhook service.
+using TEnvioReclassificacao = std::function<std::string(const TPostReclassificacao&)>;
+// An empty function puts the default back.
+void SetEnvioReclassificacao(TEnvioReclassificacao envio);
+
+class TReclassificacao {
+ public:
+  // Result "OK" when the resource is off or the post was delivered, else the
+  // error text.
+  void Post_Reclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao,
+                            std::string& Resultado, const std::string& AJsonRetorno,
+                            const std::string& ATipoReclassificacao);
+};
+extern TReclassificacao* Reclassificacao;
 
 // Raised by the buttons that lead to screens this version does not carry.
 void TelaIndisponivel(const std::string& Nome);

@@ -1,0 +1,441 @@
+// Invoicing a romaneio from the invoicing screen: the checks before it, the
+// one transaction around the packages and what follows them, and the hooks
+// (order-export files, reclassification webhook, audit line).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frame/U_Library.h"
+#include "invoicing/tests/InvoicingTest.h"
+#include "platform/os/Files.h"
+
+using namespace vorta;
+
+namespace {
+
+using Estado = InvoicingTest::Estado;
+
+class Faturar : public InvoicingTest {
+ protected:
+  Faturar() {
+    // Prices, so that notes and titles carry values.
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1");
+  }
+  void TearDown() override {
+    SetEnvioReclassificacao(nullptr);
+    InvoicingTest::TearDown();
+  }
+
+  // Lists every state, so that a romaneio stays visible once invoiced.
+  TF_Faturamento& AbreTodos() {
+    TF_Faturamento& f = Abre();
+    for (TCheckBox* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados})
+      if (!c->Checked()) c->userClick();
+    return f;
+  }
+  void Fatura(TF_Faturamento& f, int romaneio) {
+    Marca(f.grdRomaneioDBTableView1, romaneio);
+    f.b_faturar->userClick();
+  }
+  void ConfirmaEConclui() {
+    ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+    ui.expectDlg(mtInformation, "Processamento Concluído!").reply(mrOk);
+  }
+  int Conta(const std::string& sql, int valor) {
+    return static_cast<int>(db.value(sql, {{"V", Variant(valor)}}).AsFloat());
+  }
+  int NotasDoPedido(int pedido) {
+    return Conta("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :V", pedido);
+  }
+  int Notas(int romaneio) {
+    return Conta("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :V",
+                 romaneio);
+  }
+  std::string SituacaoPedido(int pedido) {
+    return db
+        .value("SELECT SITUACAO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :V",
+               {{"V", Variant(pedido)}})
+        .AsString();
+  }
+  std::string EstadoListado(TF_Faturamento& f, int romaneio) {
+    f.b_executaClick(nullptr);
+    if (!f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(romaneio))) return "?";
+    return f.Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString();
+  }
+};
+
+TEST_F(Faturar, InvoicesTheTickedRomaneioIntoNotesAndTitles) {
+  // A slaughterhouse invoices its group child by child with the billing
+  // date; another branch makes one call for the romaneio.
+  struct Caso {
+    int empresa;
+    bool grupo;
+  };
+  for (Caso c : {Caso{1, true}, Caso{2, false}}) {
+    SCOPED_TRACE(c.empresa);
+    int mestre = 500 + c.empresa * 10;
+    Romaneio(mestre, Estado::Apto, kHoje + 10.0 / 24, c.empresa);
+    Romaneio(mestre + 1, Estado::Apto, kHoje + 10.0 / 24, c.empresa);
+    db.exec(
+        "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = :M WHERE "
+        "SEQUENCIAL_ROMANEIO = :F",
+        {{"M", Variant(mestre)}, {"F", Variant(mestre + 1)}});
+    db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:E); END;", {{"E", Variant(c.empresa)}});
+    TF_Faturamento& f = AbreTodos();
+    ASSERT_EQ(EstadoListado(f, mestre), "A");
+    ConfirmaEConclui();
+    Fatura(f, mestre);
+    EXPECT_EQ(NotasDoPedido(mestre * 10), 1);
+    EXPECT_EQ(NotasDoPedido((mestre + 1) * 10), 1);
+    EXPECT_EQ(SituacaoPedido(mestre * 10), "F");
+    EXPECT_EQ(SituacaoPedido((mestre + 1) * 10), "F");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
+                    "VORTA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA = "
+                    "RT.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_PEDIDO IN (:V, :V + 10)",
+                    mestre * 10),
+              2);
+    EXPECT_EQ(EstadoListado(f, mestre), "F");
+    EXPECT_FALSE(f.LblMensagem->Visible());
+    f.Free();
+    F_Faturamento = nullptr;
+  }
+}
+
+TEST_F(Faturar, ChecksRefuseWithTheirMessageAndWriteNothing) {
+  Romaneio(701, Estado::Apto);
+  Romaneio(702, Estado::Pendente);
+  Romaneio(703, Estado::Apto);  // exit time "0"
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET HORARIO_SAIDA = ' 0 ' WHERE SEQUENCIAL_ROMANEIO = 703");
+  Romaneio(704, Estado::Apto);  // export without the remittance's exit time
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET HORARIO_SAIDA = '08:00', EXPORTACAO = 1 WHERE "
+      "SEQUENCIAL_ROMANEIO = 704");
+  Romaneio(705, Estado::Apto);  // every order still pending
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'E' WHERE SEQUENCIAL_PEDIDO = 7050");
+  Romaneio(706, Estado::Apto);  // weighed without gross weight
+  db.exec("INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, DATA_CRIACAO, PESO_BRUTO) VALUES (77, :D, 0)",
+          {{"D", Variant(TDateTime(kHoje - 1))}});
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = 77 WHERE SEQUENCIAL_ROMANEIO = 706");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET HORARIO_SAIDA = '08:00' WHERE SEQUENCIAL_ROMANEIO IN (701, "
+      "702, 705, 706)");
+  Parametro("HORA_SAIDA_FATURAMENTO", "1");
+  TF_Faturamento& f = AbreTodos();
+
+  struct Caso {
+    std::vector<int> marcados;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {{}, mtWarning, "Não foi selecionado um romaneio para gerar as notas fiscais."},
+      {{701, 702},
+       mtWarning,
+       "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
+      {{702}, mtWarning, "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
+      {{703},
+       mtWarning,
+       "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."},
+      {{704},
+       mtWarning,
+       "O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes "
+       "de faturar\"."},
+      {{705},
+       mtWarning,
+       "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é "
+       "necessário que haja pelo menos um pedido Aprovado."},
+      {{706},
+       mtWarning,
+       "ATENÇÃO! A Pesagem número 77 do dia 14/03/2024 não possui \"Peso Bruto\" informado!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    for (int r : c.marcados) Marca(f.grdRomaneioDBTableView1, r);
+    ui.expectDlg(c.tipo, c.mensagem).reply(mrOk);
+    f.b_faturar->userClick();
+    ui.verifyAllConsumed();
+    f.b_executaClick(nullptr);  // a new search clears the ticks
+  }
+  // The clerk declining the confirmation invoices nothing either.
+  Marca(f.grdRomaneioDBTableView1, 701);
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrNo);
+  f.b_faturar->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
+  EXPECT_EQ(SituacaoPedido(7010), "A");
+  EXPECT_EQ(EstadoListado(f, 701), "A");
+}
+
+// A romaneio drawing goods from a product current account, with boletos,
+// an automatic MDF-e and the webhook registered.
+class Webhook : public Faturar {
+ protected:
+  Webhook() {
+    Romaneio(601, Estado::Apto);
+    db.exec("INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (1)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES "
+        "(90, 'CARNE', 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL) VALUES (9, 9, 'CARNE', 90)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, "
+        "SEQUENCIAL_PRODUTO, CODIGO_CLIENTE) VALUES (3, 9, 10)");
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9, SEQ_CONTA_CORRENTE_ENTRADA = 3, "
+        "VALOR_UNITARIO = 20 WHERE SEQUENCIAL_PEDIDO = 6010");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 6010, 9, 5)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN) VALUES (1, "
+        "'CorvellaWebhooks', 'http://127.0.0.1:9/webhooks', 'segredo')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+        "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
+    // Boletos on an account of the order's charge kind.
+    Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO) VALUES "
+        "(4, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
+        "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (4, 2, 1)");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 6010");
+    // The company's own carrier issues MDF-e at invoicing.
+    db.exec(
+        "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC, "
+        "GERA_MDFE_AUTOMATICO) VALUES (6, 'FROTA PROPRIA', '11111111000111', 1)");
+    // A hand-over list another screen left behind.
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 123)");
+    SetEnvioReclassificacao([this](const TPostReclassificacao& post) {
+      posts.push_back(post);
+      return resposta;
+    });
+  }
+  std::string resposta = "OK";
+  std::vector<TPostReclassificacao> posts;
+};
+
+TEST_F(Webhook, PostedInsideTheInvoiceWhichCommitsOnlyWhenItSucceeds) {
+  TF_Faturamento& f = AbreTodos();
+  ConfirmaEConclui();
+  Fatura(f, 601);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].Url, "http://127.0.0.1:9/webhooks");
+  EXPECT_EQ(posts[0].AId_Reclassificacao, "601");
+  EXPECT_EQ(posts[0].AOperacao, "I");
+  EXPECT_EQ(posts[0].AJsonRetorno, "N");
+  EXPECT_EQ(posts[0].ATipoReclassificacao, "FAT");
+  EXPECT_EQ(Notas(601), 1);
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
+  EXPECT_EQ(EstadoListado(f, 601), "F");
+  EXPECT_EQ(Reclassificacao, nullptr);
+}
+
+TEST_F(Webhook, AFailedPostLeavesTheDatabaseAsBeforeInvoicing) {
+  resposta = "HTTP 500 Internal Server Error";
+  TF_Faturamento& f = AbreTodos();
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  Fatura(f, 601);
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("Erro ao comunicar com o WebHooks \rHTTP 500 Internal Server Error"),
+            std::string::npos)
+      << erros[0].Raw;
+  EXPECT_EQ(posts.size(), 1u);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+  EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
+  EXPECT_EQ(SituacaoPedido(6010), "A");
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 7 AND NUMERO = 123"), 1);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 9"), 0);
+  EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
+  EXPECT_EQ(EstadoListado(f, 601), "A");
+  EXPECT_EQ(Reclassificacao, nullptr);
+}
+
+TEST_F(Webhook, NotPostedWhenTheResourceIsOffOrNothingIsReclassified) {
+  struct Caso {
+    const char* preparo;
+    int romaneio;
+  };
+  Romaneio(602, Estado::Apto);  // no product current account
+  const Caso casos[] = {
+      {"DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO", 601},
+      {"SELECT 1 FROM DUAL", 602},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.preparo);
+    db.exec(c.preparo);
+    TF_Faturamento& f = AbreTodos();
+    ConfirmaEConclui();
+    Fatura(f, c.romaneio);
+    EXPECT_EQ(Notas(c.romaneio), 1);
+    f.Free();
+    F_Faturamento = nullptr;
+  }
+  EXPECT_TRUE(posts.empty());
+}
+
+// ---- order-export files and the audit line ------------------------------------------
+
+void RotinaQueFalha(TQuery*) { throw Exception("disco cheio"); }
+
+class Exportacao : public Faturar {
+ protected:
+  Exportacao() {
+    // The library's own exports, as its main block receives them. The main
+    // block's data module and error dialog give way to the fixture's.
+    static const ExportEntry tabela[] = {
+        {"ExportaPedidoTexto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
+        {"RotinaQueFalha", reinterpret_cast<void*>(&RotinaQueFalha)}};
+    TDataModule_Library* dm = DataModule_Library;
+    TF_Erro* erro = F_Erro;
+    dm->SetName("DataModule_Library_Teste");
+    erro->SetName("F_Erro_Teste");
+    LibraryMain(tabela);
+    DataModule_Library->Free();
+    F_Erro->Free();
+    DataModule_Library = dm;
+    F_Erro = erro;
+    dm->SetName("DataModule_Library");
+    erro->SetName("F_Erro");
+
+    // Romaneio 801 has an order invoiced before (8010) and one to invoice.
+    Romaneio(801, Estado::Faturado);
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (8011, 8011, 1, 10, 'A', 801)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (8011, 8011, 2, 2)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_TOTAL) VALUES (1000, 8010, 9, 5, 50, 100)");
+    db.exec(
+        "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L', PLACA_VEICULO = 'ABC1234', UF_PLACA = "
+        "'MS' WHERE SEQUENCIAL_ROMANEIO = 801");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENVIO_ARQUIVO_FATURAMENTO (ID_ENVIO_ARQUIVO_FATURAMENTO, "
+        "SEQUENCIAL_PEDIDO, SITUACAO_ENVIO) VALUES (1, 8010, 0)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENVIO_ARQUIVO_FATURAMENTO (ID_ENVIO_ARQUIVO_FATURAMENTO, "
+        "SEQUENCIAL_PEDIDO, SITUACAO_ENVIO) VALUES (2, 8010, 1)");
+    std::filesystem::remove(TF_Faturamento::PastaTemporaria() + "PEDIDO_8010.txt");
+  }
+  void Comando(const char* comando) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, COMANDO) VALUES (1, "
+        ":C)",
+        {{"C", Variant(comando)}});
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ARQUIVO_FATURAMENTO = 1");
+  }
+};
+
+TEST_F(Exportacao, InvoicedOrdersAreExportedByTheNamedRoutineWholeInTheTemporaryFolder) {
+  Comando("  ExportaPedidoTexto ");
+  TF_Faturamento& f = AbreTodos();
+  ConfirmaEConclui();
+  Fatura(f, 801);
+  const std::string arquivo = TF_Faturamento::PastaTemporaria() + "PEDIDO_8010.txt";
+  ASSERT_TRUE(FileExists(arquivo));
+  EXPECT_EQ(ReadFileText(arquivo), "PEDIDO;8010;1;D\r\nITEM;8010;9;5;50;100\r\n");
+  EXPECT_FALSE(FileExists(arquivo + ".parcial"));
+  EXPECT_EQ(SituacaoPedido(8011), "F");
+  // Unsent exports of the romaneio are dropped after invoicing; sent ones stay.
+  EXPECT_EQ(db.count("VORTA_VEN.ENVIO_ARQUIVO_FATURAMENTO"), 1);
+  EXPECT_EQ(db.count("VORTA_VEN.ENVIO_ARQUIVO_FATURAMENTO", "SITUACAO_ENVIO = 1"), 1);
+}
+
+TEST_F(Exportacao, AnExportProblemIsShownAndInvoicingGoesOn) {
+  struct Caso {
+    const char* comando;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      // Only this library's exports: a name of the process or of another
+      // library is not found.
+      {"ExportaPedidoTextoX", mtError,
+       "Não foi possível gerar os arquivos de Exportação de Pedido!"},
+      {"system", mtError, "Não foi possível gerar os arquivos de Exportação de Pedido!"},
+      {"RotinaQueFalha", mtError, "disco cheio"},
+  };
+  int romaneio = 810;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.comando);
+    db.exec("DELETE FROM VORTA_VEN.ARQUIVO_FATURAMENTO");
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ARQUIVO_FATURAMENTO = NULL");
+    Comando(c.comando);
+    // A fresh order to invoice on the same romaneio each time.
+    ++romaneio;
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (:P, :P, 1, 10, 'A', 801)",
+        {{"P", Variant(romaneio)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (:P, :P, 2, 2)",
+        {{"P", Variant(romaneio)}});
+    TF_Faturamento& f = AbreTodos();
+    ui.expectDlg(c.tipo, c.mensagem).reply(mrOk);
+    ConfirmaEConclui();
+    Fatura(f, 801);
+    EXPECT_EQ(SituacaoPedido(romaneio), "F");
+    f.Free();
+    F_Faturamento = nullptr;
+  }
+}
+
+TEST_F(Faturar, ShortRetainedIcmsStAsksAndLogsWhenTheClerkGoesOn) {
+  Romaneio(901, Estado::Apto);
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (3, 0)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "CODIGO_MATERIAL, SEQUENCIAL_GRUPO_ICMS) VALUES (9, 9, 'CARNE', 90, 40)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+      "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, "
+      "CALCULA_ICMSST_RETIDO_ANT) VALUES (1, 40, 3, 'CO', '060', 1)");
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('MS', 'CO')");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'MS'");
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3, CODIGO_CLIENTE = 10 WHERE "
+      "SEQUENCIAL_PEDIDO = 9010");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9 WHERE SEQUENCIAL_PEDIDO = 9010");
+  // Four of the five units came in with ICMS-ST retained.
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (1, 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, QUANTIDADE, VALOR_ICMS_ST_RETIDO, BASE_CALCULO_ICMS_ST_RETIDO) VALUES "
+      "(1, 1, 90, 4, 1, 1)");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET ATIVA_LOG_AUDITORIA = 0");
+  const char* pergunta =
+      "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido "
+      "Anteriormente, porém não foi encontrado quantidade suficiente destes produtos nas Notas de "
+      "Entrada! Deseja continuar?";
+  TF_Faturamento& f = AbreTodos();
+
+  ui.expectDlg(mtConfirmation, pergunta).reply(mrNo);
+  Fatura(f, 901);
+  EXPECT_EQ(db.count("VORTA.LOG_VORTA"), 0);
+  EXPECT_EQ(Notas(901), 0);
+
+  ui.expectDlg(mtConfirmation, pergunta).reply(mrYes);
+  ConfirmaEConclui();
+  f.b_faturar->userClick();
+  EXPECT_EQ(Notas(901), 1);
+  EXPECT_EQ(
+      db.value("SELECT FORM || '|' || ACTION || '|' || OBSERVACAO FROM VORTA.LOG_VORTA").AsString(),
+      "F_Faturamento|Insert|SEQUENCIAL_ROMANEIO 901 - ICMS-ST Retido Anteriormente não foi "
+      "gerado para alguns itens porque não foi encontrado quantidade suficiente de alguns "
+      "produtos nas Notas de Entrada.");
+}
+
+}  // namespace

@@ -106,6 +106,8 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
           "       NVL(P.PESO_LIQUIDO, 0) PESO_LIQUIDO_PESAGEM, NVL(P.TARA, 0) TARA_PESAGEM,\n"
           "       NVL(P.PESO_BRUTO, 0) PESO_BRUTO_PESAGEM,\n"
           "       NVL(P.PESAGEM_LOCAL_EMBARQUE, 0) PESAGEM_LOCAL_EMBARQUE,\n"
+          "       NVL(P.PESO_BRUTO_PARCIAL, 0) PESO_BRUTO_PARCIAL, P.LOCAL_PESAGEM_PARCIAL,\n"
+          "       P.LOCAL_PESAGEM_FINAL,\n"
           "       R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA,\n"
           "       R.SEQUENCIAL_ROMANEIO || ' - ' || TO_CHAR(R.DATA_SAIDA, 'DD/MM/YYYY') ROMANEIO,\n"
           "       NVL(R.DIFERENCA_PESO, 0) DIFERENCA_PESO,\n"
@@ -215,11 +217,44 @@ void TF_VerificaPeso::FormShow(TObject* Sender) {
   grpDiferenca->SetVisible(!porLocal);
   grpDiferencaLocal->SetVisible(porLocal);
   if (porLocal) {
+    lblDiferencaCaixaria->Caption = "Caixaria " + Kg(DiferencaNoLocal(1)) + " Kg";
+    lblDiferencaTendal->Caption = "Tendal " + Kg(DiferencaNoLocal(2)) + " Kg";
     lblDiferencaTotal->Caption = "Total " + Kg(p("DIFERENCA_PESO")->AsFloat()) + " Kg";
     Height -= grpDiferenca->Height;
   } else {
     Height -= grpDiferencaLocal->Height;
   }
+}
+
+double TF_VerificaPeso::DiferencaNoLocal(int Local) {
+  auto p = [this](const char* c) { return Q_Pesagem->FieldByName(c); };
+  const double parcial = p("PESO_BRUTO_PARCIAL")->AsFloat();
+  if (parcial <= 0) return 0;
+  double balanca = 0;
+  if (!p("LOCAL_PESAGEM_PARCIAL")->IsNull() && p("LOCAL_PESAGEM_PARCIAL")->AsInteger() == Local)
+    balanca = parcial - p("TARA_PESAGEM")->AsFloat();
+  else if (!p("LOCAL_PESAGEM_FINAL")->IsNull() && p("LOCAL_PESAGEM_FINAL")->AsInteger() == Local)
+    balanca = p("PESO_BRUTO_PESAGEM")->AsFloat() - parcial;
+
+  auto embarcado = AbreQuery(
+      "SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) BRUTO\n"
+      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,\n"
+      "       VORTA_VEN.PRODUTO PR\n"
+      " WHERE ((RO.ID_PESAGEM = :ID_PESAGEM AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)\n"
+      "        OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
+      "           (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M\n"
+      "             WHERE M.ID_PESAGEM = :ID_PESAGEM AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1\n"
+      "   AND PR.LOCAL_EMBARQUE = :LOCAL",
+      {{"ID_PESAGEM", p("ID_PESAGEM")->Value()}, {"LOCAL", Local}});
+  double saiu = embarcado->FieldByName("BRUTO")->AsFloat();
+  // Hooks hang at the rail; pallets carry the boxes.
+  saiu += Local == 2 ? Q_PesoRomaneios->FieldByName("PESO_TOTAL_GANCHO")->AsFloat()
+                     : Q_PesoRomaneios->FieldByName("PESO_TOTAL_PALLET")->AsFloat();
+  return balanca - saiu;
 }
 
 void TF_VerificaPeso::FormClose(TObject* Sender, TCloseAction& Action) {

@@ -62,6 +62,9 @@ class TF_VerificaPeso : public TF_Single_Form {
 
  private:
   void AbrePesoRomaneios();
+  // Scale weight taken at a loading place (1 boxes, 2 rail) minus what the
+  // weighing's romaneios shipped from there; 0 without a partial weight.
+  double DiferencaNoLocal(int Local);
 };
 
 extern TF_VerificaPeso* F_VerificaPeso;

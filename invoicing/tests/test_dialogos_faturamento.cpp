@@ -639,5 +639,22 @@ TEST_F(VerificaPesoTest, OnlyASupervisorWithTheRightReleasesWithAJustification) 
   EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "USUARIO_LIBERACAO_PESO = 'SUPER'"), 2);
 }
 
+TEST_F(VerificaPesoTest, WeighingInTwoPlacesShowsTheDifferenceOfEach) {
+  db.exec(
+      "UPDATE VORTA_PEC.PESAGEM SET PESAGEM_LOCAL_EMBARQUE = 1, PESO_BRUTO_PARCIAL = 12000, "
+      "LOCAL_PESAGEM_PARCIAL = 1, LOCAL_PESAGEM_FINAL = 2");
+  form->AbrePesagem(101);
+  ui.onModal<TF_VerificaPeso>([&](TF_VerificaPeso& f) {
+    EXPECT_FALSE(f.grpDiferenca->Visible());
+    // Boxes: 12000 - 5000 on the scale, 10000 of boxes and 40 of pallets shipped.
+    EXPECT_EQ(f.lblDiferencaCaixaria->Caption, "Caixaria -3.040,000 Kg");
+    // Rail: 20350 - 12000 on the scale, 5000 of carcasses and 20 of hooks shipped.
+    EXPECT_EQ(f.lblDiferencaTendal->Caption, "Tendal 3.330,000 Kg");
+    EXPECT_EQ(f.lblDiferencaTotal->Caption, "Total 290,000 Kg");
+    f.B_Sair->userClick();
+  });
+  form->ShowModal();
+}
+
 }  // namespace
 }  // namespace vorta

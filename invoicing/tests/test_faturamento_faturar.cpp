@@ -439,3 +439,41 @@ TEST_F(Faturar, ShortRetainedIcmsStAsksAndLogsWhenTheClerkGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Faturar, WeighingDifferenceOutsideTheTolerancesIsKeptAndStopsInvoicing) {
+  // Shipped 1,000 kg gross; the scale may read up to 50 kg more or 30 kg less.
+  Romaneio(951, Estado::Apto);
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, DATA_CRIACAO, PESO_BRUTO) VALUES (95, :D, "
+      "3000)",
+      {{"D", Variant(TDateTime(kHoje))}});
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = 95");
+  Parametro("PESO_MAXIMO_BALANCAO", "50");
+  Parametro("PESO_MINIMO_BALANCAO", "30");
+  TF_Faturamento& f = AbreTodos();
+  struct Caso {
+    double liquido;
+    double diferenca;  // kept on the romaneio
+  };
+  for (Caso c : {Caso{1050, 0}, Caso{970, 0}, Caso{1051, 51}, Caso{969, -31}}) {
+    SCOPED_TRACE(c.liquido);
+    db.exec("UPDATE VORTA_PEC.PESAGEM SET PESO_LIQUIDO = :L", {{"L", Variant(c.liquido)}});
+    if (c.diferenca == 0)
+      ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrNo);
+    Fatura(f, 951);
+    if (c.diferenca != 0) {
+      // Stopped at the release dialog, with the difference already stored.
+      auto erros = takeErrors();
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_NE(erros[0].Raw.find("TF_VerificaPeso"), std::string::npos);
+    }
+    EXPECT_EQ(db.value("SELECT DIFERENCA_PESO FROM VORTA_VEN.ROMANEIO").AsFloat(), c.diferenca);
+    EXPECT_EQ(Notas(951), 0);
+    f.b_executaClick(nullptr);
+  }
+}
+
+}  // namespace

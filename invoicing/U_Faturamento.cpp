@@ -268,6 +268,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "    OR (Y.TIPO_ROMANEIO = 'I' AND :AURORIZADOS = 1)\n"
       " ORDER BY Y.DATA, Y.SEQUENCIAL_ROMANEIO DESC");
   Q_Romaneio->SetFieldType("SELECAO_EDOC", ftFloat);
+  // Dates computed inside the derived table reach the list without a declared type.
+  Q_Romaneio->SetFieldType("DATA_ROMANEIO", ftDateTime);
+  Q_Romaneio->SetFieldType("DATA_FATURAMENTO", ftDateTime);
   UPD_Romaneio = make<TUpdateSQL>(this, "UPD_Romaneio");
   UPD_Romaneio->ModifySQL.Add(
       "UPDATE VORTA_VEN.ROMANEIO SET OBSERVACOES = :OBSERVACOES, PLACA_VEICULO = "
@@ -400,6 +403,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "     OR (:encerrado = 1 AND Z.SITUACAO_MDFE = 'E' AND Z.NUMERO_MDFE IS NOT NULL))\n"
       " ORDER BY Z.DATA_ROMANEIO, Z.SEQUENCIAL_ROMANEIO");
   Q_MDFe->SetFieldType("SELECAO", ftFloat);
+  Q_MDFe->SetFieldType("DATA_ROMANEIO", ftDateTime);
   Q_MDFe->CachedUpdates = true;
   DS_MDFe = make<TDataSource>(this, "DS_MDFe");
   DS_MDFe->SetDataSet(Q_MDFe);
@@ -2166,46 +2170,6 @@ bool TF_Faturamento::GeraLogVorta(double Romaneio) {
   texto("VALOR_ATUAL", "");
   Q_Log_Vorta->ExecSQL();
   return false;
-}
-
-// ---- order-export routine -----------------------------------------------------------
-
-void ExportaPedidoTexto(TQuery* Dados) {
-  const std::string pasta = Dados->FieldByName("DIRETORIO")->AsString();
-  const Variant pedido = Dados->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  const std::string destino =
-      PathInside(pasta, "PEDIDO_" + FloatToStr(pedido.AsFloat()) + ".txt", true);
-  std::string texto = "PEDIDO;" + FloatToStr(pedido.AsFloat()) + ";" +
-                      Dados->FieldByName("CODIGO_EMPRESA")->AsString() + ";" +
-                      Dados->FieldByName("SITUACAO_NOTA")->AsString() + "\r\n";
-  auto itens = AbreQuery(
-      "SELECT NS.NOTA_SAIDA, IT.SEQUENCIAL_PRODUTO, IT.QUANTIDADE, IT.PESO, IT.VALOR_TOTAL\n"
-      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ITEM_SAIDA_PRODUTO IT\n"
-      " WHERE IT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND NS.SEQUENCIAL_PEDIDO = :PEDIDO\n"
-      " ORDER BY NS.NOTA_SAIDA, IT.ID_ITEM_SAIDA_PRODUTO",
-      {{"PEDIDO", pedido}});
-  for (itens->First(); !itens->Eof(); itens->Next()) {
-    texto += "ITEM";
-    for (const char* campo :
-         {"NOTA_SAIDA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "PESO", "VALOR_TOTAL"})
-      texto += ";" + itens->FieldByName(campo)->AsString();
-    texto += "\r\n";
-  }
-  // Written beside the target and renamed over it, so that whoever collects
-  // the files never reads half of one.
-  const std::string provisorio = destino + ".parcial";
-  WriteFileText(provisorio, texto);
-  std::error_code erro;
-  std::filesystem::rename(provisorio, destino, erro);
-  if (erro) {
-    DeleteFile(provisorio);
-    throw Exception("Não foi possível gravar o arquivo " + destino + ": " + erro.message());
-  }
-  if (Dados->FieldByName("GERA_LOG")->AsInteger() == 1)
-    GravaLogAuditoria(
-        "Arquivo de exportação do pedido " + FloatToStr(pedido.AsFloat()) + " gerado em " + destino,
-        "Insert", "F_Faturamento");
 }
 
 // ---- reclassification webhook -------------------------------------------------------

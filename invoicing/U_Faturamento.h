@@ -290,10 +290,6 @@ extern TF_Faturamento* F_Faturamento;
 // GERA_LOG). The routine must not move the row set.
 using TRotinaExportacaoPedido = void(TQuery* Dados);
 
-// An order-export routine: "PEDIDO_<order>.txt" in DIRETORIO, one header line
-// and one line per item of the order's outgoing notes. The file appears whole
-// or not at all, and never outside DIRETORIO.
-void ExportaPedidoTexto(TQuery* Dados);
 
 // ---- reclassification webhook -----------------------------------------------------
 

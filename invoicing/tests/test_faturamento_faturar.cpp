@@ -5,13 +5,57 @@
 
 #include <filesystem>
 
+#include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/core/Format.h"
 #include "platform/os/Files.h"
 
 using namespace vorta;
 
 namespace {
+
+// A customer's order-export routine, as a configuration would name one:
+// "PEDIDO_<order>.txt" in DIRETORIO, one header line and one line per item of
+// the order's outgoing notes, written whole or not at all.
+void ExportaPedidoTexto(TQuery* Dados) {
+  const std::string pasta = Dados->FieldByName("DIRETORIO")->AsString();
+  const Variant pedido = Dados->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  const std::string destino =
+      PathInside(pasta, "PEDIDO_" + FloatToStr(pedido.AsFloat()) + ".txt", true);
+  std::string texto = "PEDIDO;" + FloatToStr(pedido.AsFloat()) + ";" +
+                      Dados->FieldByName("CODIGO_EMPRESA")->AsString() + ";" +
+                      Dados->FieldByName("SITUACAO_NOTA")->AsString() + "\r\n";
+  auto itens = AbreQuery(
+      "SELECT NS.NOTA_SAIDA, IT.SEQUENCIAL_PRODUTO, IT.QUANTIDADE, IT.PESO, IT.VALOR_TOTAL\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ITEM_SAIDA_PRODUTO IT\n"
+      " WHERE IT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND NS.SEQUENCIAL_PEDIDO = :PEDIDO\n"
+      " ORDER BY NS.NOTA_SAIDA, IT.ID_ITEM_SAIDA_PRODUTO",
+      {{"PEDIDO", pedido}});
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    texto += "ITEM";
+    for (const char* campo :
+         {"NOTA_SAIDA", "SEQUENCIAL_PRODUTO", "QUANTIDADE", "PESO", "VALOR_TOTAL"})
+      texto += ";" + itens->FieldByName(campo)->AsString();
+    texto += "\r\n";
+  }
+  // Written beside the target and renamed over it, so that whoever collects
+  // the files never reads half of one.
+  const std::string provisorio = destino + ".parcial";
+  WriteFileText(provisorio, texto);
+  std::error_code erro;
+  std::filesystem::rename(provisorio, destino, erro);
+  if (erro) {
+    DeleteFile(provisorio);
+    throw Exception("Não foi possível gravar o arquivo " + destino + ": " + erro.message());
+  }
+  if (Dados->FieldByName("GERA_LOG")->AsInteger() == 1)
+    GravaLogAuditoria(
+        "Arquivo de exportação do pedido " + FloatToStr(pedido.AsFloat()) + " gerado em " + destino,
+        "Insert", "F_Faturamento");
+}
+
 
 using Estado = InvoicingTest::Estado;
 

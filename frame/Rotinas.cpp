@@ -12,6 +12,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/Text.h"
+#include "platform/os/Environment.h"
+#include "platform/os/KeyStore.h"
 
 namespace vorta {
 
@@ -141,8 +143,6 @@ std::string trocaPorTabela(const std::string& texto, const Troca (&tabela)[N]) {
   return u8(w);
 }
 
-// Not the production key: installations set VORTA_CHAVE_CRIPTOGRAFA.
-constexpr const char* kChaveFixaPadrao = "VORTA-CHAVE-PADRAO-DE-EMBARALHAMENTO-TROQUE-JA!";
 
 }  // namespace
 
@@ -454,8 +454,15 @@ std::string CodificaURL(const std::string& Texto) {
 }
 
 std::string ChaveFixaCriptografa() {
-  const char* env = std::getenv("VORTA_CHAVE_CRIPTOGRAFA");
-  return env && *env ? env : kChaveFixaPadrao;
+  std::string chave = Environment::GetEnv("VORTA_CHAVE_CRIPTOGRAFA");
+  if (chave.empty())
+    chave = KeyStore().ReadString("Software\\Corvella\\Vorta", "ChaveCriptografia", "");
+  // A value scrambled with a made-up key could never be read back where the
+  // real one is set, so there is no default.
+  if (chave.empty())
+    throw Exception(
+        "A chave de criptografia não está configurada (VORTA_CHAVE_CRIPTOGRAFA).");
+  return chave;
 }
 
 std::string Criptografa(const std::string& Modo, const std::string& Texto,

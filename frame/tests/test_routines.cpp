@@ -364,6 +364,11 @@ TEST_F(Criptografia, ModesAndErrors) {
   std::string e = encode(7, "segredo", "");
   setenv("VORTA_CHAVE_CRIPTOGRAFA", "OUTRA", 1);
   EXPECT_NE(Criptografa("D", e, ""), "segredo");
+  // Without an installation key nothing is scrambled with a made-up one.
+  unsetenv("VORTA_CHAVE_CRIPTOGRAFA");
+  setenv("VORTA_KEYSTORE", "/nonexistent/vorta-keystore.ini", 1);
+  EXPECT_THROW(Criptografa("E", "segredo", ""), Exception);
+  unsetenv("VORTA_KEYSTORE");
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   Q_Nota_Fiscal->AfterInsert = [this](TDataSet& ds) { Q_Nota_FiscalAfterInsert(ds); };
   Q_Nota_Fiscal->BeforePost = [this](TDataSet& ds) { Q_Nota_FiscalBeforePost(ds); };
   Q_Nota_Fiscal->AfterPost = [this](TDataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
+  Q_Nota_Fiscal->BeforeDelete = [this](TDataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
+  Q_Nota_Fiscal->AfterDelete = [this](TDataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
   DS_Nota_Fiscal = make<TDataSource>(this, "DS_Nota_Fiscal");
   DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
 
@@ -678,6 +680,46 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(TDataSet&) {
   if (Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->IsNull()) Q_Nota_Fiscal->Delete();
   Q_Nota_Fiscal->ApplyUpdates();
   Q_Nota_Fiscal->CommitUpdates();
+}
+
+// The note's shipped items and receivable titles go with it. They are
+// removed in the deleting transaction, not committed one by one ahead of
+// it, so a delete that fails leaves the note with its titles.
+void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(TDataSet&) {
+  numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  exclusaoFrigorifico_ = Frigorifico();
+  if (!exclusaoFrigorifico_) return;
+  auto exec = [](const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
+    auto q = Create<TQuery>();
+    q->DatabaseName = "Data_Base";
+    q->SQL.SetText(sql);
+    for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
+    q->ExecSQL();
+  };
+  exec(
+      "DELETE FROM VORTA_VEN.ITEM_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+      {{"SEQUENCIAL_ROMANEIO", RomaneioAtual()}, {"SEQUENCIAL_NOTA_SAIDA", numero_nota}});
+  exec(
+      "DELETE FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN\n"
+      "  (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+      "    WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)",
+      {{"SEQUENCIAL_NOTA_SAIDA", numero_nota}});
+}
+
+// Lots the note's items had taken from a distribution become free again.
+void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete(TDataSet&) {
+  if (!exclusaoFrigorifico_ || !VazodazoOuDistribuir()) return;
+  auto q = Create<TQuery>();
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+      " WHERE DISTRIBUIDO = 1\n"
+      "   AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO\n"
+      "                                   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+      "                                  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)");
+  q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(numero_nota);
+  q->ExecSQL();
 }
 
 void TF_Nota_Faturada::cxGrid1DBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,

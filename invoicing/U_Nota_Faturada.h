@@ -108,6 +108,8 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void Q_Nota_FiscalAfterInsert(TDataSet& DataSet);
   virtual void Q_Nota_FiscalBeforePost(TDataSet& DataSet);
   virtual void Q_Nota_FiscalAfterPost(TDataSet& DataSet);
+  virtual void Q_Nota_FiscalBeforeDelete(TDataSet& DataSet);
+  virtual void Q_Nota_FiscalAfterDelete(TDataSet& DataSet);
   virtual void cxGrid1DBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
                                                  TcxGridDBColumn* AColumn, TcxCellStyle& Style,
                                                  bool& ADone);
@@ -135,6 +137,8 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   void ReabreComRomaneio(TQuery* query, const char* parametro, double romaneio);
   void ReceituarioVisivel(bool visivel);
   std::string TextoLog(const std::string& acao, bool comNumero, bool comTotal);
+  // The branch of the note being deleted, for the step after its delete.
+  bool exclusaoFrigorifico_ = false;
 };
 
 extern TF_Nota_Faturada* F_Nota_Faturada;

@@ -5,6 +5,7 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
@@ -256,6 +257,53 @@ TEST_F(NotaFaturadaTest, BodyObservationChangesOnlyGeneratedSelectedNotes) {
     F_Nota_Faturada->SpeedButton2->userClick();
     EXPECT_EQ(Coluna(14, "OBSERVACOES_CORPO").AsString(), c.esperada);
     EXPECT_EQ(Coluna(11, "OBSERVACOES_CORPO").AsString(), "antiga");  // printed: untouched
+  }
+}
+
+// The note detail deletes the current note in a transaction; the note's
+// items and titles go with it, and lots taken by its items are freed.
+TEST_F(NotaFaturadaTest, DeletedNoteTakesItsTitlesAndFreesItsLotsInTheSameTransaction) {
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET DISTRIBUIR = 'C'");
+  F_Faturamento->Q_Romaneio->Close();
+  F_Faturamento->Q_Romaneio->Open();
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_NOTA_SAIDA) "
+      "VALUES (500, 14)");
+  db.exec("INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER) VALUES (1)");
+  db.exec("INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER) VALUES (2)");
+  db.exec("INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (1, 70, 14)");
+  db.exec("INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (2, 70, 11)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+      "SEQUENCIAL_NOTA_SAIDA) VALUES (90, 14)");
+  for (int lote : {90, 91})
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "DISTRIBUIDO, ID_ITEM_SAIDA_PRODUTO) VALUES (:1, 1, 1, :1)",
+        {{"1", lote}});
+  F_Nota_Faturada->Show();
+  TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+  TDatabase* banco = Session().FindDatabase("Data_Base");
+
+  for (bool confirma : {false, true}) {
+    SCOPED_TRACE(confirma ? "committed" : "rolled back");
+    ASSERT_TRUE(q->Locate("SEQUENCIAL_NOTA_SAIDA", 14));
+    banco->StartTransaction();
+    q->Delete();
+    q->ApplyUpdates();
+    if (confirma) {
+      banco->Commit();
+      q->CommitUpdates();
+    } else {
+      banco->Rollback();
+      F_Nota_Faturada->Ativa_Query(500);
+    }
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), confirma ? 0 : 1);
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_ROMANEIO"), confirma ? 0 : 1);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 1"),
+              confirma ? 0 : 1);
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER = 2"), 1);
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), confirma ? 1 : 2);
   }
 }
 

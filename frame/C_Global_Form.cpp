@@ -2,22 +2,18 @@
 
 namespace vorta {
 
-TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
-  Caption = "<Inserir um Título>";
-  Width = 400;
-  Height = 212;
-
-  Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
+void TFaixaToolBar::CriaFaixaToolBar(TForm* form) {
+  Panel_ToolBar = make<TPanel>(form, "Panel_ToolBar", form);
   Panel_ToolBar->Align = alTop;
   Panel_ToolBar->Height = 37;
   Panel_ToolBar->Color = clWhite;
 
-  Panel_TopToolBar = make<TPanel>(this, "Panel_TopToolBar", Panel_ToolBar);
+  Panel_TopToolBar = make<TPanel>(form, "Panel_TopToolBar", Panel_ToolBar);
   Panel_TopToolBar->Align = alTop;
   Panel_TopToolBar->Height = 5;
   Panel_TopToolBar->Color = clWhite;
 
-  ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
+  ToolBar1 = make<TToolBar>(form, "ToolBar1", Panel_ToolBar);
   ToolBar1->Align = alTop;
   ToolBar1->Top = 5;
   ToolBar1->Height = 30;
@@ -25,10 +21,17 @@ TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
   ToolBar1->ButtonHeight = 26;
   ToolBar1->Color = clWhite;
 
-  Bevel_Panel = make<TBevel>(this, "Bevel_Panel", Panel_ToolBar);
+  Bevel_Panel = make<TBevel>(form, "Bevel_Panel", Panel_ToolBar);
   Bevel_Panel->Align = alBottom;
   Bevel_Panel->Top = 34;
   Bevel_Panel->Height = 3;
+}
+
+TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
+  Caption = "<Inserir um Título>";
+  Width = 400;
+  Height = 212;
+  CriaFaixaToolBar(this);
 }
 
 void TF_Global_Form::B_SairClick(TObject*) { Close(); }

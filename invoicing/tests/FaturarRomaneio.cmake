@@ -1,0 +1,73 @@
+# Invoices a romaneio through the host on a new demo database, then reads the
+# database back. Run with cmake -P and:
+#   HOST    the vorta-host executable
+#   SQL     the vorta-sql executable
+#   LIBRARY the invoicing library
+#   SCRIPT  the person's commands
+#   DB      the database file to build (removed first)
+# VORTA_PASSWORD comes from the test's environment.
+foreach(var HOST SQL LIBRARY SCRIPT DB)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "FaturarRomaneio.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE "${DB}")
+execute_process(
+  COMMAND "${HOST}" --demo "${DB}" --script "${SCRIPT}" "${LIBRARY}" executa_faturamento
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE console
+  ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "vorta-host ended with ${status}:\n${errors}\n--- console ---\n${console}")
+endif()
+
+# The last look at the screen lists only the invoiced romaneios; romaneio 2
+# (plate QWE4R56, two orders, now two notes) must be among them.
+string(FIND "${console}" "> show" last_show REVERSE)
+if(last_show EQUAL -1)
+  message(FATAL_ERROR "The script never showed the screen:\n${console}")
+endif()
+string(SUBSTRING "${console}" ${last_show} -1 listing)
+if(NOT listing MATCHES "\\[ \\] Aptos a Faturar" OR NOT listing MATCHES "\\[x\\] Faturados")
+  message(FATAL_ERROR "The last listing is not of the invoiced romaneios only:\n${listing}")
+endif()
+if(NOT listing MATCHES "\\| 2 \\| 0 \\| QWE4R56 \\| [^|\n]* \\| [0-9/]+ \\| 2 \\| 2 \\|")
+  message(FATAL_ERROR
+    "Romaneio 2 is not listed as invoiced with a billing date and two notes:\n${listing}")
+endif()
+
+# Each order of romaneio 2 has one outgoing note and one title and is
+# invoiced; the other unbilled romaneios are left as they were.
+string(CONCAT query
+  "SELECT R.SEQUENCIAL_ROMANEIO ROMANEIO, P.SEQUENCIAL_PEDIDO PEDIDO, P.SITUACAO, "
+  "(SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = "
+  "P.SEQUENCIAL_PEDIDO AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) NOTAS, "
+  "(SELECT COUNT(*) FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE "
+  "RT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) TITULOS "
+  "FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PEDIDO P "
+  "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+  "AND R.SEQUENCIAL_ROMANEIO BETWEEN 1 AND 4 ORDER BY 1, 2")
+execute_process(
+  COMMAND "${SQL}" --db "${DB}" -e "${query}"
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE rows
+  ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
+endif()
+set(expected [=[
+ROMANEIO | PEDIDO | SITUACAO | NOTAS | TITULOS
+---------+--------+----------+-------+--------
+       1 |      1 | A        | 0     | 0
+       2 |      2 | F        | 1     | 1
+       2 |      3 | F        | 1     | 1
+       3 |      4 | A        | 0     | 0
+       4 |      5 | A        | 0     | 0
+(5 rows)
+]=])
+if(NOT rows STREQUAL expected)
+  message(FATAL_ERROR
+    "The orders of romaneios 1 to 4 after invoicing:\n${rows}\nexpected:\n${expected}")
+endif()
+file(REMOVE "${DB}")

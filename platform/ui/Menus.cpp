@@ -1,6 +1,7 @@
 #include "platform/ui/Menus.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/Forms.h"
 
@@ -40,6 +41,15 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
     if (TMenuItem* found = item->FindShortCut(shortCut)) return found;
   }
   return nullptr;
+}
+
+TMenuItem* MakeMenuItem(TComponent* owner, const std::string& name, const std::string& caption,
+                        TShortCut shortCut, TNotifyEvent onClick) {
+  auto* item = make<TMenuItem>(owner, name);
+  item->Caption = caption;
+  item->ShortCut = shortCut;
+  item->OnClick = std::move(onClick);
+  return item;
 }
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner) { root_ = new TMenuItem(this); }

@@ -46,6 +46,11 @@ class TMenuItem : public TComponent {
   std::vector<TMenuItem*> items_;
 };
 
+// An item owned by `owner` under `name`, with its caption, shortcut (scNone
+// for none) and click handler; the caller places it into a menu.
+TMenuItem* MakeMenuItem(TComponent* owner, const std::string& name, const std::string& caption,
+                        TShortCut shortCut, TNotifyEvent onClick);
+
 class TPopupMenu : public TComponent {
   VORTA_CLASS(kTPopupMenu)
  public:

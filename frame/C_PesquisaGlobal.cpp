@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -12,18 +13,6 @@ namespace vorta {
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
-
-// Puts the screen's cursor back however the action ends.
-class CursorGuard {
- public:
-  explicit CursorGuard(TCursor cursor) : saved_(Screen().Cursor) { Screen().Cursor = cursor; }
-  ~CursorGuard() { Screen().Cursor = saved_; }
-  CursorGuard(const CursorGuard&) = delete;
-  CursorGuard& operator=(const CursorGuard&) = delete;
-
- private:
-  TCursor saved_;
-};
 
 bool IsWordChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#' ||
@@ -98,15 +87,25 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
+TCursorTemporario::TCursorTemporario(TCursor cursor) : saved_(Screen().Cursor) {
+  Screen().Cursor = cursor;
+}
+
+TCursorTemporario::~TCursorTemporario() { Screen().Cursor = saved_; }
+
+TDialogoPesquisa::TDialogoPesquisa(TComponent* owner) : TForm(owner) {
   Caption = "Pesquisa ";
   KeyPreview = true;
+}
 
+void TDialogoPesquisa::CriaQuery() {
   Query = make<TQuery>(this, "Query");
   Query->DatabaseName = "Data_Base";
   DataSource1 = make<TDataSource>(this, "DataSource1");
   DataSource1->SetDataSet(Query);
+}
 
+void TDialogoPesquisa::CriaToolBar() {
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
   B_OK->Caption = "&OK";
@@ -117,6 +116,69 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   B_Tabela = make<TSpeedButton>(this, "B_Tabela", ToolBar1);
   B_Tabela->Caption = "&Tabela";
   B_Tabela->SetVisible(false);
+}
+
+TDBGrid* TDialogoPesquisa::CriaDBGrid1(TNotifyEvent OnDblClick, TDBGridClickEvent OnTitleClick) {
+  auto* grid = make<TDBGrid>(this, "DBGrid1", this);
+  grid->Align = alClient;
+  grid->ReadOnly = true;
+  grid->SetDataSource(DataSource1);
+  grid->OnDblClick = std::move(OnDblClick);
+  grid->OnTitleClick = std::move(OnTitleClick);
+  return grid;
+}
+
+TMenuItem* TDialogoPesquisa::CriaPopupMenu1(const std::string& Nome, const std::string& Caption,
+                                            TShortCut ShortCut, TNotifyEvent OnClick,
+                                            bool AtalhosOkCancela) {
+  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
+  TMenuItem* pesquisa = MakeMenuItem(this, Nome, Caption, ShortCut, std::move(OnClick));
+  OK1 = MakeMenuItem(this, "OK1", "OK", AtalhosOkCancela ? TextToShortCut("Enter") : scNone,
+                     [this](TObject* s) { B_OKClick(s); });
+  Cancela1 =
+      MakeMenuItem(this, "Cancela1", "Cancela", AtalhosOkCancela ? TextToShortCut("Esc") : scNone,
+                   [this](TObject* s) { B_CancelaClick(s); });
+  PopupMenu1->Add(pesquisa);
+  PopupMenu1->Add(OK1);
+  PopupMenu1->Add(Cancela1);
+  PopupMenu = PopupMenu1;
+  return pesquisa;
+}
+
+TMenuItem* TDialogoPesquisa::CriaPopupMenu2(const std::string& Nome, const std::string& Caption,
+                                            TNotifyEvent OnClick) {
+  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
+  TMenuItem* item = MakeMenuItem(this, Nome, Caption, TextToShortCut("Enter"), std::move(OnClick));
+  PopupMenu2->Add(item);
+  Word_Search->PopupMenu = PopupMenu2;
+  return item;
+}
+
+Variant TDialogoPesquisa::FechandoQuery(const std::function<Variant()>& Mostra) {
+  Variant resultado;
+  try {
+    resultado = Mostra();
+  } catch (...) {
+    Query->Close();
+    throw;
+  }
+  Query->Close();
+  return resultado;
+}
+
+Variant TDialogoPesquisa::MostraEEscolhe(int ResultField) {
+  if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty())
+    return Query->Fields(ResultField - 1)->Value();
+  return Variant();
+}
+
+void TDialogoPesquisa::B_OKClick(TObject*) { SetModalResult(mrOk); }
+
+void TDialogoPesquisa::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TDialogoPesquisa(owner) {
+  CriaQuery();
+  CriaToolBar();
 
   Panel1 = make<TPanel>(this, "Panel1", this);
   Word_Search = make<TEdit>(this, "Word_Search", Panel1);
@@ -134,38 +196,13 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TForm(owner) {
   RadioFinalizado->Caption = "Finalizado por";
   RadioFinalizado->Hint = "Considera o final do campo para executar a pesquisa";
 
-  DBGrid1 = make<TDBGrid>(this, "DBGrid1", this);
-  DBGrid1->Align = alClient;
-  DBGrid1->ReadOnly = true;
-  DBGrid1->SetDataSource(DataSource1);
-  DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-  DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+  DBGrid1 = CriaDBGrid1([this](TObject* s) { DBGrid1DblClick(s); },
+                        [this](TColumn* c) { DBGrid1TitleClick(c); });
 
-  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Pesquisar1 = make<TMenuItem>(this, "Pesquisar1");
-  Pesquisar1->Caption = "&Pesquisar";
-  Pesquisar1->ShortCut = TextToShortCut("F3");
-  Pesquisar1->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-  OK1 = make<TMenuItem>(this, "OK1");
-  OK1->Caption = "OK";
-  OK1->ShortCut = TextToShortCut("Enter");
-  OK1->OnClick = [this](TObject* s) { B_OKClick(s); };
-  Cancela1 = make<TMenuItem>(this, "Cancela1");
-  Cancela1->Caption = "Cancela";
-  Cancela1->ShortCut = TextToShortCut("Esc");
-  Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-  PopupMenu1->Add(Pesquisar1);
-  PopupMenu1->Add(OK1);
-  PopupMenu1->Add(Cancela1);
-  PopupMenu = PopupMenu1;
-
-  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
-  Localizar1 = make<TMenuItem>(this, "Localizar1");
-  Localizar1->Caption = "&Localizar";
-  Localizar1->ShortCut = TextToShortCut("Enter");
-  Localizar1->OnClick = [this](TObject* s) { Localizar1Click(s); };
-  PopupMenu2->Add(Localizar1);
-  Word_Search->PopupMenu = PopupMenu2;
+  Pesquisar1 = CriaPopupMenu1("Pesquisar1", "&Pesquisar", TextToShortCut("F3"),
+                              [this](TObject* s) { B_PesquisaClick(s); });
+  Localizar1 =
+      CriaPopupMenu2("Localizar1", "&Localizar", [this](TObject* s) { Localizar1Click(s); });
 }
 
 void TF_PesquisaGlobal::DefineParametro() {
@@ -200,8 +237,8 @@ void TF_PesquisaGlobal::FormShow(TObject* Sender) {
 }
 
 Variant TF_PesquisaGlobal::Open() {
-  Variant resultado;
-  try {
+  return FechandoQuery([this] {
+    Variant resultado;
     if (ShowModal() == mrOk) {
       Results.clear();
       if (Query->Active() && !Query->IsEmpty()) {
@@ -209,22 +246,14 @@ Variant TF_PesquisaGlobal::Open() {
         resultado = Query->Fields(ResultField - 1)->Value();
       }
     }
-  } catch (...) {
-    Query->Close();
-    throw;
-  }
-  Query->Close();
-  return resultado;
+    return resultado;
+  });
 }
 
 Variant TF_PesquisaGlobal::GetResults(int Column) const {
   if (Column < 1 || Column > static_cast<int>(Results.size())) return Variant();
   return Results[Column - 1];
 }
-
-void TF_PesquisaGlobal::B_OKClick(TObject*) { SetModalResult(mrOk); }
-
-void TF_PesquisaGlobal::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
 
 void TF_PesquisaGlobal::B_PesquisaClick(TObject*) { DefineParametro(); }
 
@@ -238,7 +267,7 @@ void TF_PesquisaGlobal::DBGrid1DblClick(TObject* Sender) { B_OKClick(Sender); }
 void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn* Column) { OrdenaGridPorTitulo(DBGrid1, Column); }
 
 void OrdenaGridPorTitulo(TDBGrid* Grid, TColumn* Column) {
-  CursorGuard cursor(crHourGlass);
+  TCursorTemporario cursor;
   auto* query = dynamic_cast<TQuery*>(Grid->DataSet());
   if (!query || !Column) return;
   // The name goes into the statement between double quotes, which it must

@@ -8,6 +8,7 @@
 //   F_PesquisaGlobal->Query->SQL.Add("select codigo, nome from t where upper(nome) like
 //   :wordsearch"); F_PesquisaGlobal->ResultField = 1; F_PesquisaGlobal->WordSearch = true; Variant
 //   codigo = F_PesquisaGlobal->Open();   // Null when cancelled
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,26 @@ namespace vorta {
 // Whether a search dialog offers its search panel.
 enum pgStyle { pgSingle, pgWordSearch };
 
-class TF_PesquisaGlobal : public TForm {
+// The given cursor on the screen while it lives; the one before it again
+// afterwards, however the action ends.
+class TCursorTemporario {
  public:
-  explicit TF_PesquisaGlobal(TComponent* owner);
+  explicit TCursorTemporario(TCursor cursor = crHourGlass);
+  ~TCursorTemporario();
+  TCursorTemporario(const TCursorTemporario&) = delete;
+  TCursorTemporario& operator=(const TCursorTemporario&) = delete;
 
+ private:
+  TCursor saved_;
+};
+
+// What every search dialog has: its query and data source, the tool bar
+// with OK, Cancela and a hidden Tabela, the search panel with its edit, the
+// form's popup menu (the dialog's search item, OK, Cancela) and the search
+// box's popup menu. Each dialog creates these through the Cria... steps in
+// its own order, between its own components, so that its tab order stays.
+class TDialogoPesquisa : public TForm {
+ public:
   TQuery* Query{};
   TDataSource* DataSource1{};
   TToolBar* ToolBar1{};
@@ -35,16 +52,48 @@ class TF_PesquisaGlobal : public TForm {
   TSpeedButton* B_Tabela{};
   TPanel* Panel1{};
   TEdit* Word_Search{};
+  TPopupMenu* PopupMenu1{};
+  TMenuItem* OK1{};
+  TMenuItem* Cancela1{};
+  TPopupMenu* PopupMenu2{};
+
+  virtual void B_OKClick(TObject* Sender);
+  virtual void B_CancelaClick(TObject* Sender);
+
+ protected:
+  // Captioned "Pesquisa ", with the keys going through the form first.
+  explicit TDialogoPesquisa(TComponent* owner);
+
+  // Query on "Data_Base", shown through DataSource1.
+  void CriaQuery();
+  void CriaToolBar();
+  // DBGrid1, read-only over the whole client area.
+  TDBGrid* CriaDBGrid1(TNotifyEvent OnDblClick, TDBGridClickEvent OnTitleClick);
+  // PopupMenu1, the form's menu: the dialog's search item, then OK1 and
+  // Cancela1 (on Enter and Esc when AtalhosOkCancela). Returns the search item.
+  TMenuItem* CriaPopupMenu1(const std::string& Nome, const std::string& Caption, TShortCut ShortCut,
+                            TNotifyEvent OnClick, bool AtalhosOkCancela = true);
+  // PopupMenu2, the search box's menu, with its one item on Enter.
+  TMenuItem* CriaPopupMenu2(const std::string& Nome, const std::string& Caption,
+                            TNotifyEvent OnClick);
+
+  // Runs Mostra and closes the query afterwards, however it ends.
+  Variant FechandoQuery(const std::function<Variant()>& Mostra);
+  // Shows the dialog modally: the ResultField column (1-based) of the
+  // current row when the clerk confirms over some rows, otherwise Null.
+  Variant MostraEEscolhe(int ResultField);
+};
+
+class TF_PesquisaGlobal : public TDialogoPesquisa {
+ public:
+  explicit TF_PesquisaGlobal(TComponent* owner);
+
   TSpeedButton* B_Pesquisa{};
   TRadioButton* RadioConteudo{};
   TRadioButton* RadioIniciado{};
   TRadioButton* RadioFinalizado{};
   TDBGrid* DBGrid1{};
-  TPopupMenu* PopupMenu1{};
   TMenuItem* Pesquisar1{};
-  TMenuItem* OK1{};
-  TMenuItem* Cancela1{};
-  TPopupMenu* PopupMenu2{};
   TMenuItem* Localizar1{};
 
   int ResultField = 1;           // 1-based column returned by Open
@@ -59,8 +108,6 @@ class TF_PesquisaGlobal : public TForm {
   Variant GetResults(int Column) const;
 
   void FormShow(TObject* Sender) override;
-  virtual void B_OKClick(TObject* Sender);
-  virtual void B_CancelaClick(TObject* Sender);
   virtual void B_PesquisaClick(TObject* Sender);
   virtual void Localizar1Click(TObject* Sender);
   virtual void DBGrid1DblClick(TObject* Sender);

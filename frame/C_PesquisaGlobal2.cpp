@@ -1,5 +1,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 
+#include <utility>
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -9,25 +11,11 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 namespace {
 
-constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
-constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
-
 int UltimaLinhaCom(const TStrings& linhas, const std::string& marca) {
   for (int i = linhas.Count() - 1; i >= 0; --i)
     if (linhas[i].find(marca) != std::string::npos) return i;
   return -1;
 }
-
-class CursorGuard {
- public:
-  CursorGuard() : saved_(Screen().Cursor) { Screen().Cursor = crHourGlass; }
-  ~CursorGuard() { Screen().Cursor = saved_; }
-  CursorGuard(const CursorGuard&) = delete;
-  CursorGuard& operator=(const CursorGuard&) = delete;
-
- private:
-  TCursor saved_;
-};
 
 }  // namespace
 
@@ -108,37 +96,27 @@ void AplicaOrdemPesquisa(TQuery* Query, const std::string& Coluna) {
   Query->Params.AssignValues(guardados);
 }
 
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TForm(owner) {
-  Caption = "Pesquisa ";
-  KeyPreview = true;
+void EscreveSqlPesquisa(TQuery* Query, const std::string& SQL) {
+  Query->Close();
+  Query->SQL.Clear();
+  Query->SQL.Add("SELECT * FROM (");
+  Query->SQL.Add(SQL);
+  Query->SQL.Add(")");
+  Query->SQL.Add(kMarcaWhere);
+  Query->SQL.Add(kMarcaOrderBy);
+}
 
-  Query = make<TQuery>(this, "Query");
-  Query->DatabaseName = "Data_Base";
-  DataSource1 = make<TDataSource>(this, "DataSource1");
-  DataSource1->SetDataSet(Query);
-
-  ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
-  B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
-  B_OK->Caption = "&OK";
-  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-  B_Cancela = make<TSpeedButton>(this, "B_Cancela", ToolBar1);
-  B_Cancela->Caption = "&Cancela";
-  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-  B_Tabela = make<TSpeedButton>(this, "B_Tabela", ToolBar1);
-  B_Tabela->Caption = "&Tabela";
-  B_Tabela->SetVisible(false);
-
+void TDialogoPesquisaColuna::CriaPainelColuna(const std::vector<std::string>& Operadores) {
   Panel1 = make<TPanel>(this, "Panel1", this);
   ComboBox1 = make<TComboBox>(this, "ComboBox1", Panel1);
   ComboBox1->Style = csDropDownList;
   ComboBox2 = make<TComboBox>(this, "ComboBox2", Panel1);
   ComboBox2->Style = csDropDownList;
-  ComboBox2->Items.SetItems(
-      {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"});
+  ComboBox2->Items.SetItems(Operadores);
   Word_Search = make<TEdit>(this, "Word_Search", Panel1);
-  B_Pesquisa = make<TSpeedButton>(this, "B_Pesquisa", Panel1);
-  B_Pesquisa->Caption = "&Pesquisar";
-  B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+}
+
+void TDialogoPesquisaColuna::CriaCaixas() {
   RadioMaiuscula = make<TRadioButton>(this, "RadioMaiuscula", Panel1);
   RadioMaiuscula->Caption = "&Maiúsculas";
   RadioMaiuscula->SetChecked(true);
@@ -146,87 +124,75 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TForm(owner) {
   RadioMinuscula->Caption = "Mi&núsculas";
   RadioIdentico = make<TRadioButton>(this, "RadioIdentico", Panel1);
   RadioIdentico->Caption = "&Idêntico";
+}
 
-  DBGrid1 = make<TDBGrid>(this, "DBGrid1", this);
-  DBGrid1->Align = alClient;
-  DBGrid1->ReadOnly = true;
-  DBGrid1->SetDataSource(DataSource1);
-  DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-  DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+TSpeedButton* TDialogoPesquisaColuna::CriaB_Localiza(TNotifyEvent OnClick) {
+  auto* botao = make<TSpeedButton>(this, "B_Localiza", Panel1);
+  botao->Caption = "&Localizar";
+  botao->Hint = "Localiza um registro";
+  botao->ShowHint = true;
+  botao->SetEnabled(false);
+  botao->OnClick = std::move(OnClick);
+  return botao;
+}
 
-  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Pesquisar1 = make<TMenuItem>(this, "Pesquisar1");
-  Pesquisar1->Caption = "&Pesquisar";
-  Pesquisar1->ShortCut = TextToShortCut("F3");
-  Pesquisar1->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-  OK1 = make<TMenuItem>(this, "OK1");
-  OK1->Caption = "OK";
-  OK1->ShortCut = TextToShortCut("Enter");
-  OK1->OnClick = [this](TObject* s) { B_OKClick(s); };
-  Cancela1 = make<TMenuItem>(this, "Cancela1");
-  Cancela1->Caption = "Cancela";
-  Cancela1->ShortCut = TextToShortCut("Esc");
-  Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-  PopupMenu1->Add(Pesquisar1);
-  PopupMenu1->Add(OK1);
-  PopupMenu1->Add(Cancela1);
-  PopupMenu = PopupMenu1;
+bool TDialogoPesquisaColuna::PreparaPainel(pgStyle Style, TSpeedButton* Botao, TMenuItem* Item,
+                                           int DefaultOperator, int DefaultField) {
+  const bool mostra = Style == pgWordSearch;
+  Botao->SetVisible(mostra);
+  Panel1->SetVisible(mostra);
+  Item->Enabled = mostra;
+  if (mostra) {
+    ComboBox1->Items.SetItems(Query->GetFieldNames());
+    ComboBox1->SetItemIndex(DefaultField - 1);
+    ComboBox2->SetItemIndex(DefaultOperator - 1);
+  }
+  return mostra;
+}
 
-  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
-  Localizar1 = make<TMenuItem>(this, "Localizar1");
-  Localizar1->Caption = "&Localizar";
-  Localizar1->ShortCut = TextToShortCut("Enter");
-  Localizar1->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
-  PopupMenu2->Add(Localizar1);
-  Word_Search->PopupMenu = PopupMenu2;
+TCaixaPesquisa TDialogoPesquisaColuna::Caixa() const {
+  return RadioMinuscula->Checked()  ? TCaixaPesquisa::Minusculas
+         : RadioIdentico->Checked() ? TCaixaPesquisa::Identico
+                                    : TCaixaPesquisa::Maiusculas;
+}
+
+std::string TDialogoPesquisaColuna::AplicaPesquisa() {
+  return AplicaCondicaoPesquisa(Query, ComboBox1->Text(), Caixa(), ComboBox2->Text(),
+                                Word_Search->Text());
+}
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TDialogoPesquisaColuna(owner) {
+  CriaQuery();
+  CriaToolBar();
+
+  CriaPainelColuna({"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"});
+  B_Pesquisa = make<TSpeedButton>(this, "B_Pesquisa", Panel1);
+  B_Pesquisa->Caption = "&Pesquisar";
+  B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+  CriaCaixas();
+
+  DBGrid1 = CriaDBGrid1([this](TObject* s) { DBGrid1DblClick(s); },
+                        [this](TColumn* c) { DBGrid1TitleClick(c); });
+
+  Pesquisar1 = CriaPopupMenu1("Pesquisar1", "&Pesquisar", TextToShortCut("F3"),
+                              [this](TObject* s) { B_PesquisaClick(s); });
+  Localizar1 =
+      CriaPopupMenu2("Localizar1", "&Localizar", [this](TObject* s) { B_PesquisaClick(s); });
 }
 
 Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, pgStyle Style,
                                  int DefaultOperator, int DefaultField) {
-  Variant resultado;
-  try {
-    Query->Close();
-    Query->SQL.Clear();
-    Query->SQL.Add("SELECT * FROM (");
-    Query->SQL.Add(SQL);
-    Query->SQL.Add(")");
-    Query->SQL.Add(kMarcaWhere);
-    Query->SQL.Add(kMarcaOrderBy);
+  return FechandoQuery([&] {
+    EscreveSqlPesquisa(Query, SQL);
     Query->Open();
-
-    if (Style == pgWordSearch) {
-      B_Pesquisa->SetVisible(true);
-      Panel1->SetVisible(true);
-      Pesquisar1->Enabled = true;
-      ComboBox1->Items.SetItems(Query->GetFieldNames());
-      ComboBox1->SetItemIndex(DefaultField - 1);
-      ComboBox2->SetItemIndex(DefaultOperator - 1);
-    } else {
-      B_Pesquisa->SetVisible(false);
-      Panel1->SetVisible(false);
-      Pesquisar1->Enabled = false;
-    }
-
-    if (ShowModal() == mrOk && Query->Active() && !Query->IsEmpty())
-      resultado = Query->Fields(ResultField - 1)->Value();
-  } catch (...) {
-    Query->Close();
-    throw;
-  }
-  Query->Close();
-  return resultado;
+    PreparaPainel(Style, B_Pesquisa, Pesquisar1, DefaultOperator, DefaultField);
+    return MostraEEscolhe(ResultField);
+  });
 }
 
-void TF_PesquisaGlobal2::B_OKClick(TObject*) { SetModalResult(mrOk); }
-
-void TF_PesquisaGlobal2::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
-
 void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
-  CursorGuard cursor;
-  TCaixaPesquisa caixa = RadioMinuscula->Checked()  ? TCaixaPesquisa::Minusculas
-                         : RadioIdentico->Checked() ? TCaixaPesquisa::Identico
-                                                    : TCaixaPesquisa::Maiusculas;
-  AplicaCondicaoPesquisa(Query, ComboBox1->Text(), caixa, ComboBox2->Text(), Word_Search->Text());
+  TCursorTemporario cursor;
+  AplicaPesquisa();
   Query->Open();
 }
 

@@ -12,6 +12,7 @@
 // The typed value always reaches the database as the bound parameter
 // :VALOR_PESQUISA, never inside the statement's text.
 #include <string>
+#include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
 
@@ -51,42 +52,64 @@ void AplicaOrdemPesquisa(TQuery* Query, const std::string& Coluna);
 // Raises Exception otherwise.
 std::string ColunaEntreAspas(const std::string& Coluna);
 
-class TF_PesquisaGlobal2 : public TForm {
- public:
-  explicit TF_PesquisaGlobal2(TComponent* owner);
+// Statement markers of the dialogs that search by a column and an operator.
+inline constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
+inline constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
 
-  TQuery* Query{};
-  TDataSource* DataSource1{};
-  TToolBar* ToolBar1{};
-  TSpeedButton* B_OK{};
-  TSpeedButton* B_Cancela{};
-  TSpeedButton* B_Tabela{};
-  TPanel* Panel1{};
+// Query's text becomes SELECT * FROM (<SQL>) followed by the two marker lines;
+// the query is left closed.
+void EscreveSqlPesquisa(TQuery* Query, const std::string& SQL);
+
+// A search dialog with a column list, an operator list and the case of the
+// comparison, over a statement with the two marker lines.
+class TDialogoPesquisaColuna : public TDialogoPesquisa {
+ public:
   TComboBox* ComboBox1{};
   TComboBox* ComboBox2{};
-  TEdit* Word_Search{};
-  TSpeedButton* B_Pesquisa{};
   TRadioButton* RadioMaiuscula{};
   TRadioButton* RadioMinuscula{};
   TRadioButton* RadioIdentico{};
+
+  TPredicado Predicado(const std::string& Operador, const std::string& Valor) const {
+    return vorta::Predicado(Operador, Valor);
+  }
+
+ protected:
+  using TDialogoPesquisa::TDialogoPesquisa;
+
+  // Panel1 with the column list, the operator list (Operadores, in the
+  // dialog's order) and the search box.
+  void CriaPainelColuna(const std::vector<std::string>& Operadores);
+  // The case choices, upper case first and chosen.
+  void CriaCaixas();
+  // B_Localiza, disabled until something is typed.
+  TSpeedButton* CriaB_Localiza(TNotifyEvent OnClick);
+
+  // Shows or hides the search panel, with its button and its menu item; when
+  // shown, the columns are the query's and the defaults (1-based) are chosen.
+  // Says whether it is shown.
+  bool PreparaPainel(pgStyle Style, TSpeedButton* Botao, TMenuItem* Item, int DefaultOperator,
+                     int DefaultField);
+  TCaixaPesquisa Caixa() const;
+  // The condition for the chosen column, operator and case over the typed
+  // text; the bound value, and the query left closed.
+  std::string AplicaPesquisa();
+};
+
+class TF_PesquisaGlobal2 : public TDialogoPesquisaColuna {
+ public:
+  explicit TF_PesquisaGlobal2(TComponent* owner);
+
+  TSpeedButton* B_Pesquisa{};
   TDBGrid* DBGrid1{};
-  TPopupMenu* PopupMenu1{};
   TMenuItem* Pesquisar1{};
-  TMenuItem* OK1{};
-  TMenuItem* Cancela1{};
-  TPopupMenu* PopupMenu2{};
   TMenuItem* Localizar1{};
 
   // Shows the rows of SQL; ResultField, DefaultOperator and DefaultField are
   // 1-based. The ResultField column of the chosen row, or Null on cancel.
   Variant Open(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
                int DefaultField);
-  TPredicado Predicado(const std::string& Operador, const std::string& Valor) const {
-    return vorta::Predicado(Operador, Valor);
-  }
 
-  virtual void B_OKClick(TObject* Sender);
-  virtual void B_CancelaClick(TObject* Sender);
   virtual void B_PesquisaClick(TObject* Sender);
   virtual void DBGrid1DblClick(TObject* Sender);
   virtual void DBGrid1TitleClick(TColumn* Column);

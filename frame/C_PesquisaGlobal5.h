@@ -11,30 +11,13 @@
 
 namespace vorta {
 
-class TF_PesquisaGlobal5 : public TForm {
+class TF_PesquisaGlobal5 : public TDialogoPesquisaColuna {
  public:
   explicit TF_PesquisaGlobal5(TComponent* owner);
 
-  TQuery* Query{};
-  TDataSource* DataSource1{};
-  TToolBar* ToolBar1{};
-  TSpeedButton* B_OK{};
-  TSpeedButton* B_Cancela{};
-  TSpeedButton* B_Tabela{};
-  TPanel* Panel1{};
-  TComboBox* ComboBox1{};
-  TComboBox* ComboBox2{};
-  TEdit* Word_Search{};
   TSpeedButton* B_Localiza{};
-  TRadioButton* RadioMaiuscula{};
-  TRadioButton* RadioMinuscula{};
-  TRadioButton* RadioIdentico{};
   TDBGrid* DBGrid1{};
-  TPopupMenu* PopupMenu1{};
   TMenuItem* Localizar1{};
-  TMenuItem* OK1{};
-  TMenuItem* Cancela1{};
-  TPopupMenu* PopupMenu2{};
   TMenuItem* Localizar2{};
 
   // Shows the rows of SQL, ordered by OrderField when it is not empty;
@@ -42,13 +25,8 @@ class TF_PesquisaGlobal5 : public TForm {
   // ResultField column of the chosen row, or Null on cancel.
   Variant Open(const std::string& SQL, int ResultField, const std::string& OrderField,
                pgStyle Style, int DefaultOperator, int DefaultField);
-  TPredicado Predicado(const std::string& Operador, const std::string& Valor) const {
-    return vorta::Predicado(Operador, Valor);
-  }
 
   void FormShow(TObject* Sender) override;
-  virtual void B_OKClick(TObject* Sender);
-  virtual void B_CancelaClick(TObject* Sender);
   virtual void B_LocalizaClick(TObject* Sender);
   virtual void Word_SearchChange(TObject* Sender);
   virtual void DBGrid1DblClick(TObject* Sender);

@@ -13,17 +13,6 @@ namespace {
 
 constexpr TColor kAzulEscuro = 6956042;
 
-class CursorGuard {
- public:
-  CursorGuard() : saved_(Screen().Cursor) { Screen().Cursor = crHourGlass; }
-  ~CursorGuard() { Screen().Cursor = saved_; }
-  CursorGuard(const CursorGuard&) = delete;
-  CursorGuard& operator=(const CursorGuard&) = delete;
-
- private:
-  TCursor saved_;
-};
-
 // The active column's name is written into the statement as it is, so it
 // must be a plain (optionally qualified) identifier.
 void ConfereIdentificador(const std::string& nome) {
@@ -46,55 +35,22 @@ void ConfereIdentificador(const std::string& nome) {
 
 }  // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(owner) {
-  Caption = "Pesquisa ";
-  KeyPreview = true;
-
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
+    : TDialogoPesquisaColuna(owner) {
   // Ticks are kept in the local cache; the update object writes nothing.
-  Query = make<TQuery>(this, "Query");
-  Query->DatabaseName = "Data_Base";
+  CriaQuery();
   Query->CachedUpdates = true;
   UpdateSQL1 = make<TUpdateSQL>(this, "UpdateSQL1");
   UpdateSQL1->ModifySQL.Add("/* inserido para permitir alterar */");
   UpdateSQL1->InsertSQL.Add("/* inserido para permitir inserir */");
   UpdateSQL1->DeleteSQL.Add("/* inserido para permitir excluir */");
   Query->UpdateObject = UpdateSQL1;
-  DataSource1 = make<TDataSource>(this, "DataSource1");
-  DataSource1->SetDataSet(Query);
+  CriaToolBar();
 
-  ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
-  B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
-  B_OK->Caption = "&OK";
-  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-  B_Cancela = make<TSpeedButton>(this, "B_Cancela", ToolBar1);
-  B_Cancela->Caption = "&Cancela";
-  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-  B_Tabela = make<TSpeedButton>(this, "B_Tabela", ToolBar1);
-  B_Tabela->Caption = "&Tabela";
-  B_Tabela->SetVisible(false);
-
-  Panel1 = make<TPanel>(this, "Panel1", this);
-  ComboBox1 = make<TComboBox>(this, "ComboBox1", Panel1);
-  ComboBox1->Style = csDropDownList;
-  ComboBox2 = make<TComboBox>(this, "ComboBox2", Panel1);
-  ComboBox2->Style = csDropDownList;
-  ComboBox2->Items.SetItems(
-      {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"});
-  Word_Search = make<TEdit>(this, "Word_Search", Panel1);
+  CriaPainelColuna({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"});
   Word_Search->OnChange = [this](TObject* s) { Word_SearchChange(s); };
-  B_Localiza = make<TSpeedButton>(this, "B_Localiza", Panel1);
-  B_Localiza->Caption = "&Localizar";
-  B_Localiza->Hint = "Localiza um registro";
-  B_Localiza->ShowHint = true;
-  B_Localiza->SetEnabled(false);
-  B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-  RadioMaiuscula = make<TRadioButton>(this, "RadioMaiuscula", Panel1);
-  RadioMaiuscula->Caption = "&Maiúsculas";
-  RadioMaiuscula->SetChecked(true);
-  RadioMinuscula = make<TRadioButton>(this, "RadioMinuscula", Panel1);
-  RadioMinuscula->Caption = "Mi&núsculas";
-  RadioIdentico = make<TRadioButton>(this, "RadioIdentico", Panel1);
-  RadioIdentico->Caption = "&Idêntico";
+  B_Localiza = CriaB_Localiza([this](TObject* s) { B_LocalizaClick(s); });
+  CriaCaixas();
 
   pnlAtivo = make<TPanel>(this, "pnlAtivo", this);
   chkAtivos = make<TCheckBox>(this, "chkAtivos", pnlAtivo);
@@ -149,29 +105,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner) : TForm(ow
   grdAtivo->Visible = false;
   grdAtivo->Options.Editing = false;
 
-  PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Localizar1 = make<TMenuItem>(this, "Localizar1");
-  Localizar1->Caption = "&Localizar";
-  Localizar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-  OK1 = make<TMenuItem>(this, "OK1");
-  OK1->Caption = "OK";
-  OK1->OnClick = [this](TObject* s) { B_OKClick(s); };
-  Cancela1 = make<TMenuItem>(this, "Cancela1");
-  Cancela1->Caption = "Cancela";
-  Cancela1->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-  PopupMenu1->Add(Localizar1);
-  PopupMenu1->Add(OK1);
-  PopupMenu1->Add(Cancela1);
-  PopupMenu = PopupMenu1;
-
+  Localizar1 = CriaPopupMenu1(
+      "Localizar1", "&Localizar", scNone, [this](TObject* s) { B_LocalizaClick(s); },
+      /*AtalhosOkCancela=*/false);
   // The search box's only shortcut: Enter searches.
-  PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
-  Localizar2 = make<TMenuItem>(this, "Localizar2");
-  Localizar2->Caption = "Localizar";
-  Localizar2->ShortCut = TextToShortCut("Enter");
-  Localizar2->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-  PopupMenu2->Add(Localizar2);
-  Word_Search->PopupMenu = PopupMenu2;
+  Localizar2 =
+      CriaPopupMenu2("Localizar2", "Localizar", [this](TObject* s) { B_LocalizaClick(s); });
 
   RestauraParametrosPadrao();
 }
@@ -184,8 +123,8 @@ void TF_PesquisaGlobal5Report::MontaQuery() {
   Query->SQL.Add("SELECT T.*  FROM (");
   Query->SQL.Add(parametrosPesquisa.Sql);
   Query->SQL.Add(") T ");
-  Query->SQL.Add("/* Clausula WHERE */");
-  Query->SQL.Add("/* Clausula ORDER BY */");
+  Query->SQL.Add(kMarcaWhere);
+  Query->SQL.Add(kMarcaOrderBy);
 }
 
 std::unique_ptr<TStrings> TF_PesquisaGlobal5Report::Open() {
@@ -288,23 +227,15 @@ void TF_PesquisaGlobal5Report::FormClose(TObject* Sender, TCloseAction& Action) 
   if (ModalResult() != mrOk) RestauraParametrosPadrao();
 }
 
-void TF_PesquisaGlobal5Report::B_OKClick(TObject*) { SetModalResult(mrOk); }
-
-void TF_PesquisaGlobal5Report::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
-
 void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject* Sender) {
   const std::string& campoAtivo = parametrosPesquisa.nomeCampoAtivo;
   if (pnlAtivo->Visible() && !chkAtivos->Checked() && !chkInativos->Checked()) {
     MessageDlg("Informe uma das situações, \"Ativo\" ou \"Inativo\" !", mtInformation, {mbOK});
     return;
   }
-  CursorGuard cursor;
+  TCursorTemporario cursor;
   MontaQuery();
-  TCaixaPesquisa caixa = RadioMinuscula->Checked()  ? TCaixaPesquisa::Minusculas
-                         : RadioIdentico->Checked() ? TCaixaPesquisa::Identico
-                                                    : TCaixaPesquisa::Maiusculas;
-  std::string valor = AplicaCondicaoPesquisa(Query, ComboBox1->Text(), caixa, ComboBox2->Text(),
-                                             Word_Search->Text());
+  std::string valor = AplicaPesquisa();
   if (pnlAtivo->Visible()) {
     if (chkAtivos->Checked() && !chkInativos->Checked())
       Query->SQL.Add(" AND " + campoAtivo + " = 1 ");

@@ -28,25 +28,12 @@ struct TParametrosPesquisa {
   bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal5Report : public TForm {
+class TF_PesquisaGlobal5Report : public TDialogoPesquisaColuna {
  public:
   explicit TF_PesquisaGlobal5Report(TComponent* owner);
 
-  TQuery* Query{};
   TUpdateSQL* UpdateSQL1{};
-  TDataSource* DataSource1{};
-  TToolBar* ToolBar1{};
-  TSpeedButton* B_OK{};
-  TSpeedButton* B_Cancela{};
-  TSpeedButton* B_Tabela{};
-  TPanel* Panel1{};
-  TComboBox* ComboBox1{};
-  TComboBox* ComboBox2{};
-  TEdit* Word_Search{};
   TSpeedButton* B_Localiza{};
-  TRadioButton* RadioMaiuscula{};
-  TRadioButton* RadioMinuscula{};
-  TRadioButton* RadioIdentico{};
   TPanel* pnlAtivo{};
   TCheckBox* chkAtivos{};
   TCheckBox* chkInativos{};
@@ -58,11 +45,7 @@ class TF_PesquisaGlobal5Report : public TForm {
   TcxGridDBTableView* cxGrid1DBTableView1{};
   TcxGridDBColumn* grdColunSelecionado{};
   TcxGridDBColumn* grdAtivo{};
-  TPopupMenu* PopupMenu1{};
   TMenuItem* Localizar1{};
-  TMenuItem* OK1{};
-  TMenuItem* Cancela1{};
-  TPopupMenu* PopupMenu2{};
   TMenuItem* Localizar2{};
 
   TParametrosPesquisa parametrosPesquisa;
@@ -73,8 +56,6 @@ class TF_PesquisaGlobal5Report : public TForm {
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
-  virtual void B_OKClick(TObject* Sender);
-  virtual void B_CancelaClick(TObject* Sender);
   virtual void B_LocalizaClick(TObject* Sender);
   virtual void Word_SearchChange(TObject* Sender);
   virtual void cxGrid1DBTableView1DblClick(TObject* Sender);

@@ -1,11 +1,41 @@
 #include "platform/ui/StdCtrls.h"
 
+#include <functional>
+#include <string>
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
+
+namespace {
+
+// A pick by the person on a windowed control: the control takes the focus
+// first when it can, so the exit of the control that had it runs before the
+// pick; all inside Application.Dispatch.
+void dispatchPick(TWinControl* control, const std::function<void()>& pick) {
+  Application().Dispatch(
+      [control, &pick] {
+        if (control->CanFocus() && !control->Focused()) control->SetFocus();
+        pick();
+      },
+      control);
+}
+
+void requireItem(const TComponent& list, int index, int count) {
+  if (index < 0 || index >= count)
+    throw ScriptFailure(list.Name() + " has no item " + std::to_string(index));
+}
+
+int requireItem(const TComponent& list, const TStrings& items, const std::string& item) {
+  int index = items.IndexOf(item);
+  if (index < 0) throw ScriptFailure(list.Name() + " has no item " + item);
+  return index;
+}
+
+}  // namespace
 
 // ---- buttons ------------------------------------------------------------------------
 
@@ -120,12 +150,7 @@ void TCustomCheckBox::SetChecked(bool value) {
 
 void TCustomCheckBox::userClick() {
   requireClickable("click on");
-  Application().Dispatch(
-      [this] {
-        if (CanFocus() && !Focused()) SetFocus();
-        SetChecked(!Checked());
-      },
-      this);
+  dispatchPick(this, [this] { SetChecked(!Checked()); });
 }
 
 void TCustomCheckBox::DefaultKeyPress(TChar& key) {
@@ -148,12 +173,7 @@ void TRadioButton::SetChecked(bool value) {
 
 void TRadioButton::userClick() {
   requireClickable("click on");
-  Application().Dispatch(
-      [this] {
-        if (CanFocus() && !Focused()) SetFocus();
-        SetChecked(true);
-      },
-      this);
+  dispatchPick(this, [this] { SetChecked(true); });
 }
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomControl(owner) {
@@ -171,20 +191,12 @@ void TCustomRadioGroup::SetItemIndex(int index) {
 
 void TCustomRadioGroup::userSelect(int index) {
   requireClickable("choice in");
-  if (index < 0 || index >= Items.Count())
-    throw ScriptFailure(Name() + " has no item " + std::to_string(index));
-  Application().Dispatch(
-      [this, index] {
-        if (CanFocus() && !Focused()) SetFocus();
-        SetItemIndex(index);
-      },
-      this);
+  requireItem(*this, index, Items.Count());
+  dispatchPick(this, [this, index] { SetItemIndex(index); });
 }
 
 void TCustomRadioGroup::userSelect(const std::string& item) {
-  int index = Items.IndexOf(item);
-  if (index < 0) throw ScriptFailure(Name() + " has no item " + item);
-  userSelect(index);
+  userSelect(requireItem(*this, Items, item));
 }
 
 // ---- lists ------------------------------------------------------------------------
@@ -206,21 +218,15 @@ void TCustomListChoice::Change() {
 
 void TCustomListChoice::userSelect(int index) {
   requireClickable("choice in");
-  if (index < 0 || index >= Items.Count())
-    throw ScriptFailure(Name() + " has no item " + std::to_string(index));
-  Application().Dispatch(
-      [this, index] {
-        if (CanFocus() && !Focused()) SetFocus();
-        SetItemIndex(index);
-        Change();
-      },
-      this);
+  requireItem(*this, index, Items.Count());
+  dispatchPick(this, [this, index] {
+    SetItemIndex(index);
+    Change();
+  });
 }
 
 void TCustomListChoice::userSelect(const std::string& item) {
-  int index = Items.IndexOf(item);
-  if (index < 0) throw ScriptFailure(Name() + " has no item " + item);
-  userSelect(index);
+  userSelect(requireItem(*this, Items, item));
 }
 
 std::string TComboBox::Text() const {
@@ -274,14 +280,8 @@ void TListView::SetItemIndex(int index) {
 
 void TListView::userSelect(int index) {
   requireClickable("choice in");
-  if (index < 0 || index >= Count())
-    throw ScriptFailure(Name() + " has no item " + std::to_string(index));
-  Application().Dispatch(
-      [this, index] {
-        if (CanFocus() && !Focused()) SetFocus();
-        SetItemIndex(index);
-      },
-      this);
+  requireItem(*this, index, Count());
+  dispatchPick(this, [this, index] { SetItemIndex(index); });
 }
 
 // ---- pages ------------------------------------------------------------------------

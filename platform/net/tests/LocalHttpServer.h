@@ -57,6 +57,8 @@ class LocalHttpServer {
     thread_ = std::thread([this] { Serve(); });
   }
   ~LocalHttpServer() {
+    // Wakes an accept still waiting for a client that never came.
+    ::shutdown(listen_, SHUT_RDWR);
     if (thread_.joinable()) thread_.join();
     ::close(listen_);
   }

@@ -167,17 +167,18 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
   if (TWinControl* next = FindNextControl(current, forward, checkTabStop)) next->SetFocus();
 }
 
-// A windowed control takes the focus before it is clicked, so the exit of the
-// control that had it (a data edit handing its text to the field) runs first.
-// If that exit raises, the click does not happen.
-void TWinControl::userClick() {
-  requireClickable("click on");
+void TWinControl::dispatchWithFocus(const std::function<void()>& pick) {
   Application().Dispatch(
-      [this] {
+      [this, &pick] {
         if (CanFocus() && !Focused()) SetFocus();
-        Click();
+        pick();
       },
       this);
+}
+
+void TWinControl::userClick() {
+  requireClickable("click on");
+  dispatchWithFocus([this] { Click(); });
 }
 
 void TWinControl::DoEnter() {

@@ -7,6 +7,7 @@
 // whose change has effects (Enabled, Visible, Parent, focus) goes through
 // methods. Event slots are public std::function members: readable,
 // assignable and clearable.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,13 @@ class TWinControl : public TControl {
   virtual void DefaultKeyPress(TChar& key);
   // Whether the control wants Enter/Tab/Esc itself (memos want Enter).
   virtual bool WantsKey(Word key) const;
+
+ protected:
+  // A click or pick by the person, inside Application.Dispatch: the control
+  // takes the focus first when it can, so the exit of the control that had
+  // it (a data edit handing its text to the field) runs first; if that exit
+  // raises, the pick does not happen.
+  void dispatchWithFocus(const std::function<void()>& pick);
 
  private:
   friend class TControl;

@@ -12,18 +12,6 @@ namespace vorta {
 
 namespace {
 
-// A pick by the person on a windowed control: the control takes the focus
-// first when it can, so the exit of the control that had it runs before the
-// pick; all inside Application.Dispatch.
-void dispatchPick(TWinControl* control, const std::function<void()>& pick) {
-  Application().Dispatch(
-      [control, &pick] {
-        if (control->CanFocus() && !control->Focused()) control->SetFocus();
-        pick();
-      },
-      control);
-}
-
 void requireItem(const TComponent& list, int index, int count) {
   if (index < 0 || index >= count)
     throw ScriptFailure(list.Name() + " has no item " + std::to_string(index));
@@ -150,7 +138,7 @@ void TCustomCheckBox::SetChecked(bool value) {
 
 void TCustomCheckBox::userClick() {
   requireClickable("click on");
-  dispatchPick(this, [this] { SetChecked(!Checked()); });
+  dispatchWithFocus([this] { SetChecked(!Checked()); });
 }
 
 void TCustomCheckBox::DefaultKeyPress(TChar& key) {
@@ -173,7 +161,7 @@ void TRadioButton::SetChecked(bool value) {
 
 void TRadioButton::userClick() {
   requireClickable("click on");
-  dispatchPick(this, [this] { SetChecked(true); });
+  dispatchWithFocus([this] { SetChecked(true); });
 }
 
 TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomControl(owner) {
@@ -192,7 +180,7 @@ void TCustomRadioGroup::SetItemIndex(int index) {
 void TCustomRadioGroup::userSelect(int index) {
   requireClickable("choice in");
   requireItem(*this, index, Items.Count());
-  dispatchPick(this, [this, index] { SetItemIndex(index); });
+  dispatchWithFocus([this, index] { SetItemIndex(index); });
 }
 
 void TCustomRadioGroup::userSelect(const std::string& item) {
@@ -219,7 +207,7 @@ void TCustomListChoice::Change() {
 void TCustomListChoice::userSelect(int index) {
   requireClickable("choice in");
   requireItem(*this, index, Items.Count());
-  dispatchPick(this, [this, index] {
+  dispatchWithFocus([this, index] {
     SetItemIndex(index);
     Change();
   });
@@ -281,7 +269,7 @@ void TListView::SetItemIndex(int index) {
 void TListView::userSelect(int index) {
   requireClickable("choice in");
   requireItem(*this, index, Count());
-  dispatchPick(this, [this, index] { SetItemIndex(index); });
+  dispatchWithFocus([this, index] { SetItemIndex(index); });
 }
 
 // ---- pages ------------------------------------------------------------------------

@@ -2,28 +2,16 @@
 
 namespace vorta {
 
-namespace {
-
-TSpeedButton* botao(TForm* form, const char* name, TWinControl* bar, const char* caption,
-                    const char* hint, bool visible) {
-  auto* b = make<TSpeedButton>(form, name, bar);
-  b->Caption = caption;
-  b->Hint = hint;
-  b->ShowHint = !std::string(hint).empty();
-  b->SetVisible(visible);
-  return b;
-}
-
-}  // namespace
-
 TF_Consult_Form::TF_Consult_Form(TComponent* owner) : TF_Single_Form(owner) {
   Width = 489;
   Height = 235;
   ToolButton2 = make<TBevel>(this, "ToolButton2", ToolBar1);
-  b_legenda = botao(this, "b_legenda", ToolBar1, "&Legenda", "", false);
-  b_grafico = botao(this, "b_grafico", ToolBar1, "&Gráfico", "Exibe gráfico", false);
-  b_detalhe = botao(this, "b_detalhe", ToolBar1, "&Detalhes", "Exibe detalhes", true);
-  b_imprime = botao(this, "b_imprime", ToolBar1, "&Imprime", "Imprime os dados", true);
+  b_legenda = BotaoToolBar(this, ToolBar1, "b_legenda", "&Legenda", "");
+  b_legenda->SetVisible(false);
+  b_grafico = BotaoToolBar(this, ToolBar1, "b_grafico", "&Gráfico", "Exibe gráfico");
+  b_grafico->SetVisible(false);
+  b_detalhe = BotaoToolBar(this, ToolBar1, "b_detalhe", "&Detalhes", "Exibe detalhes");
+  b_imprime = BotaoToolBar(this, ToolBar1, "b_imprime", "&Imprime", "Imprime os dados");
   PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
 }
 

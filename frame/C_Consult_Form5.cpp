@@ -7,28 +7,16 @@
 
 namespace vorta {
 
-namespace {
-
-TSpeedButton* botao(TForm* form, const char* name, TWinControl* bar, const char* caption,
-                    const char* hint, bool visible) {
-  auto* b = make<TSpeedButton>(form, name, bar);
-  b->Caption = caption;
-  b->Hint = hint;
-  b->ShowHint = true;
-  b->SetVisible(visible);
-  return b;
-}
-
-}  // namespace
-
 TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner) {
   B_Sair->Hint = "Fechar a janela";
   ToolButton2 = make<TBevel>(this, "ToolButton2", ToolBar1);
-  B_Localiza = botao(this, "B_Localiza", ToolBar1, "&Localizar", "Localiza um registro", true);
+  B_Localiza = BotaoToolBar(this, ToolBar1, "B_Localiza", "&Localizar", "Localiza um registro");
   b_detalhe =
-      botao(this, "b_detalhe", ToolBar1, "&Detalhes", "Exibir detalhes do item selecionado", true);
-  b_imprime = botao(this, "b_imprime", ToolBar1, "&Imprime", "Imprimir os dados da consulta", true);
-  b_grafico = botao(this, "b_grafico", ToolBar1, "&Gráfico", "Exibir o gráfico da consulta", false);
+      BotaoToolBar(this, ToolBar1, "b_detalhe", "&Detalhes", "Exibir detalhes do item selecionado");
+  b_imprime =
+      BotaoToolBar(this, ToolBar1, "b_imprime", "&Imprime", "Imprimir os dados da consulta");
+  b_grafico = BotaoToolBar(this, ToolBar1, "b_grafico", "&Gráfico", "Exibir o gráfico da consulta");
+  b_grafico->SetVisible(false);
   PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
 }

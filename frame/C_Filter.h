@@ -4,6 +4,7 @@
 // TFilter's speed buttons only close the dialog, so a modal TFilter always
 // ends with mrCancel: a descendant overrides B_OKClick to check and use the
 // values and keeps its own record of the outcome.
+#include "frame/C_Global_Form.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -11,17 +12,13 @@ namespace vorta {
 
 inline constexpr TClassInfo kTFilter{"TFilter", &kTForm};
 
-class TFilter : public TForm {
+class TFilter : public TForm, public TFaixaToolBar {
   VORTA_CLASS(kTFilter)
  public:
   explicit TFilter(TComponent* owner);
 
-  TPanel* Panel_ToolBar{};
-  TPanel* Panel_TopToolBar{};
-  TToolBar* ToolBar1{};
   TSpeedButton* B_OK{};
   TSpeedButton* B_Cancela{};
-  TBevel* Bevel_Panel{};
 
   virtual void B_OKClick(TObject* Sender);
   virtual void B_CancelaClick(TObject* Sender);

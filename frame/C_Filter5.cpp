@@ -10,16 +10,7 @@ TFilter5::TFilter5(TComponent* owner) : TForm(owner) {
   Height = 187;
   KeyPreview = true;
 
-  Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
-  Panel_ToolBar->Align = alTop;
-  Panel_ToolBar->Color = clWhite;
-  Panel_TopToolBar = make<TPanel>(this, "Panel_TopToolBar", Panel_ToolBar);
-  Panel_TopToolBar->Align = alTop;
-  Panel_TopToolBar->Color = clWhite;
-  ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
-  ToolBar1->Color = clWhite;
-  Bevel_Panel = make<TBevel>(this, "Bevel_Panel", Panel_ToolBar);
-  Bevel_Panel->Align = alBottom;
+  CriaFaixaToolBar(this, 23, 22);  // the tool bar's own button size
 
   SpeedButton2 = make<TSpeedButton>(this, "SpeedButton2", ToolBar1);
   SpeedButton2->Caption = "&OK";

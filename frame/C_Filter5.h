@@ -1,6 +1,7 @@
 #pragma once
 // Small modal dialogs, second generation: OK and Cancel end the dialog with
 // mrOk and mrCancel, after a pending edit has written its value.
+#include "frame/C_Global_Form.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -8,17 +9,13 @@ namespace vorta {
 
 inline constexpr TClassInfo kTFilter5{"TFilter5", &kTForm};
 
-class TFilter5 : public TForm {
+class TFilter5 : public TForm, public TFaixaToolBar {
   VORTA_CLASS(kTFilter5)
  public:
   explicit TFilter5(TComponent* owner);
 
-  TPanel* Panel_ToolBar{};
-  TPanel* Panel_TopToolBar{};
-  TToolBar* ToolBar1{};
   TSpeedButton* SpeedButton2{};  // "&OK"
   TSpeedButton* SpeedButton1{};  // "&Cancela"
-  TBevel* Bevel_Panel{};
 
   virtual void SpeedButton2Click(TObject* Sender);
   virtual void SpeedButton1Click(TObject* Sender);

@@ -2,7 +2,7 @@
 
 namespace vorta {
 
-void TFaixaToolBar::CriaFaixaToolBar(TForm* form) {
+void TFaixaToolBar::CriaFaixaToolBar(TForm* form, int ButtonWidth, int ButtonHeight) {
   Panel_ToolBar = make<TPanel>(form, "Panel_ToolBar", form);
   Panel_ToolBar->Align = alTop;
   Panel_ToolBar->Height = 37;
@@ -17,14 +17,23 @@ void TFaixaToolBar::CriaFaixaToolBar(TForm* form) {
   ToolBar1->Align = alTop;
   ToolBar1->Top = 5;
   ToolBar1->Height = 30;
-  ToolBar1->ButtonWidth = 70;
-  ToolBar1->ButtonHeight = 26;
+  ToolBar1->ButtonWidth = ButtonWidth;
+  ToolBar1->ButtonHeight = ButtonHeight;
   ToolBar1->Color = clWhite;
 
   Bevel_Panel = make<TBevel>(form, "Bevel_Panel", Panel_ToolBar);
   Bevel_Panel->Align = alBottom;
   Bevel_Panel->Top = 34;
   Bevel_Panel->Height = 3;
+}
+
+TSpeedButton* BotaoToolBar(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
+                           const char* Hint) {
+  auto* b = make<TSpeedButton>(form, Name, ToolBar);
+  b->Caption = Caption;
+  b->Hint = Hint;
+  b->ShowHint = *Hint != 0;
+  return b;
 }
 
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {

@@ -14,9 +14,15 @@ struct TFaixaToolBar {
   TToolBar* ToolBar1{};
   TBevel* Bevel_Panel{};
 
-  // Creates the strip on the form, which owns its parts.
-  void CriaFaixaToolBar(TForm* form);
+  // Creates the strip on the form, which owns its parts; the tool bar's
+  // buttons take the given size.
+  void CriaFaixaToolBar(TForm* form, int ButtonWidth = 70, int ButtonHeight = 26);
 };
+
+// A speed button owned by the form on a tool bar, with its caption and
+// hint; the hint shows when there is one.
+TSpeedButton* BotaoToolBar(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
+                           const char* Hint);
 
 class TF_Global_Form : public TForm, public TFaixaToolBar {
  public:

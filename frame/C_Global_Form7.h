@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_Global_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -13,16 +14,12 @@ namespace vorta {
 
 inline constexpr TClassInfo kTCF_Global_Form7{"TCF_Global_Form7", &kTForm};
 
-class TCF_Global_Form7 : public TForm {
+class TCF_Global_Form7 : public TForm, public TFaixaToolBar {
   VORTA_CLASS(kTCF_Global_Form7)
  public:
   explicit TCF_Global_Form7(TComponent* owner);
 
-  TPanel* Panel_ToolBar{};
-  TPanel* Panel_TopToolBar{};
-  TToolBar* ToolBar1{};
   TPanel* Panel_Separator_1{};
-  TBevel* Bevel_Panel{};
 
   // The named fields take exactly these provider flags and stop being required.
   void SetFlagField(TDataSet* DataSet, const std::vector<std::string>& Campos,

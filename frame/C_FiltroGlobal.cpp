@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -321,21 +322,18 @@ TCriterioCompilado CompilaCriterioFiltro(const std::string& criterio,
   return CriterioParser(criterio, campos, prefixo).Run();
 }
 
-// ---- the dialog ------------------------------------------------------------------
+// ---- the dialogs -----------------------------------------------------------------
 
-TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner) {
+TDialogoFiltro::TDialogoFiltro(TComponent* owner) : TForm(owner) {
   Caption = "Filtro";
   Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
   Panel_ToolBar->Align = alTop;
   Panel_ToolBar->Color = clWhite;
   ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
-  B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
-  B_OK->Caption = "&OK";
-  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-  B_Cancela = make<TSpeedButton>(this, "B_Cancela", ToolBar1);
-  B_Cancela->Caption = "&Cancela";
-  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  CriaBotoesOkCancela(this, ToolBar1);
+}
 
+TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TDialogoFiltro(owner) {
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
   TabSheet1 = make<TTabSheet>(this, "TabSheet1", PageControl1);
   TabSheet1->Caption = "Critério de Seleção";

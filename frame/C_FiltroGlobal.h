@@ -53,14 +53,26 @@ TCriterioCompilado CompilaCriterioFiltro(const std::string& criterio,
                                          const std::vector<std::string>& campos,
                                          const std::string& prefixo);
 
-class TF_FiltroGlobal : public TForm {
+// The filter dialogs of both generations: captioned "Filtro", with OK and
+// Cancela on the white tool bar at the top.
+class TDialogoFiltro : public TForm {
  public:
-  explicit TF_FiltroGlobal(TComponent* owner);
-
   TPanel* Panel_ToolBar{};
   TToolBar* ToolBar1{};
   TSpeedButton* B_OK{};
   TSpeedButton* B_Cancela{};
+
+  virtual void B_OKClick(TObject* Sender) = 0;
+  virtual void B_CancelaClick(TObject* Sender) = 0;
+
+ protected:
+  explicit TDialogoFiltro(TComponent* owner);
+};
+
+class TF_FiltroGlobal : public TDialogoFiltro {
+ public:
+  explicit TF_FiltroGlobal(TComponent* owner);
+
   TPageControl* PageControl1{};
   TTabSheet* TabSheet1{};  // "Critério de Seleção"
   TTabSheet* TabSheet2{};  // "Classificação"
@@ -108,8 +120,8 @@ class TF_FiltroGlobal : public TForm {
   // the query's current text on cancel.
   std::string Filtro(TQuery*& MainTable, bool Oculto);
 
-  virtual void B_OKClick(TObject* Sender);
-  virtual void B_CancelaClick(TObject* Sender);
+  void B_OKClick(TObject* Sender) override;
+  void B_CancelaClick(TObject* Sender) override;
   virtual void SpeedButton1Click(TObject* Sender);
   virtual void SpeedButton2Click(TObject* Sender);
   virtual void B_adicionaClick(TObject* Sender);

@@ -118,19 +118,7 @@ std::vector<std::string> Itens(const std::string& list) {
 
 }  // namespace
 
-TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner) {
-  Caption = "Filtro";
-  Panel_ToolBar = make<TPanel>(this, "Panel_ToolBar", this);
-  Panel_ToolBar->Align = alTop;
-  Panel_ToolBar->Color = clWhite;
-  ToolBar1 = make<TToolBar>(this, "ToolBar1", Panel_ToolBar);
-  B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
-  B_OK->Caption = "&OK";
-  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-  B_Cancela = make<TSpeedButton>(this, "B_Cancela", ToolBar1);
-  B_Cancela->Caption = "&Cancela";
-  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-
+TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TDialogoFiltro(owner) {
   Label1 = make<TLabel>(this, "Label1", this);
   Label1->Caption = "Critério de Seleção";
   Label2 = make<TLabel>(this, "Label2", this);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_FiltroGlobal.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/Forms.h"
 
@@ -22,10 +23,7 @@ class TDBCtrlGrid;
 class TDBEdit;
 class TDBNavigator;
 class TLabel;
-class TPanel;
 class TQuery;
-class TSpeedButton;
-class TToolBar;
 class TUpdateSQL;
 
 // The empty criteria table over DUAL, kept in the local cache only.
@@ -33,14 +31,10 @@ extern const char* const kSQLCriterioFiltro;
 // Gives a criteria query its SQL, column sizes and comment-only update object.
 void PreparaCriterioFiltro(TQuery* query, TUpdateSQL* update);
 
-class TF_FiltroGlobal2 : public TForm {
+class TF_FiltroGlobal2 : public TDialogoFiltro {
  public:
   explicit TF_FiltroGlobal2(TComponent* owner);
 
-  TPanel* Panel_ToolBar{};
-  TToolBar* ToolBar1{};
-  TSpeedButton* B_OK{};
-  TSpeedButton* B_Cancela{};
   TLabel* Label1{};  // "Critério de Seleção"
   TLabel* Label2{};  // "Campo"
   TLabel* Label3{};  // "Operador"
@@ -64,8 +58,8 @@ class TF_FiltroGlobal2 : public TForm {
   // Shows the dialog; on OK rewrites and reopens the query (OK tells whether).
   void Filtro(TQuery*& MTable);
 
-  virtual void B_OKClick(TObject* Sender);
-  virtual void B_CancelaClick(TObject* Sender);
+  void B_OKClick(TObject* Sender) override;
+  void B_CancelaClick(TObject* Sender) override;
   virtual void Q_CriterioNewRecord(TDataSet& DataSet);
   virtual void DBComboBox2Change(TObject* Sender);
   virtual void DBEdit1Enter(TObject* Sender);

@@ -107,12 +107,7 @@ void TDialogoPesquisa::CriaQuery() {
 
 void TDialogoPesquisa::CriaToolBar() {
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
-  B_OK = make<TSpeedButton>(this, "B_OK", ToolBar1);
-  B_OK->Caption = "&OK";
-  B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
-  B_Cancela = make<TSpeedButton>(this, "B_Cancela", ToolBar1);
-  B_Cancela->Caption = "&Cancela";
-  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  CriaBotoesOkCancela(this, ToolBar1);
   B_Tabela = make<TSpeedButton>(this, "B_Tabela", ToolBar1);
   B_Tabela->Caption = "&Tabela";
   B_Tabela->SetVisible(false);

@@ -37,6 +37,18 @@ class TCursorTemporario {
   TCursor saved_;
 };
 
+// B_OK ("&OK") and B_Cancela ("&Cancela") on a dialog's tool bar, their
+// clicks going to the dialog's B_OKClick and B_CancelaClick.
+template <class Dialogo>
+void CriaBotoesOkCancela(Dialogo* dialogo, TToolBar* ToolBar) {
+  dialogo->B_OK = make<TSpeedButton>(dialogo, "B_OK", ToolBar);
+  dialogo->B_OK->Caption = "&OK";
+  dialogo->B_OK->OnClick = [dialogo](TObject* s) { dialogo->B_OKClick(s); };
+  dialogo->B_Cancela = make<TSpeedButton>(dialogo, "B_Cancela", ToolBar);
+  dialogo->B_Cancela->Caption = "&Cancela";
+  dialogo->B_Cancela->OnClick = [dialogo](TObject* s) { dialogo->B_CancelaClick(s); };
+}
+
 // What every search dialog has: its query and data source, the tool bar
 // with OK, Cancela and a hidden Tabela, the search panel with its edit, the
 // form's popup menu (the dialog's search item, OK, Cancela) and the search

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/C_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -64,27 +65,22 @@ TDetailGridBase::TDetailGridBase(TComponent* owner) : TForm(owner) {
   B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
 
-  auto item = [this](TPopupMenu* menu, const char* name, const char* caption, const char* key) {
-    auto* i = make<TMenuItem>(this, name);
-    i->Caption = caption;
-    i->ShortCut = key ? TextToShortCut(key) : scNone;
-    menu->Add(i);
-    return i;
-  };
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = item(PopupMenu1, "Novo1", "&Novo", "Ins");
-  Grava1 = item(PopupMenu1, "Grava1", "&Grava", "Ctrl+S");
-  N1 = item(PopupMenu1, "N1", "-", nullptr);
-  Sair1 = item(PopupMenu1, "Sair1", "&Sair", "Esc");
-  Novo1->OnClick = [this](TObject* s) { Novo1Click(s); };
-  Grava1->OnClick = [this](TObject* s) { Grava1Click(s); };
-  Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
+  Novo1 = MakeMenuItem(this, "Novo1", "&Novo", TextToShortCut("Ins"),
+                       [this](TObject* s) { Novo1Click(s); });
+  Grava1 = MakeMenuItem(this, "Grava1", "&Grava", TextToShortCut("Ctrl+S"),
+                        [this](TObject* s) { Grava1Click(s); });
+  N1 = MakeMenuItem(this, "N1", "-", scNone, nullptr);
+  Sair1 = MakeMenuItem(this, "Sair1", "&Sair", TextToShortCut("Esc"),
+                       [this](TObject* s) { Sair1Click(s); });
+  for (TMenuItem* i : {Novo1, Grava1, N1, Sair1}) PopupMenu1->Add(i);
   PopupMenu = PopupMenu1;
 
   PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
-  Adiciona1 = item(PopupMenu2, "Adiciona1", "&Adiciona", "Ins");
-  Modifica1 = item(PopupMenu2, "Modifica1", "&Modifica", "Alt+Enter");
-  Exclui1 = item(PopupMenu2, "Exclui1", "&Exclui", "Ctrl+Del");
+  Adiciona1 = MakeMenuItem(this, "Adiciona1", "&Adiciona", TextToShortCut("Ins"), nullptr);
+  Modifica1 = MakeMenuItem(this, "Modifica1", "&Modifica", TextToShortCut("Alt+Enter"), nullptr);
+  Exclui1 = MakeMenuItem(this, "Exclui1", "&Exclui", TextToShortCut("Ctrl+Del"), nullptr);
+  for (TMenuItem* i : {Adiciona1, Modifica1, Exclui1}) PopupMenu2->Add(i);
 }
 
 TDetailGridBase::~TDetailGridBase() {
@@ -276,16 +272,7 @@ void TDetailGridBase::FormActivate(TObject* Sender) {
 
 void TDetailGridBase::FormKeyPress(TObject* Sender, TChar& Key) {
   TForm::FormKeyPress(Sender, Key);
-  if (Key != u'\r') return;
-  TWinControl* focused = ActiveControl();
-  if (auto* grid = dynamic_cast<TDBGrid*>(focused)) {
-    int next = grid->SelectedIndex() + 1;
-    grid->SetSelectedIndex(next < grid->ColumnCount() ? next : 0);
-    return;
-  }
-  if (focused && focused->InheritsFrom("TCustomMemo")) return;
-  Key = 0;
-  SelectNext(focused, true, true);
+  EnterComoTab(*this, Key, true);
 }
 
 void TDetailGridBase::B_NovoClick(TObject* Sender) {

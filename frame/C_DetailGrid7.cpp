@@ -20,26 +20,21 @@ TCF_DetailGrid7::TCF_DetailGrid7(TComponent* owner) : TCF_Global_Form7(owner) {
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
 
-  auto item = [this](TPopupMenu* menu, const char* name, const char* caption, const char* key) {
-    auto* i = make<TMenuItem>(this, name);
-    i->Caption = caption;
-    i->ShortCut = key ? TextToShortCut(key) : scNone;
-    menu->Add(i);
-    return i;
-  };
   Detail_PopupMenu = make<TPopupMenu>(this, "Detail_PopupMenu");
-  Novo1 = item(Detail_PopupMenu, "Novo1", "&Novo", "Ins");
-  Grava1 = item(Detail_PopupMenu, "Grava1", "&Grava", "Ctrl+S");
-  N1 = item(Detail_PopupMenu, "N1", "-", nullptr);
-  Sair1 = item(Detail_PopupMenu, "Sair1", "&Sair", "Ctrl+F4");
-  Novo1->OnClick = [this](TObject* s) { B_Novo2Click(s); };
-  Grava1->OnClick = [this](TObject* s) { B_Grava2Click(s); };
+  Novo1 = MakeMenuItem(this, "Novo1", "&Novo", TextToShortCut("Ins"),
+                       [this](TObject* s) { B_Novo2Click(s); });
+  Grava1 = MakeMenuItem(this, "Grava1", "&Grava", TextToShortCut("Ctrl+S"),
+                        [this](TObject* s) { B_Grava2Click(s); });
+  N1 = MakeMenuItem(this, "N1", "-", scNone, nullptr);
+  Sair1 = MakeMenuItem(this, "Sair1", "&Sair", TextToShortCut("Ctrl+F4"), nullptr);
+  for (TMenuItem* i : {Novo1, Grava1, N1, Sair1}) Detail_PopupMenu->Add(i);
   PopupMenu = Detail_PopupMenu;
 
   Child_PopupMenu = make<TPopupMenu>(this, "Child_PopupMenu");
-  Adiciona1 = item(Child_PopupMenu, "Adiciona1", "&Adiciona", "Ctrl+Ins");
-  Modifica1 = item(Child_PopupMenu, "Modifica1", "&Modifica", "Ctrl+Enter");
-  Exclui1 = item(Child_PopupMenu, "Exclui1", "&Exclui", "Ctrl+Del");
+  Adiciona1 = MakeMenuItem(this, "Adiciona1", "&Adiciona", TextToShortCut("Ctrl+Ins"), nullptr);
+  Modifica1 = MakeMenuItem(this, "Modifica1", "&Modifica", TextToShortCut("Ctrl+Enter"), nullptr);
+  Exclui1 = MakeMenuItem(this, "Exclui1", "&Exclui", TextToShortCut("Ctrl+Del"), nullptr);
+  for (TMenuItem* i : {Adiciona1, Modifica1, Exclui1}) Child_PopupMenu->Add(i);
 }
 
 void TCF_DetailGrid7::B_NovoClick(TObject* Sender) {

@@ -1,5 +1,6 @@
 #include "frame/C_Form.h"
 
+#include "frame/C_Form5.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vorta {
@@ -17,37 +18,49 @@ void EnterComoTab(TForm& form, TChar& Key, bool memoKeepsEnter) {
   form.SelectNext(focused, true, true);
 }
 
-TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) {
-  KeyPreview = true;
+template <class Base>
+TTelaComSair<Base>::TTelaComSair(TComponent* owner, int LarguraSair, const char* HintSair,
+                                 const char* CaptionSair1, bool MemoGuardaEnter)
+    : Base(owner), memoGuardaEnter_(MemoGuardaEnter) {
+  this->KeyPreview = true;
 
-  B_Sair = make<TSpeedButton>(this, "B_Sair", ToolBar1);
-  B_Sair->Width = 80;
+  B_Sair = make<TSpeedButton>(this, "B_Sair", this->ToolBar1);
+  B_Sair->Width = LarguraSair;
   B_Sair->Height = 26;
   B_Sair->Flat = true;
   B_Sair->Caption = "&Sair";
-  B_Sair->Hint = "Cerra la pantalla";
+  B_Sair->Hint = HintSair;
   B_Sair->ShowHint = true;
-  B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+  B_Sair->OnClick = [this](TObject* s) { this->B_SairClick(s); };
 
   PopupMenu3 = make<TPopupMenu>(this, "PopupMenu3");
-  Sair1 = make<TMenuItem>(this, "Sair1");
-  Sair1->Caption = "&Salir";
-  Sair1->ShortCut = TextToShortCut("Esc");
-  Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
+  Sair1 = MakeMenuItem(this, "Sair1", CaptionSair1, TextToShortCut("Esc"),
+                       [this](TObject* s) { Sair1Click(s); });
   PopupMenu3->Add(Sair1);
-  PopupMenu = PopupMenu3;
+  this->PopupMenu = PopupMenu3;
 }
 
-void TF_Single_Form::Sair1Click(TObject*) { B_Sair->Click(); }
+template <class Base>
+void TTelaComSair<Base>::Sair1Click(TObject*) {
+  B_Sair->Click();
+}
 
-void TF_Single_Form::FormCreate(TObject* Sender) {
-  TF_Global_Form::FormCreate(Sender);
+template <class Base>
+void TTelaComSair<Base>::FormCreate(TObject* Sender) {
+  Base::FormCreate(Sender);
   Application().ProcessMessages();
 }
 
-void TF_Single_Form::FormKeyPress(TObject* Sender, TChar& Key) {
-  TF_Global_Form::FormKeyPress(Sender, Key);
-  EnterComoTab(*this, Key, false);
+template <class Base>
+void TTelaComSair<Base>::FormKeyPress(TObject* Sender, TChar& Key) {
+  Base::FormKeyPress(Sender, Key);
+  EnterComoTab(*this, Key, memoGuardaEnter_);
 }
+
+template class TTelaComSair<TF_Global_Form>;
+template class TTelaComSair<TF_Global_Form5>;
+
+TF_Single_Form::TF_Single_Form(TComponent* owner)
+    : TTelaComSair(owner, 80, "Cerra la pantalla", "&Salir", false) {}
 
 }  // namespace vorta

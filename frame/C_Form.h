@@ -1,5 +1,5 @@
 #pragma once
-// The first-generation screen with a leave button: Esc anywhere clicks
+// The screens with a leave button, of both generations: Esc anywhere clicks
 // "&Sair", and Enter moves through the fields as Tab does.
 #include "frame/C_Global_Form.h"
 #include "platform/ui/Menus.h"
@@ -13,17 +13,33 @@ namespace vorta {
 // moves to the next control in tab order. Keys other than Enter pass.
 void EnterComoTab(TForm& form, TChar& Key, bool memoKeepsEnter);
 
-class TF_Single_Form : public TF_Global_Form {
+// What both generations add to their plain screen (TF_Global_Form or
+// TF_Global_Form5): B_Sair at the start of the tool bar, PopupMenu3 as the
+// form's menu with Sair1 on Esc clicking it, and Enter as Tab.
+template <class Base>
+class TTelaComSair : public Base {
  public:
-  explicit TF_Single_Form(TComponent* owner);
-
-  TSpeedButton* B_Sair;
-  TPopupMenu* PopupMenu3;
-  TMenuItem* Sair1;
+  TSpeedButton* B_Sair{};
+  TPopupMenu* PopupMenu3{};
+  TMenuItem* Sair1{};
 
   virtual void Sair1Click(TObject* Sender);
   void FormCreate(TObject* Sender) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
+
+ protected:
+  TTelaComSair(TComponent* owner, int LarguraSair, const char* HintSair, const char* CaptionSair1,
+               bool MemoGuardaEnter);
+
+ private:
+  bool memoGuardaEnter_;
+};
+
+extern template class TTelaComSair<TF_Global_Form>;
+
+class TF_Single_Form : public TTelaComSair<TF_Global_Form> {
+ public:
+  explicit TF_Single_Form(TComponent* owner);
 };
 
 }  // namespace vorta

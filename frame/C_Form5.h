@@ -8,17 +8,11 @@
 
 namespace vorta {
 
-class TF_Single_Form5 : public TF_Global_Form5 {
+extern template class TTelaComSair<TF_Global_Form5>;
+
+class TF_Single_Form5 : public TTelaComSair<TF_Global_Form5> {
  public:
   explicit TF_Single_Form5(TComponent* owner);
-
-  TSpeedButton* B_Sair;
-  TPopupMenu* PopupMenu3;
-  TMenuItem* Sair1;
-
-  virtual void Sair1Click(TObject* Sender);
-  void FormCreate(TObject* Sender) override;
-  void FormKeyPress(TObject* Sender, TChar& Key) override;
 };
 
 }  // namespace vorta

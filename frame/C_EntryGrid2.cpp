@@ -101,26 +101,15 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner) {
   ToolBar1->ButtonHeight = 26;
   Bevel_Panel = make<TBevel>(this, "Bevel_Panel", Panel_ToolBar);
 
-  auto button = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = true;
-    b->Flat = true;
-    return b;
-  };
-  B_Novo = button("B_Novo", "&Novo", "Cria um novo registro");
-  B_Altera = button("B_Altera", "&Altera", "Altera o registro corrente");
-  B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
-  B_Exclui = button("B_Exclui", "&Exclui", "Exclui o registro corrente");
-  B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
-  B_Filtro = button("B_Filtro", "&Filtro", "Filtra os dados");
+  CriaBotoesNovoAlteraExclui(this);
+  B_Filtro = BotaoToolBar(this, ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados");
   B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
-  B_Print = button("B_Print", "&Imprime", "Imprime relatório de conferência");
+  B_Print = BotaoToolBar(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência");
   B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
   B_Print->SetEnabled(false);
-  B_Sair = button("B_Sair", "&Sair", "Fechar a tela");
+  B_Sair = BotaoToolBar(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela");
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair}) b->Flat = true;
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
   Novo1 = Item(this, PopupMenu1, "Novo1", "&Novo", "Ins");

@@ -59,27 +59,16 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
 
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   ToolBar1->ButtonWidth = 70;
-  auto button = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = *hint != 0;
-    return b;
-  };
-  B_Novo = button("B_Novo", "&Novo", "Cria um novo registro");
-  B_Altera = button("B_Altera", "&Altera", "Altera o registro corrente");
-  B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
-  B_Exclui = button("B_Exclui", "&Exclui", "Exclui o registro corrente");
-  B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
-  B_Localiza = button("B_Localiza", "&Localiza", "Localiza um registro");
+  CriaBotoesNovoAlteraExclui(this);
+  B_Localiza = BotaoToolBar(this, ToolBar1, "B_Localiza", "&Localiza", "Localiza um registro");
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-  B_Pesquisa_Principal = button("B_Pesquisa_Principal", "&Pesquisa", "");
+  B_Pesquisa_Principal = BotaoToolBar(this, ToolBar1, "B_Pesquisa_Principal", "&Pesquisa", "");
   B_Pesquisa_Principal->SetVisible(false);
-  B_Filtro = button("B_Filtro", "&Filtro", "Filtra os dados");
+  B_Filtro = BotaoToolBar(this, ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados");
   B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
-  B_Print = button("B_Print", "&Imprime", "Imprime relatório de conferência");
+  B_Print = BotaoToolBar(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência");
   B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
-  B_Sair = button("B_Sair", "&Sair", "Fechar a janela");
+  B_Sair = BotaoToolBar(this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela");
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");

@@ -6,8 +6,13 @@
 
 namespace vorta {
 
-void ExecutaProtegido(TForm& form, bool& BotaoClicado, const TNotifyEvent& acao, TObject* botao) {
-  form.SetActiveControl(nullptr);
+void TTelaImpressao::B_VisualizaClick(TObject*) {}
+void TTelaImpressao::B_ImprimeClick(TObject*) {}
+void TTelaImpressao::B_ConfiguraClick(TObject*) { PrintDialog1->Execute(); }
+void TTelaImpressao::B_SairClick(TObject*) { Close(); }
+
+void TTelaImpressao::ExecutaProtegido(const TNotifyEvent& acao, TObject* botao) {
+  SetActiveControl(nullptr);
   if (BotaoClicado) Abort();
   BotaoClicado = true;
   try {
@@ -16,6 +21,24 @@ void ExecutaProtegido(TForm& form, bool& BotaoClicado, const TNotifyEvent& acao,
     BotaoClicado = false;
     throw;
   }
+  BotaoClicado = false;
+}
+
+void TTelaImpressao::ExecutaVisualiza(TObject* Sender) {
+  ExecutaProtegido(EventoVisualizaFilho, Sender);
+}
+
+void TTelaImpressao::ExecutaImprime(TObject* Sender) {
+  ExecutaProtegido(EventoImprimeFilho, Sender);
+}
+
+void TTelaImpressao::FormCreate(TObject* Sender) {
+  TForm::FormCreate(Sender);
+  Application().ProcessMessages();
+  EventoVisualizaFilho = B_Visualiza->OnClick;
+  EventoImprimeFilho = B_Imprime->OnClick;
+  B_Visualiza->OnClick = [this](TObject*) { ExecutaVisualiza(B_Visualiza); };
+  B_Imprime->OnClick = [this](TObject*) { ExecutaImprime(B_Imprime); };
   BotaoClicado = false;
 }
 
@@ -42,7 +65,7 @@ TMenuItem* item(TForm* form, TPopupMenu* menu, const char* name, const char* cap
 
 }  // namespace
 
-TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
+TF_Print_Form::TF_Print_Form(TComponent* owner) : TTelaImpressao(owner) {
   Caption = "Relatorio";
   Width = 467;
   Height = 199;
@@ -67,37 +90,14 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner) {
   PopupMenu = PopupMenu1;
 }
 
-void TF_Print_Form::B_VisualizaClick(TObject*) {}
-void TF_Print_Form::B_ImprimeClick(TObject*) {}
-void TF_Print_Form::B_ConfiguraClick(TObject*) { PrintDialog1->Execute(); }
-void TF_Print_Form::B_SairClick(TObject*) { Close(); }
-
-void TF_Print_Form::ExecutaVisualiza(TObject* Sender) {
-  ExecutaProtegido(*this, BotaoClicado, EventoVisualizaFilho, Sender);
-}
-
-void TF_Print_Form::ExecutaImprime(TObject* Sender) {
-  ExecutaProtegido(*this, BotaoClicado, EventoImprimeFilho, Sender);
-}
-
-void TF_Print_Form::FormCreate(TObject* Sender) {
-  TForm::FormCreate(Sender);
-  Application().ProcessMessages();
-  EventoVisualizaFilho = B_Visualiza->OnClick;
-  EventoImprimeFilho = B_Imprime->OnClick;
-  B_Visualiza->OnClick = [this](TObject*) { ExecutaVisualiza(B_Visualiza); };
-  B_Imprime->OnClick = [this](TObject*) { ExecutaImprime(B_Imprime); };
-  BotaoClicado = false;
-}
-
 void TF_Print_Form::FormShow(TObject* Sender) {
-  TForm::FormShow(Sender);
+  TTelaImpressao::FormShow(Sender);
   B_Imprime->SetEnabled(TemPermissao("print", Name()));
   B_Visualiza->SetEnabled(TemPermissao("print", Name()));
 }
 
 void TF_Print_Form::FormKeyPress(TObject* Sender, TChar& Key) {
-  TForm::FormKeyPress(Sender, Key);
+  TTelaImpressao::FormKeyPress(Sender, Key);
   EnterComoTab(*this, Key, false);
 }
 

@@ -10,25 +10,17 @@
 
 namespace vorta {
 
-// The guard both print bases share: clears the form's focus (a pending edit
-// writes its value), drops the click while an action runs, and clears the
-// mark afterwards even when the action fails.
-void ExecutaProtegido(TForm& form, bool& BotaoClicado, const TNotifyEvent& acao, TObject* botao);
-
-class TF_Print_Form : public TForm {
+// What both generations of print screens share: the buttons' handlers and
+// the guard. Each screen creates its own tool bar and buttons; FormCreate
+// then puts the descendant's B_Visualiza and B_Imprime clicks behind the
+// guard.
+class TTelaImpressao : public TForm {
  public:
-  explicit TF_Print_Form(TComponent* owner);
-
-  TToolBar* ToolBar1;
-  TSpeedButton* B_Visualiza;
-  TSpeedButton* B_Imprime;
-  TBevel* ToolButton1;
-  TSpeedButton* B_Sair;
-  TPrintDialog* PrintDialog1;
-  TPopupMenu* PopupMenu1;
-  TMenuItem* Visualiza1;
-  TMenuItem* Imprime1;
-  TMenuItem* Sair1;
+  TToolBar* ToolBar1{};
+  TSpeedButton* B_Visualiza{};
+  TSpeedButton* B_Imprime{};
+  TSpeedButton* B_Sair{};
+  TPrintDialog* PrintDialog1{};
 
   bool BotaoClicado = false;
   TNotifyEvent EventoVisualizaFilho;
@@ -42,6 +34,27 @@ class TF_Print_Form : public TForm {
   void ExecutaImprime(TObject* Sender);
 
   void FormCreate(TObject* Sender) override;
+
+ protected:
+  using TForm::TForm;
+
+ private:
+  // Clears the form's focus (a pending edit writes its value), drops the
+  // click while an action runs, and clears the mark afterwards even when the
+  // action fails.
+  void ExecutaProtegido(const TNotifyEvent& acao, TObject* botao);
+};
+
+class TF_Print_Form : public TTelaImpressao {
+ public:
+  explicit TF_Print_Form(TComponent* owner);
+
+  TBevel* ToolButton1{};
+  TPopupMenu* PopupMenu1{};
+  TMenuItem* Visualiza1{};
+  TMenuItem* Imprime1{};
+  TMenuItem* Sair1{};
+
   void FormShow(TObject* Sender) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
 };

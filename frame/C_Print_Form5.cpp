@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "frame/C_Form.h"
-#include "frame/C_Print_Form.h"
 #include "frame/DialogosDeImpressao.h"
 #include "frame/U_Preview.h"
 #include "frame/U_RelatorioExportar.h"
@@ -39,7 +38,7 @@ bool podeGravar(const std::string& caminho) {
 }  // namespace
 
 TF_Print_Form5::TF_Print_Form5(TComponent* owner)
-    : TForm(owner), XLS(CreateSpreadsheetWriter(SpreadsheetFormat::Xlsx)) {
+    : TTelaImpressao(owner), XLS(CreateSpreadsheetWriter(SpreadsheetFormat::Xlsx)) {
   Caption = "Relatorio";
   Width = 481;
   Height = 199;
@@ -87,34 +86,15 @@ void TF_Print_Form5::traduz(int language) {
   Caption = siLang_F_Print_Form5.GetOr("F_Print_Form5.Caption", language, Caption);
 }
 
-void TF_Print_Form5::B_VisualizaClick(TObject*) {}
-void TF_Print_Form5::B_ImprimeClick(TObject*) {}
-void TF_Print_Form5::B_ConfiguraClick(TObject*) { PrintDialog1->Execute(); }
-void TF_Print_Form5::B_SairClick(TObject*) { Close(); }
-
-void TF_Print_Form5::ExecutaVisualiza(TObject* Sender) {
-  ExecutaProtegido(*this, BotaoClicado, EventoVisualizaFilho, Sender);
-}
-
-void TF_Print_Form5::ExecutaImprime(TObject* Sender) {
-  ExecutaProtegido(*this, BotaoClicado, EventoImprimeFilho, Sender);
-}
-
 void TF_Print_Form5::FormCreate(TObject* Sender) {
-  TForm::FormCreate(Sender);
-  Application().ProcessMessages();
-  EventoVisualizaFilho = B_Visualiza->OnClick;
-  EventoImprimeFilho = B_Imprime->OnClick;
-  B_Visualiza->OnClick = [this](TObject*) { ExecutaVisualiza(B_Visualiza); };
-  B_Imprime->OnClick = [this](TObject*) { ExecutaImprime(B_Imprime); };
-  BotaoClicado = false;
+  TTelaImpressao::FormCreate(Sender);
   traduz(siLangDispatcher().ActiveLanguage());
 }
 
-void TF_Print_Form5::FormShow(TObject* Sender) { TForm::FormShow(Sender); }
+void TF_Print_Form5::FormShow(TObject* Sender) { TTelaImpressao::FormShow(Sender); }
 
 void TF_Print_Form5::FormKeyPress(TObject* Sender, TChar& Key) {
-  TForm::FormKeyPress(Sender, Key);
+  TTelaImpressao::FormKeyPress(Sender, Key);
   EnterComoTab(*this, Key, true);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/C_Print_Form.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/Translation.h"
 #include "platform/office/Spreadsheet.h"
@@ -15,33 +16,18 @@ namespace vorta {
 
 class TBandedReport;
 
-class TF_Print_Form5 : public TForm {
+class TF_Print_Form5 : public TTelaImpressao {
  public:
   explicit TF_Print_Form5(TComponent* owner);
   ~TF_Print_Form5() override;
 
-  TToolBar* ToolBar1;
-  TSpeedButton* B_Visualiza;
-  TSpeedButton* B_Imprime;
-  TSpeedButton* B_Exportar;
-  TSpeedButton* B_Envia;
-  TSpeedButton* B_Sair;
-  TPrintDialog* PrintDialog1;
+  TSpeedButton* B_Exportar{};
+  TSpeedButton* B_Envia{};
   std::unique_ptr<SpreadsheetWriter> XLS;
   TsiLang siLang_F_Print_Form5{"siLang_F_Print_Form5"};
 
-  bool BotaoClicado = false;
-  TNotifyEvent EventoVisualizaFilho;
-  TNotifyEvent EventoImprimeFilho;
   TBandedReport* ppRelatorio = nullptr;  // the descendant's report
   TQuery* MainTable = nullptr;
-
-  virtual void B_VisualizaClick(TObject* Sender);
-  virtual void B_ImprimeClick(TObject* Sender);
-  virtual void B_ConfiguraClick(TObject* Sender);
-  virtual void B_SairClick(TObject* Sender);
-  void ExecutaVisualiza(TObject* Sender);
-  void ExecutaImprime(TObject* Sender);
 
   void Preview(TObject* Sender, TBandedReport* relatorio);
   void exportar_relatorio(TQuery* Q_Registro, TBandedReport* ppRelatorio, int NumeroTotalColunas);

@@ -23,15 +23,14 @@ namespace vorta {
 
 bool PermiteLogAuditoria = false;
 
-namespace {
-
-// A query of the routine's own on the shared connection.
 Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas) {
   auto query = Create<TQuery>();
   query->DatabaseName = "Data_Base";
   query->SQL.Assign(linhas);
   return query;
 }
+
+namespace {
 
 // Table, column and sequence names are concatenated into SQL: only plain
 // names, optionally owner-qualified, may get there.

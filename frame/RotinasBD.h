@@ -64,6 +64,9 @@ Variant BuscaValorCampo(const std::string& Tabela, const std::string& Campo,
 std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campo,
                                        const std::string& CampoChave, const Variant& Valor,
                                        const std::string& Condicao = "");
+// A closed query on "Data_Base" holding the SQL lines (written by the
+// program), for a routine of its own; owned by the caller.
+Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas);
 // An open query on "Data_Base" holding SQL (written by the program), with
 // the given values bound to its params by name; owned by the caller.
 Owned<TQuery> AbreQuery(const std::string& SQL,

@@ -16,13 +16,6 @@ namespace vorta {
 
 namespace {
 
-Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas) {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.Assign(linhas);
-  return query;
-}
-
 double Centavos(double valor) { return RoundHalfEven(valor, 2); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "database/packages/Cnpj.h"
 #include "database/packages/ErrorText.h"
+#include "database/packages/PackageHelpers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Packages.h"
@@ -21,26 +22,12 @@ std::string PendingKey(int index, const char* field) {
 
 // The one argument of a routine that takes one, positional or named.
 const Variant& OnlyArg(std::vector<PackageArg>& args, std::string_view routine) {
-  if (args.size() != 1)
-    throw EDatabaseError(6553,
-                         "ORA-06553: PLS-306: wrong number or types of arguments in call to '" +
-                             std::string(routine) + "'");
+  CheckArity(args, 1, 1, routine);
   return args[0].Value;
 }
 
 void NoArgs(std::vector<PackageArg>& args, std::string_view routine) {
-  if (!args.empty())
-    throw EDatabaseError(6553,
-                         "ORA-06553: PLS-306: wrong number or types of arguments in call to '" +
-                             std::string(routine) + "'");
-}
-
-void Function(PackageRegistry& registry, const char* name, TFieldType type, PackageBody body) {
-  registry.Register({name, false, type, std::move(body)});
-}
-
-void Procedure(PackageRegistry& registry, const char* name, PackageBody body) {
-  registry.Register({name, true, ftUnknown, std::move(body)});
+  CheckArity(args, 0, 0, routine);
 }
 
 // The rights of the session's user on the current screen: a row of
@@ -79,92 +66,94 @@ int PendingInconsistencyCount(Connection& connection) {
 }
 
 void RegisterFramePackages(PackageRegistry& registry) {
-  Function(registry, "VORTA.PKG_ERRO.MENSAGEM_ERRO", ftString,
-           [](Connection&, std::vector<PackageArg>& args) -> Variant {
-             const Variant& raw = OnlyArg(args, "MENSAGEM_ERRO");
-             if (raw.IsNull()) return Variant();
-             return Variant(MensagemErro(raw.AsString()));
-           });
+  RegisterFunction(registry, "VORTA.PKG_ERRO.MENSAGEM_ERRO", ftString,
+                   [](Connection&, std::vector<PackageArg>& args) -> Variant {
+                     const Variant& raw = OnlyArg(args, "MENSAGEM_ERRO");
+                     if (raw.IsNull()) return Variant();
+                     return Variant(MensagemErro(raw.AsString()));
+                   });
 
-  Function(registry, "VORTA.PKG_ERRO.MENSAGEM_PKG", ftString,
-           [](Connection&, std::vector<PackageArg>& args) -> Variant {
-             const Variant& raw = OnlyArg(args, "MENSAGEM_PKG");
-             if (raw.IsNull()) return Variant();
-             auto text = MensagemPkg(raw.AsString());
-             return text ? Variant(*text) : Variant();
-           });
+  RegisterFunction(registry, "VORTA.PKG_ERRO.MENSAGEM_PKG", ftString,
+                   [](Connection&, std::vector<PackageArg>& args) -> Variant {
+                     const Variant& raw = OnlyArg(args, "MENSAGEM_PKG");
+                     if (raw.IsNull()) return Variant();
+                     auto text = MensagemPkg(raw.AsString());
+                     return text ? Variant(*text) : Variant();
+                   });
 
-  Procedure(registry, "VORTA.PKG_VORTA.SET_EMPRESA",
-            [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-              const Variant& empresa = OnlyArg(args, "SET_EMPRESA");
-              connection.SessionValue(kSessionEmpresa) =
-                  empresa.IsNull() ? Variant() : Variant(empresa.AsFloat());
-              return Variant();
-            });
+  RegisterProcedure(registry, "VORTA.PKG_VORTA.SET_EMPRESA",
+                    [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+                      const Variant& empresa = OnlyArg(args, "SET_EMPRESA");
+                      connection.SessionValue(kSessionEmpresa) =
+                          empresa.IsNull() ? Variant() : Variant(empresa.AsFloat());
+                      return Variant();
+                    });
 
-  Function(registry, "VORTA.PKG_VORTA.GET_EMPRESA", ftFloat,
-           [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-             NoArgs(args, "GET_EMPRESA");
-             return connection.SessionValue(kSessionEmpresa);
-           });
+  RegisterFunction(registry, "VORTA.PKG_VORTA.GET_EMPRESA", ftFloat,
+                   [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+                     NoArgs(args, "GET_EMPRESA");
+                     return connection.SessionValue(kSessionEmpresa);
+                   });
 
-  Procedure(registry, "VORTA.PKG_VORTA.SET_TELA",
-            [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-              const Variant& tela = OnlyArg(args, "SET_TELA");
-              connection.SessionValue(kSessionTela) = tela;
-              return Variant();
-            });
+  RegisterProcedure(registry, "VORTA.PKG_VORTA.SET_TELA",
+                    [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+                      const Variant& tela = OnlyArg(args, "SET_TELA");
+                      connection.SessionValue(kSessionTela) = tela;
+                      return Variant();
+                    });
 
   for (const char* right : {"NO_INSERT", "NO_UPDATE", "NO_DELETE"}) {
     std::string name = std::string("VORTA.PKG_VORTA.GET_") + right;
-    Function(registry, name.c_str(), ftFloat,
-             [right, name](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-               NoArgs(args, name);
-               return Right(connection, right);
-             });
+    RegisterFunction(
+        registry, name.c_str(), ftFloat,
+        [right, name](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+          NoArgs(args, name);
+          return Right(connection, right);
+        });
   }
 
-  Procedure(registry, "VORTA.SET_NLS_PARAMETERS",
-            [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-              NoArgs(args, "SET_NLS_PARAMETERS");
-              connection.SessionValue(kSessionNlsSet) = Variant(true);
-              return Variant();
-            });
+  RegisterProcedure(registry, "VORTA.SET_NLS_PARAMETERS",
+                    [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+                      NoArgs(args, "SET_NLS_PARAMETERS");
+                      connection.SessionValue(kSessionNlsSet) = Variant(true);
+                      return Variant();
+                    });
 
-  Procedure(registry, "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
-            [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-              NoArgs(args, "GRAVA_INCONSISTENCIA");
-              int count = PendingInconsistencyCount(connection);
-              for (int i = 0; i < count; ++i) {
-                BindValues binds{
-                    {"CODIGO_EMPRESA", connection.SessionValue(PendingKey(i, "CODIGO_EMPRESA"))},
-                    {"DATA", connection.SessionValue(PendingKey(i, "DATA"))},
-                    {"CHAVE", connection.SessionValue(PendingKey(i, "CHAVE"))},
-                    {"ESPECIE", connection.SessionValue(PendingKey(i, "ESPECIE"))},
-                    {"DOCUMENTO", connection.SessionValue(PendingKey(i, "DOCUMENTO"))},
-                    {"DESCRICAO_ERRO", connection.SessionValue(PendingKey(i, "DESCRICAO_ERRO"))},
-                };
-                connection.Run(
-                    "INSERT INTO VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
-                    "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (:CODIGO_EMPRESA, :DATA, "
-                    ":CHAVE, :ESPECIE, :DOCUMENTO, :DESCRICAO_ERRO)",
-                    binds);
-              }
-              return Variant();
-            });
+  RegisterProcedure(
+      registry, "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA",
+      [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+        NoArgs(args, "GRAVA_INCONSISTENCIA");
+        int count = PendingInconsistencyCount(connection);
+        for (int i = 0; i < count; ++i) {
+          BindValues binds{
+              {"CODIGO_EMPRESA", connection.SessionValue(PendingKey(i, "CODIGO_EMPRESA"))},
+              {"DATA", connection.SessionValue(PendingKey(i, "DATA"))},
+              {"CHAVE", connection.SessionValue(PendingKey(i, "CHAVE"))},
+              {"ESPECIE", connection.SessionValue(PendingKey(i, "ESPECIE"))},
+              {"DOCUMENTO", connection.SessionValue(PendingKey(i, "DOCUMENTO"))},
+              {"DESCRICAO_ERRO", connection.SessionValue(PendingKey(i, "DESCRICAO_ERRO"))},
+          };
+          connection.Run(
+              "INSERT INTO VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
+              "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (:CODIGO_EMPRESA, :DATA, "
+              ":CHAVE, :ESPECIE, :DOCUMENTO, :DESCRICAO_ERRO)",
+              binds);
+        }
+        return Variant();
+      });
 
-  Procedure(registry, "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
-            [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
-              NoArgs(args, "ZERA_INCONSISTENCIA");
-              ClearPending(connection);
-              return Variant();
-            });
+  RegisterProcedure(registry, "VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA",
+                    [](Connection& connection, std::vector<PackageArg>& args) -> Variant {
+                      NoArgs(args, "ZERA_INCONSISTENCIA");
+                      ClearPending(connection);
+                      return Variant();
+                    });
 
-  Function(registry, "VORTA_MAT.CNPJ", ftString,
-           [](Connection&, std::vector<PackageArg>& args) -> Variant {
-             const Variant& cnpj = OnlyArg(args, "CNPJ");
-             return Variant(!cnpj.IsNull() && CnpjValido(cnpj.AsString()) ? "S" : "N");
-           });
+  RegisterFunction(registry, "VORTA_MAT.CNPJ", ftString,
+                   [](Connection&, std::vector<PackageArg>& args) -> Variant {
+                     const Variant& cnpj = OnlyArg(args, "CNPJ");
+                     return Variant(!cnpj.IsNull() && CnpjValido(cnpj.AsString()) ? "S" : "N");
+                   });
 }
 
 }  // namespace vorta

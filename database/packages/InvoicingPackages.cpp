@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/packages/PackageHelpers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
@@ -19,21 +20,6 @@ using Row = std::vector<Variant>;
 
 [[noreturn]] void AppError(const std::string& text) {
   throw EDatabaseError(20001, "ORA-20001: " + text);
-}
-
-void Arity(const Args& args, size_t min, size_t max, std::string_view routine) {
-  if (args.size() < min || args.size() > max)
-    throw EDatabaseError(6553,
-                         "ORA-06553: PLS-306: wrong number or types of arguments in call to '" +
-                             std::string(routine) + "'");
-}
-
-void Function(PackageRegistry& registry, const char* name, TFieldType type, PackageBody body) {
-  registry.Register({name, false, type, std::move(body)});
-}
-
-void Procedure(PackageRegistry& registry, const char* name, PackageBody body) {
-  registry.Register({name, true, ftUnknown, std::move(body)});
 }
 
 std::vector<Row> Rows(Connection& c, std::string_view sql, BindValues binds = {}) {
@@ -298,7 +284,7 @@ std::vector<NotaItem> OrderItems(Connection& c, double pedido) {
 }
 
 void Invoice(Connection& c, Args& args) {
-  Arity(args, 1, 2, "FATURAMENTO");
+  CheckArity(args, 1, 2, "FATURAMENTO");
   const bool porRomaneio = args.size() == 2;
   Romaneio romaneio = ReadyRomaneio(c, args[0].Value);
   const Variant data = BillingDate(c, porRomaneio ? args[1].Value : Variant(), romaneio.Empresa);
@@ -315,7 +301,7 @@ void Invoice(Connection& c, Args& args) {
 // The wholesalers' notes: one per distribution row, for the wholesaler,
 // with the distributed quantities at the order item's price.
 void InvoiceDistribution(Connection& c, Args& args) {
-  Arity(args, 2, 2, "GERA_NOTA_VAZODAZO");
+  CheckArity(args, 2, 2, "GERA_NOTA_VAZODAZO");
   Romaneio romaneio{Num(args[0].Value), {}, {}};
   auto cabecalho = Rows(c,
                         "SELECT CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA FROM VORTA_VEN.ROMANEIO "
@@ -356,7 +342,7 @@ void InvoiceDistribution(Connection& c, Args& args) {
 // Invoicing against a note issued in advance: the note is tied to the
 // romaneio's first approved order and the approved orders become invoiced.
 void InvoiceInAdvance(Connection& c, Args& args) {
-  Arity(args, 2, 2, "FATURAMENTO_ANTECIPADO");
+  CheckArity(args, 2, 2, "FATURAMENTO_ANTECIPADO");
   auto pedidos = OrdersToInvoice(c, Num(args[0].Value), true);
   if (pedidos.empty())
     AppError("O Romaneio " + NumberText(Num(args[0].Value)) +
@@ -374,7 +360,7 @@ void InvoiceInAdvance(Connection& c, Args& args) {
 // Removes the order's generated notes with their items, NF-e and titles and
 // returns the order to approved; printed or cancelled notes stop it.
 void UndoInvoice(Connection& c, Args& args) {
-  Arity(args, 2, 2, "DESFAZER_FATURAMENTO");
+  CheckArity(args, 2, 2, "DESFAZER_FATURAMENTO");
   BindValues pedido{{"PEDIDO", args[1].Value}, {"ROMANEIO", args[0].Value}};
   if (Rows(c,
            "SELECT 1 FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
@@ -443,7 +429,7 @@ Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa)
 std::string DateText(double day) { return FormatDateTime("dd/mm/yyyy", day); }
 
 void OpenBillingDate(Connection& c, Args& args) {
-  Arity(args, 2, 2, "ABRIR_DATA_FATURAMENTO");
+  CheckArity(args, 2, 2, "ABRIR_DATA_FATURAMENTO");
   if (args[1].Value.IsNull()) AppError("Data de Faturamento não informada!");
   const double dia = std::floor(args[1].Value.AsFloat());
   BindValues chave{{"EMPRESA", args[0].Value}, {"DATA", Variant(TDateTime(dia))}};
@@ -473,7 +459,7 @@ void OpenBillingDate(Connection& c, Args& args) {
 }
 
 void CloseBillingDate(Connection& c, Args& args) {
-  Arity(args, 2, 2, "FECHAR_DATA_FATURAMENTO");
+  CheckArity(args, 2, 2, "FECHAR_DATA_FATURAMENTO");
   if (args[1].Value.IsNull()) AppError("Data de Faturamento não informada!");
   const double dia = std::floor(args[1].Value.AsFloat());
   BindValues valores{{"EMPRESA", args[0].Value},
@@ -492,7 +478,7 @@ void CloseBillingDate(Connection& c, Args& args) {
 // The digitable lines of the romaneio's boletos go into the complementary
 // information of each note's NF-e, where the note print shows them.
 void UpdateDigitableLines(Connection& c, Args& args) {
-  Arity(args, 2, 2, "ATUALIZA_LINHA_DIGITAVEL");
+  CheckArity(args, 2, 2, "ATUALIZA_LINHA_DIGITAVEL");
   auto notas =
       Rows(c,
            "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL FROM VORTA_MAT.NOTA_SAIDA NS, "
@@ -521,7 +507,7 @@ void UpdateDigitableLines(Connection& c, Args& args) {
 // Creates the romaneio's cargo manifest, open ("D"), with the totals of its
 // notes that are not cancelled or denied.
 void CreateManifest(Connection& c, Args& args) {
-  Arity(args, 2, 2, "FATURAR_MDFE_ROMANEIO");
+  CheckArity(args, 2, 2, "FATURAR_MDFE_ROMANEIO");
   BindValues romaneio{{"ROMANEIO", args[0].Value}};
   auto r = Rows(c,
                 "SELECT CODIGO_EMPRESA, PLACA_VEICULO, SQ_PRODUTO_PREDOMINANTE "
@@ -571,136 +557,140 @@ std::string Digits(const std::string& text) {
 }  // namespace
 
 void RegisterInvoicingPackages(PackageRegistry& registry) {
-  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO", [](Connection& c, Args& args) {
-    Invoice(c, args);
-    return Variant();
-  });
-  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO", [](Connection& c, Args& args) {
-    InvoiceDistribution(c, args);
-    return Variant();
-  });
-  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO",
-            [](Connection& c, Args& args) {
-              InvoiceInAdvance(c, args);
-              return Variant();
-            });
-  Procedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO",
-            [](Connection& c, Args& args) {
-              UndoInvoice(c, args);
-              return Variant();
-            });
-  Function(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", ftDateTime,
-           [](Connection& c, Args& args) {
-             Arity(args, 1, 1, "DATA_FATURAMENTO");
-             return CurrentBillingDate(c, args[0].Value);
-           });
-  Procedure(registry, "VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO",
-            [](Connection& c, Args& args) {
-              OpenBillingDate(c, args);
-              return Variant();
-            });
-  Procedure(registry, "VORTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO",
-            [](Connection& c, Args& args) {
-              CloseBillingDate(c, args);
-              return Variant();
-            });
-  Procedure(registry, "VORTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL",
-            [](Connection& c, Args& args) {
-              UpdateDigitableLines(c, args);
-              return Variant();
-            });
-  Procedure(registry, "VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO", [](Connection& c, Args& args) {
-    CreateManifest(c, args);
-    return Variant();
-  });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
+                    [](Connection& c, Args& args) {
+                      Invoice(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO",
+                    [](Connection& c, Args& args) {
+                      InvoiceDistribution(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO",
+                    [](Connection& c, Args& args) {
+                      InvoiceInAdvance(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO",
+                    [](Connection& c, Args& args) {
+                      UndoInvoice(c, args);
+                      return Variant();
+                    });
+  RegisterFunction(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", ftDateTime,
+                   [](Connection& c, Args& args) {
+                     CheckArity(args, 1, 1, "DATA_FATURAMENTO");
+                     return CurrentBillingDate(c, args[0].Value);
+                   });
+  RegisterProcedure(registry, "VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO",
+                    [](Connection& c, Args& args) {
+                      OpenBillingDate(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO",
+                    [](Connection& c, Args& args) {
+                      CloseBillingDate(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL",
+                    [](Connection& c, Args& args) {
+                      UpdateDigitableLines(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO",
+                    [](Connection& c, Args& args) {
+                      CreateManifest(c, args);
+                      return Variant();
+                    });
 
-  Function(registry, "VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE", ftString,
-           [](Connection& c, Args& args) -> Variant {
-             Arity(args, 2, 2, "RETORNA_NOME_CLIENTE");
-             auto rows = Rows(c,
-                              "SELECT C.RAZAO_SOCIAL, C.NOME_FANTAZIA, P.TIPO_NOME_CLIENTE "
-                              "FROM VORTA_FIN.CLIENTE C, VORTA_VEN.PARAMETROS P "
-                              "WHERE P.CODIGO_EMPRESA (+) = :EMPRESA "
-                              "AND C.CODIGO_CLIENTE = :CLIENTE",
-                              {{"CLIENTE", args[0].Value}, {"EMPRESA", args[1].Value}});
-             if (rows.empty()) return Variant();
-             const Row& r = rows[0];
-             if (Text(r[2]) == "R" || Text(r[1]).empty()) return r[0];
-             return r[1];
-           });
+  RegisterFunction(registry, "VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE", ftString,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 2, 2, "RETORNA_NOME_CLIENTE");
+                     auto rows = Rows(c,
+                                      "SELECT C.RAZAO_SOCIAL, C.NOME_FANTAZIA, P.TIPO_NOME_CLIENTE "
+                                      "FROM VORTA_FIN.CLIENTE C, VORTA_VEN.PARAMETROS P "
+                                      "WHERE P.CODIGO_EMPRESA (+) = :EMPRESA "
+                                      "AND C.CODIGO_CLIENTE = :CLIENTE",
+                                      {{"CLIENTE", args[0].Value}, {"EMPRESA", args[1].Value}});
+                     if (rows.empty()) return Variant();
+                     const Row& r = rows[0];
+                     if (Text(r[2]) == "R" || Text(r[1]).empty()) return r[0];
+                     return r[1];
+                   });
 
-  Function(registry, "VORTA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR", ftFloat,
-           [](Connection& c, Args& args) -> Variant {
-             Arity(args, 5, 5, "LIBERACAOVENCIMENTOPAGAR");
-             if (args[4].Value.IsNull()) return Variant(0);
-             auto rows =
-                 Rows(c,
-                      "SELECT 1 FROM VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR "
-                      "WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_FORNECEDOR = :FORNECEDOR "
-                      "AND NUMERO_TITULO = :TITULO AND USUARIO_LIBERADO = :USUARIO "
-                      "AND TRUNC(DATA_VENCIMENTO) = :VENCIMENTO",
-                      {{"EMPRESA", args[0].Value},
-                       {"FORNECEDOR", args[1].Value},
-                       {"TITULO", Variant(Text(args[2].Value))},
-                       {"USUARIO", Variant(Text(args[3].Value))},
-                       {"VENCIMENTO", Variant(TDateTime(std::floor(args[4].Value.AsFloat())))}});
-             return Variant(rows.empty() ? 0 : 1);
-           });
+  RegisterFunction(registry, "VORTA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 5, 5, "LIBERACAOVENCIMENTOPAGAR");
+                     if (args[4].Value.IsNull()) return Variant(0);
+                     auto rows = Rows(
+                         c,
+                         "SELECT 1 FROM VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR "
+                         "WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_FORNECEDOR = :FORNECEDOR "
+                         "AND NUMERO_TITULO = :TITULO AND USUARIO_LIBERADO = :USUARIO "
+                         "AND TRUNC(DATA_VENCIMENTO) = :VENCIMENTO",
+                         {{"EMPRESA", args[0].Value},
+                          {"FORNECEDOR", args[1].Value},
+                          {"TITULO", Variant(Text(args[2].Value))},
+                          {"USUARIO", Variant(Text(args[3].Value))},
+                          {"VENCIMENTO", Variant(TDateTime(std::floor(args[4].Value.AsFloat())))}});
+                     return Variant(rows.empty() ? 0 : 1);
+                   });
 
   // Title number, separator and instalment; a format of zeros pads the
   // instalment to its length ("00": 1 -> "01").
-  Function(registry, "VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", ftString,
-           [](Connection&, Args& args) -> Variant {
-             Arity(args, 5, 5, "FORMATANUMEROTITULORECEBER");
-             std::string numero = Text(args[1].Value);
-             if (numero.empty()) return Variant();
-             if (args[2].Value.IsNull()) return Variant(numero);
-             std::string parcela = NumberText(Num(args[2].Value));
-             const std::string formato = Text(args[4].Value);
-             if (!formato.empty() && formato.find_first_not_of('0') == std::string::npos &&
-                 parcela.size() < formato.size())
-               parcela.insert(0, formato.size() - parcela.size(), '0');
-             return Variant(numero + Text(args[3].Value) + parcela);
-           });
+  RegisterFunction(registry, "VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER", ftString,
+                   [](Connection&, Args& args) -> Variant {
+                     CheckArity(args, 5, 5, "FORMATANUMEROTITULORECEBER");
+                     std::string numero = Text(args[1].Value);
+                     if (numero.empty()) return Variant();
+                     if (args[2].Value.IsNull()) return Variant(numero);
+                     std::string parcela = NumberText(Num(args[2].Value));
+                     const std::string formato = Text(args[4].Value);
+                     if (!formato.empty() && formato.find_first_not_of('0') == std::string::npos &&
+                         parcela.size() < formato.size())
+                       parcela.insert(0, formato.size() - parcela.size(), '0');
+                     return Variant(numero + Text(args[3].Value) + parcela);
+                   });
 
-  Function(registry, "VORTA.PERMISSAO_EMPRESA", ftFloat, [](Connection&, Args& args) -> Variant {
-    Arity(args, 1, 1, "PERMISSAO_EMPRESA");
-    return Variant(1);
-  });
-  Function(registry, "VORTA.SO_NUMERO", ftString, [](Connection&, Args& args) -> Variant {
-    Arity(args, 1, 1, "SO_NUMERO");
+  RegisterFunction(registry, "VORTA.PERMISSAO_EMPRESA", ftFloat,
+                   [](Connection&, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "PERMISSAO_EMPRESA");
+                     return Variant(1);
+                   });
+  RegisterFunction(registry, "VORTA.SO_NUMERO", ftString, [](Connection&, Args& args) -> Variant {
+    CheckArity(args, 1, 1, "SO_NUMERO");
     if (args[0].Value.IsNull()) return Variant();
     std::string digits = Digits(args[0].Value.AsString());
     return digits.empty() ? Variant() : Variant(digits);
   });
-  Function(registry, "VORTA_VEN.CODIGO_NATUREZA", ftString,
-           [](Connection& c, Args& args) -> Variant {
-             Arity(args, 1, 1, "CODIGO_NATUREZA");
-             return One(c,
-                        "SELECT CODIGO_NATUREZA_OPERACAO FROM VORTA_MAT.NOTA_SAIDA "
-                        "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-                        {{"NOTA", args[0].Value}});
-           });
-  Function(registry, "VORTA_VEN.DESCRICAO_NATUREZA", ftString,
-           [](Connection& c, Args& args) -> Variant {
-             Arity(args, 1, 1, "DESCRICAO_NATUREZA");
-             return One(c,
-                        "SELECT N.DESCRICAO FROM VORTA_MAT.NOTA_SAIDA NS, "
-                        "VORTA_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO = "
-                        "NS.CODIGO_NATUREZA_OPERACAO AND NS.SEQUENCIAL_NOTA_SAIDA = :NOTA",
-                        {{"NOTA", args[0].Value}});
-           });
-  Function(registry, "VORTA_VEN.CONCATENA_ROMANEIO", ftString,
-           [](Connection& c, Args& args) -> Variant {
-             Arity(args, 1, 1, "CONCATENA_ROMANEIO");
-             std::string lista;
-             for (const Row& r : Rows(c,
-                                      "SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO "
-                                      "WHERE ID_PESAGEM = :PESAGEM ORDER BY SEQUENCIAL_ROMANEIO",
-                                      {{"PESAGEM", args[0].Value}}))
-               lista += (lista.empty() ? "" : ", ") + NumberText(Num(r[0]));
-             return lista.empty() ? Variant() : Variant(lista);
-           });
+  RegisterFunction(registry, "VORTA_VEN.CODIGO_NATUREZA", ftString,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "CODIGO_NATUREZA");
+                     return One(c,
+                                "SELECT CODIGO_NATUREZA_OPERACAO FROM VORTA_MAT.NOTA_SAIDA "
+                                "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                                {{"NOTA", args[0].Value}});
+                   });
+  RegisterFunction(registry, "VORTA_VEN.DESCRICAO_NATUREZA", ftString,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "DESCRICAO_NATUREZA");
+                     return One(c,
+                                "SELECT N.DESCRICAO FROM VORTA_MAT.NOTA_SAIDA NS, "
+                                "VORTA_MAT.NATUREZA_OPERACAO N WHERE N.CODIGO_NATUREZA_OPERACAO = "
+                                "NS.CODIGO_NATUREZA_OPERACAO AND NS.SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                                {{"NOTA", args[0].Value}});
+                   });
+  RegisterFunction(
+      registry, "VORTA_VEN.CONCATENA_ROMANEIO", ftString, [](Connection& c, Args& args) -> Variant {
+        CheckArity(args, 1, 1, "CONCATENA_ROMANEIO");
+        std::string lista;
+        for (const Row& r : Rows(c,
+                                 "SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO "
+                                 "WHERE ID_PESAGEM = :PESAGEM ORDER BY SEQUENCIAL_ROMANEIO",
+                                 {{"PESAGEM", args[0].Value}}))
+          lista += (lista.empty() ? "" : ", ") + NumberText(Num(r[0]));
+        return lista.empty() ? Variant() : Variant(lista);
+      });
 }
 
 }  // namespace vorta

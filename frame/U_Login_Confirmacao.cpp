@@ -8,7 +8,46 @@ namespace vorta {
 
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 
-TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
+// ---- the user and password pair ----------------------------------------------------
+
+void TDialogoUsuarioSenha::CriaUsuario() {
+  Usuario = make<TEdit>(this, "Usuario", this);
+  Usuario->CharCase = ecUpperCase;
+  Usuario->OnExit = [this](TObject* s) { UsuarioExit(s); };
+  Usuario->OnKeyPress = [this](TObject* s, TChar& k) { UsuarioKeyPress(s, k); };
+}
+
+void TDialogoUsuarioSenha::CriaSenha() {
+  Senha = make<TEdit>(this, "Senha", this);
+  Senha->CharCase = ecLowerCase;
+  Senha->PasswordChar = '*';
+  Senha->OnKeyPress = [this](TObject* s, TChar& k) { SenhaKeyPress(s, k); };
+}
+
+void TDialogoUsuarioSenha::FormKeyPress(TObject*, TChar&) {}
+
+void TDialogoUsuarioSenha::UsuarioExit(TObject*) { Usuario->SetText(UpperCase(Usuario->Text())); }
+
+void TDialogoUsuarioSenha::UsuarioKeyPress(TObject*, TChar& Key) {
+  if (Key == 27) {
+    Key = 0;
+    B_Cancela->Click();
+  }
+}
+
+void TDialogoUsuarioSenha::SenhaKeyPress(TObject*, TChar& Key) {
+  if (Key == 27) {
+    Key = 0;
+    B_Cancela->Click();
+  } else if (Key == u'\r') {
+    Key = 0;
+    B_OK->Click();
+  }
+}
+
+// ---- the confirmation dialog -------------------------------------------------------
+
+TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TDialogoUsuarioSenha(owner) {
   Caption = "Login";
 
   Image1 = make<TImage>(this, "Image1", this);
@@ -16,16 +55,10 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TFilter(owner) {
   Label1->Caption = "Digite o nome do usuário e a senha";
   Label2 = make<TLabel>(this, "Label2", this);
   Label2->Caption = "Usuário";
-  Usuario = make<TEdit>(this, "Usuario", this);
-  Usuario->CharCase = ecUpperCase;
-  Usuario->OnExit = [this](TObject* s) { UsuarioExit(s); };
-  Usuario->OnKeyPress = [this](TObject* s, TChar& k) { UsuarioKeyPress(s, k); };
+  CriaUsuario();
   Label3 = make<TLabel>(this, "Label3", this);
   Label3->Caption = "Senha";
-  Senha = make<TEdit>(this, "Senha", this);
-  Senha->CharCase = ecLowerCase;
-  Senha->PasswordChar = '*';
-  Senha->OnKeyPress = [this](TObject* s, TChar& k) { SenhaKeyPress(s, k); };
+  CriaSenha();
 
   Query1 = make<TQuery>(this, "Query1");
   Query1->DatabaseName = "Data_Base";
@@ -68,8 +101,6 @@ void TF_Login_Confirmacao::FormClose(TObject* Sender, TCloseAction& Action) {
   Desconecta();
 }
 
-void TF_Login_Confirmacao::FormKeyPress(TObject*, TChar&) {}
-
 void TF_Login_Confirmacao::Desconecta() {
   Database_Login->Close();
   Database_Login->Params.SetValue("PASSWORD", "");
@@ -111,25 +142,6 @@ void TF_Login_Confirmacao::B_CancelaClick(TObject*) {
 }
 
 void TF_Login_Confirmacao::Cancel1Click(TObject* Sender) { B_CancelaClick(Sender); }
-
-void TF_Login_Confirmacao::UsuarioExit(TObject*) { Usuario->SetText(UpperCase(Usuario->Text())); }
-
-void TF_Login_Confirmacao::UsuarioKeyPress(TObject*, TChar& Key) {
-  if (Key == 27) {
-    Key = 0;
-    B_Cancela->Click();
-  }
-}
-
-void TF_Login_Confirmacao::SenhaKeyPress(TObject*, TChar& Key) {
-  if (Key == 27) {
-    Key = 0;
-    B_Cancela->Click();
-  } else if (Key == u'\r') {
-    Key = 0;
-    B_OK->Click();
-  }
-}
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
   auto query = Create<TQuery>();

@@ -15,7 +15,28 @@
 
 namespace vorta {
 
-class TF_Login_Confirmacao : public TFilter {
+// The user and password pair of the dialogs that prove a database user:
+// Usuario in upper case, Senha in lower case behind '*'. Esc in either
+// cancels, Enter in the password confirms, and Enter on the form does not
+// move between the fields.
+class TDialogoUsuarioSenha : public TFilter {
+ public:
+  TEdit* Usuario{};
+  TEdit* Senha{};
+
+  void FormKeyPress(TObject* Sender, TChar& Key) override;
+  virtual void UsuarioExit(TObject* Sender);
+  virtual void UsuarioKeyPress(TObject* Sender, TChar& Key);
+  virtual void SenhaKeyPress(TObject* Sender, TChar& Key);
+
+ protected:
+  using TFilter::TFilter;
+  // Each goes right after its label, so that the tab order stays.
+  void CriaUsuario();
+  void CriaSenha();
+};
+
+class TF_Login_Confirmacao : public TDialogoUsuarioSenha {
  public:
   explicit TF_Login_Confirmacao(TComponent* owner);
   // Forgets itself in F_Login_Confirmacao, so the global never dangles.
@@ -24,9 +45,7 @@ class TF_Login_Confirmacao : public TFilter {
   TImage* Image1{};
   TLabel* Label1{};
   TLabel* Label2{};
-  TEdit* Usuario{};
   TLabel* Label3{};
-  TEdit* Senha{};
   TQuery* Query1{};
   TDatabase* Database_Login{};
   TPopupMenu* PopupMenu1{};
@@ -43,14 +62,9 @@ class TF_Login_Confirmacao : public TFilter {
   void FormShow(TObject* Sender) override;
   void FormActivate(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
-  // Enter does not move between the two fields.
-  void FormKeyPress(TObject* Sender, TChar& Key) override;
   void B_OKClick(TObject* Sender) override;
   void B_CancelaClick(TObject* Sender) override;
   virtual void Cancel1Click(TObject* Sender);
-  virtual void UsuarioExit(TObject* Sender);
-  virtual void UsuarioKeyPress(TObject* Sender, TChar& Key);
-  virtual void SenhaKeyPress(TObject* Sender, TChar& Key);
 
  private:
   void Desconecta();

@@ -8,20 +8,14 @@ namespace vorta {
 
 TF_Verifica_Senha* F_Verifica_Senha = nullptr;
 
-TF_Verifica_Senha::TF_Verifica_Senha(TComponent* owner) : TFilter(owner) {
+TF_Verifica_Senha::TF_Verifica_Senha(TComponent* owner) : TDialogoUsuarioSenha(owner) {
   Caption = "Login";
   Label1 = make<TLabel>(this, "Label1", this);
   Label1->Caption = "Usuário";
-  Usuario = make<TEdit>(this, "Usuario", this);
-  Usuario->CharCase = ecUpperCase;
-  Usuario->OnExit = [this](TObject* s) { UsuarioExit(s); };
-  Usuario->OnKeyPress = [this](TObject* s, TChar& k) { UsuarioKeyPress(s, k); };
+  CriaUsuario();
   Label2 = make<TLabel>(this, "Label2", this);
   Label2->Caption = "Senha";
-  Senha = make<TEdit>(this, "Senha", this);
-  Senha->CharCase = ecLowerCase;
-  Senha->PasswordChar = '*';
-  Senha->OnKeyPress = [this](TObject* s, TChar& k) { SenhaKeyPress(s, k); };
+  CriaSenha();
 
   Database_Senha = make<TDatabase>(this, "Database_Senha");
   Database_Senha->SetDatabaseName("Database_Senha");
@@ -38,9 +32,6 @@ void TF_Verifica_Senha::FormShow(TObject* Sender) {
   Usuario->SetText(UsuarioAtual());
   Senha->SetText("");
 }
-
-// The fields' own keys decide what Enter does here.
-void TF_Verifica_Senha::FormKeyPress(TObject*, TChar&) {}
 
 void TF_Verifica_Senha::B_OKClick(TObject*) {
   try {
@@ -74,25 +65,11 @@ void TF_Verifica_Senha::B_CancelaClick(TObject*) {
   Close();
 }
 
-void TF_Verifica_Senha::UsuarioExit(TObject*) { Usuario->SetText(UpperCase(Usuario->Text())); }
-
-void TF_Verifica_Senha::UsuarioKeyPress(TObject*, TChar& Key) {
-  if (Key == 27) {
-    Key = 0;
-    B_Cancela->Click();
-  } else if (Key == u'\r') {
+void TF_Verifica_Senha::UsuarioKeyPress(TObject* Sender, TChar& Key) {
+  TDialogoUsuarioSenha::UsuarioKeyPress(Sender, Key);
+  if (Key == u'\r') {
     Key = 0;
     Senha->SetFocus();
-  }
-}
-
-void TF_Verifica_Senha::SenhaKeyPress(TObject*, TChar& Key) {
-  if (Key == 27) {
-    Key = 0;
-    B_Cancela->Click();
-  } else if (Key == u'\r') {
-    Key = 0;
-    B_OK->Click();
   }
 }
 

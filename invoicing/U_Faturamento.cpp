@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Library.h"
+#include "invoicing/U_EnvioReclassificacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -2194,10 +2195,10 @@ void TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificac
                                             const std::string& AJsonRetorno,
                                             const std::string& ATipoReclassificacao) {
   auto q = AbreQuery(
-      "select ia.url, ia.token from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir "
-      "where upper(ir.nome_recurso) = upper(:NomeRecurso) and ir.id_integracao_api = "
-      "ia.id_integracao_api and upper(ia.nome) like ('%'||upper(:nomeApi)||'%') and ia.url is "
-      "not null",
+      "select ia.url, ia.token, ia.usuario from vorta_mat.integracao_api ia, "
+      "vorta_mat.integracao_recurso ir where upper(ir.nome_recurso) = upper(:NomeRecurso) and "
+      "ir.id_integracao_api = ia.id_integracao_api and upper(ia.nome) like "
+      "('%'||upper(:nomeApi)||'%') and ia.url is not null",
       {{"NomeRecurso", Variant("Reclassificacao")}, {"nomeApi", Variant("CorvellaWebhooks")}});
   if (q->IsEmpty()) {
     Resultado = "OK";
@@ -2208,9 +2209,15 @@ void TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificac
                             AId_Reclassificacao,
                             AOperacao,
                             AJsonRetorno,
-                            ATipoReclassificacao};
+                            ATipoReclassificacao,
+                            q->FieldByName("usuario")->AsString()};
   const TEnvioReclassificacao& envio = EnvioReclassificacao();
-  Resultado = envio ? envio(post) : "Envio de webhooks não disponível nesta versão.";
+  try {
+    Resultado = envio ? envio(post) : EnviaReclassificacaoWebhooks(post);
+  } catch (const std::exception& e) {
+    // Whatever fails on the way is the answer; the caller decides.
+    Resultado = e.what();
+  }
 }
 
 }  // namespace vorta

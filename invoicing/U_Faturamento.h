@@ -302,11 +302,12 @@ struct TPostReclassificacao {
   std::string AOperacao;
   std::string AJsonRetorno;
   std::string ATipoReclassificacao;
+  std::string Usuario;  // the service's user, sent with the token
 };
 
 // Delivers a post and answers "OK" or the error text. The installed one is
-// replaceable; by default posts are refused, as this build carries no HTTP
-// client for the webhook service.
+// replaceable; by default EnviaReclassificacaoWebhooks (U_EnvioReclassificacao.h)
+// posts the document to the service.
 using TEnvioReclassificacao = std::function<std::string(const TPostReclassificacao&)>;
 // An empty function puts the default back.
 void SetEnvioReclassificacao(TEnvioReclassificacao envio);

@@ -1,0 +1,148 @@
+#include "invoicing/U_EnvioReclassificacao.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/net/Http.h"
+
+namespace vorta {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The orders of the romaneio that move goods out of a product current account,
+// one document header each.
+const char* const kCabecalhoRomaneio =
+    "select pd.codigo_empresa, pd.data_emissao data, 'ROM'||pd.sequencial_romaneio documento "
+    "from vorta_ven.pedido pd where pd.sequencial_romaneio = :id_reclassificacao and exists "
+    "(select 1 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc, "
+    "vorta_ven.produto pr, vorta_ven.produto pr2, vorta_ven.item_pedido_lote ipl, "
+    "vorta_mat.material mt, vorta_fis.tipo_item_efd tie where ip.seq_conta_corrente_entrada = "
+    "cc.sequencial_conta_corrente and pr.sequencial_produto = cc.sequencial_produto and "
+    "ipl.sequencial_item_pedido = ip.sequencial_item_pedido and ipl.sequencial_produto = "
+    "pr2.sequencial_produto and mt.codigo_material = pr.codigo_material and mt.id_tipo_item_efd = "
+    "tie.id_tipo_item_efd and ip.sequencial_pedido = pd.sequencial_pedido) order by 2, 3";
+
+// What left under the lot's product and entered under the account's product.
+// The lots carry no storage place of their own.
+const char* const kItensRomaneio =
+    "select pr2.codigo_produto codigo_produto_origem, pr.codigo_produto codigo_produto_destino, "
+    "count(*) quantidade, sum(ipl.peso) peso from vorta_ven.pedido pd, vorta_ven.item_pedido ip, "
+    "vorta_ven.conta_corrente_produto cc, vorta_ven.produto pr, vorta_ven.produto pr2, "
+    "vorta_ven.item_pedido_lote ipl, vorta_mat.material mt, vorta_fis.tipo_item_efd tie where "
+    "ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente and pr.sequencial_produto = "
+    "cc.sequencial_produto and ipl.sequencial_item_pedido = ip.sequencial_item_pedido and "
+    "ipl.sequencial_produto = pr2.sequencial_produto and mt.codigo_material = pr.codigo_material "
+    "and mt.id_tipo_item_efd = tie.id_tipo_item_efd and ip.sequencial_pedido = "
+    "pd.sequencial_pedido and pd.sequencial_romaneio = :id_reclassificacao and "
+    "pr2.codigo_produto <> pr.codigo_produto group by pr2.codigo_produto, pr.codigo_produto "
+    "order by 1, 2";
+
+Json Numero(double valor) {
+  if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 9e15)
+    return static_cast<long long>(valor);
+  return valor;
+}
+
+Json NumeroDoCampo(TField* campo) { return campo->IsNull() ? Json() : Numero(campo->AsFloat()); }
+
+std::string Texto(TField* campo) { return campo->IsNull() ? "" : campo->AsString(); }
+
+std::string Operacao(const std::string& AOperacao) {
+  if (AOperacao.rfind('D', 0) == 0) return "delete";
+  if (AOperacao.rfind('I', 0) == 0) return "insert";
+  return "update";
+}
+
+// The answer the service is expected to give is {"status": ..., "message": ...};
+// some installations answer "mensagem" for "message".
+std::string InterpretaResposta(std::string corpo, const std::string& AJsonRetorno) {
+  if (size_t p = corpo.find("\"mensagem\""); p != std::string::npos)
+    corpo.replace(p, 10, "\"message\"");
+  if (corpo.find("status") == std::string::npos || corpo.find("message") == std::string::npos)
+    return "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e "
+           "message, por favor verifique!";
+  if (AJsonRetorno != "N") return corpo;
+  Json resposta = Json::parse(corpo, nullptr, false);
+  if (resposta.is_discarded() || !resposta.is_object())
+    return "Resposta inválida do serviço de WebHooks: " + corpo;
+  if (!resposta.contains("status")) return corpo;
+  const Json& status = resposta["status"];
+  if (status.is_string() && status.get<std::string>() == "OK") return "OK";
+  const Json mensagem = resposta.value("message", Json());
+  return mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump();
+}
+
+}  // namespace
+
+std::string EnviaReclassificacaoWebhooks(const TPostReclassificacao& Post) {
+  // Only invoiced romaneios are sent from this library.
+  if (Post.ATipoReclassificacao != "FAT")
+    return "Tipo de reclassificação não suportado: " + Post.ATipoReclassificacao;
+  const double id = TextoParaValor(Post.AId_Reclassificacao, 0);
+  const std::vector<std::pair<std::string, Variant>> parametros = {
+      {"id_reclassificacao", Variant(id)}};
+  auto cabecalho = AbreQuery(kCabecalhoRomaneio, parametros);
+  if (cabecalho->IsEmpty()) return "OK";
+  auto itens = AbreQuery(kItensRomaneio, parametros);
+  if (itens->IsEmpty())
+    return "Não foi encontrado o item para a Reclassificacao informada: " +
+           Post.AId_Reclassificacao;
+
+  Json dados = Json::object();
+  dados["codigo_empresa"] = NumeroDoCampo(cabecalho->FieldByName("codigo_empresa"));
+  TField* data = cabecalho->FieldByName("data");
+  dados["data"] = data->IsNull() ? Json()
+                                 : Json(FormatDateTime("yyyy-mm-dd", data->AsDateTime()) + "T" +
+                                        FormatDateTime("hh:nn:ss", data->AsDateTime()));
+  dados["documento"] = Texto(cabecalho->FieldByName("documento"));
+  Json lista = Json::array();
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    lista.push_back(
+        {{"codigo_produto_origem", NumeroDoCampo(itens->FieldByName("codigo_produto_origem"))},
+         {"codigo_almoxarifado_origem", Json()},
+         {"id_endereco_origem", " "},
+         {"codigo_produto_destino", NumeroDoCampo(itens->FieldByName("codigo_produto_destino"))},
+         {"codigo_almoxarifado_destino", Json()},
+         {"id_endereco_destino", " "},
+         {"quantidade", NumeroDoCampo(itens->FieldByName("quantidade"))},
+         {"peso", NumeroDoCampo(itens->FieldByName("peso"))}});
+  }
+  dados["itens"] = std::move(lista);
+  Json documento = {{"documento", "Reclassificacao"},
+                    {"operacao", Operacao(Post.AOperacao)},
+                    {"id_integracao", Numero(id)},
+                    {"dados", std::move(dados)}};
+
+  std::string base = Post.Url;
+  if (!base.empty() && base.back() == '/') base.pop_back();
+  HttpRequest pedido;
+  pedido.Method = "POST";
+  pedido.Url = base + "/Reclassificacao";
+  pedido.Headers = {{"Content-Type", "application/json"},
+                    {"Content-Encoding", "UTF-8"},
+                    {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
+                    {"Authorization", "Basic " + CodificaBase64(Post.Usuario + ":" + Post.Token)}};
+  pedido.Body = documento.dump(-1, ' ', false, Json::error_handler_t::replace);
+
+  HttpResponse resposta;
+  try {
+    resposta = HttpSend(pedido);
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  if (resposta.Status < 200 || resposta.Status >= 300) {
+    if (!resposta.Body.empty()) return resposta.Body;
+    const std::string texto = resposta.Status == 403 ? "403 : Permissão negada"
+                                                     : "HTTP " + std::to_string(resposta.Status);
+    return Json{{"errorCode", "404"}, {"status", "Erro"}, {"message", texto}}.dump();
+  }
+  return InterpretaResposta(resposta.Body, Post.AJsonRetorno);
+}
+
+}  // namespace vorta

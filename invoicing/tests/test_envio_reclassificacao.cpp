@@ -1,0 +1,138 @@
+// The reclassification webhook posted for real, to a server of the test's own
+// on 127.0.0.1, while a romaneio is invoiced.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/Rotinas.h"
+#include "invoicing/tests/InvoicingTest.h"
+#include "platform/net/tests/LocalHttpServer.h"
+
+using namespace vorta;
+
+namespace {
+
+// Romaneio 601's order draws product 9 from a product current account, but
+// its lots carry product 8 (twice) and 9: only the 8 lots are reclassified.
+class EnvioReclassificacao : public InvoicingTest {
+ protected:
+  EnvioReclassificacao() {
+    SetEnvioReclassificacao(nullptr);
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1");
+    Romaneio(601, Estado::Apto);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = :D WHERE SEQUENCIAL_PEDIDO = 6010",
+            {{"D", Variant(TDateTime(kHoje - 1 + 8.5 / 24))}});
+    db.exec("INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (1)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES "
+        "(90, 'CARNE', 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL) VALUES (9, 9, 'CARNE', 90)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL) VALUES (8, 80, 'CARNE EMBALADA', 90)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, "
+        "SEQUENCIAL_PRODUTO, CODIGO_CLIENTE) VALUES (3, 9, 10)");
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9, SEQ_CONTA_CORRENTE_ENTRADA = 3, "
+        "VALOR_UNITARIO = 20 WHERE SEQUENCIAL_PEDIDO = 6010");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) SELECT 1, 6010, 9, 1, 7 FROM DUAL UNION ALL "
+        "SELECT 2, 6010, 8, 2, 100 FROM DUAL UNION ALL SELECT 3, 6010, 8, 2, 20.5 FROM DUAL");
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+        "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
+  }
+  void TearDown() override {
+    SetEnvioReclassificacao(nullptr);
+    InvoicingTest::TearDown();
+  }
+  void Registra(const std::string& url) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
+        {{"U", Variant(url)}});
+  }
+  void Fatura() {
+    TF_Faturamento& f = Abre();
+    if (!f.cbAptosFaturar->Checked()) f.cbAptosFaturar->userClick();
+    Marca(f.grdRomaneioDBTableView1, 601);
+    f.b_faturar->userClick();
+  }
+  int Notas() { return static_cast<int>(db.count("VORTA_MAT.NOTA_SAIDA")); }
+};
+
+TEST_F(EnvioReclassificacao, PostsTheRomaneiosDocumentAndInvoicesOnTheServicesOK) {
+  LocalHttpServer srv(
+      LocalHttpServer::Answer(200, R"({"status":"OK","mensagem":"Documento recebido"})"));
+  Registra(srv.Url("/webhooks/"));
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  ui.expectDlg(mtInformation, "Processamento Concluído!").reply(mrOk);
+  Fatura();
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(Notas(), 1);
+
+  const LocalHttpServer::Received& r = srv.Wait();
+  EXPECT_EQ(r.Method, "POST");
+  EXPECT_EQ(r.Target, "/webhooks/Reclassificacao");
+  EXPECT_EQ(r.Header("Authorization"), "Basic " + CodificaBase64("erp:segredo"));
+  EXPECT_EQ(r.Header("Content-Type"), "application/json");
+  EXPECT_EQ(nlohmann::ordered_json::parse(r.Body), nlohmann::ordered_json::parse(R"({
+    "documento": "Reclassificacao", "operacao": "insert", "id_integracao": 601,
+    "dados": {"codigo_empresa": 1, "data": "2024-03-14T08:30:00", "documento": "ROM601",
+      "itens": [{"codigo_produto_origem": 80, "codigo_almoxarifado_origem": null,
+                 "id_endereco_origem": " ", "codigo_produto_destino": 9,
+                 "codigo_almoxarifado_destino": null, "id_endereco_destino": " ",
+                 "quantidade": 2, "peso": 120.5}]}})"))
+      << r.Body;
+}
+
+TEST_F(EnvioReclassificacao, AnyAnswerButTheServicesOKUndoesTheInvoice) {
+  struct Caso {
+    int status;
+    std::string corpo, mensagem;
+  };
+  const Caso casos[] = {
+      {200, R"({"status":"Erro","mensagem":"Documento inválido"})", "Documento inválido"},
+      {200, R"({"ok":true})", "Atenção Json fora do padrão esperado pelo Corvella ERP!"},
+      {500, "falha interna", "falha interna"},
+      {403, "", "403 : Permissão negada"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.corpo);
+    LocalHttpServer srv(LocalHttpServer::Answer(c.status, c.corpo));
+    db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_API");
+    Registra(srv.Url("/webhooks"));
+    ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+    Fatura();
+    EXPECT_EQ(srv.Wait().Target, "/webhooks/Reclassificacao");
+    auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw.rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros[0].Raw;
+    EXPECT_NE(erros[0].Raw.find(c.mensagem), std::string::npos) << erros[0].Raw;
+    EXPECT_EQ(Notas(), 0);
+    F_Faturamento->Free();
+    F_Faturamento = nullptr;
+  }
+}
+
+TEST_F(EnvioReclassificacao, AServiceThatCannotBeReachedUndoesTheInvoiceWithoutShowingTheToken) {
+  int porta;
+  {
+    LocalHttpServer livre(LocalHttpServer::Answer(200, ""));
+    porta = livre.Port();
+  }  // closed: nobody listens there any more
+  Registra("http://127.0.0.1:" + std::to_string(porta) + "/webhooks");
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  Fatura();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("/webhooks/Reclassificacao"), std::string::npos) << erros[0].Raw;
+  EXPECT_EQ(erros[0].Raw.find("segredo"), std::string::npos) << erros[0].Raw;
+  EXPECT_EQ(Notas(), 0);
+}
+
+}  // namespace

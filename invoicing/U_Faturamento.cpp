@@ -10,6 +10,11 @@
 #include "frame/RotinasControles.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_EnvioReclassificacao.h"
+#include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
+#include "invoicing/U_VerificaPeso.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -744,8 +749,9 @@ void TF_Faturamento::FormCreate(TObject* Sender) {
   M_EmpresaEscolhida->Post();
   Q_Empresa->Open();
   Q_EmpresaAfterScroll(*Q_Empresa);
-  // The invoiced-notes form and the print-parameter dialog join here once
-  // their units are part of the library; nothing on this screen shows them.
+  // Satellites other screens reach through their globals; this one shows neither.
+  F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "");
+  F_Faturamento_Impressao_Parametros = make<TF_Faturamento_Impressao_Parametros>(&Application(), "");
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL.Text();
   SetexibindoNotasPaineis(0);
   Left = 0;
@@ -805,6 +811,14 @@ void TF_Faturamento::FormShow(TObject* Sender) {
 
 void TF_Faturamento::FormDestroy(TObject* Sender) {
   TF_Single_Form::FormDestroy(Sender);
+  if (F_Nota_Faturada) {
+    F_Nota_Faturada->Free();
+    F_Nota_Faturada = nullptr;
+  }
+  if (F_Faturamento_Impressao_Parametros) {
+    F_Faturamento_Impressao_Parametros->Free();
+    F_Faturamento_Impressao_Parametros = nullptr;
+  }
   if (F_Faturamento == this) F_Faturamento = nullptr;
 }
 
@@ -1710,8 +1724,20 @@ void TF_Faturamento::b_faturarClick(TObject*) {
     faturamentoAntecipado();
   else if (forma_faturamento != "P")
     faturar();
-  else
-    TelaIndisponivel("TF_Faturamento_Consulta_Pedidos");
+  else {
+    // The clerk picks the orders to invoice; its "&Faturar" runs faturar here.
+    auto dialogo = Create<TF_Faturamento_Consulta_Pedidos>();
+    F_Faturamento_Consulta_Pedidos = dialogo.get();
+    try {
+      dialogo->AbrePedidos(romaneio);
+      dialogo->ShowModal();
+    } catch (...) {
+      F_Faturamento_Consulta_Pedidos = nullptr;
+      throw;
+    }
+    F_Faturamento_Consulta_Pedidos = nullptr;
+    if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  }
 
   LimpaEnvioArquivoFaturamento(romaneio);
   if (ParametroNumero("PESQUISA_AUTOMATICA_ROMANEIO") != 1)
@@ -1922,7 +1948,29 @@ void TF_Faturamento::faturar() {
 }
 
 void TF_Faturamento::faturamentoAntecipado() {
-  TelaIndisponivel("TF_FaturamentoAntecipadoContainer");
+  const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  auto dialogo = Create<TF_FaturamentoAntecipadoContainer>();
+  F_FaturamentoAntecipadoContainer = dialogo.get();
+  TModalResult resposta;
+  try {
+    resposta = dialogo->ShowModal();
+  } catch (...) {
+    F_FaturamentoAntecipadoContainer = nullptr;
+    throw;
+  }
+  F_FaturamentoAntecipadoContainer = nullptr;
+  if (resposta != mrOk) return;
+  if (dialogo->SequencialNotaFiscalAntecipada <= 0)
+    MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.",
+               mtError, {mbOK}, 0);
+  else
+    ExecutaBloco(
+        "BEGIN  VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, "
+        ":NOTA_ANTECIPADA); END;",
+        {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)},
+         {"NOTA_ANTECIPADA", Variant(dialogo->SequencialNotaFiscalAntecipada)}});
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
 }
 
 // The weighing against what was shipped on it: a difference outside the
@@ -1958,8 +2006,21 @@ void TF_Faturamento::VerificaPesagem(double Romaneio) {
   if (!r->IsEmpty() && r->FieldByName("DIFERENCA_PESO")->AsFloat() != 0 &&
       !r->FieldByName("ID_PESAGEM")->IsNull() &&
       r->FieldByName("USUARIO_LIBERACAO_PESO")->IsNull() &&
-      r->FieldByName("JUSTIFICATIVA_LIBERACAO_PESO")->IsNull())
-    TelaIndisponivel("TF_VerificaPeso");
+      r->FieldByName("JUSTIFICATIVA_LIBERACAO_PESO")->IsNull()) {
+    // Invoicing goes on only once the divergence has been released.
+    auto dialogo = Create<TF_VerificaPeso>();
+    F_VerificaPeso = dialogo.get();
+    TModalResult resposta;
+    try {
+      dialogo->AbrePesagem(Romaneio);
+      resposta = dialogo->ShowModal();
+    } catch (...) {
+      F_VerificaPeso = nullptr;
+      throw;
+    }
+    F_VerificaPeso = nullptr;
+    if (resposta != mrOk) Abort();
+  }
 }
 
 // Outside a transaction the update stands at once; inside a caller's it

@@ -7,6 +7,7 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
+#include "invoicing/U_VerificaPeso.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
@@ -505,15 +506,16 @@ TEST_F(Faturar, WeighingDifferenceOutsideTheTolerancesIsKeptAndStopsInvoicing) {
   for (Caso c : {Caso{1050, 0}, Caso{970, 0}, Caso{1051, 51}, Caso{969, -31}}) {
     SCOPED_TRACE(c.liquido);
     db.exec("UPDATE VORTA_PEC.PESAGEM SET PESO_LIQUIDO = :L", {{"L", Variant(c.liquido)}});
+    bool liberacao = false;
     if (c.diferenca == 0)
       ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrNo);
+    else  // stopped at the release dialog, which the clerk leaves
+      ui.onModal<TF_VerificaPeso>([&](TF_VerificaPeso& d) {
+        liberacao = true;
+        d.Close();
+      });
     Fatura(f, 951);
-    if (c.diferenca != 0) {
-      // Stopped at the release dialog, with the difference already stored.
-      auto erros = takeErrors();
-      ASSERT_EQ(erros.size(), 1u);
-      EXPECT_NE(erros[0].Raw.find("TF_VerificaPeso"), std::string::npos);
-    }
+    EXPECT_EQ(liberacao, c.diferenca != 0);
     EXPECT_EQ(db.value("SELECT DIFERENCA_PESO FROM VORTA_VEN.ROMANEIO").AsFloat(), c.diferenca);
     EXPECT_EQ(Notas(951), 0);
     f.b_executaClick(nullptr);

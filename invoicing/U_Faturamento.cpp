@@ -11,9 +11,9 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoicing/U_Nota_Faturada.h"
-#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -40,6 +40,39 @@ constexpr int kPeriodoPersonalizado = 6;
 bool RamoFrigorifico(const std::string& ramo) {
   std::string r = UpperCase(ramo);
   return r == "FRIG" || r == "SOAP";
+}
+
+// The counted orders of a romaneio and its children charged through the
+// charge kind `tipo` ("CO" boleto, "CA" duplicata).
+std::string ContagemCobranca(const char* tipo, const char* coluna) {
+  return std::string(
+             "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF,\n"
+             "               VORTA_FIN.ESPECIE_COBRANCA EC\n"
+             "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+             "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+             "RO.SEQUENCIAL_ROMANEIO\n"
+             "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+             "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+             "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+             "                          AND IP.QUANTIDADE_FATURAR > 0)\n"
+             "           AND EC.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA\n"
+             "           AND EC.TIPO = '") +
+         tipo + "') " + coluna;
+}
+
+// The CT-e issued for the romaneio's notes; `condicao` narrows them.
+std::string ContagemCTe(const char* condicao) {
+  return std::string(
+             "              (SELECT COUNT(DISTINCT C.ID_CTE) FROM VORTA_FIS.CTE C, "
+             "VORTA_FIS.CTE_VIAGEM CV,\n"
+             "                      VORTA_FIS.CTE_VIAGEM_PEDIDO CVP, VORTA_MAT.NOTA_SAIDA NS, "
+             "VORTA_VEN.PEDIDO PD\n"
+             "                WHERE CV.ID_CTE = C.ID_CTE\n"
+             "                  AND CVP.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM\n"
+             "                  AND NS.SEQUENCIAL_NOTA_SAIDA = CVP.SEQUENCIAL_NOTA_SAIDA\n"
+             "                  AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+             "                  AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO ") +
+         condicao + ")";
 }
 
 TQuery* NovaQuery(TComponent* owner, const std::string& name) {
@@ -180,6 +213,8 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Q_Romaneio->SQL.SetText(
       "SELECT /*PRG# 4405*/ Y.* FROM (\n"
       "SELECT X.*,\n"
+      "       NVL(X.VALOR_FRETE, 0) * NVL(X.CAPACIDADE_CARGA, 0) + X.DESPESA_ADICIONAL_PEDIDO "
+      "TOTAL_FRETE_ROMANEIO,\n"
       "       CASE\n"
       "         WHEN X.PEDIDOS_FATURADOS < X.PEDIDOS AND X.PLACA_VEICULO IS NOT NULL\n"
       "              AND X.UF_PLACA IS NOT NULL AND X.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
@@ -207,20 +242,32 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
       "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
       "                          AND IP.QUANTIDADE_FATURAR > 0)) PEDIDOS,\n"
-      "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF\n"
+      // A re-delivered order counts its deliveries invoiced on this romaneio.
+      "       (SELECT NVL(SUM(CASE WHEN NVL(PD.REENTREGA, 0) = 1 THEN\n"
+      "                 (SELECT COUNT(*) FROM VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+      "                   WHERE CE.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                     AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RF.SEQUENCIAL_ROMANEIO\n"
+      "                     AND CE.SITUACAO = 'F')\n"
+      "               WHEN PD.SITUACAO = 'F' THEN 1 ELSE 0 END), 0)\n"
+      "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF\n"
       "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
       "RO.SEQUENCIAL_ROMANEIO\n"
-      "           AND PD.SITUACAO = 'F'\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
       "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
       "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
       "                          AND IP.QUANTIDADE_FATURAR > 0)) PEDIDOS_FATURADOS,\n"
-      "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
-      "VORTA_VEN.ROMANEIO RF\n"
-      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
-      "PD.SEQUENCIAL_PEDIDO\n"
-      "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
-      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "       (SELECT NVL(SUM(CASE WHEN NVL(PD.REENTREGA, 0) = 1 THEN\n"
+      "                 (SELECT COUNT(*) FROM VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+      "                   WHERE CE.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                     AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RF.SEQUENCIAL_ROMANEIO\n"
+      "                     AND CE.SITUACAO = 'F')\n"
+      "               ELSE (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS\n"
+      "                      WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) =\n"
+      "                            PD.SEQUENCIAL_PEDIDO\n"
+      "                        AND NVL(NS.ORIGEM, 'A') <> 'M') END), 0)\n"
+      "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
       "RO.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(PD.SITUACAO, 'A') <> 'C') NOTAS_FISCAIS,\n"
@@ -252,9 +299,73 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "       (SELECT NVL(SUM(PD.DESPESA_ADICIONAL), 0) FROM VORTA_VEN.PEDIDO PD\n"
       "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO) DESPESA_ADICIONAL_PEDIDO,\n"
       "       (SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO RF\n"
-      "         WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = RO.SEQUENCIAL_ROMANEIO) RM\n"
-      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FIS.EMPRESA E\n"
+      "         WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = RO.SEQUENCIAL_ROMANEIO) RM,\n" +
+      ContagemCobranca("CO", "QUANTIDADE_BOLETOS") + ",\n" +
+      ContagemCobranca("CA", "QUANTIDADE_DUPLICATAS") +
+      ",\n"
+      // Wholesaler orders: the representative is the client itself.
+      "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF,\n"
+      "               VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC, "
+      "VORTA_FIN.CLIENTE CL\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+      "RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+      "           AND RP.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE\n"
+      "           AND TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO\n"
+      "           AND TC.COMPOSICAO = 'R'\n"
+      "           AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE\n"
+      "           AND CL.ID_ENTIDADE = RP.ID_ENTIDADE) VAZODAZO,\n"
+      "       (SELECT EQ.CAPACIDADE_CARGA FROM VORTA_FRO.EQUIPAMENTO EQ\n"
+      "         WHERE EQ.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO) CAPACIDADE_CARGA,\n"
+      "       CASE WHEN NVL(PA.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
+      "              (SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE IM\n"
+      "                WHERE IM.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                  AND IM.CHAVE_ACESSO IS NOT NULL)\n"
+      "            WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) = 1 THEN\n" +
+      ContagemCTe("") +
+      "\n"
+      "            ELSE 0 END QTD_CTE,\n"
+      "       CASE WHEN NVL(PA.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
+      "              (SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE IM\n"
+      "                WHERE IM.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                  AND IM.CHAVE_ACESSO IS NOT NULL AND IM.CTE_SITUACAO = 'A')\n"
+      "            WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) = 1 THEN\n" +
+      ContagemCTe("AND C.SITUACAO = 'A'") +
+      "\n"
+      "            ELSE 0 END QTD_CTE_AUTORIZADOS,\n"
+      "       DECODE((SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE IM\n"
+      "                WHERE IM.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                  AND NVL(IM.INTEGRADO, 0) = 0), 0, 'Integrado', 'Pendente') "
+      "SITUACAO_MULTI_CTE,\n"
+      "       DECODE(T.SEQUENCIAL_TRANSPORTADORA, NULL, NULL,\n"
+      "              DECODE(NVL(T.GERA_MDFE_AUTOMATICO, 0), 1, 'Sim', 'Não')) "
+      "GERA_MDFE_AUTOMATICO,\n"
+      "       (SELECT MAX(M.ID_MDFE) FROM VORTA_FIS.V_MDFE M\n"
+      "         WHERE M.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO) ID_MDFE,\n"
+      "       CASE PA.LAYOUT_INTEGRACAO\n"
+      "         WHEN 'P' THEN DECODE(RO.STATUS_MONITORAMENTO, '0', 'Pendente', '1', "
+      "'Carregamento Confirmado', '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', "
+      "'Pendente')\n"
+      "         WHEN 'T' THEN DECODE(RO.STATUS_MONITORAMENTO, '1', 'Agendada', '2', 'Efetivada', "
+      "'3', 'Cancelada', 'Pendente')\n"
+      "         WHEN 'X' THEN\n"
+      "           CASE WHEN RO.ID_VIAGEM_MONITORAMENTO IS NOT NULL\n"
+      "                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PD\n"
+      "                                  WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                                    AND PD.ID_VIAGEM_MONITORAMENTO IS NULL)\n"
+      "                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PD, VORTA_MAT.NOTA_SAIDA "
+      "NS\n"
+      "                                  WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "                                    AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                                    AND NS.ID_VIAGEM_MONITORAMENTO IS NULL)\n"
+      "                THEN 'Enviada' ELSE 'Pendente' END\n"
+      "         ELSE NULL END MONITORAMENTO\n"
+      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PA,\n"
+      "       VORTA_VEN.TRANSPORTADORA T\n"
       " WHERE E.CODIGO_EMPRESA = RO.CODIGO_EMPRESA\n"
+      "   AND PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA\n"
+      "   AND T.SEQUENCIAL_TRANSPORTADORA (+) = RO.SEQUENCIAL_TRANSPORTADORA\n"
       "   AND NVL(RO.SITUACAO, 'A') <> 'C'\n"
       "   AND NVL(RO.TRANSBORDO_CARGA, 0) = 0\n"
       "   AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"
@@ -642,17 +753,28 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     Coluna(v, "grdRomaneioPEDIDOS", "PEDIDOS", "Pedido");
     Coluna(v, "grdRomaneioNOTAS_FISCAIS", "NOTAS_FISCAIS", "Notas Fiscais");
     Coluna(v, "grdRomaneioNOTAS_IMPRESSAS", "NOTAS_IMPRESSAS", "Notas Autorizadas");
-    grdRomaneioMultiCTe = Coluna(v, "grdRomaneioMultiCTe", "", "Multi CTe");
-    grdRomaneioMonitoramento = Coluna(v, "grdRomaneioMonitoramento", "", "Monitoramento");
+    grdRomaneioMultiCTe = Coluna(v, "grdRomaneioMultiCTe", "SITUACAO_MULTI_CTE", "Multi CTe");
+    grdRomaneioMonitoramento =
+        Coluna(v, "grdRomaneioMonitoramento", "MONITORAMENTO", "Monitoramento");
     grdRomaneioMultiCTe->Visible = false;
     grdRomaneioMonitoramento->Visible = false;
+    Coluna(v, "grdRomaneioQTD_CTE", "QTD_CTE", "CTes ");
+    Coluna(v, "grdRomaneioQTD_CTE_AUTORIZADOS", "QTD_CTE_AUTORIZADOS", "CTes Autorizados");
+    Coluna(v, "grdRomaneioQUANTIDADE_BOLETOS", "QUANTIDADE_BOLETOS", "Boletos");
+    Coluna(v, "grdRomaneioQUANTIDADE_DUPLICATAS", "QUANTIDADE_DUPLICATAS", "Duplicatas");
     Coluna(v, "grdRomaneioOBSERVACOES_ROMANEIO", "OBSERVACOES_ROMANEIO", "Observações");
+    Coluna(v, "grdRomaneioGERA_MDFE_AUTOMATICO", "GERA_MDFE_AUTOMATICO", "MDFe Automático");
     Coluna(v, "grdRomaneioTIPO_ROMANEIO", "TIPO_ROMANEIO", "Situação")->Visible = false;
     Coluna(v, "grdRomaneioLIBERADO", "LIBERADO", "LIBERADO")->Visible = false;
     Coluna(v, "grdRomaneioLOCAL_EXPEDICAO", "LOCAL_EXPEDICAO", "local_expedicao")->Visible = false;
     Coluna(v, "grdRomaneioCODIGO_MODALIDADE_FRETE", "CODIGO_MODALIDADE_FRETE",
            "CODIGO_MODALIDADE_FRETE")
         ->Visible = false;
+    Coluna(v, "grdRomaneioID_MDFE", "ID_MDFE", "ID_MDFE")->Visible = false;
+    v->OnCustomDrawCell = [this](TcxGridDBTableView* view, int row, TcxGridDBColumn* c,
+                                 TcxCellStyle& style, bool& done) {
+      grdRomaneioDBTableView1CustomDrawCell(view, row, c, style, done);
+    };
   }
   LblMensagem = make<TLabel>(this, "LblMensagem", grpRomaneios);
   LblMensagem->Hide();
@@ -751,7 +873,8 @@ void TF_Faturamento::FormCreate(TObject* Sender) {
   Q_EmpresaAfterScroll(*Q_Empresa);
   // Satellites other screens reach through their globals; this one shows neither.
   F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "");
-  F_Faturamento_Impressao_Parametros = make<TF_Faturamento_Impressao_Parametros>(&Application(), "");
+  F_Faturamento_Impressao_Parametros =
+      make<TF_Faturamento_Impressao_Parametros>(&Application(), "");
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL.Text();
   SetexibindoNotasPaineis(0);
   Left = 0;
@@ -1087,6 +1210,31 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet& ds) {
 void TF_Faturamento::Q_RomaneioAfterScroll(TDataSet&) {
   if (Q_Romaneio->ControlsDisabled()) return;
   AtualizaBotoesRomaneio();
+}
+
+// A row takes the text colour of its state's tick box; the focused row is
+// drawn in white on dark blue.
+void TF_Faturamento::grdRomaneioDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                           TcxGridDBColumn*, TcxCellStyle& Style,
+                                                           bool&) {
+  if (RowIndex == Sender->FocusedRowIndex()) {
+    Style.Color = 6956042;
+    Style.TextColor = clWhite;
+    return;
+  }
+  const TcxGridRow& linha = Sender->Rows(RowIndex);
+  if (!linha.IsData) return;
+  const std::string tipo =
+      Q_Romaneio->RowValue(linha.RecNo, Q_Romaneio->FieldByName("TIPO_ROMANEIO")->Index())
+          .AsString();
+  if (tipo == "A")
+    Style.TextColor = cbAptosFaturar->Color;
+  else if (tipo == "P")
+    Style.TextColor = cbPendentes->Color;
+  else if (tipo == "F")
+    Style.TextColor = cbFaturados->Color;
+  else if (tipo == "I")
+    Style.TextColor = cbAutorizados->Color;
 }
 
 void TF_Faturamento::AtualizaObservacoes() {

@@ -207,6 +207,9 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void SpeedButton11Click(TObject* Sender);
   virtual void Q_RomaneioAfterOpen(TDataSet& DataSet);
   virtual void Q_RomaneioAfterScroll(TDataSet& DataSet);
+  virtual void grdRomaneioDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                     TcxGridDBColumn* AColumn, TcxCellStyle& Style,
+                                                     bool& ADone);
   // Billing date and dashboard.
   virtual void btn_abrirClick(TObject* Sender);
   virtual void btn_FecharClick(TObject* Sender);
@@ -289,7 +292,6 @@ extern TF_Faturamento* F_Faturamento;
 // (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO, SITUACAO_NOTA,
 // GERA_LOG). The routine must not move the row set.
 using TRotinaExportacaoPedido = void(TQuery* Dados);
-
 
 // ---- reclassification webhook -----------------------------------------------------
 

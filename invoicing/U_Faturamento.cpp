@@ -8,11 +8,13 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "platform/core/Exceptions.h"
@@ -1252,8 +1254,7 @@ void TF_Faturamento::AtualizaBotoesRomaneio() {
   if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
   int codigo = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsInteger();
   if (!RamoFrigorifico(RamoAtividadeEmpresa(codigo))) return;
-  TField* vazodazo = Q_Romaneio->FindField("VAZODAZO");
-  bool representante = vazodazo && vazodazo->AsFloat() > 0;
+  bool representante = Q_Romaneio->FieldByName("VAZODAZO")->AsFloat() > 0;
   if (!representante && Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() != "C")
     b_distribuir->Hide();
   else
@@ -1745,33 +1746,102 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "SELECT R.DISTRIBUIR FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = "
       ":SEQUENCIAL_ROMANEIO");
   // Titles take the number of their note: the note number, then what the old
-  // number had from its first "-" on.
-  Q_Atualiza_Nr_Titulo = NovaQuery(this, "Q_Atualiza_Nr_Titulo");
-  Q_Atualiza_Nr_Titulo->SQL.SetText(
-      "UPDATE /*PRG#8110*/ VORTA_FIN.TITULO_RECEBER TR\n"
-      "   SET TR.NUMERO_TITULO =\n"
-      "       (SELECT DECODE(TR.VALOR, TR.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ', NULL)\n"
-      "               || NS.NOTA_SAIDA || SUBSTR(TR.NUMERO_TITULO, INSTR(TR.NUMERO_TITULO, '-'))\n"
-      "          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS\n"
-      "         WHERE RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
-      "           AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA)\n"
-      " WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (\n"
-      "       SELECT RT.SEQUENCIAL_TITULO_RECEBER\n"
-      "         FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS,\n"
-      "              VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA,\n"
-      "              VORTA_VEN.CATEGORIA_PEDIDO CP\n"
-      "        WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-      "          AND RT.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-      "          AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-      "          AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "          AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+  // number had from its first "-" on (nothing when it has none). A title
+  // already numbered so is left alone.
+  const std::string novoNumero =
+      "DECODE(TR.VALOR, TR.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ', NULL) || "
+      "NS.NOTA_SAIDA || DECODE(INSTR(TR.NUMERO_TITULO, '-'), 0, NULL, "
+      "SUBSTR(TR.NUMERO_TITULO, INSTR(TR.NUMERO_TITULO, '-')))";
+  const std::string notaRenumeravel =
       "          AND NVL(NS.SITUACAO, 'G') <> 'I'\n"
       "          AND PA.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
       "          AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
       "          AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
       "          AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 0\n"
       "          AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.ARQUIVO_TEXTO_NFE AT\n"
-      "                           WHERE AT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA))");
+      "                           WHERE AT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)";
+  Q_Atualiza_Nr_Titulo = NovaQuery(this, "Q_Atualiza_Nr_Titulo");
+  Q_Atualiza_Nr_Titulo->SQL.SetText(
+      "UPDATE /*PRG#8110*/ VORTA_FIN.TITULO_RECEBER TR\n"
+      "   SET TR.NUMERO_TITULO =\n"
+      "       (SELECT MIN(" +
+      novoNumero +
+      ")\n"
+      "          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS\n"
+      "         WHERE RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+      "           AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND NS.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO)\n"
+      " WHERE EXISTS (\n"
+      "       SELECT 1\n"
+      "         FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS,\n"
+      "              VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA,\n"
+      "              VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "        WHERE RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+      "          AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "          AND RT.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "          AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "          AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "          AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+      "          AND " +
+      novoNumero + " <> NVL(TR.NUMERO_TITULO, ' ')\n" + notaRenumeravel + ")");
+  // The wholesalers' notes: one note of the romaneio's own orders names the
+  // receivable titles of its order and the payable titles of the note. A
+  // payable title keeps its letters, takes the note number and its old
+  // suffix, or "-" and its position when it had no suffix.
+  std::string semDigitos =
+      "SUBSTR(TP.NUMERO_TITULO, 1, DECODE(INSTR(TP.NUMERO_TITULO, '-'), 0, "
+      "LENGTH(TP.NUMERO_TITULO), INSTR(TP.NUMERO_TITULO, '-') - 1))";
+  for (char d = '0'; d <= '9'; ++d) semDigitos = "REPLACE(" + semDigitos + ", '" + d + "')";
+  const std::string novoPagar =
+      semDigitos +
+      " || V_NOTA_NUMERO || DECODE(INSTR(TP.NUMERO_TITULO, '-'), 0, '-' || "
+      "(SELECT COUNT(*) FROM VORTA_FIN.RELACIONAMENTO_TITULO_PAGAR RP2\n"
+      "   WHERE RP2.SEQUENCIAL_NOTA_SAIDA = V_NOTA\n"
+      "     AND RP2.SEQUENCIAL_TITULO_PAGAR <= TP.SEQUENCIAL_TITULO_PAGAR), "
+      "SUBSTR(TP.NUMERO_TITULO, INSTR(TP.NUMERO_TITULO, '-')))";
+  const std::string novoReceber =
+      "DECODE(TR.VALOR, TR.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ', NULL) || "
+      "V_NOTA_NUMERO || DECODE(INSTR(TR.NUMERO_TITULO, '-'), 0, NULL, "
+      "SUBSTR(TR.NUMERO_TITULO, INSTR(TR.NUMERO_TITULO, '-')))";
+  Q_Atualiza_Nr_Titulo_Vazodazo = NovaQuery(this, "Q_Atualiza_Nr_Titulo_Vazodazo");
+  Q_Atualiza_Nr_Titulo_Vazodazo->SQL.SetText(
+      "DECLARE\n"
+      "  V_NOTA NUMBER;\n"
+      "  V_NOTA_NUMERO NUMBER;\n"
+      "  V_PEDIDO NUMBER;\n"
+      "BEGIN /*PRG#8110*/\n"
+      "  FOR REG IN (SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO\n"
+      "                FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.PARAMETROS "
+      "PA,\n"
+      "                     VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "               WHERE NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                 AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO\n" +
+      notaRenumeravel +
+      "\n"
+      "                 AND ROWNUM = 1) LOOP\n"
+      "    V_NOTA := REG.SEQUENCIAL_NOTA_SAIDA;\n"
+      "    V_NOTA_NUMERO := REG.NOTA_SAIDA;\n"
+      "    V_PEDIDO := REG.SEQUENCIAL_PEDIDO;\n"
+      "    UPDATE VORTA_FIN.TITULO_RECEBER TR SET TR.NUMERO_TITULO = " +
+      novoReceber +
+      "\n"
+      "     WHERE TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT RT.SEQUENCIAL_TITULO_RECEBER\n"
+      "              FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+      "             WHERE RT.SEQUENCIAL_PEDIDO = V_PEDIDO)\n"
+      "       AND " +
+      novoReceber +
+      " <> NVL(TR.NUMERO_TITULO, ' ');\n"
+      "    UPDATE VORTA_FIN.TITULO_PAGAR TP SET TP.NUMERO_TITULO = " +
+      novoPagar +
+      "\n"
+      "     WHERE TP.SEQUENCIAL_TITULO_PAGAR IN (SELECT RP.SEQUENCIAL_TITULO_PAGAR\n"
+      "              FROM VORTA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+      "             WHERE RP.SEQUENCIAL_NOTA_SAIDA = V_NOTA)\n"
+      "       AND " +
+      novoPagar +
+      " <> NVL(TP.NUMERO_TITULO, ' ');\n"
+      "  END LOOP;\n"
+      "END;");
   Q_Notas = NovaQuery(this, "Q_Notas");
   Q_Notas->SQL.SetText(
       "SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA\n"
@@ -1939,8 +2009,7 @@ void TF_Faturamento::faturar() {
           numero);
   }
 
-  TField* campoVazodazo = Q_Romaneio->FindField("VAZODAZO");
-  const bool representante = campoVazodazo && campoVazodazo->AsFloat() > 0;
+  const bool representante = Q_Romaneio->FieldByName("VAZODAZO")->AsFloat() > 0;
   const std::string ramo = RamoAtividadeEmpresa(static_cast<int>(codigoEmpresa.AsFloat()));
   const bool frigorifico = RamoFrigorifico(ramo);
   const std::string distribuicao =
@@ -1997,7 +2066,7 @@ void TF_Faturamento::faturar() {
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo, 0) != mrYes) return;
 
   const TDateTime data = DataFaturamento();
-  const double quantidadeBoletos = QuantidadeBoletos(romaneio);
+  const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
   TDatabase* database = Q_Romaneio->Database();
   if (!database->InTransaction()) database->StartTransaction();
   try {
@@ -2057,9 +2126,9 @@ void TF_Faturamento::faturar() {
               " BEGIN /*PRG# 4405*/  VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(:sequencial_"
               "romaneio, :data);  END;  ",
               {{"sequencial_romaneio", Variant(romaneio)}, {"data", Variant(data)}});
-          Q_Atualiza_Nr_Titulo->Close();
-          Q_Atualiza_Nr_Titulo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
-          Q_Atualiza_Nr_Titulo->ExecSQL();
+          Q_Atualiza_Nr_Titulo_Vazodazo->Close();
+          Q_Atualiza_Nr_Titulo_Vazodazo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
+          Q_Atualiza_Nr_Titulo_Vazodazo->ExecSQL();
         }
       }
     }
@@ -2181,22 +2250,6 @@ void TF_Faturamento::GravaDiferencaPeso(double Diferenca, const Variant& Pesagem
       {{"DIFERENCA_PESO", Variant(Diferenca)}, {"ID_PESAGEM", Pesagem}});
 }
 
-// How many of the group's orders are charged through an account that
-// carries boletos.
-double TF_Faturamento::QuantidadeBoletos(double Romaneio) {
-  if (TField* f = Q_Romaneio->FindField("QUANTIDADE_BOLETOS")) return f->AsFloat();
-  auto q = AbreQuery(
-      "SELECT COUNT(*) QTDE\n"
-      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
-      " WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
-      "   AND EXISTS (SELECT 1 FROM VORTA_FIN.CONTA_CORRENTE_ESPECIE CE\n"
-      "                WHERE CE.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA\n"
-      "                  AND CE.CODIGO_EMPRESA = PD.CODIGO_EMPRESA)",
-      {{"ROMANEIO", Variant(Romaneio)}});
-  return q->FieldByName("QTDE")->AsFloat();
-}
-
 void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {
   Q_Notas->Close();
   Q_Notas->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(Romaneio);
@@ -2208,8 +2261,11 @@ void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {
       InsereClausulaIn(7, Q_Notas->FieldByName("ID_NOTA_FISCAL")->Value());
       InsereClausulaIn(9, Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     }
-    // The boleto dialog of the receivables computes the boletos' digitable
-    // lines from keys 7 and 9 once its unit is part of the library.
+    // The boleto dialog and the document console that would print the boletos
+    // (or only their digitable lines) are not part of this library: with
+    // refused accounts nothing would be generated, and otherwise the step is
+    // left out, since failing here would take back every invoice with boletos.
+    if (!Q_Notas->IsEmpty()) ContasBoletoHomologadas();
   } catch (...) {
     LimpaClausulaIn(7);
     LimpaClausulaIn(9);
@@ -2217,6 +2273,38 @@ void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {
   }
   LimpaClausulaIn(7);
   LimpaClausulaIn(9);
+}
+
+// Every charge kind and account of the titles of the notes listed under key 7
+// must be homologated for boletos; the first refusal warns and answers false.
+bool TF_Faturamento::ContasBoletoHomologadas() {
+  auto q = AbreQuery(
+      "SELECT DISTINCT X.ID_ESPECIE_COBRANCA, X.CONTA, CC.NUMERO_CONTA || '-' || CC.DIGITO "
+      "NUMERO_CONTA\n"
+      "  FROM (SELECT TR.ID_ESPECIE_COBRANCA,\n"
+      "               NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE,\n"
+      "                   (SELECT B.SEQUENCIAL_CONTA_CORRENTE FROM VORTA_FIN.BANCO B\n"
+      "                     WHERE B.CODIGO_BANCO = TR.CODIGO_BANCO))) CONTA\n"
+      "          FROM VORTA_FIN.TITULO_RECEBER TR, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+      "               VORTA_MAT.NOTA_SAIDA NS\n"
+      "         WHERE RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+      "           AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 7)) "
+      "X,\n"
+      "       VORTA_FIN.CONTA_CORRENTE CC\n"
+      " WHERE CC.SEQUENCIAL_CONTA_CORRENTE (+) = X.CONTA\n"
+      " ORDER BY X.ID_ESPECIE_COBRANCA, X.CONTA",
+      {});
+  for (q->First(); !q->Eof(); q->Next())
+    if (!VerificaHomologacaoBoleto(q->FieldByName("NUMERO_CONTA")->AsString(), true,
+                                   q->FieldByName("ID_ESPECIE_COBRANCA")->Value(),
+                                   q->FieldByName("CONTA")->Value()))
+      return false;
+  return true;
+}
+
+bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
+  return vorta::AcabouFaixaNN(CodigoBanco, SeqContaCorrente);
 }
 
 bool TF_Faturamento::EmpresaGeraMDFeAutomatico(const Variant& Empresa) {

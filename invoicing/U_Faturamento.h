@@ -166,6 +166,7 @@ class TF_Faturamento : public TF_Single_Form {
   TQuery* Q_ContaTipoParametroCR;
   TQuery* Q_ValidaRomaneio;
   TQuery* Q_Atualiza_Nr_Titulo;
+  TQuery* Q_Atualiza_Nr_Titulo_Vazodazo;
   TQuery* Q_Notas;
 
   // ---- state fields ----
@@ -226,6 +227,8 @@ class TF_Faturamento : public TF_Single_Form {
   // ---- methods other screens call ----
   void ReabreListaRomaneios(double Romaneio);
   bool cobrarFreteCliente(double Romaneio);
+  // Whether the account's nosso-número range is used up (warns the clerk).
+  bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
   bool RomaneioOrdemTransferenciaAbate(double Romaneio);
   int ContaRomaneiosSelecionados();
   void MarcaTodosRomaneios(int valor);
@@ -276,7 +279,7 @@ class TF_Faturamento : public TF_Single_Form {
   void VerificaPesagem(double Romaneio);
   void GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio);
   bool EmpresaGeraMDFeAutomatico(const Variant& Empresa);
-  double QuantidadeBoletos(double Romaneio);
+  bool ContasBoletoHomologadas();
   void ExecutaPorRomaneio(const std::string& Chamada, double Romaneio, bool Grupo);
   void HabilitaTimerSeAutomatico();
 

@@ -1,0 +1,107 @@
+// The invoicing list's derived columns and colours, and the renumbering of
+// the invoiced notes' titles.
+#include <gtest/gtest.h>
+
+#include "invoicing/tests/InvoicingTest.h"
+
+using namespace vorta;
+
+namespace {
+
+using Estado = InvoicingTest::Estado;
+
+struct Caso {
+  const char* preparo;  // statements separated by ";", run on romaneio 900 (order 9000)
+  const char* coluna;
+  const char* esperado;
+};
+
+class ListaFaturamento : public InvoicingTest, public ::testing::WithParamInterface<Caso> {
+ protected:
+  Variant Coluna(TF_Faturamento& f, int romaneio, const char* coluna) {
+    f.b_executaClick(nullptr);
+    EXPECT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(romaneio)));
+    return f.Q_Romaneio->FieldByName(coluna)->Value();
+  }
+};
+
+const Caso kCasos[] = {
+    {"INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (1, 'CO');"
+     "UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1",
+     "QUANTIDADE_BOLETOS", "1"},
+    {"INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (1, 'CO');"
+     "UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1",
+     "QUANTIDADE_DUPLICATAS", "0"},
+    {"INSERT INTO VORTA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (1, 'R');"
+     "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, "
+     "ID_TIPO_COMISSAO) VALUES (7, 70, 1);"
+     "UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = 70;"
+     "UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7",
+     "VAZODAZO", "1"},
+    // The representative is another entity: not a wholesaler order.
+    {"INSERT INTO VORTA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (1, 'R');"
+     "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, "
+     "ID_TIPO_COMISSAO) VALUES (7, 71, 1);"
+     "UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = 70;"
+     "UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7",
+     "VAZODAZO", "0"},
+    {"INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, CAPACIDADE_CARGA) VALUES (3, 20);"
+     "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 3, VALOR_FRETE = 1.5;"
+     "UPDATE VORTA_VEN.PEDIDO SET DESPESA_ADICIONAL = 4",
+     "TOTAL_FRETE_ROMANEIO", "34"},
+    {"UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1;"
+     "INSERT INTO VORTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, "
+     "CHAVE_ACESSO, CTE_SITUACAO, INTEGRADO) VALUES (1, 900, 'K1', 'A', 1);"
+     "INSERT INTO VORTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, "
+     "CHAVE_ACESSO, CTE_SITUACAO, INTEGRADO) VALUES (2, 900, 'K2', 'P', 0)",
+     "QTD_CTE_AUTORIZADOS", "1"},
+    {"INSERT INTO VORTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, "
+     "INTEGRADO) VALUES (2, 900, 0)",
+     "SITUACAO_MULTI_CTE", "Pendente"},
+    {"", "SITUACAO_MULTI_CTE", "Integrado"},
+    // Without the platform, the carrier's CT-e of the romaneio's notes.
+    {"INSERT INTO VORTA_FIS.CTE (ID_CTE, SITUACAO) VALUES (1, 'A');"
+     "INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (1, 1);"
+     "INSERT INTO VORTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM, SEQUENCIAL_NOTA_SAIDA) "
+     "VALUES (1, 9000)",
+     "QTD_CTE", "1"},
+    {"UPDATE VORTA_VEN.TRANSPORTADORA SET GERA_MDFE_AUTOMATICO = 1", "GERA_MDFE_AUTOMATICO", "Sim"},
+    {"UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = NULL", "GERA_MDFE_AUTOMATICO", ""},
+    {"INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SEQUENCIAL_ROMANEIO) VALUES (44, 900)", "ID_MDFE", "44"},
+    {"UPDATE VORTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'P';"
+     "UPDATE VORTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '2'",
+     "MONITORAMENTO", "Viagem em Liberacao"},
+    {"UPDATE VORTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T';"
+     "UPDATE VORTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '9'",
+     "MONITORAMENTO", "Pendente"},
+    // "X": sent only when the romaneio, its orders and its notes carry the trip.
+    {"UPDATE VORTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X';"
+     "UPDATE VORTA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = 'V';"
+     "UPDATE VORTA_VEN.PEDIDO SET ID_VIAGEM_MONITORAMENTO = 'V'",
+     "MONITORAMENTO", "Pendente"},
+    {"UPDATE VORTA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X';"
+     "UPDATE VORTA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = 'V';"
+     "UPDATE VORTA_VEN.PEDIDO SET ID_VIAGEM_MONITORAMENTO = 'V';"
+     "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_VIAGEM_MONITORAMENTO = 'V'",
+     "MONITORAMENTO", "Enviada"},
+    {"", "MONITORAMENTO", ""},
+};
+
+TEST_P(ListaFaturamento, DerivedColumnFollowsTheRomaneiosOrdersCarrierAndParameters) {
+  const Caso& c = GetParam();
+  Romaneio(900, Estado::Faturado);
+  std::string sql = c.preparo;
+  for (size_t i = 0; i < sql.size();) {
+    size_t j = sql.find(';', i);
+    if (j == std::string::npos) j = sql.size();
+    db.exec(sql.substr(i, j - i));
+    i = j + 1;
+  }
+  TF_Faturamento& f = Abre();
+  f.cbFaturados->userClick();
+  EXPECT_EQ(Coluna(f, 900, c.coluna).AsString(), c.esperado) << c.coluna << " / " << c.preparo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListaFaturamento, ::testing::ValuesIn(kCasos));
+
+}  // namespace

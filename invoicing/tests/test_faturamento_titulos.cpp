@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <iterator>
 #include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/ui/Controls.h"
@@ -108,6 +112,7 @@ TEST_P(RenumeraTitulos, TitlesTakeTheirNotesNumberKeepingTheSuffix) {
 const Renumeracao kRenumeracoes[] = {
     {"99-2", 100, 0, "", "345-2"},
     {"99", 100, 0, "", "345"},
+    {"", 100, 0, "", "345"},
     {"345-2", 100, 0, "", "345-2"},
     {"99-2/3", 100, 0, "", "345-2/3"},
     {"99-2", 100, 100, "", "ICMS Antecipado / 345-2"},
@@ -186,6 +191,80 @@ TEST_F(Titulos, WholesalerDistributionRenumbersReceivableAndPayableTitles) {
   EXPECT_EQ(Numero("TITULO_PAGAR", 32), "AB1-2");
   EXPECT_EQ(Numero("TITULO_PAGAR", 33), "AB1-3");
   EXPECT_EQ(Numero("TITULO_PAGAR", 41), "NF-7");
+}
+
+// ---- boleto accounts ------------------------------------------------------------------
+
+// Romaneio 600 with boletos of two charge kinds: order 6000 on account
+// 12345-6 (kind 1), order 6001 on account 777-0 (kind 2).
+TEST_F(Titulos, BoletoAccountsStopAtTheFirstOneNotHomologatedWithItsWarning) {
+  struct Caso {
+    std::vector<std::pair<int, int>> homologadas;  // kind, account
+    std::vector<std::string> avisos;
+  };
+  const Caso casos[] = {
+      {{}, {"conta 12345-6, espécie de cobrança 00001"}},
+      {{{1, 4}}, {"conta 777-0, espécie de cobrança 00002"}},
+      {{{2, 5}}, {"conta 12345-6, espécie de cobrança 00001"}},
+      {{{1, 4}, {2, 5}}, {}},
+  };
+  Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
+  for (auto [especie, conta, numero] : {std::tuple{1, 4, "12345"}, std::tuple{2, 5, "777"}}) {
+    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (:E, 'CO')",
+            {{"E", Variant(especie)}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+        "NUMERO_CONTA, DIGITO) VALUES (:C, 1, :N, :D)",
+        {{"C", Variant(conta)}, {"N", Variant(numero)}, {"D", Variant(conta == 4 ? "6" : "0")}});
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
+        "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (:C, :E, 1)",
+        {{"C", Variant(conta)}, {"E", Variant(especie)}});
+  }
+  int romaneio = 600;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(romaneio);
+    db.exec("DELETE FROM VORTA_FIN.HOMOLOGACAO_BOLETO");
+    int id = 0;
+    for (auto [especie, conta] : c.homologadas)
+      db.exec(
+          "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+          "SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (:I, :E, :C, 1)",
+          {{"I", Variant(++id)}, {"E", Variant(especie)}, {"C", Variant(conta)}});
+    Romaneio(romaneio, Estado::Apto);
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (:P, :P, 1, 10, 'A', :R)",
+        {{"P", Variant(romaneio * 10 + 1)}, {"R", Variant(romaneio)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO) VALUES (:P, :P, 1, 1, 5)",
+        {{"P", Variant(romaneio * 10 + 1)}});
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = SEQUENCIAL_PEDIDO - :R * 10 + 1 "
+        "WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", Variant(romaneio)}});
+    const size_t antes = ui.log().size();
+    TF_Faturamento& f = AbreTodos();
+    Fatura(f, romaneio);  // the invoice goes on either way
+    std::vector<std::string> avisos;
+    for (size_t i = antes; i < ui.log().size(); ++i)
+      if (ui.log()[i].kind == DialogKind::MessageBox) {
+        EXPECT_EQ(ui.log()[i].caption, ".:: Advertência ::.");
+        avisos.push_back(ui.log()[i].text);
+      }
+    ASSERT_EQ(avisos.size(), c.avisos.size());
+    for (size_t i = 0; i < avisos.size(); ++i)
+      EXPECT_NE(avisos[i].find("ATENÇÃO: Não está homologada a impressão de boleto para a " +
+                               c.avisos[i]),
+                std::string::npos)
+          << avisos[i];
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_ROMANEIO = " + std::to_string(romaneio)),
+              2);
+    f.Free();
+    F_Faturamento = nullptr;
+    ++romaneio;
+  }
 }
 
 // ---- the list's colours ---------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The invoicing list's derived columns and colours, and the renumbering of
-// the invoiced notes' titles.
+// The invoicing list's derived columns, as the romaneios, their orders, carrier
+// and the sales parameters make them.
 #include <gtest/gtest.h>
 
 #include "invoicing/tests/InvoicingTest.h"

@@ -77,6 +77,22 @@ std::string ContagemCTe(const char* condicao) {
          condicao + ")";
 }
 
+// A refused action: the warning, then the silent abort.
+[[noreturn]] void Recusa(const std::string& texto, TMsgDlgType tipo = mtWarning) {
+  MessageDlg(texto, tipo, {mbOK}, 0);
+  Abort();
+}
+
+// The actions that work on one ticked romaneio refuse none and several.
+void ExigeUmMarcado(int marcados, const char* nenhum, const char* varios) {
+  if (marcados == 0) Recusa(nenhum);
+  if (marcados > 1) Recusa(varios);
+}
+
+void BindMarca(TQuery* q, const char* param, const TCheckBox* caixa) {
+  q->ParamByName(param).SetAsInteger(caixa->Checked() ? 1 : 0);
+}
+
 TQuery* NovaQuery(TComponent* owner, const std::string& name) {
   auto* q = make<TQuery>(owner, name);
   q->DatabaseName = "Data_Base";
@@ -693,15 +709,24 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   };
   ComboPeriodo = periodo("ComboPeriodo", tbsFaturamento);
   ComboPeriodo->OnChange = [this](TObject* s) { ComboPeriodoCloseUp(s); };
-  pnData = make<TPanel>(this, "pnData", tbsFaturamento);
-  pnData->Hide();
-  DataInicial = make<TcxDateEdit>(this, "DataInicial", pnData);
-  DataFinal = make<TcxDateEdit>(this, "DataFinal", pnData);
-  auto estado = [this](const char* name, const char* caption, TColor cor) {
-    auto* c = make<TCheckBox>(this, name, tbsFaturamento);
+  // The custom period's panel with its two dates.
+  auto datas = [this](const char* name, TWinControl* parent, const char* inicial, const char* final,
+                      TcxDateEdit*& dInicial, TcxDateEdit*& dFinal) {
+    auto* p = make<TPanel>(this, name, parent);
+    p->Hide();
+    dInicial = make<TcxDateEdit>(this, inicial, p);
+    dFinal = make<TcxDateEdit>(this, final, p);
+    return p;
+  };
+  pnData = datas("pnData", tbsFaturamento, "DataInicial", "DataFinal", DataInicial, DataFinal);
+  auto caixa = [this](TWinControl* parent, const char* name, const char* caption, TColor cor) {
+    auto* c = make<TCheckBox>(this, name, parent);
     c->Caption = caption;
     c->Color = cor;
     return c;
+  };
+  auto estado = [&](const char* name, const char* caption, TColor cor) {
+    return caixa(tbsFaturamento, name, caption, cor);
   };
   cbPendentes = estado("cbPendentes", "Pendentes", clBlack);
   cbPendentes->SetChecked(true);
@@ -749,6 +774,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     grdRomaneioSELECAO_EDOC->Properties.ValueChecked = "1";
     Coluna(v, "grdRomaneioSEQUENCIAL_ROMANEIO", "SEQUENCIAL_ROMANEIO", "Romaneio");
     Coluna(v, "grdRomaneioRM", "RM", "Rom. Mestre");
+    Coluna(v, "grdRomaneioPOSSUI_ROMANEIO_TRANSBORDO", "POSSUI_ROMANEIO_TRANSBORDO", "Transbordo");
     Coluna(v, "grdRomaneioPLACA_VEICULO", "PLACA_VEICULO", "Placa");
     Coluna(v, "grdRomaneioDATA_ROMANEIO", "DATA_ROMANEIO", "Data");
     Coluna(v, "grdRomaneioDATA_FATURAMENTO", "DATA_FATURAMENTO", "Data Faturamento");
@@ -772,6 +798,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     Coluna(v, "grdRomaneioCODIGO_MODALIDADE_FRETE", "CODIGO_MODALIDADE_FRETE",
            "CODIGO_MODALIDADE_FRETE")
         ->Visible = false;
+    Coluna(v, "grdRomaneioCODIGO_VEICULO", "CODIGO_VEICULO", "CODIGO_VEICULO")->Visible = false;
+    Coluna(v, "grdRomaneioCODIGO_MOTORISTA", "CODIGO_MOTORISTA", "CODIGO_MOTORISTA")->Visible =
+        false;
     Coluna(v, "grdRomaneioID_MDFE", "ID_MDFE", "ID_MDFE")->Visible = false;
     v->OnCustomDrawCell = [this](TcxGridDBTableView* view, int row, TcxGridDBColumn* c,
                                  TcxCellStyle& style, bool& done) {
@@ -791,14 +820,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   // " MDFe ".
   comboPeriodoMDfe = periodo("comboPeriodoMDfe", tbsMDFe);
   comboPeriodoMDfe->OnChange = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };
-  pnDataMDFe = make<TPanel>(this, "pnDataMDFe", tbsMDFe);
-  pnDataMDFe->Hide();
-  DataInicialMDFe = make<TcxDateEdit>(this, "DataInicialMDFe", pnDataMDFe);
-  DataFinalMDFe = make<TcxDateEdit>(this, "DataFinalMDFe", pnDataMDFe);
-  auto estadoMDFe = [this](const char* name, const char* caption, TColor cor) {
-    auto* c = make<TCheckBox>(this, name, tbsMDFe);
-    c->Caption = caption;
-    c->Color = cor;
+  pnDataMDFe = datas("pnDataMDFe", tbsMDFe, "DataInicialMDFe", "DataFinalMDFe", DataInicialMDFe,
+                     DataFinalMDFe);
+  auto estadoMDFe = [&](const char* name, const char* caption, TColor cor) {
+    auto* c = caixa(tbsMDFe, name, caption, cor);
     c->OnClick = [this](TObject* s) { cbMDFePropertiesChange(s); };
     return c;
   };
@@ -807,9 +832,8 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   cbMDFeDenegados = estadoMDFe("cbMDFeDenegados", "Denegados", 0x808080);
   cbMDFeCancelados = estadoMDFe("cbMDFeCancelados", "Cancelados", 2396927);
   cbMDFeEncerrados = estadoMDFe("cbMDFeEncerrados", "Encerrados", 0x008000);
-  cbSemMDFe = make<TCheckBox>(this, "cbSemMDFe", tbsMDFe);
-  cbSemMDFe->Caption = "Sem MDFe";
-  cbSemMDFe->Color = clRed;
+  // Ticked before it searches.
+  cbSemMDFe = caixa(tbsMDFe, "cbSemMDFe", "Sem MDFe", clRed);
   cbSemMDFe->SetChecked(true);
   cbSemMDFe->OnClick = [this](TObject* s) { cbMDFePropertiesChange(s); };
   btnGerarMDFe = make<TButton>(this, "btnGerarMDFe", tbsMDFe);
@@ -819,15 +843,18 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   b_eDocMDFe->Caption = "e&Doc";
   b_eDocMDFe->Hint = "Abrir gerenciador eDoc";
   b_eDocMDFe->OnClick = [this](TObject* s) { b_eDocMDFeClick(s); };
-  SpeedButton11 = make<TSpeedButton>(this, "SpeedButton11", tbsMDFe);
-  SpeedButton11->Caption = "Selecionar Todos";
-  SpeedButton11->OnClick = [this](TObject* s) { SpeedButton11Click(s); };
-  SpeedButton10 = make<TSpeedButton>(this, "SpeedButton10", tbsMDFe);
-  SpeedButton10->Caption = "Desmarcar Todos";
-  SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
-  SpeedButton9 = make<TSpeedButton>(this, "SpeedButton9", tbsMDFe);
-  SpeedButton9->Caption = "Inverter Seleção";
-  SpeedButton9->OnClick = [this](TObject* s) { SpeedButton9Click(s); };
+  auto selecao = [this](const char* name, const char* caption, TNotifyEvent acao) {
+    auto* b = make<TSpeedButton>(this, name, tbsMDFe);
+    b->Caption = caption;
+    b->OnClick = std::move(acao);
+    return b;
+  };
+  SpeedButton11 =
+      selecao("SpeedButton11", "Selecionar Todos", [this](TObject* s) { SpeedButton11Click(s); });
+  SpeedButton10 =
+      selecao("SpeedButton10", "Desmarcar Todos", [this](TObject* s) { SpeedButton10Click(s); });
+  SpeedButton9 =
+      selecao("SpeedButton9", "Inverter Seleção", [this](TObject* s) { SpeedButton9Click(s); });
   grdMDFe = make<TcxGrid>(this, "grdMDFe", tbsMDFe);
   grdMDFeDBTableView1 = make<TcxGridDBTableView>(this, "grdMDFeDBTableView1");
   grdMDFeDBTableView1->DataController.SetDataSource(DS_MDFe);
@@ -901,13 +928,7 @@ void TF_Faturamento::FormShow(TObject* Sender) {
   tbsExpedicao->TabVisible = ProcessoSimplificadoExpedicaoManual;
   tbsRomaneio->TabVisible = ProcessoSimplificadoExpedicaoManual;
 
-  if (ProcessoSimplificadoExpedicaoManual) {
-    Timer1->SetEnabled(false);
-    pgcPrincipal->SetActivePage(tbsExpedicao);
-    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
-  } else {
-    pgcPrincipal->SetActivePage(tbsFaturamento);
-    if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+  if (AbreAbaInicial()) {
     if (ParametroNumero("PESQUISA_AUTOMATICA_ROMANEIO") != 1)
       b_executaClick(this);
     else
@@ -1034,6 +1055,20 @@ void TF_Faturamento::MostraMonitoramento() {
   grdRomaneioMonitoramento->Visible = mostra;
 }
 
+// The simplified manual expedition starts on its own tab with the timer
+// stopped; otherwise the invoicing tab is shown, and the answer is true.
+bool TF_Faturamento::AbreAbaInicial() {
+  if (ProcessoSimplificadoExpedicaoManual) {
+    Timer1->SetEnabled(false);
+    pgcPrincipal->SetActivePage(tbsExpedicao);
+    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+    return false;
+  }
+  pgcPrincipal->SetActivePage(tbsFaturamento);
+  if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+  return true;
+}
+
 void TF_Faturamento::HabilitaTimerSeAutomatico() {
   if (ParametroNumero("PESQUISA_AUTOMATICA_ROMANEIO") == 1) Timer1->SetEnabled(true);
 }
@@ -1046,13 +1081,7 @@ void TF_Faturamento::combo_empresasCloseUp(TObject*) {
   ReabreParametros(empresa);
   ProcessoSimplificadoExpedicaoManual = ParametroNumero("EXPEDICAO_MANUAL_SIMPLIFICADA") != 0;
   PosicionaMultiCTe();
-  if (ProcessoSimplificadoExpedicaoManual) {
-    Timer1->SetEnabled(false);
-    pgcPrincipal->SetActivePage(tbsExpedicao);
-    if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
-  } else {
-    pgcPrincipal->SetActivePage(tbsFaturamento);
-    if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+  if (AbreAbaInicial()) {
     b_executaClick(this);
     HabilitaTimerSeAutomatico();
   }
@@ -1142,15 +1171,32 @@ bool TF_Faturamento::ValidaPeriodo(TComboBox* combo, TcxDateEdit* inicial, TcxDa
   return true;
 }
 
-void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender) {
-  if (ComboPeriodo->ItemIndex() == kPeriodoPersonalizado) {
-    pnData->Show();
-    if (DataInicial->CanFocus()) DataInicial->SetFocus();
+// The custom period opens its dates for typing; any other searches at once.
+void TF_Faturamento::EscolhePeriodo(TComboBox* combo, TPanel* datas, TcxDateEdit* inicial,
+                                    TObject* Sender) {
+  if (combo->ItemIndex() == kPeriodoPersonalizado) {
+    datas->Show();
+    if (inicial->CanFocus()) inicial->SetFocus();
   } else {
-    pnData->Hide();
-    if (ComboPeriodo->CanFocus()) ComboPeriodo->SetFocus();
+    datas->Hide();
+    if (combo->CanFocus()) combo->SetFocus();
     b_executaClick(Sender);
   }
+}
+
+// The common start of both tabs' searches: the checked period, the working
+// company, the list closed and the period's dates set.
+void TF_Faturamento::FechaParaPesquisa(TcxGrid* grade, TComboBox* combo, TcxDateEdit* inicial,
+                                       TcxDateEdit* final, TQuery* lista) {
+  if (grade->CanFocus()) grade->SetFocus();
+  ValidaPeriodo(combo, inicial, final, lista);
+  empresa = EmpresaDeTrabalho();
+  lista->Close();
+  AplicaPeriodo(combo, inicial, final);
+}
+
+void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender) {
+  EscolhePeriodo(ComboPeriodo, pnData, DataInicial, Sender);
 }
 
 void TF_Faturamento::cbPendentesPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
@@ -1172,20 +1218,16 @@ void TF_Faturamento::PesquisaFaturamento() {
   Variant lembrado;
   if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
     lembrado = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
-  if (grdRomaneio->CanFocus()) grdRomaneio->SetFocus();
-  ValidaPeriodo(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
-  empresa = EmpresaDeTrabalho();
-  Q_Romaneio->Close();
-  AplicaPeriodo(ComboPeriodo, DataInicial, DataFinal);
+  FechaParaPesquisa(grdRomaneio, ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
   Q_Romaneio->ParamByName("DATA_INICIAL")
       .SetAsDateTime(StrToDateTime(DataInicial->Text() + " 00:00:00"));
   Q_Romaneio->ParamByName("DATA_FINAL")
       .SetAsDateTime(StrToDateTime(DataFinal->Text() + " 23:59:59"));
   Q_Romaneio->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
-  Q_Romaneio->ParamByName("PENDENTES").SetAsInteger(cbPendentes->Checked() ? 1 : 0);
-  Q_Romaneio->ParamByName("APTOS").SetAsInteger(cbAptosFaturar->Checked() ? 1 : 0);
-  Q_Romaneio->ParamByName("FATURADOS").SetAsInteger(cbFaturados->Checked() ? 1 : 0);
-  Q_Romaneio->ParamByName("AURORIZADOS").SetAsInteger(cbAutorizados->Checked() ? 1 : 0);
+  BindMarca(Q_Romaneio, "PENDENTES", cbPendentes);
+  BindMarca(Q_Romaneio, "APTOS", cbAptosFaturar);
+  BindMarca(Q_Romaneio, "FATURADOS", cbFaturados);
+  BindMarca(Q_Romaneio, "AURORIZADOS", cbAutorizados);
   Q_Romaneio->Open();
   if (RamoFrigorifico(vRamoAtividade) && !lembrado.IsNull())
     Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", lembrado);
@@ -1327,22 +1369,22 @@ void TF_Faturamento::AlteraSelecao(TcxGridDBTableView* view, TDataSet* dataSet,
 
 void TF_Faturamento::MarcaTodosRomaneios(int valor) {
   ReabreListaRomaneios(0);
-  AlteraSelecao(grdRomaneioDBTableView1, Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", valor);
+  AlteraSelecaoRomaneios(valor);
 }
 
-void TF_Faturamento::InverteSelecaoRomaneios() {
-  AlteraSelecao(grdRomaneioDBTableView1, Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", -1);
+void TF_Faturamento::InverteSelecaoRomaneios() { AlteraSelecaoRomaneios(-1); }
+
+void TF_Faturamento::AlteraSelecaoRomaneios(int modo) {
+  AlteraSelecao(grdRomaneioDBTableView1, Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", modo);
 }
 
-void TF_Faturamento::SpeedButton11Click(TObject*) {
-  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", 1);
+void TF_Faturamento::AlteraSelecaoMDFe(int modo) {
+  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", modo);
 }
-void TF_Faturamento::SpeedButton10Click(TObject*) {
-  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", 0);
-}
-void TF_Faturamento::SpeedButton9Click(TObject*) {
-  AlteraSelecao(grdMDFeDBTableView1, Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", -1);
-}
+
+void TF_Faturamento::SpeedButton11Click(TObject*) { AlteraSelecaoMDFe(1); }
+void TF_Faturamento::SpeedButton10Click(TObject*) { AlteraSelecaoMDFe(0); }
+void TF_Faturamento::SpeedButton9Click(TObject*) { AlteraSelecaoMDFe(-1); }
 
 bool TF_Faturamento::cobrarFreteCliente(double Romaneio) {
   Variant v = BuscaValorCampo("VORTA_VEN.PEDIDO", "MAX(NVL(COBRAR_FRETE_VENDA, 0))",
@@ -1372,22 +1414,16 @@ void TF_Faturamento::LinkIndisponivelClick(TObject* Sender) {
 void TF_Faturamento::b_PedidosClick(TObject*) { TelaIndisponivel("TF_Pedido"); }
 
 void TF_Faturamento::b_eDocClick(TObject*) {
-  if (ContaRomaneiosSelecionados() == 0) {
-    MessageDlg("Selecione um romaneio para continuar.", mtWarning, {mbOK}, 0);
-    Abort();
-  }
+  if (ContaRomaneiosSelecionados() == 0) Recusa("Selecione um romaneio para continuar.");
   LimpaClausulaIn(14);
   int iTipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->Index();
   int iNumero = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index();
   for (int recNo : LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC")) {
     std::string tipo = Q_Romaneio->RowValue(recNo, iTipo).AsString();
-    if (tipo != "F" && tipo != "I") {
-      MessageDlg(
+    if (tipo != "F" && tipo != "I")
+      Recusa(
           "Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou "
-          "\"Autorizado\".",
-          mtWarning, {mbOK}, 0);
-      Abort();
-    }
+          "\"Autorizado\".");
     InsereClausulaIn(14, Q_Romaneio->RowValue(recNo, iNumero));
   }
   Q_RomaneioMestre->Close();
@@ -1404,16 +1440,9 @@ void TF_Faturamento::b_eDocClick(TObject*) {
 }
 
 void TF_Faturamento::b_fechamentoClick(TObject*) {
-  int marcados = ContaRomaneiosSelecionados();
-  if (marcados == 0) {
-    MessageDlg("Não foi selecionado um romaneio para realizar o Fechamento.", mtWarning, {mbOK}, 0);
-    Abort();
-  }
-  if (marcados > 1) {
-    MessageDlg("É permitido selecionar apenas 1 romaneio para realizar o Fechamento .", mtWarning,
-               {mbOK}, 0);
-    Abort();
-  }
+  ExigeUmMarcado(ContaRomaneiosSelecionados(),
+                 "Não foi selecionado um romaneio para realizar o Fechamento.",
+                 "É permitido selecionar apenas 1 romaneio para realizar o Fechamento .");
   int recNo = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").front();
   auto valor = [&](const char* campo) {
     return Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName(campo)->Index());
@@ -1460,22 +1489,21 @@ TDateTime TF_Faturamento::DataFaturamento() {
   return d;
 }
 
-void TF_Faturamento::Q_PainelBeforeOpen(TDataSet&) {
+// The dashboard and the date control read the typed billing date (none when
+// it is not a date) of the combo's company.
+void TF_Faturamento::BindDataFaturamento(TQuery* q) {
   TDateTime d;
   if (TryStrToDate(RuzaviDateTimeEdit3_new->Text(), d))
-    Q_Painel->ParamByName("DATA_FATURAMENTO").SetAsDateTime(d);
+    q->ParamByName("DATA_FATURAMENTO").SetAsDateTime(d);
   else
-    Q_Painel->ParamByName("DATA_FATURAMENTO").Clear();
-  Q_Painel->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
+    q->ParamByName("DATA_FATURAMENTO").Clear();
+  q->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
 }
 
+void TF_Faturamento::Q_PainelBeforeOpen(TDataSet&) { BindDataFaturamento(Q_Painel); }
+
 void TF_Faturamento::Q_ControleDataFaturamentoBeforeOpen(TDataSet&) {
-  TDateTime d;
-  if (TryStrToDate(RuzaviDateTimeEdit3_new->Text(), d))
-    Q_ControleDataFaturamento->ParamByName("DATA_FATURAMENTO").SetAsDateTime(d);
-  else
-    Q_ControleDataFaturamento->ParamByName("DATA_FATURAMENTO").Clear();
-  Q_ControleDataFaturamento->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
+  BindDataFaturamento(Q_ControleDataFaturamento);
 }
 
 void TF_Faturamento::AtualizaPainel() {
@@ -1483,12 +1511,16 @@ void TF_Faturamento::AtualizaPainel() {
   Q_Painel->Open();
 }
 
-void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
+std::string TF_Faturamento::LeSituacaoDataFaturamento() {
   Q_ControleDataFaturamento->Close();
   Q_ControleDataFaturamento->Open();
-  std::string situacao = Q_ControleDataFaturamento->IsEmpty()
-                             ? ""
-                             : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+  return Q_ControleDataFaturamento->IsEmpty()
+             ? ""
+             : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+}
+
+void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
+  std::string situacao = LeSituacaoDataFaturamento();
   if (situacao == "A") {
     pnl_EtiquetaSituacaoFat->Show();
     pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
@@ -1504,30 +1536,37 @@ void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
   btn_Fechar->SetEnabled(situacao == "A");
 }
 
-void TF_Faturamento::btn_abrirClick(TObject*) {
-  if (MessageDlg("Deseja Abrir o Faturamento do dia " + RuzaviDateTimeEdit3_new->Text() + "?",
+// Asks before opening or closing ("Abrir", "Fechar") the typed billing date,
+// then refreshes its state and the dashboard.
+bool TF_Faturamento::ConfirmaDataFaturamento(const char* acao) {
+  if (MessageDlg(std::string("Deseja ") + acao + " o Faturamento do dia " +
+                     RuzaviDateTimeEdit3_new->Text() + "?",
                  mtConfirmation, mbYesNo, 0) != mrYes)
-    return;
+    return false;
   AtualizaSituacaoDataFaturamento();
   AtualizaPainel();
+  return true;
+}
+
+// Runs the package's procedure on the typed date; its refusal is shown, not raised.
+void TF_Faturamento::MudaDataFaturamento(const char* procedimento) {
   try {
-    ExecutaBloco(
-        "BEGIN  VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
-        ":DATA_FATURAMENTO); END;",
-        {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())},
-         {"DATA_FATURAMENTO", Variant(StrToDate(RuzaviDateTimeEdit3_new->Text()))}});
+    ExecutaBloco(std::string("BEGIN  VORTA_MAT.PKG_NOTA_SAIDA.") + procedimento +
+                     "(:CODIGO_EMPRESA, :DATA_FATURAMENTO); END;",
+                 {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())},
+                  {"DATA_FATURAMENTO", Variant(StrToDate(RuzaviDateTimeEdit3_new->Text()))}});
     AtualizaSituacaoDataFaturamento();
   } catch (const Exception& e) {
     MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK}, 0);
   }
 }
 
+void TF_Faturamento::btn_abrirClick(TObject*) {
+  if (ConfirmaDataFaturamento("Abrir")) MudaDataFaturamento("ABRIR_DATA_FATURAMENTO");
+}
+
 void TF_Faturamento::btn_FecharClick(TObject*) {
-  if (MessageDlg("Deseja Fechar o Faturamento do dia " + RuzaviDateTimeEdit3_new->Text() + "?",
-                 mtConfirmation, mbYesNo, 0) != mrYes)
-    return;
-  AtualizaSituacaoDataFaturamento();
-  AtualizaPainel();
+  if (!ConfirmaDataFaturamento("Fechar")) return;
   TDateTime dia = StrToDate(RuzaviDateTimeEdit3_new->Text());
   auto q = AbreQuery(
       "SELECT NVL(SUM(1), 0) NOTA_CONTINGENCIA\n"
@@ -1542,15 +1581,7 @@ void TF_Faturamento::btn_FecharClick(TObject*) {
           "Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?",
           mtConfirmation, mbYesNo, 0) != mrYes)
     Abort();
-  try {
-    ExecutaBloco(
-        "BEGIN  VORTA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, "
-        ":DATA_FATURAMENTO); END;",
-        {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())}, {"DATA_FATURAMENTO", Variant(dia)}});
-    AtualizaSituacaoDataFaturamento();
-  } catch (const Exception& e) {
-    MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK}, 0);
-  }
+  MudaDataFaturamento("FECHAR_DATA_FATURAMENTO");
 }
 
 void TF_Faturamento::btnAtualizarClick(TObject*) { AtualizaPainel(); }
@@ -1568,55 +1599,34 @@ void TF_Faturamento::MostraDocumentosPainel(const std::string&) {
 
 void TF_Faturamento::PesquisaMDFe() {
   SetActiveControl(nullptr);
-  if (grdMDFe->CanFocus()) grdMDFe->SetFocus();
-  ValidaPeriodo(comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe, Q_MDFe);
-  empresa = EmpresaDeTrabalho();
-  Q_MDFe->Close();
-  AplicaPeriodo(comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe);
+  FechaParaPesquisa(grdMDFe, comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe, Q_MDFe);
   Q_MDFe->ParamByName("data_inicial").SetAsDate(StrToDate(DataInicialMDFe->Text()));
   Q_MDFe->ParamByName("data_final").SetAsDate(StrToDate(DataFinalMDFe->Text()));
   Q_MDFe->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresaCombo());
-  Q_MDFe->ParamByName("sem_mdfe").SetAsInteger(cbSemMDFe->Checked() ? 1 : 0);
-  Q_MDFe->ParamByName("aberto").SetAsInteger(cbMDFeAbertos->Checked() ? 1 : 0);
-  Q_MDFe->ParamByName("emitido").SetAsInteger(cbMDFeEmitidos->Checked() ? 1 : 0);
-  Q_MDFe->ParamByName("denegado").SetAsInteger(cbMDFeDenegados->Checked() ? 1 : 0);
-  Q_MDFe->ParamByName("cancelado").SetAsInteger(cbMDFeCancelados->Checked() ? 1 : 0);
-  Q_MDFe->ParamByName("encerrado").SetAsInteger(cbMDFeEncerrados->Checked() ? 1 : 0);
+  BindMarca(Q_MDFe, "sem_mdfe", cbSemMDFe);
+  BindMarca(Q_MDFe, "aberto", cbMDFeAbertos);
+  BindMarca(Q_MDFe, "emitido", cbMDFeEmitidos);
+  BindMarca(Q_MDFe, "denegado", cbMDFeDenegados);
+  BindMarca(Q_MDFe, "cancelado", cbMDFeCancelados);
+  BindMarca(Q_MDFe, "encerrado", cbMDFeEncerrados);
   Q_MDFe->Open();
 }
 
 void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject* Sender) {
-  if (comboPeriodoMDfe->ItemIndex() == kPeriodoPersonalizado) {
-    pnDataMDFe->Show();
-    if (DataInicialMDFe->CanFocus()) DataInicialMDFe->SetFocus();
-  } else {
-    pnDataMDFe->Hide();
-    if (comboPeriodoMDfe->CanFocus()) comboPeriodoMDfe->SetFocus();
-    b_executaClick(Sender);
-  }
+  EscolhePeriodo(comboPeriodoMDfe, pnDataMDFe, DataInicialMDFe, Sender);
 }
 
 void TF_Faturamento::cbMDFePropertiesChange(TObject* Sender) { b_executaClick(Sender); }
 
 void TF_Faturamento::btnGerarMDFeClick(TObject*) {
-  int marcados = ContaMDFeSelecionados();
-  if (marcados == 0) {
-    MessageDlg("Não foi selecionado um Romaneio para gerar o MDFe.", mtWarning, {mbOK}, 0);
-    Abort();
-  }
-  if (marcados > 1) {
-    MessageDlg("É permitido selecionar apenas 1 romaneio para gerar o MDFe.", mtWarning, {mbOK}, 0);
-    Abort();
-  }
+  ExigeUmMarcado(ContaMDFeSelecionados(), "Não foi selecionado um Romaneio para gerar o MDFe.",
+                 "É permitido selecionar apenas 1 romaneio para gerar o MDFe.");
   if (Q_MDFe->IsEmpty()) return;
   int recNo = LinhasMarcadas(grdMDFeDBTableView1, "SELECAO").front();
   Q_MDFe->SetRecNo(recNo);
   double romaneio = Q_MDFe->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-  if (!Q_MDFe->FieldByName("ID_MDFE")->IsNull()) {
-    MessageDlg("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".", mtWarning,
-               {mbOK}, 0);
-    Abort();
-  }
+  if (!Q_MDFe->FieldByName("ID_MDFE")->IsNull())
+    Recusa("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
   if (Q_MDFe->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 0) {
     auto q = AbreQuery(
         "select t.id_entidade, t.razao_social, t.cgc\n"
@@ -1641,21 +1651,15 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
 }
 
 void TF_Faturamento::b_eDocMDFeClick(TObject*) {
-  if (ContaMDFeSelecionados() == 0) {
-    MessageDlg("Selecione um romaneio para continuar!", mtWarning, {mbOK}, 0);
-    Abort();
-  }
+  if (ContaMDFeSelecionados() == 0) Recusa("Selecione um romaneio para continuar!");
   LimpaClausulaIn(16);
   int iId = Q_MDFe->FieldByName("ID_MDFE")->Index();
   for (int recNo : LinhasMarcadas(grdMDFeDBTableView1, "SELECAO")) {
     const Variant& id = Q_MDFe->RowValue(recNo, iId);
-    if (id.IsNull()) {
-      MessageDlg(
+    if (id.IsNull())
+      Recusa(
           "Para continuar todos os romaneios selecionados devem estar com situação diferente de "
-          "\"Sem MDFe\".",
-          mtWarning, {mbOK}, 0);
-      Abort();
-    }
+          "\"Sem MDFe\".");
     InsereClausulaIn(16, id);
   }
   try {
@@ -1852,17 +1856,9 @@ void TF_Faturamento::CriaQueriesFaturamento() {
 }
 
 void TF_Faturamento::b_faturarClick(TObject*) {
-  int marcados = ContaRomaneiosSelecionados();
-  if (marcados == 0) {
-    MessageDlg("Não foi selecionado um romaneio para gerar as notas fiscais.", mtWarning, {mbOK},
-               0);
-    Abort();
-  }
-  if (marcados > 1) {
-    MessageDlg("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais.", mtWarning,
-               {mbOK}, 0);
-    Abort();
-  }
+  ExigeUmMarcado(ContaRomaneiosSelecionados(),
+                 "Não foi selecionado um romaneio para gerar as notas fiscais.",
+                 "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais.");
   int recNo = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").front();
   double romaneio = StrToFloatDef(
       Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index())
@@ -1871,10 +1867,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
   if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(romaneio))) return;
   forma_faturamento = ValorConfiguracao("forma_faturamento").AsString();
 
-  auto aviso = [](const std::string& texto) {
-    MessageDlg(texto, mtWarning, {mbOK}, 0);
-    Abort();
-  };
+  const auto aviso = [](const std::string& texto) { Recusa(texto); };
   if (ParametroNumero("HORA_SAIDA_FATURAMENTO") == 1) {
     std::string saida = Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA")->AsString());
     if (saida.empty() || saida == "0")
@@ -1888,11 +1881,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
   if (Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() != "A")
     aviso("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
   if (FparametroControleDataFaturamento == 1) {
-    Q_ControleDataFaturamento->Close();
-    Q_ControleDataFaturamento->Open();
-    std::string situacao = Q_ControleDataFaturamento->IsEmpty()
-                               ? ""
-                               : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+    std::string situacao = LeSituacaoDataFaturamento();
     if (situacao == "P" || Q_ControleDataFaturamento->IsEmpty())
       aviso("Operação não permitida! A Data de Faturamento escolhida não foi aberta!");
     if (situacao == "F")
@@ -1969,9 +1958,8 @@ void TF_Faturamento::faturar() {
   const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
   const std::string numero = FloatToStr(romaneio);
   const Variant codigoEmpresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value();
-  auto aviso = [](const std::string& texto, TMsgDlgType tipo = mtWarning) {
-    MessageDlg(texto, tipo, {mbOK}, 0);
-    Abort();
+  const auto aviso = [](const std::string& texto, TMsgDlgType tipo = mtWarning) {
+    Recusa(texto, tipo);
   };
 
   // Export quantities must match what was weighed for them.

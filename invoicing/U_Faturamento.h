@@ -271,6 +271,16 @@ class TF_Faturamento : public TF_Single_Form {
   void PosicionaMultiCTe();
   void MostraMonitoramento();
   void AtualizaObservacoes();
+  void FechaParaPesquisa(TcxGrid* grade, TComboBox* combo, TcxDateEdit* inicial, TcxDateEdit* final,
+                         TQuery* lista);
+  void EscolhePeriodo(TComboBox* combo, TPanel* datas, TcxDateEdit* inicial, TObject* Sender);
+  bool AbreAbaInicial();
+  void BindDataFaturamento(TQuery* q);
+  std::string LeSituacaoDataFaturamento();
+  bool ConfirmaDataFaturamento(const char* acao);
+  void MudaDataFaturamento(const char* procedimento);
+  void AlteraSelecaoRomaneios(int modo);
+  void AlteraSelecaoMDFe(int modo);
   void AlteraSelecao(TcxGridDBTableView* view, TDataSet* dataSet, const std::string& campo,
                      const std::string& chave, int modo);
   std::vector<int> LinhasMarcadas(TcxGridDBTableView* view, const std::string& campo);

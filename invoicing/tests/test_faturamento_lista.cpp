@@ -85,6 +85,9 @@ const Caso kCasos[] = {
      "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_VIAGEM_MONITORAMENTO = 'V'",
      "MONITORAMENTO", "Enviada"},
     {"", "MONITORAMENTO", ""},
+    // A romaneio whose load was transshipped is still listed and says so.
+    {"UPDATE VORTA_VEN.ROMANEIO SET POSSUI_ROMANEIO_TRANSBORDO = 1", "POSSUI_ROMANEIO_TRANSBORDO",
+     "1"},
 };
 
 TEST_P(ListaFaturamento, DerivedColumnFollowsTheRomaneiosOrdersCarrierAndParameters) {

@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/report/RDprint.h"
 
 namespace vorta {
 
@@ -17,7 +18,7 @@ TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
 namespace {
 
-constexpr TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr TColor Cor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
   TQuery* q = make<TQuery>(owner, name);
@@ -132,6 +133,208 @@ std::string InsertNota() {
   return "INSERT INTO VORTA_MAT.NOTA_SAIDA (" + cols + ", DATA_EMISSAO, DATA_SAIDA)\nVALUES (" +
          vals + ", TRUNC(:DATA_EMISSAO), TRUNC(:DATA_SAIDA))";
 }
+
+// ---- what the print layouts read -------------------------------------------------
+
+// Address data come from the client's entity under the entity calculation
+// methods, else from the client; a foreign client ("EX") gets blanks.
+std::string DadoCliente(const char* entidade, const char* cliente, const char* nome) {
+  return std::string(
+             "       DECODE(CL.UF, 'EX', ' ', DECODE(CFG.CALCULO_FATURAMENTO, 'METODO_C', EN.") +
+         entidade + ", 'METODO_F', EN." + entidade + ", CL." + cliente + ")) " + nome;
+}
+
+std::string ImprimeNota() {
+  std::string sql =
+      "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SERIE, NS.ESPECIE,\n"
+      "       NS.CODIGO_EMPRESA, NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_ROMANEIO,\n"
+      "       NS.DATA_EMISSAO, NS.DATA_SAIDA, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_SAIDA,\n"
+      "       NS.TOTAL_PRODUTOS, NS.VALOR_TOTAL, NS.OBSERVACOES, NS.OBSERVACOES_CORPO,\n"
+      "       NS.QUANTIDADE_VOLUMES, NS.ESPECIE_VOLUMES, NS.MARCA, NS.PESO_LIQUIDO,\n"
+      "       NS.PESO_BRUTO, NS.FRETE, NS.ALIQUOTA_FRETE, NS.TIPO_FRETE,\n"
+      "       DECODE(NS.TIPO_FRETE, 'C', '1', '2') FRETE_CONTA, NS.SELO_FISCAL,\n"
+      "       NS.SELO_FISCAL_NUMERO, NS.SELO_FISCAL_DIGITO, NS.SELO_FISCAL_SERIE,\n"
+      "       CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, CPG.TOTAL_DIAS,\n"
+      "       CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CL.NOME_FANTAZIA, CL.ENDERECO_COBRANCA,\n";
+  sql += DadoCliente("ENDERECO", "ENDERECO", "ENDERECO") + ",\n";
+  sql += DadoCliente("BAIRRO", "BAIRRO", "BAIRRO") + ",\n";
+  sql += DadoCliente("CNPJ_CPF", "CGC", "CNPJ_CPF") + ",\n";
+  sql += DadoCliente("INSCRICAO_ESTADUAL", "INSCRICAO_ESTADUAL", "INSCRICAO_ESTADUAL") + ",\n";
+  sql += DadoCliente("TELEFONE", "TELEFONE", "TELEFONE") + ",\n";
+  sql += DadoCliente("CIDADE", "CIDADE", "CIDADE") + ",\n";
+  sql += DadoCliente("CEP", "CEP", "CEP") + ",\n";
+  sql += DadoCliente("UF", "UF", "UF") + ",\n";
+  sql +=
+      "       NVL(TR.RAZAO_SOCIAL, 'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA,\n"
+      "       TR.CGC CGC_TRANSPORTADORA, RO.PLACA_VEICULO, RO.UF_PLACA,\n"
+      "       PD.NUMERO_PEDIDO, PD.PEDIDO_CLIENTE, PD.CODIGO_REPRESENTANTE,\n"
+      "       PD.OBSERVACAO_NOTA, PD.DESCONTO, PD.VALOR_FRETE, PD.ORDEM_CARREGAMENTO,\n"
+      "       (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM VORTA_VEN.PEDIDO P2\n"
+      "         WHERE P2.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO) MENOR_ORDEM_CARREGAMENTO,\n"
+      "       RE.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,\n"
+      "       VORTA_VEN.CODIGO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA) CODIGO_NATUREZA_OPERACAO,\n"
+      "       VORTA_VEN.DESCRICAO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA) DESCRICAO_NATUREZA_OPERACAO,\n"
+      "       (SELECT NVL(SUM(T.BASE_CALCULO), 0) FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+      "         WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1) BASE_ICMS,\n"
+      "       (SELECT NVL(SUM(T.VALOR_IMPOSTO), 0) FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+      "         WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1) VALOR_ICMS,\n"
+      "       (SELECT NVL(SUM(I.VALOR_IPI), 0) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+      "         WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) VALOR_IPI,\n"
+      "       (SELECT NVL(SUM(T.BASE_CALCULO), 0) FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+      "         WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 2) BASE_SUBSTITUICAO,\n"
+      "       (SELECT NVL(SUM(T.VALOR_IMPOSTO), 0) FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+      "         WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "           AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 2) VALOR_SUBSTITUICAO,\n"
+      "       CP.DESCRICAO DESCRICAO_CATEGORIA, CP.OPERACAO OPERACAO_PEDIDO,\n"
+      "       CP.SERIE SERIE_CATEGORIA, CP.ESPECIE ESPECIE_CATEGORIA, CP.VENCIMENTO_NOTA,\n"
+      "       SE.DESCRICAO SETOR_ENTREGA\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP,\n"
+      "       VORTA_VEN.CONDICAO_PAGAMENTO CPG, VORTA_FIN.CLIENTE CL, VORTA_VEN.ENTIDADE EN,\n"
+      "       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ROMANEIO RO, VORTA_FIN.REPRESENTANTE RE,\n"
+      "       VORTA_VEN.SETOR_ENTREGA SE, VORTA.CONFIG_VORTA CFG\n"
+      " WHERE PD.SEQUENCIAL_PEDIDO (+) = NS.SEQUENCIAL_PEDIDO\n"
+      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND CPG.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = NS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+      "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+      "   AND EN.ID_ENTIDADE (+) = CL.ID_ENTIDADE\n"
+      "   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO (+) = NS.SEQUENCIAL_ROMANEIO\n"
+      "   AND RE.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE\n"
+      "   AND SE.ID_SETOR_ENTREGA (+) = RO.ID_SETOR_ENTREGA";
+  return sql;
+}
+
+// The note's items; `peso` is the weight column, `total` the line total.
+std::string ItemNota(const std::string& peso, const std::string& total, bool somas) {
+  std::string sql =
+      "SELECT /*PRG# 4405*/ PR.CODIGO_PRODUTO,\n"
+      "       DECODE(PR.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE,\n"
+      "       SUBSTR(DECODE(CL.UF, 'EX', PR.DESCRICAO_EXPORTACAO, PR.DESCRICAO_FATURAMENTO), 1, 50)"
+      " DESCRICAO,\n"
+      "       " +
+      peso +
+      " PESO,\n"
+      "       I.CODIGO_SITUACAO_TRIBUTARIA, PR.UNIDADE, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+      "       " +
+      total +
+      " VALOR_TOTAL,\n"
+      "       (SELECT MAX(G.ALIQUOTA_ICMS) FROM VORTA_VEN.ITEM_GRUPO_ICMS G\n"
+      "         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+      "           AND G.DESTINO = CL.UF\n"
+      "           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO) "
+      "ALIQUOTA_ICMS,\n"
+      "       I.VALOR_IPI, I.ALIQUOTA_IPI, PR.NBM, PR.CLASSIFICACAO_FISCAL";
+  if (somas)
+    sql +=
+        ",\n       (SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I2\n"
+        "         WHERE I2.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) QUANTIDADE_ITENS,\n"
+        "       NS.TOTAL_PRODUTOS";
+  sql +=
+      "\n  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_VEN.ITEM_PEDIDO IP,\n"
+      "       VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND IP.SEQUENCIAL_ITEM_PEDIDO (+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
+      "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+      " ORDER BY PR.CODIGO_PRODUTO";
+  return sql;
+}
+
+const char* const kPesoLotes =
+    "(SELECT NVL(SUM(L.PESO), 0) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+    "         WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)";
+
+// The discount of the order item is a percentage of the line.
+const char* const kDescontoItem = " * (1 - NVL(IP.DESCONTO, 0) / 100)";
+
+// The due date printed: the original one when the collection species asks for it.
+const char* const kVencimento =
+    "DECODE(EC.IMPRIME_VENCIMENTO_ORIGINAL, 1, NVL(T.DATA_VENCIMENTO_ORIGINAL, "
+    "T.DATA_VENCIMENTO), T.DATA_VENCIMENTO)";
+
+const char* const kTitulosDaNota =
+    "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+    "       VORTA_FIN.ESPECIE_COBRANCA EC\n"
+    " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+    "   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n";
+
+// The order's titles of this note or of no note get the note number
+// followed by what their old number had from its first '-'.
+std::string RenumeraTitulos(const char* filtro) {
+  return std::string(
+             "  UPDATE VORTA_FIN.TITULO_RECEBER T\n"
+             "     SET T.NUMERO_TITULO = TO_CHAR(:nota) ||\n"
+             "         DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, NULL,\n"
+             "                SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
+             "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN\n"
+             "         (SELECT RT.SEQUENCIAL_TITULO_RECEBER\n"
+             "            FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+             "           WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+             "             AND (RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+             "                  OR RT.SEQUENCIAL_NOTA_SAIDA IS NULL))") +
+         filtro + ";\n";
+}
+
+std::string AtualizaNota(bool completa) {
+  std::string sql = "BEGIN\n";
+  sql += completa
+             ? "  UPDATE VORTA_MAT.NOTA_SAIDA\n"
+               "     SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota\n"
+               "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
+             : "  UPDATE VORTA_MAT.NOTA_SAIDA\n"
+               "     SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
+               "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n";
+  sql +=
+      "  UPDATE VORTA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE\n"
+      "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n";
+  sql += RenumeraTitulos(completa ? "" : "\n     AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0");
+  sql +=
+      "  UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
+      "   WHERE CODIGO_EMPRESA = :empresa;\n";
+  if (completa)
+    sql +=
+        "  UPDATE VORTA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"
+        "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+        "     AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);\n";
+  return sql + "  COMMIT;\nEND;";
+}
+
+// Duplicatas: the receivable titles of collection species 'CA' with their
+// note, client and city.
+std::string Duplicata(const char* restricao) {
+  return std::string(
+             "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,\n"
+             "       T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, NS.SEQUENCIAL_NOTA_SAIDA,\n"
+             "       NS.NOTA_SAIDA, NS.DATA_EMISSAO DATA_EMISSAO_NOTA, NS.VALOR_TOTAL,\n"
+             "       CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CL.CGC, CL.INSCRICAO_ESTADUAL,\n"
+             "       CL.ENDERECO, CL.ENDERECO_COBRANCA, CL.BAIRRO, CL.CEP, CL.CIDADE, CL.UF\n"
+             "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+             "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
+             " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+             "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+             "   AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+             "   AND EC.TIPO = 'CA'\n"
+             "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE") +
+         restricao;
+}
+
+const char* const kDuplicataSemTitulo =
+    "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA, TO_CHAR(NS.NOTA_SAIDA) NUMERO_TITULO,\n"
+    "       1 PARCELA, NS.DATA_EMISSAO, NS.DATA_EMISSAO + NVL(CPG.TOTAL_DIAS, 0) "
+    "DATA_VENCIMENTO,\n"
+    "       NS.VALOR_TOTAL VALOR, NS.NOTA_SAIDA, NS.DATA_EMISSAO DATA_EMISSAO_NOTA,\n"
+    "       NS.VALOR_TOTAL, CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CL.CGC, CL.INSCRICAO_ESTADUAL,\n"
+    "       CL.ENDERECO, CL.ENDERECO_COBRANCA, CL.BAIRRO, CL.CEP, CL.CIDADE, CL.UF\n"
+    "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CONDICAO_PAGAMENTO CPG, VORTA_FIN.CLIENTE CL\n"
+    " WHERE CPG.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = NS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    "   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+    "                    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)";
 
 }  // namespace
 
@@ -272,6 +475,116 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                 "   AND VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)\n"
                 "   AND E.RAMO_ATIVIDADE = 'TRAN'");
 
+  // What the print layouts read.
+  Q_Imprime_Nota = NovaQuery(this, "Q_Imprime_Nota", ImprimeNota());
+  Q_Item_Nota =
+      NovaQuery(this, "Q_Item_Nota",
+                ItemNota(kPesoLotes, std::string(kPesoLotes) + " * I.VALOR_UNITARIO", false));
+  Q_Item_Nota_DozuriZ = NovaQuery(
+      this, "Q_Item_Nota_DozuriZ",
+      ItemNota("I.PESO", std::string("ROUND(I.PESO * I.VALOR_UNITARIO") + kDescontoItem + ", 2)",
+               true));
+  Q_Item_Nota_Frig = NovaQuery(
+      this, "Q_Item_Nota_Frig",
+      ItemNota("I.PESO",
+               std::string("ROUND(DECODE(IP.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, I.PESO) * "
+                           "I.VALOR_UNITARIO") +
+                   kDescontoItem + ", 2)",
+               true));
+  Q_Observacao = NovaQuery(
+      this, "Q_Observacao",
+      "SELECT /*PRG# 4405*/ DISTINCT SUBSTR(REPLACE(REPLACE(G.OBSERVACAO, CHR(13), ''), "
+      "CHR(10), ' '), 1, 145) OBSERVACAO\n"
+      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_VEN.ITEM_GRUPO_ICMS G,\n"
+      "       VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+      "   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+      "   AND G.DESTINO = CL.UF\n"
+      "   AND G.OBSERVACAO IS NOT NULL\n"
+      "UNION\n"
+      "SELECT SUBSTR(REPLACE(REPLACE(NS.OBSERVACOES, CHR(13), ''), CHR(10), ' '), 1, 145)\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND NS.OBSERVACOES IS NOT NULL");
+  Q_Resumo =
+      NovaQuery(this, "Q_Resumo",
+                "SELECT /*PRG# 4405*/ T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
+                "       T.VALOR_IMPOSTO, T.OBSERVACAO,\n"
+                "       (SELECT COUNT(*) FROM VORTA_FIS.TRIBUTACAO_SAIDA T2\n"
+                "         WHERE T2.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
+                "           AND T2.TIPO_IMPOSTO = 1 AND T2.TIPO_TRIBUTACAO = 1) QUANTIDADE\n"
+                "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+                " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                "   AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1\n"
+                " ORDER BY T.CODIGO_NATUREZA_OPERACAO");
+  Q_Fatura = NovaQuery(this, "Q_Fatura",
+                       std::string("SELECT /*PRG# 4405*/ T.NUMERO_TITULO, ") + kVencimento +
+                           " DATA_VENCIMENTO, T.VALOR\n" + kTitulosDaNota +
+                           " ORDER BY 2, T.NUMERO_TITULO");
+  Q_TituloNota = NovaQuery(
+      this, "Q_TituloNota",
+      std::string("SELECT /*PRG# 4405*/ T.NUMERO_TITULO, ") + kVencimento +
+          " DATA_VENCIMENTO, T.VALOR,\n"
+          "       DECODE(CP.VENCIMENTO_NOTA, 'A', 'C/APRES.', TO_CHAR(" +
+          kVencimento +
+          ", 'DD/MM/YYYY')) VENCIMENTO,\n"
+          "       (SELECT COUNT(*) FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2\n"
+          "         WHERE R2.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA) QUANTIDADE,\n"
+          "       (SELECT SUM(T2.VALOR) FROM VORTA_FIN.TITULO_RECEBER T2,\n"
+          "               VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2\n"
+          "         WHERE R2.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+          "           AND T2.SEQUENCIAL_TITULO_RECEBER = R2.SEQUENCIAL_TITULO_RECEBER) TOTAL\n"
+          "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+          "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_SAIDA NS,\n"
+          "       VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+          " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+          "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+          "   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n"
+          "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+          "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+          " ORDER BY 2, T.NUMERO_TITULO");
+  Q_PesoNota = NovaQuery(
+      this, "Q_PesoNota",
+      "SELECT /*PRG# 4405*/ NVL(SUM(I.PESO), 0) PESO_LIQUIDO,\n"
+      "       NVL(SUM(I.PESO + NVL(PR.PESO_EMBALAGEM, 0) * NVL(I.QUANTIDADE, 0)), 0) PESO_BRUTO\n"
+      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO");
+  Q_PesquisaEmpresa =
+      NovaQuery(this, "Q_PesquisaEmpresa",
+                "SELECT /*PRG# 4405*/ E.UF UF_EMPRESA, CL.UF UF_NOTA\n"
+                "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.EMPRESA E, VORTA_FIN.CLIENTE CL\n"
+                " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+                "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE");
+  Q_Atualiza_NotaC = NovaQuery(this, "Q_Atualiza_NotaC", AtualizaNota(true));
+  Q_Atualiza_Nota = NovaQuery(this, "Q_Atualiza_Nota", AtualizaNota(false));
+  Q_Atualiza_Titulo =
+      NovaQuery(this, "Q_Atualiza_Titulo", "BEGIN\n" + RenumeraTitulos("") + "  COMMIT;\nEND;");
+  Q_Impressao_Duplicata = NovaQuery(this, "Q_Impressao_Duplicata", Duplicata(""));
+  Q_DuplicataSemTitulo = NovaQuery(this, "Q_DuplicataSemTitulo", kDuplicataSemTitulo);
+  Q_Impressao_Duplicata_Amastel =
+      NovaQuery(this, "Q_Impressao_Duplicata_Amastel",
+                Duplicata("\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN\n"
+                          "       (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+                          " ORDER BY NS.NOTA_SAIDA, T.DATA_VENCIMENTO"));
+  Q_Titulo_Observacao =
+      NovaQuery(this, "Q_Titulo_Observacao",
+                "SELECT /*PRG# 4405*/ T.NUMERO_TITULO, T.OBSERVACAO\n"
+                "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+                " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+                "   AND T.OBSERVACAO IS NOT NULL\n"
+                " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+  for (TRDprint** impressora :
+       {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup}) {
+    impressoras_.push_back(std::make_unique<TRDprint>());
+    *impressora = impressoras_.back().get();
+  }
+
   // The list.
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
   cxGrid1->Align = alClient;
@@ -317,10 +630,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     l->Color = cor;
     return l;
   };
-  lblGerada = legenda("lblGerada", "Gerada", Rgb(0, 128, 0));
+  lblGerada = legenda("lblGerada", "Gerada", Cor(0, 128, 0));
   lblImpressa = legenda("lblImpressa", "Impressa", clBlack);
-  lblCancelada = legenda("lblCancelada", "Cancelada", Rgb(128, 128, 128));
-  lblDenegada = legenda("lblDenegada", "Denegada", Rgb(29, 158, 165));
+  lblCancelada = legenda("lblCancelada", "Cancelada", Cor(128, 128, 128));
+  lblDenegada = legenda("lblDenegada", "Denegada", Cor(29, 158, 165));
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() {
@@ -330,6 +643,7 @@ TF_Nota_Faturada::~TF_Nota_Faturada() {
 void TF_Nota_Faturada::FormCreate(TObject* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   MainTable = Q_Nota_Fiscal;
+  sql_impressao = Q_Imprime_Nota->SQL.Text();
 }
 
 // ---- the invoicing screen's romaneio -----------------------------------------------
@@ -737,13 +1051,13 @@ void TF_Nota_Faturada::cxGrid1DBTableView1CustomDrawCell(TcxGridDBTableView* Sen
   TField* situacao = Q_Nota_Fiscal->FieldByName("DESCRICAO_SITUACAO");
   const std::string s = Q_Nota_Fiscal->RowValue(row.RecNo, situacao->Index()).AsString();
   if (s == "Cancelada")
-    Style.TextColor = Rgb(128, 128, 128);
+    Style.TextColor = Cor(128, 128, 128);
   else if (s == "Denegada")
-    Style.TextColor = Rgb(29, 158, 165);
+    Style.TextColor = Cor(29, 158, 165);
   else if (s == "Impressa")
     Style.TextColor = clBlack;
   else if (s == "Gerada")
-    Style.TextColor = Rgb(0, 128, 0);
+    Style.TextColor = Cor(0, 128, 0);
 }
 
 void TF_Nota_Faturada::cxGrid1DBTableView1DblClick(TObject*) {

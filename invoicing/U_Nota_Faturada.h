@@ -4,7 +4,9 @@
 // long-lived instance lives in F_Nota_Faturada (the invoicing screen creates
 // and frees it); the print layouts receive the address of that global and
 // read the members below, so the form must be created before they run.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/Query.h"
@@ -13,6 +15,8 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
+
+class TRDprint;
 
 class TF_Nota_Faturada : public TF_EntryGrid2 {
  public:
@@ -73,6 +77,34 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_VerificaBExcluir{};
   TQuery* Q_VerificaFreteCTRC{};
   TQuery* Q_Romaneio{};
+
+  // ---- what the print layouts read ----
+  // Note-level queries take :SEQUENCIAL_NOTA_SAIDA; Q_Imprime_Nota and the
+  // duplicata queries end in a WHERE to which the layout adds its notes.
+  TQuery* Q_Imprime_Nota{};
+  TQuery* Q_Item_Nota{};
+  TQuery* Q_Item_Nota_DozuriZ{};
+  TQuery* Q_Item_Nota_Frig{};
+  TQuery* Q_Observacao{};
+  TQuery* Q_Resumo{};
+  TQuery* Q_Fatura{};
+  TQuery* Q_TituloNota{};
+  TQuery* Q_PesoNota{};
+  TQuery* Q_PesquisaEmpresa{};
+  TQuery* Q_Atualiza_NotaC{};
+  TQuery* Q_Atualiza_Nota{};
+  TQuery* Q_Atualiza_Titulo{};
+  TQuery* Q_Impressao_Duplicata{};
+  TQuery* Q_DuplicataSemTitulo{};
+  TQuery* Q_Impressao_Duplicata_Amastel{};
+  TQuery* Q_Titulo_Observacao{};
+  // Fixed-position printers the layouts drive (owned by the form).
+  TRDprint* RDprint{};
+  TRDprint* RDprint1{};
+  TRDprint* RDprint2{};
+  TRDprint* RDprint3{};
+  TRDprint* RDprint4{};
+  TRDprint* RDPrintDup{};
 
   // ---- fields (the print layouts read several) ----
   bool Permite_Cancelar = false;
@@ -139,6 +171,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   std::string TextoLog(const std::string& acao, bool comNumero, bool comTotal);
   // The branch of the note being deleted, for the step after its delete.
   bool exclusaoFrigorifico_ = false;
+  std::vector<std::unique_ptr<TRDprint>> impressoras_;
 };
 
 extern TF_Nota_Faturada* F_Nota_Faturada;

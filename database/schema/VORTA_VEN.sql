@@ -9,7 +9,12 @@ CREATE TABLE VORTA_VEN.ENTIDADE (
   TIPO_ENTIDADE    CHAR(1),
   ATIVA            NUMBER DEFAULT 1,
   CIDADE           VARCHAR2(60),
-  BAIRRO           VARCHAR2(60)
+  BAIRRO           VARCHAR2(60),
+  ENDERECO                       VARCHAR2(100),
+  UF                             CHAR(2),
+  CEP                            VARCHAR2(9),
+  TELEFONE                       VARCHAR2(20),
+  INSCRICAO_ESTADUAL             VARCHAR2(20)
 );
 
 -- Further addresses of an entity, by kind ("FI" financial, "FA" invoicing,
@@ -253,7 +258,8 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   PESO_EMBALAGEM                 NUMBER,
   LOCAL_EMBARQUE                 NUMBER,
   NBM                            VARCHAR2(10),
-  CLASSIFICACAO_FISCAL           VARCHAR2(10)
+  CLASSIFICACAO_FISCAL           VARCHAR2(10),
+  TIPO_FRETE                     VARCHAR2(1)
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -360,7 +366,9 @@ CREATE TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO (
   PESO                           NUMBER,
   VALOR_UNITARIO                 NUMBER,
   VALOR_TOTAL                    NUMBER,
-  CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3)
+  CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3),
+  VALOR_IPI                      NUMBER,
+  ALIQUOTA_IPI                   NUMBER
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO START WITH 1 INCREMENT BY 1;
 
@@ -377,4 +385,16 @@ CREATE TABLE VORTA_VEN.ITEM_ROMANEIO (
   SEQUENCIAL_PRODUTO             NUMBER,
   QUANTIDADE                     NUMBER,
   PESO                           NUMBER
+);
+
+-- U_Nota_Faturada: the entity's current account; printing a note gives its
+-- rows the note number as their document.
+CREATE TABLE VORTA_VEN.CONTA_CORRENTE_ENTIDADE (
+  ID_CONTA_CORRENTE_ENTIDADE     NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER,
+  TIPO                           VARCHAR2(2),
+  OPERACAO                       VARCHAR2(1),
+  VALOR                          NUMBER,
+  DOCUMENTO                      VARCHAR2(30)
 );

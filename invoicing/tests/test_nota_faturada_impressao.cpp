@@ -1,0 +1,231 @@
+#include <string>
+
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+namespace {
+
+// Romaneio 500 invoiced: note 5000 of order 5000 with one item of two lots,
+// two titles of its own and an advance of the order without a note;
+// romaneio 600 invoiced: note 6000 without titles, paid in 28 days.
+class NotaFaturadaImpressaoTest : public InvoicingTest {
+ protected:
+  NotaFaturadaImpressaoTest() {
+    Romaneio(500, Estado::Faturado);
+    Romaneio(600, Estado::Faturado);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_C'");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CIDADE, UF) "
+        "VALUES (3, 'CLIENTE DEZ', 'DOURADOS', 'MS')");
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = 3, CIDADE = 'CAMPO GRANDE', UF = 'MS'");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+        "VENCIMENTO_NOTA) VALUES (3, 'VENDA', 'A')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO, "
+        "TOTAL_DIAS) VALUES (4, '28 DIAS', 28)");
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_CLIENTE = 10, SEQUENCIAL_CATEGORIA_PEDIDO = 3, "
+        "SEQUENCIAL_CONDICAO_PAGAMENTO = 4, DATA_EMISSAO = DATA_SAIDA, TIPO_FRETE = 'C', "
+        "VALOR_TOTAL = 100, OBSERVACOES = 'ENTREGAR CEDO'");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+        "DESCRICAO_FATURAMENTO, SEQUENCIAL_GRUPO_ICMS, TIPO_FRETE, PESO_EMBALAGEM) "
+        "VALUES (1, 101, 'PICANHA', 1, 'F', 0.5)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+        "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS, OBSERVACAO) "
+        "VALUES (1, 1, 3, 'MS', 12, 'ICMS' || CHR(13) || CHR(10) || 'DIFERIDO')");
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_PEDIDO SET DESCONTO = 10, TIPO_UNIDADE_MEDIDA = 'U' "
+        "WHERE SEQUENCIAL_ITEM_PEDIDO = 5000");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+        "VALUES (1, 5000, 5000, 1, 4, 20, 10)");
+    for (int lote : {1, 2})
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO, "
+          "ID_ITEM_PEDIDO_LOTE, PESO) VALUES (1, :1, :2)",
+          {{"1", lote}, {"2", 8 + lote}});
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
+        "CODIGO_NATUREZA_OPERACAO, TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, "
+        "VALOR_IMPOSTO) VALUES (5000, '5101', 1, 1, 100, 12, 12)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, "
+        "IMPRIME_VENCIMENTO_ORIGINAL) VALUES (1, 'CA', 1)");
+    Titulo(1, "5000-1", 5000, 40, kHoje + 30, "PAGAR EM CARTORIO");
+    Titulo(2, "5000-2", 5000, 60, kHoje + 60, nullptr);
+    Titulo(3, "ADT", Variant(), 25, kHoje, nullptr, 1);
+    db.exec(
+        "INSERT INTO VORTA_VEN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE, "
+        "SEQUENCIAL_NOTA_SAIDA, DOCUMENTO) VALUES (1, 3, 5000, '5000')");
+    db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 4999)");
+
+    F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
+  }
+
+  // A 'CA' title of order 5000, of `nota` (null: of no note).
+  void Titulo(int chave, const char* numero, const Variant& nota, double valor, double vencimento,
+              const char* observacao, int adiantamento = 0) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+        "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, TITULO_ADIANTAMENTO, "
+        "OBSERVACAO) VALUES (:1, :2, :3, :4, :5, 1, :6, :7)",
+        {{"1", chave},
+         {"2", numero},
+         {"3", valor},
+         {"4", TDateTime(vencimento + 2)},
+         {"5", TDateTime(vencimento)},
+         {"6", adiantamento},
+         {"7", observacao ? Variant(observacao) : Variant()}});
+    db.exec("INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER VALUES (:1, 5000, :2)",
+            {{"1", chave}, {"2", nota}});
+  }
+
+  Variant Valor(const std::string& sql) { return db.value(sql); }
+};
+
+TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
+  for (double nota : {5000, 6000}) InsereClausulaIn(0, nota);
+  InsereClausulaIn(1, 5000.0);
+  const std::string notasDaChave0 =
+      "\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)"
+      "\n ORDER BY NS.NOTA_SAIDA";
+  struct Caso {
+    const char* consulta;
+    int linhas;
+    const char* coluna;
+    Variant valor;
+    const char* coluna2 = nullptr;
+    Variant valor2 = Variant();
+  } casos[] = {
+      // The entity's city under METODO_C; a note without carrier goes by itself.
+      {"Q_Imprime_Nota", 2, "CIDADE", "DOURADOS", "RAZAO_SOCIAL_TRANSPORTADORA",
+       "TRANSPORTES CINCO"},
+      {"Q_Item_Nota", 1, "PESO", 19, "VALOR_TOTAL", 190},  // weight of the lots
+      {"Q_Item_Nota_DozuriZ", 1, "VALOR_TOTAL", 180, "TIPO_FRETE", 2},
+      {"Q_Item_Nota_Frig", 1, "VALOR_TOTAL", 36, "ALIQUOTA_ICMS", 12},  // by unit
+      {"Q_Observacao", 2, "OBSERVACAO", "ENTREGAR CEDO"},
+      {"Q_Resumo", 1, "VALOR_IMPOSTO", 12, "QUANTIDADE", 1},
+      {"Q_Fatura", 2, "NUMERO_TITULO", "5000-1", "DATA_VENCIMENTO", TDateTime(kHoje + 30)},
+      {"Q_TituloNota", 2, "VENCIMENTO", "C/APRES.", "TOTAL", 100},
+      {"Q_PesoNota", 1, "PESO_LIQUIDO", 20, "PESO_BRUTO", 22},
+      {"Q_PesquisaEmpresa", 1, "UF_NOTA", "MS"},
+      {"Q_Impressao_Duplicata", 2, "NOTA_SAIDA", 5000, "CIDADE", "CAMPO GRANDE"},
+      {"Q_DuplicataSemTitulo", 1, "NOTA_SAIDA", 6000, "DATA_VENCIMENTO", TDateTime(kHoje + 28)},
+      {"Q_Impressao_Duplicata_Amastel", 2, "VALOR", 40, "RAZAO_SOCIAL", "CLIENTE DEZ"},
+      {"Q_Titulo_Observacao", 1, "OBSERVACAO", "PAGAR EM CARTORIO"},
+  };
+  const std::string textoCriacao = F_Nota_Faturada->sql_impressao;
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 5 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 5000");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.consulta);
+    auto* q = F_Nota_Faturada->FindComponent<TQuery>(c.consulta);
+    ASSERT_NE(q, nullptr);
+    q->Close();
+    if (q->Params.FindParam("SEQUENCIAL_NOTA_SAIDA"))
+      q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(5000);
+    else if (q->SQL.Text().find("CLAUSULA_IN") == std::string::npos)
+      q->SQL.SetText(q->SQL.Text() + notasDaChave0);  // as the layouts restrict it
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), c.linhas);
+    EXPECT_EQ(q->FieldByName(c.coluna)->Value(), c.valor);
+    if (c.coluna2) {
+      EXPECT_EQ(q->FieldByName(c.coluna2)->Value(), c.valor2);
+    }
+    q->Last();
+    if (std::string(c.consulta) == "Q_Observacao") {
+      EXPECT_EQ(q->FieldByName("OBSERVACAO")->AsString(), "ICMS DIFERIDO");  // one line
+    }
+    if (std::string(c.consulta) == "Q_Imprime_Nota") {
+      EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(), "O PROPRIO");
+      EXPECT_EQ(q->FieldByName("FRETE_CONTA")->AsString(), "1");
+    }
+  }
+  // The layouts start from the text kept at creation.
+  EXPECT_EQ(textoCriacao.find("ORDER BY NS.NOTA_SAIDA"), std::string::npos);
+  EXPECT_NE(textoCriacao.find("FROM VORTA_MAT.NOTA_SAIDA NS"), std::string::npos);
+}
+
+TEST_F(NotaFaturadaImpressaoTest, PrintingANoteNumbersItAndRenumbersItsOrdersTitles) {
+  struct Caso {
+    const char* bloco;
+    const char* serie;
+    const char* especie;
+    const char* adiantamento;  // the order's title of no note
+    const char* documento;     // the entity's current account
+  } casos[] = {
+      {"Q_Atualiza_NotaC", "2", "NFE", "777", "777"},
+      {"Q_Atualiza_Nota", "1", nullptr, "ADT", "5000"},  // advances keep their number
+  };
+  TDatabase* banco = Session().FindDatabase("Data_Base");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.bloco);
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', SERIE = NULL, ESPECIE = NULL");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = NULL");
+    auto* q = F_Nota_Faturada->FindComponent<TQuery>(c.bloco);
+    q->Close();
+    if (c.especie) {
+      q->ParamByName("serie").SetAsString(c.serie);
+      q->ParamByName("especie").SetAsString(c.especie);
+    }
+    q->ParamByName("nota").SetAsFloat(777);
+    q->ParamByName("sequencial_nota_saida").SetAsFloat(5000);
+    q->ParamByName("sequencial_pedido").SetAsFloat(5000);
+    q->ParamByName("empresa").SetAsFloat(1);
+    banco->StartTransaction();
+    q->ExecSQL();
+    banco->Rollback();  // the block has committed its work
+
+    EXPECT_EQ(Valor("SELECT SITUACAO || '/' || SERIE || '/' || NVL(ESPECIE, '-') || '/' || "
+                    "NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")
+                  .AsString(),
+              std::string("I/") + c.serie + "/" + (c.especie ? c.especie : "-") + "/777");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 5000 "
+                    "AND TRUNC(DATA_IMPRESSAO_NOTA) = TRUNC(SYSDATE)")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER = 2")
+                  .AsString(),
+              "777-2");
+    EXPECT_EQ(Valor("SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_RECEBER "
+                    "WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                  .AsString(),
+              c.adiantamento);
+    EXPECT_EQ(Valor("SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(), 777);
+    EXPECT_EQ(Valor("SELECT DOCUMENTO FROM VORTA_VEN.CONTA_CORRENTE_ENTIDADE").AsString(),
+              c.documento);
+    // Another order's note stays as it was.
+    EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 6000")
+                  .AsString(),
+              "G");
+    db.exec(
+        "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ADT' "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    db.exec("UPDATE VORTA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = '5000'");
+  }
+}
+
+TEST_F(NotaFaturadaImpressaoTest, LayoutsFindTheirPrinters) {
+  auto* f = F_Nota_Faturada;
+  for (TRDprint* p :
+       {f->RDprint, f->RDprint1, f->RDprint2, f->RDprint3, f->RDprint4, f->RDPrintDup}) {
+    ASSERT_NE(p, nullptr);
+    p->Abrir();
+    p->Imp(1, 1, "NOTA");
+  }
+  EXPECT_NE(f->RDprint, f->RDPrintDup);
+  EXPECT_EQ(f->RDprint4->PaginaAtual(), 1);
+}
+
+}  // namespace
+}  // namespace vorta

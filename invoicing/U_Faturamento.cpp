@@ -359,6 +359,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "       DECODE(T.SEQUENCIAL_TRANSPORTADORA, NULL, NULL,\n"
       "              DECODE(NVL(T.GERA_MDFE_AUTOMATICO, 0), 1, 'Sim', 'Não')) "
       "GERA_MDFE_AUTOMATICO,\n"
+      "       T.CODIGO_TRANSPORTADORA, T.RAZAO_SOCIAL NOME_TRANSPORTADORA,\n"
+      "       (SELECT RV.DESCRICAO FROM VORTA_VEN.REGIAO_VENDA RV\n"
+      "         WHERE RV.SEQUENCIAL_REGIAO_VENDA = RO.SEQUENCIAL_REGIAO_VENDA) "
+      "DESCRICAO_REGIAO_VENDA,\n"
       "       (SELECT MAX(M.ID_MDFE) FROM VORTA_FIS.V_MDFE M\n"
       "         WHERE M.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO) ID_MDFE,\n"
       "       CASE PA.LAYOUT_INTEGRACAO\n"
@@ -790,7 +794,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     Coluna(v, "grdRomaneioQTD_CTE_AUTORIZADOS", "QTD_CTE_AUTORIZADOS", "CTes Autorizados");
     Coluna(v, "grdRomaneioQUANTIDADE_BOLETOS", "QUANTIDADE_BOLETOS", "Boletos");
     Coluna(v, "grdRomaneioQUANTIDADE_DUPLICATAS", "QUANTIDADE_DUPLICATAS", "Duplicatas");
+    Coluna(v, "grdRomaneioDESCRICAO_REGIAO_VENDA", "DESCRICAO_REGIAO_VENDA", "Região de Venda");
     Coluna(v, "grdRomaneioOBSERVACOES_ROMANEIO", "OBSERVACOES_ROMANEIO", "Observações");
+    Coluna(v, "grdRomaneioCODIGO_TRANSPORTADORA", "CODIGO_TRANSPORTADORA", "Transportadora");
+    Coluna(v, "grdRomaneioNOME_TRANSPORTADORA", "NOME_TRANSPORTADORA", "Razão Social");
     Coluna(v, "grdRomaneioGERA_MDFE_AUTOMATICO", "GERA_MDFE_AUTOMATICO", "MDFe Automático");
     Coluna(v, "grdRomaneioTIPO_ROMANEIO", "TIPO_ROMANEIO", "Situação")->Visible = false;
     Coluna(v, "grdRomaneioLIBERADO", "LIBERADO", "LIBERADO")->Visible = false;
@@ -802,6 +809,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     Coluna(v, "grdRomaneioCODIGO_MOTORISTA", "CODIGO_MOTORISTA", "CODIGO_MOTORISTA")->Visible =
         false;
     Coluna(v, "grdRomaneioID_MDFE", "ID_MDFE", "ID_MDFE")->Visible = false;
+    Coluna(v, "grdRomaneioRM1", "RM", "RM")->Visible = false;
     v->OnCustomDrawCell = [this](TcxGridDBTableView* view, int row, TcxGridDBColumn* c,
                                  TcxCellStyle& style, bool& done) {
       grdRomaneioDBTableView1CustomDrawCell(view, row, c, style, done);

@@ -85,6 +85,16 @@ const Caso kCasos[] = {
      "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_VIAGEM_MONITORAMENTO = 'V'",
      "MONITORAMENTO", "Enviada"},
     {"", "MONITORAMENTO", ""},
+    // The carrier's own code and name, and the romaneio's sales region.
+    {"UPDATE VORTA_VEN.TRANSPORTADORA SET CODIGO_TRANSPORTADORA = 51", "CODIGO_TRANSPORTADORA",
+     "51"},
+    {"", "NOME_TRANSPORTADORA", "TRANSPORTES CINCO"},
+    {"UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = NULL", "NOME_TRANSPORTADORA", ""},
+    {"INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (3, 'NORTE');"
+     "INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (4, 'SUL');"
+     "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 4",
+     "DESCRICAO_REGIAO_VENDA", "SUL"},
+    {"", "DESCRICAO_REGIAO_VENDA", ""},
     // A romaneio whose load was transshipped is still listed and says so.
     {"UPDATE VORTA_VEN.ROMANEIO SET POSSUI_ROMANEIO_TRANSBORDO = 1", "POSSUI_ROMANEIO_TRANSBORDO",
      "1"},
@@ -106,5 +116,51 @@ TEST_P(ListaFaturamento, DerivedColumnFollowsTheRomaneiosOrdersCarrierAndParamet
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ListaFaturamento, ::testing::ValuesIn(kCasos));
+
+// The clerk reads the list by these captions, in this order; the hidden columns
+// carry what the buttons read from the ticked row.
+TEST_F(InvoicingTest, ListColumnsInTheirOrderWithTheHiddenOnesLast) {
+  TF_Faturamento& f = Abre();
+  TcxGridDBTableView* v = f.grdRomaneioDBTableView1;
+  std::vector<std::string> visiveis, ocultas;
+  for (int i = 1; i < v->ColumnCount(); ++i) {
+    TcxGridDBColumn* c = v->Columns(i);
+    if (c->Visible)
+      visiveis.push_back(c->Caption);
+    else
+      ocultas.push_back(c->DataBinding.FieldName);
+  }
+  const std::vector<std::string> kVisiveis = {"Romaneio",
+                                              "Rom. Mestre",
+                                              "Transbordo",
+                                              "Placa",
+                                              "Data",
+                                              "Data Faturamento",
+                                              "Pedido",
+                                              "Notas Fiscais",
+                                              "Notas Autorizadas",
+                                              "CTes ",
+                                              "CTes Autorizados",
+                                              "Boletos",
+                                              "Duplicatas",
+                                              "Região de Venda",
+                                              "Observações",
+                                              "Transportadora",
+                                              "Razão Social",
+                                              "MDFe Automático"};
+  EXPECT_EQ(visiveis, kVisiveis);
+  // "Multi CTe" and "Monitoramento" stay hidden until the parameters show them.
+  const std::vector<std::string> kOcultas = {"SITUACAO_MULTI_CTE",
+                                             "MONITORAMENTO",
+                                             "TIPO_ROMANEIO",
+                                             "LIBERADO",
+                                             "LOCAL_EXPEDICAO",
+                                             "CODIGO_MODALIDADE_FRETE",
+                                             "CODIGO_VEICULO",
+                                             "CODIGO_MOTORISTA",
+                                             "ID_MDFE",
+                                             "RM"};
+  EXPECT_EQ(ocultas, kOcultas);
+}
 
 }  // namespace

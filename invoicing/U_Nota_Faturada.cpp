@@ -306,21 +306,21 @@ std::string AtualizaNota(bool completa) {
 
 // Duplicatas: the receivable titles of collection species 'CA' with their
 // note, client and city.
-std::string Duplicata(const char* restricao) {
-  return std::string(
-             "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,\n"
-             "       T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, NS.SEQUENCIAL_NOTA_SAIDA,\n"
-             "       NS.NOTA_SAIDA, NS.DATA_EMISSAO DATA_EMISSAO_NOTA, NS.VALOR_TOTAL,\n"
-             "       CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CL.CGC, CL.INSCRICAO_ESTADUAL,\n"
-             "       CL.ENDERECO, CL.ENDERECO_COBRANCA, CL.BAIRRO, CL.CEP, CL.CIDADE, CL.UF\n"
-             "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
-             "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
-             " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-             "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
-             "   AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-             "   AND EC.TIPO = 'CA'\n"
-             "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE") +
-         restricao;
+std::string Duplicata(const char* restricao, const std::string& vencimento = "T.DATA_VENCIMENTO",
+                      const char* especie = "   AND EC.TIPO = 'CA'\n") {
+  return "SELECT /*PRG# 4405*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,\n"
+         "       T.DATA_EMISSAO, " +
+         vencimento +
+         " DATA_VENCIMENTO, T.VALOR, NS.SEQUENCIAL_NOTA_SAIDA,\n"
+         "       NS.NOTA_SAIDA, NS.DATA_EMISSAO DATA_EMISSAO_NOTA, NS.VALOR_TOTAL,\n"
+         "       CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CL.CGC, CL.INSCRICAO_ESTADUAL,\n"
+         "       CL.ENDERECO, CL.ENDERECO_COBRANCA, CL.BAIRRO, CL.CEP, CL.CIDADE, CL.UF\n"
+         "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+         "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
+         " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+         "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+         "   AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n" +
+         especie + "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE" + restricao;
 }
 
 const char* const kDuplicataSemTitulo =
@@ -335,6 +335,114 @@ const char* const kDuplicataSemTitulo =
     "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
     "   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
     "                    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)";
+
+// The ICMS-group observations of the note's products for the client's state,
+// on one line and cut to what the layout's box holds; some layouts print the
+// note's own observations with them.
+std::string ObservacaoIcms(int largura, const std::string& nota, bool comObservacoesDaNota) {
+  const std::string corte = ", 1, " + std::to_string(largura) + ")";
+  std::string sql =
+      "SELECT /*PRG# 4405*/ DISTINCT SUBSTR(REPLACE(REPLACE(G.OBSERVACAO, CHR(13), ''), "
+      "CHR(10), ' ')" +
+      corte +
+      " OBSERVACAO\n"
+      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_VEN.ITEM_GRUPO_ICMS G,\n"
+      "       VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :" +
+      nota +
+      "\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+      "   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+      "   AND G.DESTINO = CL.UF\n"
+      "   AND G.OBSERVACAO IS NOT NULL";
+  if (comObservacoesDaNota)
+    sql +=
+        "\nUNION\n"
+        "SELECT SUBSTR(REPLACE(REPLACE(NS.OBSERVACOES, CHR(13), ''), CHR(10), ' ')" +
+        corte +
+        "\n"
+        "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
+        " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :" +
+        nota +
+        "\n"
+        "   AND NS.OBSERVACOES IS NOT NULL";
+  return sql;
+}
+
+// Tax substitution of each item: the line's ICMS base (after its reduction)
+// grown by the group's added-value margin (after the ST reduction), taxed at
+// the internal rate, less the ICMS of the operation itself.
+const char* const kItemPedido =
+    "SELECT /*PRG# 4405*/ PR.CODIGO_PRODUTO, I.QUANTIDADE, I.PESO, I.VALOR_UNITARIO,\n"
+    "       ROUND(I.PESO * I.VALOR_UNITARIO, 2) VALOR_TOTAL, G.ALIQUOTA_ICMS,\n"
+    "       G.MARGEM_VALOR_AGREGADO, G.ALIQUOTA_INTERNA,\n"
+    "       ROUND(I.PESO * I.VALOR_UNITARIO * (1 - NVL(G.REDUCAO_BASE_ICMS_ST, 0) / 100) *\n"
+    "             (1 + NVL(G.MARGEM_VALOR_AGREGADO, 0) / 100), 2) BASE_ICMS_ST,\n"
+    "       GREATEST(ROUND(I.PESO * I.VALOR_UNITARIO * (1 - NVL(G.REDUCAO_BASE_ICMS_ST, 0) / 100) "
+    "*\n"
+    "                      (1 + NVL(G.MARGEM_VALOR_AGREGADO, 0) / 100) *\n"
+    "                      NVL(G.ALIQUOTA_INTERNA, 0) / 100 -\n"
+    "                      I.PESO * I.VALOR_UNITARIO * (1 - NVL(G.REDUCAO_BASE_ICMS, 0) / 100) *\n"
+    "                      NVL(G.ALIQUOTA_ICMS, 0) / 100, 2), 0) VALOR_ICMS_ST\n"
+    "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_MAT.NOTA_SAIDA NS,\n"
+    "       VORTA_FIN.CLIENTE CL, VORTA_VEN.ITEM_GRUPO_ICMS G\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    "   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+    "   AND G.DESTINO = CL.UF\n"
+    "   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    " ORDER BY PR.CODIGO_PRODUTO";
+
+const char* const kFrete =
+    "SELECT /*PRG# 4405*/ NS.FRETE, NS.ALIQUOTA_FRETE, NS.TIPO_FRETE, NVL(PF.PRECO, 0) PRECO\n"
+    "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL, VORTA_PEC.PRECO_FRETE PF\n"
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND NS.TIPO_FRETE = :tipo_frete\n"
+    "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    "   AND PF.CIDADE_DESTINO (+) = CL.CIDADE\n"
+    "   AND PF.UF_DESTINO (+) = CL.UF\n"
+    "   AND PF.CODIGO_EMPRESA (+) = NS.CODIGO_EMPRESA";
+
+const char* const kNotaFarinha =
+    "SELECT /*PRG# 4405*/ DECODE(PR.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE,\n"
+    "       ROUND(SUM(I.PESO * I.VALOR_UNITARIO), 2) TOTAL, NS.ALIQUOTA_FRETE,\n"
+    "       COUNT(*) QUANTIDADE\n"
+    "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_MAT.NOTA_SAIDA NS\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    " GROUP BY DECODE(PR.TIPO_FRETE, 'F', 2, 'S', 3, 1), NS.ALIQUOTA_FRETE\n"
+    " ORDER BY 1";
+
+// The sums run over every note handed over in CLAUSULA_IN key 0, whatever
+// row they are read on; an exported client gives no documents.
+const char* const kExportacaoFrete =
+    "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO,\n"
+    "       NS.VALOR_TOTAL, NS.PESO_LIQUIDO, NS.PESO_BRUTO, NS.QUANTIDADE_VOLUMES,\n"
+    "       DECODE(NS.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
+    "       CL.RAZAO_SOCIAL, CL.ENDERECO, CL.BAIRRO, CL.CEP, CL.CIDADE,\n"
+    "       DECODE(CL.UF, 'EX', NULL, CL.CGC) CGC,\n"
+    "       DECODE(CL.UF, 'EX', NULL, CL.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL,\n"
+    "       DECODE(CL.UF, 'EX', NULL, CL.UF) UF,\n"
+    "       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TR.CGC CGC_TRANSPORTADORA,\n"
+    "       (SELECT NVL(SUM(N2.VALOR_TOTAL), 0) FROM VORTA_MAT.NOTA_SAIDA N2\n"
+    "         WHERE N2.SEQUENCIAL_NOTA_SAIDA IN\n"
+    "               (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)) SOMA_VALOR_TOTAL,\n"
+    "       (SELECT NVL(SUM(N2.PESO_LIQUIDO), 0) FROM VORTA_MAT.NOTA_SAIDA N2\n"
+    "         WHERE N2.SEQUENCIAL_NOTA_SAIDA IN\n"
+    "               (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)) SOMA_PESO_LIQUIDO\n"
+    "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL, VORTA_VEN.TRANSPORTADORA TR\n"
+    " WHERE CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    "   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA";
+
+const char* const kSomaPesoNotas =
+    "SELECT /*PRG# 4405*/ NVL(SUM(I.PESO), 0) PESO\n"
+    "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)";
 
 }  // namespace
 
@@ -491,24 +599,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                            "I.VALOR_UNITARIO") +
                    kDescontoItem + ", 2)",
                true));
-  Q_Observacao = NovaQuery(
-      this, "Q_Observacao",
-      "SELECT /*PRG# 4405*/ DISTINCT SUBSTR(REPLACE(REPLACE(G.OBSERVACAO, CHR(13), ''), "
-      "CHR(10), ' '), 1, 145) OBSERVACAO\n"
-      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_VEN.ITEM_GRUPO_ICMS G,\n"
-      "       VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL\n"
-      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-      "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
-      "   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
-      "   AND G.DESTINO = CL.UF\n"
-      "   AND G.OBSERVACAO IS NOT NULL\n"
-      "UNION\n"
-      "SELECT SUBSTR(REPLACE(REPLACE(NS.OBSERVACOES, CHR(13), ''), CHR(10), ' '), 1, 145)\n"
-      "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
-      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND NS.OBSERVACOES IS NOT NULL");
+  Q_Item_Pedido = NovaQuery(this, "Q_Item_Pedido", kItemPedido);
+  Q_Observacao =
+      NovaQuery(this, "Q_Observacao", ObservacaoIcms(145, "SEQUENCIAL_NOTA_SAIDA", true));
+  Q_Observacao_DozuriZ =
+      NovaQuery(this, "Q_Observacao_DozuriZ", ObservacaoIcms(450, "SEQUENCIAL_NOTA_SAIDA", false));
+  Q_ObservacaoVazodazo =
+      NovaQuery(this, "Q_ObservacaoVazodazo", ObservacaoIcms(145, "SEQUENCIAL_NOTA_SAIDA", false));
+  Q_Obs_Amastel = NovaQuery(this, "Q_Obs_Amastel", ObservacaoIcms(450, "SEQ_NOTA", true));
   Q_Resumo =
       NovaQuery(this, "Q_Resumo",
                 "SELECT /*PRG# 4405*/ T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
@@ -553,6 +651,13 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
       "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR\n"
       " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO");
+  Q_Frete = NovaQuery(this, "Q_Frete", kFrete);
+  Q_VerificaPauta = NovaQuery(this, "Q_VerificaPauta",
+                              "SELECT /*PRG# 4405*/ PRECO FROM VORTA_VEN.ITEM_PRECO\n"
+                              " WHERE SEQUENCIAL_PRODUTO = :sequencial_produto\n"
+                              "   AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco\n"
+                              "   AND PRECO > 0");
+  Q_Nota_Farinha = NovaQuery(this, "Q_Nota_Farinha", kNotaFarinha);
   Q_PesquisaEmpresa =
       NovaQuery(this, "Q_PesquisaEmpresa",
                 "SELECT /*PRG# 4405*/ E.UF UF_EMPRESA, CL.UF UF_NOTA\n"
@@ -571,6 +676,15 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                 Duplicata("\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN\n"
                           "       (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
                           " ORDER BY NS.NOTA_SAIDA, T.DATA_VENCIMENTO"));
+  // The printed due date is the original one when the species asks for it.
+  Q_Impressao_Duplicata_DozuriZ =
+      NovaQuery(this, "Q_Impressao_Duplicata_DozuriZ", Duplicata("", kVencimento));
+  // Commissioned shipments bill every title of the note but its advances.
+  Q_Duplicata_Vazodazo =
+      NovaQuery(this, "Q_Duplicata_Vazodazo",
+                Duplicata("", "T.DATA_VENCIMENTO", "   AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0\n"));
+  Q_Exportacao_Frete_Velmora = NovaQuery(this, "Q_Exportacao_Frete_Velmora", kExportacaoFrete);
+  Q_SomaPesoNotas = NovaQuery(this, "Q_SomaPesoNotas", kSomaPesoNotas);
   Q_Titulo_Observacao =
       NovaQuery(this, "Q_Titulo_Observacao",
                 "SELECT /*PRG# 4405*/ T.NUMERO_TITULO, T.OBSERVACAO\n"
@@ -786,6 +900,8 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
   const bool frig = ramo == "FRIG" || ramo == "SOAP";
   b_volumes->SetVisible(ramo == "OUTR");
   b_volumes->Width = ramo == "OUTR" ? 102 : 1;
+  SQL_Exportacao = Q_Exportacao_Frete_Velmora->SQL.Text();
+  SQL_Somas = Q_SomaPesoNotas->SQL.Text();
 
   ReabreComRomaneio(Q_Romaneio, "romaneio", romaneio);
   const bool frete = Numero(ValorConfiguracao("EXPORTACAO_FRETE")) == 1 || !Q_Romaneio->IsEmpty();
@@ -803,6 +919,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
     cxGrid1DBTableView1RAZAO_SOCIAL->Visible = true;
     cxGrid1DBTableView1NOME_FANTAZIA->Visible = false;
     SpeedButton1->SetVisible(false);
+    sql_impressao_duplicata = Q_Impressao_Duplicata->SQL.Text();
   } else {
     if (Distribuido()) b_Adiciona->SetEnabled(false);
     cxGrid1DBTableView1RAZAO_SOCIAL->Visible = false;
@@ -810,7 +927,17 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
     cxGrid1DBTableView1NOME_FANTAZIA->Width = selo ? 192 : 225;
     const bool emissorProprio = utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1;
     SpeedButton1->SetVisible(controla_formulario == 1 && !emissorProprio);
-    if (VazodazoOuDistribuir()) {
+    if (!VazodazoOuDistribuir()) {
+      sql_impressao_duplicata = Q_Impressao_Duplicata_DozuriZ->SQL.Text();
+      // Notes of commissioned representatives carry no titles of their own.
+      if (!Q_Nota_Fiscal->IsEmpty()) {
+        ReabreComRomaneio(Q_VerificaVazodazo, "romaneio",
+                          Q_Nota_Fiscal->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+        if (Q_VerificaVazodazo->FieldByName("QUANTIDADE")->AsFloat() > 0)
+          sql_impressao_duplicata = Q_DuplicataSemTitulo->SQL.Text();
+      }
+    } else {
+      sql_impressao_duplicata = Q_Duplicata_Vazodazo->SQL.Text();
       ReabreComRomaneio(Q_Distribuido, "romaneio", romaneio);
       if (Q_Distribuido->FieldByName("QUANTIDADE")->AsFloat() == 0) {
         b_Adiciona->SetEnabled(alterar);

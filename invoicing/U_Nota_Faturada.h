@@ -85,11 +85,18 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_Item_Nota{};
   TQuery* Q_Item_Nota_DozuriZ{};
   TQuery* Q_Item_Nota_Frig{};
+  TQuery* Q_Item_Pedido{};
   TQuery* Q_Observacao{};
+  TQuery* Q_Observacao_DozuriZ{};
+  TQuery* Q_ObservacaoVazodazo{};
+  TQuery* Q_Obs_Amastel{};  // the note comes as :SEQ_NOTA
   TQuery* Q_Resumo{};
   TQuery* Q_Fatura{};
   TQuery* Q_TituloNota{};
+  TQuery* Q_Frete{};  // also :tipo_frete
   TQuery* Q_PesoNota{};
+  TQuery* Q_VerificaPauta{};  // :sequencial_produto, :sequencial_tabela_preco
+  TQuery* Q_Nota_Farinha{};
   TQuery* Q_PesquisaEmpresa{};
   TQuery* Q_Atualiza_NotaC{};
   TQuery* Q_Atualiza_Nota{};
@@ -97,7 +104,13 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_Impressao_Duplicata{};
   TQuery* Q_DuplicataSemTitulo{};
   TQuery* Q_Impressao_Duplicata_Amastel{};
+  TQuery* Q_Impressao_Duplicata_DozuriZ{};
+  TQuery* Q_Duplicata_Vazodazo{};
   TQuery* Q_Titulo_Observacao{};
+  // The freight file of the notes in CLAUSULA_IN key 0 (the caller adds the
+  // restriction to SQL_Exportacao) and the weight of those notes.
+  TQuery* Q_Exportacao_Frete_Velmora{};
+  TQuery* Q_SomaPesoNotas{};
   // Fixed-position printers the layouts drive (owned by the form).
   TRDprint* RDprint{};
   TRDprint* RDprint1{};

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "frame/RotinasBD.h"
@@ -40,6 +41,16 @@ class NotaFaturadaImpressaoTest : public InvoicingTest {
         "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
         "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, ALIQUOTA_ICMS, OBSERVACAO) "
         "VALUES (1, 1, 3, 'MS', 12, 'ICMS' || CHR(13) || CHR(10) || 'DIFERIDO')");
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_GRUPO_ICMS SET MARGEM_VALOR_AGREGADO = 50, ALIQUOTA_INTERNA = 18");
+    db.exec(
+        "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
+        "UF_DESTINO, PRECO) VALUES (1, 1, 'CAMPO GRANDE', 'MS', 0.25)");
+    for (const char* preco : {"(1, 7, 1, NULL, 15)", "(2, 7, 1, 4, 0)", "(3, 8, 1, NULL, 20)"})
+      db.exec(std::string("INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, "
+                          "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
+                          "SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) VALUES ") +
+              preco);
     db.exec(
         "UPDATE VORTA_VEN.ITEM_PEDIDO SET DESCONTO = 10, TIPO_UNIDADE_MEDIDA = 'U' "
         "WHERE SEQUENCIAL_ITEM_PEDIDO = 5000");
@@ -96,7 +107,13 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
   InsereClausulaIn(1, 5000.0);
   const std::string notasDaChave0 =
       "\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)"
-      "\n ORDER BY NS.NOTA_SAIDA";
+      "\n ORDER BY NS.NOTA_SAIDA, 1";
+  // What the layouts bind besides the note.
+  const std::map<std::string, Variant> parametros = {{"SEQUENCIAL_NOTA_SAIDA", 5000},
+                                                     {"SEQ_NOTA", 5000},
+                                                     {"tipo_frete", "C"},
+                                                     {"sequencial_produto", 1},
+                                                     {"sequencial_tabela_preco", 7}};
   struct Caso {
     const char* consulta;
     int linhas;
@@ -111,7 +128,15 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       {"Q_Item_Nota", 1, "PESO", 19, "VALOR_TOTAL", 190},  // weight of the lots
       {"Q_Item_Nota_DozuriZ", 1, "VALOR_TOTAL", 180, "TIPO_FRETE", 2},
       {"Q_Item_Nota_Frig", 1, "VALOR_TOTAL", 36, "ALIQUOTA_ICMS", 12},  // by unit
+      // 300 of ST base at 18% less the operation's 24 of ICMS
+      {"Q_Item_Pedido", 1, "VALOR_ICMS_ST", 30, "BASE_ICMS_ST", 300},
       {"Q_Observacao", 2, "OBSERVACAO", "ENTREGAR CEDO"},
+      {"Q_Observacao_DozuriZ", 1, "OBSERVACAO", "ICMS DIFERIDO"},
+      {"Q_ObservacaoVazodazo", 1, "OBSERVACAO", "ICMS DIFERIDO"},
+      {"Q_Obs_Amastel", 2, "OBSERVACAO", "ENTREGAR CEDO"},
+      {"Q_Frete", 1, "PRECO", 0.25, "TIPO_FRETE", "C"},
+      {"Q_VerificaPauta", 1, "PRECO", 15},  // of its table, above 0
+      {"Q_Nota_Farinha", 1, "TOTAL", 200, "TIPO_FRETE", 2},
       {"Q_Resumo", 1, "VALOR_IMPOSTO", 12, "QUANTIDADE", 1},
       {"Q_Fatura", 2, "NUMERO_TITULO", "5000-1", "DATA_VENCIMENTO", TDateTime(kHoje + 30)},
       {"Q_TituloNota", 2, "VENCIMENTO", "C/APRES.", "TOTAL", 100},
@@ -121,6 +146,11 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       {"Q_DuplicataSemTitulo", 1, "NOTA_SAIDA", 6000, "DATA_VENCIMENTO", TDateTime(kHoje + 28)},
       {"Q_Impressao_Duplicata_Amastel", 2, "VALOR", 40, "RAZAO_SOCIAL", "CLIENTE DEZ"},
       {"Q_Titulo_Observacao", 1, "OBSERVACAO", "PAGAR EM CARTORIO"},
+      {"Q_Impressao_Duplicata_DozuriZ", 2, "DATA_VENCIMENTO", TDateTime(kHoje + 30)},
+      {"Q_Duplicata_Vazodazo", 2, "VALOR", 40, "DATA_VENCIMENTO", TDateTime(kHoje + 32)},
+      // The sums cover every note handed over.
+      {"Q_Exportacao_Frete_Velmora", 2, "SOMA_VALOR_TOTAL", 200, "TIPO_FRETE", "1"},
+      {"Q_SomaPesoNotas", 1, "PESO", 20},
   };
   const std::string textoCriacao = F_Nota_Faturada->sql_impressao;
   db.exec(
@@ -131,9 +161,9 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
     auto* q = F_Nota_Faturada->FindComponent<TQuery>(c.consulta);
     ASSERT_NE(q, nullptr);
     q->Close();
-    if (q->Params.FindParam("SEQUENCIAL_NOTA_SAIDA"))
-      q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(5000);
-    else if (q->SQL.Text().find("CLAUSULA_IN") == std::string::npos)
+    for (int i = 0; i < q->Params.Count(); ++i)
+      q->Params[i].SetValue(parametros.at(q->Params[i].Name()));
+    if (q->Params.Count() == 0 && q->SQL.Text().find("CLAUSULA_IN") == std::string::npos)
       q->SQL.SetText(q->SQL.Text() + notasDaChave0);  // as the layouts restrict it
     q->Open();
     EXPECT_EQ(q->RecordCount(), c.linhas);

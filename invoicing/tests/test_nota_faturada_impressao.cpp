@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/db/Database.h"
@@ -242,6 +243,46 @@ TEST_F(NotaFaturadaImpressaoTest, PrintingANoteNumbersItAndRenumbersItsOrdersTit
         "UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'ADT' "
         "WHERE SEQUENCIAL_TITULO_RECEBER = 3");
     db.exec("UPDATE VORTA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = '5000'");
+  }
+}
+
+// The duplicata layouts start from the text the screen picks when shown.
+TEST_F(NotaFaturadaImpressaoTest, ShowingPicksTheDuplicataQueryOfTheShipment) {
+  struct Caso {
+    const char* ramo;
+    const char* distribuir;
+    int tipoComissao;  // of the order's representative
+    const char* consulta;
+  } casos[] = {
+      {"COME", "N", 3, "Q_Impressao_Duplicata"},
+      {"FRIG", "N", 1, "Q_Impressao_Duplicata_DozuriZ"},
+      {"SOAP", "N", 3, "Q_DuplicataSemTitulo"},  // commissioned: notes without titles
+      {"FRIG", "C", 3, "Q_Duplicata_Vazodazo"},  // distributed shipments win
+  };
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, ALTERAR_NOTA_SAIDA) "
+      "VALUES (1, 'VORTA', 1)");
+  db.exec("INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE) VALUES (9)");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 9");
+  F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
+  TQuery* romaneio = F_Faturamento->Q_Romaneio;
+  romaneio->AfterOpen = nullptr;
+  romaneio->AfterScroll = nullptr;
+  romaneio->SQL.SetText(
+      "SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.consulta);
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = :1 WHERE CODIGO_EMPRESA = 1",
+            {{"1", c.ramo}});
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET DISTRIBUIR = :1", {{"1", c.distribuir}});
+    db.exec("UPDATE VORTA_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = :1", {{"1", c.tipoComissao}});
+    romaneio->Close();
+    romaneio->Open();
+    F_Nota_Faturada->Show();
+    EXPECT_EQ(F_Nota_Faturada->sql_impressao_duplicata,
+              F_Nota_Faturada->FindComponent<TQuery>(c.consulta)->SQL.Text());
+    EXPECT_EQ(F_Nota_Faturada->SQL_Somas, F_Nota_Faturada->Q_SomaPesoNotas->SQL.Text());
+    F_Nota_Faturada->Close();
   }
 }
 

@@ -32,7 +32,8 @@ string(SUBSTRING "${console}" ${last_show} -1 listing)
 if(NOT listing MATCHES "\\[ \\] Aptos a Faturar" OR NOT listing MATCHES "\\[x\\] Faturados")
   message(FATAL_ERROR "The last listing is not of the invoiced romaneios only:\n${listing}")
 endif()
-if(NOT listing MATCHES "\\| 2 \\| 0 \\| QWE4R56 \\| [^|\n]* \\| [0-9/]+ \\| 2 \\| 2 \\|")
+# Romaneio, master, transshipment, plate, date, billing date, orders, notes.
+if(NOT listing MATCHES "\\| 2 \\| 0 \\|[^|\n]*\\| QWE4R56 \\| [^|\n]* \\| [0-9/]+ \\| 2 \\| 2 \\|")
   message(FATAL_ERROR
     "Romaneio 2 is not listed as invoiced with a billing date and two notes:\n${listing}")
 endif()

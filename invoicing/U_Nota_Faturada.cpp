@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/report/Extenso.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -698,6 +699,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     impressoras_.push_back(std::make_unique<TRDprint>());
     *impressora = impressoras_.back().get();
   }
+  PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
+  Extenso1 = make<TExtenso>(this, "Extenso1");
 
   // The list.
   cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);

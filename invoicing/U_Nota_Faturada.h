@@ -4,6 +4,7 @@
 // long-lived instance lives in F_Nota_Faturada (the invoicing screen creates
 // and frees it); the print layouts receive the address of that global and
 // read the members below, so the form must be created before they run.
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace vorta {
 
+class TExtenso;
 class TRDprint;
 
 class TF_Nota_Faturada : public TF_EntryGrid2 {
@@ -118,6 +120,8 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TRDprint* RDprint3{};
   TRDprint* RDprint4{};
   TRDprint* RDPrintDup{};
+  TPrintDialog* PrintDialog1{};
+  TExtenso* Extenso1{};  // "real", "reais", "centavo", "centavos"
 
   // ---- fields (the print layouts read several) ----
   bool Permite_Cancelar = false;
@@ -140,6 +144,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   bool VerificouCondEspeciais = false;
   double numero_nota = 0;
   std::string SQL_Exportacao, SQL_Somas;
+  // The text file text-mode layouts open, write and close; whoever writes
+  // checks the stream after each line and raises on a failed write.
+  std::ofstream F;
 
   // Reopens the list for the romaneio, keeping the current note when it is
   // still there, then its total.

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -6,6 +8,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/db/Database.h"
+#include "platform/report/Extenso.h"
 #include "platform/report/RDprint.h"
 
 namespace vorta {
@@ -296,6 +299,25 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutsFindTheirPrinters) {
   }
   EXPECT_NE(f->RDprint, f->RDPrintDup);
   EXPECT_EQ(f->RDprint4->PaginaAtual(), 1);
+}
+
+TEST_F(NotaFaturadaImpressaoTest, LayoutsFindTheirDialogWordsAndTextFile) {
+  auto* f = F_Nota_Faturada;
+  EXPECT_EQ(f->FindComponent("PrintDialog1"), f->PrintDialog1);
+  ASSERT_EQ(f->FindComponent("Extenso1"), f->Extenso1);
+  f->Extenso1->Value = 1234.75;
+  EXPECT_EQ(f->Extenso1->Text(),
+            "Hum mil, duzentos e trinta e quatro reais e setenta e cinco centavos");
+
+  auto arquivo = std::filesystem::temp_directory_path() / "nota_faturada_F.txt";
+  f->F.open(arquivo);
+  f->F << "NOTA\n";
+  f->F.close();
+  std::ifstream lido(arquivo);
+  std::string linha;
+  std::getline(lido, linha);
+  EXPECT_EQ(linha, "NOTA");
+  std::filesystem::remove(arquivo);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TF_Nota_Faturada* F_Nota_Faturada = nullptr;
 
 namespace {
 
+constexpr const char* kMascaraSelo = "0000000 0";
+
 constexpr TColor Cor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
@@ -797,6 +799,11 @@ void TF_Nota_Faturada::ReabreComRomaneio(TQuery* query, const char* parametro, d
   query->Open();
 }
 
+bool TF_Nota_Faturada::UsaSeloFiscal() const {
+  return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+         Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1;
+}
+
 std::string TF_Nota_Faturada::TextoLog(const std::string& acao, bool comNumero, bool comTotal) {
   std::string log = "(" + acao + ")";
   if (comNumero) log += " - Nota Saída: " + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsString();
@@ -883,9 +890,9 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa").SetAsFloat(empresa);
   Q_Parametros->Open();
-  const bool selo =
-      !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1;
+  const bool selo = UsaSeloFiscal();
   cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width = selo ? 70 : 0;
+  if (selo) SeloFiscalNumeroEditMask = kMascaraSelo;
 
   B_Desfazer->SetVisible(forma_faturamento == "P");
   const bool manual = Numero(ValorConfiguracao("faturamento_manual")) == 1;
@@ -981,9 +988,9 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet&) {
 
   SpeedButton2->SetEnabled(situacao == "G");
 
-  const bool selo = Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
-                    Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsFloat() == 1;
+  const bool selo = UsaSeloFiscal();
   cxGrid1DBTableView1->OptionsData.Editing = selo && situacao != "I";
+  if (selo && situacao != "I") SeloFiscalNumeroEditMask = kMascaraSelo;
 
   B_Desfazer->SetEnabled(!vazia && situacao != "I" &&
                          campo("NOTA_SAIDA")->AsFloat() == campo("MAIOR_NOTA")->AsFloat());
@@ -1074,6 +1081,10 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(TDataSet&) {
     campo("SEQUENCIAL_PEDIDO")->SetAsFloat(0);
     campo("ESPECIE_VOLUMES")->SetAsString("CARNE BOVINA");
   }
+  if (UsaSeloFiscal())
+    SeloFiscalNumeroEditMask = kMascaraSelo;
+  else
+    cxGrid1DBTableView1SELO_FISCAL_NUMERO->Visible = false;
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
@@ -1295,9 +1306,22 @@ void TF_Nota_Faturada::b_CancelarClick(TObject* Sender) {
   TelaIndisponivelClick(Sender);
 }
 
-void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) { TelaIndisponivelClick(Sender); }
-void TF_Nota_Faturada::b_modificaClick(TObject* Sender) { TelaIndisponivelClick(Sender); }
-void TF_Nota_Faturada::b_excluirClick(TObject* Sender) { TelaIndisponivelClick(Sender); }
+void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) {
+  Log_Vorta = TextoLog("Inclusão", false, false);
+  novo_registro = 1;
+  TelaIndisponivelClick(Sender);
+}
+
+void TF_Nota_Faturada::b_modificaClick(TObject* Sender) {
+  Log_Vorta = TextoLog("Alteração", true, true);
+  TelaIndisponivelClick(Sender);
+}
+
+void TF_Nota_Faturada::b_excluirClick(TObject* Sender) {
+  Log_Vorta = TextoLog("Exclusão", true, false);
+  numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  TelaIndisponivelClick(Sender);
+}
 
 void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {
   auto* b = dynamic_cast<TControl*>(Sender);

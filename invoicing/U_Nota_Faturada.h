@@ -143,6 +143,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   std::string CondEspeciais;
   bool VerificouCondEspeciais = false;
   double numero_nota = 0;
+  // Edit mask of the fiscal-seal number field; the data layer keeps no masks
+  // of its own, so the screen holds it for whoever edits the field.
+  std::string SeloFiscalNumeroEditMask;
   std::string SQL_Exportacao, SQL_Somas;
   // The text file text-mode layouts open, write and close; whoever writes
   // checks the stream after each line and raises on a failed write.
@@ -189,6 +192,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   void ReabreComRomaneio(TQuery* query, const char* parametro, double romaneio);
   void ReceituarioVisivel(bool visivel);
   std::string TextoLog(const std::string& acao, bool comNumero, bool comTotal);
+  bool UsaSeloFiscal() const;
   // The branch of the note being deleted, for the step after its delete.
   bool exclusaoFrigorifico_ = false;
   std::vector<std::unique_ptr<TRDprint>> impressoras_;

@@ -224,6 +224,30 @@ TEST_F(NotaFaturadaTest, ScreensOfLaterVersionsSayTheyAreNotAvailable) {
   EXPECT_EQ(erros[1].Raw, "Tela não disponível nesta versão: Modifica");
 }
 
+TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1");
+  F_Nota_Faturada->Show();
+  auto* f = F_Nota_Faturada;
+  f->cxGrid1DBTableView1->userClickRow(Linha(504));
+  f->b_modifica->userClick();
+  EXPECT_EQ(
+      f->Log_Vorta.rfind("(Alteração) - Nota Saída: 504 - Valor Total: 1000,5 - Usuário: ", 0), 0u)
+      << f->Log_Vorta;
+  EXPECT_EQ(f->novo_registro, 0);
+  f->b_Adiciona->userClick();
+  EXPECT_EQ(f->Log_Vorta.rfind("(Inclusão) - Usuário: ", 0), 0u) << f->Log_Vorta;
+  EXPECT_NE(f->Log_Vorta.find(" - Data: "), std::string::npos);
+  EXPECT_EQ(f->novo_registro, 1);
+  EXPECT_EQ(takeErrors().size(), 2u);
+}
+
+TEST_F(NotaFaturadaTest, FiscalSealNumberTakesItsMaskWithTheSeal) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1");
+  F_Nota_Faturada->Show();
+  EXPECT_EQ(F_Nota_Faturada->SeloFiscalNumeroEditMask, "0000000 0");
+  EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width, 70);
+}
+
 TEST_F(NotaFaturadaTest, CancellingWithTheOwnProductionEmitterIsSentThere) {
   db.exec(
       "UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1, "

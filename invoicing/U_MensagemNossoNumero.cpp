@@ -16,6 +16,7 @@ TF_MensagemNossoNumero::TF_MensagemNossoNumero(TComponent* owner) : TF_Single_Fo
 
   lblMensagem = make<TLabel>(this, "lblMensagem", this);
   lblMensagem->Alignment = taCenter;
+  lblMensagem->WordWrap = true;
   lblMensagem->Left = 7;
   lblMensagem->Top = 34;
   lblMensagem->Width = 455;

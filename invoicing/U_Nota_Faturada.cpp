@@ -892,7 +892,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
   Q_Parametros->Open();
   const bool selo = UsaSeloFiscal();
   cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width = selo ? 70 : 0;
-  if (selo) SeloFiscalNumeroEditMask = kMascaraSelo;
+  if (selo) cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask = kMascaraSelo;
 
   B_Desfazer->SetVisible(forma_faturamento == "P");
   const bool manual = Numero(ValorConfiguracao("faturamento_manual")) == 1;
@@ -990,7 +990,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet&) {
 
   const bool selo = UsaSeloFiscal();
   cxGrid1DBTableView1->OptionsData.Editing = selo && situacao != "I";
-  if (selo && situacao != "I") SeloFiscalNumeroEditMask = kMascaraSelo;
+  if (selo && situacao != "I") cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask = kMascaraSelo;
 
   B_Desfazer->SetEnabled(!vazia && situacao != "I" &&
                          campo("NOTA_SAIDA")->AsFloat() == campo("MAIOR_NOTA")->AsFloat());
@@ -1082,7 +1082,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(TDataSet&) {
     campo("ESPECIE_VOLUMES")->SetAsString("CARNE BOVINA");
   }
   if (UsaSeloFiscal())
-    SeloFiscalNumeroEditMask = kMascaraSelo;
+    cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask = kMascaraSelo;
   else
     cxGrid1DBTableView1SELO_FISCAL_NUMERO->Visible = false;
 }

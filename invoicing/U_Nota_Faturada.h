@@ -143,9 +143,6 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   std::string CondEspeciais;
   bool VerificouCondEspeciais = false;
   double numero_nota = 0;
-  // Edit mask of the fiscal-seal number field; the data layer keeps no masks
-  // of its own, so the screen holds it for whoever edits the field.
-  std::string SeloFiscalNumeroEditMask;
   std::string SQL_Exportacao, SQL_Somas;
   // The text file text-mode layouts open, write and close; whoever writes
   // checks the stream after each line and raises on a failed write.

@@ -244,7 +244,7 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
 TEST_F(NotaFaturadaTest, FiscalSealNumberTakesItsMaskWithTheSeal) {
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1");
   F_Nota_Faturada->Show();
-  EXPECT_EQ(F_Nota_Faturada->SeloFiscalNumeroEditMask, "0000000 0");
+  EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask, "0000000 0");
   EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width, 70);
 }
 

@@ -113,6 +113,7 @@ struct TcxColumnProperties {
   std::string ValueChecked = "1";
   std::string ValueUnchecked = "0";
   bool ReadOnly = false;
+  std::string EditMask;  // the mask an in-place editor applies (stored, not enforced)
 };
 
 struct TcxBandPosition {

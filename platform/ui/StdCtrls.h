@@ -44,6 +44,7 @@ class TLabel : public TGraphicControl {
   using TGraphicControl::TGraphicControl;
   TAlignment Alignment = taLeftJustify;
   bool Transparent = false;
+  bool WordWrap = false;
 };
 
 class TImage : public TGraphicControl {

@@ -497,6 +497,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "SITUACAO_DESCRICAO,\n"
       "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.FORMA_EMISSAO, 1, 'Normal', "
       "'Contingência')) DESC_FORMA_EMISSAO,\n"
+      "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.FORMA_EMISSAO, 1, 'Normal', "
+      "'Contingência')) DESCRICAO_FORMA_EMISSAO,\n"
+      "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.SITUACAO_FECHAMENTO, 'A', 'Aberto', "
+      "'Fechado')) DESC_SITUACAO,\n"
       "       DECODE(M.ID_MDFE, NULL, NULL, NVL(M.TIPO_TRANSPORTADOR, 'SC')) TIPO_TRANSPORTADOR,\n"
       "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.TIPO_TRANSPORTADOR, 'NS', 'Não selecionado', "
       "'ETC', 'ETC', 'TAC', 'TAC', 'CTC', 'CTC')) DESC_TIPO_TRANSPORTADOR,\n"
@@ -891,6 +895,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     Coluna(v, "grdMDFeEMITENTE", "EMITENTE", "Emitente");
     Coluna(v, "grdMDFeTOTAL_VALOR", "TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Total");
     Coluna(v, "grdMDFeTOTAL_PESO", "TOTAL_PESO_BRUTO_CARGA", "Peso Total");
+    Coluna(v, "grdMDFeSITUACAO_MDFE", "SITUACAO_MDFE", "SITUACAO_MDFE")->Visible = false;
   }
 
   Timer1 = make<TTimer>(this, "Timer1");

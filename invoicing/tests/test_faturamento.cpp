@@ -304,11 +304,15 @@ TEST_F(Faturamento, MDFeTabListsAuthorisedRomaneiosAndCreatesTheirManifest) {
   EXPECT_EQ(db.count("VORTA_FIS.MDFE", "SEQUENCIAL_ROMANEIO = 1101"), 1);
   EXPECT_EQ(ListaMDFe(), std::vector<int>{});  // only "Sem MDFe" is ticked
 
-  db.exec("UPDATE VORTA_FIS.MDFE SET TIPO_TRANSPORTADOR = 'NS'");
+  db.exec(
+      "UPDATE VORTA_FIS.MDFE SET TIPO_TRANSPORTADOR = 'NS', FORMA_EMISSAO = 2, "
+      "SITUACAO_FECHAMENTO = 'A'");
   f.cbMDFeAbertos->userClick();
   ASSERT_EQ(ListaMDFe(), std::vector<int>{1101});
   EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
   EXPECT_EQ(f.Q_MDFe->FieldByName("DESC_TIPO_TRANSPORTADOR")->AsString(), "Não selecionado");
+  EXPECT_EQ(f.Q_MDFe->FieldByName("DESCRICAO_FORMA_EMISSAO")->AsString(), "Contingência");
+  EXPECT_EQ(f.Q_MDFe->FieldByName("DESC_SITUACAO")->AsString(), "Aberto");
   f.SpeedButton11->userClick();
   ui.expectDlg(mtWarning, "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
   f.btnGerarMDFe->userClick();

@@ -896,6 +896,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     Coluna(v, "grdMDFeTOTAL_VALOR", "TOTAL_VALOR_MERCADORIA_TRANSP", "Valor Total");
     Coluna(v, "grdMDFeTOTAL_PESO", "TOTAL_PESO_BRUTO_CARGA", "Peso Total");
     Coluna(v, "grdMDFeSITUACAO_MDFE", "SITUACAO_MDFE", "SITUACAO_MDFE")->Visible = false;
+    v->OnCustomDrawCell = [this](TcxGridDBTableView* view, int row, TcxGridDBColumn* c,
+                                 TcxCellStyle& style, bool& done) {
+      grdMDFeDBTableView1CustomDrawCell(view, row, c, style, done);
+    };
   }
 
   Timer1 = make<TTimer>(this, "Timer1");
@@ -1633,6 +1637,36 @@ void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject* Sender) {
 }
 
 void TF_Faturamento::cbMDFePropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+
+// A row takes the text colour of its manifest state's tick box; a romaneio
+// still without manifest takes the "Sem MDFe" one.
+void TF_Faturamento::grdMDFeDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                       TcxGridDBColumn*, TcxCellStyle& Style,
+                                                       bool&) {
+  if (RowIndex == Sender->FocusedRowIndex()) {
+    Style.Color = 6956042;
+    Style.TextColor = clWhite;
+    return;
+  }
+  const TcxGridRow& linha = Sender->Rows(RowIndex);
+  if (!linha.IsData) return;
+  if (Q_MDFe->RowValue(linha.RecNo, Q_MDFe->FieldByName("ID_MDFE")->Index()).IsNull()) {
+    Style.TextColor = cbSemMDFe->Color;
+    return;
+  }
+  const std::string situacao =
+      Q_MDFe->RowValue(linha.RecNo, Q_MDFe->FieldByName("SITUACAO_MDFE")->Index()).AsString();
+  if (situacao == "D" || situacao == "P")
+    Style.TextColor = cbMDFeAbertos->Color;
+  else if (situacao == "A")
+    Style.TextColor = cbMDFeEmitidos->Color;
+  else if (situacao == "G")
+    Style.TextColor = cbMDFeDenegados->Color;
+  else if (situacao == "C")
+    Style.TextColor = cbMDFeCancelados->Color;
+  else if (situacao == "E")
+    Style.TextColor = cbMDFeEncerrados->Color;
+}
 
 void TF_Faturamento::btnGerarMDFeClick(TObject*) {
   ExigeUmMarcado(ContaMDFeSelecionados(), "Não foi selecionado um Romaneio para gerar o MDFe.",

@@ -223,6 +223,9 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void cbMDFePropertiesChange(TObject* Sender);
   virtual void btnGerarMDFeClick(TObject* Sender);
   virtual void b_eDocMDFeClick(TObject* Sender);
+  virtual void grdMDFeDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                 TcxGridDBColumn* AColumn, TcxCellStyle& Style,
+                                                 bool& ADone);
 
   // ---- methods other screens call ----
   void ReabreListaRomaneios(double Romaneio);

@@ -323,6 +323,45 @@ TEST_F(Faturamento, MDFeTabListsAuthorisedRomaneiosAndCreatesTheirManifest) {
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 16"), 1);
 }
 
+TEST_F(Faturamento, MDFeRowsTakeTheColourOfTheirManifestState) {
+  Romaneio(1301, Estado::Autorizado);
+  Romaneio(1302, Estado::Autorizado);
+  Romaneio(1303, Estado::Autorizado);
+  Romaneio(1304, Estado::Autorizado);
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SITUACAO_MDFE) "
+      "VALUES (31, 1302, 7, 'A')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SITUACAO_MDFE) "
+      "VALUES (32, 1303, 8, 'C')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SITUACAO_MDFE) "
+      "VALUES (33, 1304, 9, NULL)");
+  TF_Faturamento& f = Abre();
+  f.pgcPrincipal->userSelect(f.tbsMDFe);
+  f.cbMDFeAbertos->userClick();
+  f.cbMDFeEmitidos->userClick();
+  f.cbMDFeCancelados->userClick();
+  ASSERT_EQ(ListaMDFe(), (std::vector<int>{1301, 1302, 1303, 1304}));
+  TcxGridDBTableView* v = f.grdMDFeDBTableView1;
+  TcxGridDBColumn* coluna = v->GetColumnByFieldName("SEQUENCIAL_ROMANEIO");
+  v->userClickRow(0);
+  const struct {
+    int linha;
+    TColor cor;
+  } casos[] = {{1, f.cbMDFeEmitidos->Color},
+               {2, TColor(2396927)},
+               {3, f.cbMDFeAbertos->Color}};  // no state yet counts as open
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linha);
+    EXPECT_EQ(v->CellStyle(c.linha, coluna).TextColor, c.cor);
+  }
+  v->userClickRow(1);
+  EXPECT_EQ(v->CellStyle(0, coluna).TextColor, clRed);  // still without manifest
+  EXPECT_EQ(v->CellStyle(1, coluna).TextColor, clWhite);
+  EXPECT_EQ(v->CellStyle(1, coluna).Color, 6956042);
+}
+
 TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {
   Romaneio(1201, Estado::Autorizado);
   db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0");

@@ -837,20 +837,25 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   comboPeriodoMDfe->OnChange = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };
   pnDataMDFe = datas("pnDataMDFe", tbsMDFe, "DataInicialMDFe", "DataFinalMDFe", DataInicialMDFe,
                      DataFinalMDFe);
-  auto estadoMDFe = [&](const char* name, const char* caption, TColor cor) {
+  auto estadoMDFe = [&](const char* name, const char* caption, TColor cor, TNotifyEvent acao) {
     auto* c = caixa(tbsMDFe, name, caption, cor);
-    c->OnClick = [this](TObject* s) { cbMDFePropertiesChange(s); };
+    c->OnClick = std::move(acao);
     return c;
   };
-  cbMDFeAbertos = estadoMDFe("cbMDFeAbertos", "Abertos", clBlack);
-  cbMDFeEmitidos = estadoMDFe("cbMDFeEmitidos", "Emitidos", clNavy);
-  cbMDFeDenegados = estadoMDFe("cbMDFeDenegados", "Denegados", 0x808080);
-  cbMDFeCancelados = estadoMDFe("cbMDFeCancelados", "Cancelados", 2396927);
-  cbMDFeEncerrados = estadoMDFe("cbMDFeEncerrados", "Encerrados", 0x008000);
+  cbMDFeAbertos = estadoMDFe("cbMDFeAbertos", "Abertos", clBlack,
+                             [this](TObject* s) { cbMDFeAbertosPropertiesChange(s); });
+  cbMDFeEmitidos = estadoMDFe("cbMDFeEmitidos", "Emitidos", clNavy,
+                              [this](TObject* s) { cbMDFeEmitidosPropertiesChange(s); });
+  cbMDFeDenegados = estadoMDFe("cbMDFeDenegados", "Denegados", 0x808080,
+                               [this](TObject* s) { cbMDFeDenegadosPropertiesChange(s); });
+  cbMDFeCancelados = estadoMDFe("cbMDFeCancelados", "Cancelados", 2396927,
+                                [this](TObject* s) { cbMDFeCanceladosPropertiesChange(s); });
+  cbMDFeEncerrados = estadoMDFe("cbMDFeEncerrados", "Encerrados", 0x008000,
+                                [this](TObject* s) { cbMDFeEncerradosPropertiesChange(s); });
   // Ticked before it searches.
   cbSemMDFe = caixa(tbsMDFe, "cbSemMDFe", "Sem MDFe", clRed);
   cbSemMDFe->SetChecked(true);
-  cbSemMDFe->OnClick = [this](TObject* s) { cbMDFePropertiesChange(s); };
+  cbSemMDFe->OnClick = [this](TObject* s) { cbSemMDFePropertiesChange(s); };
   btnGerarMDFe = make<TButton>(this, "btnGerarMDFe", tbsMDFe);
   btnGerarMDFe->Caption = "&Gerar MDFe";
   btnGerarMDFe->OnClick = [this](TObject* s) { btnGerarMDFeClick(s); };
@@ -1636,7 +1641,12 @@ void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject* Sender) {
   EscolhePeriodo(comboPeriodoMDfe, pnDataMDFe, DataInicialMDFe, Sender);
 }
 
-void TF_Faturamento::cbMDFePropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbMDFeAbertosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbMDFeEmitidosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbMDFeDenegadosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbMDFeEncerradosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbSemMDFePropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbMDFeCanceladosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
 
 // A row takes the text colour of its manifest state's tick box; a romaneio
 // still without manifest takes the "Sem MDFe" one.

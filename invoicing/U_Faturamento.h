@@ -220,7 +220,12 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void Q_ControleDataFaturamentoBeforeOpen(TDataSet& DataSet);
   // MDF-e tab.
   virtual void comboPeriodoMDfeCloseUp(TObject* Sender);
-  virtual void cbMDFePropertiesChange(TObject* Sender);
+  virtual void cbMDFeAbertosPropertiesChange(TObject* Sender);
+  virtual void cbMDFeEmitidosPropertiesChange(TObject* Sender);
+  virtual void cbMDFeDenegadosPropertiesChange(TObject* Sender);
+  virtual void cbMDFeEncerradosPropertiesChange(TObject* Sender);
+  virtual void cbSemMDFePropertiesChange(TObject* Sender);
+  virtual void cbMDFeCanceladosPropertiesChange(TObject* Sender);
   virtual void btnGerarMDFeClick(TObject* Sender);
   virtual void b_eDocMDFeClick(TObject* Sender);
   virtual void grdMDFeDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,

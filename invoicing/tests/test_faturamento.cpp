@@ -360,6 +360,9 @@ TEST_F(Faturamento, MDFeRowsTakeTheColourOfTheirManifestState) {
   EXPECT_EQ(v->CellStyle(0, coluna).TextColor, clRed);  // still without manifest
   EXPECT_EQ(v->CellStyle(1, coluna).TextColor, clWhite);
   EXPECT_EQ(v->CellStyle(1, coluna).Color, 6956042);
+
+  f.cbSemMDFe->userClick();  // a missing number is never "Abertos"
+  EXPECT_EQ(ListaMDFe(), (std::vector<int>{1302, 1303, 1304}));
 }
 
 TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {

@@ -598,12 +598,17 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   RuzaviDateTimeEdit3_new =
       make<TcxDateEdit>(this, "RuzaviDateTimeEdit3_new", pnl_botoesFaturamento);
   RuzaviDateTimeEdit3_new->OnExit = [this](TObject* s) { RuzaviDateTimeEdit3_newExit(s); };
-  auto botaoData = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = make<TButton>(this, name, pnl_botoesFaturamento);
+  // The screen's buttons: a caption and a hint shown on hover.
+  auto botaoTela = [this](const char* name, TWinControl* parent, const char* caption,
+                          const char* hint) {
+    auto* b = make<TButton>(this, name, parent);
     b->Caption = caption;
     b->Hint = hint;
     b->ShowHint = true;
     return b;
+  };
+  auto botaoData = [&](const char* name, const char* caption, const char* hint) {
+    return botaoTela(name, pnl_botoesFaturamento, caption, hint);
   };
   btn_abrir = botaoData("btn_abrir", "Abrir", "Abrir Data Faturamento");
   btn_abrir->OnClick = [this](TObject* s) { btn_abrirClick(s); };
@@ -749,11 +754,8 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
 
   pnlBotoesFuncoes = make<TPanel>(this, "pnlBotoesFuncoes", tbsFaturamento);
   pnlBotoesFuncoes->Width = 900;
-  auto funcao = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = make<TButton>(this, name, pnlBotoesFuncoes);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = true;
+  auto funcao = [&](const char* name, const char* caption, const char* hint) {
+    TButton* b = botaoTela(name, pnlBotoesFuncoes, caption, hint);
     b->Width = 90;
     return b;
   };

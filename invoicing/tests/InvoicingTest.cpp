@@ -33,6 +33,16 @@ void InvoicingTest::Parametro(const std::string& coluna, const std::string& valo
       {{"E", Variant(empresa)}});
 }
 
+void InvoicingTest::ProdutoCarne() {
+  db.exec("INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES "
+      "(90, 'CARNE', 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "CODIGO_MATERIAL) VALUES (9, 9, 'CARNE', 90)");
+}
+
 void InvoicingTest::Romaneio(int numero, Estado estado, double data, int empresa) {
   bool pronto = estado != Estado::Pendente;
   db.exec(

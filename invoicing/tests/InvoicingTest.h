@@ -27,6 +27,8 @@ class InvoicingTest : public FrameTest {
   void Romaneio(int numero, Estado estado, double data = kHoje + 10.0 / 24, int empresa = 1);
   // Sets a column of the company's sales parameters.
   void Parametro(const std::string& coluna, const std::string& valor, int empresa = 1);
+  // Product 9 ("CARNE", code 9) on material 90, of item kind 1.
+  void ProdutoCarne();
 
   // Creates the screen through the application into F_Faturamento and shows it.
   TF_Faturamento& Abre();

@@ -22,13 +22,7 @@ class EnvioReclassificacao : public InvoicingTest {
     Romaneio(601, Estado::Apto);
     db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_EMISSAO = :D WHERE SEQUENCIAL_PEDIDO = 6010",
             {{"D", Variant(TDateTime(kHoje - 1 + 8.5 / 24))}});
-    db.exec("INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (1)");
-    db.exec(
-        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES "
-        "(90, 'CARNE', 1)");
-    db.exec(
-        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-        "CODIGO_MATERIAL) VALUES (9, 9, 'CARNE', 90)");
+    ProdutoCarne();
     db.exec(
         "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
         "CODIGO_MATERIAL) VALUES (8, 80, 'CARNE EMBALADA', 90)");

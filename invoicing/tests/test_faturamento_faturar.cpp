@@ -217,13 +217,7 @@ class Webhook : public Faturar {
  protected:
   Webhook() {
     Romaneio(601, Estado::Apto);
-    db.exec("INSERT INTO VORTA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD) VALUES (1)");
-    db.exec(
-        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, ID_TIPO_ITEM_EFD) VALUES "
-        "(90, 'CARNE', 1)");
-    db.exec(
-        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-        "CODIGO_MATERIAL) VALUES (9, 9, 'CARNE', 90)");
+    ProdutoCarne();
     db.exec(
         "INSERT INTO VORTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, "
         "SEQUENCIAL_PRODUTO, CODIGO_CLIENTE) VALUES (3, 9, 10)");

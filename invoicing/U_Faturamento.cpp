@@ -62,18 +62,23 @@ std::string ContagemCobranca(const char* tipo, const char* coluna) {
          tipo + "') " + coluna;
 }
 
-// The CT-e issued for the romaneio's notes; `condicao` narrows them.
+// The CT-e issued for the notes of the romaneio and of its children;
+// `condicao` narrows them.
 std::string ContagemCTe(const char* condicao) {
   return std::string(
              "              (SELECT COUNT(DISTINCT C.ID_CTE) FROM VORTA_FIS.CTE C, "
              "VORTA_FIS.CTE_VIAGEM CV,\n"
              "                      VORTA_FIS.CTE_VIAGEM_PEDIDO CVP, VORTA_MAT.NOTA_SAIDA NS, "
-             "VORTA_VEN.PEDIDO PD\n"
+             "VORTA_VEN.PEDIDO PD,\n"
+             "                      VORTA_VEN.ROMANEIO RF\n"
              "                WHERE CV.ID_CTE = C.ID_CTE\n"
              "                  AND CVP.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM\n"
              "                  AND NS.SEQUENCIAL_NOTA_SAIDA = CVP.SEQUENCIAL_NOTA_SAIDA\n"
-             "                  AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-             "                  AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO ") +
+             "                  AND NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+             "PD.SEQUENCIAL_PEDIDO\n"
+             "                  AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+             "                  AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+             "RO.SEQUENCIAL_ROMANEIO ") +
          condicao + ")";
 }
 
@@ -288,7 +293,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
       "RO.SEQUENCIAL_ROMANEIO\n"
-      "           AND NVL(PD.SITUACAO, 'A') <> 'C') NOTAS_FISCAIS,\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+      "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS_FISCAIS,\n"
       "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
       "VORTA_VEN.ROMANEIO RF,\n"
       "               VORTA_VEN.CATEGORIA_PEDIDO CP\n"
@@ -301,7 +309,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
       "RO.SEQUENCIAL_ROMANEIO\n"
-      "           AND NVL(PD.SITUACAO, 'A') <> 'C') NOTAS_IMPRESSAS,\n"
+      "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+      "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS_IMPRESSAS,\n"
       "       (SELECT MAX(NS.DATA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD,\n"
       "               VORTA_VEN.ROMANEIO RF\n"
       "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
@@ -316,8 +327,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "       OBRIGA_CONFERENCIA_PESAGEM,\n"
       "       (SELECT NVL(SUM(PD.DESPESA_ADICIONAL), 0) FROM VORTA_VEN.PEDIDO PD\n"
       "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO) DESPESA_ADICIONAL_PEDIDO,\n"
-      "       (SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO RF\n"
-      "         WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = RO.SEQUENCIAL_ROMANEIO) RM,\n" +
+      "       DECODE((SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO RF\n"
+      "                WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = RO.SEQUENCIAL_ROMANEIO),\n"
+      "              0, 0, 1) RM,\n" +
       ContagemCobranca("CO", "QUANTIDADE_BOLETOS") + ",\n" +
       ContagemCobranca("CA", "QUANTIDADE_DUPLICATAS") +
       ",\n"
@@ -339,7 +351,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "       CASE WHEN NVL(PA.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
       "              (SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE IM\n"
       "                WHERE IM.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "                  AND IM.CHAVE_ACESSO IS NOT NULL)\n"
+      "                  AND IM.CTE_CHAVE_ACESSO IS NOT NULL)\n"
       "            WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) = 1 THEN\n" +
       ContagemCTe("") +
       "\n"
@@ -347,7 +359,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "       CASE WHEN NVL(PA.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
       "              (SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE IM\n"
       "                WHERE IM.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "                  AND IM.CHAVE_ACESSO IS NOT NULL AND IM.CTE_SITUACAO = 'A')\n"
+      "                  AND IM.CTE_CHAVE_ACESSO IS NOT NULL AND IM.CTE_SITUACAO = 'A')\n"
       "            WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) = 1 THEN\n" +
       ContagemCTe("AND C.SITUACAO = 'A'") +
       "\n"
@@ -371,16 +383,25 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "'Pendente')\n"
       "         WHEN 'T' THEN DECODE(RO.STATUS_MONITORAMENTO, '1', 'Agendada', '2', 'Efetivada', "
       "'3', 'Cancelada', 'Pendente')\n"
+      // Sent: the trip, every delivery, every NF-e and every NF-e item carry the
+      // platform's id. A cancelled or denied NF-e is never sent, so it cannot hold
+      // the romaneio back.
       "         WHEN 'X' THEN\n"
       "           CASE WHEN RO.ID_VIAGEM_MONITORAMENTO IS NOT NULL\n"
       "                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PD\n"
       "                                  WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "                                    AND PD.ID_VIAGEM_MONITORAMENTO IS NULL)\n"
+      "                                    AND PD.ID_ENTREGA_MONITORAMENTO IS NULL)\n"
       "                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PD, VORTA_MAT.NOTA_SAIDA "
-      "NS\n"
+      "NS,\n"
+      "                                        VORTA_NFE.NOTA_FISCAL NF\n"
       "                                  WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
       "                                    AND NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-      "                                    AND NS.ID_VIAGEM_MONITORAMENTO IS NULL)\n"
+      "                                    AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+      "                                    AND NVL(NF.SITUACAO, 'D') NOT IN ('C', 'G')\n"
+      "                                    AND (NF.ID_INTEGRACAO_MONITORAMENTO IS NULL\n"
+      "                                         OR EXISTS (SELECT 1 FROM VORTA_NFE.ITEM_NOTA IT\n"
+      "                                          WHERE IT.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
+      "                                            AND IT.ID_INTEGRACAO_MONITORAMENTO IS NULL)))\n"
       "                THEN 'Enviada' ELSE 'Pendente' END\n"
       "         ELSE NULL END MONITORAMENTO\n"
       "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PA,\n"
@@ -410,11 +431,40 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   // Dates computed inside the derived table reach the list without a declared type.
   Q_Romaneio->SetFieldType("DATA_ROMANEIO", ftDateTime);
   Q_Romaneio->SetFieldType("DATA_FATURAMENTO", ftDateTime);
+  // The detail screen edits the list's row; only its transport, seal, freight and
+  // release columns go back to the table.
   UPD_Romaneio = make<TUpdateSQL>(this, "UPD_Romaneio");
-  UPD_Romaneio->ModifySQL.Add(
-      "UPDATE VORTA_VEN.ROMANEIO SET OBSERVACOES = :OBSERVACOES, PLACA_VEICULO = "
-      ":PLACA_VEICULO, UF_PLACA = :UF_PLACA, NUMERO_LACRE = :NUMERO_LACRE WHERE "
-      "SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO");
+  UPD_Romaneio->ModifySQL.SetText(
+      "UPDATE /*PRG# 4405*/ VORTA_VEN.ROMANEIO\n"
+      "   SET PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA, NUMERO_LACRE = :NUMERO_LACRE,\n"
+      "       NUMERO_CERTIFICADO = :NUMERO_CERTIFICADO,\n"
+      "       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,\n"
+      "       QUANTIDADE_GANCHO = :QUANTIDADE_GANCHO,\n"
+      "       QUANTIDADE_GANCHEIRA = :QUANTIDADE_GANCHEIRA,\n"
+      "       CODIGO_VEICULO = :CODIGO_VEICULO, CODIGO_MOTORISTA = :CODIGO_MOTORISTA,\n"
+      "       CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR, CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2,\n"
+      "       FRETE = :FRETE, VALOR_FRETE_TABELA = :VALOR_FRETE_TABELA,\n"
+      "       HORARIO_LACRE = :HORARIO_LACRE, NUMERO_CONTAINER = :NUMERO_CONTAINER,\n"
+      "       NUMERO_LACRE_AGENCIA = :NUMERO_LACRE_AGENCIA, PLACA_CARRETA = :PLACA_CARRETA,\n"
+      "       PLACA_CARRETA2 = :PLACA_CARRETA2, CARREGAMENTO = :CARREGAMENTO,\n"
+      "       ID_SETOR_ENTREGA = :ID_SETOR_ENTREGA, PAGAR_DESCARGA = :PAGAR_DESCARGA,\n"
+      "       PAGAR_ENTREGA = :PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE = :DESPESA_ADICIONAL_FRETE,\n"
+      "       JUSTIFICATIVA_ALTERACAO_FRETE = :JUSTIFICATIVA_ALTERACAO_FRETE,\n"
+      "       USUARIO_FECHAMENTO_FRETE = :USUARIO_FECHAMENTO_FRETE,\n"
+      "       DATA_FECHAMENTO_FRETE = :DATA_FECHAMENTO_FRETE, ID_PESAGEM = :ID_PESAGEM,\n"
+      "       QUANTIDADE_PALLET = :QUANTIDADE_PALLET, ID_CTE_PEDIDO = :ID_CTE_PEDIDO,\n"
+      "       SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO, SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO,\n"
+      "       SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE,\n"
+      "       SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, LACRE_NAVIO = :LACRE_NAVIO,\n"
+      "       LACRE_INSPECAO = :LACRE_INSPECAO,\n"
+      "       CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE,\n"
+      "       VALOR_DESCARGA = :VALOR_DESCARGA, VALOR_PEDAGIO = :VALOR_PEDAGIO,\n"
+      "       VALOR_SEGURO = :VALOR_SEGURO, SQ_PRODUTO_PREDOMINANTE = :SQ_PRODUTO_PREDOMINANTE,\n"
+      "       TIPO_CARGA = :TIPO_CARGA, CEP_INICIAL = :CEP_INICIAL, CEP_FINAL = :CEP_FINAL,\n"
+      "       DATA_LIBERACAO_FATURAMENTO = :DATA_LIBERACAO_FATURAMENTO,\n"
+      "       USUARIO_LIBERACAO_FATURAMENTO = :USUARIO_LIBERACAO_FATURAMENTO,\n"
+      "       ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO");
   Q_Romaneio->CachedUpdates = true;
   Q_Romaneio->UpdateObject = UPD_Romaneio;
   Q_Romaneio->AfterOpen = [this](TDataSet& ds) { Q_RomaneioAfterOpen(ds); };
@@ -785,6 +835,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     auto* v = grdRomaneioDBTableView1;
     grdRomaneioSELECAO_EDOC = ColunaMarca(v, "grdRomaneioSELECAO_EDOC", "SELECAO_EDOC");
     grdRomaneioSELECAO_EDOC->Properties.ValueChecked = "1";
+    grdRomaneioSELECAO_EDOC->Properties.OnChange = [this](TObject* s) {
+      grdRomaneioSELECAO_EDOCPropertiesChange(s);
+    };
     Coluna(v, "grdRomaneioSEQUENCIAL_ROMANEIO", "SEQUENCIAL_ROMANEIO", "Romaneio");
     Coluna(v, "grdRomaneioRM", "RM", "Rom. Mestre");
     Coluna(v, "grdRomaneioPOSSUI_ROMANEIO_TRANSBORDO", "POSSUI_ROMANEIO_TRANSBORDO", "Transbordo");
@@ -824,6 +877,20 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       grdRomaneioDBTableView1CustomDrawCell(view, row, c, style, done);
     };
   }
+  auto selecaoRomaneios = [this](const char* name, const char* caption, TNotifyEvent acao) {
+    auto* b = make<TSpeedButton>(this, name, grpRomaneios);
+    b->Caption = caption;
+    b->Hint = caption;
+    b->ShowHint = true;
+    b->OnClick = std::move(acao);
+    return b;
+  };
+  b_SelecionarTodos = selecaoRomaneios("b_SelecionarTodos", "Selecionar Todos",
+                                       [this](TObject* s) { b_SelecionarTodosClick(s); });
+  b_DesmarcarTodos = selecaoRomaneios("b_DesmarcarTodos", "Desmarcar Todos",
+                                      [this](TObject* s) { b_DesmarcarTodosClick(s); });
+  b_InverterSelecao = selecaoRomaneios("b_InverterSelecao", "Inverter Seleção",
+                                       [this](TObject* s) { b_InverterSelecaoClick(s); });
   LblMensagem = make<TLabel>(this, "LblMensagem", grpRomaneios);
   LblMensagem->Hide();
   grpObservacoes = make<TGroupBox>(this, "grpObservacoes", tbsFaturamento);
@@ -915,6 +982,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
 
   CriaQueriesFaturamento();
+  Q_Pesagem->AfterOpen = [this](TDataSet& ds) { Q_PesagemAfterOpen(ds); };
+  Q_PesoRomaneios->AfterOpen = [this](TDataSet& ds) { Q_PesoRomaneiosAfterOpen(ds); };
+  Q_PesoTipoFrota->AfterOpen = [this](TDataSet& ds) { Q_PesoTipoFrotaAfterOpen(ds); };
 }
 
 // ---- life cycle ---------------------------------------------------------------------
@@ -1278,6 +1348,30 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet& ds) {
     empresa = ds.FieldByName("CODIGO_EMPRESA")->AsFloat();
 }
 
+void TF_Faturamento::Q_PesagemAfterOpen(TDataSet& ds) {
+  for (const char* campo : {"QUANTIDADE_GANCHO", "QUANTIDADE_PALLET"})
+    Formata(ds, campo, "##,##0.000");
+  for (const char* campo : {"PESO_LIQUIDO", "TARA", "PESO_BRUTO", "PESO_LIQUIDO_PESAGEM",
+                            "TARA_PESAGEM", "PESO_BRUTO_PESAGEM"})
+    Formata(ds, campo, "###,###,##0");
+  Formata(ds, "QTDE_CAIXAS_ROMANEIO", "##,##0");
+  for (const char* campo : {"PESO_LIQUIDO_ROMANEIO", "PESO_BRUTO_ROMANEIO", "DIFERENCA_PESO"})
+    Formata(ds, campo, "###,###,##0.000");
+}
+
+void TF_Faturamento::Q_PesoRomaneiosAfterOpen(TDataSet& ds) {
+  for (const char* campo : {"PESO_TOTAL_GANCHO", "PESO_TOTAL_PALLET"})
+    Formata(ds, campo, "##,##0.000");
+  Formata(ds, "QUANTIDADE_EXPEDIDO", "##,##0");
+  for (const char* campo : {"QUANTIDADE_PESO", "PESO_TOTAL_EXPEDIDO"})
+    Formata(ds, campo, "###,###,##0.000");
+}
+
+void TF_Faturamento::Q_PesoTipoFrotaAfterOpen(TDataSet& ds) {
+  Formata(ds, "PESO_MAXIMO_FROTA_BALANCAO", "##,##0");
+  Formata(ds, "PESO_MINIMO_FROTA_BALANCAO", "##,##0");
+}
+
 void TF_Faturamento::Q_RomaneioAfterScroll(TDataSet&) {
   if (Q_Romaneio->ControlsDisabled()) return;
   AtualizaBotoesRomaneio();
@@ -1400,6 +1494,14 @@ void TF_Faturamento::MarcaTodosRomaneios(int valor) {
 }
 
 void TF_Faturamento::InverteSelecaoRomaneios() { AlteraSelecaoRomaneios(-1); }
+
+void TF_Faturamento::b_SelecionarTodosClick(TObject*) { MarcaTodosRomaneios(1); }
+void TF_Faturamento::b_DesmarcarTodosClick(TObject*) { MarcaTodosRomaneios(0); }
+void TF_Faturamento::b_InverterSelecaoClick(TObject*) { InverteSelecaoRomaneios(); }
+
+// A tick is not a change of the romaneio: the save rules must not take the
+// post that follows for one.
+void TF_Faturamento::grdRomaneioSELECAO_EDOCPropertiesChange(TObject*) { grava_romaneio = false; }
 
 void TF_Faturamento::AlteraSelecaoRomaneios(int modo) {
   AlteraSelecao(grdRomaneioDBTableView1, Q_Romaneio, "SELECAO_EDOC", "SEQUENCIAL_ROMANEIO", modo);
@@ -2398,9 +2500,19 @@ bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
   double empresaCombo = CodigoEmpresaCombo();
   for (q->First(); !q->Eof(); q->Next())
     if (!ExisteQtdSuficiente(q->FieldByName("QUANTIDADE")->AsFloat(),
-                             q->FieldByName("CODIGO_MATERIAL")->AsFloat(), empresaCombo))
+                             RetornaMaterial(q->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()),
+                             empresaCombo))
       return false;
   return true;
+}
+
+double TF_Faturamento::RetornaMaterial(double ASequencial) {
+  auto q = AbreQuery(
+      "SELECT M.CODIGO_MATERIAL FROM VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P\n"
+      " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+      "   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
+      {{"SEQUENCIAL_PRODUTO", Variant(ASequencial)}});
+  return q->IsEmpty() ? 0 : q->FieldByName("CODIGO_MATERIAL")->AsFloat();
 }
 
 bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa) {

@@ -109,6 +109,9 @@ class TF_Faturamento : public TF_Single_Form {
   TcxGridDBColumn* grdRomaneioSELECAO_EDOC;
   TcxGridDBColumn* grdRomaneioMultiCTe;
   TcxGridDBColumn* grdRomaneioMonitoramento;
+  TSpeedButton* b_SelecionarTodos;
+  TSpeedButton* b_DesmarcarTodos;
+  TSpeedButton* b_InverterSelecao;
   TLabel* LblMensagem;
   TGroupBox* grpObservacoes;
   TcxGrid* grdObservacao;
@@ -208,6 +211,13 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void SpeedButton11Click(TObject* Sender);
   virtual void Q_RomaneioAfterOpen(TDataSet& DataSet);
   virtual void Q_RomaneioAfterScroll(TDataSet& DataSet);
+  virtual void grdRomaneioSELECAO_EDOCPropertiesChange(TObject* Sender);
+  virtual void b_SelecionarTodosClick(TObject* Sender);
+  virtual void b_DesmarcarTodosClick(TObject* Sender);
+  virtual void b_InverterSelecaoClick(TObject* Sender);
+  virtual void Q_PesagemAfterOpen(TDataSet& DataSet);
+  virtual void Q_PesoRomaneiosAfterOpen(TDataSet& DataSet);
+  virtual void Q_PesoTipoFrotaAfterOpen(TDataSet& DataSet);
   virtual void grdRomaneioDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
                                                      TcxGridDBColumn* AColumn, TcxCellStyle& Style,
                                                      bool& ADone);
@@ -250,6 +260,8 @@ class TF_Faturamento : public TF_Single_Form {
   void faturamentoAntecipado();
   int UtilizaICMSSTRet(double ARomaneio);
   bool VerificaICMSRetido(double ASequencial);
+  // The material code of product `ASequencial`, 0 when it has none.
+  double RetornaMaterial(double ASequencial);
   bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
   // Invoicing hooks.
   void GeraArquivosExportacaoPedido(double Romaneio);

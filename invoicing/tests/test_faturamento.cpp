@@ -73,10 +73,11 @@ TEST_F(Faturamento, StateBoxesSelectWhichRomaneiosAreListed) {
 
 TEST_F(Faturamento, ListCountsAMasterWithItsChildrenAndLeavesOutCancelledAndReturned) {
   Romaneio(301, Estado::Apto);
-  Romaneio(302, Estado::Faturado);  // child of 301: counted under it, never listed
+  Romaneio(302, Estado::Faturado);  // children of 301: counted under it, never listed
+  Romaneio(306, Estado::Pendente);
   db.exec(
       "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = 301 WHERE "
-      "SEQUENCIAL_ROMANEIO = 302");
+      "SEQUENCIAL_ROMANEIO IN (302, 306)");
   Romaneio(303, Estado::Apto);
   db.exec("UPDATE VORTA_VEN.ROMANEIO SET SITUACAO = 'C' WHERE SEQUENCIAL_ROMANEIO = 303");
   Romaneio(304, Estado::Faturado);
@@ -91,7 +92,7 @@ TEST_F(Faturamento, ListCountsAMasterWithItsChildrenAndLeavesOutCancelledAndRetu
   Estados(f, true, true, true, true);
   ASSERT_EQ(Lista(), std::vector<int>{301});
   TQuery& q = *f.Q_Romaneio;
-  EXPECT_EQ(q.FieldByName("PEDIDOS")->AsInteger(), 2);
+  EXPECT_EQ(q.FieldByName("PEDIDOS")->AsInteger(), 3);
   EXPECT_EQ(q.FieldByName("PEDIDOS_FATURADOS")->AsInteger(), 1);
   EXPECT_EQ(q.FieldByName("NOTAS_FISCAIS")->AsInteger(), 1);
   EXPECT_EQ(q.FieldByName("RM")->AsInteger(), 1);

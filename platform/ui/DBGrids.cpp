@@ -453,6 +453,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
         bool checked = field->AsString() == column->Properties.ValueChecked;
         field->SetAsString(checked ? column->Properties.ValueUnchecked
                                    : column->Properties.ValueChecked);
+        if (column->Properties.OnChange) column->Properties.OnChange(column);
         ds->Post();
       },
       this);

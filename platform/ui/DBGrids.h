@@ -114,6 +114,8 @@ struct TcxColumnProperties {
   std::string ValueUnchecked = "0";
   bool ReadOnly = false;
   std::string EditMask;  // the mask an in-place editor applies (stored, not enforced)
+  // The in-place editor changed the cell's value (before the row is posted).
+  TNotifyEvent OnChange;
 };
 
 struct TcxBandPosition {

@@ -1419,8 +1419,12 @@ void TF_Faturamento::SpeedButton10Click(TObject*) { AlteraSelecaoMDFe(0); }
 void TF_Faturamento::SpeedButton9Click(TObject*) { AlteraSelecaoMDFe(-1); }
 
 bool TF_Faturamento::cobrarFreteCliente(double Romaneio) {
-  Variant v = BuscaValorCampo("VORTA_VEN.PEDIDO", "MAX(NVL(COBRAR_FRETE_VENDA, 0))",
-                              "SEQUENCIAL_ROMANEIO", Variant(Romaneio));
+  // The key lookup of the frame takes plain column names only, not an aggregate.
+  auto q = AbreQuery(
+      "SELECT MAX(NVL(COBRAR_FRETE_VENDA, 0)) COBRAR_FRETE_VENDA FROM VORTA_VEN.PEDIDO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", Variant(Romaneio)}});
+  Variant v = q->Fields(0)->Value();
   return v.IsNumeric() && v.AsFloat() > 0;
 }
 

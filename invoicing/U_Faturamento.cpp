@@ -162,7 +162,6 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   b_distribuir->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
   b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", 4);
   b_ordem_entrega->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
-  B_Sair->Tag = 5;
 
   auto item = [this](const char* name, const char* caption, const char* atalho,
                      std::function<void()> acao) {

@@ -45,6 +45,9 @@ TEST_F(Faturamento, OpensOnTheInvoicingTabListingPendingRomaneiosOfTheSessionCom
   EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
   EXPECT_EQ(f.RuzaviDateTimeEdit3->Text(), "15/03/2024");
   EXPECT_FALSE(f.Timer1->Enabled());
+  // "&Sair" then "&Localiza" side by side; the hidden buttons take no room.
+  EXPECT_EQ(f.B_Sair->Left, 0);
+  EXPECT_EQ(f.B_Localiza->Left, f.B_Sair->Width);
 }
 
 TEST_F(Faturamento, StateBoxesSelectWhichRomaneiosAreListed) {

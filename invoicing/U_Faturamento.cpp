@@ -167,7 +167,6 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   b_distribuir->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
   b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", 4);
   b_ordem_entrega->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
-  B_Sair->Tag = 5;
 
   auto item = [this](const char* name, const char* caption, const char* atalho,
                      std::function<void()> acao) {
@@ -799,8 +798,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   cbAptosFaturar = estado("cbAptosFaturar", "Aptos a Faturar", 0xF0CAA6);
   cbFaturados = estado("cbFaturados", "Faturados", clNavy);
   cbAutorizados = estado("cbAutorizados", "Autorizados", 0x008000);
-  for (TCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
-    c->OnClick = [this](TObject* s) { cbPendentesPropertiesChange(s); };
+  cbPendentes->OnClick = [this](TObject* s) { cbPendentesPropertiesChange(s); };
+  cbAptosFaturar->OnClick = [this](TObject* s) { cbAptosFaturarPropertiesChange(s); };
+  cbFaturados->OnClick = [this](TObject* s) { cbFaturadosPropertiesChange(s); };
+  cbAutorizados->OnClick = [this](TObject* s) { cbAutorizadosPropertiesChange(s); };
 
   pnlBotoesFuncoes = make<TPanel>(this, "pnlBotoesFuncoes", tbsFaturamento);
   pnlBotoesFuncoes->Width = 900;
@@ -1297,6 +1298,9 @@ void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender) {
 }
 
 void TF_Faturamento::cbPendentesPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbAptosFaturarPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbFaturadosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
+void TF_Faturamento::cbAutorizadosPropertiesChange(TObject* Sender) { b_executaClick(Sender); }
 
 // ---- the invoicing list -------------------------------------------------------------
 
@@ -1516,8 +1520,12 @@ void TF_Faturamento::SpeedButton10Click(TObject*) { AlteraSelecaoMDFe(0); }
 void TF_Faturamento::SpeedButton9Click(TObject*) { AlteraSelecaoMDFe(-1); }
 
 bool TF_Faturamento::cobrarFreteCliente(double Romaneio) {
-  Variant v = BuscaValorCampo("VORTA_VEN.PEDIDO", "MAX(NVL(COBRAR_FRETE_VENDA, 0))",
-                              "SEQUENCIAL_ROMANEIO", Variant(Romaneio));
+  // The key lookup of the frame takes plain column names only, not an aggregate.
+  auto q = AbreQuery(
+      "SELECT MAX(NVL(COBRAR_FRETE_VENDA, 0)) COBRAR_FRETE_VENDA FROM VORTA_VEN.PEDIDO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", Variant(Romaneio)}});
+  Variant v = q->Fields(0)->Value();
   return v.IsNumeric() && v.AsFloat() > 0;
 }
 
@@ -1560,12 +1568,18 @@ void TF_Faturamento::b_eDocClick(TObject*) {
   for (Q_RomaneioMestre->First(); !Q_RomaneioMestre->Eof(); Q_RomaneioMestre->Next())
     InsereClausulaIn(14, Q_RomaneioMestre->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
   try {
-    // The document console reads key 14 once its unit is part of the library.
+    // The document console reads key 14 (and, with the billing-date control
+    // on, the date and company) once its unit is part of the library.
     TelaIndisponivel("TF_eDoc");
   } catch (...) {
     SetexibindoNotasPaineis(0);
     throw;
   }
+  SetexibindoNotasPaineis(0);
+  // The console may have changed the notes behind the dashboard and the list.
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  empresa = EmpresaDeTrabalho();
+  ReabreListaRomaneios(0);
 }
 
 void TF_Faturamento::b_fechamentoClick(TObject*) {
@@ -1605,7 +1619,24 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   }
   Timer1->SetEnabled(false);
   if (frete) grava_romaneio = false;
-  TelaIndisponivel("TF_Faturamento_Detalhe_Romaneio");
+  // The automatic search comes back also when the detail screen fails:
+  // otherwise one failed closing would stop it for the rest of the session.
+  try {
+    TelaIndisponivel("TF_Faturamento_Detalhe_Romaneio");
+    ReabreListaRomaneios(romaneio);
+  } catch (...) {
+    HabilitaTimerSeAutomatico();
+    throw;
+  }
+  auto movimentado = AbreQuery(
+      "SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
+      " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND (RO.SEQUENCIAL_ROMANEIO = :ROMANEIO OR RO.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)\n"
+      "   AND (IP.QUANTIDADE_PESO > 0 OR IP.QUANTIDADE_EXPEDIDO > 0 OR IP.QUANTIDADE_FATURAR > 0)",
+      {{"ROMANEIO", Variant(romaneio)}});
+  if (!movimentado->IsEmpty()) AtualizaBotoesRomaneio();
+  HabilitaTimerSeAutomatico();
 }
 
 // ---- billing date and dashboard -----------------------------------------------------

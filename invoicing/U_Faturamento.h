@@ -200,6 +200,9 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void Timer1Timer(TObject* Sender);
   virtual void ComboPeriodoCloseUp(TObject* Sender);
   virtual void cbPendentesPropertiesChange(TObject* Sender);
+  virtual void cbAptosFaturarPropertiesChange(TObject* Sender);
+  virtual void cbFaturadosPropertiesChange(TObject* Sender);
+  virtual void cbAutorizadosPropertiesChange(TObject* Sender);
   virtual void b_executaClick(TObject* Sender);
   virtual void b_eDocClick(TObject* Sender);
   virtual void b_fechamentoClick(TObject* Sender);

@@ -45,6 +45,9 @@ TEST_F(Faturamento, OpensOnTheInvoicingTabListingPendingRomaneiosOfTheSessionCom
   EXPECT_FALSE(f.pnl_DataFaturamento->Visible());
   EXPECT_EQ(f.RuzaviDateTimeEdit3->Text(), "15/03/2024");
   EXPECT_FALSE(f.Timer1->Enabled());
+  // "&Sair" then "&Localiza" side by side; the hidden buttons take no room.
+  EXPECT_EQ(f.B_Sair->Left, 0);
+  EXPECT_EQ(f.B_Localiza->Left, f.B_Sair->Width);
 }
 
 TEST_F(Faturamento, StateBoxesSelectWhichRomaneiosAreListed) {
@@ -220,6 +223,71 @@ TEST_F(Faturamento, ButtonsThatNeedOneTickedRomaneioRefuseOtherwise) {
   EXPECT_EQ(f.ContaRomaneiosSelecionados(), 2);
   f.MarcaTodosRomaneios(0);
   EXPECT_EQ(f.ContaRomaneiosSelecionados(), 0);
+}
+
+TEST_F(Faturamento, ClosingDecidesFreightModeAndRestartsTheTimerAfterTheDetailScreen) {
+  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
+  Romaneio(1401, Estado::Apto);
+  TF_Faturamento& f = Abre();
+  f.cbAptosFaturar->userClick();
+  struct Caso {
+    const char* fechamentoFrete;
+    int modalidade;
+    int cobrarFrete;
+    bool frete;
+  };
+  const Caso casos[] = {
+      {"0", 0, 0, false}, {"1", 0, 0, true},  {"1", 3, 1, true},
+      {"1", 3, 0, false}, {"1", 1, 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.modalidade) + "/" + std::to_string(c.cobrarFrete));
+    Parametro("FECHAMENTO_FRETE_FATURAMENTO", c.fechamentoFrete);
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = :M",
+            {{"M", Variant(c.modalidade)}});
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = :C", {{"C", Variant(c.cobrarFrete)}});
+    f.B_Localiza->userClick();
+    Marca(f.grdRomaneioDBTableView1, 1401);
+    f.grava_romaneio = true;
+    f.b_fechamento->userClick();
+    auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Faturamento_Detalhe_Romaneio");
+    EXPECT_EQ(f.frete, c.frete);
+    EXPECT_EQ(f.grava_romaneio, !c.frete);
+    EXPECT_TRUE(f.Timer1->Enabled());
+  }
+}
+
+TEST_F(Faturamento, ClosingRefusesTransferOrderRomaneiosAndOpenReaderItems) {
+  Romaneio(1501, Estado::Apto);
+  TF_Faturamento& f = Abre();
+  f.cbAptosFaturar->userClick();
+  struct Caso {
+    const char* preparo;
+    TMsgDlgType tipo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"INSERT INTO VORTA_PCP.ORDEM_TRANSFERENCIA (ID_ORDEM_TRANSFERENCIA, TRANSF_ROMANEIO) "
+       "VALUES (1, 1501)",
+       mtInformation,
+       "Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
+       "Transferência Abate"},
+      {"UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, MODO_EMBARQUE = 'L'", mtError,
+       "Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, "
+       "verifique! "},
+  };
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'L'");
+  for (const Caso& c : casos) {
+    db.exec("DELETE FROM VORTA_PCP.ORDEM_TRANSFERENCIA");
+    db.exec(c.preparo);
+    f.B_Localiza->userClick();
+    Marca(f.grdRomaneioDBTableView1, 1501);
+    ui.expectDlg(c.tipo, c.mensagem);
+    f.b_fechamento->userClick();
+    EXPECT_TRUE(takeErrors().empty()) << c.mensagem;  // the detail screen is never reached
+  }
 }
 
 TEST_F(Faturamento, ConsoleListsTheTickedRomaneiosAndTheirChildrenThenSaysItIsMissing) {

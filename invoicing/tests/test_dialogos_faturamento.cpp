@@ -28,6 +28,7 @@ TEST_F(DialogosFaturamentoTest, PrintRangeAcceptsOrderedNumbersAndRefusesTheRest
       {"7", "7", nullptr},
       {"0", "5", "Romaneio inicial e/ou final deve ser maior que ZERO !"},
       {"5", "", "Romaneio inicial e/ou final deve ser maior que ZERO !"},
+      {"-5", "3", "Romaneio inicial e/ou final deve ser maior que ZERO !"},
       {"9", "3", "Romaneio inicial não pode ser maior que o final !"},
   };
   auto form = make<TF_Faturamento_Impressao_Parametros>(&Application(), "F_Parametros");
@@ -51,10 +52,11 @@ TEST_F(DialogosFaturamentoTest, PrintRangeAcceptsOrderedNumbersAndRefusesTheRest
     if (c.recusa) {
       EXPECT_TRUE(recusou);
       EXPECT_EQ(r, mrCancel);
+      EXPECT_EQ(form->Romaneio_Inicial, 0);
     } else {
       EXPECT_EQ(r, mrOk);
-      EXPECT_EQ(form->RomaneioInicial(), std::stoi(c.inicial));
-      EXPECT_EQ(form->RomaneioFinal(), std::stoi(c.final));
+      EXPECT_EQ(form->Romaneio_Inicial, std::stoi(c.inicial));
+      EXPECT_EQ(form->Romaneio_Final, std::stoi(c.final));
     }
   }
 }

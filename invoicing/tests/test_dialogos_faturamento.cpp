@@ -331,12 +331,25 @@ class AgruparRomaneiosTest : public FrameTest {
       db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :1)", {{"1", r}});
 
     form = make<TF_Faturamento_Agrupar_Romaneios>(&Application(), "F_Agrupar");
+    // The fields the invoicing screen copies into its memory table.
     memoria = make<TMemTable>(form, "M_Romaneios");
-    memoria->FieldDefs.Add("SEQUENCIAL_ROMANEIO", ftFloat);
+    for (const char* campo : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "PEDIDOS", "NOTAS_FISCAIS",
+                              "SEQUENCIAL_TRANSPORTADORA"})
+      memoria->FieldDefs.Add(campo, ftFloat);
+    memoria->FieldDefs.Add("DATA_ROMANEIO", ftDateTime);
+    memoria->FieldDefs.Add("PLACA_VEICULO", ftString, 7);
+    memoria->FieldDefs.Add("RAZAO_SOCIAL", ftString, 60);
     memoria->CreateDataSet();
     for (int r : {105, 101, 103}) {
       memoria->Append();
       memoria->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r);
+      memoria->FieldByName("CODIGO_EMPRESA")->SetAsFloat(1);
+      memoria->FieldByName("DATA_ROMANEIO")->SetAsDateTime(TDateTime(45366.0));
+      memoria->FieldByName("PEDIDOS")->SetAsFloat(r == 105 ? 1 : 2);
+      memoria->FieldByName("NOTAS_FISCAIS")->SetAsFloat(r == 101 ? 0 : 1);
+      memoria->FieldByName("PLACA_VEICULO")->SetAsString("ABC1234");
+      memoria->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(8);
+      memoria->FieldByName("RAZAO_SOCIAL")->SetAsString("Transportes Sul");
       memoria->Post();
     }
     form->DS_Romaneios->SetDataSet(memoria);
@@ -361,7 +374,16 @@ class AgruparRomaneiosTest : public FrameTest {
 };
 
 TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder) {
-  EXPECT_EQ(form->cxGrid1DBTableView1->DataRecNos(), (std::vector<int>{2, 3, 1}));  // 101 103 105
+  TcxGridDBTableView* v = form->cxGrid1DBTableView1;
+  EXPECT_EQ(v->DataRecNos(), (std::vector<int>{2, 3, 1}));  // 101 103 105
+  std::string linha;
+  for (int c = 0; c < v->ColumnCount(); ++c)
+    linha += v->Columns(c)->Caption + "=" + v->CellValue(0, v->Columns(c)).AsString() + ";";
+  EXPECT_EQ(linha,
+            "Romaneio=101;Data=15/03/2024;Pedidos=2;Notas Fiscais=0;Placa=ABC1234;"
+            "Transportadora=8;Razão Social=Transportes Sul;");
+  EXPECT_EQ(v->DataController.FooterSummaryValue(0).AsFloat(), 5);
+  EXPECT_EQ(v->DataController.FooterSummaryValue(1).AsFloat(), 2);
   ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
     ui.expectDlg(mtConfirmation,
                  "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")

@@ -26,6 +26,9 @@ const char* const kCondicoes =
     "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C\n"
     "                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)\n";
 
+// By day: a note that left during the final day is inside the period.
+const char* const kPeriodo = "   AND TRUNC(NS.DATA_SAIDA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n";
+
 bool DataPreenchida(TcxDateEdit* e) { return !Trim(e->Text()).empty(); }
 
 }  // namespace
@@ -122,8 +125,7 @@ void TF_FaturamentoAntecipadoContainer::btnPesquisaNotaFiscalClick(TObject*) {
   q->SQL.SetText(std::string("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA \"Nota Saída\", "
                              "NS.DATA_SAIDA \"Data Saída\"\n") +
                  kCondicoes + "   AND TO_CHAR(NS.NOTA_SAIDA) LIKE :WordSearch\n" +
-                 (datas ? "   AND NS.DATA_SAIDA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" : "") +
-                 " ORDER BY NS.DATA_SAIDA DESC");
+                 (datas ? kPeriodo : "") + " ORDER BY NS.DATA_SAIDA DESC");
   q->ParamByName("ROMANEIO").SetAsFloat(Romaneio());
   if (datas) {
     q->ParamByName("DATA_INICIAL").SetAsDateTime(StrToDate(edtDataInicial->Text()));

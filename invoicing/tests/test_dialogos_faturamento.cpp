@@ -523,6 +523,8 @@ TEST_F(AntecipadoTest, TypedNoteIsFoundOnlyAmongTheUsableOnes) {
 }
 
 TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNote) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET DATA_SAIDA = DATA_SAIDA + 0.6 "
+          "WHERE SEQUENCIAL_NOTA_SAIDA = 32");  // left yesterday at 14:24
   auto pesquisa = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
   F_PesquisaGlobal = pesquisa;
   std::vector<int> listadas;
@@ -534,8 +536,19 @@ TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNot
     pressKey(VK_F3);
     EXPECT_EQ(f.ActiveControl(), f.edtDataInicial);
 
+    f.edtDataInicial->typeAndLeave("14/03/2024");
+    f.edtDataFinal->typeAndLeave("14/03/2024");
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+      EXPECT_EQ(d.Query->RecordCount(), 1);
+      EXPECT_EQ(d.Query->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 32);
+      d.B_Cancela->userClick();
+    });
+    f.btnPesquisaNotaFiscal->userClick();
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 0);
+
     f.chkPeriodo->userClick();
     EXPECT_TRUE(f.edtDataInicial->ReadOnly);
+    EXPECT_EQ(f.edtDataFinal->Text(), "");
     ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
       for (d.Query->First(); !d.Query->Eof(); d.Query->Next())
         listadas.push_back(d.Query->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger());

@@ -523,8 +523,9 @@ TEST_F(AntecipadoTest, TypedNoteIsFoundOnlyAmongTheUsableOnes) {
 }
 
 TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNote) {
-  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET DATA_SAIDA = DATA_SAIDA + 0.6 "
-          "WHERE SEQUENCIAL_NOTA_SAIDA = 32");  // left yesterday at 14:24
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET DATA_SAIDA = DATA_SAIDA + 0.6 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 32");  // left yesterday at 14:24
   auto pesquisa = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
   F_PesquisaGlobal = pesquisa;
   std::vector<int> listadas;

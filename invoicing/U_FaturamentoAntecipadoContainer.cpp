@@ -149,28 +149,37 @@ void TF_FaturamentoAntecipadoContainer::btnPesquisaNotaFiscalClick(TObject*) {
 void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TObject*) {
   if (!pelaPesquisa_ && Trim(edtNotaFiscal->Text()).empty()) {
     SequencialNotaFiscalAntecipada = 0;
+    numeroEscolhido_.clear();
     lblDescricaoNotaFiscal->Caption = "";
     return;
   }
+  // Leaving the field on the number of the note already chosen keeps that
+  // note: another usable note may carry the same number in another series.
+  const bool mesma = !pelaPesquisa_ && SequencialNotaFiscalAntecipada > 0 &&
+                     Trim(edtNotaFiscal->Text()) == numeroEscolhido_;
   Q_NotaFiscal->Close();
   Q_NotaFiscal->SQL.SetText(
       std::string("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.DATA_SAIDA\n") + kCondicoes +
-      (pelaPesquisa_ ? "   AND NS.SEQUENCIAL_NOTA_SAIDA = :CHAVE\n"
-                     : "   AND NS.NOTA_SAIDA = :CHAVE\n"));
+      (pelaPesquisa_ || mesma ? "   AND NS.SEQUENCIAL_NOTA_SAIDA = :CHAVE\n"
+                              : "   AND NS.NOTA_SAIDA = :CHAVE\n"));
   Q_NotaFiscal->ParamByName("ROMANEIO").SetAsFloat(Romaneio());
   if (pelaPesquisa_)
     Q_NotaFiscal->ParamByName("CHAVE").SetValue(escolhida_);
+  else if (mesma)
+    Q_NotaFiscal->ParamByName("CHAVE").SetAsFloat(SequencialNotaFiscalAntecipada);
   else
     Q_NotaFiscal->ParamByName("CHAVE").SetAsFloat(StrToFloatDef(Trim(edtNotaFiscal->Text()), -1));
   Q_NotaFiscal->Open();
   if (Q_NotaFiscal->IsEmpty()) {
     SequencialNotaFiscalAntecipada = 0;
+    numeroEscolhido_.clear();
     edtNotaFiscal->SetText("");
     lblDescricaoNotaFiscal->Caption = "";
     MessageDlg("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique.", mtWarning, {mbOK});
     return;
   }
   edtNotaFiscal->SetText(Q_NotaFiscal->FieldByName("NOTA_SAIDA")->AsString());
+  numeroEscolhido_ = Trim(edtNotaFiscal->Text());
   SequencialNotaFiscalAntecipada = Q_NotaFiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   lblDescricaoNotaFiscal->Caption =
       Q_NotaFiscal->FieldByName("NOTA_SAIDA")->AsString() + "-" +

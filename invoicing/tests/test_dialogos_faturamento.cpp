@@ -567,6 +567,31 @@ TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNot
   F_PesquisaGlobal = nullptr;
 }
 
+TEST_F(AntecipadoTest, PickedNoteStaysWhenAnotherUsableNoteHasItsNumber) {
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) "
+      "VALUES (37, 'A', 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_CLIENTE, "
+      "SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, DATA_SAIDA) VALUES (37, 3100, 7, 0, 37, 45300)");
+  auto pesquisa = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  F_PesquisaGlobal = pesquisa;
+  ui.onModal<TF_FaturamentoAntecipadoContainer>([&](TF_FaturamentoAntecipadoContainer& f) {
+    f.chkPeriodo->userClick();
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+      d.Query->Locate("SEQUENCIAL_NOTA_SAIDA", 37);
+      d.B_OK->userClick();
+    });
+    f.btnPesquisaNotaFiscal->userClick();
+    f.edtNotaFiscal->typeAndLeave("3100");
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 37);
+    f.B_Confirmar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(form->SequencialNotaFiscalAntecipada, 37);
+  F_PesquisaGlobal = nullptr;
+}
+
 // Weighing 7 serves romaneios 101 (with its child 103) and 102: the scale's
 // net 15350 kg against 15060 kg shipped.
 class VerificaPesoTest : public FrameTest {

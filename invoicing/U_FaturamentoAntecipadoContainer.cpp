@@ -26,6 +26,9 @@ const char* const kCondicoes =
     "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C\n"
     "                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)\n";
 
+// By day: a note that left during the final day is inside the period.
+const char* const kPeriodo = "   AND TRUNC(NS.DATA_SAIDA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n";
+
 bool DataPreenchida(TcxDateEdit* e) { return !Trim(e->Text()).empty(); }
 
 }  // namespace
@@ -122,8 +125,7 @@ void TF_FaturamentoAntecipadoContainer::btnPesquisaNotaFiscalClick(TObject*) {
   q->SQL.SetText(std::string("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA \"Nota Saída\", "
                              "NS.DATA_SAIDA \"Data Saída\"\n") +
                  kCondicoes + "   AND TO_CHAR(NS.NOTA_SAIDA) LIKE :WordSearch\n" +
-                 (datas ? "   AND NS.DATA_SAIDA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" : "") +
-                 " ORDER BY NS.DATA_SAIDA DESC");
+                 (datas ? kPeriodo : "") + " ORDER BY NS.DATA_SAIDA DESC");
   q->ParamByName("ROMANEIO").SetAsFloat(Romaneio());
   if (datas) {
     q->ParamByName("DATA_INICIAL").SetAsDateTime(StrToDate(edtDataInicial->Text()));
@@ -147,28 +149,37 @@ void TF_FaturamentoAntecipadoContainer::btnPesquisaNotaFiscalClick(TObject*) {
 void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TObject*) {
   if (!pelaPesquisa_ && Trim(edtNotaFiscal->Text()).empty()) {
     SequencialNotaFiscalAntecipada = 0;
+    numeroEscolhido_.clear();
     lblDescricaoNotaFiscal->Caption = "";
     return;
   }
+  // Leaving the field on the number of the note already chosen keeps that
+  // note: another usable note may carry the same number in another series.
+  const bool mesma = !pelaPesquisa_ && SequencialNotaFiscalAntecipada > 0 &&
+                     Trim(edtNotaFiscal->Text()) == numeroEscolhido_;
   Q_NotaFiscal->Close();
   Q_NotaFiscal->SQL.SetText(
       std::string("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.DATA_SAIDA\n") + kCondicoes +
-      (pelaPesquisa_ ? "   AND NS.SEQUENCIAL_NOTA_SAIDA = :CHAVE\n"
-                     : "   AND NS.NOTA_SAIDA = :CHAVE\n"));
+      (pelaPesquisa_ || mesma ? "   AND NS.SEQUENCIAL_NOTA_SAIDA = :CHAVE\n"
+                              : "   AND NS.NOTA_SAIDA = :CHAVE\n"));
   Q_NotaFiscal->ParamByName("ROMANEIO").SetAsFloat(Romaneio());
   if (pelaPesquisa_)
     Q_NotaFiscal->ParamByName("CHAVE").SetValue(escolhida_);
+  else if (mesma)
+    Q_NotaFiscal->ParamByName("CHAVE").SetAsFloat(SequencialNotaFiscalAntecipada);
   else
     Q_NotaFiscal->ParamByName("CHAVE").SetAsFloat(StrToFloatDef(Trim(edtNotaFiscal->Text()), -1));
   Q_NotaFiscal->Open();
   if (Q_NotaFiscal->IsEmpty()) {
     SequencialNotaFiscalAntecipada = 0;
+    numeroEscolhido_.clear();
     edtNotaFiscal->SetText("");
     lblDescricaoNotaFiscal->Caption = "";
     MessageDlg("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique.", mtWarning, {mbOK});
     return;
   }
   edtNotaFiscal->SetText(Q_NotaFiscal->FieldByName("NOTA_SAIDA")->AsString());
+  numeroEscolhido_ = Trim(edtNotaFiscal->Text());
   SequencialNotaFiscalAntecipada = Q_NotaFiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   lblDescricaoNotaFiscal->Caption =
       Q_NotaFiscal->FieldByName("NOTA_SAIDA")->AsString() + "-" +

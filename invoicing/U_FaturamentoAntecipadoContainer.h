@@ -3,6 +3,8 @@
 // the clerk picks that note among the authorised notes of the romaneio's
 // clients that no order has used yet. The dialog only chooses; the caller
 // invoices with SequencialNotaFiscalAntecipada on mrOk.
+#include <string>
+
 #include "frame/C_Form5.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -41,6 +43,8 @@ class TF_FaturamentoAntecipadoContainer : public TF_Single_Form5 {
   // Set while the search button's pick runs the field's exit.
   bool pelaPesquisa_ = false;
   Variant escolhida_;
+  // The number shown for the note chosen last.
+  std::string numeroEscolhido_;
 };
 
 extern TF_FaturamentoAntecipadoContainer* F_FaturamentoAntecipadoContainer;

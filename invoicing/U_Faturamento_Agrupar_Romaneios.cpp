@@ -37,11 +37,11 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* o
     return c;
   };
   coluna("SEQUENCIAL_ROMANEIO", "Romaneio")->SetSortOrder(soAscending);
-  coluna("DATA", "Data");
+  coluna("DATA_ROMANEIO", "Data");
   coluna("PEDIDOS", "Pedidos");
   coluna("NOTAS_FISCAIS", "Notas Fiscais");
   coluna("PLACA_VEICULO", "Placa");
-  coluna("TRANSPORTADORA", "Transportadora");
+  coluna("SEQUENCIAL_TRANSPORTADORA", "Transportadora");
   coluna("RAZAO_SOCIAL", "Razão Social");
   cxGrid1DBTableView1->DataController.FooterSummaryItems = {{"PEDIDOS", skSum, "00"},
                                                             {"NOTAS_FISCAIS", skSum, "00"}};

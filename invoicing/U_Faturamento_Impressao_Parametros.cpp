@@ -34,11 +34,14 @@ void TF_Faturamento_Impressao_Parametros::FormShow(TObject* Sender) {
   TFilter::FormShow(Sender);
   NumEdit1->SetText("");
   NumEdit2->SetText("");
+  Romaneio_Inicial = 0;
+  Romaneio_Final = 0;
   NumEdit1->SetFocus();
 }
 
 void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*) {
-  if (RomaneioInicial() == 0 || RomaneioFinal() == 0) {
+  // A negative number is no romaneio either: the message asks for more than zero.
+  if (RomaneioInicial() <= 0 || RomaneioFinal() <= 0) {
     MessageDlg("Romaneio inicial e/ou final deve ser maior que ZERO !", mtError, {mbOK});
     NumEdit1->SetFocus();
     Abort();
@@ -48,6 +51,8 @@ void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*) {
     NumEdit1->SetFocus();
     Abort();
   }
+  Romaneio_Inicial = RomaneioInicial();
+  Romaneio_Final = RomaneioFinal();
   SetModalResult(mrOk);
 }
 

@@ -20,6 +20,10 @@ class TF_Faturamento_Impressao_Parametros : public TFilter {
   int RomaneioInicial() const;
   int RomaneioFinal() const;
 
+  // The range accepted by OK; 0 until then.
+  int Romaneio_Inicial = 0;
+  int Romaneio_Final = 0;
+
   void FormShow(TObject* Sender) override;
   void B_OKClick(TObject* Sender) override;
   void B_CancelaClick(TObject* Sender) override;

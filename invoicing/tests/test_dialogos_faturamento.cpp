@@ -28,6 +28,7 @@ TEST_F(DialogosFaturamentoTest, PrintRangeAcceptsOrderedNumbersAndRefusesTheRest
       {"7", "7", nullptr},
       {"0", "5", "Romaneio inicial e/ou final deve ser maior que ZERO !"},
       {"5", "", "Romaneio inicial e/ou final deve ser maior que ZERO !"},
+      {"-5", "3", "Romaneio inicial e/ou final deve ser maior que ZERO !"},
       {"9", "3", "Romaneio inicial não pode ser maior que o final !"},
   };
   auto form = make<TF_Faturamento_Impressao_Parametros>(&Application(), "F_Parametros");
@@ -51,10 +52,11 @@ TEST_F(DialogosFaturamentoTest, PrintRangeAcceptsOrderedNumbersAndRefusesTheRest
     if (c.recusa) {
       EXPECT_TRUE(recusou);
       EXPECT_EQ(r, mrCancel);
+      EXPECT_EQ(form->Romaneio_Inicial, 0);
     } else {
       EXPECT_EQ(r, mrOk);
-      EXPECT_EQ(form->RomaneioInicial(), std::stoi(c.inicial));
-      EXPECT_EQ(form->RomaneioFinal(), std::stoi(c.final));
+      EXPECT_EQ(form->Romaneio_Inicial, std::stoi(c.inicial));
+      EXPECT_EQ(form->Romaneio_Final, std::stoi(c.final));
     }
   }
 }
@@ -329,12 +331,25 @@ class AgruparRomaneiosTest : public FrameTest {
       db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :1)", {{"1", r}});
 
     form = make<TF_Faturamento_Agrupar_Romaneios>(&Application(), "F_Agrupar");
+    // The fields the invoicing screen copies into its memory table.
     memoria = make<TMemTable>(form, "M_Romaneios");
-    memoria->FieldDefs.Add("SEQUENCIAL_ROMANEIO", ftFloat);
+    for (const char* campo : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "PEDIDOS", "NOTAS_FISCAIS",
+                              "SEQUENCIAL_TRANSPORTADORA"})
+      memoria->FieldDefs.Add(campo, ftFloat);
+    memoria->FieldDefs.Add("DATA_ROMANEIO", ftDateTime);
+    memoria->FieldDefs.Add("PLACA_VEICULO", ftString, 7);
+    memoria->FieldDefs.Add("RAZAO_SOCIAL", ftString, 60);
     memoria->CreateDataSet();
     for (int r : {105, 101, 103}) {
       memoria->Append();
       memoria->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r);
+      memoria->FieldByName("CODIGO_EMPRESA")->SetAsFloat(1);
+      memoria->FieldByName("DATA_ROMANEIO")->SetAsDateTime(TDateTime(45366.0));
+      memoria->FieldByName("PEDIDOS")->SetAsFloat(r == 105 ? 1 : 2);
+      memoria->FieldByName("NOTAS_FISCAIS")->SetAsFloat(r == 101 ? 0 : 1);
+      memoria->FieldByName("PLACA_VEICULO")->SetAsString("ABC1234");
+      memoria->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(8);
+      memoria->FieldByName("RAZAO_SOCIAL")->SetAsString("Transportes Sul");
       memoria->Post();
     }
     form->DS_Romaneios->SetDataSet(memoria);
@@ -359,7 +374,16 @@ class AgruparRomaneiosTest : public FrameTest {
 };
 
 TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder) {
-  EXPECT_EQ(form->cxGrid1DBTableView1->DataRecNos(), (std::vector<int>{2, 3, 1}));  // 101 103 105
+  TcxGridDBTableView* v = form->cxGrid1DBTableView1;
+  EXPECT_EQ(v->DataRecNos(), (std::vector<int>{2, 3, 1}));  // 101 103 105
+  std::string linha;
+  for (int c = 0; c < v->ColumnCount(); ++c)
+    linha += v->Columns(c)->Caption + "=" + v->CellValue(0, v->Columns(c)).AsString() + ";";
+  EXPECT_EQ(linha,
+            "Romaneio=101;Data=15/03/2024;Pedidos=2;Notas Fiscais=0;Placa=ABC1234;"
+            "Transportadora=8;Razão Social=Transportes Sul;");
+  EXPECT_EQ(v->DataController.FooterSummaryValue(0).AsFloat(), 5);
+  EXPECT_EQ(v->DataController.FooterSummaryValue(1).AsFloat(), 2);
   ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
     ui.expectDlg(mtConfirmation,
                  "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
@@ -499,6 +523,9 @@ TEST_F(AntecipadoTest, TypedNoteIsFoundOnlyAmongTheUsableOnes) {
 }
 
 TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNote) {
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET DATA_SAIDA = DATA_SAIDA + 0.6 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 32");  // left yesterday at 14:24
   auto pesquisa = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
   F_PesquisaGlobal = pesquisa;
   std::vector<int> listadas;
@@ -510,8 +537,19 @@ TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNot
     pressKey(VK_F3);
     EXPECT_EQ(f.ActiveControl(), f.edtDataInicial);
 
+    f.edtDataInicial->typeAndLeave("14/03/2024");
+    f.edtDataFinal->typeAndLeave("14/03/2024");
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+      EXPECT_EQ(d.Query->RecordCount(), 1);
+      EXPECT_EQ(d.Query->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 32);
+      d.B_Cancela->userClick();
+    });
+    f.btnPesquisaNotaFiscal->userClick();
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 0);
+
     f.chkPeriodo->userClick();
     EXPECT_TRUE(f.edtDataInicial->ReadOnly);
+    EXPECT_EQ(f.edtDataFinal->Text(), "");
     ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
       for (d.Query->First(); !d.Query->Eof(); d.Query->Next())
         listadas.push_back(d.Query->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger());
@@ -526,6 +564,31 @@ TEST_F(AntecipadoTest, SearchNeedsThePeriodUnlessUntickedAndLeavingForgetsTheNot
   EXPECT_NE(form->ShowModal(), mrOk);
   EXPECT_EQ(listadas, (std::vector<int>{32, 31}));  // newest exit first
   EXPECT_EQ(form->SequencialNotaFiscalAntecipada, 0);
+  F_PesquisaGlobal = nullptr;
+}
+
+TEST_F(AntecipadoTest, PickedNoteStaysWhenAnotherUsableNoteHasItsNumber) {
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO) "
+      "VALUES (37, 'A', 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_CLIENTE, "
+      "SEQUENCIAL_PEDIDO, ID_NOTA_FISCAL, DATA_SAIDA) VALUES (37, 3100, 7, 0, 37, 45300)");
+  auto pesquisa = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  F_PesquisaGlobal = pesquisa;
+  ui.onModal<TF_FaturamentoAntecipadoContainer>([&](TF_FaturamentoAntecipadoContainer& f) {
+    f.chkPeriodo->userClick();
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+      d.Query->Locate("SEQUENCIAL_NOTA_SAIDA", 37);
+      d.B_OK->userClick();
+    });
+    f.btnPesquisaNotaFiscal->userClick();
+    f.edtNotaFiscal->typeAndLeave("3100");
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 37);
+    f.B_Confirmar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(form->SequencialNotaFiscalAntecipada, 37);
   F_PesquisaGlobal = nullptr;
 }
 

@@ -37,6 +37,7 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   lblMensagem->Alignment = taCenter;
 
   pnlDados = make<TPanel>(this, "pnlDados", this);
+  pnlDados->Align = alTop;
   pnlDados->Width = Width;
   const char* titulos[5] = {"Pesagem Caminhão", "Peso Carregamento", "Diferença", "Limite Maior",
                             "Limite Menor"};
@@ -123,7 +124,9 @@ void TF_PesagemJustificativaDivergenciaCarregamento::FormClose(TObject* Sender,
 }
 
 void TF_PesagemJustificativaDivergenciaCarregamento::FormResize(TObject*) {
-  // Five equal columns; the last one takes what the division leaves.
+  // The table spans the form. Five equal columns; the last one takes what
+  // the division leaves.
+  pnlDados->Width = Width;
   const int largura = pnlDados->Width / 5;
   for (int i = 0; i < 5; ++i) {
     const int w = i < 4 ? largura : pnlDados->Width - 4 * largura;

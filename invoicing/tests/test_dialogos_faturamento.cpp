@@ -181,9 +181,8 @@ TEST_F(LiberacaoPesoTest, FailedStoreShowsTheErrorAndSendsNothing) {
 }
 
 TEST_F(LiberacaoPesoTest, MailThatFailsLeavesTheReleaseStoredAndThePasswordUnshown) {
-  SetMailSender([](const MailMessage&) -> int {
-    throw Exception("Servidor de e-mail recusou a conexão");
-  });
+  SetMailSender(
+      [](const MailMessage&) -> int { throw Exception("Servidor de e-mail recusou a conexão"); });
   ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
     f.mmoJustificativa->typeText("Balança com defeito");
     f.B_Gravar->userClick();

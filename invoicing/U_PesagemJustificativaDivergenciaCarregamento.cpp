@@ -172,9 +172,14 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaEmail() {
   Q_Destinatarios->ParamByName("usuario").SetAsString(Trim(dadosJustificativa.usuario));
   Q_Destinatarios->Open();
   if (Q_Destinatarios->IsEmpty()) return;
+  // The mail library cuts its texts short; an address cut in half could reach
+  // someone else, so only whole addresses go, as many as fit.
   std::string destinatarios;
-  for (Q_Destinatarios->First(); !Q_Destinatarios->Eof(); Q_Destinatarios->Next())
-    destinatarios += Q_Destinatarios->FieldByName("EMAIL")->AsString() + ";";
+  for (Q_Destinatarios->First(); !Q_Destinatarios->Eof(); Q_Destinatarios->Next()) {
+    const std::string proximo = Q_Destinatarios->FieldByName("EMAIL")->AsString() + ";";
+    if (Utf16Length(destinatarios + proximo) > kMailTextMax) break;
+    destinatarios += proximo;
+  }
 
   dadosJustificativa.strJustificativa = Trim(mmoJustificativa->Text());
 

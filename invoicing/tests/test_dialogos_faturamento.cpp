@@ -180,6 +180,29 @@ TEST_F(LiberacaoPesoTest, FailedStoreShowsTheErrorAndSendsNothing) {
   EXPECT_TRUE(RecordedMails().empty());
 }
 
+TEST_F(LiberacaoPesoTest, RecipientsBeyondTheMailLimitAreLeftOutWhole) {
+  // Ten superiors with 32-character addresses: seven fit in 255 characters
+  // with their separators, the eighth would be cut.
+  db.exec("DELETE FROM VORTA_VEN.ENTIDADE_EMAIL");
+  std::string esperado;
+  for (int i = 0; i < 10; ++i) {
+    const std::string email = "supervisor.turno" + std::to_string(i) + "@frigorifico.br";
+    db.exec("INSERT INTO VORTA_RH.FUNCIONARIO_SUBORDINADO VALUES (1, :1)", {{"1", 30 + i}});
+    db.exec("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE) VALUES (:1, :1)",
+            {{"1", 30 + i}});
+    db.exec("INSERT INTO VORTA_VEN.ENTIDADE_EMAIL VALUES (:1, :1, 'PE', :2)",
+            {{"1", 30 + i}, {"2", email}});
+    if (i < 7) esperado += email + ";";
+  }
+  ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+    f.mmoJustificativa->typeText("Balança com defeito");
+    f.B_Gravar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  ASSERT_EQ(RecordedMails().size(), 1u);
+  EXPECT_EQ(RecordedMails()[0].Destinatarios, esperado);
+}
+
 TEST_F(LiberacaoPesoTest, MailThatFailsLeavesTheReleaseStoredAndThePasswordUnshown) {
   SetMailSender(
       [](const MailMessage&) -> int { throw Exception("Servidor de e-mail recusou a conexão"); });

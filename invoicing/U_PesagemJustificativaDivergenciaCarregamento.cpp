@@ -37,6 +37,7 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   lblMensagem->Alignment = taCenter;
 
   pnlDados = make<TPanel>(this, "pnlDados", this);
+  pnlDados->Align = alTop;
   pnlDados->Width = Width;
   const char* titulos[5] = {"Pesagem Caminhão", "Peso Carregamento", "Diferença", "Limite Maior",
                             "Limite Menor"};
@@ -123,7 +124,9 @@ void TF_PesagemJustificativaDivergenciaCarregamento::FormClose(TObject* Sender,
 }
 
 void TF_PesagemJustificativaDivergenciaCarregamento::FormResize(TObject*) {
-  // Five equal columns; the last one takes what the division leaves.
+  // The table spans the form. Five equal columns; the last one takes what
+  // the division leaves.
+  pnlDados->Width = Width;
   const int largura = pnlDados->Width / 5;
   for (int i = 0; i < 5; ++i) {
     const int w = i < 4 ? largura : pnlDados->Width - 4 * largura;
@@ -169,9 +172,14 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaEmail() {
   Q_Destinatarios->ParamByName("usuario").SetAsString(Trim(dadosJustificativa.usuario));
   Q_Destinatarios->Open();
   if (Q_Destinatarios->IsEmpty()) return;
+  // The mail library cuts its texts short; an address cut in half could reach
+  // someone else, so only whole addresses go, as many as fit.
   std::string destinatarios;
-  for (Q_Destinatarios->First(); !Q_Destinatarios->Eof(); Q_Destinatarios->Next())
-    destinatarios += Q_Destinatarios->FieldByName("EMAIL")->AsString() + ";";
+  for (Q_Destinatarios->First(); !Q_Destinatarios->Eof(); Q_Destinatarios->Next()) {
+    const std::string proximo = Q_Destinatarios->FieldByName("EMAIL")->AsString() + ";";
+    if (Utf16Length(destinatarios + proximo) > kMailTextMax) break;
+    destinatarios += proximo;
+  }
 
   dadosJustificativa.strJustificativa = Trim(mmoJustificativa->Text());
 

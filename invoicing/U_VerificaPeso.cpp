@@ -44,11 +44,14 @@ const char* const kEmbarcado =
 
 std::string Kg(double v) { return FormatFloat("###,###,##0.000", v); }
 
+// The window with both difference boxes; each show takes off the one it hides.
+constexpr int kAltura = 420;
+
 }  // namespace
 
 TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Verificação de Pesos";
-  Height = 420;
+  Height = kAltura;
 
   auto grupo = [this](const char* name, const char* caption) {
     auto* g = make<TGroupBox>(this, name, this);
@@ -220,9 +223,9 @@ void TF_VerificaPeso::FormShow(TObject* Sender) {
     lblDiferencaCaixaria->Caption = "Caixaria " + Kg(DiferencaNoLocal(1)) + " Kg";
     lblDiferencaTendal->Caption = "Tendal " + Kg(DiferencaNoLocal(2)) + " Kg";
     lblDiferencaTotal->Caption = "Total " + Kg(p("DIFERENCA_PESO")->AsFloat()) + " Kg";
-    Height -= grpDiferenca->Height;
+    Height = kAltura - grpDiferenca->Height;
   } else {
-    Height -= grpDiferencaLocal->Height;
+    Height = kAltura - grpDiferencaLocal->Height;
   }
 }
 

@@ -11,6 +11,8 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "invoicing/U_Verifica_Senha.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/Mail.h"
 
@@ -99,7 +101,10 @@ class LiberacaoPesoTest : public FrameTest {
     d.usuario = "SUPER";
     d.strMensagem = "\"Diferença de peso maior que o limite permitido\"";
   }
-  ~LiberacaoPesoTest() override { ClearRecordedMails(); }
+  ~LiberacaoPesoTest() override {
+    SetMailSender({});
+    ClearRecordedMails();
+  }
 
   long long liberados() {
     return db.count("VORTA_VEN.ROMANEIO",
@@ -110,9 +115,13 @@ class LiberacaoPesoTest : public FrameTest {
 };
 
 TEST_F(LiberacaoPesoTest, ShortJustificationIsRefusedAndNothingIsWritten) {
+  form->Width = 603;
   ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
     EXPECT_EQ(f.lblValor[0]->Caption, "15.350 Kg");
     EXPECT_EQ(f.lblValor[1]->Caption, "15.000,500 Kg");
+    EXPECT_EQ(f.lblTitulo[3]->Width, 120);  // the last column takes the remainder
+    EXPECT_EQ(f.lblTitulo[4]->Width, 123);
+    EXPECT_EQ(f.lblValor[4]->Left, 480);
     f.mmoJustificativa->typeText("   123456789   ");
     ui.expectDlg(mtWarning, "A justificativa deverá conter pelo menos 10 (Dez) caracteres!");
     f.B_Gravar->userClick();
@@ -173,6 +182,45 @@ TEST_F(LiberacaoPesoTest, FailedStoreShowsTheErrorAndSendsNothing) {
   EXPECT_TRUE(RecordedMails().empty());
 }
 
+TEST_F(LiberacaoPesoTest, RecipientsBeyondTheMailLimitAreLeftOutWhole) {
+  // Ten superiors with 32-character addresses: seven fit in 255 characters
+  // with their separators, the eighth would be cut.
+  db.exec("DELETE FROM VORTA_VEN.ENTIDADE_EMAIL");
+  std::string esperado;
+  for (int i = 0; i < 10; ++i) {
+    const std::string email = "supervisor.turno" + std::to_string(i) + "@frigorifico.br";
+    db.exec("INSERT INTO VORTA_RH.FUNCIONARIO_SUBORDINADO VALUES (1, :1)", {{"1", 30 + i}});
+    db.exec("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE) VALUES (:1, :1)",
+            {{"1", 30 + i}});
+    db.exec("INSERT INTO VORTA_VEN.ENTIDADE_EMAIL VALUES (:1, :1, 'PE', :2)",
+            {{"1", 30 + i}, {"2", email}});
+    if (i < 7) esperado += email + ";";
+  }
+  ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+    f.mmoJustificativa->typeText("Balança com defeito");
+    f.B_Gravar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  ASSERT_EQ(RecordedMails().size(), 1u);
+  EXPECT_EQ(RecordedMails()[0].Destinatarios, esperado);
+}
+
+TEST_F(LiberacaoPesoTest, MailThatFailsLeavesTheReleaseStoredAndThePasswordUnshown) {
+  SetMailSender(
+      [](const MailMessage&) -> int { throw Exception("Servidor de e-mail recusou a conexão"); });
+  ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& f) {
+    f.mmoJustificativa->typeText("Balança com defeito");
+    f.B_Gravar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(liberados(), 2);
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Shown.find("Servidor de e-mail recusou a conexão"), std::string::npos);
+  for (const std::string& texto : {erros[0].Shown, erros[0].Raw})
+    EXPECT_EQ(texto.find("segredo"), std::string::npos) << texto;
+}
+
 TEST_F(LiberacaoPesoTest, NoAccountOrNoSuperiorMeansNoMailButTheReleaseHolds) {
   struct Caso {
     const char* nome;
@@ -214,6 +262,25 @@ TEST_F(LiberacaoPesoTest, PasswordDialogConnectsOnlyWithTheRightPair) {
   EXPECT_TRUE(senha->Conectou);
   EXPECT_TRUE(senha->Database_Senha->Connected());
   EXPECT_EQ(senha->Database_Senha->Params.Value("PASSWORD"), "");
+}
+
+TEST_F(LiberacaoPesoTest, PasswordDialogKeys) {
+  // Enter in the user field goes on to the password; Esc in either cancels.
+  for (bool passaParaSenha : {false, true}) {
+    SCOPED_TRACE(passaParaSenha);
+    auto senha = Create<TF_Verifica_Senha>();
+    ui.onModal<TF_Verifica_Senha>([&](TF_Verifica_Senha& f) {
+      f.Usuario->SetFocus();
+      if (passaParaSenha) {
+        pressKey(VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), f.Senha);
+      }
+      pressKey(VK_ESCAPE);
+    });
+    EXPECT_NE(senha->ShowModal(), mrOk);
+    EXPECT_FALSE(senha->Conectou);
+    EXPECT_FALSE(senha->Database_Senha->Connected());
+  }
 }
 
 class FaixaNossoNumeroTest : public FrameTest {
@@ -603,11 +670,14 @@ class VerificaPesoTest : public FrameTest {
         "PESO_MEDIO_PALLET, PESO_MAXIMO_BALANCAO, PESO_MINIMO_BALANCAO) "
         "VALUES (1, 2, 20, 300, 200)");
     db.exec(
-        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, PLACA, PESO_LIQUIDO, TARA, PESO_BRUTO) "
-        "VALUES (7, 'ABC1234', 15350, 5000, 20350)");
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, PLACA, DATA_PESO_BRUTO, PESO_LIQUIDO, TARA, "
+        "PESO_BRUTO) VALUES (7, 'ABC1234', :D, 15350, 5000, 20350)",
+        {{"D", Variant(TDateTime(kInicio))}});
     db.exec(
         "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_PESAGEM, "
-        "DIFERENCA_PESO, QUANTIDADE_GANCHO, QUANTIDADE_PALLET) VALUES (101, 1, 7, 290, 10, 2)");
+        "DIFERENCA_PESO, QUANTIDADE_GANCHO, QUANTIDADE_PALLET, DATA_SAIDA) "
+        "VALUES (101, 1, 7, 290, 10, 2, :D)",
+        {{"D", Variant(TDateTime(kInicio))}});
     db.exec(
         "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, ID_PESAGEM, "
         "DIFERENCA_PESO) VALUES (102, 1, 7, 290)");
@@ -663,6 +733,8 @@ class VerificaPesoTest : public FrameTest {
 
 TEST_F(VerificaPesoTest, ShowsTheWeighingAgainstEveryRomaneioItServes) {
   ui.onModal<TF_VerificaPeso>([&](TF_VerificaPeso& f) {
+    EXPECT_EQ(f.lblPesagem->Caption, "7 - ABC1234 - 15/03/2024 10:00");
+    EXPECT_EQ(f.lblRomaneio->Caption, "101 - 15/03/2024");
     EXPECT_EQ(f.lblBrutoPesagem->Caption, "15.060,000");  // hooks and pallets included
     EXPECT_EQ(f.lblDiferenca->Caption, "290,000");
     EXPECT_EQ(f.lblPesoBrutoRomaneio->Caption, "9.060,000");  // 101 with its child 103
@@ -717,6 +789,38 @@ TEST_F(VerificaPesoTest, WeighingInTwoPlacesShowsTheDifferenceOfEach) {
     f.B_Sair->userClick();
   });
   form->ShowModal();
+  // Shown again, the window still lacks only the one box it hides.
+  const int altura = form->Height;
+  ui.onModal<TF_VerificaPeso>([&](TF_VerificaPeso& f) { f.B_Sair->userClick(); });
+  form->ShowModal();
+  EXPECT_EQ(form->Height, altura);
+}
+
+TEST_F(VerificaPesoTest, FleetTypeLimitsCountOnlyWhenBothAreAboveZero) {
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET LIBERA_CARREGAMENTO_DIVERGENTE = 1");
+  db.exec("INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ID_TIPO_FROTA) VALUES (4, 9)");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 4");
+  struct Caso {
+    double maximo, minimo;
+    double limiteMaior, limiteMenor;  // passed to the justification
+  } casos[] = {{500, 400, 500, 400}, {500, 0, 300, 200}, {0, 400, 300, 200}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.maximo) + "/" + std::to_string(c.minimo));
+    db.exec("DELETE FROM VORTA_FRO.TIPO_FROTA");
+    db.exec(
+        "INSERT INTO VORTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, PESO_MAXIMO_FROTA_BALANCAO, "
+        "PESO_MINIMO_FROTA_BALANCAO) VALUES (9, :1, :2)",
+        {{"1", c.maximo}, {"2", c.minimo}});
+    ui.onModal<TF_Verifica_Senha>([&](TF_Verifica_Senha& s) { Entra(s); });
+    ui.onModal<TF_PesagemJustificativaDivergenciaCarregamento>([&](auto& j) {
+      EXPECT_EQ(j.dadosJustificativa.limiteMaior, c.limiteMaior);
+      EXPECT_EQ(j.dadosJustificativa.limiteMenor, c.limiteMenor);
+      EXPECT_EQ(j.lblValor[3]->Caption, FormatFloat("###,###,##0", c.limiteMaior) + " Kg");
+      j.B_Sair->userClick();
+    });
+    form->btnLiberar->userClick();
+  }
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "USUARIO_LIBERACAO_PESO IS NOT NULL"), 0);
 }
 
 }  // namespace

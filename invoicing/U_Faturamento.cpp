@@ -607,6 +607,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     b->ShowHint = true;
     return b;
   };
+  RuzaviDateTimeEdit3_new->OnChange = [this](TObject* s) {
+    RuzaviDateTimeEdit3_newPropertiesChange(s);
+  };
   auto botaoData = [&](const char* name, const char* caption, const char* hint) {
     return botaoTela(name, pnl_botoesFaturamento, caption, hint);
   };
@@ -618,7 +621,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   btnAtualizar->OnClick = [this](TObject* s) { btnAtualizarClick(s); };
   pnl_EtiquetaSituacaoFat = make<TPanel>(this, "pnl_EtiquetaSituacaoFat", pnl_botoesFaturamento);
   pnl_EtiquetaSituacaoFat->Caption = "ABERTO";
-  pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
+  pnl_EtiquetaSituacaoFat->Color = 0x008000;
 
   pnlDashBoard = make<TPanel>(this, "pnlDashBoard", pnl_DataFaturamento);
   struct Tile {
@@ -627,36 +630,37 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     const char* campo;
     const char* caption;
     const char* hint;
-    const char* codigo;
+    void (TF_Faturamento::*clique)(TObject*);
     TColor cor;
     TPanel** p;
     TDBEdit** t;
   };
   const Tile tiles[] = {
       {"pnlFaturadas", "DBTXT_Faturadas", "QTD_FATURADA", "Faturadas",
-       "Clique aqui para visualizar as notas Faturadas", "F", 0xC0DCC0, &pnlFaturadas,
-       &DBTXT_Faturadas},
+       "Clique aqui para visualizar as notas Faturadas", &TF_Faturamento::DBTXT_FaturadasClick,
+       0xC0DCC0, &pnlFaturadas, &DBTXT_Faturadas},
       {"pnlAutorizadas", "DBTXT_Autorizadas", "QTD_AUTORIZADA", "Autorizadas",
-       "Clique aqui para visualizar as notas Autorizadas", "A", clWhite, &pnlAutorizadas,
-       &DBTXT_Autorizadas},
+       "Clique aqui para visualizar as notas Autorizadas", &TF_Faturamento::DBTXT_AutorizadasClick,
+       clWhite, &pnlAutorizadas, &DBTXT_Autorizadas},
       {"pnlDigitacao", "DBTXT_Digitacao", "QTD_DIGITACAO", "Digitação",
-       "Clique aqui para visualizar as notas em Digitação", "DI", 13619199, &pnlDigitacao,
-       &DBTXT_Digitacao},
+       "Clique aqui para visualizar as notas em Digitação", &TF_Faturamento::DBTXT_DigitacaoClick,
+       13619199, &pnlDigitacao, &DBTXT_Digitacao},
       {"pnlProcessamento", "DBTXT_Processamento", "QTD_PROCESSAMENTO", "Processamento",
-       "Clique aqui para visualizar as notas em Processamento", "P", 13612943, &pnlProcessamento,
+       "Clique aqui para visualizar as notas em Processamento",
+       &TF_Faturamento::DBTXT_ProcessamentoClick, 13612943, &pnlProcessamento,
        &DBTXT_Processamento},
       {"pnlContingencia", "DBTXT_Contingencia", "QTD_CONTINGENCIA", "Contingências",
-       "Clique aqui para visualizar as notas em Contingência", "CO", 11794687, &pnlContingencia,
-       &DBTXT_Contingencia},
+       "Clique aqui para visualizar as notas em Contingência",
+       &TF_Faturamento::DBTXT_ContingenciaClick, 11794687, &pnlContingencia, &DBTXT_Contingencia},
       {"pnlAnteriores", "DBTXT_Anteriores", "QTD_ANTERIORES", "Anteriores",
-       "Clique aqui para visualizar as Contingências Anteriores", "COA", 11794687, &pnlAnteriores,
-       &DBTXT_Anteriores},
+       "Clique aqui para visualizar as Contingências Anteriores",
+       &TF_Faturamento::DBTXT_AnterioresClick, 11794687, &pnlAnteriores, &DBTXT_Anteriores},
       {"pnlDenegadas", "DBTXT_Denegadas", "QTD_DENEGADA", "Denegadas",
-       "Clique aqui para visualizar as notas Denegadas", "D", clWhite, &pnlDenegadas,
-       &DBTXT_Denegadas},
+       "Clique aqui para visualizar as notas Denegadas", &TF_Faturamento::DBTXT_DenegadasClick,
+       clWhite, &pnlDenegadas, &DBTXT_Denegadas},
       {"pnlCanceladas", "DBTXT_Canceladas", "QTD_CANCELADA", "Canceladas",
-       "Clique aqui para visualizar as notas Canceladas", "C", clWhite, &pnlCanceladas,
-       &DBTXT_Canceladas},
+       "Clique aqui para visualizar as notas Canceladas", &TF_Faturamento::DBTXT_CanceladasClick,
+       clWhite, &pnlCanceladas, &DBTXT_Canceladas},
   };
   for (const Tile& t : tiles) {
     auto* p = make<TPanel>(this, t.painel, pnlDashBoard);
@@ -670,8 +674,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     texto->TabStop = false;
     texto->Hint = t.hint;
     texto->ShowHint = true;
-    std::string codigo = t.codigo;
-    p->OnClick = [this, codigo](TObject*) { MostraDocumentosPainel(codigo); };
+    p->OnClick = [this, clique = t.clique](TObject* s) { (this->*clique)(s); };
     texto->OnClick = p->OnClick;
     *t.p = p;
     *t.t = texto;
@@ -687,10 +690,14 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   DBTXT_Fechamento->TabStop = false;
 
   // Tabs.
+  lblAbertura = make<TLabel>(this, "lblAbertura", pnl_dadosFaturamento);
+  lblAbertura->Caption = "Abertura:";
   pgcPrincipal = make<TPageControl>(this, "pgcPrincipal", this);
   pgcPrincipal->Align = alClient;
   pgcPrincipal->OnChange = [this](TObject* s) { pgcPrincipalChange(s); };
   auto aba = [this](const char* name, const char* caption) {
+  lblFechamento = make<TLabel>(this, "lblFechamento", pnl_dadosFaturamento);
+  lblFechamento->Caption = "Fechamento:";
     auto* t = make<TTabSheet>(this, name);
     t->Caption = caption;
     t->SetPageControl(pgcPrincipal);
@@ -1550,7 +1557,7 @@ void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
   std::string situacao = LeSituacaoDataFaturamento();
   if (situacao == "A") {
     pnl_EtiquetaSituacaoFat->Show();
-    pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
+    pnl_EtiquetaSituacaoFat->Color = 0x008000;
     pnl_EtiquetaSituacaoFat->Caption = "ABERTO";
   } else if (situacao == "F") {
     pnl_EtiquetaSituacaoFat->Show();
@@ -1623,6 +1630,11 @@ void TF_Faturamento::MostraDocumentosPainel(const std::string&) {
 }
 
 // ---- MDF-e tab ----------------------------------------------------------------------
+void TF_Faturamento::RuzaviDateTimeEdit3_newPropertiesChange(TObject*) {
+  AtualizaPainel();
+  AtualizaSituacaoDataFaturamento();
+}
+
 
 void TF_Faturamento::PesquisaMDFe() {
   SetActiveControl(nullptr);
@@ -1632,6 +1644,15 @@ void TF_Faturamento::PesquisaMDFe() {
   Q_MDFe->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresaCombo());
   BindMarca(Q_MDFe, "sem_mdfe", cbSemMDFe);
   BindMarca(Q_MDFe, "aberto", cbMDFeAbertos);
+void TF_Faturamento::DBTXT_FaturadasClick(TObject*) { MostraDocumentosPainel("F"); }
+void TF_Faturamento::DBTXT_AutorizadasClick(TObject*) { MostraDocumentosPainel("A"); }
+void TF_Faturamento::DBTXT_DigitacaoClick(TObject*) { MostraDocumentosPainel("DI"); }
+void TF_Faturamento::DBTXT_ProcessamentoClick(TObject*) { MostraDocumentosPainel("P"); }
+void TF_Faturamento::DBTXT_ContingenciaClick(TObject*) { MostraDocumentosPainel("CO"); }
+void TF_Faturamento::DBTXT_AnterioresClick(TObject*) { MostraDocumentosPainel("COA"); }
+void TF_Faturamento::DBTXT_DenegadasClick(TObject*) { MostraDocumentosPainel("D"); }
+void TF_Faturamento::DBTXT_CanceladasClick(TObject*) { MostraDocumentosPainel("C"); }
+
   BindMarca(Q_MDFe, "emitido", cbMDFeEmitidos);
   BindMarca(Q_MDFe, "denegado", cbMDFeDenegados);
   BindMarca(Q_MDFe, "cancelado", cbMDFeCancelados);

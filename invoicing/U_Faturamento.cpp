@@ -597,6 +597,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   lblDataFaturamento_new->Caption = "Data Faturamento";
   RuzaviDateTimeEdit3_new =
       make<TcxDateEdit>(this, "RuzaviDateTimeEdit3_new", pnl_botoesFaturamento);
+  RuzaviDateTimeEdit3_new->OnChange = [this](TObject* s) {
+    RuzaviDateTimeEdit3_newPropertiesChange(s);
+  };
   RuzaviDateTimeEdit3_new->OnExit = [this](TObject* s) { RuzaviDateTimeEdit3_newExit(s); };
   // The screen's buttons: a caption and a hint shown on hover.
   auto botaoTela = [this](const char* name, TWinControl* parent, const char* caption,
@@ -606,9 +609,6 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     b->Hint = hint;
     b->ShowHint = true;
     return b;
-  };
-  RuzaviDateTimeEdit3_new->OnChange = [this](TObject* s) {
-    RuzaviDateTimeEdit3_newPropertiesChange(s);
   };
   auto botaoData = [&](const char* name, const char* caption, const char* hint) {
     return botaoTela(name, pnl_botoesFaturamento, caption, hint);
@@ -680,24 +680,24 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     *t.t = texto;
   }
   pnl_dadosFaturamento = make<TPanel>(this, "pnl_dadosFaturamento", pnl_DataFaturamento);
+  lblAbertura = make<TLabel>(this, "lblAbertura", pnl_dadosFaturamento);
+  lblAbertura->Caption = "Abertura:";
   DBTXT_Abertura = make<TDBEdit>(this, "DBTXT_Abertura", pnl_dadosFaturamento);
   DBTXT_Abertura->bind(DS_ControleDataFaturamento, "DESC_ABERTURA");
   DBTXT_Abertura->ReadOnly = true;
   DBTXT_Abertura->TabStop = false;
+  lblFechamento = make<TLabel>(this, "lblFechamento", pnl_dadosFaturamento);
+  lblFechamento->Caption = "Fechamento:";
   DBTXT_Fechamento = make<TDBEdit>(this, "DBTXT_Fechamento", pnl_dadosFaturamento);
   DBTXT_Fechamento->bind(DS_ControleDataFaturamento, "DESC_FECHAMENTO");
   DBTXT_Fechamento->ReadOnly = true;
   DBTXT_Fechamento->TabStop = false;
 
   // Tabs.
-  lblAbertura = make<TLabel>(this, "lblAbertura", pnl_dadosFaturamento);
-  lblAbertura->Caption = "Abertura:";
   pgcPrincipal = make<TPageControl>(this, "pgcPrincipal", this);
   pgcPrincipal->Align = alClient;
   pgcPrincipal->OnChange = [this](TObject* s) { pgcPrincipalChange(s); };
   auto aba = [this](const char* name, const char* caption) {
-  lblFechamento = make<TLabel>(this, "lblFechamento", pnl_dadosFaturamento);
-  lblFechamento->Caption = "Fechamento:";
     auto* t = make<TTabSheet>(this, name);
     t->Caption = caption;
     t->SetPageControl(pgcPrincipal);
@@ -1620,6 +1620,11 @@ void TF_Faturamento::btn_FecharClick(TObject*) {
 
 void TF_Faturamento::btnAtualizarClick(TObject*) { AtualizaPainel(); }
 
+void TF_Faturamento::RuzaviDateTimeEdit3_newPropertiesChange(TObject*) {
+  AtualizaPainel();
+  AtualizaSituacaoDataFaturamento();
+}
+
 void TF_Faturamento::RuzaviDateTimeEdit3_newExit(TObject*) {
   AtualizaPainel();
   AtualizaSituacaoDataFaturamento();
@@ -1629,21 +1634,6 @@ void TF_Faturamento::MostraDocumentosPainel(const std::string&) {
   TelaIndisponivel("TF_DocumentosInconsistentes");
 }
 
-// ---- MDF-e tab ----------------------------------------------------------------------
-void TF_Faturamento::RuzaviDateTimeEdit3_newPropertiesChange(TObject*) {
-  AtualizaPainel();
-  AtualizaSituacaoDataFaturamento();
-}
-
-
-void TF_Faturamento::PesquisaMDFe() {
-  SetActiveControl(nullptr);
-  FechaParaPesquisa(grdMDFe, comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe, Q_MDFe);
-  Q_MDFe->ParamByName("data_inicial").SetAsDate(StrToDate(DataInicialMDFe->Text()));
-  Q_MDFe->ParamByName("data_final").SetAsDate(StrToDate(DataFinalMDFe->Text()));
-  Q_MDFe->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresaCombo());
-  BindMarca(Q_MDFe, "sem_mdfe", cbSemMDFe);
-  BindMarca(Q_MDFe, "aberto", cbMDFeAbertos);
 void TF_Faturamento::DBTXT_FaturadasClick(TObject*) { MostraDocumentosPainel("F"); }
 void TF_Faturamento::DBTXT_AutorizadasClick(TObject*) { MostraDocumentosPainel("A"); }
 void TF_Faturamento::DBTXT_DigitacaoClick(TObject*) { MostraDocumentosPainel("DI"); }
@@ -1653,6 +1643,16 @@ void TF_Faturamento::DBTXT_AnterioresClick(TObject*) { MostraDocumentosPainel("C
 void TF_Faturamento::DBTXT_DenegadasClick(TObject*) { MostraDocumentosPainel("D"); }
 void TF_Faturamento::DBTXT_CanceladasClick(TObject*) { MostraDocumentosPainel("C"); }
 
+// ---- MDF-e tab ----------------------------------------------------------------------
+
+void TF_Faturamento::PesquisaMDFe() {
+  SetActiveControl(nullptr);
+  FechaParaPesquisa(grdMDFe, comboPeriodoMDfe, DataInicialMDFe, DataFinalMDFe, Q_MDFe);
+  Q_MDFe->ParamByName("data_inicial").SetAsDate(StrToDate(DataInicialMDFe->Text()));
+  Q_MDFe->ParamByName("data_final").SetAsDate(StrToDate(DataFinalMDFe->Text()));
+  Q_MDFe->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresaCombo());
+  BindMarca(Q_MDFe, "sem_mdfe", cbSemMDFe);
+  BindMarca(Q_MDFe, "aberto", cbMDFeAbertos);
   BindMarca(Q_MDFe, "emitido", cbMDFeEmitidos);
   BindMarca(Q_MDFe, "denegado", cbMDFeDenegados);
   BindMarca(Q_MDFe, "cancelado", cbMDFeCancelados);

@@ -533,13 +533,13 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "SELECT 0 SELECAO, RO.SEQUENCIAL_ROMANEIO, RO.CODIGO_EMPRESA, TRUNC(RO.DATA) "
       "DATA_ROMANEIO,\n"
       "       SUBSTR(RO.OBSERVACOES, 1, 1024) OBS_ROMANEIO,\n"
-      "       T.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA, T.RAZAO_SOCIAL "
-      "NOME_TRANSPORTADORA,\n"
+      "       T.CODIGO_TRANSPORTADORA, T.RAZAO_SOCIAL NOME_TRANSPORTADORA,\n"
       "       NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) GERAR_CONHECIMENTO_TRANSPORTE,\n"
       "       RO.PLACA_VEICULO PLACA, M.ID_MDFE, M.MODELO_CODIGO_DOCUMENTO,\n"
       "       DECODE(M.ID_MDFE, NULL, NULL, 'MDF') ESPECIE, M.NUMERO_MDFE, M.SERIE,\n"
       "       M.SITUACAO_MDFE, M.DATA_EMISSAO EMISSAO,\n"
-      "       DECODE(M.ID_MDFE, NULL, NULL, E.RAZAO_SOCIAL) EMITENTE,\n"
+      "       (SELECT EM.RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA EM\n"
+      "         WHERE EM.CODIGO_EMPRESA = M.CODIGO_EMPRESA) EMITENTE,\n"
       "       M.TOTAL_VALOR_MERCADORIA_TRANSP, M.TOTAL_PESO_BRUTO_CARGA,\n"
       "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.SITUACAO_MDFE, 'D', 'Aberto', 'A', "
       "'Emitido', 'G', 'Denegado', 'C', 'Cancelado', 'E', 'Encerrado', 'Aberto')) "
@@ -553,12 +553,19 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "       DECODE(M.ID_MDFE, NULL, NULL, NVL(M.TIPO_TRANSPORTADOR, 'SC')) TIPO_TRANSPORTADOR,\n"
       "       DECODE(M.ID_MDFE, NULL, NULL, DECODE(M.TIPO_TRANSPORTADOR, 'NS', 'Não selecionado', "
       "'ETC', 'ETC', 'TAC', 'TAC', 'CTC', 'CTC')) DESC_TIPO_TRANSPORTADOR,\n"
-      "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
-      "VORTA_VEN.ROMANEIO RF\n"
-      "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
-      "PD.SEQUENCIAL_PEDIDO\n"
-      "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
-      "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+      // A re-delivered order counts its deliveries invoiced on this romaneio,
+      // but its authorised notes like any other order.
+      "       (SELECT NVL(SUM(CASE WHEN NVL(PD.REENTREGA, 0) = 1 THEN\n"
+      "                 (SELECT COUNT(*) FROM VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+      "                   WHERE CE.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "                     AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RF.SEQUENCIAL_ROMANEIO\n"
+      "                     AND CE.SITUACAO = 'F')\n"
+      "               ELSE (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS\n"
+      "                      WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) =\n"
+      "                            PD.SEQUENCIAL_PEDIDO\n"
+      "                        AND NVL(NS.ORIGEM, 'A') <> 'M') END), 0)\n"
+      "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RF\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
       "RO.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
@@ -566,11 +573,14 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
       "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS,\n"
       "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
-      "VORTA_VEN.ROMANEIO RF\n"
+      "VORTA_VEN.ROMANEIO RF,\n"
+      "               VORTA_VEN.CATEGORIA_PEDIDO CP\n"
       "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
       "PD.SEQUENCIAL_PEDIDO\n"
       "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
-      "           AND NS.SITUACAO IN ('C', 'R', 'I')\n"
+      "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "           AND (NS.SITUACAO IN ('C', 'R', 'I')\n"
+      "                OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0))\n"
       "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
       "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
       "RO.SEQUENCIAL_ROMANEIO\n"
@@ -646,6 +656,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   lblDataFaturamento_new->Caption = "Data Faturamento";
   RuzaviDateTimeEdit3_new =
       make<TcxDateEdit>(this, "RuzaviDateTimeEdit3_new", pnl_botoesFaturamento);
+  RuzaviDateTimeEdit3_new->OnChange = [this](TObject* s) {
+    RuzaviDateTimeEdit3_newPropertiesChange(s);
+  };
   RuzaviDateTimeEdit3_new->OnExit = [this](TObject* s) { RuzaviDateTimeEdit3_newExit(s); };
   // The screen's buttons: a caption and a hint shown on hover.
   auto botaoTela = [this](const char* name, TWinControl* parent, const char* caption,
@@ -667,7 +680,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   btnAtualizar->OnClick = [this](TObject* s) { btnAtualizarClick(s); };
   pnl_EtiquetaSituacaoFat = make<TPanel>(this, "pnl_EtiquetaSituacaoFat", pnl_botoesFaturamento);
   pnl_EtiquetaSituacaoFat->Caption = "ABERTO";
-  pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
+  pnl_EtiquetaSituacaoFat->Color = 0x008000;
 
   pnlDashBoard = make<TPanel>(this, "pnlDashBoard", pnl_DataFaturamento);
   struct Tile {
@@ -676,36 +689,37 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     const char* campo;
     const char* caption;
     const char* hint;
-    const char* codigo;
+    void (TF_Faturamento::*clique)(TObject*);
     TColor cor;
     TPanel** p;
     TDBEdit** t;
   };
   const Tile tiles[] = {
       {"pnlFaturadas", "DBTXT_Faturadas", "QTD_FATURADA", "Faturadas",
-       "Clique aqui para visualizar as notas Faturadas", "F", 0xC0DCC0, &pnlFaturadas,
-       &DBTXT_Faturadas},
+       "Clique aqui para visualizar as notas Faturadas", &TF_Faturamento::DBTXT_FaturadasClick,
+       0xC0DCC0, &pnlFaturadas, &DBTXT_Faturadas},
       {"pnlAutorizadas", "DBTXT_Autorizadas", "QTD_AUTORIZADA", "Autorizadas",
-       "Clique aqui para visualizar as notas Autorizadas", "A", clWhite, &pnlAutorizadas,
-       &DBTXT_Autorizadas},
+       "Clique aqui para visualizar as notas Autorizadas", &TF_Faturamento::DBTXT_AutorizadasClick,
+       clWhite, &pnlAutorizadas, &DBTXT_Autorizadas},
       {"pnlDigitacao", "DBTXT_Digitacao", "QTD_DIGITACAO", "Digitação",
-       "Clique aqui para visualizar as notas em Digitação", "DI", 13619199, &pnlDigitacao,
-       &DBTXT_Digitacao},
+       "Clique aqui para visualizar as notas em Digitação", &TF_Faturamento::DBTXT_DigitacaoClick,
+       13619199, &pnlDigitacao, &DBTXT_Digitacao},
       {"pnlProcessamento", "DBTXT_Processamento", "QTD_PROCESSAMENTO", "Processamento",
-       "Clique aqui para visualizar as notas em Processamento", "P", 13612943, &pnlProcessamento,
+       "Clique aqui para visualizar as notas em Processamento",
+       &TF_Faturamento::DBTXT_ProcessamentoClick, 13612943, &pnlProcessamento,
        &DBTXT_Processamento},
       {"pnlContingencia", "DBTXT_Contingencia", "QTD_CONTINGENCIA", "Contingências",
-       "Clique aqui para visualizar as notas em Contingência", "CO", 11794687, &pnlContingencia,
-       &DBTXT_Contingencia},
+       "Clique aqui para visualizar as notas em Contingência",
+       &TF_Faturamento::DBTXT_ContingenciaClick, 11794687, &pnlContingencia, &DBTXT_Contingencia},
       {"pnlAnteriores", "DBTXT_Anteriores", "QTD_ANTERIORES", "Anteriores",
-       "Clique aqui para visualizar as Contingências Anteriores", "COA", 11794687, &pnlAnteriores,
-       &DBTXT_Anteriores},
+       "Clique aqui para visualizar as Contingências Anteriores",
+       &TF_Faturamento::DBTXT_AnterioresClick, 11794687, &pnlAnteriores, &DBTXT_Anteriores},
       {"pnlDenegadas", "DBTXT_Denegadas", "QTD_DENEGADA", "Denegadas",
-       "Clique aqui para visualizar as notas Denegadas", "D", clWhite, &pnlDenegadas,
-       &DBTXT_Denegadas},
+       "Clique aqui para visualizar as notas Denegadas", &TF_Faturamento::DBTXT_DenegadasClick,
+       clWhite, &pnlDenegadas, &DBTXT_Denegadas},
       {"pnlCanceladas", "DBTXT_Canceladas", "QTD_CANCELADA", "Canceladas",
-       "Clique aqui para visualizar as notas Canceladas", "C", clWhite, &pnlCanceladas,
-       &DBTXT_Canceladas},
+       "Clique aqui para visualizar as notas Canceladas", &TF_Faturamento::DBTXT_CanceladasClick,
+       clWhite, &pnlCanceladas, &DBTXT_Canceladas},
   };
   for (const Tile& t : tiles) {
     auto* p = make<TPanel>(this, t.painel, pnlDashBoard);
@@ -719,17 +733,20 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     texto->TabStop = false;
     texto->Hint = t.hint;
     texto->ShowHint = true;
-    std::string codigo = t.codigo;
-    p->OnClick = [this, codigo](TObject*) { MostraDocumentosPainel(codigo); };
+    p->OnClick = [this, clique = t.clique](TObject* s) { (this->*clique)(s); };
     texto->OnClick = p->OnClick;
     *t.p = p;
     *t.t = texto;
   }
   pnl_dadosFaturamento = make<TPanel>(this, "pnl_dadosFaturamento", pnl_DataFaturamento);
+  lblAbertura = make<TLabel>(this, "lblAbertura", pnl_dadosFaturamento);
+  lblAbertura->Caption = "Abertura:";
   DBTXT_Abertura = make<TDBEdit>(this, "DBTXT_Abertura", pnl_dadosFaturamento);
   DBTXT_Abertura->bind(DS_ControleDataFaturamento, "DESC_ABERTURA");
   DBTXT_Abertura->ReadOnly = true;
   DBTXT_Abertura->TabStop = false;
+  lblFechamento = make<TLabel>(this, "lblFechamento", pnl_dadosFaturamento);
+  lblFechamento->Caption = "Fechamento:";
   DBTXT_Fechamento = make<TDBEdit>(this, "DBTXT_Fechamento", pnl_dadosFaturamento);
   DBTXT_Fechamento->bind(DS_ControleDataFaturamento, "DESC_FECHAMENTO");
   DBTXT_Fechamento->ReadOnly = true;
@@ -1683,7 +1700,7 @@ void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
   std::string situacao = LeSituacaoDataFaturamento();
   if (situacao == "A") {
     pnl_EtiquetaSituacaoFat->Show();
-    pnl_EtiquetaSituacaoFat->Color = 0x00FF00;
+    pnl_EtiquetaSituacaoFat->Color = 0x008000;
     pnl_EtiquetaSituacaoFat->Caption = "ABERTO";
   } else if (situacao == "F") {
     pnl_EtiquetaSituacaoFat->Show();
@@ -1746,6 +1763,11 @@ void TF_Faturamento::btn_FecharClick(TObject*) {
 
 void TF_Faturamento::btnAtualizarClick(TObject*) { AtualizaPainel(); }
 
+void TF_Faturamento::RuzaviDateTimeEdit3_newPropertiesChange(TObject*) {
+  AtualizaPainel();
+  AtualizaSituacaoDataFaturamento();
+}
+
 void TF_Faturamento::RuzaviDateTimeEdit3_newExit(TObject*) {
   AtualizaPainel();
   AtualizaSituacaoDataFaturamento();
@@ -1754,6 +1776,15 @@ void TF_Faturamento::RuzaviDateTimeEdit3_newExit(TObject*) {
 void TF_Faturamento::MostraDocumentosPainel(const std::string&) {
   TelaIndisponivel("TF_DocumentosInconsistentes");
 }
+
+void TF_Faturamento::DBTXT_FaturadasClick(TObject*) { MostraDocumentosPainel("F"); }
+void TF_Faturamento::DBTXT_AutorizadasClick(TObject*) { MostraDocumentosPainel("A"); }
+void TF_Faturamento::DBTXT_DigitacaoClick(TObject*) { MostraDocumentosPainel("DI"); }
+void TF_Faturamento::DBTXT_ProcessamentoClick(TObject*) { MostraDocumentosPainel("P"); }
+void TF_Faturamento::DBTXT_ContingenciaClick(TObject*) { MostraDocumentosPainel("CO"); }
+void TF_Faturamento::DBTXT_AnterioresClick(TObject*) { MostraDocumentosPainel("COA"); }
+void TF_Faturamento::DBTXT_DenegadasClick(TObject*) { MostraDocumentosPainel("D"); }
+void TF_Faturamento::DBTXT_CanceladasClick(TObject*) { MostraDocumentosPainel("C"); }
 
 // ---- MDF-e tab ----------------------------------------------------------------------
 

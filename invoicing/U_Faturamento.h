@@ -70,7 +70,9 @@ class TF_Faturamento : public TF_Single_Form {
   TDBEdit* DBTXT_Denegadas;
   TDBEdit* DBTXT_Canceladas;
   TPanel* pnl_dadosFaturamento;
+  TLabel* lblAbertura;
   TDBEdit* DBTXT_Abertura;
+  TLabel* lblFechamento;
   TDBEdit* DBTXT_Fechamento;
 
   // ---- tabs ----
@@ -228,7 +230,16 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void btn_abrirClick(TObject* Sender);
   virtual void btn_FecharClick(TObject* Sender);
   virtual void btnAtualizarClick(TObject* Sender);
+  virtual void RuzaviDateTimeEdit3_newPropertiesChange(TObject* Sender);
   virtual void RuzaviDateTimeEdit3_newExit(TObject* Sender);
+  virtual void DBTXT_FaturadasClick(TObject* Sender);
+  virtual void DBTXT_AutorizadasClick(TObject* Sender);
+  virtual void DBTXT_DigitacaoClick(TObject* Sender);
+  virtual void DBTXT_ProcessamentoClick(TObject* Sender);
+  virtual void DBTXT_ContingenciaClick(TObject* Sender);
+  virtual void DBTXT_AnterioresClick(TObject* Sender);
+  virtual void DBTXT_DenegadasClick(TObject* Sender);
+  virtual void DBTXT_CanceladasClick(TObject* Sender);
   virtual void Q_PainelBeforeOpen(TDataSet& DataSet);
   virtual void Q_ControleDataFaturamentoBeforeOpen(TDataSet& DataSet);
   // MDF-e tab.

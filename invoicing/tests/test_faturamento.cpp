@@ -436,16 +436,26 @@ TEST_F(Faturamento, MDFeRowsTakeTheColourOfTheirManifestState) {
 
 TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {
   Romaneio(1201, Estado::Autorizado);
-  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0");
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0, "
+      "CODIGO_TRANSPORTADORA = 50");
   TF_Faturamento& f = Abre();
   f.pgcPrincipal->userSelect(f.tbsMDFe);
   Marca(f.grdMDFeDBTableView1, 1201);
+  // The clerk knows the carrier by its code, not by its record number.
   ui.expectDlg(mtWarning,
-               "Não é possível gerar o MDFe porque a transportadora \"5 - TRANSPORTES CINCO\" está "
+               "Não é possível gerar o MDFe porque a transportadora \"50 - TRANSPORTES CINCO\" está "
                "configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada "
                "uma transportadora com o mesmo CNPJ cadastrado.");
   f.btnGerarMDFe->userClick();
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
+
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC) "
+      "VALUES (6, 'FRIGORIFICO UM', '11111111000111')");
+  ui.expectDlg(mtInformation, "Operação concluída.");
+  f.btnGerarMDFe->userClick();
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE", "SEQUENCIAL_ROMANEIO = 1201"), 1);
 }
 
 TEST_F(Faturamento, LinksToScreensOfLaterVersionsSayTheyAreMissing) {

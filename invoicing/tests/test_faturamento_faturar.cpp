@@ -317,6 +317,33 @@ TEST_F(Faturar, AContainerInvoicedInAdvanceOrTheOrderDialogTakeOverTheInvoice) {
   EXPECT_EQ(F_Faturamento_Consulta_Pedidos, nullptr);
 }
 
+TEST_F(Faturar, DistributingByLotsAfterwardsIsOfferedInsideTheInvoice) {
+  // A slaughterhouse's romaneio marked for distribution, which is not automatic.
+  for (int r : {741, 742}) {
+    Romaneio(r, Estado::Apto);
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = :R",
+            {{"R", Variant(r)}});
+  }
+  TF_Faturamento& f = AbreTodos();
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  ui.expectDlg(mtConfirmation, "Deseja distribuir?").reply(mrNo);
+  ui.expectDlg(mtInformation, "Processamento Concluído!").reply(mrOk);
+  Fatura(f, 741);
+  EXPECT_FALSE(f.distribuido);
+  EXPECT_EQ(SituacaoPedido(7410), "F");
+  // The note generation from lots is not in this version: the invoice that
+  // was waiting for it is taken back whole.
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  ui.expectDlg(mtConfirmation, "Deseja distribuir?").reply(mrYes);
+  Fatura(f, 742);
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("TF_Gera_Nota_Saida"), std::string::npos);
+  EXPECT_EQ(SituacaoPedido(7420), "A");
+  EXPECT_EQ(Notas(742), 0);
+  EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
+}
+
 TEST_F(Faturar, ClientsToConsultAtSefazStopInvoicingBeforeAnythingIsWritten) {
   Romaneio(731, Estado::Apto);
   db.exec("INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (8)");

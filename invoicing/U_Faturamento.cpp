@@ -1982,7 +1982,9 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "DECODE(TR.VALOR, TR.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ', NULL) || "
       "NS.NOTA_SAIDA || DECODE(INSTR(TR.NUMERO_TITULO, '-'), 0, NULL, "
       "SUBSTR(TR.NUMERO_TITULO, INSTR(TR.NUMERO_TITULO, '-')))";
+  // A note without its number yet would leave its titles with the suffix alone.
   const std::string notaRenumeravel =
+      "          AND NS.NOTA_SAIDA IS NOT NULL\n"
       "          AND NVL(NS.SITUACAO, 'G') <> 'I'\n"
       "          AND PA.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
       "          AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
@@ -2000,7 +2002,8 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS\n"
       "         WHERE RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
       "           AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
-      "           AND NS.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO)\n"
+      "           AND NS.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO\n"
+      "           AND NS.NOTA_SAIDA IS NOT NULL)\n"
       " WHERE EXISTS (\n"
       "       SELECT 1\n"
       "         FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS,\n"
@@ -2079,6 +2082,27 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       " WHERE NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
       "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
       "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO");
+  // The notes listed under key 9 as the boleto dialog takes them, newest first.
+  Q_Documentos_Financeiros = NovaQuery(this, "Q_Documentos_Financeiros");
+  Q_Documentos_Financeiros->SQL.SetText(
+      "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA,\n"
+      "       RO.SEQUENCIAL_ROMANEIO, RO.DISTRIBUIR,\n"
+      "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO PR, VORTA_FIN.REPRESENTANTE RP,\n"
+      "               VORTA_FIN.TIPO_COMISSAO TC, VORTA_FIN.CLIENTE CL\n"
+      "         WHERE PR.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "           AND RP.CODIGO_REPRESENTANTE = PR.CODIGO_REPRESENTANTE\n"
+      "           AND TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO\n"
+      "           AND TC.COMPOSICAO = 'R'\n"
+      "           AND CL.CODIGO_CLIENTE = PR.CODIGO_CLIENTE\n"
+      "           AND CL.ID_ENTIDADE = RP.ID_ENTIDADE) VAZODAZO,\n"
+      "       DECODE(EC.TIPO, 'CA', 1, 0) DUPLICATA\n"
+      "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO,\n"
+      "       VORTA_FIN.ESPECIE_COBRANCA EC\n"
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 9)\n"
+      "   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO\n"
+      "   AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA\n"
+      " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA DESC");
 }
 
 void TF_Faturamento::b_faturarClick(TObject*) {
@@ -2129,7 +2153,7 @@ void TF_Faturamento::b_faturarClick(TObject*) {
   try {
     GeraArquivosExportacaoPedido(romaneio);
   } catch (const EAbort&) {
-    throw;
+    // A routine that gave up silently does not hold up invoicing either.
   } catch (const std::exception& e) {
     MessageDlg(e.what(), mtError, {mbOK}, 0);
   }
@@ -2279,7 +2303,10 @@ void TF_Faturamento::faturar() {
 
   if (MessageDlg("Confirma a geração do Faturamento ?", mtInformation, mbYesNo, 0) != mrYes) return;
 
-  const TDateTime data = DataFaturamento();
+  // Without a billing date on the screen the packages take their own, rather
+  // than notes dated on day zero.
+  const TDateTime dia = DataFaturamento();
+  const Variant data = dia.Value == 0 ? Variant() : Variant(dia);
   const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
   TDatabase* database = Q_Romaneio->Database();
   if (!database->InTransaction()) database->StartTransaction();
@@ -2294,7 +2321,7 @@ void TF_Faturamento::faturar() {
           "VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio OR "
           "R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP "
           "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data); END LOOP; END;",
-          {{"seq_romaneio", Variant(romaneio)}, {"data", Variant(data)}});
+          {{"seq_romaneio", Variant(romaneio)}, {"data", data}});
     else
       ExecutaBloco("BEGIN /*PRG# 4405*/  VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;",
                    {{"seq_romaneio", Variant(romaneio)}});
@@ -2339,7 +2366,7 @@ void TF_Faturamento::faturar() {
           ExecutaBloco(
               " BEGIN /*PRG# 4405*/  VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(:sequencial_"
               "romaneio, :data);  END;  ",
-              {{"sequencial_romaneio", Variant(romaneio)}, {"data", Variant(data)}});
+              {{"sequencial_romaneio", Variant(romaneio)}, {"data", data}});
           Q_Atualiza_Nr_Titulo_Vazodazo->Close();
           Q_Atualiza_Nr_Titulo_Vazodazo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
           Q_Atualiza_Nr_Titulo_Vazodazo->ExecSQL();
@@ -2475,6 +2502,8 @@ void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {
       InsereClausulaIn(7, Q_Notas->FieldByName("ID_NOTA_FISCAL")->Value());
       InsereClausulaIn(9, Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
     }
+    Q_Documentos_Financeiros->Close();
+    Q_Documentos_Financeiros->Open();
     // The boleto dialog and the document console that would print the boletos
     // (or only their digitable lines) are not part of this library: with
     // refused accounts nothing would be generated, and otherwise the step is
@@ -2550,14 +2579,15 @@ int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {
 
 bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
   auto q = AbreQuery(
-      "SELECT IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL, SUM(IP.QUANTIDADE) QUANTIDADE\n"
+      "SELECT IP.SEQUENCIAL_PRODUTO, MT.CODIGO_MATERIAL, SUM(IP.QUANTIDADE) QUANTIDADE\n"
       "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO,\n"
-      "       VORTA_VEN.PRODUTO PR\n"
+      "       VORTA_VEN.PRODUTO PR, VORTA_MAT.MATERIAL MT\n"
       " WHERE PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
       "   AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO\n"
       "   AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND MT.CODIGO_MATERIAL (+) = PR.CODIGO_MATERIAL\n"
       "   AND RO.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
-      " GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL",
+      " GROUP BY IP.SEQUENCIAL_PRODUTO, MT.CODIGO_MATERIAL",
       {{"ROMANEIO", Variant(ASequencial)}});
   double empresaCombo = CodigoEmpresaCombo();
   for (q->First(); !q->Eof(); q->Next())
@@ -2672,6 +2702,8 @@ void TF_Faturamento::EnviaWebhookReclassificacao(const std::string& Romaneio,
 bool TF_Faturamento::GeraLogVorta(double Romaneio) {
   Variant ativa = ValorConfiguracao("ativa_log_auditoria");
   if (!ativa.IsNumeric() || ativa.AsFloat() != 0) return false;
+  // Like every audit writer, only once a list screen has allowed the log.
+  if (!PermiteLogAuditoria) return false;
   Q_Log_Vorta->Close();
   auto texto = [this](const char* nome, const std::string& valor) {
     TParam& p = Q_Log_Vorta->ParamByName(nome);

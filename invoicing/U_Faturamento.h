@@ -173,6 +173,7 @@ class TF_Faturamento : public TF_Single_Form {
   TQuery* Q_Atualiza_Nr_Titulo;
   TQuery* Q_Atualiza_Nr_Titulo_Vazodazo;
   TQuery* Q_Notas;
+  TQuery* Q_Documentos_Financeiros;
 
   // ---- state fields ----
   std::string forma_faturamento;

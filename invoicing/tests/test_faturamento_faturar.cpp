@@ -7,6 +7,8 @@
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
+#include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Format.h"
@@ -146,6 +148,15 @@ TEST_F(Faturar, InvoicesTheTickedRomaneioIntoNotesAndTitles) {
   }
 }
 
+TEST_F(Faturar, WithoutABillingDateOnTheScreenNotesTakeTheDatabasesOne) {
+  Romaneio(520, Estado::Apto);  // a slaughterhouse's: the date goes to the package
+  TF_Faturamento& f = AbreTodos();
+  f.RuzaviDateTimeEdit3->SetText("");
+  ConfirmaEConclui();
+  Fatura(f, 520);
+  EXPECT_EQ(db.value("SELECT DATA_SAIDA FROM VORTA_MAT.NOTA_SAIDA").AsFloat(), kHoje);
+}
+
 TEST_F(Faturar, ChecksRefuseWithTheirMessageAndWriteNothing) {
   Romaneio(701, Estado::Apto);
   Romaneio(702, Estado::Pendente);
@@ -161,16 +172,47 @@ TEST_F(Faturar, ChecksRefuseWithTheirMessageAndWriteNothing) {
   db.exec("INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, DATA_CRIACAO, PESO_BRUTO) VALUES (77, :D, 0)",
           {{"D", Variant(TDateTime(kHoje - 1))}});
   db.exec("UPDATE VORTA_VEN.ROMANEIO SET ID_PESAGEM = 77 WHERE SEQUENCIAL_ROMANEIO = 706");
+  // Exported meat whose weighed quantity is 100 kg: 707 declares 90 kg for
+  // export, 708 did not weigh it box by box.
+  ProdutoCarne();
+  for (int r : {707, 708}) {
+    Romaneio(r, Estado::Apto);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 9, QUANTIDADE_PESO = 100, "
+        "MODO_EMBARQUE = :M WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"M", Variant(r == 707 ? "B" : "")}, {"P", Variant(r * 10)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+        "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA) VALUES (:P, :P, 90)",
+        {{"P", Variant(r * 10)}});
+  }
+  Romaneio(709, Estado::Apto);  // own freight without its value
+  Romaneio(710, Estado::Apto);  // freight never closed
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 0, FRETE = DECODE("
+      "SEQUENCIAL_ROMANEIO, 709, 'E', NULL) WHERE SEQUENCIAL_ROMANEIO IN (709, 710)");
+  Romaneio(711, Estado::Apto);  // to be distributed, but nothing was
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 711");
+  Romaneio(712, Estado::Apto);  // its category wants the truck weighed
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, "
+      "OBRIGA_CONFERENCIA_PESAGEM, CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (7, 1, 0)");
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 7 WHERE SEQUENCIAL_PEDIDO = "
+      "7120");
   db.exec(
       "UPDATE VORTA_VEN.ROMANEIO SET HORARIO_SAIDA = '08:00' WHERE SEQUENCIAL_ROMANEIO IN (701, "
-      "702, 705, 706)");
+      "702, 705, 706, 707, 708, 709, 710, 711, 712)");
   Parametro("HORA_SAIDA_FATURAMENTO", "1");
+  Parametro("FECHAMENTO_FRETE_FATURAMENTO", "1");
+  Parametro("DISTRIBUICAO_VAZODAZO", "'A'");
   TF_Faturamento& f = AbreTodos();
 
   struct Caso {
     std::vector<int> marcados;
     TMsgDlgType tipo;
     const char* mensagem;
+    bool simples = false;  // a plain message, not a typed dialog
   };
   const Caso casos[] = {
       {{}, mtWarning, "Não foi selecionado um romaneio para gerar as notas fiscais."},
@@ -192,11 +234,29 @@ TEST_F(Faturar, ChecksRefuseWithTheirMessageAndWriteNothing) {
       {{706},
        mtWarning,
        "ATENÇÃO! A Pesagem número 77 do dia 14/03/2024 não possui \"Peso Bruto\" informado!"},
+      {{707},
+       mtWarning,
+       "ATENÇÃO! O produto: CARNE, possui a quantidade a faturar de ( 100 ) e a quantidade "
+       "exportada de ( 90 ) !"},
+      {{708}, mtWarning, "ATENÇÃO! Produto : CARNE, não encontrato para o Faturamento!"},
+      {{709}, mtWarning, "ATENÇÃO! Valor do Frete não informado no Romaneio."},
+      {{710},
+       mtWarning,
+       "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o "
+       "faturamento do Romaneio: 710"},
+      {{711}, mtWarning, "É necessário fazer a distribuição! ", true},
+      {{712},
+       mtError,
+       "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a "
+       "pesagem para continuar com o faturamento!"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
     for (int r : c.marcados) Marca(f.grdRomaneioDBTableView1, r);
-    ui.expectDlg(c.tipo, c.mensagem).reply(mrOk);
+    if (c.simples)
+      ui.expectMessage(c.mensagem);
+    else
+      ui.expectDlg(c.tipo, c.mensagem).reply(mrOk);
     f.b_faturar->userClick();
     ui.verifyAllConsumed();
     f.b_executaClick(nullptr);  // a new search clears the ticks
@@ -209,6 +269,91 @@ TEST_F(Faturar, ChecksRefuseWithTheirMessageAndWriteNothing) {
   EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER"), 0);
   EXPECT_EQ(SituacaoPedido(7010), "A");
   EXPECT_EQ(EstadoListado(f, 701), "A");
+}
+
+TEST_F(Faturar, AContainerInvoicedInAdvanceOrTheOrderDialogTakeOverTheInvoice) {
+  // 721 ships a container invoiced in advance by note 50 (not yet used).
+  Romaneio(721, Estado::Apto);
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, "
+      "FATURAMENTO_ANTECIPADO) VALUES (1, 7210, 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) "
+      "VALUES (50, 5000, 1)");
+  TF_Faturamento& f = AbreTodos();
+  // Confirmed without a note: refused, and nothing is asked further.
+  ui.onModal<TF_FaturamentoAntecipadoContainer>(
+      [](TF_FaturamentoAntecipadoContainer& d) { d.SetModalResult(mrOk); });
+  ui.expectDlg(mtError,
+               "ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.");
+  Fatura(f, 721);
+  ui.verifyAllConsumed();
+  EXPECT_EQ(SituacaoPedido(7210), "A");
+  ui.onModal<TF_FaturamentoAntecipadoContainer>([](TF_FaturamentoAntecipadoContainer& d) {
+    d.SequencialNotaFiscalAntecipada = 50;
+    d.SetModalResult(mrOk);
+  });
+  Fatura(f, 721);
+  EXPECT_EQ(SituacaoPedido(7210), "F");
+  EXPECT_EQ(db.value("SELECT SEQUENCIAL_PEDIDO_FATURADO FROM VORTA_MAT.NOTA_SAIDA").AsInteger(),
+            7210);
+  EXPECT_EQ(F_FaturamentoAntecipadoContainer, nullptr);
+
+  // Invoicing by orders: only the dialog's "&Faturar" invoices.
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET FORMA_FATURAMENTO = 'P'");
+  Romaneio(722, Estado::Apto);
+  f.b_executaClick(nullptr);
+  ui.onModal<TF_Faturamento_Consulta_Pedidos>([](TF_Faturamento_Consulta_Pedidos& d) {
+    EXPECT_EQ(d.Q_Pedidos->RecordCount(), 1);
+    d.B_Sair->userClick();
+  });
+  Fatura(f, 722);
+  EXPECT_EQ(SituacaoPedido(7220), "A");
+  ui.onModal<TF_Faturamento_Consulta_Pedidos>(
+      [](TF_Faturamento_Consulta_Pedidos& d) { d.B_Faturar->userClick(); });
+  ConfirmaEConclui();
+  Fatura(f, 722);
+  EXPECT_EQ(SituacaoPedido(7220), "F");
+  EXPECT_EQ(F_Faturamento_Consulta_Pedidos, nullptr);
+}
+
+TEST_F(Faturar, DistributingByLotsAfterwardsIsOfferedInsideTheInvoice) {
+  // A slaughterhouse's romaneio marked for distribution, which is not automatic.
+  for (int r : {741, 742}) {
+    Romaneio(r, Estado::Apto);
+    db.exec("UPDATE VORTA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = :R",
+            {{"R", Variant(r)}});
+  }
+  TF_Faturamento& f = AbreTodos();
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  ui.expectDlg(mtConfirmation, "Deseja distribuir?").reply(mrNo);
+  ui.expectDlg(mtInformation, "Processamento Concluído!").reply(mrOk);
+  Fatura(f, 741);
+  EXPECT_FALSE(f.distribuido);
+  EXPECT_EQ(SituacaoPedido(7410), "F");
+  // The note generation from lots is not in this version: the invoice that
+  // was waiting for it is taken back whole.
+  ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
+  ui.expectDlg(mtConfirmation, "Deseja distribuir?").reply(mrYes);
+  Fatura(f, 742);
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("TF_Gera_Nota_Saida"), std::string::npos);
+  EXPECT_EQ(SituacaoPedido(7420), "A");
+  EXPECT_EQ(Notas(742), 0);
+  EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
+}
+
+TEST_F(Faturar, ClientsToConsultAtSefazStopInvoicingBeforeAnythingIsWritten) {
+  Romaneio(731, Estado::Apto);
+  db.exec("INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (8)");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 8");
+  TF_Faturamento& f = AbreTodos();
+  Fatura(f, 731);
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("TF_FaturamentoConsultaClienteSefaz"), std::string::npos);
+  EXPECT_EQ(SituacaoPedido(7310), "A");
 }
 
 // A romaneio drawing goods from a product current account, with boletos,
@@ -322,6 +467,7 @@ TEST_F(Webhook, NotPostedWhenTheResourceIsOffOrNothingIsReclassified) {
 // ---- order-export files and the audit line ------------------------------------------
 
 void RotinaQueFalha(TQuery*) { throw Exception("disco cheio"); }
+void RotinaQueDesiste(TQuery*) { Abort(); }
 
 class Exportacao : public Faturar {
  protected:
@@ -330,7 +476,8 @@ class Exportacao : public Faturar {
     // block's data module and error dialog give way to the fixture's.
     static const ExportEntry tabela[] = {
         {"ExportaPedidoTexto", reinterpret_cast<void*>(&ExportaPedidoTexto)},
-        {"RotinaQueFalha", reinterpret_cast<void*>(&RotinaQueFalha)}};
+        {"RotinaQueFalha", reinterpret_cast<void*>(&RotinaQueFalha)},
+        {"RotinaQueDesiste", reinterpret_cast<void*>(&RotinaQueDesiste)}};
     TDataModule_Library* dm = DataModule_Library;
     TF_Erro* erro = F_Erro;
     dm->SetName("DataModule_Library_Teste");
@@ -402,6 +549,8 @@ TEST_F(Exportacao, AnExportProblemIsShownAndInvoicingGoesOn) {
        "Não foi possível gerar os arquivos de Exportação de Pedido!"},
       {"system", mtError, "Não foi possível gerar os arquivos de Exportação de Pedido!"},
       {"RotinaQueFalha", mtError, "disco cheio"},
+      // A routine that gives up silently shows nothing.
+      {"RotinaQueDesiste", mtError, nullptr},
   };
   int romaneio = 810;
   for (const Caso& c : casos) {
@@ -420,7 +569,7 @@ TEST_F(Exportacao, AnExportProblemIsShownAndInvoicingGoesOn) {
         "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (:P, :P, 2, 2)",
         {{"P", Variant(romaneio)}});
     TF_Faturamento& f = AbreTodos();
-    ui.expectDlg(c.tipo, c.mensagem).reply(mrOk);
+    if (c.mensagem) ui.expectDlg(c.tipo, c.mensagem).reply(mrOk);
     ConfirmaEConclui();
     Fatura(f, 801);
     EXPECT_EQ(SituacaoPedido(romaneio), "F");

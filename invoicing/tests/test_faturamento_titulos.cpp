@@ -131,6 +131,9 @@ const Renumeracao kRenumeracoes[] = {
     // category without fiscal value keep their titles' numbers.
     {"99-2", 100, 0, "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE NOTA_SAIDA = 345",
      "99-2"},
+    // Nor does a note that has no number yet.
+    {"99-2", 100, 0, "UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NULL WHERE NOTA_SAIDA = 345",
+     "99-2"},
     {"99-2", 100, 0,
      "INSERT INTO VORTA_MAT.ARQUIVO_TEXTO_NFE (SEQUENCIAL_NOTA_SAIDA) VALUES (7001)", "99-2"},
     {"99-2", 100, 0,

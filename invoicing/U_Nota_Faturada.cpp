@@ -254,9 +254,10 @@ const char* const kPesoLotes =
 // The discount of the order item is a percentage of the line.
 const char* const kDescontoItem = " * (1 - NVL(IP.DESCONTO, 0) / 100)";
 
-// The due date printed: the original one when the collection species asks for it.
+// The due date printed: the original one when the collection species bills
+// by it ('O'), else the current one.
 const char* const kVencimento =
-    "DECODE(EC.IMPRIME_VENCIMENTO_ORIGINAL, 1, NVL(T.DATA_VENCIMENTO_ORIGINAL, "
+    "DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', NVL(T.DATA_VENCIMENTO_ORIGINAL, "
     "T.DATA_VENCIMENTO), T.DATA_VENCIMENTO)";
 
 const char* const kTitulosDaNota =

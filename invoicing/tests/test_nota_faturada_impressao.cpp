@@ -73,7 +73,7 @@ class NotaFaturadaImpressaoTest : public InvoicingTest {
         "VALOR_IMPOSTO) VALUES (5000, '5101', 1, 1, 100, 12, 12)");
     db.exec(
         "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, "
-        "IMPRIME_VENCIMENTO_ORIGINAL) VALUES (1, 'CA', 1)");
+        "IMPRESSAO_VENCIMENTO_FAT) VALUES (1, 'CA', 'O')");
     Titulo(1, "5000-1", 5000, 40, kHoje + 30, "PAGAR EM CARTORIO");
     Titulo(2, "5000-2", 5000, 60, kHoje + 60, nullptr);
     Titulo(3, "ADT", Variant(), 25, kHoje, nullptr, 1);

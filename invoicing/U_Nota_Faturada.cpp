@@ -586,6 +586,23 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                 "   AND T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"
                 "   AND VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)\n"
                 "   AND E.RAMO_ATIVIDADE = 'TRAN'");
+  // The order's notes against its titles, both in cents, so that sums of
+  // instalments do not differ from the notes by a float's last digit.
+  Q_ConferePedido =
+      NovaQuery(this, "Q_ConferePedido",
+                "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(NS.VALOR_TOTAL), 0), 2) VALOR_1\n"
+                "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
+                " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
+                "   AND NS.SITUACAO NOT IN ('C', 'R')");
+  Q_ConfereTitulo = NovaQuery(
+      this, "Q_ConfereTitulo",
+      "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(T.VALOR), 0), 2) VALOR_1,\n"
+      "       TRUNC(NVL(SUM(T.VALOR), 0), 2) VALOR\n"
+      "  FROM VORTA_FIN.TITULO_RECEBER T\n"
+      " WHERE T.SEQUENCIAL_TITULO_RECEBER IN\n"
+      "       (SELECT RT.SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+      "         WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido)");
 
   // What the print layouts read.
   Q_Imprime_Nota = NovaQuery(this, "Q_Imprime_Nota", ImprimeNota());

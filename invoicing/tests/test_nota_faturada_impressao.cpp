@@ -115,6 +115,7 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
   // What the layouts bind besides the note.
   const std::map<std::string, Variant> parametros = {{"SEQUENCIAL_NOTA_SAIDA", 5000},
                                                      {"SEQ_NOTA", 5000},
+                                                     {"sequencial_pedido", 5000},
                                                      {"tipo_frete", "C"},
                                                      {"sequencial_produto", 1},
                                                      {"sequencial_tabela_preco", 7}};
@@ -155,6 +156,9 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       // The sums cover every note handed over.
       {"Q_Exportacao_Frete_Velmora", 2, "SOMA_VALOR_TOTAL", 200, "TIPO_FRETE", "1"},
       {"Q_SomaPesoNotas", 1, "PESO", 20},
+      // The order's titles count whatever note they belong to, the advance too.
+      {"Q_ConferePedido", 1, "VALOR_1", 100},
+      {"Q_ConfereTitulo", 1, "VALOR_1", 125, "VALOR", 125},
   };
   const std::string textoCriacao = F_Nota_Faturada->sql_impressao;
   db.exec(

@@ -37,6 +37,8 @@ bool Situacao(TDataSet* ds, const char* descricao) {
          ds->FieldByName("DESCRICAO_SITUACAO")->AsString() == descricao;
 }
 
+// The category is the note's own (a note added by hand may have no order),
+// else its order's.
 const char* const kNotaFiscal =
     "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO,\n"
     "       NS.CODIGO_EMPRESA, NS.ESPECIE, NS.SERIE, NS.DATA_EMISSAO, NS.DATA_SAIDA,\n"
@@ -79,7 +81,8 @@ const char* const kNotaFiscal =
     "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
     "   AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
     "   AND PD.SEQUENCIAL_PEDIDO (+) = NS.SEQUENCIAL_PEDIDO\n"
-    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) =\n"
+    "       NVL(NS.SEQUENCIAL_CATEGORIA_PEDIDO, PD.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
     "   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
     "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
     "   AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA\n"
@@ -89,6 +92,8 @@ const char* const kNotaFiscal =
     " ORDER BY NS.NOTA_SAIDA";
 
 // The note columns the list writes back, in the order of the statements.
+// Columns other screens keep (the NF-e id, the origin) stay out, so that a
+// volume or seal edit never writes back a value read before they changed it.
 const char* const kColunas[] = {"NOTA_SAIDA",
                                 "SEQUENCIAL_PEDIDO",
                                 "CODIGO_EMPRESA",
@@ -115,8 +120,7 @@ const char* const kColunas[] = {"NOTA_SAIDA",
                                 "SELO_FISCAL_NUMERO",
                                 "SELO_FISCAL_DIGITO",
                                 "SELO_FISCAL_SERIE",
-                                "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                                "ID_NOTA_FISCAL"};
+                                "SEQUENCIAL_CONDICAO_PAGAMENTO"};
 
 std::string UpdateNota() {
   std::string sql =
@@ -1126,7 +1130,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
       MessageDlg(
           "Este número de Selo Fiscal já foi impresso em outra nota! Informe o número "
           "correto! ",
-          mtWarning, {mbOK});
+          mtInformation, {mbOK});
       Abort();
     }
   }
@@ -1138,7 +1142,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
         {{"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO")->Value()},
          {"SEQUENCIAL_ROMANEIO", RomaneioAtual()}});
     if (pedido->IsEmpty()) {
-      MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !", mtWarning, {mbOK});
+      MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !", mtInformation,
+                 {mbOK});
       Abort();
     }
   }

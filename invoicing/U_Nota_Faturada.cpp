@@ -760,6 +760,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     cxGrid1DBTableView1CustomDrawCell(v, row, c, s, d);
   };
   cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+  // A column title sorts the list by that column alone, ascending, then
+  // descending on the next click.
+  cxGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* coluna) {
+    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
+    for (int i = 0; i < cxGrid1DBTableView1->ColumnCount(); ++i)
+      cxGrid1DBTableView1->Columns(i)->SetSortOrder(soNone);
+    coluna->SetSortOrder(ordem);
+  };
   cxGridTV = cxGrid1DBTableView1;
 
   Label_Quantidade = make<TLabel>(this, "Label_Quantidade", this);
@@ -1040,6 +1048,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet&) {
     b_imprime_nota->SetEnabled(controla_formulario == 0);
   } else if (situacao == "G") {
     b_imprime_nota->SetEnabled(true);
+    NotaFiscal1->Enabled = true;  // a cancelled note visited before had disabled it
     b_Cancelar->SetEnabled(false);
     if (alterar) {
       b_modifica->SetEnabled(true);
@@ -1242,7 +1251,7 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*) {
   for (int i = 0; i < view->SelectedRowCount(); ++i)
     if (view->SelectedRows(i).Index == view->FocusedRowIndex()) atualSelecionada = true;
   if (view->SelectedRowCount() == 0 || !atualSelecionada) {
-    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtInformation, {mbOK});
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
     Abort();
   }
@@ -1326,22 +1335,26 @@ void TF_Nota_Faturada::b_CancelarClick(TObject* Sender) {
     return;
   }
   Log_Vorta = TextoLog("Cancelamento", true, false);
+  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
   TelaIndisponivelClick(Sender);
 }
 
 void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) {
   Log_Vorta = TextoLog("Inclusão", false, false);
+  GravaLogAuditoria(Log_Vorta, "insert", "F_Nota_Faturada");
   novo_registro = 1;
   TelaIndisponivelClick(Sender);
 }
 
 void TF_Nota_Faturada::b_modificaClick(TObject* Sender) {
   Log_Vorta = TextoLog("Alteração", true, true);
+  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
   TelaIndisponivelClick(Sender);
 }
 
 void TF_Nota_Faturada::b_excluirClick(TObject* Sender) {
   Log_Vorta = TextoLog("Exclusão", true, false);
+  GravaLogAuditoria(Log_Vorta, "delete", "F_Nota_Faturada");
   numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   TelaIndisponivelClick(Sender);
 }

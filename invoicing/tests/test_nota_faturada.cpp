@@ -125,12 +125,12 @@ TEST_F(NotaFaturadaTest, ButtonsFollowTheCurrentNote) {
   auto* f = F_Nota_Faturada;
   struct Caso {
     int numero;
-    bool observacao, liberar, desfazer, imprimir, cancelar;
+    bool observacao, liberar, desfazer, imprimir, menuNota, cancelar;
   } casos[] = {
-      {501, false, true, false, false, true},    // printed, pre-numbered forms
-      {502, false, false, false, false, false},  // cancelled
-      {503, false, false, false, false, false},  // denied
-      {504, true, false, true, true, false},     // generated, the highest number
+      {501, false, true, false, false, true, true},     // printed, pre-numbered forms
+      {502, false, false, false, false, false, false},  // cancelled
+      {503, false, false, false, false, false, false},  // denied
+      {504, true, false, true, true, true, false},      // generated, the highest number
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.numero);
@@ -139,8 +139,21 @@ TEST_F(NotaFaturadaTest, ButtonsFollowTheCurrentNote) {
     EXPECT_EQ(f->SpeedButton1->Enabled(), c.liberar);
     EXPECT_EQ(f->B_Desfazer->Enabled(), c.desfazer);
     EXPECT_EQ(f->b_imprime_nota->Enabled(), c.imprimir);
+    EXPECT_EQ(f->NotaFiscal1->Enabled, c.menuNota);
     EXPECT_EQ(f->b_Cancelar->Enabled(), c.cancelar);
   }
+}
+
+TEST_F(NotaFaturadaTest, ColumnTitleSortsTheListUpAndDown) {
+  F_Nota_Faturada->Show();
+  auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
+  auto* valor = view->GetColumnByFieldName("VALOR_TOTAL");
+  view->userClickColumnHeader(valor);
+  EXPECT_EQ(Lista(), (std::vector<int>{501, 502, 503, 504}));  // 100, 200, 400, 1000.5
+  view->userClickColumnHeader(valor);
+  EXPECT_EQ(Lista(), (std::vector<int>{504, 503, 502, 501}));
+  view->userClickColumnHeader(view->GetColumnByFieldName("NOTA_SAIDA"));
+  EXPECT_EQ(Lista(), (std::vector<int>{501, 502, 503, 504}));
 }
 
 // A meat company's note added by hand has no order: it takes the next number
@@ -240,7 +253,7 @@ TEST_F(NotaFaturadaTest, ReleaseNeedsTheCurrentNoteSelectedAndAYes) {
   auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
   view->userClickRow(Linha(501));
   view->ClearSelection();
-  ui.expectDlg(mtWarning, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+  ui.expectDlg(mtInformation, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
   F_Nota_Faturada->SpeedButton1->userClick();
 
   view->userClickRow(Linha(501));

@@ -111,6 +111,9 @@ TEST_F(NotaFaturadaTest, ListsTheRomaneiosInvoicedNotesWithTotals) {
   // A meat company sees the trade name.
   EXPECT_FALSE(F_Nota_Faturada->cxGrid1DBTableView1RAZAO_SOCIAL->Visible);
   EXPECT_TRUE(F_Nota_Faturada->cxGrid1DBTableView1NOME_FANTAZIA->Visible);
+  // Without manual invoicing the note detail's buttons stay hidden, rights or not.
+  EXPECT_FALSE(F_Nota_Faturada->b_Adiciona->Visible() || F_Nota_Faturada->b_modifica->Visible() ||
+               F_Nota_Faturada->b_excluir->Visible() || F_Nota_Faturada->Exclui2->Visible);
 }
 
 TEST_F(NotaFaturadaTest, UserWithoutEmployeeRecordSeesNoNotes) {

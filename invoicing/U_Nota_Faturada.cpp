@@ -37,6 +37,8 @@ bool Situacao(TDataSet* ds, const char* descricao) {
          ds->FieldByName("DESCRICAO_SITUACAO")->AsString() == descricao;
 }
 
+// The category is the note's own (a note added by hand may have no order),
+// else its order's.
 const char* const kNotaFiscal =
     "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO,\n"
     "       NS.CODIGO_EMPRESA, NS.ESPECIE, NS.SERIE, NS.DATA_EMISSAO, NS.DATA_SAIDA,\n"
@@ -79,7 +81,8 @@ const char* const kNotaFiscal =
     "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
     "   AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
     "   AND PD.SEQUENCIAL_PEDIDO (+) = NS.SEQUENCIAL_PEDIDO\n"
-    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) =\n"
+    "       NVL(NS.SEQUENCIAL_CATEGORIA_PEDIDO, PD.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
     "   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
     "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
     "   AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA\n"
@@ -89,6 +92,8 @@ const char* const kNotaFiscal =
     " ORDER BY NS.NOTA_SAIDA";
 
 // The note columns the list writes back, in the order of the statements.
+// Columns other screens keep (the NF-e id, the origin) stay out, so that a
+// volume or seal edit never writes back a value read before they changed it.
 const char* const kColunas[] = {"NOTA_SAIDA",
                                 "SEQUENCIAL_PEDIDO",
                                 "CODIGO_EMPRESA",
@@ -115,8 +120,7 @@ const char* const kColunas[] = {"NOTA_SAIDA",
                                 "SELO_FISCAL_NUMERO",
                                 "SELO_FISCAL_DIGITO",
                                 "SELO_FISCAL_SERIE",
-                                "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                                "ID_NOTA_FISCAL"};
+                                "SEQUENCIAL_CONDICAO_PAGAMENTO"};
 
 std::string UpdateNota() {
   std::string sql =
@@ -254,9 +258,10 @@ const char* const kPesoLotes =
 // The discount of the order item is a percentage of the line.
 const char* const kDescontoItem = " * (1 - NVL(IP.DESCONTO, 0) / 100)";
 
-// The due date printed: the original one when the collection species asks for it.
+// The due date printed: the original one when the collection species bills
+// by it ('O'), else the current one.
 const char* const kVencimento =
-    "DECODE(EC.IMPRIME_VENCIMENTO_ORIGINAL, 1, NVL(T.DATA_VENCIMENTO_ORIGINAL, "
+    "DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', NVL(T.DATA_VENCIMENTO_ORIGINAL, "
     "T.DATA_VENCIMENTO), T.DATA_VENCIMENTO)";
 
 const char* const kTitulosDaNota =
@@ -585,6 +590,23 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                 "   AND T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"
                 "   AND VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)\n"
                 "   AND E.RAMO_ATIVIDADE = 'TRAN'");
+  // The order's notes against its titles, both in cents, so that sums of
+  // instalments do not differ from the notes by a float's last digit.
+  Q_ConferePedido =
+      NovaQuery(this, "Q_ConferePedido",
+                "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(NS.VALOR_TOTAL), 0), 2) VALOR_1\n"
+                "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
+                " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
+                "   AND NS.SITUACAO NOT IN ('C', 'R')");
+  Q_ConfereTitulo = NovaQuery(
+      this, "Q_ConfereTitulo",
+      "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(T.VALOR), 0), 2) VALOR_1,\n"
+      "       TRUNC(NVL(SUM(T.VALOR), 0), 2) VALOR\n"
+      "  FROM VORTA_FIN.TITULO_RECEBER T\n"
+      " WHERE T.SEQUENCIAL_TITULO_RECEBER IN\n"
+      "       (SELECT RT.SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+      "         WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido)");
 
   // What the print layouts read.
   Q_Imprime_Nota = NovaQuery(this, "Q_Imprime_Nota", ImprimeNota());
@@ -738,6 +760,14 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     cxGrid1DBTableView1CustomDrawCell(v, row, c, s, d);
   };
   cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+  // A column title sorts the list by that column alone, ascending, then
+  // descending on the next click.
+  cxGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* coluna) {
+    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
+    for (int i = 0; i < cxGrid1DBTableView1->ColumnCount(); ++i)
+      cxGrid1DBTableView1->Columns(i)->SetSortOrder(soNone);
+    coluna->SetSortOrder(ordem);
+  };
   cxGridTV = cxGrid1DBTableView1;
 
   Label_Quantidade = make<TLabel>(this, "Label_Quantidade", this);
@@ -1018,6 +1048,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(TDataSet&) {
     b_imprime_nota->SetEnabled(controla_formulario == 0);
   } else if (situacao == "G") {
     b_imprime_nota->SetEnabled(true);
+    NotaFiscal1->Enabled = true;  // a cancelled note visited before had disabled it
     b_Cancelar->SetEnabled(false);
     if (alterar) {
       b_modifica->SetEnabled(true);
@@ -1108,7 +1139,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
       MessageDlg(
           "Este número de Selo Fiscal já foi impresso em outra nota! Informe o número "
           "correto! ",
-          mtWarning, {mbOK});
+          mtInformation, {mbOK});
       Abort();
     }
   }
@@ -1120,7 +1151,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
         {{"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO")->Value()},
          {"SEQUENCIAL_ROMANEIO", RomaneioAtual()}});
     if (pedido->IsEmpty()) {
-      MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !", mtWarning, {mbOK});
+      MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !", mtInformation,
+                 {mbOK});
       Abort();
     }
   }
@@ -1219,7 +1251,7 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*) {
   for (int i = 0; i < view->SelectedRowCount(); ++i)
     if (view->SelectedRows(i).Index == view->FocusedRowIndex()) atualSelecionada = true;
   if (view->SelectedRowCount() == 0 || !atualSelecionada) {
-    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtInformation, {mbOK});
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
     Abort();
   }
@@ -1303,22 +1335,26 @@ void TF_Nota_Faturada::b_CancelarClick(TObject* Sender) {
     return;
   }
   Log_Vorta = TextoLog("Cancelamento", true, false);
+  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
   TelaIndisponivelClick(Sender);
 }
 
 void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) {
   Log_Vorta = TextoLog("Inclusão", false, false);
+  GravaLogAuditoria(Log_Vorta, "insert", "F_Nota_Faturada");
   novo_registro = 1;
   TelaIndisponivelClick(Sender);
 }
 
 void TF_Nota_Faturada::b_modificaClick(TObject* Sender) {
   Log_Vorta = TextoLog("Alteração", true, true);
+  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
   TelaIndisponivelClick(Sender);
 }
 
 void TF_Nota_Faturada::b_excluirClick(TObject* Sender) {
   Log_Vorta = TextoLog("Exclusão", true, false);
+  GravaLogAuditoria(Log_Vorta, "delete", "F_Nota_Faturada");
   numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   TelaIndisponivelClick(Sender);
 }

@@ -79,6 +79,10 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TQuery* Q_VerificaBExcluir{};
   TQuery* Q_VerificaFreteCTRC{};
   TQuery* Q_Romaneio{};
+  // The order's note total and its titles' sum (:sequencial_pedido), both
+  // as VALOR_1; the titles' also truncated as VALOR.
+  TQuery* Q_ConferePedido{};
+  TQuery* Q_ConfereTitulo{};
 
   // ---- what the print layouts read ----
   // Note-level queries take :SEQUENCIAL_NOTA_SAIDA; Q_Imprime_Nota and the

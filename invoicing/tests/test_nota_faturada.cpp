@@ -5,6 +5,7 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 
 namespace vorta {
@@ -110,6 +111,9 @@ TEST_F(NotaFaturadaTest, ListsTheRomaneiosInvoicedNotesWithTotals) {
   // A meat company sees the trade name.
   EXPECT_FALSE(F_Nota_Faturada->cxGrid1DBTableView1RAZAO_SOCIAL->Visible);
   EXPECT_TRUE(F_Nota_Faturada->cxGrid1DBTableView1NOME_FANTAZIA->Visible);
+  // Without manual invoicing the note detail's buttons stay hidden, rights or not.
+  EXPECT_FALSE(F_Nota_Faturada->b_Adiciona->Visible() || F_Nota_Faturada->b_modifica->Visible() ||
+               F_Nota_Faturada->b_excluir->Visible() || F_Nota_Faturada->Exclui2->Visible);
 }
 
 TEST_F(NotaFaturadaTest, UserWithoutEmployeeRecordSeesNoNotes) {
@@ -124,12 +128,12 @@ TEST_F(NotaFaturadaTest, ButtonsFollowTheCurrentNote) {
   auto* f = F_Nota_Faturada;
   struct Caso {
     int numero;
-    bool observacao, liberar, desfazer, imprimir, cancelar;
+    bool observacao, liberar, desfazer, imprimir, menuNota, cancelar;
   } casos[] = {
-      {501, false, true, false, false, true},    // printed, pre-numbered forms
-      {502, false, false, false, false, false},  // cancelled
-      {503, false, false, false, false, false},  // denied
-      {504, true, false, true, true, false},     // generated, the highest number
+      {501, false, true, false, false, true, true},     // printed, pre-numbered forms
+      {502, false, false, false, false, false, false},  // cancelled
+      {503, false, false, false, false, false, false},  // denied
+      {504, true, false, true, true, true, false},      // generated, the highest number
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.numero);
@@ -138,8 +142,92 @@ TEST_F(NotaFaturadaTest, ButtonsFollowTheCurrentNote) {
     EXPECT_EQ(f->SpeedButton1->Enabled(), c.liberar);
     EXPECT_EQ(f->B_Desfazer->Enabled(), c.desfazer);
     EXPECT_EQ(f->b_imprime_nota->Enabled(), c.imprimir);
+    EXPECT_EQ(f->NotaFiscal1->Enabled, c.menuNota);
     EXPECT_EQ(f->b_Cancelar->Enabled(), c.cancelar);
   }
+}
+
+TEST_F(NotaFaturadaTest, ColumnTitleSortsTheListUpAndDown) {
+  F_Nota_Faturada->Show();
+  auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
+  auto* valor = view->GetColumnByFieldName("VALOR_TOTAL");
+  view->userClickColumnHeader(valor);
+  EXPECT_EQ(Lista(), (std::vector<int>{501, 502, 503, 504}));  // 100, 200, 400, 1000.5
+  view->userClickColumnHeader(valor);
+  EXPECT_EQ(Lista(), (std::vector<int>{504, 503, 502, 501}));
+  view->userClickColumnHeader(view->GetColumnByFieldName("NOTA_SAIDA"));
+  EXPECT_EQ(Lista(), (std::vector<int>{501, 502, 503, 504}));
+}
+
+// A meat company's note added by hand has no order: it takes the next number
+// of its series, the default carrier and its own category.
+TEST_F(NotaFaturadaTest, NoteAddedByHandIsNumberedAndWrittenAtOnce) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET FATURAMENTO_MANUAL = 1");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 3");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE) "
+      "VALUES (4, 'VENDA BALCAO', '2')");
+  F_Nota_Faturada->Show();
+  TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+  EXPECT_THROW(q->Append(), EAbort);  // not through the add button
+  EXPECT_EQ(q->State(), dsBrowse);
+
+  F_Nota_Faturada->b_Adiciona->userClick();  // the note detail is not in this version
+  ASSERT_EQ(takeErrors().size(), 1u);
+  q->Append();
+  EXPECT_EQ(q->FieldByName("NOTA_SAIDA")->AsInteger(), 602);  // of series 1, any romaneio
+  q->FieldByName("CODIGO_CLIENTE")->SetAsFloat(7);
+  q->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(4);
+  const double chave = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  q->Post();
+
+  EXPECT_EQ(db.value("SELECT SITUACAO || '/' || ESPECIE || '/' || TIPO_FRETE || '/' || "
+                     "SEQUENCIAL_PEDIDO || '/' || SEQUENCIAL_TRANSPORTADORA || '/' || "
+                     "ESPECIE_VOLUMES || '/' || SEQUENCIAL_ROMANEIO || '/' || DATA_EMISSAO "
+                     "FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :1",
+                     {{"1", chave}})
+                .AsString(),
+            "G/NF/C/0/3/CARNE BOVINA/500/15/03/2024");
+  F_Nota_Faturada->Ativa_Query(500);
+  ASSERT_TRUE(q->Locate("SEQUENCIAL_NOTA_SAIDA", chave));
+  EXPECT_EQ(q->FieldByName("SERIE_CATEGORIA")->AsString(), "2");
+}
+
+TEST_F(NotaFaturadaTest, EditedNoteIsCheckedThenWrittenWithoutTouchingItsNfeId) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SELO_FISCAL = 'AB123' WHERE SEQUENCIAL_NOTA_SAIDA = 11");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) VALUES (71, 7100, 1, 7, 600)");
+  F_Nota_Faturada->Show();
+  TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+  struct Recusa {
+    const char* campo;
+    Variant valor;
+    const char* mensagem;
+  } recusas[] = {
+      {"SELO_FISCAL", "AB123",
+       "Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "},
+      {"SEQUENCIAL_PEDIDO", 71, "O Pedido digitado não consta no Romaneio a ser Faturado !"},
+  };
+  for (const Recusa& r : recusas) {
+    SCOPED_TRACE(r.campo);
+    ASSERT_TRUE(q->Locate("SEQUENCIAL_NOTA_SAIDA", 14));
+    q->Edit();
+    q->FieldByName(r.campo)->SetValue(r.valor);
+    ui.expectDlg(mtInformation, r.mensagem);
+    EXPECT_THROW(q->Post(), EAbort);
+    q->Cancel();
+  }
+
+  // The NF-e id recorded after the list was read survives a volume change.
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 99 WHERE SEQUENCIAL_NOTA_SAIDA = 14");
+  q->Edit();
+  q->FieldByName("QUANTIDADE_VOLUMES")->SetAsFloat(12);
+  q->Post();
+  EXPECT_EQ(Coluna(14, "QUANTIDADE_VOLUMES").AsInteger(), 12);
+  EXPECT_EQ(Coluna(14, "ID_NOTA_FISCAL").AsInteger(), 99);
+  EXPECT_EQ(Coluna(14, "SELO_FISCAL").AsString(), "");
 }
 
 TEST_F(NotaFaturadaTest, ReleaseRenumbersPrintedNotesAndLeavesCancelledOrDeniedOnesAlone) {
@@ -168,7 +256,7 @@ TEST_F(NotaFaturadaTest, ReleaseNeedsTheCurrentNoteSelectedAndAYes) {
   auto* view = F_Nota_Faturada->cxGrid1DBTableView1;
   view->userClickRow(Linha(501));
   view->ClearSelection();
-  ui.expectDlg(mtWarning, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+  ui.expectDlg(mtInformation, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
   F_Nota_Faturada->SpeedButton1->userClick();
 
   view->userClickRow(Linha(501));

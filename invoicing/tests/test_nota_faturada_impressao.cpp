@@ -73,7 +73,7 @@ class NotaFaturadaImpressaoTest : public InvoicingTest {
         "VALOR_IMPOSTO) VALUES (5000, '5101', 1, 1, 100, 12, 12)");
     db.exec(
         "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, "
-        "IMPRIME_VENCIMENTO_ORIGINAL) VALUES (1, 'CA', 1)");
+        "IMPRESSAO_VENCIMENTO_FAT) VALUES (1, 'CA', 'O')");
     Titulo(1, "5000-1", 5000, 40, kHoje + 30, "PAGAR EM CARTORIO");
     Titulo(2, "5000-2", 5000, 60, kHoje + 60, nullptr);
     Titulo(3, "ADT", Variant(), 25, kHoje, nullptr, 1);
@@ -115,6 +115,7 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
   // What the layouts bind besides the note.
   const std::map<std::string, Variant> parametros = {{"SEQUENCIAL_NOTA_SAIDA", 5000},
                                                      {"SEQ_NOTA", 5000},
+                                                     {"sequencial_pedido", 5000},
                                                      {"tipo_frete", "C"},
                                                      {"sequencial_produto", 1},
                                                      {"sequencial_tabela_preco", 7}};
@@ -155,6 +156,9 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       // The sums cover every note handed over.
       {"Q_Exportacao_Frete_Velmora", 2, "SOMA_VALOR_TOTAL", 200, "TIPO_FRETE", "1"},
       {"Q_SomaPesoNotas", 1, "PESO", 20},
+      // The order's titles count whatever note they belong to, the advance too.
+      {"Q_ConferePedido", 1, "VALOR_1", 100},
+      {"Q_ConfereTitulo", 1, "VALOR_1", 125, "VALOR", 125},
   };
   const std::string textoCriacao = F_Nota_Faturada->sql_impressao;
   db.exec(

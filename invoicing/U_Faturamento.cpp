@@ -1016,7 +1016,7 @@ void TF_Faturamento::FormCreate(TObject* Sender) {
   Q_Empresa->Open();
   Q_EmpresaAfterScroll(*Q_Empresa);
   // Satellites other screens reach through their globals; this one shows neither.
-  F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "");
+  F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   F_Faturamento_Impressao_Parametros =
       make<TF_Faturamento_Impressao_Parametros>(&Application(), "");
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL.Text();
@@ -1937,30 +1937,11 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "  FROM VORTA_PEC.PESAGEM P, VORTA_VEN.ROMANEIO R\n"
       " WHERE P.ID_PESAGEM = R.ID_PESAGEM\n"
       "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  // Gross item weights plus hooks and pallets at the parameters' averages,
-  // for every romaneio loaded on the weighing.
+  // The same totals and limits the divergence screen shows and mails.
   Q_PesoRomaneios = NovaQuery(this, "Q_PesoRomaneios");
-  Q_PesoRomaneios->SQL.SetText(
-      "SELECT NVL(SUM(X.PESO), 0) PESO_TOTAL_EXPEDIDO FROM (\n"
-      "SELECT (SELECT NVL(SUM(NVL(IP.QUANTIDADE_PESO_BRUTO, 0)), 0)\n"
-      "          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
-      "         WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-      "           AND PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)\n"
-      "       + NVL(R.QUANTIDADE_GANCHO, 0) * NVL(PA.PESO_MEDIO_GANCHO, 0)\n"
-      "       + NVL(R.QUANTIDADE_PALLET, 0) * NVL(PA.PESO_MEDIO_PALLET, 0) PESO\n"
-      "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PARAMETROS PA\n"
-      " WHERE PA.CODIGO_EMPRESA (+) = R.CODIGO_EMPRESA\n"
-      "   AND NVL(R.SITUACAO, 'A') <> 'C'\n"
-      "   AND R.ID_PESAGEM = :ID_PESAGEM) X");
+  Q_PesoRomaneios->SQL.SetText(SqlPesoRomaneios());
   Q_PesoTipoFrota = NovaQuery(this, "Q_PesoTipoFrota");
-  Q_PesoTipoFrota->SQL.SetText(
-      "SELECT TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO\n"
-      "  FROM VORTA_VEN.ROMANEIO R, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF\n"
-      " WHERE EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-      "   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
-      "   AND NVL(TF.PESO_MAXIMO_FROTA_BALANCAO, 0) > 0\n"
-      "   AND NVL(TF.PESO_MINIMO_FROTA_BALANCAO, 0) > 0\n"
-      "   AND R.ID_PESAGEM = :ID_PESAGEM");
+  Q_PesoTipoFrota->SQL.SetText(SqlPesoTipoFrota());
   Q_ContaTipoParametroCR = NovaQuery(this, "Q_ContaTipoParametroCR");
   Q_ContaTipoParametroCR->SQL.SetText(
       "SELECT COUNT(*) QTDE\n"
@@ -2444,7 +2425,7 @@ void TF_Faturamento::VerificaPesagem(double Romaneio) {
     Q_PesoRomaneios->ParamByName("ID_PESAGEM").SetValue(pesagem);
     Q_PesoRomaneios->Open();
     Q_PesoTipoFrota->Close();
-    Q_PesoTipoFrota->ParamByName("ID_PESAGEM").SetValue(pesagem);
+    Q_PesoTipoFrota->ParamByName("romaneio").SetAsFloat(Romaneio);
     Q_PesoTipoFrota->Open();
     double maximo = ParametroNumero("PESO_MAXIMO_BALANCAO");
     double minimo = ParametroNumero("PESO_MINIMO_BALANCAO");

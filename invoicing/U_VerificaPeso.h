@@ -7,6 +7,8 @@
 //
 // The weighing queries are the screen's own, opened for the romaneio to
 // invoice (AbrePesagem) by the invoicing step before it is shown.
+#include <string>
+
 #include "frame/C_Form.h"
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "platform/db/Query.h"
@@ -68,5 +70,12 @@ class TF_VerificaPeso : public TF_Single_Form {
 };
 
 extern TF_VerificaPeso* F_VerificaPeso;
+
+// The totals of a weighing (:id_pesagem) over its master romaneios and their
+// children, and the fleet-type limits of a romaneio's vehicle (:romaneio).
+// The invoicing step measures the difference with the same statements, so
+// that it stops on exactly the figure this screen shows and mails.
+std::string SqlPesoRomaneios();
+std::string SqlPesoTipoFrota();
 
 }  // namespace vorta

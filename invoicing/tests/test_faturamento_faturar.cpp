@@ -633,7 +633,8 @@ namespace {
 TEST_F(Faturar, WeighingDifferenceOutsideTheTolerancesIsKeptAndStopsInvoicing) {
   // Shipped 1,000 kg gross; the scale may read up to 50 kg more or 30 kg less.
   Romaneio(951, Estado::Apto);
-  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000, EXPEDIDO = 1");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 1");
   db.exec(
       "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, DATA_CRIACAO, PESO_BRUTO) VALUES (95, :D, "
       "3000)",

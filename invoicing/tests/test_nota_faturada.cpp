@@ -52,6 +52,8 @@ class NotaFaturadaTest : public FrameTest {
     q->Close();
     q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
     q->Open();
+    // A fresh list on the romaneio set above, in place of the invoicing screen's own.
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   }
   ~NotaFaturadaTest() override { F_Faturamento = nullptr; }

@@ -82,6 +82,8 @@ class NotaFaturadaImpressaoTest : public InvoicingTest {
         "SEQUENCIAL_NOTA_SAIDA, DOCUMENTO) VALUES (1, 3, 5000, '5000')");
     db.exec("INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA VALUES (1, '1', 4999)");
 
+    // A fresh list on the romaneio set above, in place of the invoicing screen's own.
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   }
 
@@ -271,6 +273,9 @@ TEST_F(NotaFaturadaImpressaoTest, ShowingPicksTheDuplicataQueryOfTheShipment) {
       "VALUES (1, 'VORTA', 1)");
   db.exec("INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE) VALUES (9)");
   db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 9");
+  // The invoicing screen creates its own list.
+  F_Nota_Faturada->Free();
+  F_Nota_Faturada = nullptr;
   F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
   TQuery* romaneio = F_Faturamento->Q_Romaneio;
   romaneio->AfterOpen = nullptr;

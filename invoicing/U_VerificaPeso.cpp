@@ -50,34 +50,33 @@ constexpr int kAltura = 420;
 }  // namespace
 
 std::string SqlPesoRomaneios() {
-  return
-      std::string("SELECT /*PRG# 4405*/ NVL(SUM(X.GANCHO), 0) PESO_TOTAL_GANCHO,\n"
-                  "       NVL(SUM(X.PALLET), 0) PESO_TOTAL_PALLET,\n"
-                  "       NVL(SUM(X.CAIXAS), 0) QUANTIDADE_EXPEDIDO,\n"
-                  "       NVL(SUM(X.LIQUIDO), 0) QUANTIDADE_PESO,\n"
-                  "       NVL(SUM(X.DIFERENCA_PESO), 0) DIFERENCA_PESO,\n"
-                  "       NVL(SUM(X.BRUTO + X.GANCHO + X.PALLET), 0) PESO_TOTAL_EXPEDIDO,\n"
-                  "       SUBSTR(VORTA_VEN.CONCATENA_ROMANEIO(:id_pesagem), 1, 200) ROMANEIO\n"
-                  "  FROM (SELECT RO.SEQUENCIAL_ROMANEIO, RO.DIFERENCA_PESO,\n") +
-      kEmbarcado +
-      "          FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA\n"
-      "         WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA\n"
-      "           AND ((RO.ID_PESAGEM = :id_pesagem AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)\n"
-      "                OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
-      "                   (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M\n"
-      "                     WHERE M.ID_PESAGEM = :id_pesagem\n"
-      "                       AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))) X";
+  return std::string(
+             "SELECT /*PRG# 4405*/ NVL(SUM(X.GANCHO), 0) PESO_TOTAL_GANCHO,\n"
+             "       NVL(SUM(X.PALLET), 0) PESO_TOTAL_PALLET,\n"
+             "       NVL(SUM(X.CAIXAS), 0) QUANTIDADE_EXPEDIDO,\n"
+             "       NVL(SUM(X.LIQUIDO), 0) QUANTIDADE_PESO,\n"
+             "       NVL(SUM(X.DIFERENCA_PESO), 0) DIFERENCA_PESO,\n"
+             "       NVL(SUM(X.BRUTO + X.GANCHO + X.PALLET), 0) PESO_TOTAL_EXPEDIDO,\n"
+             "       SUBSTR(VORTA_VEN.CONCATENA_ROMANEIO(:id_pesagem), 1, 200) ROMANEIO\n"
+             "  FROM (SELECT RO.SEQUENCIAL_ROMANEIO, RO.DIFERENCA_PESO,\n") +
+         kEmbarcado +
+         "          FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA\n"
+         "         WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA\n"
+         "           AND ((RO.ID_PESAGEM = :id_pesagem AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)\n"
+         "                OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
+         "                   (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M\n"
+         "                     WHERE M.ID_PESAGEM = :id_pesagem\n"
+         "                       AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))) X";
 }
 
 std::string SqlPesoTipoFrota() {
-  return
-      "SELECT /*PRG# 4405*/ TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO\n"
-      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF\n"
-      " WHERE EQ.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO\n"
-      "   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
-      "   AND RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
-      "   AND TF.PESO_MAXIMO_FROTA_BALANCAO > 0\n"
-      "   AND TF.PESO_MINIMO_FROTA_BALANCAO > 0";
+  return "SELECT /*PRG# 4405*/ TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO\n"
+         "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF\n"
+         " WHERE EQ.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO\n"
+         "   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
+         "   AND RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
+         "   AND TF.PESO_MAXIMO_FROTA_BALANCAO > 0\n"
+         "   AND TF.PESO_MINIMO_FROTA_BALANCAO > 0";
 }
 
 TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {

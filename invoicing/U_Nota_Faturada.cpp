@@ -5,6 +5,8 @@
 #include "frame/RotinasBD.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Nota_Faturada_Volumes.h"
+#include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -476,7 +478,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   b_imprime_boleto = botao("b_imprime_boleto", "&Boleto", indisponivel);
   b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata", indisponivel);
   b_Selecionar = botao("b_Selecionar", "Selecionar &Todos", &TF_Nota_Faturada::b_SelecionarClick);
-  b_volumes = botao("b_volumes", "&Alterar Volumes", indisponivel);
+  b_volumes = botao("b_volumes", "&Alterar Volumes", &TF_Nota_Faturada::b_volumesClick);
   b_Exportacao_Frete = botao("b_Exportacao_Frete", "CTRC", indisponivel);
   SpeedButton2 = botao("SpeedButton2", "Alterar Obs", &TF_Nota_Faturada::SpeedButton2Click);
   SpeedButton1 = botao("SpeedButton1", "Liberar Notas", &TF_Nota_Faturada::SpeedButton1Click);
@@ -786,6 +788,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
 }
 
 TF_Nota_Faturada::~TF_Nota_Faturada() {
+  if (F_Nota_Faturada_Volumes && F_Nota_Faturada_Volumes->Owner() == this)
+    F_Nota_Faturada_Volumes->Free();
   if (F_Nota_Faturada == this) F_Nota_Faturada = nullptr;
 }
 
@@ -793,6 +797,7 @@ void TF_Nota_Faturada::FormCreate(TObject* Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   MainTable = Q_Nota_Fiscal;
   sql_impressao = Q_Imprime_Nota->SQL.Text();
+  F_Nota_Faturada_Volumes = make<TF_Nota_Faturada_Volumes>(this, "F_Nota_Faturada_Volumes");
 }
 
 // ---- the invoicing screen's romaneio -----------------------------------------------
@@ -1328,15 +1333,25 @@ void TF_Nota_Faturada::B_DesfazerClick(TObject*) {
   AtualizaTotais();
 }
 
-void TF_Nota_Faturada::b_CancelarClick(TObject* Sender) {
+void TF_Nota_Faturada::b_CancelarClick(TObject*) {
   if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
     MessageDlg("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Vorta.", mtInformation,
                {mbOK});
     return;
   }
   Log_Vorta = TextoLog("Cancelamento", true, false);
-  GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
-  TelaIndisponivelClick(Sender);
+  F_Nota_Fiscal_Cancela = make<TF_Nota_Fiscal_Cancela>(&Application(), "F_Nota_Fiscal_Cancela");
+  Owned<TF_Nota_Fiscal_Cancela> dialogo(F_Nota_Fiscal_Cancela);
+  dialogo->ShowModal();
+  // Only a cancellation that was committed is recorded as one.
+  if (dialogo->Cancelou) GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
+  dialogo.reset();
+  Ativa_Query(RomaneioAtual());
+  CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_volumesClick(TObject*) {
+  F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
 }
 
 void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) {

@@ -399,6 +399,24 @@ void UndoInvoice(Connection& c, Args& args) {
   Exec(c, "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :PEDIDO", pedido);
 }
 
+// What the invoiced-notes screen relies on when it cancels a note of a meat,
+// soap or agribusiness company: the note is cancelled and, when a new note is
+// asked for, the order is marked to wait for it. The screen frees the lots
+// itself; titles, stock and the NF-e are not modelled.
+void CancelNote(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "CANCELAR_NOTA_SAIDA");
+  BindValues nota{{"NOTA", args[1].Value}};
+  auto rows = Rows(
+      c, "SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA", nota);
+  if (rows.empty()) AppError("Nota fiscal de saída não encontrada!");
+  if (Text(rows[0][0]) == "C") AppError("A nota fiscal de saída já está cancelada!");
+  Exec(c, "UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+       nota);
+  if (Num(args[2].Value) == 1)
+    Exec(c, "UPDATE VORTA_VEN.PEDIDO SET REIMPRIMIR_NOTA = 1 WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+         {{"PEDIDO", args[0].Value}});
+}
+
 // ---- billing dates --------------------------------------------------------
 
 bool ControlsBillingDate(Connection& c, const Variant& empresa) {
@@ -575,6 +593,11 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
   RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO",
                     [](Connection& c, Args& args) {
                       UndoInvoice(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",
+                    [](Connection& c, Args& args) {
+                      CancelNote(c, args);
                       return Variant();
                     });
   RegisterFunction(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO", ftDateTime,

@@ -14,6 +14,9 @@
 //   VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(romaneio, data)
 //   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido)
 //   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
+//   VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir)
+//       the note becomes "C"; with reimprimir 1 the order is marked for a new
+//       note (REIMPRIMIR_NOTA = 1). A note already cancelled is refused.
 //   VORTA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO / FECHAR_DATA_FATURAMENTO(empresa, data)
 //   VORTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
 //   VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(romaneio, tipo)

@@ -181,7 +181,8 @@ CREATE TABLE VORTA_VEN.ROMANEIO (
 CREATE SEQUENCE VORTA_VEN.SQ_ROMANEIO START WITH 1 INCREMENT BY 1;
 
 -- Sales orders. SITUACAO: "E" pending ("Pendente" on screens), "A" approved,
--- "F" invoiced, "C" cancelled, "R" refused.
+-- "F" invoiced, "C" cancelled, "R" refused. REIMPRIMIR_NOTA 1: the order waits
+-- for a new note in place of a cancelled one.
 CREATE TABLE VORTA_VEN.PEDIDO (
   SEQUENCIAL_PEDIDO              NUMBER NOT NULL PRIMARY KEY,
   NUMERO_PEDIDO                  NUMBER,
@@ -197,6 +198,7 @@ CREATE TABLE VORTA_VEN.PEDIDO (
   DATA_ENTREGA                   DATE,
   DATA_IMPRESSAO_NOTA            DATE,
   SITUACAO                       VARCHAR2(1),
+  REIMPRIMIR_NOTA                NUMBER,
   MERCADO                        VARCHAR2(1),
   PEDIDO_CLIENTE                 VARCHAR2(30),
   SEQUENCIAL_ROMANEIO            NUMBER,

@@ -1,0 +1,87 @@
+#include "invoicing/U_ExpedicaoLogin.h"
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+
+namespace vorta {
+
+TF_ExpedicaoLogin* F_ExpedicaoLogin = nullptr;
+
+TF_ExpedicaoLogin::TF_ExpedicaoLogin(TComponent* owner) : TDialogoUsuarioSenha(owner) {
+  Caption = "Login";
+  Label1 = make<TLabel>(this, "Label1", this);
+  Label1->Caption = "Digite o nome do usuário e a senha";
+  Label2 = make<TLabel>(this, "Label2", this);
+  Label2->Caption = "&Usuário";
+  CriaUsuario();
+  Label3 = make<TLabel>(this, "Label3", this);
+  Label3->Caption = "&Senha";
+  CriaSenha();
+  Senha->OnExit = [this](TObject* s) { SenhaExit(s); };
+
+  Database_Login = make<TDatabase>(this, "Database_Login");
+  Database_Login->LoginPrompt = false;
+}
+
+TF_ExpedicaoLogin::~TF_ExpedicaoLogin() {
+  if (F_ExpedicaoLogin == this) F_ExpedicaoLogin = nullptr;
+}
+
+void TF_ExpedicaoLogin::FormShow(TObject* Sender) {
+  TDialogoUsuarioSenha::FormShow(Sender);
+  Conectou = false;
+  Usuario->SetText(UsuarioAtual());
+  Senha->SetText("");
+  if (Senha->CanFocus()) Senha->SetFocus();
+}
+
+void TF_ExpedicaoLogin::FormClose(TObject* Sender, TCloseAction& Action) {
+  TDialogoUsuarioSenha::FormClose(Sender, Action);
+  Desconecta();
+}
+
+void TF_ExpedicaoLogin::Desconecta() {
+  Database_Login->Close();
+  Database_Login->Params.SetValue("PASSWORD", "");
+  Senha->SetText("");
+}
+
+void TF_ExpedicaoLogin::B_OKClick(TObject*) {
+  try {
+    Database_Login->Close();
+    if (TDatabase* principal = Session().FindDatabase("Data_Base")) {
+      Database_Login->Params = principal->Params;
+      Database_Login->Options = principal->Options;
+    }
+    Database_Login->Params.SetValue("USER NAME", Usuario->Text());
+    Database_Login->Params.SetValue("PASSWORD", Senha->Text());
+    Database_Login->Open();
+  } catch (const Exception&) {
+    // Wrong password, unknown or locked user, no server: all one mismatch.
+  }
+  Database_Login->Params.SetValue("PASSWORD", "");
+
+  Conectou = Database_Login->Connected();
+  if (Conectou) {
+    Close();
+    return;
+  }
+  // The refused password goes: the next try is typed afresh, and the clerk
+  // can go back to the user name without confirming it again.
+  Senha->SetText("");
+  MessageDlg("Senha e usuário não combinam !", mtError, {mbOK});
+  if (Senha->CanFocus()) Senha->SetFocus();
+}
+
+void TF_ExpedicaoLogin::B_CancelaClick(TObject*) {
+  Conectou = false;
+  Close();
+}
+
+void TF_ExpedicaoLogin::SenhaExit(TObject* Sender) {
+  if (Senha->Text().empty()) return;
+  B_OKClick(Sender);
+  if (!Conectou) Abort();
+}
+
+}  // namespace vorta

@@ -1,0 +1,165 @@
+#include "invoicing/U_Nota_Fiscal_Cancela.h"
+
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+TF_Nota_Fiscal_Cancela* F_Nota_Fiscal_Cancela = nullptr;
+
+namespace {
+
+std::string CalculoFaturamento() {
+  Variant valor = ValorConfiguracao("calculo_faturamento");
+  return valor.IsNull() ? "" : valor.AsString();
+}
+
+TQuery* NotaAtual() {
+  if (!F_Nota_Faturada) throw Exception("Tela de notas faturadas não está aberta.");
+  TQuery* notas = F_Nota_Faturada->Q_Nota_Fiscal;
+  if (!notas->Active() || notas->IsEmpty()) throw Exception("Nenhuma nota fiscal selecionada.");
+  return notas;
+}
+
+// Orders of wholesalers share their romaneio's lots among several notes.
+bool RomaneioAtacadista() {
+  if (!F_Faturamento) throw Exception("Tela de faturamento não está aberta.");
+  TQuery* romaneio = F_Faturamento->Q_Romaneio;
+  if (!romaneio->Active() || romaneio->IsEmpty()) return false;
+  TField* vazodazo = romaneio->FindField("VAZODAZO");
+  TField* distribuir = romaneio->FindField("DISTRIBUIR");
+  return (vazodazo && vazodazo->AsFloat() > 0) || (distribuir && distribuir->AsString() == "C");
+}
+
+void Executa(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  auto q = Create<TQuery>();
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+}
+
+}  // namespace
+
+TF_Nota_Fiscal_Cancela::TF_Nota_Fiscal_Cancela(TComponent* owner) : TFilter(owner) {
+  Caption = "Cancelamento de Nota Fiscal de Saída";
+  Label1 = make<TLabel>(this, "Label1", this);
+  Label1->Caption = "Motivo do Cancelamento";
+  Edit1 = make<TEdit>(this, "Edit1", this);
+  Edit1->MaxLength = 40;
+  CheckBox1 = make<TCheckBox>(this, "CheckBox1", this);
+  CheckBox1->Caption = "Gerar uma nova nota para re-impressão";
+}
+
+TF_Nota_Fiscal_Cancela::~TF_Nota_Fiscal_Cancela() {
+  if (F_Nota_Fiscal_Cancela == this) F_Nota_Fiscal_Cancela = nullptr;
+}
+
+void TF_Nota_Fiscal_Cancela::FormShow(TObject* Sender) {
+  TFilter::FormShow(Sender);
+  Cancelou = false;
+  const std::string calculo = CalculoFaturamento();
+  const bool reimprime = NotaAtual()->FieldByName("SITUACAO")->AsString() == "I" &&
+                         calculo != "METODO_B" && calculo != "METODO_H";
+  // A box the clerk cannot reach must not ask for a new note either.
+  if (!reimprime) CheckBox1->SetChecked(false);
+  CheckBox1->SetEnabled(reimprime);
+}
+
+void TF_Nota_Fiscal_Cancela::FormClose(TObject* Sender, TCloseAction& Action) {
+  TFilter::FormClose(Sender, Action);
+  if (!F_Nota_Faturada) return;
+  TQuery* notas = F_Nota_Faturada->Q_Nota_Fiscal;
+  notas->Close();
+  notas->Open();
+}
+
+void TF_Nota_Fiscal_Cancela::B_OKClick(TObject* Sender) {
+  TFilter::B_OKClick(Sender);
+  if (MessageDlg("Confirma o cancelamento da Nota de Saida!", mtInformation, {mbYes, mbNo}) !=
+      mrYes)
+    return;
+  Cancela();
+  MessageDlg("Cancelamento Concluído!", mtInformation, {mbOK});
+}
+
+void TF_Nota_Fiscal_Cancela::Cancela() {
+  TQuery* notas = NotaAtual();
+  const Variant nota = notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const Variant pedido = notas->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  const std::string ramo = RamoAtividadeEmpresa(notas->FieldByName("CODIGO_EMPRESA")->AsInteger());
+  const bool especial =
+      ramo == "FRIG" || ramo == "SOAP" || ramo == "AGRI" || CalculoFaturamento() == "METODO_B";
+  const bool atacadista = RomaneioAtacadista();
+  const int reimprimir = CheckBox1->Checked() ? 1 : 0;
+
+  TDatabase* banco = notas->Database();
+  if (!banco) throw Exception("Database '" + notas->DatabaseName + "' not found");
+  if (!banco->InTransaction()) banco->StartTransaction();
+  try {
+    Executa(
+        "Update /*PRG# 4497*/ vorta_mat.nota_saida \n"
+        "   set Observacoes_Livros_Fiscais = :mensagem \n"
+        " where sequencial_nota_saida = :sequencial_nota_saida",
+        {{"mensagem", Variant(Edit1->Text())}, {"sequencial_nota_saida", nota}});
+
+    if (especial) {
+      Executa(
+          "BEGIN VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, "
+          ":SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); END;",
+          {{"SEQUENCIAL_PEDIDO", pedido},
+           {"SEQUENCIAL_NOTA_SAIDA", nota},
+           {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
+      // Without a new note the lots its items took go back to the distribution.
+      if (!reimprimir && atacadista)
+        Executa(
+            "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+            " WHERE DISTRIBUIDO = 1\n"
+            "   AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO\n"
+            "                                   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+            "                                  WHERE I.SEQUENCIAL_NOTA_SAIDA = "
+            ":SEQUENCIAL_NOTA_SAIDA)",
+            {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+    } else {
+      // No package cancels these notes, and an order is only left when none
+      // of its notes is active: the note itself must not count as active.
+      Executa(
+          "Update /*PRG# 4497*/ vorta_mat.nota_saida \n"
+          "   set situacao = 'C' \n"
+          " where sequencial_nota_saida = :sequencial_nota_saida",
+          {{"sequencial_nota_saida", nota}});
+    }
+
+    bool cancelaPedido = !atacadista && !especial;
+    if (!cancelaPedido) {
+      auto ativas = Create<TQuery>();
+      ativas->DatabaseName = "Data_Base";
+      ativas->SQL.SetText(
+          "SELECT /*PRG# 4497*/ * FROM vorta_mat.nota_saida\n"
+          " WHERE sequencial_pedido = :sequencial_pedido\n"
+          "   AND NVL(situacao, ' ') <> 'C'");
+      ativas->ParamByName("sequencial_pedido").SetValue(pedido);
+      ativas->Open();
+      cancelaPedido = ativas->IsEmpty();
+    }
+    if (cancelaPedido)
+      Executa(
+          "Update vorta_ven.pedido \n"
+          "   set situacao = 'C', \n"
+          "       reimprimir_nota = :parametro \n"
+          " where sequencial_pedido = :sequencial_pedido",
+          {{"parametro", Variant(reimprimir)}, {"sequencial_pedido", pedido}});
+
+    if (banco->InTransaction()) banco->Commit();
+  } catch (...) {
+    if (banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+  Cancelou = true;
+}
+
+}  // namespace vorta

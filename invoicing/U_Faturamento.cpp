@@ -10,8 +10,8 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
-#include "invoicing/U_EnvioReclassificacao.h"
 #include "frame/U_Preview.h"
+#include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
@@ -1698,8 +1698,7 @@ void TF_Faturamento::b_AgruparClick(TObject*) {
     for (const char* campo : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "DATA_ROMANEIO", "PEDIDOS",
                               "NOTAS_FISCAIS", "PLACA_VEICULO", "SEQUENCIAL_TRANSPORTADORA"})
       Q_AgruparRomaneios->FieldByName(campo)->SetValue(valor(recNo, campo));
-    Q_AgruparRomaneios->FieldByName("RAZAO_SOCIAL")
-        ->SetValue(valor(recNo, "NOME_TRANSPORTADORA"));
+    Q_AgruparRomaneios->FieldByName("RAZAO_SOCIAL")->SetValue(valor(recNo, "NOME_TRANSPORTADORA"));
     Q_AgruparRomaneios->Post();
   }
 
@@ -1723,14 +1722,13 @@ void TF_Faturamento::b_MonitoramentoClick(TObject*) {
   const int iTipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->Index();
   for (int recNo : linhas)
     if (Q_Romaneio->RowValue(recNo, iTipo).AsString() != "I") Recusa(kSomenteAutorizados);
-  const Variant romaneio = Q_Romaneio->RowValue(
-      linhas.back(), Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index());
+  const Variant romaneio =
+      Q_Romaneio->RowValue(linhas.back(), Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index());
   if (!b_Monitoramento->Enabled()) return;
 
-  std::string layout =
-      Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-          ? Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString()
-          : "";
+  std::string layout = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                           ? Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString()
+                           : "";
   // A trip still marked as being sent goes back to pending before the screen
   // sends it again.
   if (layout == "T")
@@ -1886,8 +1884,7 @@ void TF_Faturamento::CriaOrdemCarregamento() {
   // The page header shows the row being printed, as the page begins.
   auto dado = [this](TReportBand& banda, const char* campo, double left, double top,
                      double width) -> TReportItem& {
-    TReportItem& item =
-        banda.AddDBText(std::string("ppDBText") + campo, campo, left, top, width);
+    TReportItem& item = banda.AddDBText(std::string("ppDBText") + campo, campo, left, top, width);
     item.DataPipeline = ppOrdemCarregamento_.get();
     return item;
   };
@@ -1973,8 +1970,8 @@ void TF_Faturamento::CriaOrdemCarregamento() {
   detalhe.AddDBText("ppDBTextNOTA_SAIDA", "NOTA_SAIDA", nota, 0, produto - nota);
   detalhe.AddDBText("ppDBTextDESCRICAO_PRODUTO", "DESCRICAO_PRODUTO", produto, 0,
                     quantidade - produto);
-  TReportItem& qtd =
-      detalhe.AddDBText("ppDBTextQUANTIDADE", "QUANTIDADE", quantidade, 0, unidade - quantidade - 2);
+  TReportItem& qtd = detalhe.AddDBText("ppDBTextQUANTIDADE", "QUANTIDADE", quantidade, 0,
+                                       unidade - quantidade - 2);
   qtd.DisplayFormat = "##,##0.000";
   qtd.Alignment = TReportAlignment::Right;
   detalhe.AddDBText("ppDBTextUNIDADE", "UNIDADE", unidade, 0, volumes - unidade);
@@ -1989,8 +1986,8 @@ void TF_Faturamento::CriaOrdemCarregamento() {
   declaracao.Stretch = true;
   assinatura.AddDBText("ppDBTextDATA_EXTENSO", "DATA_EXTENSO", 0, 17, largura);
   assinatura.AddLine("ppLine3", 10, 35, 80);
-  assinatura.AddDBText("ppDBTextNOME_CLIENTE_ASSINATURA", "NOME_CLIENTE", 10, 36, 80)
-      .Alignment = TReportAlignment::Center;
+  assinatura.AddDBText("ppDBTextNOME_CLIENTE_ASSINATURA", "NOME_CLIENTE", 10, 36, 80).Alignment =
+      TReportAlignment::Center;
   assinatura.AddLine("ppLine4", largura - 90, 35, 80);
   assinatura.AddLabel("ppLabelResponsavel", "Responsável pela Entrega", largura - 90, 36, 80)
       .Alignment = TReportAlignment::Center;

@@ -10,8 +10,10 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
+#include "frame/U_Preview.h"
 #include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
+#include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoicing/U_MensagemNossoNumero.h"
@@ -21,6 +23,8 @@
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/os/Files.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 
 namespace vorta {
 
@@ -139,6 +143,21 @@ void ExecutaBloco(const std::string& sql,
   q->ExecSQL();
 }
 
+// Fills a key of the hand-over list in one go: a failure leaves the key as it was.
+void PreencheClausulaIn(int chave, const std::vector<Variant>& valores) {
+  TDatabase* banco = Session().FindDatabase("Data_Base");
+  const bool propria = !banco->InTransaction();
+  if (propria) banco->StartTransaction();
+  try {
+    LimpaClausulaIn(chave);
+    for (const Variant& valor : valores) InsereClausulaIn(chave, valor);
+    if (propria) banco->Commit();
+  } catch (...) {
+    if (propria && banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+}
+
 TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& name, const std::string& field,
                         const std::string& caption) {
   TcxGridDBColumn* c = view->CreateColumn(name);
@@ -182,12 +201,12 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   B_Localiza->OnClick = [this](TObject* s) { b_executaClick(s); };
   b_frete = botao("b_frete", "Fre&te", "", 2);
   b_frete->Hide();
-  b_frete->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
-  b_distribuir = botao("b_distribuir", "Dis&tribuir", "", 3);
+  b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
+  b_distribuir = botao("b_distribuir", "Dis&tribuir", "Distribuir Pedidos", 3);
   b_distribuir->Hide();
-  b_distribuir->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_distribuir->OnClick = [this](TObject* s) { b_distribuirClick(s); };
   b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", 4);
-  b_ordem_entrega->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_ordem_entrega->OnClick = [this](TObject* s) { b_ordem_entregaClick(s); };
 
   auto item = [this](const char* name, const char* caption, const char* atalho,
                      std::function<void()> acao) {
@@ -837,7 +856,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
     b->Width = 90;
     return b;
   };
-  b_Pedidos = funcao("b_Pedidos", "Pe&didos", "");
+  b_Pedidos = funcao("b_Pedidos", "Pe&didos", "Exibir Pedidos do Romaneio");
   b_Pedidos->OnClick = [this](TObject* s) { b_PedidosClick(s); };
   b_fechamento = funcao("b_fechamento", "F&echamento", "Fechar Romaneio");
   b_fechamento->OnClick = [this](TObject* s) { b_fechamentoClick(s); };
@@ -845,12 +864,12 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   b_eDoc = funcao("b_eDoc", "&eDoc", "Abrir gerenciador eDoc");
   b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
-  b_Agrupar = funcao("b_Agrupar", "&Agrupar", "");
-  b_Agrupar->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
-  b_MultiCTe = funcao("b_MultiCTe", "&Multi CTe", "");
-  b_MultiCTe->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_Agrupar = funcao("b_Agrupar", "&Agrupar", "Agrupar romaneios faturados em único romaneio");
+  b_Agrupar->OnClick = [this](TObject* s) { b_AgruparClick(s); };
+  b_MultiCTe = funcao("b_MultiCTe", "&Multi CTe", "Abrir Gerenciador Multi CTe");
+  b_MultiCTe->OnClick = [this](TObject* s) { b_MultiCTeClick(s); };
   b_Monitoramento = funcao("b_Monitoramento", "Monitoramento", "");
-  b_Monitoramento->OnClick = [this](TObject* s) { LinkIndisponivelClick(s); };
+  b_Monitoramento->OnClick = [this](TObject* s) { b_MonitoramentoClick(s); };
 
   grpRomaneios = make<TGroupBox>(this, "grpRomaneios", tbsFaturamento);
   grpRomaneios->Caption = "Romaneios";
@@ -1013,7 +1032,10 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Q_Pesagem->AfterOpen = [this](TDataSet& ds) { Q_PesagemAfterOpen(ds); };
   Q_PesoRomaneios->AfterOpen = [this](TDataSet& ds) { Q_PesoRomaneiosAfterOpen(ds); };
   Q_PesoTipoFrota->AfterOpen = [this](TDataSet& ds) { Q_PesoTipoFrotaAfterOpen(ds); };
+  CriaOrdemCarregamento();
 }
+
+TF_Faturamento::~TF_Faturamento() = default;
 
 // ---- life cycle ---------------------------------------------------------------------
 
@@ -1570,12 +1592,433 @@ bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double Romaneio) {
 
 // ---- buttons of the invoicing tab ---------------------------------------------------
 
-void TF_Faturamento::LinkIndisponivelClick(TObject* Sender) {
-  auto* c = dynamic_cast<TComponent*>(Sender);
-  TelaIndisponivel(c ? c->Name() : "?");
+void TF_Faturamento::SemTimer(const std::function<void()>& acao) {
+  Timer1->SetEnabled(false);
+  // Screens of this version may be missing: a failed link must not stop the
+  // automatic search for the rest of the session.
+  try {
+    acao();
+  } catch (...) {
+    HabilitaTimerSeAutomatico();
+    throw;
+  }
+  HabilitaTimerSeAutomatico();
 }
 
-void TF_Faturamento::b_PedidosClick(TObject*) { TelaIndisponivel("TF_Pedido"); }
+void TF_Faturamento::b_PedidosClick(TObject*) {
+  ExigeUmMarcado(ContaRomaneiosSelecionados(),
+                 "Não foi selecionado um romaneio para exibir os pedidos.",
+                 "É permitido selecionar apenas 1 romaneio para exibir os pedidos .");
+  // The orders view opens its list on the ticked romaneio once it is part of
+  // the library.
+  SemTimer([] { TelaIndisponivel("TF_Faturamento_Detalhe"); });
+}
+
+void TF_Faturamento::b_distribuirClick(TObject*) {
+  std::string modo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                         ? Q_Parametros->FieldByName("DISTRIBUICAO_VAZODAZO")->AsString()
+                         : "";
+  if (modo == "A")
+    TelaIndisponivel("TF_DistribuicaoVazodazo");
+  else if (modo == "M")
+    TelaIndisponivel("TF_DistribuicaoVazodazoPeso");
+  else
+    SemTimer([] { TelaIndisponivel("TF_Gera_Nota_Saida"); });
+}
+
+void TF_Faturamento::b_freteClick(TObject*) {
+  frete = true;
+  grava_romaneio = false;
+  Variant romaneio = Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                         ? Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()
+                         : Variant();
+  // Freight mode belongs to this one opening of the detail screen: left on,
+  // the next save of a romaneio would run the freight rules.
+  try {
+    SemTimer([] {
+      // TF_Faturamento_Detalhe_Romaneio edits the focused row of Q_Romaneio
+      // through AlteraRegistro once its unit is part of the library.
+      TelaIndisponivel("TF_Faturamento_Detalhe_Romaneio");
+    });
+  } catch (...) {
+    frete = false;
+    throw;
+  }
+  // Invoicing is offered once something of the romaneio or of its children
+  // was weighed, shipped or released for invoicing.
+  auto movimentado = AbreQuery(
+      "SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
+      " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO\n"
+      "   AND (IP.QUANTIDADE_PESO > 0 OR IP.QUANTIDADE_EXPEDIDO > 0 OR IP.QUANTIDADE_FATURAR > 0)",
+      {{"SEQUENCIAL_ROMANEIO", romaneio}});
+  b_faturar->SetEnabled(!movimentado->IsEmpty());
+  Faturar1->Enabled = !movimentado->IsEmpty();
+  frete = false;
+}
+
+// ---- links: grouping, monitoring, freight platform, delivery order --------------------
+
+void TF_Faturamento::b_AgruparClick(TObject*) {
+  if (ContaRomaneiosSelecionados() == 0) Recusa("Selecione um romaneio para continuar.");
+  if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.",
+                 mtConfirmation, {mbYes, mbNo}, 0) != mrYes)
+    return;
+  if (Q_AgruparRomaneios->Active())
+    Q_AgruparRomaneios->EmptyTable();
+  else
+    Q_AgruparRomaneios->CreateDataSet();
+
+  const std::vector<int> linhas = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC");
+  auto valor = [this](int recNo, const char* campo) {
+    return Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName(campo)->Index());
+  };
+  // Dates are compared by their day as shown: romaneios of one day always match.
+  auto texto = [&](int recNo, const char* campo, bool data) {
+    Variant v = valor(recNo, campo);
+    if (v.IsNull()) return std::string();
+    return data ? DateToStr(DateOf(v.AsDateTime())) : v.AsString();
+  };
+  struct Igual {
+    const char* campo;
+    bool data;
+    const char* mensagem;
+  };
+  static const Igual kIguais[] = {
+      {"DATA_ROMANEIO", true,
+       "Para continuar todos os romaneios selecionados devem ser da mesma \"Data\"."},
+      {"DATA_FATURAMENTO", true,
+       "Para continuar todos os romaneios selecionados devem ser da mesma \"Data Faturamento\"."},
+      {"PLACA_VEICULO", false,
+       "Para continuar todos os romaneios selecionados devem ter a mesma \"Placa\"."},
+      {"CODIGO_VEICULO", false,
+       "Para continuar todos os romaneios selecionados devem ter o mesmo \"Veículo\"."},
+      {"SEQUENCIAL_TRANSPORTADORA", false,
+       "Para continuar todos os romaneios selecionados devem ser a mesma \"Transportadora\"."},
+      {"CODIGO_MOTORISTA", false,
+       "Para continuar todos os romaneios selecionados devem o mesmo \"Motorista\"."},
+  };
+  // Every row is checked before anything is written, so a refusal leaves the
+  // hand-over list and the memory table as they were.
+  const int referencia = linhas.front();
+  for (int recNo : linhas) {
+    for (const Igual& c : kIguais)
+      if (texto(recNo, c.campo, c.data) != texto(referencia, c.campo, c.data)) Recusa(c.mensagem);
+    if (texto(recNo, "TIPO_ROMANEIO", false) != "I")
+      Recusa(
+          "Para continuar todos os romaneios selecionados devem estar \"Faturados\" e "
+          "\"Autorizados\".");
+    if (!Trim(texto(recNo, "ID_MDFE", false)).empty())
+      Recusa("Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado.");
+    if (!Trim(texto(recNo, "SEQUENCIAL_ROMANEIO_MESTRE", false)).empty())
+      Recusa("Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\".");
+    if (texto(recNo, "RM", false) == "1")
+      Recusa("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\".");
+  }
+
+  std::vector<Variant> numeros;
+  for (int recNo : linhas) numeros.push_back(valor(recNo, "SEQUENCIAL_ROMANEIO"));
+  PreencheClausulaIn(14, numeros);
+  for (int recNo : linhas) {
+    Q_AgruparRomaneios->Append();
+    for (const char* campo : {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "DATA_ROMANEIO", "PEDIDOS",
+                              "NOTAS_FISCAIS", "PLACA_VEICULO", "SEQUENCIAL_TRANSPORTADORA"})
+      Q_AgruparRomaneios->FieldByName(campo)->SetValue(valor(recNo, campo));
+    Q_AgruparRomaneios->FieldByName("RAZAO_SOCIAL")->SetValue(valor(recNo, "NOME_TRANSPORTADORA"));
+    Q_AgruparRomaneios->Post();
+  }
+
+  {
+    Owned<TF_Faturamento_Agrupar_Romaneios> dialogo = Create<TF_Faturamento_Agrupar_Romaneios>();
+    F_Faturamento_Agrupar_Romaneios = dialogo.get();
+    dialogo->DS_Romaneios->SetDataSet(Q_AgruparRomaneios);
+    dialogo->ShowModal();
+  }
+  ReabreListaRomaneios(0);
+}
+
+namespace {
+const char* const kSomenteAutorizados =
+    "Para continuar todas as NFes devem estar na situação \"Autorizado\".";
+}  // namespace
+
+void TF_Faturamento::b_MonitoramentoClick(TObject*) {
+  const std::vector<int> linhas = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC");
+  if (linhas.empty()) Recusa("Não foi selecionado um romaneio para realizar o monitoramento.");
+  const int iTipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->Index();
+  for (int recNo : linhas)
+    if (Q_Romaneio->RowValue(recNo, iTipo).AsString() != "I") Recusa(kSomenteAutorizados);
+  const Variant romaneio =
+      Q_Romaneio->RowValue(linhas.back(), Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index());
+  if (!b_Monitoramento->Enabled()) return;
+
+  std::string layout = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                           ? Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString()
+                           : "";
+  // A trip still marked as being sent goes back to pending before the screen
+  // sends it again.
+  if (layout == "T")
+    ExecutaBloco(
+        "update vorta_ven.romaneio set status_monitoramento = 0 where status_monitoramento = "
+        "'P' and sequencial_romaneio = :sequencial_romaneio",
+        {{"sequencial_romaneio", romaneio}});
+  // TF_IntegracaoMonitoramentoViagens takes the company and the romaneio
+  // (and, for layout "X", the calling form) once its unit is part of the library.
+  TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
+  B_Localiza->Click();
+}
+
+void TF_Faturamento::b_MultiCTeClick(TObject*) {
+  ExigeUmMarcado(ContaRomaneiosSelecionados(),
+                 "Não foi selecionado um romaneio para realizar a integração Multi CTe.",
+                 "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.");
+  int recNo = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").front();
+  if (Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName("TIPO_ROMANEIO")->Index()).AsString() !=
+      "I")
+    Recusa(kSomenteAutorizados);
+  if (!b_MultiCTe->Enabled()) return;
+  TelaIndisponivel("TF_MultiCTe");
+}
+
+void TF_Faturamento::b_ordem_entregaClick(TObject*) {
+  SemTimer([this] {
+    if (F_Faturamento_Impressao_Parametros->ShowModal() != mrOk) return;
+    auto notas = AbreQuery(
+        "SELECT /*PRG# 4405*/ DISTINCT N.sequencial_nota_saida sequencial_nota_saida, "
+        "n.sequencial_romaneio\n"
+        "  FROM VORTA_MAT.Nota_Saida N, VORTA_VEN.Romaneio R\n"
+        " WHERE R.sequencial_romaneio = N.sequencial_romaneio\n"
+        "   AND N.situacao IN ('G', 'I')\n"
+        "   AND R.sequencial_romaneio BETWEEN :sequencial_romaneio_inicial\n"
+        "                                 AND :sequencial_romaneio_final\n"
+        " ORDER BY n.sequencial_romaneio, N.sequencial_nota_saida",
+        {{"sequencial_romaneio_inicial",
+          Variant(F_Faturamento_Impressao_Parametros->Romaneio_Inicial)},
+         {"sequencial_romaneio_final",
+          Variant(F_Faturamento_Impressao_Parametros->Romaneio_Final)}});
+    std::vector<Variant> numeros;
+    for (notas->First(); !notas->Eof(); notas->Next())
+      numeros.push_back(notas->FieldByName("sequencial_nota_saida")->Value());
+    PreencheClausulaIn(0, numeros);
+    if (numeros.empty()) Recusa("Não há ordens de entrega a serem impressas !", mtInformation);
+
+    Q_Ordem_Carregamento->Close();
+    Q_Ordem_Carregamento->Open();
+    try {
+      RP_Ordem_Carregamento->DeviceType = "Preview";
+      Owned<TF_Preview> preview = Create<TF_Preview>();
+      F_Preview = preview.get();
+      preview->Execute(RP_Ordem_Carregamento.get());
+    } catch (...) {
+      Q_Ordem_Carregamento->Close();
+      throw;
+    }
+    Q_Ordem_Carregamento->Close();
+  });
+}
+
+void TF_Faturamento::RP_Ordem_CarregamentoBeforePrint(TObject*) {
+  if (logoOrdemCarregamento_) return;
+  logoOrdemCarregamento_ = true;
+  // Printed without a logo when the company has none or it cannot be read.
+  if (std::unique_ptr<RgbImage> logo = LogotipoEmpresa()) ppImageLogo->Picture = *logo;
+}
+
+void TF_Faturamento::CriaOrdemCarregamento() {
+  Q_AgruparRomaneios = make<TMemTable>(this, "Q_AgruparRomaneios");
+  Q_AgruparRomaneios->FieldDefs.Add("SEQUENCIAL_ROMANEIO", ftFloat);
+  Q_AgruparRomaneios->FieldDefs.Add("CODIGO_EMPRESA", ftFloat);
+  Q_AgruparRomaneios->FieldDefs.Add("DATA_ROMANEIO", ftDateTime);
+  Q_AgruparRomaneios->FieldDefs.Add("PEDIDOS", ftFloat);
+  Q_AgruparRomaneios->FieldDefs.Add("NOTAS_FISCAIS", ftFloat);
+  Q_AgruparRomaneios->FieldDefs.Add("PLACA_VEICULO", ftString, 10);
+  Q_AgruparRomaneios->FieldDefs.Add("SEQUENCIAL_TRANSPORTADORA", ftFloat);
+  Q_AgruparRomaneios->FieldDefs.Add("RAZAO_SOCIAL", ftString, 100);
+
+  // One row per note item. The delivery place is the note's rural property,
+  // else the client's address; a page per romaneio and client, so that each
+  // client signs for its own goods under its own name and address.
+  Q_Ordem_Carregamento = NovaQuery(this, "Q_Ordem_Carregamento");
+  Q_Ordem_Carregamento->SQL.SetText(
+      "SELECT /*PRG# 4405*/ RO.SEQUENCIAL_ROMANEIO, RO.DATA_SAIDA, RO.PLACA_VEICULO,\n"
+      "       RO.SEQUENCIAL_ROMANEIO || '-' || NS.CODIGO_CLIENTE GRUPO,\n"
+      "       E.RAZAO_SOCIAL NOME_EMPRESA, E.CGC CNPJ_EMPRESA, E.INSCRICAO_ESTADUAL IE_EMPRESA,\n"
+      "       E.TELEFONE FONE_EMPRESA, E.FAX FAX_EMPRESA,\n"
+      "       DECODE(E.NUMERO, NULL, E.ENDERECO, E.ENDERECO || ', ' || E.NUMERO) "
+      "ENDERECO_EMPRESA,\n"
+      "       E.CEP CEP_EMPRESA, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA,\n"
+      "       CL.RAZAO_SOCIAL NOME_CLIENTE, CL.TELEFONE FONE_CLIENTE, CL.CGC CNPJ_CLIENTE,\n"
+      "       CL.INSCRICAO_ESTADUAL IE_CLIENTE,\n"
+      "       DECODE(PR.ID_PROPRIEDADE_RURAL, NULL, CL.ENDERECO, PR.ENDERECO) ENDERECO_ENTREGA,\n"
+      "       DECODE(PR.ID_PROPRIEDADE_RURAL, NULL, CL.CEP, PR.CEP) CEP_ENTREGA,\n"
+      "       DECODE(PR.ID_PROPRIEDADE_RURAL, NULL, CL.CIDADE, PR.CIDADE) CIDADE_ENTREGA,\n"
+      "       DECODE(PR.ID_PROPRIEDADE_RURAL, NULL, CL.UF, PR.UF) UF_ENTREGA,\n"
+      "       PR.COMPLEMENTO ITINERARIO,\n"
+      "       T.RAZAO_SOCIAL NOME_TRANSPORTADOR, ET.ENDERECO ENDERECO_TRANSPORTADOR,\n"
+      "       ET.CIDADE CIDADE_TRANSPORTADOR, ET.UF UF_TRANSPORTADOR,\n"
+      "       DECODE(NVL(RO.CODIGO_MOTORISTA, 0), 0, RO.NOME_MOTORISTA, F.NOME) NOME_MOTORISTA,\n"
+      "       EF.CNPJ_CPF CPF_MOTORISTA,\n"
+      "       NS.NOTA_SAIDA, P.DESCRICAO DESCRICAO_PRODUTO, NVL(U.DESCRICAO, P.UNIDADE) UNIDADE,\n"
+      "       ISP.QUANTIDADE,\n"
+      // Without a box quantity the quantity stays as invoiced.
+      "       DECODE(NVL(P.QUANTIDADE_CAIXA, 0), 0, ISP.QUANTIDADE,\n"
+      "              DECODE(P.METODO_CONVERSAO, 'E', ISP.QUANTIDADE / P.QUANTIDADE_CAIXA,\n"
+      "                     ISP.QUANTIDADE * P.QUANTIDADE_CAIXA)) QUANTIDADE_CONVERTIDA,\n"
+      "       SUBSTR(VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(ISP.SEQUENCIAL_ITEM_PEDIDO, "
+      "P.CODIGO_MATERIAL), 1, 50) VOLUMES,\n"
+      "       E.CIDADE || ', ' || TO_CHAR(NVL(RO.DATA_SAIDA, SYSDATE), 'DD') || ' de ' ||\n"
+      "       DECODE(TO_CHAR(NVL(RO.DATA_SAIDA, SYSDATE), 'MM'), '01', 'Janeiro', '02', "
+      "'Fevereiro',\n"
+      "              '03', 'Março', '04', 'Abril', '05', 'Maio', '06', 'Junho', '07', 'Julho',\n"
+      "              '08', 'Agosto', '09', 'Setembro', '10', 'Outubro', '11', 'Novembro',\n"
+      "              'Dezembro') || ' de ' || TO_CHAR(NVL(RO.DATA_SAIDA, SYSDATE), 'YYYY') "
+      "DATA_EXTENSO\n"
+      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO ISP, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ROMANEIO RO,\n"
+      "       VORTA_FIS.EMPRESA E, VORTA_FIN.CLIENTE CL, VORTA_AGR.PROPRIEDADE_RURAL PR,\n"
+      "       VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.ENTIDADE ET, VORTA_RH.FUNCIONARIO F,\n"
+      "       VORTA_VEN.ENTIDADE EF, VORTA_VEN.PRODUTO P, VORTA_MAT.UNIDADE_MEDIDA U\n"
+      " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "   AND ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND RO.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+      "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+      "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+      "   AND PR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL\n"
+      "   AND T.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND ET.ID_ENTIDADE (+) = T.ID_ENTIDADE\n"
+      "   AND F.CODIGO_FUNCIONARIO (+) = RO.CODIGO_MOTORISTA\n"
+      "   AND EF.ID_ENTIDADE (+) = F.ID_ENTIDADE\n"
+      "   AND P.SEQUENCIAL_PRODUTO = ISP.SEQUENCIAL_PRODUTO\n"
+      "   AND U.CODIGO_UNIDADE_MEDIDA (+) = P.UNIDADE\n"
+      " ORDER BY RO.SEQUENCIAL_ROMANEIO, NS.CODIGO_CLIENTE, NS.NOTA_SAIDA, P.DESCRICAO");
+
+  ppOrdemCarregamento_ = std::make_unique<TDataSetPipeline>(*Q_Ordem_Carregamento);
+  RP_Ordem_Carregamento = std::make_unique<TBandedReport>();
+  TBandedReport& r = *RP_Ordem_Carregamento;
+  r.Name = "RP_Ordem_Carregamento";
+  r.Title = "Ordem de Entrega";
+  r.PaperName = "A4";
+  r.Orientation = TOrientation::Portrait;
+  r.DataPipeline = ppOrdemCarregamento_.get();
+  r.BeforePrint = [this] { RP_Ordem_CarregamentoBeforePrint(this); };
+
+  auto rotulo = [](TReportBand& banda, const char* name, const char* caption, double left,
+                   double top, double width = 0) -> TReportItem& {
+    TReportItem& item = banda.AddLabel(name, caption, left, top, width);
+    item.Font.Bold = true;
+    return item;
+  };
+  // The page header shows the row being printed, as the page begins.
+  auto dado = [this](TReportBand& banda, const char* campo, double left, double top,
+                     double width) -> TReportItem& {
+    TReportItem& item = banda.AddDBText(std::string("ppDBText") + campo, campo, left, top, width);
+    item.DataPipeline = ppOrdemCarregamento_.get();
+    return item;
+  };
+  const double largura = r.PrintableWidth();
+
+  TReportBand& cabecalho = r.PageHeaderBand();
+  cabecalho.Height = 38;
+  ppImageLogo = &cabecalho.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 20);
+  TReportItem& titulo = cabecalho.AddLabel("ppLabelTitulo", "Ordem de Entrega", 35, 0, 0, 7);
+  titulo.Font.Size = 14;
+  titulo.Font.Bold = true;
+  rotulo(cabecalho, "ppLabelNumero", "Nº", 150, 0, 10);
+  dado(cabecalho, "SEQUENCIAL_ROMANEIO", 160, 0, 37);
+  rotulo(cabecalho, "ppLabelData", "Data", 150, 6, 10);
+  dado(cabecalho, "DATA_SAIDA", 160, 6, 37).DisplayFormat = "dd/mm/yyyy";
+  dado(cabecalho, "NOME_EMPRESA", 35, 9, 110).Font.Bold = true;
+  rotulo(cabecalho, "ppLabelCnpjEmpresa", "CNPJ:", 35, 15, 12);
+  dado(cabecalho, "CNPJ_EMPRESA", 48, 15, 45);
+  rotulo(cabecalho, "ppLabelIEEmpresa", "Insc.Est.:", 95, 15, 18);
+  dado(cabecalho, "IE_EMPRESA", 114, 15, 45);
+  rotulo(cabecalho, "ppLabelFoneEmpresa", "Fone:", 35, 20, 12);
+  dado(cabecalho, "FONE_EMPRESA", 48, 20, 45);
+  rotulo(cabecalho, "ppLabelFaxEmpresa", "Fax:", 95, 20, 18);
+  dado(cabecalho, "FAX_EMPRESA", 114, 20, 45);
+  rotulo(cabecalho, "ppLabelEnderecoEmpresa", "End.:", 35, 25, 12);
+  dado(cabecalho, "ENDERECO_EMPRESA", 48, 25, 149);
+  rotulo(cabecalho, "ppLabelCepEmpresa", "Cep:", 35, 30, 12);
+  dado(cabecalho, "CEP_EMPRESA", 48, 30, 25);
+  rotulo(cabecalho, "ppLabelCidadeEmpresa", "Cidade:", 75, 30, 15);
+  dado(cabecalho, "CIDADE_EMPRESA", 91, 30, 70);
+  rotulo(cabecalho, "ppLabelUFEmpresa", "UF:", 165, 30, 8);
+  dado(cabecalho, "UF_EMPRESA", 174, 30, 10);
+  cabecalho.AddLine("ppLine1", 0, 36, largura);
+
+  TReportGroup& grupo = r.AddGroup("GRUPO");
+  grupo.NewPage = true;
+  TReportBand& cliente = *grupo.Header;
+  cliente.Height = 45;
+  auto campo = [&cliente](const char* nome, double left, double top, double width) {
+    cliente.AddDBText(std::string("ppDBText") + nome, nome, left, top, width);
+  };
+  rotulo(cliente, "ppLabelCliente", "Cliente:", 0, 1, 20);
+  campo("NOME_CLIENTE", 21, 1, 100);
+  rotulo(cliente, "ppLabelFoneCliente", "Fone:", 125, 1, 12);
+  campo("FONE_CLIENTE", 138, 1, 59);
+  rotulo(cliente, "ppLabelCnpjCliente", "CNPJ:", 0, 6, 20);
+  campo("CNPJ_CLIENTE", 21, 6, 50);
+  rotulo(cliente, "ppLabelIECliente", "Insc.Est.:", 75, 6, 18);
+  campo("IE_CLIENTE", 94, 6, 50);
+  rotulo(cliente, "ppLabelEndereco", "Endereço:", 0, 11, 20);
+  campo("ENDERECO_ENTREGA", 21, 11, 176);
+  rotulo(cliente, "ppLabelCep", "Cep:", 0, 16, 20);
+  campo("CEP_ENTREGA", 21, 16, 25);
+  rotulo(cliente, "ppLabelCidade", "Cidade:", 50, 16, 15);
+  campo("CIDADE_ENTREGA", 66, 16, 80);
+  rotulo(cliente, "ppLabelUF", "UF:", 150, 16, 8);
+  campo("UF_ENTREGA", 159, 16, 10);
+  rotulo(cliente, "ppLabelItinerario", "Itinerário:", 0, 21, 20);
+  campo("ITINERARIO", 21, 21, 176);
+  rotulo(cliente, "ppLabelTransportador", "Transportador:", 0, 26, 27);
+  campo("NOME_TRANSPORTADOR", 28, 26, 62);
+  campo("ENDERECO_TRANSPORTADOR", 92, 26, 55);
+  campo("CIDADE_TRANSPORTADOR", 149, 26, 38);
+  campo("UF_TRANSPORTADOR", 189, 26, 8);
+  rotulo(cliente, "ppLabelMotorista", "Motorista:", 0, 31, 20);
+  campo("NOME_MOTORISTA", 21, 31, 80);
+  rotulo(cliente, "ppLabelCpf", "CPF:", 105, 31, 10);
+  campo("CPF_MOTORISTA", 116, 31, 40);
+  rotulo(cliente, "ppLabelPlaca", "Placa:", 160, 31, 12);
+  campo("PLACA_VEICULO", 173, 31, 24);
+  // Column positions shared by the titles and the lines, in millimetres.
+  const double nota = 0, produto = 20, quantidade = 110, unidade = 137, volumes = 157;
+  rotulo(cliente, "ppLabelNota", "Nota", nota, 38, produto - nota);
+  rotulo(cliente, "ppLabelProduto", "Produto", produto, 38, quantidade - produto);
+  rotulo(cliente, "ppLabelQuantidade", "Quantidade", quantidade, 38, unidade - quantidade - 2)
+      .Alignment = TReportAlignment::Right;
+  rotulo(cliente, "ppLabelUnidade", "Unidade", unidade, 38, volumes - unidade);
+  rotulo(cliente, "ppLabelVolumes", "Volumes", volumes, 38, largura - volumes);
+  cliente.AddLine("ppLine2", 0, 43.5, largura);
+
+  TReportBand& detalhe = r.DetailBand();
+  detalhe.Height = 5;
+  detalhe.AddDBText("ppDBTextNOTA_SAIDA", "NOTA_SAIDA", nota, 0, produto - nota);
+  detalhe.AddDBText("ppDBTextDESCRICAO_PRODUTO", "DESCRICAO_PRODUTO", produto, 0,
+                    quantidade - produto);
+  TReportItem& qtd = detalhe.AddDBText("ppDBTextQUANTIDADE", "QUANTIDADE", quantidade, 0,
+                                       unidade - quantidade - 2);
+  qtd.DisplayFormat = "##,##0.000";
+  qtd.Alignment = TReportAlignment::Right;
+  detalhe.AddDBText("ppDBTextUNIDADE", "UNIDADE", unidade, 0, volumes - unidade);
+  detalhe.AddDBText("ppDBTextVOLUMES", "VOLUMES", volumes, 0, largura - volumes);
+
+  TReportBand& assinatura = *grupo.Footer;
+  assinatura.Height = 45;
+  TReportItem& declaracao = assinatura.Add(TItemKind::Memo, "ppMemoDeclaracao", 0, 6, largura, 5);
+  declaracao.Caption =
+      "Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito "
+      "estado e condições de uso.";
+  declaracao.Stretch = true;
+  assinatura.AddDBText("ppDBTextDATA_EXTENSO", "DATA_EXTENSO", 0, 17, largura);
+  assinatura.AddLine("ppLine3", 10, 35, 80);
+  assinatura.AddDBText("ppDBTextNOME_CLIENTE_ASSINATURA", "NOME_CLIENTE", 10, 36, 80).Alignment =
+      TReportAlignment::Center;
+  assinatura.AddLine("ppLine4", largura - 90, 35, 80);
+  assinatura.AddLabel("ppLabelResponsavel", "Responsável pela Entrega", largura - 90, 36, 80)
+      .Alignment = TReportAlignment::Center;
+}
 
 void TF_Faturamento::b_eDocClick(TObject*) {
   if (ContaRomaneiosSelecionados() == 0) Recusa("Selecione um romaneio para continuar.");

@@ -5,6 +5,7 @@
 // the romaneios' MDF-e. Other screens of the area reach it through the
 // global F_Faturamento (its queries, flags and public methods).
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_Form.h"
@@ -18,9 +19,14 @@
 
 namespace vorta {
 
+class TBandedReport;
+class TDataSetPipeline;
+class TReportItem;
+
 class TF_Faturamento : public TF_Single_Form {
  public:
   explicit TF_Faturamento(TComponent* owner);
+  ~TF_Faturamento() override;
 
   // ---- tool bar and shortcuts ----
   TSpeedButton* B_Localiza;
@@ -174,6 +180,13 @@ class TF_Faturamento : public TF_Single_Form {
   TQuery* Q_Atualiza_Nr_Titulo_Vazodazo;
   TQuery* Q_Notas;
   TQuery* Q_Documentos_Financeiros;
+  // The romaneios handed to the grouping dialog, copied from the ticked rows.
+  TMemTable* Q_AgruparRomaneios;
+  // The delivery order: one line per item of the notes under key 0 of
+  // VORTA.CLAUSULA_IN, a page per romaneio and client.
+  TQuery* Q_Ordem_Carregamento;
+  std::unique_ptr<TBandedReport> RP_Ordem_Carregamento;
+  TReportItem* ppImageLogo;
 
   // ---- state fields ----
   std::string forma_faturamento;
@@ -211,7 +224,13 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void b_fechamentoClick(TObject* Sender);
   virtual void b_faturarClick(TObject* Sender);
   virtual void b_PedidosClick(TObject* Sender);
-  virtual void LinkIndisponivelClick(TObject* Sender);
+  virtual void b_distribuirClick(TObject* Sender);
+  virtual void b_ordem_entregaClick(TObject* Sender);
+  virtual void RP_Ordem_CarregamentoBeforePrint(TObject* Sender);
+  virtual void b_AgruparClick(TObject* Sender);
+  virtual void b_MonitoramentoClick(TObject* Sender);
+  virtual void b_MultiCTeClick(TObject* Sender);
+  virtual void b_freteClick(TObject* Sender);
   virtual void SpeedButton9Click(TObject* Sender);
   virtual void SpeedButton10Click(TObject* Sender);
   virtual void SpeedButton11Click(TObject* Sender);
@@ -327,8 +346,14 @@ class TF_Faturamento : public TF_Single_Form {
   bool ContasBoletoHomologadas();
   void ExecutaPorRomaneio(const std::string& Chamada, double Romaneio, bool Grupo);
   void HabilitaTimerSeAutomatico();
+  void CriaOrdemCarregamento();
+  // Runs a link to another screen with the timer stopped, restarting it
+  // afterwards, also when the link fails.
+  void SemTimer(const std::function<void()>& acao);
 
   int FexibindoNotasPaineis = 0;
+  std::unique_ptr<TDataSetPipeline> ppOrdemCarregamento_;
+  bool logoOrdemCarregamento_ = false;  // the logo is read for the first print only
 };
 
 extern TF_Faturamento* F_Faturamento;

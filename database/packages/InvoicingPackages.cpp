@@ -714,6 +714,16 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
           lista += (lista.empty() ? "" : ", ") + NumberText(Num(r[0]));
         return lista.empty() ? Variant() : Variant(lista);
       });
+  RegisterFunction(registry, "VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES", ftString,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 2, 2, "VOLUMES");
+                     double lotes = Num(One(c,
+                                            "SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO_LOTE "
+                                            "WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+                                            {{"ITEM", args[0].Value}}));
+                     if (lotes == 0) return Variant();
+                     return Variant(NumberText(lotes) + " VOLUME(S)");
+                   });
 }
 
 }  // namespace vorta

@@ -29,6 +29,8 @@
 //   VORTA.SO_NUMERO(text) -> its digits
 //   VORTA_VEN.CODIGO_NATUREZA / DESCRICAO_NATUREZA(nota) -> the note's nature of operation
 //   VORTA_VEN.CONCATENA_ROMANEIO(pesagem) -> the weighing's romaneio numbers
+//   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(item de pedido, material) -> the item's lots
+//       counted as "<n> VOLUME(S)", null without lots (the material is not read)
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

@@ -13,6 +13,7 @@ CREATE TABLE VORTA_FIS.EMPRESA (
   UF                  CHAR(2),
   CEP                 VARCHAR2(9),
   TELEFONE            VARCHAR2(20),
+  FAX                 VARCHAR2(20),
   RAMO_ATIVIDADE      VARCHAR2(4),
   LOGOTIPO            BLOB,
   CGC                 VARCHAR2(18),

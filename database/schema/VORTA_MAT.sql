@@ -64,6 +64,7 @@ CREATE TABLE VORTA_MAT.NOTA_SAIDA (
   PESO_LIQUIDO                   NUMBER,
   PESO_BRUTO                     NUMBER,
   CODIGO_CLIENTE                 NUMBER,
+  ID_PROPRIEDADE_RURAL           NUMBER,  -- where the goods are delivered, when not the client's address
   SEQUENCIAL_TRANSPORTADORA      NUMBER,
   TIPO_FRETE                     VARCHAR2(1),
   FRETE                          NUMBER,
@@ -106,6 +107,12 @@ CREATE TABLE VORTA_MAT.MATERIAL (
   CODIGO_MATERIAL                NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
   ID_TIPO_ITEM_EFD               NUMBER
+);
+
+-- Units of measure by the code products carry in UNIDADE.
+CREATE TABLE VORTA_MAT.UNIDADE_MEDIDA (
+  CODIGO_UNIDADE_MEDIDA          VARCHAR2(6) NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60)
 );
 
 -- States with the region code ICMS groups use as destination.

@@ -123,6 +123,7 @@ CREATE TABLE VORTA_VEN.ROMANEIO (
   SEQUENCIAL_TRANSPORTADORA      NUMBER,
   CODIGO_VEICULO                 NUMBER,
   CODIGO_MOTORISTA               NUMBER,
+  NOME_MOTORISTA                 VARCHAR2(100),  -- typed when the driver is not an employee
   CODIGO_ENTREGADOR              NUMBER,
   CODIGO_ENTREGADOR2             NUMBER,
   EXPEDIDO                       NUMBER,
@@ -275,6 +276,9 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   CODIGO_MATERIAL                NUMBER,
   SEQUENCIAL_GRUPO_ICMS          NUMBER,
   UNIDADE                        VARCHAR2(6),
+  -- Units per box; METODO_CONVERSAO "E" divides a quantity by it, any other multiplies.
+  QUANTIDADE_CAIXA               NUMBER,
+  METODO_CONVERSAO               VARCHAR2(1),
   PESO_LIQUIDO                   NUMBER,
   PESO_EMBALAGEM                 NUMBER,
   LOCAL_EMBARQUE                 NUMBER,

@@ -459,17 +459,17 @@ TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {
 }
 
 TEST_F(Faturamento, LinksToScreensOfLaterVersionsSayTheyAreMissing) {
-  TF_Faturamento& f = Abre();
-  f.b_Pedidos->userClick();
-  f.b_Agrupar->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 2u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Pedido");
-  EXPECT_EQ(erros[1].Raw, "Tela não disponível nesta versão: b_Agrupar");
-  // The screen goes on working.
   Romaneio(1301, Estado::Pendente);
+  TF_Faturamento& f = Abre();
+  Marca(f.grdRomaneioDBTableView1, 1301);
+  f.b_Pedidos->userClick();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Faturamento_Detalhe");
+  // The screen goes on working.
+  Romaneio(1302, Estado::Pendente);
   f.B_Localiza->userClick();
-  EXPECT_EQ(Lista(), std::vector<int>{1301});
+  EXPECT_EQ(Lista().size(), 2u);
 }
 
 }  // namespace

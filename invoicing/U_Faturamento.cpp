@@ -36,6 +36,27 @@ void TelaIndisponivel(const std::string& Nome) {
 
 namespace {
 
+// Notes of the orders a romaneio (alias RO) and its children have to invoice
+// that are authorised already, or printed without fiscal validity.
+const char* const kNotasAutorizadasDosPedidos =
+    "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
+    "VORTA_VEN.ROMANEIO RF,\n"
+    "               VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+    "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
+    "PD.SEQUENCIAL_PEDIDO\n"
+    "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
+    "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "           AND (NS.SITUACAO IN ('C', 'R', 'I')\n"
+    "                OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> "
+    "0))\n"
+    "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
+    "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
+    "RO.SEQUENCIAL_ROMANEIO\n"
+    "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
+    "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+    "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+    "                          AND IP.QUANTIDADE_FATURAR > 0))";
+
 // Notes of the orders a romaneio (alias RO) and its children have to invoice;
 // a re-delivered order counts its deliveries invoiced on its romaneio.
 const char* const kNotasDosPedidos =
@@ -322,26 +343,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
           "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
           "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
           "                          AND IP.QUANTIDADE_FATURAR > 0)) PEDIDOS_FATURADOS,\n") +
-      kNotasDosPedidos +
+      kNotasDosPedidos + std::string(" NOTAS_FISCAIS,\n") + kNotasAutorizadasDosPedidos +
       std::string(
-          " NOTAS_FISCAIS,\n"
-          "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
-          "VORTA_VEN.ROMANEIO RF,\n"
-          "               VORTA_VEN.CATEGORIA_PEDIDO CP\n"
-          "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
-          "PD.SEQUENCIAL_PEDIDO\n"
-          "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
-          "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-          "           AND (NS.SITUACAO IN ('C', 'R', 'I')\n"
-          "                OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> "
-          "0))\n"
-          "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
-          "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
-          "RO.SEQUENCIAL_ROMANEIO\n"
-          "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
-          "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
-          "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-          "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS_IMPRESSAS,\n"
+          " NOTAS_IMPRESSAS,\n"
           "       (SELECT MAX(NS.DATA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD,\n"
           "               VORTA_VEN.ROMANEIO RF\n"
           "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
@@ -596,26 +600,9 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
           // A re-delivered order counts its deliveries invoiced on this romaneio,
           // but its authorised notes like any other order.
           ) +
-      kNotasDosPedidos +
+      kNotasDosPedidos + std::string(" NOTAS,\n") + kNotasAutorizadasDosPedidos +
       std::string(
-          " NOTAS,\n"
-          "       (SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, "
-          "VORTA_VEN.ROMANEIO RF,\n"
-          "               VORTA_VEN.CATEGORIA_PEDIDO CP\n"
-          "         WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = "
-          "PD.SEQUENCIAL_PEDIDO\n"
-          "           AND NVL(NS.ORIGEM, 'A') <> 'M'\n"
-          "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-          "           AND (NS.SITUACAO IN ('C', 'R', 'I')\n"
-          "                OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> "
-          "0))\n"
-          "           AND PD.SEQUENCIAL_ROMANEIO = RF.SEQUENCIAL_ROMANEIO\n"
-          "           AND NVL(RF.SEQUENCIAL_ROMANEIO_MESTRE, RF.SEQUENCIAL_ROMANEIO) = "
-          "RO.SEQUENCIAL_ROMANEIO\n"
-          "           AND NVL(PD.SITUACAO, 'A') <> 'C'\n"
-          "           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP\n"
-          "                        WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-          "                          AND IP.QUANTIDADE_FATURAR > 0)) NOTAS_AUTORIZADAS\n"
+          " NOTAS_AUTORIZADAS\n"
           "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.TRANSPORTADORA T, VORTA_FIS.V_MDFE M,\n"
           "       VORTA_FIS.EMPRESA E\n"
           " WHERE T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"

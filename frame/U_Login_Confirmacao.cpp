@@ -45,6 +45,28 @@ void TDialogoUsuarioSenha::SenhaKeyPress(TObject*, TChar& Key) {
   }
 }
 
+bool TDialogoUsuarioSenha::ProvaUsuario(TDatabase& Conexao) {
+  try {
+    Conexao.Close();
+    if (TDatabase* principal = Session().FindDatabase("Data_Base")) {
+      Conexao.Params = principal->Params;
+      Conexao.Options = principal->Options;
+    }
+    Conexao.Params.SetValue("USER NAME", Usuario->Text());
+    Conexao.Params.SetValue("PASSWORD", Senha->Text());
+    Conexao.Open();
+  } catch (const Exception&) {
+  }
+  Conexao.Params.SetValue("PASSWORD", "");
+  return Conexao.Connected();
+}
+
+void TDialogoUsuarioSenha::EsqueceSenha(TDatabase& Conexao) {
+  Conexao.Close();
+  Conexao.Params.SetValue("PASSWORD", "");
+  Senha->SetText("");
+}
+
 // ---- the confirmation dialog -------------------------------------------------------
 
 TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TDialogoUsuarioSenha(owner) {
@@ -101,31 +123,17 @@ void TF_Login_Confirmacao::FormClose(TObject* Sender, TCloseAction& Action) {
   Desconecta();
 }
 
-void TF_Login_Confirmacao::Desconecta() {
-  Database_Login->Close();
-  Database_Login->Params.SetValue("PASSWORD", "");
-  Senha->SetText("");
-}
+void TF_Login_Confirmacao::Desconecta() { EsqueceSenha(*Database_Login); }
 
 void TF_Login_Confirmacao::B_OKClick(TObject*) {
+  bool pronto = false;
   try {
     Query1->Open();
-    Database_Login->Close();
-    TDatabase* principal = Session().FindDatabase("Data_Base");
-    if (principal) {
-      Database_Login->Params = principal->Params;
-      Database_Login->Options = principal->Options;
-      Database_Login->Params.SetValue("SERVER NAME", principal->Params.Value("SERVER NAME"));
-    }
-    Database_Login->Params.SetValue("USER NAME", Usuario->Text());
-    Database_Login->Params.SetValue("PASSWORD", Senha->Text());
-    Database_Login->Open();
+    pronto = true;
   } catch (const Exception&) {
-    // Wrong password, unknown or locked user, no server: all one mismatch.
+    // Without the user list no pair can be proved: the same mismatch.
   }
-  Database_Login->Params.SetValue("PASSWORD", "");
-
-  if (Database_Login->Connected()) {
+  if (pronto && ProvaUsuario(*Database_Login)) {
     current_user = Usuario->Text();
     conectou = true;
     Close();

@@ -34,6 +34,13 @@ class TDialogoUsuarioSenha : public TFilter {
   // Each goes right after its label, so that the tab order stays.
   void CriaUsuario();
   void CriaSenha();
+  // Opens Conexao on the main database's settings with the typed pair and
+  // answers whether it connected: a wrong password, an unknown or locked user
+  // and a missing server are all one mismatch. The typed password leaves the
+  // connection's settings right after the attempt.
+  bool ProvaUsuario(TDatabase& Conexao);
+  // Closes Conexao and forgets the typed password.
+  void EsqueceSenha(TDatabase& Conexao);
 };
 
 class TF_Login_Confirmacao : public TDialogoUsuarioSenha {

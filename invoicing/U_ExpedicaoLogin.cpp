@@ -40,28 +40,10 @@ void TF_ExpedicaoLogin::FormClose(TObject* Sender, TCloseAction& Action) {
   Desconecta();
 }
 
-void TF_ExpedicaoLogin::Desconecta() {
-  Database_Login->Close();
-  Database_Login->Params.SetValue("PASSWORD", "");
-  Senha->SetText("");
-}
+void TF_ExpedicaoLogin::Desconecta() { EsqueceSenha(*Database_Login); }
 
 void TF_ExpedicaoLogin::B_OKClick(TObject*) {
-  try {
-    Database_Login->Close();
-    if (TDatabase* principal = Session().FindDatabase("Data_Base")) {
-      Database_Login->Params = principal->Params;
-      Database_Login->Options = principal->Options;
-    }
-    Database_Login->Params.SetValue("USER NAME", Usuario->Text());
-    Database_Login->Params.SetValue("PASSWORD", Senha->Text());
-    Database_Login->Open();
-  } catch (const Exception&) {
-    // Wrong password, unknown or locked user, no server: all one mismatch.
-  }
-  Database_Login->Params.SetValue("PASSWORD", "");
-
-  Conectou = Database_Login->Connected();
+  Conectou = ProvaUsuario(*Database_Login);
   if (Conectou) {
     Close();
     return;

@@ -34,23 +34,10 @@ void TF_Verifica_Senha::FormShow(TObject* Sender) {
 }
 
 void TF_Verifica_Senha::B_OKClick(TObject*) {
-  try {
-    Database_Senha->Close();
-    if (TDatabase* principal = Session().FindDatabase("Data_Base")) {
-      Database_Senha->Params = principal->Params;
-      Database_Senha->Options = principal->Options;
-      Database_Senha->Params.SetValue("SERVER NAME", principal->Params.Value("SERVER NAME"));
-    }
-    Database_Senha->Params.SetValue("USER NAME", Usuario->Text());
-    Database_Senha->Params.SetValue("PASSWORD", Senha->Text());
-    Database_Senha->Open();
-  } catch (const Exception&) {
-    // Wrong password, unknown user, no server: all one mismatch.
-  }
-  Database_Senha->Params.SetValue("PASSWORD", "");
+  bool conectou = ProvaUsuario(*Database_Senha);
   Senha->SetText("");
 
-  if (Database_Senha->Connected()) {
+  if (conectou) {
     Conectou = true;
     SetModalResult(mrOk);
   } else {

@@ -187,6 +187,10 @@ int Run(const Options& o) {
   CheckLogin(*connection, o.user, password);
   WriteSession(*connection, o, path, password);
   password.assign(password.size(), '\0');
+  // The host's own session works in the chosen company; the library shares
+  // that session and reads the company from it.
+  BindValues empresa{{"EMPRESA", Variant(StrToFloatDef(o.company, 1))}};
+  connection->Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
 
   std::ifstream scriptFile;
   if (!o.script.empty()) {

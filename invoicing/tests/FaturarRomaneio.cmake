@@ -32,6 +32,9 @@ string(SUBSTRING "${console}" ${last_show} -1 listing)
 if(NOT listing MATCHES "\\[ \\] Aptos a Faturar" OR NOT listing MATCHES "\\[x\\] Faturados")
   message(FATAL_ERROR "The last listing is not of the invoiced romaneios only:\n${listing}")
 endif()
+if(NOT listing MATCHES "combo_empresas: \"\\( 01\\) Frigor[^\"]*\"  {\\( 01\\)[^}]*\\| <Todas>}")
+  message(FATAL_ERROR "The company list does not stand on the session's company:\n${listing}")
+endif()
 # Romaneio, master, transshipment, plate, date, billing date, orders, notes.
 if(NOT listing MATCHES "\\| 2 \\| 0 \\|[^|\n]*\\| QWE4R56 \\| [^|\n]* \\| [0-9/]+ \\| 2 \\| 2 \\|")
   message(FATAL_ERROR

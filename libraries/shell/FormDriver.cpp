@@ -5,6 +5,7 @@
 
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Format.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -132,6 +133,11 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth) {
   } else if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
     out << indent << ControlLabel(c) << ": " << Quoted(combo->Text()) << "  {"
         << StringReplace(combo->Items.Text(), "\r\n", " | ", true, false) << "}\n";
+  } else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(&c)) {
+    std::vector<std::string> texts = lookup->ListTexts();
+    out << indent << ControlLabel(c) << ": " << Quoted(lookup->Text()) << "  {";
+    for (size_t i = 0; i < texts.size(); ++i) out << (i ? " | " : "") << texts[i];
+    out << "}\n";
   } else if (auto* list = dynamic_cast<TCustomListChoice*>(&c)) {
     out << indent << ControlLabel(c) << ":";
     for (int i = 0; i < list->Items.Count(); ++i)
@@ -250,6 +256,8 @@ class Driver : public FormDriver {
         list->userSelect(a[2]);
       else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(c))
         radio->userSelect(a[2]);
+      else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c))
+        lookup->userSelect(a[2]);
       else
         error = c ? a[1] + " (" + c->ClassName() + ") has no items" : "no control " + a[1];
     } else if (cmd == "row" || cmd == "tick") {

@@ -244,6 +244,15 @@ std::string TDBLookupComboBox::Text() const {
   return text;
 }
 
+std::vector<std::string> TDBLookupComboBox::ListTexts() const {
+  std::vector<std::string> texts;
+  forEachListRow(ListSource, KeyField, ListField, [&](const Variant&, const Variant& list) {
+    texts.push_back(list.AsString());
+    return false;
+  });
+  return texts;
+}
+
 void TDBLookupComboBox::userSelect(const std::string& text) {
   requireClickable("choice in");
   Variant chosen;

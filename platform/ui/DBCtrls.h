@@ -8,6 +8,7 @@
 // (TcxDB...) reuse the standard editors' C++ code but are not TCustomEdit
 // descendants in the class library.
 #include <string>
+#include <vector>
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/StdCtrls.h"
@@ -298,6 +299,8 @@ class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   void SetKeyValue(const Variant& value);
   // The list text of the current key, "" when no row has it.
   std::string Text() const;
+  // The list texts the person can choose from, in the list's order.
+  std::vector<std::string> ListTexts() const;
   TNotifyEvent OnCloseUp;
   // The person picks the row whose list text is `text`.
   void userSelect(const std::string& text);

@@ -48,16 +48,13 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Fo
     const char* campo;
     const char* titulo;
   };
-  for (const Coluna& c : {Coluna{"SEQUENCIAL_ROMANEIO", "Romaneio"},
-                          Coluna{"NUMERO_PEDIDO", "Número Pedido"},
-                          Coluna{"ORDEM_CARREGAMENTO", "Sequência"},
-                          Coluna{"DATA_EMISSAO", "Data Emissão"},
-                          Coluna{"DATA_CHEGADA", "Data Chegada"},
-                          Coluna{"CODIGO_CLIENTE", "Cliente"},
-                          Coluna{"RAZAO_SOCIAL_CLIENTE", "Razão Social"},
-                          Coluna{"CODIGO_REPRESENTANTE", "Agente"},
-                          Coluna{"RAZAO_SOCIAL_REPRESENTANTE", "Razão Social"},
-                          Coluna{"SITUACAO_PEDIDO", "Situação"}}) {
+  for (const Coluna& c :
+       {Coluna{"SEQUENCIAL_ROMANEIO", "Romaneio"}, Coluna{"NUMERO_PEDIDO", "Número Pedido"},
+        Coluna{"ORDEM_CARREGAMENTO", "Sequência"}, Coluna{"DATA_EMISSAO", "Data Emissão"},
+        Coluna{"DATA_CHEGADA", "Data Chegada"}, Coluna{"CODIGO_CLIENTE", "Cliente"},
+        Coluna{"RAZAO_SOCIAL_CLIENTE", "Razão Social"}, Coluna{"CODIGO_REPRESENTANTE", "Agente"},
+        Coluna{"RAZAO_SOCIAL_REPRESENTANTE", "Razão Social"},
+        Coluna{"SITUACAO_PEDIDO", "Situação"}}) {
     auto* coluna = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + c.campo);
     coluna->DataBinding.FieldName = c.campo;
     coluna->Caption = c.titulo;
@@ -97,11 +94,8 @@ void TF_Faturamento_Detalhe::b_VoltarExpedicaoClick(TObject*) {
     Abort();
   }
   Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  auto bloco = NovaQuery({"BEGIN",
-                          "  UPDATE /*PRG #7843*/ vorta_ven.pedido SET expedido = 0",
-                          "   WHERE sequencial_pedido = :sequencial_pedido;",
-                          "  COMMIT;",
-                          "END;"});
+  auto bloco = NovaQuery({"BEGIN", "  UPDATE /*PRG #7843*/ vorta_ven.pedido SET expedido = 0",
+                          "   WHERE sequencial_pedido = :sequencial_pedido;", "  COMMIT;", "END;"});
   bloco->ParamByName("sequencial_pedido").SetValue(pedido);
   bloco->ExecSQL();
   Q_Pedido->Close();

@@ -168,8 +168,7 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     Formata(&ds, "QUANTIDADE", "0");
   };
 
-  const char* valorItem =
-      "(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100)";
+  const char* valorItem = "(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100)";
   Q_Item_Saida = query(
       "Q_Item_Saida",
       std::string("SELECT I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO,\n"
@@ -231,26 +230,26 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
                        "SELECT consulta_sintegra_vazodazo, serie, especie\n"
                        "  FROM vorta_ven.parametros\n"
                        " WHERE codigo_empresa = :codigo_empresa");
-  Q_Totais = query(
-      "Q_Totais",
-      std::string("SELECT NVL(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * ") +
-          valorItem + ", 2),\n       ROUND(I.PESO * " + valorItem +
-          ", 2))), 0) TOTAL_PRODUTOS,\n"
-          "       NVL((SELECT SUM(D.valor) FROM VORTA_MAT.Nota_Saida_Desconto D\n"
-          "             WHERE D.sequencial_nota_saida = :sequencial_nota_saida), 0) "
-          "TOTAL_DESCONTOS\n"
-          "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
-          " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+  Q_Totais =
+      query("Q_Totais",
+            std::string("SELECT NVL(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * ") +
+                valorItem + ", 2),\n       ROUND(I.PESO * " + valorItem +
+                ", 2))), 0) TOTAL_PRODUTOS,\n"
+                "       NVL((SELECT SUM(D.valor) FROM VORTA_MAT.Nota_Saida_Desconto D\n"
+                "             WHERE D.sequencial_nota_saida = :sequencial_nota_saida), 0) "
+                "TOTAL_DESCONTOS\n"
+                "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
   Q_NumeroNFe = query("Q_NumeroNFe",
                       "SELECT /*PRG #4486*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,'NS') "
                       "NUMERO_NOTA FROM DUAL");
-  Q_CategoriaPedido = query(
-      "Q_CategoriaPedido",
-      "SELECT c.gera_doc_sem_validade_fiscal, c.serie serie_categoria, c.especie "
-      "especie_categoria\n"
-      "  FROM vorta_ven.categoria_pedido c, vorta_ven.pedido p\n"
-      " WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido\n"
-      "   AND p.sequencial_romaneio = :sequencial_romaneio");
+  Q_CategoriaPedido =
+      query("Q_CategoriaPedido",
+            "SELECT c.gera_doc_sem_validade_fiscal, c.serie serie_categoria, c.especie "
+            "especie_categoria\n"
+            "  FROM vorta_ven.categoria_pedido c, vorta_ven.pedido p\n"
+            " WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido\n"
+            "   AND p.sequencial_romaneio = :sequencial_romaneio");
   Q_Produto = query("Q_Produto", "");
   Q_Pauta = query("Q_Pauta",
                   "SELECT I.preco\n"
@@ -431,9 +430,8 @@ void TF_Gera_Nota_Saida::b_PesquisaClienteClick(TObject*) {
   if (Texto(Romaneio("DISTRIBUIR")) == "C")
     agentes = "SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0";
   else
-    agentes = NumeroTexto(Q_Pedido->IsEmpty()
-                              ? 0
-                              : Q_Pedido->FieldByName("codigo_representante")->AsFloat());
+    agentes = NumeroTexto(
+        Q_Pedido->IsEmpty() ? 0 : Q_Pedido->FieldByName("codigo_representante")->AsFloat());
   Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
   Variant codigo = pesquisa->Open(
       "SELECT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\",\n"
@@ -514,16 +512,14 @@ void TF_Gera_Nota_Saida::Atualiza_Pesos() {
 }
 
 void TF_Gera_Nota_Saida::Tributacao(double nota) {
-  auto q = NovaQuery(
-      {"BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;"});
+  auto q = NovaQuery({"BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;"});
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota);
   q->ExecSQL();
 }
 
 // ---- generating a note ----------------------------------------------------------
 
-void TF_Gera_Nota_Saida::NumeroNovaNota(double empresa, std::string& especie,
-                                        std::string& serie) {
+void TF_Gera_Nota_Saida::NumeroNovaNota(double empresa, std::string& especie, std::string& serie) {
   auto maior = AbreQuery(
       "SELECT nvl(MAX(nota_saida),0) + 200 nota_saida FROM vorta_mat.nota_saida\n"
       " WHERE codigo_empresa = :codigo_empresa AND especie = 'NF'",
@@ -612,8 +608,9 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
       "SELECT 1 FROM vorta_mat.nota_saida\n"
       " WHERE codigo_cliente = :codigo_cliente AND data_emissao = :data_emissao",
       {{"codigo_cliente", codigoCliente}, {"data_emissao", Variant(emissao)}});
-  if (!mesmoDia->IsEmpty() && MessageDlg("Já existe Nota para o cliente nesta data! Deseja continuar?",
-                                         mtConfirmation, mbYesNo, 0) != mrYes)
+  if (!mesmoDia->IsEmpty() &&
+      MessageDlg("Já existe Nota para o cliente nesta data! Deseja continuar?", mtConfirmation,
+                 mbYesNo, 0) != mrYes)
     Abort();
 
   std::string especie, serie;
@@ -621,25 +618,22 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
 
   const double sequencial = ProximoSequencial("vorta_mat.sq_nota_saida");
   auto insere = NovaQuery(
-      {"BEGIN",
-       "  INSERT INTO VORTA_MAT.NOTA_SAIDA",
+      {"BEGIN", "  INSERT INTO VORTA_MAT.NOTA_SAIDA",
        "    (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ESPECIE, SERIE,",
        "     DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES,",
        "     ESPECIE_VOLUMES, MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_BRUTO, PESO_LIQUIDO,",
        "     CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE,",
-       "     SEQUENCIAL_CATEGORIA_PEDIDO)",
-       "  VALUES",
+       "     SEQUENCIAL_CATEGORIA_PEDIDO)", "  VALUES",
        "    (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA, :ESPECIE,",
        "     :SERIE, TRUNC(:DATA_SAIDA), TRUNC(:DATA_EMISSAO), 0, 0, 0, :ESPECIE_VOLUMES, :MARCA,",
        "     'G', :SEQUENCIAL_ROMANEIO, 0, 0, :CODIGO_CLIENTE, :SEQUENCIAL_TRANSPORTADORA, 'C', 0,",
-       "     :SEQUENCIAL_CATEGORIA_PEDIDO);",
-       "  COMMIT;",
-       "END;"});
+       "     :SEQUENCIAL_CATEGORIA_PEDIDO);", "  COMMIT;", "END;"});
   const bool pendentes = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
   insere->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(sequencial);
   insere->ParamByName("NOTA_SAIDA").SetAsFloat(StrToFloatDef(edtNumero->Text(), 0));
   insere->ParamByName("SEQUENCIAL_PEDIDO")
-      .SetValue(Q_Pedido->IsEmpty() ? Variant() : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+      .SetValue(Q_Pedido->IsEmpty() ? Variant()
+                                    : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   insere->ParamByName("CODIGO_EMPRESA").SetValue(Romaneio("CODIGO_EMPRESA"));
   insere->ParamByName("ESPECIE").SetValue(Variant(especie));
   insere->ParamByName("SERIE").SetValue(Variant(serie));
@@ -652,8 +646,7 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   insere->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Romaneio("SEQUENCIAL_ROMANEIO"));
   insere->ParamByName("CODIGO_CLIENTE").SetValue(codigoCliente);
   insere->ParamByName("SEQUENCIAL_TRANSPORTADORA").SetValue(Romaneio("SEQUENCIAL_TRANSPORTADORA"));
-  insere->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
-      .SetValue(Variant(StrToFloatDef(categoria, 0)));
+  insere->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(Variant(StrToFloatDef(categoria, 0)));
   insere->ExecSQL();
   nota_saida = sequencial;
 
@@ -673,8 +666,9 @@ void TF_Gera_Nota_Saida::b_NovaNotaClick(TObject*) {
   dtSaida->SetText(data);
   edtCliente->SetText("");
   lblCliente->Caption = "";
-  const Variant categoria =
-      Q_Pedido->IsEmpty() ? Variant() : Q_Pedido->FieldByName("sequencial_categoria_pedido")->Value();
+  const Variant categoria = Q_Pedido->IsEmpty()
+                                ? Variant()
+                                : Q_Pedido->FieldByName("sequencial_categoria_pedido")->Value();
   edtCategoria->SetText(categoria.IsNull() ? "" : NumeroTexto(categoria.AsFloat()));
   MostraCategoria();
   Q_Item_Saida->Close();
@@ -809,7 +803,7 @@ bool TF_Gera_Nota_Saida::CarregaProduto() {
   item.FieldByName("sequencial_produto")->SetValue(produto);
   item.FieldByName("tipo_unidade_medida")
       ->SetAsString(Q_Produto->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString() == "KG" ? "P"
-                                                                                       : "U");
+                                                                                        : "U");
   item.FieldByName("quantidade")
       ->SetAsFloat(Numero(Q_Produto->FieldByName("QUANTIDADE")->Value()) - emNotas);
   const bool pauta = cbUtilizaPauta->Checked() && Numero(tabela) != 0 && !Q_Pauta->IsEmpty();
@@ -823,13 +817,14 @@ bool TF_Gera_Nota_Saida::CarregaProduto() {
 
 void TF_Gera_Nota_Saida::SelecionaLotes(const char* filtro, const Variant& chave, double limite,
                                         double& bruto, double& embalagem) {
-  auto lotes = AbreQuery(std::string("SELECT L.ID_ITEM_PEDIDO_LOTE, L.PESO, L.PESO_EMBALAGEM\n"
-                                     "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
-                                     " WHERE L.DISTRIBUIDO = 0\n"
-                                     "   AND L.ID_ITEM_SAIDA_PRODUTO IS NULL\n"
-                                     "   AND ") +
-                             filtro + "\n ORDER BY L.ID_ITEM_PEDIDO_LOTE",
-                         {{"CHAVE", chave}, {"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
+  auto lotes =
+      AbreQuery(std::string("SELECT L.ID_ITEM_PEDIDO_LOTE, L.PESO, L.PESO_EMBALAGEM\n"
+                            "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
+                            " WHERE L.DISTRIBUIDO = 0\n"
+                            "   AND L.ID_ITEM_SAIDA_PRODUTO IS NULL\n"
+                            "   AND ") +
+                    filtro + "\n ORDER BY L.ID_ITEM_PEDIDO_LOTE",
+                {{"CHAVE", chave}, {"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
   LotesSelecionados.clear();
   for (lotes->First(); !lotes->Eof() && LotesSelecionados.size() < limite; lotes->Next()) {
     LotesSelecionados.push_back(lotes->FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat());
@@ -839,8 +834,9 @@ void TF_Gera_Nota_Saida::SelecionaLotes(const char* filtro, const Variant& chave
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
-  constexpr const char* kDoItem = "L.SEQUENCIAL_ITEM_PEDIDO = :CHAVE AND :SEQUENCIAL_ROMANEIO IS "
-                                  "NOT NULL";
+  constexpr const char* kDoItem =
+      "L.SEQUENCIAL_ITEM_PEDIDO = :CHAVE AND :SEQUENCIAL_ROMANEIO IS "
+      "NOT NULL";
   constexpr const char* kDoRomaneio =
       "L.SEQUENCIAL_PRODUTO = :CHAVE AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP,\n"
       "       VORTA_VEN.PEDIDO PD WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
@@ -868,8 +864,8 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
     if (porRomaneio || !Q_Produto->Active() || Q_Produto->IsEmpty())
       SelecionaLotes(kDoRomaneio, produto, quantidade, bruto, embalagem);
     else
-      SelecionaLotes(kDoItem, Q_Produto->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value(),
-                     quantidade, bruto, embalagem);
+      SelecionaLotes(kDoItem, Q_Produto->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value(), quantidade,
+                     bruto, embalagem);
     if (bruto == 0) {
       auto substitutos = AbreQuery(
           "SELECT PRODUTO_SUBSTITUIDO FROM VORTA_VEN.GRUPO_PRODUTO\n"
@@ -890,10 +886,9 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
                                 : 0;
   const double emNotas = QuantidadeEmNotas(produto);
   if (quantidade + emNotas > disponivel) {
-    MessageDlg(
-        "Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é " +
-            FormatFloat("0.##", disponivel - emNotas),
-        mtInformation, {mbOK}, 0);
+    MessageDlg("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é " +
+                   FormatFloat("0.##", disponivel - emNotas),
+               mtInformation, {mbOK}, 0);
     Abort();
   }
 
@@ -914,7 +909,8 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
       " WHERE P.sequencial_produto = :sequencial_produto\n"
       "   AND IG.sequencial_grupo_icms = P.sequencial_grupo_icms\n"
       "   AND IG.sequencial_categoria_pedido = :categoria\n"
-      "   AND IG.destino = (SELECT E.codigo_regiao_uf FROM vorta_fin.cliente C, vorta_mat.estado E\n"
+      "   AND IG.destino = (SELECT E.codigo_regiao_uf FROM vorta_fin.cliente C, vorta_mat.estado "
+      "E\n"
       "                      WHERE E.uf = C.uf AND C.codigo_cliente = :cliente)",
       {{"sequencial_produto", produto},
        {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
@@ -955,14 +951,12 @@ void TF_Gera_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   Tributacao(nota_saida);
   const Variant romaneio = Romaneio("SEQUENCIAL_ROMANEIO");
-  auto limpa = NovaQuery({"BEGIN",
-                          "  DELETE VORTA_MAT.NOTA_SAIDA N",
-                          "   WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                          "     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I",
-                          "                      WHERE I.SEQUENCIAL_NOTA_SAIDA =",
-                          "                            N.SEQUENCIAL_NOTA_SAIDA);",
-                          "  COMMIT;",
-                          "END;"});
+  auto limpa =
+      NovaQuery({"BEGIN", "  DELETE VORTA_MAT.NOTA_SAIDA N",
+                 "   WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                 "     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I",
+                 "                      WHERE I.SEQUENCIAL_NOTA_SAIDA =",
+                 "                            N.SEQUENCIAL_NOTA_SAIDA);", "  COMMIT;", "END;"});
   limpa->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
   limpa->ExecSQL();
 
@@ -973,10 +967,9 @@ void TF_Gera_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   const double notas = quantidades->FieldByName("NOTAS")->AsFloat();
   const double pedidos = quantidades->FieldByName("PEDIDOS")->AsFloat();
   if (notas == 0) {
-    auto desfaz = NovaQuery({"BEGIN",
-                             "  VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);",
-                             "  COMMIT;",
-                             "END;"});
+    auto desfaz = NovaQuery(
+        {"BEGIN", "  VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);",
+         "  COMMIT;", "END;"});
     desfaz->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
     desfaz->ExecSQL();
   } else if (notas < pedidos) {

@@ -12,8 +12,7 @@ namespace vorta {
 
 TF_Gera_Nota_Saida_Produto* F_Gera_Nota_Saida_Produto = nullptr;
 
-TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TComponent* owner)
-    : TF_DetailGrid2(owner) {
+TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TComponent* owner) : TF_DetailGrid2(owner) {
   Caption = "Detalhes do Produto";
   TDataSource* itens = F_Gera_Nota_Saida ? F_Gera_Nota_Saida->DS_Item_Saida : nullptr;
   auto rotulo = [this](const char* nome, const char* caption) {
@@ -90,8 +89,7 @@ void TF_Gera_Nota_Saida_Produto::B_PesquisaProdutoClick(TObject*) {
       " WHERE IP.sequencial_pedido = PD.sequencial_pedido\n"
       "   AND PR.sequencial_produto = IP.sequencial_produto\n"
       "   AND PD.sequencial_romaneio = " +
-          FormatFloat("0", romaneio) +
-          "\n GROUP BY PR.codigo_produto, PR.descricao",
+          FormatFloat("0", romaneio) + "\n GROUP BY PR.codigo_produto, PR.descricao",
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(codigo);

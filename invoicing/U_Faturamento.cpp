@@ -15,7 +15,9 @@
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
+#include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
+#include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_MensagemNossoNumero.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_VerificaPeso.h"
@@ -1596,9 +1598,17 @@ void TF_Faturamento::b_PedidosClick(TObject*) {
   ExigeUmMarcado(ContaRomaneiosSelecionados(),
                  "Não foi selecionado um romaneio para exibir os pedidos.",
                  "É permitido selecionar apenas 1 romaneio para exibir os pedidos .");
-  // The orders view opens its list on the ticked romaneio once it is part of
-  // the library.
-  SemTimer([] { TelaIndisponivel("TF_Faturamento_Detalhe"); });
+  int recNo = LinhasMarcadas(grdRomaneioDBTableView1, "SELECAO_EDOC").front();
+  Variant romaneio =
+      Q_Romaneio->RowValue(recNo, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Index());
+  SemTimer([&romaneio] {
+    Owned<TF_Faturamento_Detalhe> detalhe = Create<TF_Faturamento_Detalhe>();
+    F_Faturamento_Detalhe = detalhe.get();
+    detalhe->Q_Pedido->Close();
+    detalhe->Q_Pedido->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
+    detalhe->Q_Pedido->Open();
+    detalhe->ShowModal();
+  });
 }
 
 void TF_Faturamento::b_distribuirClick(TObject*) {
@@ -1610,7 +1620,11 @@ void TF_Faturamento::b_distribuirClick(TObject*) {
   else if (modo == "M")
     TelaIndisponivel("TF_DistribuicaoVazodazoPeso");
   else
-    SemTimer([] { TelaIndisponivel("TF_Gera_Nota_Saida"); });
+    SemTimer([] {
+      Owned<TF_Gera_Nota_Saida> gera = Create<TF_Gera_Nota_Saida>();
+      F_Gera_Nota_Saida = gera.get();
+      gera->ShowModal();
+    });
 }
 
 void TF_Faturamento::b_freteClick(TObject*) {
@@ -2778,7 +2792,9 @@ void TF_Faturamento::faturar() {
         if (distribuicao != "A") {
           if (MessageDlg("Deseja distribuir?", mtConfirmation, mbYesNo, 0) == mrYes) {
             distribuido = true;
-            TelaIndisponivel("TF_Gera_Nota_Saida");
+            Owned<TF_Gera_Nota_Saida> gera = Create<TF_Gera_Nota_Saida>();
+            F_Gera_Nota_Saida = gera.get();
+            gera->ShowModal();
           } else {
             distribuido = false;
           }

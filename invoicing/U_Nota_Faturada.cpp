@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/core/Clock.h"
@@ -987,6 +988,9 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
       if (Q_Distribuido->FieldByName("QUANTIDADE")->AsFloat() == 0) {
         b_Adiciona->SetEnabled(alterar);
         b_excluir->SetEnabled(alterar);
+      } else if (F_Gera_Nota_Saida) {
+        // Notes of distributed lots are deleted only while they are being generated.
+        b_excluir->SetEnabled(true);
       }
     }
   }

@@ -360,7 +360,18 @@ void InvoiceInAdvance(Connection& c, Args& args) {
 // Removes the order's generated notes with their items, NF-e and titles and
 // returns the order to approved; printed or cancelled notes stop it.
 void UndoInvoice(Connection& c, Args& args) {
-  CheckArity(args, 2, 2, "DESFAZER_FATURAMENTO");
+  CheckArity(args, 1, 2, "DESFAZER_FATURAMENTO");
+  // With the romaneio alone, every invoiced order of it goes back.
+  if (args.size() == 1) {
+    for (const Row& r : Rows(c,
+                             "SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO "
+                             "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND SITUACAO = 'F'",
+                             {{"ROMANEIO", args[0].Value}})) {
+      Args pedido{args[0], PackageArg{"", r[0]}};
+      UndoInvoice(c, pedido);
+    }
+    return;
+  }
   BindValues pedido{{"PEDIDO", args[1].Value}, {"ROMANEIO", args[0].Value}};
   if (Rows(c,
            "SELECT 1 FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
@@ -397,6 +408,43 @@ void UndoInvoice(Connection& c, Args& args) {
        pedido);
   Exec(c, "DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :PEDIDO", pedido);
   Exec(c, "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :PEDIDO", pedido);
+}
+
+// The taxation of a note written by hand: its nature of operation is that of
+// its first item (ICMS and totals are not modelled). An unknown note is left
+// alone.
+void TaxNote(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "TRIBUTACAO");
+  Exec(c,
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = NVL((SELECT "
+       "MIN(I.CODIGO_NATUREZA_OPERACAO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I WHERE "
+       "I.SEQUENCIAL_NOTA_SAIDA = :NOTA), CODIGO_NATUREZA_OPERACAO) "
+       "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+       {{"NOTA", args[0].Value}});
+}
+
+// The next number of the company's electronic series (the sales parameters'
+// SERIE, "1" when blank), recorded as used.
+Variant NextNfeNumber(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERAR_NUMERO_NFE");
+  std::string serie =
+      Text(One(c, "SELECT SERIE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+               {{"EMPRESA", args[0].Value}}));
+  if (serie.empty()) serie = "1";
+  BindValues chave{{"EMPRESA", args[0].Value}, {"SERIE", Variant(serie)}};
+  auto ultimo = Rows(c,
+                     "SELECT SEQUENCIA_NOTA FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA "
+                     "WHERE CODIGO_EMPRESA = :EMPRESA AND SERIE = :SERIE",
+                     chave);
+  const double numero = (ultimo.empty() ? 0 : Num(ultimo[0][0])) + 1;
+  chave["NUMERO"] = Variant(numero);
+  Exec(c,
+       ultimo.empty() ? "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, "
+                        "SEQUENCIA_NOTA) VALUES (:EMPRESA, :SERIE, :NUMERO)"
+                      : "UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :NUMERO "
+                        "WHERE CODIGO_EMPRESA = :EMPRESA AND SERIE = :SERIE",
+       chave);
+  return Variant(numero);
 }
 
 // What the invoiced-notes screen relies on when it cancels a note of a meat,
@@ -595,6 +643,30 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                       UndoInvoice(c, args);
                       return Variant();
                     });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO",
+                    [](Connection& c, Args& args) {
+                      TaxNote(c, args);
+                      return Variant();
+                    });
+  RegisterFunction(registry, "VORTA_MAT.GERAR_NUMERO_NFE", ftFloat, NextNfeNumber);
+  // Notes not cancelled nor denied, and orders, of a romaneio.
+  RegisterFunction(registry, "VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "QUANTIDADE_NOTAS_ROMANEIO");
+                     return One(c,
+                                "SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA WHERE "
+                                "SEQUENCIAL_ROMANEIO = :ROMANEIO AND NVL(SITUACAO, 'G') NOT IN "
+                                "('C', 'R')",
+                                {{"ROMANEIO", args[0].Value}});
+                   });
+  RegisterFunction(registry, "VORTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "QUANTIDADE_PEDIDOS_ROMANEIO");
+                     return One(c,
+                                "SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE "
+                                "SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                                {{"ROMANEIO", args[0].Value}});
+                   });
   RegisterProcedure(registry, "VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",
                     [](Connection& c, Args& args) {
                       CancelNote(c, args);

@@ -12,7 +12,12 @@
 //       romaneio named (the call made once per romaneio of the group).
 //   VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(romaneio, nota)
 //   VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(romaneio, data)
-//   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido)
+//   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio [, pedido])
+//       the order (or every invoiced order of the romaneio) back to approved,
+//       its generated notes removed
+//   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
+//   VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO / QUANTIDADE_PEDIDOS_ROMANEIO(romaneio) -> count
+//   VORTA_MAT.GERAR_NUMERO_NFE(empresa, tipo) -> the next NF-e number
 //   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
 //   VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir)
 //       the note becomes "C"; with reimprimir 1 the order is marked for a new

@@ -157,3 +157,17 @@ CREATE TABLE VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR (
   USUARIO_LIBERADO               VARCHAR2(30) NOT NULL,
   DATA_VENCIMENTO                DATE NOT NULL
 );
+
+-- The agents that serve a client.
+CREATE TABLE VORTA_FIN.CLIENTE_REPRESENTANTE (
+  CODIGO_CLIENTE                 NUMBER NOT NULL,
+  CODIGO_REPRESENTANTE           NUMBER NOT NULL
+);
+
+-- Documents attached to a client; the registry consultation of an order
+-- carries the order's number from character 39 of OBSERVACAO.
+CREATE TABLE VORTA_FIN.ANEXO_CLIENTE (
+  ID_ANEXO_CLIENTE               NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_CLIENTE                 NUMBER NOT NULL,
+  OBSERVACAO                     VARCHAR2(4000)
+);

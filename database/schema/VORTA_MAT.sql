@@ -130,3 +130,9 @@ CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
   OPERACAO_ST_DIEF               VARCHAR2(10),
   OPERACAO_ST_DIEF_SEM           VARCHAR2(10)
 );
+
+-- Discounts given on an outgoing note as a whole.
+CREATE TABLE VORTA_MAT.NOTA_SAIDA_DESCONTO (
+  SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL,
+  VALOR                          NUMBER
+);

@@ -14,7 +14,9 @@ CREATE TABLE VORTA_VEN.ENTIDADE (
   UF                             CHAR(2),
   CEP                            VARCHAR2(9),
   TELEFONE                       VARCHAR2(20),
-  INSCRICAO_ESTADUAL             VARCHAR2(20)
+  INSCRICAO_ESTADUAL             VARCHAR2(20),
+  FANTASIA                       VARCHAR2(100),
+  CPF_CNPJ                       VARCHAR2(18)
 );
 
 -- Further addresses of an entity, by kind ("FI" financial, "FA" invoicing,
@@ -96,7 +98,9 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   CFOP_FRETE_DE                  VARCHAR2(10),
   CFOP_FRETE_FE                  VARCHAR2(10),
   FORNECEDOR_FRETE               NUMBER,
-  TRAVAR_FAT_VALOR_DIVERGENTE    NUMBER
+  TRAVAR_FAT_VALOR_DIVERGENTE    NUMBER,
+  CONSULTA_SINTEGRA_VAZODAZO     NUMBER,
+  ESPECIE                        VARCHAR2(5)
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -215,7 +219,8 @@ CREATE TABLE VORTA_VEN.PEDIDO (
   DESCONTO                       NUMBER,
   VALOR_FRETE                    NUMBER,
   OBSERVACAO_NOTA                VARCHAR2(4000),
-  ID_ENTREGA_MONITORAMENTO       VARCHAR2(60)
+  ID_ENTREGA_MONITORAMENTO       VARCHAR2(60),
+  DATA_CHEGADA                   DATE
 );
 CREATE SEQUENCE VORTA_VEN.SQ_PEDIDO START WITH 1 INCREMENT BY 1;
 
@@ -250,7 +255,8 @@ CREATE TABLE VORTA_VEN.ITEM_PEDIDO_LOTE (
   QUANTIDADE                     NUMBER,
   PESO                           NUMBER,
   DISTRIBUIDO                    NUMBER DEFAULT 0,
-  ID_ITEM_SAIDA_PRODUTO          NUMBER
+  ID_ITEM_SAIDA_PRODUTO          NUMBER,
+  PESO_EMBALAGEM                 NUMBER
 );
 
 CREATE TABLE VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (
@@ -284,7 +290,13 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   LOCAL_EMBARQUE                 NUMBER,
   NBM                            VARCHAR2(10),
   CLASSIFICACAO_FISCAL           VARCHAR2(10),
-  TIPO_FRETE                     VARCHAR2(1)
+  TIPO_FRETE                     VARCHAR2(1),
+  CODIGO_UNIDADE_MEDIDA          VARCHAR2(6),
+  PESO_BRUTO                     NUMBER,
+  ESPECIE_VOLUME                 VARCHAR2(60),
+  MARCA                          VARCHAR2(60),
+  SEQUENCIAL_LINHA               NUMBER,
+  ROMANEIO_COMPOSICAO            NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -300,7 +312,8 @@ CREATE TABLE VORTA_VEN.ITEM_GRUPO_ICMS (
   MARGEM_VALOR_AGREGADO          NUMBER,
   REDUCAO_BASE_ICMS              NUMBER,
   REDUCAO_BASE_ICMS_ST           NUMBER,
-  ALIQUOTA_INTERNA               NUMBER
+  ALIQUOTA_INTERNA               NUMBER,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10)
 );
 
 CREATE TABLE VORTA_VEN.TRANSPORTADORA (
@@ -397,7 +410,11 @@ CREATE TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO (
   VALOR_TOTAL                    NUMBER,
   CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3),
   VALOR_IPI                      NUMBER,
-  ALIQUOTA_IPI                   NUMBER
+  ALIQUOTA_IPI                   NUMBER,
+  TIPO_UNIDADE_MEDIDA            VARCHAR2(1),
+  DESCONTO                       NUMBER,
+  VALOR_UNITARIO_PAUTA           NUMBER,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO START WITH 1 INCREMENT BY 1;
 
@@ -436,3 +453,24 @@ CREATE TABLE VORTA_VEN.ITEM_PRECO (
   SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER,
   PRECO                          NUMBER
 );
+
+-- Note generation from lots: price tables, kit components (products whose
+-- ROMANEIO_COMPOSICAO is 1 weigh by their components' lots), the substitutes
+-- whose lots stand in for a product without lots, and the orders view.
+CREATE TABLE VORTA_VEN.TABELA_PRECO (
+  SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+
+CREATE TABLE VORTA_VEN.COMPOSICAO (
+  SEQUENCIAL_PRODUTO             NUMBER NOT NULL,
+  SEQUENCIAL_PRODUTO_FILHO       NUMBER NOT NULL,
+  QUANTIDADE                     NUMBER
+);
+
+CREATE TABLE VORTA_VEN.GRUPO_PRODUTO (
+  SEQUENCIAL_PRODUTO             NUMBER NOT NULL,
+  PRODUTO_SUBSTITUIDO            NUMBER NOT NULL
+);
+
+CREATE VIEW VORTA_VEN.V_PEDIDO AS SELECT * FROM VORTA_VEN.PEDIDO;

@@ -2,6 +2,7 @@
 // company, the refresh timer, the billing-date control and the MDF-e tab.
 #include <gtest/gtest.h>
 
+#include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -458,18 +459,22 @@ TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {
   EXPECT_EQ(db.count("VORTA_FIS.MDFE", "SEQUENCIAL_ROMANEIO = 1201"), 1);
 }
 
-TEST_F(Faturamento, LinksToScreensOfLaterVersionsSayTheyAreMissing) {
+TEST_F(Faturamento, OrdersButtonShowsTheTickedRomaneiosOrders) {
   Romaneio(1301, Estado::Pendente);
-  TF_Faturamento& f = Abre();
-  Marca(f.grdRomaneioDBTableView1, 1301);
-  f.b_Pedidos->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Faturamento_Detalhe");
-  // The screen goes on working.
   Romaneio(1302, Estado::Pendente);
+  TF_Faturamento& f = Abre();
+  Marca(f.grdRomaneioDBTableView1, 1302);
+  ui.onModal<TF_Faturamento_Detalhe>([](TF_Faturamento_Detalhe& d) {
+    ASSERT_EQ(d.Q_Pedido->RecordCount(), 1);
+    EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 13020);
+    d.B_Sair->userClick();
+  });
+  f.b_Pedidos->userClick();
+  EXPECT_EQ(F_Faturamento_Detalhe, nullptr);
+  // The screen goes on working.
+  Romaneio(1303, Estado::Pendente);
   f.B_Localiza->userClick();
-  EXPECT_EQ(Lista().size(), 2u);
+  EXPECT_EQ(Lista().size(), 3u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
+#include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Format.h"
@@ -331,16 +332,17 @@ TEST_F(Faturar, DistributingByLotsAfterwardsIsOfferedInsideTheInvoice) {
   Fatura(f, 741);
   EXPECT_FALSE(f.distribuido);
   EXPECT_EQ(SituacaoPedido(7410), "F");
-  // The note generation from lots is not in this version: the invoice that
-  // was waiting for it is taken back whole.
+  // Yes: the notes are generated from lots inside the invoice, which is
+  // kept once the screen is left with a note per order.
   ui.expectDlg(mtInformation, "Confirma a geração do Faturamento ?").reply(mrYes);
   ui.expectDlg(mtConfirmation, "Deseja distribuir?").reply(mrYes);
+  ui.onModal<TF_Gera_Nota_Saida>([](TF_Gera_Nota_Saida& g) { g.B_Sair->userClick(); });
+  ui.expectBox("Deseja Sair?").reply(IDYES);
+  ui.expectDlg(mtInformation, "Processamento Concluído!").reply(mrOk);
   Fatura(f, 742);
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros[0].Raw.find("TF_Gera_Nota_Saida"), std::string::npos);
-  EXPECT_EQ(SituacaoPedido(7420), "A");
-  EXPECT_EQ(Notas(742), 0);
+  EXPECT_TRUE(f.distribuido);
+  EXPECT_EQ(SituacaoPedido(7420), "F");
+  EXPECT_EQ(Notas(742), 1);
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
 }
 

@@ -8,6 +8,7 @@
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
+#include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/report/Pdf.h"
@@ -280,7 +281,7 @@ TEST_F(LinksFaturamento, LinksRefuseWrongTicksBeforeOpeningTheirScreen) {
        {5001, 5002},
        "É permitido selecionar apenas 1 romaneio para exibir os pedidos .",
        nullptr},
-      {f.b_Pedidos, {5003}, "", "TF_Faturamento_Detalhe"},
+      {f.b_Pedidos, {5003}, "", nullptr},
       {f.b_MultiCTe,
        {},
        "Não foi selecionado um romaneio para realizar a integração Multi CTe.",
@@ -298,6 +299,8 @@ TEST_F(LinksFaturamento, LinksRefuseWrongTicksBeforeOpeningTheirScreen) {
       {f.b_Monitoramento, {5001, 5003}, autorizado, nullptr},
       {f.b_Monitoramento, {5001, 5002}, "", "TF_IntegracaoMonitoramentoViagens"},
   };
+  ui.onModal<TF_Faturamento_Detalhe>([](TF_Faturamento_Detalhe& d) { d.B_Sair->userClick(); },
+                                     true);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.botao->Name() + " " + std::to_string(c.marcados.size()));
     f.b_DesmarcarTodos->userClick();
@@ -349,7 +352,6 @@ TEST_F(LinksFaturamento, MissingScreensLeaveTheTimerRunningAndFreightModeOff) {
   const Caso casos[] = {
       {"'A'", "TF_DistribuicaoVazodazo"},
       {"'M'", "TF_DistribuicaoVazodazoPeso"},
-      {"NULL", "TF_Gera_Nota_Saida"},
       {nullptr, "TF_Faturamento_Detalhe_Romaneio"},
   };
   for (const Caso& c : casos) {

@@ -3449,7 +3449,12 @@ void TF_Faturamento::CriaAbaRomaneio() {
   edtRomaneio = make<TEdit>(this, "edtRomaneio", tbsRomaneio);
   edtRomaneio->SetText("Novo");
   edtRomaneio->ReadOnly = true;
+  M_RomaneioEscolhido = make<TMemTable>(this, "M_RomaneioEscolhido");
+  M_RomaneioEscolhido->FieldDefs.Add("NUMERO", ftString, 20);
+  DS_RomaneioEscolhido = make<TDataSource>(this, "DS_RomaneioEscolhido");
+  DS_RomaneioEscolhido->SetDataSet(M_RomaneioEscolhido);
   ComboRomaneio = make<TDBLookupComboBox>(this, "ComboRomaneio", tbsRomaneio);
+  ComboRomaneio->bind(DS_RomaneioEscolhido, "NUMERO");
   ComboRomaneio->ListSource = DS_RomaneiosNaoFaturados;
   ComboRomaneio->KeyField = "NUMERO";
   ComboRomaneio->ListField = "NUMERO";
@@ -3627,8 +3632,19 @@ void TF_Faturamento::AbreAbaRomaneio() {
     DBCombo_UFPlaca->Items.Add(Q_UF->FieldByName("UF")->AsString());
   Q_RomaneiosNaoFaturados->Close();
   Q_RomaneiosNaoFaturados->Open();
-  ComboRomaneio->SetKeyValue(Variant("Novo"));
+  MostraNoEscolhedor("Novo");
   HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
+}
+
+void TF_Faturamento::MostraNoEscolhedor(const std::string& Numero) {
+  if (!M_RomaneioEscolhido->Active()) {
+    M_RomaneioEscolhido->CreateDataSet();
+    M_RomaneioEscolhido->Append();
+    M_RomaneioEscolhido->Post();
+  }
+  M_RomaneioEscolhido->Edit();
+  M_RomaneioEscolhido->FieldByName("NUMERO")->SetAsString(Numero);
+  M_RomaneioEscolhido->Post();
 }
 
 void TF_Faturamento::Q_RomaneiosNaoFaturadosBeforeOpen(TDataSet&) {
@@ -3719,6 +3735,7 @@ void TF_Faturamento::ComboRomaneioEnter(TObject*) {
 }
 
 void TF_Faturamento::ComboRomaneioPropertiesCloseUp(TObject*) {
+  if (M_RomaneioEscolhido->State() == dsEdit) M_RomaneioEscolhido->Post();
   const Variant escolhido = ComboRomaneio->KeyValue();
   Q_RomaneiosNaoFaturados->Locate("NUMERO", escolhido);
   lblNumeroRomaneio->Caption = "&Romaneio";
@@ -3756,6 +3773,7 @@ void TF_Faturamento::RemovePedidosVazios() {
     else
       Q_Pedido_RomaneioTMP->Next();
   }
+  Q_Pedido_RomaneioTMP->First();
 }
 
 int TF_Faturamento::ContaPedidosSelecionados() {
@@ -4051,7 +4069,14 @@ bool TF_Faturamento::VerificaClienteInadimplente(const Variant& Empresa, const V
 }
 
 bool TF_Faturamento::ValidaModalidadeFreteRomaneio(const std::string& Romaneio) {
-  if (ParametroNumero("VALIDAR_TIPO_FRETE_ROMANEIO") == 0) return true;
+  // The parameter of the romaneio's own company, as it stands now.
+  auto parametro = AbreQuery(
+      "SELECT NVL(PA.VALIDAR_TIPO_FRETE_ROMANEIO, 0) VALIDAR FROM VORTA_VEN.PARAMETROS PA,\n"
+      "       VORTA_VEN.ROMANEIO R\n"
+      " WHERE PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = "
+      ":SEQUENCIAL_ROMANEIO",
+      {{"SEQUENCIAL_ROMANEIO", Variant(StrToFloat(Romaneio))}});
+  if (parametro->IsEmpty() || parametro->FieldByName("VALIDAR")->AsFloat() == 0) return true;
   auto q = AbreQuery(
       "SELECT COUNT(DISTINCT CODIGO_MODALIDADE_FRETE) QTDE FROM VORTA_VEN.PEDIDO\n"
       " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
@@ -4156,7 +4181,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
 
     auto sefaz = AbreQuery(
         "SELECT NVL(SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) QTDE\n"
-        "  FROM VORTA_VEN.PEDIDO PD LEFT JOIN VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+        "  FROM VORTA_VEN.PEDIDO PD JOIN VORTA_VEN.CATEGORIA_PEDIDO CP\n"
         "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
         " WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO",
         {{"ROMANEIO", numero}});
@@ -4219,10 +4244,11 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
     throw;
   }
   pgcRomaneio->SetActivePageIndex(0);
+  // Emptied first, so that orders left off the romaneio are listed again.
+  VoltaParaNovo();
   AtualizaPedidosExpedidos();
   Q_RomaneiosNaoFaturados->Close();
   Q_RomaneiosNaoFaturados->Open();
-  VoltaParaNovo();
 }
 
 // Back to a new romaneio with nothing in memory.
@@ -4231,7 +4257,7 @@ void TF_Faturamento::VoltaParaNovo() {
   Q_Pedido_RomaneioTMP->Close();
   lblNumeroRomaneio->Caption = "&Romaneio";
   edtRomaneio->SetText("Novo");
-  ComboRomaneio->SetKeyValue(Variant("Novo"));
+  MostraNoEscolhedor("Novo");
   HabilitaEdicaoRomaneio(false);
 }
 

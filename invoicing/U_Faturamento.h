@@ -231,6 +231,8 @@ class TF_Faturamento : public TF_Single_Form {
   TDataSource* DS_Pedido_RomaneioTMP;
   TQuery* Q_RomaneiosNaoFaturados;
   TDataSource* DS_RomaneiosNaoFaturados;
+  TMemTable* M_RomaneioEscolhido;  // holds the chooser's key: the chooser edits it
+  TDataSource* DS_RomaneioEscolhido;
   TQuery* Q_BuscaRomaneio;
   TQuery* Q_BuscaPedidosRomaneio;
   TQuery* Q_ModalidadePadrao;
@@ -493,6 +495,7 @@ class TF_Faturamento : public TF_Single_Form {
   void AbreAbaRomaneio();
   void VoltaParaNovo();
   void MoveOrdemCarregamento(int Passo);
+  void MostraNoEscolhedor(const std::string& Numero);
   // Expedition tab.
   void CriaAbaExpedicao();
   void LimpaPedidoExpedicao();

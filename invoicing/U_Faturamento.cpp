@@ -3194,7 +3194,6 @@ void TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificac
   }
 }
 
-
 // ---- romaneio tab -------------------------------------------------------------------
 
 namespace {
@@ -3553,8 +3552,8 @@ void TF_Faturamento::CriaAbaRomaneio() {
     return e;
   };
   DBEdit_DataRomaneio = edita("DBEdit_DataRomaneio", tbsRomaneioDados, "DATA");
-  DBLookup_ModalidadeFrete = make<TDBLookupComboBox>(this, "DBLookup_ModalidadeFrete",
-                                                     tbsRomaneioDados);
+  DBLookup_ModalidadeFrete =
+      make<TDBLookupComboBox>(this, "DBLookup_ModalidadeFrete", tbsRomaneioDados);
   DBLookup_ModalidadeFrete->bind(DS_RomaneioTMP, "CODIGO_MODALIDADE_FRETE");
   DBLookup_ModalidadeFrete->ListSource = DS_ModalidadePadrao;
   DBLookup_ModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
@@ -3612,10 +3611,9 @@ void TF_Faturamento::AbreAbaRomaneio() {
   Q_Pedido_RomaneioTMP->Close();
   Q_Pedido_RomaneioTMP->CreateDataSet();
   AtualizaPedidosExpedidos();
-  const std::string nomeCliente =
-      Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-          ? Q_Parametros->FieldByName("DESC_NOME_CLIENTE")->AsString()
-          : "Nome Fantasia";
+  const std::string nomeCliente = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                      ? Q_Parametros->FieldByName("DESC_NOME_CLIENTE")->AsString()
+                                      : "Nome Fantasia";
   for (TcxGridDBTableView* v : {grdPedidosExpedidosDBTableView1, grdPedidoRomaneioDBTableView1})
     if (TcxGridDBColumn* c = v->GetColumnByFieldName("NOME_CLIENTE")) c->Caption = nomeCliente;
   Q_ModalidadePadrao->Close();
@@ -3698,8 +3696,8 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool Habilita) {
     c->SetEnabled(Habilita);
   for (TWinControl* c : std::initializer_list<TWinControl*>{
            DBEdit_DataRomaneio, DBEdit_DataSaida, DBLookup_ModalidadeFrete, DBEdit_Lacre,
-           DBEdit_HorarioLacre, DBMemo_Observacoes, DBCombo_UFPlaca, DBEdit_Placa, DBEdit2,
-           DBEdit7, DBEdit8, DBEdit9, DBE_Entregador2, DBText_Transportadora, DBText_Veiculo,
+           DBEdit_HorarioLacre, DBMemo_Observacoes, DBCombo_UFPlaca, DBEdit_Placa, DBEdit2, DBEdit7,
+           DBEdit8, DBEdit9, DBE_Entregador2, DBText_Transportadora, DBText_Veiculo,
            DBText_Motorista, DBText_Entregador, DBText_Entregador2}) {
     c->SetEnabled(Habilita);
     c->Color = Habilita ? clWindow : clMenu;
@@ -4046,8 +4044,7 @@ bool TF_Faturamento::VerificaClienteInadimplente(const Variant& Empresa, const V
                             ". Confirma a inclusão deste pedido no Romaneio?";
   if (Application().MessageBox(texto, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
-  auto login = std::unique_ptr<TF_Login_Confirmacao>(
-      new TF_Login_Confirmacao(&Application()));
+  auto login = std::unique_ptr<TF_Login_Confirmacao>(new TF_Login_Confirmacao(&Application()));
   try {
     login->ShowModal();
   } catch (const EAbort&) {
@@ -4099,8 +4096,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
   if (MessageDlg("Deseja liberar o Romaneio para o Faturamento?", mtConfirmation, mbYesNo, 0) !=
       mrYes)
     return;
-  if (Q_RomaneioTMP->State() == dsEdit || Q_RomaneioTMP->State() == dsInsert)
-    Q_RomaneioTMP->Post();
+  if (Q_RomaneioTMP->State() == dsEdit || Q_RomaneioTMP->State() == dsInsert) Q_RomaneioTMP->Post();
   TDatabase* banco = Session().FindDatabase("Data_Base");
   if (!banco->InTransaction()) banco->StartTransaction();
   try {
@@ -4151,7 +4147,8 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
              {"observacoes", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
              {"uf_placa", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
              {"placa_veiculo", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
-             {"sequencial_transportadora", NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
+             {"sequencial_transportadora",
+              NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
              {"codigo_veiculo", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
              {"codigo_motorista", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
              {"codigo_entregador", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
@@ -4414,8 +4411,7 @@ void TF_Faturamento::DBEdit7Exit(TObject*) {
     Abort();
   }
   if (eq->FieldByName("ATIVO_INATIVO")->AsString() != "A") {
-    MessageDlg("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning, {mbOK},
-               0);
+    MessageDlg("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning, {mbOK}, 0);
     Abort();
   }
   Q_RomaneioTMP->FieldByName("DESCRICAO_VEICULO")->SetValue(eq->FieldByName("DESCRICAO")->Value());
@@ -4538,9 +4534,11 @@ void TF_Faturamento::CriaAbaExpedicao() {
       "       " +
       pesoVendido + " QUANTIDADE_PESO_PEDIDO,\n       " + unidadesVendidas +
       " QUANTIDADE_UND_PEDIDO,\n"
-      "       CASE WHEN NVL(ip.quantidade_expedido, 0) = 0 THEN " + unidadesVendidas +
+      "       CASE WHEN NVL(ip.quantidade_expedido, 0) = 0 THEN " +
+      unidadesVendidas +
       "\n            ELSE ip.quantidade_expedido END quantidade_expedido,\n"
-      "       CASE WHEN NVL(ip.quantidade_peso, 0) = 0 THEN " + pesoVendido +
+      "       CASE WHEN NVL(ip.quantidade_peso, 0) = 0 THEN " +
+      pesoVendido +
       "\n            ELSE ip.quantidade_peso END quantidade_peso,\n"
       "       ip.quantidade_peso_bruto, ip.quantidade_faturar, ip.tipo_unidade_medida,\n"
       "       ip.valor_unitario, ip.numero_lote_produto, pr.unidade, p.codigo_empresa,\n"
@@ -4577,8 +4575,7 @@ void TF_Faturamento::CriaAbaExpedicao() {
   edtPedidoExpedicao->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
     edtPedidoExpedicaoKeyDown(s, Key, Shift);
   };
-  auto botao = [this](const char* name, const char* caption, const char* hint,
-                      TNotifyEvent acao) {
+  auto botao = [this](const char* name, const char* caption, const char* hint, TNotifyEvent acao) {
     auto* b = make<TButton>(this, name, tbsExpedicao);
     b->Caption = caption;
     b->Hint = hint;
@@ -4665,8 +4662,8 @@ void TF_Faturamento::btnLocalizaPedidosClick(TObject*) {
     if (situacao != "A") recusa(aprovado);
     if (Q_Pedido->FieldByName("QUANTIA_ITENS")->AsFloat() ==
             Q_Pedido->FieldByName("COUNT_EXPEDIDO")->AsFloat() &&
-        MessageDlg("Pedido já foi expedido. Deseja alterar os dados de expedição?",
-                   mtConfirmation, mbYesNo, 0) != mrYes) {
+        MessageDlg("Pedido já foi expedido. Deseja alterar os dados de expedição?", mtConfirmation,
+                   mbYesNo, 0) != mrYes) {
       LimpaPedidoExpedicao();
       if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
       Abort();
@@ -4703,8 +4700,7 @@ void TF_Faturamento::Q_Item_PedidoBeforePost(TDataSet& DataSet) {
   if (quantidade->IsNull() || quantidade->AsFloat() < 0)
     recusa("A \"quantidade\" não pode ser menor que zero!");
   TField* peso = DataSet.FieldByName("QUANTIDADE_PESO");
-  if (peso->IsNull() || peso->AsFloat() < 0)
-    recusa("O \"peso\" não pode ser menor zero!");
+  if (peso->IsNull() || peso->AsFloat() < 0) recusa("O \"peso\" não pode ser menor zero!");
 }
 
 void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet&) {

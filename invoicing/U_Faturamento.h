@@ -145,6 +145,64 @@ class TF_Faturamento : public TF_Single_Form {
   TcxGridDBTableView* grdMDFeDBTableView1;
   TcxGridDBColumn* grdMDFeSELECAO;
 
+  // " Expedição ": one order looked up, its shipped quantities corrected.
+  TButton* btnLocalizaPedidos;
+  TButton* btnConcluirExpedicao;
+  TButton* btnEditarPedido;
+  TDBEdit* DBEdit_DataPedido;
+  TDBEdit* DBEdit_Categoria;
+  TDBEdit* DBEdit_Cliente;
+  TDBEdit* DBEdit_Representante;
+  TcxGrid* grdPedidoExpedicao;
+  TcxGridDBTableView* viewPedidoExpedicao;
+  TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_EXPEDIDO;
+  TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_PESO;
+
+  // " Romaneio ": expedited orders on the left, the romaneio being built on
+  // the right with its header and transport pages.
+  TLabel* lblNumeroRomaneio;
+  TEdit* edtRomaneio;
+  TDBLookupComboBox* ComboRomaneio;
+  TcxGrid* grdPedidosExpedidos;
+  TcxGridDBTableView* grdPedidosExpedidosDBTableView1;
+  TcxGrid* grdPedidoRomaneio;
+  TcxGridDBTableView* grdPedidoRomaneioDBTableView1;
+  TSpeedButton* SpeedButton3;
+  TSpeedButton* SpeedButton4;
+  TSpeedButton* SpeedButton5;
+  TSpeedButton* SpeedButton6;
+  TSpeedButton* SpeedButton7;
+  TSpeedButton* SpeedButton8;
+  TButton* btnAdicionar;
+  TButton* btnRemover;
+  TButton* btnOrdemUp;
+  TButton* btnOrdemDown;
+  TButton* btnGravaRomaneio;
+  TButton* btnCancelaRomaneio;
+  TDBEdit* DBEdit_DataRomaneio;
+  TDBLookupComboBox* DBLookup_ModalidadeFrete;
+  TDBEdit* DBEdit_DataSaida;
+  TDBEdit* DBEdit_Lacre;
+  TDBEdit* DBEdit_HorarioLacre;
+  TDBMemo* DBMemo_Observacoes;
+  TDBEdit* DBEdit_Placa;
+  TDBComboBox* DBCombo_UFPlaca;
+  TDBEdit* DBEdit2;
+  TDBEdit* DBEdit7;
+  TDBEdit* DBEdit8;
+  TDBEdit* DBEdit9;
+  TDBEdit* DBE_Entregador2;
+  TSpeedButton* b_transportadora;
+  TSpeedButton* b_veiculo;
+  TSpeedButton* b_motorista;
+  TSpeedButton* b_entregador;
+  TSpeedButton* b_entregador2;
+  TDBEdit* DBText_Transportadora;
+  TDBEdit* DBText_Veiculo;
+  TDBEdit* DBText_Motorista;
+  TDBEdit* DBText_Entregador;
+  TDBEdit* DBText_Entregador2;
+
   TTimer* Timer1;
 
   // ---- datasets ----
@@ -166,6 +224,27 @@ class TF_Faturamento : public TF_Single_Form {
   TDataSource* DS_MDFe;
   TQuery* Q_RomaneioMestre;
   TQuery* Q_PedidosExpedidos;
+  TDataSource* DS_PedidosExpedidos;
+  TMemTable* Q_RomaneioTMP;
+  TDataSource* DS_RomaneioTMP;
+  TMemTable* Q_Pedido_RomaneioTMP;
+  TDataSource* DS_Pedido_RomaneioTMP;
+  TQuery* Q_RomaneiosNaoFaturados;
+  TDataSource* DS_RomaneiosNaoFaturados;
+  TMemTable* M_RomaneioEscolhido;  // holds the chooser's key: the chooser edits it
+  TDataSource* DS_RomaneioEscolhido;
+  TQuery* Q_BuscaRomaneio;
+  TQuery* Q_BuscaPedidosRomaneio;
+  TQuery* Q_ModalidadePadrao;
+  TDataSource* DS_ModalidadePadrao;
+  TQuery* Q_UF;
+  TQuery* Q_VerificaPermissao;
+  // The expedition tab's order and its items.
+  TQuery* Q_Pedido;
+  TDataSource* DS_Pedido;
+  TQuery* Q_Item_Pedido;
+  TUpdateSQL* Upd_Item_Pedido;
+  TDataSource* DS_Item_Pedido;
   TQuery* Q_Log_Vorta;
   // Invoicing.
   TQuery* Q_ItemPedidoExportacao;
@@ -200,6 +279,14 @@ class TF_Faturamento : public TF_Single_Form {
   bool distribuido = false;
   bool GravandoFreteRomaneio = false;
   std::string PedidosExpedidosSQL;
+  // The romaneio tab's work in progress.
+  std::string sequencial_romaneio;
+  int ordem_carregamento = 0;
+  std::string pedidoVazodazo;
+  int qtde_vazodazo = 0;
+  std::string usuarioInclusaoRomaneio;
+  TDateTime dataInclusaoRomaneio;
+  Variant vCodigoVeiculoOld;
 
   int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
   void SetexibindoNotasPaineis(int value) { FexibindoNotasPaineis = value; }
@@ -273,6 +360,48 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void btnGerarMDFeClick(TObject* Sender);
   virtual void b_eDocMDFeClick(TObject* Sender);
   virtual void grdMDFeDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
+                                                 TcxGridDBColumn* AColumn, TcxCellStyle& Style,
+                                                 bool& ADone);
+  // Romaneio tab.
+  virtual void SpeedButton3Click(TObject* Sender);
+  virtual void SpeedButton4Click(TObject* Sender);
+  virtual void SpeedButton5Click(TObject* Sender);
+  virtual void SpeedButton6Click(TObject* Sender);
+  virtual void SpeedButton7Click(TObject* Sender);
+  virtual void SpeedButton8Click(TObject* Sender);
+  virtual void btnAdicionarClick(TObject* Sender);
+  virtual void btnRemoverClick(TObject* Sender);
+  virtual void btnGravaRomaneioClick(TObject* Sender);
+  virtual void btnCancelaRomaneioClick(TObject* Sender);
+  virtual void ComboRomaneioPropertiesCloseUp(TObject* Sender);
+  virtual void ComboRomaneioEnter(TObject* Sender);
+  virtual void btnOrdemUpClick(TObject* Sender);
+  virtual void btnOrdemDownClick(TObject* Sender);
+  virtual void Q_RomaneioTMPNewRecord(TDataSet& DataSet);
+  virtual void Q_RomaneioTMPAfterEdit(TDataSet& DataSet);
+  virtual void Q_RomaneiosNaoFaturadosBeforeOpen(TDataSet& DataSet);
+  virtual void Q_BuscaRomaneioBeforeOpen(TDataSet& DataSet);
+  virtual void Q_BuscaPedidosRomaneioBeforeOpen(TDataSet& DataSet);
+  virtual void b_transportadoraClick(TObject* Sender);
+  virtual void b_veiculoClick(TObject* Sender);
+  virtual void b_motoristaClick(TObject* Sender);
+  virtual void b_entregadorClick(TObject* Sender);
+  virtual void b_entregador2Click(TObject* Sender);
+  virtual void DBEdit2Exit(TObject* Sender);
+  virtual void DBEdit7Exit(TObject* Sender);
+  virtual void DBEdit8Exit(TObject* Sender);
+  virtual void DBEdit9Exit(TObject* Sender);
+  virtual void DBE_Entregador2Exit(TObject* Sender);
+  // Expedition tab.
+  virtual void btnLocalizaPedidosClick(TObject* Sender);
+  virtual void edtPedidoExpedicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void Q_PedidoAfterScroll(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
+  virtual void Q_Item_PedidoBeforePost(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterPost(TDataSet& DataSet);
+  virtual void btnConcluirExpedicaoClick(TObject* Sender);
+  virtual void btnEditarPedidoClick(TObject* Sender);
+  virtual void viewPedidoExpedicaoCustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
                                                  TcxGridDBColumn* AColumn, TcxCellStyle& Style,
                                                  bool& ADone);
 
@@ -350,6 +479,26 @@ class TF_Faturamento : public TF_Single_Form {
   // Runs a link to another screen with the timer stopped, restarting it
   // afterwards, also when the link fails.
   void SemTimer(const std::function<void()>& acao);
+  // Romaneio tab.
+  void CriaAbaRomaneio();
+  void AtualizaPedidosExpedidos();
+  void HabilitaEdicaoRomaneio(bool Habilita);
+  void CarregaRomaneio();
+  void RenumeraOrdemCarregamento();
+  void RemovePedidosVazios();
+  int ContaPedidosSelecionados();
+  int ContaPedidosSelecionadosRomaneio();
+  Variant ObjetoCustoPedido(const Variant& Pedido);
+  bool VerificaClienteInadimplente(const Variant& Empresa, const Variant& Cliente);
+  bool ValidaModalidadeFreteRomaneio(const std::string& Romaneio);
+  void AbrePermissoesUsuario();
+  void AbreAbaRomaneio();
+  void VoltaParaNovo();
+  void MoveOrdemCarregamento(int Passo);
+  void MostraNoEscolhedor(const std::string& Numero);
+  // Expedition tab.
+  void CriaAbaExpedicao();
+  void LimpaPedidoExpedicao();
 
   int FexibindoNotasPaineis = 0;
   std::unique_ptr<TDataSetPipeline> ppOrdemCarregamento_;

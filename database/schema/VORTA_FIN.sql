@@ -122,7 +122,9 @@ CREATE TABLE VORTA_FIN.TITULO_RECEBER (
   NOSSO_NUMERO                   VARCHAR2(30),
   LINHA_DIGITAVEL                VARCHAR2(60),
   SITUACAO                       VARCHAR2(1),
-  OBSERVACAO                     VARCHAR2(4000)
+  OBSERVACAO                     VARCHAR2(4000),
+  CODIGO_EMPRESA_LOCAL           NUMBER,
+  DATA_LIQUIDACAO                DATE
 );
 CREATE SEQUENCE VORTA_FIN.SQ_TITULO_RECEBER START WITH 1 INCREMENT BY 1;
 
@@ -170,4 +172,22 @@ CREATE TABLE VORTA_FIN.ANEXO_CLIENTE (
   ID_ANEXO_CLIENTE               NUMBER NOT NULL PRIMARY KEY,
   CODIGO_CLIENTE                 NUMBER NOT NULL,
   OBSERVACAO                     VARCHAR2(4000)
+);
+
+-- invoicing: post-dated cheques and their movements (TIPO 2 with a reason:
+-- returned); an unsettled returned cheque is an overdue debt of the client.
+CREATE TABLE VORTA_FIN.CHEQUE_PRE (
+  SEQUENCIAL_CHEQUE_PRE          NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  CODIGO_CLIENTE                 NUMBER,
+  DATA_VENCIMENTO                DATE,
+  VALOR                          NUMBER,
+  DATA_LIQUIDACAO                DATE
+);
+
+CREATE TABLE VORTA_FIN.MOVIMENTO_CHEQUE_PRE (
+  ID_MOVIMENTO_CHEQUE_PRE        NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_CHEQUE_PRE          NUMBER NOT NULL,
+  TIPO                           NUMBER,
+  MOTIVO_DEVOLUCAO               VARCHAR2(100)
 );

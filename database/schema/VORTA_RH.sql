@@ -9,7 +9,12 @@ CREATE TABLE VORTA_RH.FUNCIONARIO (
   CTE_PERMITIR_FATURAR            NUMBER,
   LIBERA_CARREGAMENTO_DIVERGENTE  NUMBER,
   ALTERAR_NOTA_SAIDA              NUMBER,
-  CANCELAR_PEDIDO                 NUMBER
+  CANCELAR_PEDIDO                 NUMBER,
+  VISUALIZAR_PEDIDOS             NUMBER,
+  VISUALIZA_PEDIDOS_USUARIO      NUMBER,
+  ALTERAR_PEDIDOS                NUMBER,
+  ALTERA_PEDIDO_APROVADO         NUMBER,
+  VISUALIZAR_REGIOES             NUMBER
 );
 
 -- invoicing: an employee's superiors (who are told of a weight release).

@@ -1,0 +1,256 @@
+// The invoicing screen's romaneio tab: expedited orders are put on a new or
+// an open romaneio, ordered for loading and released for invoicing.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "frame/RotinasBD.h"
+#include "invoicing/tests/InvoicingTest.h"
+
+using namespace vorta;
+
+namespace {
+
+using Estado = InvoicingTest::Estado;
+
+class AbaRomaneio : public InvoicingTest {
+ protected:
+  AbaRomaneio() {
+    Parametro("EXPEDICAO_MANUAL_SIMPLIFICADA", "1");
+    db.exec(
+        "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES "
+        "(0, 'EMITENTE')");
+    db.exec(
+        "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES "
+        "(1, 'DESTINATARIO')");
+  }
+
+  // An approved order whose expedition is concluded: number = sequence x 10,
+  // one shipped item of 10 kg at 2.50.
+  void Expedido(int pedido, int modalidade = 1, int cliente = 10) {
+    db.exec(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SITUACAO, EXPEDIDO, CODIGO_MODALIDADE_FRETE, DATA_EMISSAO) VALUES (:P, "
+        ":P * 10, 1, :C, 'A', 1, :M, :D)",
+        {{"P", Variant(pedido)},
+         {"C", Variant(cliente)},
+         {"M", Variant(modalidade)},
+         {"D", Variant(TDateTime(kHoje))}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_PESO, TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO, EXPEDIDO) VALUES (:P, "
+        ":P, 10, 10, 'K', 2.5, 1)",
+        {{"P", Variant(pedido)}});
+  }
+
+  TF_Faturamento& AbreAba() {
+    TF_Faturamento& f = Abre();
+    f.pgcPrincipal->userSelect(f.tbsRomaneio);
+    return f;
+  }
+
+  static std::vector<int> Pedidos(TcxGridDBTableView* view) {
+    std::vector<int> pedidos;
+    TDataSet* ds = view->DataController.DataSet();
+    if (!ds->Active()) return pedidos;
+    const int i = ds->FieldByName("SEQUENCIAL_PEDIDO")->Index();
+    for (int recNo : view->DataRecNos()) pedidos.push_back(ds->RowValue(recNo, i).AsInteger());
+    return pedidos;
+  }
+
+  static void MarcaPedido(TcxGridDBTableView* view, int pedido) {
+    const std::vector<int> pedidos = Pedidos(view);
+    for (size_t i = 0; i < pedidos.size(); ++i)
+      if (pedidos[i] == pedido) return view->userToggleCell(static_cast<int>(i), view->Columns(0));
+    ADD_FAILURE() << "order " << pedido << " is not listed";
+  }
+
+  void Adiciona(std::initializer_list<int> pedidos) {
+    for (int p : pedidos) MarcaPedido(F_Faturamento->grdPedidosExpedidosDBTableView1, p);
+    F_Faturamento->btnAdicionar->userClick();
+  }
+
+  // The clerk confirms the release; `depois` scripts what follows the question.
+  void Libera(const std::function<void()>& depois = {}) {
+    ui.expectDlg(mtConfirmation, "Deseja liberar o Romaneio para o Faturamento?").reply(mrYes);
+    if (depois) depois();
+    F_Faturamento->btnGravaRomaneio->userClick();
+  }
+
+  // Orders of the romaneio by loading position.
+  std::vector<int> NoRomaneio(double romaneio) {
+    std::vector<int> pedidos;
+    auto q = AbreQuery(
+        "SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R "
+        "ORDER BY ORDEM_CARREGAMENTO",
+        {{"R", Variant(romaneio)}});
+    for (; !q->Eof(); q->Next())
+      pedidos.push_back(q->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+    return pedidos;
+  }
+};
+
+TEST_F(AbaRomaneio, NewRomaneioIsBuiltInMemoryAndWrittenWholeOnRelease) {
+  Expedido(81);
+  Expedido(82);
+  Expedido(83);
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 82");
+  TF_Faturamento& f = AbreAba();
+  ASSERT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1), (std::vector<int>{83, 81}));
+  EXPECT_DOUBLE_EQ(f.Q_PedidosExpedidos->FieldByName("VALOR_TOTAL")->AsFloat(), 25);
+  EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
+
+  Adiciona({83, 81});
+  const double numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  EXPECT_EQ(f.lblNumeroRomaneio->Caption,
+            "&Romaneio  - " + std::to_string(static_cast<int>(numero)));
+  EXPECT_EQ(Pedidos(f.grdPedidoRomaneioDBTableView1), (std::vector<int>{83, 81}));
+  EXPECT_TRUE(Pedidos(f.grdPedidosExpedidosDBTableView1).empty());
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);  // nothing written before the release
+  EXPECT_EQ(f.grdPedidoRomaneioDBTableView1->DataController.FooterSummaryValue(2).AsInteger(), 2);
+
+  // The second order loads first; moving the first one up does nothing.
+  f.btnOrdemDown->userClick();
+  EXPECT_EQ(Pedidos(f.grdPedidoRomaneioDBTableView1), (std::vector<int>{81, 83}));
+  EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 83);
+  f.btnOrdemDown->userClick();
+  EXPECT_EQ(Pedidos(f.grdPedidoRomaneioDBTableView1), (std::vector<int>{81, 83}));
+
+  f.pgcRomaneio->userSelect(f.tbsRomaneioDados);
+  f.DBEdit_Lacre->typeAndLeave("L-77");
+  Libera();
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO",
+                     "EXPEDIDO = 1 AND NUMERO_LACRE = 'L-77' AND "
+                     "CODIGO_EMPRESA = 1 AND CODIGO_MODALIDADE_FRETE = 1"),
+            1);
+  EXPECT_EQ(NoRomaneio(numero), (std::vector<int>{81, 83}));
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "USUARIO_INCLUSAO_ROMANEIO IS NOT NULL"), 2);
+  EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
+  EXPECT_FALSE(f.Q_Pedido_RomaneioTMP->Active());
+  EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
+}
+
+TEST_F(AbaRomaneio, ReleaseRefusalsWriteNothing) {
+  enum Aviso { Dialogo, Caixa, Erro };
+  const struct {
+    const char* caso;
+    std::vector<std::string> preparo;
+    Aviso aviso;
+    const char* mensagem;
+  } casos[] = {
+      {"mixed freight",
+       {"UPDATE VORTA_VEN.PARAMETROS SET VALIDAR_TIPO_FRETE_ROMANEIO = 1",
+        "UPDATE VORTA_VEN.PEDIDO SET CODIGO_MODALIDADE_FRETE = 0 WHERE SEQUENCIAL_PEDIDO = 92"},
+       Caixa,
+       "Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete "
+       "diferentes. Verifique!"},
+      {"no delivery order setting",
+       {"DELETE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"},
+       Dialogo,
+       "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
+       "vendas. "},
+      {"clients to consult at SEFAZ",
+       {"INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1)",
+        "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1"},
+       Erro,
+       "Tela não disponível nesta versão: TF_ExpedicaoNovoConsultaClienteSefaz"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    Expedido(91);
+    Expedido(92);
+    TF_Faturamento& f = AbreAba();
+    Adiciona({91, 92});
+    for (const std::string& sql : c.preparo) db.exec(sql);
+    Libera([&] {
+      if (c.aviso == Caixa) ui.expectBox(c.mensagem);
+      if (c.aviso == Dialogo) ui.expectDlg(mtWarning, c.mensagem);
+    });
+    if (c.aviso == Erro) {
+      auto erros = takeErrors();
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0].Raw, c.mensagem);
+    }
+    EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+    EXPECT_TRUE(f.btnGravaRomaneio->Enabled());  // the clerk can mend and try again
+    ui.verifyAllConsumed();
+    Application().Dispatch([&] { f.Free(); });
+    F_Faturamento = nullptr;
+    db.exec("DELETE FROM VORTA_VEN.ITEM_PEDIDO");
+    db.exec("DELETE FROM VORTA_VEN.PEDIDO");
+    db.exec("DELETE FROM VORTA_VEN.CATEGORIA_PEDIDO");
+    db.exec("DELETE FROM VORTA_VEN.PARAMETROS");
+    db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
+    Parametro("EXPEDICAO_MANUAL_SIMPLIFICADA", "1");
+  }
+}
+
+TEST_F(AbaRomaneio, OverdueClientRefusedByTheClerkStaysOffTheRomaneio) {
+  Parametro("VALIDA_CLIENTE_DEV_ROMANEIO", "1");
+  db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (1, 'CO')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (11, 'CLIENTE ONZE')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, "
+      "CODIGO_EMPRESA_LOCAL, ID_ESPECIE_COBRANCA, DATA_VENCIMENTO) VALUES (1, 11, 1, 1, :D)",
+      {{"D", Variant(TDateTime(kHoje - 5))}});
+  Expedido(95);
+  Expedido(96, 1, 11);
+  TF_Faturamento& f = AbreAba();
+  Adiciona({95, 96});
+  const double numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  Libera([&] { ui.expectBox("O cliente \"11 - ").containing().reply(IDNO); });
+  EXPECT_EQ(NoRomaneio(numero), (std::vector<int>{95}));
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "EXPEDIDO = 1"), 1);
+  EXPECT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1), (std::vector<int>{96}));
+}
+
+TEST_F(AbaRomaneio, OpenRomaneioChangesAtOnceAndCancellingKeepsThem) {
+  Romaneio(500, Estado::Pendente);  // order 5000 on it
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 5000");
+  Parametro("UTILIZA_ORDEM_ENTREGA", "1");
+  Expedido(97);
+  Expedido(98);
+  TF_Faturamento& f = AbreAba();
+  f.ComboRomaneio->userSelect("500");
+  EXPECT_EQ(f.edtRomaneio->Text(), "500");
+  EXPECT_EQ(Pedidos(f.grdPedidoRomaneioDBTableView1), (std::vector<int>{5000}));
+
+  Adiciona({97, 98});
+  EXPECT_EQ(NoRomaneio(500), (std::vector<int>{5000, 98, 97}));
+  MarcaPedido(f.grdPedidoRomaneioDBTableView1, 98);
+  f.btnRemover->userClick();
+  EXPECT_EQ(NoRomaneio(500), (std::vector<int>{5000, 97}));
+  EXPECT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1), (std::vector<int>{98}));
+
+  ui.expectDlg(mtConfirmation, "Deseja cancelar a liberação do Romaneio?").reply(mrYes);
+  f.btnCancelaRomaneio->userClick();
+  EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
+  EXPECT_EQ(NoRomaneio(500), (std::vector<int>{5000, 97}));
+
+  // Released with the delivery order: the last loaded is delivered first.
+  f.ComboRomaneio->userSelect("500");
+  Libera();
+  EXPECT_EQ(NoRomaneio(500), (std::vector<int>{97, 5000}));
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "SEQUENCIAL_ROMANEIO = 500 AND EXPEDIDO = 1"), 1);
+}
+
+TEST_F(AbaRomaneio, NothingTickedIsRefusedAndCancelledNumbersAreNotReused) {
+  Expedido(99);
+  TF_Faturamento& f = AbreAba();
+  ui.expectDlg(mtWarning, "Não foi selecionado nenhum pedido para adicionar o Romaneio.");
+  f.btnAdicionar->userClick();
+  Adiciona({99});
+  const double primeiro = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  ui.expectDlg(mtWarning, "Não foi selecionado um pedido para remover do Romaneio.");
+  f.btnRemover->userClick();
+  ui.expectDlg(mtConfirmation, "Deseja cancelar a liberação do Romaneio?").reply(mrYes);
+  f.btnCancelaRomaneio->userClick();
+  EXPECT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1), (std::vector<int>{99}));
+  Adiciona({99});
+  EXPECT_GT(f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(), primeiro);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+}
+
+}  // namespace

@@ -15,5 +15,6 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   UF_PLACA                       CHAR(2),
   ID_TIPO_FROTA                  NUMBER,
   CAPACIDADE_CARGA               NUMBER,
-  TARA                           NUMBER
+  TARA                           NUMBER,
+  ATIVO_INATIVO                  VARCHAR2(1) DEFAULT 'A'
 );

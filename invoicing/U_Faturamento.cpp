@@ -1555,17 +1555,18 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
     }
     if (transportadora && !pedidoCTe.IsNull()) {
       auto cte = AbreQuery(
-          "SELECT CP.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA,\n"
+          "SELECT CP.SITUACAO,\n"
+          "       DECODE((SELECT T.ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA T\n"
+          "                WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA),\n"
+          "              CP.ID_ENTIDADE_EMITENTE, 1, 0) EMITENTE,\n"
           "       VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO\n"
-          "  FROM VORTA_FIS.CTE_PEDIDO CP, VORTA_VEN.TRANSPORTADORA T\n"
-          " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO\n"
-          "   AND T.ID_ENTIDADE (+) = CP.ID_ENTIDADE_EMITENTE",
-          {{"ID_CTE_PEDIDO", pedidoCTe}});
+          "  FROM VORTA_FIS.CTE_PEDIDO CP\n"
+          " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO",
+          {{"ID_CTE_PEDIDO", pedidoCTe}, {"SEQUENCIAL_TRANSPORTADORA", sequencialTransportadora}});
       std::string motivo;
       if (cte->IsEmpty())
         motivo = "Atenção! Pedido CT-e não cadastrado.";
-      else if (cte->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsString() !=
-               sequencialTransportadora.AsString())
+      else if (cte->FieldByName("EMITENTE")->AsFloat() != 1)
         motivo = "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.";
       else if (cte->FieldByName("SITUACAO")->AsString() == "F")
         motivo = "Atenção! O Pedido CT-e informado já está Fechado.";

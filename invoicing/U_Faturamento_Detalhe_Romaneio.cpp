@@ -76,11 +76,11 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   pnlEsquerdo->Width = 560;
   pnlRomaneio = Painel(this, "pnlRomaneio", pnlEsquerdo);
   DBEdit1 = edit("DBEdit1", pnlRomaneio, "SEQUENCIAL_ROMANEIO");
-  DBEdit1->ReadOnly = true;
+  DBEdit1->SetEnabled(false);  // never unlocked by the seal lock, which takes only enabled ones
   DBEdit2 = edit("DBEdit2", pnlEsquerdo, "SEQUENCIAL_TRANSPORTADORA");
   b_transportadora = pesquisa("b_transportadora", pnlEsquerdo);
   DBEdit_RazaoSocial = edit("DBEdit_RazaoSocial", pnlEsquerdo, "RAZAO_SOCIAL");
-  DBEdit_RazaoSocial->ReadOnly = true;
+  DBEdit_RazaoSocial->SetEnabled(false);
   DBLookupModalidadeFrete = make<TDBLookupComboBox>(this, "DBLookupModalidadeFrete", pnlEsquerdo);
   if (ds) DBLookupModalidadeFrete->bind(ds, "CODIGO_MODALIDADE_FRETE");
   lblPedidoCTe = rotulo("lblPedidoCTe", pnlEsquerdo, "Pedido CT-e");
@@ -142,8 +142,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   tbsPedidoSemLeitorUlvenor =
       Pagina(this, "tbsPedidoSemLeitorUlvenor", PageControl1, "Pedido Sem Leitor");
   tbsFretesPedidoManual = Pagina(this, "tbsFretesPedidoManual", PageControl1, "Fretes por Pedido");
-  tbsCertificado =
-      Pagina(this, "tbsCertificado", PageControl1, "Certificado Sanitário Nacional");
+  tbsCertificado = Pagina(this, "tbsCertificado", PageControl1, "Certificado Sanitário Nacional");
   tbsFretesPedidoAutomatico =
       Pagina(this, "tbsFretesPedidoAutomatico", PageControl1, "Fretes por Pedido");
   tbsExpedicaoArmazem = Pagina(this, "tbsExpedicaoArmazem", PageControl1, "Expedição Armazém");
@@ -248,8 +247,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const Variant empresa = campo("CODIGO_EMPRESA")->Value();
 
   MascaraPlacaVeiculo = MascaraPlaca(campo("UF_PLACA")->AsString());
-  vCodigoModalidadeFrete =
-      campo("CODIGO_MODALIDADE_FRETE")->IsNull() ? 0 : campo("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  vCodigoModalidadeFrete = campo("CODIGO_MODALIDADE_FRETE")->IsNull()
+                               ? 0
+                               : campo("CODIGO_MODALIDADE_FRETE")->AsInteger();
   FirstTabField = DBEdit2;
   PageControl1->SetActivePageIndex(0);
   vCodigoVeiculoOld = campo("CODIGO_VEICULO")->AsFloat();
@@ -333,12 +333,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   if (tbsExpedicaoArmazem->TabVisible) pgcArmazem->SetActivePage(tbsPedidos);
 
   TQuery* parametrosFaturamento = F_Faturamento->Q_Parametros;
-  const bool solicitaPlaca = parametrosFaturamento->Active() && !parametrosFaturamento->IsEmpty() &&
-                             parametrosFaturamento->FieldByName("SOLICITA_PLACA_EXPEDICAO")
-                                     ->AsFloat() == 1;
+  const bool solicitaPlaca =
+      parametrosFaturamento->Active() && !parametrosFaturamento->IsEmpty() &&
+      parametrosFaturamento->FieldByName("SOLICITA_PLACA_EXPEDICAO")->AsFloat() == 1;
   if (solicitaPlaca && comPesagem) {
-    for (TControl* c : std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit_Placa,
-                                                        DBEdit_UF}) {
+    for (TControl* c :
+         std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit_Placa, DBEdit_UF}) {
       c->SetEnabled(false);
       c->Color = clMenu;
     }
@@ -414,8 +414,8 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo() {
   btnCalcularFrete->SetVisible(automatico);
   btnFecharFrete->Show();
   pnlSetorEntrega->SetVisible(automatico);
-  for (TDBEdit* e : {DBEdit_ValorFrete, DBEdit_ValorDescarga, DBEdit_ValorPedagio,
-                     DBEdit_ValorSeguro}) {
+  for (TDBEdit* e :
+       {DBEdit_ValorFrete, DBEdit_ValorDescarga, DBEdit_ValorPedagio, DBEdit_ValorSeguro}) {
     e->ReadOnly = automatico;
     e->Color = automatico ? clBtnFace : clWindow;
   }
@@ -465,7 +465,7 @@ void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote() {
 
 void TF_Faturamento_Detalhe_Romaneio::DestacaCamposEditaveis() {
   const bool semNotas = !RomaneioTemNotas();
-  const std::set<TWinControl*> paineis = {pnlEsquerdo, pnlVeiculo,  pnlGanchos,
+  const std::set<TWinControl*> paineis = {pnlEsquerdo,  pnlVeiculo,  pnlGanchos,
                                           pnlContainer, pnlRomaneio, pnlPlaca};
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* controle = dynamic_cast<TControl*>(Components(i));
@@ -501,8 +501,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
 void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
-  if (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert)
-    Q_Item_Pedido->Post();
+  if (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert) Q_Item_Pedido->Post();
 }
 
 }  // namespace vorta

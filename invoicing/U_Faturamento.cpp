@@ -1606,7 +1606,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
           mtError);
   }
 
-  if (GravandoFreteRomaneio && Length(Trim(campo("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString())) < 15)
+  if (GravandoFreteRomaneio &&
+      Length(Trim(campo("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString())) < 15)
     recusa("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
 
   if (transportadora) {
@@ -1619,10 +1620,12 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
              EntidadeAtiva(entidade->Fields(0)->Value()) == 0;
     };
     const std::string transportadoraSql =
-        "SELECT ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO";
+        "SELECT ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA\n"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO";
     const std::string funcionarioSql =
         "SELECT ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO";
-    const char* const kFim = " encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
+    const char* const kFim =
+        " encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
     if (inativa("SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", transportadoraSql))
       recusa(std::string("Atenção! Essa Transportadora") + kFim, mtError);
     if (inativa("CODIGO_MOTORISTA", "MOTORISTA_NOME", funcionarioSql))

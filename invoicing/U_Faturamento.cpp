@@ -19,6 +19,7 @@
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_MensagemNossoNumero.h"
@@ -319,6 +320,16 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
           "       END TIPO_ROMANEIO\n"
           "  FROM (\n"
           "SELECT RO.*, 0 SELECAO_EDOC, TRUNC(RO.DATA) DATA_ROMANEIO,\n"
+          // The names the detail screen shows beside the codes, and the sector's code.
+          "       T.RAZAO_SOCIAL,\n"
+          "       (SELECT F.NOME FROM VORTA_RH.FUNCIONARIO F\n"
+          "         WHERE F.CODIGO_FUNCIONARIO = RO.CODIGO_MOTORISTA) MOTORISTA_NOME,\n"
+          "       (SELECT F.NOME FROM VORTA_RH.FUNCIONARIO F\n"
+          "         WHERE F.CODIGO_FUNCIONARIO = RO.CODIGO_ENTREGADOR) ENTREGADOR_NOME,\n"
+          "       (SELECT F.NOME FROM VORTA_RH.FUNCIONARIO F\n"
+          "         WHERE F.CODIGO_FUNCIONARIO = RO.CODIGO_ENTREGADOR2) ENTREGADOR_NOME2,\n"
+          "       (SELECT SE.CODIGO_SETOR_ENTREGA FROM VORTA_VEN.SETOR_ENTREGA SE\n"
+          "         WHERE SE.ID_SETOR_ENTREGA = RO.ID_SETOR_ENTREGA) CODIGO_SETOR_ENTREGA,\n"
           "       DECODE(E.RAMO_ATIVIDADE, 'AGRI',\n"
           "              (SELECT MIN(CL.RAZAO_SOCIAL) FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE "
           "CL\n"
@@ -514,6 +525,11 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   Q_Romaneio->UpdateObject = UPD_Romaneio;
   Q_Romaneio->AfterOpen = [this](TDataSet& ds) { Q_RomaneioAfterOpen(ds); };
   Q_Romaneio->AfterScroll = [this](TDataSet& ds) { Q_RomaneioAfterScroll(ds); };
+  Q_Romaneio->BeforeEdit = [this](TDataSet& ds) {
+    selecaoAntesEdicao_ = ds.FieldByName("SELECAO_EDOC")->Value();
+  };
+  Q_Romaneio->BeforePost = [this](TDataSet& ds) { Q_RomaneioBeforePost(ds); };
+  Q_Romaneio->AfterPost = [this](TDataSet& ds) { Q_RomaneioAfterPost(ds); };
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -1419,6 +1435,240 @@ void TF_Faturamento::Q_RomaneioAfterScroll(TDataSet&) {
   AtualizaBotoesRomaneio();
 }
 
+void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
+  auto campo = [&](const char* nome) { return DataSet.FieldByName(nome); };
+  auto vazio = [](const Variant& v) { return Trim(v.AsString()).empty(); };
+  auto recusa = [](const std::string& texto, TMsgDlgType tipo) {
+    MessageDlg(texto, tipo, {mbOK}, 0);
+    Abort();
+  };
+  auto foca = [](TWinControl* controle) {
+    if (controle->CanFocus()) controle->SetFocus();
+  };
+  TF_Faturamento_Detalhe_Romaneio* detalhe = F_Faturamento_Detalhe_Romaneio;
+  const Variant lacre = campo("NUMERO_LACRE")->Value();
+  const Variant lacreAntes = campo("NUMERO_LACRE")->OldValue();
+
+  if (grava_romaneio && frete && lacre.AsString() != lacreAntes.AsString() && !vazio(lacre) &&
+      vazio(campo("USUARIO_LIBERACAO_FATURAMENTO")->Value()))
+    recusa(
+        "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!",
+        mtWarning);
+
+  if (detalhe && grava_romaneio) {
+    if (ParametroNumero("ATIVAR_INTEGRACAO_MULTI_CTE") != 1)
+      campo("ID_TIPO_OPERACAO_TRANSP")->Clear();
+    else if (campo("ID_TIPO_OPERACAO_TRANSP")->AsFloat() <= 0)
+      recusa(
+          "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.",
+          mtInformation);
+  }
+
+  // A tick is no save of the romaneio: compared with the tick before this
+  // edit, so that unticking is one too.
+  if (campo("SELECAO_EDOC")->Value().AsString() != selecaoAntesEdicao_.AsString()) return;
+
+  const Variant romaneio = campo("SEQUENCIAL_ROMANEIO")->Value();
+  const int modalidade = campo("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  const bool transportadora = modalidade != 2 && modalidade != 9;
+  const Variant sequencialTransportadora = campo("SEQUENCIAL_TRANSPORTADORA")->Value();
+
+  if (detalhe) {
+    if (grava_romaneio) {
+      if (vazio(lacreAntes) && !vazio(lacre)) {
+        auto pedidos = AbreQuery(
+            "SELECT  /*PRG # 4405*/ COUNT(1) QTD_PEDIDOS\n"
+            "  FROM VORTA_VEN.PEDIDO\n"
+            " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+            "   AND EXPEDIDO = 0",
+            {{"SEQUENCIAL_ROMANEIO", romaneio}});
+        if (pedidos->FieldByName("QTD_PEDIDOS")->AsFloat() > 0) {
+          Application().MessageBox(
+              "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não "
+              "foram encerrados na Expedição. Por favor, verifique!",
+              ".:: Advertência ::.", MB_ICONWARNING | MB_OK);
+          foca(detalhe->DBEdit_Lacre);
+          Abort();
+        }
+      }
+      if (transportadora && vazio(sequencialTransportadora))
+        recusa("É necessário selecionar a Transportadora !", mtError);
+      if (campo("QUANTIDADE_GANCHO")->AsFloat() != 0) {
+        // Bone-in cuts shipped: units of the items without lots, else the
+        // items' lots.
+        const std::string base =
+            "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR\n"
+            " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+            "   AND PD.EXPEDIDO = 1\n"
+            "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+            "   AND IP.EXPEDIDO = 1\n"
+            "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+            "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n";
+        auto osso = AbreQuery(
+            "SELECT /*PRG# 4405*/ SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE\n" + base +
+                "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
+                "                    WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
+                "HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0\n"
+                "UNION ALL\n"
+                "SELECT COUNT(*) QUANTIDADE\n" +
+                base +
+                "   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
+                "                WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
+                "HAVING COUNT(*) > 0",
+            {{"SEQUENCIAL_ROMANEIO", romaneio}});
+        if (osso->IsEmpty())
+          recusa(
+              "Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
+              "possui carregamento de carne com osso!",
+              mtError);
+        const double quantidade = osso->FieldByName("QUANTIDADE")->AsFloat();
+        if (std::fabs(campo("QUANTIDADE_GANCHO")->AsFloat()) > quantidade)
+          recusa(
+              "Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
+              "osso (" +
+                  FloatToStr(quantidade) + ")!",
+              mtError);
+      }
+      if (transportadora && ParametroNumero("SOLICITA_PLACA_EXPEDICAO") == 1 &&
+          campo("ID_PESAGEM")->IsNull()) {
+        Application().MessageBox("É necessário informar uma pesagem para este romaneio.",
+                                 "Faturamento", MB_ICONERROR | MB_OK);
+        Abort();
+      }
+    }
+
+    if (transportadora && !vazio(campo("CODIGO_SETOR_ENTREGA")->Value()))
+      campo("ID_SETOR_ENTREGA")
+          ->SetValue(BuscaValorCampo("vorta_ven.setor_entrega", "id_setor_entrega",
+                                     "codigo_setor_entrega",
+                                     campo("CODIGO_SETOR_ENTREGA")->Value()));
+    else
+      campo("ID_SETOR_ENTREGA")->Clear();
+
+    const Variant pedidoCTe = campo("ID_CTE_PEDIDO")->Value();
+    if (detalhe->Visible() && transportadora && TransportadoraGeraCTe(sequencialTransportadora) &&
+        transp_conhecimento_tr == 1 && pedidoCTe.IsNull()) {
+      MessageDlg(
+          "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
+          "Transporte.\r\nÉ necessário informar o Pedido CT-e. ",
+          mtInformation, {mbOK}, 0);
+      foca(detalhe->DBEdit_PedidoCTe);
+      Abort();
+    }
+    if (transportadora && !pedidoCTe.IsNull()) {
+      auto cte = AbreQuery(
+          "SELECT CP.SITUACAO,\n"
+          "       DECODE((SELECT T.ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA T\n"
+          "                WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA),\n"
+          "              CP.ID_ENTIDADE_EMITENTE, 1, 0) EMITENTE,\n"
+          "       VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO\n"
+          "  FROM VORTA_FIS.CTE_PEDIDO CP\n"
+          " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO",
+          {{"ID_CTE_PEDIDO", pedidoCTe}, {"SEQUENCIAL_TRANSPORTADORA", sequencialTransportadora}});
+      std::string motivo;
+      if (cte->IsEmpty())
+        motivo = "Atenção! Pedido CT-e não cadastrado.";
+      else if (cte->FieldByName("EMITENTE")->AsFloat() != 1)
+        motivo = "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.";
+      else if (cte->FieldByName("SITUACAO")->AsString() == "F")
+        motivo = "Atenção! O Pedido CT-e informado já está Fechado.";
+      else if (cte->FieldByName("SITUACAO")->AsString() == "C")
+        motivo = "Atenção! O Pedido CT-e informado foi Cancelado.";
+      else if (cte->FieldByName("SALDO")->AsFloat() <= 0)
+        motivo = "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.";
+      if (!motivo.empty()) {
+        MessageDlg(motivo, mtInformation, {mbOK}, 0);
+        foca(detalhe->DBEdit_PedidoCTe);
+        Abort();
+      }
+    }
+  }
+
+  const Variant notaRetorno = campo("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (campo("LOCAL_EXPEDICAO")->AsString() == "A" && !notaRetorno.IsNull()) {
+    auto nota = AbreQuery(
+        "SELECT 1\n"
+        "  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.FORNECEDOR F,\n"
+        "       VORTA_VEN.ARMAZEM_EXPORTACAO A, VORTA_VEN.ENTIDADE EN\n"
+        " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
+        "   AND A.ID_ARMAZEM_EXPORTACAO = :ID_ARMAZEM_EXPORTACAO\n"
+        "   AND EN.ID_ENTIDADE = A.ID_ENTIDADE\n"
+        "   AND F.ID_ENTIDADE = EN.ID_ENTIDADE\n"
+        "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ROMANEIO R\n"
+        "                    WHERE R.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+        "                      AND R.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO)",
+        {{"SEQUENCIAL_NOTA_ENTRADA", notaRetorno},
+         {"ID_ARMAZEM_EXPORTACAO", campo("ID_ARMAZEM_EXPORTACAO")->Value()},
+         {"SEQUENCIAL_ROMANEIO", romaneio}});
+    if (nota->IsEmpty())
+      recusa(
+          "Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a "
+          "outro Romaneio! ",
+          mtError);
+  }
+
+  if (GravandoFreteRomaneio &&
+      Length(Trim(campo("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString())) < 15)
+    recusa("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
+
+  if (transportadora) {
+    auto inativa = [&](const char* codigo, const char* nome, const std::string& sql) {
+      const Variant valor = campo(codigo)->Value();
+      if (vazio(valor) || valor.AsFloat() == 0 || vazio(campo(nome)->Value())) return false;
+      auto entidade = AbreQuery(sql, {{"CODIGO", valor}});
+      // A record without an entity has nothing to be inactive.
+      return !entidade->IsEmpty() && !entidade->Fields(0)->IsNull() &&
+             EntidadeAtiva(entidade->Fields(0)->Value()) == 0;
+    };
+    const std::string transportadoraSql =
+        "SELECT ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA\n"
+        " WHERE SEQUENCIAL_TRANSPORTADORA = :CODIGO";
+    const std::string funcionarioSql =
+        "SELECT ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO";
+    const char* const kFim =
+        " encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
+    if (inativa("SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", transportadoraSql))
+      recusa(std::string("Atenção! Essa Transportadora") + kFim, mtError);
+    if (inativa("CODIGO_MOTORISTA", "MOTORISTA_NOME", funcionarioSql))
+      recusa(std::string("Atenção! Esse Mototrista") + kFim, mtError);
+    if (inativa("CODIGO_ENTREGADOR", "ENTREGADOR_NOME", funcionarioSql))
+      recusa(std::string("Atenção! Esse Entregador 1") + kFim, mtError);
+    if (inativa("CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", funcionarioSql))
+      recusa(std::string("Atenção! Esse Entregador 2") + kFim, mtError);
+  }
+
+  if (!vazio(campo("CODIGO_VEICULO")->Value())) {
+    auto veiculo = AbreQuery(
+        "SELECT ATIVO_INATIVO FROM VORTA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :CODIGO",
+        {{"CODIGO", campo("CODIGO_VEICULO")->Value()}});
+    if (veiculo->IsEmpty()) recusa("Atenção! Veículo não localizado. Verifique!", mtWarning);
+    if (veiculo->FieldByName("ATIVO_INATIVO")->AsString() != "A")
+      recusa("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
+  }
+}
+
+void TF_Faturamento::Q_RomaneioAfterPost(TDataSet& DataSet) {
+  if (DataSet.FieldByName("SELECAO_EDOC")->Value().AsString() == selecaoAntesEdicao_.AsString())
+    grava_romaneio = true;
+}
+
+bool TF_Faturamento::TransportadoraGeraCTe(const Variant& Transportadora) {
+  auto q = AbreQuery(
+      "SELECT NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) GERAR_CONHECIMENTO_TRANSPORTE,\n"
+      "       (SELECT COUNT(*) FROM VORTA_FIS.EMPRESA E\n"
+      "         WHERE VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)) EMPRESAS\n"
+      "  FROM VORTA_VEN.TRANSPORTADORA T\n"
+      " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA",
+      {{"SEQUENCIAL_TRANSPORTADORA", Transportadora}});
+  if (q->IsEmpty()) {
+    transp_conhecimento_tr = 0;
+    return false;
+  }
+  transp_conhecimento_tr = q->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat();
+  return q->FieldByName("EMPRESAS")->AsFloat() == 0;
+}
+
 // A row takes the text colour of its state's tick box; the focused row is
 // drawn in white on dark blue.
 void TF_Faturamento::grdRomaneioDBTableView1CustomDrawCell(TcxGridDBTableView* Sender, int RowIndex,
@@ -1636,10 +1886,10 @@ void TF_Faturamento::b_freteClick(TObject*) {
   // Freight mode belongs to this one opening of the detail screen: left on,
   // the next save of a romaneio would run the freight rules.
   try {
-    SemTimer([] {
-      // TF_Faturamento_Detalhe_Romaneio edits the focused row of Q_Romaneio
-      // through AlteraRegistro once its unit is part of the library.
-      TelaIndisponivel("TF_Faturamento_Detalhe_Romaneio");
+    SemTimer([this] {
+      Owned<TF_Faturamento_Detalhe_Romaneio> tela = Create<TF_Faturamento_Detalhe_Romaneio>();
+      F_Faturamento_Detalhe_Romaneio = tela.get();
+      tela->AlteraRegistro(Q_Romaneio);
     });
   } catch (...) {
     frete = false;
@@ -2093,7 +2343,11 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   // The automatic search comes back also when the detail screen fails:
   // otherwise one failed closing would stop it for the rest of the session.
   try {
-    TelaIndisponivel("TF_Faturamento_Detalhe_Romaneio");
+    {
+      Owned<TF_Faturamento_Detalhe_Romaneio> tela = Create<TF_Faturamento_Detalhe_Romaneio>();
+      F_Faturamento_Detalhe_Romaneio = tela.get();
+      tela->AlteraRegistro(Q_Romaneio);
+    }
     ReabreListaRomaneios(romaneio);
   } catch (...) {
     HabilitaTimerSeAutomatico();

@@ -278,6 +278,7 @@ class TF_Faturamento : public TF_Single_Form {
   bool grava_romaneio = false;
   bool distribuido = false;
   bool GravandoFreteRomaneio = false;
+  double transp_conhecimento_tr = 0;  // the last carrier's GERAR_CONHECIMENTO_TRANSPORTE
   std::string PedidosExpedidosSQL;
   // The romaneio tab's work in progress.
   std::string sequencial_romaneio;
@@ -323,6 +324,9 @@ class TF_Faturamento : public TF_Single_Form {
   virtual void SpeedButton11Click(TObject* Sender);
   virtual void Q_RomaneioAfterOpen(TDataSet& DataSet);
   virtual void Q_RomaneioAfterScroll(TDataSet& DataSet);
+  // The romaneio checks of a save from the detail screen; a tick skips them.
+  virtual void Q_RomaneioBeforePost(TDataSet& DataSet);
+  virtual void Q_RomaneioAfterPost(TDataSet& DataSet);
   virtual void grdRomaneioSELECAO_EDOCPropertiesChange(TObject* Sender);
   virtual void b_SelecionarTodosClick(TObject* Sender);
   virtual void b_DesmarcarTodosClick(TObject* Sender);
@@ -408,6 +412,9 @@ class TF_Faturamento : public TF_Single_Form {
   // ---- methods other screens call ----
   void ReabreListaRomaneios(double Romaneio);
   bool cobrarFreteCliente(double Romaneio);
+  // Whether the carrier exists and is no company of the group; keeps its
+  // GERAR_CONHECIMENTO_TRANSPORTE in transp_conhecimento_tr.
+  bool TransportadoraGeraCTe(const Variant& Transportadora);
   // Whether the account's nosso-número range is used up (warns the clerk).
   bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
   bool RomaneioOrdemTransferenciaAbate(double Romaneio);
@@ -501,6 +508,7 @@ class TF_Faturamento : public TF_Single_Form {
   void LimpaPedidoExpedicao();
 
   int FexibindoNotasPaineis = 0;
+  Variant selecaoAntesEdicao_;  // the tick when the romaneio row went into edit
   std::unique_ptr<TDataSetPipeline> ppOrdemCarregamento_;
   bool logoOrdemCarregamento_ = false;  // the logo is read for the first print only
 };

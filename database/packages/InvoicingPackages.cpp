@@ -796,6 +796,14 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                      if (lotes == 0) return Variant();
                      return Variant(NumberText(lotes) + " VOLUME(S)");
                    });
+  RegisterFunction(registry, "VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "SALDO_PEDIDO_CTE");
+                     return Variant(Num(One(c,
+                                            "SELECT NVL(SALDO, 0) FROM VORTA_FIS.CTE_PEDIDO "
+                                            "WHERE ID_CTE_PEDIDO = :PEDIDO",
+                                            {{"PEDIDO", args[0].Value}})));
+                   });
 }
 
 }  // namespace vorta

@@ -36,6 +36,8 @@
 //   VORTA_VEN.CONCATENA_ROMANEIO(pesagem) -> the weighing's romaneio numbers
 //   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(item de pedido, material) -> the item's lots
 //       counted as "<n> VOLUME(S)", null without lots (the material is not read)
+//   VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(pedido CT-e) -> the order's balance, kept by
+//       the database in CTE_PEDIDO.SALDO (0 for an unknown order)
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

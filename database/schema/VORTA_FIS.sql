@@ -98,7 +98,12 @@ CREATE TABLE VORTA_FIS.TRIBUTACAO_SAIDA (
 CREATE TABLE VORTA_FIS.CTE_PEDIDO (
   ID_CTE_PEDIDO                  NUMBER NOT NULL PRIMARY KEY,
   SEQUENCIAL_TRANSPORTADORA      NUMBER,
-  DESCRICAO                      VARCHAR2(100)
+  DESCRICAO                      VARCHAR2(100),
+  SITUACAO                       VARCHAR2(1),
+  -- The issuer: the carrier whose entity this is.
+  ID_ENTIDADE_EMITENTE           NUMBER,
+  -- What PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE answers; the database keeps it.
+  SALDO                          NUMBER
 );
 
 CREATE TABLE VORTA_FIS.CTE (

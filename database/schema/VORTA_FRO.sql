@@ -16,6 +16,6 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   ID_TIPO_FROTA                  NUMBER,
   CAPACIDADE_CARGA               NUMBER,
   TARA                           NUMBER,
-  ATIVO_INATIVO                  VARCHAR2(1),
+  ATIVO_INATIVO                  VARCHAR2(1) DEFAULT 'A',
   PLACA_CARRETA                  VARCHAR2(10)
 );

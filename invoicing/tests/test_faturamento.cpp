@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "invoicing/U_Faturamento_Detalhe.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -250,12 +251,19 @@ TEST_F(Faturamento, ClosingDecidesFreightModeAndRestartsTheTimerAfterTheDetailSc
     f.B_Localiza->userClick();
     Marca(f.grdRomaneioDBTableView1, 1401);
     f.grava_romaneio = true;
+    bool freteAoAbrir = !c.frete, gravaAoAbrir = c.frete, timerAoAbrir = true;
+    ui.onModal<TF_Faturamento_Detalhe_Romaneio>([&](TF_Faturamento_Detalhe_Romaneio& d) {
+      freteAoAbrir = f.frete;
+      gravaAoAbrir = f.grava_romaneio;
+      timerAoAbrir = f.Timer1->Enabled();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      d.B_Sair->userClick();
+    });
     f.b_fechamento->userClick();
-    auto erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_Faturamento_Detalhe_Romaneio");
-    EXPECT_EQ(f.frete, c.frete);
-    EXPECT_EQ(f.grava_romaneio, !c.frete);
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(freteAoAbrir, c.frete);
+    EXPECT_EQ(gravaAoAbrir, !c.frete);
+    EXPECT_FALSE(timerAoAbrir);
     EXPECT_TRUE(f.Timer1->Enabled());
   }
 }

@@ -346,23 +346,20 @@ TEST_F(LinksFaturamento, MissingScreensLeaveTheTimerRunningAndFreightModeOff) {
   Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
   TF_Faturamento& f = Abre();
   struct Caso {
-    const char* distribuicao;  // DISTRIBUICAO_VAZODAZO; nullptr: the freight button
+    const char* distribuicao;  // DISTRIBUICAO_VAZODAZO
     const char* tela;
   };
   const Caso casos[] = {
       {"'A'", "TF_DistribuicaoVazodazo"},
       {"'M'", "TF_DistribuicaoVazodazoPeso"},
-      {nullptr, "TF_Faturamento_Detalhe_Romaneio"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tela);
-    if (c.distribuicao) {
-      Parametro("DISTRIBUICAO_VAZODAZO", c.distribuicao);
-      f.Q_Parametros->Close();
-      f.Q_Parametros->Open();
-    }
-    // Both buttons are hidden: the screen runs them from code.
-    Application().Dispatch([&] { (c.distribuicao ? f.b_distribuir : f.b_frete)->Click(); });
+    Parametro("DISTRIBUICAO_VAZODAZO", c.distribuicao);
+    f.Q_Parametros->Close();
+    f.Q_Parametros->Open();
+    // The button is hidden: the screen runs it from code.
+    Application().Dispatch([&] { f.b_distribuir->Click(); });
     auto erros = takeErrors();
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Raw, std::string("Tela não disponível nesta versão: ") + c.tela);

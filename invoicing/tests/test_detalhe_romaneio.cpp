@@ -1,0 +1,265 @@
+// The romaneio detail screen opened from the invoicing list, in its closing
+// and freight modes, and the romaneio checks its save runs.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/tests/InvoicingTest.h"
+
+namespace vorta {
+namespace {
+
+using Estado = InvoicingTest::Estado;
+using Detalhe = TF_Faturamento_Detalhe_Romaneio;
+
+constexpr const char* kPerguntaFechar = "Dados alterados. Deseja gravar o registro?";
+
+class DetalheRomaneio : public InvoicingTest {
+ protected:
+  DetalheRomaneio() {
+    Romaneio(3001, Estado::Pendente);
+    db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 0");
+  }
+
+  // The invoicing list with romaneio 3001 ticked and focused.
+  TF_Faturamento& AbreMarcado() {
+    TF_Faturamento& f = Abre();
+    Marca(f.grdRomaneioDBTableView1, 3001);
+    return f;
+  }
+
+  // Leaves the screen without saving what is left in the row.
+  void SaiSemGravar(Detalhe& d) {
+    ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+    d.B_Sair->userClick();
+  }
+
+  std::vector<std::string> Linha() {
+    std::vector<std::string> linha;
+    auto resultado = db.exec("SELECT * FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 3001");
+    for (const Variant& v : resultado.Rows[0]) linha.push_back(v.AsString());
+    return linha;
+  }
+};
+
+TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
+  TF_Faturamento& f = AbreMarcado();
+  bool aberto = false;
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    aberto = true;
+    EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, &d);
+    EXPECT_EQ(d.MainTable, f.Q_Romaneio);
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+    EXPECT_EQ(d.DBEdit1->Text(), "3001");
+    EXPECT_EQ(d.Caption, "Detalhes Romaneio");
+    EXPECT_FALSE(d.tbsFrete->TabVisible);
+    EXPECT_TRUE(d.pnlGanchos->Visible());
+    EXPECT_FALSE(d.btnCalcularFrete->Visible());
+    EXPECT_FALSE(d.btnFecharFrete->Visible());
+    EXPECT_TRUE(d.btnImportarPesos->Visible());  // the romaneio has an item
+    EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
+    EXPECT_EQ(d.vRamoAtividade, "FRIG");
+    SaiSemGravar(d);
+  });
+  f.b_fechamento->userClick();
+  EXPECT_TRUE(aberto);
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
+}
+
+TEST_F(DetalheRomaneio, FreightButtonOpensTheFreightModeOfTheParameters) {
+  struct Caso {
+    const char* automatico;
+    bool calcular;
+  };
+  TF_Faturamento& f = Abre();
+  for (const Caso& c : {Caso{"1", true}, Caso{"0", false}}) {
+    SCOPED_TRACE(c.automatico);
+    Parametro("CALCULA_FRETE_AUTOMATICO", c.automatico);
+    Marca(f.grdRomaneioDBTableView1, 3001);  // leaving without saving took the tick back
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      EXPECT_TRUE(f.frete);
+      EXPECT_FALSE(f.grava_romaneio);
+      EXPECT_TRUE(d.tbsFrete->TabVisible);
+      EXPECT_FALSE(d.pnlGanchos->Visible());
+      EXPECT_EQ(d.tbsFretesPedidoAutomatico->TabVisible, c.calcular);
+      EXPECT_EQ(d.tbsFretesPedidoManual->TabVisible, !c.calcular);
+      EXPECT_EQ(d.btnCalcularFrete->Visible(), c.calcular);
+      EXPECT_TRUE(d.btnFecharFrete->Visible());
+      EXPECT_EQ(d.pnlSetorEntrega->Visible(), c.calcular);
+      EXPECT_EQ(d.DBEdit_ValorFrete->ReadOnly, c.calcular);
+      EXPECT_EQ(d.btnAlterar->Visible(), c.calcular);
+      EXPECT_TRUE(d.vRamoAtividade.empty());
+      SaiSemGravar(d);
+    });
+    Application().Dispatch([&] { f.b_frete->Click(); });
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_FALSE(f.frete);
+  }
+}
+
+TEST_F(DetalheRomaneio, ASealedRomaneioOpensLocked) {
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L-1'");
+  TF_Faturamento& f = Abre();
+  f.cbAptosFaturar->userClick();
+  Marca(f.grdRomaneioDBTableView1, 3001);
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    EXPECT_EQ(d.btnEncerrar->Caption, "&Reabrir Romaneio");
+    EXPECT_TRUE(d.DBEdit2->ReadOnly);
+    EXPECT_FALSE(d.btnFecharFrete->Enabled());
+    // Unsealing gives back what the lock took, and only that.
+    d.BloqueiaRomaneioLacrado("");
+    EXPECT_FALSE(d.DBEdit2->ReadOnly);
+    EXPECT_FALSE(d.DBEdit1->Enabled());
+    EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
+    SaiSemGravar(d);
+  });
+  f.b_fechamento->userClick();
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+struct Recusa {
+  const char* nome;
+  const char* preparo;  // SQL run before the list opens ("" for none)
+  std::function<void(TF_Faturamento&, TQuery&)> digita;  // what the clerk changes
+  bool caixa;                                            // a message box rather than a dialog
+  TMsgDlgType tipo;
+  const char* mensagem;
+  bool modoFrete = false;
+};
+
+class RecusaGravacao : public DetalheRomaneio, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(RecusaGravacao, RefusesTheSaveAndWritesNothing) {
+  const Recusa& c = GetParam();
+  std::string preparo = c.preparo;
+  for (size_t fim; !preparo.empty(); preparo.erase(0, fim == std::string::npos ? fim : fim + 1)) {
+    fim = preparo.find(';');
+    db.exec(preparo.substr(0, fim));
+  }
+  const std::vector<std::string> antes = Linha();
+  TF_Faturamento& f = AbreMarcado();
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    c.digita(f, *d.MainTable);
+    if (c.caixa)
+      ui.expectBox(c.mensagem);
+    else
+      ui.expectDlg(c.tipo, c.mensagem);
+    d.B_Grava->userClick();
+    EXPECT_EQ(d.MainTable->State(), dsEdit);  // the screen stays, the changes too
+    SaiSemGravar(d);
+  });
+  if (c.modoFrete)
+    Application().Dispatch([&] { f.b_frete->Click(); });
+  else
+    f.b_fechamento->userClick();
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(Linha(), antes);
+}
+
+auto Muda(const char* campo, Variant valor) {
+  return [=](TF_Faturamento&, TQuery& q) { q.FieldByName(campo)->SetValue(valor); };
+}
+
+const Recusa kRecusas[] = {
+    {"SealNeedsFreightClosing", "", Muda("NUMERO_LACRE", Variant("L-9")), false, mtWarning,
+     "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!",
+     true},
+    {"TransportOperationType", "UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1",
+     Muda("ID_TIPO_OPERACAO_TRANSP", Variant(0)), false, mtInformation,
+     "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."},
+    {"SealWithOrdersStillInExpedition", "UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 0",
+     Muda("NUMERO_LACRE", Variant("L-9")), true, mtWarning,
+     "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram "
+     "encerrados na Expedição. Por favor, verifique!"},
+    {"CarrierMissing", "", Muda("SEQUENCIAL_TRANSPORTADORA", Variant()), false, mtError,
+     "É necessário selecionar a Transportadora !"},
+    {"HooksWithoutBoneIn", "", Muda("QUANTIDADE_GANCHO", Variant(3)), false, mtError,
+     "Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui "
+     "carregamento de carne com osso!"},
+    {"HooksAboveBoneIn",
+     "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, TIPO_CLASSIFICACAO) VALUES (1, 'CCO');"
+     "UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 1;"
+     "UPDATE VORTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 1, EXPEDIDO = 1, "
+     "QUANTIDADE_EXPEDIDO = 2",
+     Muda("QUANTIDADE_GANCHO", Variant(-3)), false, mtError,
+     "Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso "
+     "(2)!"},
+    {"WeighingRequired", "UPDATE VORTA_VEN.PARAMETROS SET SOLICITA_PLACA_EXPEDICAO = 1",
+     Muda("OBSERVACOES", Variant("x")), true, mtError,
+     "É necessário informar uma pesagem para este romaneio."},
+    {"CarrierIssuesCTe", "UPDATE VORTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1",
+     Muda("OBSERVACOES", Variant("x")), false, mtInformation,
+     "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
+     "Transporte.\r\nÉ necessário informar o Pedido CT-e. "},
+    {"CTeOrderUnknown", "", Muda("ID_CTE_PEDIDO", Variant(77)), false, mtInformation,
+     "Atenção! Pedido CT-e não cadastrado."},
+    {"CTeOrderClosed",
+     "UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50;"
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'F', 50, 10)",
+     Muda("ID_CTE_PEDIDO", Variant(77)), false, mtInformation,
+     "Atenção! O Pedido CT-e informado já está Fechado."},
+    {"CTeOrderWithoutBalance",
+     "UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50;"
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'A', 50, 0)",
+     Muda("ID_CTE_PEDIDO", Variant(77)), false, mtInformation,
+     "Atenção! O Saldo do Pedido CT-e deve ser maior que zero."},
+    {"ReturnNoteOfAnotherWarehouse", "UPDATE VORTA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'A'",
+     Muda("SEQUENCIAL_NOTA_ENTRADA", Variant(5)), false, mtError,
+     "Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
+     "Romaneio! "},
+    {"ShortFreightJustification", "",
+     [](TF_Faturamento& f, TQuery& q) {
+       f.GravandoFreteRomaneio = true;
+       q.FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->SetAsString("  catorze letra  ");
+     },
+     false, mtWarning, "É Necessário informar uma Justificativa maior que 15 caracteres"},
+    {"InactiveDriver",
+     "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (70, 0);"
+     "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME) "
+     "VALUES (7, 70, 'JOSE');"
+     "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 7",
+     Muda("OBSERVACOES", Variant("x")), false, mtError,
+     "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de "
+     "Entidades! "},
+    {"InactiveVehicleEvenWithoutCarrier",
+     "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, ATIVO_INATIVO) VALUES (3, 'I');"
+     "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MODALIDADE_FRETE = 9",
+     Muda("CODIGO_VEICULO", Variant(3)), false, mtWarning,
+     "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, RecusaGravacao, ::testing::ValuesIn(kRecusas),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(DetalheRomaneio, AGoodSaveWritesTheRowAndMarksARomaneioSave) {
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 1");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET ID_TIPO_OPERACAO_TRANSP = 3");
+  db.exec(
+      "INSERT INTO VORTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, CODIGO_SETOR_ENTREGA, DESCRICAO) "
+      "VALUES (40, 4, 'CENTRO')");
+  TF_Faturamento& f = AbreMarcado();
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.DBEdit_Lacre->typeAndLeave("L-9");
+    d.MainTable->FieldByName("CODIGO_SETOR_ENTREGA")->SetValue(Variant(4));
+    // A justification of exactly fifteen characters passes.
+    f.GravandoFreteRomaneio = true;
+    d.MainTable->FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->SetAsString("quinze letras!!");
+    d.B_Grava->userClick();
+  });
+  f.b_fechamento->userClick();
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_TRUE(f.grava_romaneio);
+  EXPECT_EQ(
+      db.count("VORTA_VEN.ROMANEIO",
+               "SEQUENCIAL_ROMANEIO = 3001 AND NUMERO_LACRE = 'L-9' AND ID_SETOR_ENTREGA = 40 "
+               "AND ID_TIPO_OPERACAO_TRANSP IS NULL "
+               "AND JUSTIFICATIVA_ALTERACAO_FRETE = 'quinze letras!!'"),
+      1);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -11,6 +11,8 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
 #include "frame/U_Preview.h"
+#include "invoicing/U_DistribuicaoVazodazo.h"
+#include "invoicing/U_DistribuicaoVazodazoPeso.h"
 #include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
@@ -1605,11 +1607,25 @@ void TF_Faturamento::b_distribuirClick(TObject*) {
   std::string modo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                          ? Q_Parametros->FieldByName("DISTRIBUICAO_VAZODAZO")->AsString()
                          : "";
-  if (modo == "A")
-    TelaIndisponivel("TF_DistribuicaoVazodazo");
-  else if (modo == "M")
-    TelaIndisponivel("TF_DistribuicaoVazodazoPeso");
-  else
+  // The screen goes when the modal use ends, also when it ends in an error.
+  auto mostra = [](TForm* tela) {
+    try {
+      tela->ShowModal();
+    } catch (...) {
+      tela->Release();
+      throw;
+    }
+    tela->Release();
+  };
+  if (modo == "A") {
+    F_DistribuicaoVazodazo =
+        make<TF_DistribuicaoVazodazo>(&Application(), "F_DistribuicaoVazodazo");
+    mostra(F_DistribuicaoVazodazo);
+  } else if (modo == "M") {
+    F_DistribuicaoVazodazoPeso =
+        make<TF_DistribuicaoVazodazoPeso>(&Application(), "F_DistribuicaoVazodazoPeso");
+    mostra(F_DistribuicaoVazodazoPeso);
+  } else
     SemTimer([] { TelaIndisponivel("TF_Gera_Nota_Saida"); });
 }
 

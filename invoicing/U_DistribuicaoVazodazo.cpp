@@ -18,7 +18,8 @@ TF_DistribuicaoVazodazo* F_DistribuicaoVazodazo = nullptr;
 const char* const kClienteNaoBloqueado =
     "NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
     "             WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'\n"
-    "               AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
+    "               AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE "
+    "H2\n"
     "                              WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE)\n"
     "               AND H.ID_HISTORICO_BLOQUEIO =\n"
     "                   (SELECT MAX(H3.ID_HISTORICO_BLOQUEIO)\n"
@@ -232,8 +233,11 @@ void TF_DistribuicaoVazodazoDetalhe::DBEdit_ProdutoExit(TObject*) {
 
 void TF_DistribuicaoVazodazoDetalhe::VerificaQuantidade(
     const std::function<void(const std::string&)>& Aviso) {
-  if (!Q_Saldo->Active() || Q_Saldo->IsEmpty()) return;
-  double disponivel = Q_Saldo->FieldByName("QUANTIDADE")->AsFloat() + tela_->quantidade;
+  if (!Q_Saldo->Active()) return;
+  // A product with nothing left is not listed: only the item's own
+  // quantity is available then.
+  double saldo = Q_Saldo->IsEmpty() ? 0 : Q_Saldo->FieldByName("QUANTIDADE")->AsFloat();
+  double disponivel = saldo + tela_->quantidade;
   TField* quantidade = MainTable->FieldByName("QUANTIDADE");
   if (quantidade->AsFloat() > disponivel) {
     Aviso("Quantidade Informada maior que disponível ! Qtde a ser inserida: " +
@@ -249,8 +253,7 @@ void TF_DistribuicaoVazodazoDetalhe::btnProdutoClick(TObject*) {
   Variant codigo = F_PesquisaGlobal2->Open(
       "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\", QUANTIDADE \"Quantidade\"\n"
       "  FROM (" +
-          SqlSaldo("QUANTIDADE", pedido) +
-          ")\n WHERE QUANTIDADE <> 0",
+          SqlSaldo("QUANTIDADE", pedido) + ")\n WHERE QUANTIDADE <> 0",
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
@@ -309,8 +312,7 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
       "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       " ORDER BY P.SEQUENCIAL_PEDIDO");
   Q_Produto = Consulta(this, "Q_Produto",
-                       "SELECT * FROM (" +
-                           SqlSaldo("QUANTIDADE_FATURAR", ":SEQUENCIAL_PEDIDO") +
+                       "SELECT * FROM (" + SqlSaldo("QUANTIDADE_FATURAR", ":SEQUENCIAL_PEDIDO") +
                            ")\n WHERE QUANTIDADE <> 0\n ORDER BY CODIGO_PRODUTO");
   Q_Produto->AfterOpen = [this](TDataSet& ds) {
     Formata(ds, "PESO", ",0.000");
@@ -379,8 +381,8 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
     }
     // An item is only written for a product of the order.
     if (ds.FieldByName("SEQUENCIAL_PRODUTO")->IsNull()) {
-      MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ",
-                 mtWarning, {mbOK});
+      MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning,
+                 {mbOK});
       Abort();
     }
   };
@@ -507,10 +509,16 @@ void TF_DistribuicaoVazodazo::FormClose(TObject* Sender, TCloseAction& Action) {
     Q_Distribuicao->CancelUpdates();
 }
 
+void TF_DistribuicaoVazodazo::Foca(TWinControl* Controle) {
+  if (ActiveControl() == Controle || !Controle->CanFocus()) return;
+  DropFocus();
+  Controle->SetFocus();
+}
+
 void TF_DistribuicaoVazodazo::ExigeCliente() {
   if (Cliente() > 0) return;
   MessageDlg(kInformeCliente, mtWarning, {mbOK});
-  if (edtCliente->CanFocus()) edtCliente->SetFocus();
+  Foca(edtCliente);
   Abort();
 }
 
@@ -691,8 +699,8 @@ void TF_DistribuicaoVazodazo::btnClienteClick(TObject*) {
                   " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
                   "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
                   "   AND CR.CODIGO_REPRESENTANTE = ") +
-          NumeroTexto(Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()) +
-          "\n   AND " + kClienteNaoBloqueado + "\n ORDER BY C.NOME_FANTAZIA",
+          NumeroTexto(Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()) + "\n   AND " +
+          kClienteNaoBloqueado + "\n ORDER BY C.NOME_FANTAZIA",
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCliente->SetText(codigo.AsString());
@@ -767,9 +775,9 @@ void TF_DistribuicaoVazodazo::edtDistribuicaoExit(TObject*) {
   sequencial_condicao = q->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat();
   sequencial_distribuicao = numero;
   btnDesfazer->SetEnabled(true);
-  bool outra = !Q_ItemDistribuicao->Active() ||
-               Q_ItemDistribuicao->ParamByName("ID_DISTRIBUICAO_VAZODAZO").Value().AsFloat() !=
-                   numero;
+  bool outra =
+      !Q_ItemDistribuicao->Active() ||
+      Q_ItemDistribuicao->ParamByName("ID_DISTRIBUICAO_VAZODAZO").Value().AsFloat() != numero;
   if (outra) btnMostrarClick(this);
 }
 
@@ -844,8 +852,8 @@ void TF_DistribuicaoVazodazo::B_ExcluiClick(TObject*) {
 void TF_DistribuicaoVazodazo::B_SairClick(TObject* Sender) {
   Atualiza();
   if (!Q_Produto->IsEmpty() &&
-      MessageDlg("Não foram distribuídos todos os itens deste Pedido. Deseja sair? ",
-                 mtInformation, mbYesNo) != mrYes) {
+      MessageDlg("Não foram distribuídos todos os itens deste Pedido. Deseja sair? ", mtInformation,
+                 mbYesNo) != mrYes) {
     if (edtCliente->CanFocus()) edtCliente->SetFocus();
     return;
   }

@@ -142,6 +142,9 @@ class TF_DistribuicaoVazodazo : public TF_Single_Form {
   void ValidaItensDistribuicao(bool todas, double numero);
   // Stops the action without a wholesaler.
   virtual void ExigeCliente();
+  // Puts the focus on `Controle` also from inside another edit's exit,
+  // whose exit must not run a second time.
+  void Foca(TWinControl* Controle);
   // Runs the header's cached insert or change in one transaction.
   void GravaCabecalho(double cliente, double pedido);
   TF_PesquisaGlobal2* pesquisaCriada_ = nullptr;

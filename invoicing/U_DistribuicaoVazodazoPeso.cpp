@@ -321,7 +321,8 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
   for (const Coluna& c :
        {Coluna{"CODIGO_PRODUTO", "Código", 0}, Coluna{"DESCRICAO", "Produto", 0},
         Coluna{"UNID_MEDIDA", "Unidade", 0}, Coluna{"QUANTIDADE", "Quantidade", 0},
-        Coluna{"VALOR_UNITARIO", "Vlr Unit", 0}, Coluna{"PESO_A_DISTRIBUIR", "Peso a Distribuir", 0},
+        Coluna{"VALOR_UNITARIO", "Vlr Unit", 0},
+        Coluna{"PESO_A_DISTRIBUIR", "Peso a Distribuir", 0},
         Coluna{"PESO_MEDIO_PRODUTO", "Produto", 1}, Coluna{"PESO_MEDIO_EMBARCADO", "Embarcado", 1},
         Coluna{"PESO_MEDIO_DISTRIBUIR", "Distribuído", 1}}) {
     TcxGridDBColumn* coluna = grdProdutoPesoView->CreateColumn();
@@ -338,8 +339,8 @@ TF_DistribuicaoVazodazoPeso::~TF_DistribuicaoVazodazoPeso() {
 }
 
 TF_DistribuicaoVazodazoDetalhe* TF_DistribuicaoVazodazoPeso::CriaDetalhe() {
-  return make<TF_DistribuicaoVazodazoDetalhePeso>(this, "F_DistribuicaoVazodazoDetalhePeso", nullptr,
-                                                     this);
+  return make<TF_DistribuicaoVazodazoDetalhePeso>(this, "F_DistribuicaoVazodazoDetalhePeso",
+                                                  nullptr, this);
 }
 
 double TF_DistribuicaoVazodazoPeso::Especie() const {
@@ -394,7 +395,7 @@ void TF_DistribuicaoVazodazoPeso::FormKeyDown(TObject* Sender, Word& Key, TShift
 void TF_DistribuicaoVazodazoPeso::ExigeCliente() {
   if (Cliente() > 0) return;
   ShowMessage("Informe um Cliente !");
-  if (edtCliente->CanFocus()) edtCliente->SetFocus();
+  Foca(edtCliente);
   Abort();
 }
 
@@ -402,16 +403,17 @@ void TF_DistribuicaoVazodazoPeso::edtClienteExit(TObject*) {
   edtDistribuicao->SetText("0");
   const double cliente = Cliente();
   auto q = AbreQuery(
-      std::string("SELECT /*PRG#8768*/ C.CODIGO_CLIENTE, C.RAZAO_SOCIAL\n"
-                  "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
-                  "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-                  " WHERE E.CODIGO_ENTIDADE = :CODIGO\n"
-                  "   AND C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                  "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-                  "   AND CR.CODIGO_REPRESENTANTE IN\n"
-                  "       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2\n"
-                  "         WHERE CR2.CODIGO_CLIENTE = :CLIENTE_PEDIDO)\n"
-                  "   AND ") +
+      std::string(
+          "SELECT /*PRG#8768*/ C.CODIGO_CLIENTE, C.RAZAO_SOCIAL\n"
+          "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
+          "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
+          " WHERE E.CODIGO_ENTIDADE = :CODIGO\n"
+          "   AND C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+          "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+          "   AND CR.CODIGO_REPRESENTANTE IN\n"
+          "       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2\n"
+          "         WHERE CR2.CODIGO_CLIENTE = :CLIENTE_PEDIDO)\n"
+          "   AND ") +
           kClienteNaoBloqueado,
       {{"CODIGO", Variant(cliente)},
        {"CLIENTE_PEDIDO", Q_Pedido->FieldByName("CODIGO_CLIENTE")->Value()}});
@@ -437,15 +439,16 @@ void TF_DistribuicaoVazodazoPeso::edtClienteExit(TObject*) {
 
 void TF_DistribuicaoVazodazoPeso::btnClienteClick(TObject*) {
   Variant codigo = F_PesquisaGlobal2->Open(
-      std::string("SELECT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\",\n"
-                  "       E.NOME \"Razão Social\", E.CNPJ_CPF \"CNPJ\"\n"
-                  "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
-                  "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-                  " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                  "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-                  "   AND CR.CODIGO_REPRESENTANTE IN\n"
-                  "       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2\n"
-                  "         WHERE CR2.CODIGO_CLIENTE = ") +
+      std::string(
+          "SELECT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\",\n"
+          "       E.NOME \"Razão Social\", E.CNPJ_CPF \"CNPJ\"\n"
+          "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
+          "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
+          " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+          "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+          "   AND CR.CODIGO_REPRESENTANTE IN\n"
+          "       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2\n"
+          "         WHERE CR2.CODIGO_CLIENTE = ") +
           NumeroTexto(Q_Pedido->FieldByName("CODIGO_CLIENTE")->AsFloat()) + ")\n   AND " +
           kClienteNaoBloqueado + "\n ORDER BY C.NOME_FANTAZIA",
       1, pgWordSearch, 1, 2);

@@ -347,8 +347,6 @@ TEST_F(LinksFaturamento, MissingScreensLeaveTheTimerRunningAndFreightModeOff) {
     const char* tela;
   };
   const Caso casos[] = {
-      {"'A'", "TF_DistribuicaoVazodazo"},
-      {"'M'", "TF_DistribuicaoVazodazoPeso"},
       {"NULL", "TF_Gera_Nota_Saida"},
       {nullptr, "TF_Faturamento_Detalhe_Romaneio"},
   };

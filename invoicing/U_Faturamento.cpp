@@ -14,6 +14,8 @@
 #include "frame/U_Library.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Preview.h"
+#include "invoicing/U_DistribuicaoVazodazo.h"
+#include "invoicing/U_DistribuicaoVazodazoPeso.h"
 #include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 #include "invoicing/U_Faturamento_Agrupar_Romaneios.h"
@@ -1865,16 +1867,31 @@ void TF_Faturamento::b_distribuirClick(TObject*) {
   std::string modo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                          ? Q_Parametros->FieldByName("DISTRIBUICAO_VAZODAZO")->AsString()
                          : "";
-  if (modo == "A")
-    TelaIndisponivel("TF_DistribuicaoVazodazo");
-  else if (modo == "M")
-    TelaIndisponivel("TF_DistribuicaoVazodazoPeso");
-  else
+  // The screen goes when the modal use ends, also when it ends in an error.
+  auto mostra = [](TForm* tela) {
+    try {
+      tela->ShowModal();
+    } catch (...) {
+      tela->Release();
+      throw;
+    }
+    tela->Release();
+  };
+  if (modo == "A") {
+    F_DistribuicaoVazodazo =
+        make<TF_DistribuicaoVazodazo>(&Application(), "F_DistribuicaoVazodazo");
+    mostra(F_DistribuicaoVazodazo);
+  } else if (modo == "M") {
+    F_DistribuicaoVazodazoPeso =
+        make<TF_DistribuicaoVazodazoPeso>(&Application(), "F_DistribuicaoVazodazoPeso");
+    mostra(F_DistribuicaoVazodazoPeso);
+  } else {
     SemTimer([] {
       Owned<TF_Gera_Nota_Saida> gera = Create<TF_Gera_Nota_Saida>();
       F_Gera_Nota_Saida = gera.get();
       gera->ShowModal();
     });
+  }
 }
 
 void TF_Faturamento::b_freteClick(TObject*) {

@@ -299,7 +299,9 @@ void Invoice(Connection& c, Args& args) {
 }
 
 // The wholesalers' notes: one per distribution row, for the wholesaler,
-// with the distributed quantities at the order item's price.
+// with the distributed quantities at the order item's price. A distribution
+// made on the screens names the order and the product (the first order item
+// of that product stands for it) and carries its own price and weight.
 void InvoiceDistribution(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "GERA_NOTA_VAZODAZO");
   Romaneio romaneio{Num(args[0].Value), {}, {}};
@@ -315,6 +317,8 @@ void InvoiceDistribution(Connection& c, Args& args) {
                             "SELECT D.ID_DISTRIBUICAO_VAZODAZO, D.CODIGO_CLIENTE, "
                             "D.SEQUENCIAL_PEDIDO FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D "
                             "WHERE D.SEQUENCIAL_ROMANEIO = :ROMANEIO "
+                            "OR D.SEQUENCIAL_PEDIDO IN (SELECT P.SEQUENCIAL_PEDIDO FROM "
+                            "VORTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO) "
                             "ORDER BY D.ID_DISTRIBUICAO_VAZODAZO",
                             {{"ROMANEIO", args[0].Value}});
   if (distribuicoes.empty())
@@ -327,13 +331,18 @@ void InvoiceDistribution(Connection& c, Args& args) {
     for (const Row& r :
          Rows(c,
               "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, "
-              "NVL(DI.QUANTIDADE, 0), NVL(DI.PESO, 0), NVL(DI.PESO, 0), "
-              "NVL(I.VALOR_UNITARIO, 0) "
+              "NVL(DI.QUANTIDADE, 0), NVL(DI.PESO, NVL(DI.PESO_VAZODAZO, 0)), "
+              "NVL(DI.PESO, NVL(DI.PESO_VAZODAZO, 0)), "
+              "NVL(DI.VALOR_UNITARIO, NVL(I.VALOR_UNITARIO, 0)) "
               "FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI, VORTA_VEN.ITEM_PEDIDO I "
-              "WHERE I.SEQUENCIAL_ITEM_PEDIDO = DI.SEQUENCIAL_ITEM_PEDIDO "
+              "WHERE (I.SEQUENCIAL_ITEM_PEDIDO = DI.SEQUENCIAL_ITEM_PEDIDO "
+              "OR (DI.SEQUENCIAL_ITEM_PEDIDO IS NULL AND I.SEQUENCIAL_ITEM_PEDIDO = "
+              "(SELECT MIN(I2.SEQUENCIAL_ITEM_PEDIDO) FROM VORTA_VEN.ITEM_PEDIDO I2 "
+              "WHERE I2.SEQUENCIAL_PEDIDO = :PEDIDO "
+              "AND I2.SEQUENCIAL_PRODUTO = DI.SEQUENCIAL_PRODUTO))) "
               "AND DI.ID_DISTRIBUICAO_VAZODAZO = :DISTRIBUICAO "
               "ORDER BY DI.ID_DISTRIBUICAO_VAZODAZO_ITEM",
-              {{"DISTRIBUICAO", d[0]}}))
+              {{"DISTRIBUICAO", d[0]}, {"PEDIDO", d[2]}}))
       itens.push_back({r[0], r[1], Num(r[2]), Num(r[3]), Num(r[4]), Num(r[5])});
     WriteNote(c, romaneio, ReadPedido(pedido[0]), d[1], itens, data);
   }

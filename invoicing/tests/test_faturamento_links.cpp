@@ -342,31 +342,5 @@ TEST_F(LinksFaturamento, MonitoringResetsTheLastTickedTripOnlyForLayoutT) {
   EXPECT_EQ(status(ordem.front()), "P");
 }
 
-TEST_F(LinksFaturamento, MissingScreensLeaveTheTimerRunningAndFreightModeOff) {
-  Parametro("PESQUISA_AUTOMATICA_ROMANEIO", "1");
-  TF_Faturamento& f = Abre();
-  struct Caso {
-    const char* distribuicao;  // DISTRIBUICAO_VAZODAZO
-    const char* tela;
-  };
-  const Caso casos[] = {
-      {"'A'", "TF_DistribuicaoVazodazo"},
-      {"'M'", "TF_DistribuicaoVazodazoPeso"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.tela);
-    Parametro("DISTRIBUICAO_VAZODAZO", c.distribuicao);
-    f.Q_Parametros->Close();
-    f.Q_Parametros->Open();
-    // The button is hidden: the screen runs it from code.
-    Application().Dispatch([&] { f.b_distribuir->Click(); });
-    auto erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw, std::string("Tela não disponível nesta versão: ") + c.tela);
-    EXPECT_TRUE(f.Timer1->Enabled());
-    EXPECT_FALSE(f.frete);
-  }
-}
-
 }  // namespace
 }  // namespace vorta

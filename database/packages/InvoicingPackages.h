@@ -31,6 +31,11 @@
 //   VORTA_VEN.CONCATENA_ROMANEIO(pesagem) -> the weighing's romaneio numbers
 //   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(item de pedido, material) -> the item's lots
 //       counted as "<n> VOLUME(S)", null without lots (the material is not read)
+//   VORTA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE(documento): "C" with who and when
+//   VORTA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA(documento): forgets the document's
+//       generated notes (the notes and titles themselves are not modelled)
+//   VORTA_MAT.GERAR_NUMERO_CTE(empresa) -> one above the company's highest number
+//   VORTA_FRO.DESCRICAO_EQUIPAMENTO(codigo) -> the vehicle's description
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

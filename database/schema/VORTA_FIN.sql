@@ -157,3 +157,10 @@ CREATE TABLE VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR (
   USUARIO_LIBERADO               VARCHAR2(30) NOT NULL,
   DATA_VENCIMENTO                DATE NOT NULL
 );
+
+-- Towns, for the pick-up and delivery places of freight documents.
+CREATE TABLE VORTA_FIN.CIDADE (
+  ID_CIDADE                      NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60),
+  UF                             CHAR(2)
+);

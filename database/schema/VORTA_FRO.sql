@@ -15,5 +15,14 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   UF_PLACA                       CHAR(2),
   ID_TIPO_FROTA                  NUMBER,
   CAPACIDADE_CARGA               NUMBER,
-  TARA                           NUMBER
+  TARA                           NUMBER,
+  NUMERO_PLACA                   VARCHAR2(10),
+  PLACA_CARRETA                  VARCHAR2(10),
+  CODIGO_MARCA                   NUMBER,
+  RNTRC                          VARCHAR2(20)
+);
+
+CREATE TABLE VORTA_FRO.MARCA (
+  CODIGO_MARCA                   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60)
 );

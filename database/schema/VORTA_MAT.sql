@@ -128,5 +128,13 @@ CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
   DESCRICAO                      VARCHAR2(100),
   TIPO_NATUREZA                  VARCHAR2(2),
   OPERACAO_ST_DIEF               VARCHAR2(10),
-  OPERACAO_ST_DIEF_SEM           VARCHAR2(10)
+  OPERACAO_ST_DIEF_SEM           VARCHAR2(10),
+  OPERACAO                       VARCHAR2(1),
+  NOME                           VARCHAR2(100)
+);
+
+-- Suppliers; the sales parameters name the freight supplier.
+CREATE TABLE VORTA_MAT.FORNECEDOR (
+  CODIGO_FORNECEDOR              NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER
 );

@@ -9,7 +9,8 @@ CREATE TABLE VORTA_RH.FUNCIONARIO (
   CTE_PERMITIR_FATURAR            NUMBER,
   LIBERA_CARREGAMENTO_DIVERGENTE  NUMBER,
   ALTERAR_NOTA_SAIDA              NUMBER,
-  CANCELAR_PEDIDO                 NUMBER
+  CANCELAR_PEDIDO                 NUMBER,
+  CNH                             VARCHAR2(20)
 );
 
 -- invoicing: an employee's superiors (who are told of a weight release).

@@ -14,7 +14,10 @@ CREATE TABLE VORTA_VEN.ENTIDADE (
   UF                             CHAR(2),
   CEP                            VARCHAR2(9),
   TELEFONE                       VARCHAR2(20),
-  INSCRICAO_ESTADUAL             VARCHAR2(20)
+  INSCRICAO_ESTADUAL             VARCHAR2(20),
+  NUMERO                         VARCHAR2(10),
+  CPF_CNPJ                       VARCHAR2(18),
+  RG_INSCRICAO                   VARCHAR2(20)
 );
 
 -- Further addresses of an entity, by kind ("FI" financial, "FA" invoicing,
@@ -39,7 +42,8 @@ CREATE TABLE VORTA_VEN.CATEGORIA_PEDIDO (
   CODIGO_OBJETO_CUSTO          NUMBER,
   CONSULTA_SIT_CLIENTE_SEFAZ   NUMBER,
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER,
-  OBRIGA_CONFERENCIA_PESAGEM   NUMBER
+  OBRIGA_CONFERENCIA_PESAGEM   NUMBER,
+  REGISTRO_70                  NUMBER
 );
 
 -- invoicing: romaneios (shipments), the sales orders and items they carry,
@@ -96,7 +100,18 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   CFOP_FRETE_DE                  VARCHAR2(10),
   CFOP_FRETE_FE                  VARCHAR2(10),
   FORNECEDOR_FRETE               NUMBER,
-  TRAVAR_FAT_VALOR_DIVERGENTE    NUMBER
+  TRAVAR_FAT_VALOR_DIVERGENTE    NUMBER,
+  FORNECEDOR_TITULO_FRETE        NUMBER,
+  OBSERVACAO_CTRC                VARCHAR2(200),
+  ICMS_PAGO_TOMADOR              NUMBER,
+  ESPECIE_NOTA_FRETE             VARCHAR2(5),
+  SERIE_NOTA_FRETE               VARCHAR2(5),
+  CONTROLA_CTRC_EMPRESA          NUMBER,
+  UTILIZA_CTE                    NUMBER,
+  IDENTIFICACAO_AMBIENTE_CTE     NUMBER,
+  SERIE_CTE                      VARCHAR2(5),
+  GERAR_RECEBER_FRETE_TERCEIRO   NUMBER,
+  CATEGORIA_FRETE_SAIDA          NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -435,4 +450,21 @@ CREATE TABLE VORTA_VEN.ITEM_PRECO (
   SEQUENCIAL_PRODUTO             NUMBER NOT NULL,
   SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER,
   PRECO                          NUMBER
+);
+
+-- The CFOP of a freight document by the sender's and recipient's states.
+CREATE TABLE VORTA_VEN.NATUREZA_OPERACAO_FRETE (
+  CODIGO_EMPRESA                 NUMBER,
+  UF_REMETENTE                   CHAR(2),
+  UF_DESTINATARIO                CHAR(2),
+  CODIGO_NATUREZA_OPERACAO       NUMBER
+);
+
+-- A carrier's trip, with the vehicle and driver that make it.
+CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
+  ID_VIAGEM_TRANSPORTADORA       NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  DATA                           DATE,
+  PLACA_VEICULO                  VARCHAR2(10),
+  CODIGO_MOTORISTA               NUMBER
 );

@@ -200,7 +200,14 @@ Variant TF_Fretes_CTRC_Detalhe::Parametro(const char* nome) const {
 }
 
 void TF_Fretes_CTRC_Detalhe::Focaliza(TWinControl* campo) {
-  if (!campo) return;
+  // Moving the focus runs the exit of the field that had it, which may want
+  // to move the focus in turn: the first move wins.
+  if (!campo || focalizando_) return;
+  focalizando_ = true;
+  struct Fim {
+    bool& f;
+    ~Fim() { f = false; }
+  } fim{focalizando_};
   for (TWinControl* p = campo->Parent(); p; p = p->Parent())
     if (auto* aba = dynamic_cast<TTabSheet*>(p)) {
       PageControl1->SetActivePage(aba);
@@ -258,11 +265,11 @@ void TF_Fretes_CTRC_Detalhe::NovoDocumento() {
   auto numero = AbreQuery(
       "SELECT /*PRG# 5129*/ NVL(MAX(F.NUMERO_CTRC), 0) + 1 NUMERO_CTRC\n"
       "  FROM VORTA_PEC.FRETE_CTRC F\n"
-      " WHERE :IDENTIFICACAO_AMBIENTE_CTE = 2\n"
-      "   AND ((:CONTROLA_CTRC_EMPRESA = 1 AND F.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+      " WHERE ((:CONTROLA_CTRC_EMPRESA = 1 AND F.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
       "     OR (NVL(:CONTROLA_CTRC_EMPRESA, 0) = 0 AND F.CODIGO_EMPRESA IN\n"
       "          (SELECT P.CODIGO_EMPRESA FROM VORTA_VEN.PARAMETROS P\n"
       "            WHERE NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0)))\n"
+      "HAVING :IDENTIFICACAO_AMBIENTE_CTE = 2\n"
       "UNION ALL\n"
       "SELECT VORTA_MAT.GERAR_NUMERO_CTE(:CODIGO_EMPRESA) NUMERO_CTRC\n"
       "  FROM DUAL\n"

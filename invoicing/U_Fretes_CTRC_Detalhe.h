@@ -122,6 +122,7 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
 
  private:
   TF_Fretes_CTRC* lista_ = nullptr;
+  bool focalizando_ = false;
   TQuery* Fretes() const;
   TField* Campo(const char* nome) const;
   double Numero(const char* nome) const;

@@ -629,9 +629,58 @@ std::string Digits(const std::string& text) {
   return digits;
 }
 
+// ---- freight documents ------------------------------------------------------
+
+// The document is cancelled with who and when; a cancelled one stays as it is.
+void CancelFreight(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CANCELA_FRETE");
+  Exec(c,
+       "UPDATE VORTA_PEC.FRETE_CTRC SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE, "
+       "USUARIO_CANCELAMENTO = USER WHERE ID_FRETE_CTRC = :ID AND SITUACAO <> 'C'",
+       {{"ID", args[0].Value}});
+}
+
+// Forgets the incoming note and outgoing freight note generated for the
+// document; the notes and titles themselves are not modelled.
+void UndoFreightNotes(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "DESFAZER_NOTA");
+  Exec(c,
+       "UPDATE VORTA_PEC.FRETE_CTRC SET SEQUENCIAL_NOTA_ENTRADA = NULL, "
+       "SEQUENCIAL_NOTA_SAIDA_FRETE = NULL WHERE ID_FRETE_CTRC = :ID",
+       {{"ID", args[0].Value}});
+}
+
 }  // namespace
 
 void RegisterInvoicingPackages(PackageRegistry& registry) {
+  RegisterProcedure(registry, "VORTA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE",
+                    [](Connection& c, Args& args) {
+                      CancelFreight(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA",
+                    [](Connection& c, Args& args) {
+                      UndoFreightNotes(c, args);
+                      return Variant();
+                    });
+  // The next CT-e number of the company: one above its highest document.
+  RegisterFunction(registry, "VORTA_MAT.GERAR_NUMERO_CTE", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "GERAR_NUMERO_CTE");
+                     return Variant(Num(One(c,
+                                            "SELECT NVL(MAX(NUMERO_CTRC), 0) FROM "
+                                            "VORTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :E",
+                                            {{"E", args[0].Value}})) +
+                                    1);
+                   });
+  RegisterFunction(registry, "VORTA_FRO.DESCRICAO_EQUIPAMENTO", ftString,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "DESCRICAO_EQUIPAMENTO");
+                     return One(c,
+                                "SELECT DESCRICAO FROM VORTA_FRO.EQUIPAMENTO "
+                                "WHERE CODIGO_EQUIPAMENTO = :CODIGO",
+                                {{"CODIGO", args[0].Value}});
+                   });
   RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO",
                     [](Connection& c, Args& args) {
                       Invoice(c, args);

@@ -38,6 +38,11 @@
 //       counted as "<n> VOLUME(S)", null without lots (the material is not read)
 //   VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(pedido CT-e) -> the order's balance, kept by
 //       the database in CTE_PEDIDO.SALDO (0 for an unknown order)
+//   VORTA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE(documento): "C" with who and when
+//   VORTA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA(documento): forgets the document's
+//       generated notes (the notes and titles themselves are not modelled)
+//   VORTA_MAT.GERAR_NUMERO_CTE(empresa) -> one above the company's highest number
+//   VORTA_FRO.DESCRICAO_EQUIPAMENTO(codigo) -> the vehicle's description
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

@@ -199,3 +199,10 @@ CREATE TABLE VORTA_FIN.CONDICAO_SITUACAO (
   SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER NOT NULL,
   SEQUENCIAL_SITUACAO_CLIENTE    NUMBER NOT NULL
 );
+
+-- Towns, for the pick-up and delivery places of freight documents.
+CREATE TABLE VORTA_FIN.CIDADE (
+  ID_CIDADE                      NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60),
+  UF                             CHAR(2)
+);

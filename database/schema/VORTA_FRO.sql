@@ -17,5 +17,13 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   CAPACIDADE_CARGA               NUMBER,
   TARA                           NUMBER,
   ATIVO_INATIVO                  VARCHAR2(1) DEFAULT 'A',
-  PLACA_CARRETA                  VARCHAR2(10)
+  PLACA_CARRETA                  VARCHAR2(10),
+  NUMERO_PLACA                   VARCHAR2(10),
+  CODIGO_MARCA                   NUMBER,
+  RNTRC                          VARCHAR2(20)
+);
+
+CREATE TABLE VORTA_FRO.MARCA (
+  CODIGO_MARCA                   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(60)
 );

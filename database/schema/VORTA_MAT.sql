@@ -129,7 +129,9 @@ CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
   DESCRICAO                      VARCHAR2(100),
   TIPO_NATUREZA                  VARCHAR2(2),
   OPERACAO_ST_DIEF               VARCHAR2(10),
-  OPERACAO_ST_DIEF_SEM           VARCHAR2(10)
+  OPERACAO_ST_DIEF_SEM           VARCHAR2(10),
+  OPERACAO                       VARCHAR2(1),
+  NOME                           VARCHAR2(100)
 );
 
 -- Discounts given on an outgoing note as a whole.
@@ -138,6 +140,7 @@ CREATE TABLE VORTA_MAT.NOTA_SAIDA_DESCONTO (
   VALOR                          NUMBER
 );
 
+-- Suppliers; the sales parameters name the freight supplier.
 CREATE TABLE VORTA_MAT.FORNECEDOR (
   CODIGO_FORNECEDOR              NUMBER NOT NULL PRIMARY KEY,
   ID_ENTIDADE                    NUMBER,

@@ -28,20 +28,118 @@ CREATE TABLE VORTA_PEC.PESAGEM (
 );
 CREATE SEQUENCE VORTA_PEC.SQ_PESAGEM START WITH 1 INCREMENT BY 1;
 
--- Freight documents (CTRC): "P" pending, "I" printed, "C" cancelled.
+-- Freight documents (CTRC): "P" pending, "I" printed, "C" cancelled. A new
+-- document is pending until printed; LIBERADO 1 marks it released for CT-e
+-- emission.
 CREATE TABLE VORTA_PEC.FRETE_CTRC (
-  SEQUENCIAL_FRETE_CTRC          NUMBER NOT NULL PRIMARY KEY,
+  ID_FRETE_CTRC                  NUMBER NOT NULL PRIMARY KEY,
   CODIGO_EMPRESA                 NUMBER,
-  SEQUENCIAL_NOTA_SAIDA          NUMBER,
-  SEQUENCIAL_ROMANEIO            NUMBER,
+  NUMERO_CTRC                    NUMBER,
+  SERIE                          VARCHAR2(5),
+  DATA_EMISSAO                   DATE,
+  DATA_RETORNO                   DATE,
+  DATA_PREVISAO_ENTREGA          DATE,
+  SITUACAO                       VARCHAR2(1) DEFAULT 'P',
+  LIBERADO                       NUMBER DEFAULT 0,
+  SITUACAO_CTE                   VARCHAR2(1),
+  TIPO_CONHECIMENTO              VARCHAR2(1),
+  TIPO_SERVICO                   NUMBER,
+  TIPO_FRETE                     VARCHAR2(1),
+  TIPO_PRECO                     NUMBER,
+  TIPO_VIAGEM                    VARCHAR2(1),
+  QUEMPAGA                       NUMBER,
+  ID_ENTIDADE_REMETENTE          NUMBER,
+  ID_ENTIDADE_DESTINATARIO       NUMBER,
+  ID_ENTIDADE_CONSIGNATARIO      NUMBER,
+  PROPRIEDADE_RURAL_REMETENTE    NUMBER,
+  PROPRIEDADE_RURAL_DESTINATARIO NUMBER,
+  ID_PROPRIEDADE_REMETENTE       NUMBER,
+  ID_PROPRIEDADE_DESTINATARIO    NUMBER,
+  ENDERECO_DESTINATARIO          VARCHAR2(100),
+  CIDADE_DESTINATARIO            VARCHAR2(60),
+  UF_DESTINATARIO                CHAR(2),
+  ENDERECO_CONSIGNATARIO         VARCHAR2(100),
+  CIDADE_CONSIGNATARIO           VARCHAR2(60),
+  UF_CONSIGNATARIO               CHAR(2),
+  ID_CIDADE_COLETA               NUMBER,
+  ID_CIDADE_ENTREGA              NUMBER,
+  CODIGO_VEICULO                 NUMBER,
+  MARCA_VEICULO                  VARCHAR2(15),
   PLACA                          VARCHAR2(10),
-  SITUACAO                       VARCHAR2(1)
+  PLACA_CARRETA                  VARCHAR2(10),
+  UF_PLACA                       CHAR(2),
+  ID_CIDADE_PLACA                NUMBER,
+  CODIGO_MOTORISTA               NUMBER,
+  TRANSPORTADORA                 NUMBER,
+  ID_VIAGEM_TRANSPORTADORA       NUMBER,
+  ID_NATUREZA_CARGA              NUMBER,
+  QTDE_VOLUMES                   NUMBER,
+  ESPECIE                        VARCHAR2(20),
+  PESO_FATURA                    NUMBER,
+  M3_LITROS                      NUMBER,
+  TOTAL_FATURA                   NUMBER,
+  UNIDADE_MEDIDA                 NUMBER,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER,
+  NOTA_SAIDA_TRANSPORTADA        NUMBER,
+  SERIE_NF_TRANSPORTADA          VARCHAR2(5),
+  EMISSAO_NF_TRANSPORTADA        DATE,
+  TOTAL_NF_TRANSPORTADA          NUMBER,
+  MODELO_NF_TRANSPORTADA         VARCHAR2(2),
+  NOTA_PROPRIA                   NUMBER,
+  ID_PRECO_FRETE                 NUMBER,
+  PESO_FRETE                     NUMBER,
+  VALOR_SUBTOTAL                 NUMBER,
+  VALOR_SEC_CAT                  NUMBER,
+  VALOR_DESPESAS                 NUMBER,
+  VALOR_PEDAGIO                  NUMBER,
+  VALOR_OUTROS                   NUMBER,
+  BASE_CALCULO                   NUMBER,
+  ALIQUOTA                       NUMBER,
+  VALOR_ICMS                     NUMBER,
+  ALIQUOTA_REDUCAO               NUMBER,
+  SITUACAO_TRIBUTACAO_ICMS       VARCHAR2(3),
+  VALOR_TOTAL                    NUMBER,
+  CODIGO_NATUREZA_OPERACAO       NUMBER,
+  CODIGO_FRETE                   NUMBER,
+  EMPRESA_ORIGEM_FRETE           NUMBER,
+  OBSERVACAO                     VARCHAR2(200),
+  NUMERO_RNTRC                   VARCHAR2(20),
+  SEGURADORA                     VARCHAR2(60),
+  NUMERO_APOLICE                 VARCHAR2(30),
+  AVERBACAO                      VARCHAR2(30),
+  RESPONSAVEL_SEGURO             NUMBER,
+  ALTERADO                       NUMBER,
+  USUARIO_ALTERACAO              VARCHAR2(30),
+  DATA_INCLUSAO                  DATE,
+  USUARIO_INCLUSAO               VARCHAR2(30),
+  DATA_CANCELAMENTO              DATE,
+  USUARIO_CANCELAMENTO           VARCHAR2(30),
+  SEQUENCIAL_NOTA_ENTRADA        NUMBER,
+  SEQUENCIAL_NOTA_SAIDA_FRETE    NUMBER,
+  NOTAS_MANIFESTO                VARCHAR2(400)
 );
+CREATE SEQUENCE VORTA_PEC.SQ_FRETE_CTRC START WITH 1 INCREMENT BY 1;
 
+-- The notes a freight document carries, all of one model ("55" NF-e, "1A").
 CREATE TABLE VORTA_PEC.FRETE_CTRC_NOTA (
-  SEQUENCIAL_FRETE_CTRC          NUMBER NOT NULL,
-  SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL
+  ID_FRETE_CTRC_NOTA             NUMBER NOT NULL PRIMARY KEY,
+  ID_FRETE_CTRC                  NUMBER NOT NULL,
+  MODELO_NF                      VARCHAR2(2),
+  NOTA_FISCAL_PROPRIA            NUMBER,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER,
+  NUMERO_DOCUMENTO               NUMBER,
+  SERIE                          VARCHAR2(5),
+  DATA_EMISSAO                   DATE,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10),
+  BASE_CALCULO_ICMS              NUMBER,
+  VALOR_ICMS                     NUMBER,
+  BASE_CALCULO_ICMS_ST           NUMBER,
+  VALOR_ICMS_ST                  NUMBER,
+  VALOR_PRODUTOS                 NUMBER,
+  VALOR_TOTAL_NF                 NUMBER,
+  CHAVE_ACESSO_NFE               VARCHAR2(44)
 );
+CREATE SEQUENCE VORTA_PEC.SQ_FRETE_CTRC_NOTA START WITH 1 INCREMENT BY 1;
 
 -- Freight price per destination city and company.
 CREATE TABLE VORTA_PEC.PRECO_FRETE (
@@ -49,5 +147,22 @@ CREATE TABLE VORTA_PEC.PRECO_FRETE (
   CODIGO_EMPRESA                 NUMBER,
   CIDADE_DESTINO                 VARCHAR2(60),
   UF_DESTINO                     CHAR(2),
-  PRECO                          NUMBER
+  PRECO                          NUMBER,
+  VALOR_FRETE                    NUMBER,
+  VALOR_PEDAGIO                  NUMBER,
+  COMPLEMENTO_CIDADE             VARCHAR2(100),
+  TIPO_FRETE                     NUMBER
+);
+
+-- What a freight document carries; a nature may fix the accounts and cost
+-- objects of the document's titles.
+CREATE TABLE VORTA_PEC.NATUREZA_CARGA (
+  ID_NATUREZA_CARGA              NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  SITUACAO                       VARCHAR2(1),
+  INCLUI_TITULO_PAGAR            NUMBER,
+  CODIGO_EMPENHO_PAGAR           NUMBER,
+  CODIGO_EMPENHO_RECEBER         NUMBER,
+  OBJETO_CUSTO_PAGAR             NUMBER,
+  OBJETO_CUSTO_RECEBER           NUMBER
 );

@@ -16,7 +16,9 @@ CREATE TABLE VORTA_VEN.ENTIDADE (
   TELEFONE                       VARCHAR2(20),
   INSCRICAO_ESTADUAL             VARCHAR2(20),
   FANTASIA                       VARCHAR2(100),
-  CPF_CNPJ                       VARCHAR2(18)
+  CPF_CNPJ                       VARCHAR2(18),
+  NUMERO                         VARCHAR2(10),
+  RG_INSCRICAO                   VARCHAR2(20)
 );
 
 -- Further addresses of an entity, by kind ("FI" financial, "FA" invoicing,
@@ -42,7 +44,8 @@ CREATE TABLE VORTA_VEN.CATEGORIA_PEDIDO (
   CONSULTA_SIT_CLIENTE_SEFAZ   NUMBER,
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER,
   OBRIGA_CONFERENCIA_PESAGEM   NUMBER,
-  VENDA_EXPORTACAO_LOTE          NUMBER
+  VENDA_EXPORTACAO_LOTE          NUMBER,
+  REGISTRO_70                  NUMBER
 );
 
 -- invoicing: romaneios (shipments), the sales orders and items they carry,
@@ -111,7 +114,18 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   RETENCAO_ICMS_FRETE_ALIQUOTA   NUMBER,
   RETENCAO_ICMS_FRETE_CFOP       VARCHAR2(10),
   INF_NUMERO_LOTE_PRODUTO        NUMBER,
-  UTILIZA_LIMITE_CREDITO_RPL     NUMBER
+  UTILIZA_LIMITE_CREDITO_RPL     NUMBER,
+  FORNECEDOR_TITULO_FRETE        NUMBER,
+  OBSERVACAO_CTRC                VARCHAR2(200),
+  ICMS_PAGO_TOMADOR              NUMBER,
+  ESPECIE_NOTA_FRETE             VARCHAR2(5),
+  SERIE_NOTA_FRETE               VARCHAR2(5),
+  CONTROLA_CTRC_EMPRESA          NUMBER,
+  UTILIZA_CTE                    NUMBER,
+  IDENTIFICACAO_AMBIENTE_CTE     NUMBER,
+  SERIE_CTE                      VARCHAR2(5),
+  GERAR_RECEBER_FRETE_TERCEIRO   NUMBER,
+  CATEGORIA_FRETE_SAIDA          NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -515,4 +529,21 @@ CREATE TABLE VORTA_VEN.ARMAZEM_EXPORTACAO (
 CREATE TABLE VORTA_VEN.PARAMETRO_EXPORTACAO (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
   MASCARA_NUMERO_CONTAINER       VARCHAR2(30)
+);
+
+-- The CFOP of a freight document by the sender's and recipient's states.
+CREATE TABLE VORTA_VEN.NATUREZA_OPERACAO_FRETE (
+  CODIGO_EMPRESA                 NUMBER,
+  UF_REMETENTE                   CHAR(2),
+  UF_DESTINATARIO                CHAR(2),
+  CODIGO_NATUREZA_OPERACAO       NUMBER
+);
+
+-- A carrier's trip, with the vehicle and driver that make it.
+CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
+  ID_VIAGEM_TRANSPORTADORA       NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  DATA                           DATE,
+  PLACA_VEICULO                  VARCHAR2(10),
+  CODIGO_MOTORISTA               NUMBER
 );

@@ -1,0 +1,622 @@
+#include "invoicing/U_Fretes_CTRC.h"
+
+#include <algorithm>
+
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Fretes_CTRC_Detalhe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+TF_Fretes_CTRC* F_Fretes_CTRC = nullptr;
+
+namespace {
+
+constexpr const char* kCaptionEmissao = "Libera&r p/ Emissão";
+constexpr const char* kCaptionAlteracao = "Libera&r p/ Alteração";
+constexpr const char* kSemSelecao = "ATENÇÃO: É necessário selecionar o(s) frete(s) !";
+
+constexpr TColor kAzul = 0xFF0000;
+constexpr TColor kVermelho = 0x0000FF;
+
+// The outer select lets a caller append a WHERE on any column of the inner one.
+const char* const kFretes =
+    "SELECT * FROM (\n"
+    "SELECT /*PRG# 5128*/ F.ID_FRETE_CTRC, F.CODIGO_EMPRESA, F.NUMERO_CTRC, F.SERIE,\n"
+    "       F.DATA_EMISSAO, F.DATA_RETORNO, F.DATA_PREVISAO_ENTREGA,\n"
+    "       F.SITUACAO, F.LIBERADO, F.SITUACAO_CTE, F.TIPO_CONHECIMENTO, F.TIPO_SERVICO,\n"
+    "       F.TIPO_FRETE, F.TIPO_PRECO, F.TIPO_VIAGEM, F.QUEMPAGA,\n"
+    "       F.ID_ENTIDADE_REMETENTE, F.ID_ENTIDADE_DESTINATARIO, F.ID_ENTIDADE_CONSIGNATARIO,\n"
+    "       NVL(F.PROPRIEDADE_RURAL_REMETENTE, 0) PROPRIEDADE_RURAL_REMETENTE,\n"
+    "       NVL(F.PROPRIEDADE_RURAL_DESTINATARIO, 0) PROPRIEDADE_RURAL_DESTINATARIO,\n"
+    "       F.ID_PROPRIEDADE_REMETENTE, F.ID_PROPRIEDADE_DESTINATARIO,\n"
+    "       F.ENDERECO_DESTINATARIO, F.CIDADE_DESTINATARIO, F.UF_DESTINATARIO,\n"
+    "       F.ENDERECO_CONSIGNATARIO, F.CIDADE_CONSIGNATARIO, F.UF_CONSIGNATARIO,\n"
+    "       F.ID_CIDADE_COLETA, F.ID_CIDADE_ENTREGA, F.CODIGO_VEICULO, F.MARCA_VEICULO,\n"
+    "       F.PLACA, F.PLACA_CARRETA, F.UF_PLACA UF_PLACA_V, F.ID_CIDADE_PLACA,\n"
+    "       F.CODIGO_MOTORISTA, F.TRANSPORTADORA, F.ID_VIAGEM_TRANSPORTADORA,\n"
+    "       F.ID_NATUREZA_CARGA, F.QTDE_VOLUMES, F.ESPECIE, F.PESO_FATURA, F.M3_LITROS,\n"
+    "       F.TOTAL_FATURA, F.UNIDADE_MEDIDA, F.SEQUENCIAL_NOTA_SAIDA,\n"
+    "       NVL(F.NOTA_SAIDA_TRANSPORTADA, NVL(NS.NOTA_SAIDA, 0)) NOTA_SAIDA_TRANSPORTADA,\n"
+    "       F.SERIE_NF_TRANSPORTADA, F.EMISSAO_NF_TRANSPORTADA, F.TOTAL_NF_TRANSPORTADA,\n"
+    "       F.MODELO_NF_TRANSPORTADA, F.NOTA_PROPRIA, F.ID_PRECO_FRETE, F.PESO_FRETE,\n"
+    "       F.VALOR_SUBTOTAL, F.VALOR_SEC_CAT, F.VALOR_DESPESAS,\n"
+    "       F.VALOR_PEDAGIO, F.VALOR_OUTROS, F.BASE_CALCULO,\n"
+    "       F.ALIQUOTA, F.VALOR_ICMS, F.ALIQUOTA_REDUCAO, F.SITUACAO_TRIBUTACAO_ICMS,\n"
+    "       F.VALOR_TOTAL,\n"
+    "       DECODE(F.CODIGO_NATUREZA_OPERACAO - TRUNC(F.CODIGO_NATUREZA_OPERACAO), 0,\n"
+    "              LPAD(TO_CHAR(TRUNC(F.CODIGO_NATUREZA_OPERACAO)), 4, '0'),\n"
+    "              TO_CHAR(F.CODIGO_NATUREZA_OPERACAO)) CODIGO_NATUREZA_OPERACAO,\n"
+    "       F.CODIGO_FRETE, F.EMPRESA_ORIGEM_FRETE, F.OBSERVACAO, F.NUMERO_RNTRC,\n"
+    "       F.SEGURADORA, F.NUMERO_APOLICE, F.AVERBACAO, F.RESPONSAVEL_SEGURO, F.ALTERADO,\n"
+    "       F.USUARIO_ALTERACAO, F.DATA_INCLUSAO, F.USUARIO_INCLUSAO, F.DATA_CANCELAMENTO,\n"
+    "       F.USUARIO_CANCELAMENTO, F.SEQUENCIAL_NOTA_ENTRADA, F.SEQUENCIAL_NOTA_SAIDA_FRETE,\n"
+    "       F.NOTAS_MANIFESTO,\n"
+    "       REM.NOME NOME_REMETENTE, REM.ENDERECO || ' ' || REM.NUMERO END_REMETENTE,\n"
+    "       REM.CIDADE CID_REMETENTE, REM.UF UF_REMETENTE,\n"
+    "       REM.CPF_CNPJ CPF_CNPJ_REMETENTE, REM.RG_INSCRICAO RG_INSC_REMETENTE,\n"
+    "       DES.NOME NOME_DESTINATARIO, DES.ENDERECO || ' ' || DES.NUMERO END_DESTIN,\n"
+    "       DES.CIDADE CID_DESTIN, DES.UF UF_DESTIN,\n"
+    "       DES.CPF_CNPJ CPF_CNPJ_DESTINATARIO, DES.RG_INSCRICAO RG_INSC_DESTINATARIO,\n"
+    "       CON.NOME NOME_CONSIGNATARIO, CON.CPF_CNPJ CPF_CNPJ_CONSIGNATARIO,\n"
+    "       CON.RG_INSCRICAO RG_INSC_CONSIGNATARIO,\n"
+    "       NC.DESCRICAO DESCRICAO_NATUREZA,\n"
+    "       NS.CODIGO_EMPRESA EMPRESA_NOTA, NS.NOTA_SAIDA, NS.SEQUENCIAL_ROMANEIO,\n"
+    "       CP.DESCRICAO CIDADE_PLACA, CP.UF UF_PLACA,\n"
+    "       CC.DESCRICAO CIDADE_COLETA, CC.UF UF_COLETA,\n"
+    "       CE.DESCRICAO CIDADE_ENTREGA, CE.UF UF_ENTREGA,\n"
+    "       TR.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, TE.ENDERECO ENDERECO_TRANSPORTADORA,\n"
+    "       TE.CIDADE CIDADE_TRANSPORTADORA, TR.CGC CGC_TRANSPORTADORA,\n"
+    "       TE.TELEFONE TELEFONE_TRANSPORTADORA,\n"
+    "       MO.NOME NOME_MOTORISTA, MO.CNH CNH_MOTORISTA, ME.CPF_CNPJ CPF_MOTORISTA,\n"
+    "       ME.RG_INSCRICAO RG_MOTORISTA, ME.TELEFONE FONE_MOTORISTA,\n"
+    "       SUBSTR(VORTA_FRO.DESCRICAO_EQUIPAMENTO(F.CODIGO_VEICULO), 1, 30) DESCRICAO_VEICULO,\n"
+    "       DECODE(F.QUEMPAGA, 0, 'Pago', 1, 'A Pagar', 3, 'Pago por') PAGO_PAGAR,\n"
+    "       DECODE(F.UNIDADE_MEDIDA, 0, 'M3', 1, 'KG', 2, 'TON', 3, 'UNIDADE', 4, 'LITROS')\n"
+    "         DESCRICAO_UNIDADE\n"
+    "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE REM, VORTA_VEN.ENTIDADE DES,\n"
+    "       VORTA_VEN.ENTIDADE CON, VORTA_PEC.NATUREZA_CARGA NC, VORTA_MAT.NOTA_SAIDA NS,\n"
+    "       VORTA_FIN.CIDADE CP, VORTA_FIN.CIDADE CC, VORTA_FIN.CIDADE CE,\n"
+    "       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE, VORTA_RH.FUNCIONARIO MO,\n"
+    "       VORTA_VEN.ENTIDADE ME, VORTA_FIS.SITUACAO_TRIBUTARIA ST\n"
+    " WHERE REM.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE\n"
+    "   AND DES.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO\n"
+    "   AND CON.ID_ENTIDADE (+) = F.ID_ENTIDADE_CONSIGNATARIO\n"
+    "   AND NC.ID_NATUREZA_CARGA = F.ID_NATUREZA_CARGA\n"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA (+) = F.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND CP.ID_CIDADE (+) = F.ID_CIDADE_PLACA\n"
+    "   AND CC.ID_CIDADE = F.ID_CIDADE_COLETA\n"
+    "   AND CE.ID_CIDADE = F.ID_CIDADE_ENTREGA\n"
+    "   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = F.TRANSPORTADORA\n"
+    "   AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE\n"
+    "   AND MO.CODIGO_FUNCIONARIO (+) = F.CODIGO_MOTORISTA\n"
+    "   AND ME.ID_ENTIDADE (+) = MO.ID_ENTIDADE\n"
+    "   AND ST.CODIGO_SITUACAO_TRIBUTARIA (+) = F.SITUACAO_TRIBUTACAO_ICMS\n"
+    "   AND F.CODIGO_EMPRESA = :EMPRESA\n"
+    "   AND F.SITUACAO IN (:Pendentes, :Impressos, :Cancelados)\n"
+    "   AND TRUNC(F.DATA_EMISSAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+    " ORDER BY F.NUMERO_CTRC, F.DATA_EMISSAO\n"
+    ")\n";
+
+const char* const kInsere =
+    "INSERT INTO VORTA_PEC.FRETE_CTRC\n"
+    "  (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, DATA_EMISSAO, DATA_RETORNO,\n"
+    "   DATA_PREVISAO_ENTREGA, LIBERADO, SITUACAO_CTE, TIPO_CONHECIMENTO, TIPO_SERVICO,\n"
+    "   TIPO_FRETE, TIPO_PRECO, TIPO_VIAGEM, QUEMPAGA, ID_ENTIDADE_REMETENTE,\n"
+    "   ID_ENTIDADE_DESTINATARIO, ID_ENTIDADE_CONSIGNATARIO, PROPRIEDADE_RURAL_REMETENTE,\n"
+    "   PROPRIEDADE_RURAL_DESTINATARIO, ID_PROPRIEDADE_REMETENTE, ID_PROPRIEDADE_DESTINATARIO,\n"
+    "   ENDERECO_DESTINATARIO, CIDADE_DESTINATARIO, UF_DESTINATARIO, ENDERECO_CONSIGNATARIO,\n"
+    "   CIDADE_CONSIGNATARIO, UF_CONSIGNATARIO, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,\n"
+    "   CODIGO_VEICULO, MARCA_VEICULO, PLACA, PLACA_CARRETA, UF_PLACA, ID_CIDADE_PLACA,\n"
+    "   CODIGO_MOTORISTA, TRANSPORTADORA, ID_VIAGEM_TRANSPORTADORA, ID_NATUREZA_CARGA,\n"
+    "   QTDE_VOLUMES, ESPECIE, PESO_FATURA, M3_LITROS, TOTAL_FATURA, UNIDADE_MEDIDA,\n"
+    "   SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA_TRANSPORTADA, SERIE_NF_TRANSPORTADA,\n"
+    "   EMISSAO_NF_TRANSPORTADA, TOTAL_NF_TRANSPORTADA, MODELO_NF_TRANSPORTADA, NOTA_PROPRIA,\n"
+    "   ID_PRECO_FRETE, PESO_FRETE, VALOR_SUBTOTAL, VALOR_SEC_CAT, VALOR_DESPESAS,\n"
+    "   VALOR_PEDAGIO, VALOR_OUTROS, BASE_CALCULO, ALIQUOTA, VALOR_ICMS, ALIQUOTA_REDUCAO,\n"
+    "   SITUACAO_TRIBUTACAO_ICMS, VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, CODIGO_FRETE,\n"
+    "   EMPRESA_ORIGEM_FRETE, OBSERVACAO, NUMERO_RNTRC, SEGURADORA, NUMERO_APOLICE,\n"
+    "   AVERBACAO, RESPONSAVEL_SEGURO)\n"
+    "VALUES\n"
+    "  (:ID_FRETE_CTRC, :CODIGO_EMPRESA, :NUMERO_CTRC, :SERIE, TRUNC(:DATA_EMISSAO),\n"
+    "   :DATA_RETORNO, :DATA_PREVISAO_ENTREGA, :LIBERADO, :SITUACAO_CTE, :TIPO_CONHECIMENTO,\n"
+    "   :TIPO_SERVICO, :TIPO_FRETE, :TIPO_PRECO, :TIPO_VIAGEM, :QUEMPAGA,\n"
+    "   :ID_ENTIDADE_REMETENTE, :ID_ENTIDADE_DESTINATARIO, :ID_ENTIDADE_CONSIGNATARIO,\n"
+    "   NVL(:PROPRIEDADE_RURAL_REMETENTE, 0), NVL(:PROPRIEDADE_RURAL_DESTINATARIO, 0),\n"
+    "   :ID_PROPRIEDADE_REMETENTE, :ID_PROPRIEDADE_DESTINATARIO, :ENDERECO_DESTINATARIO,\n"
+    "   :CIDADE_DESTINATARIO, :UF_DESTINATARIO, :ENDERECO_CONSIGNATARIO,\n"
+    "   :CIDADE_CONSIGNATARIO, :UF_CONSIGNATARIO, :ID_CIDADE_COLETA, :ID_CIDADE_ENTREGA,\n"
+    "   :CODIGO_VEICULO, :MARCA_VEICULO, :PLACA, :PLACA_CARRETA, :UF_PLACA_V,\n"
+    "   :ID_CIDADE_PLACA, :CODIGO_MOTORISTA, :TRANSPORTADORA, :ID_VIAGEM_TRANSPORTADORA,\n"
+    "   :ID_NATUREZA_CARGA, :QTDE_VOLUMES, :ESPECIE, :PESO_FATURA, :M3_LITROS,\n"
+    "   :TOTAL_FATURA, :UNIDADE_MEDIDA, :SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA_TRANSPORTADA,\n"
+    "   :SERIE_NF_TRANSPORTADA, :EMISSAO_NF_TRANSPORTADA, :TOTAL_NF_TRANSPORTADA,\n"
+    "   :MODELO_NF_TRANSPORTADA, :NOTA_PROPRIA, :ID_PRECO_FRETE, :PESO_FRETE,\n"
+    "   NVL(:VALOR_SUBTOTAL, 0), NVL(:VALOR_SEC_CAT, 0), NVL(:VALOR_DESPESAS, 0),\n"
+    "   NVL(:VALOR_PEDAGIO, 0), NVL(:VALOR_OUTROS, 0), NVL(:BASE_CALCULO, 0),\n"
+    "   NVL(:ALIQUOTA, 0), NVL(:VALOR_ICMS, 0), :ALIQUOTA_REDUCAO,\n"
+    "   :SITUACAO_TRIBUTACAO_ICMS, NVL(:VALOR_TOTAL, 0),\n"
+    "   TRUNC(TO_NUMBER(:CODIGO_NATUREZA_OPERACAO)), NVL(:CODIGO_FRETE, 0),\n"
+    "   :EMPRESA_ORIGEM_FRETE, :OBSERVACAO, :NUMERO_RNTRC, :SEGURADORA, :NUMERO_APOLICE,\n"
+    "   :AVERBACAO, :RESPONSAVEL_SEGURO)";
+
+const char* const kAltera =
+    "UPDATE VORTA_PEC.FRETE_CTRC\n"
+    "   SET CODIGO_EMPRESA = :CODIGO_EMPRESA, NUMERO_CTRC = :NUMERO_CTRC, SERIE = :SERIE,\n"
+    "       DATA_EMISSAO = TRUNC(:DATA_EMISSAO), DATA_RETORNO = :DATA_RETORNO,\n"
+    "       DATA_PREVISAO_ENTREGA = :DATA_PREVISAO_ENTREGA, SITUACAO_CTE = :SITUACAO_CTE,\n"
+    "       TIPO_CONHECIMENTO = :TIPO_CONHECIMENTO, TIPO_SERVICO = :TIPO_SERVICO,\n"
+    "       TIPO_FRETE = :TIPO_FRETE, TIPO_PRECO = :TIPO_PRECO, TIPO_VIAGEM = :TIPO_VIAGEM,\n"
+    "       QUEMPAGA = :QUEMPAGA, ID_ENTIDADE_REMETENTE = :ID_ENTIDADE_REMETENTE,\n"
+    "       ID_ENTIDADE_DESTINATARIO = :ID_ENTIDADE_DESTINATARIO,\n"
+    "       ID_ENTIDADE_CONSIGNATARIO = :ID_ENTIDADE_CONSIGNATARIO,\n"
+    "       PROPRIEDADE_RURAL_REMETENTE = :PROPRIEDADE_RURAL_REMETENTE,\n"
+    "       PROPRIEDADE_RURAL_DESTINATARIO = :PROPRIEDADE_RURAL_DESTINATARIO,\n"
+    "       ID_PROPRIEDADE_REMETENTE = :ID_PROPRIEDADE_REMETENTE,\n"
+    "       ID_PROPRIEDADE_DESTINATARIO = :ID_PROPRIEDADE_DESTINATARIO,\n"
+    "       ENDERECO_DESTINATARIO = :ENDERECO_DESTINATARIO,\n"
+    "       CIDADE_DESTINATARIO = :CIDADE_DESTINATARIO, UF_DESTINATARIO = :UF_DESTINATARIO,\n"
+    "       ENDERECO_CONSIGNATARIO = :ENDERECO_CONSIGNATARIO,\n"
+    "       CIDADE_CONSIGNATARIO = :CIDADE_CONSIGNATARIO, UF_CONSIGNATARIO = :UF_CONSIGNATARIO,\n"
+    "       ID_CIDADE_COLETA = :ID_CIDADE_COLETA, ID_CIDADE_ENTREGA = :ID_CIDADE_ENTREGA,\n"
+    "       CODIGO_VEICULO = :CODIGO_VEICULO, MARCA_VEICULO = :MARCA_VEICULO, PLACA = :PLACA,\n"
+    "       PLACA_CARRETA = :PLACA_CARRETA, UF_PLACA = :UF_PLACA_V,\n"
+    "       ID_CIDADE_PLACA = :ID_CIDADE_PLACA, CODIGO_MOTORISTA = :CODIGO_MOTORISTA,\n"
+    "       TRANSPORTADORA = :TRANSPORTADORA,\n"
+    "       ID_VIAGEM_TRANSPORTADORA = :ID_VIAGEM_TRANSPORTADORA,\n"
+    "       ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA, QTDE_VOLUMES = :QTDE_VOLUMES,\n"
+    "       ESPECIE = :ESPECIE, PESO_FATURA = :PESO_FATURA, M3_LITROS = :M3_LITROS,\n"
+    "       TOTAL_FATURA = :TOTAL_FATURA, UNIDADE_MEDIDA = :UNIDADE_MEDIDA,\n"
+    "       SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,\n"
+    "       NOTA_SAIDA_TRANSPORTADA = :NOTA_SAIDA_TRANSPORTADA,\n"
+    "       SERIE_NF_TRANSPORTADA = :SERIE_NF_TRANSPORTADA,\n"
+    "       EMISSAO_NF_TRANSPORTADA = :EMISSAO_NF_TRANSPORTADA,\n"
+    "       TOTAL_NF_TRANSPORTADA = :TOTAL_NF_TRANSPORTADA,\n"
+    "       MODELO_NF_TRANSPORTADA = :MODELO_NF_TRANSPORTADA, NOTA_PROPRIA = :NOTA_PROPRIA,\n"
+    "       ID_PRECO_FRETE = :ID_PRECO_FRETE, PESO_FRETE = :PESO_FRETE,\n"
+    "       VALOR_SUBTOTAL = :VALOR_SUBTOTAL, VALOR_SEC_CAT = :VALOR_SEC_CAT,\n"
+    "       VALOR_DESPESAS = :VALOR_DESPESAS, VALOR_PEDAGIO = :VALOR_PEDAGIO,\n"
+    "       VALOR_OUTROS = :VALOR_OUTROS, BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA,\n"
+    "       VALOR_ICMS = :VALOR_ICMS, ALIQUOTA_REDUCAO = :ALIQUOTA_REDUCAO,\n"
+    "       SITUACAO_TRIBUTACAO_ICMS = :SITUACAO_TRIBUTACAO_ICMS, VALOR_TOTAL = :VALOR_TOTAL,\n"
+    "       CODIGO_NATUREZA_OPERACAO = TO_NUMBER(:CODIGO_NATUREZA_OPERACAO),\n"
+    "       CODIGO_FRETE = :CODIGO_FRETE, EMPRESA_ORIGEM_FRETE = :EMPRESA_ORIGEM_FRETE,\n"
+    "       OBSERVACAO = :OBSERVACAO, NUMERO_RNTRC = :NUMERO_RNTRC, SEGURADORA = :SEGURADORA,\n"
+    "       NUMERO_APOLICE = :NUMERO_APOLICE, AVERBACAO = :AVERBACAO,\n"
+    "       RESPONSAVEL_SEGURO = :RESPONSAVEL_SEGURO, ALTERADO = :ALTERADO,\n"
+    "       USUARIO_ALTERACAO = :USUARIO_ALTERACAO\n"
+    " WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC";
+
+TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
+  TQuery* q = make<TQuery>(owner, name);
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  return q;
+}
+
+double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
+
+}  // namespace
+
+TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
+  Caption = "Conhecimento de Transportes Rodoviário de Cargas";
+  Width = 900;
+  Height = 520;
+  B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
+  B_Filtro->SetVisible(false);
+  Filtro1->Visible = false;
+  B_Print->SetEnabled(true);
+
+  auto botao = [this](const char* name, const char* caption,
+                      void (TF_Fretes_CTRC::*handler)(TObject*)) {
+    auto* b = make<TSpeedButton>(this, name, ToolBar1);
+    b->Caption = caption;
+    b->Flat = true;
+    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
+    return b;
+  };
+  b_visualiza = botao("b_visualiza", "&Visualiza", &TF_Fretes_CTRC::b_visualizaClick);
+  b_cancelar = botao("b_cancelar", "&Cancelar", &TF_Fretes_CTRC::b_cancelarClick);
+  b_liberar = botao("b_liberar", "&Liberar", &TF_Fretes_CTRC::b_liberarClick);
+  b_liberar_emissao =
+      botao("b_liberar_emissao", kCaptionEmissao, &TF_Fretes_CTRC::b_liberar_emissaoClick);
+  b_manifesto = botao("b_manifesto", "&Manifesto", &TF_Fretes_CTRC::b_manifestoClick);
+  b_imprime_manifesto =
+      botao("b_imprime_manifesto", "&Imprime Manifesto", &TF_Fretes_CTRC::b_imprime_manifestoClick);
+
+  Q_Fretes = NovaQuery(this, "Q_Fretes", kFretes);
+  Q_Fretes->Tag = 5128;
+  Q_Fretes->CachedUpdates = true;
+  upd_Fretes = make<TUpdateSQL>(this, "upd_Fretes");
+  upd_Fretes->Tag = 14960;
+  upd_Fretes->SQL(TUpdateKind::ukInsert).SetText(kInsere);
+  upd_Fretes->SQL(TUpdateKind::ukModify).SetText(kAltera);
+  upd_Fretes->SQL(TUpdateKind::ukDelete)
+      .SetText("DELETE FROM VORTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC");
+  Q_Fretes->UpdateObject = upd_Fretes;
+  Q_Fretes->AfterOpen = [this](TDataSet& ds) { Q_FretesAfterOpen(ds); };
+  Q_Fretes->AfterInsert = [this](TDataSet& ds) { Q_FretesAfterInsert(ds); };
+  Q_Fretes->AfterScroll = [this](TDataSet& ds) { Q_FretesAfterScroll(ds); };
+  Q_Fretes->BeforePost = [this](TDataSet& ds) { Q_FretesBeforePost(ds); };
+  DS_Fretes = make<TDataSource>(this, "DS_Fretes");
+  DS_Fretes->SetDataSet(Q_Fretes);
+
+  Q_Empresa = NovaQuery(
+      this, "Q_Empresa",
+      "SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
+      "E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+      "       E.UF, E.CIDADE, E.RAMO_ATIVIDADE\n"
+      "  FROM VORTA_FIS.EMPRESA E\n"
+      " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+      " ORDER BY 2");
+  Q_Empresa->Tag = 14960;
+  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
+  DS_Empresa->SetDataSet(Q_Empresa);
+  Q_Parametros = NovaQuery(
+      this, "Q_Parametros",
+      "SELECT P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,\n"
+      "       P.ICMS_PAGO_TOMADOR, P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE,\n"
+      "       P.CONTROLA_CTRC_EMPRESA, P.UTILIZA_CTE, P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE,\n"
+      "       P.GERAR_RECEBER_FRETE_TERCEIRO, P.CATEGORIA_FRETE_SAIDA\n"
+      "  FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO\n"
+      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "   AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_FRETE");
+  Q_LiberaCTRC = NovaQuery(this, "Q_LiberaCTRC",
+                           "UPDATE /*PRG# 14960*/ VORTA_PEC.FRETE_CTRC\n"
+                           "   SET SITUACAO = 'P'\n"
+                           "     , ALTERADO = 1\n"
+                           " WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC");
+
+  Panel_Filtro = make<TPanel>(this, "Panel_Filtro", this);
+  Panel_Filtro->Align = alTop;
+  DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", Panel_Filtro);
+  DBLookupComboBox1->ListSource = DS_Empresa;
+  DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
+  DBLookupComboBox1->ListField = "RAZAO_SOCIAL";
+  DBLookupComboBox1->OnCloseUp = [this](TObject*) { FiltrarTipo(); };
+  DBLookupComboBox1->OnExit = [this](TObject*) { ReabreParametros(); };
+  RuzaviDateTimeEdit1 = make<TcxDateEdit>(this, "RuzaviDateTimeEdit1", Panel_Filtro);
+  RuzaviDateTimeEdit2 = make<TcxDateEdit>(this, "RuzaviDateTimeEdit2", Panel_Filtro);
+  RuzaviDateTimeEdit2->OnExit = [this](TObject*) { FiltrarTipo(); };
+  auto caixa = [this](const char* name, const char* caption) {
+    auto* c = make<TCheckBox>(this, name, Panel_Filtro);
+    c->Caption = caption;
+    c->SetChecked(name == std::string("cbPendentes"));
+    c->OnClick = [this](TObject*) {
+      if (Visible()) FiltrarTipo();
+    };
+    return c;
+  };
+  cbPendentes = caixa("cbPendentes", "Pendentes");
+  cbImpressos = caixa("cbImpressos", "Impressos");
+  cbCancelados = caixa("cbCancelados", "Cancelados");
+
+  cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
+  cxGrid1->Align = alClient;
+  cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");
+  cxGrid1DBTableView1->DataController.SetDataSource(DS_Fretes);
+  cxGrid1DBTableView1->DataController.KeyFieldNames = "ID_FRETE_CTRC";
+  cxGrid1DBTableView1->OptionsSelection.MultiSelect = true;
+  cxGrid1DBTableView1->OptionsData.Editing = false;
+  cxGrid1->AddLevel(cxGrid1DBTableView1);
+  struct Coluna {
+    const char* campo;
+    const char* titulo;
+  };
+  for (const Coluna& c :
+       {Coluna{"NUMERO_CTRC", "Número"}, Coluna{"DATA_EMISSAO", "Emissão"},
+        Coluna{"NOME_REMETENTE", "Remetente"}, Coluna{"NOME_DESTINATARIO", "Destinatário"},
+        Coluna{"PESO_FRETE", "Peso Frete"}, Coluna{"VALOR_TOTAL", "Valor Total"},
+        Coluna{"PAGO_PAGAR", "Tipo"}, Coluna{"SEQUENCIAL_ROMANEIO", "Romaneio"}}) {
+    auto* coluna = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + c.campo);
+    coluna->DataBinding.FieldName = c.campo;
+    coluna->Caption = c.titulo;
+  }
+  cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* v, int row, TcxGridDBColumn*,
+                                                 TcxCellStyle& style, bool&) {
+    bool selecionada = false;
+    for (int i = 0; i < v->SelectedRowCount(); ++i)
+      if (v->SelectedRows(i).Index == row) selecionada = true;
+    if (selecionada) {
+      style.TextColor = clWhite;
+      return;
+    }
+    TDataSet* ds = Q_Fretes;
+    std::string situacao =
+        ds->RowValue(v->Rows(row).RecNo, ds->FieldByName("SITUACAO")->Index()).AsString();
+    style.TextColor = situacao == "P" ? kAzul : situacao == "I" ? clBlack : kVermelho;
+  };
+  cxGrid1DBTableView1->OnDblClick = [this](TObject* s) {
+    if (B_Altera->Enabled()) B_AlteraClick(s);
+  };
+  cxGrid1DBTableView1->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* coluna) {
+    const TcxDataSortOrder ordem = coluna->SortOrder() == soAscending ? soDescending : soAscending;
+    for (int i = 0; i < cxGrid1DBTableView1->ColumnCount(); ++i)
+      cxGrid1DBTableView1->Columns(i)->SetSortOrder(soNone);
+    coluna->SetSortOrder(ordem);
+  };
+  cxGridTV = cxGrid1DBTableView1;
+}
+
+TF_Fretes_CTRC::~TF_Fretes_CTRC() {
+  if (F_Fretes_CTRC == this) F_Fretes_CTRC = nullptr;
+}
+
+void TF_Fretes_CTRC::FormCreate(TObject* Sender) {
+  TF_EntryGrid2::FormCreate(Sender);
+  MainTable = Q_Fretes;
+  editar_frete = false;
+}
+
+double TF_Fretes_CTRC::Empresa() const { return Numero(DBLookupComboBox1->KeyValue()); }
+
+bool TF_Fretes_CTRC::UtilizaCTe() const {
+  return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+         Q_Parametros->FieldByName("UTILIZA_CTE")->AsFloat() == 1;
+}
+
+void TF_Fretes_CTRC::ReabreParametros() {
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
+  Q_Parametros->Open();
+}
+
+void TF_Fretes_CTRC::FormShow(TObject* Sender) {
+  // The list opens below, from the filter; the base must not open it unbound.
+  MainTable = nullptr;
+  TF_EntryGrid2::FormShow(Sender);
+  MainTable = Q_Fretes;
+
+  Q_Empresa->Close();
+  Q_Empresa->Open();
+  if (!editar_frete) {
+    DBLookupComboBox1->SetKeyValue(Variant(Numero(EmpresaAtual())));
+    const std::string hoje =
+        DateToStr(TDateTime(static_cast<double>(static_cast<long long>(DataHoraServidor().Value))));
+    RuzaviDateTimeEdit1->SetText(hoje);
+    RuzaviDateTimeEdit2->SetText(hoje);
+  }
+  ReabreParametros();
+  b_liberar_emissao->SetVisible(UtilizaCTe());
+  FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::FiltrarTipo() {
+  Q_Fretes->Close();
+  Q_Fretes->ParamByName("Pendentes").SetAsString(cbPendentes->Checked() ? "P" : " ");
+  Q_Fretes->ParamByName("Impressos").SetAsString(cbImpressos->Checked() ? "I" : " ");
+  Q_Fretes->ParamByName("Cancelados").SetAsString(cbCancelados->Checked() ? "C" : " ");
+  Q_Fretes->ParamByName("EMPRESA").SetAsFloat(Empresa());
+  Q_Fretes->ParamByName("DATA_INICIAL").SetAsDateTime(StrToDate(RuzaviDateTimeEdit1->Text()));
+  Q_Fretes->ParamByName("DATA_FINAL").SetAsDateTime(StrToDate(RuzaviDateTimeEdit2->Text()));
+  Q_Fretes->Open();
+}
+
+void TF_Fretes_CTRC::Q_FretesAfterOpen(TDataSet& DataSet) {
+  for (const char* campo : {"VALOR_TOTAL", "PESO_FRETE", "TOTAL_NF_TRANSPORTADA"})
+    DataSet.FieldByName(campo)->DisplayFormat = ",0.00";
+  Q_FretesAfterScroll(DataSet);
+}
+
+void TF_Fretes_CTRC::Q_FretesAfterInsert(TDataSet& DataSet) {
+  auto valor = [&](const char* campo, const Variant& v) {
+    DataSet.FieldByName(campo)->SetValue(v);
+  };
+  valor("NOTA_PROPRIA", Variant(1));
+  valor("PROPRIEDADE_RURAL_REMETENTE", Variant(0));
+  valor("PROPRIEDADE_RURAL_DESTINATARIO", Variant(0));
+  valor("TIPO_VIAGEM", Variant("I"));
+  valor("TIPO_CONHECIMENTO", Variant("N"));
+  valor("SITUACAO_CTE", Variant("D"));
+  valor("TIPO_SERVICO", Variant(0));
+  valor("TIPO_FRETE", Variant("P"));
+  valor("LIBERADO", Variant(0));
+  valor("CODIGO_FRETE", Variant(0));
+  for (const char* campo :
+       {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS",
+        "VALOR_TOTAL", "BASE_CALCULO", "ALIQUOTA", "VALOR_ICMS"})
+    valor(campo, Variant(0));
+}
+
+void TF_Fretes_CTRC::Q_FretesAfterScroll(TDataSet& DataSet) {
+  if (!DataSet.Active()) return;
+  const bool vazio = DataSet.IsEmpty();
+  const std::string situacao = vazio ? "" : DataSet.FieldByName("SITUACAO")->AsString();
+  const bool liberado = !vazio && DataSet.FieldByName("LIBERADO")->AsFloat() == 1;
+  const bool cte = UtilizaCTe();
+
+  B_Exclui->SetEnabled(situacao == "P" && !NO_Delete);
+  Exclui1->Enabled = B_Exclui->Enabled();
+  if (!liberado) {
+    b_liberar_emissao->Caption = kCaptionEmissao;
+    b_liberar_emissao->SetEnabled(true);
+  } else {
+    b_liberar_emissao->Caption = kCaptionAlteracao;
+    b_liberar_emissao->SetEnabled(DataSet.FieldByName("SITUACAO_CTE")->AsString() == "D" || cte);
+  }
+
+  const bool producao = cte && !Q_Parametros->IsEmpty() &&
+                        Q_Parametros->FieldByName("IDENTIFICACAO_AMBIENTE_CTE")->AsFloat() == 1;
+  if (producao) {
+    for (TSpeedButton* b : {b_visualiza, b_cancelar, b_liberar, b_manifesto, b_imprime_manifesto})
+      b->SetEnabled(false);
+    return;
+  }
+  B_Print->SetEnabled(situacao == "P");
+  b_liberar->SetEnabled(situacao != "P");
+  if (!cte) b_visualiza->SetEnabled(true);
+  for (TSpeedButton* b : {b_cancelar, b_manifesto, b_imprime_manifesto})
+    b->SetEnabled(situacao == "I");
+}
+
+void TF_Fretes_CTRC::Q_FretesBeforePost(TDataSet&) {
+  if (F_Fretes_CTRC_Detalhe && F_Fretes_CTRC_Detalhe->Owner() == this)
+    F_Fretes_CTRC_Detalhe->ConfereGravacao();
+}
+
+std::vector<int> TF_Fretes_CTRC::Selecionados() const {
+  std::vector<std::pair<int, int>> linhas;  // (position in the view, record)
+  for (int i = 0; i < cxGrid1DBTableView1->SelectedRowCount(); ++i) {
+    const TcxGridRow& row = cxGrid1DBTableView1->SelectedRows(i);
+    if (row.IsData) linhas.emplace_back(row.Index, row.RecNo);
+  }
+  std::sort(linhas.begin(), linhas.end());
+  std::vector<int> recNos;
+  for (const auto& l : linhas) recNos.push_back(l.second);
+  return recNos;
+}
+
+Variant TF_Fretes_CTRC::IdDaLinha(int recNo) const {
+  return Q_Fretes->RowValue(recNo, Q_Fretes->FieldByName("ID_FRETE_CTRC")->Index());
+}
+
+void TF_Fretes_CTRC::ExecutaBloco(const std::string& chamada, const Variant& id) {
+  auto bloco = NovaQuery({" begin ", chamada, " commit; ", " end; "});
+  bloco->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+  bloco->ExecSQL();
+}
+
+// ---- the entry form -----------------------------------------------------------
+
+template <class Acao>
+void TF_Fretes_CTRC::ComDetalhe(Acao acao) {
+  F_Fretes_CTRC_Detalhe = make<TF_Fretes_CTRC_Detalhe>(this, "F_Fretes_CTRC_Detalhe");
+  struct Libera {
+    ~Libera() {
+      if (F_Fretes_CTRC_Detalhe) F_Fretes_CTRC_Detalhe->Free();
+      F_Fretes_CTRC_Detalhe = nullptr;
+    }
+  } libera;
+  acao(*F_Fretes_CTRC_Detalhe);
+}
+
+void TF_Fretes_CTRC::B_NovoClick(TObject*) {
+  ComDetalhe([this](TF_Fretes_CTRC_Detalhe& f) { f.NovoRegistro(Q_Fretes); });
+}
+
+void TF_Fretes_CTRC::B_AlteraClick(TObject*) {
+  if (Q_Fretes->IsEmpty()) return;
+  ComDetalhe([this](TF_Fretes_CTRC_Detalhe& f) { f.AlteraRegistro(Q_Fretes); });
+}
+
+void TF_Fretes_CTRC::B_ExcluiClick(TObject*) {
+  ComDetalhe([this](TF_Fretes_CTRC_Detalhe&) { ExcluirFretes(); });
+}
+
+void TF_Fretes_CTRC::ExcluirFretes() {
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
+  TDatabase* database = Q_Fretes->Database();
+  if (!database->InTransaction()) database->StartTransaction();
+  try {
+    std::vector<Variant> ids;
+    for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
+    for (const Variant& id : ids) {
+      if (!Q_Fretes->Locate("ID_FRETE_CTRC", id)) continue;
+      Q_Fretes->Delete();
+      Q_Fretes->ApplyUpdates();
+      if (database->InTransaction()) database->Commit();
+    }
+    Q_Fretes->CommitUpdates();
+  } catch (...) {
+    if (database->InTransaction()) database->Rollback();
+    Q_Fretes->CancelUpdates();
+    throw;
+  }
+}
+
+// ---- state actions --------------------------------------------------------------
+
+void TF_Fretes_CTRC::b_cancelarClick(TObject*) {
+  if (MessageDlg("Deseja Realmente Cancelar o CTRC ???", mtConfirmation, mbYesNo) != mrYes) return;
+  std::vector<int> linhas = Selecionados();
+  if (linhas.empty()) {
+    MessageDlg(kSemSelecao, mtInformation, {mbOK});
+    return;
+  }
+  for (int recNo : linhas)
+    ExecutaBloco(" vorta_pec.pkg_frete_ctrc.cancela_frete(:id_frete_ctrc); ", IdDaLinha(recNo));
+  FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::b_liberarClick(TObject*) {
+  std::vector<int> linhas = Selecionados();
+  if (linhas.empty()) {
+    MessageDlg(kSemSelecao, mtInformation, {mbOK});
+    return;
+  }
+  if (MessageDlg("Deseja Voltar o Frete para a Situação Pendente ???", mtConfirmation, mbYesNo) !=
+      mrYes)
+    return;
+  for (int recNo : linhas) {
+    const Variant id = IdDaLinha(recNo);
+    ExecutaBloco(" vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); ", id);
+    Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(Numero(id));
+    Q_LiberaCTRC->ExecSQL();
+  }
+  FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
+  if (b_liberar_emissao->Caption == kCaptionEmissao) {
+    if (Q_Fretes->IsEmpty()) return;
+    const Variant id = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+    auto notas = AbreQuery(
+        " SELECT /*PRG# 5129*/ T.MODELO_NF,   \n"
+        "        DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A')MODELO_DESCRICAO\n"
+        "   FROM VORTA_PEC.FRETE_CTRC_NOTA T\n"
+        "  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC",
+        {{"ID_FRETE_CTRC", id}});
+    if (notas->IsEmpty()) {
+      MessageDlg(
+          "Não é possível liberar o CTRC para emissão, pois não há notas transportadas "
+          "cadastradas!",
+          mtError, {mbOK});
+      return;
+    }
+    // The titles the release generates are asked for in their own dialog,
+    // which this version does not have yet.
+    TelaIndisponivel("TF_Fretes_CTRC_Titulo");
+  } else {
+    std::vector<int> linhas = Selecionados();
+    if (linhas.empty()) {
+      MessageDlg(kSemSelecao, mtInformation, {mbOK});
+      return;
+    }
+    if (MessageDlg("Deseja Liberar o Frete para alteração ???", mtConfirmation, mbYesNo) != mrYes)
+      return;
+    for (int recNo : linhas) {
+      const Variant id = IdDaLinha(recNo);
+      auto situacao = AbreQuery(
+          " SELECT /*PRG# 5129*/ T.SITUACAO_CTE\n"
+          "   FROM VORTA_PEC.FRETE_CTRC T\n"
+          "  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC",
+          {{"ID_FRETE_CTRC", id}});
+      if (!situacao->IsEmpty() && situacao->FieldByName("SITUACAO_CTE")->AsString() == "A") {
+        MessageDlg("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!", mtError,
+                   {mbOK});
+        return;
+      }
+      ExecutaBloco(" vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); ", id);
+      Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(Numero(id));
+      Q_LiberaCTRC->ExecSQL();
+      auto libera = NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ",
+                               "    SET liberado = 0 ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+      libera->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+      libera->ExecSQL();
+    }
+    FiltrarTipo();
+  }
+  Q_Fretes->Close();
+  Q_Fretes->Open();
+}
+
+// Printing, preview and the cargo manifests are screens of their own.
+void TF_Fretes_CTRC::B_PrintClick(TObject*) { TelaIndisponivel("Impressão de CTRC"); }
+void TF_Fretes_CTRC::b_visualizaClick(TObject*) { TelaIndisponivel("Impressão de CTRC"); }
+void TF_Fretes_CTRC::b_manifestoClick(TObject*) { TelaIndisponivel("TF_ManifestoCarga"); }
+void TF_Fretes_CTRC::b_imprime_manifestoClick(TObject*) { TelaIndisponivel("TF_ManifestoCarga"); }
+
+}  // namespace vorta

@@ -1,0 +1,141 @@
+#pragma once
+// One freight document, edited on the list's own query (F_Fretes_CTRC's
+// Q_Fretes): the list creates the form for each new or change action, the
+// detail base posts and applies the list's query, and the list's before-post
+// runs the checks below, which bring the clerk to the field at fault.
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/ui/DBCtrls.h"
+
+namespace vorta {
+
+class TF_Fretes_CTRC;
+
+class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
+ public:
+  explicit TF_Fretes_CTRC_Detalhe(TComponent* owner);
+  ~TF_Fretes_CTRC_Detalhe() override;
+
+  TPageControl* PageControl1{};
+  TTabSheet* TabSheet1{};  // "&CTRC"
+  TTabSheet* TabSheet2{};  // "Dados Adicionais"
+  TTabSheet* TabSheet3{};  // "&Nota Fiscal Transportada"
+
+  // ---- CTRC ----
+  TDBEdit* DBEdit_Chave{};
+  TDBEdit* DBEdit_NumeroCTRC{};
+  TDBEdit* DBEdit_DataEmissao{};
+  TDBEdit* DBEdit_DataRetorno{};
+  TDBEdit* DBEdit_DataPrevisao{};
+  TDBEdit* DBEdit_Serie{};
+  TDBRadioGroup* RG_Frete{};
+  TDBRadioGroup* RG_TipoFrete{};
+  TDBRadioGroup* RG_TipoViagem{};
+  TDBRadioGroup* RG_TipoServico{};
+  TDBEdit* DBEdit_Remetente{};
+  TLabel* Label_NomeRemetente{};
+  TLabel* Label_UFRemetente{};
+  TDBEdit* DBEdit_Destinatario{};
+  TLabel* Label_NomeDestinatario{};
+  TDBEdit* DBEdit_EnderecoDestinatario{};
+  TDBEdit* DBEdit_CidadeDestinatario{};
+  TDBEdit* DBEdit_UFDestinatario{};
+  TDBEdit* DBEdit_Veiculo{};
+  TDBEdit* DBEdit_Marca{};
+  TDBEdit* DBEdit_Placa{};
+  TDBEdit* DBEdit_UFPlaca{};
+  TDBEdit* DBEdit_CidadePlaca{};
+  TDBEdit* DBEdit_PlacaCarreta{};
+  TDBEdit* DBEdit_Transportadora{};
+  TDBEdit* DBEdit_Motorista{};
+  TDBEdit* DBEdit_Viagem{};
+  TGroupBox* GroupBox_Composicao{};
+  TDBEdit* DBEdit_PrecoFrete{};
+  TLabel* Label_PrecoFrete{};
+  TLabel* Label_ValorTonelada{};  // "Valor / Tonelada"
+  TDBEdit* DBEdit_PesoFrete{};
+  TDBEdit* DBEdit_ValorFrete{};
+  TDBEdit* DBEdit_SecCat{};
+  TDBEdit* DBEdit_Despesas{};
+  TDBEdit* DBEdit_Pedagio{};
+  TDBEdit* DBEdit_Outros{};
+  TDBEdit* DBEdit_BaseCalculo{};
+  TDBEdit* DBEdit_Aliquota{};
+  TDBEdit* DBEdit_ValorICMS{};
+  TDBEdit* DBEdit_SitTrib{};
+  TDBEdit* DBEdit_AliquotaReducao{};
+  TDBEdit* DBEdit_ValorTotal{};
+  TDBEdit* DBEdit_CFOP{};
+  TDBEdit* DBEdit_Consignatario{};
+
+  // ---- Dados Adicionais ----
+  TDBEdit* DBEdit_LocalEntrega{};
+  TDBEdit* DBEdit_LocalColeta{};
+  TDBMemo* DBMemo_Observacao{};
+  TButton* B_ObservacaoPadrao{};  // "Insere Observação Padrão (F8)"
+  TButton* B_CondicoesEspeciais{};
+
+  // ---- Nota Fiscal Transportada ----
+  TGroupBox* GroupBox_Mercadoria{};  // " Mercadoria Transportada "
+  TDBEdit* DBEdit_NaturezaCarga{};
+  TLabel* Label_NaturezaCarga{};
+  TDBEdit* DBEdit_Quantidade{};
+  TDBEdit* DBEdit_Especie{};
+  TDBEdit* DBEdit_Peso{};
+  TDBEdit* DBEdit_M3{};
+  TDBEdit* DBEdit_ValorMercadoria{};
+  TDBComboBox* DBComboBox_Unidade{};
+  TSpeedButton* b_AdicionaNota{};
+  TSpeedButton* b_ModificaNota{};
+  TSpeedButton* b_ExcluiNota{};
+
+  // Price per tonne of the chosen freight price (0 when none).
+  double Valor_Frete = 0;
+  // Set at showing, cleared by the price field's exit: the first price
+  // exit of a showing leaves the toll alone.
+  bool InicForm = false;
+  double v_old_id_preco_frete = 0;
+  double v_old_natureza_carga = 0;
+  double v_new_natureza_carga = 0;
+
+  // The checks of a document about to be posted; a failure brings the clerk
+  // to the field and aborts the post.
+  void ConfereGravacao();
+
+  void Calcula_Total();
+  void Frete_Natureza_Operacao(double QuemPaga, const std::string& UFRemetente,
+                               const std::string& UFDestinatario);
+  void InsereObservacaoPadrao();
+
+  void FormShow(TObject* Sender) override;
+  void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
+  void DBEdit_PrecoFreteEnter(TObject* Sender);
+  void DBEdit_PrecoFreteExit(TObject* Sender);
+  void DBEdit_ValorFreteEnter(TObject* Sender);
+  void DBEdit_AliquotaExit(TObject* Sender);
+  void DBEdit_NaturezaCargaExit(TObject* Sender);
+  void DBEdit_DataEmissaoExit(TObject* Sender);
+  void DBEdit_VeiculoExit(TObject* Sender);
+  void DBEdit_RemetenteExit(TObject* Sender);
+  void DBEdit_DestinatarioExit(TObject* Sender);
+
+ private:
+  TF_Fretes_CTRC* lista_ = nullptr;
+  bool focalizando_ = false;
+  TQuery* Fretes() const;
+  TField* Campo(const char* nome) const;
+  double Numero(const char* nome) const;
+  // The company parameter's value; Null without a parameter row.
+  Variant Parametro(const char* nome) const;
+  void NovoDocumento();
+  // Shows the message, brings the clerk to `campo` and aborts.
+  [[noreturn]] void Recusa(const std::string& mensagem, TWinControl* campo,
+                           TMsgDlgType tipo = mtInformation);
+  void Focaliza(TWinControl* campo);
+  void HabilitaBotoesVeiculo(bool habilita);
+};
+
+extern TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe;
+
+}  // namespace vorta

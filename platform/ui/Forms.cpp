@@ -81,8 +81,16 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (control == active_) return;
   if (control && GetParentForm(control) != this)
     throw Exception("Invalid parameter: " + control->Name() + " is not on " + Name());
-  if (TWinControl* old = active_) {
-    old->DoExit();               // may raise: the focus then stays
+  if (TWinControl* old = active_; old && old != exiting_) {
+    TWinControl* outer = exiting_;
+    exiting_ = old;
+    try {
+      old->DoExit();  // may raise: the focus then stays
+    } catch (...) {
+      exiting_ = outer;
+      throw;
+    }
+    exiting_ = outer;
     if (active_ != old) return;  // the exit handler moved the focus itself
   }
   active_ = control;

@@ -58,7 +58,8 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return active_; }
   // nullptr clears the focus: the focused control's exit runs (a data edit
   // writes its text to its field, then OnExit). If the exit raises, the
-  // focus stays where it was and the error propagates.
+  // focus stays where it was and the error propagates. An exit handler that
+  // moves the focus itself wins: its move does not run the exit again.
   void SetActiveControl(TWinControl* control);
   // Forgets the active control without running its exit.
   void DropFocus() { active_ = nullptr; }
@@ -96,6 +97,7 @@ class TForm : public TWinControl {
   void handleCreateError(const std::function<void()>& step);
 
   TWinControl* active_ = nullptr;
+  TWinControl* exiting_ = nullptr;  // whose exit is running
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool shown_ = false;

@@ -214,6 +214,20 @@ TEST_F(FormsTest, ButtonClickTakesTheFocusSoTheEditExitsFirstSpeedButtonDoesNot)
   EXPECT_THROW(form->Edit1->userClick(), ScriptFailure);
 }
 
+TEST_F(FormsTest, AnExitThatMovesTheFocusRunsOnceAndItsMoveWins) {
+  auto form = Create<TF_Tela>();
+  form->Show();
+  int exits = 0;
+  form->Edit1->OnExit = [&](TObject*) {
+    ++exits;
+    form->Edit2->SetFocus();
+  };
+  form->Edit1->SetFocus();
+  form->B_OK->userClick();
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(form->Edit2->Focused());
+}
+
 TEST_F(FormsTest, ErrorsOfUserActionsReachTheHandlerAbortIsSilentCodePropagates) {
   auto form = Create<TF_Tela>();
   form->Show();

@@ -796,6 +796,14 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
 
   bool wantTypes = wantTypes_;
   wantTypes_ = false;
+  // "SELECT * FROM (inner)" lets a caller add conditions around a statement:
+  // its columns are the inner select's, so that select records their types.
+  auto list = SplitTop(listB, listE);
+  if (wantTypes && list.size() == 1 && Op(list[0].first, "*") &&
+      list[0].second == list[0].first + 1 && items.size() == 1 && Op(items[0].B, "(")) {
+    wantTypes_ = true;
+    wantTypes = false;
+  }
   if (wantTypes) {
     std::vector<TFieldType> types;
     int firstStar = -1, lastStar = -1;

@@ -125,6 +125,16 @@ TEST_F(DbTest, FieldClassesFollowDeclaredAndExpressionTypes) {
   EXPECT_STREQ(star->FieldByName("SEL")->ClassName(), "TFloatField");
   EXPECT_STREQ(star->FieldByName("NASCIMENTO")->ClassName(), "TDateTimeField");
   EXPECT_STREQ(star->FieldByName("DIA")->ClassName(), "TDateTimeField");
+
+  // A statement wrapped so that callers can add conditions keeps the inner
+  // select's expression types.
+  auto wrapped = Query(
+      "SELECT * FROM (SELECT TRUNC(P.NASCIMENTO) DIA, ROUND(P.CODIGO / 3, 2) TERCO, P.NOME "
+      "FROM VORTA.PESSOA P) WHERE DIA IS NOT NULL");
+  wrapped->Open();
+  EXPECT_STREQ(wrapped->FieldByName("DIA")->ClassName(), "TDateTimeField");
+  EXPECT_STREQ(wrapped->FieldByName("TERCO")->ClassName(), "TFloatField");
+  EXPECT_STREQ(wrapped->FieldByName("NOME")->ClassName(), "TStringField");
 }
 
 // Fetched rows are read both before and after anything asks for their

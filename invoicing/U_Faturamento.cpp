@@ -4690,7 +4690,7 @@ void TF_Faturamento::DBEdit7Exit(TObject*) {
   vCodigoVeiculoOld = codigo->Value();
   auto eq = AbreQuery(
       "SELECT E.DESCRICAO, E.CAPACIDADE_CARGA, NVL(E.ATIVO_INATIVO, 'A') ATIVO_INATIVO,\n"
-      "       NVL(E.PLACA_CARRETA, E.PLACA) PLACA, E.UF_PLACA\n"
+      "       NVL(E.PLACA_CARRETA, E.NUMERO_PLACA) PLACA, E.UF_PLACA\n"
       "  FROM VORTA_FRO.EQUIPAMENTO E WHERE E.CODIGO_EQUIPAMENTO = :CODIGO",
       {{"CODIGO", codigo->Value()}});
   if (eq->IsEmpty()) {

@@ -11,7 +11,6 @@ CREATE TABLE VORTA_FRO.TIPO_FROTA (
 CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   CODIGO_EQUIPAMENTO             NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
-  PLACA                          VARCHAR2(10),
   UF_PLACA                       CHAR(2),
   ID_TIPO_FROTA                  NUMBER,
   CAPACIDADE_CARGA               NUMBER,

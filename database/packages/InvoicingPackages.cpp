@@ -417,6 +417,86 @@ void CancelNote(Connection& c, Args& args) {
          {{"PEDIDO", args[0].Value}});
 }
 
+// ---- notes typed by hand ----------------------------------------------------
+
+// The ICMS lines of a note typed by hand: one per nature of operation and
+// rate of its items, over their stored line totals less the base reduction;
+// the note takes the nature of its first item. IPI and substitution are not
+// modelled.
+void NoteTaxes(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "TRIBUTACAO");
+  BindValues nota{{"NOTA", args[0].Value}};
+  Exec(c, "DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA", nota);
+  for (const Row& r : Rows(c,
+                           "SELECT CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0), "
+                           "SUM(NVL(VALOR_TOTAL, 0) * (1 - NVL(ALIQUOTA_REDUCAO, 0) / 100)) "
+                           "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA "
+                           "GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0) "
+                           "ORDER BY CODIGO_NATUREZA_OPERACAO",
+                           nota)) {
+    const double base = Cents(Num(r[2]));
+    Exec(c,
+         "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
+         "CODIGO_NATUREZA_OPERACAO, TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, "
+         "VALOR_IMPOSTO) VALUES (:NOTA, :NATUREZA, 1, 1, :BASE, :ALIQUOTA, :IMPOSTO)",
+         {{"NOTA", args[0].Value},
+          {"NATUREZA", r[0]},
+          {"BASE", Variant(base)},
+          {"ALIQUOTA", r[1]},
+          {"IMPOSTO", Variant(Cents(base * Num(r[1]) / 100))}});
+  }
+  Exec(c,
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = (SELECT "
+       "MIN(CODIGO_NATUREZA_OPERACAO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE "
+       "SEQUENCIAL_NOTA_SAIDA = :NOTA) WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+       nota);
+}
+
+// One title for the note's total, due the condition's days after its issue,
+// numbered after the note and tied to the note and its order.
+void NoteTitle(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "GERA_TITULO");
+  auto notas = Rows(c,
+                    "SELECT CODIGO_EMPRESA, CODIGO_CLIENTE, NOTA_SAIDA, DATA_EMISSAO, "
+                    "VALOR_TOTAL, SEQUENCIAL_PEDIDO FROM VORTA_MAT.NOTA_SAIDA "
+                    "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                    {{"NOTA", args[0].Value}});
+  if (notas.empty()) AppError("Nota fiscal de saída não encontrada!");
+  const Row& n = notas[0];
+  const double dias = Num(One(c,
+                              "SELECT TOTAL_DIAS FROM VORTA_VEN.CONDICAO_PAGAMENTO WHERE "
+                              "SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO",
+                              {{"CONDICAO", args[3].Value}}));
+  const double titulo = Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER");
+  Exec(c,
+       "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
+       "CODIGO_CLIENTE, NUMERO_TITULO, PARCELA, DATA_EMISSAO, DATA_VENCIMENTO, "
+       "DATA_VENCIMENTO_ORIGINAL, VALOR, ID_ESPECIE_COBRANCA, SITUACAO) VALUES (:T, :E, :C, "
+       ":NUMERO, 1, :EMISSAO, :EMISSAO + :DIAS, :EMISSAO + :DIAS, :VALOR, :ESPECIE, 'A')",
+       {{"T", Variant(titulo)},
+        {"E", n[0]},
+        {"C", n[1]},
+        {"NUMERO", Variant(Text(n[2]) + "-1")},
+        {"EMISSAO", n[3]},
+        {"DIAS", Variant(dias)},
+        {"VALOR", n[4]},
+        {"ESPECIE", args[2].Value}});
+  Exec(c,
+       "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+       "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :P, :N)",
+       {{"T", Variant(titulo)}, {"P", n[5]}, {"N", args[0].Value}});
+}
+
+// A note invoiced by weight weighs what its items weigh.
+void NoteWeight(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CALCULA_PESO_B");
+  Exec(c,
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = (SELECT NVL(SUM(PESO), 0) FROM "
+       "VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA) WHERE "
+       "SEQUENCIAL_NOTA_SAIDA = :NOTA",
+       {{"NOTA", args[0].Value}});
+}
+
 // ---- billing dates --------------------------------------------------------
 
 bool ControlsBillingDate(Connection& c, const Variant& empresa) {
@@ -593,6 +673,21 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
   RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO",
                     [](Connection& c, Args& args) {
                       UndoInvoice(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO",
+                    [](Connection& c, Args& args) {
+                      NoteTaxes(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
+                    [](Connection& c, Args& args) {
+                      NoteTitle(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B",
+                    [](Connection& c, Args& args) {
+                      NoteWeight(c, args);
                       return Variant();
                     });
   RegisterProcedure(registry, "VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",

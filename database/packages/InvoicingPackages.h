@@ -14,6 +14,12 @@
 //   VORTA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_VAZODAZO(romaneio, data)
 //   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido)
 //   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
+//   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
+//       the ICMS lines of a note typed by hand, per nature and rate of its items
+//   VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, especie, condicao)
+//       one receivable title for the note's total, due after the condition's days
+//   VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(nota)
+//       the note's net weight from its items
 //   VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir)
 //       the note becomes "C"; with reimprimir 1 the order is marked for a new
 //       note (REIMPRIMIR_NOTA = 1). A note already cancelled is refused.

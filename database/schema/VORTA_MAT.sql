@@ -130,3 +130,13 @@ CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
   OPERACAO_ST_DIEF               VARCHAR2(10),
   OPERACAO_ST_DIEF_SEM           VARCHAR2(10)
 );
+
+-- Discounts of an outgoing note: 'PR' promotional, 'ES' special, 'CO'
+-- granted, 'TR' exchange, 'SF' Suframa, 'IC' ICMS waived.
+CREATE TABLE VORTA_MAT.NOTA_SAIDA_DESCONTO (
+  ID_NOTA_SAIDA_DESCONTO         NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL,
+  TIPO                           VARCHAR2(2),
+  VALOR                          NUMBER
+);
+CREATE SEQUENCE VORTA_MAT.SQ_NOTA_SAIDA_DESCONTO START WITH 1 INCREMENT BY 1;

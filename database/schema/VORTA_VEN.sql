@@ -39,7 +39,8 @@ CREATE TABLE VORTA_VEN.CATEGORIA_PEDIDO (
   CODIGO_OBJETO_CUSTO          NUMBER,
   CONSULTA_SIT_CLIENTE_SEFAZ   NUMBER,
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER,
-  OBRIGA_CONFERENCIA_PESAGEM   NUMBER
+  OBRIGA_CONFERENCIA_PESAGEM   NUMBER,
+  FRETE_VALOR_FIXO             NUMBER
 );
 
 -- invoicing: romaneios (shipments), the sales orders and items they carry,
@@ -284,7 +285,8 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   LOCAL_EMBARQUE                 NUMBER,
   NBM                            VARCHAR2(10),
   CLASSIFICACAO_FISCAL           VARCHAR2(10),
-  TIPO_FRETE                     VARCHAR2(1)
+  TIPO_FRETE                     VARCHAR2(1),
+  PESO_BRUTO                     NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -300,7 +302,8 @@ CREATE TABLE VORTA_VEN.ITEM_GRUPO_ICMS (
   MARGEM_VALOR_AGREGADO          NUMBER,
   REDUCAO_BASE_ICMS              NUMBER,
   REDUCAO_BASE_ICMS_ST           NUMBER,
-  ALIQUOTA_INTERNA               NUMBER
+  ALIQUOTA_INTERNA               NUMBER,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10)
 );
 
 CREATE TABLE VORTA_VEN.TRANSPORTADORA (
@@ -397,15 +400,30 @@ CREATE TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO (
   VALOR_TOTAL                    NUMBER,
   CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(3),
   VALOR_IPI                      NUMBER,
-  ALIQUOTA_IPI                   NUMBER
+  ALIQUOTA_IPI                   NUMBER,
+  -- 'P' sold by weight, 'U' by unit; DESCONTO is a percentage.
+  TIPO_UNIDADE_MEDIDA            VARCHAR2(1),
+  DESCONTO                       NUMBER,
+  VALOR_UNITARIO_PAUTA           NUMBER,
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10),
+  ALIQUOTA_ICMS                  NUMBER,
+  ALIQUOTA_REDUCAO               NUMBER,
+  -- The sale unit; null when the item is sold in the product's own unit.
+  CODIGO_UNIDADE_MEDIDA          VARCHAR2(6)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO START WITH 1 INCREMENT BY 1;
 
+-- A weighing typed by hand on a note item has no order-item lot.
 CREATE TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (
   ID_ITEM_SAIDA_PRODUTO          NUMBER NOT NULL,
-  ID_ITEM_PEDIDO_LOTE            NUMBER NOT NULL,
-  PESO                           NUMBER
+  ID_ITEM_PEDIDO_LOTE            NUMBER,
+  PESO                           NUMBER,
+  ID_ITEM_SAIDA_PRODUTO_LOTE     NUMBER,
+  ID_LOTE                        NUMBER,
+  NUMERO_CAIXA                   NUMBER,
+  DATA_PRODUCAO                  DATE
 );
+CREATE SEQUENCE VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO_LOTE START WITH 1 INCREMENT BY 1;
 
 -- Items of a romaneio per note (kept by the plants that load by note).
 CREATE TABLE VORTA_VEN.ITEM_ROMANEIO (

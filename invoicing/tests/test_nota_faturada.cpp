@@ -328,6 +328,7 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
   EXPECT_EQ(f->novo_registro, 0);
   ui.onModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& d) {
     EXPECT_EQ(f->novo_registro, 1);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     d.B_Sair->userClick();
   });
   f->b_Adiciona->userClick();

@@ -77,12 +77,13 @@ std::string TotalLinha(const std::string& base) {
 // Meat companies weigh on the item itself.
 std::string SqlItens(bool frigorifico) {
   const std::string pesagens = frigorifico ? "CASE WHEN 1 = 1 THEN I.PESO END" : kPesagens;
-  const std::string base = frigorifico ? "CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN\n"
-                                         "  CASE WHEN PR.UNIDADE = 'KG' THEN I.PESO ELSE "
-                                         "I.QUANTIDADE END\n"
-                                         "  WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO\n"
-                                         "  ELSE I.QUANTIDADE END"
-                                       : BaseLinha(pesagens);
+  const std::string base = frigorifico
+                               ? "CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN\n"
+                                 "  CASE WHEN PR.UNIDADE = 'KG' THEN I.PESO ELSE "
+                                 "I.QUANTIDADE END\n"
+                                 "  WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO\n"
+                                 "  ELSE I.QUANTIDADE END"
+                               : BaseLinha(pesagens);
   const std::string quantidade =
       frigorifico ? "I.QUANTIDADE" : "NVL(" + pesagens + ", I.QUANTIDADE)";
   return "SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,\n"
@@ -102,10 +103,18 @@ std::string SqlItens(bool frigorifico) {
          " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 }
 
-const char* const kColunasItem[] = {
-    "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_PRODUTO",       "QUANTIDADE",    "VALOR_UNITARIO",
-    "TIPO_UNIDADE_MEDIDA",   "DESCONTO",                 "PESO",          "VALOR_UNITARIO_PAUTA",
-    "CODIGO_NATUREZA_OPERACAO", "ALIQUOTA_ICMS",         "ALIQUOTA_REDUCAO", "VALOR_TOTAL"};
+const char* const kColunasItem[] = {"SEQUENCIAL_NOTA_SAIDA",
+                                    "SEQUENCIAL_PRODUTO",
+                                    "QUANTIDADE",
+                                    "VALOR_UNITARIO",
+                                    "TIPO_UNIDADE_MEDIDA",
+                                    "DESCONTO",
+                                    "PESO",
+                                    "VALOR_UNITARIO_PAUTA",
+                                    "CODIGO_NATUREZA_OPERACAO",
+                                    "ALIQUOTA_ICMS",
+                                    "ALIQUOTA_REDUCAO",
+                                    "VALOR_TOTAL"};
 
 std::string InsertItem() {
   std::string colunas = "ID_ITEM_SAIDA_PRODUTO", valores = ":ID_ITEM_SAIDA_PRODUTO";
@@ -129,8 +138,7 @@ std::string UpdateItem() {
 std::string SqlTotais(bool frigorifico) {
   std::string sql = SqlItens(frigorifico);
   sql = sql.substr(0, sql.find(" ORDER BY"));
-  const std::string descontos =
-      frigorifico ? " AND TIPO <> 'ES'" : "";
+  const std::string descontos = frigorifico ? " AND TIPO <> 'ES'" : "";
   const std::string extra = frigorifico ? " + :ICMS_Substituicao" : "";
   return "SELECT /*PRG# 4406*/ P.TOTAL_PRODUTOS, D.TOTAL_DESCONTOS,\n"
          "       P.TOTAL_PRODUTOS - D.TOTAL_DESCONTOS + :valor_frete + :Valor_IPI" +
@@ -254,10 +262,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
                                {"VALOR_TOTAL", "Valor Total"}})
     DBGrid_Itens->AddColumn(campo)->Title.Caption = titulo;
   DBGrid_Itens->OnTitleClick = [](TColumn* c) { CliqueTituloGrid(c); };
-  B_Adiciona = botao("B_Adiciona", "&Adiciona", Panel_Itens,
-                     &TF_Faturamento_Nota_Saida::B_AdicionaClick);
-  B_Modifica = botao("B_Modifica", "&Modifica", Panel_Itens,
-                     &TF_Faturamento_Nota_Saida::B_ModificaClick);
+  B_Adiciona =
+      botao("B_Adiciona", "&Adiciona", Panel_Itens, &TF_Faturamento_Nota_Saida::B_AdicionaClick);
+  B_Modifica =
+      botao("B_Modifica", "&Modifica", Panel_Itens, &TF_Faturamento_Nota_Saida::B_ModificaClick);
   B_Exclui = botao("B_Exclui", "&Exclui", Panel_Itens, &TF_Faturamento_Nota_Saida::B_ExcluiClick);
   Adiciona1->OnClick = [this](TObject*) {
     if (B_Adiciona->Enabled()) B_Adiciona->Click();
@@ -347,16 +355,16 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
                                "  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO\n"
                                " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
 
-  Q_Tributacao_Saida = NovaQuery(
-      this, "Q_Tributacao_Saida",
-      "SELECT /*PRG# 4406*/ T.CODIGO_NATUREZA_OPERACAO, T.TIPO_IMPOSTO,\n"
-      "       DECODE(T.TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 'Outros') DESCRICAO_IMPOSTO,\n"
-      "       DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',\n"
-      "              4, 'Diferença', 5, 'Substituição') TRIBUTACAO, T.TIPO_TRIBUTACAO,\n"
-      "       T.BASE_CALCULO, T.ALIQUOTA, T.VALOR_IMPOSTO IMPOSTO_DEBITADO\n"
-      "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
-      " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-      " ORDER BY T.TIPO_IMPOSTO, T.TIPO_TRIBUTACAO");
+  Q_Tributacao_Saida =
+      NovaQuery(this, "Q_Tributacao_Saida",
+                "SELECT /*PRG# 4406*/ T.CODIGO_NATUREZA_OPERACAO, T.TIPO_IMPOSTO,\n"
+                "       DECODE(T.TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 'Outros') DESCRICAO_IMPOSTO,\n"
+                "       DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',\n"
+                "              4, 'Diferença', 5, 'Substituição') TRIBUTACAO, T.TIPO_TRIBUTACAO,\n"
+                "       T.BASE_CALCULO, T.ALIQUOTA, T.VALOR_IMPOSTO IMPOSTO_DEBITADO\n"
+                "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+                " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                " ORDER BY T.TIPO_IMPOSTO, T.TIPO_TRIBUTACAO");
   DS_Tributacao_Saida = make<TDataSource>(this, "DS_Tributacao_Saida");
   DS_Tributacao_Saida->SetDataSet(Q_Tributacao_Saida);
   DBGrid_Tributacao = make<TDBGrid>(this, "DBGrid_Tributacao", TabValores);
@@ -377,10 +385,12 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   DBGrid_Titulos = make<TDBGrid>(this, "DBGrid_Titulos", TabTitulos);
   DBGrid_Titulos->ReadOnly = true;
   DBGrid_Titulos->SetDataSource(DS_Titulos);
-  for (auto [campo, titulo] :
-       {std::pair{"NUMERO_TITULO", "Título"}, {"DATA_EMISSAO", "Emissão"},
-        {"DATA_VENCIMENTO", "Vencimento"}, {"VALOR", "Valor"},
-        {"DESCRICAO_ESPECIE", "Espécie"}, {"CODIGO_REPRESENTANTE", "Empenho"}})
+  for (auto [campo, titulo] : {std::pair{"NUMERO_TITULO", "Título"},
+                               {"DATA_EMISSAO", "Emissão"},
+                               {"DATA_VENCIMENTO", "Vencimento"},
+                               {"VALOR", "Valor"},
+                               {"DESCRICAO_ESPECIE", "Espécie"},
+                               {"CODIGO_REPRESENTANTE", "Empenho"}})
     DBGrid_Titulos->AddColumn(campo)->Title.Caption = titulo;
   DBGrid_Titulos->OnDblClick = [this](TObject* s) {
     if (b_modificartitulo->Enabled()) b_modificartituloClick(s);
@@ -425,11 +435,9 @@ bool TF_Faturamento_Nota_Saida::Frigorifico() const { return frigorifico_; }
 // ---- opening --------------------------------------------------------------------------
 
 void TF_Faturamento_Nota_Saida::HabilitaEdicao(bool habilita) {
-  for (TWinControl* c :
-       std::initializer_list<TWinControl*>{DBEdit_Frete, DBEdit_AliquotaFrete, Panel_Itens,
-                                           DBEdit_Nota, DBEdit_Emissao, DBEdit_Saida,
-                                           DBEdit_Pedido, DBEdit_Cliente, DBEdit_Categoria,
-                                           Panel_Desconto}) {
+  for (TWinControl* c : std::initializer_list<TWinControl*>{
+           DBEdit_Frete, DBEdit_AliquotaFrete, Panel_Itens, DBEdit_Nota, DBEdit_Emissao,
+           DBEdit_Saida, DBEdit_Pedido, DBEdit_Cliente, DBEdit_Categoria, Panel_Desconto}) {
     c->SetEnabled(habilita);
     if (auto* e = dynamic_cast<TCustomEdit*>(c)) e->Color = habilita ? clWindow : clMenu;
   }
@@ -534,9 +542,8 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
       {{"E", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
   const bool usaSelo = !selo->IsEmpty() && selo->FieldByName("SELO")->AsFloat() == 1;
   const bool seloVisivel = Label_Selo->Visible();
-  for (TControl* c : std::initializer_list<TControl*>{Label_Selo, DBEdit_SeloFiscal,
-                                                       DBEdit_SeloSerie, DBEdit_SeloNumero,
-                                                       DBEdit_SeloDigito})
+  for (TControl* c : std::initializer_list<TControl*>{
+           Label_Selo, DBEdit_SeloFiscal, DBEdit_SeloSerie, DBEdit_SeloNumero, DBEdit_SeloDigito})
     c->SetVisible(usaSelo);
   if (seloVisivel && !usaSelo) Panel_Cabecalho->Height -= 22;
   if (!seloVisivel && usaSelo) Panel_Cabecalho->Height += 22;
@@ -633,7 +640,8 @@ void TF_Faturamento_Nota_Saida::DBEdit_PedidoExit(TObject*) {
     libera(true);
     return;
   }
-  nota->FieldByName("SEQUENCIAL_PEDIDO")->SetValue(pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  nota->FieldByName("SEQUENCIAL_PEDIDO")
+      ->SetValue(pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")
       ->SetValue(pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   nota->FieldByName("DESCRICAO_CATEGORIA")->SetValue(pedido->FieldByName("DESCRICAO")->Value());
@@ -681,12 +689,11 @@ void TF_Faturamento_Nota_Saida::DBEdit_FreteExit(TObject*) { Atualiza_Totais(); 
 
 void TF_Faturamento_Nota_Saida::Edit1Exit(TObject*) {
   const std::string especie = Edit1->Text();
-  Label_Especie->Caption =
-      especie == "0" || especie.empty()
-          ? ""
-          : BuscaValorCampo("VORTA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA",
-                            Variant(especie))
-                .AsString();
+  Label_Especie->Caption = especie == "0" || especie.empty()
+                               ? ""
+                               : BuscaValorCampo("VORTA_FIN.ESPECIE_COBRANCA", "DESCRICAO",
+                                                 "ID_ESPECIE_COBRANCA", Variant(especie))
+                                     .AsString();
 }
 
 void TF_Faturamento_Nota_Saida::Edit2Exit(TObject*) {
@@ -733,10 +740,9 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     Q_Totais->ParamByName("Valor_IPI").SetAsFloat(imposto("TIPO_IMPOSTO = 2"));
     Q_Totais->ParamByName("ICMS_Substituicao")
         .SetAsFloat(imposto("TIPO_IMPOSTO = 1 AND TIPO_TRIBUTACAO = 5"));
-    const double fixo = Numero(BuscaValorCampo("VORTA_VEN.CATEGORIA_PEDIDO", "FRETE_VALOR_FIXO",
-                                               "SEQUENCIAL_CATEGORIA_PEDIDO",
-                                               nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")
-                                                   ->Value()));
+    const double fixo = Numero(BuscaValorCampo(
+        "VORTA_VEN.CATEGORIA_PEDIDO", "FRETE_VALOR_FIXO", "SEQUENCIAL_CATEGORIA_PEDIDO",
+        nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()));
     Q_Totais->ParamByName("valor_frete").SetAsFloat(fixo == 1 ? frete : 0);
   }
   Q_Totais->Open();
@@ -879,8 +885,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet&) {
     campo("CODIGO_NATUREZA_OPERACAO")
         ->SetValue(grupo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
     campo("ALIQUOTA_ICMS")->SetAsFloat(Numero(grupo->FieldByName("ALIQUOTA_ICMS")->Value()));
-    campo("ALIQUOTA_REDUCAO")
-        ->SetAsFloat(Numero(grupo->FieldByName("REDUCAO_BASE_ICMS")->Value()));
+    campo("ALIQUOTA_REDUCAO")->SetAsFloat(Numero(grupo->FieldByName("REDUCAO_BASE_ICMS")->Value()));
   }
 }
 
@@ -960,9 +965,9 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
     if (Edit3->CanFocus()) Edit3->SetFocus();
     Abort();
   }
-  const Variant condicao = BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO",
-                                           "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                                           "CODIGO_CONDICAO_PAGAMENTO", Variant(codigo));
+  const Variant condicao =
+      BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                      "CODIGO_CONDICAO_PAGAMENTO", Variant(codigo));
   if (condicao.IsNull()) {
     MessageDlg("Condição de Pagamento não cadastrada!", mtWarning, {mbOK});
     if (Edit3->CanFocus()) Edit3->SetFocus();

@@ -146,9 +146,9 @@ void TF_Faturamento_Nota_Saida_Item::DBEdit_ProdutoExit(TObject*) {
 void TF_Faturamento_Nota_Saida_Item::CalculaTotal() {
   if (!EmEdicao(MainTable)) return;
   auto valor = [this](const char* campo) { return MainTable->FieldByName(campo)->AsFloat(); };
-  const bool porPeso = frigorifico_ && (MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() ==
-                                            "P" ||
-                                        DBRadioGroup_Unidade->ItemIndex() == 0);
+  const bool porPeso =
+      frigorifico_ && (MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ||
+                       DBRadioGroup_Unidade->ItemIndex() == 0);
   const double base = porPeso ? valor("PESO") : valor("QUANTIDADE");
   const double total = base * valor("VALOR_UNITARIO") * (1 - valor("DESCONTO") / 100);
   MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(Arredonda(2, total));

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "invoicing/RotinasTextoFixo.h"
 #include "platform/core/Exceptions.h"
@@ -21,7 +21,7 @@ TEST(RotinasTextoFixo, PadsToTheColumnWidth) {
       {RetRec, "", 3, "   "},
       {RetRec, "", 0, ""},
       {RetRec, "x", -2, "x"},
-      {RetRec, " a ", 5, "   a "},  // not trimmed
+      {RetRec, " a ", 5, "   a "},        // not trimmed
       {RetRec, "Açúcar", 8, "  Açúcar"},  // counted in characters, not bytes
       {RetZero, "42", 6, "000042"},
       {RetZero, "1234567", 6, "1234567"},

@@ -217,6 +217,17 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   TabTransporte = aba("TabTransporte", "Trans&porte");
   TabValores = aba("TabValores", "&Valores");
   TabTitulos = aba("TabTitulos", "Tít&ulos");
+  auto atalhoAba = [this](const char* name, TTabSheet* tab, const char* atalho) {
+    auto* m = MakeMenuItem(this, name, tab->Caption, TextToShortCut(atalho),
+                           [this, tab](TObject*) { PageControl1->SetActivePage(tab); });
+    m->Visible = false;
+    PopupMenu1->Add(m);
+    return m;
+  };
+  Itens1 = atalhoAba("Itens1", TabItens, "Alt+I");
+  Transporte1 = atalhoAba("Transporte1", TabTransporte, "Alt+P");
+  Valores1 = atalhoAba("Valores1", TabValores, "Alt+V");
+  Titulos1 = atalhoAba("Titulos1", TabTitulos, "Alt+U");
 
   auto botao = [this](const char* name, const char* caption, TWinControl* parent,
                       void (TF_Faturamento_Nota_Saida::*handler)(TObject*)) {
@@ -426,6 +437,25 @@ TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida() {
   if (F_Faturamento_Nota_Saida_Item && F_Faturamento_Nota_Saida_Item->Owner() == this)
     F_Faturamento_Nota_Saida_Item->Free();
   if (F_Faturamento_Nota_Saida == this) F_Faturamento_Nota_Saida = nullptr;
+}
+
+void TF_Faturamento_Nota_Saida::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  // What the note holds goes in the same transaction as the note, so a
+  // failed delete leaves it whole and a done one leaves no orphans.
+  OnCommit = [](bool Excluindo) {
+    if (!Excluindo) return;
+    const Variant nota(F_Nota_Faturada->numero_nota);
+    Executa(
+        "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO IN "
+        "(SELECT ID_ITEM_SAIDA_PRODUTO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA)",
+        {{"NOTA", nota}});
+    for (const char* tabela : {"VORTA_VEN.ITEM_SAIDA_PRODUTO", "VORTA_MAT.NOTA_SAIDA_DESCONTO",
+                               "VORTA_FIS.TRIBUTACAO_SAIDA"})
+      Executa(std::string("DELETE FROM ") + tabela + " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+              {{"NOTA", nota}});
+  };
 }
 
 TQuery* TF_Faturamento_Nota_Saida::Nota() const { return F_Nota_Faturada->Q_Nota_Fiscal; }
@@ -768,6 +798,13 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
 
 void TF_Faturamento_Nota_Saida::SalvaNota() {
   if (!EmEdicao(Nota())) return;
+  // The list drops a note saved without a number, and the child rows would
+  // then land on whichever note the list moved to.
+  if (Nota()->FieldByName("NOTA_SAIDA")->IsNull()) {
+    MessageDlg("Informe o número da Nota Fiscal!", mtWarning, {mbOK});
+    if (DBEdit_Nota->CanFocus()) DBEdit_Nota->SetFocus();
+    Abort();
+  }
   Grava();
   Nota()->Edit();
 }

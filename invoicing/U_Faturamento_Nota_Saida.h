@@ -47,6 +47,11 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   TTabSheet* TabTransporte{};
   TTabSheet* TabValores{};
   TTabSheet* TabTitulos{};
+  // Hidden menu items: Alt+I/P/V/U pick the tabs from anywhere on the form.
+  TMenuItem* Itens1{};
+  TMenuItem* Transporte1{};
+  TMenuItem* Valores1{};
+  TMenuItem* Titulos1{};
 
   // ---- items ----
   TPanel* Panel_Itens{};
@@ -117,6 +122,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   // Reopens the note's items.
   void AbreItens();
 
+  void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   virtual void DBEdit_PedidoExit(TObject* Sender);

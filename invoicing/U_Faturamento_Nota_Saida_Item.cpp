@@ -103,6 +103,20 @@ TF_Faturamento_Nota_Saida_Item::~TF_Faturamento_Nota_Saida_Item() {
   if (F_Faturamento_Nota_Saida_Item == this) F_Faturamento_Nota_Saida_Item = nullptr;
 }
 
+void TF_Faturamento_Nota_Saida_Item::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  // An item's weighings go with it, in its delete transaction.
+  OnCommit = [](bool Excluindo) {
+    if (!Excluindo) return;
+    auto q = Create<TQuery>();
+    q->DatabaseName = "Data_Base";
+    q->SQL.SetText(
+        "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM");
+    q->ParamByName("ITEM").SetAsFloat(F_Faturamento_Nota_Saida->item_saida);
+    q->ExecSQL();
+  };
+}
+
 void TF_Faturamento_Nota_Saida_Item::FormShow(TObject* Sender) {
   TDataSource* fonte = F_Faturamento_Nota_Saida->DS_Item_Saida;
   for (auto [e, campo] : {std::pair{DBEdit_Produto, "CODIGO_PRODUTO"},
@@ -214,8 +228,15 @@ void TF_Faturamento_Nota_Saida_Item::B_ExcluiPesagemClick(TObject*) {
 void TF_Faturamento_Nota_Saida_Item::FormClose(TObject* Sender, TCloseAction& Action) {
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
-  if (EmEdicao(Q_Item_Lote)) Q_Item_Lote->Post();
-  if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C") Verifica_Pesagens();
+  try {
+    if (EmEdicao(Q_Item_Lote)) Q_Item_Lote->Post();
+    if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C") Verifica_Pesagens();
+  } catch (...) {
+    // The clerk stays on the item to mend its weighings.
+    Action = caNone;
+    SetModalResult(mrNone);
+    throw;
+  }
   F_Faturamento_Nota_Saida->AbreItens();
 }
 

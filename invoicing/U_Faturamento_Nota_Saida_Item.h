@@ -37,6 +37,7 @@ class TF_Faturamento_Nota_Saida_Item : public TF_DetailGrid2 {
   void Verifica_Pesagens();
   void CalculaTotal();
 
+  void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/C_EntryGrid2.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
@@ -168,6 +169,37 @@ const char* const kTitulos =
     "   AND PD.SEQUENCIAL_PEDIDO (+) = R.SEQUENCIAL_PEDIDO\n"
     "   AND RP.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE\n"
     " ORDER BY T.NUMERO_TITULO";
+
+// The shared search over `sql` (filtered by :wordsearch on its description
+// column); the `resultado` column (1-based) of the row chosen, Null when the
+// clerk cancels.
+Variant Pesquisa(const std::string& sql, int resultado,
+                 const std::vector<std::pair<std::string, Variant>>& p = {}) {
+  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
+  Owned<TF_PesquisaGlobal> propria;
+  if (!pesquisa) {
+    propria = Create<TF_PesquisaGlobal>();
+    pesquisa = propria.get();
+  }
+  TQuery* q = pesquisa->Query;
+  q->Close();
+  q->SQL.SetText(sql);
+  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
+  pesquisa->ResultField = resultado;
+  pesquisa->WordSearch = true;
+  return pesquisa->Open();
+}
+
+// A client whose latest block-history row (latest day, then highest id) is
+// a block.
+const char* const kClienteLivre =
+    "NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
+    "             WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE AND H.TIPO = 'B'\n"
+    "               AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
+    "                                WHERE H2.CODIGO_CLIENTE = H.CODIGO_CLIENTE\n"
+    "                                  AND (H2.DATA > H.DATA OR (H2.DATA = H.DATA AND\n"
+    "                                       H2.ID_HISTORICO_BLOQUEIO > "
+    "H.ID_HISTORICO_BLOQUEIO))))";
 
 }  // namespace
 
@@ -427,6 +459,35 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
                              " WHERE NUMERO_PEDIDO = :numero_pedido\n"
                              "   AND SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
 
+  // Searches: F3 in the field clicks its button.
+  auto pesquisa = [this](const char* name, TWinControl* campo, TWinControl* parent,
+                         void (TF_Faturamento_Nota_Saida::*handler)(TObject*)) {
+    auto* b = make<TSpeedButton>(this, name, parent);
+    b->Flat = true;
+    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
+    campo->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
+      if (Key != VK_F3) return;
+      Key = 0;
+      if (b->Enabled()) b->Click();
+    };
+    return b;
+  };
+  B_PesquisaPedido = pesquisa("B_PesquisaPedido", DBEdit_Pedido, Panel_Cabecalho,
+                              &TF_Faturamento_Nota_Saida::B_PesquisaPedidoClick);
+  B_PesquisaCliente = pesquisa("B_PesquisaCliente", DBEdit_Cliente, Panel_Cabecalho,
+                               &TF_Faturamento_Nota_Saida::B_PesquisaClienteClick);
+  B_PesquisaCategoria = pesquisa("B_PesquisaCategoria", DBEdit_Categoria, Panel_Cabecalho,
+                                 &TF_Faturamento_Nota_Saida::B_PesquisaCategoriaClick);
+  B_PesquisaTransportadora =
+      pesquisa("B_PesquisaTransportadora", DBEdit_Transportadora, TabTransporte,
+               &TF_Faturamento_Nota_Saida::B_PesquisaTransportadoraClick);
+  B_PesquisaEspecie = pesquisa("B_PesquisaEspecie", Edit1, TabTitulos,
+                               &TF_Faturamento_Nota_Saida::B_PesquisaEspecieClick);
+  B_PesquisaAgente = pesquisa("B_PesquisaAgente", Edit2, TabTitulos,
+                              &TF_Faturamento_Nota_Saida::B_PesquisaAgenteClick);
+  B_PesquisaCondicao = pesquisa("B_PesquisaCondicao", Edit3, TabTitulos,
+                                &TF_Faturamento_Nota_Saida::B_PesquisaCondicaoClick);
+
   plano_contas_unificado = static_cast<int>(Numero(ValorConfiguracao("plano_contas_unificado")));
   F_Faturamento_Nota_Saida_Item =
       make<TF_Faturamento_Nota_Saida_Item>(this, "F_Faturamento_Nota_Saida_Item");
@@ -471,8 +532,9 @@ void TF_Faturamento_Nota_Saida::HabilitaEdicao(bool habilita) {
     c->SetEnabled(habilita);
     if (auto* e = dynamic_cast<TCustomEdit*>(c)) e->Color = habilita ? clWindow : clMenu;
   }
-  for (TSpeedButton* b : {B_Adiciona, B_Modifica, B_Exclui, b_adiciona_desconto,
-                          b_modifica_desconto, b_exclui_desconto})
+  for (TSpeedButton* b :
+       {B_Adiciona, B_Modifica, B_Exclui, b_adiciona_desconto, b_modifica_desconto,
+        b_exclui_desconto, B_PesquisaPedido, B_PesquisaCliente, B_PesquisaCategoria})
     b->SetEnabled(habilita);
 }
 
@@ -622,7 +684,8 @@ void TF_Faturamento_Nota_Saida::AbreTitulos() {
     if (Edit1->Text().empty()) Edit1->SetText("0");
     if (Edit2->Text().empty()) Edit2->SetText("0");
   }
-  for (TWinControl* c : std::initializer_list<TWinControl*>{Edit1, Edit2, Edit3})
+  for (TControl* c : std::initializer_list<TControl*>{Edit1, Edit2, Edit3, B_PesquisaEspecie,
+                                                      B_PesquisaAgente, B_PesquisaCondicao})
     c->SetEnabled(semTitulos);
   b_GerarTitulo->SetEnabled(semTitulos);
 }
@@ -648,6 +711,7 @@ void TF_Faturamento_Nota_Saida::DBEdit_PedidoExit(TObject*) {
   }
   auto libera = [this, nota](bool livre) {
     DBEdit_Categoria->SetEnabled(livre);
+    B_PesquisaCategoria->SetEnabled(livre);
     DBEdit_Categoria->Color = livre ? clWindow : clMenu;
     if (livre) {
       nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(0);
@@ -716,6 +780,122 @@ void TF_Faturamento_Nota_Saida::DBEdit_TransportadoraExit(TObject*) {
 }
 
 void TF_Faturamento_Nota_Saida::DBEdit_FreteExit(TObject*) { Atualiza_Totais(); }
+
+// ---- searches ----------------------------------------------------------------------
+
+void TF_Faturamento_Nota_Saida::GravaEscolha(const char* campo, const Variant& valor) {
+  TQuery* nota = Nota();
+  if (!EmEdicao(nota)) nota->Edit();
+  nota->FieldByName(campo)->SetValue(valor);
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaPedidoClick(TObject* Sender) {
+  const Variant escolha = Pesquisa(
+      "SELECT /*PRG# 4406*/ PD.NUMERO_PEDIDO \"Número\", PD.DATA_EMISSAO \"Data Emissão\",\n"
+      "       PD.CODIGO_CLIENTE \"Cliente\", CL.RAZAO_SOCIAL \"Razão Social\"\n"
+      "  FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL\n"
+      " WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+      "   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n"
+      "   AND UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch\n"
+      " ORDER BY PD.NUMERO_PEDIDO",
+      1, {{"ROMANEIO", F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+  if (escolha.IsNull()) return;
+  GravaEscolha("NUMERO_PEDIDO", escolha);
+  DBEdit_PedidoExit(Sender);
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaClienteClick(TObject* Sender) {
+  TQuery* nota = Nota();
+  std::string sql =
+      "SELECT /*PRG# 4406*/ CL.NOME_FANTAZIA \"Fantasia\", CL.RAZAO_SOCIAL \"Razão Social\",\n"
+      "       CL.CODIGO_CLIENTE \"Código\"\n"
+      "  FROM VORTA_FIN.CLIENTE CL\n"
+      " WHERE UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch\n"
+      "   AND " +
+      std::string(kClienteLivre) + "\n";
+  std::vector<std::pair<std::string, Variant>> p;
+  // Outside METODO_C a note of an order goes to the order representative's clients.
+  if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
+      Numero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0) {
+    sql +=
+        "   AND CL.CODIGO_CLIENTE IN (SELECT CR.CODIGO_CLIENTE\n"
+        "                               FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_VEN.PEDIDO "
+        "PD\n"
+        "                              WHERE PD.SEQUENCIAL_PEDIDO = :PEDIDO\n"
+        "                                AND CR.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE)\n";
+    p.push_back({"PEDIDO", nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()});
+  }
+  const Variant escolha = Pesquisa(sql + " ORDER BY CL.RAZAO_SOCIAL", 3, p);
+  if (escolha.IsNull()) return;
+  GravaEscolha("CODIGO_CLIENTE", escolha);
+  DBEdit_ClienteExit(Sender);
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaCategoriaClick(TObject* Sender) {
+  const Variant escolha = Pesquisa(
+      "SELECT /*PRG# 4406*/ DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Código\"\n"
+      "  FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
+      " WHERE UPPER(DESCRICAO) LIKE :wordsearch\n"
+      " ORDER BY DESCRICAO",
+      2);
+  if (escolha.IsNull()) return;
+  GravaEscolha("SEQUENCIAL_CATEGORIA_PEDIDO", escolha);
+  DBEdit_CategoriaExit(Sender);
+  // With the category known the clerk goes straight on to the items.
+  if (B_Adiciona->Enabled()) B_Adiciona->Click();
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaTransportadoraClick(TObject* Sender) {
+  const Variant escolha = Pesquisa(
+      "SELECT /*PRG# 4406*/ RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
+      "  FROM VORTA_VEN.TRANSPORTADORA\n"
+      " WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
+      " ORDER BY RAZAO_SOCIAL",
+      2);
+  if (escolha.IsNull()) return;
+  GravaEscolha("SEQUENCIAL_TRANSPORTADORA", escolha);
+  DBEdit_TransportadoraExit(Sender);
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaEspecieClick(TObject* Sender) {
+  const Variant escolha = Pesquisa(
+      "SELECT /*PRG# 4406*/ DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\"\n"
+      "  FROM VORTA_FIN.ESPECIE_COBRANCA\n"
+      " WHERE UPPER(DESCRICAO) LIKE :wordsearch\n"
+      " ORDER BY DESCRICAO",
+      2);
+  if (escolha.IsNull()) return;
+  Edit1->SetText(FormatFloat("0", escolha.AsFloat()));
+  Edit1Exit(Sender);
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaAgenteClick(TObject* Sender) {
+  const Variant escolha = Pesquisa(
+      "SELECT /*PRG# 4406*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\"\n"
+      "  FROM VORTA_FIN.REPRESENTANTE\n"
+      " WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
+      " ORDER BY RAZAO_SOCIAL",
+      2);
+  if (escolha.IsNull()) return;
+  Edit2->SetText(FormatFloat("0", escolha.AsFloat()));
+  Edit2Exit(Sender);
+}
+
+void TF_Faturamento_Nota_Saida::B_PesquisaCondicaoClick(TObject* Sender) {
+  const Variant escolha = Pesquisa(
+      "SELECT /*PRG# 4406*/ CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
+      "  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,\n"
+      "       VORTA_FIN.CLIENTE CL\n"
+      " WHERE CL.CODIGO_CLIENTE = :CLIENTE\n"
+      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = CL.SEQUENCIAL_SITUACAO_CLIENTE\n"
+      "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+      "   AND UPPER(CP.DESCRICAO) LIKE :wordsearch\n"
+      " ORDER BY CP.DESCRICAO",
+      2, {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
+  if (escolha.IsNull()) return;
+  Edit3->SetText(escolha.AsString());
+  Edit3Exit(Sender);
+}
 
 void TF_Faturamento_Nota_Saida::Edit1Exit(TObject*) {
   const std::string especie = Edit1->Text();

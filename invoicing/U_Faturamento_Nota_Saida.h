@@ -41,6 +41,10 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   TDBEdit* DBEdit_SeloSerie{};
   TDBEdit* DBEdit_SeloNumero{};
   TDBEdit* DBEdit_SeloDigito{};
+  // Search buttons; F3 in their field clicks them.
+  TSpeedButton* B_PesquisaPedido{};
+  TSpeedButton* B_PesquisaCliente{};
+  TSpeedButton* B_PesquisaCategoria{};
 
   TPageControl* PageControl1{};
   TTabSheet* TabItens{};
@@ -63,6 +67,7 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   // ---- transport ----
   TDBEdit* DBEdit_Transportadora{};
   TDBEdit* DBEdit_RazaoTransportadora{};
+  TSpeedButton* B_PesquisaTransportadora{};
   TDBRadioGroup* DBRadioGroup_TipoFrete{};
   TDBEdit* DBEdit_Frete{};
   TDBEdit* DBEdit_AliquotaFrete{};
@@ -94,6 +99,9 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   TLabel* Label_Agente{};
   TEdit* Edit3{};  // payment condition code
   TLabel* Label_Condicao{};
+  TSpeedButton* B_PesquisaEspecie{};
+  TSpeedButton* B_PesquisaAgente{};
+  TSpeedButton* B_PesquisaCondicao{};
   TSpeedButton* b_GerarTitulo{};
   TSpeedButton* b_adicionartitulo{};
   TSpeedButton* b_modificartitulo{};
@@ -133,6 +141,13 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
   virtual void Edit1Exit(TObject* Sender);
   virtual void Edit2Exit(TObject* Sender);
   virtual void Edit3Exit(TObject* Sender);
+  virtual void B_PesquisaPedidoClick(TObject* Sender);
+  virtual void B_PesquisaClienteClick(TObject* Sender);
+  virtual void B_PesquisaCategoriaClick(TObject* Sender);
+  virtual void B_PesquisaTransportadoraClick(TObject* Sender);
+  virtual void B_PesquisaEspecieClick(TObject* Sender);
+  virtual void B_PesquisaAgenteClick(TObject* Sender);
+  virtual void B_PesquisaCondicaoClick(TObject* Sender);
   virtual void B_AdicionaClick(TObject* Sender);
   virtual void B_ModificaClick(TObject* Sender);
   virtual void B_ExcluiClick(TObject* Sender);
@@ -149,6 +164,8 @@ class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
 
  private:
   TQuery* Nota() const;
+  // Writes a code chosen in a search into the note (put in edit first).
+  void GravaEscolha(const char* campo, const Variant& valor);
   bool Frigorifico() const;
   void SalvaNota();
   void AbreDescontos();

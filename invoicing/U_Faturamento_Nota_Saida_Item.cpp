@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -26,6 +27,14 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   auto edit = [this](const char* name) { return make<TDBEdit>(this, name, this); };
   DBEdit_Produto = edit("DBEdit_Produto");
   DBEdit_Produto->OnExit = [this](TObject* s) { DBEdit_ProdutoExit(s); };
+  B_PesquisaProduto = make<TSpeedButton>(this, "B_PesquisaProduto", this);
+  B_PesquisaProduto->Flat = true;
+  B_PesquisaProduto->OnClick = [this](TObject* s) { B_PesquisaProdutoClick(s); };
+  DBEdit_Produto->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key != VK_F3) return;
+    Key = 0;
+    if (B_PesquisaProduto->Enabled()) B_PesquisaProduto->Click();
+  };
   DBEdit_DescricaoProduto = edit("DBEdit_DescricaoProduto");
   DBEdit_DescricaoProduto->ReadOnly = true;
   DBEdit_Quantidade = edit("DBEdit_Quantidade");
@@ -73,12 +82,16 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
           "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE "
           "WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE");
   Q_Item_Lote->UpdateObject = Upd_Item_Lote;
-  // Every post of a weighing adds its weight to the note's net weight.
+  // The note's net weight follows its weighings: a new one adds its weight,
+  // a changed one only the difference, or each edit would count it again.
   Q_Item_Lote->BeforePost = [](TDataSet& ds) {
     TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
     if (!EmEdicao(nota)) nota->Edit();
+    TField* peso = ds.FieldByName("PESO");
+    const Variant antes = ds.State() == dsEdit ? peso->OldValue() : Variant();
+    const double anterior = antes.IsNumeric() ? antes.AsFloat() : 0;
     TField* liquido = nota->FieldByName("PESO_LIQUIDO");
-    liquido->SetAsFloat(liquido->AsFloat() + ds.FieldByName("PESO")->AsFloat());
+    liquido->SetAsFloat(liquido->AsFloat() + peso->AsFloat() - anterior);
   };
   Q_Item_Lote->AfterPost = [this](TDataSet&) {
     Q_Item_Lote->ApplyUpdates();
@@ -93,6 +106,9 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   B_AdicionaPesagem = make<TSpeedButton>(this, "B_AdicionaPesagem", this);
   B_AdicionaPesagem->Caption = "&Adiciona";
   B_AdicionaPesagem->OnClick = [this](TObject* s) { B_AdicionaPesagemClick(s); };
+  B_ModificaPesagem = make<TSpeedButton>(this, "B_ModificaPesagem", this);
+  B_ModificaPesagem->Caption = "&Modifica";
+  B_ModificaPesagem->OnClick = [this](TObject* s) { B_ModificaPesagemClick(s); };
   B_ExcluiPesagem = make<TSpeedButton>(this, "B_ExcluiPesagem", this);
   B_ExcluiPesagem->Caption = "&Exclui";
   B_ExcluiPesagem->OnClick = [this](TObject* s) { B_ExcluiPesagemClick(s); };
@@ -137,6 +153,7 @@ void TF_Faturamento_Nota_Saida_Item::FormShow(TObject* Sender) {
   DBEdit_Peso->SetEnabled(frigorifico_);
   const bool alterando = MainTable->State() == dsEdit;
   DBEdit_Produto->SetEnabled(!alterando);
+  B_PesquisaProduto->SetEnabled(!alterando);
   DBEdit_Produto->Color = alterando ? clMenu : clWindow;
   FirstTabField = alterando ? static_cast<TWinControl*>(DBEdit_Quantidade) : DBEdit_Produto;
   TF_DetailGrid2::FormShow(Sender);
@@ -155,6 +172,42 @@ void TF_Faturamento_Nota_Saida_Item::DBEdit_ProdutoExit(TObject*) {
   MainTable->FieldByName("DESCRICAO_PRODUTO")
       ->SetValue(BuscaValorCampo("VORTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO",
                                  MainTable->FieldByName("CODIGO_PRODUTO")->Value()));
+}
+
+void TF_Faturamento_Nota_Saida_Item::B_PesquisaProdutoClick(TObject* Sender) {
+  TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
+  std::string sql =
+      "SELECT /*PRG# 4406*/ PR.DESCRICAO \"Descrição\", PR.CODIGO_PRODUTO \"Código\"\n"
+      "  FROM VORTA_VEN.PRODUTO PR\n"
+      " WHERE UPPER(PR.DESCRICAO) LIKE :wordsearch\n";
+  const Variant pedido = nota->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  const bool doPedido = ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
+                        pedido.IsNumeric() && pedido.AsFloat() != 0;
+  // Outside METODO_C a note of an order carries that order's products only.
+  if (doPedido)
+    sql +=
+        "   AND PR.SEQUENCIAL_PRODUTO IN (SELECT IP.SEQUENCIAL_PRODUTO FROM VORTA_VEN.ITEM_PEDIDO "
+        "IP\n"
+        "                                  WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO)\n";
+  sql += " ORDER BY PR.DESCRICAO";
+
+  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
+  Owned<TF_PesquisaGlobal> propria;
+  if (!pesquisa) {
+    propria = Create<TF_PesquisaGlobal>();
+    pesquisa = propria.get();
+  }
+  TQuery* q = pesquisa->Query;
+  q->Close();
+  q->SQL.SetText(sql);
+  if (doPedido) q->ParamByName("PEDIDO").SetValue(pedido);
+  pesquisa->ResultField = 2;
+  pesquisa->WordSearch = true;
+  const Variant escolha = pesquisa->Open();
+  if (escolha.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(escolha);
+  DBEdit_ProdutoExit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida_Item::CalculaTotal() {
@@ -210,6 +263,10 @@ void TF_Faturamento_Nota_Saida_Item::B_AdicionaPesagemClick(TObject*) {
       ->SetAsFloat(ProximoSequencial("VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO_LOTE"));
   Q_Item_Lote->FieldByName("ID_ITEM_SAIDA_PRODUTO")
       ->SetValue(MainTable->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
+}
+
+void TF_Faturamento_Nota_Saida_Item::B_ModificaPesagemClick(TObject*) {
+  if (!Q_Item_Lote->IsEmpty()) Q_Item_Lote->Edit();
 }
 
 void TF_Faturamento_Nota_Saida_Item::B_ExcluiPesagemClick(TObject*) {

@@ -17,6 +17,7 @@ class TF_Faturamento_Nota_Saida_Item : public TF_DetailGrid2 {
 
   TDBEdit* DBEdit_Produto{};
   TDBEdit* DBEdit_DescricaoProduto{};
+  TSpeedButton* B_PesquisaProduto{};  // F3 in the product code clicks it
   TDBEdit* DBEdit_Quantidade{};
   TDBEdit* DBEdit_Peso{};
   TDBEdit* DBEdit_ValorUnitario{};
@@ -31,6 +32,7 @@ class TF_Faturamento_Nota_Saida_Item : public TF_DetailGrid2 {
   TDataSource* DS_Item_Lote{};
   TDBGrid* DBGrid_Lote{};
   TSpeedButton* B_AdicionaPesagem{};
+  TSpeedButton* B_ModificaPesagem{};
   TSpeedButton* B_ExcluiPesagem{};
 
   // Raises (after its message) when the weighings do not add up to the item.
@@ -42,7 +44,9 @@ class TF_Faturamento_Nota_Saida_Item : public TF_DetailGrid2 {
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_NovoClick(TObject* Sender) override;
   virtual void DBEdit_ProdutoExit(TObject* Sender);
+  virtual void B_PesquisaProdutoClick(TObject* Sender);
   virtual void B_AdicionaPesagemClick(TObject* Sender);
+  virtual void B_ModificaPesagemClick(TObject* Sender);
   virtual void B_ExcluiPesagemClick(TObject* Sender);
 
  private:

@@ -1,7 +1,9 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/tests/FrameTest.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -268,6 +270,85 @@ TEST_F(NotaSaidaManualTest, ItemRefusalsShowTheirMessageAndWriteNothing) {
   }
 }
 
+// F3 opens the field's search; the row chosen writes its code and runs the
+// field's step. A category chosen there goes on to the item entry.
+TEST_F(NotaSaidaManualTest, SearchesWriteTheChosenCodeAndRunTheFieldStep) {
+  Nota504();
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 5");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) "
+      "VALUES (5, 'BONIFICACAO')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) "
+      "VALUES (71, 7100, 1, 7, 500, 5, 5)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+      "SEQUENCIAL_PRODUTO) VALUES (1, 71, 9)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (8, 'Bloqueado SA'), "
+      "(9, 'De Outro Representante')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
+      "DATA, TIPO) VALUES (1, 8, 45300, 'B')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
+      "VALUES (7, 5), (8, 5)");
+  F_PesquisaGlobal = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  // Answers the next search: the codes it lists, then the row of `codigo`.
+  auto escolhe = [this](int coluna, int codigo, std::vector<int>& listados) {
+    ui.onModal<TF_PesquisaGlobal>([=, &listados](TF_PesquisaGlobal& p) {
+      TQuery* q = p.Query;
+      int linha = 0;
+      for (q->First(); !q->Eof(); q->Next()) {
+        listados.push_back(q->Fields(coluna - 1)->AsInteger());
+        if (listados.back() == codigo) linha = q->RecNo();
+      }
+      ASSERT_NE(linha, 0) << codigo << " not listed";
+      q->SetRecNo(linha);
+      p.B_OK->userClick();
+    });
+  };
+  std::vector<int> clientes, pedidos, categorias, produtos;
+  TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
+  AlteraNota504([&](TF_Faturamento_Nota_Saida& d) {
+    escolhe(3, 7, clientes);
+    d.DBEdit_Cliente->SetFocus();
+    d.pressKey(VK_F3);
+    EXPECT_EQ(nota->FieldByName("RAZAO_SOCIAL")->AsString(), "Açougue Central Ltda");
+
+    escolhe(1, 7100, pedidos);
+    d.DBEdit_Pedido->SetFocus();
+    d.pressKey(VK_F3);
+    EXPECT_EQ(nota->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 71);
+    EXPECT_EQ(nota->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "BONIFICACAO");
+    EXPECT_FALSE(d.B_PesquisaCategoria->Enabled());
+
+    d.DBEdit_Pedido->typeAndLeave("");  // no order: the category is the clerk's
+    EXPECT_TRUE(d.B_PesquisaCategoria->Enabled());
+    escolhe(2, 4, categorias);
+    ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+      escolhe(2, 9, produtos);
+      i.DBEdit_Produto->SetFocus();
+      i.pressKey(VK_F3);
+      EXPECT_EQ(i.MainTable->FieldByName("DESCRICAO_PRODUTO")->AsString(), "CARNE");
+      i.DBEdit_Quantidade->typeAndLeave("1");
+      i.DBEdit_ValorUnitario->typeAndLeave("2");
+      i.B_Grava->userClick();
+    });
+    d.DBEdit_Categoria->SetFocus();
+    d.pressKey(VK_F3);
+    EXPECT_EQ(d.Q_Item_Saida->RecordCount(), 1);
+  });
+  SemErros();
+  EXPECT_EQ(clientes, (std::vector<int>{7}));  // not blocked, of the order's representative
+  EXPECT_EQ(pedidos, (std::vector<int>{7000, 7100}));
+  EXPECT_EQ(produtos, (std::vector<int>{9}));  // the order's products
+  EXPECT_EQ(Nota(14, "SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 4);
+  EXPECT_EQ(db.value("SELECT SEQUENCIAL_PRODUTO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO").AsInteger(), 9);
+  F_PesquisaGlobal = nullptr;
+}
+
 // The list drops a note saved without a number: nothing may be hung on it.
 TEST_F(NotaSaidaManualTest, NewNoteNeedsItsNumberBeforeItems) {
   Nota504();
@@ -302,12 +383,24 @@ TEST_F(NotaSaidaManualTest, WeighingsMustAddUpToTheItem) {
       EXPECT_FALSE(i.Visible());
     });
     d.B_Adiciona->userClick();
-    // Every post of a weighing adds to the note's net weight.
     EXPECT_EQ(F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("PESO_LIQUIDO")->AsFloat(), 10);
+
+    // A weighing corrected from 6 to 5.5 (and the item with it) moves the
+    // net weight by the difference only.
+    ui.onModal<TF_Faturamento_Nota_Saida_Item>([&](TF_Faturamento_Nota_Saida_Item& i) {
+      i.Q_Item_Lote->Last();
+      i.B_ModificaPesagem->userClick();
+      i.Q_Item_Lote->FieldByName("PESO")->SetAsFloat(5.5);
+      i.DBEdit_Quantidade->typeAndLeave("9,5");
+      i.B_Grava->userClick();
+    });
+    d.B_Modifica->userClick();
+    EXPECT_EQ(F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("PESO_LIQUIDO")->AsFloat(), 9.5);
     d.B_Grava->userClick();
   });
   SemErros();
-  EXPECT_EQ(db.value("SELECT SUM(PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE").AsFloat(), 10);
+  EXPECT_EQ(db.value("SELECT SUM(PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE").AsFloat(), 9.5);
+  EXPECT_EQ(Nota(14, "PESO_LIQUIDO").AsFloat(), 9.5);
 }
 
 TEST_F(NotaSaidaManualTest, TitlesNeedAgentSpeciesAndAKnownCondition) {

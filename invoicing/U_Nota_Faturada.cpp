@@ -7,6 +7,8 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_GerarFrete.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "platform/core/Clock.h"
@@ -481,7 +483,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata", indisponivel);
   b_Selecionar = botao("b_Selecionar", "Selecionar &Todos", &TF_Nota_Faturada::b_SelecionarClick);
   b_volumes = botao("b_volumes", "&Alterar Volumes", &TF_Nota_Faturada::b_volumesClick);
-  b_Exportacao_Frete = botao("b_Exportacao_Frete", "CTRC", indisponivel);
+  b_Exportacao_Frete =
+      botao("b_Exportacao_Frete", "CTRC", &TF_Nota_Faturada::b_Exportacao_FreteClick);
   SpeedButton2 = botao("SpeedButton2", "Alterar Obs", &TF_Nota_Faturada::SpeedButton2Click);
   SpeedButton1 = botao("SpeedButton1", "Liberar Notas", &TF_Nota_Faturada::SpeedButton1Click);
   b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", indisponivel);
@@ -1389,6 +1392,29 @@ void TF_Nota_Faturada::b_CancelarClick(TObject*) {
 
 void TF_Nota_Faturada::b_volumesClick(TObject*) {
   F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject*) {
+  if (!b_Exportacao_Frete->Enabled()) return;
+  if (cxGrid1DBTableView1->SelectedRowCount() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtInformation, {mbOK});
+    return;
+  }
+  if (b_Exportacao_Frete->Caption == "Gerar CTRC") {
+    MostraGerarFrete();
+    if (b_Exportacao_Frete->Visible()) AtualizaBotaoFrete();
+    return;
+  }
+  if (!b_Exportacao_Frete->Visible()) return;
+  auto opcoes = make<TF_Nota_Faturada_CTRC>(this, "F_Nota_Faturada_CTRC");
+  try {
+    opcoes->ShowModal();
+  } catch (...) {
+    opcoes->Free();
+    throw;
+  }
+  opcoes->Free();
+  AtualizaBotaoFrete();
 }
 
 void TF_Nota_Faturada::b_AdicionaClick(TObject*) {

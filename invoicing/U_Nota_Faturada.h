@@ -183,6 +183,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void B_DesfazerClick(TObject* Sender);
   virtual void b_CancelarClick(TObject* Sender);
   virtual void b_volumesClick(TObject* Sender);
+  virtual void b_Exportacao_FreteClick(TObject* Sender);
   virtual void b_AdicionaClick(TObject* Sender);
   virtual void b_modificaClick(TObject* Sender);
   virtual void b_excluirClick(TObject* Sender);

@@ -497,6 +497,54 @@ void NoteWeight(Connection& c, Args& args) {
        {{"NOTA", args[0].Value}});
 }
 
+// ---- freight documents ------------------------------------------------------
+
+// One freight document for the notes handed over under CLAUSULA_IN key 1:
+// a pending row per note, all under the same document id and the company's
+// next document number, carrying what the generation screen sent. The
+// freight computation and the document's printing data are not modelled.
+void GenerateFreight(Connection& c, Args& args) {
+  CheckArity(args, 11, 11, "GERAR_FRETE");
+  auto notas =
+      Rows(c,
+           "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA FROM VORTA_MAT.NOTA_SAIDA NS "
+           "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN "
+           "WHERE CHAVE = 1) ORDER BY NS.SEQUENCIAL_NOTA_SAIDA");
+  if (notas.empty()) AppError("Nenhuma nota fiscal informada para o frete!");
+  const Variant empresa = notas[0][1];
+  const Variant numero = One(c,
+                             "SELECT NVL(MAX(NUMERO_CTRC), 0) + 1 FROM VORTA_PEC.FRETE_CTRC "
+                             "WHERE CODIGO_EMPRESA = :EMPRESA",
+                             {{"EMPRESA", empresa}});
+  double id = 0;
+  for (const Row& n : notas) {
+    const double chave = Sequence(c, "VORTA_PEC.SQ_FRETE_CTRC");
+    if (id == 0) id = chave;
+    Exec(c,
+         "INSERT INTO VORTA_PEC.FRETE_CTRC (SEQUENCIAL_FRETE_CTRC, ID_FRETE_CTRC, NUMERO_CTRC, "
+         "CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO, DATA_EMISSAO, "
+         "ID_ENTIDADE_REMETENTE, ID_PRECO_FRETE, ID_NATUREZA_CARGA, QUEM_PAGA, OBSERVACAO, "
+         "SEQUENCIAL_TRANSPORTADORA, PESO, VALOR_FRETE, TIPO_FRETE) VALUES (:CHAVE, :ID, "
+         ":NUMERO, :EMPRESA, :NOTA, :ROMANEIO, 'P', TRUNC(SYSDATE), :REMETENTE, :PRECO, "
+         ":NATUREZA, :QUEM_PAGA, :OBSERVACAO, :TRANSPORTADORA, :PESO, :VALOR, :TIPO)",
+         {{"CHAVE", Variant(chave)},
+          {"ID", Variant(id)},
+          {"NUMERO", numero},
+          {"EMPRESA", n[1]},
+          {"NOTA", n[0]},
+          {"ROMANEIO", args[0].Value},
+          {"REMETENTE", args[1].Value},
+          {"PRECO", args[2].Value},
+          {"NATUREZA", args[3].Value},
+          {"QUEM_PAGA", args[4].Value},
+          {"OBSERVACAO", args[5].Value},
+          {"TRANSPORTADORA", args[6].Value},
+          {"PESO", args[7].Value},
+          {"VALOR", args[8].Value},
+          {"TIPO", args[10].Value}});
+  }
+}
+
 // ---- billing dates --------------------------------------------------------
 
 bool ControlsBillingDate(Connection& c, const Variant& empresa) {
@@ -688,6 +736,11 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
   RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B",
                     [](Connection& c, Args& args) {
                       NoteWeight(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE",
+                    [](Connection& c, Args& args) {
+                      GenerateFreight(c, args);
                       return Variant();
                     });
   RegisterProcedure(registry, "VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA",

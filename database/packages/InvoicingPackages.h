@@ -20,6 +20,9 @@
 //       one receivable title for the note's total, due after the condition's days
 //   VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(nota)
 //       the note's net weight from its items
+//   VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(romaneio, remetente, preco, natureza,
+//       quem_paga, observacao, transportadora, considerar_peso, valor, peso, tipo)
+//       one pending freight document over the notes of CLAUSULA_IN key 1
 //   VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir)
 //       the note becomes "C"; with reimprimir 1 the order is marked for a new
 //       note (REIMPRIMIR_NOTA = 1). A note already cancelled is refused.

@@ -35,8 +35,23 @@ CREATE TABLE VORTA_PEC.FRETE_CTRC (
   SEQUENCIAL_NOTA_SAIDA          NUMBER,
   SEQUENCIAL_ROMANEIO            NUMBER,
   PLACA                          VARCHAR2(10),
-  SITUACAO                       VARCHAR2(1)
+  SITUACAO                       VARCHAR2(1),
+  -- What the freight generation records of the document.
+  ID_FRETE_CTRC                  NUMBER,
+  NUMERO_CTRC                    NUMBER,
+  DATA_EMISSAO                   DATE,
+  ID_VIAGEM_TRANSPORTADORA       NUMBER,
+  ID_ENTIDADE_REMETENTE          NUMBER,
+  ID_PRECO_FRETE                 NUMBER,
+  ID_NATUREZA_CARGA              NUMBER,
+  QUEM_PAGA                      NUMBER,
+  OBSERVACAO                     VARCHAR2(200),
+  SEQUENCIAL_TRANSPORTADORA      NUMBER,
+  PESO                           NUMBER,
+  VALOR_FRETE                    NUMBER,
+  TIPO_FRETE                     NUMBER
 );
+CREATE SEQUENCE VORTA_PEC.SQ_FRETE_CTRC START WITH 1 INCREMENT BY 1;
 
 CREATE TABLE VORTA_PEC.FRETE_CTRC_NOTA (
   SEQUENCIAL_FRETE_CTRC          NUMBER NOT NULL,
@@ -49,5 +64,16 @@ CREATE TABLE VORTA_PEC.PRECO_FRETE (
   CODIGO_EMPRESA                 NUMBER,
   CIDADE_DESTINO                 VARCHAR2(60),
   UF_DESTINO                     CHAR(2),
-  PRECO                          NUMBER
+  PRECO                          NUMBER,
+  -- TIPO_FRETE 1 'CARNE', 2 'FARINHA', 3 'SEBO'.
+  COMPLEMENTO_CIDADE             VARCHAR2(100),
+  TIPO_FRETE                     NUMBER,
+  VALOR_FRETE                    NUMBER
+);
+
+-- Cargo natures; SITUACAO 'I' inactive.
+CREATE TABLE VORTA_PEC.NATUREZA_CARGA (
+  ID_NATUREZA_CARGA              NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  SITUACAO                       VARCHAR2(1)
 );

@@ -14,7 +14,8 @@ CREATE TABLE VORTA_VEN.ENTIDADE (
   UF                             CHAR(2),
   CEP                            VARCHAR2(9),
   TELEFONE                       VARCHAR2(20),
-  INSCRICAO_ESTADUAL             VARCHAR2(20)
+  INSCRICAO_ESTADUAL             VARCHAR2(20),
+  NOME_FANTASIA                  VARCHAR2(100)
 );
 
 -- Further addresses of an entity, by kind ("FI" financial, "FA" invoicing,
@@ -97,7 +98,9 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   CFOP_FRETE_DE                  VARCHAR2(10),
   CFOP_FRETE_FE                  VARCHAR2(10),
   FORNECEDOR_FRETE               NUMBER,
-  TRAVAR_FAT_VALOR_DIVERGENTE    NUMBER
+  TRAVAR_FAT_VALOR_DIVERGENTE    NUMBER,
+  -- The company's standard freight-document observation.
+  OBSERVACAO_CTRC                VARCHAR2(200)
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -178,7 +181,8 @@ CREATE TABLE VORTA_VEN.ROMANEIO (
   TIPO_CARGA                     VARCHAR2(2),
   CEP_INICIAL                    VARCHAR2(10),
   CEP_FINAL                      VARCHAR2(10),
-  DATA_LIBERACAO_FATURAMENTO     DATE
+  DATA_LIBERACAO_FATURAMENTO     DATE,
+  MARCA_VEICULO                  VARCHAR2(30)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ROMANEIO START WITH 1 INCREMENT BY 1;
 
@@ -286,7 +290,14 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   NBM                            VARCHAR2(10),
   CLASSIFICACAO_FISCAL           VARCHAR2(10),
   TIPO_FRETE                     VARCHAR2(1),
-  PESO_BRUTO                     NUMBER
+  PESO_BRUTO                     NUMBER,
+  -- Packaging tare: EMBALAGEM_INDIVIDUAL x QUANTIDADE_EMBALAGEM + the
+  -- packaging's PESO + TARA_PRODUCAO; none for TIPO_CLASSIFICACAO 'CCO'.
+  TIPO_CLASSIFICACAO             VARCHAR2(3),
+  ID_EMBALAGEM                   NUMBER,
+  EMBALAGEM_INDIVIDUAL           NUMBER,
+  QUANTIDADE_EMBALAGEM           NUMBER,
+  TARA_PRODUCAO                  NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -314,7 +325,9 @@ CREATE TABLE VORTA_VEN.TRANSPORTADORA (
   CGC                            VARCHAR2(18),
   GERA_MDFE_AUTOMATICO           NUMBER,
   GERAR_CONHECIMENTO_TRANSPORTE  NUMBER,
-  GERA_CTE                       NUMBER
+  GERA_CTE                       NUMBER,
+  -- 1: may be named in a subcontracted-transport observation.
+  ACEITA_OBS_SUBCONTRATO         NUMBER
 );
 
 CREATE TABLE VORTA_VEN.REGIAO_VENDA (
@@ -453,4 +466,33 @@ CREATE TABLE VORTA_VEN.ITEM_PRECO (
   SEQUENCIAL_PRODUTO             NUMBER NOT NULL,
   SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER,
   PRECO                          NUMBER
+);
+
+CREATE TABLE VORTA_VEN.EMBALAGEM (
+  ID_EMBALAGEM                   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  PESO                           NUMBER
+);
+
+-- The kinds of relationship an entity has (client, supplier, sender...), and
+-- the kinds each database user works with.
+CREATE TABLE VORTA_VEN.RELACIONAMENTO_ENTIDADE (
+  ID_ENTIDADE                    NUMBER NOT NULL,
+  ID_TIPO_ENTIDADE               NUMBER NOT NULL
+);
+
+CREATE TABLE VORTA_VEN.SETUP_ENTIDADE (
+  ID_SETUP_ENTIDADE              NUMBER NOT NULL PRIMARY KEY,
+  USERNAME                       VARCHAR2(30)
+);
+
+CREATE TABLE VORTA_VEN.ITEM_SETUP_ENTIDADE (
+  ID_SETUP_ENTIDADE              NUMBER NOT NULL,
+  ID_TIPO_ENTIDADE               NUMBER NOT NULL
+);
+
+-- A carrier's trip, which closes the freight of its documents.
+CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
+  ID_VIAGEM_TRANSPORTADORA       NUMBER NOT NULL PRIMARY KEY,
+  DATA_FECHAMENTO_FRETE          DATE
 );

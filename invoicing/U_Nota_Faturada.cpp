@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_GerarFrete.h"
+#include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
@@ -480,7 +484,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata", indisponivel);
   b_Selecionar = botao("b_Selecionar", "Selecionar &Todos", &TF_Nota_Faturada::b_SelecionarClick);
   b_volumes = botao("b_volumes", "&Alterar Volumes", &TF_Nota_Faturada::b_volumesClick);
-  b_Exportacao_Frete = botao("b_Exportacao_Frete", "CTRC", indisponivel);
+  b_Exportacao_Frete =
+      botao("b_Exportacao_Frete", "CTRC", &TF_Nota_Faturada::b_Exportacao_FreteClick);
   SpeedButton2 = botao("SpeedButton2", "Alterar Obs", &TF_Nota_Faturada::SpeedButton2Click);
   SpeedButton1 = botao("SpeedButton1", "Liberar Notas", &TF_Nota_Faturada::SpeedButton1Click);
   b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", indisponivel);
@@ -791,6 +796,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
 TF_Nota_Faturada::~TF_Nota_Faturada() {
   if (F_Nota_Faturada_Volumes && F_Nota_Faturada_Volumes->Owner() == this)
     F_Nota_Faturada_Volumes->Free();
+  if (F_Faturamento_Nota_Saida && F_Faturamento_Nota_Saida->Owner() == this)
+    F_Faturamento_Nota_Saida->Free();
   if (F_Nota_Faturada == this) F_Nota_Faturada = nullptr;
 }
 
@@ -799,6 +806,7 @@ void TF_Nota_Faturada::FormCreate(TObject* Sender) {
   MainTable = Q_Nota_Fiscal;
   sql_impressao = Q_Imprime_Nota->SQL.Text();
   F_Nota_Faturada_Volumes = make<TF_Nota_Faturada_Volumes>(this, "F_Nota_Faturada_Volumes");
+  F_Faturamento_Nota_Saida = make<TF_Faturamento_Nota_Saida>(this, "F_Faturamento_Nota_Saida");
 }
 
 // ---- the invoicing screen's romaneio -----------------------------------------------
@@ -875,6 +883,20 @@ void TF_Nota_Faturada::CalculaPeso() {
   ReabreComRomaneio(Q_Peso_Romaneio, "romaneio", RomaneioAtual());
   DBText1->Caption = FormatFloat("###,###,##0.00", Q_Peso_Romaneio->FieldByName("PESO")->AsFloat());
 }
+
+std::string TF_Nota_Faturada::RetRec(const std::string& Rec, int QUANT) const {
+  return vorta::RetRec(Rec, QUANT);
+}
+
+std::string TF_Nota_Faturada::RetZero(const std::string& Texto, int QUANT) const {
+  return vorta::RetZero(Texto, QUANT);
+}
+
+std::string TF_Nota_Faturada::RetSpace(const std::string& Texto, int QUANT) const {
+  return vorta::RetSpace(Texto, QUANT);
+}
+
+void TF_Nota_Faturada::pula_linha(TObject*) { PulaLinhas(F, num); }
 
 void TF_Nota_Faturada::AtualizaTotais() {
   Label_Quantidade->Caption =
@@ -1153,6 +1175,24 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
     }
   }
 
+  // A client who is its own representative (commission composed by the
+  // client) pays as typed on the note detail.
+  if (F_Faturamento_Nota_Saida && Numero(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value()) == 0 &&
+      F_Faturamento_Nota_Saida->Edit3->Text() != "0") {
+    auto proprio = AbreQuery(
+        "SELECT 1 FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE R, VORTA_FIN.CLIENTE CL, "
+        "VORTA_FIN.TIPO_COMISSAO TC WHERE PD.SEQUENCIAL_PEDIDO = :PEDIDO "
+        "AND R.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE "
+        "AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE AND R.ID_ENTIDADE = CL.ID_ENTIDADE "
+        "AND TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO AND TC.COMPOSICAO = 'R'",
+        {{"PEDIDO", campo("SEQUENCIAL_PEDIDO")->Value()}});
+    if (!proprio->IsEmpty())
+      campo("SEQUENCIAL_CONDICAO_PAGAMENTO")
+          ->SetValue(BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO",
+                                     "SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_CONDICAO_PAGAMENTO",
+                                     Variant(F_Faturamento_Nota_Saida->Edit3->Text())));
+  }
+
   if (!campo("SEQUENCIAL_PEDIDO")->IsNull() && campo("SEQUENCIAL_PEDIDO")->AsFloat() != 0) {
     auto pedido = AbreQuery(
         "SELECT 1 FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
@@ -1358,24 +1398,59 @@ void TF_Nota_Faturada::b_volumesClick(TObject*) {
   F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
 }
 
-void TF_Nota_Faturada::b_AdicionaClick(TObject* Sender) {
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject*) {
+  if (!b_Exportacao_Frete->Enabled()) return;
+  if (cxGrid1DBTableView1->SelectedRowCount() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtInformation, {mbOK});
+    return;
+  }
+  if (b_Exportacao_Frete->Caption == "Gerar CTRC") {
+    MostraGerarFrete();
+    if (b_Exportacao_Frete->Visible()) AtualizaBotaoFrete();
+    return;
+  }
+  if (!b_Exportacao_Frete->Visible()) return;
+  auto opcoes = make<TF_Nota_Faturada_CTRC>(this, "F_Nota_Faturada_CTRC");
+  try {
+    opcoes->ShowModal();
+  } catch (...) {
+    opcoes->Free();
+    throw;
+  }
+  opcoes->Free();
+  AtualizaBotaoFrete();
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(TObject*) {
   Log_Vorta = TextoLog("Inclusão", false, false);
   GravaLogAuditoria(Log_Vorta, "insert", "F_Nota_Faturada");
   novo_registro = 1;
-  TelaIndisponivelClick(Sender);
+  F_Faturamento_Nota_Saida->NovoRegistro(Q_Nota_Fiscal);
+  Ativa_Query(RomaneioAtual());
+  CalculaPeso();
 }
 
-void TF_Nota_Faturada::b_modificaClick(TObject* Sender) {
+// A distribution on the romaneio keeps the clerk from adding notes by hand.
+void TF_Nota_Faturada::BloqueiaAdicaoDistribuido() {
+  if (Frigorifico() && Distribuido()) b_Adiciona->SetEnabled(false);
+}
+
+void TF_Nota_Faturada::b_modificaClick(TObject*) {
   Log_Vorta = TextoLog("Alteração", true, true);
   GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
-  TelaIndisponivelClick(Sender);
+  F_Faturamento_Nota_Saida->AlteraRegistro(Q_Nota_Fiscal);
+  Ativa_Query(RomaneioAtual());
+  BloqueiaAdicaoDistribuido();
+  CalculaPeso();
 }
 
-void TF_Nota_Faturada::b_excluirClick(TObject* Sender) {
+void TF_Nota_Faturada::b_excluirClick(TObject*) {
   Log_Vorta = TextoLog("Exclusão", true, false);
   GravaLogAuditoria(Log_Vorta, "delete", "F_Nota_Faturada");
   numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
-  TelaIndisponivelClick(Sender);
+  F_Faturamento_Nota_Saida->ExcluiRegistro(Q_Nota_Fiscal);
+  BloqueiaAdicaoDistribuido();
+  CalculaPeso();
 }
 
 void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {

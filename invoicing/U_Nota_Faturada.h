@@ -158,6 +158,13 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // Reopens the romaneio's weight.
   void CalculaPeso();
 
+  // Fixed-width text for the layouts (RotinasTextoFixo.h); pula_linha writes
+  // `num` empty lines to F.
+  std::string RetRec(const std::string& Rec, int QUANT) const;
+  std::string RetZero(const std::string& Texto, int QUANT) const;
+  std::string RetSpace(const std::string& Texto, int QUANT) const;
+  void pula_linha(TObject* Sender);
+
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   virtual void Q_Nota_FiscalAfterScroll(TDataSet& DataSet);
@@ -176,6 +183,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void B_DesfazerClick(TObject* Sender);
   virtual void b_CancelarClick(TObject* Sender);
   virtual void b_volumesClick(TObject* Sender);
+  virtual void b_Exportacao_FreteClick(TObject* Sender);
   virtual void b_AdicionaClick(TObject* Sender);
   virtual void b_modificaClick(TObject* Sender);
   virtual void b_excluirClick(TObject* Sender);
@@ -189,6 +197,7 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   bool Frigorifico() const;
   bool Distribuido() const;
   bool VazodazoOuDistribuir() const;
+  void BloqueiaAdicaoDistribuido();
   void AtualizaTotais();
   void AtualizaBotaoFrete();
   void ReabreComRomaneio(TQuery* query, const char* parametro, double romaneio);

@@ -419,19 +419,6 @@ void UndoInvoice(Connection& c, Args& args) {
   Exec(c, "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :PEDIDO", pedido);
 }
 
-// The taxation of a note written by hand: its nature of operation is that of
-// its first item (ICMS and totals are not modelled). An unknown note is left
-// alone.
-void TaxNote(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "TRIBUTACAO");
-  Exec(c,
-       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = NVL((SELECT "
-       "MIN(I.CODIGO_NATUREZA_OPERACAO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I WHERE "
-       "I.SEQUENCIAL_NOTA_SAIDA = :NOTA), CODIGO_NATUREZA_OPERACAO) "
-       "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-       {{"NOTA", args[0].Value}});
-}
-
 // The next number of the company's electronic series (the sales parameters'
 // SERIE, "1" when blank), recorded as used.
 Variant NextNfeNumber(Connection& c, Args& args) {
@@ -472,6 +459,143 @@ void CancelNote(Connection& c, Args& args) {
   if (Num(args[2].Value) == 1)
     Exec(c, "UPDATE VORTA_VEN.PEDIDO SET REIMPRIMIR_NOTA = 1 WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
          {{"PEDIDO", args[0].Value}});
+}
+
+// ---- notes typed by hand ----------------------------------------------------
+
+// The ICMS lines of a note typed by hand: one per nature of operation and
+// rate of its items, over their stored line totals less the base reduction;
+// the note takes the nature of its first item. IPI and substitution are not
+// modelled.
+void NoteTaxes(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "TRIBUTACAO");
+  BindValues nota{{"NOTA", args[0].Value}};
+  Exec(c, "DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA", nota);
+  for (const Row& r : Rows(c,
+                           "SELECT CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0), "
+                           "SUM(NVL(VALOR_TOTAL, 0) * (1 - NVL(ALIQUOTA_REDUCAO, 0) / 100)) "
+                           "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA "
+                           "GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0) "
+                           "ORDER BY CODIGO_NATUREZA_OPERACAO",
+                           nota)) {
+    const double base = Cents(Num(r[2]));
+    Exec(c,
+         "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, "
+         "CODIGO_NATUREZA_OPERACAO, TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, "
+         "VALOR_IMPOSTO) VALUES (:NOTA, :NATUREZA, 1, 1, :BASE, :ALIQUOTA, :IMPOSTO)",
+         {{"NOTA", args[0].Value},
+          {"NATUREZA", r[0]},
+          {"BASE", Variant(base)},
+          {"ALIQUOTA", r[1]},
+          {"IMPOSTO", Variant(Cents(base * Num(r[1]) / 100))}});
+  }
+  Exec(c,
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = NVL((SELECT "
+       "MIN(CODIGO_NATUREZA_OPERACAO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE "
+       "SEQUENCIAL_NOTA_SAIDA = :NOTA), CODIGO_NATUREZA_OPERACAO) "
+       "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+       nota);
+}
+
+// One title for the note's total, due the condition's days after its issue,
+// numbered after the note and tied to the note and its order.
+void NoteTitle(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "GERA_TITULO");
+  auto notas = Rows(c,
+                    "SELECT CODIGO_EMPRESA, CODIGO_CLIENTE, NOTA_SAIDA, DATA_EMISSAO, "
+                    "VALOR_TOTAL, SEQUENCIAL_PEDIDO FROM VORTA_MAT.NOTA_SAIDA "
+                    "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
+                    {{"NOTA", args[0].Value}});
+  if (notas.empty()) AppError("Nota fiscal de saída não encontrada!");
+  const Row& n = notas[0];
+  const double dias = Num(One(c,
+                              "SELECT TOTAL_DIAS FROM VORTA_VEN.CONDICAO_PAGAMENTO WHERE "
+                              "SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO",
+                              {{"CONDICAO", args[3].Value}}));
+  const double titulo = Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER");
+  Exec(c,
+       "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
+       "CODIGO_CLIENTE, NUMERO_TITULO, PARCELA, DATA_EMISSAO, DATA_VENCIMENTO, "
+       "DATA_VENCIMENTO_ORIGINAL, VALOR, ID_ESPECIE_COBRANCA, SITUACAO) VALUES (:T, :E, :C, "
+       ":NUMERO, 1, :EMISSAO, :EMISSAO + :DIAS, :EMISSAO + :DIAS, :VALOR, :ESPECIE, 'A')",
+       {{"T", Variant(titulo)},
+        {"E", n[0]},
+        {"C", n[1]},
+        {"NUMERO", Variant(Text(n[2]) + "-1")},
+        {"EMISSAO", n[3]},
+        {"DIAS", Variant(dias)},
+        {"VALOR", n[4]},
+        {"ESPECIE", args[2].Value}});
+  Exec(c,
+       "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+       "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :P, :N)",
+       {{"T", Variant(titulo)}, {"P", n[5]}, {"N", args[0].Value}});
+}
+
+// A note invoiced by weight weighs what its items weigh.
+void NoteWeight(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CALCULA_PESO_B");
+  Exec(c,
+       "UPDATE VORTA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = (SELECT NVL(SUM(PESO), 0) FROM "
+       "VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA) WHERE "
+       "SEQUENCIAL_NOTA_SAIDA = :NOTA",
+       {{"NOTA", args[0].Value}});
+}
+
+// ---- freight documents ------------------------------------------------------
+
+// A freight document for each note handed over under CLAUSULA_IN key 1 (the
+// screens find a note's document by the note's key), numbered on from the
+// company's highest number, pending, carrying what the generation screen
+// sent, with the note as its carried note. The freight computation and the
+// document's printing data are not modelled.
+void GenerateFreight(Connection& c, Args& args) {
+  CheckArity(args, 11, 11, "GERAR_FRETE");
+  auto notas =
+      Rows(c,
+           "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA, NS.NOTA_SAIDA, NS.SERIE, "
+           "NS.DATA_EMISSAO, NS.VALOR_TOTAL FROM VORTA_MAT.NOTA_SAIDA NS "
+           "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN "
+           "WHERE CHAVE = 1) ORDER BY NS.SEQUENCIAL_NOTA_SAIDA");
+  if (notas.empty()) AppError("Nenhuma nota fiscal informada para o frete!");
+  for (const Row& n : notas) {
+    const double id = Sequence(c, "VORTA_PEC.SQ_FRETE_CTRC");
+    const Variant numero = One(c,
+                               "SELECT NVL(MAX(NUMERO_CTRC), 0) + 1 FROM VORTA_PEC.FRETE_CTRC "
+                               "WHERE CODIGO_EMPRESA = :EMPRESA",
+                               {{"EMPRESA", n[1]}});
+    Exec(c,
+         "INSERT INTO VORTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, NUMERO_CTRC, "
+         "CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA, SITUACAO, DATA_EMISSAO, "
+         "ID_ENTIDADE_REMETENTE, ID_PRECO_FRETE, ID_NATUREZA_CARGA, QUEM_PAGA, OBSERVACAO, "
+         "SEQUENCIAL_TRANSPORTADORA, PESO, VALOR_FRETE, TIPO_FRETE) VALUES (:ID, "
+         ":NUMERO, :EMPRESA, :NOTA, 'P', TRUNC(SYSDATE), :REMETENTE, :PRECO, "
+         ":NATUREZA, :QUEM_PAGA, :OBSERVACAO, :TRANSPORTADORA, :PESO, :VALOR, :TIPO)",
+         {{"ID", Variant(id)},
+          {"NUMERO", numero},
+          {"EMPRESA", n[1]},
+          {"NOTA", n[0]},
+          {"REMETENTE", args[1].Value},
+          {"PRECO", args[2].Value},
+          {"NATUREZA", args[3].Value},
+          {"QUEM_PAGA", args[4].Value},
+          {"OBSERVACAO", args[5].Value},
+          {"TRANSPORTADORA", args[6].Value},
+          {"PESO", args[7].Value},
+          {"VALOR", args[8].Value},
+          {"TIPO", args[10].Value}});
+    Exec(c,
+         "INSERT INTO VORTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, "
+         "NOTA_FISCAL_PROPRIA, SEQUENCIAL_NOTA_SAIDA, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO, "
+         "VALOR_TOTAL_NF) VALUES (VORTA_PEC.SQ_FRETE_CTRC_NOTA.NEXTVAL, :ID, '55', 1, :NOTA, "
+         ":NUMERO, :SERIE, :EMISSAO, :VALOR)",
+         {{"ID", Variant(id)},
+          {"NOTA", n[0]},
+          {"NUMERO", n[2]},
+          {"SERIE", n[3]},
+          {"EMISSAO", n[4]},
+          {"VALOR", n[5]}});
+  }
 }
 
 // ---- billing dates --------------------------------------------------------
@@ -703,7 +827,22 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                     });
   RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO",
                     [](Connection& c, Args& args) {
-                      TaxNote(c, args);
+                      NoteTaxes(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO",
+                    [](Connection& c, Args& args) {
+                      NoteTitle(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B",
+                    [](Connection& c, Args& args) {
+                      NoteWeight(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE",
+                    [](Connection& c, Args& args) {
+                      GenerateFreight(c, args);
                       return Variant();
                     });
   RegisterFunction(registry, "VORTA_MAT.GERAR_NUMERO_NFE", ftFloat, NextNfeNumber);

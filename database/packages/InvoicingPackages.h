@@ -19,6 +19,15 @@
 //   VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO / QUANTIDADE_PEDIDOS_ROMANEIO(romaneio) -> count
 //   VORTA_MAT.GERAR_NUMERO_NFE(empresa, tipo) -> the next NF-e number
 //   VORTA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(empresa) -> date
+//   VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota)
+//       the ICMS lines of a note typed by hand, per nature and rate of its items
+//   VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, especie, condicao)
+//       one receivable title for the note's total, due after the condition's days
+//   VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(nota)
+//       the note's net weight from its items
+//   VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(romaneio, remetente, preco, natureza,
+//       quem_paga, observacao, transportadora, considerar_peso, valor, peso, tipo)
+//       one pending freight document over the notes of CLAUSULA_IN key 1
 //   VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir)
 //       the note becomes "C"; with reimprimir 1 the order is marked for a new
 //       note (REIMPRIMIR_NOTA = 1). A note already cancelled is refused.

@@ -206,3 +206,8 @@ CREATE TABLE VORTA_FIN.CIDADE (
   DESCRICAO                      VARCHAR2(60),
   UF                             CHAR(2)
 );
+
+CREATE TABLE VORTA_FIN.CEP (
+  CEP                            VARCHAR2(9) NOT NULL PRIMARY KEY,
+  CODIGO_CIDADE                  NUMBER
+);

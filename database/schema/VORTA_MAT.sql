@@ -137,7 +137,9 @@ CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
 -- Discounts given on an outgoing note as a whole.
 CREATE TABLE VORTA_MAT.NOTA_SAIDA_DESCONTO (
   SEQUENCIAL_NOTA_SAIDA          NUMBER NOT NULL,
-  VALOR                          NUMBER
+  VALOR                          NUMBER,
+  ID_NOTA_SAIDA_DESCONTO         NUMBER NOT NULL PRIMARY KEY,
+  TIPO                           VARCHAR2(2)
 );
 
 -- Suppliers; the sales parameters name the freight supplier.
@@ -146,3 +148,4 @@ CREATE TABLE VORTA_MAT.FORNECEDOR (
   ID_ENTIDADE                    NUMBER,
   RAZAO_SOCIAL                   VARCHAR2(100)
 );
+CREATE SEQUENCE VORTA_MAT.SQ_NOTA_SAIDA_DESCONTO START WITH 1 INCREMENT BY 1;

@@ -6,3 +6,10 @@ CREATE TABLE VORTA_PCP.ORDEM_TRANSFERENCIA (
   ID_ORDEM_TRANSFERENCIA         NUMBER NOT NULL PRIMARY KEY,
   TRANSF_ROMANEIO                NUMBER
 );
+
+-- The tare weighed with an entry batch sold on an order-item batch line.
+CREATE TABLE VORTA_PCP.LOTE_ENTRADA (
+  ID_LOTE_ENTRADA                NUMBER NOT NULL PRIMARY KEY,
+  ID_ITEM_PEDIDO_LOTE            NUMBER,
+  TARA_TOTAL                     NUMBER
+);

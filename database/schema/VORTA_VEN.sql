@@ -18,7 +18,8 @@ CREATE TABLE VORTA_VEN.ENTIDADE (
   FANTASIA                       VARCHAR2(100),
   CPF_CNPJ                       VARCHAR2(18),
   NUMERO                         VARCHAR2(10),
-  RG_INSCRICAO                   VARCHAR2(20)
+  RG_INSCRICAO                   VARCHAR2(20),
+  NOME_FANTASIA                  VARCHAR2(100)
 );
 
 -- Further addresses of an entity, by kind ("FI" financial, "FA" invoicing,
@@ -45,7 +46,8 @@ CREATE TABLE VORTA_VEN.CATEGORIA_PEDIDO (
   GERA_DOC_SEM_VALIDADE_FISCAL NUMBER,
   OBRIGA_CONFERENCIA_PESAGEM   NUMBER,
   VENDA_EXPORTACAO_LOTE          NUMBER,
-  REGISTRO_70                  NUMBER
+  REGISTRO_70                  NUMBER,
+  FRETE_VALOR_FIXO             NUMBER
 );
 
 -- invoicing: romaneios (shipments), the sales orders and items they carry,
@@ -126,6 +128,7 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   SERIE_CTE                      VARCHAR2(5),
   GERAR_RECEBER_FRETE_TERCEIRO   NUMBER,
   CATEGORIA_FRETE_SAIDA          NUMBER
+  -- The company's standard freight-document observation.
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -206,7 +209,8 @@ CREATE TABLE VORTA_VEN.ROMANEIO (
   TIPO_CARGA                     VARCHAR2(2),
   CEP_INICIAL                    VARCHAR2(10),
   CEP_FINAL                      VARCHAR2(10),
-  DATA_LIBERACAO_FATURAMENTO     DATE
+  DATA_LIBERACAO_FATURAMENTO     DATE,
+  MARCA_VEICULO                  VARCHAR2(30)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ROMANEIO START WITH 1 INCREMENT BY 1;
 
@@ -323,7 +327,13 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   SEQUENCIAL_LINHA               NUMBER,
   -- 1: the product ships as its components, whose lots are weighed.
   ROMANEIO_COMPOSICAO            NUMBER,
-  TIPO_CLASSIFICACAO             VARCHAR2(3)
+  TIPO_CLASSIFICACAO             VARCHAR2(3),
+  -- Packaging tare: EMBALAGEM_INDIVIDUAL x QUANTIDADE_EMBALAGEM + the
+  -- packaging's PESO + TARA_PRODUCAO; none for TIPO_CLASSIFICACAO 'CCO'.
+  ID_EMBALAGEM                   NUMBER,
+  EMBALAGEM_INDIVIDUAL           NUMBER,
+  QUANTIDADE_EMBALAGEM           NUMBER,
+  TARA_PRODUCAO                  NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -351,7 +361,9 @@ CREATE TABLE VORTA_VEN.TRANSPORTADORA (
   CGC                            VARCHAR2(18),
   GERA_MDFE_AUTOMATICO           NUMBER,
   GERAR_CONHECIMENTO_TRANSPORTE  NUMBER,
-  GERA_CTE                       NUMBER
+  GERA_CTE                       NUMBER,
+  -- 1: may be named in a subcontracted-transport observation.
+  ACEITA_OBS_SUBCONTRATO         NUMBER
 );
 
 CREATE TABLE VORTA_VEN.REGIAO_VENDA (
@@ -449,15 +461,26 @@ CREATE TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO (
   TIPO_UNIDADE_MEDIDA            VARCHAR2(1),
   DESCONTO                       NUMBER,
   VALOR_UNITARIO_PAUTA           NUMBER,
-  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10)
+  CODIGO_NATUREZA_OPERACAO       VARCHAR2(10),
+  -- 'P' sold by weight, 'U' by unit; DESCONTO is a percentage.
+  ALIQUOTA_ICMS                  NUMBER,
+  ALIQUOTA_REDUCAO               NUMBER,
+  -- The sale unit; null when the item is sold in the product's own unit.
+  CODIGO_UNIDADE_MEDIDA          VARCHAR2(6)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO START WITH 1 INCREMENT BY 1;
 
+-- A weighing typed by hand on a note item has no order-item lot.
 CREATE TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (
   ID_ITEM_SAIDA_PRODUTO          NUMBER NOT NULL,
-  ID_ITEM_PEDIDO_LOTE            NUMBER NOT NULL,
-  PESO                           NUMBER
+  ID_ITEM_PEDIDO_LOTE            NUMBER,
+  PESO                           NUMBER,
+  ID_ITEM_SAIDA_PRODUTO_LOTE     NUMBER,
+  ID_LOTE                        NUMBER,
+  NUMERO_CAIXA                   NUMBER,
+  DATA_PRODUCAO                  DATE
 );
+CREATE SEQUENCE VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO_LOTE START WITH 1 INCREMENT BY 1;
 
 -- Items of a romaneio per note (kept by the plants that load by note).
 CREATE TABLE VORTA_VEN.ITEM_ROMANEIO (
@@ -545,5 +568,29 @@ CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
   CODIGO_EMPRESA                 NUMBER,
   DATA                           DATE,
   PLACA_VEICULO                  VARCHAR2(10),
-  CODIGO_MOTORISTA               NUMBER
+  CODIGO_MOTORISTA               NUMBER,
+  DATA_FECHAMENTO_FRETE          DATE
+);
+
+CREATE TABLE VORTA_VEN.EMBALAGEM (
+  ID_EMBALAGEM                   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  PESO                           NUMBER
+);
+
+-- The kinds of relationship an entity has (client, supplier, sender...), and
+-- the kinds each database user works with.
+CREATE TABLE VORTA_VEN.RELACIONAMENTO_ENTIDADE (
+  ID_ENTIDADE                    NUMBER NOT NULL,
+  ID_TIPO_ENTIDADE               NUMBER NOT NULL
+);
+
+CREATE TABLE VORTA_VEN.SETUP_ENTIDADE (
+  ID_SETUP_ENTIDADE              NUMBER NOT NULL PRIMARY KEY,
+  USERNAME                       VARCHAR2(30)
+);
+
+CREATE TABLE VORTA_VEN.ITEM_SETUP_ENTIDADE (
+  ID_SETUP_ENTIDADE              NUMBER NOT NULL,
+  ID_TIPO_ENTIDADE               NUMBER NOT NULL
 );

@@ -4,6 +4,7 @@
 #include "frame/tests/FrameTest.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -174,14 +175,16 @@ TEST_F(NotaFaturadaTest, NoteAddedByHandIsNumberedAndWrittenAtOnce) {
   EXPECT_THROW(q->Append(), EAbort);  // not through the add button
   EXPECT_EQ(q->State(), dsBrowse);
 
-  F_Nota_Faturada->b_Adiciona->userClick();  // the note detail is not in this version
-  ASSERT_EQ(takeErrors().size(), 1u);
-  q->Append();
-  EXPECT_EQ(q->FieldByName("NOTA_SAIDA")->AsInteger(), 602);  // of series 1, any romaneio
-  q->FieldByName("CODIGO_CLIENTE")->SetAsFloat(7);
-  q->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(4);
-  const double chave = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
-  q->Post();
+  double chave = 0;
+  ui.onModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida&) {
+    EXPECT_EQ(q->FieldByName("NOTA_SAIDA")->AsInteger(), 602);  // of series 1, any romaneio
+    q->FieldByName("CODIGO_CLIENTE")->SetAsFloat(7);
+    q->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(4);
+    chave = q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+    F_Faturamento_Nota_Saida->B_Grava->userClick();
+  });
+  F_Nota_Faturada->b_Adiciona->userClick();
+  for (auto& e : takeErrors()) ADD_FAILURE() << e.Raw;
 
   EXPECT_EQ(db.value("SELECT SITUACAO || '/' || ESPECIE || '/' || TIPO_FRETE || '/' || "
                      "SEQUENCIAL_PEDIDO || '/' || SEQUENCIAL_TRANSPORTADORA || '/' || "
@@ -307,11 +310,9 @@ TEST_F(NotaFaturadaTest, ScreensOfLaterVersionsSayTheyAreNotAvailable) {
   F_Nota_Faturada->Show();
   F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
   F_Nota_Faturada->b_imprime_nota->userClick();
-  F_Nota_Faturada->b_modifica->userClick();
   auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 2u);
+  ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: Nota Fiscal");
-  EXPECT_EQ(erros[1].Raw, "Tela não disponível nesta versão: Modifica");
 }
 
 TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
@@ -319,16 +320,22 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
   F_Nota_Faturada->Show();
   auto* f = F_Nota_Faturada;
   f->cxGrid1DBTableView1->userClickRow(Linha(504));
+  ui.onModal<TF_Faturamento_Nota_Saida>([](TF_Faturamento_Nota_Saida& d) { d.B_Sair->userClick(); });
   f->b_modifica->userClick();
   EXPECT_EQ(
       f->Log_Vorta.rfind("(Alteração) - Nota Saída: 504 - Valor Total: 1000,5 - Usuário: ", 0), 0u)
       << f->Log_Vorta;
   EXPECT_EQ(f->novo_registro, 0);
+  ui.onModal<TF_Faturamento_Nota_Saida>([&](TF_Faturamento_Nota_Saida& d) {
+    EXPECT_EQ(f->novo_registro, 1);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    d.B_Sair->userClick();
+  });
   f->b_Adiciona->userClick();
   EXPECT_EQ(f->Log_Vorta.rfind("(Inclusão) - Usuário: ", 0), 0u) << f->Log_Vorta;
   EXPECT_NE(f->Log_Vorta.find(" - Data: "), std::string::npos);
-  EXPECT_EQ(f->novo_registro, 1);
-  EXPECT_EQ(takeErrors().size(), 2u);
+  EXPECT_EQ(f->novo_registro, 0);  // closing the detail resets it
+  EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(NotaFaturadaTest, FiscalSealNumberTakesItsMaskWithTheSeal) {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstring>
 
@@ -397,7 +398,16 @@ void Connection::Bind(sqlite3_stmt* stmt, const oracle::Translation& tr, const B
         sqlite3_bind_int64(stmt, at, v.AsInt64());
         break;
       case VarType::Double:
-      case VarType::Currency:
+      case VarType::Currency: {
+        // A whole number goes as one: stored in a text column it reads "3" as
+        // Oracle writes it, not "3.0".
+        double d = v.AsFloat();
+        if (std::trunc(d) == d && std::fabs(d) < 9.0e15)
+          sqlite3_bind_int64(stmt, at, static_cast<sqlite3_int64>(d));
+        else
+          sqlite3_bind_double(stmt, at, d);
+        break;
+      }
       case VarType::DateTime:
         sqlite3_bind_double(stmt, at, v.AsFloat());
         break;

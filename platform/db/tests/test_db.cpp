@@ -678,6 +678,20 @@ TEST_F(DbTest, RepeatedStatementsBindAfreshAndFollowSchemaChanges) {
   EXPECT_STREQ(q->Fields(1)->ClassName(), "TDateTimeField");
 }
 
+// A number written to a text column reads as Oracle writes numbers.
+TEST_F(DbTest, NumbersBoundToTextColumnsKeepOracleDigits) {
+  conn_->Run("CREATE TABLE VORTA.TEXTO (T VARCHAR2(20))");
+  for (const Variant& v : {Variant(3.0), Variant(2.5), Variant(-7.0), Variant(Currency::FromDouble(12))}) {
+    BindValues b{{"V", v}};
+    conn_->Run("INSERT INTO VORTA.TEXTO (T) VALUES (:V)", b);
+  }
+  auto q = Query("SELECT T FROM VORTA.TEXTO");
+  q->Open();
+  std::string all;
+  for (q->First(); !q->Eof(); q->Next()) all += q->Fields(0)->AsString() + ";";
+  EXPECT_EQ(all, "3;2.5;-7;12;");
+}
+
 TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   int connects = 0;
   TDatabase own;

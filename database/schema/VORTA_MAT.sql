@@ -107,7 +107,10 @@ CREATE TABLE VORTA_MAT.ARQUIVO_TEXTO_NFE (
 CREATE TABLE VORTA_MAT.MATERIAL (
   CODIGO_MATERIAL                NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
-  ID_TIPO_ITEM_EFD               NUMBER
+  ID_TIPO_ITEM_EFD               NUMBER,
+  TIPO                           VARCHAR2(1),
+  CODIGO_BARRA                   VARCHAR2(20),
+  PADRAO_CODIGO_BARRA            VARCHAR2(5)
 );
 
 -- Units of measure by the code products carry in UNIDADE.
@@ -145,4 +148,14 @@ CREATE TABLE VORTA_MAT.FORNECEDOR (
   CODIGO_FORNECEDOR              NUMBER NOT NULL PRIMARY KEY,
   ID_ENTIDADE                    NUMBER,
   RAZAO_SOCIAL                   VARCHAR2(100)
+);
+
+-- invoicing: bar-code ranges homologated for the company: a code of PADRAO
+-- digits made of CONTRATO and a product number within the range.
+CREATE TABLE VORTA_MAT.EAN_HOMOLOGADO (
+  ID_EAN_HOMOLOGADO              NUMBER NOT NULL PRIMARY KEY,
+  CONTRATO                       VARCHAR2(12),
+  FAIXA_PRODUTO_INICIAL          NUMBER,
+  FAIXA_PRODUTO_FINAL            NUMBER,
+  PADRAO                         NUMBER
 );

@@ -323,7 +323,8 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   SEQUENCIAL_LINHA               NUMBER,
   -- 1: the product ships as its components, whose lots are weighed.
   ROMANEIO_COMPOSICAO            NUMBER,
-  TIPO_CLASSIFICACAO             VARCHAR2(3)
+  TIPO_CLASSIFICACAO             VARCHAR2(3),
+  ID_CLASSIFICACAO_FISCAL        NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -351,7 +352,8 @@ CREATE TABLE VORTA_VEN.TRANSPORTADORA (
   CGC                            VARCHAR2(18),
   GERA_MDFE_AUTOMATICO           NUMBER,
   GERAR_CONHECIMENTO_TRANSPORTE  NUMBER,
-  GERA_CTE                       NUMBER
+  GERA_CTE                       NUMBER,
+  MDFE_GERAR                     NUMBER
 );
 
 CREATE TABLE VORTA_VEN.REGIAO_VENDA (
@@ -546,4 +548,21 @@ CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
   DATA                           DATE,
   PLACA_VEICULO                  VARCHAR2(10),
   CODIGO_MOTORISTA               NUMBER
+);
+
+-- invoicing: transport operation types of the multi-CT-e integration.
+CREATE TABLE VORTA_VEN.TIPO_OPERACAO_TRANSP (
+  ID_TIPO_OPERACAO_TRANSP        NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_INTEGRACAO_MULTICTE     VARCHAR2(20),
+  DESCRICAO                      VARCHAR2(100)
+);
+
+-- invoicing: bar codes of a company's products; CODIGO_PRODUTO holds the
+-- product code's digits, NATUREZA "P" an own product, "M" a bought one.
+CREATE TABLE VORTA_VEN.PRODUTO_EAN (
+  CODIGO_EMPRESA                 NUMBER,
+  CODIGO_PRODUTO                 VARCHAR2(20),
+  NATUREZA                       VARCHAR2(1),
+  CODIGO_EAN                     VARCHAR2(20),
+  PADRAO_CODIGO_BARRA            VARCHAR2(5)
 );

@@ -127,8 +127,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DBEdit_Entregador = edit("DBEdit_Entregador", pnlVeiculo, "CODIGO_ENTREGADOR");
   b_entregador = pesquisa("b_entregador", pnlVeiculo);
   DBEdit_EntregadorNome = nome("DBEdit_EntregadorNome", pnlVeiculo, "ENTREGADOR_NOME");
-  consulta(DBEdit_Entregador, b_entregador, &Tela::DBEdit_EntregadorExit,
-           &Tela::b_entregadorClick);
+  consulta(DBEdit_Entregador, b_entregador, &Tela::DBEdit_EntregadorExit, &Tela::b_entregadorClick);
   DBEdit_Entregador2 = edit("DBEdit_Entregador2", pnlVeiculo, "CODIGO_ENTREGADOR2");
   b_entregador2 = pesquisa("b_entregador2", pnlVeiculo);
   DBEdit_EntregadorNome2 = nome("DBEdit_EntregadorNome2", pnlVeiculo, "ENTREGADOR_NOME2");
@@ -254,12 +253,12 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DBLookupTipoCarga->ListSource = DS_TipoCarga;
   DBLookupTipoCarga->KeyField = "TIPO_CARGA";
   DBLookupTipoCarga->ListField = "DESCRICAO";
-  Q_TIpoOperacaoTransportadora = NovaQuery(
-      "Q_TIpoOperacaoTransportadora",
-      "SELECT ID_TIPO_OPERACAO_TRANSP,\n"
-      "       CODIGO_INTEGRACAO_MULTICTE || ' - ' || DESCRICAO DESCRICAO\n"
-      "  FROM VORTA_VEN.TIPO_OPERACAO_TRANSP\n"
-      " ORDER BY CODIGO_INTEGRACAO_MULTICTE");
+  Q_TIpoOperacaoTransportadora =
+      NovaQuery("Q_TIpoOperacaoTransportadora",
+                "SELECT ID_TIPO_OPERACAO_TRANSP,\n"
+                "       CODIGO_INTEGRACAO_MULTICTE || ' - ' || DESCRICAO DESCRICAO\n"
+                "  FROM VORTA_VEN.TIPO_OPERACAO_TRANSP\n"
+                " ORDER BY CODIGO_INTEGRACAO_MULTICTE");
   DS_TIpoOperacaoTransportadora = make<TDataSource>(this, "DS_TIpoOperacaoTransportadora");
   DS_TIpoOperacaoTransportadora->SetDataSet(Q_TIpoOperacaoTransportadora);
   DBLookupTipoOperacao->ListSource = DS_TIpoOperacaoTransportadora;
@@ -627,7 +626,8 @@ const char* const kPesquisaFuncionario =
     "   AND f.nome like :wordsearch\n"
     " ORDER BY f.nome";
 
-const char* const kInativada = " encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
+const char* const kInativada =
+    " encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
 
 // An entity that exists and is not active; a record without one, or naming
 // one that is not registered, has nothing to be inactive.
@@ -658,7 +658,8 @@ void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool visivel) {
 bool TF_Faturamento_Detalhe_Romaneio::TransportadoraGeraMDFe(const Variant& empresa,
                                                              const Variant& transportadora) {
   const char* const kGera =
-      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) GERA_MDFE_AUTOMATICO\n";
+      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) "
+      "GERA_MDFE_AUTOMATICO\n";
   auto gera = [](TQuery& q) {
     return !q.IsEmpty() && q.FieldByName("MDFE_GERAR")->AsFloat() == 1 &&
            q.FieldByName("GERA_MDFE_AUTOMATICO")->AsFloat() == 1;
@@ -684,7 +685,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
   bool encontrada = false;
   if (!Vazio(transportadora)) {
     auto q = AbreQuery(
-        "SELECT razao_social, NVL(gerar_conhecimento_transporte, 0) gerar_conhecimento_transporte,\n"
+        "SELECT razao_social, NVL(gerar_conhecimento_transporte, 0) "
+        "gerar_conhecimento_transporte,\n"
         "       id_entidade\n"
         "  FROM vorta_ven.transportadora\n"
         " WHERE sequencial_transportadora = :transportadora",
@@ -765,7 +767,8 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*) {
         "   AND FE.CODIGO_FUNCIONARIO (+) = PE.CODIGO_ENTREGADOR\n"
         "   AND EQ.CODIGO_EQUIPAMENTO = PE.CODIGO_EQUIPAMENTO",
         {{"CODIGO", Variant(codigo->AsFloat())}});
-    const double motorista = equipe->IsEmpty() ? 0 : equipe->FieldByName("CODIGO_MOTORISTA")->AsFloat();
+    const double motorista =
+        equipe->IsEmpty() ? 0 : equipe->FieldByName("CODIGO_MOTORISTA")->AsFloat();
     const double entregador =
         equipe->IsEmpty() ? 0 : equipe->FieldByName("CODIGO_ENTREGADOR")->AsFloat();
     Variant placa = equipe->IsEmpty() ? Variant() : equipe->FieldByName("PLACA")->Value();

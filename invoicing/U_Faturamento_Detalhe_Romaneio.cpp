@@ -2,13 +2,17 @@
 
 #include <set>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -65,6 +69,25 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     l->Caption = texto;
     return l;
   };
+  using Tela = TF_Faturamento_Detalhe_Romaneio;
+  // A code field looked up on leaving it, whose search button also opens on F3.
+  auto consulta = [this](TDBEdit* e, TSpeedButton* b, void (Tela::*saida)(TObject*),
+                         void (Tela::*clique)(TObject*), bool f3 = true) {
+    e->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+    b->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+    if (f3)
+      e->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
+        if (Key == VK_F3) {
+          Key = 0;
+          b->Click();
+        }
+      };
+  };
+  auto nome = [&edit](const char* nome, TWinControl* pai, const char* campo) {
+    TDBEdit* e = edit(nome, pai, campo);
+    e->SetEnabled(false);
+    return e;
+  };
 
   pgc_dados_gerais = make<TPageControl>(this, "pgc_dados_gerais", this);
   pgc_dados_gerais->Align = alClient;
@@ -81,6 +104,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   b_transportadora = pesquisa("b_transportadora", pnlEsquerdo);
   DBEdit_RazaoSocial = edit("DBEdit_RazaoSocial", pnlEsquerdo, "RAZAO_SOCIAL");
   DBEdit_RazaoSocial->SetEnabled(false);
+  consulta(DBEdit2, b_transportadora, &Tela::DBEdit2Exit, &Tela::b_transportadoraClick);
   DBLookupModalidadeFrete = make<TDBLookupComboBox>(this, "DBLookupModalidadeFrete", pnlEsquerdo);
   if (ds) DBLookupModalidadeFrete->bind(ds, "CODIGO_MODALIDADE_FRETE");
   lblPedidoCTe = rotulo("lblPedidoCTe", pnlEsquerdo, "Pedido CT-e");
@@ -94,19 +118,30 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   pnlVeiculo = Painel(this, "pnlVeiculo", pnlEsquerdo);
   DBEdit7 = edit("DBEdit7", pnlVeiculo, "CODIGO_VEICULO");
   b_veiculo = pesquisa("b_veiculo", pnlVeiculo);
+  DBEdit_VeiculoDescricao = nome("DBEdit_VeiculoDescricao", pnlVeiculo, "VEICULO_DESCRICAO");
+  consulta(DBEdit7, b_veiculo, &Tela::DBEdit7Exit, &Tela::b_veiculoClick);
   DBEdit_Motorista = edit("DBEdit_Motorista", pnlVeiculo, "CODIGO_MOTORISTA");
   b_motorista = pesquisa("b_motorista", pnlVeiculo);
+  DBEdit_MotoristaNome = nome("DBEdit_MotoristaNome", pnlVeiculo, "MOTORISTA_NOME");
+  consulta(DBEdit_Motorista, b_motorista, &Tela::DBEdit_MotoristaExit, &Tela::b_motoristaClick);
   DBEdit_Entregador = edit("DBEdit_Entregador", pnlVeiculo, "CODIGO_ENTREGADOR");
   b_entregador = pesquisa("b_entregador", pnlVeiculo);
+  DBEdit_EntregadorNome = nome("DBEdit_EntregadorNome", pnlVeiculo, "ENTREGADOR_NOME");
+  consulta(DBEdit_Entregador, b_entregador, &Tela::DBEdit_EntregadorExit, &Tela::b_entregadorClick);
   DBEdit_Entregador2 = edit("DBEdit_Entregador2", pnlVeiculo, "CODIGO_ENTREGADOR2");
   b_entregador2 = pesquisa("b_entregador2", pnlVeiculo);
+  DBEdit_EntregadorNome2 = nome("DBEdit_EntregadorNome2", pnlVeiculo, "ENTREGADOR_NOME2");
+  consulta(DBEdit_Entregador2, b_entregador2, &Tela::DBEdit_Entregador2Exit,
+           &Tela::b_entregador2Click);
   pnlPlaca = Painel(this, "pnlPlaca", pnlEsquerdo);
   DBEdit_Placa = edit("DBEdit_Placa", pnlPlaca, "PLACA_VEICULO");
   DBEdit_UF = edit("DBEdit_UF", pnlPlaca, "UF_PLACA");
+  DBEdit_UF->OnExit = [this](TObject* s) { DBEdit_UFExit(s); };
   DBEdit_Carreta = edit("DBEdit_Carreta", pnlPlaca, "PLACA_CARRETA");
   DBEdit_Carreta2 = edit("DBEdit_Carreta2", pnlPlaca, "PLACA_CARRETA2");
   DBEdit13 = edit("DBEdit13", pnlPlaca, "ID_PESAGEM");
   btn_pesagem = pesquisa("btn_pesagem", pnlPlaca);
+  consulta(DBEdit13, btn_pesagem, &Tela::DBEdit13Exit, &Tela::btn_pesagemClick);
   DBEdit_Lacre = edit("DBEdit_Lacre", pnlEsquerdo, "NUMERO_LACRE");
   DBEdit_HorarioLacre = edit("DBEdit_HorarioLacre", pnlEsquerdo, "HORARIO_LACRE");
   DBEdit_Certificado = edit("DBEdit_Certificado", pnlEsquerdo, "NUMERO_CERTIFICADO");
@@ -119,6 +154,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   pnlSetorEntrega = Painel(this, "pnlSetorEntrega", pnlCabecalho);
   DBEdit15 = edit("DBEdit15", pnlSetorEntrega, "CODIGO_SETOR_ENTREGA");
   b_setor_entrega = pesquisa("b_setor_entrega", pnlSetorEntrega);
+  DBEdit_DescricaoSetorEntrega =
+      nome("DBEdit_DescricaoSetorEntrega", pnlSetorEntrega, "DESCRICAO_SETOR_ENTREGA");
+  consulta(DBEdit15, b_setor_entrega, &Tela::DBEdit15Exit, &Tela::b_setor_entregaClick);
   pnlGanchos = Painel(this, "pnlGanchos", pnlCabecalho, 41);
   DBEdit_Gancho = edit("DBEdit_Gancho", pnlGanchos, "QUANTIDADE_GANCHO");
   DBEdit_Pallet = edit("DBEdit_Pallet", pnlGanchos, "QUANTIDADE_PALLET");
@@ -155,6 +193,15 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   pgcTransporte = make<TPageControl>(this, "pgcTransporte", tbsTransporte);
   tbsProdutoPredominante =
       Pagina(this, "tbsProdutoPredominante", pgcTransporte, "Produto Predominante");
+  DBLookupTipoCarga = make<TDBLookupComboBox>(this, "DBLookupTipoCarga", tbsProdutoPredominante);
+  if (ds) DBLookupTipoCarga->bind(ds, "TIPO_CARGA");
+  DBEProdPredominante = edit("DBEProdPredominante", tbsProdutoPredominante, "CODIGO_PRODUTO");
+  B_ProdPredominante = pesquisa("B_ProdPredominante", tbsProdutoPredominante);
+  consulta(DBEProdPredominante, B_ProdPredominante, &Tela::DBEProdPredominanteExit,
+           &Tela::B_ProdPredominanteClick, false);
+  DBEdit_DescProduto = nome("DBEdit_DescProduto", tbsProdutoPredominante, "DESC_PRODUTO");
+  lblNCM = rotulo("lblNCM", tbsProdutoPredominante, "-");
+  lblGTIN = rotulo("lblGTIN", tbsProdutoPredominante, "");
   tbsValePedagio = Pagina(this, "tbsValePedagio", pgcTransporte, "Vale Pedágio");
   tbsPagamentoFrete = Pagina(this, "tbsPagamentoFrete", pgcTransporte, "Pagamento Frete");
   tbsRemessaFormacaoLote =
@@ -197,6 +244,26 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
                           " WHERE PD.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO\n"
                           "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
                           " ORDER BY C.ID_CONTAINER");
+  Q_TipoCarga = NovaQuery("Q_TipoCarga",
+                          "SELECT TIPO_CARGA, TIPO_CARGA || ' - ' || DESCRICAO DESCRICAO\n"
+                          "  FROM VORTA_FIS.V_TIPO_CARGA\n"
+                          " ORDER BY TIPO_CARGA");
+  DS_TipoCarga = make<TDataSource>(this, "DS_TipoCarga");
+  DS_TipoCarga->SetDataSet(Q_TipoCarga);
+  DBLookupTipoCarga->ListSource = DS_TipoCarga;
+  DBLookupTipoCarga->KeyField = "TIPO_CARGA";
+  DBLookupTipoCarga->ListField = "DESCRICAO";
+  Q_TIpoOperacaoTransportadora =
+      NovaQuery("Q_TIpoOperacaoTransportadora",
+                "SELECT ID_TIPO_OPERACAO_TRANSP,\n"
+                "       CODIGO_INTEGRACAO_MULTICTE || ' - ' || DESCRICAO DESCRICAO\n"
+                "  FROM VORTA_VEN.TIPO_OPERACAO_TRANSP\n"
+                " ORDER BY CODIGO_INTEGRACAO_MULTICTE");
+  DS_TIpoOperacaoTransportadora = make<TDataSource>(this, "DS_TIpoOperacaoTransportadora");
+  DS_TIpoOperacaoTransportadora->SetDataSet(Q_TIpoOperacaoTransportadora);
+  DBLookupTipoOperacao->ListSource = DS_TIpoOperacaoTransportadora;
+  DBLookupTipoOperacao->KeyField = "ID_TIPO_OPERACAO_TRANSP";
+  DBLookupTipoOperacao->ListField = "DESCRICAO";
   Q_Item_Pedido = NovaQuery("Q_Item_Pedido",
                             "SELECT IP.*, PD.NUMERO_PEDIDO\n"
                             "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
@@ -274,6 +341,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     RemoveMascarasPlaca();
     v_pedido_exportacao = true;
   }
+  ConfiguraTipoOperacaoTransportadora();
 
   std::string mascaraContainer =
       Q_ParametrosExportacao->IsEmpty()
@@ -284,6 +352,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const bool comPesagem = !campo("ID_PESAGEM")->IsNull();
   DBEdit_Placa->SetEnabled(!comPesagem);
   DBEdit_UF->SetEnabled(!comPesagem);
+  if (comPesagem && Trim(campo("PLACA_VEICULO")->AsString()).empty()) DBEdit13Exit(DBEdit13);
 
   ConfiguraModo();
 
@@ -326,6 +395,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     c->SetVisible(selo);
   if (selo) pnlEsquerdo->Width -= 22;
 
+  DBEdit2Exit(DBEdit2);
   MostraPaginasInferiores();
 
   const std::string local = campo("LOCAL_EXPEDICAO")->AsString();
@@ -372,6 +442,17 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     grpCredito->Show();
   }
 
+  if (tbsTransporte->TabVisible) {
+    Q_TipoCarga->Close();
+    Q_TipoCarga->Open();
+    if (!Trim(campo("CODIGO_PRODUTO")->AsString()).empty()) {
+      lblNCM->Caption = BuscaNCMProduto(campo("CODIGO_PRODUTO")->Value());
+      lblGTIN->Caption =
+          BuscaGTINProduto(campo("CODIGO_PRODUTO")->Value(), Variant(F_Faturamento->empresa));
+    }
+    PreencheDadosTransporte();
+  }
+
   ConfiguraRemessaFormacaoLote();
   MostraPaginasInferiores();
   if (!PageControl1->Visible()) {
@@ -380,6 +461,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   }
 
   DestacaCamposEditaveis();
+  DBEdit2Exit(DBEdit2);
   if (DBEdit2->Enabled() && DBEdit2->CanFocus()) DBEdit2->SetFocus();
   if (PageControl1->Visible()) PageControl1->SetActivePage(tbsPedidosSemLeitor);
 
@@ -489,7 +571,541 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string&
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(TObject*) {
-  if (PageControl1->ActivePage() == tbsTransporte) pgcTransporte->SetActivePageIndex(0);
+  if (PageControl1->ActivePage() != tbsTransporte) return;
+  pgcTransporte->SetActivePageIndex(0);
+  Q_TipoCarga->Close();
+  Q_TipoCarga->Open();
+}
+
+// ---- header lookups ----------------------------------------------------------------
+
+namespace {
+
+bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
+
+// Writes a column of the romaneio only when its value changes, so that a
+// lookup that finds what is there already leaves the row as it was.
+void Muda(TDataSet* romaneio, const char* nome, const Variant& valor) {
+  TField* f = romaneio->FieldByName(nome);
+  if (f->IsNull() && valor.IsNull()) return;
+  if (!f->IsNull() && !valor.IsNull() && f->AsString() == valor.AsString()) return;
+  if (romaneio->State() == dsBrowse) romaneio->Edit();
+  f->SetValue(valor);
+}
+
+// A list search: the typed text reaches the query as :wordsearch.
+Variant PesquisaLista(const std::string& sql, int coluna) {
+  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
+  Owned<TF_PesquisaGlobal> propria;
+  if (!pesquisa) {
+    propria = Create<TF_PesquisaGlobal>();
+    pesquisa = propria.get();
+  }
+  pesquisa->Query->Close();
+  pesquisa->Query->SQL.SetText(sql);
+  pesquisa->ResultField = coluna;
+  pesquisa->WordSearch = true;
+  return pesquisa->Open();
+}
+
+// A grid search by a column and an operator.
+Variant PesquisaGrade(const std::string& sql, int coluna, int operador, int colunaPadrao) {
+  TF_PesquisaGlobal2* pesquisa = F_PesquisaGlobal2;
+  Owned<TF_PesquisaGlobal2> propria;
+  if (!pesquisa) {
+    propria = Create<TF_PesquisaGlobal2>();
+    pesquisa = propria.get();
+  }
+  return pesquisa->Open(sql, coluna, pgWordSearch, operador, colunaPadrao);
+}
+
+const char* const kPesquisaFuncionario =
+    "SELECT f.nome \"Nome\", f.codigo_funcionario \"Código\"\n"
+    "  FROM VORTA_RH.funcionario f, vorta_ven.entidade e\n"
+    " WHERE e.id_entidade = f.id_entidade\n"
+    "   AND f.nome like :wordsearch\n"
+    " ORDER BY f.nome";
+
+const char* const kInativada =
+    " encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ";
+
+// An entity that exists and is not active; a record without one, or naming
+// one that is not registered, has nothing to be inactive.
+bool EntidadeInativa(const Variant& entidade) {
+  if (entidade.IsNull()) return false;
+  auto existe = AbreQuery("SELECT 1 FROM VORTA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE",
+                          {{"ID_ENTIDADE", entidade}});
+  return !existe->IsEmpty() && EntidadeAtiva(entidade) == 0;
+}
+
+}  // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaExibicaoFrete() {
+  // The freight tab reloads the carrier's freight settings for the new
+  // carrier, vehicle or sector once it computes them; the header keeps the
+  // capacity it shows in CAPACIDADE_CARGA.
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreTipoCarga() {
+  if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool visivel) {
+  lblPedidoCTe->SetVisible(visivel);
+  DBEdit_PedidoCTe->SetVisible(visivel);
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::TransportadoraGeraMDFe(const Variant& empresa,
+                                                             const Variant& transportadora) {
+  const char* const kGera =
+      "SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) "
+      "GERA_MDFE_AUTOMATICO\n";
+  auto gera = [](TQuery& q) {
+    return !q.IsEmpty() && q.FieldByName("MDFE_GERAR")->AsFloat() == 1 &&
+           q.FieldByName("GERA_MDFE_AUTOMATICO")->AsFloat() == 1;
+  };
+  auto propria = AbreQuery(std::string(kGera) +
+                               "  FROM VORTA_VEN.TRANSPORTADORA T\n"
+                               " WHERE T.SEQUENCIAL_TRANSPORTADORA = :TRANSPORTADORA",
+                           {{"TRANSPORTADORA", transportadora}});
+  if (gera(*propria)) return true;
+  if (empresa.IsNull() || empresa.AsFloat() <= 0) return false;
+  // The company carrying its own goods: the carrier registered with its CNPJ.
+  auto daEmpresa = AbreQuery(std::string(kGera) +
+                                 "  FROM VORTA_VEN.TRANSPORTADORA T, VORTA_FIS.EMPRESA E\n"
+                                 " WHERE E.CODIGO_EMPRESA = :EMPRESA\n"
+                                 "   AND T.CGC = E.CGC",
+                             {{"EMPRESA", empresa}});
+  return gera(*daEmpresa);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
+  TDataSet* romaneio = MainTable;
+  const Variant transportadora = romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
+  bool encontrada = false;
+  if (!Vazio(transportadora)) {
+    auto q = AbreQuery(
+        "SELECT razao_social, NVL(gerar_conhecimento_transporte, 0) "
+        "gerar_conhecimento_transporte,\n"
+        "       id_entidade\n"
+        "  FROM vorta_ven.transportadora\n"
+        " WHERE sequencial_transportadora = :transportadora",
+        {{"transportadora", transportadora}});
+    encontrada = !q->IsEmpty();
+    if (encontrada) {
+      Muda(romaneio, "RAZAO_SOCIAL", q->FieldByName("RAZAO_SOCIAL")->Value());
+      if (EntidadeInativa(q->FieldByName("ID_ENTIDADE")->Value())) {
+        MessageDlg(std::string("Atenção! Essa Transportadora") + kInativada, mtError, {mbOK}, 0);
+        Abort();
+      }
+      ExibePedidoCTe(q->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsFloat() == 1);
+    }
+  }
+  if (!encontrada) {
+    Muda(romaneio, "RAZAO_SOCIAL", Variant());
+    Muda(romaneio, "ID_CTE_PEDIDO", Variant());
+    ExibePedidoCTe(false);
+  }
+
+  tbsTransporte->TabVisible =
+      encontrada &&
+      TransportadoraGeraMDFe(romaneio->FieldByName("CODIGO_EMPRESA")->Value(), transportadora);
+  MostraPaginasInferiores();
+
+  AbreTipoCarga();
+  if (tbsTransporte->TabVisible) PreencheDadosTransporte();
+  AtualizaExibicaoFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*) {
+  TDataSet* romaneio = MainTable;
+  TField* codigo = romaneio->FieldByName("CODIGO_VEICULO");
+  if (Vazio(codigo->Value())) {
+    Muda(romaneio, "VEICULO_DESCRICAO", Variant());
+    // Typing the same vehicle again after clearing it reads it again.
+    vCodigoVeiculoOld = 0;
+    AtualizaExibicaoFrete();
+    return;
+  }
+
+  if (codigo->AsFloat() != vCodigoVeiculoOld) {
+    auto eq = AbreQuery(
+        "SELECT /*PRG#4407*/ substr(vorta_fro.descricao_equipamento(:codigo),1,30) Descricao , "
+        "e.capacidade_carga, e.ativo_inativo \n"
+        "  FROM VORTA_FRO.EQUIPAMENTO e\n"
+        " WHERE e.codigo_equipamento = :codigo",
+        {{"codigo", Variant(static_cast<int64_t>(codigo->AsFloat()))}});
+    if (eq->IsEmpty()) {
+      MessageDlg("Atenção! Veículo não localizado. Verifique!", mtWarning, {mbOK}, 0);
+      Abort();
+    }
+    if (eq->FieldByName("ATIVO_INATIVO")->AsString() != "A") {
+      MessageDlg("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning, {mbOK},
+                 0);
+      Abort();
+    }
+    // Remembered only once accepted, so that leaving a refused code again
+    // refuses it again.
+    vCodigoVeiculoOld = codigo->AsFloat();
+    Muda(romaneio, "VEICULO_DESCRICAO", eq->FieldByName("DESCRICAO")->Value());
+    Muda(romaneio, "CAPACIDADE_CARGA", eq->FieldByName("CAPACIDADE_CARGA")->Value());
+    AtualizaExibicaoFrete();
+    if (DBEdit_Motorista->CanFocus()) DBEdit_Motorista->SetFocus();
+  }
+
+  if (Vazio(romaneio->FieldByName("CODIGO_MOTORISTA")->Value()) &&
+      Vazio(romaneio->FieldByName("CODIGO_ENTREGADOR")->Value())) {
+    // The vehicle's usual crew fills an empty crew.
+    auto equipe = AbreQuery(
+        "SELECT NVL(PE.CODIGO_MOTORISTA, 0) CODIGO_MOTORISTA, FM.NOME NOME_MOTORISTA,\n"
+        "       NVL(PE.CODIGO_ENTREGADOR, 0) CODIGO_ENTREGADOR, FE.NOME NOME_ENTREGADOR,\n"
+        "       NVL(EQ.PLACA_CARRETA, EQ.NUMERO_PLACA) PLACA, EQ.CAPACIDADE_CARGA\n"
+        "  FROM VORTA_VEN.PARAMETRO_EQUIPAMENTO PE, VORTA_RH.FUNCIONARIO FM,\n"
+        "       VORTA_RH.FUNCIONARIO FE, VORTA_FRO.EQUIPAMENTO EQ\n"
+        " WHERE PE.CODIGO_EQUIPAMENTO = :CODIGO\n"
+        "   AND FM.CODIGO_FUNCIONARIO (+) = PE.CODIGO_MOTORISTA\n"
+        "   AND FE.CODIGO_FUNCIONARIO (+) = PE.CODIGO_ENTREGADOR\n"
+        "   AND EQ.CODIGO_EQUIPAMENTO = PE.CODIGO_EQUIPAMENTO",
+        {{"CODIGO", Variant(codigo->AsFloat())}});
+    const double motorista =
+        equipe->IsEmpty() ? 0 : equipe->FieldByName("CODIGO_MOTORISTA")->AsFloat();
+    const double entregador =
+        equipe->IsEmpty() ? 0 : equipe->FieldByName("CODIGO_ENTREGADOR")->AsFloat();
+    Variant placa = equipe->IsEmpty() ? Variant() : equipe->FieldByName("PLACA")->Value();
+    auto codigoOuVazio = [](double c) { return c == 0 ? Variant() : Variant(c); };
+    if (motorista == 0 && entregador == 0) {
+      for (const char* c :
+           {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME"})
+        Muda(romaneio, c, Variant());
+      if (equipe->IsEmpty())
+        placa = AbreQuery(
+                    "SELECT NVL(PLACA_CARRETA, NUMERO_PLACA) PLACA FROM VORTA_FRO.EQUIPAMENTO\n"
+                    " WHERE CODIGO_EQUIPAMENTO = :CODIGO",
+                    {{"CODIGO", Variant(codigo->AsFloat())}})
+                    ->Fields(0)
+                    ->Value();
+    } else if (entregador == 0) {
+      Muda(romaneio, "CODIGO_MOTORISTA", Variant(motorista));
+      DBEdit_MotoristaExit(DBEdit_Motorista);
+      Muda(romaneio, "CODIGO_ENTREGADOR", Variant());
+      DBEdit_EntregadorExit(DBEdit_Entregador);
+      Muda(romaneio, "ENTREGADOR_NOME", Variant());
+    } else {
+      Muda(romaneio, "CODIGO_MOTORISTA", codigoOuVazio(motorista));
+      DBEdit_MotoristaExit(DBEdit_Motorista);
+      Muda(romaneio, "CODIGO_ENTREGADOR", codigoOuVazio(entregador));
+      DBEdit_EntregadorExit(DBEdit_Entregador);
+    }
+    if (Vazio(romaneio->FieldByName("PLACA_VEICULO")->Value()) && !Vazio(placa))
+      Muda(romaneio, "PLACA_VEICULO", placa);
+  }
+  AtualizaExibicaoFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::NomeFuncionario(const char* codigo, const char* nome,
+                                                      const char* quem) {
+  TDataSet* romaneio = MainTable;
+  const Variant valor = romaneio->FieldByName(codigo)->Value();
+  Variant encontrado;
+  Variant entidade;
+  if (!Vazio(valor)) {
+    auto q = AbreQuery(
+        "SELECT NOME, ID_ENTIDADE FROM VORTA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO",
+        {{"CODIGO", valor}});
+    if (!q->IsEmpty()) {
+      encontrado = q->FieldByName("NOME")->Value();
+      entidade = q->FieldByName("ID_ENTIDADE")->Value();
+    }
+  }
+  Muda(romaneio, nome, encontrado);
+  if (!Vazio(encontrado) && EntidadeInativa(entidade)) {
+    MessageDlg(std::string("Atenção! Esse ") + quem + kInativada, mtError, {mbOK}, 0);
+    Abort();
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit_MotoristaExit(TObject*) {
+  NomeFuncionario("CODIGO_MOTORISTA", "MOTORISTA_NOME", "Motorista");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit_EntregadorExit(TObject*) {
+  NomeFuncionario("CODIGO_ENTREGADOR", "ENTREGADOR_NOME", "Entregador 1");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit_Entregador2Exit(TObject*) {
+  NomeFuncionario("CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", "Entregador 2");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*) {
+  TDataSet* romaneio = MainTable;
+  if (romaneio->State() != dsEdit && romaneio->State() != dsInsert) return;
+  const Variant codigo = romaneio->FieldByName("CODIGO_SETOR_ENTREGA")->Value();
+  Variant id;
+  Variant descricao;
+  if (!Vazio(codigo)) {
+    auto q = AbreQuery(
+        "SELECT id_setor_entrega, descricao FROM vorta_ven.setor_entrega\n"
+        " WHERE codigo_setor_entrega = :codigo",
+        {{"codigo", codigo}});
+    if (!q->IsEmpty()) {
+      id = q->FieldByName("ID_SETOR_ENTREGA")->Value();
+      descricao = q->FieldByName("DESCRICAO")->Value();
+    }
+  }
+  Muda(romaneio, "ID_SETOR_ENTREGA", id);
+  Muda(romaneio, "DESCRICAO_SETOR_ENTREGA", descricao);
+  AtualizaExibicaoFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
+  TDataSet* romaneio = MainTable;
+  const Variant pesagem = romaneio->FieldByName("ID_PESAGEM")->Value();
+  if (Vazio(pesagem)) {
+    DBEdit_Placa->SetEnabled(true);
+    DBEdit_UF->SetEnabled(true);
+    return;
+  }
+  const std::string recusa =
+      ValidaPesagemRomaneio(romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value(), pesagem);
+  if (!recusa.empty()) {
+    MessageDlg(recusa, mtWarning, {mbOK}, 0);
+    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+    return;
+  }
+  auto q = AbreQuery(
+      "SELECT placa, uf_placa FROM vorta_pec.pesagem\n"
+      " WHERE id_pesagem = :id_pesagem AND nvl(cancelado,0) = 0",
+      {{"id_pesagem", pesagem}});
+  const Variant placa = q->IsEmpty() ? Variant() : q->FieldByName("PLACA")->Value();
+  if (Vazio(placa)) {
+    MessageDlg("Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!",
+               mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  const Variant uf = q->FieldByName("UF_PLACA")->Value();
+  Muda(romaneio, "PLACA_VEICULO", placa);
+  Muda(romaneio, "UF_PLACA", uf);
+  DBEdit_Placa->SetEnabled(false);
+  DBEdit_UF->SetEnabled(Vazio(uf));
+  DBEdit_UFExit(DBEdit_UF);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit_UFExit(TObject*) {
+  if (!v_pedido_exportacao)
+    MascaraPlacaVeiculo = MascaraPlaca(Trim(MainTable->FieldByName("UF_PLACA")->AsString()));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraTipoOperacaoTransportadora() {
+  const bool multiCTe = ParametroNumero("ATIVAR_INTEGRACAO_MULTI_CTE") == 1;
+  Q_TIpoOperacaoTransportadora->Close();
+  if (multiCTe) Q_TIpoOperacaoTransportadora->Open();
+  lblTipoOperacao->SetVisible(multiCTe);
+  DBLookupTipoOperacao->SetVisible(multiCTe);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::PreencheDadosTransporte() {
+  TQuery* parametros = F_Faturamento->Q_Parametros;
+  if (!parametros->Active() || parametros->IsEmpty()) return;
+  TDataSet* romaneio = MainTable;
+  auto vazio = [romaneio](const char* nome) { return Vazio(romaneio->FieldByName(nome)->Value()); };
+
+  const Variant tipoCarga = parametros->FieldByName("TIPO_CARGA")->Value();
+  if (!Vazio(tipoCarga) && vazio("TIPO_CARGA")) {
+    AbreTipoCarga();
+    Muda(romaneio, "TIPO_CARGA", tipoCarga);
+  }
+
+  const Variant produto = parametros->FieldByName("SEQ_PRODUTO_PREDOMINANTE")->Value();
+  if (!Vazio(produto) && vazio("CODIGO_PRODUTO")) {
+    Muda(romaneio, "CODIGO_PRODUTO",
+         BuscaValorCampo("VORTA_VEN.PRODUTO", "CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", produto));
+    Muda(romaneio, "SQ_PRODUTO_PREDOMINANTE", produto);
+    DBEProdPredominanteExit(DBEProdPredominante);
+  }
+
+  if (parametros->FieldByName("PREENCHER_CEP_AUTOMATICAMENTE")->AsFloat() != 1) return;
+  if (vazio("CEP_INICIAL") && !vazio("PRODUTO_PREDOMINANTE_CEP"))
+    Muda(romaneio, "CEP_INICIAL", romaneio->FieldByName("PRODUTO_PREDOMINANTE_CEP")->Value());
+  if (vazio("CEP_FINAL")) {
+    // The first client to be unloaded: the order loaded first.
+    auto cliente = AbreQuery(
+        "SELECT CL.CEP FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL\n"
+        " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        "   AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE\n"
+        "   AND PD.ORDEM_CARREGAMENTO IS NOT NULL\n"
+        " ORDER BY PD.ORDEM_CARREGAMENTO, PD.SEQUENCIAL_PEDIDO",
+        {{"SEQUENCIAL_ROMANEIO", romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+    if (!cliente->IsEmpty() && !cliente->Fields(0)->IsNull())
+      Muda(romaneio, "CEP_FINAL", cliente->Fields(0)->Value());
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*) {
+  TDataSet* romaneio = MainTable;
+  const Variant codigo = romaneio->FieldByName("CODIGO_PRODUTO")->Value();
+  if (Vazio(codigo)) {
+    // A removed product leaves the romaneio without one.
+    Muda(romaneio, "SQ_PRODUTO_PREDOMINANTE", Variant());
+    Muda(romaneio, "DESC_PRODUTO", Variant());
+    return;
+  }
+  auto q = AbreQuery(
+      "SELECT SEQUENCIAL_PRODUTO, DESCRICAO FROM VORTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO",
+      {{"CODIGO", codigo}});
+  if (q->IsEmpty()) {
+    MessageDlg("Produto não encontrado. Por favor, verifique!", mtError, {mbOK}, 0);
+    for (const char* c : {"CODIGO_PRODUTO", "DESC_PRODUTO", "SQ_PRODUTO_PREDOMINANTE"})
+      Muda(romaneio, c, Variant());
+    lblNCM->Caption = "-";
+    lblGTIN->Caption = "";
+    if (DBEProdPredominante->CanFocus()) DBEProdPredominante->SetFocus();
+    Abort();
+  }
+  Muda(romaneio, "DESC_PRODUTO", q->FieldByName("DESCRICAO")->Value());
+  Muda(romaneio, "SQ_PRODUTO_PREDOMINANTE", q->FieldByName("SEQUENCIAL_PRODUTO")->Value());
+  lblNCM->Caption = BuscaNCMProduto(codigo);
+  lblGTIN->Caption = BuscaGTINProduto(codigo, Variant(F_Faturamento->empresa));
+}
+
+std::string TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(const Variant& codigo) {
+  auto q = AbreQuery(
+      "SELECT NVL(MAX(CF.CODIGO_NCM), '') CODIGO_NCM\n"
+      "  FROM VORTA_VEN.PRODUTO P, VORTA_FIS.CLASSIFICACAO_FISCAL CF\n"
+      " WHERE P.CODIGO_PRODUTO = :CODIGO\n"
+      "   AND NVL(P.ID_CLASSIFICACAO_FISCAL, 0) > 0\n"
+      "   AND CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
+      {{"CODIGO", codigo}});
+  return q->IsEmpty() ? "" : q->Fields(0)->AsString();
+}
+
+std::string TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(const Variant& codigo,
+                                                              const Variant& empresa) {
+  // A bound of a homologated range: the contract followed by the product
+  // number padded to the standard's length.
+  auto limite = [](const char* faixa) {
+    return std::string("EH.CONTRATO || LPAD(TO_CHAR(EH.") + faixa +
+           "), EH.PADRAO - LENGTH(EH.CONTRATO), '0')";
+  };
+  auto q = AbreQuery(
+      "SELECT /*DB# 9944*/ NVL(\n"
+      "  (SELECT MAX(M.CODIGO_BARRA) FROM VORTA_VEN.PRODUTO P, VORTA_MAT.MATERIAL M\n"
+      "    WHERE P.CODIGO_PRODUTO = :CODIGO\n"
+      "      AND M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+      "      AND M.TIPO = 'M'\n"
+      "      AND NVL(M.PADRAO_CODIGO_BARRA, ' ') <> 'UI'),\n"
+      "  NVL((SELECT MIN(TRIM(PE.CODIGO_EAN))\n"
+      "         FROM VORTA_VEN.PRODUTO_EAN PE, VORTA_MAT.EAN_HOMOLOGADO EH\n"
+      "        WHERE PE.CODIGO_EMPRESA = :EMPRESA\n"
+      "          AND PE.CODIGO_PRODUTO = VORTA.SO_NUMERO(:CODIGO)\n"
+      "          AND NVL(PE.PADRAO_CODIGO_BARRA, ' ') <> 'UI'\n"
+      "          AND PE.NATUREZA = 'P'\n"
+      "          AND EH.PADRAO - LENGTH(EH.CONTRATO) BETWEEN 1 AND 6\n"
+      "          AND LENGTH(TRIM(PE.CODIGO_EAN)) = EH.PADRAO\n"
+      "          AND TRIM(PE.CODIGO_EAN) BETWEEN " +
+          limite("FAIXA_PRODUTO_INICIAL") + " AND " + limite("FAIXA_PRODUTO_FINAL") +
+          "),\n"
+          "      (SELECT MIN(TRIM(PE.CODIGO_EAN)) FROM VORTA_VEN.PRODUTO_EAN PE\n"
+          "        WHERE PE.CODIGO_EMPRESA = :EMPRESA\n"
+          "          AND PE.CODIGO_PRODUTO = VORTA.SO_NUMERO(:CODIGO)\n"
+          "          AND NVL(PE.PADRAO_CODIGO_BARRA, ' ') <> 'UI'\n"
+          "          AND PE.NATUREZA = 'M'))) EAN\n"
+          "  FROM DUAL",
+      {{"CODIGO", Variant(Trim(codigo.AsString()))}, {"EMPRESA", empresa}});
+  return q->FieldByName("EAN")->AsString();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::GravaPesquisa(
+    const Variant& valor, const char* campo, TDBEdit* edit,
+    void (TF_Faturamento_Detalhe_Romaneio::*saida)(TObject*)) {
+  if (valor.IsNull()) return;
+  Muda(MainTable, campo, valor);
+  (this->*saida)(edit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_transportadoraClick(TObject*) {
+  GravaPesquisa(PesquisaLista("SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", "
+                              "t.Sequencial_Transportadora \"Código\"\n"
+                              "  FROM VORTA_VEN.Transportadora t, vorta_ven.entidade e\n"
+                              " WHERE e.id_entidade = t.id_entidade\n"
+                              "   AND  t.razao_social like :wordsearch \n"
+                              " ORDER BY t.razao_social",
+                              2),
+                "SEQUENCIAL_TRANSPORTADORA", DBEdit2,
+                &TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_veiculoClick(TObject*) {
+  GravaPesquisa(
+      PesquisaGrade(
+          "SELECT DISTINCT SUBSTR(VORTA_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) "
+          "\"Descrição\",\n"
+          "       E.CODIGO_EQUIPAMENTO \"Código\", REPLACE(E.NUMERO_PLACA, '-', ' ') \"Placa\",\n"
+          "       F.NOME \"Motorista\", DECODE(E.CONDICAO, 'P', 'Próprio', 'Terceiro') "
+          "\"Transporte\"\n"
+          "  FROM VORTA_FRO.EQUIPAMENTO E, VORTA_VEN.PARAMETRO_EQUIPAMENTO PE,\n"
+          "       VORTA_RH.FUNCIONARIO F\n"
+          " WHERE E.ATIVO_INATIVO = 'A'\n"
+          "   AND PE.CODIGO_EQUIPAMENTO (+) = E.CODIGO_EQUIPAMENTO\n"
+          "   AND F.CODIGO_FUNCIONARIO (+) = PE.CODIGO_MOTORISTA",
+          2, 3, 1),
+      "CODIGO_VEICULO", DBEdit7, &TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_motoristaClick(TObject*) {
+  GravaPesquisa(PesquisaLista(kPesquisaFuncionario, 2), "CODIGO_MOTORISTA", DBEdit_Motorista,
+                &TF_Faturamento_Detalhe_Romaneio::DBEdit_MotoristaExit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_entregadorClick(TObject*) {
+  GravaPesquisa(PesquisaLista(kPesquisaFuncionario, 2), "CODIGO_ENTREGADOR", DBEdit_Entregador,
+                &TF_Faturamento_Detalhe_Romaneio::DBEdit_EntregadorExit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_entregador2Click(TObject*) {
+  GravaPesquisa(PesquisaLista(kPesquisaFuncionario, 2), "CODIGO_ENTREGADOR2", DBEdit_Entregador2,
+                &TF_Faturamento_Detalhe_Romaneio::DBEdit_Entregador2Exit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_setor_entregaClick(TObject*) {
+  GravaPesquisa(PesquisaLista("SELECT /*PRG #4407*/ descricao \"Descrição\", "
+                              "codigo_setor_entrega \"Código\"\n"
+                              "  FROM VORTA_VEN.setor_entrega\n"
+                              " WHERE  descricao like :wordsearch \n"
+                              " ORDER BY descricao",
+                              2),
+                "CODIGO_SETOR_ENTREGA", DBEdit15, &TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick(TObject*) {
+  // The company is the romaneio's own number, never typed text.
+  const std::string empresa =
+      std::to_string(static_cast<int64_t>(MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat()));
+  GravaPesquisa(PesquisaGrade("SELECT /*PRG #7918*/ P.PLACA \"Placa\", P.UF_PLACA \"UF\",\n"
+                              "       P.ID_PESAGEM \"Pesagem\", P.DATA_PESO_TARA \"Data Pesagem "
+                              "Tara\",\n"
+                              "       P.OBSERVACAO \"Observação\"\n"
+                              "  FROM VORTA_PEC.PESAGEM P\n"
+                              " WHERE P.CODIGO_EMPRESA = " +
+                                  empresa +
+                                  "\n"
+                                  "   AND P.ID_CATEGORIA_PESAGEM IS NOT NULL\n"
+                                  "   AND NVL(P.TARA, 0) > 0\n"
+                                  "   AND NVL(P.CANCELADO, 0) = 0\n"
+                                  "   AND P.DATA_CRIACAO BETWEEN TRUNC(SYSDATE) - 3 AND "
+                                  "TRUNC(SYSDATE)\n"
+                                  " ORDER BY P.DATA_CRIACAO DESC",
+                              3, 3, 1),
+                "ID_PESAGEM", DBEdit13, &TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ProdPredominanteClick(TObject*) {
+  const Variant codigo = PesquisaGrade(
+      "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\" FROM VORTA_VEN.PRODUTO", 1, 1, 2);
+  if (codigo.IsNull()) return;
+  Muda(MainTable, "SQ_PRODUTO_PREDOMINANTE",
+       BuscaValorCampo("VORTA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", codigo));
+  GravaPesquisa(codigo, "CODIGO_PRODUTO", DBEProdPredominante,
+                &TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {

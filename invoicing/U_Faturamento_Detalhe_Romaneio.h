@@ -53,6 +53,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_Carregamento{};
   TDBEdit* DBEdit7{};  // vehicle
   TSpeedButton* b_veiculo{};
+  TDBEdit* DBEdit_VeiculoDescricao{};
   TDBEdit* DBEdit_Placa{};
   TDBEdit* DBEdit_UF{};
   TDBEdit* DBEdit_Carreta{};
@@ -61,10 +62,13 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TSpeedButton* btn_pesagem{};
   TDBEdit* DBEdit_Motorista{};
   TSpeedButton* b_motorista{};
+  TDBEdit* DBEdit_MotoristaNome{};
   TDBEdit* DBEdit_Entregador{};
   TSpeedButton* b_entregador{};
+  TDBEdit* DBEdit_EntregadorNome{};
   TDBEdit* DBEdit_Entregador2{};
   TSpeedButton* b_entregador2{};
+  TDBEdit* DBEdit_EntregadorNome2{};
   TDBEdit* DBEdit_Lacre{};
   TDBEdit* DBEdit_HorarioLacre{};
   TDBEdit* DBEdit_Certificado{};
@@ -75,6 +79,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_SeloFiscalSerie{};
   TDBEdit* DBEdit15{};  // delivery sector
   TSpeedButton* b_setor_entrega{};
+  TDBEdit* DBEdit_DescricaoSetorEntrega{};
   TDBEdit* DBEdit_Gancho{};
   TDBEdit* DBEdit_Pallet{};
   TLabel* lblProgresso{};
@@ -101,6 +106,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TTabSheet* tbsTransporte{};
   TPageControl* pgcTransporte{};
   TTabSheet* tbsProdutoPredominante{};
+  TDBLookupComboBox* DBLookupTipoCarga{};
+  TDBEdit* DBEProdPredominante{};
+  TSpeedButton* B_ProdPredominante{};
+  TDBEdit* DBEdit_DescProduto{};
+  TLabel* lblNCM{};
+  TLabel* lblGTIN{};
   TTabSheet* tbsValePedagio{};
   TTabSheet* tbsPagamentoFrete{};
   TTabSheet* tbsRemessaFormacaoLote{};
@@ -118,6 +129,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_ParametrosExportacao{};
   TQuery* Q_PermissaoFuncionario{};
   TQuery* Q_Container{};
+  TQuery* Q_TipoCarga{};
+  TDataSource* DS_TipoCarga{};
+  TQuery* Q_TIpoOperacaoTransportadora{};
+  TDataSource* DS_TIpoOperacaoTransportadora{};
   TQuery* Q_Item_Pedido{};
   TDataSource* DS_Item_Pedido{};
 
@@ -144,6 +159,31 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void DestacaCamposEditaveis();
   void ConfiguraRemessaFormacaoLote();
   void AjustaAlturaTela();
+  void ExibePedidoCTe(bool visivel);
+  static bool TransportadoraGeraMDFe(const Variant& empresa, const Variant& transportadora);
+  void ConfiguraTipoOperacaoTransportadora();
+  void PreencheDadosTransporte();
+  static std::string BuscaNCMProduto(const Variant& codigo);
+  static std::string BuscaGTINProduto(const Variant& codigo, const Variant& empresa);
+
+  // Header lookups: each code's exit and search button (F3 in the field).
+  virtual void DBEdit2Exit(TObject* Sender);
+  virtual void DBEdit7Exit(TObject* Sender);
+  virtual void DBEdit_MotoristaExit(TObject* Sender);
+  virtual void DBEdit_EntregadorExit(TObject* Sender);
+  virtual void DBEdit_Entregador2Exit(TObject* Sender);
+  virtual void DBEdit15Exit(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void DBEdit_UFExit(TObject* Sender);
+  virtual void DBEProdPredominanteExit(TObject* Sender);
+  virtual void b_transportadoraClick(TObject* Sender);
+  virtual void b_veiculoClick(TObject* Sender);
+  virtual void b_motoristaClick(TObject* Sender);
+  virtual void b_entregadorClick(TObject* Sender);
+  virtual void b_entregador2Click(TObject* Sender);
+  virtual void b_setor_entregaClick(TObject* Sender);
+  virtual void btn_pesagemClick(TObject* Sender);
+  virtual void B_ProdPredominanteClick(TObject* Sender);
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
@@ -157,6 +197,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void MostraPaginasInferiores();
   void RemoveMascarasPlaca();
   bool RomaneioTemNotas() const;
+  void AbreTipoCarga();
+  // The name of an employee code into its column; refuses an inactive one.
+  void NomeFuncionario(const char* codigo, const char* nome, const char* quem);
+  // The freight tab follows a new carrier, vehicle or sector.
+  void AtualizaExibicaoFrete();
+  // The chosen code of a search into the romaneio's column, then the field's exit.
+  void GravaPesquisa(const Variant& valor, const char* campo, TDBEdit* edit,
+                     void (TF_Faturamento_Detalhe_Romaneio::*saida)(TObject*));
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

@@ -148,3 +148,23 @@ CREATE TABLE VORTA_FIS.MDFE (
 CREATE SEQUENCE VORTA_FIS.SQ_MDFE START WITH 1 INCREMENT BY 1;
 
 CREATE VIEW VORTA_FIS.V_MDFE AS SELECT * FROM VORTA_FIS.MDFE;
+
+-- invoicing: the NCM of a fiscal classification.
+CREATE TABLE VORTA_FIS.CLASSIFICACAO_FISCAL (
+  ID_CLASSIFICACAO_FISCAL        NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_NCM                     VARCHAR2(10)
+);
+
+-- invoicing: the cargo types of the MDF-e.
+CREATE VIEW VORTA_FIS.V_TIPO_CARGA AS
+  SELECT '01' TIPO_CARGA, 'Granel sólido' DESCRICAO FROM DUAL UNION ALL
+  SELECT '02', 'Granel líquido' FROM DUAL UNION ALL
+  SELECT '03', 'Frigorificada' FROM DUAL UNION ALL
+  SELECT '04', 'Conteinerizada' FROM DUAL UNION ALL
+  SELECT '05', 'Carga Geral' FROM DUAL UNION ALL
+  SELECT '06', 'Neogranel' FROM DUAL UNION ALL
+  SELECT '07', 'Perigosa (granel sólido)' FROM DUAL UNION ALL
+  SELECT '08', 'Perigosa (granel líquido)' FROM DUAL UNION ALL
+  SELECT '09', 'Perigosa (carga frigorificada)' FROM DUAL UNION ALL
+  SELECT '10', 'Perigosa (conteinerizada)' FROM DUAL UNION ALL
+  SELECT '11', 'Perigosa (carga geral)' FROM DUAL;

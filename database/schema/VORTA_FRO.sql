@@ -19,7 +19,8 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   PLACA_CARRETA                  VARCHAR2(10),
   NUMERO_PLACA                   VARCHAR2(10),
   CODIGO_MARCA                   NUMBER,
-  RNTRC                          VARCHAR2(20)
+  RNTRC                          VARCHAR2(20),
+  CONDICAO                       VARCHAR2(1)  -- "P" the plant's own, else a third party's
 );
 
 CREATE TABLE VORTA_FRO.MARCA (

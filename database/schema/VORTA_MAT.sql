@@ -107,7 +107,10 @@ CREATE TABLE VORTA_MAT.ARQUIVO_TEXTO_NFE (
 CREATE TABLE VORTA_MAT.MATERIAL (
   CODIGO_MATERIAL                NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
-  ID_TIPO_ITEM_EFD               NUMBER
+  ID_TIPO_ITEM_EFD               NUMBER,
+  TIPO                           VARCHAR2(1),
+  CODIGO_BARRA                   VARCHAR2(20),
+  PADRAO_CODIGO_BARRA            VARCHAR2(5)
 );
 
 -- Units of measure by the code products carry in UNIDADE.
@@ -149,3 +152,13 @@ CREATE TABLE VORTA_MAT.FORNECEDOR (
   RAZAO_SOCIAL                   VARCHAR2(100)
 );
 CREATE SEQUENCE VORTA_MAT.SQ_NOTA_SAIDA_DESCONTO START WITH 1 INCREMENT BY 1;
+
+-- invoicing: bar-code ranges homologated for the company: a code of PADRAO
+-- digits made of CONTRATO and a product number within the range.
+CREATE TABLE VORTA_MAT.EAN_HOMOLOGADO (
+  ID_EAN_HOMOLOGADO              NUMBER NOT NULL PRIMARY KEY,
+  CONTRATO                       VARCHAR2(12),
+  FAIXA_PRODUTO_INICIAL          NUMBER,
+  FAIXA_PRODUTO_FINAL            NUMBER,
+  PADRAO                         NUMBER
+);

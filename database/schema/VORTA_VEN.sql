@@ -333,7 +333,8 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   ID_EMBALAGEM                   NUMBER,
   EMBALAGEM_INDIVIDUAL           NUMBER,
   QUANTIDADE_EMBALAGEM           NUMBER,
-  TARA_PRODUCAO                  NUMBER
+  TARA_PRODUCAO                  NUMBER,
+  ID_CLASSIFICACAO_FISCAL        NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -363,7 +364,8 @@ CREATE TABLE VORTA_VEN.TRANSPORTADORA (
   GERAR_CONHECIMENTO_TRANSPORTE  NUMBER,
   GERA_CTE                       NUMBER,
   -- 1: may be named in a subcontracted-transport observation.
-  ACEITA_OBS_SUBCONTRATO         NUMBER
+  ACEITA_OBS_SUBCONTRATO         NUMBER,
+  MDFE_GERAR                     NUMBER
 );
 
 CREATE TABLE VORTA_VEN.REGIAO_VENDA (
@@ -593,4 +595,21 @@ CREATE TABLE VORTA_VEN.SETUP_ENTIDADE (
 CREATE TABLE VORTA_VEN.ITEM_SETUP_ENTIDADE (
   ID_SETUP_ENTIDADE              NUMBER NOT NULL,
   ID_TIPO_ENTIDADE               NUMBER NOT NULL
+);
+
+-- invoicing: transport operation types of the multi-CT-e integration.
+CREATE TABLE VORTA_VEN.TIPO_OPERACAO_TRANSP (
+  ID_TIPO_OPERACAO_TRANSP        NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_INTEGRACAO_MULTICTE     VARCHAR2(20),
+  DESCRICAO                      VARCHAR2(100)
+);
+
+-- invoicing: bar codes of a company's products; CODIGO_PRODUTO holds the
+-- product code's digits, NATUREZA "P" an own product, "M" a bought one.
+CREATE TABLE VORTA_VEN.PRODUTO_EAN (
+  CODIGO_EMPRESA                 NUMBER,
+  CODIGO_PRODUTO                 VARCHAR2(20),
+  NATUREZA                       VARCHAR2(1),
+  CODIGO_EAN                     VARCHAR2(20),
+  PADRAO_CODIGO_BARRA            VARCHAR2(5)
 );

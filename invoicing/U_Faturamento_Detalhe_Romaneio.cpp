@@ -838,7 +838,12 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
 // ---- sanitary certificates ------------------------------------------------------------
 
 void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*) {
-  Q_Certificado->Append();
+  // An empty new row is already the row to type in; posting it to append
+  // another would only discard it.
+  const bool vazia =
+      Q_Certificado->State() == dsInsert &&
+      Trim(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty();
+  if (!vazia) Q_Certificado->Append();
   if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
   DBGrid2->SetSelectedIndex(0);
 }

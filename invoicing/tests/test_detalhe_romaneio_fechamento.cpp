@@ -330,16 +330,22 @@ TEST_F(FechamentoRomaneio, CertificateNumbersAreKeptWithTheRomaneio) {
     EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_CERTIFICADO",
                        "SEQUENCIAL_ROMANEIO = 3001 AND CERTIFICADO_SANITARIO_NACIONAL = 'CSN-1'"),
               2);
+    // Enter in the one-column grid keeps a new row open, once stored or not.
+    csn(d)->SetAsString("CSN-2");
+    d.pressKey(VK_RETURN);
+    d.pressKey(VK_RETURN);
+    EXPECT_EQ(d.Q_Certificado->State(), dsInsert);
+    EXPECT_EQ(
+        db.count("VORTA_VEN.ROMANEIO_CERTIFICADO", "CERTIFICADO_SANITARIO_NACIONAL = 'CSN-2'"), 1);
     // The empty row left open is dropped by the save.
     d.B_Grava->userClick();
   });
-  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_CERTIFICADO", "1 = 1"), 2);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_CERTIFICADO", "1 = 1"), 3);
 
   NaTela([&](Detalhe& d) {
-    EXPECT_EQ(d.Q_Certificado->RecordCount(), 2);
+    EXPECT_EQ(d.Q_Certificado->RecordCount(), 3);
     d.PageControl1->SetActivePage(d.tbsCertificado);
-    d.btn_excluir->userClick();
-    d.btn_excluir->userClick();
+    for (int i = 0; i < 3; ++i) d.btn_excluir->userClick();
     EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_CERTIFICADO", "1 = 1"), 0);
     ui.expectBox("Não existe nenhum registro para ser excluído!");
     d.btn_excluir->userClick();

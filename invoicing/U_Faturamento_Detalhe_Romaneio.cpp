@@ -824,7 +824,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
   if (Q_Certificado->Active()) {
     if (!Q_Certificado->IsEmpty() &&
         Trim(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty())
-      Q_Certificado->Delete();
+      btn_excluirClick(this);  // a stored row whose number was cleared goes at once
     if (Q_Certificado->State() == dsEdit || Q_Certificado->State() == dsInsert)
       Q_Certificado->Post();
   }

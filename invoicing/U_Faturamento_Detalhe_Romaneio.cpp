@@ -1,6 +1,8 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
@@ -10,7 +12,9 @@
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keys.h"
 
@@ -52,6 +56,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   btnFecharFrete = botao("btnFecharFrete", "Fechar Frete");
   btnEncerrar = botao("btnEncerrar", "&Fechar Romaneio");
   btnEncerrar->Hint = "Encerrar / Reabrir Encerramento do Frete";
+  btnEncerrar->OnClick = [this](TObject* s) { btnEncerrarClick(s); };
 
   TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
   auto edit = [this, ds](const char* nome, TWinControl* pai, const char* campo) {
@@ -177,10 +182,35 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   PageControl1->Height = 310;
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   tbsPedidosSemLeitor = Pagina(this, "tbsPedidosSemLeitor", PageControl1, "Pedidos Sem Leitor");
+  grdItens = make<TcxGrid>(this, "grdItens", tbsPedidosSemLeitor);
+  grdItensDBTableView1 = make<TcxGridDBTableView>(this, "grdItensDBTableView1");
+  grdItens->AddLevel(grdItensDBTableView1);
+  auto colunaItem = [this](const char* nome, const char* titulo, const char* campo) {
+    TcxGridDBColumn* c = grdItensDBTableView1->CreateColumn(nome);
+    c->Caption = titulo;
+    c->DataBinding.FieldName = campo;
+    return c;
+  };
+  grdItensDBTableView1Quantidade =
+      colunaItem("grdItensDBTableView1Quantidade", "Quantidade", "QUANTIDADE_EXPEDIDO");
+  grdItensDBTableView1Peso = colunaItem("grdItensDBTableView1Peso", "Peso", "QUANTIDADE_PESO");
+  grdItensDBTableView1EmFalta = colunaItem("grdItensDBTableView1EmFalta", "Em Falta", "CANCELADO");
+  grdItensDBTableView1EmFalta->Properties.CheckBox = true;
   tbsPedidoSemLeitorUlvenor =
       Pagina(this, "tbsPedidoSemLeitorUlvenor", PageControl1, "Pedido Sem Leitor");
   tbsFretesPedidoManual = Pagina(this, "tbsFretesPedidoManual", PageControl1, "Fretes por Pedido");
   tbsCertificado = Pagina(this, "tbsCertificado", PageControl1, "Certificado Sanitário Nacional");
+  pnlCertificadoBotoes = Painel(this, "pnlCertificadoBotoes", tbsCertificado);
+  btn_Adiciona = make<TButton>(this, "btn_Adiciona", pnlCertificadoBotoes);
+  btn_Adiciona->OnClick = [this](TObject* s) { btn_AdicionaClick(s); };
+  btn_excluir = make<TButton>(this, "btn_excluir", pnlCertificadoBotoes);
+  btn_excluir->OnClick = [this](TObject* s) { btn_excluirClick(s); };
+  DBGrid2 = make<TDBGrid>(this, "DBGrid2", tbsCertificado);
+  DBGrid2->PopupMenu = PopupMenu2;
+  // One column: leaving the grid is leaving its column.
+  DBGrid2->OnExit = [this](TObject* s) { DBGrid2ColExit(s); };
+  Adiciona1->OnClick = [this](TObject* s) { btn_AdicionaClick(s); };
+  Exclui1->OnClick = [this](TObject* s) { btn_excluirClick(s); };
   tbsFretesPedidoAutomatico =
       Pagina(this, "tbsFretesPedidoAutomatico", PageControl1, "Fretes por Pedido");
   tbsExpedicaoArmazem = Pagina(this, "tbsExpedicaoArmazem", PageControl1, "Expedição Armazém");
@@ -264,14 +294,60 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DBLookupTipoOperacao->ListSource = DS_TIpoOperacaoTransportadora;
   DBLookupTipoOperacao->KeyField = "ID_TIPO_OPERACAO_TRANSP";
   DBLookupTipoOperacao->ListField = "DESCRICAO";
-  Q_Item_Pedido = NovaQuery("Q_Item_Pedido",
-                            "SELECT IP.*, PD.NUMERO_PEDIDO\n"
-                            "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
-                            " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-                            "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                            " ORDER BY PD.NUMERO_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO");
+  Q_Item_Pedido =
+      NovaQuery("Q_Item_Pedido",
+                "SELECT IP.*, PD.NUMERO_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.PESO_LIQUIDO\n"
+                "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
+                " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+                "   AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO\n"
+                "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                " ORDER BY PD.NUMERO_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO");
+  Upd_Item_Pedido = make<TUpdateSQL>(this, "Upd_Item_Pedido");
+  Upd_Item_Pedido->ModifySQL.SetText(
+      "UPDATE /*PRG#4407*/ VORTA_VEN.ITEM_PEDIDO\n"
+      "   SET QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO = :QUANTIDADE_PESO,\n"
+      "       QUANTIDADE_FATURAR = :QUANTIDADE_EXPEDIDO,\n"
+      "       QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO, EXPEDIDO = NVL(:EXPEDIDO, 1),\n"
+      "       NUMERO_LOTE_PRODUTO = :NUMERO_LOTE_PRODUTO, CANCELADO = :CANCELADO,\n"
+      "       ROTULO = :ROTULO, QUANTIDADE = :QUANTIDADE\n"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO");
+  Q_Item_Pedido->CachedUpdates = true;
+  Q_Item_Pedido->UpdateObject = Upd_Item_Pedido;
+  Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };
   DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
   DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  grdItensDBTableView1->DataController.SetDataSource(DS_Item_Pedido);
+
+  Q_Certificado = NovaQuery("Q_Certificado",
+                            "SELECT /*PRG#4407*/ C.*\n"
+                            "  FROM VORTA_VEN.ROMANEIO_CERTIFICADO C\n"
+                            " WHERE C.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                            " ORDER BY C.ID_ROMANEIO_CERTIFICADO");
+  Upd_Certificado = make<TUpdateSQL>(this, "Upd_Certificado");
+  Upd_Certificado->InsertSQL.SetText(
+      "insert into VORTA_VEN.ROMANEIO_CERTIFICADO (ID_ROMANEIO_CERTIFICADO, SEQUENCIAL_ROMANEIO, "
+      "CERTIFICADO_SANITARIO_NACIONAL) values (:ID_ROMANEIO_CERTIFICADO, :SEQUENCIAL_ROMANEIO, "
+      ":CERTIFICADO_SANITARIO_NACIONAL)");
+  Upd_Certificado->ModifySQL.SetText(
+      "update VORTA_VEN.ROMANEIO_CERTIFICADO\n"
+      "   set ID_ROMANEIO_CERTIFICADO = :ID_ROMANEIO_CERTIFICADO,\n"
+      "       SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+      "       CERTIFICADO_SANITARIO_NACIONAL = :CERTIFICADO_SANITARIO_NACIONAL\n"
+      " where ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO");
+  Upd_Certificado->DeleteSQL.SetText(
+      "delete from VORTA_VEN.ROMANEIO_CERTIFICADO\n"
+      " where ID_ROMANEIO_CERTIFICADO = :OLD_ID_ROMANEIO_CERTIFICADO\n"
+      "   and SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO");
+  Q_Certificado->CachedUpdates = true;
+  Q_Certificado->UpdateObject = Upd_Certificado;
+  Q_Certificado->OnNewRecord = [this](TDataSet& ds) { Q_CertificadoNewRecord(ds); };
+  Q_Certificado->BeforePost = [this](TDataSet& ds) { Q_CertificadoBeforePost(ds); };
+  Q_Certificado->AfterPost = [this](TDataSet& ds) { Q_CertificadoAfterPost(ds); };
+  DS_Certificado = make<TDataSource>(this, "DS_Certificado");
+  DS_Certificado->SetDataSet(Q_Certificado);
+  DBGrid2->SetDataSource(DS_Certificado);
+  TColumn* csn = DBGrid2->AddColumn("CERTIFICADO_SANITARIO_NACIONAL");
+  csn->Title.Caption = "CSN";
 
   FirstTabField = DBEdit2;
 }
@@ -335,6 +411,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   Q_ParametrosExportacao->ParamByName("CODIGO_EMPRESA").SetValue(Variant(F_Faturamento->empresa));
   Q_ParametrosExportacao->Open();
   MASK_CNPJ = ValorConfiguracao("MASCARA_CNPJ").AsString();
+  Q_Certificado->Close();
+  Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(numero);
+  Q_Certificado->Open();
 
   v_pedido_exportacao = false;
   if (ParametroNumero("CODIGO_PAIS") != 55) {
@@ -467,6 +546,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   btnEncerrar->SetEnabled(campo("DATA_FATURAMENTO")->IsNull());
   BloqueiaRomaneioLacrado(campo("NUMERO_LACRE")->AsString());
+  ColunasItensEditaveis(btnEncerrar->Caption == "&Fechar Romaneio");
   Application().ProcessMessages();
 }
 
@@ -1108,10 +1188,328 @@ void TF_Faturamento_Detalhe_Romaneio::B_ProdPredominanteClick(TObject*) {
                 &TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit);
 }
 
+void TF_Faturamento_Detalhe_Romaneio::ColunasItensEditaveis(bool Editaveis) {
+  for (TcxGridDBColumn* c :
+       {grdItensDBTableView1Quantidade, grdItensDBTableView1Peso, grdItensDBTableView1EmFalta})
+    c->Options.Editing = Editaveis;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConsisteMonitoramentoViagem() {
+  if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() != "T")
+    return;
+  if (Trim(MainTable->FieldByName("POLYLINE_ROTEIRIZADOR")->AsString()).empty()) return;
+  if (Trim(DBEdit2->Text()).empty()) {
+    MessageDlg(
+        "Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de "
+        "Viagens Trafegus!",
+        mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (Trim(DBEdit_Motorista->Text()).empty()) {
+    MessageDlg(
+        "Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de "
+        "Viagens Trafegus!",
+        mtWarning, {mbOK}, 0);
+    Abort();
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioAgora() {
+  MainTable->Post();
+  MainTable->ApplyUpdates();
+  MainTable->CommitUpdates();
+  MainTable->Edit();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet&) {
+  TDatabase* banco = Q_Item_Pedido->Database();
+  const bool propria = !banco->InTransaction();
+  if (propria) banco->StartTransaction();
+  try {
+    Q_Item_Pedido->ApplyUpdates();
+    if (propria) banco->Commit();
+  } catch (...) {
+    if (propria && banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+  Q_Item_Pedido->CommitUpdates();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
+  F_Faturamento->grava_romaneio = true;
+  // The lock follows the seal as stored, not a seal typed for a closing that
+  // was refused or not confirmed: the clerk must still be able to correct the
+  // items the closing refused.
+  auto cauda = [this] {
+    BloqueiaRomaneioLacrado(BuscaValorCampo("VORTA_VEN.ROMANEIO", "NUMERO_LACRE",
+                                            "SEQUENCIAL_ROMANEIO",
+                                            MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value())
+                                .AsString());
+    ColunasItensEditaveis(btnEncerrar->Caption == "&Fechar Romaneio");
+  };
+  try {
+    if (btnEncerrar->Caption == "&Reabrir Romaneio")
+      ReabreRomaneio();
+    else
+      FechaRomaneio();
+  } catch (...) {
+    cauda();
+    throw;
+  }
+  cauda();
+}
+
+namespace {
+
+// Runs the writes of a closing or a reopening in one transaction. On failure
+// the item list is read again, so that it shows what is stored, and the
+// romaneio fields the action changed get their values back.
+template <class Escrita>
+void EmTransacao(TQuery* romaneio, TQuery* itens, const std::vector<const char*>& campos,
+                 Escrita escrita) {
+  std::vector<Variant> antes;
+  for (const char* c : campos) antes.push_back(romaneio->FieldByName(c)->Value());
+  TDatabase* banco = romaneio->Database();
+  const bool propria = !banco->InTransaction();
+  if (propria) banco->StartTransaction();
+  try {
+    escrita();
+    if (propria) banco->Commit();
+  } catch (...) {
+    if (propria && banco->InTransaction()) banco->Rollback();
+    if (itens->State() == dsEdit || itens->State() == dsInsert) itens->Cancel();
+    itens->CancelUpdates();
+    const int linha = itens->RecNo();
+    itens->Close();
+    itens->Open();
+    if (linha > 0 && linha <= itens->RecordCount()) itens->SetRecNo(linha);
+    if (romaneio->State() != dsEdit) romaneio->Edit();
+    for (size_t i = 0; i < campos.size(); ++i) romaneio->FieldByName(campos[i])->SetValue(antes[i]);
+    throw;
+  }
+}
+
+}  // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::FechaRomaneio() {
+  if (MessageDlg("Deseja fechar o Romaneio? ", mtConfirmation, mbYesNo, 0) != mrYes) return;
+  if (ActiveControl() == DBEdit_Lacre) DBEdit_HorarioLacre->SetFocus();
+  TQuery* romaneio = MainTable;
+  if (Trim(romaneio->FieldByName("NUMERO_LACRE")->AsString()).empty()) {
+    MessageDlg("Atenção! É necessário informar o número do lacre!", mtError, {mbOK}, 0);
+    Abort();
+  }
+  ConsisteMonitoramentoViagem();
+
+  vCodigoModalidadeFrete = romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  bool& frete = F_Faturamento->frete;
+  frete = false;
+  TQuery* parametros = F_Faturamento->Q_Parametros;
+  if (parametros->Active() && !parametros->IsEmpty() &&
+      parametros->FieldByName("FECHAMENTO_FRETE_FATURAMENTO")->AsFloat() == 1) {
+    if (vCodigoModalidadeFrete == 0)
+      frete = true;
+    else if (vCodigoModalidadeFrete == 3)
+      frete = F_Faturamento->cobrarFreteCliente(
+          romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  }
+  if (F_Faturamento->grava_romaneio && frete &&
+      romaneio->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull()) {
+    MessageDlg(
+        "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!",
+        mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  const bool consistePeso = parametros->Active() && !parametros->IsEmpty() &&
+                            parametros->FieldByName("CONSISTE_EXPED_PESO_LIQUIDO")->AsFloat() == 1;
+
+  TQuery* itens = Q_Item_Pedido;
+  if (itens->State() == dsEdit || itens->State() == dsInsert) itens->Post();
+  auto campo = [itens](const char* nome) { return itens->FieldByName(nome); };
+  auto recusa = [&](const std::string& texto) {
+    MessageDlg(texto + campo("CODIGO_PRODUTO")->AsString() + " - " + campo("DESCRICAO")->AsString(),
+               mtError, {mbOK}, 0);
+    Abort();
+  };
+  auto fecha = [&] {
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+      const bool cancelado = campo("CANCELADO")->AsFloat() == 1;
+      const double peso = campo("QUANTIDADE_PESO")->AsFloat();
+      const double quantidade = campo("QUANTIDADE_EXPEDIDO")->AsFloat();
+      if (peso == 0 && !cancelado) recusa("Atenção! Informe o Peso para o Produto ");
+      if (quantidade == 0 && !cancelado) recusa("Atenção! Informe a Quantidade para o Produto ");
+      if (consistePeso) {
+        const double pesoProduto = campo("PESO_LIQUIDO")->AsFloat();
+        if (pesoProduto == 0) recusa("Atenção! Informe o Peso Líquido para o Produto ");
+        const double prevista = peso / pesoProduto;
+        if (std::fabs(quantidade - prevista) > 1) {
+          MessageDlg("Atenção! Quantidade x Peso divergente. Pedido: " +
+                         campo("NUMERO_PEDIDO")->AsString() + ", Produto " +
+                         campo("CODIGO_PRODUTO")->AsString() + " - " +
+                         campo("DESCRICAO")->AsString() + ". Quantidade Prevista " +
+                         FloatToStr(RoundHalfEven(prevista + 0.4999, 0)) +
+                         " quantidade informada " + FloatToStr(RoundHalfEven(quantidade, 2)),
+                     mtError, {mbOK}, 0);
+          Abort();
+        }
+      }
+      if (cancelado) {
+        itens->Edit();
+        campo("ROTULO")->SetAsString("CANCELADO");
+        campo("EXPEDIDO")->SetValue(Variant(1));
+        campo("QUANTIDADE")->SetValue(Variant(0));
+        itens->Post();
+      }
+    }
+
+    if (romaneio->State() != dsEdit) romaneio->Edit();
+    romaneio->FieldByName("DATA_LIBERACAO_FATURAMENTO")->SetValue(Variant(DataHoraServidor()));
+    romaneio->FieldByName("USUARIO_LIBERACAO_FATURAMENTO")->SetAsString(UsuarioAtual());
+    GravaRomaneioAgora();
+
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+      if (campo("QUANTIDADE_EXPEDIDO")->AsFloat() > 0 &&
+          campo("MODO_EMBARQUE")->AsString() == "B" && campo("CANCELADO")->AsFloat() != 1) {
+        itens->Edit();
+        campo("EXPEDIDO")->SetValue(Variant(1));
+        itens->Post();
+      }
+    }
+  };
+  EmTransacao(romaneio, itens, {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO"},
+              fecha);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreRomaneio() {
+  if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, mbYesNo, 0) != mrYes) return;
+  TQuery* romaneio = MainTable;
+  auto faturados = AbreQuery(
+      "SELECT COUNT(*) QTD_PEDIDOS FROM VORTA_VEN.PEDIDO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND DATA_FATURAMENTO IS NOT NULL",
+      {{"SEQUENCIAL_ROMANEIO", romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+  if (faturados->FieldByName("QTD_PEDIDOS")->AsFloat() > 0) {
+    MessageDlg("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!", mtError,
+               {mbOK}, 0);
+    Abort();
+  }
+  TQuery* itens = Q_Item_Pedido;
+  auto campo = [itens](const char* nome) { return itens->FieldByName(nome); };
+  auto reabre = [&] {
+    if (romaneio->State() != dsEdit) romaneio->Edit();
+    for (const char* c :
+         {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"})
+      romaneio->FieldByName(c)->Clear();
+    if (itens->State() == dsEdit || itens->State() == dsInsert) itens->Post();
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+      itens->Edit();
+      if (campo("CANCELADO")->AsFloat() == 1 && campo("MODO_EMBARQUE")->AsString() == "B") {
+        campo("ROTULO")->Clear();
+        campo("QUANTIDADE")->SetValue(campo("QUANTIDADE_ORIGINAL")->Value());
+      }
+      campo("EXPEDIDO")->SetValue(Variant(0));
+      itens->Post();
+    }
+    GravaRomaneioAgora();
+  };
+  EmTransacao(romaneio, itens,
+              {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"},
+              reabre);
+}
+
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
+  ConsisteMonitoramentoViagem();
+  TQuery* romaneio = MainTable;
+  // The modality as it stands on the screen, also when the clerk changed it.
+  vCodigoModalidadeFrete = romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  const char modalidade = std::to_string(vCodigoModalidadeFrete).front();
+  if (ParametroNumero("VALIDAR_TIPO_FRETE_ROMANEIO") == 1 &&
+      (modalidade == '0' || modalidade == '3')) {
+    for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_VEICULO", "SEQUENCIAL_TRANSPORTADORA"}) {
+      if (romaneio->FieldByName(c)->AsFloat() != 0) continue;
+      Application().MessageBox(
+          "Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\rNeste caso, os "
+          "campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!",
+          "Atenção", MB_ICONWARNING | MB_OK);
+      Abort();
+    }
+  }
   // The invoicing screen's romaneio checks hold a real save to its detail rules.
   F_Faturamento->grava_romaneio = true;
+
+  if (Q_Certificado->Active()) {
+    if (!Q_Certificado->IsEmpty() &&
+        Trim(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty())
+      btn_excluirClick(this);  // a stored row whose number was cleared goes at once
+    if (Q_Certificado->State() == dsEdit || Q_Certificado->State() == dsInsert)
+      Q_Certificado->Post();
+  }
+  if (PageControl1->ActivePage() == tbsPedidosSemLeitor &&
+      (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert))
+    Q_Item_Pedido->Post();
+
   TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+// ---- sanitary certificates ------------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::btn_AdicionaClick(TObject*) {
+  // An empty new row is already the row to type in; posting it to append
+  // another would only discard it.
+  const bool vazia =
+      Q_Certificado->State() == dsInsert &&
+      Trim(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty();
+  if (!vazia) Q_Certificado->Append();
+  if (DBGrid2->CanFocus()) DBGrid2->SetFocus();
+  DBGrid2->SetSelectedIndex(0);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btn_excluirClick(TObject*) {
+  if (Q_Certificado->IsEmpty()) {
+    Application().MessageBox("Não existe nenhum registro para ser excluído!", ".:: Advertência ::.",
+                             MB_ICONWARNING | MB_OK);
+    return;
+  }
+  const bool gravado = Q_Certificado->State() != dsInsert;
+  Q_Certificado->Delete();
+  if (!gravado) return;
+  Q_Certificado->ApplyUpdates();
+  Q_Certificado->CommitUpdates();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TObject*) {
+  const TDataSetState estado = Q_Certificado->State();
+  if ((estado == dsEdit || estado == dsInsert) &&
+      !Trim(Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty())
+    Q_Certificado->Post();
+  if (Q_Certificado->State() != dsInsert) Q_Certificado->Append();
+  DBGrid2->SetSelectedIndex(0);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoNewRecord(TDataSet& DataSet) {
+  DataSet.FieldByName("ID_ROMANEIO_CERTIFICADO")
+      ->SetValue(Variant(ProximoSequencial("VORTA_VEN.SQ_ROMANEIO_CERTIFICADO")));
+  DataSet.FieldByName("SEQUENCIAL_ROMANEIO")
+      ->SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoBeforePost(TDataSet& DataSet) {
+  if (!Trim(DataSet.FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->AsString()).empty()) return;
+  DataSet.Cancel();
+  Abort();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_CertificadoAfterPost(TDataSet&) {
+  Q_Certificado->ApplyUpdates();
+  Q_Certificado->CommitUpdates();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(TObject* Sender, TChar& Key) {
+  // Enter at the last column of the certificate grid opens the next certificate.
+  if (Key == 13 && ActiveControl() == DBGrid2 && PageControl1->ActivePage() == tbsCertificado &&
+      DBGrid2->SelectedIndex() == DBGrid2->ColumnCount() - 1)
+    btn_AdicionaClick(DBGrid2);
+  TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action) {

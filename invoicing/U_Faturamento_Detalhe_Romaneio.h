@@ -12,6 +12,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -94,9 +95,18 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // ---- lower pages ----
   TPageControl* PageControl1{};
   TTabSheet* tbsPedidosSemLeitor{};
+  TcxGrid* grdItens{};
+  TcxGridDBTableView* grdItensDBTableView1{};
+  TcxGridDBColumn* grdItensDBTableView1Quantidade{};
+  TcxGridDBColumn* grdItensDBTableView1Peso{};
+  TcxGridDBColumn* grdItensDBTableView1EmFalta{};
   TTabSheet* tbsPedidoSemLeitorUlvenor{};
   TTabSheet* tbsFretesPedidoManual{};
   TTabSheet* tbsCertificado{};
+  TPanel* pnlCertificadoBotoes{};
+  TButton* btn_Adiciona{};
+  TButton* btn_excluir{};
+  TDBGrid* DBGrid2{};  // "CSN"
   TTabSheet* tbsFretesPedidoAutomatico{};
   TTabSheet* tbsExpedicaoArmazem{};
   TPageControl* pgcArmazem{};
@@ -134,7 +144,11 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_TIpoOperacaoTransportadora{};
   TDataSource* DS_TIpoOperacaoTransportadora{};
   TQuery* Q_Item_Pedido{};
+  TUpdateSQL* Upd_Item_Pedido{};
   TDataSource* DS_Item_Pedido{};
+  TQuery* Q_Certificado{};
+  TUpdateSQL* Upd_Certificado{};
+  TDataSource* DS_Certificado{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -187,8 +201,18 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void FormKeyPress(TObject* Sender, TChar& Key) override;
   void B_GravaClick(TObject* Sender) override;
+  virtual void btnEncerrarClick(TObject* Sender);
   virtual void PageControl1Change(TObject* Sender);
+  virtual void Q_Item_PedidoAfterPost(TDataSet& DataSet);
+  // Sanitary certificates.
+  virtual void btn_AdicionaClick(TObject* Sender);
+  virtual void btn_excluirClick(TObject* Sender);
+  virtual void DBGrid2ColExit(TObject* Sender);
+  virtual void Q_CertificadoNewRecord(TDataSet& DataSet);
+  virtual void Q_CertificadoBeforePost(TDataSet& DataSet);
+  virtual void Q_CertificadoAfterPost(TDataSet& DataSet);
 
  private:
   TQuery* NovaQuery(const char* nome, const std::string& sql);
@@ -205,6 +229,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // The chosen code of a search into the romaneio's column, then the field's exit.
   void GravaPesquisa(const Variant& valor, const char* campo, TDBEdit* edit,
                      void (TF_Faturamento_Detalhe_Romaneio::*saida)(TObject*));
+  // Closing and reopening, each written in one transaction.
+  void FechaRomaneio();
+  void ReabreRomaneio();
+  // The trip-monitoring platform needs the carrier and the driver.
+  void ConsisteMonitoramentoViagem();
+  void ColunasItensEditaveis(bool Editaveis);
+  // Writes the romaneio row at once and takes it back into edit.
+  void GravaRomaneioAgora();
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

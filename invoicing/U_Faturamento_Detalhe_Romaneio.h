@@ -12,6 +12,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -85,6 +86,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TGroupBox* grpCredito{};  // "Situação do Cliente "
   TPanel* pnlVazio{};       // filler below the credit group
   TCheckBox* chkImportarPesos{};
+  // The item grid; read-only while weights are imported from box files.
+  TcxGrid* grdItens{};
+  TcxGridDBTableView* grdItensDBTableView1{};
 
   // ---- lower pages ----
   TPageControl* PageControl1{};
@@ -98,12 +102,27 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TTabSheet* tbsPedidos{};
   TTabSheet* tbsInconsistencias{};
   TButton* btnImportar{};  // the warehouse return file
+  TButton* B_Detalhes{};
+  TLabel* lblNotaRetorno{};
+  TDBEdit* DBEdit_NotaRetorno{};  // "Nota Retorno"
+  TSpeedButton* b_nota_retorno{};
+  TEdit* edtNumeroNotaRetorno{};   // "Número"
+  TEdit* edtEmissaoNotaRetorno{};  // "Data Emissão"
+  TEdit* edtArmazem{};             // "Armazém"
+  TcxGrid* grdArmazemPedidos{};
+  TcxGridDBTableView* grdArmazemPedidosDBTableView1{};
+  TcxGrid* grdInconsistencias{};
+  TcxGridDBTableView* grdInconsistenciasDBTableView1{};
   TTabSheet* tbsTransporte{};
   TPageControl* pgcTransporte{};
   TTabSheet* tbsProdutoPredominante{};
   TTabSheet* tbsValePedagio{};
   TTabSheet* tbsPagamentoFrete{};
   TTabSheet* tbsRemessaFormacaoLote{};
+  TcxGrid* grdRemessaFormacaoLote{};
+  TcxGridDBTableView* grdRemessaFormacaoLoteDBTableView1{};
+  TButton* btnIncluiRemessaFormacaoLote{};
+  TButton* btnExcluiRemessaFormacaoLote{};
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
@@ -120,6 +139,25 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_Container{};
   TQuery* Q_Item_Pedido{};
   TDataSource* DS_Item_Pedido{};
+  // weights import
+  TQuery* Q_Pedidos{};
+  TQuery* Q_Ins_ItemPedidoLote{};
+  TQuery* Q_Produto{};
+  TQuery* Q_ItemPedido{};
+  TQuery* Q_Atualiza_Item_Pedido{};
+  TQuery* Q_ImportaItensPedido{};
+  // warehouse return file
+  TQuery* Q_Romaneio{};
+  TQuery* Q_Inconsistencias{};
+  TDataSource* DS_Inconsistencias{};
+  TQuery* Q_InconsistenciasObrigatorias{};
+  TQuery* Q_DesfazerImportacao{};
+  TQuery* Q_ValidaArquivo{};
+  TQuery* Q_TempRemessaArmazem{};
+  TQuery* Q_LayoutRetornoArmazenagem{};
+  // export lot remittance
+  TQuery* Q_ItemPedidoExportacao{};
+  TDataSource* DS_ItemPedidoExportacao{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -145,6 +183,27 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ConfiguraRemessaFormacaoLote();
   void AjustaAlturaTela();
 
+  // Weights import.
+  virtual void b_ImportaPesosClick(TObject* Sender);
+  virtual void CheckBox1Click(TObject* Sender);
+  // Fills the units and kilograms of the weighed items still without them
+  // from what was ordered.
+  void ImportaPesosPedidos();
+
+  // Warehouse return file.
+  virtual void B_importarClick(TObject* Sender);
+  virtual void B_DetalhesClick(TObject* Sender);
+  virtual void b_nota_retornoClick(TObject* Sender);
+  virtual void DBEdit_NotaRetornoExit(TObject* Sender);
+  virtual void DBEdit_NotaRetornoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // Buttons, pages and the return note field as the stored file leaves them.
+  void MostraSituacaoImportacao();
+
+  // Export lot remittance.
+  virtual void btnIncluiRemessaFormacaoLoteClick(TObject* Sender);
+  virtual void btnExcluiRemessaFormacaoLoteClick(TObject* Sender);
+  void AbreRemessaFormacaoLote();
+
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
@@ -157,6 +216,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void MostraPaginasInferiores();
   void RemoveMascarasPlaca();
   bool RomaneioTemNotas() const;
+  double NumeroRomaneio() const;
+  void ReabreItens();
+  void BloqueiaNotaRetorno(bool bloqueia);
+  void ImportaArquivoRetorno();
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

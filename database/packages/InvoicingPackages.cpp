@@ -729,7 +729,7 @@ void ImportReceptionFile(Connection& c, Args& args) {
                            "FROM VORTA_VEN.TEMP_REMESSA_ARMAZENAGEM T, VORTA_VEN.ITEM_PEDIDO IP, "
                            "VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR "
                            "WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO "
-                           "AND TO_CHAR(PD.SEQUENCIAL_PEDIDO) = T.SEQUENCIAL_PEDIDO "
+                           "AND PD.SEQUENCIAL_PEDIDO = TO_NUMBER(T.SEQUENCIAL_PEDIDO) "
                            "AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO "
                            "AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
                            "AND TO_CHAR(PR.CODIGO_PRODUTO) = T.CODIGO_PRODUTO "

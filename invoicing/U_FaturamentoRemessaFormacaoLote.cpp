@@ -162,13 +162,14 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent*
   Q_Itens = make<TQuery>(this, "Q_Itens");
   Q_Itens->DatabaseName = "Data_Base";
   Q_Itens->CachedUpdates = true;
-  const std::string daSaida = Exportado("NS.SEQUENCIAL_NOTA_SAIDA", "INL.CODIGO_MATERIAL");
+  // Both ways of naming the note leave out the order item's own link, which
+  // a confirmation replaces rather than adds to.
   const std::string deOutros =
       Exportado("NS.SEQUENCIAL_NOTA_SAIDA", "INL.CODIGO_MATERIAL", "IP.SEQUENCIAL_ITEM_PEDIDO");
   Q_Itens->SQL.SetText(
       RamoItens(deOutros, "INL.QUANTIDADE - " + deOutros, "N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL") +
       "UNION ALL\n" +
-      RamoItens(daSaida, "IP.QUANTIDADE", "N.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO") +
+      RamoItens(deOutros, "IP.QUANTIDADE", "N.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO") +
       " ORDER BY 8");
   Q_Itens->BeforePost = [this](TDataSet& ds) { Q_ItensBeforePost(ds); };
   DS_Itens = make<TDataSource>(this, "DS_Itens");

@@ -95,6 +95,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // ---- lower pages ----
   TPageControl* PageControl1{};
   TTabSheet* tbsPedidosSemLeitor{};
+  // The item grid; read-only while weights are imported from box files.
   TcxGrid* grdItens{};
   TcxGridDBTableView* grdItensDBTableView1{};
   TcxGridDBColumn* grdItensDBTableView1Quantidade{};
@@ -113,6 +114,17 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TTabSheet* tbsPedidos{};
   TTabSheet* tbsInconsistencias{};
   TButton* btnImportar{};  // the warehouse return file
+  TButton* B_Detalhes{};
+  TLabel* lblNotaRetorno{};
+  TDBEdit* DBEdit_NotaRetorno{};  // "Nota Retorno"
+  TSpeedButton* b_nota_retorno{};
+  TEdit* edtNumeroNotaRetorno{};   // "Número"
+  TEdit* edtEmissaoNotaRetorno{};  // "Data Emissão"
+  TEdit* edtArmazem{};             // "Armazém"
+  TcxGrid* grdArmazemPedidos{};
+  TcxGridDBTableView* grdArmazemPedidosDBTableView1{};
+  TcxGrid* grdInconsistencias{};
+  TcxGridDBTableView* grdInconsistenciasDBTableView1{};
   TTabSheet* tbsTransporte{};
   TPageControl* pgcTransporte{};
   TTabSheet* tbsProdutoPredominante{};
@@ -125,6 +137,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TTabSheet* tbsValePedagio{};
   TTabSheet* tbsPagamentoFrete{};
   TTabSheet* tbsRemessaFormacaoLote{};
+  TcxGrid* grdRemessaFormacaoLote{};
+  TcxGridDBTableView* grdRemessaFormacaoLoteDBTableView1{};
+  TButton* btnIncluiRemessaFormacaoLote{};
+  TButton* btnExcluiRemessaFormacaoLote{};
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
@@ -149,6 +165,25 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_Certificado{};
   TUpdateSQL* Upd_Certificado{};
   TDataSource* DS_Certificado{};
+  // weights import
+  TQuery* Q_Pedidos{};
+  TQuery* Q_Ins_ItemPedidoLote{};
+  TQuery* Q_Produto{};
+  TQuery* Q_ItemPedido{};
+  TQuery* Q_Atualiza_Item_Pedido{};
+  TQuery* Q_ImportaItensPedido{};
+  // warehouse return file
+  TQuery* Q_Romaneio{};
+  TQuery* Q_Inconsistencias{};
+  TDataSource* DS_Inconsistencias{};
+  TQuery* Q_InconsistenciasObrigatorias{};
+  TQuery* Q_DesfazerImportacao{};
+  TQuery* Q_ValidaArquivo{};
+  TQuery* Q_TempRemessaArmazem{};
+  TQuery* Q_LayoutRetornoArmazenagem{};
+  // export lot remittance
+  TQuery* Q_ItemPedidoExportacao{};
+  TDataSource* DS_ItemPedidoExportacao{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -199,6 +234,27 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void btn_pesagemClick(TObject* Sender);
   virtual void B_ProdPredominanteClick(TObject* Sender);
 
+  // Weights import.
+  virtual void b_ImportaPesosClick(TObject* Sender);
+  virtual void CheckBox1Click(TObject* Sender);
+  // Fills the units and kilograms of the weighed items still without them
+  // from what was ordered.
+  void ImportaPesosPedidos();
+
+  // Warehouse return file.
+  virtual void B_importarClick(TObject* Sender);
+  virtual void B_DetalhesClick(TObject* Sender);
+  virtual void b_nota_retornoClick(TObject* Sender);
+  virtual void DBEdit_NotaRetornoExit(TObject* Sender);
+  virtual void DBEdit_NotaRetornoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // Buttons, pages and the return note field as the stored file leaves them.
+  void MostraSituacaoImportacao();
+
+  // Export lot remittance.
+  virtual void btnIncluiRemessaFormacaoLoteClick(TObject* Sender);
+  virtual void btnExcluiRemessaFormacaoLoteClick(TObject* Sender);
+  void AbreRemessaFormacaoLote();
+
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
@@ -237,6 +293,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ColunasItensEditaveis(bool Editaveis);
   // Writes the romaneio row at once and takes it back into edit.
   void GravaRomaneioAgora();
+  double NumeroRomaneio() const;
+  void ReabreItens();
+  void BloqueiaNotaRetorno(bool bloqueia);
+  void ImportaArquivoRetorno();
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

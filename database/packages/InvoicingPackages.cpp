@@ -774,6 +774,114 @@ void UndoFreightNotes(Connection& c, Args& args) {
        {{"ID", args[0].Value}});
 }
 
+// ---- weights import and the warehouse reception file -----------------------------
+
+// An order item takes its shipped units and kilograms from its weighed lots.
+void UpdateItemFromLots(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "ATUALIZA_ITEM_PEDIDO");
+  Exec(c,
+       "UPDATE VORTA_VEN.ITEM_PEDIDO SET "
+       "QUANTIDADE_EXPEDIDO = (SELECT SUM(NVL(L.QUANTIDADE, 0)) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L "
+       "WHERE L.SEQUENCIAL_ITEM_PEDIDO = :ITEM), "
+       "QUANTIDADE_PESO = (SELECT SUM(NVL(L.PESO, 0)) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L "
+       "WHERE L.SEQUENCIAL_ITEM_PEDIDO = :ITEM) "
+       "WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM AND EXISTS (SELECT 1 FROM "
+       "VORTA_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = :ITEM)",
+       {{"ITEM", args[0].Value}});
+}
+
+// Gross kilograms: the net ones plus the product's packaging per unit.
+Variant GrossWeight(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "PESO_BRUTO_PRODUTO");
+  double embalagem = Num(One(c,
+                             "SELECT NVL(PESO_EMBALAGEM, 0) FROM VORTA_VEN.PRODUTO "
+                             "WHERE SEQUENCIAL_PRODUTO = :PRODUTO",
+                             {{"PRODUTO", args[0].Value}}));
+  return Variant(Num(args[1].Value) + embalagem * Num(args[3].Value));
+}
+
+const Variant& Named(const Args& args, std::string_view name) {
+  static const Variant kNone;
+  for (const PackageArg& a : args)
+    if (a.Name == name) return a.Value;
+  return kNone;
+}
+
+void Divergence(Connection& c, const Variant& romaneio, const char* tipo,
+                const std::string& descricao) {
+  Exec(c,
+       "INSERT INTO VORTA_VEN.ROMANEIO_DIVERGENCIA (ID_ROMANEIO_DIVERGENCIA, "
+       "SEQUENCIAL_ROMANEIO, TIPO, DESCRICAO) VALUES (VORTA_VEN.SQ_ROMANEIO_DIVERGENCIA.NEXTVAL, "
+       ":ROMANEIO, :TIPO, :DESCRICAO)",
+       {{"ROMANEIO", romaneio}, {"TIPO", Variant(tipo)}, {"DESCRICAO", Variant(descricao)}});
+}
+
+// A line: its order must be of the romaneio and carry the product
+// (mandatory). The totals of an order and product: units or kilograms that
+// differ from the order item are reported, not mandatory.
+void ValidateReceptionFile(Connection& c, Args& args) {
+  const Variant& romaneio = Named(args, "P_SEQUENCIAL_ROMANEIO");
+  const Variant& pedido = Named(args, "P_SEQUENCIAL_PEDIDO");
+  const std::string produto = Text(Named(args, "P_CODIGO_PRODUTO"));
+  const std::string onde = Num(Named(args, "P_VALIDA_TOTAIS")) == 1
+                               ? "Pedido " + NumberText(Num(pedido))
+                               : "Linha " + Text(Named(args, "P_LINHA"));
+  auto item = Rows(c,
+                   "SELECT NVL(IP.QUANTIDADE, 0), NVL(IP.QUANTIDADE_PESO, 0) "
+                   "FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR "
+                   "WHERE PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO "
+                   "AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                   "AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PD.SEQUENCIAL_PEDIDO = :PEDIDO "
+                   "AND TO_CHAR(PR.CODIGO_PRODUTO) = :PRODUTO",
+                   {{"ROMANEIO", romaneio}, {"PEDIDO", pedido}, {"PRODUTO", Variant(produto)}});
+  if (item.empty()) {
+    Divergence(c, romaneio, "O",
+               onde + ": produto " + produto + " não pertence aos pedidos do romaneio.");
+    return;
+  }
+  if (Num(Named(args, "P_VALIDA_TOTAIS")) != 1) return;
+  if (Num(Named(args, "P_QUANTIDADE_EXPEDIDO")) != Num(item[0][0]))
+    Divergence(c, romaneio, "A",
+               onde + ": quantidade do produto " + produto + " difere da quantidade do pedido.");
+}
+
+// The file's lines become the shipped units and kilograms of the order items.
+void ImportReceptionFile(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "IMPORTACAO_REMESSA");
+  for (const Row& r : Rows(c,
+                           "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, SUM(T.QUANTIDADE), SUM(T.PESO) "
+                           "FROM VORTA_VEN.TEMP_REMESSA_ARMAZENAGEM T, VORTA_VEN.ITEM_PEDIDO IP, "
+                           "VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR "
+                           "WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO "
+                           "AND PD.SEQUENCIAL_PEDIDO = TO_NUMBER(T.SEQUENCIAL_PEDIDO) "
+                           "AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO "
+                           "AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                           "AND TO_CHAR(PR.CODIGO_PRODUTO) = T.CODIGO_PRODUTO "
+                           "GROUP BY IP.SEQUENCIAL_ITEM_PEDIDO",
+                           {{"ROMANEIO", args[0].Value}}))
+    Exec(c,
+         "UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = :Q, QUANTIDADE_PESO = :P, "
+         "EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+         {{"Q", r[1]}, {"P", r[2]}, {"ITEM", r[0]}});
+}
+
+// Forgets the stored file, its inconsistencies and what it set on the items.
+void UndoReceptionFile(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "DESFAZER_IMPORTACAO_REMESSA");
+  BindValues romaneio{{"ROMANEIO", args[0].Value}};
+  Exec(c,
+       "UPDATE VORTA_VEN.ROMANEIO SET ARQUIVO_IMPORTADO = NULL "
+       "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+       romaneio);
+  Exec(c, "DELETE FROM VORTA_VEN.ROMANEIO_DIVERGENCIA WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+       romaneio);
+  Exec(c,
+       "UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = NULL, QUANTIDADE_PESO = NULL, "
+       "EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM "
+       "VORTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO)",
+       romaneio);
+}
+
 }  // namespace
 
 void RegisterInvoicingPackages(PackageRegistry& registry) {
@@ -1001,6 +1109,27 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                                             "WHERE ID_CTE_PEDIDO = :PEDIDO",
                                             {{"PEDIDO", args[0].Value}})));
                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO",
+                    [](Connection& c, Args& args) {
+                      UpdateItemFromLots(c, args);
+                      return Variant();
+                    });
+  RegisterFunction(registry, "VORTA_VEN.PESO_BRUTO_PRODUTO", ftFloat, GrossWeight);
+  RegisterProcedure(registry, "VORTA_VEN.PKG_ROMANEIO.VALIDA_ARQUIVO_REMESSA",
+                    [](Connection& c, Args& args) {
+                      ValidateReceptionFile(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_ROMANEIO.IMPORTACAO_REMESSA",
+                    [](Connection& c, Args& args) {
+                      ImportReceptionFile(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA",
+                    [](Connection& c, Args& args) {
+                      UndoReceptionFile(c, args);
+                      return Variant();
+                    });
 }
 
 }  // namespace vorta

@@ -52,6 +52,16 @@
 //       generated notes (the notes and titles themselves are not modelled)
 //   VORTA_MAT.GERAR_NUMERO_CTE(empresa) -> one above the company's highest number
 //   VORTA_FRO.DESCRICAO_EQUIPAMENTO(codigo) -> the vehicle's description
+//   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO(item): an item with lots takes
+//       their summed units and kilograms as shipped
+//   VORTA_VEN.PESO_BRUTO_PRODUTO(produto, liquido, 0, unidades) -> net + packaging per unit
+//   VORTA_VEN.PKG_ROMANEIO.VALIDA_ARQUIVO_REMESSA(p_... named): records in
+//       ROMANEIO_DIVERGENCIA a line whose order and product are not of the romaneio
+//       (mandatory "O") and, for totals, units differing from the order item ("A")
+//   VORTA_VEN.PKG_ROMANEIO.IMPORTACAO_REMESSA(romaneio): the working table's sums become
+//       the items' shipped units and kilograms
+//   VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA(romaneio): forgets the stored file,
+//       its inconsistencies and the items' shipped values
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

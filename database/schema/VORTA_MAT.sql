@@ -24,7 +24,8 @@ CREATE TABLE VORTA_MAT.NOTA_ENTRADA (
   CODIGO_EMPRESA           NUMBER,
   NOTA_ENTRADA             NUMBER,
   DATA_ENTRADA             DATE,
-  CODIGO_FORNECEDOR              NUMBER
+  CODIGO_FORNECEDOR              NUMBER,
+  DATA_EMISSAO                   DATE
 );
 
 CREATE TABLE VORTA_MAT.ITEM_ENTRADA (
@@ -134,7 +135,8 @@ CREATE TABLE VORTA_MAT.NATUREZA_OPERACAO (
   OPERACAO_ST_DIEF               VARCHAR2(10),
   OPERACAO_ST_DIEF_SEM           VARCHAR2(10),
   OPERACAO                       VARCHAR2(1),
-  NOME                           VARCHAR2(100)
+  NOME                           VARCHAR2(100),
+  REMESSA_FORMACAO_LOTE          NUMBER
 );
 
 -- Discounts given on an outgoing note as a whole.

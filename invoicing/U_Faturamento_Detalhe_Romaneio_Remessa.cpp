@@ -1,0 +1,76 @@
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+
+namespace vorta {
+
+namespace {
+
+TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
+                        const std::string& titulo) {
+  TcxGridDBColumn* c = view->CreateColumn("grdRemessa" + campo);
+  c->DataBinding.FieldName = campo;
+  c->Caption = titulo;
+  c->Options.Editing = false;
+  return c;
+}
+
+}  // namespace
+
+TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa(TComponent* owner)
+    : TF_Single_Form(owner) {
+  Caption = "Detalhes Pedidos Remessa Armazenagem";
+  Q_Remessa = make<TQuery>(this, "Q_Remessa");
+  Q_Remessa->DatabaseName = "Data_Base";
+  // The totals ride on every row: the weight, the units and the average
+  // weight per unit (0 without units).
+  Q_Remessa->SQL.SetText(
+      "SELECT L.ID_ITEM_PEDIDO_LOTE, PD.NUMERO_PEDIDO PEDIDO,\n"
+      "       PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO PRODUTO,\n"
+      "       1 QUANTIDADE, L.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE,\n"
+      "       T.PESO_TOTAL, T.QUANTIDADE_TOTAL,\n"
+      "       DECODE(NVL(T.QUANTIDADE_TOTAL, 0), 0, 0, T.PESO_TOTAL / T.QUANTIDADE_TOTAL) "
+      "PESO_MEDIO\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD,\n"
+      "       VORTA_VEN.PRODUTO PR,\n"
+      "       (SELECT SUM(NVL(L2.PESO, 0)) PESO_TOTAL, SUM(NVL(L2.QUANTIDADE, 0)) "
+      "QUANTIDADE_TOTAL\n"
+      "          FROM VORTA_VEN.ITEM_PEDIDO_LOTE L2, VORTA_VEN.ITEM_PEDIDO IP2,\n"
+      "               VORTA_VEN.PEDIDO PD2\n"
+      "         WHERE IP2.SEQUENCIAL_ITEM_PEDIDO = L2.SEQUENCIAL_ITEM_PEDIDO\n"
+      "           AND PD2.SEQUENCIAL_PEDIDO = IP2.SEQUENCIAL_PEDIDO\n"
+      "           AND PD2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) T\n"
+      " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY PD.NUMERO_PEDIDO, PR.CODIGO_PRODUTO, L.ID_ITEM_PEDIDO_LOTE DESC");
+  DS_Remessa = make<TDataSource>(this, "DS_Remessa");
+  DS_Remessa->SetDataSet(Q_Remessa);
+  grdRemessa = make<TcxGrid>(this, "grdRemessa", this);
+  grdRemessa->Align = alClient;
+  grdRemessaDBTableView1 = make<TcxGridDBTableView>(this, "grdRemessaDBTableView1");
+  TcxGridDBTableView* v = grdRemessaDBTableView1;
+  v->DataController.SetDataSource(DS_Remessa);
+  v->OptionsData.Editing = false;
+  v->OptionsView.Footer = true;
+  grdRemessa->AddLevel(v);
+  Coluna(v, "PEDIDO", "Pedido")->SetGroupIndex(0);
+  Coluna(v, "PRODUTO", "Produto")->SetGroupIndex(1);
+  Coluna(v, "QUANTIDADE", "Quantidade");
+  Coluna(v, "PESO", "Peso");
+  Coluna(v, "NUMERO_CAIXA", "Número Caixa");
+  Coluna(v, "DATA_PRODUCAO", "Data Produção");
+  Coluna(v, "ID_LOTE", "Código Barra");
+  v->DataController.FooterSummaryItems.push_back({"QUANTIDADE", skSum, "0"});
+  v->DataController.FooterSummaryItems.push_back({"PESO", skSum, ",0.000"});
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Remessa::AbreRemessa(double SequencialRomaneio) {
+  Q_Remessa->Close();
+  Q_Remessa->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(SequencialRomaneio);
+  Q_Remessa->Open();
+  Q_Remessa->FieldByName("PESO")->DisplayFormat = "0.000";
+  for (const char* total : {"PESO_TOTAL", "PESO_MEDIO"})
+    Q_Remessa->FieldByName(total)->DisplayFormat = ",0.000";
+}
+
+}  // namespace vorta

@@ -368,6 +368,18 @@ void ConfirmaTransacao(TDatabase& Conexao) { Conexao.Commit(); }
 
 void DesfazTransacao(TDatabase& Conexao, const TDescritorTransacao&) { Conexao.Rollback(); }
 
+void NaTransacao(TDatabase& Conexao, const std::function<void()>& Escrita) {
+  const bool propria = !Conexao.InTransaction();
+  if (propria) Conexao.StartTransaction();
+  try {
+    Escrita();
+    if (propria) Conexao.Commit();
+  } catch (...) {
+    if (propria && Conexao.InTransaction()) Conexao.Rollback();
+    throw;
+  }
+}
+
 // ---- preferences ------------------------------------------------------------------
 
 namespace {

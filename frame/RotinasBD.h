@@ -7,6 +7,7 @@
 //
 // Every routine opens a query of its own and frees it before returning.
 // Database errors propagate unless a routine says otherwise.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -125,6 +126,11 @@ struct TDescritorTransacao {
 void IniciaTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
 void ConfirmaTransacao(TDatabase& Conexao);
 void DesfazTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
+
+// Runs Escrita inside a transaction of Conexao: its own when none is open
+// (committed at the end, rolled back when Escrita raises), otherwise the
+// caller's, which stays the caller's to commit or roll back.
+void NaTransacao(TDatabase& Conexao, const std::function<void()>& Escrita);
 
 // ---- preferences ------------------------------------------------------------------
 

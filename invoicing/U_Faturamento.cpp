@@ -175,16 +175,10 @@ void ExecutaBloco(const std::string& sql,
 // Fills a key of the hand-over list in one go: a failure leaves the key as it was.
 void PreencheClausulaIn(int chave, const std::vector<Variant>& valores) {
   TDatabase* banco = Session().FindDatabase("Data_Base");
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
+  NaTransacao(*banco, [&] {
     LimpaClausulaIn(chave);
     for (const Variant& valor : valores) InsereClausulaIn(chave, valor);
-    if (propria) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
 }
 
 TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& name, const std::string& field,
@@ -5002,15 +4996,7 @@ void TF_Faturamento::Q_Item_PedidoBeforePost(TDataSet& DataSet) {
 
 void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet&) {
   TDatabase* banco = Q_Item_Pedido->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
-    Q_Item_Pedido->ApplyUpdates();
-    if (propria) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  NaTransacao(*banco, [&] { Q_Item_Pedido->ApplyUpdates(); });
   Q_Item_Pedido->CommitUpdates();
 }
 

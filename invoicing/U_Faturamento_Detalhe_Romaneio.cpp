@@ -1426,15 +1426,7 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioAgora() {
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet&) {
   TDatabase* banco = Q_Item_Pedido->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
-    Q_Item_Pedido->ApplyUpdates();
-    if (propria) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  NaTransacao(*banco, [&] { Q_Item_Pedido->ApplyUpdates(); });
   Q_Item_Pedido->CommitUpdates();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -83,12 +84,43 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_LacreNavio{};
   TDBEdit* DBEdit_LacreInspecao{};
   TGroupBox* grpCredito{};  // "Situação do Cliente "
+  TPanel* pnlCreditoCliente{};  // the "Cliente" column
+  TPanel* pnlCreditoRede{};     // the "Rede" column
+  TLabel* lblLimitePedido{};    // "Limite p/ Pedido" or "Limite p/ Dia"
+  TDBEdit* DBEdit_LimiteCredito{};
+  TDBEdit* DBEdit_ToleranciaCtg{};
+  TDBEdit* DBEdit_DebitoFinanceiro{};
+  TDBEdit* DBEdit_PedidosPendentes{};
+  TDBEdit* DBEdit_Saldo{};
+  TDBEdit* DBEdit_LimitePedido{};
+  TDBEdit* DBEdit_LimiteCreditoRede{};
+  TDBEdit* DBEdit_ToleranciaCtgRede{};
+  TDBEdit* DBEdit_DebitoFinanceiroRede{};
+  TDBEdit* DBEdit_PedidosPendentesRede{};
+  TDBEdit* DBEdit_SaldoRede{};
+  TDBEdit* DBEdit_LimitePedidoRede{};
   TPanel* pnlVazio{};       // filler below the credit group
   TCheckBox* chkImportarPesos{};
 
   // ---- lower pages ----
   TPageControl* PageControl1{};
   TTabSheet* tbsPedidosSemLeitor{};
+  TcxGrid* grdItens{};
+  TcxGridDBTableView* grdItensDBTableView1{};
+  TcxGridDBColumn* grdItensDBTableView1CODIGO_PRODUTO{};
+  TcxGridDBColumn* grdItensDBTableView1DESCRICAO{};
+  TcxGridDBColumn* grdItensDBTableView1CANCELADO{};  // "Em Falta"
+  TcxGridDBColumn* grdItensDBTableView1NUMERO_LOTE_PRODUTO{};
+  TcxGridDBColumn* grdItensDBTableView1QUANTIDADE_EXPEDIDO{};
+  TcxGridDBColumn* grdItensDBTableView1QUANTIDADE_PESO{};
+  TcxGridDBColumn* grdItensDBTableView1CODIGO_UNIDADE_MEDIDA{};
+  TcxGridDBColumn* grdItensDBTableView1QUANTIDADE_PESO_BRUTO{};
+  TcxGridDBColumn* grdItensDBTableView1DESCRICAO_PEDIDO{};
+  TButton* btnObterPeso{};
+  TLabel* lblValorTotal{};  // "Valor Total"
+  TDBEdit* DBEdit_ValorTotal{};
+  TDBEdit* DBEdit_QuantidadeQuilos{};
+  TDBEdit* DBEdit_QuantidadeQuilosBruto{};
   TTabSheet* tbsPedidoSemLeitorUlvenor{};
   TTabSheet* tbsFretesPedidoManual{};
   TTabSheet* tbsCertificado{};
@@ -119,7 +151,21 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_PermissaoFuncionario{};
   TQuery* Q_Container{};
   TQuery* Q_Item_Pedido{};
+  TUpdateSQL* Upd_Item_Pedido{};
   TDataSource* DS_Item_Pedido{};
+  TQuery* Q_TotalItem{};
+  TDataSource* DS_TotalItem{};
+  // The credit of the focused item's client: its statement is copied before
+  // each opening from Q_CreditoCliente (computed now) or Q_CreditoClienteRPL
+  // (the replicated history), by vUtilizaLimiteCreditoRpl.
+  TQuery* Q_Credito_Cliente{};
+  TDataSource* DS_Credito_Cliente{};
+  TQuery* Q_CreditoCliente{};
+  TQuery* Q_CreditoClienteRPL{};
+  TStoredProc* SP_AtualizaHistCreditoCliente{};
+  TQuery* Q_Cliente{};
+  TQuery* Q_Categoria{};
+  TQuery* Q_Pedidos_Dia{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -145,6 +191,23 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ConfiguraRemessaFormacaoLote();
   void AjustaAlturaTela();
 
+  // ---- items, credit and limits ----
+  void AbreCreditoCliente();
+  void ExibeCreditoClienteRede();
+  bool UltrapassouLimiteCredito(double valor);
+  bool UltrapassouLimitePedido(double valorPendente);
+  bool UltrapassouLimiteDia(double valorPendente);
+  void AtualizaTotalItens();
+  void AtualizaTotalPedido();
+  void CalculaPesoBrutoItem();
+  virtual void ObterPesoPesagem(TObject* Sender);
+  virtual void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterScroll(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterInsert(TDataSet& DataSet);
+  virtual void Q_Item_PedidoBeforePost(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterPost(TDataSet& DataSet);
+  virtual void grdItensDBTableView1CANCELADOPropertiesChange(TObject* Sender);
+
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
@@ -157,6 +220,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void MostraPaginasInferiores();
   void RemoveMascarasPlaca();
   bool RomaneioTemNotas() const;
+  // Opens Q_Cliente for the romaneio and labels the limit line from the row
+  // of the focused item's client (the first row when it is not listed).
+  void AbreClienteRomaneio();
+  void HabilitaColunasItem(bool editavel);
+  // The replicated credit history was refreshed for this client.
+  Variant vClienteCreditoAtualizado;
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

@@ -311,11 +311,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
                      "   AND (P.LOCAL_EXPEDICAO = 'A' OR R.LOCAL_EXPEDICAO IN ('M', 'A'))") +
           "       ) X\n"
           " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO");
-  for (const char* campo :
-       {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_FATURAR",
-        "CANCELADO", "EXPEDIDO", "QUANTIDADE", "VALOR_ITEM_PEDIDO_FECHAMENTO",
-        "VALOR_TOTAL_PEDIDO_FECHAMENTO", "VALOR_TOTAL", "QUANTIDADE_QUILOS",
-        "QUANTIDADE_QUILOS_BRUTO"})
+  for (const char* campo : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO",
+                            "QUANTIDADE_FATURAR", "CANCELADO", "EXPEDIDO", "QUANTIDADE",
+                            "VALOR_ITEM_PEDIDO_FECHAMENTO", "VALOR_TOTAL_PEDIDO_FECHAMENTO",
+                            "VALOR_TOTAL", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
     Q_Item_Pedido->SetFieldType(campo, ftFloat);
   Q_Item_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
   Upd_Item_Pedido = make<TUpdateSQL>(this, "Upd_Item_Pedido");
@@ -341,44 +340,49 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
   DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
 
-  Q_TotalItem = NovaQuery("Q_TotalItem",
-                          "SELECT /*PRG#4407*/\n"
-                          "       NVL(SUM(ROUND(CASE WHEN " +
-                              std::string(kUnidadeProduto) +
-                              " = 'KG'\n"
-                              "                          THEN NVL(IP.QUANTIDADE_PESO, 0)\n"
-                              "                          ELSE NVL(IP.QUANTIDADE_EXPEDIDO, 0) END\n"
-                              "                     * NVL(IP.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
-                              "       NVL(SUM(IP.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
-                              "       NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
-                              "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
-                              "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-                              "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
-                              "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                              " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                              "   AND P.SITUACAO = 'A'\n"
-                              "   AND IP.MODO_EMBARQUE = 'B'");
+  Q_TotalItem =
+      NovaQuery("Q_TotalItem",
+                "SELECT /*PRG#4407*/\n"
+                "       NVL(SUM(ROUND(CASE WHEN " +
+                    std::string(kUnidadeProduto) +
+                    " = 'KG'\n"
+                    "                          THEN NVL(IP.QUANTIDADE_PESO, 0)\n"
+                    "                          ELSE NVL(IP.QUANTIDADE_EXPEDIDO, 0) END\n"
+                    "                     * NVL(IP.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
+                    "       NVL(SUM(IP.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
+                    "       NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
+                    "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+                    "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+                    "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
+                    "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                    "   AND P.SITUACAO = 'A'\n"
+                    "   AND IP.MODO_EMBARQUE = 'B'");
   for (const char* campo : {"VALOR_TOTAL", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
     Q_TotalItem->SetFieldType(campo, ftFloat);
   Q_TotalItem->AfterOpen = [](TDataSet& ds) {
     ds.FieldByName("VALOR_TOTAL")->DisplayFormat = ",0.00";
     ds.FieldByName("QUANTIDADE_QUILOS")->DisplayFormat = ",0.000";
     ds.FieldByName("QUANTIDADE_QUILOS_BRUTO")->DisplayFormat = ",0.000";
+    // The edits read the values when the rows arrived: show them formatted.
+    ds.DisableControls();
+    ds.EnableControls();
   };
   DS_TotalItem = make<TDataSource>(this, "DS_TotalItem");
   DS_TotalItem->SetDataSet(Q_TotalItem);
 
   Q_CreditoCliente = NovaQuery(
       "Q_CreditoCliente",
-      std::string("SELECT X.*,\n"
-                  "       X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES\n"
-                  "         VALOR_DEBITO_TOTAL,\n"
-                  "       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO\n"
-                  "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL,\n"
-                  "       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO\n"
-                  "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL_EXIBICAO,\n"
-                  "       ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO\n"
-                  "  FROM (SELECT\n") +
+      std::string(
+          "SELECT X.*,\n"
+          "       X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES\n"
+          "         VALOR_DEBITO_TOTAL,\n"
+          "       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO\n"
+          "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL,\n"
+          "       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO\n"
+          "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL_EXIBICAO,\n"
+          "       ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO\n"
+          "  FROM (SELECT\n") +
           kColunasCliente +
           "       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)\n"
           "         * NVL(CP.TOLERANCIA, 0) / 100 VALOR_TOLERANCIA_CTG,\n"
@@ -415,7 +419,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
           "                 WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO), 0)\n"
           "         VALOR_DEBITO_TOTAL,\n"
           "       NVL(H.VALOR_DISPONIVEL, 0) VALOR_DISPONIVEL_HISTORICO,\n"
-          "       NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO,\n"
+          "       NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') "
+          "OBSERVACAO_ATUALIZACAO,\n"
           "       NVL(H.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO\n" +
           kOrigemCliente +
           "  LEFT JOIN VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H\n"
@@ -436,6 +441,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
           "VALOR_DEBITO_FINANCEIRO", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_PEDIDOS_PENDENTES",
           "VALOR_DEBITO_PED_EXIBICAO"})
       if (TField* f = ds.FindField(campo)) f->DisplayFormat = kFormatoCredito;
+    ds.DisableControls();
+    ds.EnableControls();
   };
   DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
   DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
@@ -457,18 +464,18 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
                           "SELECT BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO\n"
                           "  FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
                           " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
-  Q_Pedidos_Dia = NovaQuery("Q_Pedidos_Dia",
-                            "SELECT NVL(SUM(ROUND(" + ValorAtual() +
-                                ", 2)), 0) VALOR_PEDIDOS_DIA\n"
-                                "  FROM VORTA_VEN.PEDIDO P\n"
-                                "  JOIN VORTA_VEN.ITEM_PEDIDO IP\n"
-                                "    ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-                                "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
-                                "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                                " WHERE P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                "   AND P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
-                                "   AND TRUNC(P.DATA_EMISSAO) = :DATA_EMISSAO\n"
-                                "   AND NVL(P.SITUACAO, ' ') <> 'C'");
+  Q_Pedidos_Dia =
+      NovaQuery("Q_Pedidos_Dia", "SELECT NVL(SUM(ROUND(" + ValorAtual() +
+                                     ", 2)), 0) VALOR_PEDIDOS_DIA\n"
+                                     "  FROM VORTA_VEN.PEDIDO P\n"
+                                     "  JOIN VORTA_VEN.ITEM_PEDIDO IP\n"
+                                     "    ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                     "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
+                                     "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                                     " WHERE P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                     "   AND P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
+                                     "   AND TRUNC(P.DATA_EMISSAO) = :DATA_EMISSAO\n"
+                                     "   AND NVL(P.SITUACAO, ' ') <> 'C'");
 
   // The credit group: one column for the client, one for its network.
   auto linhaCredito = [this](const char* nome, TPanel* coluna, const char* campo) {
@@ -486,31 +493,30 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   lblLimitePedido = rotulo("lblLimitePedido", grpCredito, "Limite p/ Pedido");
   pnlCreditoCliente = Painel(this, "pnlCreditoCliente", grpCredito);
   pnlCreditoCliente->Caption = "Cliente";
-  DBEdit_LimiteCredito = linhaCredito("DBEdit_LimiteCredito", pnlCreditoCliente,
-                                      "VALOR_CREDITO_TOTAL");
-  DBEdit_ToleranciaCtg = linhaCredito("DBEdit_ToleranciaCtg", pnlCreditoCliente,
-                                      "VALOR_TOLERANCIA_CTG");
-  DBEdit_DebitoFinanceiro = linhaCredito("DBEdit_DebitoFinanceiro", pnlCreditoCliente,
-                                         "VALOR_DEBITO_FINANCEIRO");
-  DBEdit_PedidosPendentes = linhaCredito("DBEdit_PedidosPendentes", pnlCreditoCliente,
-                                         "VALOR_DEBITO_PED_EXIBICAO");
+  DBEdit_LimiteCredito =
+      linhaCredito("DBEdit_LimiteCredito", pnlCreditoCliente, "VALOR_CREDITO_TOTAL");
+  DBEdit_ToleranciaCtg =
+      linhaCredito("DBEdit_ToleranciaCtg", pnlCreditoCliente, "VALOR_TOLERANCIA_CTG");
+  DBEdit_DebitoFinanceiro =
+      linhaCredito("DBEdit_DebitoFinanceiro", pnlCreditoCliente, "VALOR_DEBITO_FINANCEIRO");
+  DBEdit_PedidosPendentes =
+      linhaCredito("DBEdit_PedidosPendentes", pnlCreditoCliente, "VALOR_DEBITO_PED_EXIBICAO");
   DBEdit_Saldo = linhaCredito("DBEdit_Saldo", pnlCreditoCliente, "VALOR_DISPONIVEL_EXIBICAO");
-  DBEdit_LimitePedido = linhaCredito("DBEdit_LimitePedido", pnlCreditoCliente,
-                                     "VALOR_LIMITE_PEDIDO");
+  DBEdit_LimitePedido =
+      linhaCredito("DBEdit_LimitePedido", pnlCreditoCliente, "VALOR_LIMITE_PEDIDO");
   pnlCreditoRede = Painel(this, "pnlCreditoRede", grpCredito);
   pnlCreditoRede->Caption = "Rede";
-  DBEdit_LimiteCreditoRede = linhaCredito("DBEdit_LimiteCreditoRede", pnlCreditoRede,
-                                          "VALOR_CREDITO_TOTAL");
-  DBEdit_ToleranciaCtgRede = linhaCredito("DBEdit_ToleranciaCtgRede", pnlCreditoRede,
-                                          "VALOR_TOLERANCIA_CTG");
-  DBEdit_DebitoFinanceiroRede = linhaCredito("DBEdit_DebitoFinanceiroRede", pnlCreditoRede,
-                                             "VALOR_DEBITO_FINANCEIRO");
-  DBEdit_PedidosPendentesRede = linhaCredito("DBEdit_PedidosPendentesRede", pnlCreditoRede,
-                                             "VALOR_DEBITO_PED_EXIBICAO");
-  DBEdit_SaldoRede = linhaCredito("DBEdit_SaldoRede", pnlCreditoRede,
-                                  "VALOR_DISPONIVEL_EXIBICAO");
-  DBEdit_LimitePedidoRede = linhaCredito("DBEdit_LimitePedidoRede", pnlCreditoRede,
-                                         "VALOR_LIMITE_PEDIDO_REDE");
+  DBEdit_LimiteCreditoRede =
+      linhaCredito("DBEdit_LimiteCreditoRede", pnlCreditoRede, "VALOR_CREDITO_TOTAL");
+  DBEdit_ToleranciaCtgRede =
+      linhaCredito("DBEdit_ToleranciaCtgRede", pnlCreditoRede, "VALOR_TOLERANCIA_CTG");
+  DBEdit_DebitoFinanceiroRede =
+      linhaCredito("DBEdit_DebitoFinanceiroRede", pnlCreditoRede, "VALOR_DEBITO_FINANCEIRO");
+  DBEdit_PedidosPendentesRede =
+      linhaCredito("DBEdit_PedidosPendentesRede", pnlCreditoRede, "VALOR_DEBITO_PED_EXIBICAO");
+  DBEdit_SaldoRede = linhaCredito("DBEdit_SaldoRede", pnlCreditoRede, "VALOR_DISPONIVEL_EXIBICAO");
+  DBEdit_LimitePedidoRede =
+      linhaCredito("DBEdit_LimitePedidoRede", pnlCreditoRede, "VALOR_LIMITE_PEDIDO_REDE");
   pnlCreditoRede->Hide();
 
   // The items of the romaneio's orders, grouped by order.
@@ -543,10 +549,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   grdItensDBTableView1CANCELADO->Properties.OnChange = [this](TObject* s) {
     grdItensDBTableView1CANCELADOPropertiesChange(s);
   };
-  grdItensDBTableView1NUMERO_LOTE_PRODUTO = coluna("grdItensDBTableView1NUMERO_LOTE_PRODUTO",
-                                                   "NUMERO_LOTE_PRODUTO", "Nr. Lote", false);
-  grdItensDBTableView1QUANTIDADE_EXPEDIDO = coluna("grdItensDBTableView1QUANTIDADE_EXPEDIDO",
-                                                   "QUANTIDADE_EXPEDIDO", "Quantidade", true);
+  grdItensDBTableView1NUMERO_LOTE_PRODUTO =
+      coluna("grdItensDBTableView1NUMERO_LOTE_PRODUTO", "NUMERO_LOTE_PRODUTO", "Nr. Lote", false);
+  grdItensDBTableView1QUANTIDADE_EXPEDIDO =
+      coluna("grdItensDBTableView1QUANTIDADE_EXPEDIDO", "QUANTIDADE_EXPEDIDO", "Quantidade", true);
   grdItensDBTableView1QUANTIDADE_PESO =
       coluna("grdItensDBTableView1QUANTIDADE_PESO", "QUANTIDADE_PESO", "Peso", true);
   grdItensDBTableView1CODIGO_UNIDADE_MEDIDA =
@@ -738,7 +744,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   grdItensDBTableView1QUANTIDADE_PESO_BRUTO->Options.Editing =
       Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() != 0;
-  grdItensDBTableView1NUMERO_LOTE_PRODUTO->Visible = ParametroNumero("INF_NUMERO_LOTE_PRODUTO") == 1;
+  grdItensDBTableView1NUMERO_LOTE_PRODUTO->Visible =
+      ParametroNumero("INF_NUMERO_LOTE_PRODUTO") == 1;
 
   // The no-reader pages: items shipped by weighing.
   tbsPedidosSemLeitor->TabVisible = false;
@@ -774,7 +781,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     auto exportado = AbreQuery(
         "SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO\n"
         " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO",
-        {{"SEQUENCIAL_ITEM_PEDIDO", Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
+        {{"SEQUENCIAL_ITEM_PEDIDO",
+          Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
     HabilitaColunasItem(exportado->Fields(0)->AsFloat() == 0 &&
                         btnEncerrar->Caption != "&Reabrir Romaneio");
   }
@@ -948,15 +956,15 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalPedido() {
 
 void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem() {
   if (!Q_Item_Pedido->Active()) return;
-  if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert)
-    Q_Item_Pedido->Edit();
+  if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert) Q_Item_Pedido->Edit();
   auto peso = AbreQuery(
       "SELECT /*PRG#4407*/ VORTA_VEN.PESO_BRUTO_PRODUTO(:sequencial_produto, :peso, "
       ":quantidade_peca, :quantidade_caixa) PESO_BRUTO FROM DUAL",
       {{"sequencial_produto", Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->Value()},
        {"peso", Variant(Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat())},
        {"quantidade_peca", Variant(0.0)},
-       {"quantidade_caixa", Variant(Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat())}});
+       {"quantidade_caixa",
+        Variant(Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat())}});
   Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->SetValue(peso->Fields(0)->Value());
 }
 
@@ -975,8 +983,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet& DataSet)
   TField* valorPedido = campo("VALOR_TOTAL_PEDIDO_FECHAMENTO");
   if (valor > 0) valorItem->SetAsFloat(Arredonda(2, valor));
   valorPedido->SetAsFloat(valorPedido->AsFloat() + valor - Num(valorItem->OldValue()));
-  const double valorPendente =
-      Arredonda(2, valorPedido->AsFloat() - Num(valorPedido->OldValue()));
+  const double valorPendente = Arredonda(2, valorPedido->AsFloat() - Num(valorPedido->OldValue()));
   if (DataSet.State() != dsInsert && valorPendente <= 0) return;
 
   Q_Credito_Cliente->Close();
@@ -1083,8 +1090,7 @@ void TF_Faturamento_Detalhe_Romaneio::ExibeCreditoClienteRede() {
 }
 
 bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteCredito(double valor) {
-  if (!Q_Credito_Cliente->Active() || vUtilizaLimiteCreditoRpl.AsFloat() == 0)
-    AbreCreditoCliente();
+  if (!Q_Credito_Cliente->Active() || vUtilizaLimiteCreditoRpl.AsFloat() == 0) AbreCreditoCliente();
   if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty()) return false;
   const double disponivel = Q_Credito_Cliente->FieldByName("VALOR_DISPONIVEL")->AsFloat();
   Q_Categoria->Close();
@@ -1122,8 +1128,8 @@ bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valorPendente)
   Q_Pedidos_Dia->ParamByName("SEQUENCIAL_PEDIDO")
       .SetValue(Q_Item_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   Q_Pedidos_Dia->ParamByName("DATA_EMISSAO")
-      .SetValue(Variant(TDateTime(
-          std::floor(Q_Item_Pedido->FieldByName("DATA_EMISSAO")->AsFloat()))));
+      .SetValue(
+          Variant(TDateTime(std::floor(Q_Item_Pedido->FieldByName("DATA_EMISSAO")->AsFloat()))));
   Q_Pedidos_Dia->Open();
   const double limite = LimitePedido(*this);
   // Without a limit nothing is refused; a day already at or over the limit

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
-#include "platform/ui/DBGrids.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -579,6 +580,114 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DBEdit_QuantidadeQuilos = total("DBEdit_QuantidadeQuilos", "QUANTIDADE_QUILOS");
   DBEdit_QuantidadeQuilosBruto = total("DBEdit_QuantidadeQuilosBruto", "QUANTIDADE_QUILOS_BRUTO");
 
+  // The no-reader list of the Ulvenor layout: items shipped by weighing,
+  // their gross weight typed and their packaging taken off.
+  Q_ItensSemLeitorUlvenor = NovaQuery(
+      "Q_ItensSemLeitorUlvenor",
+      "SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO,\n"
+      "       PR.DESCRICAO DESCRICAO_PRODUTO, IP.TIPO_UNIDADE_MEDIDA,\n"
+      "       DECODE(IP.TIPO_UNIDADE_MEDIDA, 'P', 'KG', 'U', 'PC', 'L', 'LT', '-')\n"
+      "         DESCRICAO_TIPO_UNIDADE_MEDIDA,\n"
+      "       IP.QUANTIDADE QUANTIDADE_PEDIDO, IP.EXPEDIDO,\n"
+      "       IP.QUANTIDADE_EXPEDIDO QUANTIDADE_EXPEDIDA, IP.QUANTIDADE_PESO PESO_EXPEDIDO,\n"
+      "       NVL(IP.QUANTIDADE_EXPEDIDO, 0) * NVL(EM.PESO, 0) PESO_EMBALAGEM,\n"
+      "       NVL(IP.QUANTIDADE_PESO, 0) + NVL(IP.QUANTIDADE_EXPEDIDO, 0) * NVL(EM.PESO, 0)\n"
+      "         PESO_BRUTO\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "  LEFT JOIN VORTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN VORTA_VEN.EMBALAGEM EM ON EM.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND IP.MODO_EMBARQUE = 'B'\n"
+      " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO");
+  for (const char* campo : {"QUANTIDADE_PEDIDO", "EXPEDIDO", "QUANTIDADE_EXPEDIDA", "PESO_EXPEDIDO",
+                            "PESO_EMBALAGEM", "PESO_BRUTO"})
+    Q_ItensSemLeitorUlvenor->SetFieldType(campo, ftFloat);
+  Q_ItensSemLeitorUlvenor->CachedUpdates = true;  // written by its own statements
+  Q_ItensSemLeitorUlvenor->AfterOpen = [](TDataSet& ds) {
+    for (const char* campo : {"PESO_EXPEDIDO", "PESO_EMBALAGEM", "PESO_BRUTO"})
+      ds.FieldByName(campo)->DisplayFormat = ",0.000";
+    ds.FieldByName("QUANTIDADE_EXPEDIDA")->DisplayFormat = ",0";
+  };
+  Q_ItensSemLeitorUlvenor->BeforeInsert = [](TDataSet&) { Abort(); };
+  Q_ItensSemLeitorUlvenor->BeforePost = [this](TDataSet& ds) {
+    Q_ItensSemLeitorUlvenorBeforePost(ds);
+  };
+  Q_ItensSemLeitorUlvenor->AfterPost = [this](TDataSet& ds) {
+    Q_ItensSemLeitorUlvenorAfterPost(ds);
+  };
+  DS_ItensSemLeitorUlvenor = make<TDataSource>(this, "DS_ItensSemLeitorUlvenor");
+  DS_ItensSemLeitorUlvenor->SetDataSet(Q_ItensSemLeitorUlvenor);
+  Q_VerificaItensSemLeitorUlvenor = NovaQuery("Q_VerificaItensSemLeitorUlvenor", "");
+  Q_TotalItensUlvenor = NovaQuery(
+      "Q_TotalItensUlvenor",
+      "SELECT NVL(SUM(DECODE(IP.TIPO_UNIDADE_MEDIDA, 'P', IP.QUANTIDADE, 0)), 0) QTD_PEDIDO_PESO,\n"
+      "       NVL(SUM(DECODE(IP.TIPO_UNIDADE_MEDIDA, 'P', 0, IP.QUANTIDADE)), 0)\n"
+      "         QTD_PEDIDO_UNIDADE,\n"
+      "       NVL((SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L,\n"
+      "                   VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO PL\n"
+      "             WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+      "               AND I.SEQUENCIAL_PEDIDO = PL.SEQUENCIAL_PEDIDO\n"
+      "               AND PL.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0) PESO,\n"
+      "       NVL((SELECT SUM(L.QUANTIDADE) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L,\n"
+      "                   VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO PL\n"
+      "             WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+      "               AND I.SEQUENCIAL_PEDIDO = PL.SEQUENCIAL_PEDIDO\n"
+      "               AND PL.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0) QUANTIDADE\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND IP.MODO_EMBARQUE = 'B'");
+  for (const char* campo : {"QTD_PEDIDO_PESO", "QTD_PEDIDO_UNIDADE", "PESO", "QUANTIDADE"})
+    Q_TotalItensUlvenor->SetFieldType(campo, ftFloat);
+  Q_TotalItensUlvenor->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName("QTD_PEDIDO_UNIDADE")->DisplayFormat = ",0";
+    ds.FieldByName("QTD_PEDIDO_PESO")->DisplayFormat = ",0.000";
+    ds.FieldByName("PESO")->DisplayFormat = ",0.000";
+    ds.FieldByName("QUANTIDADE")->DisplayFormat = ",0.00";
+    ds.DisableControls();
+    ds.EnableControls();
+  };
+  DS_TotalItensUlvenor = make<TDataSource>(this, "DS_TotalItensUlvenor");
+  DS_TotalItensUlvenor->SetDataSet(Q_TotalItensUlvenor);
+
+  grdItensSemLeitorUlvenor =
+      make<TcxGrid>(this, "grdItensSemLeitorUlvenor", tbsPedidoSemLeitorUlvenor);
+  grdItensSemLeitorUlvenorDBTableView1 =
+      make<TcxGridDBTableView>(this, "grdItensSemLeitorUlvenorDBTableView1");
+  TcxGridDBTableView* u = grdItensSemLeitorUlvenorDBTableView1;
+  u->DataController.SetDataSource(DS_ItensSemLeitorUlvenor);
+  u->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
+  grdItensSemLeitorUlvenor->AddLevel(u);
+  for (auto [campo, titulo, edita] : {std::tuple{"SEQUENCIAL_PEDIDO", "Pedido", false},
+                                      std::tuple{"CODIGO_PRODUTO", "Produto", false},
+                                      std::tuple{"DESCRICAO_PRODUTO", "Descrição", false},
+                                      std::tuple{"DESCRICAO_TIPO_UNIDADE_MEDIDA", "Und.", false},
+                                      std::tuple{"QUANTIDADE_PEDIDO", "Qtd. Pedido", false},
+                                      std::tuple{"PESO_BRUTO", "Expedido (Kg)", true},
+                                      std::tuple{"QUANTIDADE_EXPEDIDA", "Quantidade", true},
+                                      std::tuple{"PESO_EMBALAGEM", "Peso Embalagem", false}}) {
+    TcxGridDBColumn* c =
+        u->CreateColumn(std::string("grdItensSemLeitorUlvenorDBTableView1") + campo);
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+    c->Options.Editing = edita;
+  }
+  auto totalUlvenor = [this](const char* nome, const char* campo) {
+    auto* e = make<TDBEdit>(this, nome, tbsPedidoSemLeitorUlvenor);
+    e->bind(DS_TotalItensUlvenor, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    return e;
+  };
+  rotulo("lblTotalUlvenor", tbsPedidoSemLeitorUlvenor, "Total");
+  rotulo("lblUndUlvenor", tbsPedidoSemLeitorUlvenor, "Und");
+  rotulo("lblPesoUlvenor", tbsPedidoSemLeitorUlvenor, "Peso");
+  DBEdit_UlvenorQtdPeso = totalUlvenor("DBEdit_UlvenorQtdPeso", "QTD_PEDIDO_PESO");
+  DBEdit_UlvenorQtdUnidade = totalUlvenor("DBEdit_UlvenorQtdUnidade", "QTD_PEDIDO_UNIDADE");
+  DBEdit_UlvenorPeso = totalUlvenor("DBEdit_UlvenorPeso", "PESO");
+  DBEdit_UlvenorQuantidade = totalUlvenor("DBEdit_UlvenorQuantidade", "QUANTIDADE");
+
   FirstTabField = DBEdit2;
 }
 
@@ -678,9 +787,17 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     vUtilizaLimiteCreditoRpl = Variant(0);
   }
 
+  Q_VerificaItensSemLeitorUlvenor->SQL.SetText(
+      "SELECT COUNT(*) TOTAL, NVL(SUM(DECODE(v.expedido, 1, 1, 0)), 0) TOTAL_EXPEDIDO\n"
+      "  FROM (" +
+      Q_ItensSemLeitorUlvenor->SQL.Text() +
+      ") v\n"
+      " WHERE v.sequencial_pedido = :sequencial_pedido");
+
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(numero);
   Q_Item_Pedido->Open();
+  AtualizaItensSemLeitorUlvenor();
   const bool temItens = !Q_Item_Pedido->IsEmpty();
   chkImportarPesos->SetVisible(temItens);
   btnImportarPesos->SetVisible(temItens);
@@ -891,6 +1008,7 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string&
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(TObject*) {
   if (PageControl1->ActivePage() == tbsTransporte) pgcTransporte->SetActivePageIndex(0);
+  if (PageControl1->ActivePage() == tbsPedidoSemLeitorUlvenor) AtualizaItensSemLeitorUlvenor();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {
@@ -1185,6 +1303,104 @@ void TF_Faturamento_Detalhe_Romaneio::ObterPesoPesagem(TObject*) {
   if (Q_Item_Pedido->State() == dsBrowse) Q_Item_Pedido->Edit();
   Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->SetValue(q->Fields(0)->Value());
   CalculaPesoBrutoItem();
+}
+
+// ---- the Ulvenor no-reader list --------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreItensSemLeitorUlvenor() {
+  const Variant item = Q_ItensSemLeitorUlvenor->Active() && !Q_ItensSemLeitorUlvenor->IsEmpty()
+                           ? Q_ItensSemLeitorUlvenor->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()
+                           : Variant();
+  Q_ItensSemLeitorUlvenor->Close();
+  Q_ItensSemLeitorUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_ItensSemLeitorUlvenor->Open();
+  if (!item.IsNull()) Q_ItensSemLeitorUlvenor->Locate("SEQUENCIAL_ITEM_PEDIDO", item);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitorUlvenor() {
+  if (!tbsPedidoSemLeitorUlvenor->TabVisible ||
+      PageControl1->ActivePage() != tbsPedidoSemLeitorUlvenor)
+    return;
+  ReabreItensSemLeitorUlvenor();
+  Q_TotalItensUlvenor->Close();
+  Q_TotalItensUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_TotalItensUlvenor->Open();
+  // Each row written again as the clerk's post writes it; a post reopens the
+  // list on the same row, so the position survives it.
+  for (int linha = 1; linha <= Q_ItensSemLeitorUlvenor->RecordCount(); ++linha) {
+    Q_ItensSemLeitorUlvenor->SetRecNo(linha);
+    Q_ItensSemLeitorUlvenor->Edit();
+    Q_ItensSemLeitorUlvenor->Post();
+  }
+  Q_TotalItensUlvenor->First();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet& DataSet) {
+  TField* pesoBruto = DataSet.FieldByName("PESO_BRUTO");
+  DataSet.FieldByName("PESO_EXPEDIDO")->SetValue(pesoBruto->Value());
+  const double quantidade = DataSet.FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
+  if (quantidade <= 0) {
+    MessageDlg("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!",
+               mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  const Variant item = DataSet.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value();
+  const Variant pedido = DataSet.FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  auto embalagem = AbreQuery(
+      "SELECT NVL(:QUANTIDADE * EM.PESO, 0) PESO_EMBALAGEM\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, VORTA_VEN.EMBALAGEM EM\n"
+      " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND EM.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+      "   AND IP.SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+      {{"QUANTIDADE", Variant(quantidade)}, {"ITEM", item}});
+  const double pesoEmbalagem = embalagem->IsEmpty() ? 0 : embalagem->Fields(0)->AsFloat();
+
+  // The item and its order's shipped flag are written together.
+  TDatabase* banco = Q_ItensSemLeitorUlvenor->Database();
+  const bool propria = !banco->InTransaction();
+  if (propria) banco->StartTransaction();
+  try {
+    auto grava = vorta::NovaQuery(
+        {"UPDATE vorta_ven.item_pedido", "   SET quantidade_peso = decode(:peso, 0, :quantidade,",
+         "                                (:peso - :peso_embalagem)),",
+         "       quantidade_expedido = :quantidade,", "       quantidade_faturar = :quantidade,",
+         "       quantidade_peso_bruto = decode(:peso, 0, :quantidade, :peso)",
+         " WHERE sequencial_item_pedido = :sequencial_item_pedido"});
+    grava->ParamByName("peso").SetAsFloat(pesoBruto->AsFloat());
+    grava->ParamByName("quantidade").SetAsFloat(quantidade);
+    grava->ParamByName("peso_embalagem").SetAsFloat(pesoEmbalagem);
+    grava->ParamByName("sequencial_item_pedido").SetValue(item);
+    grava->ExecSQL();
+
+    Q_VerificaItensSemLeitorUlvenor->Close();
+    Q_VerificaItensSemLeitorUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+        .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+    Q_VerificaItensSemLeitorUlvenor->ParamByName("sequencial_pedido").SetValue(pedido);
+    Q_VerificaItensSemLeitorUlvenor->Open();
+    const bool expedido =
+        Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL_EXPEDIDO")->AsFloat() >=
+        Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL")->AsFloat();
+    auto pedidoExpedido =
+        vorta::NovaQuery({"UPDATE /*PRG #285*/ vorta_ven.pedido", "   SET expedido = :expedido",
+                          " WHERE sequencial_pedido = :old_sequencial_pedido"});
+    pedidoExpedido->ParamByName("expedido").SetAsFloat(expedido ? 1 : 0);
+    pedidoExpedido->ParamByName("old_sequencial_pedido").SetValue(pedido);
+    pedidoExpedido->ExecSQL();
+    if (propria) banco->Commit();
+  } catch (...) {
+    if (propria && banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+  Q_TotalItensUlvenor->Close();
+  Q_TotalItensUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_TotalItensUlvenor->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorAfterPost(TDataSet&) {
+  ReabreItensSemLeitorUlvenor();
 }
 
 }  // namespace vorta

@@ -122,6 +122,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_QuantidadeQuilos{};
   TDBEdit* DBEdit_QuantidadeQuilosBruto{};
   TTabSheet* tbsPedidoSemLeitorUlvenor{};
+  TcxGrid* grdItensSemLeitorUlvenor{};
+  TcxGridDBTableView* grdItensSemLeitorUlvenorDBTableView1{};
+  TDBEdit* DBEdit_UlvenorQtdPeso{};     // ordered kilograms
+  TDBEdit* DBEdit_UlvenorQtdUnidade{};  // ordered units
+  TDBEdit* DBEdit_UlvenorPeso{};        // kilograms of the lots
+  TDBEdit* DBEdit_UlvenorQuantidade{};  // units of the lots
   TTabSheet* tbsFretesPedidoManual{};
   TTabSheet* tbsCertificado{};
   TTabSheet* tbsFretesPedidoAutomatico{};
@@ -166,6 +172,11 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_Cliente{};
   TQuery* Q_Categoria{};
   TQuery* Q_Pedidos_Dia{};
+  TQuery* Q_ItensSemLeitorUlvenor{};
+  TDataSource* DS_ItensSemLeitorUlvenor{};
+  TQuery* Q_TotalItensUlvenor{};
+  TDataSource* DS_TotalItensUlvenor{};
+  TQuery* Q_VerificaItensSemLeitorUlvenor{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -207,6 +218,11 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void Q_Item_PedidoBeforePost(TDataSet& DataSet);
   virtual void Q_Item_PedidoAfterPost(TDataSet& DataSet);
   virtual void grdItensDBTableView1CANCELADOPropertiesChange(TObject* Sender);
+  // The no-reader list of the Ulvenor layout, loaded while its page is shown.
+  void AtualizaItensSemLeitorUlvenor();
+  void ReabreItensSemLeitorUlvenor();
+  virtual void Q_ItensSemLeitorUlvenorBeforePost(TDataSet& DataSet);
+  virtual void Q_ItensSemLeitorUlvenorAfterPost(TDataSet& DataSet);
 
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;

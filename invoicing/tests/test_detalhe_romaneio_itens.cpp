@@ -307,5 +307,54 @@ TEST_F(DetalheRomaneioItens, ReplicatedCreditIsRefreshedOncePerClientAndShownFor
   EXPECT_TRUE(takeErrors().empty());
 }
 
+TEST_F(DetalheRomaneioItens, UlvenorListTakesTheGrossWeightAndMarksTheOrderShipped) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR' WHERE CODIGO_EMPRESA = 1");
+  db.exec("INSERT INTO VORTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (1, 'CX', 0.5)");
+  db.exec("UPDATE VORTA_VEN.PRODUTO SET ID_EMBALAGEM = 1 WHERE SEQUENCIAL_PRODUTO = 9");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 0");
+  NaTela([&](Detalhe& d) {
+    EXPECT_TRUE(d.tbsPedidoSemLeitorUlvenor->TabVisible);
+    EXPECT_FALSE(d.tbsPedidosSemLeitor->TabVisible);
+    EXPECT_FALSE(d.Q_ItensSemLeitorUlvenor->Active());  // loaded when its page is shown
+    d.PageControl1->userSelect(d.tbsPedidoSemLeitorUlvenor);
+    TDataSet& q = *d.Q_ItensSemLeitorUlvenor;
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(d.DBEdit_UlvenorQtdPeso->Text(), "100,000");
+    EXPECT_EQ(d.DBEdit_UlvenorQtdUnidade->Text(), "3");
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_ITEM_PEDIDO", Variant(30010)));
+    EXPECT_EQ(q.FieldByName("DESCRICAO_TIPO_UNIDADE_MEDIDA")->AsString(), "KG");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PESO_BRUTO")->AsFloat(), 102);  // 100 kg + 4 boxes
+
+    ui.expectDlg(mtWarning,
+                 "Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+    Application().Dispatch([&] {
+      q.Edit();
+      q.FieldByName("QUANTIDADE_EXPEDIDA")->SetAsFloat(0);
+      q.Post();
+    });
+    EXPECT_EQ(q.State(), dsEdit);
+    q.Cancel();
+    EXPECT_DOUBLE_EQ(Item("QUANTIDADE_EXPEDIDO"), 4);
+
+    Application().Dispatch([&] {
+      q.Edit();
+      q.FieldByName("PESO_BRUTO")->SetAsFloat(110);
+      q.FieldByName("QUANTIDADE_EXPEDIDA")->SetAsFloat(6);
+      q.Post();
+    });
+    // Back on the same item of the reopened list.
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsInteger(), 30010);
+    EXPECT_DOUBLE_EQ(q.FieldByName("PESO_EMBALAGEM")->AsFloat(), 3);
+  });
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 107);  // 110 less 6 boxes of 0.5 kg
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO_BRUTO"), 110);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_FATURAR"), 6);
+  EXPECT_EQ(
+      db.value("SELECT EXPEDIDO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 30010").AsFloat(),
+      1);
+  EXPECT_TRUE(takeErrors().empty());
+}
+
 }  // namespace
 }  // namespace vorta

@@ -233,6 +233,26 @@ TEST_F(DetalheRomaneioItens, AnIncreaseBeyondACreditOrLimitIsRefusedAndNothingIs
   }
 }
 
+TEST_F(DetalheRomaneioItens, TheLimitKindIsTheFocusedItemsClients) {
+  // An earlier order on the romaneio from a client limited per day.
+  db.exec(
+      "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, LIMITE_CREDITO, "
+      "TIPO_LIMITE_PEDIDO, LIMITE_PEDIDO) VALUES (11, 'CLIENTE ONZE', 5000, 'D', 100)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO) "
+      "VALUES (30000, 30000, 1, 11, 'A', 3001, 1)");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET LIMITE_PEDIDO = 1300 WHERE CODIGO_CLIENTE = 10");
+  NaTela([&](Detalhe& d) {
+    Foca(d, 30010);
+    ui.expectBox("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+    Digita(d, "QUANTIDADE_PESO", 120);
+    EXPECT_EQ(d.lblLimitePedido->Caption, "Limite p/ Pedido");
+  });
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 100);
+  EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(DetalheRomaneioItens, AMissingItemIsZeroedAndLockedOnceWritten) {
   NaTela([&](Detalhe& d) {
     Foca(d, 30010);

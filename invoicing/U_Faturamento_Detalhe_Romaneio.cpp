@@ -1,12 +1,16 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
@@ -39,6 +43,8 @@ TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& nome, const
   return c;
 }
 
+double Num(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+
 TPanel* Painel(TComponent* owner, const char* nome, TWinControl* pai, int altura = 0) {
   auto* p = make<TPanel>(owner, nome, pai);
   p->Height = altura;
@@ -50,6 +56,97 @@ TTabSheet* Pagina(TComponent* owner, const char* nome, TPageControl* pai, const 
   t->Caption = titulo;
   return t;
 }
+
+// The product counts as sold by the kilogram by its weight unit, else by its unit.
+const char* kUnidadeProduto = "NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA)";
+
+// An item's value at closing: what was shipped (units or net kilograms, by
+// how it was ordered and how the product is sold), or the ordered amount
+// while nothing is shipped, at the unit price.
+std::string ValorFechamento() {
+  const std::string kg = kUnidadeProduto;
+  return "(CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND " + kg +
+         " = 'KG' THEN\n"
+         "          CASE WHEN NVL(IP.QUANTIDADE_PESO, 0) = 0\n"
+         "               THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
+         "               ELSE IP.QUANTIDADE_PESO END\n"
+         "        WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' THEN\n"
+         "          CASE WHEN NVL(IP.QUANTIDADE_EXPEDIDO, 0) = 0 THEN NVL(IP.QUANTIDADE, 0)\n"
+         "               ELSE IP.QUANTIDADE_EXPEDIDO END\n"
+         "        ELSE CASE WHEN NVL(IP.QUANTIDADE_PESO, 0) = 0 THEN NVL(IP.QUANTIDADE, 0)\n"
+         "                  ELSE IP.QUANTIDADE_PESO END\n"
+         "   END * NVL(IP.VALOR_UNITARIO, 0))";
+}
+
+// An item's value as ordered.
+std::string ValorPedido() {
+  const std::string kg = kUnidadeProduto;
+  return "(CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' AND " + kg +
+         " = 'KG'\n"
+         "        THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)\n"
+         "        ELSE NVL(IP.QUANTIDADE, 0) END * NVL(IP.VALOR_UNITARIO, 0))";
+}
+
+// The value of an item as it stands: shipped items at closing, others as ordered.
+std::string ValorAtual() {
+  return "CASE WHEN NVL(IP.EXPEDIDO, 0) = 1 THEN " + ValorFechamento() + " ELSE " + ValorPedido() +
+         " END";
+}
+
+// One part of the item list: the romaneio's approved orders' items that the
+// condition picks.
+std::string ParteItens(int parte, const std::string& condicao) {
+  return "SELECT " + std::to_string(parte) +
+         " PARTE, P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO,\n"
+         "       CP.VENDA_EXPORTACAO_INDIRETA, CP.TOLERANCIA, CP.BLOQUEIO_POR_LIMITE,\n"
+         "       P.DATA_EMISSAO, IP.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_CLIENTE, P.NUMERO_PEDIDO,\n"
+         "       IP.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IP.EXPEDIDO,\n"
+         "       NVL(IP.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO, IP.QUANTIDADE_PESO,\n"
+         "       IP.QUANTIDADE_PESO_BRUTO, IP.QUANTIDADE_FATURAR, IP.TIPO_UNIDADE_MEDIDA,\n"
+         "       IP.VALOR_UNITARIO, C.CGC_MATRIZ, " +
+         std::string(kUnidadeProduto) +
+         " CODIGO_UNIDADE_MEDIDA,\n"
+         "       P.CODIGO_EMPRESA, PR.INF_PESO_BRUTO_FECHA_ROMANEIO, PR.PESO_LIQUIDO,\n"
+         "       IP.NUMERO_LOTE_PRODUTO,\n"
+         "       NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ,\n"
+         "       TO_CHAR(P.NUMERO_PEDIDO) || ' - ' || C.RAZAO_SOCIAL DESCRICAO_PEDIDO,\n"
+         "       NVL(IP.CANCELADO, 0) CANCELADO, IP.ROTULO, IP.QUANTIDADE_ORIGINAL,\n"
+         "       IP.MODO_EMBARQUE, IP.QUANTIDADE,\n"
+         "       ROUND(" +
+         ValorFechamento() +
+         ", 2) VALOR_ITEM_PEDIDO_FECHAMENTO\n"
+         "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+         "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+         "  JOIN VORTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+         "  LEFT JOIN VORTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+         "  LEFT JOIN VORTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+         "  LEFT JOIN VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+         "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+         "   AND P.SITUACAO = 'A'\n"
+         "   AND " +
+         condicao + "\n";
+}
+
+// The client columns both credit statements share.
+const char* kColunasCliente =
+    "       UPPER(REPLACE(REPLACE(REPLACE(C.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''))\n"
+    "         INSCRICAO_ESTADUAL,\n"
+    "       C.UF, C.TIPO_PESSOA, S.DESCRICAO DESCRICAO_SITUACAO,\n"
+    "       C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,\n"
+    "       NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
+    "       NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM VORTA_FIN.CLIENTE M\n"
+    "             WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,\n"
+    "       NVL(CP.TOLERANCIA, 0) TOLERANCIA,\n";
+
+const char* kOrigemCliente =
+    "  FROM VORTA_FIN.CLIENTE C\n"
+    "  LEFT JOIN VORTA_FIN.SITUACAO_CLIENTE S\n"
+    "    ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "  LEFT JOIN VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+    "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n";
+
+constexpr const char* kFormatoCredito = "#,###,###,##0.00";
 
 }  // namespace
 
@@ -197,20 +294,6 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   PageControl1->Height = 310;
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   tbsPedidosSemLeitor = Pagina(this, "tbsPedidosSemLeitor", PageControl1, "Pedidos Sem Leitor");
-  grdItens = make<TcxGrid>(this, "grdItens", tbsPedidosSemLeitor);
-  grdItensDBTableView1 = make<TcxGridDBTableView>(this, "grdItensDBTableView1");
-  grdItens->AddLevel(grdItensDBTableView1);
-  auto colunaItem = [this](const char* nome, const char* titulo, const char* campo) {
-    TcxGridDBColumn* c = grdItensDBTableView1->CreateColumn(nome);
-    c->Caption = titulo;
-    c->DataBinding.FieldName = campo;
-    return c;
-  };
-  grdItensDBTableView1Quantidade =
-      colunaItem("grdItensDBTableView1Quantidade", "Quantidade", "QUANTIDADE_EXPEDIDO");
-  grdItensDBTableView1Peso = colunaItem("grdItensDBTableView1Peso", "Peso", "QUANTIDADE_PESO");
-  grdItensDBTableView1EmFalta = colunaItem("grdItensDBTableView1EmFalta", "Em Falta", "CANCELADO");
-  grdItensDBTableView1EmFalta->Properties.CheckBox = true;
   tbsPedidoSemLeitorUlvenor =
       Pagina(this, "tbsPedidoSemLeitorUlvenor", PageControl1, "Pedido Sem Leitor");
   tbsFretesPedidoManual = Pagina(this, "tbsFretesPedidoManual", PageControl1, "Fretes por Pedido");
@@ -342,29 +425,50 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DBLookupTipoOperacao->ListSource = DS_TIpoOperacaoTransportadora;
   DBLookupTipoOperacao->KeyField = "ID_TIPO_OPERACAO_TRANSP";
   DBLookupTipoOperacao->ListField = "DESCRICAO";
-  Q_Item_Pedido =
-      NovaQuery("Q_Item_Pedido",
-                "SELECT IP.*, PD.NUMERO_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.PESO_LIQUIDO\n"
-                "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
-                " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-                "   AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO\n"
-                "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                " ORDER BY PD.NUMERO_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO");
+  Q_Item_Pedido = NovaQuery(
+      "Q_Item_Pedido",
+      "SELECT /*PRG#4407*/ X.*,\n"
+      "       SUM(X.VALOR_ITEM_PEDIDO_FECHAMENTO)\n"
+      "         OVER (PARTITION BY X.PARTE, X.SEQUENCIAL_PEDIDO) VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
+      "       SUM(X.VALOR_ITEM_PEDIDO_FECHAMENTO) OVER (PARTITION BY X.PARTE) VALOR_TOTAL,\n"
+      "       SUM(NVL(X.QUANTIDADE_PESO, 0)) OVER (PARTITION BY X.PARTE) QUANTIDADE_QUILOS,\n"
+      "       SUM(NVL(X.QUANTIDADE_PESO_BRUTO, 0)) OVER (PARTITION BY X.PARTE)\n"
+      "         QUANTIDADE_QUILOS_BRUTO\n"
+      "  FROM (" +
+          ParteItens(1, "IP.MODO_EMBARQUE = 'B'") + "        UNION ALL\n" +
+          ParteItens(2,
+                     "NVL(IP.MODO_EMBARQUE, ' ') <> 'B'\n"
+                     "   AND (P.LOCAL_EXPEDICAO = 'A' OR R.LOCAL_EXPEDICAO IN ('M', 'A'))") +
+          "       ) X\n"
+          " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO");
+  for (const char* campo : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO",
+                            "QUANTIDADE_FATURAR", "CANCELADO", "EXPEDIDO", "QUANTIDADE",
+                            "VALOR_ITEM_PEDIDO_FECHAMENTO", "VALOR_TOTAL_PEDIDO_FECHAMENTO",
+                            "VALOR_TOTAL", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
+    Q_Item_Pedido->SetFieldType(campo, ftFloat);
+  Q_Item_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
   Upd_Item_Pedido = make<TUpdateSQL>(this, "Upd_Item_Pedido");
   Upd_Item_Pedido->ModifySQL.SetText(
       "UPDATE /*PRG#4407*/ VORTA_VEN.ITEM_PEDIDO\n"
-      "   SET QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO = :QUANTIDADE_PESO,\n"
+      "   SET QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,\n"
+      "       QUANTIDADE_PESO = :QUANTIDADE_PESO,\n"
       "       QUANTIDADE_FATURAR = :QUANTIDADE_EXPEDIDO,\n"
-      "       QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO, EXPEDIDO = NVL(:EXPEDIDO, 1),\n"
-      "       NUMERO_LOTE_PRODUTO = :NUMERO_LOTE_PRODUTO, CANCELADO = :CANCELADO,\n"
-      "       ROTULO = :ROTULO, QUANTIDADE = :QUANTIDADE\n"
+      "       QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO,\n"
+      "       EXPEDIDO = NVL(:EXPEDIDO, 1),\n"
+      "       NUMERO_LOTE_PRODUTO = :NUMERO_LOTE_PRODUTO,\n"
+      "       CANCELADO = :CANCELADO,\n"
+      "       ROTULO = :ROTULO,\n"
+      "       QUANTIDADE = :QUANTIDADE\n"
       " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO");
   Q_Item_Pedido->CachedUpdates = true;
   Q_Item_Pedido->UpdateObject = Upd_Item_Pedido;
+  Q_Item_Pedido->AfterOpen = [this](TDataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
+  Q_Item_Pedido->AfterScroll = [this](TDataSet& ds) { Q_Item_PedidoAfterScroll(ds); };
+  Q_Item_Pedido->AfterInsert = [this](TDataSet& ds) { Q_Item_PedidoAfterInsert(ds); };
+  Q_Item_Pedido->BeforePost = [this](TDataSet& ds) { Q_Item_PedidoBeforePost(ds); };
   Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };
   DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
   DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
-  grdItensDBTableView1->DataController.SetDataSource(DS_Item_Pedido);
 
   Q_Certificado = NovaQuery("Q_Certificado",
                             "SELECT /*PRG#4407*/ C.*\n"
@@ -546,6 +650,353 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
            "Quantidade Exportado");
   }
 
+  Q_TotalItem =
+      NovaQuery("Q_TotalItem",
+                "SELECT /*PRG#4407*/\n"
+                "       NVL(SUM(ROUND(CASE WHEN " +
+                    std::string(kUnidadeProduto) +
+                    " = 'KG'\n"
+                    "                          THEN NVL(IP.QUANTIDADE_PESO, 0)\n"
+                    "                          ELSE NVL(IP.QUANTIDADE_EXPEDIDO, 0) END\n"
+                    "                     * NVL(IP.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
+                    "       NVL(SUM(IP.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
+                    "       NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
+                    "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+                    "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+                    "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
+                    "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                    "   AND P.SITUACAO = 'A'\n"
+                    "   AND IP.MODO_EMBARQUE = 'B'");
+  for (const char* campo : {"VALOR_TOTAL", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
+    Q_TotalItem->SetFieldType(campo, ftFloat);
+  Q_TotalItem->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName("VALOR_TOTAL")->DisplayFormat = ",0.00";
+    ds.FieldByName("QUANTIDADE_QUILOS")->DisplayFormat = ",0.000";
+    ds.FieldByName("QUANTIDADE_QUILOS_BRUTO")->DisplayFormat = ",0.000";
+    // The edits read the values when the rows arrived: show them formatted.
+    ds.DisableControls();
+    ds.EnableControls();
+  };
+  DS_TotalItem = make<TDataSource>(this, "DS_TotalItem");
+  DS_TotalItem->SetDataSet(Q_TotalItem);
+
+  Q_CreditoCliente = NovaQuery(
+      "Q_CreditoCliente",
+      std::string(
+          "SELECT X.*,\n"
+          "       X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES\n"
+          "         VALOR_DEBITO_TOTAL,\n"
+          "       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO\n"
+          "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL,\n"
+          "       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO\n"
+          "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL_EXIBICAO,\n"
+          "       ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO\n"
+          "  FROM (SELECT\n") +
+          kColunasCliente +
+          "       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)\n"
+          "         * NVL(CP.TOLERANCIA, 0) / 100 VALOR_TOLERANCIA_CTG,\n"
+          "       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)\n"
+          "         VALOR_CREDITO_TOTAL,\n"
+          "       NVL(VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0)\n"
+          "         VALOR_DEBITO_FINANCEIRO,\n"
+          "       NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)\n"
+          "         VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
+          "       NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)\n"
+          "         VALOR_DEBITO_PED_EXIBICAO\n" +
+          kOrigemCliente + " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X");
+  Q_CreditoClienteRPL = NovaQuery(
+      "Q_CreditoClienteRPL",
+      std::string("SELECT X.*,\n"
+                  "       X.VALOR_DISPONIVEL_HISTORICO + X.VALOR_TOLERANCIA_CTG VALOR_DISPONIVEL,\n"
+                  "       X.VALOR_DISPONIVEL_HISTORICO + X.VALOR_TOLERANCIA_CTG\n"
+                  "         VALOR_DISPONIVEL_EXIBICAO\n"
+                  "  FROM (SELECT\n") +
+          kColunasCliente +
+          "       NVL(H.VALOR_CREDITO_TOTAL, 0) * NVL(CP.TOLERANCIA, 0) / 100\n"
+          "         VALOR_TOLERANCIA_CTG,\n"
+          "       NVL(H.VALOR_CREDITO_TOTAL, 0) VALOR_CREDITO_TOTAL,\n"
+          "       NVL(H.VALOR_DEBITO_FINANCEIRO, 0) VALOR_DEBITO_FINANCEIRO,\n"
+          "       NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
+          "       NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PED_EXIBICAO,\n"
+          "       NVL(H.VALOR_DEBITO_TOTAL, 0)\n"
+          "         - NVL((SELECT SUM(" +
+          ValorAtual() +
+          ")\n"
+          "                  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+          "                  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
+          "                    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+          "                 WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO), 0)\n"
+          "         VALOR_DEBITO_TOTAL,\n"
+          "       NVL(H.VALOR_DISPONIVEL, 0) VALOR_DISPONIVEL_HISTORICO,\n"
+          "       NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') "
+          "OBSERVACAO_ATUALIZACAO,\n"
+          "       NVL(H.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO\n" +
+          kOrigemCliente +
+          "  LEFT JOIN VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H\n"
+          "    ON H.ID_HISTORICO_LIMITE_CREDITO =\n"
+          "       (SELECT MAX(H2.ID_HISTORICO_LIMITE_CREDITO)\n"
+          "          FROM VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H2\n"
+          "         WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+          "           AND H2.DATA_ATUALIZACAO =\n"
+          "               (SELECT MAX(H3.DATA_ATUALIZACAO)\n"
+          "                  FROM VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H3\n"
+          "                 WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))\n"
+          " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X");
+  Q_Credito_Cliente = NovaQuery("Q_Credito_Cliente", "SELECT 1 FROM DUAL");
+  Q_Credito_Cliente->AfterOpen = [](TDataSet& ds) {
+    for (const char* campo :
+         {"VALOR_LIMITE_PEDIDO_REDE", "VALOR_LIMITE_PEDIDO", "VALOR_DEBITO_TOTAL",
+          "VALOR_CREDITO_TOTAL", "VALOR_DISPONIVEL", "VALOR_DISPONIVEL_EXIBICAO",
+          "VALOR_DEBITO_FINANCEIRO", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_PEDIDOS_PENDENTES",
+          "VALOR_DEBITO_PED_EXIBICAO"})
+      if (TField* f = ds.FindField(campo)) f->DisplayFormat = kFormatoCredito;
+    ds.DisableControls();
+    ds.EnableControls();
+  };
+  DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
+  DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
+  SP_AtualizaHistCreditoCliente = make<TStoredProc>(this, "SP_AtualizaHistCreditoCliente");
+  SP_AtualizaHistCreditoCliente->DatabaseName = "Data_Base";
+  SP_AtualizaHistCreditoCliente->StoredProcName = "VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
+  SP_AtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_CODIGO_CLIENTE", ptInput);
+  SP_AtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_EMPRESA_LOCAL", ptInput);
+  SP_AtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_ATUALIZOU", ptInputOutput);
+
+  Q_Cliente = NovaQuery("Q_Cliente",
+                        "SELECT E.TIPO_ENTIDADE, C.TIPO_LIMITE_PEDIDO, P.CODIGO_CLIENTE\n"
+                        "  FROM VORTA_VEN.PEDIDO P\n"
+                        "  JOIN VORTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                        "  LEFT JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                        " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                        " ORDER BY P.SEQUENCIAL_PEDIDO");
+  Q_Categoria = NovaQuery("Q_Categoria",
+                          "SELECT BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO\n"
+                          "  FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
+                          " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+  Q_Pedidos_Dia =
+      NovaQuery("Q_Pedidos_Dia", "SELECT NVL(SUM(ROUND(" + ValorAtual() +
+                                     ", 2)), 0) VALOR_PEDIDOS_DIA\n"
+                                     "  FROM VORTA_VEN.PEDIDO P\n"
+                                     "  JOIN VORTA_VEN.ITEM_PEDIDO IP\n"
+                                     "    ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                                     "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
+                                     "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                                     " WHERE P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                     "   AND P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
+                                     "   AND TRUNC(P.DATA_EMISSAO) = :DATA_EMISSAO\n"
+                                     "   AND NVL(P.SITUACAO, ' ') <> 'C'");
+
+  // The credit group: one column for the client, one for its network.
+  auto linhaCredito = [this](const char* nome, TPanel* coluna, const char* campo) {
+    auto* e = make<TDBEdit>(this, nome, coluna);
+    e->bind(DS_Credito_Cliente, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    return e;
+  };
+  rotulo("lblLimiteCredito", grpCredito, "Limite Crédito");
+  rotulo("lblToleranciaCtg", grpCredito, "Tolerância Categ.");
+  rotulo("lblDebito", grpCredito, "Débito");
+  rotulo("lblPedidosPendentes", grpCredito, "Pedidos Pendentes");
+  rotulo("lblSaldo", grpCredito, "Saldo");
+  lblLimitePedido = rotulo("lblLimitePedido", grpCredito, "Limite p/ Pedido");
+  pnlCreditoCliente = Painel(this, "pnlCreditoCliente", grpCredito);
+  pnlCreditoCliente->Caption = "Cliente";
+  DBEdit_LimiteCredito =
+      linhaCredito("DBEdit_LimiteCredito", pnlCreditoCliente, "VALOR_CREDITO_TOTAL");
+  DBEdit_ToleranciaCtg =
+      linhaCredito("DBEdit_ToleranciaCtg", pnlCreditoCliente, "VALOR_TOLERANCIA_CTG");
+  DBEdit_DebitoFinanceiro =
+      linhaCredito("DBEdit_DebitoFinanceiro", pnlCreditoCliente, "VALOR_DEBITO_FINANCEIRO");
+  DBEdit_PedidosPendentes =
+      linhaCredito("DBEdit_PedidosPendentes", pnlCreditoCliente, "VALOR_DEBITO_PED_EXIBICAO");
+  DBEdit_Saldo = linhaCredito("DBEdit_Saldo", pnlCreditoCliente, "VALOR_DISPONIVEL_EXIBICAO");
+  DBEdit_LimitePedido =
+      linhaCredito("DBEdit_LimitePedido", pnlCreditoCliente, "VALOR_LIMITE_PEDIDO");
+  pnlCreditoRede = Painel(this, "pnlCreditoRede", grpCredito);
+  pnlCreditoRede->Caption = "Rede";
+  DBEdit_LimiteCreditoRede =
+      linhaCredito("DBEdit_LimiteCreditoRede", pnlCreditoRede, "VALOR_CREDITO_TOTAL");
+  DBEdit_ToleranciaCtgRede =
+      linhaCredito("DBEdit_ToleranciaCtgRede", pnlCreditoRede, "VALOR_TOLERANCIA_CTG");
+  DBEdit_DebitoFinanceiroRede =
+      linhaCredito("DBEdit_DebitoFinanceiroRede", pnlCreditoRede, "VALOR_DEBITO_FINANCEIRO");
+  DBEdit_PedidosPendentesRede =
+      linhaCredito("DBEdit_PedidosPendentesRede", pnlCreditoRede, "VALOR_DEBITO_PED_EXIBICAO");
+  DBEdit_SaldoRede = linhaCredito("DBEdit_SaldoRede", pnlCreditoRede, "VALOR_DISPONIVEL_EXIBICAO");
+  DBEdit_LimitePedidoRede =
+      linhaCredito("DBEdit_LimitePedidoRede", pnlCreditoRede, "VALOR_LIMITE_PEDIDO_REDE");
+  pnlCreditoRede->Hide();
+
+  // The items of the romaneio's orders, grouped by order.
+  grdItens = make<TcxGrid>(this, "grdItens", tbsPedidosSemLeitor);
+  grdItensDBTableView1 = make<TcxGridDBTableView>(this, "grdItensDBTableView1");
+  TcxGridDBTableView* v = grdItensDBTableView1;
+  v->DataController.SetDataSource(DS_Item_Pedido);
+  v->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
+  grdItens->AddLevel(v);
+  auto coluna = [v](const char* nome, const char* campo, const char* titulo, bool edita) {
+    TcxGridDBColumn* c = v->CreateColumn(nome);
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+    c->Options.Editing = edita;
+    return c;
+  };
+  grdItensDBTableView1DESCRICAO_PEDIDO =
+      coluna("grdItensDBTableView1DESCRICAO_PEDIDO", "DESCRICAO_PEDIDO", "Pedido", false);
+  grdItensDBTableView1DESCRICAO_PEDIDO->Visible = false;
+  grdItensDBTableView1DESCRICAO_PEDIDO->SetGroupIndex(0);
+  grdItensDBTableView1CODIGO_PRODUTO =
+      coluna("grdItensDBTableView1CODIGO_PRODUTO", "CODIGO_PRODUTO", "Produto", false);
+  grdItensDBTableView1DESCRICAO =
+      coluna("grdItensDBTableView1DESCRICAO", "DESCRICAO", "Descrição", false);
+  grdItensDBTableView1CANCELADO =
+      coluna("grdItensDBTableView1CANCELADO", "CANCELADO", "Em Falta", true);
+  grdItensDBTableView1CANCELADO->Properties.CheckBox = true;
+  grdItensDBTableView1CANCELADO->Properties.ValueChecked = "1";
+  grdItensDBTableView1CANCELADO->Properties.ValueUnchecked = "0";
+  grdItensDBTableView1CANCELADO->Properties.OnChange = [this](TObject* s) {
+    grdItensDBTableView1CANCELADOPropertiesChange(s);
+  };
+  grdItensDBTableView1NUMERO_LOTE_PRODUTO =
+      coluna("grdItensDBTableView1NUMERO_LOTE_PRODUTO", "NUMERO_LOTE_PRODUTO", "Nr. Lote", false);
+  grdItensDBTableView1QUANTIDADE_EXPEDIDO =
+      coluna("grdItensDBTableView1QUANTIDADE_EXPEDIDO", "QUANTIDADE_EXPEDIDO", "Quantidade", true);
+  grdItensDBTableView1QUANTIDADE_PESO =
+      coluna("grdItensDBTableView1QUANTIDADE_PESO", "QUANTIDADE_PESO", "Peso", true);
+  grdItensDBTableView1CODIGO_UNIDADE_MEDIDA =
+      coluna("grdItensDBTableView1CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", "Und", false);
+  grdItensDBTableView1QUANTIDADE_PESO_BRUTO = coluna("grdItensDBTableView1QUANTIDADE_PESO_BRUTO",
+                                                     "QUANTIDADE_PESO_BRUTO", "Peso Bruto", false);
+  v->OptionsView.Footer = true;
+  v->DataController.FooterSummaryItems = {{"QUANTIDADE_EXPEDIDO", skSum, "#,##0.00"},
+                                          {"QUANTIDADE_PESO", skSum, "#,##0.000"}};
+  btnObterPeso = make<TButton>(this, "btnObterPeso", tbsPedidosSemLeitor);
+  btnObterPeso->Caption = "Obter Peso";
+  btnObterPeso->Hint = "Obter Peso Líquido da Pesagem Balanção informada";
+  btnObterPeso->ShowHint = true;
+  btnObterPeso->OnClick = [this](TObject* s) { ObterPesoPesagem(s); };
+  lblValorTotal = rotulo("lblValorTotal", tbsPedidosSemLeitor, "Valor Total");
+  auto total = [this](const char* nome, const char* campo) {
+    auto* e = make<TDBEdit>(this, nome, tbsPedidosSemLeitor);
+    e->bind(DS_TotalItem, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    return e;
+  };
+  DBEdit_ValorTotal = total("DBEdit_ValorTotal", "VALOR_TOTAL");
+  DBEdit_QuantidadeQuilos = total("DBEdit_QuantidadeQuilos", "QUANTIDADE_QUILOS");
+  DBEdit_QuantidadeQuilosBruto = total("DBEdit_QuantidadeQuilosBruto", "QUANTIDADE_QUILOS_BRUTO");
+
+  // The no-reader list of the Ulvenor layout: items shipped by weighing,
+  // their gross weight typed and their packaging taken off.
+  Q_ItensSemLeitorUlvenor = NovaQuery(
+      "Q_ItensSemLeitorUlvenor",
+      "SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO,\n"
+      "       PR.DESCRICAO DESCRICAO_PRODUTO, IP.TIPO_UNIDADE_MEDIDA,\n"
+      "       DECODE(IP.TIPO_UNIDADE_MEDIDA, 'P', 'KG', 'U', 'PC', 'L', 'LT', '-')\n"
+      "         DESCRICAO_TIPO_UNIDADE_MEDIDA,\n"
+      "       IP.QUANTIDADE QUANTIDADE_PEDIDO, IP.EXPEDIDO,\n"
+      "       IP.QUANTIDADE_EXPEDIDO QUANTIDADE_EXPEDIDA, IP.QUANTIDADE_PESO PESO_EXPEDIDO,\n"
+      "       NVL(IP.QUANTIDADE_EXPEDIDO, 0) * NVL(EM.PESO, 0) PESO_EMBALAGEM,\n"
+      "       NVL(IP.QUANTIDADE_PESO, 0) + NVL(IP.QUANTIDADE_EXPEDIDO, 0) * NVL(EM.PESO, 0)\n"
+      "         PESO_BRUTO\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      "  LEFT JOIN VORTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN VORTA_VEN.EMBALAGEM EM ON EM.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND IP.MODO_EMBARQUE = 'B'\n"
+      " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO");
+  for (const char* campo : {"QUANTIDADE_PEDIDO", "EXPEDIDO", "QUANTIDADE_EXPEDIDA", "PESO_EXPEDIDO",
+                            "PESO_EMBALAGEM", "PESO_BRUTO"})
+    Q_ItensSemLeitorUlvenor->SetFieldType(campo, ftFloat);
+  Q_ItensSemLeitorUlvenor->CachedUpdates = true;  // written by its own statements
+  Q_ItensSemLeitorUlvenor->AfterOpen = [](TDataSet& ds) {
+    for (const char* campo : {"PESO_EXPEDIDO", "PESO_EMBALAGEM", "PESO_BRUTO"})
+      ds.FieldByName(campo)->DisplayFormat = ",0.000";
+    ds.FieldByName("QUANTIDADE_EXPEDIDA")->DisplayFormat = ",0";
+  };
+  Q_ItensSemLeitorUlvenor->BeforeInsert = [](TDataSet&) { Abort(); };
+  Q_ItensSemLeitorUlvenor->BeforePost = [this](TDataSet& ds) {
+    Q_ItensSemLeitorUlvenorBeforePost(ds);
+  };
+  Q_ItensSemLeitorUlvenor->AfterPost = [this](TDataSet& ds) {
+    Q_ItensSemLeitorUlvenorAfterPost(ds);
+  };
+  DS_ItensSemLeitorUlvenor = make<TDataSource>(this, "DS_ItensSemLeitorUlvenor");
+  DS_ItensSemLeitorUlvenor->SetDataSet(Q_ItensSemLeitorUlvenor);
+  Q_VerificaItensSemLeitorUlvenor = NovaQuery("Q_VerificaItensSemLeitorUlvenor", "");
+  Q_TotalItensUlvenor = NovaQuery(
+      "Q_TotalItensUlvenor",
+      "SELECT NVL(SUM(DECODE(IP.TIPO_UNIDADE_MEDIDA, 'P', IP.QUANTIDADE, 0)), 0) QTD_PEDIDO_PESO,\n"
+      "       NVL(SUM(DECODE(IP.TIPO_UNIDADE_MEDIDA, 'P', 0, IP.QUANTIDADE)), 0)\n"
+      "         QTD_PEDIDO_UNIDADE,\n"
+      "       NVL((SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L,\n"
+      "                   VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO PL\n"
+      "             WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+      "               AND I.SEQUENCIAL_PEDIDO = PL.SEQUENCIAL_PEDIDO\n"
+      "               AND PL.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0) PESO,\n"
+      "       NVL((SELECT SUM(L.QUANTIDADE) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L,\n"
+      "                   VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO PL\n"
+      "             WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+      "               AND I.SEQUENCIAL_PEDIDO = PL.SEQUENCIAL_PEDIDO\n"
+      "               AND PL.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0) QUANTIDADE\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+      "  JOIN VORTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND IP.MODO_EMBARQUE = 'B'");
+  for (const char* campo : {"QTD_PEDIDO_PESO", "QTD_PEDIDO_UNIDADE", "PESO", "QUANTIDADE"})
+    Q_TotalItensUlvenor->SetFieldType(campo, ftFloat);
+  Q_TotalItensUlvenor->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName("QTD_PEDIDO_UNIDADE")->DisplayFormat = ",0";
+    ds.FieldByName("QTD_PEDIDO_PESO")->DisplayFormat = ",0.000";
+    ds.FieldByName("PESO")->DisplayFormat = ",0.000";
+    ds.FieldByName("QUANTIDADE")->DisplayFormat = ",0.00";
+    ds.DisableControls();
+    ds.EnableControls();
+  };
+  DS_TotalItensUlvenor = make<TDataSource>(this, "DS_TotalItensUlvenor");
+  DS_TotalItensUlvenor->SetDataSet(Q_TotalItensUlvenor);
+
+  grdItensSemLeitorUlvenor =
+      make<TcxGrid>(this, "grdItensSemLeitorUlvenor", tbsPedidoSemLeitorUlvenor);
+  grdItensSemLeitorUlvenorDBTableView1 =
+      make<TcxGridDBTableView>(this, "grdItensSemLeitorUlvenorDBTableView1");
+  TcxGridDBTableView* u = grdItensSemLeitorUlvenorDBTableView1;
+  u->DataController.SetDataSource(DS_ItensSemLeitorUlvenor);
+  u->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
+  grdItensSemLeitorUlvenor->AddLevel(u);
+  for (auto [campo, titulo, edita] : {std::tuple{"SEQUENCIAL_PEDIDO", "Pedido", false},
+                                      std::tuple{"CODIGO_PRODUTO", "Produto", false},
+                                      std::tuple{"DESCRICAO_PRODUTO", "Descrição", false},
+                                      std::tuple{"DESCRICAO_TIPO_UNIDADE_MEDIDA", "Und.", false},
+                                      std::tuple{"QUANTIDADE_PEDIDO", "Qtd. Pedido", false},
+                                      std::tuple{"PESO_BRUTO", "Expedido (Kg)", true},
+                                      std::tuple{"QUANTIDADE_EXPEDIDA", "Quantidade", true},
+                                      std::tuple{"PESO_EMBALAGEM", "Peso Embalagem", false}}) {
+    TcxGridDBColumn* c =
+        u->CreateColumn(std::string("grdItensSemLeitorUlvenorDBTableView1") + campo);
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+    c->Options.Editing = edita;
+  }
+  auto totalUlvenor = [this](const char* nome, const char* campo) {
+    auto* e = make<TDBEdit>(this, nome, tbsPedidoSemLeitorUlvenor);
+    e->bind(DS_TotalItensUlvenor, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    return e;
+  };
+  rotulo("lblTotalUlvenor", tbsPedidoSemLeitorUlvenor, "Total");
+  rotulo("lblUndUlvenor", tbsPedidoSemLeitorUlvenor, "Und");
+  rotulo("lblPesoUlvenor", tbsPedidoSemLeitorUlvenor, "Peso");
+  DBEdit_UlvenorQtdPeso = totalUlvenor("DBEdit_UlvenorQtdPeso", "QTD_PEDIDO_PESO");
+  DBEdit_UlvenorQtdUnidade = totalUlvenor("DBEdit_UlvenorQtdUnidade", "QTD_PEDIDO_UNIDADE");
+  DBEdit_UlvenorPeso = totalUlvenor("DBEdit_UlvenorPeso", "PESO");
+  DBEdit_UlvenorQuantidade = totalUlvenor("DBEdit_UlvenorQuantidade", "QUANTIDADE");
+
   FirstTabField = DBEdit2;
 }
 
@@ -619,6 +1070,16 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   }
   ConfiguraTipoOperacaoTransportadora();
 
+  // The clients of the romaneio: the limit line's label, and a foreign one
+  // makes the romaneio an export whose lot numbers are typed.
+  AbreClienteRomaneio();
+  for (Q_Cliente->First(); !Q_Cliente->Eof(); Q_Cliente->Next())
+    if (Q_Cliente->FieldByName("TIPO_ENTIDADE")->AsString() == "E") {
+      RemoveMascarasPlaca();
+      v_pedido_exportacao = true;
+      grdItensDBTableView1NUMERO_LOTE_PRODUTO->Options.Editing = true;
+    }
+
   std::string mascaraContainer =
       Q_ParametrosExportacao->IsEmpty()
           ? ""
@@ -640,9 +1101,17 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     vUtilizaLimiteCreditoRpl = Variant(0);
   }
 
+  Q_VerificaItensSemLeitorUlvenor->SQL.SetText(
+      "SELECT COUNT(*) TOTAL, NVL(SUM(DECODE(v.expedido, 1, 1, 0)), 0) TOTAL_EXPEDIDO\n"
+      "  FROM (" +
+      Q_ItensSemLeitorUlvenor->SQL.Text() +
+      ") v\n"
+      " WHERE v.sequencial_pedido = :sequencial_pedido");
+
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(numero);
   Q_Item_Pedido->Open();
+  AtualizaItensSemLeitorUlvenor();
   const bool temItens = !Q_Item_Pedido->IsEmpty();
   chkImportarPesos->SetVisible(temItens);
   btnImportarPesos->SetVisible(temItens);
@@ -673,6 +1142,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   if (selo) pnlEsquerdo->Width -= 22;
 
   DBEdit2Exit(DBEdit2);
+  AbreCreditoCliente();
+
   MostraPaginasInferiores();
 
   const std::string local = campo("LOCAL_EXPEDICAO")->AsString();
@@ -705,6 +1176,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   DBEdit_Gancho->Color = DBEdit_Gancho->Enabled() ? clWindow : clBtnFace;
   DBEdit_Pallet->SetEnabled(permite("PERMITE_INF_QTDE_PALLET_ROMAN"));
   DBEdit_Pallet->Color = DBEdit_Pallet->Enabled() ? clWindow : clBtnFace;
+
+  grdItensDBTableView1QUANTIDADE_PESO_BRUTO->Options.Editing =
+      Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() != 0;
+  grdItensDBTableView1NUMERO_LOTE_PRODUTO->Visible =
+      ParametroNumero("INF_NUMERO_LOTE_PRODUTO") == 1;
 
   // The no-reader pages: items shipped by weighing.
   tbsPedidosSemLeitor->TabVisible = false;
@@ -746,7 +1222,17 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   btnEncerrar->SetEnabled(campo("DATA_FATURAMENTO")->IsNull());
   BloqueiaRomaneioLacrado(campo("NUMERO_LACRE")->AsString());
-  ColunasItensEditaveis(btnEncerrar->Caption == "&Fechar Romaneio");
+  if (Q_Item_Pedido->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsFloat() != 1) {
+    HabilitaColunasItem(btnEncerrar->Caption == "&Fechar Romaneio");
+  } else {
+    auto exportado = AbreQuery(
+        "SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO\n"
+        " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO",
+        {{"SEQUENCIAL_ITEM_PEDIDO",
+          Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
+    HabilitaColunasItem(exportado->Fields(0)->AsFloat() == 0 &&
+                        btnEncerrar->Caption != "&Reabrir Romaneio");
+  }
   Application().ProcessMessages();
 }
 
@@ -854,6 +1340,7 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string&
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(TObject*) {
+  if (PageControl1->ActivePage() == tbsPedidoSemLeitorUlvenor) AtualizaItensSemLeitorUlvenor();
   if (PageControl1->ActivePage() != tbsTransporte) return;
   pgcTransporte->SetActivePageIndex(0);
   Q_TipoCarga->Close();
@@ -1392,9 +1879,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_ProdPredominanteClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ColunasItensEditaveis(bool Editaveis) {
-  for (TcxGridDBColumn* c :
-       {grdItensDBTableView1Quantidade, grdItensDBTableView1Peso, grdItensDBTableView1EmFalta})
-    c->Options.Editing = Editaveis;
+  HabilitaColunasItem(Editaveis);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ConsisteMonitoramentoViagem() {
@@ -1422,12 +1907,6 @@ void TF_Faturamento_Detalhe_Romaneio::GravaRomaneioAgora() {
   MainTable->ApplyUpdates();
   MainTable->CommitUpdates();
   MainTable->Edit();
-}
-
-void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet&) {
-  TDatabase* banco = Q_Item_Pedido->Database();
-  NaTransacao(*banco, [&] { Q_Item_Pedido->ApplyUpdates(); });
-  Q_Item_Pedido->CommitUpdates();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
@@ -2243,6 +2722,377 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluiRemessaFormacaoLoteClick(TObject*
       .SetValue(Q_ItemPedidoExportacao->FieldByName("ID_ITEM_PEDIDO_EXPORTACAO")->Value());
   q->ExecSQL();
   AbreRemessaFormacaoLote();
+}
+
+// ---- items, credit and limits -------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterOpen(TDataSet& DataSet) {
+  DataSet.FieldByName("QUANTIDADE_EXPEDIDO")->DisplayFormat = ",0.00";
+  for (const char* campo :
+       {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
+    DataSet.FieldByName(campo)->DisplayFormat = ",0.000";
+  AtualizaTotalItens();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::HabilitaColunasItem(bool editavel) {
+  for (TcxGridDBColumn* c : {grdItensDBTableView1QUANTIDADE_EXPEDIDO,
+                             grdItensDBTableView1QUANTIDADE_PESO, grdItensDBTableView1CANCELADO})
+    c->Options.Editing = editavel;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterScroll(TDataSet& DataSet) {
+  if (!DataSet.IsEmpty()) ExibeCreditoClienteRede();
+  if (DataSet.FieldByName("CANCELADO")->AsFloat() != 1)
+    HabilitaColunasItem(btnEncerrar->Caption != "&Reabrir Romaneio");
+  else
+    HabilitaColunasItem(false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterInsert(TDataSet& DataSet) {
+  // The list holds the orders' items; new ones are made on the order.
+  DataSet.Cancel();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalItens() {
+  Q_TotalItem->Close();
+  Q_TotalItem->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_TotalItem->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalPedido() {
+  auto total =
+      AbreQuery("SELECT /*PRG#4407*/ NVL(SUM(ROUND(" + ValorFechamento() +
+                    ", 2)), 0) TOTAL\n"
+                    "  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
+                    "  LEFT JOIN VORTA_VEN.PRODUTO PR\n"
+                    "    ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+                    " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                {{"SEQUENCIAL_PEDIDO", Q_Item_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+  Q_Item_Pedido->FieldByName("VALOR_TOTAL_PEDIDO_FECHAMENTO")
+      ->SetAsFloat(total->Fields(0)->AsFloat());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem() {
+  if (!Q_Item_Pedido->Active()) return;
+  if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert) Q_Item_Pedido->Edit();
+  auto peso = AbreQuery(
+      "SELECT /*PRG#4407*/ VORTA_VEN.PESO_BRUTO_PRODUTO(:sequencial_produto, :peso, "
+      ":quantidade_peca, :quantidade_caixa) PESO_BRUTO FROM DUAL",
+      {{"sequencial_produto", Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->Value()},
+       {"peso", Variant(Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat())},
+       {"quantidade_peca", Variant(0.0)},
+       {"quantidade_caixa",
+        Variant(Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat())}});
+  Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->SetValue(peso->Fields(0)->Value());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(TDataSet& DataSet) {
+  auto campo = [&DataSet](const char* nome) { return DataSet.FieldByName(nome); };
+  if (!v_pedido_exportacao && campo("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() == 0)
+    CalculaPesoBrutoItem();
+  AtualizaTotalPedido();
+
+  const double preco = campo("VALOR_UNITARIO")->AsFloat();
+  const bool porUnidade = campo("TIPO_UNIDADE_MEDIDA")->AsString() == "U" &&
+                          campo("CODIGO_UNIDADE_MEDIDA")->AsString() != "KG";
+  const double valor = preco * (porUnidade ? campo("QUANTIDADE_EXPEDIDO")->AsFloat()
+                                           : campo("QUANTIDADE_PESO")->AsFloat());
+  TField* valorItem = campo("VALOR_ITEM_PEDIDO_FECHAMENTO");
+  TField* valorPedido = campo("VALOR_TOTAL_PEDIDO_FECHAMENTO");
+  if (valor > 0) valorItem->SetAsFloat(Arredonda(2, valor));
+  valorPedido->SetAsFloat(valorPedido->AsFloat() + valor - Num(valorItem->OldValue()));
+  const double valorPendente = Arredonda(2, valorPedido->AsFloat() - Num(valorPedido->OldValue()));
+  if (DataSet.State() != dsInsert && valorPendente <= 0) return;
+
+  Q_Credito_Cliente->Close();
+  AbreClienteRomaneio();
+  auto recusa = [](const char* texto) {
+    Application().MessageBox(texto, ".:: Advertência ::.", MB_ICONWARNING | MB_OK);
+    Abort();
+  };
+  if (UltrapassouLimiteCredito(valorPendente))
+    recusa("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+  if (Q_Cliente->FieldByName("TIPO_LIMITE_PEDIDO")->AsString() != "D") {
+    if (UltrapassouLimitePedido(valorPendente))
+      recusa("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+  } else if (UltrapassouLimiteDia(valorPendente)) {
+    recusa("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(TDataSet&) {
+  // One statement per row, written at once: the romaneio's own save does not
+  // carry it.
+  NaTransacao(*Q_Item_Pedido->Database(), [&] { Q_Item_Pedido->ApplyUpdates(); });
+  Q_Item_Pedido->CommitUpdates();
+  AtualizaTotalItens();
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  AbreCreditoCliente();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreClienteRomaneio() {
+  Q_Cliente->Close();
+  Q_Cliente->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_Cliente->Open();
+  // A romaneio may carry orders of several clients; the limit that counts is
+  // the focused item's client's.
+  if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty())
+    Q_Cliente->Locate("CODIGO_CLIENTE", Q_Item_Pedido->FieldByName("CODIGO_CLIENTE")->Value());
+  const std::string tipo = Q_Cliente->FieldByName("TIPO_LIMITE_PEDIDO")->AsString();
+  if (tipo == "P") lblLimitePedido->Caption = "Limite p/ Pedido";
+  if (tipo == "D") lblLimitePedido->Caption = "Limite p/ Dia";
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreCreditoCliente() {
+  Q_Credito_Cliente->Close();
+  if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
+  const Variant cliente = Q_Item_Pedido->FieldByName("CODIGO_CLIENTE")->Value();
+  if (BuscaValorCampo("VORTA_FIN.CLIENTE", "CODIGO_CLIENTE", "CODIGO_CLIENTE", cliente).IsNull())
+    return;
+  const bool replicado = vUtilizaLimiteCreditoRpl.AsFloat() == 1;
+  Q_Credito_Cliente->SQL.SetText((replicado ? Q_CreditoClienteRPL : Q_CreditoCliente)->SQL.Text());
+
+  // The history of another client than the one refreshed last is refreshed too.
+  const bool outroCliente = vClienteCreditoAtualizado.IsNull() ||
+                            vClienteCreditoAtualizado.AsFloat() != cliente.AsFloat();
+  if (replicado && (!vExecutouAtualizacaoLimiteCredCliente || outroCliente) &&
+      !Trim(cliente.AsString()).empty()) {
+    TDatabase* banco = SP_AtualizaHistCreditoCliente->Database();
+    SP_AtualizaHistCreditoCliente->ParamByName("P_CODIGO_CLIENTE").SetValue(cliente);
+    SP_AtualizaHistCreditoCliente->ParamByName("P_EMPRESA_LOCAL")
+        .SetValue(Q_Item_Pedido->FieldByName("CODIGO_EMPRESA")->Value());
+    SP_AtualizaHistCreditoCliente->ParamByName("P_ATUALIZOU").SetValue(Variant(0));
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+      try {
+        const bool propria = !banco->InTransaction();
+        if (propria) banco->StartTransaction();
+        try {
+          SP_AtualizaHistCreditoCliente->ExecProc();
+          if (propria) banco->Commit();
+        } catch (...) {
+          if (propria && banco->InTransaction()) banco->Rollback();
+          throw;
+        }
+      } catch (const Exception&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      }
+      if (SP_AtualizaHistCreditoCliente->ParamByName("P_ATUALIZOU").Value().AsFloat() == 1) break;
+    }
+    vExecutouAtualizacaoLimiteCredCliente = true;
+    vClienteCreditoAtualizado = cliente;
+  }
+
+  Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE").SetValue(cliente);
+  Q_Credito_Cliente->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
+      .SetValue(Q_Item_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  if (TParam* pedido = Q_Credito_Cliente->Params.FindParam("SEQUENCIAL_PEDIDO"))
+    pedido->SetAsFloat(Q_Item_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  Q_Credito_Cliente->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeCreditoClienteRede() {
+  const bool rede = !Q_Item_Pedido->FieldByName("CGC_MATRIZ")->AsString().empty() &&
+                    Q_Item_Pedido->FieldByName("IGNORAR_LIMITE_CREDITO_MATRIZ")->AsFloat() != 1;
+  pnlCreditoRede->SetVisible(rede);
+  pnlCreditoCliente->SetVisible(!rede);
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteCredito(double valor) {
+  if (!Q_Credito_Cliente->Active() || vUtilizaLimiteCreditoRpl.AsFloat() == 0) AbreCreditoCliente();
+  if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty()) return false;
+  const double disponivel = Q_Credito_Cliente->FieldByName("VALOR_DISPONIVEL")->AsFloat();
+  Q_Categoria->Close();
+  Q_Categoria->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
+      .SetValue(Q_Item_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  Q_Categoria->Open();
+  return Q_Categoria->FieldByName("BLOQUEIO_POR_LIMITE")->AsFloat() == 1 &&
+         Q_Credito_Cliente->FieldByName("BLOQUEIO_LIMITE_CLIENTE")->AsFloat() == 1 &&
+         valor > disponivel;
+}
+
+namespace {
+// The client's limit per order or per day; 0 (no limit) when it cannot be read.
+double LimitePedido(TF_Faturamento_Detalhe_Romaneio& f) {
+  try {
+    if (!f.Q_Credito_Cliente->Active()) f.AbreCreditoCliente();
+    if (!f.Q_Credito_Cliente->Active() || f.Q_Credito_Cliente->IsEmpty()) return 0;
+    return f.Q_Credito_Cliente->FieldByName("VALOR_LIMITE_PEDIDO")->AsFloat();
+  } catch (const Exception&) {
+    return 0;
+  }
+}
+}  // namespace
+
+bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimitePedido(double) {
+  const double limite = LimitePedido(*this);
+  if (limite <= 0) return false;
+  return limite < Q_Item_Pedido->FieldByName("VALOR_TOTAL_PEDIDO_FECHAMENTO")->AsFloat();
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::UltrapassouLimiteDia(double valorPendente) {
+  Q_Pedidos_Dia->Close();
+  Q_Pedidos_Dia->ParamByName("CODIGO_CLIENTE")
+      .SetValue(Q_Item_Pedido->FieldByName("CODIGO_CLIENTE")->Value());
+  Q_Pedidos_Dia->ParamByName("SEQUENCIAL_PEDIDO")
+      .SetValue(Q_Item_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  Q_Pedidos_Dia->ParamByName("DATA_EMISSAO")
+      .SetValue(
+          Variant(TDateTime(std::floor(Q_Item_Pedido->FieldByName("DATA_EMISSAO")->AsFloat()))));
+  Q_Pedidos_Dia->Open();
+  const double limite = LimitePedido(*this);
+  // Without a limit nothing is refused; a day already at or over the limit
+  // refuses any increase.
+  if (limite <= 0) return false;
+  const double saldo = limite - Q_Pedidos_Dia->FieldByName("VALOR_PEDIDOS_DIA")->AsFloat();
+  return saldo < Q_Item_Pedido->FieldByName("VALOR_TOTAL")->AsFloat() + valorPendente;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::grdItensDBTableView1CANCELADOPropertiesChange(TObject*) {
+  TField* cancelado = Q_Item_Pedido->FieldByName("CANCELADO");
+  auto poe = [this](const char* nome, const Variant& valor) {
+    Q_Item_Pedido->FieldByName(nome)->SetValue(valor);
+  };
+  if (cancelado->AsFloat() == 1) {
+    if (Q_Item_Pedido->State() == dsBrowse) Q_Item_Pedido->Edit();
+    for (const char* nome :
+         {"QUANTIDADE_FATURAR", "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE"})
+      poe(nome, Variant(0));
+    poe("EXPEDIDO", Variant(1));
+    poe("ROTULO", Variant("CANCELADO"));
+  } else if (cancelado->AsFloat() == 0 && !cancelado->IsNull()) {
+    if (Q_Item_Pedido->State() == dsBrowse) Q_Item_Pedido->Edit();
+    const Variant original = Q_Item_Pedido->FieldByName("QUANTIDADE_ORIGINAL")->Value();
+    poe("ROTULO", Variant());
+    poe("EXPEDIDO", Variant(0));
+    poe("QUANTIDADE_FATURAR", original);
+    poe("QUANTIDADE", original);
+  } else {
+    Q_Item_PedidoAfterScroll(*Q_Item_Pedido);
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ObterPesoPesagem(TObject*) {
+  if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
+  auto recusa = [this](const char* texto) {
+    MessageDlg(texto, mtError, {mbOK}, 0);
+    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+  };
+  const Variant pesagem = MainTable->FieldByName("ID_PESAGEM")->Value();
+  if (pesagem.IsNull()) {
+    recusa(
+        "Atenção: É necessário informar uma pesagem para poder obter o peso correspondente. "
+        "Por favor verifique!");
+    return;
+  }
+  auto q = AbreQuery("SELECT PESO_LIQUIDO FROM VORTA_PEC.PESAGEM WHERE ID_PESAGEM = :ID_PESAGEM",
+                     {{"ID_PESAGEM", pesagem}});
+  if (q->IsEmpty()) {
+    recusa("Atenção: A Pesagem informada não foi localizada. Por favor verifique!");
+    return;
+  }
+  if (Q_Item_Pedido->State() == dsBrowse) Q_Item_Pedido->Edit();
+  Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->SetValue(q->Fields(0)->Value());
+  CalculaPesoBrutoItem();
+}
+
+// ---- the Ulvenor no-reader list --------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreItensSemLeitorUlvenor() {
+  const Variant item = Q_ItensSemLeitorUlvenor->Active() && !Q_ItensSemLeitorUlvenor->IsEmpty()
+                           ? Q_ItensSemLeitorUlvenor->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()
+                           : Variant();
+  Q_ItensSemLeitorUlvenor->Close();
+  Q_ItensSemLeitorUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_ItensSemLeitorUlvenor->Open();
+  if (!item.IsNull()) Q_ItensSemLeitorUlvenor->Locate("SEQUENCIAL_ITEM_PEDIDO", item);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitorUlvenor() {
+  if (!tbsPedidoSemLeitorUlvenor->TabVisible ||
+      PageControl1->ActivePage() != tbsPedidoSemLeitorUlvenor)
+    return;
+  ReabreItensSemLeitorUlvenor();
+  Q_TotalItensUlvenor->Close();
+  Q_TotalItensUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_TotalItensUlvenor->Open();
+  // Each row written again as the clerk's post writes it; a post reopens the
+  // list on the same row, so the position survives it.
+  for (int linha = 1; linha <= Q_ItensSemLeitorUlvenor->RecordCount(); ++linha) {
+    Q_ItensSemLeitorUlvenor->SetRecNo(linha);
+    Q_ItensSemLeitorUlvenor->Edit();
+    Q_ItensSemLeitorUlvenor->Post();
+  }
+  Q_TotalItensUlvenor->First();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet& DataSet) {
+  TField* pesoBruto = DataSet.FieldByName("PESO_BRUTO");
+  DataSet.FieldByName("PESO_EXPEDIDO")->SetValue(pesoBruto->Value());
+  const double quantidade = DataSet.FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
+  if (quantidade <= 0) {
+    MessageDlg("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!",
+               mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  const Variant item = DataSet.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value();
+  const Variant pedido = DataSet.FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  auto embalagem = AbreQuery(
+      "SELECT NVL(:QUANTIDADE * EM.PESO, 0) PESO_EMBALAGEM\n"
+      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, VORTA_VEN.EMBALAGEM EM\n"
+      " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "   AND EM.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+      "   AND IP.SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+      {{"QUANTIDADE", Variant(quantidade)}, {"ITEM", item}});
+  const double pesoEmbalagem = embalagem->IsEmpty() ? 0 : embalagem->Fields(0)->AsFloat();
+
+  // The item and its order's shipped flag are written together.
+  TDatabase* banco = Q_ItensSemLeitorUlvenor->Database();
+  const bool propria = !banco->InTransaction();
+  if (propria) banco->StartTransaction();
+  try {
+    auto grava = vorta::NovaQuery(
+        {"UPDATE vorta_ven.item_pedido", "   SET quantidade_peso = decode(:peso, 0, :quantidade,",
+         "                                (:peso - :peso_embalagem)),",
+         "       quantidade_expedido = :quantidade,", "       quantidade_faturar = :quantidade,",
+         "       quantidade_peso_bruto = decode(:peso, 0, :quantidade, :peso)",
+         " WHERE sequencial_item_pedido = :sequencial_item_pedido"});
+    grava->ParamByName("peso").SetAsFloat(pesoBruto->AsFloat());
+    grava->ParamByName("quantidade").SetAsFloat(quantidade);
+    grava->ParamByName("peso_embalagem").SetAsFloat(pesoEmbalagem);
+    grava->ParamByName("sequencial_item_pedido").SetValue(item);
+    grava->ExecSQL();
+
+    Q_VerificaItensSemLeitorUlvenor->Close();
+    Q_VerificaItensSemLeitorUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+        .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+    Q_VerificaItensSemLeitorUlvenor->ParamByName("sequencial_pedido").SetValue(pedido);
+    Q_VerificaItensSemLeitorUlvenor->Open();
+    const bool expedido =
+        Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL_EXPEDIDO")->AsFloat() >=
+        Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL")->AsFloat();
+    auto pedidoExpedido =
+        vorta::NovaQuery({"UPDATE /*PRG #285*/ vorta_ven.pedido", "   SET expedido = :expedido",
+                          " WHERE sequencial_pedido = :old_sequencial_pedido"});
+    pedidoExpedido->ParamByName("expedido").SetAsFloat(expedido ? 1 : 0);
+    pedidoExpedido->ParamByName("old_sequencial_pedido").SetValue(pedido);
+    pedidoExpedido->ExecSQL();
+    if (propria) banco->Commit();
+  } catch (...) {
+    if (propria && banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+  Q_TotalItensUlvenor->Close();
+  Q_TotalItensUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_TotalItensUlvenor->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorAfterPost(TDataSet&) {
+  ReabreItensSemLeitorUlvenor();
 }
 
 }  // namespace vorta

@@ -89,6 +89,21 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_LacreNavio{};
   TDBEdit* DBEdit_LacreInspecao{};
   TGroupBox* grpCredito{};  // "Situação do Cliente "
+  TPanel* pnlCreditoCliente{};  // the "Cliente" column
+  TPanel* pnlCreditoRede{};     // the "Rede" column
+  TLabel* lblLimitePedido{};    // "Limite p/ Pedido" or "Limite p/ Dia"
+  TDBEdit* DBEdit_LimiteCredito{};
+  TDBEdit* DBEdit_ToleranciaCtg{};
+  TDBEdit* DBEdit_DebitoFinanceiro{};
+  TDBEdit* DBEdit_PedidosPendentes{};
+  TDBEdit* DBEdit_Saldo{};
+  TDBEdit* DBEdit_LimitePedido{};
+  TDBEdit* DBEdit_LimiteCreditoRede{};
+  TDBEdit* DBEdit_ToleranciaCtgRede{};
+  TDBEdit* DBEdit_DebitoFinanceiroRede{};
+  TDBEdit* DBEdit_PedidosPendentesRede{};
+  TDBEdit* DBEdit_SaldoRede{};
+  TDBEdit* DBEdit_LimitePedidoRede{};
   TPanel* pnlVazio{};       // filler below the credit group
   TCheckBox* chkImportarPesos{};
 
@@ -98,10 +113,27 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // The item grid; read-only while weights are imported from box files.
   TcxGrid* grdItens{};
   TcxGridDBTableView* grdItensDBTableView1{};
-  TcxGridDBColumn* grdItensDBTableView1Quantidade{};
-  TcxGridDBColumn* grdItensDBTableView1Peso{};
-  TcxGridDBColumn* grdItensDBTableView1EmFalta{};
+  TcxGridDBColumn* grdItensDBTableView1CODIGO_PRODUTO{};
+  TcxGridDBColumn* grdItensDBTableView1DESCRICAO{};
+  TcxGridDBColumn* grdItensDBTableView1CANCELADO{};  // "Em Falta"
+  TcxGridDBColumn* grdItensDBTableView1NUMERO_LOTE_PRODUTO{};
+  TcxGridDBColumn* grdItensDBTableView1QUANTIDADE_EXPEDIDO{};
+  TcxGridDBColumn* grdItensDBTableView1QUANTIDADE_PESO{};
+  TcxGridDBColumn* grdItensDBTableView1CODIGO_UNIDADE_MEDIDA{};
+  TcxGridDBColumn* grdItensDBTableView1QUANTIDADE_PESO_BRUTO{};
+  TcxGridDBColumn* grdItensDBTableView1DESCRICAO_PEDIDO{};
+  TButton* btnObterPeso{};
+  TLabel* lblValorTotal{};  // "Valor Total"
+  TDBEdit* DBEdit_ValorTotal{};
+  TDBEdit* DBEdit_QuantidadeQuilos{};
+  TDBEdit* DBEdit_QuantidadeQuilosBruto{};
   TTabSheet* tbsPedidoSemLeitorUlvenor{};
+  TcxGrid* grdItensSemLeitorUlvenor{};
+  TcxGridDBTableView* grdItensSemLeitorUlvenorDBTableView1{};
+  TDBEdit* DBEdit_UlvenorQtdPeso{};     // ordered kilograms
+  TDBEdit* DBEdit_UlvenorQtdUnidade{};  // ordered units
+  TDBEdit* DBEdit_UlvenorPeso{};        // kilograms of the lots
+  TDBEdit* DBEdit_UlvenorQuantidade{};  // units of the lots
   TTabSheet* tbsFretesPedidoManual{};
   TTabSheet* tbsCertificado{};
   TPanel* pnlCertificadoBotoes{};
@@ -184,6 +216,24 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // export lot remittance
   TQuery* Q_ItemPedidoExportacao{};
   TDataSource* DS_ItemPedidoExportacao{};
+  TQuery* Q_TotalItem{};
+  TDataSource* DS_TotalItem{};
+  // The credit of the focused item's client: its statement is copied before
+  // each opening from Q_CreditoCliente (computed now) or Q_CreditoClienteRPL
+  // (the replicated history), by vUtilizaLimiteCreditoRpl.
+  TQuery* Q_Credito_Cliente{};
+  TDataSource* DS_Credito_Cliente{};
+  TQuery* Q_CreditoCliente{};
+  TQuery* Q_CreditoClienteRPL{};
+  TStoredProc* SP_AtualizaHistCreditoCliente{};
+  TQuery* Q_Cliente{};
+  TQuery* Q_Categoria{};
+  TQuery* Q_Pedidos_Dia{};
+  TQuery* Q_ItensSemLeitorUlvenor{};
+  TDataSource* DS_ItensSemLeitorUlvenor{};
+  TQuery* Q_TotalItensUlvenor{};
+  TDataSource* DS_TotalItensUlvenor{};
+  TQuery* Q_VerificaItensSemLeitorUlvenor{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -255,13 +305,34 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void btnExcluiRemessaFormacaoLoteClick(TObject* Sender);
   void AbreRemessaFormacaoLote();
 
+  // ---- items, credit and limits ----
+  void AbreCreditoCliente();
+  void ExibeCreditoClienteRede();
+  bool UltrapassouLimiteCredito(double valor);
+  bool UltrapassouLimitePedido(double valorPendente);
+  bool UltrapassouLimiteDia(double valorPendente);
+  void AtualizaTotalItens();
+  void AtualizaTotalPedido();
+  void CalculaPesoBrutoItem();
+  virtual void ObterPesoPesagem(TObject* Sender);
+  virtual void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterScroll(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterInsert(TDataSet& DataSet);
+  virtual void Q_Item_PedidoBeforePost(TDataSet& DataSet);
+  virtual void Q_Item_PedidoAfterPost(TDataSet& DataSet);
+  virtual void grdItensDBTableView1CANCELADOPropertiesChange(TObject* Sender);
+  // The no-reader list of the Ulvenor layout, loaded while its page is shown.
+  void AtualizaItensSemLeitorUlvenor();
+  void ReabreItensSemLeitorUlvenor();
+  virtual void Q_ItensSemLeitorUlvenorBeforePost(TDataSet& DataSet);
+  virtual void Q_ItensSemLeitorUlvenorAfterPost(TDataSet& DataSet);
+
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
   void B_GravaClick(TObject* Sender) override;
   virtual void btnEncerrarClick(TObject* Sender);
   virtual void PageControl1Change(TObject* Sender);
-  virtual void Q_Item_PedidoAfterPost(TDataSet& DataSet);
   // Sanitary certificates.
   virtual void btn_AdicionaClick(TObject* Sender);
   virtual void btn_excluirClick(TObject* Sender);
@@ -297,6 +368,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ReabreItens();
   void BloqueiaNotaRetorno(bool bloqueia);
   void ImportaArquivoRetorno();
+  // Opens Q_Cliente for the romaneio and labels the limit line from the row
+  // of the focused item's client (the first row when it is not listed).
+  void AbreClienteRomaneio();
+  void HabilitaColunasItem(bool editavel);
+  // The replicated credit history was refreshed for this client.
+  Variant vClienteCreditoAtualizado;
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

@@ -122,6 +122,10 @@ constexpr const char* kInvoicingRows[] = {
     "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, "
     "CTE_PERMITIR_FATURAR, LIBERA_CARREGAMENTO_DIVERGENTE, ALTERAR_NOTA_SAIDA, CANCELAR_PEDIDO, "
     "PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (1, 'Usuário de demonstração', 'DEMO', 1, 1, 1, 1, 0)",
+    // Credit of the clients: the romaneio detail checks item increases against it.
+    "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET TOLERANCIA = 10, BLOQUEIO_POR_LIMITE = 1",
+    "UPDATE VORTA_FIN.CLIENTE SET LIMITE_CREDITO = 80000, BLOQUEIO_LIMITE = 1, "
+    "LIMITE_PEDIDO = 40000, TIPO_LIMITE_PEDIDO = DECODE(CODIGO_CLIENTE, 13, 'D', 'P')",
 };
 
 // Romaneio number, plate (empty: pending), master (0: none), then its

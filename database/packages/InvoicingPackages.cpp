@@ -52,6 +52,34 @@ double Sequence(Connection& c, const char* name) {
 
 Variant Today(Connection& c) { return One(c, "SELECT TRUNC(SYSDATE) FROM DUAL"); }
 
+// ---- client credit ------------------------------------------------------
+
+// The client's credit limit as registered.
+double ClientCredit(Connection& c, const Variant& cliente) {
+  return Num(One(c, "SELECT LIMITE_CREDITO FROM VORTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE",
+                 {{"CLIENTE", cliente}}));
+}
+
+// Receivable titles of the client not yet settled.
+double ClientDebt(Connection& c, const Variant& cliente) {
+  return Num(One(c,
+                 "SELECT SUM(NVL(VALOR, 0)) FROM VORTA_FIN.TITULO_RECEBER "
+                 "WHERE CODIGO_CLIENTE = :CLIENTE AND DATA_LIQUIDACAO IS NULL "
+                 "AND NVL(SITUACAO, 'A') <> 'C'",
+                 {{"CLIENTE", cliente}}));
+}
+
+// Orders of the client not invoiced yet ("E" and "A"), at their ordered
+// quantity and price.
+double PendingOrders(Connection& c, const Variant& cliente) {
+  return Num(One(c,
+                 "SELECT SUM(NVL(IP.QUANTIDADE, 0) * NVL(IP.VALOR_UNITARIO, 0)) "
+                 "FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO IP "
+                 "WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+                 "AND P.CODIGO_CLIENTE = :CLIENTE AND P.SITUACAO IN ('E', 'A')",
+                 {{"CLIENTE", cliente}}));
+}
+
 // The billing date a call names, or the company's current one.
 Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa);
 
@@ -1017,6 +1045,60 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                      if (Text(r[2]) == "R" || Text(r[1]).empty()) return r[0];
                      return r[1];
                    });
+
+  RegisterFunction(registry, "VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "LIMITE_CREDITO");
+                     return Variant(ClientCredit(c, args[0].Value));
+                   });
+  RegisterFunction(registry, "VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "VALOR_DEBITO");
+                     return Variant(ClientDebt(c, args[0].Value));
+                   });
+  RegisterFunction(registry, "VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 3, 3, "PEDIDOS_PENDENTES");
+                     return Variant(PendingOrders(c, args[0].Value));
+                   });
+  // The net weight plus the packaging of the boxes (the pieces are not read).
+  RegisterFunction(registry, "VORTA_VEN.PESO_BRUTO_PRODUTO", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 4, 4, "PESO_BRUTO_PRODUTO");
+                     double embalagem = Num(One(c,
+                                                "SELECT PESO_EMBALAGEM FROM VORTA_VEN.PRODUTO "
+                                                "WHERE SEQUENCIAL_PRODUTO = :PRODUTO",
+                                                {{"PRODUTO", args[0].Value}}));
+                     return Variant(Num(args[1].Value) + Num(args[3].Value) * embalagem);
+                   });
+  // Writes the client's credit as computed now as its latest replicated row
+  // and answers 1 in P_ATUALIZOU.
+  RegisterProcedure(registry, "VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE",
+                    [](Connection& c, Args& args) {
+                      CheckArity(args, 3, 3, "ATUALIZA_HIST_CREDITO_CLIENTE");
+                      const Variant& cliente = args[0].Value;
+                      double credito = ClientCredit(c, cliente);
+                      double debito = ClientDebt(c, cliente);
+                      double pendentes = PendingOrders(c, cliente);
+                      Exec(c,
+                           "INSERT INTO VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL "
+                           "(ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+                           "DATA_ATUALIZACAO, VALOR_CREDITO_TOTAL, VALOR_DEBITO_FINANCEIRO, "
+                           "VALOR_DEBITO_PEDIDOS_PENDENTES, VALOR_DEBITO_TOTAL, VALOR_DISPONIVEL, "
+                           "OBSERVACAO_ATUALIZACAO, SITUACAO_ATUALIZACAO) VALUES "
+                           "(VORTA_VEN.SQ_HISTORICO_LIMITE_CREDITO_RPL.NEXTVAL, :CLIENTE, "
+                           ":EMPRESA, SYSDATE, :CREDITO, :DEBITO, :PENDENTES, :TOTAL, :DISPONIVEL, "
+                           "'LIMITE ATUALIZADO', 1)",
+                           {{"CLIENTE", cliente},
+                            {"EMPRESA", args[1].Value},
+                            {"CREDITO", Variant(credito)},
+                            {"DEBITO", Variant(debito)},
+                            {"PENDENTES", Variant(pendentes)},
+                            {"TOTAL", Variant(debito + pendentes)},
+                            {"DISPONIVEL", Variant(credito - debito - pendentes)}});
+                      args[2].Value = Variant(1);
+                      return Variant();
+                    });
 
   RegisterFunction(registry, "VORTA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR", ftFloat,
                    [](Connection& c, Args& args) -> Variant {

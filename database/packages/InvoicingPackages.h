@@ -35,6 +35,14 @@
 //   VORTA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa)
 //   VORTA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(romaneio, tipo)
 //   VORTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(cliente, empresa) -> text
+//   VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(cliente) -> the client's LIMITE_CREDITO
+//   VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO(cliente) -> its receivable titles not settled
+//   VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(cliente, _, _) -> its orders "E" and "A" at
+//       ordered quantity x price
+//   VORTA_VEN.PESO_BRUTO_PRODUTO(produto, peso, pecas, caixas) -> peso + caixas x the
+//       product's packaging weight
+//   VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE(cliente, empresa, atualizou in/out): the credit
+//       as computed now becomes the client's latest replicated row; atualizou := 1
 //   VORTA_FIN.PKG_TITULO_PAGAR.LIBERACAOVENCIMENTOPAGAR(empresa, fornecedor, titulo, usuario,
 //       vencimento) -> 1 released, 0 not
 //   VORTA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(empresa, titulo, parcela,

@@ -44,6 +44,7 @@ class DetalheRomaneio : public InvoicingTest {
 };
 
 TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'B'");  // shipped by weighing: listed
   TF_Faturamento& f = AbreMarcado();
   bool aberto = false;
   ui.onModal<Detalhe>([&](Detalhe& d) {

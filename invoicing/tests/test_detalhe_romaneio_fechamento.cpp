@@ -92,7 +92,7 @@ TEST_F(FechamentoRomaneio, ClosingReleasesTheRomaneioAndReopeningUndoesIt) {
     ui.expectDlg(mtConfirmation, kFechar).reply(mrYes);
     d.btnEncerrar->userClick();
     EXPECT_EQ(d.btnEncerrar->Caption, "&Reabrir Romaneio");
-    EXPECT_FALSE(d.grdItensDBTableView1Peso->Options.Editing);
+    EXPECT_FALSE(d.grdItensDBTableView1QUANTIDADE_PESO->Options.Editing);
     EXPECT_TRUE(d.DBEdit2->ReadOnly);  // locked by the seal
     EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO",
                        "NUMERO_LACRE = 'L-9' AND DATA_LIBERACAO_FATURAMENTO IS NOT NULL AND "
@@ -107,7 +107,7 @@ TEST_F(FechamentoRomaneio, ClosingReleasesTheRomaneioAndReopeningUndoesIt) {
     ui.expectDlg(mtConfirmation, kReabrir).reply(mrYes);
     d.btnEncerrar->userClick();
     EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
-    EXPECT_TRUE(d.grdItensDBTableView1Peso->Options.Editing);
+    EXPECT_TRUE(d.grdItensDBTableView1QUANTIDADE_PESO->Options.Editing);
     EXPECT_FALSE(d.DBEdit2->ReadOnly);
     EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO",
                        "NUMERO_LACRE IS NULL AND DATA_LIBERACAO_FATURAMENTO IS NULL AND "
@@ -155,7 +155,7 @@ TEST_P(RecusaFechamentoTest, WritesNothingAndKeepsTheScreenEditable) {
     EXPECT_EQ(Romaneio3001(), romaneio);
     EXPECT_EQ(Itens(), itens);
     EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
-    EXPECT_TRUE(d.grdItensDBTableView1Quantidade->Options.Editing);
+    EXPECT_TRUE(d.grdItensDBTableView1QUANTIDADE_EXPEDIDO->Options.Editing);
     EXPECT_TRUE(d.MainTable->FieldByName("DATA_LIBERACAO_FATURAMENTO")->IsNull());
     EXPECT_EQ(d.Q_Item_Pedido->FieldByName("ROTULO")->AsString(), "");
     SaiSemGravar(d);
@@ -242,7 +242,7 @@ TEST_F(FechamentoRomaneio, ReopeningIsRefusedOnceAnOrderIsInvoiced) {
         ui.expectDlg(mtConfirmation, kReabrir).reply(mrNo);
         d.btnEncerrar->userClick();
         EXPECT_EQ(d.btnEncerrar->Caption, "&Reabrir Romaneio");
-        EXPECT_FALSE(d.grdItensDBTableView1EmFalta->Options.Editing);
+        EXPECT_FALSE(d.grdItensDBTableView1CANCELADO->Options.Editing);
         ui.expectDlg(mtConfirmation, kReabrir).reply(mrYes);
         ui.expectDlg(mtError,
                      "Atenção romaneio já faturado! Não é permitido desfazer o encerramento!");

@@ -40,7 +40,11 @@
 //       the database in CTE_PEDIDO.SALDO (0 for an unknown order)
 //   VORTA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE(documento): "C" with who and when
 //   VORTA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA(documento): forgets the document's
-//       generated notes (the notes and titles themselves are not modelled)
+//       generated notes (not modelled themselves) and removes its titles
+//   VORTA_PEC.PKG_FRETE_CTRC.GERA_NOTA(documento, objeto pagar, observacao, vencimento
+//       pagar, objeto receber, especie receber, vencimento receber, observacao receber,
+//       empenho receber, empenho pagar): the document's payable title (to the
+//       company's title supplier) and receivable title, each "CTRC <documento>"
 //   VORTA_MAT.GERAR_NUMERO_CTE(empresa) -> one above the company's highest number
 //   VORTA_FRO.DESCRICAO_EQUIPAMENTO(codigo) -> the vehicle's description
 // Refusals are application errors "ORA-20001: ...".

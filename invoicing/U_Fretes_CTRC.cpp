@@ -304,8 +304,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
       "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "   AND P.GERAR_RECEBER_FRETE_TERCEIRO = 1\n"
       "   AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM\n"
-      "                    WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
-      "                          REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
+      "         WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
+      "               REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
   Q_Terceiros->Tag = 14960;
   rdprint_ = std::make_unique<TRDprint>();
   RDprint1 = rdprint_.get();
@@ -625,9 +625,9 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     // its notes are generated with no titles, as a print would.
     if (!PreparaTitulos()) return;
     if (!GeraNotaFrete(false)) return;
-    auto libera = NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ",
-                             "    SET liberado = 1 ", "      , situacao_cte = 'D' ",
-                             "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+    auto libera =
+        NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET liberado = 1 ",
+                   "      , situacao_cte = 'D' ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
     libera->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
     libera->ExecSQL();
   } else {
@@ -670,9 +670,7 @@ bool TF_Fretes_CTRC::Coligada() const {
   return Q_Verifica_Coligada->Active() && !Q_Verifica_Coligada->IsEmpty();
 }
 
-bool TF_Fretes_CTRC::Terceiros() const {
-  return Q_Terceiros->Active() && !Q_Terceiros->IsEmpty();
-}
+bool TF_Fretes_CTRC::Terceiros() const { return Q_Terceiros->Active() && !Q_Terceiros->IsEmpty(); }
 
 bool TF_Fretes_CTRC::TitulosConfigurados() const {
   return Numero(ValorConfiguracao("gerar_titulo_frete_ctrc")) == 1;
@@ -718,8 +716,8 @@ bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
     return false;
   }
   if ((!coligada || configurado) && especie_cobranca_receber.empty()) {
-    MessageDlg("Dados para o Titulo a Receber não informados!\rO frete não será impresso.",
-               mtError, {mbOK});
+    MessageDlg("Dados para o Titulo a Receber não informados!\rO frete não será impresso.", mtError,
+               {mbOK});
     return false;
   }
   return true;
@@ -783,8 +781,9 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
     }
     bloco->ExecSQL();
     if (Imprimindo) {
-      auto marca = NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ",
-                              "    SET situacao = 'I' ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+      auto marca =
+          NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET situacao = 'I' ",
+                     "  WHERE id_frete_ctrc = :id_frete_ctrc "});
       marca->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
       marca->ExecSQL();
     }
@@ -871,13 +870,20 @@ std::string SemQuebras(const std::string& texto) {
 
 std::string ResponsavelSeguro(double codigo) {
   switch (static_cast<int>(codigo)) {
-    case 0: return "REMETENTE";
-    case 1: return "EXPEDIDOR";
-    case 2: return "RECEBEDOR";
-    case 3: return "DESTINATARIO";
-    case 4: return "EMITENTE CTE";
-    case 5: return "TOMADOR DO SERVICO";
-    default: return "";
+    case 0:
+      return "REMETENTE";
+    case 1:
+      return "EXPEDIDOR";
+    case 2:
+      return "RECEBEDOR";
+    case 3:
+      return "DESTINATARIO";
+    case 4:
+      return "EMITENTE CTE";
+    case 5:
+      return "TOMADOR DO SERVICO";
+    default:
+      return "";
   }
 }
 
@@ -894,9 +900,10 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
 
   rd.Imp(3, 77, FormatFloat("000000", valor("NUMERO_CTRC")));
   rd.Imp(6, 79, texto("CODIGO_FRETE"));
-  rd.Imp(7, 57, Q_Empresa->Active() && Q_Empresa->Locate("CODIGO_EMPRESA", Variant(Empresa()))
-                    ? Q_Empresa->FieldByName("CIDADE")->AsString()
-                    : "");
+  rd.Imp(7, 57,
+         Q_Empresa->Active() && Q_Empresa->Locate("CODIGO_EMPRESA", Variant(Empresa()))
+             ? Q_Empresa->FieldByName("CIDADE")->AsString()
+             : "");
   const std::string emissao =
       q->FieldByName("DATA_EMISSAO")->IsNull()
           ? std::string()

@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Frete_CTRC_Nota.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -167,22 +168,107 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   DBEdit_ValorMercadoria = edit("DBEdit_ValorMercadoria", merc, "TOTAL_FATURA");
   DBComboBox_Unidade = make<TDBComboBox>(this, "DBComboBox_Unidade", merc);
   DBComboBox_Unidade->bind(ds, "UNIDADE_MEDIDA");
-  auto botao = [this](const char* name, const char* caption) {
+  auto botao = [this](const char* name, const char* caption,
+                      void (TF_Fretes_CTRC_Detalhe::*handler)(TObject*)) {
     auto* b = make<TSpeedButton>(this, name, TabSheet3);
     b->Caption = caption;
-    // The carried notes are entered in a form of their own.
-    b->OnClick = [](TObject*) { TelaIndisponivel("TF_Frete_CTRC_Nota"); };
+    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
     return b;
   };
-  b_AdicionaNota = botao("b_AdicionaNota", "&Adiciona");
-  b_ModificaNota = botao("b_ModificaNota", "&Modifica");
-  b_ExcluiNota = botao("b_ExcluiNota", "&Exclui");
+  b_AdicionaNota =
+      botao("b_AdicionaNota", "&Adiciona", &TF_Fretes_CTRC_Detalhe::b_AdicionaNotaClick);
+  b_ModificaNota =
+      botao("b_ModificaNota", "&Modifica", &TF_Fretes_CTRC_Detalhe::b_ModificaNotaClick);
+  b_ExcluiNota = botao("b_ExcluiNota", "&Exclui", &TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick);
+
+  Q_FreteCTRCNota = make<TQuery>(this, "Q_FreteCTRCNota");
+  Q_FreteCTRCNota->DatabaseName = "Data_Base";
+  Q_FreteCTRCNota->SQL.SetText(
+      "SELECT /*PRG# 5129*/ T.ID_FRETE_CTRC_NOTA, T.ID_FRETE_CTRC, T.MODELO_NF,\n"
+      "       T.NOTA_FISCAL_PROPRIA, T.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_DOCUMENTO, T.SERIE,\n"
+      "       T.DATA_EMISSAO, T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO_ICMS, T.VALOR_ICMS,\n"
+      "       T.BASE_CALCULO_ICMS_ST, T.VALOR_ICMS_ST, T.VALOR_PRODUTOS, T.VALOR_TOTAL_NF,\n"
+      "       T.CHAVE_ACESSO_NFE,\n"
+      "       DECODE(T.NOTA_FISCAL_PROPRIA, 1, 'PRÓPRIA', 0, 'TERCEIROS') NF_PROPRIA_DESCRICAO,\n"
+      "       DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A') MODELO_DESCRICAO,\n"
+      "       NF.CHAVE_ACESSO\n"
+      "  FROM VORTA_PEC.FRETE_CTRC_NOTA T, VORTA_NFE.NOTA_FISCAL NF\n"
+      " WHERE NF.SEQUENCIAL_NOTA (+) = T.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND T.ID_FRETE_CTRC = :ID_FRETE_CTRC");
+  Q_FreteCTRCNota->CachedUpdates = true;
+  UpdFreteCTRCNota = make<TUpdateSQL>(this, "UpdFreteCTRCNota");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukInsert)
+      .SetText(
+          "INSERT INTO VORTA_PEC.FRETE_CTRC_NOTA\n"
+          "  (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA,\n"
+          "   SEQUENCIAL_NOTA_SAIDA, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO,\n"
+          "   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, VALOR_ICMS, BASE_CALCULO_ICMS_ST,\n"
+          "   VALOR_ICMS_ST, VALOR_PRODUTOS, VALOR_TOTAL_NF, CHAVE_ACESSO_NFE)\n"
+          "VALUES\n"
+          "  (:ID_FRETE_CTRC_NOTA, :ID_FRETE_CTRC, :MODELO_NF, :NOTA_FISCAL_PROPRIA,\n"
+          "   :SEQUENCIAL_NOTA_SAIDA, :NUMERO_DOCUMENTO, :SERIE, TRUNC(:DATA_EMISSAO),\n"
+          "   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO_ICMS, :VALOR_ICMS, :BASE_CALCULO_ICMS_ST,\n"
+          "   :VALOR_ICMS_ST, :VALOR_PRODUTOS, :VALOR_TOTAL_NF, :CHAVE_ACESSO_NFE)");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukModify)
+      .SetText(
+          "UPDATE VORTA_PEC.FRETE_CTRC_NOTA\n"
+          "   SET MODELO_NF = :MODELO_NF, NOTA_FISCAL_PROPRIA = :NOTA_FISCAL_PROPRIA,\n"
+          "       SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,\n"
+          "       NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, SERIE = :SERIE,\n"
+          "       DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
+          "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
+          "       BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS = :VALOR_ICMS,\n"
+          "       BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST = :VALOR_ICMS_ST,\n"
+          "       VALOR_PRODUTOS = :VALOR_PRODUTOS, VALOR_TOTAL_NF = :VALOR_TOTAL_NF,\n"
+          "       CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE\n"
+          " WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukDelete)
+      .SetText(
+          "DELETE FROM VORTA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC_NOTA = "
+          ":OLD_ID_FRETE_CTRC_NOTA");
+  Q_FreteCTRCNota->UpdateObject = UpdFreteCTRCNota;
+  Q_FreteCTRCNota->AfterOpen = [](TDataSet& ds) {
+    for (const char* campo : {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST",
+                              "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_TOTAL_NF"})
+      ds.FieldByName(campo)->DisplayFormat = ",0.00";
+  };
+  DS_FreteCTRCNota = make<TDataSource>(this, "DS_FreteCTRCNota");
+  DS_FreteCTRCNota->SetDataSet(Q_FreteCTRCNota);
+  cxGridNotas = make<TcxGrid>(this, "cxGridNotas", TabSheet3);
+  cxGridNotasDBTableView1 = make<TcxGridDBTableView>(this, "cxGridNotasDBTableView1");
+  cxGridNotasDBTableView1->DataController.SetDataSource(DS_FreteCTRCNota);
+  cxGridNotasDBTableView1->OptionsData.Editing = false;
+  cxGridNotas->AddLevel(cxGridNotasDBTableView1);
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"NF_PROPRIA_DESCRICAO", "Tipo Nota"},
+           {"CHAVE_ACESSO_NFE", "Chave de Acesso"},
+           {"SERIE", "Série"},
+           {"MODELO_DESCRICAO", "Espécie"},
+           {"NUMERO_DOCUMENTO", "Documento"},
+           {"DATA_EMISSAO", "Data Emissão"},
+           {"VALOR_PRODUTOS", "Total Produtos"},
+           {"VALOR_TOTAL_NF", "Total Nota"},
+           {"CODIGO_NATUREZA_OPERACAO", "CFOP"}}) {
+    auto* coluna =
+        cxGridNotasDBTableView1->CreateColumn(std::string("cxGridNotasDBTableView1") + campo);
+    coluna->DataBinding.FieldName = campo;
+    coluna->Caption = titulo;
+  }
+
+  F_Frete_CTRC_Nota = make<TF_Frete_CTRC_Nota>(this, "F_Frete_CTRC_Nota");
+  Q_FreteCTRCNota->AfterInsert = [](TDataSet& ds) {
+    if (F_Frete_CTRC_Nota) F_Frete_CTRC_Nota->NotaAfterInsert(ds);
+  };
+  Q_FreteCTRCNota->BeforePost = [](TDataSet& ds) {
+    if (F_Frete_CTRC_Nota) F_Frete_CTRC_Nota->NotaBeforePost(ds);
+  };
 
   FirstTabField = DBEdit_NumeroCTRC;
 }
 
 TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
   if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
+  if (F_Frete_CTRC_Nota && F_Frete_CTRC_Nota->Owner() == this) F_Frete_CTRC_Nota = nullptr;
 }
 
 TQuery* TF_Fretes_CTRC_Detalhe::Fretes() const { return MainTable; }
@@ -233,6 +319,7 @@ void TF_Fretes_CTRC_Detalhe::Recusa(const std::string& mensagem, TWinControl* ca
 void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
   FirstTabField = DBEdit_NumeroCTRC;
   TF_DetailGrid2::FormShow(Sender);
+  ReabreNotas();
   DBComboBox_Unidade->Items.SetCommaText("0,1,2,3,4");
   InicForm = true;
   v_old_natureza_carga = Numero("ID_NATUREZA_CARGA");
@@ -311,6 +398,37 @@ void TF_Fretes_CTRC_Detalhe::FormKeyDown(TObject* Sender, Word& Key, TShiftState
     Key = 0;
     InsereObservacaoPadrao();
   }
+}
+
+// ---- carried notes -----------------------------------------------------------------
+
+void TF_Fretes_CTRC_Detalhe::ReabreNotas() {
+  Q_FreteCTRCNota->Close();
+  Q_FreteCTRCNota->ParamByName("ID_FRETE_CTRC").SetAsFloat(Numero("ID_FRETE_CTRC"));
+  Q_FreteCTRCNota->Open();
+}
+
+void TF_Fretes_CTRC_Detalhe::b_AdicionaNotaClick(TObject*) {
+  // The note refers to the document, so the document is saved first.
+  if (Fretes()->State() == dsInsert || Fretes()->State() == dsEdit) {
+    Grava();
+    Fretes()->Edit();
+  }
+  ReabreNotas();
+  F_Frete_CTRC_Nota->NovoRegistro(Q_FreteCTRCNota);
+  ReabreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::b_ModificaNotaClick(TObject*) {
+  if (Q_FreteCTRCNota->IsEmpty()) return;
+  F_Frete_CTRC_Nota->AlteraRegistro(Q_FreteCTRCNota);
+  ReabreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick(TObject*) {
+  if (Q_FreteCTRCNota->IsEmpty()) return;
+  F_Frete_CTRC_Nota->ExcluiRegistro(Q_FreteCTRCNota);
+  ReabreNotas();
 }
 
 // ---- fields -----------------------------------------------------------------------

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -89,6 +91,12 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TSpeedButton* b_AdicionaNota{};
   TSpeedButton* b_ModificaNota{};
   TSpeedButton* b_ExcluiNota{};
+  // "Dados Notas Fiscais Transportadas"
+  TQuery* Q_FreteCTRCNota{};
+  TUpdateSQL* UpdFreteCTRCNota{};
+  TDataSource* DS_FreteCTRCNota{};
+  TcxGrid* cxGridNotas{};
+  TcxGridDBTableView* cxGridNotasDBTableView1{};
 
   // Price per tonne of the chosen freight price (0 when none).
   double Valor_Frete = 0;
@@ -107,6 +115,11 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Frete_Natureza_Operacao(double QuemPaga, const std::string& UFRemetente,
                                const std::string& UFDestinatario);
   void InsereObservacaoPadrao();
+  // Reopens the notes carried by the document.
+  void ReabreNotas();
+  virtual void b_AdicionaNotaClick(TObject* Sender);
+  virtual void b_ModificaNotaClick(TObject* Sender);
+  virtual void b_ExcluiNotaClick(TObject* Sender);
 
   void FormShow(TObject* Sender) override;
   void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;

@@ -8,6 +8,7 @@
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
+#include "invoicing/U_ManifestoCarga.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -991,7 +992,49 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
   }
   rd.TamanhoQteLPP = Seis;
 }
-void TF_Fretes_CTRC::b_manifestoClick(TObject*) { TelaIndisponivel("TF_ManifestoCarga"); }
-void TF_Fretes_CTRC::b_imprime_manifestoClick(TObject*) { TelaIndisponivel("TF_ManifestoCarga"); }
+// ---- cargo manifests -----------------------------------------------------------------
+
+void TF_Fretes_CTRC::b_manifestoClick(TObject*) {
+  if (Selecionados().empty()) {
+    MessageDlg("É necessário selecionar o(s) fretes !", mtInformation, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    return;
+  }
+  auto* manifestos = make<TF_ManifestoCarga>(this, "F_ManifestoCarga");
+  F_ManifestoCarga = manifestos;
+  struct Libera {
+    TF_ManifestoCarga* f;
+    ~Libera() {
+      if (F_ManifestoCarga == f) F_ManifestoCarga = nullptr;
+      f->Free();
+    }
+  } libera{manifestos};
+  manifestos->Q_Empresa->Close();
+  manifestos->Q_ManifestoCarga->Close();
+  manifestos->DBLookupComboBox1->SetKeyValue(Variant(Empresa()));
+  manifestos->Atualizar();
+  manifestos->frete = true;
+  manifestos->B_Novo->Click();
+}
+
+void TF_Fretes_CTRC::b_imprime_manifestoClick(TObject*) {
+  if (Selecionados().empty()) {
+    MessageDlg("É necessário selecionar o frete !", mtInformation, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    return;
+  }
+  TRDprint manifesto;
+  manifesto.OpcoesPreview.Preview = true;
+  manifesto.OpcoesPreview.BotaoImprimir = TPreviewButton::Invisivel;
+  manifesto.FonteEstiloPadrao = TFontes{negrito};
+  const Variant id = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+  const std::string cidade =
+      BuscaValorCampo("VORTA_FIS.EMPRESA", "CIDADE", "CODIGO_EMPRESA", Variant(Empresa()))
+          .AsString();
+  ImprimeManifestoCarga(manifesto, id, false, cidade,
+                        "UPDATE /*PRG# 14960*/ VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' "
+                        "WHERE ID_FRETE_CTRC = :ID",
+                        id);
+}
 
 }  // namespace vorta

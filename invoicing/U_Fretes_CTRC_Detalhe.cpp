@@ -1,7 +1,10 @@
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
@@ -264,6 +267,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   };
 
   FirstTabField = DBEdit_NumeroCTRC;
+  CriaPesquisas();
 }
 
 TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
@@ -398,6 +402,216 @@ void TF_Fretes_CTRC_Detalhe::FormKeyDown(TObject* Sender, Word& Key, TShiftState
     Key = 0;
     InsereObservacaoPadrao();
   }
+}
+
+// ---- searches -------------------------------------------------------------------------
+
+struct TF_Fretes_CTRC_Detalhe::TPesquisaCampo {
+  TDBEdit* campo = nullptr;
+  const char* coluna = "";
+  std::function<std::string()> sql;
+  int resultado = 1, campoPadrao = 1, operadorPadrao = 1;
+  bool foco = true;          // the field takes the focus before the search
+  bool palavra = false;      // the first search dialog, with :wordsearch
+  bool saidaSempre = false;  // the exit runs also when nothing was chosen
+  bool semSaida = false;
+};
+
+void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
+  const std::string entidades =
+      "SELECT /*PRG# 5129*/ DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\",\n"
+      "       E.FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\"\n"
+      "  FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R\n"
+      " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+      "   AND R.TIPO_RELACIONAMENTO IN\n"
+      "       (SELECT I.TIPO_RELACIONAMENTO\n"
+      "          FROM VORTA_VEN.ITEM_SETUP_ENTIDADE I, VORTA_VEN.SETUP_ENTIDADE S\n"
+      "         WHERE I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE\n"
+      "           AND S.USERNAME = USER)\n"
+      " ORDER BY 2";
+  const std::string cidades =
+      "SELECT /*PRG# 5129*/ ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF \"UF\"\n"
+      "  FROM VORTA_FIN.CIDADE\n"
+      " ORDER BY DESCRICAO";
+  auto fixo = [](std::string sql) { return [sql] { return sql; }; };
+  auto pesquisa = [&](TDBEdit* campo, const char* coluna, std::function<std::string()> sql,
+                      int resultado, int campoPadrao, int operadorPadrao) -> TPesquisaCampo& {
+    TPesquisaCampo p;
+    p.campo = campo;
+    p.coluna = coluna;
+    p.sql = std::move(sql);
+    p.resultado = resultado;
+    p.campoPadrao = campoPadrao;
+    p.operadorPadrao = operadorPadrao;
+    pesquisas_.push_back(std::move(p));
+    return pesquisas_.back();
+  };
+  pesquisa(DBEdit_Remetente, "ID_ENTIDADE_REMETENTE", fixo(entidades), 1, 1, 2);
+  pesquisa(DBEdit_Destinatario, "ID_ENTIDADE_DESTINATARIO", fixo(entidades), 1, 1, 2);
+  pesquisa(DBEdit_Consignatario, "ID_ENTIDADE_CONSIGNATARIO", fixo(entidades), 1, 1, 2).foco =
+      false;
+  for (TDBEdit* cidade : {DBEdit_LocalColeta, DBEdit_LocalEntrega, DBEdit_CidadePlaca})
+    pesquisa(cidade, cidade->DataField().c_str(), fixo(cidades), 1, 1, 2).foco = false;
+  pesquisa(DBEdit_NaturezaCarga, "ID_NATUREZA_CARGA",
+           fixo("SELECT /*PRG# 5129*/ ID_NATUREZA_CARGA \"Código\", DESCRICAO \"Descrição\"\n"
+                "  FROM VORTA_PEC.NATUREZA_CARGA\n"
+                " WHERE NVL(SITUACAO, 'A') <> 'I'\n"
+                " ORDER BY 1"),
+           1, 1, 2)
+      .foco = false;
+  pesquisa(
+      DBEdit_PrecoFrete, "ID_PRECO_FRETE",
+      [this] {
+        return "SELECT /*PRG# 5129*/ ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE "
+               "\"Descrição\",\n"
+               "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo "
+               "Frete\"\n"
+               "  FROM VORTA_PEC.PRECO_FRETE\n"
+               " WHERE CODIGO_EMPRESA = " +
+               FormatFloat("0", lista_ ? lista_->Empresa() : 0) +
+               "\n"
+               " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+      },
+      1, 1, 2);
+  pesquisa(DBEdit_SitTrib, "SITUACAO_TRIBUTACAO_ICMS",
+           fixo("SELECT /*PRG# 5129*/ DESCRICAO \"descrição\", CODIGO_SITUACAO_TRIBUTARIA "
+                "\"Código\"\n"
+                "  FROM VORTA_FIS.SITUACAO_TRIBUTARIA\n"
+                " ORDER BY 1"),
+           2, 1, 1)
+      .saidaSempre = true;
+  pesquisa(DBEdit_CFOP, "CODIGO_NATUREZA_OPERACAO",
+           fixo("SELECT /*PRG# 5129*/ NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+                "  FROM VORTA_MAT.NATUREZA_OPERACAO\n"
+                " WHERE OPERACAO = 'S'\n"
+                " ORDER BY 1"),
+           2, 1, 1);
+  pesquisa(DBEdit_Motorista, "CODIGO_MOTORISTA",
+           fixo("SELECT /*PRG# 5129*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Motorista\"\n"
+                "  FROM VORTA_RH.FUNCIONARIO\n"
+                " ORDER BY 2"),
+           1, 1, 2);
+  pesquisa(DBEdit_Viagem, "ID_VIAGEM_TRANSPORTADORA",
+           fixo("SELECT /*PRG# 5129*/ ID_VIAGEM_TRANSPORTADORA \"Código\", CODIGO_EMPRESA "
+                "\"Empresa\",\n"
+                "       DATA \"Data\", PLACA_VEICULO \"Placa Veículo\", CODIGO_MOTORISTA "
+                "\"Motorista\"\n"
+                "  FROM VORTA_VEN.VIAGEM_TRANSPORTADORA"),
+           1, 1, 1)
+      .semSaida = true;
+  pesquisa(DBEdit_Veiculo, "CODIGO_VEICULO",
+           fixo("SELECT /*PRG # 4233*/ DISTINCT\n"
+                "       SUBSTR(VORTA_FRO.DESCRICAO_EQUIPAMENTO(CODIGO_EQUIPAMENTO), 1, 30) "
+                "\"Descrição\",\n"
+                "       CODIGO_EQUIPAMENTO \"Código\", NUMERO_PLACA \"Placa\"\n"
+                "  FROM VORTA_FRO.EQUIPAMENTO\n"
+                " ORDER BY 2"),
+           2, 1, 3);
+  auto& transportadora = pesquisa(
+      DBEdit_Transportadora, "TRANSPORTADORA",
+      fixo("select /*PRG# 5129*/ Razao_Social \"Razão Social\", Sequencial_Transportadora "
+           "\"Código\" from VORTA_VEN.TRANSPORTADORA WHERE razao_social like :wordsearch "),
+      2, 1, 1);
+  transportadora.palavra = true;
+  auto& uf = pesquisa(DBEdit_UFPlaca, "UF_PLACA_V",
+                      fixo("select /*PRG# 5129*/ UF \"UF\", NOME \"Estado\" from "
+                           "VORTA_MAT.ESTADO WHERE nome like :wordsearch "),
+                      1, 1, 1);
+  uf.palavra = true;
+  uf.semSaida = true;
+
+  for (const TPesquisaCampo& p : pesquisas_) {
+    TDBEdit* campo = p.campo;
+    auto* botao = make<TSpeedButton>(this, "SB_" + campo->Name(), campo->Parent());
+    botao->OnClick = [this, campo](TObject*) { PesquisaCampo(campo); };
+    campo->OnKeyDown = [this, campo](TObject*, Word& key, TShiftState) {
+      if (key == VK_F3) {
+        key = 0;
+        PesquisaCampo(campo);
+      }
+    };
+  }
+  DBEdit_Consignatario->OnExit = [this](TObject* s) { DBEdit_ConsignatarioExit(s); };
+  DBEdit_Transportadora->OnExit = [this](TObject* s) { DBEdit_TransportadoraExit(s); };
+  DBEdit_Motorista->OnExit = [this](TObject* s) { DBEdit_MotoristaExit(s); };
+  DBEdit_SitTrib->OnExit = [this](TObject* s) { DBEdit_SitTribExit(s); };
+}
+
+void TF_Fretes_CTRC_Detalhe::PesquisaCampo(TDBEdit* campo) {
+  auto it = std::find_if(pesquisas_.begin(), pesquisas_.end(),
+                         [campo](const TPesquisaCampo& p) { return p.campo == campo; });
+  if (it == pesquisas_.end() || !MainTable) return;
+  const TPesquisaCampo& p = *it;
+  if (p.foco && campo->CanFocus() && ActiveControl() != campo) campo->SetFocus();
+  Variant escolhido;
+  if (p.palavra) {
+    TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->SQL.SetText(p.sql());
+    dialogo.ResultField = p.resultado;
+    dialogo.WordSearch = true;
+    escolhido = dialogo.Open();
+  } else {
+    TF_PesquisaGlobal2* criada = nullptr;
+    if (!F_PesquisaGlobal2)
+      criada = F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(this, "F_PesquisaGlobal2");
+    struct Libera {
+      TF_PesquisaGlobal2* f;
+      ~Libera() {
+        if (f) {
+          F_PesquisaGlobal2 = nullptr;
+          f->Free();
+        }
+      }
+    } libera{criada};
+    escolhido = F_PesquisaGlobal2->Open(p.sql(), p.resultado, pgWordSearch, p.operadorPadrao,
+                                        p.campoPadrao);
+  }
+  if (!escolhido.IsNull()) {
+    if (MainTable->State() == dsBrowse) MainTable->Edit();
+    MainTable->FieldByName(p.coluna)->SetValue(escolhido);
+  } else if (!p.saidaSempre) {
+    return;
+  }
+  if (!p.semSaida && campo->OnExit) campo->OnExit(campo);
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_ConsignatarioExit(TObject*) {
+  const Variant id = Campo("ID_ENTIDADE_CONSIGNATARIO")->Value();
+  if (id.IsNull()) return;
+  auto valor = [&](const char* coluna) {
+    return BuscaValorCampo("VORTA_VEN.ENTIDADE", coluna, "ID_ENTIDADE", id).AsString();
+  };
+  Campo("NOME_CONSIGNATARIO")->SetAsString(valor("NOME"));
+  const bool novo = Fretes()->State() == dsInsert;
+  const bool mudou = Num(Campo("ID_ENTIDADE_CONSIGNATARIO")->OldValue()) != Num(id);
+  if (novo || mudou) {
+    Campo("ENDERECO_CONSIGNATARIO")->SetAsString(valor("ENDERECO") + " " + valor("NUMERO"));
+    Campo("CIDADE_CONSIGNATARIO")->SetAsString(valor("CIDADE"));
+    Campo("UF_CONSIGNATARIO")->SetAsString(valor("UF"));
+  }
+  Campo("CPF_CNPJ_CONSIGNATARIO")->SetAsString(valor("CPF_CNPJ"));
+  Campo("RG_INSC_CONSIGNATARIO")->SetAsString(valor("RG_INSCRICAO"));
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_TransportadoraExit(TObject*) {
+  Campo("RAZAO_SOCIAL_TRANSPORTADORA")
+      ->SetValue(BuscaValorCampo("VORTA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
+                                 "SEQUENCIAL_TRANSPORTADORA", Campo("TRANSPORTADORA")->Value()));
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_MotoristaExit(TObject*) {
+  Campo("NOME_MOTORISTA")
+      ->SetValue(BuscaValorCampo("VORTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+                                 Campo("CODIGO_MOTORISTA")->Value()));
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_SitTribExit(TObject*) {
+  const Variant reducao =
+      BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_REDUCAO",
+                      "CODIGO_SITUACAO_TRIBUTARIA", Campo("SITUACAO_TRIBUTACAO_ICMS")->Value());
+  const bool comReducao = Num(reducao) != 0;
+  DBEdit_AliquotaReducao->SetEnabled(comReducao);
+  DBEdit_AliquotaReducao->Color = comReducao ? clWindow : clBtnFace;
 }
 
 // ---- carried notes -----------------------------------------------------------------

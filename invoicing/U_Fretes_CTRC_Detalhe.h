@@ -3,7 +3,9 @@
 // Q_Fretes): the list creates the form for each new or change action, the
 // detail base posts and applies the list's query, and the list's before-post
 // runs the checks below, which bring the clerk to the field at fault.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/Query.h"
@@ -132,8 +134,18 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void DBEdit_VeiculoExit(TObject* Sender);
   void DBEdit_RemetenteExit(TObject* Sender);
   void DBEdit_DestinatarioExit(TObject* Sender);
+  void DBEdit_ConsignatarioExit(TObject* Sender);
+  void DBEdit_TransportadoraExit(TObject* Sender);
+  void DBEdit_MotoristaExit(TObject* Sender);
+  void DBEdit_SitTribExit(TObject* Sender);
+  // The search of a lookup field (its button, or F3 in it): the chosen value
+  // fills the field and runs its exit.
+  void PesquisaCampo(TDBEdit* campo);
 
  private:
+  struct TPesquisaCampo;
+  std::vector<TPesquisaCampo> pesquisas_;
+  void CriaPesquisas();
   TF_Fretes_CTRC* lista_ = nullptr;
   bool focalizando_ = false;
   TQuery* Fretes() const;

@@ -552,3 +552,20 @@ CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
   PLACA_VEICULO                  VARCHAR2(10),
   CODIGO_MOTORISTA               NUMBER
 );
+
+-- The kinds of relationship an entity has (client, supplier, carrier...), and
+-- the kinds each database user may pick entities of.
+CREATE TABLE VORTA_VEN.RELACIONAMENTO_ENTIDADE (
+  ID_ENTIDADE                    NUMBER NOT NULL,
+  TIPO_RELACIONAMENTO            NUMBER NOT NULL
+);
+
+CREATE TABLE VORTA_VEN.SETUP_ENTIDADE (
+  ID_SETUP_ENTIDADE              NUMBER NOT NULL PRIMARY KEY,
+  USERNAME                       VARCHAR2(30)
+);
+
+CREATE TABLE VORTA_VEN.ITEM_SETUP_ENTIDADE (
+  ID_SETUP_ENTIDADE              NUMBER NOT NULL,
+  TIPO_RELACIONAMENTO            NUMBER NOT NULL
+);

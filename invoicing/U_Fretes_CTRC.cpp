@@ -308,6 +308,18 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
       "         WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
       "               REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
   Q_Terceiros->Tag = 14960;
+  Q_PropriedadeRural = NovaQuery(
+      this, "Q_PropriedadeRural",
+      "SELECT /*PRG# 14960*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\", C.UF \"UF\",\n"
+      "       P.ENDERECO || ' ' || P.NUMERO \"Endereco\", P.INSCRICAO_PRODUTOR \"Inscricao\",\n"
+      "       NVL(P.CNPJ_PROPRIEDADE, E.CPF_CNPJ) \"CPF\"\n"
+      "  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C,\n"
+      "       VORTA_VEN.ENTIDADE E\n"
+      " WHERE CE.CEP (+) = P.CEP\n"
+      "   AND C.ID_CIDADE (+) = CE.ID_CIDADE\n"
+      "   AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE\n"
+      "   AND P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
+  Q_PropriedadeRural->Tag = 14960;
   rdprint_ = std::make_unique<TRDprint>();
   RDprint1 = rdprint_.get();
   RDprint1->TamanhoQteLinhas = 48;
@@ -792,6 +804,14 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
   return true;
 }
 
+bool TF_Fretes_CTRC::AbrePropriedade(const Variant& Propriedade) {
+  Q_PropriedadeRural->Close();
+  Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL").SetValue(Propriedade);
+  Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL").SetDataType(ftFloat);
+  Q_PropriedadeRural->Open();
+  return !Q_PropriedadeRural->IsEmpty();
+}
+
 // ---- print -------------------------------------------------------------------------
 
 void TF_Fretes_CTRC::B_PrintClick(TObject*) {
@@ -913,19 +933,47 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
   rd.Imp(7, 78, Copy(emissao, 4, 2));
   rd.Imp(7, 81, Copy(emissao, 7, 4));
 
+  auto propriedade = [this](const char* campo) {
+    return Q_PropriedadeRural->FieldByName(campo)->AsString();
+  };
   rd.Imp(9, 13, texto("NOME_REMETENTE"));
-  rd.Imp(10, 13, texto("END_REMETENTE"));
-  rd.Imp(11, 13, texto("CID_REMETENTE"));
-  rd.Imp(11, 65, texto("UF_REMETENTE"));
-  rd.Imp(12, 13, texto("CPF_CNPJ_REMETENTE"));
-  rd.Imp(12, 61, texto("RG_INSC_REMETENTE"));
+  if (valor("PROPRIEDADE_RURAL_REMETENTE") == 1) {
+    if (AbrePropriedade(q->FieldByName("ID_PROPRIEDADE_REMETENTE")->Value())) {
+      rd.Imp(10, 13, propriedade("Propriedade"));
+      rd.Imp(11, 13, propriedade("Cidade"));
+      rd.Imp(11, 65, propriedade("UF"));
+      rd.Imp(12, 13, propriedade("CPF"));
+      rd.Imp(12, 61, propriedade("Inscricao"));
+    }
+  } else {
+    rd.Imp(10, 13, texto("END_REMETENTE"));
+    rd.Imp(11, 13, texto("CID_REMETENTE"));
+    rd.Imp(11, 65, texto("UF_REMETENTE"));
+    rd.Imp(12, 13, texto("CPF_CNPJ_REMETENTE"));
+    rd.Imp(12, 61, texto("RG_INSC_REMETENTE"));
+  }
 
   rd.Imp(14, 13, texto("NOME_DESTINATARIO"));
-  rd.Imp(15, 13, ou("ENDERECO_DESTINATARIO", "END_DESTIN"));
-  rd.Imp(16, 13, ou("CIDADE_DESTINATARIO", "CID_DESTIN"));
-  rd.Imp(16, 65, ou("UF_DESTINATARIO", "UF_DESTIN"));
-  rd.Imp(17, 13, texto("CPF_CNPJ_DESTINATARIO"));
-  rd.Imp(17, 61, texto("RG_INSC_DESTINATARIO"));
+  if (valor("PROPRIEDADE_RURAL_DESTINATARIO") == 1) {
+    const bool achou = AbrePropriedade(q->FieldByName("ID_PROPRIEDADE_DESTINATARIO")->Value());
+    auto doDocumento = [&](const char* campo, const char* daPropriedade) {
+      const std::string t = texto(campo);
+      return !t.empty() || !achou ? t : propriedade(daPropriedade);
+    };
+    rd.Imp(15, 13, doDocumento("ENDERECO_DESTINATARIO", "Propriedade"));
+    rd.Imp(16, 13, doDocumento("CIDADE_DESTINATARIO", "Cidade"));
+    rd.Imp(16, 65, doDocumento("UF_DESTINATARIO", "UF"));
+    if (achou) {
+      rd.Imp(17, 13, propriedade("CPF"));
+      rd.Imp(17, 61, propriedade("Inscricao"));
+    }
+  } else {
+    rd.Imp(15, 13, ou("ENDERECO_DESTINATARIO", "END_DESTIN"));
+    rd.Imp(16, 13, ou("CIDADE_DESTINATARIO", "CID_DESTIN"));
+    rd.Imp(16, 65, ou("UF_DESTINATARIO", "UF_DESTIN"));
+    rd.Imp(17, 13, texto("CPF_CNPJ_DESTINATARIO"));
+    rd.Imp(17, 61, texto("RG_INSC_DESTINATARIO"));
+  }
 
   rd.ImpF(19, 8, Copy(texto("NOME_CONSIGNATARIO"), 1, 48), {comp17});
   rd.ImpF(20, 8, Copy(texto("ENDERECO_CONSIGNATARIO"), 1, 48), {comp17});

@@ -53,6 +53,8 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   TDataSource* DS_Empresa{};
   TQuery* Q_Parametros{};
   TQuery* Q_LiberaCTRC{};
+  // One rural property with its town, state and documents.
+  TQuery* Q_PropriedadeRural{};
   // The title conditions of the focused document, kept open for GeraNotaFrete.
   TQuery* Q_Verifica_Coligada{};
   TQuery* Q_Terceiros{};
@@ -89,6 +91,8 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   // Generates the notes and titles of every selected document and, when
   // printing, marks each printed. False when stopped before the end.
   bool GeraNotaFrete(bool Imprimindo);
+  // Opens Q_PropriedadeRural on the property; false when it is not found.
+  bool AbrePropriedade(const Variant& Propriedade);
   // The print and preview of the selection on the configured or built-in layout.
   void ImprimeFretes();
 

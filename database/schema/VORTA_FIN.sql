@@ -206,3 +206,9 @@ CREATE TABLE VORTA_FIN.CIDADE (
   DESCRICAO                      VARCHAR2(60),
   UF                             CHAR(2)
 );
+
+-- Postcodes and their towns.
+CREATE TABLE VORTA_FIN.CEP (
+  CEP                            VARCHAR2(9) NOT NULL PRIMARY KEY,
+  ID_CIDADE                      NUMBER
+);

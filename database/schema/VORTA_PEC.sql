@@ -192,3 +192,16 @@ CREATE TABLE VORTA_PEC.ITEM_MANIFESTO_CARGA (
   ID_MANIFESTO_CARGA             NUMBER
 );
 CREATE SEQUENCE VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA START WITH 1 INCREMENT BY 1;
+
+-- Rural properties of entities, where a freight document may pick up or
+-- deliver; their town comes from their postcode.
+CREATE TABLE VORTA_PEC.PROPRIEDADE_RURAL (
+  ID_PROPRIEDADE_RURAL           NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER,
+  DESCRICAO                      VARCHAR2(100),
+  ENDERECO                       VARCHAR2(100),
+  NUMERO                         VARCHAR2(10),
+  CEP                            VARCHAR2(9),
+  INSCRICAO_PRODUTOR             VARCHAR2(20),
+  CNPJ_PROPRIEDADE               VARCHAR2(18)
+);

@@ -110,6 +110,28 @@ TEST_F(FreteImpressaoTest, RemarksRunOverSevenLinesAndStopAt390Characters) {
   EXPECT_EQ(Em(paginas[1], 41, 57, 100), "SEGURO DESTINATARIO");
 }
 
+TEST_F(FreteImpressaoTest, RuralPropertyRecipientWithoutAddressPrintsTheProperty) {
+  db.exec("INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3, 'BONITO', 'MS')");
+  db.exec("INSERT INTO VORTA_FIN.CEP VALUES ('79290-000', 3)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+      "CEP, INSCRICAO_PRODUTOR) VALUES (8, 2, 'FAZENDA BOA VISTA', '79290-000', 'IP-55')");
+  db.exec(
+      "UPDATE VORTA_PEC.FRETE_CTRC SET PROPRIEDADE_RURAL_DESTINATARIO = 1, "
+      "ID_PROPRIEDADE_DESTINATARIO = 8 WHERE ID_FRETE_CTRC = 101");
+  TF_Fretes_CTRC& f = Abre();
+  Seleciona({0});
+  f.B_Print->userClick();
+  auto paginas = Paginas();
+  ASSERT_EQ(paginas.size(), 1u);
+  const auto& p = paginas[0];
+  EXPECT_EQ(Em(p, 15, 13, 20), "FAZENDA BOA VISTA");
+  EXPECT_EQ(Em(p, 16, 13, 6), "BONITO");
+  EXPECT_EQ(Em(p, 16, 65, 2), "MS");
+  EXPECT_EQ(Em(p, 17, 13, 18), "44.444.444/0001-44");  // the owner's, the property has none
+  EXPECT_EQ(Em(p, 17, 61, 5), "IP-55");
+}
+
 TEST_F(FreteImpressaoTest, PreviewNeitherGeneratesTitlesNorMarks) {
   PagadorDoGrupo();  // a print would ask for the titles
   TF_Fretes_CTRC& f = Abre();

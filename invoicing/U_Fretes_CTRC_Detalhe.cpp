@@ -92,7 +92,35 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   DBEdit_Remetente->OnExit = [this](TObject* s) { DBEdit_RemetenteExit(s); };
   Label_NomeRemetente = rotulo("Label_NomeRemetente", TabSheet1);
   Label_UFRemetente = rotulo("Label_UFRemetente", TabSheet1);
+  auto rural = [this, ds](const char* name, const char* campo) {
+    auto* c = make<TDBCheckBox>(this, name, TabSheet1);
+    c->Caption = "Pr. Rural";
+    c->ValueChecked = "1";
+    c->ValueUnchecked = "0";
+    c->bind(ds, campo);
+    return c;
+  };
+  CB_RuralRemetente = rural("CB_RuralRemetente", "PROPRIEDADE_RURAL_REMETENTE");
+  DBEdit_PropriedadeRemetente =
+      edit("DBEdit_PropriedadeRemetente", TabSheet1, "ID_PROPRIEDADE_REMETENTE");
+  DBEdit_PropriedadeRemetente->OnExit = [this](TObject* s) { DBEdit_PropriedadeRemetenteExit(s); };
+  Label_EnderecoRemetente = rotulo("Label_EnderecoRemetente", TabSheet1);
+  Label_CidadeRemetente = rotulo("Label_CidadeRemetente", TabSheet1);
+  Label_CPFRemetente = rotulo("Label_CPFRemetente", TabSheet1);
+  Label_InscricaoRemetente = rotulo("Label_InscricaoRemetente", TabSheet1);
   DBEdit_Destinatario = edit("DBEdit_Destinatario", TabSheet1, "ID_ENTIDADE_DESTINATARIO");
+  CB_RuralDestinatario = rural("CB_RuralDestinatario", "PROPRIEDADE_RURAL_DESTINATARIO");
+  DBEdit_PropriedadeDestinatario =
+      edit("DBEdit_PropriedadeDestinatario", TabSheet1, "ID_PROPRIEDADE_DESTINATARIO");
+  DBEdit_PropriedadeDestinatario->OnExit = [this](TObject* s) {
+    DBEdit_PropriedadeDestinatarioExit(s);
+  };
+  Label_CPFDestinatario = rotulo("Label_CPFDestinatario", TabSheet1);
+  Label_InscricaoDestinatario = rotulo("Label_InscricaoDestinatario", TabSheet1);
+  for (TDBCheckBox* c : {CB_RuralRemetente, CB_RuralDestinatario})
+    c->OnClick = [this](TObject*) {
+      if (Visible()) AplicaPropriedadeRural();
+    };
   DBEdit_Destinatario->OnExit = [this](TObject* s) { DBEdit_DestinatarioExit(s); };
   Label_NomeDestinatario = rotulo("Label_NomeDestinatario", TabSheet1);
   DBEdit_EnderecoDestinatario =
@@ -336,7 +364,10 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
     if (Numero("ID_ENTIDADE_DESTINATARIO") != 0) DBEdit_DestinatarioExit(this);
     if (Numero("ID_NATUREZA_CARGA") != 0) DBEdit_NaturezaCargaExit(this);
     if (Numero("ID_PRECO_FRETE") != 0) DBEdit_PrecoFreteExit(this);
+    if (Numero("PROPRIEDADE_RURAL_REMETENTE") == 1) DBEdit_PropriedadeRemetenteExit(this);
+    if (Numero("PROPRIEDADE_RURAL_DESTINATARIO") == 1) DBEdit_PropriedadeDestinatarioExit(this);
   }
+  AplicaPropriedadeRural();
   HabilitaBotoesVeiculo(Numero("CODIGO_VEICULO") == 0);
 
   const bool liberado = Numero("LIBERADO") == 1;
@@ -448,6 +479,23 @@ void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
   };
   pesquisa(DBEdit_Remetente, "ID_ENTIDADE_REMETENTE", fixo(entidades), 1, 1, 2);
   pesquisa(DBEdit_Destinatario, "ID_ENTIDADE_DESTINATARIO", fixo(entidades), 1, 1, 2);
+  auto propriedades = [this](const char* entidade) {
+    return [this, entidade] {
+      return "SELECT /*PRG# 5129*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\",\n"
+             "       C.UF \"UF\", P.ID_PROPRIEDADE_RURAL \"id_propriedade_rural\"\n"
+             "  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C\n"
+             " WHERE CE.CEP (+) = P.CEP\n"
+             "   AND C.ID_CIDADE (+) = CE.ID_CIDADE\n"
+             "   AND P.ID_ENTIDADE = " +
+             FormatFloat("0", Numero(entidade)) +
+             "\n"
+             " ORDER BY 1, 2";
+    };
+  };
+  pesquisa(DBEdit_PropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE",
+           propriedades("ID_ENTIDADE_REMETENTE"), 4, 1, 1);
+  pesquisa(DBEdit_PropriedadeDestinatario, "ID_PROPRIEDADE_DESTINATARIO",
+           propriedades("ID_ENTIDADE_DESTINATARIO"), 4, 1, 1);
   pesquisa(DBEdit_Consignatario, "ID_ENTIDADE_CONSIGNATARIO", fixo(entidades), 1, 1, 2).foco =
       false;
   for (TDBEdit* cidade : {DBEdit_LocalColeta, DBEdit_LocalEntrega, DBEdit_CidadePlaca})
@@ -591,6 +639,53 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_ConsignatarioExit(TObject*) {
   }
   Campo("CPF_CNPJ_CONSIGNATARIO")->SetAsString(valor("CPF_CNPJ"));
   Campo("RG_INSC_CONSIGNATARIO")->SetAsString(valor("RG_INSCRICAO"));
+}
+
+void TF_Fretes_CTRC_Detalhe::AplicaPropriedadeRural() {
+  struct Lado {
+    TDBCheckBox* caixa;
+    TDBEdit* campo;
+    const char* coluna;
+  };
+  for (const Lado& l :
+       {Lado{CB_RuralRemetente, DBEdit_PropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE"},
+        Lado{CB_RuralDestinatario, DBEdit_PropriedadeDestinatario,
+             "ID_PROPRIEDADE_DESTINATARIO"}}) {
+    const bool rural = l.caixa->Checked();
+    l.campo->SetVisible(rural);
+    if (auto* botao = dynamic_cast<TSpeedButton*>(FindComponent("SB_" + l.campo->Name())))
+      botao->SetVisible(rural);
+    if (!rural && MainTable && !Campo(l.coluna)->IsNull()) {
+      if (MainTable->State() == dsBrowse) MainTable->Edit();
+      Campo(l.coluna)->Clear();
+    }
+  }
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_PropriedadeRemetenteExit(TObject*) {
+  if (!lista_ || !lista_->AbrePropriedade(Campo("ID_PROPRIEDADE_REMETENTE")->Value())) return;
+  TQuery* p = lista_->Q_PropriedadeRural;
+  Label_EnderecoRemetente->Caption = p->FieldByName("Propriedade")->AsString();
+  Label_CidadeRemetente->Caption = p->FieldByName("Cidade")->AsString();
+  Label_UFRemetente->Caption = p->FieldByName("UF")->AsString();
+  Label_CPFRemetente->Caption = p->FieldByName("CPF")->AsString();
+  Label_InscricaoRemetente->Caption = p->FieldByName("Inscricao")->AsString();
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_PropriedadeDestinatarioExit(TObject*) {
+  const Variant id = Campo("ID_PROPRIEDADE_DESTINATARIO")->Value();
+  if (!lista_ || !lista_->AbrePropriedade(id)) return;
+  TQuery* p = lista_->Q_PropriedadeRural;
+  const bool novo = Fretes()->State() == dsInsert;
+  const bool mudou = Num(Campo("ID_PROPRIEDADE_DESTINATARIO")->OldValue()) != Num(id);
+  if (novo || mudou) {
+    if (MainTable->State() == dsBrowse) MainTable->Edit();
+    Campo("ENDERECO_DESTINATARIO")->SetAsString(p->FieldByName("Propriedade")->AsString());
+    Campo("CIDADE_DESTINATARIO")->SetAsString(p->FieldByName("Cidade")->AsString());
+    Campo("UF_DESTINATARIO")->SetAsString(p->FieldByName("UF")->AsString());
+  }
+  Label_CPFDestinatario->Caption = p->FieldByName("CPF")->AsString();
+  Label_InscricaoDestinatario->Caption = p->FieldByName("Inscricao")->AsString();
 }
 
 void TF_Fretes_CTRC_Detalhe::DBEdit_TransportadoraExit(TObject*) {

@@ -40,7 +40,17 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEdit_Remetente{};
   TLabel* Label_NomeRemetente{};
   TLabel* Label_UFRemetente{};
+  TDBCheckBox* CB_RuralRemetente{};  // "Pr. Rural"
+  TDBEdit* DBEdit_PropriedadeRemetente{};
+  TLabel* Label_EnderecoRemetente{};
+  TLabel* Label_CidadeRemetente{};
+  TLabel* Label_CPFRemetente{};
+  TLabel* Label_InscricaoRemetente{};
   TDBEdit* DBEdit_Destinatario{};
+  TDBCheckBox* CB_RuralDestinatario{};  // "Pr. Rural"
+  TDBEdit* DBEdit_PropriedadeDestinatario{};
+  TLabel* Label_CPFDestinatario{};
+  TLabel* Label_InscricaoDestinatario{};
   TLabel* Label_NomeDestinatario{};
   TDBEdit* DBEdit_EnderecoDestinatario{};
   TDBEdit* DBEdit_CidadeDestinatario{};
@@ -135,6 +145,10 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void DBEdit_RemetenteExit(TObject* Sender);
   void DBEdit_DestinatarioExit(TObject* Sender);
   void DBEdit_ConsignatarioExit(TObject* Sender);
+  void DBEdit_PropriedadeRemetenteExit(TObject* Sender);
+  void DBEdit_PropriedadeDestinatarioExit(TObject* Sender);
+  // The property field and its button show only while the box is ticked.
+  void AplicaPropriedadeRural();
   void DBEdit_TransportadoraExit(TObject* Sender);
   void DBEdit_MotoristaExit(TObject* Sender);
   void DBEdit_SitTribExit(TObject* Sender);

@@ -85,6 +85,41 @@ TEST_F(FretePesquisaTest, F3FillsTheFieldItIsPressedIn) {
   EXPECT_EQ(r.Rows[0][3].AsInteger(), 5);
 }
 
+TEST_F(FretePesquisaTest, RuralPropertyOfTheRecipientComesFromItsSearch) {
+  db.exec("INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3, 'BONITO', 'MS')");
+  db.exec("INSERT INTO VORTA_FIN.CEP VALUES ('79290-000', 3)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+      "CEP) VALUES (8, 2, 'FAZENDA BOA VISTA', '79290-000')");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO) "
+      "VALUES (9, 1, 'SITIO DO REMETENTE')");
+  Abre();
+  NoDocumento([&](TF_Fretes_CTRC_Detalhe& d) {
+    EXPECT_FALSE(d.DBEdit_PropriedadeDestinatario->Visible());
+    d.CB_RuralDestinatario->userClick();
+    ASSERT_TRUE(d.DBEdit_PropriedadeDestinatario->Visible());
+    d.DBEdit_PropriedadeDestinatario->SetFocus();
+    Escolhe("FAZENDA BOA VISTA", 1);  // the recipient's properties only
+    d.pressKey(VK_F3);
+    EXPECT_EQ(d.MainTable->FieldByName("ID_PROPRIEDADE_DESTINATARIO")->AsInteger(), 8);
+    EXPECT_EQ(d.DBEdit_EnderecoDestinatario->Text(), "FAZENDA BOA VISTA");
+    EXPECT_EQ(d.DBEdit_CidadeDestinatario->Text(), "BONITO");
+
+    d.CB_RuralRemetente->userClick();
+    d.MainTable->FieldByName("ID_PROPRIEDADE_REMETENTE")->SetAsFloat(9);
+    d.CB_RuralRemetente->userClick();  // clearing the box forgets the property
+    EXPECT_TRUE(d.MainTable->FieldByName("ID_PROPRIEDADE_REMETENTE")->IsNull());
+  });
+  auto r = db.exec(
+      "SELECT PROPRIEDADE_RURAL_DESTINATARIO, ID_PROPRIEDADE_DESTINATARIO, UF_DESTINATARIO, "
+      "PROPRIEDADE_RURAL_REMETENTE FROM VORTA_PEC.FRETE_CTRC");
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 1);
+  EXPECT_EQ(r.Rows[0][1].AsInteger(), 8);
+  EXPECT_EQ(r.Rows[0][2].AsString(), "MS");
+  EXPECT_EQ(r.Rows[0][3].AsInteger(), 0);
+}
+
 TEST_F(FretePesquisaTest, CancelledSearchLeavesTheFieldAlone) {
   Abre();
   NoDocumento([&](TF_Fretes_CTRC_Detalhe& d) {

@@ -1,5 +1,7 @@
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 
+#include <functional>
+
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Fretes_CTRC.h"
@@ -116,16 +118,78 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
     std::string sql;
     int resultado, campoPadrao, operador;
   };
+  // With a unified chart the statements narrow to the accounts of the
+  // company's chart and to the cost objects of the side's account.
+  auto objetosDaConta = [this, objetos](TEdit* conta, const char* lado) {
+    return [this, objetos, conta, lado] {
+      const std::string codigo = Trim(conta->Text());
+      if (plano_contas_unificado == 0 || codigo.empty()) return objetos;
+      verifica_conta_contabil(lado, codigo);
+      if (Q_ContaContabil->IsEmpty() ||
+          Num(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) <= 1)
+        return objetos;
+      return std::string(
+                 "SELECT /*PRG# 6758*/ O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO "
+                 "\"Descrição\"\n"
+                 "  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+                 " WHERE O.ATIVO = 1\n"
+                 "   AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+                 "   AND X.CODIGO_CONTA_CONTABIL = ") +
+             FormatFloat("0", Num(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value())) +
+             "\n ORDER BY 2";
+    };
+  };
+  auto contasDoPlano = [this, contas] {
+    if (plano_contas_unificado == 0 || !lista_) return contas;
+    const std::string empresa = FormatFloat("0", lista_->Empresa());
+    return std::string(
+               "SELECT /*PRG# 6758*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\"\n"
+               "  FROM VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO G, VORTA_FIS.CONTA_CONTABIL "
+               "CC\n"
+               " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
+               "   AND G.TIPO IN ('R', 'I')\n"
+               "   AND E.ATIVO = 1\n"
+               "   AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+               "   AND CC.CONTA = E.CODIGO_EMPENHO\n"
+               "   AND (CC.CODIGO_EMPRESA = ") +
+           empresa +
+           "\n"
+           "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL "
+           "F\n"
+           "                                  WHERE F.CODIGO_EMPRESA = " +
+           empresa +
+           "))\n"
+           "   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
+           " ORDER BY 2";
+  };
+  struct BuscaViva {
+    TSpeedButton* botao;
+    TEdit* campo;
+    std::function<std::string()> sql;
+    int resultado, campoPadrao, operador;
+  };
+  for (const BuscaViva& b :
+       {BuscaViva{SB_ObjetoCusto, Edit_ObjetoCusto, objetosDaConta(Edit_Empenho, "P"), 1, 2, 2},
+        BuscaViva{SB_ObjetoCustoReceber, Edit_ObjetoCustoReceber,
+                  objetosDaConta(Edit_EmpenhoReceber, "R"), 1, 2, 2},
+        BuscaViva{SB_Empenho, Edit_Empenho, contasDoPlano, 2, 2, 1},
+        BuscaViva{SB_EmpenhoReceber, Edit_EmpenhoReceber, contasDoPlano, 2, 2, 1}}) {
+    b.botao->OnClick = [this, b](TObject*) {
+      Pesquisa(b.campo, b.sql(), b.resultado, b.campoPadrao, b.operador);
+    };
+    b.campo->OnKeyDown = [botao = b.botao](TObject*, Word& key, TShiftState) {
+      if (key == VK_F3) {
+        key = 0;
+        botao->Click();
+      }
+    };
+  }
   for (const Busca& b :
-       {Busca{SB_ObjetoCusto, Edit_ObjetoCusto, objetos, 1, 2, 2},
-        Busca{SB_ObjetoCustoReceber, Edit_ObjetoCustoReceber, objetos, 1, 2, 2},
-        Busca{SB_Especie, Edit_Especie,
+       {Busca{SB_Especie, Edit_Especie,
               "select /*PRG# 6758*/ id_especie_cobranca \"Código\", descricao \"Descrição\"\n"
               "  from vorta_fin.especie_cobranca\n"
               " order by 2",
-              1, 2, 2},
-        Busca{SB_Empenho, Edit_Empenho, contas, 2, 2, 1},
-        Busca{SB_EmpenhoReceber, Edit_EmpenhoReceber, contas, 2, 2, 1}}) {
+              1, 2, 2}}) {
     b.botao->OnClick = [this, b](TObject*) {
       Pesquisa(b.campo, b.sql, b.resultado, b.campoPadrao, b.operador);
     };
@@ -153,6 +217,19 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
                          "   AND D.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO\n"
                          "   AND ER.UF = R.UF\n"
                          "   AND ED.UF = D.UF");
+  Q_ContaContabil = Consulta(
+      this, "Q_ContaContabil",
+      "SELECT /*PRG# 6758*/ NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
+      "       (SELECT COUNT(*) FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+      "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
+      "       (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+      "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO,\n"
+      "       CC.CODIGO_CONTA_CONTABIL\n"
+      "  FROM VORTA_FIS.CONTA_CONTABIL CC\n"
+      " WHERE CC.CONTA = :CONTA\n"
+      "   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F\n"
+      "                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))");
   Q_NaturezaCarga = Consulta(this, "Q_NaturezaCarga",
                              "SELECT INCLUI_TITULO_PAGAR, CODIGO_EMPENHO_PAGAR,\n"
                              "       CODIGO_EMPENHO_RECEBER, OBJETO_CUSTO_PAGAR,\n"
@@ -204,9 +281,10 @@ void TF_Fretes_CTRC_Titulo::FormShow(TObject* Sender) {
     return Q_NaturezaCarga->IsEmpty() ? Variant() : Q_NaturezaCarga->FieldByName(campo)->Value();
   };
   Fixa(Edit_Empenho, SB_Empenho, natureza("CODIGO_EMPENHO_PAGAR"));
-  Fixa(Edit_ObjetoCusto, SB_ObjetoCusto, natureza("OBJETO_CUSTO_PAGAR"));
+  objetoPagarFixo_ = Fixa(Edit_ObjetoCusto, SB_ObjetoCusto, natureza("OBJETO_CUSTO_PAGAR"));
   Fixa(Edit_EmpenhoReceber, SB_EmpenhoReceber, natureza("CODIGO_EMPENHO_RECEBER"));
-  Fixa(Edit_ObjetoCustoReceber, SB_ObjetoCustoReceber, natureza("OBJETO_CUSTO_RECEBER"));
+  objetoReceberFixo_ =
+      Fixa(Edit_ObjetoCustoReceber, SB_ObjetoCustoReceber, natureza("OBJETO_CUSTO_RECEBER"));
 
   Edit_ObjetoCustoExit(this);
   Edit_ObjetoCustoReceberExit(this);
@@ -241,12 +319,45 @@ void TF_Fretes_CTRC_Titulo::FormShow(TObject* Sender) {
   }
 }
 
-void TF_Fretes_CTRC_Titulo::Fixa(TEdit* campo, TSpeedButton* botao, const Variant& valor) {
+bool TF_Fretes_CTRC_Titulo::Fixa(TEdit* campo, TSpeedButton* botao, const Variant& valor) {
   const bool fixo = !valor.IsNull() && !Codigo(valor).empty();
   if (fixo) campo->SetText(Codigo(valor));
   campo->SetEnabled(!fixo);
   campo->Color = fixo ? clBtnFace : clWindow;
   botao->SetEnabled(!fixo);
+  return fixo;
+}
+
+void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(const std::string& Lado,
+                                                    const std::string& Conta) {
+  Q_ContaContabil->Close();
+  Q_ContaContabil->ParamByName("CONTA").SetAsFloat(StrToFloatDef(Conta, 0));
+  Q_ContaContabil->ParamByName("CODIGO_EMPRESA").SetAsFloat(lista_ ? lista_->Empresa() : 0);
+  Q_ContaContabil->Open();
+  const bool pagar = Lado == "P";
+  if ((pagar ? objetoPagarFixo_ : objetoReceberFixo_) || Q_ContaContabil->IsEmpty()) return;
+  TEdit* objeto = pagar ? Edit_ObjetoCusto : Edit_ObjetoCustoReceber;
+  TLabel* descricao = pagar ? Label_ObjetoCusto : Label_ObjetoCustoReceber;
+  TSpeedButton* botao = pagar ? SB_ObjetoCusto : SB_ObjetoCustoReceber;
+  const double centro = Num(Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->Value());
+  const double objetos = Num(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value());
+  if (centro == 1 && objetos == 1) {
+    const Variant codigo = Q_ContaContabil->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+    objeto->SetText(Codigo(codigo));
+    descricao->Caption =
+        BuscaValorCampo("VORTA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", codigo)
+            .AsString();
+    objeto->ReadOnly = true;
+    botao->SetEnabled(false);
+  } else if (centro != 0) {
+    objeto->ReadOnly = false;
+    botao->SetEnabled(true);
+  } else {
+    objeto->SetText("");
+    descricao->Caption = "";
+    objeto->ReadOnly = true;
+    botao->SetEnabled(false);
+  }
 }
 
 void TF_Fretes_CTRC_Titulo::Pesquisa(TEdit* campo, const std::string& sql, int resultado,
@@ -304,6 +415,8 @@ void TF_Fretes_CTRC_Titulo::ConfereConta(TEdit* campo, TLabel* rotulo, bool foca
   DescricaoCodigo(campo, rotulo, "VORTA_GER.EMPENHO", "CODIGO_EMPENHO");
   const std::string codigo = Trim(campo->Text());
   if (codigo.empty()) return;
+  if (plano_contas_unificado != 0)
+    verifica_conta_contabil(campo == Edit_Empenho ? "P" : "R", codigo);
   auto conta = AbreQuery(
       "SELECT /*PRG# 6758*/ ATIVO, TIPO_EMPENHO_FINANCEIRO\n"
       "  FROM VORTA_GER.EMPENHO\n"

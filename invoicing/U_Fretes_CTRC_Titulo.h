@@ -48,6 +48,7 @@ class TF_Fretes_CTRC_Titulo : public TFilter {
   TQuery* Q_Parametro_Receber{};
   TQuery* Q_FreteCTRC{};
   TQuery* Q_NaturezaCarga{};
+  TQuery* Q_ContaContabil{};
 
   int plano_contas_unificado = 0;
   // OK closed the dialog (the base always answers Cancel).
@@ -63,14 +64,20 @@ class TF_Fretes_CTRC_Titulo : public TFilter {
   void Edit_EmpenhoExit(TObject* Sender);
   void Edit_EmpenhoReceberExit(TObject* Sender);
   void DateEdit_VencimentoExit(TObject* Sender);
+  // With a unified chart of accounts, the account decides the side's cost
+  // object: fixed when it has exactly one, free when it has a cost centre,
+  // none otherwise. Lado is "P" payable or "R" receivable.
+  void verifica_conta_contabil(const std::string& Lado, const std::string& Conta);
 
  private:
   TF_Fretes_CTRC* lista_ = nullptr;
+  bool objetoPagarFixo_ = false;
+  bool objetoReceberFixo_ = false;
   // Fills the edit with what the clerk picks in the search and runs its exit.
   void Pesquisa(TEdit* campo, const std::string& sql, int resultado, int campoPadrao,
                 int operadorPadrao);
   // A fixed value of the cargo nature makes the field read-only, greyed.
-  void Fixa(TEdit* campo, TSpeedButton* botao, const Variant& valor);
+  bool Fixa(TEdit* campo, TSpeedButton* botao, const Variant& valor);
   void DescricaoCodigo(TEdit* campo, TLabel* rotulo, const char* tabela, const char* chave);
   void ConfereConta(TEdit* campo, TLabel* rotulo, bool focaliza);
 };

@@ -724,6 +724,17 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                                             {{"E", args[0].Value}})) +
                                     1);
                    });
+  // 1 when some account of the chart hangs under the account, else 0.
+  RegisterFunction(registry, "VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "POSSUI_FILHOS");
+                     return Variant(Num(One(c,
+                                            "SELECT COUNT(*) FROM VORTA_FIS.CONTA_CONTABIL "
+                                            "WHERE ID_CONTA_PAI = :C",
+                                            {{"C", args[0].Value}})) > 0
+                                        ? 1.0
+                                        : 0.0);
+                   });
   RegisterFunction(registry, "VORTA_FRO.DESCRICAO_EQUIPAMENTO", ftString,
                    [](Connection& c, Args& args) -> Variant {
                      CheckArity(args, 1, 1, "DESCRICAO_EQUIPAMENTO");

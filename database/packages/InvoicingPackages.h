@@ -47,6 +47,7 @@
 //       company's title supplier) and receivable title, each "CTRC <documento>"
 //   VORTA_MAT.GERAR_NUMERO_CTE(empresa) -> one above the company's highest number
 //   VORTA_FRO.DESCRICAO_EQUIPAMENTO(codigo) -> the vehicle's description
+//   VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta contabil) -> 1 with child accounts, else 0
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frame/C_PesquisaGlobal2.h"
 #include "invoicing/U_Fretes_CTRC_Titulo.h"
 #include "invoicing/tests/test_frete_ctrc_fixture.h"
 #include "platform/ui/Interaction.h"
@@ -128,6 +129,42 @@ TEST_F(FreteTituloTest, CargoNatureFixesTheCostObjectAndAnInactiveAccountIsWarne
     EXPECT_FALSE(d.SB_ObjetoCusto->Enabled());
     ui.expectDlg(mtWarning, "Empenho Desativado!!").reply(mrOk);
     d.Edit_Empenho->typeAndLeave("40");
+    d.B_OK->userClick();
+  });
+  Imprime(f);
+  EXPECT_EQ(Pagar(), 1);
+}
+
+TEST_F(FreteTituloTest, UnifiedChartTakesTheCostObjectsOfTheAccount) {
+  PagadorDoGrupo();
+  Configura("PLANO_CONTAS_UNIFICADO", "1");
+  db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (31, 'FRETES DE GADO', 1)");
+  db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (32, 'OUTRO', 1)");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL VALUES (400, 1, 40, 'FRETES', 1, NULL)");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL VALUES (410, 1, 41, 'RECEITAS', 1, NULL)");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (400, 30)");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (410, 30)");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (410, 31)");
+  TF_Fretes_CTRC& f = Abre();
+  ui.onModal<TF_Fretes_CTRC_Titulo>([&](TF_Fretes_CTRC_Titulo& d) {
+    EXPECT_EQ(d.Label_ContaReceber->Caption, "Conta Contábil");
+    // One cost object on the account: it is the title's, and fixed.
+    d.Edit_Empenho->typeAndLeave("40");
+    EXPECT_EQ(d.Edit_ObjetoCusto->Text(), "30");
+    EXPECT_TRUE(d.Edit_ObjetoCusto->ReadOnly);
+    EXPECT_FALSE(d.SB_ObjetoCusto->Enabled());
+    // Two on the account: the search offers those two.
+    d.Edit_Empenho->SetText("41");
+    d.Edit_ObjetoCusto->SetText("");
+    d.Edit_ObjetoCusto->ReadOnly = false;
+    d.SB_ObjetoCusto->SetEnabled(true);
+    ui.onModal<TF_PesquisaGlobal2>([](TF_PesquisaGlobal2& p) {
+      EXPECT_EQ(p.Query->RecordCount(), 2);
+      p.Query->Last();
+      p.B_OK->userClick();
+    });
+    d.SB_ObjetoCusto->userClick();
+    EXPECT_EQ(d.Label_ObjetoCusto->Caption, "FRETES DE GADO");
     d.B_OK->userClick();
   });
   Imprime(f);

@@ -81,6 +81,11 @@ TEST_F(ManifestoTest, ManifestStartedFromTheDocumentLoadsItsNotesAsOftenAsAsked)
     d.SB_Carrega->userClick();  // nothing keeps a note from coming twice
     EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 4);
     EXPECT_EQ(d.Q_ManifestoCargaItem->FieldByName("RAZAO_SOCIAL")->AsString(), "CLIENTE DEZ");
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.B_ExcluiItem->userClick();
+    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 3);
+    d.DBMemo_Observacao->SetFocus();
+    d.DBMemo_Observacao->typeText("lacre 5");
     d.B_Grava->userClick();
     d.B_Sair->userClick();
   });
@@ -94,7 +99,8 @@ TEST_F(ManifestoTest, ManifestStartedFromTheDocumentLoadsItsNotesAsOftenAsAsked)
   EXPECT_EQ(m.Rows[0][1].AsInteger(), 1);
   EXPECT_EQ(m.Rows[0][2].AsInteger(), 101);
   EXPECT_EQ(m.Rows[0][3].AsInteger(), 1);
-  EXPECT_EQ(db.value("SELECT SUM(VALOR_NOTA) FROM VORTA_PEC.ITEM_MANIFESTO_CARGA").AsFloat(), 2501);
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_MANIFESTO_CARGA"), 3);
+  EXPECT_EQ(db.value("SELECT OBSERVACAO FROM VORTA_PEC.MANIFESTO_CARGA").AsString(), "LACRE 5");
 }
 
 TEST_F(ManifestoTest, ManifestSavedFromTheDocumentWithoutLoadingStillBelongsToIt) {

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
+#include "invoicing/U_Fretes_CTRC_Titulo.h"
+#include "invoicing/U_ManifestoCarga.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/report/RDprint.h"
 
 namespace vorta {
 
@@ -269,6 +274,59 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
                            "   SET SITUACAO = 'P'\n"
                            "     , ALTERADO = 1\n"
                            " WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC");
+  // The paying entity is the sender when the sender pays, else the recipient;
+  // CNPJs are compared by their digits.
+  Q_Verifica_Coligada = NovaQuery(
+      this, "Q_Verifica_Coligada",
+      "SELECT /*PRG# 14960*/ E.ID_ENTIDADE\n"
+      "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E\n"
+      " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
+      "   AND E.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,\n"
+      "                              F.ID_ENTIDADE_DESTINATARIO)\n"
+      "   AND EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM\n"
+      "                WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
+      "                      REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))\n"
+      "   AND EXISTS (SELECT 1\n"
+      "                 FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO,\n"
+      "                      VORTA_VEN.ENTIDADE EF, VORTA_FIS.EMPRESA EM\n"
+      "                WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "                  AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_TITULO_FRETE\n"
+      "                  AND EF.ID_ENTIDADE = FO.ID_ENTIDADE\n"
+      "                  AND REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
+      "                      REPLACE(REPLACE(REPLACE(EF.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
+  Q_Verifica_Coligada->Tag = 14960;
+  Q_Terceiros = NovaQuery(
+      this, "Q_Terceiros",
+      "SELECT /*PRG# 14960*/ E.ID_ENTIDADE\n"
+      "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E, VORTA_VEN.PARAMETROS P\n"
+      " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
+      "   AND E.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,\n"
+      "                              F.ID_ENTIDADE_DESTINATARIO)\n"
+      "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "   AND P.GERAR_RECEBER_FRETE_TERCEIRO = 1\n"
+      "   AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM\n"
+      "         WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
+      "               REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
+  Q_Terceiros->Tag = 14960;
+  Q_PropriedadeRural = NovaQuery(
+      this, "Q_PropriedadeRural",
+      "SELECT /*PRG# 14960*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\", C.UF \"UF\",\n"
+      "       P.ENDERECO || ' ' || P.NUMERO \"Endereco\", P.INSCRICAO_PRODUTOR \"Inscricao\",\n"
+      "       NVL(P.CNPJ_PROPRIEDADE, E.CPF_CNPJ) \"CPF\"\n"
+      "  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C,\n"
+      "       VORTA_VEN.ENTIDADE E\n"
+      " WHERE CE.CEP (+) = P.CEP\n"
+      "   AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE\n"
+      "   AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE\n"
+      "   AND P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
+  Q_PropriedadeRural->Tag = 14960;
+  rdprint_ = std::make_unique<TRDprint>();
+  RDprint1 = rdprint_.get();
+  RDprint1->TamanhoQteLinhas = 48;
+  RDprint1->TamanhoQteColunas = 100;
+  RDprint1->FonteTamanhoPadrao = S10cpp;
+  RDprint1->TamanhoQteLPP = Seis;
+  RDprint1->Titulo = "Emissão dos Fretes";
 
   Panel_Filtro = make<TPanel>(this, "Panel_Filtro", this);
   Panel_Filtro->Align = alTop;
@@ -576,9 +634,15 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
           mtError, {mbOK});
       return;
     }
-    // The titles the release generates are asked for in their own dialog,
-    // which this version does not have yet.
-    TelaIndisponivel("TF_Fretes_CTRC_Titulo");
+    // A document whose titles are not asked for is released all the same:
+    // its notes are generated with no titles, as a print would.
+    if (!PreparaTitulos()) return;
+    if (!GeraNotaFrete(false)) return;
+    auto libera =
+        NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET liberado = 1 ",
+                   "      , situacao_cte = 'D' ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+    libera->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+    libera->ExecSQL();
   } else {
     std::vector<int> linhas = Selecionados();
     if (linhas.empty()) {
@@ -613,10 +677,412 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
   Q_Fretes->Open();
 }
 
-// Printing, preview and the cargo manifests are screens of their own.
-void TF_Fretes_CTRC::B_PrintClick(TObject*) { TelaIndisponivel("Impressão de CTRC"); }
-void TF_Fretes_CTRC::b_visualizaClick(TObject*) { TelaIndisponivel("Impressão de CTRC"); }
-void TF_Fretes_CTRC::b_manifestoClick(TObject*) { TelaIndisponivel("TF_ManifestoCarga"); }
-void TF_Fretes_CTRC::b_imprime_manifestoClick(TObject*) { TelaIndisponivel("TF_ManifestoCarga"); }
+// ---- titles ---------------------------------------------------------------------
+
+bool TF_Fretes_CTRC::Coligada() const {
+  return Q_Verifica_Coligada->Active() && !Q_Verifica_Coligada->IsEmpty();
+}
+
+bool TF_Fretes_CTRC::Terceiros() const { return Q_Terceiros->Active() && !Q_Terceiros->IsEmpty(); }
+
+bool TF_Fretes_CTRC::TitulosConfigurados() const {
+  return Numero(ValorConfiguracao("gerar_titulo_frete_ctrc")) == 1;
+}
+
+bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
+  if (pediu) *pediu = false;
+  if (Q_Fretes->IsEmpty()) return false;
+  for (TQuery* q : {Q_Verifica_Coligada, Q_Terceiros}) {
+    q->Close();
+    q->ParamByName("ID_FRETE_CTRC").SetValue(Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value());
+    q->ParamByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
+    q->Open();
+  }
+  const bool coligada = Coligada();
+  const bool configurado = TitulosConfigurados();
+  if (!coligada && !configurado && !Terceiros()) return true;
+  if (pediu) *pediu = true;
+
+  F_Fretes_CTRC_Titulo = make<TF_Fretes_CTRC_Titulo>(this, "F_Fretes_CTRC_Titulo");
+  struct Libera {
+    ~Libera() {
+      if (F_Fretes_CTRC_Titulo) F_Fretes_CTRC_Titulo->Free();
+      F_Fretes_CTRC_Titulo = nullptr;
+    }
+  } libera;
+  F_Fretes_CTRC_Titulo->ShowModal();
+  if (!F_Fretes_CTRC_Titulo->ok) {
+    MessageDlg("Processo Cancelado!\rO frete não será impresso.", mtInformation, {mbOK});
+    return false;
+  }
+  auto inclui = AbreQuery(
+      "SELECT INCLUI_TITULO_PAGAR FROM VORTA_PEC.NATUREZA_CARGA\n"
+      " WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA",
+      {{"ID_NATUREZA_CARGA", Q_Fretes->FieldByName("ID_NATUREZA_CARGA")->Value()}});
+  const bool incluiPagar =
+      !inclui->IsEmpty() && Numero(inclui->FieldByName("INCLUI_TITULO_PAGAR")->Value()) == 1;
+  if (objeto_custo.empty() && coligada && incluiPagar) {
+    MessageDlg(
+        "Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será "
+        "impresso.",
+        mtError, {mbOK});
+    return false;
+  }
+  if ((!coligada || configurado) && especie_cobranca_receber.empty()) {
+    MessageDlg("Dados para o Titulo a Receber não informados!\rO frete não será impresso.", mtError,
+               {mbOK});
+    return false;
+  }
+  return true;
+}
+
+bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
+  const bool coligada = Coligada();
+  const bool configurado = TitulosConfigurados();
+  const bool terceiros = Terceiros();
+  const bool pagar = (configurado || coligada) && !terceiros;
+  const bool receber = (coligada && configurado) || terceiros;
+  std::vector<Variant> ids;
+  for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
+  for (const Variant& id : ids) {
+    ReabreParametros();
+    if (Q_Parametros->IsEmpty() ||
+        Q_Parametros->FieldByName("FORNECEDOR_TITULO_FRETE")->AsString().empty()) {
+      Application().MessageBox(
+          "Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba Frete "
+          "-> Entrada - CTRC",
+          "Atenção", MB_ICONWARNING);
+      return false;
+    }
+    const TDateTime hoje = DataHoraServidor();
+    auto numero = [](const std::string& texto) {
+      return texto.empty() ? Variant() : Variant(StrToFloat(texto));
+    };
+    auto bloco = NovaQuery(
+        {"begin",
+         "  vorta_pec.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar, :observacao, "
+         ":vencimento_pagar, :objeto_custo_receber, :especie_cobranca_receber,:vencimento_receber,"
+         ":observacao_receber, :empenho_receber, :empenho_pagar);",
+         "commit;", "end;"});
+    auto param = [&](const char* nome) -> TParam& { return bloco->ParamByName(nome); };
+    param("id_frete_ctrc").SetAsFloat(Numero(id));
+    if (pagar) {
+      param("objeto_custo_pagar").SetValue(numero(objeto_custo));
+      param("objeto_custo_pagar").SetDataType(ftFloat);
+      param("empenho_pagar").SetAsFloat(StrToFloat(empenho_pagar));
+      param("vencimento_pagar").SetAsDateTime(configurado ? vencimento_pagar : hoje);
+      param("observacao").SetAsString(observacao);
+    } else {
+      param("objeto_custo_pagar").SetAsFloat(0);
+      param("empenho_pagar").SetAsFloat(0);
+      param("vencimento_pagar").SetAsDateTime(hoje);
+      param("observacao").SetAsString("");
+    }
+    if (receber) {
+      param("objeto_custo_receber").SetValue(numero(objeto_custo_receber));
+      param("objeto_custo_receber").SetDataType(ftFloat);
+      param("vencimento_receber").SetAsDateTime(vencimento_receber);
+      param("especie_cobranca_receber").SetAsString(especie_cobranca_receber);
+      param("observacao_receber").SetAsString(observacao_receber);
+      param("empenho_receber").SetAsString(empenho_receber);
+    } else {
+      param("objeto_custo_receber").SetAsFloat(0);
+      param("vencimento_receber").SetAsDateTime(hoje);
+      param("especie_cobranca_receber").SetAsString("0");
+      param("observacao_receber").SetAsString("");
+      param("empenho_receber").SetAsString("0");
+    }
+    bloco->ExecSQL();
+    if (Imprimindo) {
+      auto marca =
+          NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET situacao = 'I' ",
+                     "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+      marca->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+      marca->ExecSQL();
+    }
+  }
+  return true;
+}
+
+bool TF_Fretes_CTRC::AbrePropriedade(const Variant& Propriedade) {
+  Q_PropriedadeRural->Close();
+  Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL").SetValue(Propriedade);
+  Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL").SetDataType(ftFloat);
+  Q_PropriedadeRural->Open();
+  return !Q_PropriedadeRural->IsEmpty();
+}
+
+// ---- print -------------------------------------------------------------------------
+
+void TF_Fretes_CTRC::B_PrintClick(TObject*) {
+  Imprimir = true;
+  ImprimeFretes();
+}
+
+void TF_Fretes_CTRC::b_visualizaClick(TObject*) {
+  Imprimir = false;
+  ImprimeFretes();
+}
+
+void TF_Fretes_CTRC::ImprimeFretes() {
+  objeto_custo.clear();
+  observacao.clear();
+  objeto_custo_receber.clear();
+  especie_cobranca_receber.clear();
+  observacao_receber.clear();
+  empenho_receber.clear();
+  vencimento_pagar = DataHoraServidor();
+  vencimento_receber = vencimento_pagar;
+
+  std::vector<int> linhas = Selecionados();
+  if (linhas.empty()) {
+    MessageDlg(kSemSelecao, mtInformation, {mbOK});
+    return;
+  }
+  if (Imprimir) {
+    if (!PreparaTitulos()) return;
+    RDprint1->OpcoesPreview.Preview = false;
+  } else {
+    RDprint1->OpcoesPreview.Preview = true;
+    RDprint1->OpcoesPreview.BotaoImprimir = TPreviewButton::Inativo;
+    RDprint1->OpcoesPreview.MostrarSETUP = true;
+  }
+  // A document is not printed unless its notes and titles were generated.
+  if (Imprimir && !GeraNotaFrete(true)) return;
+
+  const std::string layout = Trim(ValorConfiguracao("imprime_ctrc").AsString());
+  if (!layout.empty()) {
+    try {
+      ExportPorNome<void(TF_Fretes_CTRC**)>(layout)(&F_Fretes_CTRC);
+    } catch (const ErroCarregandoDll&) {
+      MessageDlg(
+          "Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes "
+          "Rodoviário de Cargas!",
+          mtError, {mbOK});
+    }
+    return;
+  }
+
+  std::vector<Variant> ids;
+  for (int recNo : linhas) ids.push_back(IdDaLinha(recNo));
+  RDprint1->Abrir();
+  try {
+    bool primeiro = true;
+    for (const Variant& id : ids) {
+      if (!Q_Fretes->Locate("ID_FRETE_CTRC", id)) continue;
+      if (!primeiro) RDprint1->Novapagina();
+      primeiro = false;
+      ImprimeFrete(*RDprint1);
+    }
+  } catch (...) {
+    RDprint1->Fechar();
+    FiltrarTipo();
+    throw;
+  }
+  RDprint1->Fechar();
+  FiltrarTipo();
+}
+
+namespace {
+
+std::string SemQuebras(const std::string& texto) {
+  return TrocaCaracter(TrocaCaracter(texto, u'\r', u' '), u'\n', u' ');
+}
+
+std::string ResponsavelSeguro(double codigo) {
+  switch (static_cast<int>(codigo)) {
+    case 0:
+      return "REMETENTE";
+    case 1:
+      return "EXPEDIDOR";
+    case 2:
+      return "RECEBEDOR";
+    case 3:
+      return "DESTINATARIO";
+    case 4:
+      return "EMITENTE CTE";
+    case 5:
+      return "TOMADOR DO SERVICO";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
+  TQuery* q = Q_Fretes;
+  auto texto = [q](const char* campo) { return q->FieldByName(campo)->AsString(); };
+  auto valor = [q](const char* campo) { return Numero(q->FieldByName(campo)->Value()); };
+  auto ou = [&](const char* campo, const char* outro) {
+    const std::string t = texto(campo);
+    return t.empty() ? texto(outro) : t;
+  };
+
+  rd.Imp(3, 77, FormatFloat("000000", valor("NUMERO_CTRC")));
+  rd.Imp(6, 79, texto("CODIGO_FRETE"));
+  rd.Imp(7, 57,
+         Q_Empresa->Active() && Q_Empresa->Locate("CODIGO_EMPRESA", Variant(Empresa()))
+             ? Q_Empresa->FieldByName("CIDADE")->AsString()
+             : "");
+  const std::string emissao =
+      q->FieldByName("DATA_EMISSAO")->IsNull()
+          ? std::string()
+          : FormatDateTime("dd/mm/yyyy", q->FieldByName("DATA_EMISSAO")->AsDateTime());
+  rd.Imp(7, 74, Copy(emissao, 1, 2));
+  rd.Imp(7, 78, Copy(emissao, 4, 2));
+  rd.Imp(7, 81, Copy(emissao, 7, 4));
+
+  auto propriedade = [this](const char* campo) {
+    return Q_PropriedadeRural->FieldByName(campo)->AsString();
+  };
+  rd.Imp(9, 13, texto("NOME_REMETENTE"));
+  if (valor("PROPRIEDADE_RURAL_REMETENTE") == 1) {
+    if (AbrePropriedade(q->FieldByName("ID_PROPRIEDADE_REMETENTE")->Value())) {
+      rd.Imp(10, 13, propriedade("Propriedade"));
+      rd.Imp(11, 13, propriedade("Cidade"));
+      rd.Imp(11, 65, propriedade("UF"));
+      rd.Imp(12, 13, propriedade("CPF"));
+      rd.Imp(12, 61, propriedade("Inscricao"));
+    }
+  } else {
+    rd.Imp(10, 13, texto("END_REMETENTE"));
+    rd.Imp(11, 13, texto("CID_REMETENTE"));
+    rd.Imp(11, 65, texto("UF_REMETENTE"));
+    rd.Imp(12, 13, texto("CPF_CNPJ_REMETENTE"));
+    rd.Imp(12, 61, texto("RG_INSC_REMETENTE"));
+  }
+
+  rd.Imp(14, 13, texto("NOME_DESTINATARIO"));
+  if (valor("PROPRIEDADE_RURAL_DESTINATARIO") == 1) {
+    const bool achou = AbrePropriedade(q->FieldByName("ID_PROPRIEDADE_DESTINATARIO")->Value());
+    auto doDocumento = [&](const char* campo, const char* daPropriedade) {
+      const std::string t = texto(campo);
+      return !t.empty() || !achou ? t : propriedade(daPropriedade);
+    };
+    rd.Imp(15, 13, doDocumento("ENDERECO_DESTINATARIO", "Propriedade"));
+    rd.Imp(16, 13, doDocumento("CIDADE_DESTINATARIO", "Cidade"));
+    rd.Imp(16, 65, doDocumento("UF_DESTINATARIO", "UF"));
+    if (achou) {
+      rd.Imp(17, 13, propriedade("CPF"));
+      rd.Imp(17, 61, propriedade("Inscricao"));
+    }
+  } else {
+    rd.Imp(15, 13, ou("ENDERECO_DESTINATARIO", "END_DESTIN"));
+    rd.Imp(16, 13, ou("CIDADE_DESTINATARIO", "CID_DESTIN"));
+    rd.Imp(16, 65, ou("UF_DESTINATARIO", "UF_DESTIN"));
+    rd.Imp(17, 13, texto("CPF_CNPJ_DESTINATARIO"));
+    rd.Imp(17, 61, texto("RG_INSC_DESTINATARIO"));
+  }
+
+  rd.ImpF(19, 8, Copy(texto("NOME_CONSIGNATARIO"), 1, 48), {comp17});
+  rd.ImpF(20, 8, Copy(texto("ENDERECO_CONSIGNATARIO"), 1, 48), {comp17});
+  rd.ImpF(21, 8, Copy(texto("CIDADE_CONSIGNATARIO") + " - " + texto("UF_CONSIGNATARIO"), 1, 48),
+          {comp17});
+  rd.Imp(22, valor("QUEMPAGA") == 0 ? 15 : 26, "X");
+  std::string consignatario;
+  if (!texto("CPF_CNPJ_CONSIGNATARIO").empty()) {
+    consignatario = "CNPJ:" + texto("CPF_CNPJ_CONSIGNATARIO");
+    if (!texto("RG_INSC_CONSIGNATARIO").empty())
+      consignatario += " I.E.:" + texto("RG_INSC_CONSIGNATARIO");
+  }
+  if (!consignatario.empty()) rd.ImpF(23, 18, consignatario, {comp17});
+  rd.Imp(23, 77, FormatFloat("000000", valor("NUMERO_CTRC")));
+
+  rd.Imp(27, 5, texto("DESCRICAO_NATUREZA"));
+  rd.Imp(27, 20, FormatFloat("0", valor("QTDE_VOLUMES")));
+  rd.Imp(27, 29, texto("ESPECIE"));
+  rd.Imp(27, 47, FormatFloat("0.00", valor("PESO_FATURA")));
+  rd.Imp(27, 57, texto("M3_LITROS"));
+  rd.Imp(27, 62, FormatFloat("000000", valor("NOTA_SAIDA_TRANSPORTADA")));
+  rd.ImpD(27, 83, FormatFloat("0.00", valor("TOTAL_FATURA")));
+
+  rd.Imp(31, 5, texto("MARCA_VEICULO"));
+  rd.Imp(31, 25, texto("PLACA"));
+  rd.ImpD(31, 55, texto("CIDADE_PLACA"));
+  rd.ImpD(31, 79, texto("UF_PLACA"));
+
+  auto dinheiro = [&](const char* campo) { return Trim(FormatFloat("0.00", valor(campo))); };
+  rd.ImpF(35, 5, dinheiro("PESO_FRETE"), {comp17});
+  rd.Imp(35, 16, dinheiro("VALOR_SUBTOTAL"));
+  rd.ImpF(35, 26, dinheiro("VALOR_SEC_CAT"), {comp17});
+  rd.ImpF(35, 29, dinheiro("VALOR_DESPESAS"), {comp17});
+  rd.ImpF(35, 32, dinheiro("VALOR_PEDAGIO"), {comp17});
+  rd.ImpF(35, 35, dinheiro("VALOR_OUTROS"), {comp17});
+  rd.Imp(35, 44, dinheiro("VALOR_TOTAL"));
+  if (valor("ALIQUOTA") > 0) {
+    rd.Imp(35, 59, dinheiro("BASE_CALCULO"));
+    rd.Imp(35, 68, Trim(FormatFloat("0.0", valor("ALIQUOTA"))));
+    rd.Imp(35, 79, dinheiro("VALOR_ICMS"));
+  }
+
+  rd.Imp(38, 6, texto("CIDADE_COLETA"));
+  rd.Imp(38, 46, texto("CIDADE_ENTREGA"));
+
+  std::string obs = SemQuebras(texto("OBSERVACAO"));
+  auto acrescenta = [&](const char* rotulo, const char* campo) {
+    if (!Trim(texto(campo)).empty()) obs += SemQuebras(std::string(rotulo) + texto(campo));
+  };
+  acrescenta(" RNTRC ", "NUMERO_RNTRC");
+  acrescenta(" SEGURADORA ", "SEGURADORA");
+  acrescenta(" APOLICE ", "NUMERO_APOLICE");
+  acrescenta(" AVERBACAO ", "AVERBACAO");
+  if (!texto("SEGURADORA").empty() && !q->FieldByName("RESPONSAVEL_SEGURO")->IsNull()) {
+    const std::string responsavel = ResponsavelSeguro(valor("RESPONSAVEL_SEGURO"));
+    if (!responsavel.empty()) obs += " RESPONSAVEL SEGURO " + responsavel;
+  }
+  obs = Trim(TextoEmUmaLinha(obs));
+  rd.TamanhoQteLPP = Oito;
+  rd.ImpF(40, 59, Copy(obs, 1, 54), {comp20});
+  for (int i = 0; i < 6; ++i) {
+    const std::string pedaco = Copy(obs, 55 + 56 * i, 56);
+    if (!pedaco.empty()) rd.ImpF(41 + i, 57, pedaco, {comp20});
+  }
+  rd.TamanhoQteLPP = Seis;
+}
+// ---- cargo manifests -----------------------------------------------------------------
+
+void TF_Fretes_CTRC::b_manifestoClick(TObject*) {
+  if (Selecionados().empty()) {
+    MessageDlg("É necessário selecionar o(s) fretes !", mtInformation, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    return;
+  }
+  auto* manifestos = make<TF_ManifestoCarga>(this, "F_ManifestoCarga");
+  F_ManifestoCarga = manifestos;
+  struct Libera {
+    TF_ManifestoCarga* f;
+    ~Libera() {
+      if (F_ManifestoCarga == f) F_ManifestoCarga = nullptr;
+      f->Free();
+    }
+  } libera{manifestos};
+  manifestos->Q_Empresa->Close();
+  manifestos->Q_ManifestoCarga->Close();
+  manifestos->DBLookupComboBox1->SetKeyValue(Variant(Empresa()));
+  manifestos->Atualizar();
+  manifestos->frete = true;
+  manifestos->B_Novo->Click();
+}
+
+void TF_Fretes_CTRC::b_imprime_manifestoClick(TObject*) {
+  if (Selecionados().empty()) {
+    MessageDlg("É necessário selecionar o frete !", mtInformation, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    return;
+  }
+  TRDprint manifesto;
+  manifesto.OpcoesPreview.Preview = true;
+  manifesto.OpcoesPreview.BotaoImprimir = TPreviewButton::Invisivel;
+  manifesto.FonteEstiloPadrao = TFontes{negrito};
+  const Variant id = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
+  const std::string cidade =
+      BuscaValorCampo("VORTA_FIS.EMPRESA", "CIDADE", "CODIGO_EMPRESA", Variant(Empresa()))
+          .AsString();
+  ImprimeManifestoCarga(manifesto, id, false, cidade,
+                        "UPDATE /*PRG# 14960*/ VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' "
+                        "WHERE ID_FRETE_CTRC = :ID",
+                        id);
+}
 
 }  // namespace vorta

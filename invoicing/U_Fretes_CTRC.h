@@ -4,6 +4,7 @@
 // returns them to pending, and, where the company issues CT-e, releases them
 // for emission or back for alteration. A caller that narrows the list to one
 // romaneio sets `editar_frete` and appends its WHERE to the outer select.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
+
+class TRDprint;
 
 class TF_Fretes_CTRC : public TF_EntryGrid2 {
  public:
@@ -50,6 +53,13 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   TDataSource* DS_Empresa{};
   TQuery* Q_Parametros{};
   TQuery* Q_LiberaCTRC{};
+  // One rural property with its town, state and documents.
+  TQuery* Q_PropriedadeRural{};
+  // The title conditions of the focused document, kept open for GeraNotaFrete.
+  TQuery* Q_Verifica_Coligada{};
+  TQuery* Q_Terceiros{};
+  // The built-in freight document layout.
+  TRDprint* RDprint1{};
 
   // Set by a caller before showing: its company and period stay.
   bool editar_frete = false;
@@ -69,6 +79,22 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   void FiltrarTipo();
   // The selected rows' record numbers, in list order.
   std::vector<int> Selecionados() const;
+
+  // Title conditions of the focused document (after PreparaTitulos opened them).
+  bool Coligada() const;
+  bool Terceiros() const;
+  bool TitulosConfigurados() const;
+  // Asks the title data of the focused document when it generates titles.
+  // False when the clerk gave up or left out what the titles need. Sets
+  // `pediu` when the dialog was shown.
+  bool PreparaTitulos(bool* pediu = nullptr);
+  // Generates the notes and titles of every selected document and, when
+  // printing, marks each printed. False when stopped before the end.
+  bool GeraNotaFrete(bool Imprimindo);
+  // Opens Q_PropriedadeRural on the property; false when it is not found.
+  bool AbrePropriedade(const Variant& Propriedade);
+  // The print and preview of the selection on the configured or built-in layout.
+  void ImprimeFretes();
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -90,6 +116,8 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   void ExcluirFretes();
 
  private:
+  std::unique_ptr<TRDprint> rdprint_;
+  void ImprimeFrete(TRDprint& rd);
   void ReabreParametros();
   // Runs " begin <chamada> commit; end;" for one document.
   void ExecutaBloco(const std::string& chamada, const Variant& id);

@@ -1,10 +1,14 @@
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Frete_CTRC_Nota.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -88,7 +92,35 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   DBEdit_Remetente->OnExit = [this](TObject* s) { DBEdit_RemetenteExit(s); };
   Label_NomeRemetente = rotulo("Label_NomeRemetente", TabSheet1);
   Label_UFRemetente = rotulo("Label_UFRemetente", TabSheet1);
+  auto rural = [this, ds](const char* name, const char* campo) {
+    auto* c = make<TDBCheckBox>(this, name, TabSheet1);
+    c->Caption = "Pr. Rural";
+    c->ValueChecked = "1";
+    c->ValueUnchecked = "0";
+    c->bind(ds, campo);
+    return c;
+  };
+  CB_RuralRemetente = rural("CB_RuralRemetente", "PROPRIEDADE_RURAL_REMETENTE");
+  DBEdit_PropriedadeRemetente =
+      edit("DBEdit_PropriedadeRemetente", TabSheet1, "ID_PROPRIEDADE_REMETENTE");
+  DBEdit_PropriedadeRemetente->OnExit = [this](TObject* s) { DBEdit_PropriedadeRemetenteExit(s); };
+  Label_EnderecoRemetente = rotulo("Label_EnderecoRemetente", TabSheet1);
+  Label_CidadeRemetente = rotulo("Label_CidadeRemetente", TabSheet1);
+  Label_CPFRemetente = rotulo("Label_CPFRemetente", TabSheet1);
+  Label_InscricaoRemetente = rotulo("Label_InscricaoRemetente", TabSheet1);
   DBEdit_Destinatario = edit("DBEdit_Destinatario", TabSheet1, "ID_ENTIDADE_DESTINATARIO");
+  CB_RuralDestinatario = rural("CB_RuralDestinatario", "PROPRIEDADE_RURAL_DESTINATARIO");
+  DBEdit_PropriedadeDestinatario =
+      edit("DBEdit_PropriedadeDestinatario", TabSheet1, "ID_PROPRIEDADE_DESTINATARIO");
+  DBEdit_PropriedadeDestinatario->OnExit = [this](TObject* s) {
+    DBEdit_PropriedadeDestinatarioExit(s);
+  };
+  Label_CPFDestinatario = rotulo("Label_CPFDestinatario", TabSheet1);
+  Label_InscricaoDestinatario = rotulo("Label_InscricaoDestinatario", TabSheet1);
+  for (TDBCheckBox* c : {CB_RuralRemetente, CB_RuralDestinatario})
+    c->OnClick = [this](TObject*) {
+      if (Visible()) AplicaPropriedadeRural();
+    };
   DBEdit_Destinatario->OnExit = [this](TObject* s) { DBEdit_DestinatarioExit(s); };
   Label_NomeDestinatario = rotulo("Label_NomeDestinatario", TabSheet1);
   DBEdit_EnderecoDestinatario =
@@ -167,22 +199,108 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   DBEdit_ValorMercadoria = edit("DBEdit_ValorMercadoria", merc, "TOTAL_FATURA");
   DBComboBox_Unidade = make<TDBComboBox>(this, "DBComboBox_Unidade", merc);
   DBComboBox_Unidade->bind(ds, "UNIDADE_MEDIDA");
-  auto botao = [this](const char* name, const char* caption) {
+  auto botao = [this](const char* name, const char* caption,
+                      void (TF_Fretes_CTRC_Detalhe::*handler)(TObject*)) {
     auto* b = make<TSpeedButton>(this, name, TabSheet3);
     b->Caption = caption;
-    // The carried notes are entered in a form of their own.
-    b->OnClick = [](TObject*) { TelaIndisponivel("TF_Frete_CTRC_Nota"); };
+    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
     return b;
   };
-  b_AdicionaNota = botao("b_AdicionaNota", "&Adiciona");
-  b_ModificaNota = botao("b_ModificaNota", "&Modifica");
-  b_ExcluiNota = botao("b_ExcluiNota", "&Exclui");
+  b_AdicionaNota =
+      botao("b_AdicionaNota", "&Adiciona", &TF_Fretes_CTRC_Detalhe::b_AdicionaNotaClick);
+  b_ModificaNota =
+      botao("b_ModificaNota", "&Modifica", &TF_Fretes_CTRC_Detalhe::b_ModificaNotaClick);
+  b_ExcluiNota = botao("b_ExcluiNota", "&Exclui", &TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick);
+
+  Q_FreteCTRCNota = make<TQuery>(this, "Q_FreteCTRCNota");
+  Q_FreteCTRCNota->DatabaseName = "Data_Base";
+  Q_FreteCTRCNota->SQL.SetText(
+      "SELECT /*PRG# 5129*/ T.ID_FRETE_CTRC_NOTA, T.ID_FRETE_CTRC, T.MODELO_NF,\n"
+      "       T.NOTA_FISCAL_PROPRIA, T.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_DOCUMENTO, T.SERIE,\n"
+      "       T.DATA_EMISSAO, T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO_ICMS, T.VALOR_ICMS,\n"
+      "       T.BASE_CALCULO_ICMS_ST, T.VALOR_ICMS_ST, T.VALOR_PRODUTOS, T.VALOR_TOTAL_NF,\n"
+      "       T.CHAVE_ACESSO_NFE,\n"
+      "       DECODE(T.NOTA_FISCAL_PROPRIA, 1, 'PRÓPRIA', 0, 'TERCEIROS') NF_PROPRIA_DESCRICAO,\n"
+      "       DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A') MODELO_DESCRICAO,\n"
+      "       NF.CHAVE_ACESSO\n"
+      "  FROM VORTA_PEC.FRETE_CTRC_NOTA T, VORTA_NFE.NOTA_FISCAL NF\n"
+      " WHERE NF.SEQUENCIAL_NOTA (+) = T.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND T.ID_FRETE_CTRC = :ID_FRETE_CTRC");
+  Q_FreteCTRCNota->CachedUpdates = true;
+  UpdFreteCTRCNota = make<TUpdateSQL>(this, "UpdFreteCTRCNota");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukInsert)
+      .SetText(
+          "INSERT INTO VORTA_PEC.FRETE_CTRC_NOTA\n"
+          "  (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA,\n"
+          "   SEQUENCIAL_NOTA_SAIDA, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO,\n"
+          "   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, VALOR_ICMS, BASE_CALCULO_ICMS_ST,\n"
+          "   VALOR_ICMS_ST, VALOR_PRODUTOS, VALOR_TOTAL_NF, CHAVE_ACESSO_NFE)\n"
+          "VALUES\n"
+          "  (:ID_FRETE_CTRC_NOTA, :ID_FRETE_CTRC, :MODELO_NF, :NOTA_FISCAL_PROPRIA,\n"
+          "   :SEQUENCIAL_NOTA_SAIDA, :NUMERO_DOCUMENTO, :SERIE, TRUNC(:DATA_EMISSAO),\n"
+          "   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO_ICMS, :VALOR_ICMS, :BASE_CALCULO_ICMS_ST,\n"
+          "   :VALOR_ICMS_ST, :VALOR_PRODUTOS, :VALOR_TOTAL_NF, :CHAVE_ACESSO_NFE)");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukModify)
+      .SetText(
+          "UPDATE VORTA_PEC.FRETE_CTRC_NOTA\n"
+          "   SET MODELO_NF = :MODELO_NF, NOTA_FISCAL_PROPRIA = :NOTA_FISCAL_PROPRIA,\n"
+          "       SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,\n"
+          "       NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, SERIE = :SERIE,\n"
+          "       DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
+          "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
+          "       BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS = :VALOR_ICMS,\n"
+          "       BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST = :VALOR_ICMS_ST,\n"
+          "       VALOR_PRODUTOS = :VALOR_PRODUTOS, VALOR_TOTAL_NF = :VALOR_TOTAL_NF,\n"
+          "       CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE\n"
+          " WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukDelete)
+      .SetText(
+          "DELETE FROM VORTA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC_NOTA = "
+          ":OLD_ID_FRETE_CTRC_NOTA");
+  Q_FreteCTRCNota->UpdateObject = UpdFreteCTRCNota;
+  Q_FreteCTRCNota->AfterOpen = [](TDataSet& ds) {
+    for (const char* campo : {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST",
+                              "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_TOTAL_NF"})
+      ds.FieldByName(campo)->DisplayFormat = ",0.00";
+  };
+  DS_FreteCTRCNota = make<TDataSource>(this, "DS_FreteCTRCNota");
+  DS_FreteCTRCNota->SetDataSet(Q_FreteCTRCNota);
+  cxGridNotas = make<TcxGrid>(this, "cxGridNotas", TabSheet3);
+  cxGridNotasDBTableView1 = make<TcxGridDBTableView>(this, "cxGridNotasDBTableView1");
+  cxGridNotasDBTableView1->DataController.SetDataSource(DS_FreteCTRCNota);
+  cxGridNotasDBTableView1->OptionsData.Editing = false;
+  cxGridNotas->AddLevel(cxGridNotasDBTableView1);
+  for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"NF_PROPRIA_DESCRICAO", "Tipo Nota"},
+           {"CHAVE_ACESSO_NFE", "Chave de Acesso"},
+           {"SERIE", "Série"},
+           {"MODELO_DESCRICAO", "Espécie"},
+           {"NUMERO_DOCUMENTO", "Documento"},
+           {"DATA_EMISSAO", "Data Emissão"},
+           {"VALOR_PRODUTOS", "Total Produtos"},
+           {"VALOR_TOTAL_NF", "Total Nota"},
+           {"CODIGO_NATUREZA_OPERACAO", "CFOP"}}) {
+    auto* coluna =
+        cxGridNotasDBTableView1->CreateColumn(std::string("cxGridNotasDBTableView1") + campo);
+    coluna->DataBinding.FieldName = campo;
+    coluna->Caption = titulo;
+  }
+
+  F_Frete_CTRC_Nota = make<TF_Frete_CTRC_Nota>(this, "F_Frete_CTRC_Nota");
+  Q_FreteCTRCNota->AfterInsert = [](TDataSet& ds) {
+    if (F_Frete_CTRC_Nota) F_Frete_CTRC_Nota->NotaAfterInsert(ds);
+  };
+  Q_FreteCTRCNota->BeforePost = [](TDataSet& ds) {
+    if (F_Frete_CTRC_Nota) F_Frete_CTRC_Nota->NotaBeforePost(ds);
+  };
 
   FirstTabField = DBEdit_NumeroCTRC;
+  CriaPesquisas();
 }
 
 TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe() {
   if (F_Fretes_CTRC_Detalhe == this) F_Fretes_CTRC_Detalhe = nullptr;
+  if (F_Frete_CTRC_Nota && F_Frete_CTRC_Nota->Owner() == this) F_Frete_CTRC_Nota = nullptr;
 }
 
 TQuery* TF_Fretes_CTRC_Detalhe::Fretes() const { return MainTable; }
@@ -233,6 +351,7 @@ void TF_Fretes_CTRC_Detalhe::Recusa(const std::string& mensagem, TWinControl* ca
 void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
   FirstTabField = DBEdit_NumeroCTRC;
   TF_DetailGrid2::FormShow(Sender);
+  ReabreNotas();
   DBComboBox_Unidade->Items.SetCommaText("0,1,2,3,4");
   InicForm = true;
   v_old_natureza_carga = Numero("ID_NATUREZA_CARGA");
@@ -245,7 +364,10 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
     if (Numero("ID_ENTIDADE_DESTINATARIO") != 0) DBEdit_DestinatarioExit(this);
     if (Numero("ID_NATUREZA_CARGA") != 0) DBEdit_NaturezaCargaExit(this);
     if (Numero("ID_PRECO_FRETE") != 0) DBEdit_PrecoFreteExit(this);
+    if (Numero("PROPRIEDADE_RURAL_REMETENTE") == 1) DBEdit_PropriedadeRemetenteExit(this);
+    if (Numero("PROPRIEDADE_RURAL_DESTINATARIO") == 1) DBEdit_PropriedadeDestinatarioExit(this);
   }
+  AplicaPropriedadeRural();
   HabilitaBotoesVeiculo(Numero("CODIGO_VEICULO") == 0);
 
   const bool liberado = Numero("LIBERADO") == 1;
@@ -311,6 +433,311 @@ void TF_Fretes_CTRC_Detalhe::FormKeyDown(TObject* Sender, Word& Key, TShiftState
     Key = 0;
     InsereObservacaoPadrao();
   }
+}
+
+// ---- searches -------------------------------------------------------------------------
+
+struct TF_Fretes_CTRC_Detalhe::TPesquisaCampo {
+  TDBEdit* campo = nullptr;
+  const char* coluna = "";
+  std::function<std::string()> sql;
+  int resultado = 1, campoPadrao = 1, operadorPadrao = 1;
+  bool foco = true;          // the field takes the focus before the search
+  bool palavra = false;      // the first search dialog, with :wordsearch
+  bool saidaSempre = false;  // the exit runs also when nothing was chosen
+  bool semSaida = false;
+};
+
+void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
+  const std::string entidades =
+      "SELECT /*PRG# 5129*/ DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\",\n"
+      "       E.FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\"\n"
+      "  FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R\n"
+      " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+      "   AND R.ID_TIPO_ENTIDADE IN\n"
+      "       (SELECT I.ID_TIPO_ENTIDADE\n"
+      "          FROM VORTA_VEN.ITEM_SETUP_ENTIDADE I, VORTA_VEN.SETUP_ENTIDADE S\n"
+      "         WHERE I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE\n"
+      "           AND S.USERNAME = USER)\n"
+      " ORDER BY 2";
+  const std::string cidades =
+      "SELECT /*PRG# 5129*/ ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF \"UF\"\n"
+      "  FROM VORTA_FIN.CIDADE\n"
+      " ORDER BY DESCRICAO";
+  auto fixo = [](std::string sql) { return [sql] { return sql; }; };
+  auto pesquisa = [&](TDBEdit* campo, const char* coluna, std::function<std::string()> sql,
+                      int resultado, int campoPadrao, int operadorPadrao) -> TPesquisaCampo& {
+    TPesquisaCampo p;
+    p.campo = campo;
+    p.coluna = coluna;
+    p.sql = std::move(sql);
+    p.resultado = resultado;
+    p.campoPadrao = campoPadrao;
+    p.operadorPadrao = operadorPadrao;
+    pesquisas_.push_back(std::move(p));
+    return pesquisas_.back();
+  };
+  pesquisa(DBEdit_Remetente, "ID_ENTIDADE_REMETENTE", fixo(entidades), 1, 1, 2);
+  pesquisa(DBEdit_Destinatario, "ID_ENTIDADE_DESTINATARIO", fixo(entidades), 1, 1, 2);
+  auto propriedades = [this](const char* entidade) {
+    return [this, entidade] {
+      return "SELECT /*PRG# 5129*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\",\n"
+             "       C.UF \"UF\", P.ID_PROPRIEDADE_RURAL \"id_propriedade_rural\"\n"
+             "  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C\n"
+             " WHERE CE.CEP (+) = P.CEP\n"
+             "   AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE\n"
+             "   AND P.ID_ENTIDADE = " +
+             FormatFloat("0", Numero(entidade)) +
+             "\n"
+             " ORDER BY 1, 2";
+    };
+  };
+  pesquisa(DBEdit_PropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE",
+           propriedades("ID_ENTIDADE_REMETENTE"), 4, 1, 1);
+  pesquisa(DBEdit_PropriedadeDestinatario, "ID_PROPRIEDADE_DESTINATARIO",
+           propriedades("ID_ENTIDADE_DESTINATARIO"), 4, 1, 1);
+  pesquisa(DBEdit_Consignatario, "ID_ENTIDADE_CONSIGNATARIO", fixo(entidades), 1, 1, 2).foco =
+      false;
+  for (TDBEdit* cidade : {DBEdit_LocalColeta, DBEdit_LocalEntrega, DBEdit_CidadePlaca})
+    pesquisa(cidade, cidade->DataField().c_str(), fixo(cidades), 1, 1, 2).foco = false;
+  pesquisa(DBEdit_NaturezaCarga, "ID_NATUREZA_CARGA",
+           fixo("SELECT /*PRG# 5129*/ ID_NATUREZA_CARGA \"Código\", DESCRICAO \"Descrição\"\n"
+                "  FROM VORTA_PEC.NATUREZA_CARGA\n"
+                " WHERE NVL(SITUACAO, 'A') <> 'I'\n"
+                " ORDER BY 1"),
+           1, 1, 2)
+      .foco = false;
+  pesquisa(
+      DBEdit_PrecoFrete, "ID_PRECO_FRETE",
+      [this] {
+        return "SELECT /*PRG# 5129*/ ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE "
+               "\"Descrição\",\n"
+               "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo "
+               "Frete\"\n"
+               "  FROM VORTA_PEC.PRECO_FRETE\n"
+               " WHERE CODIGO_EMPRESA = " +
+               FormatFloat("0", lista_ ? lista_->Empresa() : 0) +
+               "\n"
+               " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+      },
+      1, 1, 2);
+  pesquisa(DBEdit_SitTrib, "SITUACAO_TRIBUTACAO_ICMS",
+           fixo("SELECT /*PRG# 5129*/ DESCRICAO \"descrição\", CODIGO_SITUACAO_TRIBUTARIA "
+                "\"Código\"\n"
+                "  FROM VORTA_FIS.SITUACAO_TRIBUTARIA\n"
+                " ORDER BY 1"),
+           2, 1, 1)
+      .saidaSempre = true;
+  pesquisa(DBEdit_CFOP, "CODIGO_NATUREZA_OPERACAO",
+           fixo("SELECT /*PRG# 5129*/ NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
+                "  FROM VORTA_MAT.NATUREZA_OPERACAO\n"
+                " WHERE OPERACAO = 'S'\n"
+                " ORDER BY 1"),
+           2, 1, 1);
+  pesquisa(DBEdit_Motorista, "CODIGO_MOTORISTA",
+           fixo("SELECT /*PRG# 5129*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Motorista\"\n"
+                "  FROM VORTA_RH.FUNCIONARIO\n"
+                " ORDER BY 2"),
+           1, 1, 2);
+  pesquisa(DBEdit_Viagem, "ID_VIAGEM_TRANSPORTADORA",
+           fixo("SELECT /*PRG# 5129*/ ID_VIAGEM_TRANSPORTADORA \"Código\", CODIGO_EMPRESA "
+                "\"Empresa\",\n"
+                "       DATA \"Data\", PLACA_VEICULO \"Placa Veículo\", CODIGO_MOTORISTA "
+                "\"Motorista\"\n"
+                "  FROM VORTA_VEN.VIAGEM_TRANSPORTADORA"),
+           1, 1, 1)
+      .semSaida = true;
+  pesquisa(DBEdit_Veiculo, "CODIGO_VEICULO",
+           fixo("SELECT /*PRG # 4233*/ DISTINCT\n"
+                "       SUBSTR(VORTA_FRO.DESCRICAO_EQUIPAMENTO(CODIGO_EQUIPAMENTO), 1, 30) "
+                "\"Descrição\",\n"
+                "       CODIGO_EQUIPAMENTO \"Código\", NUMERO_PLACA \"Placa\"\n"
+                "  FROM VORTA_FRO.EQUIPAMENTO\n"
+                " ORDER BY 2"),
+           2, 1, 3);
+  auto& transportadora = pesquisa(
+      DBEdit_Transportadora, "TRANSPORTADORA",
+      fixo("select /*PRG# 5129*/ Razao_Social \"Razão Social\", Sequencial_Transportadora "
+           "\"Código\" from VORTA_VEN.TRANSPORTADORA WHERE razao_social like :wordsearch "),
+      2, 1, 1);
+  transportadora.palavra = true;
+  auto& uf = pesquisa(DBEdit_UFPlaca, "UF_PLACA_V",
+                      fixo("select /*PRG# 5129*/ UF \"UF\", NOME \"Estado\" from "
+                           "VORTA_MAT.ESTADO WHERE nome like :wordsearch "),
+                      1, 1, 1);
+  uf.palavra = true;
+  uf.semSaida = true;
+
+  for (const TPesquisaCampo& p : pesquisas_) {
+    TDBEdit* campo = p.campo;
+    auto* botao = make<TSpeedButton>(this, "SB_" + campo->Name(), campo->Parent());
+    botao->OnClick = [this, campo](TObject*) { PesquisaCampo(campo); };
+    campo->OnKeyDown = [this, campo](TObject*, Word& key, TShiftState) {
+      if (key == VK_F3) {
+        key = 0;
+        PesquisaCampo(campo);
+      }
+    };
+  }
+  DBEdit_Consignatario->OnExit = [this](TObject* s) { DBEdit_ConsignatarioExit(s); };
+  DBEdit_Transportadora->OnExit = [this](TObject* s) { DBEdit_TransportadoraExit(s); };
+  DBEdit_Motorista->OnExit = [this](TObject* s) { DBEdit_MotoristaExit(s); };
+  DBEdit_SitTrib->OnExit = [this](TObject* s) { DBEdit_SitTribExit(s); };
+}
+
+void TF_Fretes_CTRC_Detalhe::PesquisaCampo(TDBEdit* campo) {
+  auto it = std::find_if(pesquisas_.begin(), pesquisas_.end(),
+                         [campo](const TPesquisaCampo& p) { return p.campo == campo; });
+  if (it == pesquisas_.end() || !MainTable) return;
+  const TPesquisaCampo& p = *it;
+  if (p.foco && campo->CanFocus() && ActiveControl() != campo) campo->SetFocus();
+  Variant escolhido;
+  if (p.palavra) {
+    TF_PesquisaGlobal dialogo(this);
+    dialogo.Query->SQL.SetText(p.sql());
+    dialogo.ResultField = p.resultado;
+    dialogo.WordSearch = true;
+    escolhido = dialogo.Open();
+  } else {
+    TF_PesquisaGlobal2* criada = nullptr;
+    if (!F_PesquisaGlobal2)
+      criada = F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(this, "F_PesquisaGlobal2");
+    struct Libera {
+      TF_PesquisaGlobal2* f;
+      ~Libera() {
+        if (f) {
+          F_PesquisaGlobal2 = nullptr;
+          f->Free();
+        }
+      }
+    } libera{criada};
+    escolhido = F_PesquisaGlobal2->Open(p.sql(), p.resultado, pgWordSearch, p.operadorPadrao,
+                                        p.campoPadrao);
+  }
+  if (!escolhido.IsNull()) {
+    if (MainTable->State() == dsBrowse) MainTable->Edit();
+    MainTable->FieldByName(p.coluna)->SetValue(escolhido);
+  } else if (!p.saidaSempre) {
+    return;
+  }
+  if (!p.semSaida && campo->OnExit) campo->OnExit(campo);
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_ConsignatarioExit(TObject*) {
+  const Variant id = Campo("ID_ENTIDADE_CONSIGNATARIO")->Value();
+  if (id.IsNull()) return;
+  auto valor = [&](const char* coluna) {
+    return BuscaValorCampo("VORTA_VEN.ENTIDADE", coluna, "ID_ENTIDADE", id).AsString();
+  };
+  Campo("NOME_CONSIGNATARIO")->SetAsString(valor("NOME"));
+  const bool novo = Fretes()->State() == dsInsert;
+  const bool mudou = Num(Campo("ID_ENTIDADE_CONSIGNATARIO")->OldValue()) != Num(id);
+  if (novo || mudou) {
+    Campo("ENDERECO_CONSIGNATARIO")->SetAsString(valor("ENDERECO") + " " + valor("NUMERO"));
+    Campo("CIDADE_CONSIGNATARIO")->SetAsString(valor("CIDADE"));
+    Campo("UF_CONSIGNATARIO")->SetAsString(valor("UF"));
+  }
+  Campo("CPF_CNPJ_CONSIGNATARIO")->SetAsString(valor("CPF_CNPJ"));
+  Campo("RG_INSC_CONSIGNATARIO")->SetAsString(valor("RG_INSCRICAO"));
+}
+
+void TF_Fretes_CTRC_Detalhe::AplicaPropriedadeRural() {
+  struct Lado {
+    TDBCheckBox* caixa;
+    TDBEdit* campo;
+    const char* coluna;
+  };
+  for (const Lado& l :
+       {Lado{CB_RuralRemetente, DBEdit_PropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE"},
+        Lado{CB_RuralDestinatario, DBEdit_PropriedadeDestinatario,
+             "ID_PROPRIEDADE_DESTINATARIO"}}) {
+    const bool rural = l.caixa->Checked();
+    l.campo->SetVisible(rural);
+    if (auto* botao = dynamic_cast<TSpeedButton*>(FindComponent("SB_" + l.campo->Name())))
+      botao->SetVisible(rural);
+    if (!rural && MainTable && !Campo(l.coluna)->IsNull()) {
+      if (MainTable->State() == dsBrowse) MainTable->Edit();
+      Campo(l.coluna)->Clear();
+    }
+  }
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_PropriedadeRemetenteExit(TObject*) {
+  if (!lista_ || !lista_->AbrePropriedade(Campo("ID_PROPRIEDADE_REMETENTE")->Value())) return;
+  TQuery* p = lista_->Q_PropriedadeRural;
+  Label_EnderecoRemetente->Caption = p->FieldByName("Propriedade")->AsString();
+  Label_CidadeRemetente->Caption = p->FieldByName("Cidade")->AsString();
+  Label_UFRemetente->Caption = p->FieldByName("UF")->AsString();
+  Label_CPFRemetente->Caption = p->FieldByName("CPF")->AsString();
+  Label_InscricaoRemetente->Caption = p->FieldByName("Inscricao")->AsString();
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_PropriedadeDestinatarioExit(TObject*) {
+  const Variant id = Campo("ID_PROPRIEDADE_DESTINATARIO")->Value();
+  if (!lista_ || !lista_->AbrePropriedade(id)) return;
+  TQuery* p = lista_->Q_PropriedadeRural;
+  const bool novo = Fretes()->State() == dsInsert;
+  const bool mudou = Num(Campo("ID_PROPRIEDADE_DESTINATARIO")->OldValue()) != Num(id);
+  if (novo || mudou) {
+    if (MainTable->State() == dsBrowse) MainTable->Edit();
+    Campo("ENDERECO_DESTINATARIO")->SetAsString(p->FieldByName("Propriedade")->AsString());
+    Campo("CIDADE_DESTINATARIO")->SetAsString(p->FieldByName("Cidade")->AsString());
+    Campo("UF_DESTINATARIO")->SetAsString(p->FieldByName("UF")->AsString());
+  }
+  Label_CPFDestinatario->Caption = p->FieldByName("CPF")->AsString();
+  Label_InscricaoDestinatario->Caption = p->FieldByName("Inscricao")->AsString();
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_TransportadoraExit(TObject*) {
+  Campo("RAZAO_SOCIAL_TRANSPORTADORA")
+      ->SetValue(BuscaValorCampo("VORTA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL",
+                                 "SEQUENCIAL_TRANSPORTADORA", Campo("TRANSPORTADORA")->Value()));
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_MotoristaExit(TObject*) {
+  Campo("NOME_MOTORISTA")
+      ->SetValue(BuscaValorCampo("VORTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+                                 Campo("CODIGO_MOTORISTA")->Value()));
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_SitTribExit(TObject*) {
+  const Variant reducao =
+      BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_REDUCAO",
+                      "CODIGO_SITUACAO_TRIBUTARIA", Campo("SITUACAO_TRIBUTACAO_ICMS")->Value());
+  const bool comReducao = Num(reducao) != 0;
+  DBEdit_AliquotaReducao->SetEnabled(comReducao);
+  DBEdit_AliquotaReducao->Color = comReducao ? clWindow : clBtnFace;
+}
+
+// ---- carried notes -----------------------------------------------------------------
+
+void TF_Fretes_CTRC_Detalhe::ReabreNotas() {
+  Q_FreteCTRCNota->Close();
+  Q_FreteCTRCNota->ParamByName("ID_FRETE_CTRC").SetAsFloat(Numero("ID_FRETE_CTRC"));
+  Q_FreteCTRCNota->Open();
+}
+
+void TF_Fretes_CTRC_Detalhe::b_AdicionaNotaClick(TObject*) {
+  // The note refers to the document, so the document is saved first.
+  if (Fretes()->State() == dsInsert || Fretes()->State() == dsEdit) {
+    Grava();
+    Fretes()->Edit();
+  }
+  ReabreNotas();
+  F_Frete_CTRC_Nota->NovoRegistro(Q_FreteCTRCNota);
+  ReabreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::b_ModificaNotaClick(TObject*) {
+  if (Q_FreteCTRCNota->IsEmpty()) return;
+  F_Frete_CTRC_Nota->AlteraRegistro(Q_FreteCTRCNota);
+  ReabreNotas();
+}
+
+void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick(TObject*) {
+  if (Q_FreteCTRCNota->IsEmpty()) return;
+  F_Frete_CTRC_Nota->ExcluiRegistro(Q_FreteCTRCNota);
+  ReabreNotas();
 }
 
 // ---- fields -----------------------------------------------------------------------

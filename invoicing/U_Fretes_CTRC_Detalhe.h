@@ -3,10 +3,14 @@
 // Q_Fretes): the list creates the form for each new or change action, the
 // detail base posts and applies the list's query, and the list's before-post
 // runs the checks below, which bring the clerk to the field at fault.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -36,7 +40,17 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEdit_Remetente{};
   TLabel* Label_NomeRemetente{};
   TLabel* Label_UFRemetente{};
+  TDBCheckBox* CB_RuralRemetente{};  // "Pr. Rural"
+  TDBEdit* DBEdit_PropriedadeRemetente{};
+  TLabel* Label_EnderecoRemetente{};
+  TLabel* Label_CidadeRemetente{};
+  TLabel* Label_CPFRemetente{};
+  TLabel* Label_InscricaoRemetente{};
   TDBEdit* DBEdit_Destinatario{};
+  TDBCheckBox* CB_RuralDestinatario{};  // "Pr. Rural"
+  TDBEdit* DBEdit_PropriedadeDestinatario{};
+  TLabel* Label_CPFDestinatario{};
+  TLabel* Label_InscricaoDestinatario{};
   TLabel* Label_NomeDestinatario{};
   TDBEdit* DBEdit_EnderecoDestinatario{};
   TDBEdit* DBEdit_CidadeDestinatario{};
@@ -89,6 +103,12 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TSpeedButton* b_AdicionaNota{};
   TSpeedButton* b_ModificaNota{};
   TSpeedButton* b_ExcluiNota{};
+  // "Dados Notas Fiscais Transportadas"
+  TQuery* Q_FreteCTRCNota{};
+  TUpdateSQL* UpdFreteCTRCNota{};
+  TDataSource* DS_FreteCTRCNota{};
+  TcxGrid* cxGridNotas{};
+  TcxGridDBTableView* cxGridNotasDBTableView1{};
 
   // Price per tonne of the chosen freight price (0 when none).
   double Valor_Frete = 0;
@@ -107,6 +127,11 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Frete_Natureza_Operacao(double QuemPaga, const std::string& UFRemetente,
                                const std::string& UFDestinatario);
   void InsereObservacaoPadrao();
+  // Reopens the notes carried by the document.
+  void ReabreNotas();
+  virtual void b_AdicionaNotaClick(TObject* Sender);
+  virtual void b_ModificaNotaClick(TObject* Sender);
+  virtual void b_ExcluiNotaClick(TObject* Sender);
 
   void FormShow(TObject* Sender) override;
   void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
@@ -119,8 +144,22 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void DBEdit_VeiculoExit(TObject* Sender);
   void DBEdit_RemetenteExit(TObject* Sender);
   void DBEdit_DestinatarioExit(TObject* Sender);
+  void DBEdit_ConsignatarioExit(TObject* Sender);
+  void DBEdit_PropriedadeRemetenteExit(TObject* Sender);
+  void DBEdit_PropriedadeDestinatarioExit(TObject* Sender);
+  // The property field and its button show only while the box is ticked.
+  void AplicaPropriedadeRural();
+  void DBEdit_TransportadoraExit(TObject* Sender);
+  void DBEdit_MotoristaExit(TObject* Sender);
+  void DBEdit_SitTribExit(TObject* Sender);
+  // The search of a lookup field (its button, or F3 in it): the chosen value
+  // fills the field and runs its exit.
+  void PesquisaCampo(TDBEdit* campo);
 
  private:
+  struct TPesquisaCampo;
+  std::vector<TPesquisaCampo> pesquisas_;
+  void CriaPesquisas();
   TF_Fretes_CTRC* lista_ = nullptr;
   bool focalizando_ = false;
   TQuery* Fretes() const;

@@ -793,13 +793,59 @@ void CancelFreight(Connection& c, Args& args) {
 }
 
 // Forgets the incoming note and outgoing freight note generated for the
-// document; the notes and titles themselves are not modelled.
+// document and removes the titles GERA_NOTA made for it.
 void UndoFreightNotes(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "DESFAZER_NOTA");
   Exec(c,
        "UPDATE VORTA_PEC.FRETE_CTRC SET SEQUENCIAL_NOTA_ENTRADA = NULL, "
        "SEQUENCIAL_NOTA_SAIDA_FRETE = NULL WHERE ID_FRETE_CTRC = :ID",
        {{"ID", args[0].Value}});
+  const std::string titulo = "CTRC " + NumberText(Num(args[0].Value));
+  Exec(c, "DELETE FROM VORTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :T", {{"T", Variant(titulo)}});
+  Exec(c, "DELETE FROM VORTA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = :T",
+       {{"T", Variant(titulo)}});
+}
+
+// The document's titles, numbered "CTRC <key>" for the document's value: a
+// payable one to the company's title supplier when the payable side is given
+// (a cost object other than 0, a null one included, or an account other
+// than 0), a receivable one when a collection kind other than 0 is given.
+// The incoming note of the payable side is not modelled.
+void GenerateFreightNotes(Connection& c, Args& args) {
+  CheckArity(args, 10, 10, "GERA_NOTA");
+  auto doc = Rows(c,
+                  "SELECT F.CODIGO_EMPRESA, NVL(F.VALOR_TOTAL, 0), P.FORNECEDOR_TITULO_FRETE "
+                  "FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.PARAMETROS P "
+                  "WHERE P.CODIGO_EMPRESA (+) = F.CODIGO_EMPRESA AND F.ID_FRETE_CTRC = :ID",
+                  {{"ID", args[0].Value}});
+  if (doc.empty()) AppError("Frete CTRC não encontrado.");
+  const std::string titulo = "CTRC " + NumberText(Num(args[0].Value));
+  const Variant& objetoPagar = args[1].Value;
+  const bool pagar = objetoPagar.IsNull() || Num(objetoPagar) != 0 || Num(args[9].Value) != 0;
+  if (pagar)
+    Exec(c,
+         "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+         "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, SITUACAO) "
+         "SELECT NVL(MAX(SEQUENCIAL_TITULO_PAGAR), 0) + 1, :E, :F, :T, :V, :VALOR, 'A' "
+         "FROM VORTA_FIN.TITULO_PAGAR",
+         {{"E", doc[0][0]},
+          {"F", doc[0][2]},
+          {"T", Variant(titulo)},
+          {"V", args[3].Value},
+          {"VALOR", doc[0][1]}});
+  const std::string especie = Text(args[5].Value);
+  if (!especie.empty() && especie != "0")
+    Exec(c,
+         "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, "
+         "NUMERO_TITULO, PARCELA, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_ESPECIE_COBRANCA, "
+         "SITUACAO, OBSERVACAO) VALUES (VORTA_FIN.SQ_TITULO_RECEBER.NEXTVAL, :E, :T, 1, "
+         "TRUNC(SYSDATE), :V, :VALOR, :ESPECIE, 'A', :OBS)",
+         {{"E", doc[0][0]},
+          {"T", Variant(titulo)},
+          {"V", args[6].Value},
+          {"VALOR", doc[0][1]},
+          {"ESPECIE", Variant(especie)},
+          {"OBS", args[7].Value}});
 }
 
 // ---- weights import and the warehouse reception file -----------------------------
@@ -923,6 +969,11 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                       UndoFreightNotes(c, args);
                       return Variant();
                     });
+  RegisterProcedure(registry, "VORTA_PEC.PKG_FRETE_CTRC.GERA_NOTA",
+                    [](Connection& c, Args& args) {
+                      GenerateFreightNotes(c, args);
+                      return Variant();
+                    });
   // The next CT-e number of the company: one above its highest document.
   RegisterFunction(registry, "VORTA_MAT.GERAR_NUMERO_CTE", ftFloat,
                    [](Connection& c, Args& args) -> Variant {
@@ -932,6 +983,17 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
                                             "VORTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :E",
                                             {{"E", args[0].Value}})) +
                                     1);
+                   });
+  // 1 when some account of the chart hangs under the account, else 0.
+  RegisterFunction(registry, "VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", ftFloat,
+                   [](Connection& c, Args& args) -> Variant {
+                     CheckArity(args, 1, 1, "POSSUI_FILHOS");
+                     return Variant(Num(One(c,
+                                            "SELECT COUNT(*) FROM VORTA_FIS.CONTA_CONTABIL "
+                                            "WHERE ID_CONTA_PAI = :C",
+                                            {{"C", args[0].Value}})) > 0
+                                        ? 1.0
+                                        : 0.0);
                    });
   RegisterFunction(registry, "VORTA_FRO.DESCRICAO_EQUIPAMENTO", ftString,
                    [](Connection& c, Args& args) -> Variant {

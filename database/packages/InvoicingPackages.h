@@ -57,7 +57,11 @@
 //       the database in CTE_PEDIDO.SALDO (0 for an unknown order)
 //   VORTA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE(documento): "C" with who and when
 //   VORTA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA(documento): forgets the document's
-//       generated notes (the notes and titles themselves are not modelled)
+//       generated notes (not modelled themselves) and removes its titles
+//   VORTA_PEC.PKG_FRETE_CTRC.GERA_NOTA(documento, objeto pagar, observacao, vencimento
+//       pagar, objeto receber, especie receber, vencimento receber, observacao receber,
+//       empenho receber, empenho pagar): the document's payable title (to the
+//       company's title supplier) and receivable title, each "CTRC <documento>"
 //   VORTA_MAT.GERAR_NUMERO_CTE(empresa) -> one above the company's highest number
 //   VORTA_FRO.DESCRICAO_EQUIPAMENTO(codigo) -> the vehicle's description
 //   VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO(item): an item with lots takes
@@ -70,6 +74,7 @@
 //       the items' shipped units and kilograms
 //   VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA(romaneio): forgets the stored file,
 //       its inconsistencies and the items' shipped values
+//   VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta contabil) -> 1 with child accounts, else 0
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

@@ -168,3 +168,27 @@ CREATE VIEW VORTA_FIS.V_TIPO_CARGA AS
   SELECT '09', 'Perigosa (carga frigorificada)' FROM DUAL UNION ALL
   SELECT '10', 'Perigosa (conteinerizada)' FROM DUAL UNION ALL
   SELECT '11', 'Perigosa (carga geral)' FROM DUAL;
+
+-- The chart of accounts of a company: CONTA is the financial account
+-- (VORTA_GER.EMPENHO) it stands for when the chart is unified; an account
+-- with children (ID_CONTA_PAI) cannot take entries.
+CREATE TABLE VORTA_FIS.CONTA_CONTABIL (
+  CODIGO_CONTA_CONTABIL          NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  CONTA                          NUMBER,
+  DESCRICAO                      VARCHAR2(100),
+  POSSUI_CENTRO_CUSTO            NUMBER,
+  ID_CONTA_PAI                   NUMBER
+);
+
+-- The cost objects an account may be charged to.
+CREATE TABLE VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (
+  CODIGO_CONTA_CONTABIL          NUMBER NOT NULL,
+  CODIGO_OBJETO_CUSTO            NUMBER NOT NULL
+);
+
+-- A branch and its head company.
+CREATE TABLE VORTA_FIS.FILIAL (
+  CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA_MATRIZ          NUMBER
+);

@@ -173,3 +173,42 @@ CREATE TABLE VORTA_PEC.NATUREZA_CARGA (
   OBJETO_CUSTO_PAGAR             NUMBER,
   OBJETO_CUSTO_RECEBER           NUMBER
 );
+
+-- Cargo manifests: the paper list of the outgoing notes travelling under one
+-- freight document. "G" generated, "I" printed, "C" cancelled.
+CREATE TABLE VORTA_PEC.MANIFESTO_CARGA (
+  ID_MANIFESTO_CARGA             NUMBER NOT NULL PRIMARY KEY,
+  NUMERO_MANIFESTO               NUMBER,
+  DATA_EMISSAO                   DATE,
+  SITUACAO                       VARCHAR2(1),
+  USUARIO_EMISSAO                VARCHAR2(30),
+  USUARIO_CANCELAMENTO           VARCHAR2(30),
+  DATA_CANCELAMENTO              DATE,
+  MOTIVO_CANCELAMENTO            VARCHAR2(200),
+  USUARIO_REEMISSAO              VARCHAR2(30),
+  OBSERVACAO                     VARCHAR2(400),
+  ID_FRETE_CTRC                  NUMBER,
+  CODIGO_EMPRESA                 NUMBER
+);
+CREATE SEQUENCE VORTA_PEC.SQ_MANIFESTO_CARGA START WITH 1 INCREMENT BY 1;
+
+CREATE TABLE VORTA_PEC.ITEM_MANIFESTO_CARGA (
+  ID_ITEM_MANIFESTO_CARGA        NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER,
+  VALOR_NOTA                     NUMBER,
+  ID_MANIFESTO_CARGA             NUMBER
+);
+CREATE SEQUENCE VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA START WITH 1 INCREMENT BY 1;
+
+-- Rural properties of entities, where a freight document may pick up or
+-- deliver; their town comes from their postcode.
+CREATE TABLE VORTA_PEC.PROPRIEDADE_RURAL (
+  ID_PROPRIEDADE_RURAL           NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER,
+  DESCRICAO                      VARCHAR2(100),
+  ENDERECO                       VARCHAR2(100),
+  NUMERO                         VARCHAR2(10),
+  CEP                            VARCHAR2(9),
+  INSCRICAO_PRODUTOR             VARCHAR2(20),
+  CNPJ_PROPRIEDADE               VARCHAR2(18)
+);

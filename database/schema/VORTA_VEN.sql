@@ -132,8 +132,13 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   IDENTIFICACAO_AMBIENTE_CTE     NUMBER,
   SERIE_CTE                      VARCHAR2(5),
   GERAR_RECEBER_FRETE_TERCEIRO   NUMBER,
-  CATEGORIA_FRETE_SAIDA          NUMBER
+  CATEGORIA_FRETE_SAIDA          NUMBER,
   -- The company's standard freight-document observation.
+  OBJETO_CUSTO_RECEBER_FRETE     NUMBER,
+  ESPECIE_COBRANCA_FRETE         NUMBER,
+  EMPENHO_RECEBER_DE_FRETE       NUMBER,
+  EMPENHO_RECEBER_FE_FRETE       NUMBER,
+  EMPENHO_FRETE                  NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not

@@ -1,0 +1,23 @@
+-- Schema VORTA_GER: management accounting.
+
+-- Cost objects the titles of a freight document are charged to.
+CREATE TABLE VORTA_GER.OBJETO_CUSTO (
+  CODIGO_OBJETO_CUSTO            NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  ATIVO                          NUMBER
+);
+
+CREATE TABLE VORTA_GER.GRUPO_EMPENHO (
+  CODIGO_GRUPO_EMPENHO           NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  TIPO                           VARCHAR2(1)
+);
+
+-- Accounts (empenhos) of payable and receivable titles.
+CREATE TABLE VORTA_GER.EMPENHO (
+  CODIGO_EMPENHO                 NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  ATIVO                          NUMBER,
+  TIPO_EMPENHO_FINANCEIRO        NUMBER,
+  CODIGO_GRUPO_EMPENHO           NUMBER
+);

@@ -171,6 +171,10 @@ void TDialogoPesquisa::B_OKClick(TObject*) { SetModalResult(mrOk); }
 
 void TDialogoPesquisa::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
 
+TF_PesquisaGlobal::~TF_PesquisaGlobal() {
+  if (F_PesquisaGlobal == this) F_PesquisaGlobal = nullptr;
+}
+
 TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TDialogoPesquisa(owner) {
   CriaQuery();
   CriaToolBar();

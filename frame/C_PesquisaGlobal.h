@@ -99,6 +99,8 @@ class TDialogoPesquisa : public TForm {
 class TF_PesquisaGlobal : public TDialogoPesquisa {
  public:
   explicit TF_PesquisaGlobal(TComponent* owner);
+  // Forgets itself in F_PesquisaGlobal, so the global never dangles.
+  ~TF_PesquisaGlobal() override;
 
   TSpeedButton* B_Pesquisa{};
   TRadioButton* RadioConteudo{};

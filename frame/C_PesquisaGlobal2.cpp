@@ -161,6 +161,10 @@ std::string TDialogoPesquisaColuna::AplicaPesquisa() {
                                 Word_Search->Text());
 }
 
+TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
+  if (F_PesquisaGlobal2 == this) F_PesquisaGlobal2 = nullptr;
+}
+
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* owner) : TDialogoPesquisaColuna(owner) {
   CriaQuery();
   CriaToolBar();

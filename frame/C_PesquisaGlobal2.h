@@ -99,6 +99,8 @@ class TDialogoPesquisaColuna : public TDialogoPesquisa {
 class TF_PesquisaGlobal2 : public TDialogoPesquisaColuna {
  public:
   explicit TF_PesquisaGlobal2(TComponent* owner);
+  // Forgets itself in F_PesquisaGlobal2, so the global never dangles.
+  ~TF_PesquisaGlobal2() override;
 
   TSpeedButton* B_Pesquisa{};
   TDBGrid* DBGrid1{};

@@ -6,6 +6,10 @@ namespace vorta {
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
+TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
+  if (F_PesquisaGlobal5 == this) F_PesquisaGlobal5 = nullptr;
+}
+
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* owner) : TDialogoPesquisaColuna(owner) {
   CriaQuery();
   Query->AfterOpen = [this](TDataSet& ds) { QueryAfterOpen(ds); };

@@ -14,6 +14,8 @@ namespace vorta {
 class TF_PesquisaGlobal5 : public TDialogoPesquisaColuna {
  public:
   explicit TF_PesquisaGlobal5(TComponent* owner);
+  // Forgets itself in F_PesquisaGlobal5, so the global never dangles.
+  ~TF_PesquisaGlobal5() override;
 
   TSpeedButton* B_Localiza{};
   TDBGrid* DBGrid1{};

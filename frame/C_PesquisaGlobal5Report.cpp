@@ -35,6 +35,10 @@ void ConfereIdentificador(const std::string& nome) {
 
 }  // namespace
 
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
+  if (F_PesquisaGlobal5Report == this) F_PesquisaGlobal5Report = nullptr;
+}
+
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TComponent* owner)
     : TDialogoPesquisaColuna(owner) {
   // Ticks are kept in the local cache; the update object writes nothing.

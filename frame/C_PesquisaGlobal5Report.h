@@ -31,6 +31,8 @@ struct TParametrosPesquisa {
 class TF_PesquisaGlobal5Report : public TDialogoPesquisaColuna {
  public:
   explicit TF_PesquisaGlobal5Report(TComponent* owner);
+  // Forgets itself in F_PesquisaGlobal5Report, so the global never dangles.
+  ~TF_PesquisaGlobal5Report() override;
 
   TUpdateSQL* UpdateSQL1{};
   TSpeedButton* B_Localiza{};

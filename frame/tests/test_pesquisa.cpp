@@ -454,3 +454,27 @@ TEST_F(PesquisaReportTest, ErroNoSqlRestauraOsPadroesEPassaAdiante) {
 }
 
 }  // namespace
+
+namespace vorta {
+namespace {
+
+// A screen that makes a search dialog of its own and frees it leaves no
+// global behind for the next screen to use.
+TEST(PesquisaGlobais, ADialogFreedForgetsItsGlobal) {
+  F_PesquisaGlobal = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2");
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  F_PesquisaGlobal5Report =
+      make<TF_PesquisaGlobal5Report>(&Application(), "F_PesquisaGlobal5Report");
+  F_PesquisaGlobal->Free();
+  F_PesquisaGlobal2->Free();
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal5Report->Free();
+  EXPECT_EQ(F_PesquisaGlobal, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+}
+
+}  // namespace
+}  // namespace vorta

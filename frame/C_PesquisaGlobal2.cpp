@@ -207,4 +207,13 @@ void TF_PesquisaGlobal2::DBGrid1TitleClick(TColumn* Column) {
   Query->Open();
 }
 
+Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
+                        int DefaultField) {
+  if (F_PesquisaGlobal2)
+    return F_PesquisaGlobal2->Open(SQL, ResultField, Style, DefaultOperator, DefaultField);
+  Owned<TF_PesquisaGlobal2> propria(
+      F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2"));
+  return propria->Open(SQL, ResultField, Style, DefaultOperator, DefaultField);
+}
+
 }  // namespace vorta

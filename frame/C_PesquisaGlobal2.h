@@ -119,4 +119,9 @@ class TF_PesquisaGlobal2 : public TDialogoPesquisaColuna {
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 
+// F_PesquisaGlobal2->Open, on a dialog made for this one search when the
+// library has none (freed afterwards, the global cleared).
+Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
+                        int DefaultField);
+
 }  // namespace vorta

@@ -1380,13 +1380,7 @@ Variant PesquisaLista(const std::string& sql, int coluna) {
 
 // A grid search by a column and an operator.
 Variant PesquisaGrade(const std::string& sql, int coluna, int operador, int colunaPadrao) {
-  TF_PesquisaGlobal2* pesquisa = F_PesquisaGlobal2;
-  Owned<TF_PesquisaGlobal2> propria;
-  if (!pesquisa) {
-    propria = Create<TF_PesquisaGlobal2>();
-    pesquisa = propria.get();
-  }
-  return pesquisa->Open(sql, coluna, pgWordSearch, operador, colunaPadrao);
+  return PesquisaGlobal2(sql, coluna, pgWordSearch, operador, colunaPadrao);
 }
 
 const char* const kPesquisaFuncionario =

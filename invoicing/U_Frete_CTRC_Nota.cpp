@@ -118,19 +118,7 @@ void TF_Frete_CTRC_Nota::DBCheckBox_PropriaClick(TObject*) {
 
 void TF_Frete_CTRC_Nota::SB_NotaSaidaClick(TObject*) {
   if (DBEdit_NotaSaida->CanFocus()) DBEdit_NotaSaida->SetFocus();
-  TF_PesquisaGlobal2* criada = nullptr;
-  if (!F_PesquisaGlobal2)
-    criada = F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(this, "F_PesquisaGlobal2");
-  struct Libera {
-    TF_PesquisaGlobal2* f;
-    ~Libera() {
-      if (f) {
-        F_PesquisaGlobal2 = nullptr;
-        f->Free();
-      }
-    }
-  } libera{criada};
-  const Variant sequencial = F_PesquisaGlobal2->Open(
+  const Variant sequencial = PesquisaGlobal2(
       "SELECT /*PRG# 5129*/ NF.NUMERO \"Nota Saida\", NF.SERIE \"Série\",\n"
       "       NF.DATA_EMISSAO \"Data Emissão\", NF.CHAVE_ACESSO \"Chave de Acesso\",\n"
       "       NS.SEQUENCIAL_NOTA_SAIDA \"Sequencial\"\n"

@@ -599,20 +599,8 @@ void TF_Fretes_CTRC_Detalhe::PesquisaCampo(TDBEdit* campo) {
     dialogo.WordSearch = true;
     escolhido = dialogo.Open();
   } else {
-    TF_PesquisaGlobal2* criada = nullptr;
-    if (!F_PesquisaGlobal2)
-      criada = F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(this, "F_PesquisaGlobal2");
-    struct Libera {
-      TF_PesquisaGlobal2* f;
-      ~Libera() {
-        if (f) {
-          F_PesquisaGlobal2 = nullptr;
-          f->Free();
-        }
-      }
-    } libera{criada};
-    escolhido = F_PesquisaGlobal2->Open(p.sql(), p.resultado, pgWordSearch, p.operadorPadrao,
-                                        p.campoPadrao);
+    escolhido =
+        PesquisaGlobal2(p.sql(), p.resultado, pgWordSearch, p.operadorPadrao, p.campoPadrao);
   }
   if (!escolhido.IsNull()) {
     if (MainTable->State() == dsBrowse) MainTable->Edit();

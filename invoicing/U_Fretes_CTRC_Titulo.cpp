@@ -362,20 +362,8 @@ void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(const std::string& Lado,
 
 void TF_Fretes_CTRC_Titulo::Pesquisa(TEdit* campo, const std::string& sql, int resultado,
                                      int campoPadrao, int operadorPadrao) {
-  TF_PesquisaGlobal2* criada = nullptr;
-  if (!F_PesquisaGlobal2)
-    criada = F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(this, "F_PesquisaGlobal2");
-  struct Libera {
-    TF_PesquisaGlobal2* f;
-    ~Libera() {
-      if (f) {
-        F_PesquisaGlobal2 = nullptr;
-        f->Free();
-      }
-    }
-  } libera{criada};
   const Variant escolhido =
-      F_PesquisaGlobal2->Open(sql, resultado, pgWordSearch, operadorPadrao, campoPadrao);
+      PesquisaGlobal2(sql, resultado, pgWordSearch, operadorPadrao, campoPadrao);
   if (escolhido.IsNull()) return;
   campo->SetText(Codigo(escolhido));
   if (campo->OnExit) campo->OnExit(campo);

@@ -132,19 +132,7 @@ void TF_ManifestoCargaDetalhe::ReabreItens() {
 }
 
 void TF_ManifestoCargaDetalhe::SB_FreteClick(TObject*) {
-  TF_PesquisaGlobal2* criada = nullptr;
-  if (!F_PesquisaGlobal2)
-    criada = F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(this, "F_PesquisaGlobal2");
-  struct Libera {
-    TF_PesquisaGlobal2* f;
-    ~Libera() {
-      if (f) {
-        F_PesquisaGlobal2 = nullptr;
-        f->Free();
-      }
-    }
-  } libera{criada};
-  const Variant numero = F_PesquisaGlobal2->Open(
+  const Variant numero = PesquisaGlobal2(
       "SELECT F.ID_FRETE_CTRC \"Chave\", F.NUMERO_CTRC \"Número\",\n"
       "       F.DATA_EMISSAO \"Data Emissão\", R.NOME \"Remetente\", D.NOME \"Destinatário\",\n"
       "       F.PESO_FRETE \"Peso Frete\", F.VALOR_TOTAL \"Valor Total\",\n"

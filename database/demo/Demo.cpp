@@ -141,6 +141,9 @@ constexpr const char* kShippingRows[] = {
     "VERSAO_XML_NFE) VALUES (4, 'Transporte Próprio por conta do Destinatário', '4.00')",
     "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
     "VERSAO_XML_NFE) VALUES (9, 'Sem Ocorrência de Transporte', '4.00')",
+    "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', "
+    "'Quilograma')",
+    "UPDATE VORTA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG'",
     "INSERT INTO VORTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, DESCRICAO, CODIGO_SETOR_ENTREGA) "
     "VALUES (1, 'Expedição Câmara Fria', 1)",
     "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3170107, 'Uberaba', 'MG')",
@@ -250,7 +253,8 @@ constexpr const char* kRomaneiosAbertos[] = {
     "'Carregado: informar o lacre e fechar' WHERE SEQUENCIAL_ROMANEIO = 7",
     "UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (8, 9)",
     "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = NULL, DISTRIBUIR = 'C', CODIGO_VEICULO = 2, "
-    "CODIGO_MOTORISTA = 33, ID_CTE_PEDIDO = 1, OBSERVACOES = 'Atacadista: distribuir em notas antes de faturar' "
+    "CODIGO_MOTORISTA = 33, ID_CTE_PEDIDO = 1, OBSERVACOES = 'Atacadista: distribuir em notas "
+    "antes de faturar' "
     "WHERE SEQUENCIAL_ROMANEIO = 8",
 };
 
@@ -288,9 +292,8 @@ int InsertDemoFilial(Connection& connection, int item) {
   for (const Pedido& p : {Pedido{11, 13, false, 1, 900, 21.9, 2, 450.5, 17.5},
                           Pedido{12, 11, true, 3, 380.2, 15.9, 1, 610, 21.9},
                           Pedido{13, 12, true, 2, 1150.8, 17.5, 3, 295.4, 15.9}}) {
-    BindValues pedido{{"P", Variant(p.numero)},
-                      {"C", Variant(p.cliente)},
-                      {"X", Variant(p.expedido ? 1 : 0)}};
+    BindValues pedido{
+        {"P", Variant(p.numero)}, {"C", Variant(p.cliente)}, {"X", Variant(p.expedido ? 1 : 0)}};
     connection.Run(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, "
@@ -301,9 +304,9 @@ int InsertDemoFilial(Connection& connection, int item) {
         pedido);
     for (auto [produto, peso, preco] :
          {std::tuple{p.produto1, p.peso1, p.preco1}, std::tuple{p.produto2, p.peso2, p.preco2}}) {
-      BindValues linha{{"I", Variant(++item)},     {"P", Variant(p.numero)},
-                       {"PR", Variant(produto)},   {"KG", Variant(peso)},
-                       {"U", Variant(preco)},      {"X", Variant(p.expedido ? 1 : 0)}};
+      BindValues linha{{"I", Variant(++item)},   {"P", Variant(p.numero)},
+                       {"PR", Variant(produto)}, {"KG", Variant(peso)},
+                       {"U", Variant(preco)},    {"X", Variant(p.expedido ? 1 : 0)}};
       // An order still to be expedited has nothing shipped yet: the clerk
       // types the units and kilograms on the expedition tab.
       connection.Run(

@@ -264,9 +264,9 @@ TEST(Demo, BuildsANewDatabaseThatOpens) {
                 "R.CODIGO_MOTORISTA")
                 .AsInteger(),
             1);
-  EXPECT_EQ(one("SELECT DISTRIBUIR FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 8")
-                .AsString(),
-            "C");
+  EXPECT_EQ(
+      one("SELECT DISTRIBUIR FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 8").AsString(),
+      "C");
   EXPECT_EQ(one("SELECT EXPEDICAO_MANUAL_SIMPLIFICADA FROM VORTA_VEN.PARAMETROS WHERE "
                 "CODIGO_EMPRESA = 2")
                 .AsInteger(),
@@ -329,8 +329,9 @@ TEST(VortaSql, PrintsRowsAsATableAndStopsAtTheFirstError) {
   BuildDemoDatabase(path);
 
   ToolRun ok = RunVortaSql(
-      {"--db", path, "-e", "SELECT CODIGO_EMPRESA, UF, RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA;", "-e",
-       "UPDATE VORTA.CONFIG_VORTA SET MOEDA_NACIONAL = 2"},
+      {"--db", path, "-e",
+       "SELECT CODIGO_EMPRESA, UF, RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1;",
+       "-e", "UPDATE VORTA.CONFIG_VORTA SET MOEDA_NACIONAL = 2"},
       dir);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.out,

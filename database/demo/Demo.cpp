@@ -128,6 +128,93 @@ constexpr const char* kInvoicingRows[] = {
     "LIMITE_PEDIDO = 40000, TIPO_LIMITE_PEDIDO = DECODE(CODIGO_CLIENTE, 13, 'D', 'P')",
 };
 
+// Shipping: freight modalities, delivery sector, cities with their postal
+// codes, the fleet with its default crew, freight prices and cargo natures,
+// so that the romaneio detail, the romaneio tab and freight generation have
+// something to look up.
+constexpr const char* kShippingRows[] = {
+    "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
+    "VERSAO_XML_NFE) VALUES (0, 'Contratação do Frete por conta do Remetente (CIF)', '4.00')",
+    "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
+    "VERSAO_XML_NFE) VALUES (1, 'Contratação do Frete por conta do Destinatário (FOB)', '4.00')",
+    "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
+    "VERSAO_XML_NFE) VALUES (2, 'Contratação do Frete por conta de Terceiros', '4.00')",
+    "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
+    "VERSAO_XML_NFE) VALUES (3, 'Transporte Próprio por conta do Remetente', '4.00')",
+    "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
+    "VERSAO_XML_NFE) VALUES (4, 'Transporte Próprio por conta do Destinatário', '4.00')",
+    "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO, "
+    "VERSAO_XML_NFE) VALUES (9, 'Sem Ocorrência de Transporte', '4.00')",
+    "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('KG', "
+    "'Quilograma')",
+    "UPDATE VORTA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG'",
+    "INSERT INTO VORTA_VEN.SETOR_ENTREGA (ID_SETOR_ENTREGA, DESCRICAO, CODIGO_SETOR_ENTREGA) "
+    "VALUES (1, 'Expedição Câmara Fria', 1)",
+    "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3170107, 'Uberaba', 'MG')",
+    "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3550308, 'São Paulo', 'SP')",
+    "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (5208707, 'Goiânia', 'GO')",
+    "INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38010-000', 3170107)",
+    "INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01310-100', 3550308)",
+    "INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('74015-010', 5208707)",
+    "UPDATE VORTA_FIN.CLIENTE SET ENDERECO = 'Rua Artur Machado', BAIRRO = 'Centro', CEP = "
+    "'38010-000', TELEFONE = '(34) 3312-1010' WHERE CODIGO_CLIENTE = 11",
+    "UPDATE VORTA_FIN.CLIENTE SET ENDERECO = 'Avenida Paulista', BAIRRO = 'Bela Vista', CEP = "
+    "'01310-100', TELEFONE = '(11) 3251-2020' WHERE CODIGO_CLIENTE = 12",
+    "UPDATE VORTA_FIN.CLIENTE SET ENDERECO = 'Avenida Anhanguera', BAIRRO = 'Setor Central', "
+    "CEP = '74015-010', TELEFONE = '(62) 3224-3030' WHERE CODIGO_CLIENTE = 13",
+    "UPDATE VORTA_VEN.ENTIDADE SET UF = 'MG', CEP = '38010-000', BAIRRO = 'Centro', ENDERECO = "
+    "'Rua Artur Machado' WHERE ID_ENTIDADE = 11",
+    "UPDATE VORTA_VEN.ENTIDADE SET UF = 'SP', CEP = '01310-100', BAIRRO = 'Bela Vista', "
+    "ENDERECO = 'Avenida Paulista' WHERE ID_ENTIDADE = 12",
+    "UPDATE VORTA_VEN.ENTIDADE SET UF = 'GO', CEP = '74015-010', BAIRRO = 'Setor Central', "
+    "ENDERECO = 'Avenida Anhanguera' WHERE ID_ENTIDADE = 13",
+    "UPDATE VORTA_VEN.ENTIDADE SET UF = 'MG', CEP = '38010-000' WHERE ID_ENTIDADE = 21",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE, UF) VALUES (31, 31, 'José Carlos da Silva', '529.982.247-25', 'F', 1, "
+    "'Uberaba', 'MG')",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE, UF) VALUES (32, 32, 'Antônio Pereira Souza', '111.444.777-35', 'F', 1, "
+    "'Uberaba', 'MG')",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, TIPO_ENTIDADE, "
+    "ATIVA, CIDADE, UF) VALUES (33, 33, 'Marcos Vinícius Rocha', '123.456.789-09', 'F', 1, "
+    "'Uberaba', 'MG')",
+    "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, CNH) VALUES (31, 31, "
+    "'José Carlos da Silva', '04512378901')",
+    "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME) VALUES (32, 32, "
+    "'Antônio Pereira Souza')",
+    "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME) VALUES (33, 33, "
+    "'Marcos Vinícius Rocha')",
+    "INSERT INTO VORTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, PESO_MAXIMO_FROTA_BALANCAO, "
+    "PESO_MINIMO_FROTA_BALANCAO) VALUES (1, 'Caminhão frigorífico', 80, 80)",
+    "INSERT INTO VORTA_FRO.MARCA (CODIGO_MARCA, DESCRICAO) VALUES (1, 'Volvo')",
+    "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, UF_PLACA, ID_TIPO_FROTA, "
+    "CAPACIDADE_CARGA, TARA, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_MARCA, RNTRC, CONDICAO) VALUES "
+    "(1, 'Caminhão baú frigorífico', 'MG', 1, 14000, 9800, 'A', 'BRA2E19', 1, '012345678', 'P')",
+    "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, UF_PLACA, ID_TIPO_FROTA, "
+    "CAPACIDADE_CARGA, TARA, ATIVO_INATIVO, NUMERO_PLACA, CODIGO_MARCA, RNTRC, CONDICAO) VALUES "
+    "(2, 'Carreta frigorífica', 'MG', 1, 27000, 15500, 'A', 'GHJ3K45', 1, '087654321', 'T')",
+    "INSERT INTO VORTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA, "
+    "CODIGO_ENTREGADOR) VALUES (1, 31, 32)",
+    "INSERT INTO VORTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA) VALUES "
+    "(2, 33)",
+    "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
+    "UF_DESTINO, PRECO, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE) VALUES (1, 1, "
+    "'Uberaba', 'MG', 0.08, 0.08, 0, 'Uberaba - entrega urbana', 1)",
+    "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
+    "UF_DESTINO, PRECO, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE) VALUES (2, 1, "
+    "'São Paulo', 'SP', 0.32, 0.32, 45.6, 'São Paulo - capital', 1)",
+    "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
+    "UF_DESTINO, PRECO, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE) VALUES (3, 1, "
+    "'Goiânia', 'GO', 0.27, 0.27, 31.2, 'Goiânia - capital', 1)",
+    "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SEQUENCIAL_TRANSPORTADORA, DESCRICAO, "
+    "SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) VALUES (1, 1, 'Contrato de fretes do mês', 'A', 21, "
+    "50000)",
+    "INSERT INTO VORTA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO, SITUACAO, "
+    "INCLUI_TITULO_PAGAR) VALUES (1, 'Carne bovina resfriada', 'A', 0)",
+    "INSERT INTO VORTA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO, SITUACAO, "
+    "INCLUI_TITULO_PAGAR) VALUES (2, 'Miúdos bovinos congelados', 'A', 0)",
+};
+
 // Romaneio number, plate (empty: pending), master (0: none), then its
 // orders: number, client, charge kind, and two items (product, kg, price).
 struct DemoPedido {
@@ -155,8 +242,87 @@ const std::vector<DemoRomaneio>& DemoRomaneios() {
       {4, "ASD7F89", 3, {{5, 13, 2, 3, 260.4, 16.2, 2, 199.9, 17.8}}},
       {5, "ZXC1V23", 0, {{6, 12, 1, 1, 980, 22.1, 2, 455.35, 17.5}}},
       {6, "RTY4U56", 0, {{7, 11, 2, 3, 150, 15.9, 1, 300.7, 21.9}}},
+      {7,
+       "BRA2E19",
+       0,
+       {{8, 11, 1, 1, 1320.5, 21.9, 3, 415.2, 15.9}, {9, 12, 1, 2, 980.75, 17.5, 1, 640, 22.1}}},
+      {8, "GHJ3K45", 0, {{10, 13, 1, 1, 700, 21.9, 2, 520, 17.8}}},
   };
   return romaneios;
+}
+
+constexpr const char* kRomaneiosAbertos[] = {
+    "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = NULL, CODIGO_VEICULO = 1, CODIGO_MOTORISTA = "
+    "31, CODIGO_ENTREGADOR = 32, ID_SETOR_ENTREGA = 1, ID_CTE_PEDIDO = 1, OBSERVACOES = "
+    "'Carregado: informar o lacre e fechar' WHERE SEQUENCIAL_ROMANEIO = 7",
+    "UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (8, 9)",
+    "UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = NULL, DISTRIBUIR = 'C', CODIGO_VEICULO = 2, "
+    "CODIGO_MOTORISTA = 33, ID_CTE_PEDIDO = 1, OBSERVACOES = 'Atacadista: distribuir em notas "
+    "antes de faturar' "
+    "WHERE SEQUENCIAL_ROMANEIO = 8",
+};
+
+// The branch works by the simplified manual expedition, so the invoicing
+// screen opened on it (--company 2) shows the expedition and romaneio tabs:
+// order 11 waits to be expedited, 12 and 13 are expedited and wait for a
+// romaneio. Returns the last order item number used.
+int InsertDemoFilial(Connection& connection, int item) {
+  connection.Run(
+      "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, CGC, "
+      "INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE, "
+      "ID_PAIS) VALUES (2, 'Frigorífico Modelo Ltda - Filial Goiânia', 'Frigorífico Modelo GO', "
+      "'11.222.333/0002-62', '11.222.333/0002-62', '987654321', 'Rodovia GO 060, km 5', 'S/N', "
+      "'Setor Industrial', 'Goiânia', 'GO', '74000-000', '(62) 3333-0000', 'FRIG', 1)");
+  connection.Run(
+      "INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, DISTRIBUICAO_VAZODAZO, CONFERIR_PESAGEM, "
+      "FECHAMENTO_FRETE_FATURAMENTO, PESO_MAXIMO_BALANCAO, PESO_MINIMO_BALANCAO, "
+      "PESO_MEDIO_GANCHO, PESO_MEDIO_PALLET, DESABILITAR_PESAGEM_BALANCAO, "
+      "PERMITE_PESAGEM_MULT_ROMANEIO, PESQUISA_AUTOMATICA_ROMANEIO, "
+      "INCLUIR_LINHA_DIGITAVEL_DANFE, ATIVAR_CONTROLE_DT_FATURAMENTO, "
+      "EXPEDICAO_MANUAL_SIMPLIFICADA, TIPO_NOME_CLIENTE, VERSAO_XML_NFE, "
+      "HORA_SAIDA_FATURAMENTO, ATIVAR_INTEGRACAO_MULTI_CTE, UTILIZA_MONITORAMENTO_VIAGEM, "
+      "IDENTIFICACAO_AMBIENTE_NFE, UTILIZA_NFE, TIPO_EMISSOR, SEQUENCIAL_TRANSPORTADORA, SERIE, "
+      "UTILIZA_SELO_FISCAL, FRETE_PADRAO, UTILIZA_ORDEM_ENTREGA, VALIDA_CLIENTE_DEV_ROMANEIO, "
+      "VALIDAR_TIPO_FRETE_ROMANEIO) VALUES (2, 'N', 0, 0, 50, 50, 1.2, 25, 1, 0, 0, 0, 0, 1, "
+      "'F', '4.00', 0, 0, 0, 2, 1, 1, 1, '1', 0, '0', 0, 0, 0)");
+  struct Pedido {
+    int numero, cliente;
+    bool expedido;
+    int produto1;
+    double peso1, preco1;
+    int produto2;
+    double peso2, preco2;
+  };
+  for (const Pedido& p : {Pedido{11, 13, false, 1, 900, 21.9, 2, 450.5, 17.5},
+                          Pedido{12, 11, true, 3, 380.2, 15.9, 1, 610, 21.9},
+                          Pedido{13, 12, true, 2, 1150.8, 17.5, 3, 295.4, 15.9}}) {
+    BindValues pedido{
+        {"P", Variant(p.numero)}, {"C", Variant(p.cliente)}, {"X", Variant(p.expedido ? 1 : 0)}};
+    connection.Run(
+        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, "
+        "SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA, "
+        "DATA_EMISSAO, DATA_ENTREGA, SITUACAO, MERCADO, EXPEDIDO, REENTREGA, "
+        "CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DESPESA_ADICIONAL) VALUES (:P, 5000 + :P, 2, "
+        ":C, 1, 1, 1, 1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 2, 'A', 'I', :X, 0, 0, 0, 0)",
+        pedido);
+    for (auto [produto, peso, preco] :
+         {std::tuple{p.produto1, p.peso1, p.preco1}, std::tuple{p.produto2, p.peso2, p.preco2}}) {
+      BindValues linha{{"I", Variant(++item)},   {"P", Variant(p.numero)},
+                       {"PR", Variant(produto)}, {"KG", Variant(peso)},
+                       {"U", Variant(preco)},    {"X", Variant(p.expedido ? 1 : 0)}};
+      // An order still to be expedited has nothing shipped yet: the clerk
+      // types the units and kilograms on the expedition tab.
+      connection.Run(
+          "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+          "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, "
+          "QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, "
+          "TIPO_UNIDADE_MEDIDA) VALUES (:I, :P, :PR, :KG, :X * ROUND(:KG / 25), :X * :KG, "
+          ":X * (:KG + 12), :X * :KG, :U, :X, 'B', 'K')",
+          linha);
+    }
+  }
+  return item;
 }
 
 void InsertDemoRomaneios(Connection& connection) {
@@ -209,9 +375,16 @@ void InsertDemoRomaneios(Connection& connection) {
       }
     }
   }
+  // Romaneio 7 is loaded on the plant's truck with its crew and waits for
+  // its seal to be closed; 8 goes to a wholesaler who has its goods
+  // distributed into notes before invoicing. Neither has a seal yet, so both
+  // are pending.
+  for (const char* sql : kRomaneiosAbertos) connection.Run(sql);
+  item = InsertDemoFilial(connection, item);
+
   // New rows of the screens take numbers after the demo's own.
   for (auto [sequence, used] :
-       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 6}, std::pair{"VORTA_VEN.SQ_PEDIDO", 7},
+       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 8}, std::pair{"VORTA_VEN.SQ_PEDIDO", 13},
         std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO", item}})
     for (int i = 0; i < used; ++i)
       connection.Run(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL");
@@ -244,6 +417,7 @@ void BuildDemoDatabase(const std::string& path) {
   try {
     for (const char* sql : kDemoRows) connection.Run(sql);
     for (const char* sql : kInvoicingRows) connection.Run(sql);
+    for (const char* sql : kShippingRows) connection.Run(sql);
     InsertDemoRomaneios(connection);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();

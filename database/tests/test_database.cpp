@@ -251,13 +251,37 @@ TEST(Demo, BuildsANewDatabaseThatOpens) {
                 "SEQUENCIAL_ROMANEIO IN (5, 6)")
                 .AsInteger(),
             2);
-  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE SITUACAO = 'A'").AsInteger(), 5);
+  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO WHERE SITUACAO = 'A' AND "
+                "SEQUENCIAL_ROMANEIO < 5")
+                .AsInteger(),
+            5);
+  // Romaneio 7 waits for its seal with its truck and crew; 8 is a
+  // wholesaler's to distribute. The branch expedites by hand: one order to
+  // expedite, two expedited and on no romaneio.
+  EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO R, VORTA_FRO.EQUIPAMENTO E, "
+                "VORTA_RH.FUNCIONARIO M WHERE R.SEQUENCIAL_ROMANEIO = 7 AND R.NUMERO_LACRE IS "
+                "NULL AND E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO AND M.CODIGO_FUNCIONARIO = "
+                "R.CODIGO_MOTORISTA")
+                .AsInteger(),
+            1);
+  EXPECT_EQ(
+      one("SELECT DISTRIBUIR FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 8").AsString(),
+      "C");
+  EXPECT_EQ(one("SELECT EXPEDICAO_MANUAL_SIMPLIFICADA FROM VORTA_VEN.PARAMETROS WHERE "
+                "CODIGO_EMPRESA = 2")
+                .AsInteger(),
+            1);
+  EXPECT_EQ(one("SELECT SUM(EXPEDIDO) || '/' || COUNT(*) FROM VORTA_VEN.PEDIDO WHERE "
+                "CODIGO_EMPRESA = 2 AND SEQUENCIAL_ROMANEIO IS NULL")
+                .AsString(),
+            "2/3");
   EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF WHERE "
                 "NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A' AND "
                 "NS.SEQUENCIAL_ROMANEIO = 6")
                 .AsInteger(),
             1);
-  EXPECT_EQ(one("SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger(), 7);
+  EXPECT_EQ(one("SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger(), 9);
+  EXPECT_EQ(one("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 14);
   EXPECT_THROW(BuildDemoDatabase(path), Exception);  // never over an existing file
 }
 
@@ -305,8 +329,9 @@ TEST(VortaSql, PrintsRowsAsATableAndStopsAtTheFirstError) {
   BuildDemoDatabase(path);
 
   ToolRun ok = RunVortaSql(
-      {"--db", path, "-e", "SELECT CODIGO_EMPRESA, UF, RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA;", "-e",
-       "UPDATE VORTA.CONFIG_VORTA SET MOEDA_NACIONAL = 2"},
+      {"--db", path, "-e",
+       "SELECT CODIGO_EMPRESA, UF, RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1;",
+       "-e", "UPDATE VORTA.CONFIG_VORTA SET MOEDA_NACIONAL = 2"},
       dir);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.out,

@@ -221,6 +221,19 @@ class Driver : public FormDriver {
     return nullptr;
   }
 
+  // Tabs are shown with the blanks of their captions; the person may type
+  // the caption with or without them.
+  void selectPage(TPageControl& pages, const std::string& caption, std::string& error) {
+    for (int i = 0; i < pages.PageCount(); ++i) {
+      TTabSheet* page = pages.Pages(i);
+      if (page->TabVisible && SameText(Trim(page->Caption), Trim(caption))) {
+        pages.userSelect(page);
+        return;
+      }
+    }
+    error = "no tab " + caption + " in " + pages.Name();
+  }
+
   std::string run(TForm& form, const std::string& line) {
     std::vector<std::string> w = Words(line, 2);
     if (w.empty()) return "";
@@ -258,6 +271,8 @@ class Driver : public FormDriver {
         radio->userSelect(a[2]);
       else if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(c))
         lookup->userSelect(a[2]);
+      else if (auto* pages = dynamic_cast<TPageControl*>(c))
+        selectPage(*pages, a[2], error);
       else
         error = c ? a[1] + " (" + c->ClassName() + ") has no items" : "no control " + a[1];
     } else if (cmd == "row" || cmd == "tick") {

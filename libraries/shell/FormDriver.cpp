@@ -300,6 +300,22 @@ class Driver : public FormDriver {
       } else if (error.empty()) {
         error = a[1] + " has no tick column";
       }
+    } else if (cmd == "cell") {
+      std::vector<std::string> a = Words(line, 5);
+      if (a.size() < 4) return "usage: cell GRID ROW COLUMN TEXT";
+      int row = StrToIntDef(a[2], 0);
+      if (row < 1) return "rows are numbered from 1";
+      if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
+        TcxGridDBColumn* column = nullptr;
+        for (int i = 0; i < view->ColumnCount() && !column; ++i) {
+          TcxGridDBColumn* c = view->Columns(i);
+          if (SameText(c->Name(), a[3]) || SameText(c->DataBinding.FieldName, a[3])) column = c;
+        }
+        if (!column) return "no column " + a[3] + " in " + a[1];
+        view->userTypeCell(row - 1, column, a.size() > 4 ? a[4] : "");
+      } else if (error.empty()) {
+        error = a[1] + " is not a grid";
+      }
     } else if (cmd == "close") {
       Application().Dispatch([&] { form.Close(); }, &form);
     } else {

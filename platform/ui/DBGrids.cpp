@@ -459,6 +459,24 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
       this);
 }
 
+void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
+                                      const std::string& text) {
+  userClickRow(rowIndex);
+  TField* field = column->Field();
+  bool editable = OptionsData.Editing && column->Options.Editing && !column->Properties.ReadOnly &&
+                  field && !field->ReadOnly;
+  if (!editable) throw ScriptFailure(column->Name() + " cannot be edited");
+  Application().Dispatch(
+      [&] {
+        TDataSet* ds = DataController.DataSet();
+        if (ds->State() == dsBrowse) ds->Edit();
+        field->SetAsString(text);
+        if (column->Properties.OnChange) column->Properties.OnChange(column);
+        ds->Post();
+      },
+      this);
+}
+
 // ---- navigator --------------------------------------------------------------------
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {

@@ -274,6 +274,9 @@ class TcxGridDBTableView : public TComponent {
   void userClickColumnHeader(TcxGridDBColumn* column);
   // A click on a check-box cell: the value flips and the row is posted.
   void userToggleCell(int rowIndex, TcxGridDBColumn* column);
+  // Text typed into an editable cell, then the row is posted (a field that
+  // refuses the text raises, the row left in edit).
+  void userTypeCell(int rowIndex, TcxGridDBColumn* column, const std::string& text);
 
  private:
   friend class TcxGridDBColumn;

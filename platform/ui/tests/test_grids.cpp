@@ -127,6 +127,20 @@ TEST_F(GridTest, MultiSelectionKeepsTheOrderOfSelection) {
   EXPECT_EQ(view->SelectedRowCount(), 1);
 }
 
+TEST_F(GridTest, TextTypedIntoACellIsPostedInTheFieldsFormat) {
+  auto* peso = view->GetColumnByFieldName("PESO");
+  view->userTypeCell(2, peso, "12,5");
+  EXPECT_EQ(rows.State(), dsBrowse);
+  EXPECT_DOUBLE_EQ(view->CellValue(2, peso).AsFloat(), 12.5);
+  // Text the field refuses reaches the error handler and changes nothing.
+  std::string erro;
+  Application().OnException = [&](TObject*, const std::exception& e) { erro = e.what(); };
+  view->userTypeCell(2, peso, "doze");
+  Application().OnException = nullptr;
+  EXPECT_FALSE(erro.empty());
+  EXPECT_DOUBLE_EQ(rows.FieldByName("PESO")->AsFloat(), 12.5);
+}
+
 TEST_F(GridTest, TickColumnAndFooterSummaries) {
   view->DataController.FooterSummaryItems = {{"PESO", skSum, ""}, {"PESO", skCount, ""}};
   view->userToggleCell(1, sel);
@@ -140,6 +154,7 @@ TEST_F(GridTest, TickColumnAndFooterSummaries) {
   sel->Options.Editing = false;  // read-only column: the click changes nothing
   view->userToggleCell(0, sel);
   EXPECT_EQ(view->CellValue(0, sel).AsString(), "0");
+  EXPECT_THROW(view->userTypeCell(0, sel, "1"), ScriptFailure);
 
   EXPECT_DOUBLE_EQ(view->DataController.FooterSummaryValue(0).AsFloat(), 65);
   EXPECT_EQ(view->DataController.FooterSummaryValue(1).AsInteger(), 4);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -167,6 +169,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   DBEdit_ValorSeguro = edit("DBEdit_ValorSeguro", pnlFreteTela, "VALOR_SEGURO");
   btnAlterar = make<TButton>(this, "btnAlterar", pnlFreteTela);
   btnAlterar->Caption = "&Alterar";
+  CriaFrete();
 
   Q_Parametros = NovaQuery(
       "Q_Parametros",
@@ -286,6 +289,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   DBEdit_UF->SetEnabled(!comPesagem);
 
   ConfiguraModo();
+  AbreFrete();
 
   try {
     vUtilizaLimiteCreditoRpl = BuscaValorCampo("VORTA_VEN.PARAMETROS", "UTILIZA_LIMITE_CREDITO_RPL",
@@ -485,7 +489,13 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioLacrado(const std::string&
            pnlFreteTela})
     HabilitaControlesMarcados(area, !lacrado, kTagLacrado);
   btnEncerrar->Caption = lacrado ? "&Reabrir Romaneio" : "&Fechar Romaneio";
-  btnFecharFrete->SetEnabled(!lacrado);
+  // Unsealed, the freight buttons follow the freight's own rules.
+  if (lacrado)
+    btnFecharFrete->SetEnabled(false);
+  else if (F_Faturamento->frete && Q_Parametros->Active())
+    HabilitaBotoesFrete();
+  else
+    btnFecharFrete->SetEnabled(true);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(TObject*) {
@@ -502,6 +512,703 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   if (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert) Q_Item_Pedido->Post();
+}
+
+// ---- freight ----------------------------------------------------------------------
+
+namespace {
+
+// Gross weight of an order: its items' weighed gross weight, else what they
+// bill plus packaging and tare (bone-in cuts carry none).
+constexpr const char* kPesoBrutoPedido =
+    "(SELECT NVL(SUM(NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0) +\n"
+    "          CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0 ELSE\n"
+    "            (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) +\n"
+    "             NVL(EM.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0)) * NVL(IP.QUANTIDADE_FATURAR, 0)\n"
+    "          END)), 0)\n"
+    "   FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, VORTA_VEN.EMBALAGEM EM\n"
+    "  WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "    AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO\n"
+    "    AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM)";
+
+// One row per order of the romaneio, as both freight grids start from.
+std::string PedidosDoRomaneio() {
+  return std::string(
+             "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL, C.CIDADE, C.UF,\n"
+             "       R.FRETE, P.VALOR_FRETE, NVL(P.COBRAR_FRETE_VENDA, 0) HABILITA_FRETE_CLIENTE,\n"
+             "       P.VALOR_FRETE_PAGAR, P.RATEIO_FRETE RATEIO_PEDIDO,\n"
+             "       NVL(P.DESPESA_ADICIONAL, 0) DESPESA_ADICIONAL,\n"
+             "       NVL((SELECT EQ.CAPACIDADE_CARGA FROM VORTA_FRO.EQUIPAMENTO EQ\n"
+             "             WHERE EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO), 0) CAPACIDADE_CARGA,\n"
+             "       ") +
+         kPesoBrutoPedido +
+         " PESO_BRUTO,\n"
+         "       P.FRETE_BASE_ICMS_RETENCAO, P.FRETE_ALIQUOTA_ICMS_RETENCAO,\n"
+         "       P.FRETE_VALOR_ICMS_RETENCAO, P.FRETE_CFOP_RETENCAO,\n"
+         "       P.FRETE_VALOR_SERVICO_RETENCAO, CP.DESCRICAO CATEGORIA,\n"
+         "       CASE WHEN C.UF <> E.UF THEN 1 ELSE 0 END PEDIDO_INTERESTADUAL\n"
+         "  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ROMANEIO R, VORTA_FIN.CLIENTE C,\n"
+         "       VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIS.EMPRESA E\n"
+         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+         "   AND R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+         "   AND C.CODIGO_CLIENTE (+) = P.CODIGO_CLIENTE\n"
+         "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "   AND E.CODIGO_EMPRESA = R.CODIGO_EMPRESA";
+}
+
+bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const char* formato) {
+  for (const char* c : campos)
+    if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
+}
+
+double Numero(TField* f) { return f->IsNull() ? 0 : f->AsFloat(); }
+
+}  // namespace
+
+Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
+  const double valor = Arredonda(2, FAliquota / 100 * FBase);
+  if (pGravar) {
+    auto q = NovaQuery({"UPDATE VORTA_VEN.PEDIDO SET",
+                        "       FRETE_BASE_ICMS_RETENCAO = :FRETE_BASE_ICMS_RETENCAO,",
+                        "       FRETE_ALIQUOTA_ICMS_RETENCAO = :FRETE_ALIQUOTA_ICMS_RETENCAO,",
+                        "       FRETE_VALOR_ICMS_RETENCAO = :FRETE_VALOR_ICMS_RETENCAO,",
+                        "       FRETE_CFOP_RETENCAO = :FRETE_CFOP_RETENCAO,",
+                        "       FRETE_VALOR_SERVICO_RETENCAO = :FRETE_VALOR_SERVICO_RETENCAO",
+                        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"});
+    q->ParamByName("FRETE_BASE_ICMS_RETENCAO").SetValue(Variant(FBase));
+    q->ParamByName("FRETE_ALIQUOTA_ICMS_RETENCAO").SetValue(Variant(FAliquota));
+    q->ParamByName("FRETE_VALOR_ICMS_RETENCAO").SetValue(Variant(valor));
+    q->ParamByName("FRETE_CFOP_RETENCAO").SetValue(Variant(FCFOP));
+    q->ParamByName("FRETE_VALOR_SERVICO_RETENCAO").SetValue(Variant(FBase));
+    q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(FSeqPedido));
+    q->ExecSQL();
+  }
+  return Variant(valor);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
+  TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
+  lblValorFrete = make<TLabel>(this, "lblValorFrete", pnlFreteTela);
+  lblValorFrete->Caption = "Valor Frete (Kg)";
+  DBEdit_ValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
+  chkPagarEntrega = make<TcxDBCheckBox>(this, "chkPagarEntrega", pnlFreteTela);
+  chkPagarEntrega->Caption = "Pagar Taxa No. Entregas";
+  if (ds) chkPagarEntrega->bind(ds, "PAGAR_ENTREGA");
+  btnCalcularFrete->OnClick = [this](TObject* s) { b_CalcularFreteClick(s); };
+  btnFecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
+
+  Q_PedidoFrete = NovaQuery(
+      "Q_PedidoFrete",
+      "SELECT /*PRG#4407*/ M.*, NVL(M.RATEIO_PEDIDO, 1) RATEIO_FRETE,\n"
+      "       M.COBRAR_MAXIMO COBRAR_FRETE_VENDA,\n"
+      "       ROUND(CASE WHEN M.PESO_BRUTO = 0 THEN 0\n"
+      "                  WHEN M.PESO_BRUTO_TOTAL > M.CAPACIDADE_CARGA\n"
+      "                    THEN NVL(M.VALOR_FRETE, 0) * M.PESO_BRUTO + M.DESPESA_ADICIONAL\n"
+      "                  ELSE ROUND(M.TOTAL_FRETE_ROMANEIO / M.PESO_BRUTO_TOTAL * M.PESO_BRUTO\n"
+      "                             + M.DESPESA_ADICIONAL, 2) END, 2) FRETE_PEDIDO\n"
+      "  FROM (SELECT I.*, SUM(I.PESO_BRUTO) OVER () PESO_BRUTO_TOTAL,\n"
+      "               SUM(I.DESPESA_ADICIONAL) OVER () DESPESA_ADICIONAL_TOTAL,\n"
+      "               SUM(NVL(I.VALOR_FRETE_PAGAR, 0)) OVER () TOTAL_FRETE_PAGAR,\n"
+      "               SUM(I.PEDIDO_INTERESTADUAL) OVER () POSSUI_PEDIDO_INTERESTADUAL,\n"
+      "               MAX(I.HABILITA_FRETE_CLIENTE) OVER () COBRAR_MAXIMO,\n"
+      "               NVL(I.VALOR_FRETE, 0) * NVL(I.CAPACIDADE_CARGA, 0) TOTAL_FRETE_ROMANEIO\n"
+      "          FROM (" +
+          PedidosDoRomaneio() +
+          ") I) M\n"
+          " ORDER BY M.NUMERO_PEDIDO");
+  UPD_PedidoFrete = make<TUpdateSQL>(this, "UPD_PedidoFrete");
+  UPD_PedidoFrete->ModifySQL.SetText(
+      "update /*PRG#4407*/ VORTA_VEN.PEDIDO\n"
+      "   set DESPESA_ADICIONAL = :DESPESA_ADICIONAL,\n"
+      "       FRETE_BASE_ICMS_RETENCAO = :FRETE_BASE_ICMS_RETENCAO,\n"
+      "       FRETE_ALIQUOTA_ICMS_RETENCAO = :FRETE_ALIQUOTA_ICMS_RETENCAO,\n"
+      "       FRETE_VALOR_ICMS_RETENCAO = :FRETE_VALOR_ICMS_RETENCAO,\n"
+      "       FRETE_CFOP_RETENCAO = :FRETE_CFOP_RETENCAO,\n"
+      "       FRETE_VALOR_SERVICO_RETENCAO = :FRETE_VALOR_SERVICO_RETENCAO,\n"
+      "       VALOR_FRETE = :VALOR_FRETE, RATEIO_FRETE = :RATEIO_FRETE\n"
+      " where SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
+  Q_PedidoFrete->CachedUpdates = true;
+  Q_PedidoFrete->UpdateObject = UPD_PedidoFrete;
+  Q_PedidoFrete->AfterOpen = [this](TDataSet& d) { Q_PedidoFreteAfterOpen(d); };
+  Q_PedidoFrete->BeforePost = [this](TDataSet& d) { Q_PedidoFreteBeforePost(d); };
+  Q_PedidoFrete->AfterPost = [this](TDataSet& d) { Q_PedidoFreteAfterPost(d); };
+  Q_PedidoFrete->AfterScroll = [this](TDataSet& d) { Q_PedidoFreteAfterScroll(d); };
+  DS_PedidoFrete = make<TDataSource>(this, "DS_PedidoFrete");
+  DS_PedidoFrete->SetDataSet(Q_PedidoFrete);
+
+  Q_FretePedidoAutomatico =
+      NovaQuery("Q_FretePedidoAutomatico",
+                "SELECT /*PRG#4407*/ I.*, NVL(I.RATEIO_PEDIDO, 1) RATEIO_FRETE,\n"
+                "       SUM(I.PEDIDO_INTERESTADUAL) OVER () POSSUI_FORA_ESTADO,\n"
+                "       COUNT(*) OVER () QUANTIDADE_PEDIDO,\n"
+                "       SUM(I.PESO_BRUTO) OVER () PESO_BRUTO_TOTAL,\n"
+                "       SUM(NVL(I.VALOR_FRETE, 0)) OVER () VALOR_FRETE_TOTAL,\n"
+                "       SUM(NVL(I.VALOR_FRETE_PAGAR, 0)) OVER () VALOR_FRETE_PAGAR_TOTAL,\n"
+                "       MAX(I.HABILITA_FRETE_CLIENTE) OVER () COBRAR_FRETE_VENDA\n"
+                "  FROM (" +
+                    PedidosDoRomaneio() +
+                    ") I\n"
+                    " ORDER BY I.NUMERO_PEDIDO");
+  UPD_FretePedidoAutomatico = make<TUpdateSQL>(this, "UPD_FretePedidoAutomatico");
+  UPD_FretePedidoAutomatico->ModifySQL.SetText(
+      "update VORTA_VEN.PEDIDO\n"
+      "   set VALOR_FRETE = :VALOR_FRETE, RATEIO_FRETE = :RATEIO_FRETE\n"
+      " where SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
+  Q_FretePedidoAutomatico->CachedUpdates = true;
+  Q_FretePedidoAutomatico->UpdateObject = UPD_FretePedidoAutomatico;
+  Q_FretePedidoAutomatico->AfterOpen = [this](TDataSet& d) { Q_FretePedidoAutomaticoAfterOpen(d); };
+  Q_FretePedidoAutomatico->AfterScroll = [this](TDataSet& d) {
+    Q_FretePedidoAutomaticoAfterScroll(d);
+  };
+  Q_FretePedidoAutomatico->AfterPost = [this](TDataSet& d) { Q_FretePedidoAutomaticoAfterPost(d); };
+  DS_FretePedidoAutomatico = make<TDataSource>(this, "DS_FretePedidoAutomatico");
+  DS_FretePedidoAutomatico->SetDataSet(Q_FretePedidoAutomatico);
+
+  Q_ValoresTelaAutomatico = NovaQuery(
+      "Q_ValoresTelaAutomatico",
+      "SELECT CASE WHEN NVL(T.UTILIZA_DESPESAS_DESCARGA, 0) = 1\n"
+      "            THEN ROUND(NVL(T.VALOR_DESCARGA_TONELADA, 0) / 1000, 2) ELSE 0 END "
+      "VALOR_DESCARGA,\n"
+      "       CASE WHEN :QUANTIDADE_PEDIDO > NVL(T.QUANTIDADE_ENTREGA, 0) AND :PAGAR_ENTREGA = 1\n"
+      "            THEN ROUND(NVL(T.VALOR_ENTREGA, 0) / 1000, 2) ELSE 0 END VALOR_ENTREGA,\n"
+      "       DECODE(NVL(PI.TIPO_VALOR, 'P'), 'F', 'Valor Frete', 'P', 'Valor Frete (Kg)',\n"
+      "              'C', 'Frete Combinado', 'M', 'Valor Frete (Km)') LABEL_FRETE,\n"
+      "       NVL((SELECT F.VALOR FROM VORTA_VEN.PRECO_FRETE_DESTINO_FROTA F,\n"
+      "                               VORTA_FRO.EQUIPAMENTO EQ\n"
+      "             WHERE F.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
+      "               AND EQ.CODIGO_EQUIPAMENTO = :CODIGO_VEICULO\n"
+      "               AND F.TIPO_FROTA = EQ.CODIGO_TIPO), 0) VALOR_FRETE,\n"
+      "       T.UTILIZA_DESPESAS_PEDAGIO, T.UTILIZA_DESPESAS_SEGURO, T.UTILIZA_DESPESAS_DESCARGA,\n"
+      "       T.UTILIZA_DESPESAS_ADICIONAIS, T.PERMITE_ALTERAR_PEDAGIO, T.PERMITE_ALTERAR_SEGURO,\n"
+      "       T.PERMITE_ALTERAR_DESCARGA, T.PERMITE_ALTERAR_DESP_ADICIO, T.VALOR_PEDAGIO,\n"
+      "       T.VALOR_SEGURO, T.VALOR_DESPESAS_ADICIONAIS, T.VALOR_DESCARGA_TONELADA,\n"
+      "       T.DESCONSIDERAR_CAPACIDADE\n"
+      "  FROM VORTA_VEN.TRANSPORTADORA_FRETE_VENDA T, VORTA_VEN.CALCULO_FRETE C,\n"
+      "       VORTA_VEN.PRECO_FRETE_DESTINO_ITEM PI\n"
+      " WHERE T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "   AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND C.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE\n"
+      "   AND PI.ID_PRECO_FRETE_DESTINO (+) = C.ID_PRECO_FRETE_DESTINO\n"
+      "   AND (PI.ID_SETOR_ENTREGA IS NULL OR PI.ID_SETOR_ENTREGA = :ID_SETOR_ENTREGA)");
+  DS_ValoresTelaAutomatico = make<TDataSource>(this, "DS_ValoresTelaAutomatico");
+  DS_ValoresTelaAutomatico->SetDataSet(Q_ValoresTelaAutomatico);
+  Q_VerificaTipoTabelaFrete =
+      NovaQuery("Q_VerificaTipoTabelaFrete",
+                "SELECT PI.TIPO_VALOR\n"
+                "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.TRANSPORTADORA_FRETE_VENDA T,\n"
+                "       VORTA_VEN.CALCULO_FRETE C, VORTA_VEN.PRECO_FRETE_DESTINO_ITEM PI\n"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                "   AND T.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+                "   AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                "   AND C.ID_CALCULO_FRETE = T.ID_CALCULO_FRETE\n"
+                "   AND PI.ID_PRECO_FRETE_DESTINO = C.ID_PRECO_FRETE_DESTINO\n"
+                "   AND PI.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA");
+  Q_Distancia_km = NovaQuery("Q_Distancia_km",
+                             "SELECT ST.DISTANCIA_KM FROM VORTA_VEN.SETOR_ENTREGA ST\n"
+                             " WHERE ST.CODIGO_SETOR_ENTREGA = :CODIGO_SETOR_ENTREGA");
+  Q_ValorFrete = NovaQuery("Q_ValorFrete",
+                           "SELECT R.VALOR_FRETE FROM VORTA_VEN.ROMANEIO R\n"
+                           " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  DS_ValorFrete = make<TDataSource>(this, "DS_ValorFrete");
+  DS_ValorFrete->SetDataSet(Q_ValorFrete);
+  Q_PesoBruto = NovaQuery("Q_PesoBruto", std::string("SELECT NVL(SUM(") + kPesoBrutoPedido +
+                                             "), 0) PESO_BRUTO,\n"
+                                             "       (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0)\n"
+                                             "          FROM VORTA_VEN.ITEM_PEDIDO IP,\n"
+                                             "               VORTA_VEN.PEDIDO PD\n"
+                                             "         WHERE IP.SEQUENCIAL_PEDIDO = "
+                                             "PD.SEQUENCIAL_PEDIDO\n"
+                                             "           AND PD.SEQUENCIAL_ROMANEIO = "
+                                             ":SEQUENCIAL_ROMANEIO) PESO_LIQUIDO\n"
+                                             "  FROM VORTA_VEN.PEDIDO P\n"
+                                             " WHERE P.SEQUENCIAL_ROMANEIO = "
+                                             ":SEQUENCIAL_ROMANEIO");
+  Q_Funcionario =
+      NovaQuery("Q_Funcionario",
+                "SELECT NVL(F.PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA\n"
+                "  FROM VORTA_RH.FUNCIONARIO F\n"
+                " WHERE TRIM(UPPER(F.USERNAME)) = TRIM(UPPER(:USUARIO))");
+
+  DBEdit_ValorEntrega = make<TDBEdit>(this, "DBEdit_ValorEntrega", pnlFreteTela);
+  DBEdit_ValorEntrega->bind(DS_ValoresTelaAutomatico, "VALOR_ENTREGA");
+  DBEdit_ValorEntrega->ReadOnly = true;
+  DBEdit_TotalFrete = make<TDBEdit>(this, "DBEdit_TotalFrete", pnlFreteTela);
+  DBEdit_TotalFrete->bind(DS_ValorFrete, "VALOR_FRETE");
+  DBEdit_TotalFrete->ReadOnly = true;
+
+  struct Coluna {
+    const char* campo;
+    const char* titulo;
+    bool editavel;
+  };
+  auto grade = [this](const char* nome, TTabSheet* pagina, TDataSource* fonte,
+                      std::initializer_list<Coluna> colunas) {
+    auto* grid = make<TcxGrid>(this, nome, pagina);
+    grid->Align = alClient;
+    auto* view = make<TcxGridDBTableView>(this, std::string(nome) + "DBTableView1");
+    view->DataController.SetDataSource(fonte);
+    for (const Coluna& c : colunas) {
+      TcxGridDBColumn* col = view->CreateColumn();
+      col->DataBinding.FieldName = c.campo;
+      col->Caption = c.titulo;
+      col->Options.Editing = c.editavel;
+      if (std::string(c.campo) == "RATEIO_FRETE") col->Properties.CheckBox = true;
+      if (std::string(c.campo) == "SEQUENCIAL_PEDIDO" ||
+          std::string(c.campo) == "HABILITA_FRETE_CLIENTE")
+        col->Visible = false;
+    }
+    grid->AddLevel(view);
+    return std::pair{grid, view};
+  };
+  std::tie(cxGrid1, cxGrid1DBTableView1) =
+      grade("cxGrid1", tbsFretesPedidoManual, DS_PedidoFrete,
+            {{"SEQUENCIAL_PEDIDO", "Sequencial", false},
+             {"NUMERO_PEDIDO", "Pedido", false},
+             {"CATEGORIA", "Categoria", false},
+             {"RAZAO_SOCIAL", "Cliente", false},
+             {"CIDADE", "Cidade", false},
+             {"DESPESA_ADICIONAL", "Despesas Adicionais", true},
+             {"PESO_BRUTO", "Peso Bruto", false},
+             {"VALOR_FRETE", "Frete à Receber Cliente", true},
+             {"VALOR_FRETE_PAGAR", "Frete à Pagar Transp.", false},
+             {"RATEIO_FRETE", "Rateio Frete", true},
+             {"FRETE_BASE_ICMS_RETENCAO", "Base Retenção ICMS", true},
+             {"FRETE_ALIQUOTA_ICMS_RETENCAO", "Alíquota Retenção", true},
+             {"FRETE_VALOR_ICMS_RETENCAO", "Valor ICMS Retido", false},
+             {"FRETE_CFOP_RETENCAO", "Nat. Operação", true},
+             {"HABILITA_FRETE_CLIENTE", "Habilita", false}});
+  cxGrid1->OnEnter = [this](TObject* s) { cxGrid1Enter(s); };
+  cxGrid1->OnExit = [this](TObject* s) { cxGrid1Exit(s); };
+  std::tie(cxGridAutomatico, cxGridAutomaticoDBTableView1) =
+      grade("cxGridAutomatico", tbsFretesPedidoAutomatico, DS_FretePedidoAutomatico,
+            {{"NUMERO_PEDIDO", "Pedido", false},
+             {"CATEGORIA", "Categoria", false},
+             {"RAZAO_SOCIAL", "Cliente", false},
+             {"CIDADE", "Cidade", false},
+             {"DESPESA_ADICIONAL", "Despesas Adicionais", false},
+             {"PESO_BRUTO", "Peso Bruto", false},
+             {"VALOR_FRETE", "Frete à Receber Cliente", true},
+             {"VALOR_FRETE_PAGAR", "Frete à Pagar Transp.", false},
+             {"RATEIO_FRETE", "Rateio Frete", true},
+             {"HABILITA_FRETE_CLIENTE", "Habilita", false}});
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::FreteAutomatico() const {
+  return ParametroNumero("CALCULA_FRETE_AUTOMATICO") == 1;
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::FreteFechado() const {
+  return !MainTable->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreComRomaneio(TQuery* q) {
+  q->Close();
+  q->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  q->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::GravaEEdita() {
+  if (!EmEdicao(MainTable)) return;
+  Grava();
+  MainTable->Edit();
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::PermiteFechamentoFrete() {
+  Q_Funcionario->Close();
+  Q_Funcionario->ParamByName("USUARIO").SetValue(Variant(UsuarioAtual()));
+  Q_Funcionario->Open();
+  return !Q_Funcionario->IsEmpty() &&
+         Q_Funcionario->FieldByName("PERMITE_FECHAMENTO_FRETE_VENDA")->AsFloat() == 1;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreFrete() {
+  AbreComRomaneio(Q_PedidoFrete);
+  const bool automatico = FreteAutomatico();
+  if (F_Faturamento->frete) {
+    Q_Distancia_km->Close();
+    Q_Distancia_km->ParamByName("CODIGO_SETOR_ENTREGA")
+        .SetValue(MainTable->FieldByName("CODIGO_SETOR_ENTREGA")->Value());
+    Q_Distancia_km->Open();
+    AbreComRomaneio(Q_ValorFrete);
+    AbreComRomaneio(Q_PesoBruto);
+    if (automatico) {
+      AbreComRomaneio(Q_FretePedidoAutomatico);
+      AtualizaValoresTela();
+      HabilitaBotoesFrete();
+      AtualizaFretePedidos();
+    } else {
+      AtualizaFretePedidos();
+      HabilitaBotoesFrete();
+    }
+  }
+  vReterICMSFrete = false;
+  if (!automatico && !Q_PedidoFrete->IsEmpty())
+    vReterICMSFrete = Q_PedidoFrete->FieldByName("POSSUI_PEDIDO_INTERESTADUAL")->AsFloat() >= 1 &&
+                      ParametroNumero("RETENCAO_ICMS_FRETE") == 1 &&
+                      MainTable->FieldByName("FRETE")->AsString() == "E";
+  if (!automatico)
+    for (const char* campo : {"FRETE_BASE_ICMS_RETENCAO", "FRETE_ALIQUOTA_ICMS_RETENCAO",
+                              "FRETE_VALOR_ICMS_RETENCAO", "FRETE_CFOP_RETENCAO"})
+      cxGrid1DBTableView1->GetColumnByFieldName(campo)->Visible = vReterICMSFrete;
+  cPedidoFrete = std::make_unique<TPedidoFrete>();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
+  const bool automatico = FreteAutomatico();
+  const bool permissao = PermiteFechamentoFrete();
+  const bool fechado = FreteFechado();
+  const int modalidade = MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  auto colunasCliente = [this](bool editavel) {
+    for (const char* campo : {"VALOR_FRETE", "RATEIO_FRETE"})
+      cxGridAutomaticoDBTableView1->GetColumnByFieldName(campo)->Options.Editing = editavel;
+  };
+  const bool gradeAutomatica = F_Faturamento->frete && automatico;
+  if (automatico) {
+    bool habilita = false;
+    bool cabecalho = true;
+    bool colunas = true;
+    btnFecharFrete->Caption = "Fechar Frete";
+    if (modalidade != 0) {
+      habilita = false;
+    } else if (!permissao) {
+      cabecalho = false;
+    } else if (!fechado) {
+      habilita = true;
+      btnFecharFrete->Show();
+      AbreComRomaneio(Q_PesoBruto);
+    } else {
+      cabecalho = false;
+      colunas = false;
+    }
+    btnCalcularFrete->SetEnabled(habilita);
+    btnFecharFrete->SetEnabled(habilita);
+    btnAlterar->SetEnabled(habilita);
+    tbsFrete->SetEnabled(habilita);
+    pnlEsquerdo->SetEnabled(cabecalho);
+    if (modalidade == 0 && permissao && fechado) {
+      btnFecharFrete->Caption = "Reabrir Frete";
+      btnFecharFrete->SetEnabled(true);
+      btnFecharFrete->Show();
+    }
+    if (gradeAutomatica) {
+      colunasCliente(colunas);
+      if ((vCodigoModalidadeFrete == 0 || vCodigoModalidadeFrete == 3) &&
+          Q_FretePedidoAutomatico->Active() && Q_FretePedidoAutomatico->RecordCount() == 1)
+        cxGridAutomaticoDBTableView1->GetColumnByFieldName("RATEIO_FRETE")->Options.Editing = true;
+    }
+  } else if (modalidade == 0) {
+    btnFecharFrete->SetEnabled(permissao);
+    btnFecharFrete->SetVisible(permissao || btnFecharFrete->Visible());
+    btnFecharFrete->Caption = permissao && fechado ? "Reabrir Frete" : "Fechar Frete";
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
+  if (!Q_Parametros->Active() || MainTable->State() != dsEdit ||
+      !Q_FretePedidoAutomatico->Active() || !FreteAutomatico())
+    return;
+  vPermiteAlterarPedagio = vPermiteAlterarSeguro = false;
+  vPermiteAlterarDescarga = vPermiteAlterarDespAdic = false;
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
+  Q_ValoresTelaAutomatico->Close();
+  Q_ValoresTelaAutomatico->ParamByName("SEQUENCIAL_TRANSPORTADORA")
+      .SetValue(campo("SEQUENCIAL_TRANSPORTADORA")->Value());
+  Q_ValoresTelaAutomatico->ParamByName("CODIGO_EMPRESA").SetValue(campo("CODIGO_EMPRESA")->Value());
+  Q_ValoresTelaAutomatico->ParamByName("ID_SETOR_ENTREGA")
+      .SetValue(campo("ID_SETOR_ENTREGA")->Value());
+  Q_ValoresTelaAutomatico->ParamByName("CODIGO_VEICULO").SetValue(campo("CODIGO_VEICULO")->Value());
+  Q_ValoresTelaAutomatico->ParamByName("PAGAR_ENTREGA")
+      .SetValue(Variant(chkPagarEntrega->Checked() ? 1 : 0));
+  Q_ValoresTelaAutomatico->ParamByName("QUANTIDADE_PEDIDO")
+      .SetValue(Q_FretePedidoAutomatico->IsEmpty()
+                    ? Variant(0)
+                    : Q_FretePedidoAutomatico->FieldByName("QUANTIDADE_PEDIDO")->Value());
+  Q_ValoresTelaAutomatico->Open();
+  if (Q_ValoresTelaAutomatico->IsEmpty()) return;
+  Formatos(*Q_ValoresTelaAutomatico, {"VALOR_DESCARGA", "VALOR_ENTREGA"}, ",0.00");
+  auto valor = [this](const char* nome) {
+    return Numero(Q_ValoresTelaAutomatico->FieldByName(nome));
+  };
+  auto permite = [&](const char* usa, const char* altera) {
+    return valor(usa) == 1 && valor(altera) == 1;
+  };
+  vPermiteAlterarPedagio = permite("UTILIZA_DESPESAS_PEDAGIO", "PERMITE_ALTERAR_PEDAGIO");
+  vPermiteAlterarSeguro = permite("UTILIZA_DESPESAS_SEGURO", "PERMITE_ALTERAR_SEGURO");
+  vPermiteAlterarDescarga = permite("UTILIZA_DESPESAS_DESCARGA", "PERMITE_ALTERAR_DESCARGA");
+  vPermiteAlterarDespAdic = permite("UTILIZA_DESPESAS_ADICIONAIS", "PERMITE_ALTERAR_DESP_ADICIO");
+  lblValorFrete->Caption = Q_ValoresTelaAutomatico->FieldByName("LABEL_FRETE")->AsString();
+  if (FreteFechado() || !Trim(campo("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString()).empty()) return;
+  campo("VALOR_FRETE_TABELA")->SetValue(Variant(valor("VALOR_FRETE")));
+  campo("VALOR_PEDAGIO")->SetValue(Q_ValoresTelaAutomatico->FieldByName("VALOR_PEDAGIO")->Value());
+  campo("VALOR_SEGURO")->SetValue(Q_ValoresTelaAutomatico->FieldByName("VALOR_SEGURO")->Value());
+  campo("DESPESA_ADICIONAL_FRETE")
+      ->SetValue(Q_ValoresTelaAutomatico->FieldByName("VALOR_DESPESAS_ADICIONAIS")->Value());
+  AbreComRomaneio(Q_PesoBruto);
+  const double capacidade = Numero(campo("CAPACIDADE_CARGA"));
+  const double pesoBruto = Numero(Q_PesoBruto->FieldByName("PESO_BRUTO"));
+  const double porTonelada = valor("VALOR_DESCARGA_TONELADA") / 1000;
+  campo("VALOR_DESCARGA")
+      ->SetValue(Variant(capacidade >= pesoBruto && valor("DESCONSIDERAR_CAPACIDADE") != 1
+                             ? porTonelada * capacidade
+                             : porTonelada * pesoBruto));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal) {
+  auto container = AbreQuery(
+      "SELECT NVL(MAX(C.VALOR_FRETE),0) VALOR_FRETE, NVL(COUNT(DISTINCT C.ID_CONTAINER),0) "
+      "QTD_CONTAINER\n"
+      "  FROM VORTA_VEN.CONTAINER C, VORTA_VEN.PEDIDO PD\n"
+      " WHERE PD.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO\n"
+      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+      {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+  if (container->FieldByName("QTD_CONTAINER")->AsFloat() < 1) return;
+  TField* valorFrete = MainTable->FieldByName("VALOR_FRETE");
+  const double valorContainer = container->FieldByName("VALOR_FRETE")->AsFloat();
+  if (valorContainer == Numero(valorFrete)) return;
+  const std::string formato =
+      valorFrete->DisplayFormat.empty() ? "0.00" : valorFrete->DisplayFormat;
+  const std::string texto = "O Valor do Frete informado no Container(" +
+                            FormatFloat(formato, valorContainer) +
+                            ") está diferente do valor informado no Fechamento dessa tela(" +
+                            FormatFloat(formato, Numero(valorFrete)) + ")." + "\r" +
+                            "Deseja usar o valor informado no Container?";
+  if (Application().MessageBox(texto, ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) != IDYES)
+    return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  valorFrete->SetValue(Variant(valorContainer));
+  if (recalcularTotal) AtualizaFretePedidos();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
+  const int modalidade = MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  if (FreteAutomatico()) {
+    AbreComRomaneio(Q_FretePedidoAutomatico);
+    cxGridAutomaticoDBTableView1->GetColumnByFieldName("VALOR_FRETE_PAGAR")->Visible =
+        modalidade == 0;
+    cxGridAutomaticoDBTableView1->GetColumnByFieldName("RATEIO_FRETE")->Visible = modalidade == 0;
+    cxGridAutomaticoDBTableView1->GetColumnByFieldName("VALOR_FRETE")->Visible =
+        !Q_FretePedidoAutomatico->IsEmpty() &&
+        Q_FretePedidoAutomatico->FieldByName("COBRAR_FRETE_VENDA")->AsFloat() > 0;
+    return;
+  }
+  TField* precoTabela = MainTable->FieldByName("VALOR_FRETE_TABELA");
+  if (precoTabela->IsNull()) MainTable->FieldByName("VALOR_FRETE")->SetValue(Variant(0.0));
+  if (Numero(precoTabela) <= 0 || Numero(MainTable->FieldByName("CODIGO_VEICULO")) <= 0) {
+    MainTable->FieldByName("VALOR_FRETE")->SetValue(Variant(0.0));
+    AbreComRomaneio(Q_PedidoFrete);
+  } else {
+    GravaEEdita();
+    if (EmEdicao(Q_PedidoFrete)) Q_PedidoFrete->Post();
+    try {
+      auto q = vorta::NovaQuery(
+          {"BEGIN VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;"});
+      q->ParamByName("SEQUENCIAL_ROMANEIO")
+          .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+      q->ExecSQL();
+    } catch (...) {
+      AbreComRomaneio(Q_PedidoFrete);
+      throw;
+    }
+    AbreComRomaneio(Q_PedidoFrete);
+  }
+  cxGrid1DBTableView1->GetColumnByFieldName("VALOR_FRETE_PAGAR")->Visible = modalidade == 0;
+  cxGrid1DBTableView1->GetColumnByFieldName("RATEIO_FRETE")->Visible = modalidade == 0;
+  cxGrid1DBTableView1->GetColumnByFieldName("VALOR_FRETE")->Visible =
+      !Q_PedidoFrete->IsEmpty() && Q_PedidoFrete->FieldByName("COBRAR_FRETE_VENDA")->AsFloat() > 0;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
+  F_Faturamento->grava_romaneio = false;
+  if (!FreteAutomatico()) {
+    if (Numero(MainTable->FieldByName("CODIGO_VEICULO")) <= 0) {
+      MessageDlg("ATENÇÃO! É necessário informar o veículo.", mtWarning, {mbOK});
+      Abort();
+    }
+    validarFreteContainer(false);
+    AtualizaFretePedidos();
+    if (vReterICMSFrete) {
+      auto coluna = [this](const char* nome) { return Q_PedidoFrete->FieldByName(nome); };
+      const double aliquotaPadrao = ParametroNumero("RETENCAO_ICMS_FRETE_ALIQUOTA");
+      const double cfopPadrao = ParametroNumero("RETENCAO_ICMS_FRETE_CFOP");
+      for (Q_PedidoFrete->First(); !Q_PedidoFrete->Eof(); Q_PedidoFrete->Next()) {
+        if (Numero(coluna("PEDIDO_INTERESTADUAL")) != 1) continue;
+        cPedidoFrete->FSeqPedido = coluna("SEQUENCIAL_PEDIDO")->AsFloat();
+        cPedidoFrete->FBase = Numero(coluna("FRETE_PEDIDO"));
+        const double aliquota = Numero(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO"));
+        cPedidoFrete->FAliquota = aliquota > 0 ? aliquota : aliquotaPadrao;
+        const double cfop = Numero(coluna("FRETE_CFOP_RETENCAO"));
+        cPedidoFrete->FCFOP = cfop > 0 ? cfop : cfopPadrao;
+        cPedidoFrete->CalcularManualRetencaoICMSFrete(true);
+      }
+      AbreComRomaneio(Q_PedidoFrete);
+    }
+  }
+  AbreComRomaneio(Q_ValorFrete);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(TDataSet& ds) {
+  Formatos(ds, {"VALOR_FRETE", "VALOR_FRETE_PAGAR"}, "#,###,###,##0.0000");
+  Formatos(ds,
+           {"DESPESA_ADICIONAL", "PESO_BRUTO", "FRETE_PEDIDO", "FRETE_BASE_ICMS_RETENCAO",
+            "FRETE_VALOR_ICMS_RETENCAO", "FRETE_VALOR_SERVICO_RETENCAO", "TOTAL_FRETE_PAGAR",
+            "DESPESA_ADICIONAL_TOTAL"},
+           "#,###,###,##0.00");
+  Formatos(ds, {"FRETE_ALIQUOTA_ICMS_RETENCAO"}, "#0.00");
+  if (!ds.IsEmpty() && !FreteFechado() && !FreteAutomatico() && EmEdicao(MainTable))
+    MainTable->FieldByName("VALOR_FRETE")->SetValue(ds.FieldByName("TOTAL_FRETE_PAGAR")->Value());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterScroll(TDataSet& ds) {
+  if (ds.IsEmpty()) return;
+  cxGrid1DBTableView1->GetColumnByFieldName("VALOR_FRETE")->Options.Editing =
+      Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteBeforePost(TDataSet& ds) {
+  oldRateioFreteManual = ds.FieldByName("RATEIO_FRETE")->OldValue();
+  TField* cfop = ds.FieldByName("FRETE_CFOP_RETENCAO");
+  if (!cfop->IsNull() && cfop->Value().AsString() != cfop->OldValue().AsString()) {
+    auto natureza = AbreQuery(
+        "SELECT 1 FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO",
+        {{"CODIGO", Variant(FormatFloat("0", cfop->AsFloat()))}});
+    if (natureza->IsEmpty()) {
+      cfop->SetValue(Variant());
+      MessageDlg("O cfop informado não foi encontrado, por favor verifique!", mtError, {mbOK});
+      Abort();
+    }
+  }
+  // A new base or rate gives a new retained value, stored with the row.
+  TField* base = ds.FieldByName("FRETE_BASE_ICMS_RETENCAO");
+  TField* aliquota = ds.FieldByName("FRETE_ALIQUOTA_ICMS_RETENCAO");
+  if (base->Value().AsString() != base->OldValue().AsString() ||
+      aliquota->Value().AsString() != aliquota->OldValue().AsString()) {
+    cPedidoFrete->FIndexGrid = ds.RecNo();
+    cPedidoFrete->FSeqPedido = ds.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+    cPedidoFrete->FBase = Numero(base);
+    cPedidoFrete->FAliquota = Numero(aliquota);
+    cPedidoFrete->FCFOP = Numero(cfop);
+    ds.FieldByName("FRETE_VALOR_ICMS_RETENCAO")
+        ->SetValue(cPedidoFrete->CalcularManualRetencaoICMSFrete(false));
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(TDataSet& ds) {
+  const Variant novoRateio = ds.FieldByName("RATEIO_FRETE")->Value();
+  Q_PedidoFrete->ApplyUpdates();
+  Q_PedidoFrete->CommitUpdates();
+  AbreComRomaneio(Q_PedidoFrete);
+  if (EmEdicao(MainTable)) {
+    GravaEEdita();
+    const double totalDespesa = Q_PedidoFrete->IsEmpty()
+                                    ? 0
+                                    : Numero(Q_PedidoFrete->FieldByName("DESPESA_ADICIONAL_TOTAL"));
+    if (totalDespesa != Numero(MainTable->FieldByName("DESPESA_ADICIONAL_PEDIDO"))) {
+      MainTable->FieldByName("DESPESA_ADICIONAL_PEDIDO")->SetValue(Variant(totalDespesa));
+      MainTable->FieldByName("DESPESA_ADICIONAL_FRETE")->SetValue(Variant(totalDespesa));
+      AtualizaFretePedidos();
+    } else if (novoRateio.AsString() != oldRateioFreteManual.AsString()) {
+      AtualizaFretePedidos();
+    }
+  }
+  AbreComRomaneio(Q_PedidoFrete);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(TObject*) { GravaEEdita(); }
+
+void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(TObject*) {
+  if (EmEdicao(Q_PedidoFrete)) Q_PedidoFrete->Post();
+  AbreComRomaneio(Q_PedidoFrete);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet& ds) {
+  Formatos(ds, {"VALOR_FRETE", "FRETE_BASE_ICMS_RETENCAO"}, ",0.0000");
+  Formatos(ds,
+           {"PESO_BRUTO", "VALOR_FRETE_TOTAL", "FRETE_ALIQUOTA_ICMS_RETENCAO",
+            "FRETE_VALOR_ICMS_RETENCAO", "VALOR_FRETE_PAGAR", "VALOR_FRETE_PAGAR_TOTAL"},
+           ",0.00");
+  if (!ds.IsEmpty() && !FreteFechado() && FreteAutomatico() && EmEdicao(MainTable))
+    MainTable->FieldByName("VALOR_FRETE")
+        ->SetValue(ds.FieldByName("VALOR_FRETE_PAGAR_TOTAL")->Value());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSet& ds) {
+  if (ds.IsEmpty()) return;
+  cxGridAutomaticoDBTableView1->GetColumnByFieldName("VALOR_FRETE")->Options.Editing =
+      Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0 && !FreteFechado();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet&) {
+  Q_FretePedidoAutomatico->ApplyUpdates();
+  Q_FretePedidoAutomatico->CommitUpdates();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
+  if (MessageDlg("Deseja calcular o frete ?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  GravaEEdita();
+  AbreComRomaneio(Q_VerificaTipoTabelaFrete);
+  if (!Q_VerificaTipoTabelaFrete->IsEmpty() &&
+      Q_VerificaTipoTabelaFrete->FieldByName("TIPO_VALOR")->AsString() == "K") {
+    MessageDlg(
+        "ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado "
+        "somente no programa de Fechamento Frete Venda.",
+        mtError, {mbOK});
+    Abort();
+  }
+  if (FreteFechado()) {
+    MessageDlg(
+        "ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
+        "operação deverá ser desfeito o fechamento do mesmo !",
+        mtError, {mbOK});
+    Abort();
+  }
+  if (Numero(MainTable->FieldByName("VALOR_FRETE_TABELA")) == 0) {
+    MessageDlg("ATENÇÃO: Para calcular o frete é necessário informar o " + lblValorFrete->Caption +
+                   ", existente no quadro \"Fretes\" !",
+               mtError, {mbOK});
+    Abort();
+  }
+  validarFreteContainer(false);
+  if (EmEdicao(Q_FretePedidoAutomatico)) Q_FretePedidoAutomatico->Post();
+  // The container's freight the clerk took goes in before the package reads it.
+  GravaEEdita();
+  auto q = vorta::NovaQuery(
+      {"BEGIN VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;"});
+  q->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  q->ExecSQL();
+  AbreComRomaneio(Q_FretePedidoAutomatico);
+  Q_Distancia_km->Close();
+  Q_Distancia_km->Open();
+  AbreComRomaneio(Q_ValorFrete);
+  MessageDlg("Frete Calculado !", mtInformation, {mbOK});
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
+  if (!btnFecharFrete->Enabled()) return;
+  if (Numero(MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")) <= 0) {
+    MessageDlg("Atenção! É necessário informar a Transportadora. Por favor verifique.", mtWarning,
+               {mbOK});
+    Abort();
+  }
+  if (Numero(MainTable->FieldByName("CODIGO_VEICULO")) <= 0) {
+    MessageDlg("Atenção! É necessário informar o Veículo. Por favor verifique.", mtWarning, {mbOK});
+    Abort();
+  }
+  const bool fechado = FreteFechado();
+  const std::string pergunta = fechado ? "Deseja desfazer o fechamento do cálculo do frete ?"
+                                       : "Deseja fechar o cálculo do frete ?";
+  if (MessageDlg(pergunta, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  if (!EmEdicao(MainTable)) return;
+  MainTable->FieldByName("DATA_FECHAMENTO_FRETE")
+      ->SetValue(fechado ? Variant() : Variant(DataHoraServidor()));
+  MainTable->FieldByName("USUARIO_FECHAMENTO_FRETE")
+      ->SetValue(fechado ? Variant() : Variant(UsuarioAtual()));
+  Grava();
+  MainTable->Edit();
+  HabilitaBotoesFrete();
 }
 
 }  // namespace vorta

@@ -6,15 +6,30 @@
 // through F_Faturamento->DS_Romaneio and the save runs the invoicing screen's
 // romaneio checks. F_Faturamento->frete chooses between the closing mode and
 // the freight mode when the screen is shown.
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
+
+// The order whose ICMS retention on interstate freight is being computed.
+class TPedidoFrete {
+ public:
+  double FSeqPedido = 0;
+  double FBase = 0;      // the order's share of the freight
+  double FAliquota = 0;  // percent
+  double FCFOP = 0;
+  int FIndexGrid = 0;  // record of the grid row being edited
+  // The retained value, to the cent with halves to even; with pGravar the
+  // base, rate, value, CFOP and service value go into the order at once.
+  Variant CalcularManualRetencaoICMSFrete(bool pGravar);
+};
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
  public:
@@ -112,6 +127,16 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_ValorPedagio{};
   TDBEdit* DBEdit_ValorSeguro{};
   TButton* btnAlterar{};
+  TLabel* lblValorFrete{};
+  TcxDBCheckBox* chkPagarEntrega{};  // "Pagar Taxa No. Entregas"
+  TDBEdit* DBEdit_ValorEntrega{};
+  TDBEdit* DBEdit_TotalFrete{};
+
+  // ---- "Fretes por Pedido" grids ----
+  TcxGrid* cxGrid1{};  // manual
+  TcxGridDBTableView* cxGrid1DBTableView1{};
+  TcxGrid* cxGridAutomatico{};
+  TcxGridDBTableView* cxGridAutomaticoDBTableView1{};
 
   // ---- datasets ----
   TQuery* Q_Parametros{};
@@ -120,6 +145,20 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_Container{};
   TQuery* Q_Item_Pedido{};
   TDataSource* DS_Item_Pedido{};
+  TQuery* Q_PedidoFrete{};
+  TUpdateSQL* UPD_PedidoFrete{};
+  TDataSource* DS_PedidoFrete{};
+  TQuery* Q_FretePedidoAutomatico{};
+  TUpdateSQL* UPD_FretePedidoAutomatico{};
+  TDataSource* DS_FretePedidoAutomatico{};
+  TQuery* Q_ValoresTelaAutomatico{};
+  TDataSource* DS_ValoresTelaAutomatico{};
+  TQuery* Q_VerificaTipoTabelaFrete{};
+  TQuery* Q_Distancia_km{};
+  TQuery* Q_ValorFrete{};
+  TDataSource* DS_ValorFrete{};
+  TQuery* Q_PesoBruto{};
+  TQuery* Q_Funcionario{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -145,6 +184,21 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ConfiguraRemessaFormacaoLote();
   void AjustaAlturaTela();
 
+  // Freight.
+  void HabilitaBotoesFrete();
+  void AtualizaValoresTela();
+  void validarFreteContainer(bool recalcularTotal);
+  void AtualizaFretePedidos();
+  virtual void b_CalcularFreteClick(TObject* Sender);
+  virtual void b_FecharFreteClick(TObject* Sender);
+  virtual void edtValorFreteExit(TObject* Sender);
+  virtual void cxGrid1Enter(TObject* Sender);
+  virtual void cxGrid1Exit(TObject* Sender);
+  bool FreteAutomatico() const;
+  bool FreteFechado() const;
+  bool ReterICMSFrete() const { return vReterICMSFrete; }
+  TPedidoFrete* PedidoFrete() const { return cPedidoFrete.get(); }
+
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
@@ -157,6 +211,27 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void MostraPaginasInferiores();
   void RemoveMascarasPlaca();
   bool RomaneioTemNotas() const;
+
+  // Freight.
+  void CriaFrete();
+  void AbreFrete();
+  void GravaEEdita();
+  void AbreComRomaneio(TQuery* q);
+  void Q_PedidoFreteAfterOpen(TDataSet& ds);
+  void Q_PedidoFreteBeforePost(TDataSet& ds);
+  void Q_PedidoFreteAfterPost(TDataSet& ds);
+  void Q_FretePedidoAutomaticoAfterOpen(TDataSet& ds);
+  void Q_FretePedidoAutomaticoAfterScroll(TDataSet& ds);
+  void Q_FretePedidoAutomaticoAfterPost(TDataSet& ds);
+  void Q_PedidoFreteAfterScroll(TDataSet& ds);
+  bool PermiteFechamentoFrete();
+  std::unique_ptr<TPedidoFrete> cPedidoFrete;
+  bool vReterICMSFrete = false;
+  Variant oldRateioFreteManual;
+  bool vPermiteAlterarPedagio = false;
+  bool vPermiteAlterarSeguro = false;
+  bool vPermiteAlterarDescarga = false;
+  bool vPermiteAlterarDespAdic = false;
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

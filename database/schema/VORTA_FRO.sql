@@ -5,7 +5,8 @@ CREATE TABLE VORTA_FRO.TIPO_FROTA (
   ID_TIPO_FROTA                  NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
   PESO_MAXIMO_FROTA_BALANCAO     NUMBER,
-  PESO_MINIMO_FROTA_BALANCAO     NUMBER
+  PESO_MINIMO_FROTA_BALANCAO     NUMBER,
+  CAPACIDADE_KG                  NUMBER
 );
 
 CREATE TABLE VORTA_FRO.EQUIPAMENTO (
@@ -19,7 +20,9 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   PLACA_CARRETA                  VARCHAR2(10),
   NUMERO_PLACA                   VARCHAR2(10),
   CODIGO_MARCA                   NUMBER,
-  RNTRC                          VARCHAR2(20)
+  RNTRC                          VARCHAR2(20),
+  -- The fleet type the sales freight tables price.
+  CODIGO_TIPO                    NUMBER
 );
 
 CREATE TABLE VORTA_FRO.MARCA (

@@ -245,7 +245,16 @@ CREATE TABLE VORTA_VEN.PEDIDO (
   VALOR_FRETE                    NUMBER,
   OBSERVACAO_NOTA                VARCHAR2(4000),
   ID_ENTREGA_MONITORAMENTO       VARCHAR2(60),
-  DATA_CHEGADA                   DATE
+  DATA_CHEGADA                   DATE,
+  -- Freight: what the carrier is paid for the order, whether it shares the
+  -- romaneio's freight, and the ICMS retained on interstate freight.
+  VALOR_FRETE_PAGAR              NUMBER,
+  RATEIO_FRETE                   NUMBER,
+  FRETE_BASE_ICMS_RETENCAO       NUMBER,
+  FRETE_ALIQUOTA_ICMS_RETENCAO   NUMBER,
+  FRETE_VALOR_ICMS_RETENCAO      NUMBER,
+  FRETE_CFOP_RETENCAO            NUMBER,
+  FRETE_VALOR_SERVICO_RETENCAO   NUMBER
 );
 CREATE SEQUENCE VORTA_VEN.SQ_PEDIDO START WITH 1 INCREMENT BY 1;
 
@@ -323,7 +332,12 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   SEQUENCIAL_LINHA               NUMBER,
   -- 1: the product ships as its components, whose lots are weighed.
   ROMANEIO_COMPOSICAO            NUMBER,
-  TIPO_CLASSIFICACAO             VARCHAR2(3)
+  TIPO_CLASSIFICACAO             VARCHAR2(3),
+  -- What a shipped unit weighs beyond the meat (gross weight of freight).
+  TARA_PRODUCAO                  NUMBER,
+  EMBALAGEM_INDIVIDUAL           NUMBER,
+  QUANTIDADE_EMBALAGEM           NUMBER,
+  ID_EMBALAGEM                   NUMBER
 );
 
 -- Taxation of an ICMS group per order category and destination region.
@@ -362,7 +376,8 @@ CREATE TABLE VORTA_VEN.REGIAO_VENDA (
 CREATE TABLE VORTA_VEN.SETOR_ENTREGA (
   ID_SETOR_ENTREGA               NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
-  CODIGO_SETOR_ENTREGA           NUMBER
+  CODIGO_SETOR_ENTREGA           NUMBER,
+  DISTANCIA_KM                   NUMBER
 );
 
 CREATE TABLE VORTA_VEN.CONDICAO_PAGAMENTO (
@@ -378,7 +393,9 @@ CREATE TABLE VORTA_VEN.CONTAINER (
   ID_CONTAINER                   NUMBER NOT NULL PRIMARY KEY,
   SEQUENCIAL_PEDIDO              NUMBER,
   NUMERO_CONTAINER               VARCHAR2(30),
-  FATURAMENTO_ANTECIPADO         NUMBER
+  FATURAMENTO_ANTECIPADO         NUMBER,
+  -- The freight typed on the container.
+  VALOR_FRETE                    NUMBER
 );
 
 -- Distribution of a romaneio's goods to wholesalers.
@@ -546,4 +563,83 @@ CREATE TABLE VORTA_VEN.VIAGEM_TRANSPORTADORA (
   DATA                           DATE,
   PLACA_VEICULO                  VARCHAR2(10),
   CODIGO_MOTORISTA               NUMBER
+);
+
+-- Packaging of a product.
+CREATE TABLE VORTA_VEN.EMBALAGEM (
+  ID_EMBALAGEM                   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  PESO                           NUMBER
+);
+
+-- Sales freight tables: a carrier's calculation per company, its destination
+-- price table, the price of each delivery sector per fleet type, and the
+-- distance and weight bands of a fleet price.
+CREATE TABLE VORTA_VEN.TRANSPORTADORA_FRETE_VENDA (
+  CODIGO_EMPRESA                 NUMBER,
+  SEQUENCIAL_TRANSPORTADORA      NUMBER,
+  ID_CALCULO_FRETE               NUMBER,
+  ID_CALCULO_TRANSBORDO          NUMBER,
+  UTILIZA_DESPESAS_PEDAGIO       NUMBER,
+  UTILIZA_DESPESAS_SEGURO        NUMBER,
+  UTILIZA_DESPESAS_DESCARGA      NUMBER,
+  UTILIZA_DESPESAS_ADICIONAIS    NUMBER,
+  PERMITE_ALTERAR_PEDAGIO        NUMBER,
+  PERMITE_ALTERAR_SEGURO         NUMBER,
+  PERMITE_ALTERAR_DESCARGA       NUMBER,
+  PERMITE_ALTERAR_DESP_ADICIO    NUMBER,
+  VALOR_PEDAGIO                  NUMBER,
+  VALOR_SEGURO                   NUMBER,
+  VALOR_DESPESAS_ADICIONAIS      NUMBER,
+  VALOR_DESCARGA_TONELADA        NUMBER,
+  VALOR_ENTREGA                  NUMBER,
+  QUANTIDADE_ENTREGA             NUMBER,
+  DESCONSIDERAR_CAPACIDADE       NUMBER
+);
+
+CREATE TABLE VORTA_VEN.CALCULO_FRETE (
+  ID_CALCULO_FRETE               NUMBER NOT NULL PRIMARY KEY,
+  ID_PRECO_FRETE_DESTINO         NUMBER,
+  ID_TIPO_DESPESA                NUMBER
+);
+
+CREATE TABLE VORTA_VEN.PRECO_FRETE_DESTINO (
+  ID_PRECO_FRETE_DESTINO         NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+
+-- TIPO_VALOR: "F" closed value, "P" by weight, "C" combined, "K" weight
+-- bands, "M" distance bands, "FB" closed value with bonuses.
+CREATE TABLE VORTA_VEN.PRECO_FRETE_DESTINO_ITEM (
+  ID_PRECO_FRETE_DESTINO_ITEM    NUMBER NOT NULL PRIMARY KEY,
+  ID_PRECO_FRETE_DESTINO         NUMBER,
+  ID_SETOR_ENTREGA               NUMBER,
+  TIPO_VALOR                     VARCHAR2(2)
+);
+
+CREATE TABLE VORTA_VEN.PRECO_FRETE_DESTINO_FROTA (
+  ID_PRECO_FRETE_DESTINO_FROTA   NUMBER NOT NULL PRIMARY KEY,
+  ID_PRECO_FRETE_DESTINO_ITEM    NUMBER,
+  TIPO_FROTA                     NUMBER,
+  VALOR                          NUMBER,
+  PESO_MAXIMO                    NUMBER
+);
+
+CREATE TABLE VORTA_VEN.PRECO_FRETE_FAIXA_KM (
+  ID_PRECO_FRETE_FAIXA_KM        NUMBER NOT NULL PRIMARY KEY,
+  ID_PRECO_FRETE_DESTINO_FROTA   NUMBER,
+  FAIXA_KM_INICIAL               NUMBER,
+  FAIXA_KM_FINAL                 NUMBER,
+  FATOR                          NUMBER,
+  TIPO                           VARCHAR2(1),
+  VALOR_BONUS_KM                 NUMBER,
+  VALOR_BONUS_KM_PESO            NUMBER
+);
+
+CREATE TABLE VORTA_VEN.PRECO_FRETE_FAIXA_KG (
+  ID_PRECO_FRETE_FAIXA_KG        NUMBER NOT NULL PRIMARY KEY,
+  ID_PRECO_FRETE_DESTINO_FROTA   NUMBER,
+  FAIXA_KG_INICIAL               NUMBER,
+  FAIXA_KG_FINAL                 NUMBER,
+  VALOR                          NUMBER
 );

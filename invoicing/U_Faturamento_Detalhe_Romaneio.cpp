@@ -5,7 +5,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
@@ -170,6 +172,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   btnAlterar = make<TButton>(this, "btnAlterar", pnlFreteTela);
   btnAlterar->Caption = "&Alterar";
   CriaFrete();
+  CriaPagamentoFrete();
 
   Q_Parametros = NovaQuery(
       "Q_Parametros",
@@ -290,6 +293,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   ConfiguraModo();
   AbreFrete();
+  AbrePagamentoFrete();
 
   try {
     vUtilizaLimiteCreditoRpl = BuscaValorCampo("VORTA_VEN.PARAMETROS", "UTILIZA_LIMITE_CREDITO_RPL",
@@ -1209,6 +1213,194 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
   Grava();
   MainTable->Edit();
   HabilitaBotoesFrete();
+}
+
+// ---- freight payments ---------------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::CriaPagamentoFrete() {
+  Q_PagamentoFrete = NovaQuery(
+      "Q_PagamentoFrete",
+      "SELECT PF.ID_ROMANEIO_PAGAMENTO_FRETE, PF.SEQUENCIAL_ROMANEIO,\n"
+      "       PF.ID_RESPONSAVEL_PAGAMENTO, PF.TIPO_PAGAMENTO, PF.VALOR_TOTAL_FRETE, PF.CNPJ_EPEF,\n"
+      "       PF.CODIGO_BANCO, PF.AGENCIA, PF.DIGITO_AGENCIA, PF.CHAVE_PIX,\n"
+      "       NVL(PF.VALOR_CONTRATO, 0) VALOR_CONTRATO,\n"
+      "       NVL(PF.VALOR_ADIANTAMENTO, 0) VALOR_ADIANTAMENTO,\n"
+      "       NVL(PF.TRANSPORTE_ALTO_DESEMPENHO, 0) TRANSPORTE_ALTO_DESEMPENHO,\n"
+      "       NVL(PF.PERMITE_ANTECIPAR_ADIANTAMENTO, 0) PERMITE_ANTECIPAR_ADIANTAMENTO,\n"
+      "       NVL(PF.ANTECIPACAO_PARCELA, 0) ANTECIPACAO_PARCELA, E.FANTASIA,\n"
+      "       DECODE(PF.TIPO_PAGAMENTO, 0, 'Pagamento a Vista', 1, 'Pagamento a Prazo') "
+      "DESC_PAGAMENTO,\n"
+      "       B.NOME NOME_BANCO\n"
+      "  FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE PF, VORTA_VEN.ENTIDADE E, VORTA_FIN.BANCO B\n"
+      " WHERE PF.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      "   AND E.ID_ENTIDADE (+) = PF.ID_RESPONSAVEL_PAGAMENTO\n"
+      "   AND B.CODIGO_BANCO (+) = PF.CODIGO_BANCO\n"
+      " ORDER BY PF.ID_ROMANEIO_PAGAMENTO_FRETE");
+  Q_PagamentoFrete->SetFieldType("DESC_PAGAMENTO", ftString, 30);
+  UPD_PagamentoFrete = make<TUpdateSQL>(this, "UPD_PagamentoFrete");
+  const char* colunas =
+      "ID_RESPONSAVEL_PAGAMENTO = :ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO = :TIPO_PAGAMENTO,\n"
+      "       VALOR_TOTAL_FRETE = :VALOR_TOTAL_FRETE, CNPJ_EPEF = :CNPJ_EPEF,\n"
+      "       CODIGO_BANCO = :CODIGO_BANCO, AGENCIA = :AGENCIA, DIGITO_AGENCIA = :DIGITO_AGENCIA,\n"
+      "       CHAVE_PIX = :CHAVE_PIX, VALOR_CONTRATO = NVL(:VALOR_CONTRATO, 0),\n"
+      "       VALOR_ADIANTAMENTO = NVL(:VALOR_ADIANTAMENTO, 0),\n"
+      "       TRANSPORTE_ALTO_DESEMPENHO = NVL(:TRANSPORTE_ALTO_DESEMPENHO, 0),\n"
+      "       PERMITE_ANTECIPAR_ADIANTAMENTO = NVL(:PERMITE_ANTECIPAR_ADIANTAMENTO, 0),\n"
+      "       ANTECIPACAO_PARCELA = :ANTECIPACAO_PARCELA\n";
+  UPD_PagamentoFrete->ModifySQL.SetText(
+      std::string("UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE\n   SET ") + colunas +
+      " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :OLD_ID_ROMANEIO_PAGAMENTO_FRETE");
+  UPD_PagamentoFrete->InsertSQL.SetText(
+      "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE,\n"
+      "       SEQUENCIAL_ROMANEIO, ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE,\n"
+      "       CNPJ_EPEF, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CHAVE_PIX, VALOR_CONTRATO,\n"
+      "       VALOR_ADIANTAMENTO, TRANSPORTE_ALTO_DESEMPENHO, PERMITE_ANTECIPAR_ADIANTAMENTO,\n"
+      "       ANTECIPACAO_PARCELA)\n"
+      "VALUES (:ID_ROMANEIO_PAGAMENTO_FRETE, :SEQUENCIAL_ROMANEIO, :ID_RESPONSAVEL_PAGAMENTO,\n"
+      "        :TIPO_PAGAMENTO, :VALOR_TOTAL_FRETE, :CNPJ_EPEF, :CODIGO_BANCO, :AGENCIA,\n"
+      "        :DIGITO_AGENCIA, :CHAVE_PIX, NVL(:VALOR_CONTRATO, 0), NVL(:VALOR_ADIANTAMENTO, 0),\n"
+      "        NVL(:TRANSPORTE_ALTO_DESEMPENHO, 0), NVL(:PERMITE_ANTECIPAR_ADIANTAMENTO, 0),\n"
+      "        :ANTECIPACAO_PARCELA)");
+  UPD_PagamentoFrete->DeleteSQL.SetText(
+      "DELETE FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE\n"
+      " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :OLD_ID_ROMANEIO_PAGAMENTO_FRETE");
+  Q_PagamentoFrete->CachedUpdates = true;
+  Q_PagamentoFrete->UpdateObject = UPD_PagamentoFrete;
+  Q_PagamentoFrete->OnNewRecord = [this](TDataSet& d) {
+    d.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")
+        ->SetValue(Variant(ProximoSequencial("VORTA_FIS.SQ_ROMANEIO_PAGAMENTO_FRETE")));
+    d.FieldByName("SEQUENCIAL_ROMANEIO")
+        ->SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+    for (const char* campo : {"VALOR_CONTRATO", "VALOR_ADIANTAMENTO", "TRANSPORTE_ALTO_DESEMPENHO",
+                              "PERMITE_ANTECIPAR_ADIANTAMENTO", "ANTECIPACAO_PARCELA"})
+      d.FieldByName(campo)->SetValue(Variant(0));
+  };
+  Q_PagamentoFrete->BeforePost = [this](TDataSet& d) { Q_PagamentoFreteBeforePost(d); };
+  Q_PagamentoFrete->BeforeDelete = [this](TDataSet& d) { Q_PagamentoFreteBeforeDelete(d); };
+  Q_PagamentoFrete->AfterOpen = [this](TDataSet& d) {
+    for (const char* campo : {"VALOR_TOTAL_FRETE", "VALOR_CONTRATO", "VALOR_ADIANTAMENTO"})
+      d.FieldByName(campo)->DisplayFormat = ",0.00";
+    B_ModPagFrete->SetEnabled(!d.IsEmpty());
+    B_ExcluiPagFrete->SetEnabled(!d.IsEmpty());
+  };
+  DS_PagamentoFrete = make<TDataSource>(this, "DS_PagamentoFrete");
+  DS_PagamentoFrete->SetDataSet(Q_PagamentoFrete);
+
+  CXG_PagamentoFrete = make<TcxGrid>(this, "CXG_PagamentoFrete", tbsPagamentoFrete);
+  CXG_PagamentoFreteDBTableView1 = make<TcxGridDBTableView>(this, "CXG_PagamentoFreteDBTableView1");
+  CXG_PagamentoFreteDBTableView1->DataController.SetDataSource(DS_PagamentoFrete);
+  CXG_PagamentoFreteDBTableView1->OptionsData.Editing = false;
+  for (auto [campo, titulo] : {std::pair{"FANTASIA", "Responsável Pagamento"},
+                               std::pair{"DESC_PAGAMENTO", "Tipo Pagamento"},
+                               std::pair{"VALOR_TOTAL_FRETE", "Valor Frete"}}) {
+    TcxGridDBColumn* c = CXG_PagamentoFreteDBTableView1->CreateColumn();
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+  }
+  CXG_PagamentoFrete->AddLevel(CXG_PagamentoFreteDBTableView1);
+  CXG_PagamentoFreteDBTableView1->OnDblClick = [this](TObject* s) { B_ModPagFreteClick(s); };
+  auto botao = [this](const char* nome, TNotifyEvent clique) {
+    auto* b = make<TSpeedButton>(this, nome, tbsPagamentoFrete);
+    b->OnClick = std::move(clique);
+    return b;
+  };
+  B_AddPagFrete = botao("B_AddPagFrete", [this](TObject* s) { B_AddPagFreteClick(s); });
+  B_ModPagFrete = botao("B_ModPagFrete", [this](TObject* s) { B_ModPagFreteClick(s); });
+  B_ExcluiPagFrete = botao("B_ExcluiPagFrete", [this](TObject* s) { B_ExcluiPagFreteClick(s); });
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbrePagamentoFrete() { AbreComRomaneio(Q_PagamentoFrete); }
+
+void TF_Faturamento_Detalhe_Romaneio::B_AddPagFreteClick(TObject*) {
+  if (!B_AddPagFrete->Enabled()) return;
+  GravaEEdita();
+  try {
+    Owned<TF_Faturamento_Detalhe_RomaneioPagamentoFrete> f(
+        make<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this));
+    f->NovoRegistro(Q_PagamentoFrete);
+  } catch (...) {
+    AbrePagamentoFrete();
+    throw;
+  }
+  AbrePagamentoFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ModPagFreteClick(TObject*) {
+  if (!B_ModPagFrete->Enabled() || Q_PagamentoFrete->IsEmpty()) return;
+  try {
+    Owned<TF_Faturamento_Detalhe_RomaneioPagamentoFrete> f(
+        make<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this));
+    f->AlteraRegistro(Q_PagamentoFrete);
+  } catch (...) {
+    AbrePagamentoFrete();
+    throw;
+  }
+  AbrePagamentoFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_ExcluiPagFreteClick(TObject*) {
+  if (!B_ExcluiPagFrete->Enabled() || Q_PagamentoFrete->IsEmpty()) return;
+  try {
+    Owned<TF_Faturamento_Detalhe_RomaneioPagamentoFrete> f(
+        make<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this));
+    f->ExcluiRegistro(Q_PagamentoFrete);
+  } catch (...) {
+    AbrePagamentoFrete();
+    throw;
+  }
+  AbrePagamentoFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforePost(TDataSet& ds) {
+  auto recusa = [](const std::string& texto) {
+    MessageDlg(texto, mtError, {mbOK});
+    Abort();
+  };
+  auto vazio = [&ds](const char* campo) {
+    TField* f = ds.FieldByName(campo);
+    return f->IsNull() || Trim(f->AsString()).empty();
+  };
+  if (vazio("ID_RESPONSAVEL_PAGAMENTO"))
+    recusa("É necessário informar o Responsável Pagamento. Por favor, verifique!");
+  if (vazio("TIPO_PAGAMENTO"))
+    recusa("É necessário informar o Tipo do Pagamento. Por favor, verifique!");
+  if (vazio("VALOR_TOTAL_FRETE"))
+    recusa("É necessário informar o Valor Total do Frete. Por favor, verifique!");
+  const bool semBanco = vazio("CODIGO_BANCO"), semAgencia = vazio("AGENCIA");
+  const bool semCNPJ = vazio("CNPJ_EPEF"), semPix = vazio("CHAVE_PIX");
+  if (semBanco && semAgencia && semCNPJ)
+    recusa("É necessário informar o CNPJ da IPEF. Por favor, verifique!");
+  if (!semBanco && !semAgencia && !semCNPJ)
+    recusa(
+        "Atenção! O Campo \"CNPJ da IPEF\" só deverá ser informado quando os campo \"Banco\" e "
+        "\"Agencia\" não forem informados. ");
+  if (semPix) {
+    if (semBanco && semCNPJ)
+      recusa("É obrigatório informar o Código do Banco. Por favor, verifique!");
+    if (semAgencia && semCNPJ) recusa("É obrigatório informar a Agência. Por favor, verifique!");
+  }
+  if (!semCNPJ && semPix)
+    recusa(
+        "Atenção! Quando o campo \"CNPJ da IPEF\" for informado é necessário informar o campo "
+        "\"Chave PIX\".");
+  if (!semCNPJ && !CNPJValido(ds.FieldByName("CNPJ_EPEF")->AsString()))
+    recusa("CNPJ Inválido. Por favor, verifique!");
+  if (ds.FieldByName("VALOR_CONTRATO")->IsNull())
+    recusa("É necessário informar o Valor Contrato. Por favor, verifique!");
+  if (ds.FieldByName("VALOR_CONTRATO")->AsFloat() <= 0)
+    recusa("É necessário que o Valor Contrato seja Maior que Zero. Por favor, verifique!");
+}
+
+// A payment leaves no components or instalments behind.
+void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforeDelete(TDataSet& ds) {
+  const Variant id = ds.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->Value();
+  for (const char* tabela : {"delete from vorta_fis.ROM_COMPONENTES_PAG_FRETE cc",
+                             "delete from vorta_fis.ROMANEIO_PAGAMENTO_PRAZO cc"}) {
+    auto q = vorta::NovaQuery(
+        {tabela, "where cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE"});
+    q->ParamByName("ID_ROMANEIO_PAGAMENTO_FRETE").SetValue(id);
+    q->ExecSQL();
+  }
 }
 
 }  // namespace vorta

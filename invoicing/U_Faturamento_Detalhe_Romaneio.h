@@ -119,6 +119,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TTabSheet* tbsValePedagio{};
   TTabSheet* tbsPagamentoFrete{};
   TTabSheet* tbsRemessaFormacaoLote{};
+  // "Pagamento Frete"
+  TcxGrid* CXG_PagamentoFrete{};
+  TcxGridDBTableView* CXG_PagamentoFreteDBTableView1{};
+  TSpeedButton* B_AddPagFrete{};
+  TSpeedButton* B_ModPagFrete{};
+  TSpeedButton* B_ExcluiPagFrete{};
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
@@ -159,6 +165,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDataSource* DS_ValorFrete{};
   TQuery* Q_PesoBruto{};
   TQuery* Q_Funcionario{};
+  TQuery* Q_PagamentoFrete{};
+  TUpdateSQL* UPD_PagamentoFrete{};
+  TDataSource* DS_PagamentoFrete{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -194,6 +203,11 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void edtValorFreteExit(TObject* Sender);
   virtual void cxGrid1Enter(TObject* Sender);
   virtual void cxGrid1Exit(TObject* Sender);
+  // Freight payments.
+  virtual void B_AddPagFreteClick(TObject* Sender);
+  virtual void B_ModPagFreteClick(TObject* Sender);
+  virtual void B_ExcluiPagFreteClick(TObject* Sender);
+  void AbrePagamentoFrete();
   bool FreteAutomatico() const;
   bool FreteFechado() const;
   bool ReterICMSFrete() const { return vReterICMSFrete; }
@@ -225,6 +239,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void Q_FretePedidoAutomaticoAfterPost(TDataSet& ds);
   void Q_PedidoFreteAfterScroll(TDataSet& ds);
   bool PermiteFechamentoFrete();
+  void CriaPagamentoFrete();
+  void Q_PagamentoFreteBeforePost(TDataSet& ds);
+  void Q_PagamentoFreteBeforeDelete(TDataSet& ds);
   std::unique_ptr<TPedidoFrete> cPedidoFrete;
   bool vReterICMSFrete = false;
   Variant oldRateioFreteManual;

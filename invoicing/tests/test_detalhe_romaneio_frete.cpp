@@ -7,6 +7,9 @@
 
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "invoicing/tests/InvoicingTest.h"
 
 namespace vorta {
@@ -321,6 +324,309 @@ TEST_F(FreteRomaneio, TheContainersFreightIsOfferedWhenItDiffers) {
     d.validarFreteContainer(false);
   });
   EXPECT_TRUE(takeErrors().empty());
+}
+
+// ---- freight payments ---------------------------------------------------------------
+
+using Pagamento = TF_Faturamento_Detalhe_RomaneioPagamentoFrete;
+using Componente = TF_Faturamento_Detalhe_RomaneioCompPagFrete;
+using Parcela = TF_Faturamento_Detalhe_RomaneioInfoPagPrazo;
+
+// Entity 60 ("CARGAS") pays; bank 1 exists; component type "01" is freight.
+class PagamentoFrete : public FreteRomaneio {
+ protected:
+  PagamentoFrete() {
+    Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, FANTASIA) VALUES (60, 'C', "
+        "'CARGAS')");
+    db.exec("INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO UM')");
+    db.exec(
+        "INSERT INTO VORTA_FIS.TIPO_COMPONENTE_FRETE (CODIGO, DESCRICAO) VALUES ('01', "
+        "'Frete')");
+    db.exec(
+        "INSERT INTO VORTA_FIS.TIPO_COMPONENTE_FRETE (CODIGO, DESCRICAO) VALUES ('99', "
+        "'Outros')");
+  }
+
+  // A stored cash payment 7 of 1000.00 to bank 1, branch 123, covered by one
+  // component of 1000.00.
+  void PagamentoGravado() {
+    db.exec(
+        "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, "
+        "SEQUENCIAL_ROMANEIO, ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, "
+        "CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
+        "VALUES (7, 3001, 60, 0, 1000, 1, '123', 1000, 0)");
+    db.exec(
+        "INSERT INTO VORTA_FIS.ROM_COMPONENTES_PAG_FRETE (ID_ROM_COMPONENTES_PAG_FRETE, "
+        "ID_ROMANEIO_PAGAMENTO_FRETE, TIPO_COMPONENTE, VALOR_COMPONENTE) VALUES (900, 7, '01', "
+        "1000)");
+  }
+
+  // The "Pagamento Frete" tab, where the clerk goes to reach the payments.
+  static void AbaPagamento(Detalhe& d) {
+    d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsPagamentoFrete);
+  }
+
+  static void Adiciona(ScriptedInteraction& ui, TSpeedButton* botao, const char* tipo,
+                       const char* valor) {
+    ui.onModal<Componente>([&](Componente& c) {
+      c.DBLookup_TipoComponente->userSelect(tipo);
+      c.DBEdit_ValorComponente->typeAndLeave(valor);
+      c.B_Grava->userClick();
+    });
+    botao->userClick();
+  }
+  static void Vence(ScriptedInteraction& ui, TSpeedButton* botao, const char* data,
+                    const char* valor) {
+    ui.onModal<Parcela>([&](Parcela& p) {
+      p.DBEdit_Vencimento->typeAndLeave(data);
+      p.DBEdit_ValorParcela->typeAndLeave(valor);
+      p.B_Grava->userClick();
+    });
+    botao->userClick();
+  }
+};
+
+TEST_F(PagamentoFrete, APaymentIsStoredWithItsComponentsAndInstalmentsAndDeletedWithThem) {
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    EXPECT_FALSE(d.B_ModPagFrete->Enabled());
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      p.DBEdit_Responsavel->typeAndLeave("60");
+      EXPECT_EQ(p.Edit_NomeResponsavel->Text(), "CARGAS");
+      p.DBLookup_TipoPagamento->userSelect("1 - Pagamento a Prazo");
+      EXPECT_TRUE(p.tbsPrazo->TabVisible);
+      p.DBEdit_ValorTotalFrete->typeAndLeave("1000");
+      p.DBEdit_Banco->typeAndLeave("1");
+      EXPECT_FALSE(p.DBEdit_CNPJ->Enabled());
+      p.DBEdit_Agencia->typeAndLeave("123");
+      p.DBEdit_ValorContrato->typeAndLeave("1000");
+      p.DBEdit_ValorAdiantamento->typeAndLeave("200");
+      EXPECT_TRUE(p.chkPermiteAnteciparAdiantamento->Enabled());
+      Adiciona(ui, p.B_AddCompPag, "01 - Frete", "600");
+      Adiciona(ui, p.B_AddCompPag, "01 - Frete", "400");
+      p.pgcPagamento->SetActivePage(p.tbsPrazo);
+      Vence(ui, p.B_AddInfoPrazo, "10/04/2024", "500");
+      // The same due day as the last one passes; an earlier one does not.
+      Vence(ui, p.B_AddInfoPrazo, "10/04/2024", "300");
+      ui.onModal<Parcela>([&](Parcela& q) {
+        q.DBEdit_Vencimento->typeAndLeave("01/04/2024");
+        q.DBEdit_ValorParcela->typeAndLeave("1");
+        ui.expectDlg(mtError,
+                     "A Data de Vencimento da Parcela precisa ser Maior que o Vencimento "
+                     "Anterior. Por favor, verifique!");
+        q.B_Grava->userClick();
+        ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+        q.B_Sair->userClick();
+      });
+      p.B_AddInfoPrazo->userClick();
+      p.B_Grava->userClick();
+    });
+    d.B_AddPagFrete->userClick();
+    EXPECT_TRUE(d.B_ModPagFrete->Enabled());
+    EXPECT_EQ(d.Q_PagamentoFrete->FieldByName("DESC_PAGAMENTO")->AsString(), "Pagamento a Prazo");
+    EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE",
+                       "SEQUENCIAL_ROMANEIO = 3001 AND ID_RESPONSAVEL_PAGAMENTO = 60 AND "
+                       "TIPO_PAGAMENTO = 1 AND VALOR_CONTRATO = 1000 AND VALOR_ADIANTAMENTO = "
+                       "200 AND CODIGO_BANCO = 1 AND AGENCIA = '123' AND CNPJ_EPEF IS NULL"),
+              1);
+    EXPECT_EQ(db.count("VORTA_FIS.ROM_COMPONENTES_PAG_FRETE", "1 = 1"), 2);
+    EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO", "1 = 1"), 2);
+
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.B_ExcluiPagFrete->userClick();
+    EXPECT_FALSE(d.B_ModPagFrete->Enabled());
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE", "1 = 1"), 0);
+  EXPECT_EQ(db.count("VORTA_FIS.ROM_COMPONENTES_PAG_FRETE", "1 = 1"), 0);
+  EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO", "1 = 1"), 0);
+}
+
+TEST_F(PagamentoFrete, AFreshPaymentLeftAtOnceLeavesNothing) {
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+      p.B_Sair->userClick();
+    });
+    d.B_AddPagFrete->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE", "1 = 1"), 0);
+}
+
+struct RecusaPagamento {
+  const char* nome;
+  std::function<void(TDataSet&)> muda;
+  const char* mensagem;
+};
+
+class RecusaPagamentoFrete : public PagamentoFrete,
+                             public ::testing::WithParamInterface<RecusaPagamento> {};
+
+// Each refused save of a stored payment shows its message and writes nothing.
+TEST_P(RecusaPagamentoFrete, RefusesTheSave) {
+  PagamentoGravado();
+  const RecusaPagamento& c = GetParam();
+  auto linha = [this] { return db.exec("SELECT * FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE").Rows; };
+  const auto antes = linha();
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      c.muda(*p.MainTable);
+      ui.expectDlg(mtError, c.mensagem);
+      p.B_Grava->userClick();
+      EXPECT_EQ(p.MainTable->State(), dsEdit);
+      // Leaving drops what was typed.
+      p.MainTable->FieldByName("VALOR_CONTRATO")->SetValue(Variant(1000.0));
+      p.MainTable->FieldByName("CHAVE_PIX")->SetValue(Variant("pendente"));
+      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+      p.B_Sair->userClick();
+    });
+    d.B_ModPagFrete->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(linha(), antes);
+}
+
+auto Campos(std::vector<std::pair<const char*, Variant>> valores) {
+  return [=](TDataSet& ds) {
+    for (const auto& [campo, valor] : valores) ds.FieldByName(campo)->SetValue(valor);
+  };
+}
+
+const Variant kNulo;
+
+const RecusaPagamento kRecusasPagamento[] = {
+    {"NoResponsible", Campos({{"ID_RESPONSAVEL_PAGAMENTO", kNulo}}),
+     "É necessário informar o Responsável Pagamento. Por favor, verifique!"},
+    {"NoType", Campos({{"TIPO_PAGAMENTO", kNulo}}),
+     "É necessário informar o Tipo do Pagamento. Por favor, verifique!"},
+    {"NoTotal", Campos({{"VALOR_TOTAL_FRETE", kNulo}}),
+     "É necessário informar o Valor Total do Frete. Por favor, verifique!"},
+    {"NeitherBankNorCnpj", Campos({{"CODIGO_BANCO", kNulo}, {"AGENCIA", Variant("  ")}}),
+     "É necessário informar o CNPJ da IPEF. Por favor, verifique!"},
+    {"BankAndCnpj", Campos({{"CNPJ_EPEF", Variant("11.111.111/0001-11")}}),
+     "Atenção! O Campo \"CNPJ da IPEF\" só deverá ser informado quando os campo \"Banco\" e "
+     "\"Agencia\" não forem informados. "},
+    {"BankWithoutBranch", Campos({{"AGENCIA", kNulo}}),
+     "É obrigatório informar a Agência. Por favor, verifique!"},
+    {"CnpjWithoutPix",
+     Campos(
+         {{"CODIGO_BANCO", kNulo}, {"AGENCIA", kNulo}, {"CNPJ_EPEF", Variant("11222333000181")}}),
+     "Atenção! Quando o campo \"CNPJ da IPEF\" for informado é necessário informar o campo "
+     "\"Chave PIX\"."},
+    {"InvalidCnpj",
+     Campos({{"CODIGO_BANCO", kNulo},
+             {"AGENCIA", kNulo},
+             {"CNPJ_EPEF", Variant("11222333000100")},
+             {"CHAVE_PIX", Variant("chave")}}),
+     "CNPJ Inválido. Por favor, verifique!"},
+    {"ZeroContract", Campos({{"VALOR_CONTRATO", Variant(0.0)}}),
+     "É necessário que o Valor Contrato seja Maior que Zero. Por favor, verifique!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, RecusaPagamentoFrete, ::testing::ValuesIn(kRecusasPagamento),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct Fechamento {
+  const char* nome;
+  const char* preparo;   // statements separated by ';'
+  const char* mensagem;  // nullptr: the dialog closes
+};
+
+class FechamentoPagamento : public PagamentoFrete,
+                            public ::testing::WithParamInterface<Fechamento> {};
+
+// Closing compares the stored components, and for instalments the stored
+// instalments plus the advance, with the contract (to the cent).
+TEST_P(FechamentoPagamento, ComparesTheStoredTotalsWithTheContract) {
+  const Fechamento& c = GetParam();
+  PagamentoGravado();
+  std::string preparo = c.preparo;
+  for (size_t fim; !preparo.empty(); preparo.erase(0, fim == std::string::npos ? fim : fim + 1)) {
+    fim = preparo.find(';');
+    db.exec(preparo.substr(0, fim));
+  }
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      if (c.mensagem) {
+        ui.expectDlg(mtError, c.mensagem);
+        p.B_Sair->userClick();
+        EXPECT_TRUE(p.Visible());
+        EXPECT_EQ(p.MainTable->State(), dsEdit);
+        // Once the payment is gone there is nothing left to compare.
+        db.exec("DELETE FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE");
+      }
+      p.B_Sair->userClick();
+      EXPECT_FALSE(p.Visible());
+    });
+    d.B_ModPagFrete->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+const Fechamento kFechamentos[] = {
+    {"ComponentsWithinACent",
+     "UPDATE VORTA_FIS.ROM_COMPONENTES_PAG_FRETE SET VALOR_COMPONENTE = 999.99", nullptr},
+    {"ComponentsTenCentsShort",
+     "UPDATE VORTA_FIS.ROM_COMPONENTES_PAG_FRETE SET VALOR_COMPONENTE = 999.90",
+     "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por favor, verifique!"},
+    {"InstalmentsWithoutAny", "UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE SET TIPO_PAGAMENTO = 1",
+     "Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por favor, "
+     "verifique!"},
+    {"InstalmentsShortOfTheContract",
+     "UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE SET TIPO_PAGAMENTO = 1, VALOR_ADIANTAMENTO = 200;"
+     "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO, "
+     "ID_ROMANEIO_PAGAMENTO_FRETE, DATA_VENCIMENTO, VALOR_PARCELA) VALUES (1, 7, 45400, 700)",
+     "Quando o Tipo Pagamento for a Prazo é Necessário que a Somatória do Valor Parcelas mais o "
+     "Adiantamento ser igual ao Valor do Contrato. Por favor, verifique!"},
+    {"InstalmentsPlusAdvance",
+     "UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE SET TIPO_PAGAMENTO = 1, VALOR_ADIANTAMENTO = 300;"
+     "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO, "
+     "ID_ROMANEIO_PAGAMENTO_FRETE, DATA_VENCIMENTO, VALOR_PARCELA) VALUES (1, 7, 45400, 700)",
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, FechamentoPagamento, ::testing::ValuesIn(kFechamentos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(PagamentoFrete, ComponentChecks) {
+  PagamentoGravado();
+  struct Caso {
+    const char* tipo;
+    const char* valor;
+    const char* mensagem;
+  };
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      for (const Caso& c :
+           {Caso{nullptr, "1", "É necessário informar o Tipo do Componente. Por favor, verifique!"},
+            Caso{"01 - Frete", nullptr,
+                 "É necessário informar o Valor do Componente. Por favor, verifique!"},
+            Caso{"99 - Outros", "1", "É necessário informar a Descrição. Por favor, verifique!"}}) {
+        ui.onModal<Componente>([&](Componente& k) {
+          if (c.tipo) k.DBLookup_TipoComponente->userSelect(c.tipo);
+          if (c.valor) k.DBEdit_ValorComponente->typeAndLeave(c.valor);
+          ui.expectDlg(mtError, c.mensagem);
+          k.B_Grava->userClick();
+          ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+          k.B_Sair->userClick();
+        });
+        p.B_AddCompPag->userClick();
+      }
+      p.B_Sair->userClick();
+    });
+    d.B_ModPagFrete->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(db.count("VORTA_FIS.ROM_COMPONENTES_PAG_FRETE", "1 = 1"), 1);
 }
 
 }  // namespace

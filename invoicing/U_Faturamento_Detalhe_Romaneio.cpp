@@ -2,17 +2,20 @@
 
 #include <set>
 
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -173,6 +176,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   btnAlterar->Caption = "&Alterar";
   CriaFrete();
   CriaPagamentoFrete();
+  CriaTransporte();
 
   Q_Parametros = NovaQuery(
       "Q_Parametros",
@@ -294,6 +298,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   ConfiguraModo();
   AbreFrete();
   AbrePagamentoFrete();
+  AbreValePedagio();
 
   try {
     vUtilizaLimiteCreditoRpl = BuscaValorCampo("VORTA_VEN.PARAMETROS", "UTILIZA_LIMITE_CREDITO_RPL",
@@ -1401,6 +1406,237 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforeDelete(TDataSet& ds)
     q->ParamByName("ID_ROMANEIO_PAGAMENTO_FRETE").SetValue(id);
     q->ExecSQL();
   }
+}
+
+// ---- toll vouchers, CT-e order and transport data ---------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
+  Q_CteValePedagio = NovaQuery("Q_CteValePedagio",
+                               "SELECT VP.* FROM VORTA_FIS.ROMANEIO_VALE_PEDAGIO VP\n"
+                               " WHERE VP.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                               " ORDER BY VP.ID_ROMANEIO_VALE_PEDAGIO");
+  UPD_CteValePedagio = make<TUpdateSQL>(this, "UPD_CteValePedagio");
+  UPD_CteValePedagio->InsertSQL.SetText(
+      "INSERT INTO VORTA_FIS.ROMANEIO_VALE_PEDAGIO (ID_ROMANEIO_VALE_PEDAGIO, "
+      "SEQUENCIAL_ROMANEIO,\n"
+      "       FORNECEDOR_CNPJ, NUM_COMPROVANTE, RESPONSAVEL_CNPJ, VALOR, TIPO, "
+      "COMBINACAO_VEICULAR)\n"
+      "VALUES (:ID_ROMANEIO_VALE_PEDAGIO, :SEQUENCIAL_ROMANEIO, :FORNECEDOR_CNPJ,\n"
+      "        :NUM_COMPROVANTE, :RESPONSAVEL_CNPJ, :VALOR, :TIPO, :COMBINACAO_VEICULAR)");
+  UPD_CteValePedagio->ModifySQL.SetText(
+      "UPDATE VORTA_FIS.ROMANEIO_VALE_PEDAGIO\n"
+      "   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, FORNECEDOR_CNPJ = :FORNECEDOR_CNPJ,\n"
+      "       NUM_COMPROVANTE = :NUM_COMPROVANTE, RESPONSAVEL_CNPJ = :RESPONSAVEL_CNPJ,\n"
+      "       VALOR = :VALOR, TIPO = :TIPO, COMBINACAO_VEICULAR = :COMBINACAO_VEICULAR\n"
+      " WHERE ID_ROMANEIO_VALE_PEDAGIO = :OLD_ID_ROMANEIO_VALE_PEDAGIO");
+  UPD_CteValePedagio->DeleteSQL.SetText(
+      "DELETE FROM VORTA_FIS.ROMANEIO_VALE_PEDAGIO\n"
+      " WHERE ID_ROMANEIO_VALE_PEDAGIO = :OLD_ID_ROMANEIO_VALE_PEDAGIO");
+  Q_CteValePedagio->CachedUpdates = true;
+  Q_CteValePedagio->UpdateObject = UPD_CteValePedagio;
+  Q_CteValePedagio->OnNewRecord = [this](TDataSet& d) {
+    d.FieldByName("ID_ROMANEIO_VALE_PEDAGIO")
+        ->SetValue(Variant(ProximoSequencial("vorta_fis.sq_ROMANEIO_VALE_PEDAGIO")));
+    d.FieldByName("SEQUENCIAL_ROMANEIO")
+        ->SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  };
+  Q_CteValePedagio->BeforePost = [](TDataSet& d) {
+    for (const char* campo : {"FORNECEDOR_CNPJ", "NUM_COMPROVANTE", "RESPONSAVEL_CNPJ", "VALOR"}) {
+      TField* f = d.FieldByName(campo);
+      if (f->IsNull() || Trim(f->AsString()).empty()) {
+        MessageDlg("Todos os campos são de preenchimento obrigatório", mtError, {mbOK});
+        Abort();
+      }
+    }
+  };
+  Q_CteValePedagio->AfterOpen = [](TDataSet& d) {
+    d.FieldByName("VALOR")->DisplayFormat = "#,0.00";
+  };
+  DS_CteValePedagio = make<TDataSource>(this, "DS_CteValePedagio");
+  DS_CteValePedagio->SetDataSet(Q_CteValePedagio);
+
+  cxGridValePedagio = make<TcxGrid>(this, "cxGridValePedagio", tbsValePedagio);
+  cxGridValePedagioDBTableView1 = make<TcxGridDBTableView>(this, "cxGridValePedagioDBTableView1");
+  cxGridValePedagioDBTableView1->DataController.SetDataSource(DS_CteValePedagio);
+  cxGridValePedagioDBTableView1->OptionsData.Editing = false;
+  cxGridValePedagioDBTableView1->OptionsView.Footer = true;
+  cxGridValePedagioDBTableView1->DataController.FooterSummaryItems.push_back(
+      {"VALOR", skSum, "#,0.00"});
+  for (auto [campo, titulo] : {std::pair{"FORNECEDOR_CNPJ", "CNPJ Fornecedor"},
+                               std::pair{"NUM_COMPROVANTE", "Número Comprovante"},
+                               std::pair{"RESPONSAVEL_CNPJ", "CNPJ Responsável pelo Pagamento"},
+                               std::pair{"VALOR", "Valor Vale Pedágio"}}) {
+    TcxGridDBColumn* c = cxGridValePedagioDBTableView1->CreateColumn();
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+  }
+  cxGridValePedagio->AddLevel(cxGridValePedagioDBTableView1);
+  cxGridValePedagioDBTableView1->OnDblClick = [this](TObject* s) { btnAlteraValePedagioClick(s); };
+  auto botao = [this](const char* nome, TWinControl* pai, const char* dica, TNotifyEvent clique) {
+    auto* b = make<TSpeedButton>(this, nome, pai);
+    b->Hint = dica;
+    b->OnClick = std::move(clique);
+    return b;
+  };
+  btnIncluiValePedagio = botao("btnIncluiValePedagio", tbsValePedagio, "Inclui Vale Pedagio",
+                               [this](TObject* s) { btnIncluiValePedagioClick(s); });
+  btnAlteraValePedagio = botao("btnAlteraValePedagio", tbsValePedagio, "Altera o Vale Pedagio",
+                               [this](TObject* s) { btnAlteraValePedagioClick(s); });
+  btnExcluiValePedagio = botao("btnExcluiValePedagio", tbsValePedagio, "Exclui o Vale Pedagio",
+                               [this](TObject* s) { btnExcluiValePedagioClick(s); });
+
+  b_PedidoCTe = botao("b_PedidoCTe", pnlEsquerdo, "", [this](TObject* s) { b_PedidoCTeClick(s); });
+  DBEdit_PedidoCTe->OnExit = [this](TObject* s) { DBEdit_PedidoCTeExit(s); };
+  DBEdit_PedidoCTe->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key != VK_F3) return;
+    Key = 0;
+    b_PedidoCTe->Click();
+  };
+
+  TDataSource* ds = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
+  auto cep = [&](const char* nome, const char* campo, const char* rotulo) {
+    make<TLabel>(this, std::string("lbl") + (nome + 7), tbsProdutoPredominante)->Caption = rotulo;
+    auto* e = make<TDBEdit>(this, nome, tbsProdutoPredominante);
+    if (ds) e->bind(ds, campo);
+    e->OnExit = [this](TObject* s) { CepExit(s); };
+    return e;
+  };
+  DBEdit_CepInicial = cep("DBEdit_CepInicial", "CEP_INICIAL", "CEP Inicial");
+  b_CepInicial = botao("b_CepInicial", tbsProdutoPredominante, "",
+                       [this](TObject*) { PesquisaCep(DBEdit_CepInicial); });
+  DBEdit_CepFinal = cep("DBEdit_CepFinal", "CEP_FINAL", "CEP Final");
+  b_CepFinal = botao("b_CepFinal", tbsProdutoPredominante, "",
+                     [this](TObject*) { PesquisaCep(DBEdit_CepFinal); });
+  DBEdit_UF->OnExit = [this](TObject* s) { DBEdit_UFExit(s); };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreValePedagio() {
+  AbreComRomaneio(Q_CteValePedagio);
+  const bool temVales = !Q_CteValePedagio->IsEmpty();
+  btnAlteraValePedagio->SetEnabled(temVales);
+  btnExcluiValePedagio->SetEnabled(temVales);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnIncluiValePedagioClick(TObject*) {
+  if (!btnIncluiValePedagio->Enabled()) return;
+  GravaEEdita();
+  try {
+    Owned<TF_Faturamento_Detalhe_RomaneioValePedagio> f(
+        make<TF_Faturamento_Detalhe_RomaneioValePedagio>(this));
+    f->NovoRegistro(Q_CteValePedagio);
+  } catch (...) {
+    AbreValePedagio();
+    throw;
+  }
+  AbreValePedagio();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnAlteraValePedagioClick(TObject*) {
+  if (!btnAlteraValePedagio->Enabled() || Q_CteValePedagio->IsEmpty()) return;
+  try {
+    Owned<TF_Faturamento_Detalhe_RomaneioValePedagio> f(
+        make<TF_Faturamento_Detalhe_RomaneioValePedagio>(this));
+    f->AlteraRegistro(Q_CteValePedagio);
+  } catch (...) {
+    AbreValePedagio();
+    throw;
+  }
+  AbreValePedagio();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnExcluiValePedagioClick(TObject*) {
+  if (!btnExcluiValePedagio->Enabled() || Q_CteValePedagio->IsEmpty()) return;
+  try {
+    Owned<TF_Faturamento_Detalhe_RomaneioValePedagio> f(
+        make<TF_Faturamento_Detalhe_RomaneioValePedagio>(this));
+    f->ExcluiRegistro(Q_CteValePedagio);
+  } catch (...) {
+    AbreValePedagio();
+    throw;
+  }
+  AbreValePedagio();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_PedidoCTeClick(TObject*) {
+  if (DBEdit_PedidoCTe->CanFocus()) DBEdit_PedidoCTe->SetFocus();
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome)->AsFloat(); };
+  Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
+  // Company and carrier come from the romaneio row, never from what is typed.
+  Variant pedido = pesquisa->Open(
+      "SELECT CP.ID_CTE_PEDIDO \"Pedido\", CP.DATA_EMISSAO \"Data Emissao\",\n"
+      "       EN.NOME \"Emitente\",\n"
+      "       VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) \"Saldo Pedido\"\n"
+      "  FROM VORTA_FIS.CTE_PEDIDO CP, VORTA_VEN.ENTIDADE EN\n"
+      " WHERE CP.CODIGO_EMPRESA = " +
+          FormatFloat("0", campo("CODIGO_EMPRESA")) +
+          "\n"
+          "   AND CP.ID_ENTIDADE_EMITENTE = (SELECT T.ID_ENTIDADE FROM VORTA_VEN.TRANSPORTADORA T\n"
+          "                                   WHERE T.SEQUENCIAL_TRANSPORTADORA = " +
+          FormatFloat("0", campo("SEQUENCIAL_TRANSPORTADORA")) +
+          ")\n"
+          "   AND VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) > 0\n"
+          "   AND CP.SITUACAO IN ('P', 'A')\n"
+          "   AND EN.ID_ENTIDADE (+) = CP.ID_REMETENTE\n"
+          " ORDER BY CP.ID_CTE_PEDIDO",
+      1, pgWordSearch, 1, 1);
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  MainTable->FieldByName("ID_CTE_PEDIDO")->SetValue(pedido);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit_PedidoCTeExit(TObject*) {
+  const Variant pedido = MainTable->FieldByName("ID_CTE_PEDIDO")->Value();
+  if (pedido.IsNull()) return;
+  auto cte = AbreQuery(
+      "SELECT CP.SITUACAO,\n"
+      "       (SELECT MIN(T.SEQUENCIAL_TRANSPORTADORA) FROM VORTA_VEN.TRANSPORTADORA T\n"
+      "         WHERE T.ID_ENTIDADE = CP.ID_ENTIDADE_EMITENTE) SEQUENCIAL_TRANSPORTADORA,\n"
+      "       VORTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO\n"
+      "  FROM VORTA_FIS.CTE_PEDIDO CP\n"
+      " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO",
+      {{"ID_CTE_PEDIDO", pedido}});
+  auto recusa = [this](const char* texto, TMsgDlgType tipo) {
+    MessageDlg(texto, tipo, {mbOK});
+    if (DBEdit_PedidoCTe->CanFocus()) DBEdit_PedidoCTe->SetFocus();
+    Abort();
+  };
+  if (cte->IsEmpty() || cte->FieldByName("SEQUENCIAL_TRANSPORTADORA")->IsNull())
+    recusa("Atenção! Pedido CT-e não cadastrado.", mtInformation);
+  if (cte->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat() !=
+      Numero(MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")))
+    recusa("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.",
+           mtConfirmation);
+  const std::string situacao = cte->FieldByName("SITUACAO")->AsString();
+  if (situacao == "F") recusa("Atenção! O Pedido CT-e informado já está Fechado.", mtConfirmation);
+  if (situacao == "C") recusa("Atenção! O Pedido CT-e informado foi Cancelado.", mtConfirmation);
+  if (Numero(cte->FieldByName("SALDO")) <= 0)
+    recusa("Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", mtInformation);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::PesquisaCep(TDBEdit* edit) {
+  Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
+  Variant cep = pesquisa->Open("SELECT CEP \"CEP\", LOGRADOURO \"Logradouro\" FROM VORTA_FIN.CEP",
+                               1, pgWordSearch, 1, 1);
+  if (cep.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  edit->Field()->SetAsString(cep.AsString());
+  CepExit(edit);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::CepExit(TObject* Sender) {
+  auto* edit = dynamic_cast<TDBEdit*>(Sender);
+  if (!edit || !edit->Field() || Trim(edit->Field()->AsString()).empty()) return;
+  auto cep = AbreQuery("SELECT 1 FROM VORTA_FIN.CEP WHERE CEP = :CEP",
+                       {{"CEP", Variant(edit->Field()->AsString())}});
+  if (!cep->IsEmpty()) return;
+  MessageDlg("CEP Inexistente. Por Favor, verifique!", mtError, {mbOK});
+  edit->Field()->SetValue(Variant());
+  if (edit->CanFocus()) edit->SetFocus();
+  Abort();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit_UFExit(TObject*) {
+  if (!v_pedido_exportacao)
+    MascaraPlacaVeiculo = MascaraPlaca(MainTable->FieldByName("UF_PLACA")->AsString());
 }
 
 }  // namespace vorta

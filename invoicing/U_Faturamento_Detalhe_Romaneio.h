@@ -125,6 +125,17 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TSpeedButton* B_AddPagFrete{};
   TSpeedButton* B_ModPagFrete{};
   TSpeedButton* B_ExcluiPagFrete{};
+  // "Vale Pedágio", CT-e order and postcodes
+  TcxGrid* cxGridValePedagio{};
+  TcxGridDBTableView* cxGridValePedagioDBTableView1{};
+  TSpeedButton* btnIncluiValePedagio{};
+  TSpeedButton* btnAlteraValePedagio{};
+  TSpeedButton* btnExcluiValePedagio{};
+  TSpeedButton* b_PedidoCTe{};
+  TDBEdit* DBEdit_CepInicial{};
+  TSpeedButton* b_CepInicial{};
+  TDBEdit* DBEdit_CepFinal{};
+  TSpeedButton* b_CepFinal{};
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
@@ -168,6 +179,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_PagamentoFrete{};
   TUpdateSQL* UPD_PagamentoFrete{};
   TDataSource* DS_PagamentoFrete{};
+  TQuery* Q_CteValePedagio{};
+  TUpdateSQL* UPD_CteValePedagio{};
+  TDataSource* DS_CteValePedagio{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -208,6 +222,16 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void B_ModPagFreteClick(TObject* Sender);
   virtual void B_ExcluiPagFreteClick(TObject* Sender);
   void AbrePagamentoFrete();
+  // Toll vouchers, CT-e order and transport data.
+  virtual void btnIncluiValePedagioClick(TObject* Sender);
+  virtual void btnAlteraValePedagioClick(TObject* Sender);
+  virtual void btnExcluiValePedagioClick(TObject* Sender);
+  virtual void b_PedidoCTeClick(TObject* Sender);
+  virtual void DBEdit_PedidoCTeExit(TObject* Sender);
+  virtual void CepExit(TObject* Sender);
+  virtual void DBEdit_UFExit(TObject* Sender);
+  void PesquisaCep(TDBEdit* edit);
+  void AbreValePedagio();
   bool FreteAutomatico() const;
   bool FreteFechado() const;
   bool ReterICMSFrete() const { return vReterICMSFrete; }
@@ -240,6 +264,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void Q_PedidoFreteAfterScroll(TDataSet& ds);
   bool PermiteFechamentoFrete();
   void CriaPagamentoFrete();
+  void CriaTransporte();
   void Q_PagamentoFreteBeforePost(TDataSet& ds);
   void Q_PagamentoFreteBeforeDelete(TDataSet& ds);
   std::unique_ptr<TPedidoFrete> cPedidoFrete;

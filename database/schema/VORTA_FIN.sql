@@ -206,3 +206,9 @@ CREATE TABLE VORTA_FIN.CIDADE (
   DESCRICAO                      VARCHAR2(60),
   UF                             CHAR(2)
 );
+
+-- Postcodes.
+CREATE TABLE VORTA_FIN.CEP (
+  CEP                            VARCHAR2(10) NOT NULL PRIMARY KEY,
+  LOGRADOURO                     VARCHAR2(100)
+);

@@ -10,6 +10,7 @@
 #include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "invoicing/tests/InvoicingTest.h"
 
 namespace vorta {
@@ -627,6 +628,129 @@ TEST_F(PagamentoFrete, ComponentChecks) {
   });
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_EQ(db.count("VORTA_FIS.ROM_COMPONENTES_PAG_FRETE", "1 = 1"), 1);
+}
+
+// ---- toll vouchers, CT-e order and transport data -----------------------------------
+
+using Vale = TF_Faturamento_Detalhe_RomaneioValePedagio;
+
+class TransporteRomaneio : public FreteRomaneio {
+ protected:
+  TransporteRomaneio() { Parametro("CALCULA_FRETE_AUTOMATICO", "0"); }
+  static void Aba(Detalhe& d, TTabSheet* pagina) {
+    d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
+    d.PageControl1->SetActivePage(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(pagina);
+  }
+};
+
+// The four identifying fields are required; type and vehicle combination
+// are not. A voucher is written as its dialog saves.
+TEST_F(TransporteRomaneio, TollVouchersNeedTheirFourFields) {
+  Frete([&](Detalhe& d) {
+    Aba(d, d.tbsValePedagio);
+    EXPECT_FALSE(d.btnAlteraValePedagio->Enabled());
+    ui.onModal<Vale>([&](Vale& v) {
+      v.DBEdit_FornecedorCNPJ->typeAndLeave("11222333000181");
+      v.DBEdit_NumComprovante->typeAndLeave("abc-1");
+      v.DBEdit_Valor->typeAndLeave("35,50");
+      ui.expectDlg(mtError, "Todos os campos são de preenchimento obrigatório");
+      v.B_Grava->userClick();
+      v.DBEdit_ResponsavelCNPJ->typeAndLeave("11111111000111");
+      v.B_Grava->userClick();
+    });
+    d.btnIncluiValePedagio->userClick();
+    EXPECT_TRUE(d.btnAlteraValePedagio->Enabled());
+    EXPECT_DOUBLE_EQ(
+        d.cxGridValePedagioDBTableView1->DataController.FooterSummaryValue(0).AsFloat(), 35.5);
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_VALE_PEDAGIO",
+                     "SEQUENCIAL_ROMANEIO = 3001 AND NUM_COMPROVANTE = 'ABC-1' AND VALOR = 35.5 "
+                     "AND TIPO IS NULL AND COMBINACAO_VEICULAR IS NULL"),
+            1);
+}
+
+struct PedidoCTe {
+  const char* nome;
+  const char* preparo;  // "" for none
+  TMsgDlgType tipo;
+  const char* mensagem;  // nullptr: accepted
+};
+
+class PedidoCTeRomaneio : public TransporteRomaneio,
+                          public ::testing::WithParamInterface<PedidoCTe> {};
+
+// Leaving the CT-e order field checks the order against the romaneio's
+// carrier: existence, issuer, situation (before the balance), balance.
+TEST_P(PedidoCTeRomaneio, LeavingTheCTeOrderChecksIt) {
+  const PedidoCTe& c = GetParam();
+  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE) "
+      "VALUES (6, 51)");
+  if (*c.preparo) db.exec(c.preparo);
+  Frete([&](Detalhe& d) {
+    d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
+    if (c.mensagem) ui.expectDlg(c.tipo, c.mensagem);
+    d.DBEdit_PedidoCTe->typeAndLeave("77");
+    EXPECT_EQ(d.ActiveControl() == d.DBEdit_PedidoCTe, c.mensagem != nullptr);
+  });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+const PedidoCTe kPedidosCTe[] = {
+    {"Unknown", "", mtInformation, "Atenção! Pedido CT-e não cadastrado."},
+    {"IssuerIsNoCarrier",
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'A', 99, 10)",
+     mtInformation, "Atenção! Pedido CT-e não cadastrado."},
+    {"AnotherCarrier",
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'A', 51, 10)",
+     mtConfirmation, "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."},
+    {"ClosedBeforeBalance",
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'F', 50, 0)",
+     mtConfirmation, "Atenção! O Pedido CT-e informado já está Fechado."},
+    {"Cancelled",
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'C', 50, 10)",
+     mtConfirmation, "Atenção! O Pedido CT-e informado foi Cancelado."},
+    {"NoBalance",
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'A', 50, 0)",
+     mtInformation, "Atenção! O Saldo do Pedido CT-e deve ser maior que zero."},
+    {"Good",
+     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) "
+     "VALUES (77, 'P', 50, 10)",
+     mtInformation, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, PedidoCTeRomaneio, ::testing::ValuesIn(kPedidosCTe),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(TransporteRomaneio, AnUnknownPostcodeIsClearedAndThePlateStateSetsTheMask) {
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('79000000', 'RUA UM')");
+  // A Brazilian company: plates keep their masks.
+  db.exec("INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS) VALUES (1, 55)");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1");
+  Frete([&](Detalhe& d) {
+    Aba(d, d.tbsProdutoPredominante);
+    d.DBEdit_CepInicial->typeAndLeave("79000000");
+    ui.expectDlg(mtError, "CEP Inexistente. Por Favor, verifique!");
+    d.DBEdit_CepFinal->typeAndLeave("12345678");
+    EXPECT_EQ(d.MainTable->FieldByName("CEP_INICIAL")->AsString(), "79000000");
+    EXPECT_TRUE(d.MainTable->FieldByName("CEP_FINAL")->IsNull());
+
+    d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
+    for (auto [uf, mascara] :
+         {std::pair{"SP", "lll 9a99"}, std::pair{"", "lll9a99"}, std::pair{"XX", "lll9a99"}}) {
+      d.DBEdit_UF->typeAndLeave(uf);
+      EXPECT_EQ(d.MascaraPlacaVeiculo, mascara) << uf;
+    }
+  });
+  EXPECT_TRUE(takeErrors().empty());
 }
 
 }  // namespace

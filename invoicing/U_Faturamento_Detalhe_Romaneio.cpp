@@ -7,9 +7,11 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
@@ -607,6 +609,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   if (ds) chkPagarEntrega->bind(ds, "PAGAR_ENTREGA");
   btnCalcularFrete->OnClick = [this](TObject* s) { b_CalcularFreteClick(s); };
   btnFecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
+  btnAlterar->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
 
   Q_PedidoFrete = NovaQuery(
       "Q_PedidoFrete",
@@ -1218,6 +1221,41 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
   Grava();
   MainTable->Edit();
   HabilitaBotoesFrete();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
+  if (!btnAlterar->Enabled()) return;
+  GravaEEdita();
+  std::string usuarioConfirmado;
+  {
+    Owned<TF_Login_Confirmacao> login(make<TF_Login_Confirmacao>(&Application()));
+    login->ShowModal();
+    if (!login->conectou) return;
+    usuarioConfirmado = login->current_user;
+  }
+  auto permissao = AbreQuery(
+      "SELECT /*PRG#4407*/ f.permite_fechamento_frete_venda FROM vorta_rh.funcionario f WHERE "
+      "username = :usuario",
+      {{"usuario", Variant(usuarioConfirmado)}});
+  if (permissao->IsEmpty() || Numero(permissao->Fields(0)) == 0) {
+    MessageDlg("Usuário sem permissão para alterar o frete !", mtError, {mbOK});
+    Abort();
+  }
+  F_Faturamento->GravandoFreteRomaneio = true;
+  auto volta = [this] {
+    F_Faturamento->GravandoFreteRomaneio = false;
+    if (!EmEdicao(MainTable)) MainTable->Edit();
+  };
+  try {
+    Owned<TF_Faturamento_Detalhe_Romaneio_Frete> dialogo(
+        make<TF_Faturamento_Detalhe_Romaneio_Frete>(this));
+    dialogo->AlteraRegistro(MainTable);
+  } catch (...) {
+    volta();
+    throw;
+  }
+  volta();
+  AbreComRomaneio(Q_ValorFrete);
 }
 
 // ---- freight payments ---------------------------------------------------------------

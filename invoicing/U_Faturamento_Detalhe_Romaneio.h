@@ -214,6 +214,12 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void AtualizaFretePedidos();
   virtual void b_CalcularFreteClick(TObject* Sender);
   virtual void b_FecharFreteClick(TObject* Sender);
+  virtual void b_AlterarFreteClick(TObject* Sender);
+  // Which expense values the "Valor Frete" dialog may change.
+  bool PermiteAlterarPedagio() const { return vPermiteAlterarPedagio; }
+  bool PermiteAlterarSeguro() const { return vPermiteAlterarSeguro; }
+  bool PermiteAlterarDescarga() const { return vPermiteAlterarDescarga; }
+  bool PermiteAlterarDespAdic() const { return vPermiteAlterarDespAdic; }
   virtual void edtValorFreteExit(TObject* Sender);
   virtual void cxGrid1Enter(TObject* Sender);
   virtual void cxGrid1Exit(TObject* Sender);

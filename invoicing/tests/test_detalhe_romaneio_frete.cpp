@@ -6,12 +6,15 @@
 #include <functional>
 
 #include "frame/RotinasBD.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 namespace {
@@ -229,6 +232,51 @@ TEST_F(FreteRomaneio, WithoutTheRightTheFreightCannotBeClosed) {
     });
     EXPECT_TRUE(takeErrors().empty());
   }
+}
+
+// "&Alterar": an authorised user changes the table's values with a
+// justification of at least 15 characters.
+TEST_F(FreteRomaneio, AnAuthorisedChangeOfTheFreightNeedsAJustification) {
+  TabelaTransportadora();
+  Parametro("CALCULA_FRETE_AUTOMATICO", "1");
+  db.addUser("MARIA", "segredo");
+  db.addUser("JOAO", "segredo");
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
+      "PERMITE_FECHAMENTO_FRETE_VENDA) VALUES (98, 'MARIA', 1)");
+  auto confirma = [this](const char* usuario) {
+    ui.onModal<TF_Login_Confirmacao>([usuario](TF_Login_Confirmacao& f) {
+      f.Usuario->typeAndLeave(usuario);
+      f.Senha->typeText("segredo");
+      f.pressKey(VK_RETURN);
+    });
+  };
+  Frete([&](Detalhe& d) {
+    confirma("JOAO");
+    ui.expectDlg(mtError, "Usuário sem permissão para alterar o frete !");
+    d.btnAlterar->userClick();
+
+    confirma("MARIA");
+    ui.onModal<TF_Faturamento_Detalhe_Romaneio_Frete>(
+        [&](TF_Faturamento_Detalhe_Romaneio_Frete& f) {
+          EXPECT_TRUE(F_Faturamento->GravandoFreteRomaneio);
+          EXPECT_EQ(f.lblValorFrete->Caption, "Valor Frete (Kg)");
+          EXPECT_TRUE(f.DBEdit_ValorSeguro->ReadOnly);  // the table does not let it change
+          f.DBEdit_ValorFrete->typeAndLeave("0,3");
+          f.DBMemo_Justificativa->typeAndLeave("curta demais");
+          ui.expectDlg(mtWarning,
+                       "É Necessário informar uma Justificativa maior que 15 caracteres");
+          f.B_Grava->userClick();
+          f.DBMemo_Justificativa->typeAndLeave("tabela renegociada");
+          f.B_Grava->userClick();
+        });
+    d.btnAlterar->userClick();
+    EXPECT_FALSE(F_Faturamento->GravandoFreteRomaneio);
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_DOUBLE_EQ(Romaneio3001("VALOR_FRETE_TABELA").AsFloat(), 0.3);
+  EXPECT_EQ(Romaneio3001("JUSTIFICATIVA_ALTERACAO_FRETE").AsString(), "tabela renegociada");
 }
 
 struct Recusa {

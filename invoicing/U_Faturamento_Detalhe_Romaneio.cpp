@@ -177,6 +177,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   btnAlterar = make<TButton>(this, "btnAlterar", pnlFreteTela);
   btnAlterar->Caption = "&Alterar";
   CriaFrete();
+  CriaTabelaFrete();
   CriaPagamentoFrete();
   CriaTransporte();
 
@@ -807,6 +808,176 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
              {"HABILITA_FRETE_CLIENTE", "Habilita", false}});
 }
 
+void TF_Faturamento_Detalhe_Romaneio::CriaTabelaFrete() {
+  Q_TabelaPreco = NovaQuery(
+      "Q_TabelaPreco",
+      std::string(
+          "SELECT Y.*, Y.VALOR + Y.BONUS_KM + Y.BONUS_PESO VALOR_TOTAL_FRETE\n"
+          "  FROM (SELECT X.*,\n"
+          "               CASE WHEN X.TIPO_VALOR = 'K' THEN\n"
+          "                 (SELECT MAX(FK.VALOR) FROM VORTA_VEN.PRECO_FRETE_FAIXA_KG FK\n"
+          "                   WHERE FK.ID_PRECO_FRETE_DESTINO_FROTA = "
+          "X.ID_PRECO_FRETE_DESTINO_FROTA\n"
+          "                     AND X.PESO_LIQUIDO_ROMANEIO BETWEEN FK.FAIXA_KG_INICIAL\n"
+          "                                                     AND FK.FAIXA_KG_FINAL)\n"
+          "               ELSE X.VALOR_FROTA END VALOR,\n"
+          "               CASE WHEN X.FAIXA_KM_INICIAL < :DISTANCIA_KM\n"
+          "                 THEN NVL(X.VALOR_BONUS_KM, 0) * (:DISTANCIA_KM - X.FAIXA_KM_INICIAL)\n"
+          "                 ELSE 0 END BONUS_KM,\n"
+          "               CASE WHEN NVL(X.PESO_MAXIMO, 0) > 0 AND X.PESO_MAXIMO < "
+          "X.PESO_BRUTO_ROMANEIO\n"
+          "                 THEN NVL(X.VALOR_BONUS_KM_PESO, 0) * (:DISTANCIA_KM - "
+          "X.FAIXA_KM_INICIAL)\n"
+          "                 ELSE 0 END BONUS_PESO\n"
+          "          FROM (SELECT PF.ID_PRECO_FRETE_DESTINO || ' - ' || PF.DESCRICAO "
+          "DESCRICAO_TABELA,\n"
+          "                       TF.DESCRICAO DESCRICAO_FROTA, P.TIPO_VALOR,\n"
+          "                       DECODE(P.TIPO_VALOR, 'F', 'Valor Fechado', 'P', 'Peso',\n"
+          "                              'C', 'Combinado', 'K', 'Faixa Kg', 'M', 'Faixa Km')\n"
+          "                         DESCRICAO_TIPO_VALOR,\n"
+          "                       E.CAPACIDADE_CARGA, TF.CAPACIDADE_KG, KM.FATOR, KM.TIPO,\n"
+          "                       KM.VALOR_BONUS_KM, KM.VALOR_BONUS_KM_PESO, "
+          "KM.FAIXA_KM_INICIAL,\n"
+          "                       F.PESO_MAXIMO, F.VALOR VALOR_FROTA, "
+          "F.ID_PRECO_FRETE_DESTINO_FROTA,\n"
+          "                       R.CODIGO_VEICULO,\n"
+          "                       (SELECT NVL(SUM(") +
+          kPesoBrutoPedido +
+          "), 0) FROM VORTA_VEN.PEDIDO P\n"
+          "                         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)\n"
+          "                         PESO_BRUTO_ROMANEIO,\n"
+          "                       (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0)\n"
+          "                          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
+          "                         WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+          "                           AND PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)\n"
+          "                         PESO_LIQUIDO_ROMANEIO\n"
+          "                  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.TRANSPORTADORA_FRETE_VENDA T,\n"
+          "                       VORTA_VEN.CALCULO_FRETE C, VORTA_VEN.PRECO_FRETE_DESTINO PF,\n"
+          "                       VORTA_VEN.PRECO_FRETE_DESTINO_ITEM P, VORTA_FRO.EQUIPAMENTO E,\n"
+          "                       VORTA_VEN.PRECO_FRETE_DESTINO_FROTA F,\n"
+          "                       VORTA_VEN.PRECO_FRETE_FAIXA_KM KM, VORTA_FRO.TIPO_FROTA TF\n"
+          "                 WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+          "                   AND T.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+          "                   AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+          // A romaneio that hands its load over, or the one that takes it, is
+          // priced by the carrier's transshipment calculation.
+          "                   AND C.ID_CALCULO_FRETE =\n"
+          "                       CASE WHEN NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
+          "                             AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0\n"
+          "                            THEN T.ID_CALCULO_FRETE ELSE T.ID_CALCULO_TRANSBORDO END\n"
+          "                   AND PF.ID_PRECO_FRETE_DESTINO = C.ID_PRECO_FRETE_DESTINO\n"
+          "                   AND P.ID_PRECO_FRETE_DESTINO = PF.ID_PRECO_FRETE_DESTINO\n"
+          "                   AND ((NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
+          "                         AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 1\n"
+          "                         AND P.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA)\n"
+          "                     OR ((NVL(R.TRANSBORDO_CARGA, 0) = 1\n"
+          "                          OR NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0)\n"
+          "                         AND P.ID_SETOR_ENTREGA IN\n"
+          "                             (SELECT NVL(RO.ID_SETOR_ENTREGA, CLI.ID_SETOR_ENTREGA)\n"
+          "                                FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO,\n"
+          "                                     VORTA_FIN.CLIENTE CLI\n"
+          "                               WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+          "                                 AND (RO.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+          "                                      OR RO.SEQUENCIAL_ROMANEIO_MESTRE =\n"
+          "                                         R.SEQUENCIAL_ROMANEIO)\n"
+          "                                 AND CLI.CODIGO_CLIENTE = PD.CODIGO_CLIENTE)))\n"
+          "                   AND E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+          "                   AND F.ID_PRECO_FRETE_DESTINO_ITEM = P.ID_PRECO_FRETE_DESTINO_ITEM\n"
+          "                   AND F.TIPO_FROTA = E.CODIGO_TIPO\n"
+          "                   AND KM.ID_PRECO_FRETE_DESTINO_FROTA = "
+          "F.ID_PRECO_FRETE_DESTINO_FROTA\n"
+          "                   AND :DISTANCIA_KM BETWEEN KM.FAIXA_KM_INICIAL AND "
+          "KM.FAIXA_KM_FINAL\n"
+          "                   AND TF.ID_TIPO_FROTA (+) = E.CODIGO_TIPO) X) Y");
+
+  grpTabelaFrete = make<TGroupBox>(this, "grpTabelaFrete", tbsFrete);
+  grpTabelaFrete->Caption = "Tabela Frete";
+  auto rotulo = [this](const char* nome, TWinControl* pai) {
+    return make<TLabel>(this, nome, pai);
+  };
+  lblTabela = rotulo("lblTabela", grpTabelaFrete);
+  lblTipoFrota = rotulo("lblTipoFrota", grpTabelaFrete);
+  lblCapacidadeKg = rotulo("lblCapacidadeKg", grpTabelaFrete);
+  lblTipoValor = rotulo("lblTipoValor", grpTabelaFrete);
+  lblValorTabela = rotulo("lblValorTabela", grpTabelaFrete);
+  lblPorKm = rotulo("lblPorKm", grpTabelaFrete);
+  pnlBonus = make<TPanel>(this, "pnlBonus", grpTabelaFrete);
+  lblValorFechado = rotulo("lblValorFechado", pnlBonus);
+  lblBonusKm = rotulo("lblBonusKm", pnlBonus);
+  lblBonusPeso = rotulo("lblBonusPeso", pnlBonus);
+  lblTotalFreteTabela = rotulo("lblTotalFreteTabela", pnlBonus);
+  lblPesoAcima = rotulo("lblPesoAcima", pnlBonus);
+  pgc_dados_gerais->OnChange = [this](TObject* s) { pgc_dados_geraisChange(s); };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaTabelaFrete() {
+  AbreComRomaneio(Q_PesoBruto);
+  Formatos(*Q_PesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"}, "#,###,###,##0.000");
+  Q_Distancia_km->Close();
+  Q_Distancia_km->ParamByName("CODIGO_SETOR_ENTREGA")
+      .SetValue(MainTable->FieldByName("CODIGO_SETOR_ENTREGA")->Value());
+  Q_Distancia_km->Open();
+  Formatos(*Q_Distancia_km, {"DISTANCIA_KM"}, "#,###,###,##0.00");
+  Q_TabelaPreco->Close();
+  Q_TabelaPreco->ParamByName("SEQUENCIAL_ROMANEIO")
+      .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  Q_TabelaPreco->ParamByName("DISTANCIA_KM")
+      .SetValue(Q_Distancia_km->IsEmpty() ? Variant(0)
+                                          : Q_Distancia_km->FieldByName("DISTANCIA_KM")->Value());
+  Q_TabelaPreco->Open();
+  TQuery& t = *Q_TabelaPreco;
+  Formatos(t, {"CAPACIDADE_CARGA", "CAPACIDADE_KG"}, ",0.000");
+  Formatos(t, {"VALOR", "BONUS_KM", "BONUS_PESO", "VALOR_TOTAL_FRETE"}, "##,###,##0.00");
+  if (t.IsEmpty()) {
+    for (TLabel* l :
+         {lblTabela, lblTipoFrota, lblCapacidadeKg, lblTipoValor, lblValorTabela, lblPorKm,
+          lblValorFechado, lblBonusKm, lblBonusPeso, lblTotalFreteTabela, lblPesoAcima})
+      l->Caption = "";
+    pnlBonus->Hide();
+    return;
+  }
+  auto texto = [&t](const char* campo) { return t.FieldByName(campo)->DisplayText(); };
+  lblTabela->Caption = texto("DESCRICAO_TABELA");
+  lblTipoFrota->Caption = texto("DESCRICAO_FROTA");
+  lblCapacidadeKg->Caption = Numero(t.FieldByName("CODIGO_VEICULO")) <= 0
+                                 ? texto("CAPACIDADE_KG")
+                                 : texto("CAPACIDADE_CARGA");
+  const std::string tipoValor = t.FieldByName("TIPO_VALOR")->AsString();
+  const bool porKm = tipoValor == "M";
+  lblValorTabela->Caption = texto("VALOR");
+  lblTipoValor->Caption = texto("DESCRICAO_TIPO_VALOR");
+  lblValorTabela->SetVisible(!porKm);
+  lblTipoValor->SetVisible(true);
+  lblPorKm->SetVisible(porKm);
+  const std::string tipo = t.FieldByName("TIPO")->AsString();
+  lblPorKm->Caption = "- Fator:" + texto("FATOR") +
+                      (tipo == "R"   ? " Peso Real(Bruto) qdo acima da capacidade"
+                       : tipo == "C" ? " Capacidade Frota"
+                                     : "");
+  const bool bonus = tipoValor == "FB";
+  pnlBonus->SetVisible(bonus);
+  if (bonus) {
+    lblValorTabela->Hide();
+    lblTipoValor->Hide();
+  }
+  lblValorFechado->Caption = texto("VALOR");
+  lblBonusKm->Caption = texto("BONUS_KM");
+  lblBonusPeso->Caption = texto("BONUS_PESO");
+  lblTotalFreteTabela->Caption = texto("VALOR_TOTAL_FRETE");
+  lblPesoAcima->Caption = "(Acima Peso Combinado " +
+                          FormatFloat("#,##0.000", Numero(t.FieldByName("PESO_MAXIMO"))) + " Kg)";
+}
+
+void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
+  if (!tbsFrete->TabVisible) return;
+  if (EmEdicao(MainTable)) {
+    MainTable->Post();
+    Grava();
+    MainTable->Edit();
+  }
+  AtualizaTabelaFrete();
+}
+
 bool TF_Faturamento_Detalhe_Romaneio::FreteAutomatico() const {
   return ParametroNumero("CALCULA_FRETE_AUTOMATICO") == 1;
 }
@@ -840,12 +1011,9 @@ void TF_Faturamento_Detalhe_Romaneio::AbreFrete() {
   AbreComRomaneio(Q_PedidoFrete);
   const bool automatico = FreteAutomatico();
   if (F_Faturamento->frete) {
-    Q_Distancia_km->Close();
-    Q_Distancia_km->ParamByName("CODIGO_SETOR_ENTREGA")
-        .SetValue(MainTable->FieldByName("CODIGO_SETOR_ENTREGA")->Value());
-    Q_Distancia_km->Open();
+    AtualizaTabelaFrete();
     AbreComRomaneio(Q_ValorFrete);
-    AbreComRomaneio(Q_PesoBruto);
+    Formatos(*Q_ValorFrete, {"VALOR_FRETE"}, "#,###,###,##0.0000");
     if (automatico) {
       AbreComRomaneio(Q_FretePedidoAutomatico);
       AtualizaValoresTela();
@@ -890,7 +1058,7 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
     } else if (!fechado) {
       habilita = true;
       btnFecharFrete->Show();
-      AbreComRomaneio(Q_PesoBruto);
+      AtualizaTabelaFrete();
     } else {
       cabecalho = false;
       colunas = false;
@@ -1196,6 +1364,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
   Q_Distancia_km->Open();
   AbreComRomaneio(Q_ValorFrete);
   MessageDlg("Frete Calculado !", mtInformation, {mbOK});
+  AtualizaTabelaFrete();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {

@@ -148,6 +148,19 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TcxDBCheckBox* chkPagarEntrega{};  // "Pagar Taxa No. Entregas"
   TDBEdit* DBEdit_ValorEntrega{};
   TDBEdit* DBEdit_TotalFrete{};
+  TGroupBox* grpTabelaFrete{};  // "Tabela Frete"
+  TLabel* lblTabela{};
+  TLabel* lblTipoFrota{};
+  TLabel* lblCapacidadeKg{};
+  TLabel* lblTipoValor{};
+  TLabel* lblValorTabela{};
+  TLabel* lblPorKm{};
+  TPanel* pnlBonus{};
+  TLabel* lblValorFechado{};
+  TLabel* lblBonusKm{};
+  TLabel* lblBonusPeso{};
+  TLabel* lblTotalFreteTabela{};
+  TLabel* lblPesoAcima{};
 
   // ---- "Fretes por Pedido" grids ----
   TcxGrid* cxGrid1{};  // manual
@@ -176,6 +189,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDataSource* DS_ValorFrete{};
   TQuery* Q_PesoBruto{};
   TQuery* Q_Funcionario{};
+  TQuery* Q_TabelaPreco{};
   TQuery* Q_PagamentoFrete{};
   TUpdateSQL* UPD_PagamentoFrete{};
   TDataSource* DS_PagamentoFrete{};
@@ -221,6 +235,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   bool PermiteAlterarDescarga() const { return vPermiteAlterarDescarga; }
   bool PermiteAlterarDespAdic() const { return vPermiteAlterarDespAdic; }
   virtual void edtValorFreteExit(TObject* Sender);
+  // Reopens the weights, the distance and the price table and lays out the
+  // "Tabela Frete" box.
+  void AtualizaTabelaFrete();
+  virtual void pgc_dados_geraisChange(TObject* Sender);
   virtual void cxGrid1Enter(TObject* Sender);
   virtual void cxGrid1Exit(TObject* Sender);
   // Freight payments.
@@ -258,6 +276,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
 
   // Freight.
   void CriaFrete();
+  void CriaTabelaFrete();
   void AbreFrete();
   void GravaEEdita();
   void AbreComRomaneio(TQuery* q);

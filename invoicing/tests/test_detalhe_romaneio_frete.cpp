@@ -76,7 +76,18 @@ class FreteRomaneio : public InvoicingTest {
         {{"T", Variant(tipoValor)}});
     db.exec(
         "INSERT INTO VORTA_VEN.PRECO_FRETE_DESTINO_FROTA (ID_PRECO_FRETE_DESTINO_FROTA, "
-        "ID_PRECO_FRETE_DESTINO_ITEM, TIPO_FROTA, VALOR) VALUES (1, 1, 3, 0.25)");
+        "ID_PRECO_FRETE_DESTINO_ITEM, TIPO_FROTA, VALOR, PESO_MAXIMO) VALUES (1, 1, 3, 0.25, "
+        "900)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRECO_FRETE_DESTINO (ID_PRECO_FRETE_DESTINO, DESCRICAO) "
+        "VALUES (1, 'CAPITAL')");
+    db.exec(
+        "INSERT INTO VORTA_FRO.TIPO_FROTA (ID_TIPO_FROTA, DESCRICAO, CAPACIDADE_KG) "
+        "VALUES (3, 'TRUCK', 14000)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRECO_FRETE_FAIXA_KM (ID_PRECO_FRETE_FAIXA_KM, "
+        "ID_PRECO_FRETE_DESTINO_FROTA, FAIXA_KM_INICIAL, FAIXA_KM_FINAL, FATOR, TIPO, "
+        "VALOR_BONUS_KM, VALOR_BONUS_KM_PESO) VALUES (1, 1, 100, 200, 1.5, 'R', 0.1, 0.05)");
   }
 
   // Opens the freight mode of romaneio 3001 and runs `acao` on the screen.
@@ -193,6 +204,46 @@ TEST_F(FreteRomaneio, AutomaticFreightComesFromTheCarriersTable) {
   EXPECT_DOUBLE_EQ(Pedido(30011, "VALOR_FRETE_PAGAR"), 120);
   EXPECT_DOUBLE_EQ(Romaneio3001("VALOR_FRETE").AsFloat(), 300);
   EXPECT_DOUBLE_EQ(Romaneio3001("VALOR_PEDAGIO").AsFloat(), 50);
+}
+
+// The "Tabela Frete" box shows the price row of the romaneio's sector,
+// vehicle fleet and distance band (120 km in the 100-200 band; the load of
+// 1000 kg is above the 900 kg agreed).
+TEST_F(FreteRomaneio, TheFreightTableBoxShowsTheApplicableRow) {
+  struct Caso {
+    const char* tipoValor;
+    bool valor, porKm, bonus;
+  };
+  for (const Caso& c : {Caso{"P", true, false, false}, Caso{"M", false, true, false},
+                        Caso{"FB", false, false, true}}) {
+    SCOPED_TRACE(c.tipoValor);
+    db.exec("DELETE FROM VORTA_VEN.SETOR_ENTREGA");
+    db.exec("DELETE FROM VORTA_VEN.TRANSPORTADORA_FRETE_VENDA");
+    db.exec("DELETE FROM VORTA_VEN.CALCULO_FRETE");
+    db.exec("DELETE FROM VORTA_VEN.PRECO_FRETE_DESTINO_ITEM");
+    db.exec("DELETE FROM VORTA_VEN.PRECO_FRETE_DESTINO_FROTA");
+    db.exec("DELETE FROM VORTA_VEN.PRECO_FRETE_DESTINO");
+    db.exec("DELETE FROM VORTA_FRO.TIPO_FROTA");
+    db.exec("DELETE FROM VORTA_VEN.PRECO_FRETE_FAIXA_KM");
+    TabelaTransportadora(c.tipoValor);
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_SETOR_ENTREGA = 40");
+    Parametro("CALCULA_FRETE_AUTOMATICO", "1");
+    Frete([&](Detalhe& d) {
+      EXPECT_EQ(d.lblTabela->Caption, "1 - CAPITAL");
+      EXPECT_EQ(d.lblTipoFrota->Caption, "TRUCK");
+      EXPECT_EQ(d.lblCapacidadeKg->Caption, "800,000");
+      EXPECT_EQ(d.lblValorTabela->Visible(), c.valor);
+      EXPECT_EQ(d.lblValorTabela->Caption, "0,25");
+      EXPECT_EQ(d.lblPorKm->Visible(), c.porKm);
+      EXPECT_EQ(d.lblPorKm->Caption, "- Fator:1,5 Peso Real(Bruto) qdo acima da capacidade");
+      EXPECT_EQ(d.pnlBonus->Visible(), c.bonus);
+      EXPECT_EQ(d.lblBonusKm->Caption, "2,00");
+      EXPECT_EQ(d.lblBonusPeso->Caption, "1,00");
+      EXPECT_EQ(d.lblTotalFreteTabela->Caption, "3,25");
+      EXPECT_EQ(d.lblPesoAcima->Caption, "(Acima Peso Combinado 900,000 Kg)");
+    });
+    EXPECT_TRUE(takeErrors().empty());
+  }
 }
 
 TEST_F(FreteRomaneio, ClosingAndReopeningTheFreightRecordWhoAndWhen) {

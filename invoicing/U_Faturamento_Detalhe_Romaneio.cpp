@@ -744,6 +744,21 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
                 "  FROM VORTA_RH.FUNCIONARIO F\n"
                 " WHERE TRIM(UPPER(F.USERNAME)) = TRIM(UPPER(:USUARIO))");
 
+  Q_ModalidadePadrao =
+      NovaQuery("Q_ModalidadePadrao",
+                "SELECT M.CODIGO_MODALIDADE_FRETE,\n"
+                "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) "
+                "DESCRICAO\n"
+                "  FROM VORTA_FIS.MODALIDADE_FRETE_NFE M\n"
+                " WHERE (M.CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9)\n"
+                "        OR TO_NUMBER(SUBSTR(:VERSAO_XML_NFE, 1, 1)) > 3)\n"
+                " ORDER BY M.CODIGO_MODALIDADE_FRETE");
+  DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
+  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
+  DBLookupModalidadeFrete->ListSource = DS_ModalidadePadrao;
+  DBLookupModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+  DBLookupModalidadeFrete->ListField = "DESCRICAO";
+
   DBEdit_ValorEntrega = make<TDBEdit>(this, "DBEdit_ValorEntrega", pnlFreteTela);
   DBEdit_ValorEntrega->bind(DS_ValoresTelaAutomatico, "VALOR_ENTREGA");
   DBEdit_ValorEntrega->ReadOnly = true;
@@ -1034,6 +1049,15 @@ void TF_Faturamento_Detalhe_Romaneio::AbreFrete() {
                               "FRETE_VALOR_ICMS_RETENCAO", "FRETE_CFOP_RETENCAO"})
       cxGrid1DBTableView1->GetColumnByFieldName(campo)->Visible = vReterICMSFrete;
   cPedidoFrete = std::make_unique<TPedidoFrete>();
+  Q_ModalidadePadrao->Close();
+  Q_ModalidadePadrao->ParamByName("VERSAO_XML_NFE")
+      .SetValue(Variant(Q_Parametros->IsEmpty()
+                            ? std::string("3.10")
+                            : Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString()));
+  Q_ModalidadePadrao->Open();
+  TField* modalidade = MainTable->FieldByName("CODIGO_MODALIDADE_FRETE");
+  if (modalidade->IsNull() && !Q_ModalidadePadrao->IsEmpty())
+    modalidade->SetValue(Q_ModalidadePadrao->FieldByName("CODIGO_MODALIDADE_FRETE")->Value());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {

@@ -190,6 +190,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_PesoBruto{};
   TQuery* Q_Funcionario{};
   TQuery* Q_TabelaPreco{};
+  TQuery* Q_ModalidadePadrao{};
+  TDataSource* DS_ModalidadePadrao{};
   TQuery* Q_PagamentoFrete{};
   TUpdateSQL* UPD_PagamentoFrete{};
   TDataSource* DS_PagamentoFrete{};

@@ -168,6 +168,26 @@ TEST_F(FreteRomaneio, ManualFreightIsSplitOverTheOrdersWithTheRetention) {
   }
 }
 
+// Taking an order out of the allocation in the manual grid writes it at once
+// and recalculates the romaneio's freight without it.
+TEST_F(FreteRomaneio, AnOrderTakenOutOfTheAllocationPaysNothing) {
+  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+  Frete([&](Detalhe& d) {
+    d.DBEdit_ValorFrete->typeAndLeave("3,0864");
+    d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
+    d.PageControl1->SetActivePage(d.tbsFretesPedidoManual);
+    TcxGridDBTableView* grade = d.cxGrid1DBTableView1;
+    grade->userToggleCell(1, grade->GetColumnByFieldName("RATEIO_FRETE"));
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_FRETE")->AsFloat(), 1851.84);
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_DOUBLE_EQ(Pedido(30011, "RATEIO_FRETE"), 0);
+  EXPECT_DOUBLE_EQ(Pedido(30011, "VALOR_FRETE_PAGAR"), 0);
+  EXPECT_DOUBLE_EQ(Pedido(30010, "VALOR_FRETE_PAGAR"), 1851.84);
+  EXPECT_DOUBLE_EQ(Romaneio3001("VALOR_FRETE").AsFloat(), 1851.84);
+}
+
 TEST_F(FreteRomaneio, OrdersOfTheCompanysOwnStateRetainNothing) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'MS'");
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");

@@ -1320,6 +1320,21 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(TDataSet& ds) {
   AbreComRomaneio(Q_PedidoFrete);
 }
 
+void TF_Faturamento_Detalhe_Romaneio::b_PesquisaCfopClick(TObject*) {
+  if (!Q_PedidoFrete->Active() || Q_PedidoFrete->IsEmpty()) return;
+  Owned<TF_PesquisaGlobal> pesquisa = Create<TF_PesquisaGlobal>();
+  pesquisa->Query->SQL.Add(
+      "SELECT /*PRG# 4489*/ CODIGO_NATUREZA_OPERACAO \"Código\", UPPER(NOME) \"Descrição\" FROM "
+      "VORTA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'S' and NOME like :wordsearch ORDER BY NOME");
+  pesquisa->ResultField = 1;
+  pesquisa->WordSearch = true;
+  Variant cfop = pesquisa->Open();
+  if (cfop.IsNull()) return;
+  if (!EmEdicao(Q_PedidoFrete)) Q_PedidoFrete->Edit();
+  Q_PedidoFrete->FieldByName("FRETE_CFOP_RETENCAO")->SetValue(cfop);
+  Q_PedidoFrete->Post();
+}
+
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Enter(TObject*) { GravaEEdita(); }
 
 void TF_Faturamento_Detalhe_Romaneio::cxGrid1Exit(TObject*) {

@@ -241,6 +241,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // "Tabela Frete" box.
   void AtualizaTabelaFrete();
   virtual void pgc_dados_geraisChange(TObject* Sender);
+  // The button of the manual grid's "Nat. Operação" cell.
+  virtual void b_PesquisaCfopClick(TObject* Sender);
   virtual void cxGrid1Enter(TObject* Sender);
   virtual void cxGrid1Exit(TObject* Sender);
   // Freight payments.

@@ -392,8 +392,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_CNPJExit(TObject*) {
     for (const char* campo : {"CODIGO_BANCO", "NOME_BANCO", "AGENCIA", "DIGITO_AGENCIA"})
       MainTable->FieldByName(campo)->SetValue(Variant());
   }
-  if (HabilitaBanco() && DBEdit_Banco->CanFocus() && ActiveControl() == DBEdit_CNPJ)
-    DBEdit_Banco->SetFocus();
+  if (HabilitaBanco() && DBEdit_Banco->CanFocus()) DBEdit_Banco->SetFocus();
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_BancoExit(TObject* Sender) {

@@ -188,6 +188,39 @@ TEST_F(FreteRomaneio, AnOrderTakenOutOfTheAllocationPaysNothing) {
   EXPECT_DOUBLE_EQ(Romaneio3001("VALOR_FRETE").AsFloat(), 1851.84);
 }
 
+// A new base or rate typed on an order's row gives its retained value; an
+// unknown CFOP is refused and cleared.
+TEST_F(FreteRomaneio, EditingAnOrdersRetention) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO) "
+      "VALUES ('6352', 'FRETE', 'S')");
+  Parametro("CALCULA_FRETE_AUTOMATICO", "0");
+  Parametro("RETENCAO_ICMS_FRETE", "1");
+  Frete([&](Detalhe& d) {
+    TQuery& q = *d.Q_PedidoFrete;
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", Variant(30011)));
+    Application().Dispatch([&] {
+      q.Edit();
+      q.FieldByName("FRETE_BASE_ICMS_RETENCAO")->SetValue(Variant(1000.0));
+      q.FieldByName("FRETE_ALIQUOTA_ICMS_RETENCAO")->SetValue(Variant(7.0));
+      q.FieldByName("FRETE_CFOP_RETENCAO")->SetValue(Variant(6352));
+      q.Post();
+    });
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_PEDIDO", Variant(30011)));
+    ui.expectDlg(mtError, "O cfop informado não foi encontrado, por favor verifique!");
+    Application().Dispatch([&] {
+      q.Edit();
+      q.FieldByName("FRETE_CFOP_RETENCAO")->SetValue(Variant(9999));
+      q.Post();
+    });
+    EXPECT_TRUE(q.FieldByName("FRETE_CFOP_RETENCAO")->IsNull());
+    q.Cancel();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_VALOR_ICMS_RETENCAO"), 70);
+  EXPECT_DOUBLE_EQ(Pedido(30011, "FRETE_CFOP_RETENCAO"), 6352);
+}
+
 TEST_F(FreteRomaneio, OrdersOfTheCompanysOwnStateRetainNothing) {
   db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'MS'");
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");
@@ -564,6 +597,36 @@ TEST_F(PagamentoFrete, APaymentIsStoredWithItsComponentsAndInstalmentsAndDeleted
   EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE", "1 = 1"), 0);
   EXPECT_EQ(db.count("VORTA_FIS.ROM_COMPONENTES_PAG_FRETE", "1 = 1"), 0);
   EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO", "1 = 1"), 0);
+}
+
+// Bank data and the payment institution's CNPJ exclude each other.
+TEST_F(PagamentoFrete, BankDataAndCnpjExcludeEachOther) {
+  PagamentoGravado();
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      EXPECT_FALSE(p.DBEdit_CNPJ->Enabled());
+      EXPECT_TRUE(p.DBEdit_Banco->Enabled());
+      EXPECT_EQ(p.DBEdit_NomeBanco->Text(), "BANCO UM");
+      // A CNPJ put in while the bank is there takes the bank data away.
+      p.MainTable->FieldByName("CNPJ_EPEF")->SetValue(Variant("11222333000181"));
+      Application().Dispatch([&] { p.DBEdit_CNPJExit(p.DBEdit_CNPJ); });
+      for (const char* campo : {"CODIGO_BANCO", "NOME_BANCO", "AGENCIA", "DIGITO_AGENCIA"})
+        EXPECT_TRUE(p.MainTable->FieldByName(campo)->IsNull()) << campo;
+      EXPECT_FALSE(p.DBEdit_Banco->Enabled());
+      p.MainTable->FieldByName("CNPJ_EPEF")->SetValue(Variant());
+      Application().Dispatch([&] { p.DBEdit_CNPJExit(p.DBEdit_CNPJ); });
+      EXPECT_TRUE(p.DBEdit_Banco->Enabled());
+      // An unknown bank is refused and cleared.
+      ui.expectDlg(mtError, "Banco não encontrado. Por favor, verifique!");
+      p.DBEdit_Banco->typeAndLeave("7");
+      EXPECT_TRUE(p.MainTable->FieldByName("CODIGO_BANCO")->IsNull());
+      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
+      p.B_Sair->userClick();
+    });
+    d.B_ModPagFrete->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
 }
 
 TEST_F(PagamentoFrete, AFreshPaymentLeftAtOnceLeavesNothing) {

@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
+#include <functional>
 #include <set>
 
 #include "frame/C_PesquisaGlobal2.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
@@ -576,6 +578,20 @@ void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const cha
 }
 
 double Numero(TField* f) { return f->IsNull() ? 0 : f->AsFloat(); }
+
+// Runs several writes as one: all of them or, on an error, none.
+void EmTransacao(TQuery* qualquer, const std::function<void()>& escritas) {
+  TDatabase* banco = qualquer->Database();
+  const bool propria = !banco->InTransaction();
+  if (propria) banco->StartTransaction();
+  try {
+    escritas();
+  } catch (...) {
+    if (propria && banco->InTransaction()) banco->Rollback();
+    throw;
+  }
+  if (propria && banco->InTransaction()) banco->Commit();
+}
 
 }  // namespace
 
@@ -1211,7 +1227,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
           {"BEGIN VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;"});
       q->ParamByName("SEQUENCIAL_ROMANEIO")
           .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-      q->ExecSQL();
+      EmTransacao(q.get(), [&] { q->ExecSQL(); });
     } catch (...) {
       AbreComRomaneio(Q_PedidoFrete);
       throw;
@@ -1237,15 +1253,22 @@ void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
       auto coluna = [this](const char* nome) { return Q_PedidoFrete->FieldByName(nome); };
       const double aliquotaPadrao = ParametroNumero("RETENCAO_ICMS_FRETE_ALIQUOTA");
       const double cfopPadrao = ParametroNumero("RETENCAO_ICMS_FRETE_CFOP");
-      for (Q_PedidoFrete->First(); !Q_PedidoFrete->Eof(); Q_PedidoFrete->Next()) {
-        if (Numero(coluna("PEDIDO_INTERESTADUAL")) != 1) continue;
-        cPedidoFrete->FSeqPedido = coluna("SEQUENCIAL_PEDIDO")->AsFloat();
-        cPedidoFrete->FBase = Numero(coluna("FRETE_PEDIDO"));
-        const double aliquota = Numero(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO"));
-        cPedidoFrete->FAliquota = aliquota > 0 ? aliquota : aliquotaPadrao;
-        const double cfop = Numero(coluna("FRETE_CFOP_RETENCAO"));
-        cPedidoFrete->FCFOP = cfop > 0 ? cfop : cfopPadrao;
-        cPedidoFrete->CalcularManualRetencaoICMSFrete(true);
+      try {
+        EmTransacao(Q_PedidoFrete, [&] {
+          for (Q_PedidoFrete->First(); !Q_PedidoFrete->Eof(); Q_PedidoFrete->Next()) {
+            if (Numero(coluna("PEDIDO_INTERESTADUAL")) != 1) continue;
+            cPedidoFrete->FSeqPedido = coluna("SEQUENCIAL_PEDIDO")->AsFloat();
+            cPedidoFrete->FBase = Numero(coluna("FRETE_PEDIDO"));
+            const double aliquota = Numero(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO"));
+            cPedidoFrete->FAliquota = aliquota > 0 ? aliquota : aliquotaPadrao;
+            const double cfop = Numero(coluna("FRETE_CFOP_RETENCAO"));
+            cPedidoFrete->FCFOP = cfop > 0 ? cfop : cfopPadrao;
+            cPedidoFrete->CalcularManualRetencaoICMSFrete(true);
+          }
+        });
+      } catch (...) {
+        AbreComRomaneio(Q_PedidoFrete);
+        throw;
       }
       AbreComRomaneio(Q_PedidoFrete);
     }
@@ -1397,7 +1420,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
       {"BEGIN VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;"});
   q->ParamByName("SEQUENCIAL_ROMANEIO")
       .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-  q->ExecSQL();
+  EmTransacao(q.get(), [&] { q->ExecSQL(); });
   AbreComRomaneio(Q_FretePedidoAutomatico);
   Q_Distancia_km->Close();
   Q_Distancia_km->Open();

@@ -9,6 +9,7 @@
 #include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -327,11 +328,22 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
       if (MessageDlg("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de "
                      "Parcela. Se Continuar Será Apagada.",
                      mtConfirmation, {mbYes, mbNo}) == mrYes) {
-        for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
-          Q_Parcelas->Delete();
-          Q_Parcelas->ApplyUpdates();
-          Q_Parcelas->CommitUpdates();
+        // All instalments go, or none: a half-cleared plan would be neither cash nor term.
+        TDatabase* banco = Q_Parcelas->Database();
+        const bool propria = !banco->InTransaction();
+        if (propria) banco->StartTransaction();
+        try {
+          for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
+            Q_Parcelas->Delete();
+            Q_Parcelas->ApplyUpdates();
+          }
+          if (propria) banco->Commit();
+        } catch (...) {
+          if (propria && banco->InTransaction()) banco->Rollback();
+          AbreListas();
+          throw;
         }
+        Q_Parcelas->CommitUpdates();
       } else {
         tipo->SetValue(Variant(1));
       }

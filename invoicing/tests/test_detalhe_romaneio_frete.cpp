@@ -629,6 +629,43 @@ TEST_F(PagamentoFrete, BankDataAndCnpjExcludeEachOther) {
   EXPECT_TRUE(takeErrors().empty());
 }
 
+// Turning a term payment into cash asks first; yes drops every instalment
+// at once and the advance with them, no keeps the term.
+TEST_F(PagamentoFrete, ChangingToCashDropsTheInstalmentsWhenConfirmed) {
+  PagamentoGravado();
+  db.exec(
+      "UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE SET TIPO_PAGAMENTO = 1, "
+      "VALOR_ADIANTAMENTO = 200");
+  db.exec(
+      "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO, "
+      "ID_ROMANEIO_PAGAMENTO_FRETE, DATA_VENCIMENTO, VALOR_PARCELA) VALUES (1, 7, 45400, 800)");
+  constexpr const char* kPergunta =
+      "Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar "
+      "Será Apagada.";
+  Frete([&](Detalhe& d) {
+    AbaPagamento(d);
+    ui.onModal<Pagamento>([&](Pagamento& p) {
+      EXPECT_TRUE(p.tbsPrazo->TabVisible);
+      ui.expectDlg(mtConfirmation, kPergunta).reply(mrNo);
+      p.DBLookup_TipoPagamento->userSelect("0 - Pagamento a Vista");
+      EXPECT_EQ(p.MainTable->FieldByName("TIPO_PAGAMENTO")->AsInteger(), 1);
+      EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO", "1 = 1"), 1);
+
+      ui.expectDlg(mtConfirmation, kPergunta).reply(mrYes);
+      p.DBLookup_TipoPagamento->userSelect("0 - Pagamento a Vista");
+      EXPECT_FALSE(p.tbsPrazo->TabVisible);
+      EXPECT_DOUBLE_EQ(p.MainTable->FieldByName("VALOR_ADIANTAMENTO")->AsFloat(), 0);
+      EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO", "1 = 1"), 0);
+      p.B_Grava->userClick();
+    });
+    d.B_ModPagFrete->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(db.count("VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE",
+                     "TIPO_PAGAMENTO = 0 AND VALOR_ADIANTAMENTO = 0"),
+            1);
+}
+
 TEST_F(PagamentoFrete, AFreshPaymentLeftAtOnceLeavesNothing) {
   Frete([&](Detalhe& d) {
     AbaPagamento(d);

@@ -6,6 +6,7 @@
 // through F_Faturamento->DS_Romaneio and the save runs the invoicing screen's
 // romaneio checks. F_Faturamento->frete chooses between the closing mode and
 // the freight mode when the screen is shown.
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -16,6 +17,19 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
+
+// The order whose ICMS retention on interstate freight is being computed.
+class TPedidoFrete {
+ public:
+  double FSeqPedido = 0;
+  double FBase = 0;      // the order's share of the freight
+  double FAliquota = 0;  // percent
+  double FCFOP = 0;
+  int FIndexGrid = 0;  // record of the grid row being edited
+  // The retained value, to the cent with halves to even; with pGravar the
+  // base, rate, value, CFOP and service value go into the order at once.
+  Variant CalcularManualRetencaoICMSFrete(bool pGravar);
+};
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
  public:
@@ -173,6 +187,23 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TcxGridDBTableView* grdRemessaFormacaoLoteDBTableView1{};
   TButton* btnIncluiRemessaFormacaoLote{};
   TButton* btnExcluiRemessaFormacaoLote{};
+  // "Pagamento Frete"
+  TcxGrid* CXG_PagamentoFrete{};
+  TcxGridDBTableView* CXG_PagamentoFreteDBTableView1{};
+  TSpeedButton* B_AddPagFrete{};
+  TSpeedButton* B_ModPagFrete{};
+  TSpeedButton* B_ExcluiPagFrete{};
+  // "Vale Pedágio", CT-e order and postcodes
+  TcxGrid* cxGridValePedagio{};
+  TcxGridDBTableView* cxGridValePedagioDBTableView1{};
+  TSpeedButton* btnIncluiValePedagio{};
+  TSpeedButton* btnAlteraValePedagio{};
+  TSpeedButton* btnExcluiValePedagio{};
+  TSpeedButton* b_PedidoCTe{};
+  TDBEdit* DBEdit_CepInicial{};
+  TSpeedButton* b_CepInicial{};
+  TDBEdit* DBEdit_CepFinal{};
+  TSpeedButton* b_CepFinal{};
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
@@ -181,6 +212,29 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_ValorPedagio{};
   TDBEdit* DBEdit_ValorSeguro{};
   TButton* btnAlterar{};
+  TLabel* lblValorFrete{};
+  TcxDBCheckBox* chkPagarEntrega{};  // "Pagar Taxa No. Entregas"
+  TDBEdit* DBEdit_ValorEntrega{};
+  TDBEdit* DBEdit_TotalFrete{};
+  TGroupBox* grpTabelaFrete{};  // "Tabela Frete"
+  TLabel* lblTabela{};
+  TLabel* lblTipoFrota{};
+  TLabel* lblCapacidadeKg{};
+  TLabel* lblTipoValor{};
+  TLabel* lblValorTabela{};
+  TLabel* lblPorKm{};
+  TPanel* pnlBonus{};
+  TLabel* lblValorFechado{};
+  TLabel* lblBonusKm{};
+  TLabel* lblBonusPeso{};
+  TLabel* lblTotalFreteTabela{};
+  TLabel* lblPesoAcima{};
+
+  // ---- "Fretes por Pedido" grids ----
+  TcxGrid* cxGrid1{};  // manual
+  TcxGridDBTableView* cxGrid1DBTableView1{};
+  TcxGrid* cxGridAutomatico{};
+  TcxGridDBTableView* cxGridAutomaticoDBTableView1{};
 
   // ---- datasets ----
   TQuery* Q_Parametros{};
@@ -234,6 +288,29 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_TotalItensUlvenor{};
   TDataSource* DS_TotalItensUlvenor{};
   TQuery* Q_VerificaItensSemLeitorUlvenor{};
+  TQuery* Q_PedidoFrete{};
+  TUpdateSQL* UPD_PedidoFrete{};
+  TDataSource* DS_PedidoFrete{};
+  TQuery* Q_FretePedidoAutomatico{};
+  TUpdateSQL* UPD_FretePedidoAutomatico{};
+  TDataSource* DS_FretePedidoAutomatico{};
+  TQuery* Q_ValoresTelaAutomatico{};
+  TDataSource* DS_ValoresTelaAutomatico{};
+  TQuery* Q_VerificaTipoTabelaFrete{};
+  TQuery* Q_Distancia_km{};
+  TQuery* Q_ValorFrete{};
+  TDataSource* DS_ValorFrete{};
+  TQuery* Q_PesoBruto{};
+  TQuery* Q_Funcionario{};
+  TQuery* Q_TabelaPreco{};
+  TQuery* Q_ModalidadePadrao{};
+  TDataSource* DS_ModalidadePadrao{};
+  TQuery* Q_PagamentoFrete{};
+  TUpdateSQL* UPD_PagamentoFrete{};
+  TDataSource* DS_PagamentoFrete{};
+  TQuery* Q_CteValePedagio{};
+  TUpdateSQL* UPD_CteValePedagio{};
+  TDataSource* DS_CteValePedagio{};
 
   // ---- state ----
   bool v_pedido_exportacao = false;
@@ -327,6 +404,47 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void Q_ItensSemLeitorUlvenorBeforePost(TDataSet& DataSet);
   virtual void Q_ItensSemLeitorUlvenorAfterPost(TDataSet& DataSet);
 
+  // Freight.
+  void HabilitaBotoesFrete();
+  void AtualizaValoresTela();
+  void validarFreteContainer(bool recalcularTotal);
+  void AtualizaFretePedidos();
+  virtual void b_CalcularFreteClick(TObject* Sender);
+  virtual void b_FecharFreteClick(TObject* Sender);
+  virtual void b_AlterarFreteClick(TObject* Sender);
+  // Which expense values the "Valor Frete" dialog may change.
+  bool PermiteAlterarPedagio() const { return vPermiteAlterarPedagio; }
+  bool PermiteAlterarSeguro() const { return vPermiteAlterarSeguro; }
+  bool PermiteAlterarDescarga() const { return vPermiteAlterarDescarga; }
+  bool PermiteAlterarDespAdic() const { return vPermiteAlterarDespAdic; }
+  virtual void edtValorFreteExit(TObject* Sender);
+  // Reopens the weights, the distance and the price table and lays out the
+  // "Tabela Frete" box.
+  void AtualizaTabelaFrete();
+  virtual void pgc_dados_geraisChange(TObject* Sender);
+  // The button of the manual grid's "Nat. Operação" cell.
+  virtual void b_PesquisaCfopClick(TObject* Sender);
+  virtual void cxGrid1Enter(TObject* Sender);
+  virtual void cxGrid1Exit(TObject* Sender);
+  // Freight payments.
+  virtual void B_AddPagFreteClick(TObject* Sender);
+  virtual void B_ModPagFreteClick(TObject* Sender);
+  virtual void B_ExcluiPagFreteClick(TObject* Sender);
+  void AbrePagamentoFrete();
+  // Toll vouchers, CT-e order and transport data.
+  virtual void btnIncluiValePedagioClick(TObject* Sender);
+  virtual void btnAlteraValePedagioClick(TObject* Sender);
+  virtual void btnExcluiValePedagioClick(TObject* Sender);
+  virtual void b_PedidoCTeClick(TObject* Sender);
+  virtual void DBEdit_PedidoCTeExit(TObject* Sender);
+  virtual void CepExit(TObject* Sender);
+  void PesquisaCep(TDBEdit* edit);
+  void AbreValePedagio();
+  bool FreteAutomatico() const;
+  bool FreteFechado() const;
+  bool ReterICMSFrete() const { return vReterICMSFrete; }
+  TPedidoFrete* PedidoFrete() const { return cPedidoFrete.get(); }
+
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void FormKeyPress(TObject* Sender, TChar& Key) override;
@@ -374,6 +492,32 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void HabilitaColunasItem(bool editavel);
   // The replicated credit history was refreshed for this client.
   Variant vClienteCreditoAtualizado;
+
+  // Freight.
+  void CriaFrete();
+  void CriaTabelaFrete();
+  void AbreFrete();
+  void GravaEEdita();
+  void AbreComRomaneio(TQuery* q);
+  void Q_PedidoFreteAfterOpen(TDataSet& ds);
+  void Q_PedidoFreteBeforePost(TDataSet& ds);
+  void Q_PedidoFreteAfterPost(TDataSet& ds);
+  void Q_FretePedidoAutomaticoAfterOpen(TDataSet& ds);
+  void Q_FretePedidoAutomaticoAfterScroll(TDataSet& ds);
+  void Q_FretePedidoAutomaticoAfterPost(TDataSet& ds);
+  void Q_PedidoFreteAfterScroll(TDataSet& ds);
+  bool PermiteFechamentoFrete();
+  void CriaPagamentoFrete();
+  void CriaTransporte();
+  void Q_PagamentoFreteBeforePost(TDataSet& ds);
+  void Q_PagamentoFreteBeforeDelete(TDataSet& ds);
+  std::unique_ptr<TPedidoFrete> cPedidoFrete;
+  bool vReterICMSFrete = false;
+  Variant oldRateioFreteManual;
+  bool vPermiteAlterarPedagio = false;
+  bool vPermiteAlterarSeguro = false;
+  bool vPermiteAlterarDescarga = false;
+  bool vPermiteAlterarDespAdic = false;
 };
 
 extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;

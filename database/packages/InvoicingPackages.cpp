@@ -956,9 +956,101 @@ void UndoReceptionFile(Connection& c, Args& args) {
        romaneio);
 }
 
+// ---- romaneio freight -------------------------------------------------------
+
+// Gross weight of each order of the romaneio: the item's weighed gross weight,
+// else what it bills plus its packaging and tare (none for bone-in cuts).
+std::vector<Row> OrderGrossWeights(Connection& c, const Variant& romaneio) {
+  return Rows(c,
+              "SELECT P.SEQUENCIAL_PEDIDO, NVL(P.RATEIO_FRETE, 1),\n"
+              "       NVL(SUM(NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR, 0) +\n"
+              "           CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0 ELSE\n"
+              "             (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) +\n"
+              "              NVL(EM.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0)) *\n"
+              "             NVL(IP.QUANTIDADE_FATURAR, 0) END)), 0)\n"
+              "  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR,\n"
+              "       VORTA_VEN.EMBALAGEM EM\n"
+              " WHERE P.SEQUENCIAL_ROMANEIO = :R\n"
+              "   AND IP.SEQUENCIAL_PEDIDO (+) = P.SEQUENCIAL_PEDIDO\n"
+              "   AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO\n"
+              "   AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM\n"
+              " GROUP BY P.SEQUENCIAL_PEDIDO, P.RATEIO_FRETE\n"
+              " ORDER BY P.SEQUENCIAL_PEDIDO",
+              {{"R", romaneio}});
+}
+
+// Manual freight: the price per kilogram typed on the romaneio, charged to
+// each order that shares the freight by its gross weight.
+void FreightByHand(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CALCULAR_FRETE_MANUAL");
+  const Variant romaneio = args[0].Value;
+  const double preco = Num(One(c,
+                               "SELECT VALOR_FRETE_TABELA FROM VORTA_VEN.ROMANEIO "
+                               "WHERE SEQUENCIAL_ROMANEIO = :R",
+                               {{"R", romaneio}}));
+  double total = 0;
+  for (const Row& pedido : OrderGrossWeights(c, romaneio)) {
+    const bool rateia = Num(pedido[1]) != 0;
+    const double pagar = rateia ? Cents(preco * Num(pedido[2])) : 0;
+    total += pagar;
+    Exec(c,
+         "UPDATE VORTA_VEN.PEDIDO SET VALOR_FRETE = :PRECO, VALOR_FRETE_PAGAR = :PAGAR "
+         "WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"PRECO", Variant(rateia ? preco : 0.0)}, {"PAGAR", Variant(pagar)}, {"P", pedido[0]}});
+  }
+  Exec(c, "UPDATE VORTA_VEN.ROMANEIO SET VALOR_FRETE = :T WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"T", Variant(Cents(total))}, {"R", romaneio}});
+}
+
+// Automatic freight: the table's price per kilogram over the gross weight of
+// the orders that share the freight, plus unloading, toll, insurance and
+// additional expenses, split by weight (the last order takes the cents left).
+void FreightFromTable(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CALCULAR_FRETE_AUTOMATICO");
+  const Variant romaneio = args[0].Value;
+  auto r = Rows(c,
+                "SELECT NVL(VALOR_FRETE_TABELA, 0), NVL(VALOR_DESCARGA, 0) + "
+                "NVL(VALOR_PEDAGIO, 0) + NVL(VALOR_SEGURO, 0) + NVL(DESPESA_ADICIONAL_FRETE, 0) "
+                "FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                {{"R", romaneio}});
+  if (r.empty()) AppError("Romaneio não encontrado.");
+  const double preco = Num(r[0][0]);
+  std::vector<Row> pedidos = OrderGrossWeights(c, romaneio);
+  double peso = 0;
+  for (const Row& p : pedidos)
+    if (Num(p[1]) != 0) peso += Num(p[2]);
+  const double total = Cents(preco * peso + Num(r[0][1]));
+  double restante = total;
+  size_t ultimo = pedidos.size();
+  for (size_t i = 0; i < pedidos.size(); ++i)
+    if (Num(pedidos[i][1]) != 0) ultimo = i;
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    double pagar = 0;
+    if (i == ultimo)
+      pagar = Cents(restante);
+    else if (Num(pedidos[i][1]) != 0 && peso > 0)
+      pagar = Cents(total * Num(pedidos[i][2]) / peso);
+    restante -= pagar;
+    Exec(c, "UPDATE VORTA_VEN.PEDIDO SET VALOR_FRETE_PAGAR = :PAGAR WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"PAGAR", Variant(pagar)}, {"P", pedidos[i][0]}});
+  }
+  Exec(c, "UPDATE VORTA_VEN.ROMANEIO SET VALOR_FRETE = :T WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"T", Variant(total)}, {"R", romaneio}});
+}
+
 }  // namespace
 
 void RegisterInvoicingPackages(PackageRegistry& registry) {
+  RegisterProcedure(registry, "VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL",
+                    [](Connection& c, Args& args) {
+                      FreightByHand(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO",
+                    [](Connection& c, Args& args) {
+                      FreightFromTable(c, args);
+                      return Variant();
+                    });
   RegisterProcedure(registry, "VORTA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE",
                     [](Connection& c, Args& args) {
                       CancelFreight(c, args);

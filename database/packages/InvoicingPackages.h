@@ -75,6 +75,14 @@
 //   VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA(romaneio): forgets the stored file,
 //       its inconsistencies and the items' shipped values
 //   VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta contabil) -> 1 with child accounts, else 0
+//   VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(romaneio)
+//       each order sharing the freight (RATEIO_FRETE not 0) gets the romaneio's
+//       VALOR_FRETE_TABELA as its price per kg and price x gross weight to pay
+//       the carrier; the romaneio's VALOR_FRETE is the sum
+//   VORTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(romaneio)
+//       price x gross weight of the sharing orders plus the romaneio's
+//       unloading, toll, insurance and additional expense, split by weight
+//       into the orders' VALOR_FRETE_PAGAR and totalled in VALOR_FRETE
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

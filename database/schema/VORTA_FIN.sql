@@ -26,7 +26,8 @@ CREATE TABLE VORTA_FIN.CLIENTE (
   BLOQUEIO_LIMITE                NUMBER,
   LIMITE_CREDITO                 NUMBER,
   LIMITE_PEDIDO                  NUMBER,
-  TIPO_LIMITE_PEDIDO             VARCHAR2(1)
+  TIPO_LIMITE_PEDIDO             VARCHAR2(1),
+  ID_SETOR_ENTREGA               NUMBER
 );
 
 -- Latest row (by DATA, then ID_HISTORICO_BLOQUEIO) with TIPO "B" blocks the client.
@@ -216,7 +217,8 @@ CREATE TABLE VORTA_FIN.CIDADE (
 
 CREATE TABLE VORTA_FIN.CEP (
   CEP                            VARCHAR2(9) NOT NULL PRIMARY KEY,
-  CODIGO_CIDADE                  NUMBER
+  CODIGO_CIDADE                  NUMBER,
+  LOGRADOURO                     VARCHAR2(100)
 );
 
 -- What a client's situation is called ("NORMAL", "EM ATRASO"...).

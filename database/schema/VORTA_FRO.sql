@@ -5,7 +5,8 @@ CREATE TABLE VORTA_FRO.TIPO_FROTA (
   ID_TIPO_FROTA                  NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(100),
   PESO_MAXIMO_FROTA_BALANCAO     NUMBER,
-  PESO_MINIMO_FROTA_BALANCAO     NUMBER
+  PESO_MINIMO_FROTA_BALANCAO     NUMBER,
+  CAPACIDADE_KG                  NUMBER
 );
 
 CREATE TABLE VORTA_FRO.EQUIPAMENTO (
@@ -20,7 +21,9 @@ CREATE TABLE VORTA_FRO.EQUIPAMENTO (
   NUMERO_PLACA                   VARCHAR2(10),
   CODIGO_MARCA                   NUMBER,
   RNTRC                          VARCHAR2(20),
-  CONDICAO                       VARCHAR2(1)  -- "P" the plant's own, else a third party's
+  CONDICAO                       VARCHAR2(1),  -- "P" the plant's own, else a third party's
+  -- The fleet type the sales freight tables price.
+  CODIGO_TIPO                    NUMBER
 );
 
 CREATE TABLE VORTA_FRO.MARCA (

@@ -112,7 +112,7 @@ TEST_F(FreteImpressaoTest, RemarksRunOverSevenLinesAndStopAt390Characters) {
 
 TEST_F(FreteImpressaoTest, RuralPropertyRecipientWithoutAddressPrintsTheProperty) {
   db.exec("INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (3, 'BONITO', 'MS')");
-  db.exec("INSERT INTO VORTA_FIN.CEP VALUES ('79290-000', 3)");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79290-000', 3)");
   db.exec(
       "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
       "CEP, INSCRICAO_PRODUTOR) VALUES (8, 2, 'FAZENDA BOA VISTA', '79290-000', 'IP-55')");

@@ -1,0 +1,583 @@
+#include "invoicing/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+
+#include <cmath>
+
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+bool Vazio(TField* f) { return f->IsNull() || Trim(f->AsString()).empty(); }
+
+double Valor(TField* f) { return f->IsNull() ? 0 : f->AsFloat(); }
+
+void Cor(TControl* c, bool habilitado) {
+  c->SetEnabled(habilitado);
+  c->Color = habilitado ? clWindow : clMenu;
+}
+
+}  // namespace
+
+TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPagamentoFrete(
+    TComponent* owner)
+    : TF_DetailGrid5(owner) {
+  Caption = "Detalhes Pagamento de Frete";
+  auto* romaneio = dynamic_cast<TF_Faturamento_Detalhe_Romaneio*>(owner);
+  TDataSource* ds = romaneio ? romaneio->DS_PagamentoFrete : nullptr;
+  auto rotulo = [this](const char* nome, const char* texto) {
+    make<TLabel>(this, nome, this)->Caption = texto;
+  };
+  auto edit = [this, ds](const char* nome, const char* campo) {
+    auto* e = make<TDBEdit>(this, nome, this);
+    if (ds) e->bind(ds, campo);
+    return e;
+  };
+  auto botao = [this](const char* nome, TWinControl* pai, TNotifyEvent clique) {
+    auto* b = make<TSpeedButton>(this, nome, pai);
+    b->OnClick = std::move(clique);
+    return b;
+  };
+  auto lista = [this](const char* nome, const std::string& sql, TDataSource*& fonte) {
+    TQuery* q = NovaQuery(nome, sql);
+    fonte = make<TDataSource>(this, std::string("DS") + (nome + 1));
+    fonte->SetDataSet(q);
+    return q;
+  };
+
+  Q_TipoPagamento = lista("Q_TipoPagamento",
+                          "SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO\n"
+                          "  FROM VORTA_FIS.V_TIPO_PAGAMENTO_FRETE ORDER BY CODIGO",
+                          DS_TipoPagamento);
+  Q_AntecipacaoParcela = lista("Q_AntecipacaoParcela",
+                               "SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_ANTECIPACAO_PARCELA\n"
+                               " ORDER BY CODIGO",
+                               DS_AntecipacaoParcela);
+  Q_TipoComponente = lista("Q_TipoComponente",
+                           "SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO\n"
+                           "  FROM VORTA_FIS.V_TIPO_COMPONENTE_FRETE ORDER BY CODIGO",
+                           DS_TipoComponente);
+
+  rotulo("lblResponsavel", "Responsável Pagamento");
+  DBEdit_Responsavel = edit("DBEdit_Responsavel", "ID_RESPONSAVEL_PAGAMENTO");
+  DBEdit_Responsavel->OnExit = [this](TObject* s) { DBEdit_ResponsavelExit(s); };
+  B_PesquisaEntidade =
+      botao("B_PesquisaEntidade", this, [this](TObject* s) { B_PesquisaEntidadeClick(s); });
+  Edit_NomeResponsavel = make<TEdit>(this, "Edit_NomeResponsavel", this);
+  Edit_NomeResponsavel->ReadOnly = true;
+  rotulo("lblTipoPagamento", "Tipo Pagamento");
+  DBLookup_TipoPagamento = make<TDBLookupComboBox>(this, "DBLookup_TipoPagamento", this);
+  if (ds) DBLookup_TipoPagamento->bind(ds, "TIPO_PAGAMENTO");
+  DBLookup_TipoPagamento->ListSource = DS_TipoPagamento;
+  DBLookup_TipoPagamento->KeyField = "CODIGO";
+  DBLookup_TipoPagamento->ListField = "DESCRICAO";
+  DBLookup_TipoPagamento->OnCloseUp = [this](TObject* s) { TipoPagamentoChange(s); };
+  DBLookup_TipoPagamento->OnExit = [this](TObject* s) { TipoPagamentoChange(s); };
+  rotulo("lblValorTotalFrete", "Valor Total do Frete");
+  DBEdit_ValorTotalFrete = edit("DBEdit_ValorTotalFrete", "VALOR_TOTAL_FRETE");
+  rotulo("lblCNPJ", "CNPJ da IPEF");
+  DBEdit_CNPJ = edit("DBEdit_CNPJ", "CNPJ_EPEF");
+  DBEdit_CNPJ->OnExit = [this](TObject* s) { DBEdit_CNPJExit(s); };
+  rotulo("lblBanco", "Banco");
+  DBEdit_Banco = edit("DBEdit_Banco", "CODIGO_BANCO");
+  DBEdit_Banco->OnExit = [this](TObject* s) { DBEdit_BancoExit(s); };
+  B_PesquisaBanco = botao("B_PesquisaBanco", this, [this](TObject* s) { B_PesquisaBancoClick(s); });
+  DBEdit_NomeBanco = edit("DBEdit_NomeBanco", "NOME_BANCO");
+  DBEdit_NomeBanco->ReadOnly = true;
+  rotulo("lblAgencia", "Agencia");
+  DBEdit_Agencia = edit("DBEdit_Agencia", "AGENCIA");
+  DBEdit_Agencia->OnExit = [this](TObject* s) { DadosBancariosExit(s); };
+  DBEdit_DigitoAgencia = edit("DBEdit_DigitoAgencia", "DIGITO_AGENCIA");
+  DBEdit_DigitoAgencia->OnExit = [this](TObject* s) { DadosBancariosExit(s); };
+  rotulo("lblChavePix", "Chave PIX");
+  DBEdit_ChavePix = edit("DBEdit_ChavePix", "CHAVE_PIX");
+  rotulo("lblValorContrato", "Valor Contrato");
+  DBEdit_ValorContrato = edit("DBEdit_ValorContrato", "VALOR_CONTRATO");
+  rotulo("lblValorAdiantamento", "Valor Adiantamento");
+  DBEdit_ValorAdiantamento = edit("DBEdit_ValorAdiantamento", "VALOR_ADIANTAMENTO");
+  DBEdit_ValorAdiantamento->OnExit = [this](TObject* s) { DBEdit_ValorAdiantamentoExit(s); };
+  auto marca = [this, ds](const char* nome, const char* campo, const char* texto) {
+    auto* c = make<TcxDBCheckBox>(this, nome, this);
+    c->Caption = texto;
+    if (ds) c->bind(ds, campo);
+    return c;
+  };
+  chkAltoDesempenho = marca("chkAltoDesempenho", "TRANSPORTE_ALTO_DESEMPENHO",
+                            "Operação de Transporte de Alto Desempenho");
+  chkPermiteAnteciparAdiantamento =
+      marca("chkPermiteAnteciparAdiantamento", "PERMITE_ANTECIPAR_ADIANTAMENTO",
+            "Permite antecipar o Adiantamento");
+  DBLookup_AntecipacaoParcela = make<TDBLookupComboBox>(this, "DBLookup_AntecipacaoParcela", this);
+  if (ds) DBLookup_AntecipacaoParcela->bind(ds, "ANTECIPACAO_PARCELA");
+  DBLookup_AntecipacaoParcela->ListSource = DS_AntecipacaoParcela;
+  DBLookup_AntecipacaoParcela->KeyField = "CODIGO";
+  DBLookup_AntecipacaoParcela->ListField = "DESCRICAO";
+
+  Q_Componentes = NovaQuery(
+      "Q_Componentes",
+      "SELECT CC.*, T.DESCRICAO DESCRICAO_TIPO\n"
+      "  FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE CC, VORTA_FIS.V_TIPO_COMPONENTE_FRETE T\n"
+      " WHERE CC.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE\n"
+      "   AND T.CODIGO (+) = CC.TIPO_COMPONENTE\n"
+      " ORDER BY CC.ID_ROM_COMPONENTES_PAG_FRETE");
+  UPD_Componentes = make<TUpdateSQL>(this, "UPD_Componentes");
+  UPD_Componentes->InsertSQL.SetText(
+      "INSERT INTO VORTA_FIS.ROM_COMPONENTES_PAG_FRETE (ID_ROM_COMPONENTES_PAG_FRETE,\n"
+      "       ID_ROMANEIO_PAGAMENTO_FRETE, TIPO_COMPONENTE, VALOR_COMPONENTE, DESCRICAO)\n"
+      "VALUES (:ID_ROM_COMPONENTES_PAG_FRETE, :ID_ROMANEIO_PAGAMENTO_FRETE, :TIPO_COMPONENTE,\n"
+      "        :VALOR_COMPONENTE, :DESCRICAO)");
+  UPD_Componentes->ModifySQL.SetText(
+      "UPDATE VORTA_FIS.ROM_COMPONENTES_PAG_FRETE\n"
+      "   SET TIPO_COMPONENTE = :TIPO_COMPONENTE, VALOR_COMPONENTE = :VALOR_COMPONENTE,\n"
+      "       DESCRICAO = :DESCRICAO\n"
+      " WHERE ID_ROM_COMPONENTES_PAG_FRETE = :OLD_ID_ROM_COMPONENTES_PAG_FRETE");
+  UPD_Componentes->DeleteSQL.SetText(
+      "DELETE FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE\n"
+      " WHERE ID_ROM_COMPONENTES_PAG_FRETE = :OLD_ID_ROM_COMPONENTES_PAG_FRETE");
+  Q_Componentes->CachedUpdates = true;
+  Q_Componentes->UpdateObject = UPD_Componentes;
+  Q_Componentes->OnNewRecord = [this](TDataSet& d) {
+    d.FieldByName("ID_ROM_COMPONENTES_PAG_FRETE")
+        ->SetValue(Variant(ProximoSequencial("VORTA_FIS.SQ_ROM_COMPONENTES_PAG_FRETE")));
+    d.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->SetValue(Variant(Id()));
+  };
+  Q_Componentes->BeforePost = [this](TDataSet& d) { Q_ComponentesBeforePost(d); };
+  DS_Componentes = make<TDataSource>(this, "DS_Componentes");
+  DS_Componentes->SetDataSet(Q_Componentes);
+
+  Q_Parcelas = NovaQuery("Q_Parcelas",
+                         "SELECT PP.* FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP\n"
+                         " WHERE PP.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE\n"
+                         " ORDER BY PP.DATA_VENCIMENTO, PP.ID_ROMANEIO_PAGAMENTO_PRAZO");
+  UPD_Parcelas = make<TUpdateSQL>(this, "UPD_Parcelas");
+  UPD_Parcelas->InsertSQL.SetText(
+      "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO,\n"
+      "       ID_ROMANEIO_PAGAMENTO_FRETE, DATA_VENCIMENTO, VALOR_PARCELA)\n"
+      "VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, "
+      "TRUNC(:DATA_VENCIMENTO),\n"
+      "        :VALOR_PARCELA)");
+  UPD_Parcelas->ModifySQL.SetText(
+      "UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO\n"
+      "   SET DATA_VENCIMENTO = TRUNC(:DATA_VENCIMENTO), VALOR_PARCELA = :VALOR_PARCELA\n"
+      " WHERE ID_ROMANEIO_PAGAMENTO_PRAZO = :OLD_ID_ROMANEIO_PAGAMENTO_PRAZO");
+  UPD_Parcelas->DeleteSQL.SetText(
+      "DELETE FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO\n"
+      " WHERE ID_ROMANEIO_PAGAMENTO_PRAZO = :OLD_ID_ROMANEIO_PAGAMENTO_PRAZO");
+  Q_Parcelas->CachedUpdates = true;
+  Q_Parcelas->UpdateObject = UPD_Parcelas;
+  Q_Parcelas->OnNewRecord = [this](TDataSet& d) {
+    d.FieldByName("ID_ROMANEIO_PAGAMENTO_PRAZO")
+        ->SetValue(Variant(ProximoSequencial("VORTA_FIS.SQ_ROMANEIO_PAGAMENTO_PRAZO")));
+    d.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->SetValue(Variant(Id()));
+  };
+  Q_Parcelas->BeforePost = [this](TDataSet& d) { Q_ParcelasBeforePost(d); };
+  DS_Parcelas = make<TDataSource>(this, "DS_Parcelas");
+  DS_Parcelas->SetDataSet(Q_Parcelas);
+
+  pgcPagamento = make<TPageControl>(this, "pgcPagamento", this);
+  tbsComponentes = make<TTabSheet>(this, "tbsComponentes", pgcPagamento);
+  tbsComponentes->Caption = "Componentes do Pagamento do Frete";
+  tbsPrazo = make<TTabSheet>(this, "tbsPrazo", pgcPagamento);
+  tbsPrazo->Caption = "Informações do Pagamento a Prazo";
+  auto grade = [this](const char* nome, TTabSheet* pagina, TDataSource* fonte,
+                      std::initializer_list<std::pair<const char*, const char*>> colunas) {
+    auto* grid = make<TcxGrid>(this, nome, pagina);
+    auto* view = make<TcxGridDBTableView>(this, std::string(nome) + "DBTableView1");
+    view->DataController.SetDataSource(fonte);
+    view->OptionsData.Editing = false;
+    for (const auto& [campo, titulo] : colunas) {
+      TcxGridDBColumn* c = view->CreateColumn();
+      c->DataBinding.FieldName = campo;
+      c->Caption = titulo;
+    }
+    grid->AddLevel(view);
+    return std::pair{grid, view};
+  };
+  std::tie(cxGridComponentes, cxGridComponentesDBTableView1) =
+      grade("cxGridComponentes", tbsComponentes, DS_Componentes,
+            {{"DESCRICAO_TIPO", "Tipo"}, {"VALOR_COMPONENTE", "Valor"}});
+  B_AddCompPag =
+      botao("B_AddCompPag", tbsComponentes, [this](TObject* s) { B_AddCompPagClick(s); });
+  B_ModPagFrete =
+      botao("B_ModPagFrete", tbsComponentes, [this](TObject* s) { B_ModPagFreteClick(s); });
+  B_ExcluiPagFrete =
+      botao("B_ExcluiPagFrete", tbsComponentes, [this](TObject* s) { B_ExcluiPagFreteClick(s); });
+  cxGridComponentesDBTableView1->OnDblClick = [this](TObject* s) { B_ModPagFreteClick(s); };
+  std::tie(cxGridPrazo, cxGridPrazoDBTableView1) =
+      grade("cxGridPrazo", tbsPrazo, DS_Parcelas,
+            {{"DATA_VENCIMENTO", "Data Vencimento"}, {"VALOR_PARCELA", "Valor Parcela"}});
+  B_AddInfoPrazo =
+      botao("B_AddInfoPrazo", tbsPrazo, [this](TObject* s) { B_AddInfoPrazoClick(s); });
+  B_ModPagPrazo = botao("B_ModPagPrazo", tbsPrazo, [this](TObject* s) { B_ModPagPrazoClick(s); });
+  B_ExcluiPagPrazo =
+      botao("B_ExcluiPagPrazo", tbsPrazo, [this](TObject* s) { B_ExcluiPagPrazoClick(s); });
+  cxGridPrazoDBTableView1->OnDblClick = [this](TObject* s) { B_ModPagPrazoClick(s); };
+
+  FirstTabField = DBEdit_Responsavel;
+}
+
+TQuery* TF_Faturamento_Detalhe_RomaneioPagamentoFrete::NovaQuery(const char* nome,
+                                                                 const std::string& sql) {
+  auto* q = make<TQuery>(this, nome);
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  return q;
+}
+
+double TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Id() const {
+  return Valor(MainTable->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE"));
+}
+
+bool TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Editando() const {
+  return MainTable->State() == dsEdit || MainTable->State() == dsInsert;
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::AbreListas() {
+  for (TQuery* q : {Q_Componentes, Q_Parcelas}) {
+    q->Close();
+    q->ParamByName("ID_ROMANEIO_PAGAMENTO_FRETE").SetValue(Variant(Id()));
+    q->Open();
+  }
+  for (TQuery* q : {Q_Componentes, Q_Parcelas}) {
+    const char* campo = q == Q_Componentes ? "VALOR_COMPONENTE" : "VALOR_PARCELA";
+    q->FieldByName(campo)->DisplayFormat = ",0.00";
+  }
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormShow(TObject* Sender) {
+  TF_DetailGrid5::FormShow(Sender);
+  for (TQuery* q : {Q_TipoPagamento, Q_AntecipacaoParcela, Q_TipoComponente}) {
+    q->Close();
+    q->Open();
+  }
+  if (!MainTable->FieldByName("ID_RESPONSAVEL_PAGAMENTO")->IsNull())
+    DBEdit_ResponsavelExit(DBEdit_Responsavel);
+  AbreListas();
+  TipoPagamentoChange(DBLookup_TipoPagamento);
+  HabilitaBanco();
+  DBEdit_CNPJExit(DBEdit_CNPJ);
+  HabilitaCNPJ();
+}
+
+// The contract must be covered by the stored components, and instalments
+// plus the advance; a refusal keeps the dialog open with the row in edit.
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormClose(TObject* Sender,
+                                                              TCloseAction& Action) {
+  const Variant id(MainTable ? Id() : 0.0);
+  auto soma = [&](const char* sql) { return AbreQuery(sql, {{"ID", id}})->Fields(0)->AsFloat(); };
+  // A payment never saved leaves nothing to compare: the clerk may drop it.
+  const bool gravado = MainTable && soma(
+                                        "SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE\n"
+                                        " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :ID") > 0;
+  if (gravado && Action != caNone) {
+    const double componentes = soma(
+        "SELECT sum(nvl(cc.valor_componente,0)) FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE cc\n"
+        " WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID");
+    const double contrato = Valor(MainTable->FieldByName("VALOR_CONTRATO"));
+    const bool prazo = Valor(MainTable->FieldByName("TIPO_PAGAMENTO")) == 1;
+    std::string erro;
+    if (std::fabs(componentes - contrato) > 0.01 + 1e-9) {
+      erro =
+          "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por favor, "
+          "verifique!";
+    } else if (prazo) {
+      const double parcelas = soma(
+          "SELECT count(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO cc\n"
+          " WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID");
+      const double total = soma(
+          "SELECT sum(nvl(cc.valor_parcela,0)) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO cc\n"
+          " WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID");
+      const double adiantamento = Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO"));
+      if (parcelas < 1)
+        erro =
+            "Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por "
+            "favor, verifique!";
+      else if (std::fabs(total + adiantamento - contrato) > 0.01 + 1e-9)
+        erro =
+            "Quando o Tipo Pagamento for a Prazo é Necessário que a Somatória do Valor Parcelas "
+            "mais o Adiantamento ser igual ao Valor do Contrato. Por favor, verifique!";
+    }
+    if (!erro.empty()) {
+      MessageDlg(erro, mtError, {mbOK});
+      if (!Editando()) MainTable->Edit();
+      Action = caNone;
+      return;
+    }
+  }
+  TF_DetailGrid5::FormClose(Sender, Action);
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*) {
+  TField* tipo = MainTable->FieldByName("TIPO_PAGAMENTO");
+  // On close-up the pick is still in the lookup only.
+  if (DBLookup_TipoPagamento->DataLink().Modified())
+    DBLookup_TipoPagamento->DataLink().UpdateRecord();
+  const bool prazo = Valor(tipo) == 1 && !tipo->IsNull();
+  tbsPrazo->TabVisible = prazo;
+  DBEdit_ValorAdiantamento->ReadOnly = !prazo;
+  if (!tipo->IsNull() && Valor(tipo) == 0 && Editando()) {
+    if (Q_Parcelas->Active() && !Q_Parcelas->IsEmpty()) {
+      if (MessageDlg("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de "
+                     "Parcela. Se Continuar Será Apagada.",
+                     mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        // All instalments go, or none: a half-cleared plan would be neither cash nor term.
+        TDatabase* banco = Q_Parcelas->Database();
+        const bool propria = !banco->InTransaction();
+        if (propria) banco->StartTransaction();
+        try {
+          for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
+            Q_Parcelas->Delete();
+            Q_Parcelas->ApplyUpdates();
+          }
+          if (propria) banco->Commit();
+        } catch (...) {
+          if (propria && banco->InTransaction()) banco->Rollback();
+          AbreListas();
+          throw;
+        }
+        Q_Parcelas->CommitUpdates();
+      } else {
+        tipo->SetValue(Variant(1));
+      }
+    }
+    if (Valor(tipo) == 0 && Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO")) > 0)
+      MainTable->FieldByName("VALOR_ADIANTAMENTO")->SetValue(Variant(0.0));
+    tbsPrazo->TabVisible = Valor(tipo) == 1;
+    DBEdit_ValorAdiantamento->ReadOnly = Valor(tipo) != 1;
+  }
+  HabilitaAntecipacao(false);
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::HabilitaAntecipacao(bool foca) {
+  const bool antes = chkPermiteAnteciparAdiantamento->Enabled();
+  const bool habilita = Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO")) > 0;
+  chkPermiteAnteciparAdiantamento->SetEnabled(habilita);
+  TField* permite = MainTable->FieldByName("PERMITE_ANTECIPAR_ADIANTAMENTO");
+  if (!habilita && Valor(permite) == 1 && Editando()) permite->SetValue(Variant(0));
+  if (foca && habilita && !antes && chkPermiteAnteciparAdiantamento->CanFocus())
+    chkPermiteAnteciparAdiantamento->SetFocus();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_ValorAdiantamentoExit(TObject*) {
+  HabilitaAntecipacao(true);
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::HabilitaCNPJ() {
+  const bool semBanco = Vazio(MainTable->FieldByName("CODIGO_BANCO")) &&
+                        Vazio(MainTable->FieldByName("AGENCIA")) &&
+                        Vazio(MainTable->FieldByName("DIGITO_AGENCIA"));
+  Cor(DBEdit_CNPJ, semBanco);
+}
+
+bool TF_Faturamento_Detalhe_RomaneioPagamentoFrete::HabilitaBanco() {
+  const bool antes = DBEdit_Banco->Enabled();
+  const bool semCNPJ = Vazio(MainTable->FieldByName("CNPJ_EPEF"));
+  for (TControl* c : std::initializer_list<TControl*>{DBEdit_Banco, DBEdit_Agencia,
+                                                      DBEdit_DigitoAgencia, B_PesquisaBanco})
+    Cor(c, semCNPJ);
+  return semCNPJ && !antes;
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DadosBancariosExit(TObject* Sender) {
+  if (Editando()) {
+    auto* edit = dynamic_cast<TDBEdit*>(Sender);
+    if (edit && edit->Field() && !Vazio(edit->Field()) &&
+        !Vazio(MainTable->FieldByName("CNPJ_EPEF")))
+      MainTable->FieldByName("CNPJ_EPEF")->SetValue(Variant());
+  }
+  HabilitaCNPJ();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_CNPJExit(TObject*) {
+  if (Editando() && !Vazio(MainTable->FieldByName("CNPJ_EPEF")) &&
+      (!Vazio(MainTable->FieldByName("CODIGO_BANCO")) ||
+       !Vazio(MainTable->FieldByName("AGENCIA")) ||
+       !Vazio(MainTable->FieldByName("DIGITO_AGENCIA")))) {
+    for (const char* campo : {"CODIGO_BANCO", "NOME_BANCO", "AGENCIA", "DIGITO_AGENCIA"})
+      MainTable->FieldByName(campo)->SetValue(Variant());
+  }
+  if (HabilitaBanco() && DBEdit_Banco->CanFocus()) DBEdit_Banco->SetFocus();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_BancoExit(TObject* Sender) {
+  TField* banco = MainTable->FieldByName("CODIGO_BANCO");
+  if (Vazio(banco)) {
+    if (Editando()) MainTable->FieldByName("NOME_BANCO")->SetValue(Variant());
+  } else {
+    auto q = AbreQuery("SELECT NOME FROM VORTA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO_BANCO",
+                       {{"CODIGO_BANCO", banco->Value()}});
+    if (q->IsEmpty()) {
+      MessageDlg("Banco não encontrado. Por favor, verifique!", mtError, {mbOK});
+      if (DBEdit_Banco->CanFocus()) DBEdit_Banco->SetFocus();
+      banco->SetValue(Variant());
+      MainTable->FieldByName("NOME_BANCO")->SetValue(Variant());
+      Abort();
+    }
+    MainTable->FieldByName("NOME_BANCO")->SetValue(q->FieldByName("NOME")->Value());
+  }
+  DadosBancariosExit(Sender);
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_ResponsavelExit(TObject*) {
+  TField* entidade = MainTable->FieldByName("ID_RESPONSAVEL_PAGAMENTO");
+  if (Vazio(entidade)) {
+    Edit_NomeResponsavel->SetText("");
+    return;
+  }
+  auto q = AbreQuery("SELECT FANTASIA FROM VORTA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE",
+                     {{"ID_ENTIDADE", entidade->Value()}});
+  if (q->IsEmpty()) {
+    MessageDlg("Entidade não encontrada. Por favor, verifique!", mtError, {mbOK});
+    if (DBEdit_Responsavel->CanFocus()) DBEdit_Responsavel->SetFocus();
+    if (Editando()) entidade->SetValue(Variant());
+    Edit_NomeResponsavel->SetText("");
+    return;
+  }
+  Edit_NomeResponsavel->SetText(q->FieldByName("FANTASIA")->AsString());
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_PesquisaBancoClick(TObject*) {
+  Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
+  Variant codigo = pesquisa->Open(
+      "SELECT CODIGO_BANCO \"Código\", NOME \"Nome\" FROM VORTA_FIN.BANCO ORDER BY CODIGO_BANCO", 1,
+      pgWordSearch, 1, 2);
+  if (codigo.IsNull()) return;
+  if (!Editando()) MainTable->Edit();
+  MainTable->FieldByName("CODIGO_BANCO")->SetValue(codigo);
+  DBEdit_BancoExit(DBEdit_Banco);
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_PesquisaEntidadeClick(TObject*) {
+  Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
+  Variant codigo = pesquisa->Open(
+      "SELECT ID_ENTIDADE \"Código\", NOME \"Nome\", FANTASIA \"Nome Fantasia\" FROM "
+      "VORTA_VEN.ENTIDADE ORDER BY ID_ENTIDADE",
+      1, pgWordSearch, 1, 2);
+  if (codigo.IsNull()) return;
+  if (!Editando()) MainTable->Edit();
+  MainTable->FieldByName("ID_RESPONSAVEL_PAGAMENTO")->SetValue(codigo);
+  DBEdit_ResponsavelExit(DBEdit_Responsavel);
+}
+
+// Components and instalments hang on a stored payment.
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::GravaPagamento() {
+  if (!Editando()) return;
+  Grava();
+  MainTable->Edit();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_AddCompPagClick(TObject*) {
+  GravaPagamento();
+  {
+    Owned<TF_Faturamento_Detalhe_RomaneioCompPagFrete> f(
+        make<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(this));
+    f->NovoRegistro(Q_Componentes);
+  }
+  AbreListas();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_ModPagFreteClick(TObject*) {
+  if (Q_Componentes->IsEmpty()) return;
+  GravaPagamento();
+  {
+    Owned<TF_Faturamento_Detalhe_RomaneioCompPagFrete> f(
+        make<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(this));
+    f->AlteraRegistro(Q_Componentes);
+  }
+  AbreListas();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_ExcluiPagFreteClick(TObject*) {
+  if (Q_Componentes->IsEmpty()) return;
+  {
+    Owned<TF_Faturamento_Detalhe_RomaneioCompPagFrete> f(
+        make<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(this));
+    f->ExcluiRegistro(Q_Componentes);
+  }
+  AbreListas();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_AddInfoPrazoClick(TObject*) {
+  GravaPagamento();
+  {
+    Owned<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo> f(
+        make<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>(this));
+    f->NovoRegistro(Q_Parcelas);
+  }
+  AbreListas();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_ModPagPrazoClick(TObject*) {
+  if (Q_Parcelas->IsEmpty()) return;
+  GravaPagamento();
+  {
+    Owned<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo> f(
+        make<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>(this));
+    f->AlteraRegistro(Q_Parcelas);
+  }
+  AbreListas();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_ExcluiPagPrazoClick(TObject*) {
+  if (Q_Parcelas->IsEmpty()) return;
+  {
+    Owned<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo> f(
+        make<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>(this));
+    f->ExcluiRegistro(Q_Parcelas);
+  }
+  AbreListas();
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ComponentesBeforePost(TDataSet& ds) {
+  auto recusa = [](const char* texto) {
+    MessageDlg(texto, mtError, {mbOK});
+    Abort();
+  };
+  if (Vazio(ds.FieldByName("TIPO_COMPONENTE")))
+    recusa("É necessário informar o Tipo do Componente. Por favor, verifique!");
+  if (ds.FieldByName("VALOR_COMPONENTE")->IsNull())
+    recusa("É necessário informar o Valor do Componente. Por favor, verifique!");
+  if (ds.FieldByName("TIPO_COMPONENTE")->AsString() == "99" && Vazio(ds.FieldByName("DESCRICAO")))
+    recusa("É necessário informar a Descrição. Por favor, verifique!");
+}
+
+void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ParcelasBeforePost(TDataSet& ds) {
+  auto recusa = [](const char* texto) {
+    MessageDlg(texto, mtError, {mbOK});
+    Abort();
+  };
+  TField* vencimento = ds.FieldByName("DATA_VENCIMENTO");
+  TField* valor = ds.FieldByName("VALOR_PARCELA");
+  if (vencimento->IsNull())
+    recusa("É necessário informar a Data de Vencimento. Por favor, verifique!");
+  if (valor->IsNull()) recusa("É necessário informar o Valor Parcela. Por favor, verifique!");
+  if (valor->AsFloat() <= 0)
+    recusa("O Valor Parcela deve ser maior que Zero. Por favor, verifique!");
+  const bool nova =
+      ds.State() == dsInsert || vencimento->OldValue().IsNull() ||
+      std::floor(vencimento->OldValue().AsFloat()) != std::floor(vencimento->AsFloat());
+  if (nova && Id() > 0) {
+    auto posterior = AbreQuery(
+        "SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP\n"
+        " WHERE PP.ID_ROMANEIO_PAGAMENTO_FRETE = :ID\n"
+        "   AND PP.ID_ROMANEIO_PAGAMENTO_PRAZO <> :PRAZO\n"
+        "   AND PP.DATA_VENCIMENTO > TRUNC(:DATA)",
+        {{"ID", Variant(Id())},
+         {"PRAZO", ds.FieldByName("ID_ROMANEIO_PAGAMENTO_PRAZO")->Value()},
+         {"DATA", vencimento->Value()}});
+    if (posterior->Fields(0)->AsFloat() > 0)
+      recusa(
+          "A Data de Vencimento da Parcela precisa ser Maior que o Vencimento Anterior. Por "
+          "favor, verifique!");
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,342 @@
+#include <string>
+#include <vector>
+
+#include "frame/RotinasBD.h"
+#include "frame/U_Library.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Mensagem.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Numero_Nota.h"
+#include "invoicing/tests/InvoicingTest.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+namespace {
+
+// What the layout saw when it was called.
+struct Chamada {
+  std::vector<int> chave0, chave1;
+  std::string clausula_in;
+  double inicial = 0;
+};
+std::vector<Chamada> chamadas;
+
+std::vector<int> Chaves(int chave) {
+  std::vector<int> chaves;
+  auto q = AbreQuery("SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = :C ORDER BY NUMERO",
+                     {{"C", Variant(chave)}});
+  for (q->First(); !q->Eof(); q->Next()) chaves.push_back(q->FieldByName("NUMERO")->AsInteger());
+  return chaves;
+}
+
+// A pre-printed-form layout as the customer layouts do it: the notes handed
+// over in key 0, numbered from the first form, each marked printed.
+void NotaDeTeste(TF_Nota_Faturada** tela) {
+  TF_Nota_Faturada* f = *tela;
+  chamadas.push_back({Chaves(0), Chaves(1), f->clausula_in, f->numero_nota_inicial});
+  auto notas = AbreQuery(
+      "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO, NS.CODIGO_EMPRESA FROM "
+      "VORTA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM "
+      "VORTA.CLAUSULA_IN WHERE CHAVE = 0) ORDER BY NS.SEQUENCIAL_NOTA_SAIDA");
+  double numero = f->numero_nota_inicial;
+  for (notas->First(); !notas->Eof(); notas->Next()) {
+    TQuery* q = f->Q_Atualiza_NotaC;
+    q->Close();
+    q->ParamByName("serie").SetAsString("1");
+    q->ParamByName("especie").SetAsString("NF");
+    q->ParamByName("nota").SetAsFloat(numero++);
+    for (const char* c : {"sequencial_nota_saida", "sequencial_pedido"})
+      q->ParamByName(c).SetValue(notas->FieldByName(c)->Value());
+    q->ParamByName("empresa").SetValue(notas->FieldByName("CODIGO_EMPRESA")->Value());
+    q->ExecSQL();
+  }
+}
+
+void DuplicataDeTeste(TF_Nota_Faturada** tela) {
+  chamadas.push_back({Chaves(0), Chaves(1), (*tela)->clausula_in, 0});
+}
+
+// Romaneio 500 of the meat company: notes 5000 and 5001 generated (100
+// each, category of series 1 / NF), 5002 cancelled; forms are controlled.
+class NotaFaturadaImprimeTest : public InvoicingTest {
+ protected:
+  NotaFaturadaImprimeTest() {
+    static const ExportEntry tabela[] = {
+        {"ImprimeNotaTeste", reinterpret_cast<void*>(&NotaDeTeste)},
+        {"ImprimeDuplicataTeste", reinterpret_cast<void*>(&DuplicataDeTeste)}};
+    // The library's own exports, as its main block receives them; the main
+    // block's data module and error dialog give way to the fixture's.
+    TDataModule_Library* dm = DataModule_Library;
+    TF_Erro* erro = F_Erro;
+    dm->SetName("DataModule_Library_Teste");
+    erro->SetName("F_Erro_Teste");
+    LibraryMain(tabela);
+    DataModule_Library->Free();
+    F_Erro->Free();
+    DataModule_Library = dm;
+    F_Erro = erro;
+    dm->SetName("DataModule_Library");
+    erro->SetName("F_Erro");
+    chamadas.clear();
+
+    Romaneio(500, Estado::Faturado);
+    db.exec(
+        "UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 1, "
+        "IMPRIME_NOTA_SAIDA = ' ImprimeNotaTeste ', IMPRIME_DUPLICATA = 'ImprimeDuplicataTeste'");
+    db.exec(
+        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, ALTERAR_NOTA_SAIDA) "
+        "VALUES (1, 'VORTA', 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, "
+        "ESPECIE, OPERACAO) VALUES (3, 'VENDA', '1', 'NF', 'V')");
+    db.exec("INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (1, 55, 'BRASIL')");
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1");
+    for (int n : {5001, 5002})
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, "
+          "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, ORIGEM, SEQUENCIAL_ROMANEIO) VALUES (:N, "
+          ":N, 5000, 1, :S, 'A', 500)",
+          {{"N", Variant(n)}, {"S", Variant(n == 5002 ? "C" : "G")}});
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 3, SERIE = '1', "
+        "ESPECIE = 'NF', VALOR_TOTAL = 100, CODIGO_CLIENTE = 10");
+
+    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
+    TQuery* q = F_Faturamento->Q_Romaneio;
+    q->AfterOpen = nullptr;
+    q->AfterScroll = nullptr;
+    q->Close();
+    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
+    q->Open();
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
+    F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
+  }
+
+  // Shows the list and selects the notes, in this order, by number.
+  void Seleciona(std::vector<int> numeros) {
+    if (!F_Nota_Faturada->Visible()) F_Nota_Faturada->Show();
+    TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
+    view->ClearSelection();
+    TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+    const int indice = q->FieldByName("NOTA_SAIDA")->Index();
+    const std::vector<int> linhas = view->DataRecNos();
+    for (size_t n = 0; n < numeros.size(); ++n)
+      for (size_t i = 0; i < linhas.size(); ++i)
+        if (q->RowValue(linhas[i], indice).AsInteger() == numeros[n])
+          view->userClickRow(static_cast<int>(i), n == 0 ? ssNone : ssCtrl);
+  }
+
+  // Each note's situation and number, as "5000:G:5000 5001:...".
+  std::string Notas() {
+    std::string texto;
+    auto q = AbreQuery(
+        "SELECT SEQUENCIAL_NOTA_SAIDA || ':' || SITUACAO || ':' || NOTA_SAIDA N "
+        "FROM VORTA_MAT.NOTA_SAIDA ORDER BY SEQUENCIAL_NOTA_SAIDA");
+    for (q->First(); !q->Eof(); q->Next())
+      texto += (texto.empty() ? "" : " ") + q->FieldByName("N")->AsString();
+    return texto;
+  }
+
+  // The clerk answers the number dialog with `digitado` (OK) or cancels.
+  void Formulario(const char* digitado, bool confirma = true) {
+    ui.onModal<TF_Numero_Nota>([=](TF_Numero_Nota& d) {
+      EXPECT_EQ(d.Edit1->Text(), "5003");  // the highest number of the series plus one
+      d.Edit1->typeText(digitado);
+      (confirma ? d.B_OK : d.B_Cancela)->userClick();
+    });
+  }
+
+  static constexpr const char* kIntactas = "5000:G:5000 5001:G:5001 5002:C:5002";
+};
+
+TEST_F(NotaFaturadaImprimeTest, PrintNumbersTheSelectedNotesFromTheFirstFormAndMarksThem) {
+  // A cancelled note first in the selection is left out; the others go in.
+  Seleciona({5002, 5001, 5000});
+  Formulario("5003");  // the proposal as it stands: nothing to confirm
+  F_Nota_Faturada->b_imprime_nota->userClick();
+
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].chave0, (std::vector<int>{5000, 5001}));
+  EXPECT_EQ(chamadas[0].clausula_in, "");  // the meat branch reads key 0 only
+  EXPECT_EQ(chamadas[0].inicial, 5003);
+  EXPECT_EQ(Notas(), "5000:I:5003 5001:I:5004 5002:C:5002");
+  // The list shows what the layout wrote.
+  TQuery* q = F_Nota_Faturada->Q_Nota_Fiscal;
+  ASSERT_TRUE(q->Locate("SEQUENCIAL_NOTA_SAIDA", Variant(5000)));
+  EXPECT_EQ(q->FieldByName("DESCRICAO_SITUACAO")->AsString(), "Impressa");
+}
+
+TEST_F(NotaFaturadaImprimeTest, ChecksBeforePrintingStopWithTheirMessageAndChangeNothing) {
+  struct Caso {
+    const char* nome;
+    const char* preparo;  // SQL run first, or nullptr
+    std::vector<int> selecao;
+    const char* digitado;  // nullptr: the number dialog is not reached
+    std::vector<std::pair<TMsgDlgType, const char*>> mensagens;
+    TModalResult resposta;  // to a confirmation, when there is one
+  } casos[] = {
+      {"nothing selected",
+       nullptr,
+       {},
+       nullptr,
+       {{mtInformation, "ATENÇÃO: É necessário selecionar a(s) nota(s) !"}},
+       mrNone},
+      {"number not a number", nullptr, {5000}, "", {{mtWarning, "Número Inválido!"}}, mrNone},
+      {"other number not confirmed",
+       nullptr,
+       {5000},
+       "6000",
+       {{mtConfirmation,
+         "A última Nota de Saída impressa foi a 5003\rConfirma a Impressão da Nota de número: "
+         "6000?"}},
+       mrNo},
+      {"number taken",
+       nullptr,
+       {5000},
+       "5001",
+       {{mtConfirmation,
+         "A última Nota de Saída impressa foi a 5003\rConfirma a Impressão da Nota de número: "
+         "5001?"},
+        {mtError, " Já existe uma Nota impressa com este mesmo número!"}},
+       mrYes},
+      {"layout not exported",
+       "UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ImprimeNota'",
+       {5000},
+       "5003",
+       {{mtError, "Não foi possível executar a impressão da(s) nota(s)!"}},
+       mrNone},
+      {"no layout named",
+       "UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = NULL",
+       {5000},
+       "5003",
+       {{mtError, "Não foi possível executar a impressão da(s) nota(s)!"}},
+       mrNone},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.preparo) db.exec(c.preparo);
+    Seleciona(c.selecao);
+    if (c.digitado) Formulario(c.digitado);
+    for (const auto& [tipo, texto] : c.mensagens) {
+      auto& dlg = ui.expectDlg(tipo, texto);
+      if (tipo == mtConfirmation) dlg.reply(c.resposta);
+    }
+    F_Nota_Faturada->b_imprime_nota->userClick();
+    ui.verifyAllConsumed();
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_EQ(Notas(), kIntactas);
+    db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_NOTA_SAIDA = 'ImprimeNotaTeste'");
+  }
+  // A missing layout leaves the notes handed over where they were put.
+  EXPECT_EQ(Chaves(0), std::vector<int>{5000});
+}
+
+TEST_F(NotaFaturadaImprimeTest, TitlesThatDoNotAddUpToTheOrderStopThePrintUnlessTheClerkGoesOn) {
+  // Order 5000 has 200 in notes and one title of 150.
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR) VALUES (1, 150)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 5000, 5000)");
+  struct Caso {
+    int travar;
+    bool segue;
+    const char* label2;
+    const char* botao;
+  } casos[] = {
+      {0, false, "com o valor do Título (R$ 150,00)! Deseja continuar?", "&Não"},
+      {1, false, "com o valor do Título (R$ 150,00)!", "&Sair"},
+      {0, true, "com o valor do Título (R$ 150,00)! Deseja continuar?", "&Não"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.travar * 10 + c.segue);
+    Parametro("TRAVAR_FAT_VALOR_DIVERGENTE", std::to_string(c.travar));
+    F_Nota_Faturada->Hide();
+    Seleciona({5000});
+    ui.onModal<TF_Faturamento_Mensagem>([&](TF_Faturamento_Mensagem& m) {
+      EXPECT_EQ(m.Label1->Caption, "O Valor do Pedido 5000 (R$ 200,00) não confere ");
+      EXPECT_EQ(m.Label2->Caption, c.label2);
+      EXPECT_EQ(m.btnSim->Visible(), c.travar == 0);
+      EXPECT_EQ(m.btnNao->Caption, c.botao);
+      (c.segue ? m.btnSim : m.btnNao)->userClick();
+    });
+    if (c.segue) Formulario("5003");
+    F_Nota_Faturada->b_imprime_nota->userClick();
+    ui.verifyAllConsumed();
+    EXPECT_EQ(chamadas.size(), c.segue ? 1u : 0u);
+  }
+  EXPECT_EQ(Notas(), "5000:I:5003 5001:G:5001 5002:C:5002");
+}
+
+TEST_F(NotaFaturadaImprimeTest, CancelledNumberDialogPrintsNothing) {
+  Seleciona({5000, 5001});
+  Formulario("6000", false);
+  F_Nota_Faturada->b_imprime_nota->userClick();
+  EXPECT_TRUE(chamadas.empty());
+  EXPECT_EQ(Notas(), kIntactas);
+}
+
+// Other branches get the keys as text and the number that follows the
+// company's sequence; without controlled forms nothing is asked at all.
+TEST_F(NotaFaturadaImprimeTest, OtherBranchesReadTheKeysAsTextAndUncontrolledFormsAskNothing) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME' WHERE CODIGO_EMPRESA = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SERIE, SEQUENCIA_NOTA) "
+      "VALUES (1, '1', 41)");
+  Seleciona({5001, 5000});
+  ui.onModal<TF_Numero_Nota>([](TF_Numero_Nota& d) {
+    EXPECT_EQ(d.Edit1->Text(), "42");
+    d.B_OK->userClick();
+  });
+  F_Nota_Faturada->b_imprime_nota->userClick();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].clausula_in, "5001,5000");
+  EXPECT_TRUE(chamadas[0].chave0.empty());
+
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
+  F_Nota_Faturada->Hide();
+  Seleciona({5000});
+  F_Nota_Faturada->b_imprime_nota->userClick();  // no number dialog scripted
+  ASSERT_EQ(chamadas.size(), 2u);
+  EXPECT_EQ(chamadas[1].clausula_in, "5000");
+}
+
+// Production NF-e leaves the numbering to the NF-e generator, which this
+// version does not carry; no layout runs.
+TEST_F(NotaFaturadaImprimeTest, NfeInProductionGoesToTheGeneratorOnly) {
+  Parametro("UTILIZA_NFE", "1");
+  Parametro("IDENTIFICACAO_AMBIENTE_NFE", "1");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 0");
+  Seleciona({5001, 5002, 5000});
+  F_Nota_Faturada->b_imprime_nota->userClick();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_NFe");
+  EXPECT_EQ(F_Nota_Faturada->notas_nfe, (std::vector<int32_t>{5001, 5000}));
+  EXPECT_FALSE(F_Nota_Faturada->doc_sem_validade);
+  EXPECT_TRUE(chamadas.empty());
+}
+
+TEST_F(NotaFaturadaImprimeTest, DuplicatasHandTheSelectedNotesToTheirLayout) {
+  Seleciona({5001, 5000});
+  F_Nota_Faturada->VerificouCondEspeciais = true;
+  F_Nota_Faturada->b_imprime_duplicata->userClick();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].chave1, (std::vector<int>{5000, 5001}));
+  EXPECT_EQ(chamadas[0].chave0, (std::vector<int>{5000, 5001}));
+  EXPECT_FALSE(F_Nota_Faturada->VerificouCondEspeciais);
+
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET IMPRIME_DUPLICATA = 'ImprimeNotaTeste2'");
+  Seleciona({5000});
+  ui.expectDlg(mtError, "Não foi possível executar a impressão da(s) duplicata(s)!");
+  F_Nota_Faturada->b_imprime_duplicata->userClick();
+
+  F_Nota_Faturada->cxGrid1DBTableView1->ClearSelection();
+  ui.expectDlg(mtInformation, "ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
+  F_Nota_Faturada->b_imprime_duplicata->userClick();
+  EXPECT_EQ(chamadas.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "invoicing/RotinasTextoFixo.h"
@@ -15,6 +17,7 @@
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "invoicing/U_Numero_Nota.h"
+#include "invoicing/U_Receituarios.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -131,6 +134,45 @@ const char* const kColunas[] = {"NOTA_SAIDA",
                                 "SELO_FISCAL_DIGITO",
                                 "SELO_FISCAL_SERIE",
                                 "SEQUENCIAL_CONDICAO_PAGAMENTO"};
+
+// One row per prescription issue handed over in key 0. The quantity bought
+// is the items' in the material's unit (the product's method: "E" divides by
+// the box, else multiplies); the area it covers is that over the dose.
+const char* const kReceituario =
+    "SELECT /*PRG# 4405*/ E.NUMERO_RECEITUARIO, ART.NUMERO_ART, CL.RAZAO_SOCIAL CLIENTE,\n"
+    "       'Nota Fiscal Nr. ' || NS.NOTA_SAIDA NOTA,\n"
+    "       PRR.NOME || ' / ' || PRR.ENDERECO || ' - ' || PRR.CIDADE PROPRIEDADE,\n"
+    "       CU.DESCRICAO CULTURA, PG.NOME_COMUM DIAGNOSTICO, R.NOME_COMERCIAL,\n"
+    "       DECODE(NVL(R.DOSE, 0), 0, NULL,\n"
+    "              ROUND(DECODE(PR.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),\n"
+    "                           I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) / R.DOSE, 6)) AREA,\n"
+    "       R.UNIDADE_AREA, UA.DESCRICAO DESCRICAO_UNIDADE_AREA, R.DOSE, R.UNIDADE_DOSE,\n"
+    "       R.NUMERO_APLICACOES, R.FORMULACAO, R.FORMA_APLICACAO,\n"
+    "       DECODE(PR.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),\n"
+    "              I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) TOTAL_COMPRA,\n"
+    "       NVL(M.UNIDADE, PR.UNIDADE) UNIDADE_COMPRA, R.CONCENTRACAO, R.EPOCA_APLICACAO,\n"
+    "       R.INTERVALO_SEGURANCA, R.MANUSEIO, R.RECOMENDACAO, A.NOME AGRONOMO,\n"
+    "       A.ENDERECO || ' ' || A.BAIRRO || ' - ' || A.CIDADE || '/' || A.UF ENDERECO_AGRONOMO,\n"
+    "       A.CPF, A.CREA, A.VISTO, NS.DATA_EMISSAO\n"
+    "  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_AGR.AGRONOMO A, VORTA_AGR.AGRONOMO_ART ART,\n"
+    "       VORTA_AGR.RECOMENDACAO_PRODUTO R, VORTA_AGR.CULTURA CU, VORTA_AGR.PRAGA PG,\n"
+    "       VORTA_MAT.UNIDADE_MEDIDA UA, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR,\n"
+    "       VORTA_MAT.MATERIAL M, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL,\n"
+    "       VORTA_AGR.PROPRIEDADE_RURAL PRR\n"
+    " WHERE E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+    "   AND A.ID_AGRONOMO (+) = E.ID_AGRONOMO\n"
+    "   AND ART.ID_AGRONOMO_ART (+) = E.ID_AGRONOMO_ART\n"
+    "   AND R.ID_RECOMENDACAO_PRODUTO (+) = E.ID_RECOMENDACAO_PRODUTO\n"
+    "   AND CU.ID_CULTURA (+) = R.ID_CULTURA\n"
+    "   AND PG.ID_PRAGA (+) = R.ID_PRAGA\n"
+    "   AND UA.CODIGO_UNIDADE_MEDIDA (+) = R.UNIDADE_AREA\n"
+    "   AND I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
+    "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "   AND M.CODIGO_MATERIAL (+) = PR.CODIGO_MATERIAL\n"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+    "   AND PRR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL\n"
+    " ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITUARIO";
 
 std::string UpdateNota() {
   std::string sql =
@@ -500,7 +542,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   b_modifica = botao("b_modifica", "&Modifica", &TF_Nota_Faturada::b_modificaClick);
   b_excluir = botao("b_excluir", "&Exclui", &TF_Nota_Faturada::b_excluirClick);
   b_Cancelar = botao("b_Cancelar", "&Cancela", &TF_Nota_Faturada::b_CancelarClick);
-  b_receituario = botao("b_receituario", "&Receituário", indisponivel);
+  b_receituario = botao("b_receituario", "&Receituário", &TF_Nota_Faturada::b_receituarioClick);
 
   // The grid's menu acts only through a button that is visible and enabled.
   PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
@@ -732,11 +774,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                 "   AND T.OBSERVACAO IS NOT NULL\n"
                 " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   for (TRDprint** impressora :
-       {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup}) {
+       {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup, &RDReceituario}) {
     impressoras_.push_back(std::make_unique<TRDprint>());
     *impressora = impressoras_.back().get();
   }
   PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
+  Q_Receituario = NovaQuery(this, "Q_Receituario", kReceituario);
   Extenso1 = make<TExtenso>(this, "Extenso1");
 
   // The list.
@@ -1659,6 +1702,170 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
 void TF_Nota_Faturada::b_imprime_boletoClick(TObject*) {
   clausula_in.clear();
   TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+}
+
+void TF_Nota_Faturada::b_receituarioClick(TObject*) {
+  LimpaClausulaIn(1);
+  ExigeSelecao("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+
+  // Products whose unit product was ordered without a culture get no
+  // prescription from the database; the clerk is told which.
+  auto semCultura = AbreQuery(
+      "SELECT /*PRG# 4405*/ DISTINCT PR.CODIGO_PRODUTO\n"
+      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_MAT.NOTA_SAIDA NS\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND EXISTS (SELECT 1 FROM VORTA_VEN.PRODUTO P2, VORTA_MAT.MATERIAL M,\n"
+      "                      VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                WHERE P2.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+      "                  AND M.CODIGO_MATERIAL = P2.CODIGO_MATERIAL\n"
+      "                  AND P2.UNIDADE = M.UNIDADE AND P2.QUANTIDADE_CAIXA = 1\n"
+      "                  AND IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+      "                  AND IP.SEQUENCIAL_PRODUTO = P2.SEQUENCIAL_PRODUTO\n"
+      "                  AND IP.ID_CULTURA IS NULL)\n"
+      " ORDER BY PR.CODIGO_PRODUTO",
+      {{"sequencial_nota_saida", Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  if (!semCultura->IsEmpty()) {
+    std::string codigos;
+    for (semCultura->First(); !semCultura->Eof(); semCultura->Next())
+      codigos += (codigos.empty() ? "" : ", ") + semCultura->FieldByName("CODIGO_PRODUTO")->AsString();
+    MessageDlg("As receitas para os produtos " + codigos +
+                   " não foram geradas porque não possuem culturas no cadastro de pedidos !",
+               mtWarning, {mbOK});
+  }
+
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  const TBookmark volta = Q_Nota_Fiscal->GetBookmark();
+  Variant agronomo;
+  Q_Nota_Fiscal->DisableControls();
+  try {
+    for (int i = 0; i < view->SelectedRowCount(); ++i) {
+      Q_Nota_Fiscal->SetRecNo(view->SelectedRows(i).RecNo);
+      if (Situacao(Q_Nota_Fiscal, "Cancelada") || Situacao(Q_Nota_Fiscal, "Denegada")) continue;
+      const Variant nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+      auto emitidos = AbreQuery(
+          "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
+          "  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+          " WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
+          "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+          {{"sequencial_nota_saida", nota}});
+      if (emitidos->FieldByName("QUANTIDADE")->AsFloat() > 0) {
+        InsereClausulaIn(1, nota);
+        continue;
+      }
+      if (agronomo.IsNull()) {
+        TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
+        Owned<TF_PesquisaGlobal> propria;
+        if (!pesquisa) {
+          propria = Create<TF_PesquisaGlobal>();
+          pesquisa = propria.get();
+        }
+        pesquisa->Query->Close();
+        pesquisa->Query->SQL.SetText(
+            "SELECT /*PRG# 4405*/ DISTINCT A.NOME \"Nome\", A.ID_AGRONOMO \"Código\", "
+            "A.CPF \"CPF\"\n"
+            "  FROM VORTA_AGR.AGRONOMO A, VORTA_AGR.AGRONOMO_ART ART\n"
+            " WHERE ART.ID_AGRONOMO = A.ID_AGRONOMO\n"
+            "   AND ART.ENCERRADO = 0\n"
+            "   AND A.NOME LIKE :wordsearch\n"
+            " ORDER BY A.NOME");
+        pesquisa->ResultField = 2;
+        pesquisa->WordSearch = true;
+        agronomo = pesquisa->Open();
+      }
+      if (agronomo.IsNull()) continue;
+      InsereClausulaIn(1, nota);
+      auto emite = Create<TQuery>();
+      emite->DatabaseName = "Data_Base";
+      emite->SQL.SetText(
+          "Begin VORTA_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(:id_agronomo, "
+          ":sequencial_nota_saida); End;");
+      emite->ParamByName("id_agronomo").SetValue(agronomo);
+      emite->ParamByName("sequencial_nota_saida").SetValue(nota);
+      emite->ExecSQL();
+    }
+  } catch (...) {
+    Q_Nota_Fiscal->EnableControls();
+    throw;
+  }
+  Q_Nota_Fiscal->GotoBookmark(volta);
+  Q_Nota_Fiscal->EnableControls();
+
+  F_Receituarios = make<TF_Receituarios>(this, "F_Receituarios");
+  Owned<TF_Receituarios> receituarios(F_Receituarios);
+  receituarios->Q_ReceituarioB->Open();
+  receituarios->ShowModal();
+}
+
+void TF_Nota_Faturada::Imprime_Receituario() {
+  Q_Receituario->Close();
+  Q_Receituario->Open();
+  TRDprint* rd = RDReceituario;
+  rd->TamanhoQteLinhas = 66;
+  rd->TamanhoQteColunas = 166;
+  rd->FonteTamanhoPadrao = S12cpp;
+  rd->Abrir();
+  if (!rd->Setup()) {
+    Q_Receituario->Close();
+    Abort();
+  }
+  auto campo = [this](const char* nome) { return Q_Receituario->FieldByName(nome)->AsString(); };
+  auto numero = [this](const char* nome) { return Q_Receituario->FieldByName(nome)->AsFloat(); };
+  const TFontes comprimido{comp17};
+  // Texts of many lines fill at most `maximo` lines from `linha`; a line
+  // too long for the form goes on in the line below.
+  auto texto = [&](const char* nome, int linha, int maximo) {
+    TStrings linhas;
+    linhas.SetText(campo(nome));
+    int usadas = 0;
+    for (const std::string& l : linhas.Lines()) {
+      const std::string limpa = TiraCaracteresEspeciais(l);
+      const bool dupla = Length(limpa) >= 126;
+      if (usadas + (dupla ? 2 : 1) > maximo) break;
+      rd->ImpF(linha + usadas++, 5, Copy(limpa, 1, 125), comprimido);
+      if (dupla) rd->ImpF(linha + usadas++, 5, Copy(limpa, 126, 125), comprimido);
+    }
+  };
+  bool primeira = true;
+  for (Q_Receituario->First(); !Q_Receituario->Eof(); Q_Receituario->Next()) {
+    if (!primeira) rd->Novapagina();
+    primeira = false;
+    rd->Imp(5, 49, AlinhaDireita(campo("NUMERO_RECEITUARIO"), 8));
+    rd->Imp(5, 70, AlinhaDireita(campo("NUMERO_ART"), 12));
+    rd->Imp(8, 5, campo("CLIENTE"));
+    rd->Imp(10, 60, campo("NOTA"));
+    rd->Imp(11, 5, campo("PROPRIEDADE"));
+    rd->Imp(14, 5, campo("CULTURA"));
+    rd->Imp(14, 30, campo("DIAGNOSTICO"));
+    rd->ImpF(18, 5, campo("NOME_COMERCIAL"), comprimido);
+    const std::string area =
+        Q_Receituario->FieldByName("AREA")->IsNull() ? "" : FormatFloat(",0.00####", numero("AREA"));
+    rd->ImpF(18, 30, AlinhaDireita(area, 12), comprimido);
+    rd->ImpF(18, 40, campo("DESCRICAO_UNIDADE_AREA"), comprimido);
+    rd->ImpF(18, 50,
+             FormatFloat("0.000", numero("DOSE")) + campo("UNIDADE_DOSE") + "/" +
+                 campo("UNIDADE_AREA"),
+             comprimido);
+    rd->ImpF(18, 78, AlinhaDireita(campo("NUMERO_APLICACOES"), 3), comprimido);
+    rd->ImpF(21, 5, campo("FORMULACAO"), comprimido);
+    rd->ImpF(21, 30, campo("FORMA_APLICACAO"), comprimido);
+    rd->ImpF(21, 71, FormatFloat(",0.0000", numero("TOTAL_COMPRA")), comprimido);
+    rd->ImpF(21, 90, campo("UNIDADE_COMPRA"), comprimido);
+    rd->ImpF(24, 5, campo("CONCENTRACAO"), comprimido);
+    rd->ImpF(24, 30, campo("EPOCA_APLICACAO"), comprimido);
+    rd->ImpF(24, 71, campo("INTERVALO_SEGURANCA"), comprimido);
+    texto("MANUSEIO", 26, 11);
+    texto("RECOMENDACAO", 37, 13);
+    rd->Imp(52, 26, campo("AGRONOMO"));
+    rd->Imp(54, 12, campo("ENDERECO_AGRONOMO"));
+    rd->Imp(56, 7, FormatDateTime("dd/mm/yyyy", Q_Receituario->FieldByName("DATA_EMISSAO")->AsDateTime()));
+    rd->Imp(56, 32, campo("CPF"));
+    rd->Imp(56, 60, campo("CREA"));
+    rd->Imp(56, 82, campo("VISTO"));
+  }
+  Q_Receituario->Close();
+  rd->Fechar();
 }
 
 void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {

@@ -127,6 +127,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TRDprint* RDPrintDup{};
   TPrintDialog* PrintDialog1{};
   TExtenso* Extenso1{};  // "real", "reais", "centavo", "centavos"
+  // The agronomic prescriptions in CLAUSULA_IN key 0 and their printer.
+  TQuery* Q_Receituario{};
+  TRDprint* RDReceituario{};
 
   // ---- fields (the print layouts read several) ----
   bool Permite_Cancelar = false;
@@ -197,6 +200,11 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void b_imprime_notaClick(TObject* Sender);
   virtual void b_imprime_duplicataClick(TObject* Sender);
   virtual void b_imprime_boletoClick(TObject* Sender);
+  // Issues the missing prescriptions of the selected notes (an agronomist
+  // is asked once) and offers every prescription of them for printing.
+  virtual void b_receituarioClick(TObject* Sender);
+  // Prints the prescription issues in CLAUSULA_IN key 0 on pre-printed forms.
+  void Imprime_Receituario();
   // Buttons that lead to screens this version does not carry yet.
   virtual void TelaIndisponivelClick(TObject* Sender);
 

@@ -62,6 +62,9 @@
 //       the items' shipped units and kilograms
 //   VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA(romaneio): forgets the stored file,
 //       its inconsistencies and the items' shipped values
+//   VORTA_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(agronomo, nota): one prescription
+//       per note item whose order item's culture has a recommendation for the material,
+//       under the agronomist's open ART (none: refused); prescribed items are skipped
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

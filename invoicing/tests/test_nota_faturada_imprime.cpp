@@ -1,12 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
+#include "frame/tests/FrameTestPrint.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Mensagem.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
+#include "invoicing/U_Receituarios.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Format.h"
 
@@ -336,6 +339,107 @@ TEST_F(NotaFaturadaImprimeTest, DuplicatasHandTheSelectedNotesToTheirLayout) {
   ui.expectDlg(mtInformation, "ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
   F_Nota_Faturada->b_imprime_duplicata->userClick();
   EXPECT_EQ(chamadas.size(), 1u);
+}
+
+// An agricultural company: note 5000 sells 10 boxes of 2 l of product 20
+// for soybeans (culture 1), and product 21 whose litre product was ordered
+// without a culture; note 5001 already has prescription 1 for its item.
+class ReceituarioTest : public NotaFaturadaImprimeTest {
+ protected:
+  ReceituarioTest() {
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1");
+    db.exec("INSERT INTO VORTA_MAT.UNIDADE_MEDIDA VALUES ('ha', 'HECTARE')");
+    for (int m : {200, 201})
+      db.exec(
+          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES (:M, "
+          "'HERBICIDA', 'l')",
+          {{"M", Variant(m)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+        "CODIGO_MATERIAL, UNIDADE, QUANTIDADE_CAIXA, METODO_CONVERSAO) VALUES "
+        "(20, 20, 'HERBICIDA CX 2L', 200, 'cx', 2, 'M'), (21, 21, 'FUNGICIDA CX', 201, 'cx', 4, "
+        "'M'), (22, 22, 'FUNGICIDA L', 201, 'l', 1, 'M')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, ID_CULTURA) VALUES (5001, 5000, 20, 10, 1), "
+        "(5002, 5000, 22, 1, NULL)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (1, 5000, 5001, 20, 10), "
+        "(2, 5000, 5002, 21, 1), (3, 5001, 5001, 20, 1)");
+    db.exec("INSERT INTO VORTA_AGR.CULTURA VALUES (1, 'SOJA')");
+    db.exec("INSERT INTO VORTA_AGR.PRAGA VALUES (1, 'BUVA')");
+    db.exec(
+        "INSERT INTO VORTA_AGR.RECOMENDACAO_PRODUTO (ID_RECOMENDACAO_PRODUTO, CODIGO_MATERIAL, "
+        "ID_CULTURA, ID_PRAGA, NOME_COMERCIAL, DOSE, UNIDADE_DOSE, UNIDADE_AREA, "
+        "NUMERO_APLICACOES, MANUSEIO) VALUES (1, 200, 1, 1, 'MATA-MATO', 1.5, 'l', 'ha', 2, :M)",
+        {{"M", Variant(std::string(125, 'a') + "\r\n" + std::string(126, 'b') + "\r\nfim")}});
+    db.exec(
+        "INSERT INTO VORTA_AGR.AGRONOMO (ID_AGRONOMO, NOME, CPF) VALUES (7, 'ANA AGRONOMA', "
+        "'12345678900'), (8, 'BETO SEM ART', '1')");
+    db.exec("INSERT INTO VORTA_AGR.AGRONOMO_ART VALUES (1, 7, 'ART-77', 0), (2, 8, 'ART-88', 1)");
+    db.exec(
+        "INSERT INTO VORTA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITUARIO, "
+        "ID_ITEM_SAIDA_PRODUTO, ID_RECOMENDACAO_PRODUTO, ID_AGRONOMO, ID_AGRONOMO_ART) VALUES "
+        "(100, 1, 3, 1, 7, 1)");
+  }
+};
+
+TEST_F(ReceituarioTest, MissingPrescriptionsAreIssuedOnceAnAgronomistIsChosenThenPrinted) {
+  Seleciona({5001, 5000});
+  ASSERT_TRUE(F_Nota_Faturada->b_receituario->Visible());
+  ui.expectDlg(mtWarning,
+               "As receitas para os produtos 21 não foram geradas porque não possuem culturas no "
+               "cadastro de pedidos !");
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);  // only agronomists with an open ART
+    p.B_OK->userClick();
+  });
+  ui.onModal<TF_Receituarios>([&](TF_Receituarios& d) {
+    TQuery* q = d.Q_ReceituarioB;
+    ASSERT_EQ(q->RecordCount(), 2);
+    // By note: 5000's new prescription first.
+    EXPECT_EQ(q->FieldByName("NUMERO_RECEITUARIO")->AsInteger(), 2);
+    EXPECT_EQ(q->FieldByName("PRODUTO")->AsString(), "20       - HERBICIDA CX 2L");
+
+    // Nothing selected, then a printer setup cancelled: nothing printed.
+    ui.expectDlg(mtInformation, "ATENÇÃO: É necessário selecionar o(s) receituario(s) !");
+    d.b_Imprimir->userClick();
+    d.b_Selecionar->userClick();
+    ui.expectFileDialog("TPrintDialog").cancel();
+    d.b_Imprimir->userClick();
+    EXPECT_TRUE(RecordedPrintJobs().empty());
+
+    ui.expectFileDialog("TPrintDialog").confirm();
+    d.b_Imprimir->userClick();
+    d.B_Sair->userClick();
+  });
+  F_Nota_Faturada->b_receituario->userClick();
+
+  EXPECT_EQ(db.value("SELECT ID_AGRONOMO || '/' || ID_AGRONOMO_ART || '/' || ID_ITEM_SAIDA_PRODUTO "
+                     "FROM VORTA_AGR.EMISSAO_RECEITUARIO WHERE NUMERO_RECEITUARIO = 2")
+                .AsString(),
+            "7/1/1");
+  auto jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].PageCount, 2);
+  std::vector<std::string> linhas;
+  TStrings texto;
+  texto.SetText(jobs[0].Text);
+  for (const std::string& l : texto.Lines()) linhas.push_back(l);
+  // The first page is note 5000's prescription 2: its number ends at column 56.
+  ASSERT_GT(linhas.size(), 30u);
+  EXPECT_EQ(linhas[4].substr(48, 8), "       2");
+  EXPECT_NE(linhas[9].find("Nota Fiscal Nr. 5000"), std::string::npos);
+  // 10 boxes of 2 l at 1,5 l/ha cover 13,333333 ha (in condensed type the
+  // unit that follows does not cover it; the text dump overlays them).
+  EXPECT_EQ(linhas[17].substr(29, 9), "   13,333") << linhas[17];
+  EXPECT_NE(linhas[17].find("1,500l/ha"), std::string::npos) << linhas[17];
+  // A handling line of 125 characters takes one line; one of 126 takes two.
+  EXPECT_EQ(linhas[25].substr(4), std::string(125, 'a'));
+  EXPECT_EQ(linhas[26].substr(4), std::string(125, 'b'));
+  EXPECT_EQ(linhas[27].substr(4), "b");
+  EXPECT_EQ(linhas[28].substr(4), "fim");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
+#include "frame/U_Preview.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
@@ -523,7 +524,6 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
     return b;
   };
-  const auto indisponivel = &TF_Nota_Faturada::TelaIndisponivelClick;
   b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal", &TF_Nota_Faturada::b_imprime_notaClick);
   b_imprime_boleto =
       botao("b_imprime_boleto", "&Boleto", &TF_Nota_Faturada::b_imprime_boletoClick);
@@ -535,7 +535,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
       botao("b_Exportacao_Frete", "CTRC", &TF_Nota_Faturada::b_Exportacao_FreteClick);
   SpeedButton2 = botao("SpeedButton2", "Alterar Obs", &TF_Nota_Faturada::SpeedButton2Click);
   SpeedButton1 = botao("SpeedButton1", "Liberar Notas", &TF_Nota_Faturada::SpeedButton1Click);
-  b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", indisponivel);
+  b_ordem_entrega =
+      botao("b_ordem_entrega", "&Ordem Entrega", &TF_Nota_Faturada::b_ordem_entregaClick);
   B_Desfazer = botao("B_Desfazer", "&Desfazer", &TF_Nota_Faturada::B_DesfazerClick);
   B_Desfazer->Hint = "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.";
   b_Adiciona = botao("b_Adiciona", "&Adiciona", &TF_Nota_Faturada::b_AdicionaClick);
@@ -1702,6 +1703,38 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
 void TF_Nota_Faturada::b_imprime_boletoClick(TObject*) {
   clausula_in.clear();
   TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+}
+
+// The delivery order is the invoicing screen's own report over key 0: one
+// layout for both screens.
+void TF_Nota_Faturada::b_ordem_entregaClick(TObject*) {
+  LimpaClausulaIn(0);
+  auto notas = AbreQuery(
+      "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS\n"
+      " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
+      "   AND NS.SITUACAO IN ('G', 'I')\n"
+      " ORDER BY NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA",
+      {{"romaneio", Variant(RomaneioAtual())}});
+  for (notas->First(); !notas->Eof(); notas->Next())
+    InsereClausulaIn(0, notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  if (notas->IsEmpty()) {
+    MessageDlg("Não há ordens de entrega a serem impressas !", mtInformation, {mbOK});
+    Abort();
+  }
+  TQuery* q = F_Faturamento->Q_Ordem_Carregamento;
+  q->Close();
+  q->Open();
+  try {
+    F_Faturamento->RP_Ordem_Carregamento->DeviceType = "Preview";
+    Owned<TF_Preview> preview = Create<TF_Preview>();
+    F_Preview = preview.get();
+    preview->Execute(F_Faturamento->RP_Ordem_Carregamento.get());
+  } catch (...) {
+    q->Close();
+    throw;
+  }
+  q->Close();
 }
 
 void TF_Nota_Faturada::b_receituarioClick(TObject*) {

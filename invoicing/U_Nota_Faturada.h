@@ -202,6 +202,8 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void b_imprime_boletoClick(TObject* Sender);
   // Issues the missing prescriptions of the selected notes (an agronomist
   // is asked once) and offers every prescription of them for printing.
+  // The delivery order of the romaneio's notes, in the preview.
+  virtual void b_ordem_entregaClick(TObject* Sender);
   virtual void b_receituarioClick(TObject* Sender);
   // Prints the prescription issues in CLAUSULA_IN key 0 on pre-printed forms.
   void Imprime_Receituario();

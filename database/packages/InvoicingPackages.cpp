@@ -570,8 +570,8 @@ void IssuePrescriptions(Connection& c, Args& args) {
                           {{"NOTA", args[1].Value}});
   for (const Row& item : itens) {
     if (item[1].IsNull()) continue;
-    const double numero =
-        Num(One(c, "SELECT NVL(MAX(NUMERO_RECEITUARIO), 0) + 1 FROM VORTA_AGR.EMISSAO_RECEITUARIO"));
+    const double numero = Num(
+        One(c, "SELECT NVL(MAX(NUMERO_RECEITUARIO), 0) + 1 FROM VORTA_AGR.EMISSAO_RECEITUARIO"));
     Exec(c,
          "INSERT INTO VORTA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITUARIO, "
          "ID_ITEM_SAIDA_PRODUTO, ID_RECOMENDACAO_PRODUTO, ID_AGRONOMO, ID_AGRONOMO_ART, "

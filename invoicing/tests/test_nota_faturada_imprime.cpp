@@ -4,7 +4,9 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
+#include "frame/U_Preview.h"
 #include "frame/tests/FrameTestPrint.h"
+#include "frame/tests/PdfText.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Mensagem.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -12,6 +14,7 @@
 #include "invoicing/U_Receituarios.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Format.h"
+#include "platform/report/Pdf.h"
 
 namespace vorta {
 namespace {
@@ -440,6 +443,25 @@ TEST_F(ReceituarioTest, MissingPrescriptionsAreIssuedOnceAnAgronomistIsChosenThe
   EXPECT_EQ(linhas[26].substr(4), std::string(125, 'b'));
   EXPECT_EQ(linhas[27].substr(4), "b");
   EXPECT_EQ(linhas[28].substr(4), "fim");
+}
+
+TEST_F(ReceituarioTest, DeliveryOrderListsTheRomaneiosNotesStillValid) {
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = 5001");
+  Seleciona({5000});
+  ASSERT_TRUE(F_Nota_Faturada->b_ordem_entrega->Visible());
+  std::string texto;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    texto = PdfText(RenderPdf(p.ppViewer1->Report()->Pages()));
+    p.B_Sair->userClick();
+  });
+  F_Nota_Faturada->b_ordem_entrega->userClick();
+  EXPECT_EQ(Chaves(0), (std::vector<int>{5000, 5001}));  // not the cancelled 5002
+  EXPECT_NE(texto.find("Ordem de Entrega"), std::string::npos);
+  EXPECT_NE(texto.find("HERBICIDA CX 2L"), std::string::npos) << texto;
+
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'C'");
+  ui.expectDlg(mtInformation, "Não há ordens de entrega a serem impressas !");
+  F_Nota_Faturada->b_ordem_entrega->userClick();
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 #include "platform/report/Extenso.h"
 #include "platform/report/RDprint.h"
 
@@ -145,7 +147,8 @@ const char* const kReceituario =
     "       PRR.NOME || ' / ' || PRR.ENDERECO || ' - ' || PRR.CIDADE PROPRIEDADE,\n"
     "       CU.DESCRICAO CULTURA, PG.NOME_COMUM DIAGNOSTICO, R.NOME_COMERCIAL,\n"
     "       DECODE(NVL(R.DOSE, 0), 0, NULL,\n"
-    "              ROUND(DECODE(PR.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),\n"
+    "              ROUND(DECODE(PR.METODO_CONVERSAO,\n"
+    "                           'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),\n"
     "                           I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) / R.DOSE, 6)) AREA,\n"
     "       R.UNIDADE_AREA, UA.DESCRICAO DESCRICAO_UNIDADE_AREA, R.DOSE, R.UNIDADE_DOSE,\n"
     "       R.NUMERO_APLICACOES, R.FORMULACAO, R.FORMA_APLICACAO,\n"
@@ -174,6 +177,49 @@ const char* const kReceituario =
     "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
     "   AND PRR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL\n"
     " ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITUARIO";
+
+// The notes of key 0 whose category (the note's, else its order's) asks
+// for a document without fiscal validity.
+const char* const kNotasDoc =
+    "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO =\n"
+    "       NVL(NS.SEQUENCIAL_CATEGORIA_PEDIDO,\n"
+    "           (SELECT PD.SEQUENCIAL_CATEGORIA_PEDIDO FROM VORTA_VEN.PEDIDO PD\n"
+    "             WHERE PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO))\n"
+    "   AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1";
+
+std::string DocNotas() {
+  return std::string(
+             "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA,\n"
+             "       LPAD(TO_CHAR(NS.NOTA_SAIDA), 8, '0') NUMERO, NS.SERIE, NS.DATA_EMISSAO,\n"
+             "       NS.DATA_SAIDA, TO_CHAR(SYSDATE, 'HH24:MI') HORA_SAIDA,\n"
+             "       E.RAZAO_SOCIAL NOME_EMPRESA,\n"
+             "       DECODE(E.NUMERO, NULL, E.ENDERECO, E.ENDERECO || ', ' || E.NUMERO) "
+             "ENDERECO_EMPRESA,\n"
+             "       'CEP ' || E.CEP || '  ' || E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,\n"
+             "       'Fone ' || E.TELEFONE || '    Fax ' || E.FAX FONE_EMPRESA,\n"
+             "       'Site ' || E.HOME_PAGE SITE_EMPRESA,\n"
+             "       CL.RAZAO_SOCIAL, CL.CGC CNPJ_CPF, CL.ENDERECO, CL.BAIRRO, CL.CEP, CL.CIDADE,\n"
+             "       CL.TELEFONE, CL.UF, CL.INSCRICAO_ESTADUAL,\n"
+             "       T.RAZAO_SOCIAL NOME_TRANSPORTADORA, T.CGC CNPJ_TRANSPORTADORA,\n"
+             "       ET.ENDERECO ENDERECO_TRANSPORTADORA, ET.CIDADE CIDADE_TRANSPORTADORA,\n"
+             "       ET.UF UF_TRANSPORTADORA, ET.INSCRICAO_ESTADUAL IE_TRANSPORTADORA,\n"
+             "       DECODE(NS.TIPO_FRETE, 'C', 1, 'F', 2) TIPO_FRETE, RO.PLACA_VEICULO,\n"
+             "       RO.UF_PLACA, NS.QUANTIDADE_VOLUMES, NS.ESPECIE_VOLUMES, NS.MARCA,\n"
+             "       NS.PESO_BRUTO, NS.PESO_LIQUIDO, NS.TOTAL_PRODUTOS, NS.VALOR_TOTAL\n"
+             "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.EMPRESA E, VORTA_FIN.CLIENTE CL,\n"
+             "       VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.ENTIDADE ET, VORTA_VEN.ROMANEIO RO\n"
+             " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") +
+         kNotasDoc +
+         ")\n"
+         "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+         "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+         "   AND T.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+         "   AND ET.ID_ENTIDADE (+) = T.ID_ENTIDADE\n"
+         "   AND RO.SEQUENCIAL_ROMANEIO (+) = NS.SEQUENCIAL_ROMANEIO\n"
+         " ORDER BY NS.NOTA_SAIDA";
+}
 
 std::string UpdateNota() {
   std::string sql =
@@ -525,8 +571,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     return b;
   };
   b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal", &TF_Nota_Faturada::b_imprime_notaClick);
-  b_imprime_boleto =
-      botao("b_imprime_boleto", "&Boleto", &TF_Nota_Faturada::b_imprime_boletoClick);
+  b_imprime_boleto = botao("b_imprime_boleto", "&Boleto", &TF_Nota_Faturada::b_imprime_boletoClick);
   b_imprime_duplicata =
       botao("b_imprime_duplicata", "&Duplicata", &TF_Nota_Faturada::b_imprime_duplicataClick);
   b_Selecionar = botao("b_Selecionar", "Selecionar &Todos", &TF_Nota_Faturada::b_SelecionarClick);
@@ -781,6 +826,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   }
   PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
   Q_Receituario = NovaQuery(this, "Q_Receituario", kReceituario);
+  CriaDocSemValidade();
   Extenso1 = make<TExtenso>(this, "Extenso1");
 
   // The list.
@@ -1547,13 +1593,11 @@ bool TF_Nota_Faturada::ConfereValorTitulos() {
 
   const bool trava = !Q_Parametros->IsEmpty() &&
                      Q_Parametros->FieldByName("TRAVAR_FAT_VALOR_DIVERGENTE")->AsFloat() == 1;
-  F_Faturamento_Mensagem =
-      make<TF_Faturamento_Mensagem>(&Application(), "F_Faturamento_Mensagem");
+  F_Faturamento_Mensagem = make<TF_Faturamento_Mensagem>(&Application(), "F_Faturamento_Mensagem");
   Owned<TF_Faturamento_Mensagem> painel(F_Faturamento_Mensagem);
   painel->Label1->Caption = "O Valor do Pedido " + FormatFloat("0", pedido.AsFloat()) + " (R$ " +
                             FormatFloat("###,###,##0.00", notas) + ") não confere ";
-  painel->Label2->Caption = "com o valor do Título (R$ " +
-                            FormatFloat("###,###,##0.00", titulos) +
+  painel->Label2->Caption = "com o valor do Título (R$ " + FormatFloat("###,###,##0.00", titulos) +
                             (trava ? ")!" : ")! Deseja continuar?");
   painel->btnSim->SetVisible(!trava);
   painel->btnNao->Caption = trava ? "&Sair" : "&Não";
@@ -1662,7 +1706,10 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
     }
   }
 
-  if (nfe) TelaIndisponivel("TF_NFe");
+  if (nfe) {
+    TelaIndisponivel("TF_NFe");
+    if (doc_sem_validade) ImprimeDocSemValidade();
+  }
   if (numeraAqui)
     ImprimePorNome("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");
   numero.reset();
@@ -1762,7 +1809,8 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*) {
   if (!semCultura->IsEmpty()) {
     std::string codigos;
     for (semCultura->First(); !semCultura->Eof(); semCultura->Next())
-      codigos += (codigos.empty() ? "" : ", ") + semCultura->FieldByName("CODIGO_PRODUTO")->AsString();
+      codigos +=
+          (codigos.empty() ? "" : ", ") + semCultura->FieldByName("CODIGO_PRODUTO")->AsString();
     MessageDlg("As receitas para os produtos " + codigos +
                    " não foram geradas porque não possuem culturas no cadastro de pedidos !",
                mtWarning, {mbOK});
@@ -1872,14 +1920,15 @@ void TF_Nota_Faturada::Imprime_Receituario() {
     rd->Imp(14, 5, campo("CULTURA"));
     rd->Imp(14, 30, campo("DIAGNOSTICO"));
     rd->ImpF(18, 5, campo("NOME_COMERCIAL"), comprimido);
-    const std::string area =
-        Q_Receituario->FieldByName("AREA")->IsNull() ? "" : FormatFloat(",0.00####", numero("AREA"));
+    const std::string area = Q_Receituario->FieldByName("AREA")->IsNull()
+                                 ? ""
+                                 : FormatFloat(",0.00####", numero("AREA"));
     rd->ImpF(18, 30, AlinhaDireita(area, 12), comprimido);
     rd->ImpF(18, 40, campo("DESCRICAO_UNIDADE_AREA"), comprimido);
-    rd->ImpF(18, 50,
-             FormatFloat("0.000", numero("DOSE")) + campo("UNIDADE_DOSE") + "/" +
-                 campo("UNIDADE_AREA"),
-             comprimido);
+    rd->ImpF(
+        18, 50,
+        FormatFloat("0.000", numero("DOSE")) + campo("UNIDADE_DOSE") + "/" + campo("UNIDADE_AREA"),
+        comprimido);
     rd->ImpF(18, 78, AlinhaDireita(campo("NUMERO_APLICACOES"), 3), comprimido);
     rd->ImpF(21, 5, campo("FORMULACAO"), comprimido);
     rd->ImpF(21, 30, campo("FORMA_APLICACAO"), comprimido);
@@ -1892,13 +1941,184 @@ void TF_Nota_Faturada::Imprime_Receituario() {
     texto("RECOMENDACAO", 37, 13);
     rd->Imp(52, 26, campo("AGRONOMO"));
     rd->Imp(54, 12, campo("ENDERECO_AGRONOMO"));
-    rd->Imp(56, 7, FormatDateTime("dd/mm/yyyy", Q_Receituario->FieldByName("DATA_EMISSAO")->AsDateTime()));
+    rd->Imp(56, 7,
+            FormatDateTime("dd/mm/yyyy", Q_Receituario->FieldByName("DATA_EMISSAO")->AsDateTime()));
     rd->Imp(56, 32, campo("CPF"));
     rd->Imp(56, 60, campo("CREA"));
     rd->Imp(56, 82, campo("VISTO"));
   }
   Q_Receituario->Close();
   rd->Fechar();
+}
+
+void TF_Nota_Faturada::CriaDocSemValidade() {
+  Q_Doc = NovaQuery(this, "Q_Doc", DocNotas());
+  Q_Tit = NovaQuery(
+      this, "Q_Tit",
+      std::string("SELECT /*PRG# 4405*/ RT.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_TITULO, ") +
+          kVencimento +
+          " DATA_VENCIMENTO,\n"
+          "       T.VALOR * NVL((SELECT MAX(VI.VALOR) FROM VORTA_FIN.VALOR_INDICE VI\n"
+          "                       WHERE VI.CODIGO_INDICE = T.CODIGO_INDICE\n"
+          "                         AND VI.DATA = TRUNC(NS.DATA_EMISSAO)), 1) VALOR\n"
+          "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+          "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_SAIDA NS\n"
+          " WHERE RT.SEQUENCIAL_NOTA_SAIDA IN (" +
+          kNotasDoc +
+          ")\n"
+          "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+          "   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n"
+          "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+          " ORDER BY RT.SEQUENCIAL_NOTA_SAIDA, 3, T.NUMERO_TITULO");
+  // Sold by area or volume, the weight column shows the quantity.
+  Q_Item = NovaQuery(
+      this, "Q_Item",
+      std::string(
+          "SELECT /*PRG# 4405*/ I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO,\n"
+          "       PR.DESCRICAO, I.QUANTIDADE, PR.UNIDADE,\n"
+          "       DECODE(PR.UNIDADE, 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) PESO,\n"
+          "       I.VALOR_UNITARIO, I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS, I.VALOR_TOTAL\n"
+          "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR\n"
+          " WHERE I.SEQUENCIAL_NOTA_SAIDA IN (") +
+          kNotasDoc +
+          ")\n"
+          "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+          " ORDER BY I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO");
+  for (TQuery* q : {Q_Doc, Q_Tit, Q_Item})
+    pipelinesDoc_.push_back(std::make_unique<TDataSetPipeline>(*q));
+
+  ppReport_Doc = std::make_unique<TBandedReport>();
+  TBandedReport& r = *ppReport_Doc;
+  r.Name = "ppReport_Doc";
+  r.Title = "Documento sem valor fiscal";
+  r.DataPipeline = pipelinesDoc_[0].get();
+  r.BeforePrint = [this] {
+    if (logoDoc_) return;
+    logoDoc_ = true;
+    if (std::unique_ptr<RgbImage> logo = LogotipoEmpresa()) ppImageLogoDoc->Picture = *logo;
+  };
+  auto rotulo = [](TReportBand& b, const char* name, const char* caption, double left, double top,
+                   double width = 0) -> TReportItem& {
+    TReportItem& item = b.AddLabel(name, caption, left, top, width);
+    item.Font.Bold = true;
+    return item;
+  };
+  auto dado = [](TReportBand& b, const char* campo, double left, double top,
+                 double width) -> TReportItem& {
+    return b.AddDBText(std::string("ppDBText") + campo, campo, left, top, width);
+  };
+  const double largura = r.PrintableWidth();
+
+  // Each note on pages of its own: company, addressee, invoice, products
+  // and transport.
+  TReportGroup& grupo = r.AddGroup("SEQUENCIAL_NOTA_SAIDA");
+  grupo.NewPage = true;
+  TReportBand& cabecalho = *grupo.Header;
+  cabecalho.Height = 75;
+  ppImageLogoDoc = &cabecalho.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 20);
+  dado(cabecalho, "NOME_EMPRESA", 35, 0, 110).Font.Bold = true;
+  dado(cabecalho, "ENDERECO_EMPRESA", 35, 6, 110);
+  dado(cabecalho, "CIDADE_EMPRESA", 35, 11, 110);
+  dado(cabecalho, "FONE_EMPRESA", 35, 16, 110);
+  dado(cabecalho, "SITE_EMPRESA", 35, 21, 110);
+  rotulo(cabecalho, "ppLabelNo", "No.", 150, 0, 12);
+  dado(cabecalho, "NUMERO", 163, 0, 34);
+  rotulo(cabecalho, "ppLabelSerie", "Série", 150, 6, 12);
+  dado(cabecalho, "SERIE", 163, 6, 34);
+  cabecalho.AddLine("ppLine1", 0, 28, largura);
+  rotulo(cabecalho, "ppLabelDestinatario", "Destinatário", 0, 30);
+  dado(cabecalho, "RAZAO_SOCIAL", 0, 36, 120);
+  rotulo(cabecalho, "ppLabelEmissao", "Emissão", 125, 36, 20);
+  dado(cabecalho, "DATA_EMISSAO", 146, 36, 30).DisplayFormat = "dd/mm/yyyy";
+  rotulo(cabecalho, "ppLabelCnpj", "CNPJ/CPF", 0, 42, 20);
+  dado(cabecalho, "CNPJ_CPF", 21, 42, 50);
+  rotulo(cabecalho, "ppLabelIE", "Insc. Estadual", 75, 42, 28);
+  dado(cabecalho, "INSCRICAO_ESTADUAL", 104, 42, 40);
+  dado(cabecalho, "ENDERECO", 0, 48, 100);
+  dado(cabecalho, "BAIRRO", 105, 48, 50);
+  dado(cabecalho, "CEP", 160, 48, 37);
+  dado(cabecalho, "CIDADE", 0, 54, 80);
+  dado(cabecalho, "TELEFONE", 85, 54, 40);
+  dado(cabecalho, "UF", 130, 54, 10);
+  rotulo(cabecalho, "ppLabelSaida", "Saída", 0, 60, 14);
+  dado(cabecalho, "DATA_SAIDA", 15, 60, 30).DisplayFormat = "dd/mm/yyyy";
+  dado(cabecalho, "HORA_SAIDA", 50, 60, 20);
+  rotulo(cabecalho, "ppLabelFatura", "Fatura", 0, 68);
+
+  TReportBand& detalhe = r.DetailBand();
+  detalhe.Height = 70;
+  TReportItem& fatura = detalhe.Add(TItemKind::SubReport, "ppSubReportFatura", 0, 0, largura, 0);
+  fatura.MasterLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  fatura.DetailLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  fatura.Report->DataPipeline = pipelinesDoc_[1].get();
+  TReportBand& titulo = fatura.Report->DetailBand();
+  titulo.Height = 5;
+  titulo.AddDBText("ppDBTextNumeroTitulo", "NUMERO_TITULO", 0, 0, 40);
+  titulo.AddDBText("ppDBTextVencimento", "DATA_VENCIMENTO", 45, 0, 30).DisplayFormat = "dd/mm/yyyy";
+  titulo.AddDBText("ppDBTextValorTitulo", "VALOR", 80, 0, 35).DisplayFormat = "#,##0.00";
+
+  rotulo(detalhe, "ppLabelProdutos", "Dados do Produto", 0, 8);
+  TReportItem& produtos =
+      detalhe.Add(TItemKind::SubReport, "ppSubReportProdutos", 0, 14, largura, 0);
+  produtos.MasterLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  produtos.DetailLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  produtos.Report->DataPipeline = pipelinesDoc_[2].get();
+  TReportBand& item = produtos.Report->DetailBand();
+  item.Height = 5;
+  item.AddDBText("ppDBTextCodigo", "CODIGO_PRODUTO", 0, 0, 15);
+  item.AddDBText("ppDBTextDescricao", "DESCRICAO", 16, 0, 60);
+  item.AddDBText("ppDBTextQuantidade", "QUANTIDADE", 77, 0, 18).DisplayFormat = "#,##0.00";
+  item.AddDBText("ppDBTextUnidade", "UNIDADE", 96, 0, 10);
+  item.AddDBText("ppDBTextPeso", "PESO", 107, 0, 20).DisplayFormat = "#,##0.000";
+  item.AddDBText("ppDBTextUnitario", "VALOR_UNITARIO", 128, 0, 20).DisplayFormat = "#,##0.0000";
+  item.AddDBText("ppDBTextCst", "CODIGO_SITUACAO_TRIBUTARIA", 149, 0, 10);
+  item.AddDBText("ppDBTextAliquota", "ALIQUOTA_ICMS", 160, 0, 10).DisplayFormat = "0.##";
+  item.AddDBText("ppDBTextTotalItem", "VALOR_TOTAL", 171, 0, 26).DisplayFormat = "#,##0.00";
+  rotulo(detalhe, "ppLabelTotalProdutos", "Valor Total de Produtos", 110, 22, 50);
+  dado(detalhe, "TOTAL_PRODUTOS", 161, 22, 36).DisplayFormat = "#,##0.00";
+
+  rotulo(detalhe, "ppLabelTransportador", "Transportador / Volumes Transportados", 0, 30);
+  dado(detalhe, "NOME_TRANSPORTADORA", 0, 36, 100);
+  rotulo(detalhe, "ppLabelFrete", "Frete por conta", 105, 36, 30);
+  detalhe.AddLabel("ppLabelEmitente", "1 - Emitente", 136, 36, 28);
+  detalhe.AddLabel("ppLabelDestinatario2", "2 - Destinatário", 136, 41, 32);
+  dado(detalhe, "TIPO_FRETE", 170, 36, 8);
+  rotulo(detalhe, "ppLabelPlaca", "Placa", 0, 46, 14);
+  dado(detalhe, "PLACA_VEICULO", 15, 46, 25);
+  dado(detalhe, "UF_PLACA", 45, 46, 10);
+  dado(detalhe, "CNPJ_TRANSPORTADORA", 60, 46, 50);
+  dado(detalhe, "ENDERECO_TRANSPORTADORA", 0, 51, 100);
+  dado(detalhe, "CIDADE_TRANSPORTADORA", 105, 51, 50);
+  dado(detalhe, "UF_TRANSPORTADORA", 160, 51, 10);
+  dado(detalhe, "IE_TRANSPORTADORA", 175, 51, 22);
+  dado(detalhe, "QUANTIDADE_VOLUMES", 0, 57, 20).DisplayFormat = "0";
+  dado(detalhe, "ESPECIE_VOLUMES", 25, 57, 50);
+  dado(detalhe, "MARCA", 80, 57, 40);
+  dado(detalhe, "PESO_BRUTO", 125, 57, 35).DisplayFormat = "#,##0.000";
+  dado(detalhe, "PESO_LIQUIDO", 162, 57, 35).DisplayFormat = "#,##0.000";
+}
+
+void TF_Nota_Faturada::ImprimeDocSemValidade() {
+  for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) {
+    q->Close();
+    q->Open();
+  }
+  try {
+    ppReport_Doc->DeviceType = "Preview";
+    Owned<TF_Preview> preview = Create<TF_Preview>();
+    F_Preview = preview.get();
+    preview->Execute(ppReport_Doc.get());
+  } catch (...) {
+    for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) q->Close();
+    throw;
+  }
+  for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) q->Close();
+  auto marca = Create<TQuery>();
+  marca->DatabaseName = "Data_Base";
+  marca->SQL.SetText(std::string("UPDATE /*PRG# 4405*/ VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'\n"
+                                 " WHERE SEQUENCIAL_NOTA_SAIDA IN (") +
+                     kNotasDoc + ")");
+  marca->ExecSQL();
 }
 
 void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {

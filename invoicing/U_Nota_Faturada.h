@@ -18,8 +18,11 @@
 
 namespace vorta {
 
+class TBandedReport;
+class TDataSetPipeline;
 class TExtenso;
 class TRDprint;
+class TReportItem;
 
 class TF_Nota_Faturada : public TF_EntryGrid2 {
  public:
@@ -127,6 +130,13 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TRDprint* RDPrintDup{};
   TPrintDialog* PrintDialog1{};
   TExtenso* Extenso1{};  // "real", "reais", "centavo", "centavos"
+  // The document without fiscal validity of the notes in CLAUSULA_IN key 0
+  // whose category asks for one: the notes, their titles and their items.
+  TQuery* Q_Doc{};
+  TQuery* Q_Tit{};
+  TQuery* Q_Item{};
+  std::unique_ptr<TBandedReport> ppReport_Doc;
+  TReportItem* ppImageLogoDoc{};
   // The agronomic prescriptions in CLAUSULA_IN key 0 and their printer.
   TQuery* Q_Receituario{};
   TRDprint* RDReceituario{};
@@ -207,6 +217,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void b_receituarioClick(TObject* Sender);
   // Prints the prescription issues in CLAUSULA_IN key 0 on pre-printed forms.
   void Imprime_Receituario();
+  // Shows the document without fiscal validity of the notes in key 0 and
+  // marks them printed.
+  void ImprimeDocSemValidade();
   // Buttons that lead to screens this version does not carry yet.
   virtual void TelaIndisponivelClick(TObject* Sender);
 
@@ -239,6 +252,9 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // The branch of the note being deleted, for the step after its delete.
   bool exclusaoFrigorifico_ = false;
   std::vector<std::unique_ptr<TRDprint>> impressoras_;
+  void CriaDocSemValidade();
+  std::vector<std::unique_ptr<TDataSetPipeline>> pipelinesDoc_;
+  bool logoDoc_ = false;  // the logo is read for the first document only
 };
 
 extern TF_Nota_Faturada* F_Nota_Faturada;

@@ -307,21 +307,37 @@ TEST_F(NotaFaturadaImprimeTest, OtherBranchesReadTheKeysAsTextAndUncontrolledFor
   EXPECT_EQ(chamadas[1].clausula_in, "5000");
 }
 
-// Production NF-e leaves the numbering to the NF-e generator, which this
-// version does not carry; no layout runs.
-TEST_F(NotaFaturadaImprimeTest, NfeInProductionGoesToTheGeneratorOnly) {
-  Parametro("UTILIZA_NFE", "1");
-  Parametro("IDENTIFICACAO_AMBIENTE_NFE", "1");
+// NF-e notes go to the generator, which this version does not carry, so no
+// layout runs after it; the notes it would get are gathered first.
+TEST_F(NotaFaturadaImprimeTest, NfeNotesAreGatheredForTheGenerator) {
+  struct Caso {
+    int ambiente;
+    int semValidade;  // the category's document without fiscal validity
+    std::vector<int32_t> nfe;
+    bool documento;
+  } casos[] = {
+      {1, 0, {5001, 5000}, false},
+      {1, 1, {}, true},             // production: the document instead
+      {2, 1, {5001, 5000}, false},  // homologation: every note
+  };
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
-  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 0");
-  Seleciona({5001, 5002, 5000});
-  F_Nota_Faturada->b_imprime_nota->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_NFe");
-  EXPECT_EQ(F_Nota_Faturada->notas_nfe, (std::vector<int32_t>{5001, 5000}));
-  EXPECT_FALSE(F_Nota_Faturada->doc_sem_validade);
+  Parametro("UTILIZA_NFE", "1");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ambiente * 10 + c.semValidade);
+    Parametro("IDENTIFICACAO_AMBIENTE_NFE", std::to_string(c.ambiente));
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = " +
+            std::to_string(c.semValidade));
+    F_Nota_Faturada->Hide();
+    Seleciona({5001, 5002, 5000});
+    F_Nota_Faturada->b_imprime_nota->userClick();
+    auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_NFe");
+    EXPECT_EQ(F_Nota_Faturada->notas_nfe, c.nfe);
+    EXPECT_EQ(F_Nota_Faturada->doc_sem_validade, c.documento);
+  }
   EXPECT_TRUE(chamadas.empty());
+  EXPECT_EQ(Notas(), kIntactas);
 }
 
 TEST_F(NotaFaturadaImprimeTest, DuplicatasHandTheSelectedNotesToTheirLayout) {
@@ -342,6 +358,41 @@ TEST_F(NotaFaturadaImprimeTest, DuplicatasHandTheSelectedNotesToTheirLayout) {
   ui.expectDlg(mtInformation, "ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
   F_Nota_Faturada->b_imprime_duplicata->userClick();
   EXPECT_EQ(chamadas.size(), 1u);
+}
+
+// Production NF-e prints the notes of such categories on this document
+// once the generator has run; here it is shown for the notes handed over.
+TEST_F(NotaFaturadaImprimeTest, DocumentWithoutFiscalValidityShowsItsNotesAndMarksThemPrinted) {
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "SITUACAO, SEQUENCIAL_ROMANEIO) VALUES (5003, 5003, 1, 'G', 500)");  // no category
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, VALOR, "
+      "CODIGO_INDICE) VALUES (1, '5000-1', 10, 2)");
+  db.exec(
+      "INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+      "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 5000, 5000)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET DATA_EMISSAO = :D", {{"D", Variant(TDateTime(kHoje))}});
+  db.exec("INSERT INTO VORTA_FIN.VALOR_INDICE VALUES (2, :D, 5.5)",
+          {{"D", Variant(TDateTime(kHoje))}});
+  for (int n : {5001, 5003}) InsereClausulaIn(0, Variant(n));
+  InsereClausulaIn(0, Variant(5000));
+  std::string texto;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    texto = PdfText(RenderPdf(p.ppViewer1->Report()->Pages()));
+    p.B_Sair->userClick();
+  });
+  F_Nota_Faturada->ImprimeDocSemValidade();
+  // A page per note, by number; the title in its index's value of the day.
+  const size_t quebra = texto.find('\f');
+  ASSERT_NE(quebra, std::string::npos) << texto;
+  EXPECT_NE(texto.find("00005000"), std::string::npos);
+  EXPECT_LT(texto.find("00005000"), quebra);
+  EXPECT_GT(texto.find("00005001"), quebra);
+  EXPECT_NE(texto.find("55,00"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("00005003"), std::string::npos);
+  EXPECT_EQ(Notas(), "5000:I:5000 5001:I:5001 5002:C:5002 5003:G:5003");
 }
 
 // An agricultural company: note 5000 sells 10 boxes of 2 l of product 20

@@ -2,21 +2,30 @@
 
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Library.h"
+#include "frame/U_Preview.h"
 #include "invoicing/RotinasTextoFixo.h"
 #include "invoicing/U_AtualizaObservacaoNota.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento_Mensagem.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
+#include "invoicing/U_Numero_Nota.h"
+#include "invoicing/U_Receituarios.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 #include "platform/report/Extenso.h"
 #include "platform/report/RDprint.h"
 
@@ -128,6 +137,89 @@ const char* const kColunas[] = {"NOTA_SAIDA",
                                 "SELO_FISCAL_DIGITO",
                                 "SELO_FISCAL_SERIE",
                                 "SEQUENCIAL_CONDICAO_PAGAMENTO"};
+
+// One row per prescription issue handed over in key 0. The quantity bought
+// is the items' in the material's unit (the product's method: "E" divides by
+// the box, else multiplies); the area it covers is that over the dose.
+const char* const kReceituario =
+    "SELECT /*PRG# 4405*/ E.NUMERO_RECEITUARIO, ART.NUMERO_ART, CL.RAZAO_SOCIAL CLIENTE,\n"
+    "       'Nota Fiscal Nr. ' || NS.NOTA_SAIDA NOTA,\n"
+    "       PRR.NOME || ' / ' || PRR.ENDERECO || ' - ' || PRR.CIDADE PROPRIEDADE,\n"
+    "       CU.DESCRICAO CULTURA, PG.NOME_COMUM DIAGNOSTICO, R.NOME_COMERCIAL,\n"
+    "       DECODE(NVL(R.DOSE, 0), 0, NULL,\n"
+    "              ROUND(DECODE(PR.METODO_CONVERSAO,\n"
+    "                           'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),\n"
+    "                           I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) / R.DOSE, 6)) AREA,\n"
+    "       R.UNIDADE_AREA, UA.DESCRICAO DESCRICAO_UNIDADE_AREA, R.DOSE, R.UNIDADE_DOSE,\n"
+    "       R.NUMERO_APLICACOES, R.FORMULACAO, R.FORMA_APLICACAO,\n"
+    "       DECODE(PR.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(PR.QUANTIDADE_CAIXA, 1),\n"
+    "              I.QUANTIDADE * NVL(PR.QUANTIDADE_CAIXA, 1)) TOTAL_COMPRA,\n"
+    "       NVL(M.UNIDADE, PR.UNIDADE) UNIDADE_COMPRA, R.CONCENTRACAO, R.EPOCA_APLICACAO,\n"
+    "       R.INTERVALO_SEGURANCA, R.MANUSEIO, R.RECOMENDACAO, A.NOME AGRONOMO,\n"
+    "       A.ENDERECO || ' ' || A.BAIRRO || ' - ' || A.CIDADE || '/' || A.UF ENDERECO_AGRONOMO,\n"
+    "       A.CPF, A.CREA, A.VISTO, NS.DATA_EMISSAO\n"
+    "  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_AGR.AGRONOMO A, VORTA_AGR.AGRONOMO_ART ART,\n"
+    "       VORTA_AGR.RECOMENDACAO_PRODUTO R, VORTA_AGR.CULTURA CU, VORTA_AGR.PRAGA PG,\n"
+    "       VORTA_MAT.UNIDADE_MEDIDA UA, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR,\n"
+    "       VORTA_MAT.MATERIAL M, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE CL,\n"
+    "       VORTA_AGR.PROPRIEDADE_RURAL PRR\n"
+    " WHERE E.ID_EMISSAO_RECEITUARIO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+    "   AND A.ID_AGRONOMO (+) = E.ID_AGRONOMO\n"
+    "   AND ART.ID_AGRONOMO_ART (+) = E.ID_AGRONOMO_ART\n"
+    "   AND R.ID_RECOMENDACAO_PRODUTO (+) = E.ID_RECOMENDACAO_PRODUTO\n"
+    "   AND CU.ID_CULTURA (+) = R.ID_CULTURA\n"
+    "   AND PG.ID_PRAGA (+) = R.ID_PRAGA\n"
+    "   AND UA.CODIGO_UNIDADE_MEDIDA (+) = R.UNIDADE_AREA\n"
+    "   AND I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
+    "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "   AND M.CODIGO_MATERIAL (+) = PR.CODIGO_MATERIAL\n"
+    "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+    "   AND PRR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL\n"
+    " ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITUARIO";
+
+// The notes of key 0 whose category (the note's, else its order's) asks
+// for a document without fiscal validity.
+const char* const kNotasDoc =
+    "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+    " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO =\n"
+    "       NVL(NS.SEQUENCIAL_CATEGORIA_PEDIDO,\n"
+    "           (SELECT PD.SEQUENCIAL_CATEGORIA_PEDIDO FROM VORTA_VEN.PEDIDO PD\n"
+    "             WHERE PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO))\n"
+    "   AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1";
+
+std::string DocNotas() {
+  return std::string(
+             "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA,\n"
+             "       LPAD(TO_CHAR(NS.NOTA_SAIDA), 8, '0') NUMERO, NS.SERIE, NS.DATA_EMISSAO,\n"
+             "       NS.DATA_SAIDA, TO_CHAR(SYSDATE, 'HH24:MI') HORA_SAIDA,\n"
+             "       E.RAZAO_SOCIAL NOME_EMPRESA,\n"
+             "       DECODE(E.NUMERO, NULL, E.ENDERECO, E.ENDERECO || ', ' || E.NUMERO) "
+             "ENDERECO_EMPRESA,\n"
+             "       'CEP ' || E.CEP || '  ' || E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,\n"
+             "       'Fone ' || E.TELEFONE || '    Fax ' || E.FAX FONE_EMPRESA,\n"
+             "       'Site ' || E.HOME_PAGE SITE_EMPRESA,\n"
+             "       CL.RAZAO_SOCIAL, CL.CGC CNPJ_CPF, CL.ENDERECO, CL.BAIRRO, CL.CEP, CL.CIDADE,\n"
+             "       CL.TELEFONE, CL.UF, CL.INSCRICAO_ESTADUAL,\n"
+             "       T.RAZAO_SOCIAL NOME_TRANSPORTADORA, T.CGC CNPJ_TRANSPORTADORA,\n"
+             "       ET.ENDERECO ENDERECO_TRANSPORTADORA, ET.CIDADE CIDADE_TRANSPORTADORA,\n"
+             "       ET.UF UF_TRANSPORTADORA, ET.INSCRICAO_ESTADUAL IE_TRANSPORTADORA,\n"
+             "       DECODE(NS.TIPO_FRETE, 'C', 1, 'F', 2) TIPO_FRETE, RO.PLACA_VEICULO,\n"
+             "       RO.UF_PLACA, NS.QUANTIDADE_VOLUMES, NS.ESPECIE_VOLUMES, NS.MARCA,\n"
+             "       NS.PESO_BRUTO, NS.PESO_LIQUIDO, NS.TOTAL_PRODUTOS, NS.VALOR_TOTAL\n"
+             "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.EMPRESA E, VORTA_FIN.CLIENTE CL,\n"
+             "       VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.ENTIDADE ET, VORTA_VEN.ROMANEIO RO\n"
+             " WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") +
+         kNotasDoc +
+         ")\n"
+         "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+         "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
+         "   AND T.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA\n"
+         "   AND ET.ID_ENTIDADE (+) = T.ID_ENTIDADE\n"
+         "   AND RO.SEQUENCIAL_ROMANEIO (+) = NS.SEQUENCIAL_ROMANEIO\n"
+         " ORDER BY NS.NOTA_SAIDA";
+}
 
 std::string UpdateNota() {
   std::string sql =
@@ -478,24 +570,25 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
     b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
     return b;
   };
-  const auto indisponivel = &TF_Nota_Faturada::TelaIndisponivelClick;
-  b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal", indisponivel);
-  b_imprime_boleto = botao("b_imprime_boleto", "&Boleto", indisponivel);
-  b_imprime_duplicata = botao("b_imprime_duplicata", "&Duplicata", indisponivel);
+  b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal", &TF_Nota_Faturada::b_imprime_notaClick);
+  b_imprime_boleto = botao("b_imprime_boleto", "&Boleto", &TF_Nota_Faturada::b_imprime_boletoClick);
+  b_imprime_duplicata =
+      botao("b_imprime_duplicata", "&Duplicata", &TF_Nota_Faturada::b_imprime_duplicataClick);
   b_Selecionar = botao("b_Selecionar", "Selecionar &Todos", &TF_Nota_Faturada::b_SelecionarClick);
   b_volumes = botao("b_volumes", "&Alterar Volumes", &TF_Nota_Faturada::b_volumesClick);
   b_Exportacao_Frete =
       botao("b_Exportacao_Frete", "CTRC", &TF_Nota_Faturada::b_Exportacao_FreteClick);
   SpeedButton2 = botao("SpeedButton2", "Alterar Obs", &TF_Nota_Faturada::SpeedButton2Click);
   SpeedButton1 = botao("SpeedButton1", "Liberar Notas", &TF_Nota_Faturada::SpeedButton1Click);
-  b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", indisponivel);
+  b_ordem_entrega =
+      botao("b_ordem_entrega", "&Ordem Entrega", &TF_Nota_Faturada::b_ordem_entregaClick);
   B_Desfazer = botao("B_Desfazer", "&Desfazer", &TF_Nota_Faturada::B_DesfazerClick);
   B_Desfazer->Hint = "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.";
   b_Adiciona = botao("b_Adiciona", "&Adiciona", &TF_Nota_Faturada::b_AdicionaClick);
   b_modifica = botao("b_modifica", "&Modifica", &TF_Nota_Faturada::b_modificaClick);
   b_excluir = botao("b_excluir", "&Exclui", &TF_Nota_Faturada::b_excluirClick);
   b_Cancelar = botao("b_Cancelar", "&Cancela", &TF_Nota_Faturada::b_CancelarClick);
-  b_receituario = botao("b_receituario", "&Receituário", indisponivel);
+  b_receituario = botao("b_receituario", "&Receituário", &TF_Nota_Faturada::b_receituarioClick);
 
   // The grid's menu acts only through a button that is visible and enabled.
   PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
@@ -727,11 +820,13 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
                 "   AND T.OBSERVACAO IS NOT NULL\n"
                 " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   for (TRDprint** impressora :
-       {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup}) {
+       {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup, &RDReceituario}) {
     impressoras_.push_back(std::make_unique<TRDprint>());
     *impressora = impressoras_.back().get();
   }
   PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
+  Q_Receituario = NovaQuery(this, "Q_Receituario", kReceituario);
+  CriaDocSemValidade();
   Extenso1 = make<TExtenso>(this, "Extenso1");
 
   // The list.
@@ -1451,6 +1546,579 @@ void TF_Nota_Faturada::b_excluirClick(TObject*) {
   F_Faturamento_Nota_Saida->ExcluiRegistro(Q_Nota_Fiscal);
   BloqueiaAdicaoDistribuido();
   CalculaPeso();
+}
+
+// ---- printing ----------------------------------------------------------------------
+
+void TF_Nota_Faturada::ExigeSelecao(const char* mensagem) {
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  bool atualSelecionada = false;
+  for (int i = 0; i < view->SelectedRowCount(); ++i)
+    if (view->SelectedRows(i).Index == view->FocusedRowIndex()) atualSelecionada = true;
+  if (view->SelectedRowCount() > 0 && atualSelecionada) return;
+  MessageDlg(mensagem, mtInformation, {mbOK});
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+  Abort();
+}
+
+double TF_Nota_Faturada::EmpresaFaturamento() const {
+  TQuery* empresas = F_Faturamento->Q_Empresa;
+  if (empresas->Active() && !empresas->IsEmpty())
+    return empresas->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  TQuery* romaneio = F_Faturamento->Q_Romaneio;
+  if (romaneio->Active() && !romaneio->IsEmpty())
+    return romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  return 0;
+}
+
+void TF_Nota_Faturada::ImprimePorNome(const char* coluna, const char* mensagem) {
+  try {
+    const std::string nome = Trim(ValorConfiguracao(coluna).AsString());
+    ExportPorNome<TImpressaoNotaFaturada>(nome)(&F_Nota_Faturada);
+  } catch (const ErroCarregandoDll&) {
+    MessageDlg(mensagem, mtError, {mbOK});
+  }
+}
+
+bool TF_Nota_Faturada::ConfereValorTitulos() {
+  const Variant pedido = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  for (TQuery* q : {Q_ConferePedido, Q_ConfereTitulo}) {
+    q->Close();
+    q->ParamByName("sequencial_pedido").SetValue(pedido);
+    q->Open();
+  }
+  const double notas = Q_ConferePedido->FieldByName("VALOR_1")->AsFloat();
+  const double titulos = Q_ConfereTitulo->FieldByName("VALOR_1")->AsFloat();
+  if (notas == titulos) return true;
+
+  const bool trava = !Q_Parametros->IsEmpty() &&
+                     Q_Parametros->FieldByName("TRAVAR_FAT_VALOR_DIVERGENTE")->AsFloat() == 1;
+  F_Faturamento_Mensagem = make<TF_Faturamento_Mensagem>(&Application(), "F_Faturamento_Mensagem");
+  Owned<TF_Faturamento_Mensagem> painel(F_Faturamento_Mensagem);
+  painel->Label1->Caption = "O Valor do Pedido " + FormatFloat("0", pedido.AsFloat()) + " (R$ " +
+                            FormatFloat("###,###,##0.00", notas) + ") não confere ";
+  painel->Label2->Caption = "com o valor do Título (R$ " + FormatFloat("###,###,##0.00", titulos) +
+                            (trava ? ")!" : ")! Deseja continuar?");
+  painel->btnSim->SetVisible(!trava);
+  painel->btnNao->Caption = trava ? "&Sair" : "&Não";
+  painel->confirma = false;
+  painel->ShowModal();
+  return painel->confirma;
+}
+
+void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
+  ExigeSelecao("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+
+  notas_nfe.clear();
+  doc_sem_validade = false;
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  const bool nfe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
+  const bool homologacao = utiliza_nfe == 1 && tipo_ambiente == 2;
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  const TBookmark volta = Q_Nota_Fiscal->GetBookmark();
+  Q_Nota_Fiscal->DisableControls();
+  try {
+    for (int i = 0; i < view->SelectedRowCount(); ++i) {
+      Q_Nota_Fiscal->SetRecNo(view->SelectedRows(i).RecNo);
+      if (Situacao(Q_Nota_Fiscal, "Cancelada") || Situacao(Q_Nota_Fiscal, "Denegada")) continue;
+      auto campo = [this](const char* nome) { return Q_Nota_Fiscal->FieldByName(nome); };
+      const double chave = campo("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+      const std::string ramo = RamoAtividadeEmpresa(campo("CODIGO_EMPRESA")->AsInteger());
+      const bool frig = ramo == "FRIG" || ramo == "SOAP";
+      if (frig)
+        InsereClausulaIn(0, Variant(chave));
+      else
+        clausula_in += (clausula_in.empty() ? "" : ",") + FormatFloat("0", chave);
+
+      const bool semValidade = campo("GERA_DOC_SEM_VALIDADE_FISCAL")->AsFloat() == 1;
+      if (homologacao || (utiliza_nfe == 1 && tipo_ambiente == 1 && !semValidade))
+        notas_nfe.push_back(static_cast<int32_t>(chave));
+      else if (utiliza_nfe == 1 && tipo_ambiente == 1)
+        doc_sem_validade = true;
+
+      if (frig && campo("CODIGO_PAIS")->AsString() == "55" &&
+          campo("OPERACAO_PEDIDO")->AsString() != "B" && campo("EXISTE_TITULO")->AsFloat() != 0 &&
+          !ConfereValorTitulos())
+        Abort();
+    }
+  } catch (...) {
+    Q_Nota_Fiscal->EnableControls();
+    throw;
+  }
+  Q_Nota_Fiscal->GotoBookmark(volta);
+  Q_Nota_Fiscal->EnableControls();
+
+  F_Numero_Nota = make<TF_Numero_Nota>(&Application(), "F_Numero_Nota");
+  Owned<TF_Numero_Nota> numero(F_Numero_Nota);
+  const bool controla = controla_formulario > 0;
+  const bool numeraAqui = !nfe || homologacao;
+  const std::string ramo = RamoNotas();
+  const bool frig = ramo == "FRIG" || ramo == "SOAP";
+  const Variant serie = Q_Nota_Fiscal->FieldByName("SERIE_CATEGORIA")->Value();
+  const Variant especie = Q_Nota_Fiscal->FieldByName("ESPECIE_CATEGORIA")->Value();
+  if (controla) {
+    const double empresa = EmpresaFaturamento();
+    Owned<TQuery> proposta;
+    if (numeraAqui && frig)
+      proposta = AbreQuery(
+          "SELECT /*PRG# 4405*/ NVL(MAX(NOTA_SAIDA), 0) + 1 NUMERO FROM VORTA_MAT.NOTA_SAIDA\n"
+          " WHERE SERIE = :serie AND ESPECIE = :especie AND CODIGO_EMPRESA = :empresa",
+          {{"serie", serie}, {"especie", especie}, {"empresa", Variant(empresa)}});
+    else if (numeraAqui)
+      proposta = AbreQuery(
+          "SELECT /*PRG# 4405*/ NVL(MAX(SEQUENCIA_NOTA), 0) + 1 NUMERO\n"
+          "  FROM VORTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :empresa",
+          {{"empresa", Variant(empresa)}});
+    else
+      proposta = AbreQuery(
+          "SELECT /*PRG# 4405*/ VORTA_MAT.GERAR_NUMERO_NFE(:empresa, 'NS') NUMERO FROM DUAL",
+          {{"empresa", Variant(empresa)}});
+    v_numero_aux = proposta->FieldByName("NUMERO")->AsFloat();
+    numero->ShowModal();
+    // A cancelled number dialog ends the print there: nothing is asked or printed.
+    if (!numero->ok) Abort();
+    if (!TryStrToFloat(Trim(v_aux), numero_nota_inicial)) {
+      MessageDlg("Número Inválido!", mtWarning, {mbOK});
+      Abort();
+    }
+    if (numeraAqui) {
+      if (v_numero_aux != numero_nota_inicial &&
+          MessageDlg("A última Nota de Saída impressa foi a " + FormatFloat("0", v_numero_aux) +
+                         "\r" + "Confirma a Impressão da Nota de número: " +
+                         FormatFloat("0", numero_nota_inicial) + "?",
+                     mtConfirmation, {mbYes, mbNo}) != mrYes)
+        Abort();
+      if (frig) {
+        auto existe = AbreQuery(
+            "SELECT /*PRG# 4405*/ 1 FROM VORTA_MAT.NOTA_SAIDA\n"
+            " WHERE NOTA_SAIDA = :nota AND CODIGO_EMPRESA = :empresa\n"
+            "   AND SERIE = :serie AND ESPECIE = :especie",
+            {{"nota", Variant(numero_nota_inicial)},
+             {"empresa", Variant(empresa)},
+             {"serie", serie},
+             {"especie", especie}});
+        if (!existe->IsEmpty()) {
+          MessageDlg(" Já existe uma Nota impressa com este mesmo número!", mtError, {mbOK});
+          Abort();
+        }
+      }
+    }
+  }
+
+  if (nfe) {
+    TelaIndisponivel("TF_NFe");
+    if (doc_sem_validade) ImprimeDocSemValidade();
+  }
+  if (numeraAqui)
+    ImprimePorNome("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");
+  numero.reset();
+  Ativa_Query(RomaneioAtual());
+}
+
+void TF_Nota_Faturada::b_imprime_duplicataClick(TObject*) {
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  if (view->SelectedRowCount() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !", mtInformation, {mbOK});
+    Abort();
+  }
+  LimpaClausulaIn(1);
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  const TBookmark volta = Q_Nota_Fiscal->GetBookmark();
+  Q_Nota_Fiscal->DisableControls();
+  try {
+    for (int i = 0; i < view->SelectedRowCount(); ++i) {
+      Q_Nota_Fiscal->SetRecNo(view->SelectedRows(i).RecNo);
+      const double chave = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+      InsereClausulaIn(1, Variant(chave));
+      if (Frigorifico())
+        InsereClausulaIn(0, Variant(chave));
+      else
+        clausula_in += (clausula_in.empty() ? "" : ",") + FormatFloat("0", chave);
+    }
+  } catch (...) {
+    Q_Nota_Fiscal->EnableControls();
+    throw;
+  }
+  Q_Nota_Fiscal->GotoBookmark(volta);
+  Q_Nota_Fiscal->EnableControls();
+  VerificouCondEspeciais = false;
+  ImprimePorNome("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
+}
+
+void TF_Nota_Faturada::b_imprime_boletoClick(TObject*) {
+  clausula_in.clear();
+  TelaIndisponivel("TF_Nota_Faturada_Detalhe_Impressao");
+}
+
+// The delivery order is the invoicing screen's own report over key 0: one
+// layout for both screens.
+void TF_Nota_Faturada::b_ordem_entregaClick(TObject*) {
+  LimpaClausulaIn(0);
+  auto notas = AbreQuery(
+      "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS\n"
+      " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
+      "   AND NS.SITUACAO IN ('G', 'I')\n"
+      " ORDER BY NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA",
+      {{"romaneio", Variant(RomaneioAtual())}});
+  for (notas->First(); !notas->Eof(); notas->Next())
+    InsereClausulaIn(0, notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  if (notas->IsEmpty()) {
+    MessageDlg("Não há ordens de entrega a serem impressas !", mtInformation, {mbOK});
+    Abort();
+  }
+  TQuery* q = F_Faturamento->Q_Ordem_Carregamento;
+  q->Close();
+  q->Open();
+  try {
+    F_Faturamento->RP_Ordem_Carregamento->DeviceType = "Preview";
+    Owned<TF_Preview> preview = Create<TF_Preview>();
+    F_Preview = preview.get();
+    preview->Execute(F_Faturamento->RP_Ordem_Carregamento.get());
+  } catch (...) {
+    q->Close();
+    throw;
+  }
+  q->Close();
+}
+
+void TF_Nota_Faturada::b_receituarioClick(TObject*) {
+  LimpaClausulaIn(1);
+  ExigeSelecao("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+
+  // Products whose unit product was ordered without a culture get no
+  // prescription from the database; the clerk is told which.
+  auto semCultura = AbreQuery(
+      "SELECT /*PRG# 4405*/ DISTINCT PR.CODIGO_PRODUTO\n"
+      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR, VORTA_MAT.NOTA_SAIDA NS\n"
+      " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND EXISTS (SELECT 1 FROM VORTA_VEN.PRODUTO P2, VORTA_MAT.MATERIAL M,\n"
+      "                      VORTA_VEN.ITEM_PEDIDO IP\n"
+      "                WHERE P2.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+      "                  AND M.CODIGO_MATERIAL = P2.CODIGO_MATERIAL\n"
+      "                  AND P2.UNIDADE = M.UNIDADE AND P2.QUANTIDADE_CAIXA = 1\n"
+      "                  AND IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+      "                  AND IP.SEQUENCIAL_PRODUTO = P2.SEQUENCIAL_PRODUTO\n"
+      "                  AND IP.ID_CULTURA IS NULL)\n"
+      " ORDER BY PR.CODIGO_PRODUTO",
+      {{"sequencial_nota_saida", Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  if (!semCultura->IsEmpty()) {
+    std::string codigos;
+    for (semCultura->First(); !semCultura->Eof(); semCultura->Next())
+      codigos +=
+          (codigos.empty() ? "" : ", ") + semCultura->FieldByName("CODIGO_PRODUTO")->AsString();
+    MessageDlg("As receitas para os produtos " + codigos +
+                   " não foram geradas porque não possuem culturas no cadastro de pedidos !",
+               mtWarning, {mbOK});
+  }
+
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  const TBookmark volta = Q_Nota_Fiscal->GetBookmark();
+  Variant agronomo;
+  Q_Nota_Fiscal->DisableControls();
+  try {
+    for (int i = 0; i < view->SelectedRowCount(); ++i) {
+      Q_Nota_Fiscal->SetRecNo(view->SelectedRows(i).RecNo);
+      if (Situacao(Q_Nota_Fiscal, "Cancelada") || Situacao(Q_Nota_Fiscal, "Denegada")) continue;
+      const Variant nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+      auto emitidos = AbreQuery(
+          "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
+          "  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
+          " WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
+          "   AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+          {{"sequencial_nota_saida", nota}});
+      if (emitidos->FieldByName("QUANTIDADE")->AsFloat() > 0) {
+        InsereClausulaIn(1, nota);
+        continue;
+      }
+      if (agronomo.IsNull()) {
+        TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
+        Owned<TF_PesquisaGlobal> propria;
+        if (!pesquisa) {
+          propria = Create<TF_PesquisaGlobal>();
+          pesquisa = propria.get();
+        }
+        pesquisa->Query->Close();
+        pesquisa->Query->SQL.SetText(
+            "SELECT /*PRG# 4405*/ DISTINCT A.NOME \"Nome\", A.ID_AGRONOMO \"Código\", "
+            "A.CPF \"CPF\"\n"
+            "  FROM VORTA_AGR.AGRONOMO A, VORTA_AGR.AGRONOMO_ART ART\n"
+            " WHERE ART.ID_AGRONOMO = A.ID_AGRONOMO\n"
+            "   AND ART.ENCERRADO = 0\n"
+            "   AND A.NOME LIKE :wordsearch\n"
+            " ORDER BY A.NOME");
+        pesquisa->ResultField = 2;
+        pesquisa->WordSearch = true;
+        agronomo = pesquisa->Open();
+      }
+      if (agronomo.IsNull()) continue;
+      InsereClausulaIn(1, nota);
+      auto emite = Create<TQuery>();
+      emite->DatabaseName = "Data_Base";
+      emite->SQL.SetText(
+          "Begin VORTA_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(:id_agronomo, "
+          ":sequencial_nota_saida); End;");
+      emite->ParamByName("id_agronomo").SetValue(agronomo);
+      emite->ParamByName("sequencial_nota_saida").SetValue(nota);
+      emite->ExecSQL();
+    }
+  } catch (...) {
+    Q_Nota_Fiscal->EnableControls();
+    throw;
+  }
+  Q_Nota_Fiscal->GotoBookmark(volta);
+  Q_Nota_Fiscal->EnableControls();
+
+  F_Receituarios = make<TF_Receituarios>(this, "F_Receituarios");
+  Owned<TF_Receituarios> receituarios(F_Receituarios);
+  receituarios->Q_ReceituarioB->Open();
+  receituarios->ShowModal();
+}
+
+void TF_Nota_Faturada::Imprime_Receituario() {
+  Q_Receituario->Close();
+  Q_Receituario->Open();
+  TRDprint* rd = RDReceituario;
+  rd->TamanhoQteLinhas = 66;
+  rd->TamanhoQteColunas = 166;
+  rd->FonteTamanhoPadrao = S12cpp;
+  rd->Abrir();
+  if (!rd->Setup()) {
+    Q_Receituario->Close();
+    Abort();
+  }
+  auto campo = [this](const char* nome) { return Q_Receituario->FieldByName(nome)->AsString(); };
+  auto numero = [this](const char* nome) { return Q_Receituario->FieldByName(nome)->AsFloat(); };
+  const TFontes comprimido{comp17};
+  // Texts of many lines fill at most `maximo` lines from `linha`; a line
+  // too long for the form goes on in the line below.
+  auto texto = [&](const char* nome, int linha, int maximo) {
+    TStrings linhas;
+    linhas.SetText(campo(nome));
+    int usadas = 0;
+    for (const std::string& l : linhas.Lines()) {
+      const std::string limpa = TiraCaracteresEspeciais(l);
+      const bool dupla = Length(limpa) >= 126;
+      if (usadas + (dupla ? 2 : 1) > maximo) break;
+      rd->ImpF(linha + usadas++, 5, Copy(limpa, 1, 125), comprimido);
+      if (dupla) rd->ImpF(linha + usadas++, 5, Copy(limpa, 126, 125), comprimido);
+    }
+  };
+  bool primeira = true;
+  for (Q_Receituario->First(); !Q_Receituario->Eof(); Q_Receituario->Next()) {
+    if (!primeira) rd->Novapagina();
+    primeira = false;
+    rd->Imp(5, 49, AlinhaDireita(campo("NUMERO_RECEITUARIO"), 8));
+    rd->Imp(5, 70, AlinhaDireita(campo("NUMERO_ART"), 12));
+    rd->Imp(8, 5, campo("CLIENTE"));
+    rd->Imp(10, 60, campo("NOTA"));
+    rd->Imp(11, 5, campo("PROPRIEDADE"));
+    rd->Imp(14, 5, campo("CULTURA"));
+    rd->Imp(14, 30, campo("DIAGNOSTICO"));
+    rd->ImpF(18, 5, campo("NOME_COMERCIAL"), comprimido);
+    const std::string area = Q_Receituario->FieldByName("AREA")->IsNull()
+                                 ? ""
+                                 : FormatFloat(",0.00####", numero("AREA"));
+    rd->ImpF(18, 30, AlinhaDireita(area, 12), comprimido);
+    rd->ImpF(18, 40, campo("DESCRICAO_UNIDADE_AREA"), comprimido);
+    rd->ImpF(
+        18, 50,
+        FormatFloat("0.000", numero("DOSE")) + campo("UNIDADE_DOSE") + "/" + campo("UNIDADE_AREA"),
+        comprimido);
+    rd->ImpF(18, 78, AlinhaDireita(campo("NUMERO_APLICACOES"), 3), comprimido);
+    rd->ImpF(21, 5, campo("FORMULACAO"), comprimido);
+    rd->ImpF(21, 30, campo("FORMA_APLICACAO"), comprimido);
+    rd->ImpF(21, 71, FormatFloat(",0.0000", numero("TOTAL_COMPRA")), comprimido);
+    rd->ImpF(21, 90, campo("UNIDADE_COMPRA"), comprimido);
+    rd->ImpF(24, 5, campo("CONCENTRACAO"), comprimido);
+    rd->ImpF(24, 30, campo("EPOCA_APLICACAO"), comprimido);
+    rd->ImpF(24, 71, campo("INTERVALO_SEGURANCA"), comprimido);
+    texto("MANUSEIO", 26, 11);
+    texto("RECOMENDACAO", 37, 13);
+    rd->Imp(52, 26, campo("AGRONOMO"));
+    rd->Imp(54, 12, campo("ENDERECO_AGRONOMO"));
+    rd->Imp(56, 7,
+            FormatDateTime("dd/mm/yyyy", Q_Receituario->FieldByName("DATA_EMISSAO")->AsDateTime()));
+    rd->Imp(56, 32, campo("CPF"));
+    rd->Imp(56, 60, campo("CREA"));
+    rd->Imp(56, 82, campo("VISTO"));
+  }
+  Q_Receituario->Close();
+  rd->Fechar();
+}
+
+void TF_Nota_Faturada::CriaDocSemValidade() {
+  Q_Doc = NovaQuery(this, "Q_Doc", DocNotas());
+  Q_Tit = NovaQuery(
+      this, "Q_Tit",
+      std::string("SELECT /*PRG# 4405*/ RT.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_TITULO, ") +
+          kVencimento +
+          " DATA_VENCIMENTO,\n"
+          "       T.VALOR * NVL((SELECT MAX(VI.VALOR) FROM VORTA_FIN.VALOR_INDICE VI\n"
+          "                       WHERE VI.CODIGO_INDICE = T.CODIGO_INDICE\n"
+          "                         AND VI.DATA = TRUNC(NS.DATA_EMISSAO)), 1) VALOR\n"
+          "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+          "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_MAT.NOTA_SAIDA NS\n"
+          " WHERE RT.SEQUENCIAL_NOTA_SAIDA IN (" +
+          kNotasDoc +
+          ")\n"
+          "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+          "   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n"
+          "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+          " ORDER BY RT.SEQUENCIAL_NOTA_SAIDA, 3, T.NUMERO_TITULO");
+  // Sold by area or volume, the weight column shows the quantity.
+  Q_Item = NovaQuery(
+      this, "Q_Item",
+      std::string(
+          "SELECT /*PRG# 4405*/ I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO,\n"
+          "       PR.DESCRICAO, I.QUANTIDADE, PR.UNIDADE,\n"
+          "       DECODE(PR.UNIDADE, 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) PESO,\n"
+          "       I.VALOR_UNITARIO, I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS, I.VALOR_TOTAL\n"
+          "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR\n"
+          " WHERE I.SEQUENCIAL_NOTA_SAIDA IN (") +
+          kNotasDoc +
+          ")\n"
+          "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+          " ORDER BY I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO");
+  for (TQuery* q : {Q_Doc, Q_Tit, Q_Item})
+    pipelinesDoc_.push_back(std::make_unique<TDataSetPipeline>(*q));
+
+  ppReport_Doc = std::make_unique<TBandedReport>();
+  TBandedReport& r = *ppReport_Doc;
+  r.Name = "ppReport_Doc";
+  r.Title = "Documento sem valor fiscal";
+  r.DataPipeline = pipelinesDoc_[0].get();
+  r.BeforePrint = [this] {
+    if (logoDoc_) return;
+    logoDoc_ = true;
+    if (std::unique_ptr<RgbImage> logo = LogotipoEmpresa()) ppImageLogoDoc->Picture = *logo;
+  };
+  auto rotulo = [](TReportBand& b, const char* name, const char* caption, double left, double top,
+                   double width = 0) -> TReportItem& {
+    TReportItem& item = b.AddLabel(name, caption, left, top, width);
+    item.Font.Bold = true;
+    return item;
+  };
+  auto dado = [](TReportBand& b, const char* campo, double left, double top,
+                 double width) -> TReportItem& {
+    return b.AddDBText(std::string("ppDBText") + campo, campo, left, top, width);
+  };
+  const double largura = r.PrintableWidth();
+
+  // Each note on pages of its own: company, addressee, invoice, products
+  // and transport.
+  TReportGroup& grupo = r.AddGroup("SEQUENCIAL_NOTA_SAIDA");
+  grupo.NewPage = true;
+  TReportBand& cabecalho = *grupo.Header;
+  cabecalho.Height = 75;
+  ppImageLogoDoc = &cabecalho.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 20);
+  dado(cabecalho, "NOME_EMPRESA", 35, 0, 110).Font.Bold = true;
+  dado(cabecalho, "ENDERECO_EMPRESA", 35, 6, 110);
+  dado(cabecalho, "CIDADE_EMPRESA", 35, 11, 110);
+  dado(cabecalho, "FONE_EMPRESA", 35, 16, 110);
+  dado(cabecalho, "SITE_EMPRESA", 35, 21, 110);
+  rotulo(cabecalho, "ppLabelNo", "No.", 150, 0, 12);
+  dado(cabecalho, "NUMERO", 163, 0, 34);
+  rotulo(cabecalho, "ppLabelSerie", "Série", 150, 6, 12);
+  dado(cabecalho, "SERIE", 163, 6, 34);
+  cabecalho.AddLine("ppLine1", 0, 28, largura);
+  rotulo(cabecalho, "ppLabelDestinatario", "Destinatário", 0, 30);
+  dado(cabecalho, "RAZAO_SOCIAL", 0, 36, 120);
+  rotulo(cabecalho, "ppLabelEmissao", "Emissão", 125, 36, 20);
+  dado(cabecalho, "DATA_EMISSAO", 146, 36, 30).DisplayFormat = "dd/mm/yyyy";
+  rotulo(cabecalho, "ppLabelCnpj", "CNPJ/CPF", 0, 42, 20);
+  dado(cabecalho, "CNPJ_CPF", 21, 42, 50);
+  rotulo(cabecalho, "ppLabelIE", "Insc. Estadual", 75, 42, 28);
+  dado(cabecalho, "INSCRICAO_ESTADUAL", 104, 42, 40);
+  dado(cabecalho, "ENDERECO", 0, 48, 100);
+  dado(cabecalho, "BAIRRO", 105, 48, 50);
+  dado(cabecalho, "CEP", 160, 48, 37);
+  dado(cabecalho, "CIDADE", 0, 54, 80);
+  dado(cabecalho, "TELEFONE", 85, 54, 40);
+  dado(cabecalho, "UF", 130, 54, 10);
+  rotulo(cabecalho, "ppLabelSaida", "Saída", 0, 60, 14);
+  dado(cabecalho, "DATA_SAIDA", 15, 60, 30).DisplayFormat = "dd/mm/yyyy";
+  dado(cabecalho, "HORA_SAIDA", 50, 60, 20);
+  rotulo(cabecalho, "ppLabelFatura", "Fatura", 0, 68);
+
+  TReportBand& detalhe = r.DetailBand();
+  detalhe.Height = 70;
+  TReportItem& fatura = detalhe.Add(TItemKind::SubReport, "ppSubReportFatura", 0, 0, largura, 0);
+  fatura.MasterLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  fatura.DetailLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  fatura.Report->DataPipeline = pipelinesDoc_[1].get();
+  TReportBand& titulo = fatura.Report->DetailBand();
+  titulo.Height = 5;
+  titulo.AddDBText("ppDBTextNumeroTitulo", "NUMERO_TITULO", 0, 0, 40);
+  titulo.AddDBText("ppDBTextVencimento", "DATA_VENCIMENTO", 45, 0, 30).DisplayFormat = "dd/mm/yyyy";
+  titulo.AddDBText("ppDBTextValorTitulo", "VALOR", 80, 0, 35).DisplayFormat = "#,##0.00";
+
+  rotulo(detalhe, "ppLabelProdutos", "Dados do Produto", 0, 8);
+  TReportItem& produtos =
+      detalhe.Add(TItemKind::SubReport, "ppSubReportProdutos", 0, 14, largura, 0);
+  produtos.MasterLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  produtos.DetailLinkField = "SEQUENCIAL_NOTA_SAIDA";
+  produtos.Report->DataPipeline = pipelinesDoc_[2].get();
+  TReportBand& item = produtos.Report->DetailBand();
+  item.Height = 5;
+  item.AddDBText("ppDBTextCodigo", "CODIGO_PRODUTO", 0, 0, 15);
+  item.AddDBText("ppDBTextDescricao", "DESCRICAO", 16, 0, 60);
+  item.AddDBText("ppDBTextQuantidade", "QUANTIDADE", 77, 0, 18).DisplayFormat = "#,##0.00";
+  item.AddDBText("ppDBTextUnidade", "UNIDADE", 96, 0, 10);
+  item.AddDBText("ppDBTextPeso", "PESO", 107, 0, 20).DisplayFormat = "#,##0.000";
+  item.AddDBText("ppDBTextUnitario", "VALOR_UNITARIO", 128, 0, 20).DisplayFormat = "#,##0.0000";
+  item.AddDBText("ppDBTextCst", "CODIGO_SITUACAO_TRIBUTARIA", 149, 0, 10);
+  item.AddDBText("ppDBTextAliquota", "ALIQUOTA_ICMS", 160, 0, 10).DisplayFormat = "0.##";
+  item.AddDBText("ppDBTextTotalItem", "VALOR_TOTAL", 171, 0, 26).DisplayFormat = "#,##0.00";
+  rotulo(detalhe, "ppLabelTotalProdutos", "Valor Total de Produtos", 110, 22, 50);
+  dado(detalhe, "TOTAL_PRODUTOS", 161, 22, 36).DisplayFormat = "#,##0.00";
+
+  rotulo(detalhe, "ppLabelTransportador", "Transportador / Volumes Transportados", 0, 30);
+  dado(detalhe, "NOME_TRANSPORTADORA", 0, 36, 100);
+  rotulo(detalhe, "ppLabelFrete", "Frete por conta", 105, 36, 30);
+  detalhe.AddLabel("ppLabelEmitente", "1 - Emitente", 136, 36, 28);
+  detalhe.AddLabel("ppLabelDestinatario2", "2 - Destinatário", 136, 41, 32);
+  dado(detalhe, "TIPO_FRETE", 170, 36, 8);
+  rotulo(detalhe, "ppLabelPlaca", "Placa", 0, 46, 14);
+  dado(detalhe, "PLACA_VEICULO", 15, 46, 25);
+  dado(detalhe, "UF_PLACA", 45, 46, 10);
+  dado(detalhe, "CNPJ_TRANSPORTADORA", 60, 46, 50);
+  dado(detalhe, "ENDERECO_TRANSPORTADORA", 0, 51, 100);
+  dado(detalhe, "CIDADE_TRANSPORTADORA", 105, 51, 50);
+  dado(detalhe, "UF_TRANSPORTADORA", 160, 51, 10);
+  dado(detalhe, "IE_TRANSPORTADORA", 175, 51, 22);
+  dado(detalhe, "QUANTIDADE_VOLUMES", 0, 57, 20).DisplayFormat = "0";
+  dado(detalhe, "ESPECIE_VOLUMES", 25, 57, 50);
+  dado(detalhe, "MARCA", 80, 57, 40);
+  dado(detalhe, "PESO_BRUTO", 125, 57, 35).DisplayFormat = "#,##0.000";
+  dado(detalhe, "PESO_LIQUIDO", 162, 57, 35).DisplayFormat = "#,##0.000";
+}
+
+void TF_Nota_Faturada::ImprimeDocSemValidade() {
+  for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) {
+    q->Close();
+    q->Open();
+  }
+  try {
+    ppReport_Doc->DeviceType = "Preview";
+    Owned<TF_Preview> preview = Create<TF_Preview>();
+    F_Preview = preview.get();
+    preview->Execute(ppReport_Doc.get());
+  } catch (...) {
+    for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) q->Close();
+    throw;
+  }
+  for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) q->Close();
+  auto marca = Create<TQuery>();
+  marca->DatabaseName = "Data_Base";
+  marca->SQL.SetText(std::string("UPDATE /*PRG# 4405*/ VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'\n"
+                                 " WHERE SEQUENCIAL_NOTA_SAIDA IN (") +
+                     kNotasDoc + ")");
+  marca->ExecSQL();
 }
 
 void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {

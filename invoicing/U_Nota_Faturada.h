@@ -4,6 +4,7 @@
 // long-lived instance lives in F_Nota_Faturada (the invoicing screen creates
 // and frees it); the print layouts receive the address of that global and
 // read the members below, so the form must be created before they run.
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@
 
 namespace vorta {
 
+class TBandedReport;
+class TDataSetPipeline;
 class TExtenso;
 class TRDprint;
+class TReportItem;
 
 class TF_Nota_Faturada : public TF_EntryGrid2 {
  public:
@@ -126,6 +130,16 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   TRDprint* RDPrintDup{};
   TPrintDialog* PrintDialog1{};
   TExtenso* Extenso1{};  // "real", "reais", "centavo", "centavos"
+  // The document without fiscal validity of the notes in CLAUSULA_IN key 0
+  // whose category asks for one: the notes, their titles and their items.
+  TQuery* Q_Doc{};
+  TQuery* Q_Tit{};
+  TQuery* Q_Item{};
+  std::unique_ptr<TBandedReport> ppReport_Doc;
+  TReportItem* ppImageLogoDoc{};
+  // The agronomic prescriptions in CLAUSULA_IN key 0 and their printer.
+  TQuery* Q_Receituario{};
+  TRDprint* RDReceituario{};
 
   // ---- fields (the print layouts read several) ----
   bool Permite_Cancelar = false;
@@ -148,6 +162,10 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   bool VerificouCondEspeciais = false;
   double numero_nota = 0;
   std::string SQL_Exportacao, SQL_Somas;
+  // The notes a note print hands to the NF-e generator, and whether some
+  // of them go to the document without fiscal validity instead.
+  std::vector<int32_t> notas_nfe;
+  bool doc_sem_validade = false;
   // The text file text-mode layouts open, write and close; whoever writes
   // checks the stream after each line and raises on a failed write.
   std::ofstream F;
@@ -187,6 +205,21 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void b_AdicionaClick(TObject* Sender);
   virtual void b_modificaClick(TObject* Sender);
   virtual void b_excluirClick(TObject* Sender);
+  // Printing: the selected notes go to the layout the configuration names
+  // (CLAUSULA_IN key 0 or clausula_in; duplicatas also key 1).
+  virtual void b_imprime_notaClick(TObject* Sender);
+  virtual void b_imprime_duplicataClick(TObject* Sender);
+  virtual void b_imprime_boletoClick(TObject* Sender);
+  // Issues the missing prescriptions of the selected notes (an agronomist
+  // is asked once) and offers every prescription of them for printing.
+  // The delivery order of the romaneio's notes, in the preview.
+  virtual void b_ordem_entregaClick(TObject* Sender);
+  virtual void b_receituarioClick(TObject* Sender);
+  // Prints the prescription issues in CLAUSULA_IN key 0 on pre-printed forms.
+  void Imprime_Receituario();
+  // Shows the document without fiscal validity of the notes in key 0 and
+  // marks them printed.
+  void ImprimeDocSemValidade();
   // Buttons that lead to screens this version does not carry yet.
   virtual void TelaIndisponivelClick(TObject* Sender);
 
@@ -204,11 +237,30 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   void ReceituarioVisivel(bool visivel);
   std::string TextoLog(const std::string& acao, bool comNumero, bool comTotal);
   bool UsaSeloFiscal() const;
+  // At least one row selected, the current one among them; else the
+  // message, the grid focused and a silent abort.
+  void ExigeSelecao(const char* mensagem);
+  // The company whose numbering a note print proposes: the invoicing
+  // screen's, else the romaneio's.
+  double EmpresaFaturamento() const;
+  // False when the order's titles do not add up to its notes and the clerk
+  // does not go on.
+  bool ConfereValorTitulos();
+  // Calls the layout exported under the name the configuration column
+  // holds; a name the library does not export shows `mensagem`.
+  void ImprimePorNome(const char* coluna, const char* mensagem);
   // The branch of the note being deleted, for the step after its delete.
   bool exclusaoFrigorifico_ = false;
   std::vector<std::unique_ptr<TRDprint>> impressoras_;
+  void CriaDocSemValidade();
+  std::vector<std::unique_ptr<TDataSetPipeline>> pipelinesDoc_;
+  bool logoDoc_ = false;  // the logo is read for the first document only
 };
 
 extern TF_Nota_Faturada* F_Nota_Faturada;
+
+// A customer print layout of notes or duplicatas, exported by the library
+// under the name the configuration holds: it receives &F_Nota_Faturada.
+using TImpressaoNotaFaturada = void(TF_Nota_Faturada** Form);
 
 }  // namespace vorta

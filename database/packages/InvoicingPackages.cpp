@@ -570,6 +570,50 @@ void NoteWeight(Connection& c, Args& args) {
        {{"NOTA", args[0].Value}});
 }
 
+// ---- agronomic prescriptions ------------------------------------------------
+
+// One prescription per item of the note whose order item names a culture
+// the material has a recommendation for (the first one), signed by the
+// agronomist under their oldest open ART and numbered on from the highest.
+// Items already prescribed are left alone.
+void IssuePrescriptions(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "IMPRIME_RECEITUARIO");
+  const Variant agronomo = args[0].Value;
+  const Variant art = One(c,
+                          "SELECT MIN(ID_AGRONOMO_ART) FROM VORTA_AGR.AGRONOMO_ART "
+                          "WHERE ID_AGRONOMO = :A AND NVL(ENCERRADO, 0) = 0",
+                          {{"A", agronomo}});
+  if (art.IsNull()) AppError("Agrônomo sem ART em aberto.");
+  const auto itens = Rows(c,
+                          "SELECT I.ID_ITEM_SAIDA_PRODUTO, (SELECT MIN(R.ID_RECOMENDACAO_PRODUTO) "
+                          "FROM VORTA_AGR.RECOMENDACAO_PRODUTO R WHERE R.CODIGO_MATERIAL = "
+                          "PR.CODIGO_MATERIAL AND R.ID_CULTURA = IP.ID_CULTURA) RECOMENDACAO "
+                          "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.ITEM_PEDIDO IP, "
+                          "VORTA_VEN.PRODUTO PR WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA "
+                          "AND IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO "
+                          "AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+                          "AND IP.ID_CULTURA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                          "VORTA_AGR.EMISSAO_RECEITUARIO E WHERE E.ID_ITEM_SAIDA_PRODUTO = "
+                          "I.ID_ITEM_SAIDA_PRODUTO) ORDER BY I.ID_ITEM_SAIDA_PRODUTO",
+                          {{"NOTA", args[1].Value}});
+  for (const Row& item : itens) {
+    if (item[1].IsNull()) continue;
+    const double numero = Num(
+        One(c, "SELECT NVL(MAX(NUMERO_RECEITUARIO), 0) + 1 FROM VORTA_AGR.EMISSAO_RECEITUARIO"));
+    Exec(c,
+         "INSERT INTO VORTA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITUARIO, "
+         "ID_ITEM_SAIDA_PRODUTO, ID_RECOMENDACAO_PRODUTO, ID_AGRONOMO, ID_AGRONOMO_ART, "
+         "DATA_EMISSAO) VALUES (:ID, :NUMERO, :ITEM, :RECOMENDACAO, :AGRONOMO, :ART, "
+         "TRUNC(SYSDATE))",
+         {{"ID", Variant(Sequence(c, "VORTA_AGR.SQ_EMISSAO_RECEITUARIO"))},
+          {"NUMERO", Variant(numero)},
+          {"ITEM", item[0]},
+          {"RECOMENDACAO", item[1]},
+          {"AGRONOMO", agronomo},
+          {"ART", art}});
+  }
+}
+
 // ---- freight documents ------------------------------------------------------
 
 // A freight document for each note handed over under CLAUSULA_IN key 1 (the
@@ -1364,6 +1408,11 @@ void RegisterInvoicingPackages(PackageRegistry& registry) {
   RegisterProcedure(registry, "VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA",
                     [](Connection& c, Args& args) {
                       UndoReceptionFile(c, args);
+                      return Variant();
+                    });
+  RegisterProcedure(registry, "VORTA_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO",
+                    [](Connection& c, Args& args) {
+                      IssuePrescriptions(c, args);
                       return Variant();
                     });
 }

@@ -83,6 +83,9 @@
 //       price x gross weight of the sharing orders plus the romaneio's
 //       unloading, toll, insurance and additional expense, split by weight
 //       into the orders' VALOR_FRETE_PAGAR and totalled in VALOR_FRETE
+//   VORTA_AGR.PKG_EMISSAO_RECEITUARIO.IMPRIME_RECEITUARIO(agronomo, nota): one prescription
+//       per note item whose order item's culture has a recommendation for the material,
+//       under the agronomist's open ART (none: refused); prescribed items are skipped
 // Refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

@@ -134,7 +134,10 @@ CREATE TABLE VORTA_FIN.TITULO_RECEBER (
   SITUACAO                       VARCHAR2(1),
   OBSERVACAO                     VARCHAR2(4000),
   CODIGO_EMPRESA_LOCAL           NUMBER,
-  DATA_LIQUIDACAO                DATE
+  DATA_LIQUIDACAO                DATE,
+  -- A title in an index (a foreign currency) is worth VALOR times the
+  -- index's value of the day.
+  CODIGO_INDICE                  NUMBER
 );
 CREATE SEQUENCE VORTA_FIN.SQ_TITULO_RECEBER START WITH 1 INCREMENT BY 1;
 
@@ -225,4 +228,11 @@ CREATE TABLE VORTA_FIN.CEP (
 CREATE TABLE VORTA_FIN.SITUACAO_CLIENTE (
   SEQUENCIAL_SITUACAO_CLIENTE    NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(60)
+);
+
+-- The value of an index on a day.
+CREATE TABLE VORTA_FIN.VALOR_INDICE (
+  CODIGO_INDICE                  NUMBER NOT NULL,
+  DATA                           DATE NOT NULL,
+  VALOR                          NUMBER
 );

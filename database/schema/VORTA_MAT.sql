@@ -111,7 +111,9 @@ CREATE TABLE VORTA_MAT.MATERIAL (
   ID_TIPO_ITEM_EFD               NUMBER,
   TIPO                           VARCHAR2(1),
   CODIGO_BARRA                   VARCHAR2(20),
-  PADRAO_CODIGO_BARRA            VARCHAR2(5)
+  PADRAO_CODIGO_BARRA            VARCHAR2(5),
+  -- The unit the material is counted in; its single-unit product has it.
+  UNIDADE                        VARCHAR2(6)
 );
 
 -- Units of measure by the code products carry in UNIDADE.

@@ -297,7 +297,9 @@ CREATE TABLE VORTA_VEN.ITEM_PEDIDO (
   SEQ_CONTA_CORRENTE_ENTRADA     NUMBER,
   CANCELADO                      NUMBER,
   ROTULO                         VARCHAR2(60),
-  QUANTIDADE_ORIGINAL            NUMBER
+  QUANTIDADE_ORIGINAL            NUMBER,
+  -- The culture an agricultural product is sold for; prescriptions need it.
+  ID_CULTURA                     NUMBER
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ITEM_PEDIDO START WITH 1 INCREMENT BY 1;
 

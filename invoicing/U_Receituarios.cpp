@@ -1,0 +1,95 @@
+#include "invoicing/U_Receituarios.h"
+
+#include <string>
+#include <tuple>
+
+#include "frame/RotinasBD.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+TF_Receituarios* F_Receituarios = nullptr;
+
+TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
+  Caption = "Receituarios";
+  auto botao = [this](const char* name, const char* caption,
+                      void (TF_Receituarios::*handler)(TObject*)) {
+    auto* b = make<TSpeedButton>(this, name, ToolBar1);
+    b->Caption = caption;
+    b->Flat = true;
+    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
+    return b;
+  };
+  b_Selecionar = botao("b_Selecionar", "&Selecionar Todos", &TF_Receituarios::b_SelecionarClick);
+  b_Imprimir = botao("b_Imprimir", "&Imprimir", &TF_Receituarios::b_ImprimirClick);
+  auto item = [this](const char* name, const char* caption, const char* atalho, TSpeedButton* b) {
+    auto* m = make<TMenuItem>(this, name);
+    m->Caption = caption;
+    m->ShortCut = TextToShortCut(atalho);
+    m->OnClick = [b](TObject*) { b->Click(); };
+    PopupMenu3->Add(m);
+    return m;
+  };
+  SelecionarTodos1 = item("SelecionarTodos1", "&Selecionar Todos", "Ctrl+A", b_Selecionar);
+  Imprimir1 = item("Imprimir1", "&Imprimir", "Ctrl+P", b_Imprimir);
+
+  Q_ReceituarioB = make<TQuery>(this, "Q_ReceituarioB");
+  Q_ReceituarioB->DatabaseName = "Data_Base";
+  Q_ReceituarioB->SQL.SetText(
+      "SELECT /*PRG# 4405*/ E.ID_EMISSAO_RECEITUARIO, E.NUMERO_RECEITUARIO, NS.NOTA_SAIDA,\n"
+      "       RPAD(TO_CHAR(PR.CODIGO_PRODUTO), 8) || ' - ' || PR.DESCRICAO PRODUTO\n"
+      "  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_VEN.ITEM_SAIDA_PRODUTO I,\n"
+      "       VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PRODUTO PR\n"
+      " WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+      " ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITUARIO");
+  DS_ReceituarioB = make<TDataSource>(this, "DS_ReceituarioB");
+  DS_ReceituarioB->SetDataSet(Q_ReceituarioB);
+
+  cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
+  cxGrid1->Align = alClient;
+  cxGrid1DBTableView1 = make<TcxGridDBTableView>(this, "cxGrid1DBTableView1");
+  cxGrid1DBTableView1->DataController.SetDataSource(DS_ReceituarioB);
+  cxGrid1DBTableView1->DataController.KeyFieldNames = "ID_EMISSAO_RECEITUARIO";
+  cxGrid1DBTableView1->OptionsSelection.MultiSelect = true;
+  cxGrid1DBTableView1->OptionsData.Editing = false;
+  cxGrid1->AddLevel(cxGrid1DBTableView1);
+  for (auto [campo, titulo, largura] :
+       {std::tuple{"NUMERO_RECEITUARIO", "Receita", 70}, std::tuple{"NOTA_SAIDA", "Nota", 70},
+        std::tuple{"PRODUTO", "Produto", 300}}) {
+    auto* c = cxGrid1DBTableView1->CreateColumn(std::string("cxGrid1DBTableView1") + campo);
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+    c->Width = largura;
+  }
+}
+
+TF_Receituarios::~TF_Receituarios() {
+  if (F_Receituarios == this) F_Receituarios = nullptr;
+}
+
+void TF_Receituarios::b_SelecionarClick(TObject*) { cxGrid1DBTableView1->SelectAll(); }
+
+void TF_Receituarios::b_ImprimirClick(TObject*) {
+  TcxGridDBTableView* view = cxGrid1DBTableView1;
+  bool atualSelecionada = false;
+  for (int i = 0; i < view->SelectedRowCount(); ++i)
+    if (view->SelectedRows(i).Index == view->FocusedRowIndex()) atualSelecionada = true;
+  if (view->SelectedRowCount() == 0 || !atualSelecionada) {
+    MessageDlg("ATENÇÃO: É necessário selecionar o(s) receituario(s) !", mtInformation, {mbOK});
+    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+    Abort();
+  }
+  LimpaClausulaIn(0);
+  const int indice = Q_ReceituarioB->FieldByName("ID_EMISSAO_RECEITUARIO")->Index();
+  for (int i = 0; i < view->SelectedRowCount(); ++i)
+    InsereClausulaIn(0, Q_ReceituarioB->RowValue(view->SelectedRows(i).RecNo, indice));
+  F_Nota_Faturada->Imprime_Receituario();
+}
+
+}  // namespace vorta

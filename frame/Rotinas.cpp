@@ -17,6 +17,10 @@
 
 namespace vorta {
 
+void TelaIndisponivel(const std::string& Nome) {
+  throw Exception("Tela não disponível nesta versão: " + Nome);
+}
+
 namespace {
 
 constexpr char16_t kBlank = u' ';

@@ -16,6 +16,9 @@
 
 namespace vorta {
 
+// Raised by the buttons that lead to screens this version does not carry.
+void TelaIndisponivel(const std::string& Nome);
+
 // ---- Texts -----------------------------------------------------------------
 
 // The characters 0 to 9 of the text, in order.

@@ -38,10 +38,6 @@ namespace vorta {
 
 TF_Faturamento* F_Faturamento = nullptr;
 
-void TelaIndisponivel(const std::string& Nome) {
-  throw Exception("Tela não disponível nesta versão: " + Nome);
-}
-
 namespace {
 
 // Notes of the orders a romaneio (alias RO) and its children have to invoice

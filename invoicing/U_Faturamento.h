@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/C_Form.h"
+#include "frame/Rotinas.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -553,8 +554,5 @@ class TReclassificacao {
                             const std::string& ATipoReclassificacao);
 };
 extern TReclassificacao* Reclassificacao;
-
-// Raised by the buttons that lead to screens this version does not carry.
-void TelaIndisponivel(const std::string& Nome);
 
 }  // namespace vorta

@@ -296,7 +296,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   Q_Empresa->SQL.SetText(
       "SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL "
       "NOME_EMPRESA,\n"
-      "       P.CODIGO_MODALIDADE_FRETE, NVL(P.TIPO_NOME_CLIENTE, 'F') TIPO_NOME_CLIENTE,\n"
+      "       P.FRETE_PADRAO CODIGO_MODALIDADE_FRETE, NVL(P.TIPO_NOME_CLIENTE, 'F') "
+      "TIPO_NOME_CLIENTE,\n"
       "       DECODE(P.TIPO_NOME_CLIENTE, 'R', 'Razão Social', 'Nome Fantasia') "
       "DESCRICAO_TIPO_NOME_CLIENTE,\n"
       "       NVL(P.EXPEDICAO_MANUAL_SIMPLIFICADA, 0) EXPEDICAO_MANUAL_SIMPLIFICADA\n"

@@ -140,7 +140,8 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   EMPENHO_RECEBER_FE_FRETE       NUMBER,
   EMPENHO_FRETE                  NUMBER,
   -- Sales-order list: orders are grouped by sales region ('R') or team ('E').
-  FILTRO_DIGITACAO_PEDIDO        VARCHAR2(1)
+  FILTRO_DIGITACAO_PEDIDO        VARCHAR2(1),
+  CORTE_AUTOMATICO_PEDIDO        NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not

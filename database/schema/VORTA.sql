@@ -76,7 +76,8 @@ CREATE TABLE VORTA.CONFIG_VORTA (
   LAYOUT_ROMANEIO_ORDEM_COMPRA   VARCHAR2(30),
   LAYOUT_PESAGEM_CARCACA         VARCHAR2(30),
   FATURAMENTO_MANUAL             NUMBER,
-  EXPORTACAO_FRETE               NUMBER
+  EXPORTACAO_FRETE               NUMBER,
+  GERAR_ROMANEIO_PEDIDO          NUMBER
 );
 
 -- Hand-over list from a screen to a print layout or a query of another

@@ -138,7 +138,10 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   ESPECIE_COBRANCA_FRETE         NUMBER,
   EMPENHO_RECEBER_DE_FRETE       NUMBER,
   EMPENHO_RECEBER_FE_FRETE       NUMBER,
-  EMPENHO_FRETE                  NUMBER
+  EMPENHO_FRETE                  NUMBER,
+  -- Sales-order list: orders are grouped by sales region ('R') or team ('E').
+  FILTRO_DIGITACAO_PEDIDO        VARCHAR2(1),
+  CORTE_AUTOMATICO_PEDIDO        NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -272,7 +275,23 @@ CREATE TABLE VORTA_VEN.PEDIDO (
   FRETE_ALIQUOTA_ICMS_RETENCAO   NUMBER,
   FRETE_VALOR_ICMS_RETENCAO      NUMBER,
   FRETE_CFOP_RETENCAO            NUMBER,
-  FRETE_VALOR_SERVICO_RETENCAO   NUMBER
+  FRETE_VALOR_SERVICO_RETENCAO   NUMBER,
+  -- Sales-order list: the sales team, who typed the order, whether it is
+  -- closed for approval, a contract that locks it, the card payment state.
+  ID_EQUIPE_VENDA                NUMBER,
+  USUARIO_DIGITACAO              VARCHAR2(30),
+  FECHADO                        NUMBER,
+  ID_CONTRATO                    NUMBER,
+  CARTAO_SITUACAO                VARCHAR2(1),
+  DESCONTO_ESPECIAL              NUMBER,
+  DESCONTO_PROMOCIONAL           NUMBER,
+  DESCONTO_DUPLICATA             NUMBER,
+  USUARIO_CRIACAO                VARCHAR2(30),
+  DATA_CRIACAO                   DATE,
+  USUARIO_ALTERACAO              VARCHAR2(30),
+  DATA_ALTERACAO                 DATE,
+  USUARIO_CANCELAMENTO           VARCHAR2(30),
+  DATA_CANCELAMENTO              DATE
 );
 CREATE SEQUENCE VORTA_VEN.SQ_PEDIDO START WITH 1 INCREMENT BY 1;
 
@@ -798,4 +817,18 @@ CREATE TABLE VORTA_VEN.PRECO_FRETE_FAIXA_KG (
   FAIXA_KG_INICIAL               NUMBER,
   FAIXA_KG_FINAL                 NUMBER,
   VALOR                          NUMBER
+);
+
+-- Sales teams and their members; VISUALIZA_PEDIDO_EQUIPE 1 lets a member see
+-- every order of the team, else only the orders the member typed.
+CREATE TABLE VORTA_VEN.EQUIPE_VENDA (
+  ID_EQUIPE_VENDA                NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EQUIPE_VENDA            NUMBER,
+  DESCRICAO                      VARCHAR2(100)
+);
+
+CREATE TABLE VORTA_VEN.EQUIPE_VENDA_USUARIO (
+  ID_EQUIPE_VENDA                NUMBER NOT NULL,
+  USERNAME                       VARCHAR2(30) NOT NULL,
+  VISUALIZA_PEDIDO_EQUIPE        NUMBER
 );

@@ -1,0 +1,152 @@
+#pragma once
+// The sales-order list: orders of one company, searched by field, period and
+// situation, with their items; the hub from which orders are created,
+// changed, printed and handed on. The order detail edits MainTable in place.
+#include <string>
+
+#include "frame/C_EntryGrid5.h"
+#include "platform/core/DateTime.h"
+
+namespace vorta {
+
+class TCheckBox;
+class TComboBox;
+class TcxDateEdit;
+class TcxGrid;
+class TDBLookupComboBox;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TPanel;
+
+class TF_DigitacaoPedido : public TF_EntryGrid5 {
+ public:
+  explicit TF_DigitacaoPedido(TComponent* owner);
+  ~TF_DigitacaoPedido() override;
+
+  // Search controls.
+  TPanel* Panel_Filtros{};
+  TDBLookupComboBox* ComboEmpresa{};
+  TLabel* lbPeriodo{};
+  TComboBox* ComboPeriodo{};
+  TcxDateEdit* Data{};
+  TLabel* lbA{};
+  TcxDateEdit* DataFinal{};
+  TComboBox* ComboTipoData{};
+  TComboBox* ComboCampo{};
+  TComboBox* ComboOperador{};
+  TEdit* Word_Search{};
+  TPanel* pnlCliente{};
+  TSpeedButton* btnPesquisaCliente{};
+  TLabel* lbCliente{};
+  TPanel* pnlEquipeVendas{};
+  TSpeedButton* btnPesquisaEquipeVendas{};
+  TLabel* lbEquipeVendas{};
+  TPanel* pnlRegiaoVenda{};
+  TSpeedButton* btnPesquisaRegiaoVenda{};
+  TLabel* lbRegiaoVenda{};
+  TGroupBox* gbSituacao{};
+  TCheckBox* cbIncompletos{};
+  TCheckBox* cbPendentes{};
+  TCheckBox* cbAprovados{};
+  TCheckBox* cbEmExpedicao{};
+  TCheckBox* cbFaturados{};
+  TCheckBox* cbCancelados{};
+  TCheckBox* cbReprovados{};
+  TCheckBox* cbExpedidos{};
+  TCheckBox* cbTodasSituacoes{};
+  TPanel* pnlAguardandoLiberacao{};
+  TCheckBox* cb_somente_aguardando_liberacao{};
+
+  // Tool bar of the list.
+  TSpeedButton* B_Cancela{};
+  TSpeedButton* B_GerarRomaneio{};
+  TSpeedButton* B_Mover{};
+  TSpeedButton* B_Estoque{};
+  TSpeedButton* B_SalvaPreferencia{};
+  TMenuItem* Localiza1{};
+  TMenuItem* Estoque1{};
+  TMenuItem* ExportarExcel1{};
+  TMenuItem* SelecionarTodos1{};
+  TMenuItem* DesmarcarTodos1{};
+  TMenuItem* InverterSelecao1{};
+
+  // The order grid with its item level.
+  TcxGrid* cxGrid1{};
+  TcxGridDBBandedTableView* cxGridDBBandedTableView1{};
+  TcxGridDBTableView* cxGridItens{};
+  TcxGridDBColumn* colSeleciona{};
+
+  TQuery* Q_Empresa{};
+  TDataSource* DS_Empresa{};
+  TQuery* Q_Parametros{};
+  TQuery* Q_VerificaPermissao{};
+  TQuery* Q_Funcionario{};
+  TQuery* Q_ItemPedido{};
+  TDataSource* DS_ItemPedido{};
+
+  std::string origem;
+  std::string vFiltro_digitacao_pedido;
+  std::string MainTableOriginal;
+  std::string SqlItemPedido;
+  double v_controla_numeracao_pedido = 0;
+  std::string vCalculoFaturamento;
+  int vGerarRomaneioPedido = 0;
+  bool validarGravacaoPedido = false;
+  bool vSelecao = false;
+  bool novo = false;
+  bool altera = false;
+  bool ChamadaTelaDetalhe = false;
+  double ProcessoSimplificadoExpedicaoManual = 0;
+  std::string Log;
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void B_LocalizaClick(TObject* Sender) override;
+  void B_AlteraClick(TObject* Sender) override;
+  void B_PrintClick(TObject* Sender) override;
+  virtual void B_NovoClick(TObject* Sender);
+
+  void ComboEmpresaCloseUp(TObject* Sender);
+  void ComboPeriodoCloseUp(TObject* Sender);
+  void ComboCampoCloseUp(TObject* Sender);
+  void Word_SearchEnter(TObject* Sender);
+  void Word_SearchExit(TObject* Sender);
+  void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void Word_SearchChange(TObject* Sender);
+  void SituacaoClick(TObject* Sender);
+  void cbTodasSituacoesClick(TObject* Sender);
+  void MainTableAfterOpen(TDataSet& DataSet) override;
+  void MainTableAfterScroll(TDataSet& DataSet);
+
+  void habilitaFiltros();
+  void BuscaPermissaoUsuario();
+  void marcaSelecaoPedidos(bool valor);
+  void inverteSelecaoPedidos();
+  int quantidadePedidosSelecionados();
+  void setFiltroDigitacaoPedido(const std::string& tipo);
+  void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
+
+ private:
+  void ReabreParametros();
+  double EmpresaEscolhida() const;
+  void carregaItensPedidos();
+  void atualizaListaPedidos(double sequencialPedido);
+  void AtualizaBotaoCancela();
+  bool PedidoCancelado() const;
+  void ComporLog();
+  void AbreDetalhe();
+  bool marcando_ = false;
+};
+
+extern TF_DigitacaoPedido* F_DigitacaoPedido;
+
+// The first and last day (time cut) of a period of the period box, counted
+// from `hoje`; weeks start on Monday.
+struct PeriodoPedido {
+  TDateTime Inicio;
+  TDateTime Fim;
+};
+PeriodoPedido PeriodoDaLista(int Periodo, TDateTime hoje, TDateTime Data, TDateTime DataFinal);
+
+}  // namespace vorta

@@ -236,3 +236,9 @@ CREATE TABLE VORTA_FIN.VALOR_INDICE (
   DATA                           DATE NOT NULL,
   VALOR                          NUMBER
 );
+
+-- The sales regions a user works in.
+CREATE TABLE VORTA_FIN.REGIAO_USUARIO (
+  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL,
+  USUARIO                        VARCHAR2(30) NOT NULL
+);

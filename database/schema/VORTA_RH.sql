@@ -18,7 +18,8 @@ CREATE TABLE VORTA_RH.FUNCIONARIO (
   PERMITE_INF_QTDE_GANCHOS_ROMAN NUMBER,
   PERMITE_INF_QTDE_PALLET_ROMAN  NUMBER,
   PERMITE_FECHAMENTO_FRETE_VENDA NUMBER,
-  CNH                             VARCHAR2(20)
+  CNH                             VARCHAR2(20),
+  PERMITE_ALTERAR_ROM_INTEGRADO   NUMBER
 );
 
 -- invoicing: an employee's superiors (who are told of a weight release).

@@ -63,16 +63,18 @@ bool TListaPedidosRomaneio::validaClienteInadimplenteRomaneio(const Variant& cod
         "    AND EXISTS (SELECT 1 FROM VORTA_FIN.MOVIMENTO_CHEQUE_PRE M\n"
         "                 WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE AND M.TIPO = 2)\n"
         " UNION ALL\n"
-        " SELECT NULL, CL.RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE CL WHERE CL.CODIGO_CLIENTE = :CLIENTE)",
+        " SELECT NULL, CL.RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE CL WHERE CL.CODIGO_CLIENTE = "
+        ":CLIENTE)",
         {{"CLIENTE", codigoCliente}, {"EMPRESA", codigoEmpresa}});
     TField* vencimento = vencidos->FieldByName("VENCIMENTO");
     if (!vencimento->IsNull()) {
-      const std::string pergunta =
-          "O cliente \"" + Texto(codigoCliente) + " - " +
-          vencidos->FieldByName("NOME")->AsString() + "\" possui título vencido desde " +
-          FormatDateTime("dd/mm/yyyy", vencimento->AsDateTime()) +
-          ". Confirma a inclusão deste pedido no Romaneio?";
-      if (Application().MessageBox(pergunta, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+      const std::string pergunta = "O cliente \"" + Texto(codigoCliente) + " - " +
+                                   vencidos->FieldByName("NOME")->AsString() +
+                                   "\" possui título vencido desde " +
+                                   FormatDateTime("dd/mm/yyyy", vencimento->AsDateTime()) +
+                                   ". Confirma a inclusão deste pedido no Romaneio?";
+      if (Application().MessageBox(pergunta, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
       auto login = std::unique_ptr<TF_Login_Confirmacao>(new TF_Login_Confirmacao(nullptr));
       login->ShowModal();
       if (!login->conectou) return false;
@@ -96,7 +98,8 @@ bool TListaPedidosRomaneio::validaClienteInadimplenteRomaneio(const Variant& cod
 bool TListaPedidosRomaneio::ValidaTipoFretePedidoRomaneio(const std::string& pSequencialRomaneio) {
   auto modalidades = AbreQuery(
       "SELECT P.VALIDAR_TIPO_FRETE_ROMANEIO,\n"
-      "       (SELECT COUNT(DISTINCT NVL(PD.CODIGO_MODALIDADE_FRETE, -1)) FROM VORTA_VEN.PEDIDO PD\n"
+      "       (SELECT COUNT(DISTINCT NVL(PD.CODIGO_MODALIDADE_FRETE, -1)) FROM VORTA_VEN.PEDIDO "
+      "PD\n"
       "         WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO) GRUPOS\n"
       "  FROM VORTA_VEN.PARAMETROS P\n"
       " WHERE P.CODIGO_EMPRESA = :EMPRESA",
@@ -178,14 +181,16 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const ch
   GroupBox2->Caption = "Romaneio";
   DBGrid2 = grade(GroupBox2, "cxGrid2", "DBGrid2", DS_Pedido_Romaneio, cxGrid2);
 
-  auto botao = [this](const char* nome, const char* texto, void (TF_AdicionaPedidoRomaneio::*h)(TObject*)) {
+  auto botao = [this](const char* nome, const char* texto,
+                      void (TF_AdicionaPedidoRomaneio::*h)(TObject*)) {
     auto* b = make<TSpeedButton>(this, nome, this);
     b->Caption = texto;
     b->SetEnabled(false);
     b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
     return b;
   };
-  b_Adiciona_Todos = botao("b_Adiciona_Todos", ">>", &TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick);
+  b_Adiciona_Todos =
+      botao("b_Adiciona_Todos", ">>", &TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick);
   b_Adiciona = botao("b_Adiciona", ">", &TF_AdicionaPedidoRomaneio::b_AdicionaClick);
   b_Remove_Todos = botao("b_Remove_Todos", "<<", &TF_AdicionaPedidoRomaneio::b_Remove_TodosClick);
   b_Remove = botao("b_Remove", "<", &TF_AdicionaPedidoRomaneio::b_RemoveClick);
@@ -227,7 +232,8 @@ static std::string ValorTotal(bool NuloComoZero) {
   return std::string(
              "       (SELECT SUM(ROUND(CASE\n"
              "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND\n"
-             "                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+             "                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = "
+             "'KG'\n"
              "                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
              "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN\n") +
          (NuloComoZero ? "                  DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE,"
@@ -262,9 +268,11 @@ std::string TF_AdicionaPedidoRomaneio::SQLPedidos(bool Regiao, bool FiltroEntreg
       "           AND R2.ID_ENTIDADE = CL.ID_ENTIDADE\n"
       "           AND P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P2.DATA_EMISSAO = P.DATA_EMISSAO\n"
       "           AND P2.SITUACAO <> 'C' AND P2.SEQUENCIAL_ROMANEIO IS NULL\n";
-  sql += Regiao ? "           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = NVL(P.SEQUENCIAL_REGIAO_VENDA, 0)\n"
+  sql += Regiao ? "           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = "
+                  "NVL(P.SEQUENCIAL_REGIAO_VENDA, 0)\n"
                   "           AND P2.DATA_ENTREGA = P.DATA_ENTREGA) QTDE_VAZODAZO\n"
-                : "           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)) QTDE_VAZODAZO\n";
+                : "           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)) "
+                  "QTDE_VAZODAZO\n";
   sql += kJuncoes;
   sql +=
       "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
@@ -335,7 +343,8 @@ void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos() {
 void TF_AdicionaPedidoRomaneio::ReabrePedidos() {
   Q_Pedidos->Close();
   AtribuiParametrosPedidos();
-  Param(Q_Pedidos, "VISUALIZA_PEDIDOS_USUARIO", Variant(chkMeusPedidos && chkMeusPedidos->Checked() ? 1 : 0));
+  Param(Q_Pedidos, "VISUALIZA_PEDIDOS_USUARIO",
+        Variant(chkMeusPedidos && chkMeusPedidos->Checked() ? 1 : 0));
   Param(Q_Pedidos, "FILTRAR_DATA", Variant(filtrarData_));
   Q_Pedidos->Open();
 }
@@ -354,11 +363,11 @@ void TF_AdicionaPedidoRomaneio::AtualizaContadores() {
     return;
   }
   Label4->Caption = Texto(Q_Pedido_Romaneio->FieldByName("QUANTIDADE_REGISTROS")->Value());
-  auto peso = AbreQuery(
-      "SELECT " + Tag_ +
-          " NVL(SUM(VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(SEQUENCIAL_PEDIDO)), 0) PESO\n"
-          "  FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
-      {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  auto peso =
+      AbreQuery("SELECT " + Tag_ +
+                    " NVL(SUM(VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(SEQUENCIAL_PEDIDO)), 0) PESO\n"
+                    "  FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                {{"ROMANEIO", Variant(sequencial_romaneio)}});
   Label5->Caption = FormatFloat("###,###,##0.000", peso->FieldByName("PESO")->AsFloat()) + " KG";
 }
 
@@ -417,9 +426,8 @@ void TF_AdicionaPedidoRomaneio::Renumera() {
 }
 
 void TF_AdicionaPedidoRomaneio::HabilitaBotaoRomaneio() {
-  auto q = AbreQuery(
-      "SELECT " + Tag_ +
-      " 1 FROM vorta_ven.romaneio WHERE usuario_visto = USER AND expedido = 0");
+  auto q = AbreQuery("SELECT " + Tag_ +
+                     " 1 FROM vorta_ven.romaneio WHERE usuario_visto = USER AND expedido = 0");
   const bool tem = !q->IsEmpty();
   b_Romaneio->SetVisible(tem);
   b_Romaneio->SetEnabled(tem);
@@ -501,7 +509,8 @@ void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender) {
   existe_romaneio = false;
   FIsRegiao = false;
   FIsEquipe = false;
-  auto chave = AbreQuery("select max(1) filtrar_por_pedido from vorta.clausula_in where chave = 2 ");
+  auto chave =
+      AbreQuery("select max(1) filtrar_por_pedido from vorta.clausula_in where chave = 2 ");
   filtrarData_ = chave->FieldByName("FILTRAR_POR_PEDIDO")->IsNull() ? 1 : 0;
   FIsRegiao = vFiltro_digitacao_pedido == "R";
   FIsEquipe = !FIsRegiao;
@@ -555,24 +564,26 @@ bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
     cria = MessageDlg("Deseja gerar um novo romaneio? ", mtConfirmation, {mbYes, mbNo}) == mrYes;
   if (cria) {
     const double numero = ProximoSequencial("VORTA_VEN.SQ_Romaneio");
-    auto custo = AbreQuery(
-        "SELECT " + Tag_ +
-            " CODIGO_OBJETO_CUSTO FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
-            " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
-        {{"CATEGORIA", origem.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
+    auto custo =
+        AbreQuery("SELECT " + Tag_ +
+                      " CODIGO_OBJETO_CUSTO FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
+                      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
+                  {{"CATEGORIA", origem.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
     auto q = NovaQuery(
         {"INSERT " + Tag_ + " INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA,",
          "       DATA_SAIDA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, CODIGO_OBJETO_CUSTO,",
          "       CODIGO_MODALIDADE_FRETE, EXPEDIDO)",
          "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA,",
-         "       :SEQUENCIAL_REGIAO_VENDA, USER, :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE, 0)"});
+         "       :SEQUENCIAL_REGIAO_VENDA, USER, :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE, "
+         "0)"});
     q->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(numero));
     q->ParamByName("CODIGO_EMPRESA").SetValue(origem.FieldByName("CODIGO_EMPRESA")->Value());
     q->ParamByName("DATA_SAIDA").SetValue(origem.FieldByName("DATA_EMISSAO")->Value());
     q->ParamByName("SEQUENCIAL_REGIAO_VENDA")
         .SetValue(origem.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value());
     q->ParamByName("CODIGO_OBJETO_CUSTO")
-        .SetValue(custo->IsEmpty() ? Variant() : custo->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+        .SetValue(custo->IsEmpty() ? Variant()
+                                   : custo->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
     q->ParamByName("CODIGO_MODALIDADE_FRETE").SetValue(modalidade);
     q->ExecSQL();
     sequencial_romaneio = Texto(Variant(numero));
@@ -585,16 +596,16 @@ bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
     // Closed without either button: nothing was chosen, so nothing goes on.
     if (dialogo->cancela == 1 || dialogo->ModalResult() != mrOk) return false;
     ValidaRomaneioIntegrado(sequencial_romaneio);
-    auto vazodazo = AbreQuery(
-        "SELECT " + Tag_ +
-            " COUNT(*) QTDE FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.CLIENTE C2,\n"
-            "       VORTA_FIN.REPRESENTANTE R2, VORTA_FIN.TIPO_COMISSAO T2\n"
-            " WHERE P2.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
-            "   AND C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE\n"
-            "   AND R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE\n"
-            "   AND T2.ID_TIPO_COMISSAO = R2.ID_TIPO_COMISSAO AND T2.COMPOSICAO = 'R'\n"
-            "   AND R2.ID_ENTIDADE = C2.ID_ENTIDADE",
-        {{"ROMANEIO", Variant(sequencial_romaneio)}});
+    auto vazodazo =
+        AbreQuery("SELECT " + Tag_ +
+                      " COUNT(*) QTDE FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.CLIENTE C2,\n"
+                      "       VORTA_FIN.REPRESENTANTE R2, VORTA_FIN.TIPO_COMISSAO T2\n"
+                      " WHERE P2.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                      "   AND C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE\n"
+                      "   AND R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE\n"
+                      "   AND T2.ID_TIPO_COMISSAO = R2.ID_TIPO_COMISSAO AND T2.COMPOSICAO = 'R'\n"
+                      "   AND R2.ID_ENTIDADE = C2.ID_ENTIDADE",
+                  {{"ROMANEIO", Variant(sequencial_romaneio)}});
     if (vazodazo->FieldByName("QTDE")->AsInteger() > 0) {
       MessageDlg(kUmPorVazodazo, mtError, {mbOK});
       Abort();
@@ -611,8 +622,9 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio() {
                       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"});
   for (const Variant& pedido : sequencialPedidosIncluir) {
     if (!Q_Pedidos->Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
-    if (!Lista->validaClienteInadimplenteRomaneio(Q_Pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
-                                                  Q_Pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
+    if (!Lista->validaClienteInadimplenteRomaneio(
+            Q_Pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
+            Q_Pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
       continue;
     q->ParamByName("ROMANEIO").SetValue(Variant(sequencial_romaneio));
     q->ParamByName("USUARIO").SetValue(Variant(Lista->usuarioInclusaoRomaneio));
@@ -680,7 +692,8 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     posicoesAntes = existe_romaneio;
   }
   if (posicoesAntes)
-    for (const Variant& p : sequencialPedidosIncluir) GravaOrdemCarregamento(p, ++ordem_carregamento);
+    for (const Variant& p : sequencialPedidosIncluir)
+      GravaOrdemCarregamento(p, ++ordem_carregamento);
   IncluiPedidosRomaneio();
   if (!posicoesAntes) Renumera();
   FimInclusao();
@@ -767,7 +780,8 @@ void TF_AdicionaPedidoRomaneio::RetiraPedidos(const std::vector<int>& Linhas) {
     InsereClausulaIn(0, pedido);
   }
   auto q = NovaQuery(
-      {"UPDATE " + Tag_ + " VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0",
+      {"UPDATE " + Tag_ +
+           " VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0",
        " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)"});
   q->ExecSQL();
 }
@@ -833,13 +847,13 @@ void TF_AdicionaPedidoRomaneio::b_DesceClick(TObject*) { MoveOrdem("RETARDA_ORDE
 // ---- release ---------------------------------------------------------------------------
 
 bool TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz() {
-  auto sefaz = AbreQuery(
-      "SELECT " + Tag_ +
-          " NVL(SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) QTDE\n"
-          "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
-          " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-          "   AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO",
-      {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  auto sefaz =
+      AbreQuery("SELECT " + Tag_ +
+                    " NVL(SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) QTDE\n"
+                    "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+                    " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                    "   AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                {{"ROMANEIO", Variant(sequencial_romaneio)}});
   // The client-situation check of the electronic documents is another screen.
   if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
     TelaIndisponivel("TF_ExpedicaoNovoConsultaClienteSefaz");
@@ -847,11 +861,11 @@ bool TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz() {
 }
 
 void TF_AdicionaPedidoRomaneio::InverteOrdem() {
-  auto ordem = AbreQuery(
-      "select " + Tag_ +
-          " utiliza_ordem_entrega from vorta_ven.parametros where codigo_empresa = "
-          ":codigo_empresa",
-      {{"codigo_empresa", Lista->CodigoEmpresa()}});
+  auto ordem =
+      AbreQuery("select " + Tag_ +
+                    " utiliza_ordem_entrega from vorta_ven.parametros where codigo_empresa = "
+                    ":codigo_empresa",
+                {{"codigo_empresa", Lista->CodigoEmpresa()}});
   if (ordem->IsEmpty()) {
     MessageDlg(
         "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
@@ -861,10 +875,11 @@ void TF_AdicionaPedidoRomaneio::InverteOrdem() {
   }
   if (ordem->FieldByName("UTILIZA_ORDEM_ENTREGA")->AsInteger() != 1) return;
   // The order loaded last is delivered first.
-  auto pedidos = AbreQuery("SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO\n"
-                           " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
-                           " ORDER BY ORDEM_CARREGAMENTO DESC",
-                           {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  auto pedidos = AbreQuery(
+      "SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+      " ORDER BY ORDEM_CARREGAMENTO DESC",
+      {{"ROMANEIO", Variant(sequencial_romaneio)}});
   int posicao = 0;
   for (pedidos->First(); !pedidos->Eof(); pedidos->Next())
     GravaOrdemCarregamento(pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value(), ++posicao);
@@ -876,9 +891,9 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TObject*) {
   TDatabase* banco = Session().FindDatabase("Data_Base");
   NaTransacao(*banco, [this] {
     InverteOrdem();
-    auto q = NovaQuery({"UPDATE " + Tag_ + " VORTA_VEN.ROMANEIO SET EXPEDIDO = 1,",
-                        "       OBSERVACOES = :OBSERVACOES",
-                        " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"});
+    auto q =
+        NovaQuery({"UPDATE " + Tag_ + " VORTA_VEN.ROMANEIO SET EXPEDIDO = 1,",
+                   "       OBSERVACOES = :OBSERVACOES", " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"});
     q->ParamByName("OBSERVACOES").SetValue(Variant(Edit1->Text()));
     q->ParamByName("ROMANEIO").SetValue(Variant(sequencial_romaneio));
     q->ExecSQL();

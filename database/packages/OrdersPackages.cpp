@@ -39,13 +39,13 @@ Variant MoveOrdem(Connection& c, Args& args, int passo, std::string_view nome) {
                             "WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO",
                             {{"PEDIDO", pedido}, {"ROMANEIO", romaneio}});
   if (atual.IsNull()) return {};
-  const Variant vizinho = One(
-      c,
-      passo < 0 ? "SELECT MAX(ORDEM_CARREGAMENTO) FROM VORTA_VEN.PEDIDO WHERE "
-                  "SEQUENCIAL_ROMANEIO = :ROMANEIO AND ORDEM_CARREGAMENTO < :ORDEM"
-                : "SELECT MIN(ORDEM_CARREGAMENTO) FROM VORTA_VEN.PEDIDO WHERE "
-                  "SEQUENCIAL_ROMANEIO = :ROMANEIO AND ORDEM_CARREGAMENTO > :ORDEM",
-      {{"ROMANEIO", romaneio}, {"ORDEM", atual}});
+  const Variant vizinho =
+      One(c,
+          passo < 0 ? "SELECT MAX(ORDEM_CARREGAMENTO) FROM VORTA_VEN.PEDIDO WHERE "
+                      "SEQUENCIAL_ROMANEIO = :ROMANEIO AND ORDEM_CARREGAMENTO < :ORDEM"
+                    : "SELECT MIN(ORDEM_CARREGAMENTO) FROM VORTA_VEN.PEDIDO WHERE "
+                      "SEQUENCIAL_ROMANEIO = :ROMANEIO AND ORDEM_CARREGAMENTO > :ORDEM",
+          {{"ROMANEIO", romaneio}, {"ORDEM", atual}});
   if (vizinho.IsNull()) return {};
   BindValues troca{{"ATUAL", atual}, {"ROMANEIO", romaneio}, {"VIZINHO", vizinho}};
   c.Run(
@@ -53,8 +53,9 @@ Variant MoveOrdem(Connection& c, Args& args, int passo, std::string_view nome) {
       "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND ORDEM_CARREGAMENTO = :VIZINHO",
       troca);
   BindValues proprio{{"VIZINHO", vizinho}, {"PEDIDO", pedido}};
-  c.Run("UPDATE VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :VIZINHO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-        proprio);
+  c.Run(
+      "UPDATE VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :VIZINHO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+      proprio);
   return {};
 }
 

@@ -145,7 +145,7 @@ std::string Ramo(bool equipe) {
          "              WHERE F.USERNAME = USER), 0) = 1\n"
          "        OR PEDIDO.SEQUENCIAL_REGIAO_VENDA IN (SELECT RU.SEQUENCIAL_REGIAO_VENDA\n"
          "                                                FROM VORTA_FIN.REGIAO_USUARIO RU\n"
-         "                                               WHERE RU.USERNAME = USER))\n"
+         "                                               WHERE RU.USUARIO = USER))\n"
          "   AND (NVL((SELECT MAX(F.VISUALIZA_PEDIDOS_USUARIO) FROM VORTA_RH.FUNCIONARIO F\n"
          "              WHERE F.USERNAME = USER), 0) = 0\n"
          "        OR PEDIDO.USUARIO_DIGITACAO = USER\n"
@@ -398,7 +398,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
                          "  FROM VORTA_VEN.REGIAO_VENDA R\n") +
              (todas ? ""
                     : " WHERE R.SEQUENCIAL_REGIAO_VENDA IN (SELECT SEQUENCIAL_REGIAO_VENDA FROM "
-                      "VORTA_FIN.REGIAO_USUARIO WHERE USERNAME = USER)"));
+                      "VORTA_FIN.REGIAO_USUARIO WHERE USUARIO = USER)"));
   };
 
   gbSituacao = make<TGroupBox>(this, "gbSituacao", Panel_Filtros);
@@ -711,7 +711,7 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*) {
                       " WHERE R.SEQUENCIAL_REGIAO_VENDA = :CODIGO\n") +
               (todas ? ""
                      : "   AND R.SEQUENCIAL_REGIAO_VENDA IN (SELECT SEQUENCIAL_REGIAO_VENDA "
-                       "FROM VORTA_FIN.REGIAO_USUARIO WHERE USERNAME = USER)"),
+                       "FROM VORTA_FIN.REGIAO_USUARIO WHERE USUARIO = USER)"),
           {{"CODIGO", Variant(texto)}});
       lbRegiaoVenda->Caption = q->IsEmpty() ? "" : q->Fields(0)->AsString();
       break;

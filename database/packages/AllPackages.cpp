@@ -2,6 +2,7 @@
 
 #include "database/packages/FramePackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/OrdersPackages.h"
 
 namespace vorta {
 
@@ -9,6 +10,7 @@ namespace vorta {
 void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
   RegisterInvoicingPackages(registry);
+  RegisterOrdersPackages(registry);
 }
 
 }  // namespace vorta

@@ -239,6 +239,6 @@ CREATE TABLE VORTA_FIN.VALOR_INDICE (
 
 -- The sales regions whose orders a user sees when not allowed to see all.
 CREATE TABLE VORTA_FIN.REGIAO_USUARIO (
-  USERNAME                       VARCHAR2(30) NOT NULL,
-  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL
+  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL,
+  USUARIO                        VARCHAR2(30) NOT NULL
 );

@@ -141,7 +141,9 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   EMPENHO_FRETE                  NUMBER,
   -- Sales-order list: orders are grouped by sales region ('R') or team ('E').
   FILTRO_DIGITACAO_PEDIDO        VARCHAR2(1),
-  CORTE_AUTOMATICO_PEDIDO        NUMBER
+  CORTE_AUTOMATICO_PEDIDO        NUMBER,
+  UTILIZA_ORDEM_CARREGAMENTO     NUMBER,
+  LAYOUT_EXPORTACAO_DADOS        NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -291,7 +293,10 @@ CREATE TABLE VORTA_VEN.PEDIDO (
   USUARIO_ALTERACAO              VARCHAR2(30),
   DATA_ALTERACAO                 DATE,
   USUARIO_CANCELAMENTO           VARCHAR2(30),
-  DATA_CANCELAMENTO              DATE
+  DATA_CANCELAMENTO              DATE,
+  -- Closing, entry and shipment data of the order.
+  SITUACAO_SINTEGRA              VARCHAR2(1),
+  TIPO_FRETE                     VARCHAR2(1)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_PEDIDO START WITH 1 INCREMENT BY 1;
 
@@ -831,4 +836,9 @@ CREATE TABLE VORTA_VEN.EQUIPE_VENDA_USUARIO (
   ID_EQUIPE_VENDA                NUMBER NOT NULL,
   USERNAME                       VARCHAR2(30) NOT NULL,
   VISUALIZA_PEDIDO_EQUIPE        NUMBER
+);
+
+CREATE TABLE VORTA_VEN.PEDIDO_INTEGRACAO (
+  SEQUENCIAL_PEDIDO              NUMBER NOT NULL,
+  SITUACAO_INTEGRACAO            VARCHAR2(1)
 );

@@ -1,0 +1,948 @@
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+TF_AdicionaPedidoRomaneio* F_AdicionaPedidoRomaneio = nullptr;
+
+namespace {
+
+const char* const kSelecione =
+    "Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !";
+const char* const kUmPorVazodazo =
+    " É necessário criar um Romaneio para cada Pedido de Representante do tipo Vazodazo ! ";
+
+void Param(TQuery* q, const char* nome, const Variant& valor) {
+  if (TParam* p = q->Params.FindParam(nome)) p->SetValue(valor);
+}
+
+std::string Texto(const Variant& v) {
+  if (v.IsNull()) return "";
+  const double d = v.AsFloat();
+  return d == static_cast<long long>(d) ? std::to_string(static_cast<long long>(d)) : v.AsString();
+}
+
+}  // namespace
+
+// ---- what the screens take from the order list -------------------------------------
+
+int TListaPedidosRomaneio::Permissao(const std::string& Coluna) {
+  Variant v = BuscaValorCampo("VORTA_RH.FUNCIONARIO", Coluna, "USERNAME", UsuarioAtual());
+  return v.IsNull() ? 0 : static_cast<int>(v.AsFloat());
+}
+
+bool TListaPedidosRomaneio::validaClienteInadimplenteRomaneio(const Variant& codigoEmpresa,
+                                                              const Variant& codigoCliente) {
+  auto valida = AbreQuery(
+      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) VALIDA FROM VORTA_VEN.PARAMETROS "
+      "WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", codigoEmpresa}});
+  if (!valida->IsEmpty() && valida->FieldByName("VALIDA")->AsInteger() == 1) {
+    auto vencidos = AbreQuery(
+        "SELECT MIN(VENCIMENTO) VENCIMENTO, MAX(NOME) NOME FROM (\n"
+        " SELECT T.DATA_VENCIMENTO VENCIMENTO, NULL NOME FROM VORTA_FIN.TITULO_RECEBER T,\n"
+        "        VORTA_FIN.ESPECIE_COBRANCA E\n"
+        "  WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND E.TIPO IN ('CO', 'CA')\n"
+        "    AND T.CODIGO_CLIENTE = :CLIENTE AND T.CODIGO_EMPRESA = :EMPRESA\n"
+        "    AND T.DATA_LIQUIDACAO IS NULL AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
+        " UNION ALL\n"
+        " SELECT C.DATA_VENCIMENTO, NULL FROM VORTA_FIN.CHEQUE_PRE C\n"
+        "  WHERE C.CODIGO_CLIENTE = :CLIENTE AND C.DATA_LIQUIDACAO IS NULL\n"
+        "    AND EXISTS (SELECT 1 FROM VORTA_FIN.MOVIMENTO_CHEQUE_PRE M\n"
+        "                 WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE AND M.TIPO = 2)\n"
+        " UNION ALL\n"
+        " SELECT NULL, CL.RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE CL WHERE CL.CODIGO_CLIENTE = "
+        ":CLIENTE)",
+        {{"CLIENTE", codigoCliente}, {"EMPRESA", codigoEmpresa}});
+    TField* vencimento = vencidos->FieldByName("VENCIMENTO");
+    if (!vencimento->IsNull()) {
+      const std::string pergunta = "O cliente \"" + Texto(codigoCliente) + " - " +
+                                   vencidos->FieldByName("NOME")->AsString() +
+                                   "\" possui título vencido desde " +
+                                   FormatDateTime("dd/mm/yyyy", vencimento->AsDateTime()) +
+                                   ". Confirma a inclusão deste pedido no Romaneio?";
+      if (Application().MessageBox(pergunta, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+      auto login = std::unique_ptr<TF_Login_Confirmacao>(new TF_Login_Confirmacao(nullptr));
+      login->ShowModal();
+      if (!login->conectou) return false;
+      if (!login->permiteClienteDevRomaneio()) {
+        Application().MessageBox(
+            "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
+            "Montagem de Romaneio!",
+            ".:Aviso:.", MB_OK | MB_ICONERROR);
+        return false;
+      }
+      usuarioInclusaoRomaneio = login->current_user;
+      dataInclusaoRomaneio = DataHoraServidor();
+      return true;
+    }
+  }
+  usuarioInclusaoRomaneio = UsuarioAtual();
+  dataInclusaoRomaneio = DataHoraServidor();
+  return true;
+}
+
+bool TListaPedidosRomaneio::ValidaTipoFretePedidoRomaneio(const std::string& pSequencialRomaneio) {
+  auto modalidades = AbreQuery(
+      "SELECT P.VALIDAR_TIPO_FRETE_ROMANEIO,\n"
+      "       (SELECT COUNT(DISTINCT NVL(PD.CODIGO_MODALIDADE_FRETE, -1)) FROM VORTA_VEN.PEDIDO "
+      "PD\n"
+      "         WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO) GRUPOS\n"
+      "  FROM VORTA_VEN.PARAMETROS P\n"
+      " WHERE P.CODIGO_EMPRESA = :EMPRESA",
+      {{"ROMANEIO", Variant(pSequencialRomaneio)}, {"EMPRESA", CodigoEmpresa()}});
+  if (modalidades->IsEmpty() ||
+      modalidades->FieldByName("VALIDAR_TIPO_FRETE_ROMANEIO")->AsInteger() == 0)
+    return true;
+  if (modalidades->FieldByName("GRUPOS")->AsInteger() > 1) {
+    Application().MessageBox(
+        "Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de "
+        "Frete diferentes. Verifique!",
+        "Atenção", MB_ICONWARNING | MB_OK);
+    return false;
+  }
+  return true;
+}
+
+// ---- the screen -----------------------------------------------------------------------
+
+TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner)
+    : TF_AdicionaPedidoRomaneio(owner, "/*PRG# 0231*/") {
+  Caption = "Adiciona Pedido ao Romaneio";
+  chkMeusPedidos = make<TCheckBox>(this, "chkMeusPedidos", this);
+  chkMeusPedidos->Caption = "Visualizar Somente  meus Pedidos";
+  chkMeusPedidos->OnClick = [this](TObject* s) { chkMeusPedidosClick(s); };
+}
+
+TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const char* Tag)
+    : TF_Single_Form5(owner), Tag_(Tag) {
+  auto query = [this](const char* nome) {
+    TQuery* q = make<TQuery>(this, nome);
+    q->DatabaseName = "Data_Base";
+    return q;
+  };
+  Q_Pedidos = query("Q_Pedidos");
+  Q_PedidosEquipe = query("Q_PedidosEquipe");
+  Q_PedidosRegiao = query("Q_PedidosRegiao");
+  Q_Pedido_Romaneio = query("Q_Pedido_Romaneio");
+  Q_Pedidos->AfterOpen = [this](TDataSet& d) { Q_PedidosAfterOpen(d); };
+  Q_Pedido_Romaneio->AfterOpen = [this](TDataSet& d) { Q_Pedido_RomaneioAfterOpen(d); };
+  Q_Pedido_Romaneio->AfterScroll = [this](TDataSet& d) { Q_Pedido_RomaneioAfterScroll(d); };
+  DS_Pedidos = make<TDataSource>(this, "DS_Pedidos");
+  DS_Pedidos->SetDataSet(Q_Pedidos);
+  DS_Pedido_Romaneio = make<TDataSource>(this, "DS_Pedido_Romaneio");
+  DS_Pedido_Romaneio->SetDataSet(Q_Pedido_Romaneio);
+
+  b_enviar = BotaoToolBar(this, ToolBar1, "b_enviar", "&Enviar Expedição", "");
+  b_enviar->OnClick = [this](TObject* s) { b_EnviarClick(s); };
+  b_enviar->SetEnabled(false);
+  b_Romaneio = BotaoToolBar(this, ToolBar1, "b_Romaneio", "Romaneio", "");
+  b_Romaneio->OnClick = [this](TObject* s) { b_RomaneioClick(s); };
+  b_Romaneio->SetEnabled(false);
+
+  Edit1 = make<TEdit>(this, "Edit1", this);
+  CHK_FiltroData = make<TCheckBox>(this, "CHK_FiltroData", this);
+  CHK_FiltroData->Caption = "Data Entrega";
+  CHK_FiltroData->OnClick = [this](TObject* s) { CHK_FiltroDataClick(s); };
+  EDT_DataInicial = make<TcxDateEdit>(this, "EDT_DataInicial", this);
+  EDT_DataFinal = make<TcxDateEdit>(this, "EDT_DataFinal", this);
+  B_Filtrar = make<TSpeedButton>(this, "B_Filtrar", this);
+  B_Filtrar->OnClick = [this](TObject* s) { B_FiltrarClick(s); };
+
+  auto grade = [this](TGroupBox* grupo, const char* nomeGrade, const char* nomeView,
+                      TDataSource* fonte, TcxGrid*& g) {
+    g = make<TcxGrid>(this, nomeGrade, grupo);
+    g->Align = alClient;
+    auto* v = make<TcxGridDBTableView>(this, nomeView);
+    v->DataController.SetDataSource(fonte);
+    v->OptionsData.Editing = false;
+    v->OptionsSelection.MultiSelect = true;
+    g->AddLevel(v);
+    return v;
+  };
+  GroupBox1 = make<TGroupBox>(this, "GroupBox1", this);
+  GroupBox1->Caption = "Pedidos";
+  DBGrid1 = grade(GroupBox1, "cxGrid1", "DBGrid1", DS_Pedidos, cxGrid1);
+  DBGrid1->OnDblClick = [this](TObject* s) { b_AdicionaClick(s); };
+  GroupBox2 = make<TGroupBox>(this, "GroupBox2", this);
+  GroupBox2->Caption = "Romaneio";
+  DBGrid2 = grade(GroupBox2, "cxGrid2", "DBGrid2", DS_Pedido_Romaneio, cxGrid2);
+
+  auto botao = [this](const char* nome, const char* texto,
+                      void (TF_AdicionaPedidoRomaneio::*h)(TObject*)) {
+    auto* b = make<TSpeedButton>(this, nome, this);
+    b->Caption = texto;
+    b->SetEnabled(false);
+    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    return b;
+  };
+  b_Adiciona_Todos =
+      botao("b_Adiciona_Todos", ">>", &TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick);
+  b_Adiciona = botao("b_Adiciona", ">", &TF_AdicionaPedidoRomaneio::b_AdicionaClick);
+  b_Remove_Todos = botao("b_Remove_Todos", "<<", &TF_AdicionaPedidoRomaneio::b_Remove_TodosClick);
+  b_Remove = botao("b_Remove", "<", &TF_AdicionaPedidoRomaneio::b_RemoveClick);
+  b_Sobe = botao("b_Sobe", "", &TF_AdicionaPedidoRomaneio::b_SobeClick);
+  b_Desce = botao("b_Desce", "", &TF_AdicionaPedidoRomaneio::b_DesceClick);
+
+  Label4 = make<TLabel>(this, "Label4", this);
+  Label4->Caption = "0";
+  Label5 = make<TLabel>(this, "Label5", this);
+  Label5->Caption = "0.000";
+}
+
+void TF_AdicionaPedidoRomaneio::AfterConstruction() {
+  TF_Single_Form5::AfterConstruction();
+  Q_PedidosEquipe->SQL.SetText(SQLPedidos(false, false));
+  Q_PedidosRegiao->SQL.SetText(SQLPedidos(true, false));
+  Q_Pedido_Romaneio->SQL.SetText(SQLPedidoRomaneio());
+}
+
+TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio() {
+  if (F_AdicionaPedidoRomaneio == this) F_AdicionaPedidoRomaneio = nullptr;
+}
+
+// The columns both lists show of an order; P is the order, CL its client,
+// EN the client's entity.
+static std::string ColunasPedido() {
+  return "       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,\n"
+         "       P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO, P.DATA_ENTREGA, P.SITUACAO,\n"
+         "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA,\n"
+         "       P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ORDEM_CARREGAMENTO, CL.CGC CGC_CLIENTE,\n"
+         "       EN.NOME RAZAO_SOCIAL_CLIENTE, NVL(EN.FANTASIA, CL.NOME_FANTAZIA) FANTASIA,\n"
+         "       EN.CEP, EN.CIDADE, EN.UF, EN.BAIRRO, TC.COMPOSICAO,\n"
+         "       DECODE(P.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', NULL) FRETE,\n"
+         "       EN.ENDERECO || ' - ' || EN.NUMERO || ' ,' || EN.CIDADE LOCAL_ENTREGA,\n"
+         "       VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,\n";
+}
+
+static std::string ValorTotal(bool NuloComoZero) {
+  return std::string(
+             "       (SELECT SUM(ROUND(CASE\n"
+             "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND\n"
+             "                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = "
+             "'KG'\n"
+             "                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
+             "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN\n") +
+         (NuloComoZero ? "                  DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE,"
+                         " I.QUANTIDADE_EXPEDIDO)\n"
+                       : "                  DECODE(I.QUANTIDADE_EXPEDIDO, 0, I.QUANTIDADE,"
+                         " I.QUANTIDADE_EXPEDIDO)\n") +
+         "                  * I.VALOR_UNITARIO\n"
+         "                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
+         "          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR\n"
+         "         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
+         "           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,\n";
+}
+
+static const char* const kJuncoes =
+    "  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE CL, VORTA_VEN.ENTIDADE EN,\n"
+    "       VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC, VORTA_VEN.EQUIPE_VENDA EQ\n"
+    " WHERE CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "   AND EN.ID_ENTIDADE(+) = CL.ID_ENTIDADE\n"
+    "   AND RP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE\n"
+    "   AND TC.ID_TIPO_COMISSAO(+) = RP.ID_TIPO_COMISSAO\n"
+    "   AND EQ.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA\n";
+
+std::string TF_AdicionaPedidoRomaneio::SQLPedidos(bool Regiao, bool FiltroEntrega) const {
+  std::string sql = "SELECT " + Tag_ + "\n" + ColunasPedido() + ValorTotal(true);
+  // Orders of a client's own representative of composition 'R' (the marchant
+  // orders) still to ship on the same day.
+  sql +=
+      "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.REPRESENTANTE R2,\n"
+      "               VORTA_FIN.TIPO_COMISSAO T2\n"
+      "         WHERE R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE\n"
+      "           AND T2.ID_TIPO_COMISSAO = R2.ID_TIPO_COMISSAO AND T2.COMPOSICAO = 'R'\n"
+      "           AND R2.ID_ENTIDADE = CL.ID_ENTIDADE\n"
+      "           AND P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P2.DATA_EMISSAO = P.DATA_EMISSAO\n"
+      "           AND P2.SITUACAO <> 'C' AND P2.SEQUENCIAL_ROMANEIO IS NULL\n";
+  sql += Regiao ? "           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = "
+                  "NVL(P.SEQUENCIAL_REGIAO_VENDA, 0)\n"
+                  "           AND P2.DATA_ENTREGA = P.DATA_ENTREGA) QTDE_VAZODAZO\n"
+                : "           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)) "
+                  "QTDE_VAZODAZO\n";
+  sql += kJuncoes;
+  sql +=
+      "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+      "   AND P.SITUACAO NOT IN ('C', 'R', 'E') AND P.FECHADO = 1\n"
+      "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n";
+  sql += Regiao ? "   AND (P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA OR "
+                  ":SEQUENCIAL_REGIAO_VENDA = 0)\n"
+                : "   AND (EQ.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA OR "
+                  ":CODIGO_EQUIPE_VENDA = '0')\n";
+  sql += FiltroEntrega ? "   AND P.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL\n"
+                         "   AND P.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND "
+                         ":DATA_FINAL_FILTRO\n"
+                       : "   AND (:FILTRAR_DATA = 0 OR P.DATA_EMISSAO BETWEEN :DATA AND "
+                         ":DATA_FINAL)\n";
+  // An order nobody typed is never offered.
+  sql +=
+      "   AND P.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 0, P.USUARIO_DIGITACAO, "
+      "USER)\n"
+      "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
+      "   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = "
+      "P.SEQUENCIAL_PEDIDO)\n";
+  if (!FiltroEntrega) sql += "   /*FILTRO_PEDIDOS*/\n";
+  sql +=
+      "/* Clausula WHERE */\n"
+      "/* Clausula ORDER BY */\n"
+      " ORDER BY P.SEQUENCIAL_PEDIDO, P.DATA_EMISSAO, VALOR_TOTAL, P.CODIGO_CLIENTE\n";
+  return sql;
+}
+
+std::string TF_AdicionaPedidoRomaneio::SQLPedidoRomaneio() const {
+  return "SELECT " + Tag_ + "\n" + ColunasPedido() + ValorTotal(false) +
+         "       (SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO I\n"
+         "         WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+         "           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) ITEM_EXPEDIDO,\n"
+         "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P2\n"
+         "         WHERE P2.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) QUANTIDADE_REGISTROS,\n"
+         "       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.CLIENTE C2,\n"
+         "               VORTA_FIN.REPRESENTANTE R2, VORTA_FIN.TIPO_COMISSAO T2\n"
+         "         WHERE P2.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+         "           AND C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE\n"
+         "           AND R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE\n"
+         "           AND T2.ID_TIPO_COMISSAO = R2.ID_TIPO_COMISSAO AND T2.COMPOSICAO = 'R'\n"
+         "           AND R2.ID_ENTIDADE = C2.ID_ENTIDADE) VAZODAZO,\n"
+         "       (SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO I,\n"
+         "               VORTA_VEN.PEDIDO P2\n"
+         "         WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+         "           AND I.SEQUENCIAL_PEDIDO = P2.SEQUENCIAL_PEDIDO\n"
+         "           AND P2.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) QDTE_EXPEDIDO\n" +
+         kJuncoes +
+         "   AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+         "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+         " ORDER BY NVL(DECODE(P.ORDEM_CARREGAMENTO, 0, 9999, P.ORDEM_CARREGAMENTO), 99999),\n"
+         "          P.NUMERO_PEDIDO, P.DATA_EMISSAO, VALOR_TOTAL, P.CODIGO_CLIENTE\n";
+}
+
+// ---- lists and counters ----------------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos() {
+  if (FIsRegiao)
+    Param(Q_Pedidos, "SEQUENCIAL_REGIAO_VENDA", Variant(StrToInt(Lista->RegVenda())));
+  else
+    Param(Q_Pedidos, "CODIGO_EQUIPE_VENDA", Variant(Lista->EqpVenda()));
+  Param(Q_Pedidos, "CODIGO_EMPRESA", Lista->CodigoEmpresa());
+  Param(Q_Pedidos, "DATA", Variant(Lista->Data()));
+  Param(Q_Pedidos, "DATA_FINAL", Variant(Lista->DataFinal()));
+}
+
+void TF_AdicionaPedidoRomaneio::ReabrePedidos() {
+  Q_Pedidos->Close();
+  AtribuiParametrosPedidos();
+  Param(Q_Pedidos, "VISUALIZA_PEDIDOS_USUARIO",
+        Variant(chkMeusPedidos && chkMeusPedidos->Checked() ? 1 : 0));
+  Param(Q_Pedidos, "FILTRAR_DATA", Variant(filtrarData_));
+  Q_Pedidos->Open();
+}
+
+void TF_AdicionaPedidoRomaneio::AbreRomaneio() {
+  Q_Pedido_Romaneio->Close();
+  Q_Pedido_Romaneio->ParamByName("ROMANEIO").SetValue(Variant(sequencial_romaneio));
+  Q_Pedido_Romaneio->ParamByName("CODIGO_EMPRESA").SetValue(Lista->CodigoEmpresa());
+  Q_Pedido_Romaneio->Open();
+}
+
+void TF_AdicionaPedidoRomaneio::AtualizaContadores() {
+  if (!Q_Pedido_Romaneio->Active() || Q_Pedido_Romaneio->IsEmpty()) {
+    Label4->Caption = "0";
+    Label5->Caption = "0.000";
+    return;
+  }
+  Label4->Caption = Texto(Q_Pedido_Romaneio->FieldByName("QUANTIDADE_REGISTROS")->Value());
+  auto peso =
+      AbreQuery("SELECT " + Tag_ +
+                    " NVL(SUM(VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(SEQUENCIAL_PEDIDO)), 0) PESO\n"
+                    "  FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  Label5->Caption = FormatFloat("###,###,##0.000", peso->FieldByName("PESO")->AsFloat()) + " KG";
+}
+
+void TF_AdicionaPedidoRomaneio::Q_PedidosAfterOpen(TDataSet& DataSet) {
+  const bool tem = !DataSet.IsEmpty();
+  b_Adiciona->SetEnabled(tem);
+  b_Adiciona_Todos->SetEnabled(tem);
+}
+
+void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(TDataSet& DataSet) {
+  const bool tem = !DataSet.IsEmpty();
+  b_Remove->SetEnabled(tem);
+  b_Remove_Todos->SetEnabled(tem);
+  Q_Pedido_RomaneioAfterScroll(DataSet);
+}
+
+void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterScroll(TDataSet& DataSet) {
+  if (DataSet.IsEmpty()) {
+    b_Sobe->SetEnabled(false);
+    b_Desce->SetEnabled(false);
+    return;
+  }
+  // Orders with batches already assigned must stay on the shipment.
+  const bool semLotes = DataSet.FieldByName("QDTE_EXPEDIDO")->AsFloat() <= 0;
+  b_Remove->SetEnabled(semLotes);
+  b_Remove_Todos->SetEnabled(semLotes);
+  const int ordem = DataSet.FieldByName("ORDEM_CARREGAMENTO")->AsInteger();
+  b_Sobe->SetEnabled(ordem != 1);
+  b_Desce->SetEnabled(ordem != MaiorOrdem());
+}
+
+int TF_AdicionaPedidoRomaneio::MaiorOrdem() {
+  auto q = AbreQuery("SELECT " + Tag_ +
+                         " NVL(MAX(ORDEM_CARREGAMENTO), 0) ORDEM FROM VORTA_VEN.PEDIDO\n"
+                         " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                     {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  return q->FieldByName("ORDEM")->AsInteger();
+}
+
+void TF_AdicionaPedidoRomaneio::GravaOrdemCarregamento(const Variant& Pedido, int Ordem) {
+  auto q = NovaQuery({"UPDATE " + Tag_ + " VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM",
+                      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"});
+  q->ParamByName("ORDEM").SetValue(Variant(Ordem));
+  q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Pedido);
+  q->ExecSQL();
+}
+
+void TF_AdicionaPedidoRomaneio::Renumera() {
+  AbreRomaneio();
+  int ordem = 0;
+  std::vector<Variant> pedidos;
+  for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
+    pedidos.push_back(Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  for (const Variant& p : pedidos) GravaOrdemCarregamento(p, ++ordem);
+  AbreRomaneio();
+}
+
+void TF_AdicionaPedidoRomaneio::HabilitaBotaoRomaneio() {
+  auto q = AbreQuery("SELECT " + Tag_ +
+                     " 1 FROM vorta_ven.romaneio WHERE usuario_visto = USER AND expedido = 0");
+  const bool tem = !q->IsEmpty();
+  b_Romaneio->SetVisible(tem);
+  b_Romaneio->SetEnabled(tem);
+}
+
+static bool RomaneioIntegradoBloqueado(const std::string& Tag, const std::string& Romaneio,
+                                       std::string& Roteirizador) {
+  auto q = AbreQuery(
+      "SELECT " + Tag +
+          "\n"
+          "       (SELECT MAX(1) FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.PEDIDO_INTEGRACAO PI\n"
+          "         WHERE PI.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+          "           AND PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+          "           AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')) POSSUI_ROTEIRIZACAO,\n"
+          "       DECODE(PA.LAYOUT_EXPORTACAO_DADOS, 1, 'Roteirizador', 2, 'Roteirizador "
+          "Visilog',\n"
+          "              3, 'Pathfind', '') ROTEIRIZADOR,\n"
+          "       (SELECT MAX(F.PERMITE_ALTERAR_ROM_INTEGRADO) FROM VORTA_RH.FUNCIONARIO F\n"
+          "         WHERE F.USERNAME = USER) PERMITE\n"
+          "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PARAMETROS PA\n"
+          " WHERE PA.CODIGO_EMPRESA(+) = R.CODIGO_EMPRESA\n"
+          "   AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", Variant(Romaneio)}});
+  if (q->IsEmpty() || q->FieldByName("POSSUI_ROTEIRIZACAO")->AsInteger() != 1) return false;
+  Roteirizador = q->FieldByName("ROTEIRIZADOR")->AsString();
+  return q->FieldByName("PERMITE")->AsInteger() != 1;
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaRomaneioIntegrado(const std::string& Romaneio) {
+  std::string roteirizador;
+  if (RomaneioIntegradoBloqueado(Tag_, Romaneio, roteirizador)) {
+    MessageDlg(
+        "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi "
+        "integrado no " +
+            roteirizador + "! Verifique!",
+        mtWarning, {mbOK});
+    Abort();
+  }
+}
+
+void TF_AdicionaPedidoRomaneio::HabilitaBotoesCarga() {
+  std::string roteirizador;
+  const bool libera = !RomaneioIntegradoBloqueado(Tag_, sequencial_romaneio, roteirizador);
+  for (TSpeedButton* b : {b_Adiciona, b_Adiciona_Todos, b_Remove, b_Remove_Todos, b_Sobe, b_Desce})
+    b->SetEnabled(libera);
+}
+
+void TF_AdicionaPedidoRomaneio::TelaOcioso() {
+  Q_Pedido_Romaneio->Close();
+  Label4->Caption = "0";
+  Label5->Caption = "0.000";
+  GroupBox2->Caption = "Romaneio";
+  B_Sair->SetEnabled(true);
+  b_enviar->SetEnabled(false);
+  b_Remove->SetEnabled(false);
+  b_Remove_Todos->SetEnabled(false);
+  b_Sobe->SetEnabled(false);
+  b_Desce->SetEnabled(false);
+}
+
+void TF_AdicionaPedidoRomaneio::ExcluiRomaneioVazio() {
+  auto q = NovaQuery({"DELETE " + Tag_ + " FROM VORTA_VEN.ROMANEIO R",
+                      " WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND R.USUARIO_VISTO = USER",
+                      "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO P",
+                      "                    WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"});
+  q->ParamByName("ROMANEIO").SetValue(Variant(sequencial_romaneio));
+  q->ExecSQL();
+}
+
+bool TF_AdicionaPedidoRomaneio::Marchant(TDataSet& Pedidos) const {
+  return Pedidos.FieldByName("COMPOSICAO")->AsString() == "R" &&
+         Pedidos.FieldByName("QTDE_VAZODAZO")->AsFloat() > 0;
+}
+
+// ---- opening and closing ---------------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  existe_romaneio = false;
+  FIsRegiao = false;
+  FIsEquipe = false;
+  auto chave =
+      AbreQuery("select max(1) filtrar_por_pedido from vorta.clausula_in where chave = 2 ");
+  filtrarData_ = chave->FieldByName("FILTRAR_POR_PEDIDO")->IsNull() ? 1 : 0;
+  FIsRegiao = vFiltro_digitacao_pedido == "R";
+  FIsEquipe = !FIsRegiao;
+  Q_Pedidos->SQL.SetText((FIsRegiao ? Q_PedidosRegiao : Q_PedidosEquipe)->SQL.Text());
+  if (chkMeusPedidos) {
+    const bool soMeus = Lista->Permissao("VISUALIZA_PEDIDOS_USUARIO") == 1;
+    chkMeusPedidos->SetChecked(soMeus);
+    chkMeusPedidos->SetEnabled(!soMeus);
+  }
+  ReabrePedidos();
+  HabilitaBotaoRomaneio();
+  TelaOcioso();
+  EDT_DataInicial->SetEnabled(CHK_FiltroData->Checked());
+  EDT_DataFinal->SetEnabled(CHK_FiltroData->Checked());
+  B_Filtrar->SetEnabled(CHK_FiltroData->Checked());
+}
+
+void TF_AdicionaPedidoRomaneio::FormClose(TObject* Sender, TCloseAction& Action) {
+  TF_Single_Form5::FormClose(Sender, Action);
+  if (!Q_Pedido_Romaneio->Active() || Q_Pedido_Romaneio->IsEmpty()) return;
+  try {
+    if (MessageDlg("Deseja enviar o romaneio gerado para expedição ?", mtConfirmation,
+                   {mbYes, mbNo}) == mrYes)
+      b_EnviarClick(this);
+    else
+      b_Remove_TodosClick(this);
+  } catch (const EAbort&) {
+    Action = caNone;
+    return;
+  } catch (...) {
+    Action = caNone;
+    throw;
+  }
+  if (Q_Pedido_Romaneio->Active() && !Q_Pedido_Romaneio->IsEmpty()) Action = caNone;
+}
+
+// ---- putting orders on the shipment ----------------------------------------------------
+
+bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
+  TDataSet& origem = *Q_Pedidos;
+  Variant modalidade = origem.FieldByName("CODIGO_MODALIDADE_FRETE")->Value();
+  if (modalidade.IsNull()) {
+    auto padrao = AbreQuery(
+        "SELECT " + Tag_ +
+            " FRETE_PADRAO FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        {{"CODIGO_EMPRESA", origem.FieldByName("CODIGO_EMPRESA")->Value()}});
+    modalidade = padrao->IsEmpty() ? Variant("0") : padrao->FieldByName("FRETE_PADRAO")->Value();
+  }
+  bool cria = true;
+  if (Lista->Permissao("ALTERAR_PEDIDOS") == 1)
+    cria = MessageDlg("Deseja gerar um novo romaneio? ", mtConfirmation, {mbYes, mbNo}) == mrYes;
+  if (cria) {
+    const double numero = ProximoSequencial("VORTA_VEN.SQ_Romaneio");
+    auto custo =
+        AbreQuery("SELECT " + Tag_ +
+                      " CODIGO_OBJETO_CUSTO FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
+                      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA",
+                  {{"CATEGORIA", origem.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
+    auto q = NovaQuery(
+        {"INSERT " + Tag_ + " INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA,",
+         "       DATA_SAIDA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, CODIGO_OBJETO_CUSTO,",
+         "       CODIGO_MODALIDADE_FRETE, EXPEDIDO)",
+         "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA,",
+         "       :SEQUENCIAL_REGIAO_VENDA, USER, :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE, "
+         "0)"});
+    q->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(numero));
+    q->ParamByName("CODIGO_EMPRESA").SetValue(origem.FieldByName("CODIGO_EMPRESA")->Value());
+    q->ParamByName("DATA_SAIDA").SetValue(origem.FieldByName("DATA_EMISSAO")->Value());
+    q->ParamByName("SEQUENCIAL_REGIAO_VENDA")
+        .SetValue(origem.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value());
+    q->ParamByName("CODIGO_OBJETO_CUSTO")
+        .SetValue(custo->IsEmpty() ? Variant()
+                                   : custo->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    q->ParamByName("CODIGO_MODALIDADE_FRETE").SetValue(modalidade);
+    q->ExecSQL();
+    sequencial_romaneio = Texto(Variant(numero));
+  } else {
+    auto dialogo = std::unique_ptr<TF_DigitacaoPedidoSelecionaRomaneio>(
+        new TF_DigitacaoPedidoSelecionaRomaneio(nullptr));
+    dialogo->vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
+    dialogo->Tela = this;
+    dialogo->ShowModal();
+    // Closed without either button: nothing was chosen, so nothing goes on.
+    if (dialogo->cancela == 1 || dialogo->ModalResult() != mrOk) return false;
+    ValidaRomaneioIntegrado(sequencial_romaneio);
+    auto vazodazo =
+        AbreQuery("SELECT " + Tag_ +
+                      " COUNT(*) QTDE FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.CLIENTE C2,\n"
+                      "       VORTA_FIN.REPRESENTANTE R2, VORTA_FIN.TIPO_COMISSAO T2\n"
+                      " WHERE P2.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                      "   AND C2.CODIGO_CLIENTE = P2.CODIGO_CLIENTE\n"
+                      "   AND R2.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE\n"
+                      "   AND T2.ID_TIPO_COMISSAO = R2.ID_TIPO_COMISSAO AND T2.COMPOSICAO = 'R'\n"
+                      "   AND R2.ID_ENTIDADE = C2.ID_ENTIDADE",
+                  {{"ROMANEIO", Variant(sequencial_romaneio)}});
+    if (vazodazo->FieldByName("QTDE")->AsInteger() > 0) {
+      MessageDlg(kUmPorVazodazo, mtError, {mbOK});
+      Abort();
+    }
+  }
+  GroupBox2->Caption = " Romaneio Número - " + sequencial_romaneio;
+  ordem_carregamento = MaiorOrdem();
+  return true;
+}
+
+void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio() {
+  auto q = NovaQuery({"UPDATE /*PRG# 0231*/ VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,",
+                      "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA",
+                      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"});
+  for (const Variant& pedido : sequencialPedidosIncluir) {
+    if (!Q_Pedidos->Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
+    if (!Lista->validaClienteInadimplenteRomaneio(
+            Q_Pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
+            Q_Pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
+      continue;
+    q->ParamByName("ROMANEIO").SetValue(Variant(sequencial_romaneio));
+    q->ParamByName("USUARIO").SetValue(Variant(Lista->usuarioInclusaoRomaneio));
+    q->ParamByName("DATA").SetValue(Variant(Lista->dataInclusaoRomaneio));
+    q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
+    q->ExecSQL();
+  }
+}
+
+// The selected rows of a view, in the order of its list.
+static std::vector<int> LinhasSelecionadas(TcxGridDBTableView* view) {
+  std::vector<int> linhas;
+  for (int i = 0; i < view->SelectedRowCount(); ++i) linhas.push_back(view->SelectedRows(i).RecNo);
+  std::sort(linhas.begin(), linhas.end());
+  return linhas;
+}
+
+void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
+  if (DBGrid1->SelectedRowCount() == 0) {
+    MessageDlg(kSelecione, mtError, {mbOK});
+    Abort();
+  }
+  const std::vector<int> linhas = LinhasSelecionadas(DBGrid1);
+  const int cursor = Q_Pedidos->RecNo();
+  std::vector<Variant> marchants, outros;
+  std::string numeros;
+  for (int recNo : linhas) {
+    Q_Pedidos->SetRecNo(recNo);
+    const Variant pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+    if (Marchant(*Q_Pedidos)) {
+      marchants.push_back(pedido);
+      numeros += Texto(Q_Pedidos->FieldByName("NUMERO_PEDIDO")->Value()) + ", ";
+    } else {
+      outros.push_back(pedido);
+    }
+  }
+  Q_Pedidos->SetRecNo(cursor);
+  const std::string aviso =
+      " É necessário criar um Romaneio para cada Pedido de Representante do tipo Vazodazo! Os "
+      "pedidos: " +
+      numeros + "não serão incluidos no romaneio!";
+
+  bool posicoesAntes = false;
+  if (!Q_Pedido_Romaneio->Active()) {
+    if (marchants.size() > 1 && outros.empty()) {
+      MessageDlg(kUmPorVazodazo, mtError, {mbOK});
+      Abort();
+    }
+    if (!marchants.empty() && !outros.empty()) MessageDlg(aviso, mtInformation, {mbOK});
+    if (!NovoRomaneio()) return;
+    sequencialPedidosIncluir = outros.empty() ? marchants : outros;
+    posicoesAntes = existe_romaneio;
+  } else {
+    if (Q_Pedido_Romaneio->FieldByName("VAZODAZO")->AsInteger() > 0) {
+      MessageDlg("O Romaneio já possui um representante Vazodazo. Crie um novo Romaneio!! ",
+                 mtInformation, {mbOK});
+      Abort();
+    }
+    if (Marchant(*Q_Pedidos)) {
+      MessageDlg(aviso, mtInformation, {mbOK});
+      if (outros.empty()) Abort();
+    }
+    ordem_carregamento = MaiorOrdem();
+    sequencialPedidosIncluir = outros;
+    posicoesAntes = existe_romaneio;
+  }
+  if (posicoesAntes)
+    for (const Variant& p : sequencialPedidosIncluir)
+      GravaOrdemCarregamento(p, ++ordem_carregamento);
+  IncluiPedidosRomaneio();
+  if (!posicoesAntes) Renumera();
+  FimInclusao();
+}
+
+void TF_AdicionaPedidoRomaneio::FimInclusao() {
+  ReabrePedidos();
+  AbreRomaneio();
+  AtualizaContadores();
+  B_Sair->SetEnabled(false);
+  b_enviar->SetEnabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
+  ReabrePedidos();
+  if (Q_Pedidos->IsEmpty()) return;
+  std::vector<Variant> marchants, outros;
+  std::string numeros;
+  for (Q_Pedidos->First(); !Q_Pedidos->Eof(); Q_Pedidos->Next()) {
+    const Variant pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+    if (Marchant(*Q_Pedidos)) {
+      marchants.push_back(pedido);
+      numeros += Texto(Q_Pedidos->FieldByName("NUMERO_PEDIDO")->Value()) + ", ";
+    } else {
+      outros.push_back(pedido);
+    }
+  }
+  Q_Pedidos->First();
+  const std::string aviso =
+      " É necessário criar um Romaneio para cada Pedido de Representante do tipo Vazodazo! Os "
+      "pedidos: " +
+      numeros + "não serão incluidos no romaneio!";
+
+  enum { Numera, AposMaior, AposUltima } posicoes;
+  if (!Q_Pedido_Romaneio->Active()) {
+    if (marchants.size() > 1 && outros.empty()) {
+      MessageDlg(kUmPorVazodazo, mtError, {mbOK});
+      Abort();
+    }
+    if (!marchants.empty() && !outros.empty()) MessageDlg(aviso, mtInformation, {mbOK});
+    if (!NovoRomaneio()) return;
+    sequencialPedidosIncluir = outros.empty() ? marchants : outros;
+    posicoes = existe_romaneio ? AposMaior : Numera;
+  } else {
+    if (Q_Pedido_Romaneio->FieldByName("VAZODAZO")->AsInteger() > 0) {
+      MessageDlg("O Romaneio já possui um representante Vazodazo. Crie um novo Romaneio!! ",
+                 mtInformation, {mbOK});
+      Abort();
+    }
+    if (Marchant(*Q_Pedidos)) {
+      MessageDlg(aviso, mtInformation, {mbOK});
+      if (outros.empty()) Abort();
+    }
+    sequencialPedidosIncluir = outros;
+    if (existe_romaneio) {
+      ordem_carregamento = MaiorOrdem();
+      posicoes = AposMaior;
+    } else {
+      Q_Pedido_Romaneio->Last();
+      ordem_carregamento = Q_Pedido_Romaneio->FieldByName("ORDEM_CARREGAMENTO")->AsInteger();
+      posicoes = AposUltima;
+    }
+  }
+  if (posicoes == Numera) ordem_carregamento = 0;
+  for (const Variant& p : sequencialPedidosIncluir) GravaOrdemCarregamento(p, ++ordem_carregamento);
+  IncluiPedidosRomaneio();
+  if (posicoes == Numera) Renumera();
+  FimInclusao();
+}
+
+// ---- taking orders off -----------------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::RetiraPedidos(const std::vector<int>& Linhas) {
+  LimpaClausulaIn(0);
+  for (int recNo : Linhas) {
+    Q_Pedido_Romaneio->SetRecNo(recNo);
+    const Variant pedido = Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+    if (Q_Pedido_Romaneio->FieldByName("SITUACAO")->AsString() == "F") {
+      LimpaClausulaIn(0);
+      MessageDlg("Operação não Permitida! O Pedido (" + Texto(pedido) + "), está Faturado!",
+                 mtError, {mbOK});
+      Abort();
+    }
+    InsereClausulaIn(0, pedido);
+  }
+  auto q = NovaQuery(
+      {"UPDATE " + Tag_ +
+           " VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0",
+       " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)"});
+  q->ExecSQL();
+}
+
+void TF_AdicionaPedidoRomaneio::b_RemoveClick(TObject*) {
+  if (DBGrid2->SelectedRowCount() == 0) {
+    MessageDlg(kSelecione, mtError, {mbOK});
+    Abort();
+  }
+  RetiraPedidos(LinhasSelecionadas(DBGrid2));
+  ReabrePedidos();
+  AbreRomaneio();
+  if (!Q_Pedido_Romaneio->IsEmpty()) {
+    Renumera();
+    AtualizaContadores();
+  } else {
+    ExcluiRomaneioVazio();
+    TelaOcioso();
+    b_Romaneio->SetEnabled(false);
+    b_Romaneio->SetVisible(false);
+  }
+  LimpaClausulaIn(0);
+}
+
+void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject*) {
+  std::vector<int> linhas;
+  for (int i = 1; i <= Q_Pedido_Romaneio->RecordCount(); ++i) linhas.push_back(i);
+  RetiraPedidos(linhas);
+  ReabrePedidos();
+  AbreRomaneio();
+  if (Q_Pedido_Romaneio->IsEmpty()) ExcluiRomaneioVazio();
+  TelaOcioso();
+  b_Romaneio->SetEnabled(false);
+  b_Romaneio->SetVisible(false);
+  LimpaClausulaIn(0);
+}
+
+// ---- loading order ---------------------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::MoveOrdem(const char* Procedimento) {
+  if (!Q_Pedido_Romaneio->Active() || Q_Pedido_Romaneio->IsEmpty()) return;
+  const Variant pedido = Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  auto q = NovaQuery({"BEGIN",
+                      std::string("VORTA_VEN.PKG_PEDIDO.") + Procedimento +
+                          "(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);",
+                      "COMMIT;", "END;"});
+  q->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(sequencial_romaneio));
+  q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
+  q->ExecSQL();
+  ReposicionaRegistro(pedido);
+}
+
+void TF_AdicionaPedidoRomaneio::ReposicionaRegistro(const Variant& Pedido) {
+  AbreRomaneio();
+  Q_Pedido_Romaneio->Locate("SEQUENCIAL_PEDIDO", Pedido);
+  AtualizaContadores();
+}
+
+void TF_AdicionaPedidoRomaneio::b_SobeClick(TObject*) { MoveOrdem("ADIANTA_ORDEM_CARREGAMENTO"); }
+
+void TF_AdicionaPedidoRomaneio::b_DesceClick(TObject*) { MoveOrdem("RETARDA_ORDEM_CARREGAMENTO"); }
+
+// ---- release ---------------------------------------------------------------------------
+
+bool TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz() {
+  auto sefaz =
+      AbreQuery("SELECT " + Tag_ +
+                    " NVL(SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) QTDE\n"
+                    "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP\n"
+                    " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                    "   AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+                {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  // The client-situation check of the electronic documents is another screen.
+  if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
+    TelaIndisponivel("TF_ExpedicaoNovoConsultaClienteSefaz");
+  return true;
+}
+
+void TF_AdicionaPedidoRomaneio::InverteOrdem() {
+  auto ordem =
+      AbreQuery("select " + Tag_ +
+                    " utiliza_ordem_entrega from vorta_ven.parametros where codigo_empresa = "
+                    ":codigo_empresa",
+                {{"codigo_empresa", Lista->CodigoEmpresa()}});
+  if (ordem->IsEmpty()) {
+    MessageDlg(
+        "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
+        "vendas. ",
+        mtWarning, {mbOK});
+    Abort();
+  }
+  if (ordem->FieldByName("UTILIZA_ORDEM_ENTREGA")->AsInteger() != 1) return;
+  // The order loaded last is delivered first.
+  auto pedidos = AbreQuery(
+      "SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+      " ORDER BY ORDEM_CARREGAMENTO DESC",
+      {{"ROMANEIO", Variant(sequencial_romaneio)}});
+  int posicao = 0;
+  for (pedidos->First(); !pedidos->Eof(); pedidos->Next())
+    GravaOrdemCarregamento(pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value(), ++posicao);
+}
+
+void TF_AdicionaPedidoRomaneio::b_EnviarClick(TObject*) {
+  if (!Lista->ValidaTipoFretePedidoRomaneio(sequencial_romaneio)) return;
+  if (!ConsultaClientesSefaz()) return;
+  TDatabase* banco = Session().FindDatabase("Data_Base");
+  NaTransacao(*banco, [this] {
+    InverteOrdem();
+    auto q =
+        NovaQuery({"UPDATE " + Tag_ + " VORTA_VEN.ROMANEIO SET EXPEDIDO = 1,",
+                   "       OBSERVACOES = :OBSERVACOES", " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"});
+    q->ParamByName("OBSERVACOES").SetValue(Variant(Edit1->Text()));
+    q->ParamByName("ROMANEIO").SetValue(Variant(sequencial_romaneio));
+    q->ExecSQL();
+  });
+  TelaOcioso();
+  HabilitaBotaoRomaneio();
+  Edit1->SetText("");
+}
+
+// ---- an open shipment and the filters ---------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*) {
+  const Variant escolhido = F_PesquisaGlobal5->Open(
+      "SELECT SEQUENCIAL_ROMANEIO \"Romaneio\", DATA \"Data\" FROM VORTA_VEN.ROMANEIO\n"
+      " WHERE USUARIO_VISTO = USER AND EXPEDIDO = 0",
+      1, "", pgWordSearch, 3, 1);
+  if (escolhido.IsNull()) return;
+  ValidaRomaneioIntegrado(Texto(escolhido));
+  sequencial_romaneio = Texto(escolhido);
+  AbreRomaneio();
+  GroupBox2->Caption = " Romaneio Número - " + sequencial_romaneio;
+  AtualizaContadores();
+  HabilitaBotoesCarga();
+  B_Sair->SetEnabled(false);
+  b_enviar->SetEnabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::chkMeusPedidosClick(TObject*) {
+  if (!Q_Pedidos->Active()) return;  // still opening
+  Q_Pedidos->SQL.SetText((FIsRegiao ? Q_PedidosRegiao : Q_PedidosEquipe)->SQL.Text());
+  ReabrePedidos();
+  HabilitaBotaoRomaneio();
+}
+
+void TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick(TObject*) {
+  const bool marcado = CHK_FiltroData->Checked();
+  const std::string hoje = FormatDateTime("dd/mm/yyyy", Date());
+  EDT_DataInicial->SetText(marcado ? hoje : "");
+  EDT_DataFinal->SetText(marcado ? hoje : "");
+  EDT_DataInicial->SetEnabled(marcado);
+  EDT_DataFinal->SetEnabled(marcado);
+  B_Filtrar->SetEnabled(marcado);
+}
+
+void TF_AdicionaPedidoRomaneio::B_FiltrarClick(TObject*) {
+  Q_Pedidos->SQL.SetText(SQLPedidos(FIsRegiao, true));
+  Param(Q_Pedidos, "DATA_INICIAL_FILTRO", Variant(StrToDate(EDT_DataInicial->Text())));
+  Param(Q_Pedidos, "DATA_FINAL_FILTRO", Variant(StrToDate(EDT_DataFinal->Text())));
+  ReabrePedidos();
+}
+
+}  // namespace vorta

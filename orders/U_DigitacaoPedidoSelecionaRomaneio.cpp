@@ -1,0 +1,75 @@
+#include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/RotinasBD.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TComponent* owner)
+    : TF_Single_Form5(owner) {
+  Caption = "Selecione o Romaneio";
+  edtRomaneio = make<TEdit>(this, "edtRomaneio", this);
+  btnPesquisa = make<TSpeedButton>(this, "btnPesquisa", this);
+  btnPesquisa->OnClick = [this](TObject* s) { btnPesquisaClick(s); };
+  btnOk = make<TButton>(this, "btnOk", this);
+  btnOk->Caption = "&Ok";
+  btnOk->Default = true;
+  btnOk->OnClick = [this](TObject* s) { btnOkClick(s); };
+  btnCancel = make<TButton>(this, "btnCancel", this);
+  btnCancel->Caption = "&Cancel";
+  btnCancel->OnClick = [this](TObject* s) { btnCancelClick(s); };
+}
+
+// Recent (90 days) unsealed shipments holding orders of a team, or lying in a
+// region, of the user who created them. Released ones are offered too: until
+// sealed they still take orders.
+std::string TF_DigitacaoPedidoSelecionaRomaneio::SQLRomaneios() const {
+  if (vFiltroDigitacaoPedido != "R")
+    return "SELECT /*PRG# 0274*/ DISTINCT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\",\n"
+           "       EQ.DESCRICAO \"Equipe de Venda\"\n"
+           "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PEDIDO P, VORTA_VEN.EQUIPE_VENDA EQ,\n"
+           "       VORTA_VEN.EQUIPE_VENDA_USUARIO EU\n"
+           " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+           "   AND EQ.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA\n"
+           "   AND EU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA AND EU.USERNAME = R.USUARIO_VISTO\n"
+           "   AND R.NUMERO_LACRE IS NULL AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90\n";
+  return "SELECT /*PRG# 0274*/ DISTINCT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\",\n"
+         "       RV.DESCRICAO \"Região de Venda\"\n"
+         "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.REGIAO_VENDA RV, VORTA_FIN.REGIAO_USUARIO RU\n"
+         " WHERE RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
+         "   AND RU.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
+         "   AND RU.USUARIO = R.USUARIO_VISTO\n"
+         "   AND R.NUMERO_LACRE IS NULL AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90\n";
+}
+
+void TF_DigitacaoPedidoSelecionaRomaneio::btnPesquisaClick(TObject*) {
+  const Variant escolhido = F_PesquisaGlobal5->Open(SQLRomaneios(), 1, "", pgWordSearch, 3, 3);
+  if (!escolhido.IsNull()) edtRomaneio->SetText(FormatFloat("0", escolhido.AsFloat()));
+}
+
+void TF_DigitacaoPedidoSelecionaRomaneio::btnOkClick(TObject*) {
+  const double numero = StrToFloatDef(edtRomaneio->Text(), -1);
+  auto q = AbreQuery("SELECT * FROM (" + SQLRomaneios() + ") WHERE \"Romaneio\" = :ROMANEIO",
+                     {{"ROMANEIO", Variant(numero)}});
+  if (q->IsEmpty()) {
+    MessageDlg("Atenção! Romaneio não encontrado.", mtInformation, {mbOK});
+    return;
+  }
+  if (Tela) {
+    Tela->sequencial_romaneio = FormatFloat("0", numero);
+    Tela->existe_romaneio = true;
+  }
+  cancela = 0;
+  SetModalResult(mrOk);
+}
+
+void TF_DigitacaoPedidoSelecionaRomaneio::btnCancelClick(TObject*) {
+  cancela = 1;
+  SetModalResult(mrCancel);
+}
+
+}  // namespace vorta

@@ -27,7 +27,9 @@ CREATE TABLE VORTA_FIN.CLIENTE (
   LIMITE_CREDITO                 NUMBER,
   LIMITE_PEDIDO                  NUMBER,
   TIPO_LIMITE_PEDIDO             VARCHAR2(1),
-  ID_SETOR_ENTREGA               NUMBER
+  ID_SETOR_ENTREGA               NUMBER,
+  -- The client's own default price table.
+  SEQUENCIAL_TABELA_PRECO        NUMBER
 );
 
 -- Latest row (by DATA, then ID_HISTORICO_BLOQUEIO) with TIPO "B" blocks the client.
@@ -176,7 +178,9 @@ CREATE TABLE VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR (
 -- The agents that serve a client.
 CREATE TABLE VORTA_FIN.CLIENTE_REPRESENTANTE (
   CODIGO_CLIENTE                 NUMBER NOT NULL,
-  CODIGO_REPRESENTANTE           NUMBER NOT NULL
+  CODIGO_REPRESENTANTE           NUMBER NOT NULL,
+  DATA_EXCLUSAO                  DATE,
+  USUARIO_EXCLUSAO               VARCHAR2(30)
 );
 
 -- Documents attached to a client; the registry consultation of an order
@@ -208,7 +212,8 @@ CREATE TABLE VORTA_FIN.MOVIMENTO_CHEQUE_PRE (
 -- Payment conditions allowed for a client situation.
 CREATE TABLE VORTA_FIN.CONDICAO_SITUACAO (
   SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER NOT NULL,
-  SEQUENCIAL_SITUACAO_CLIENTE    NUMBER NOT NULL
+  SEQUENCIAL_SITUACAO_CLIENTE    NUMBER NOT NULL,
+  PRINCIPAL                      NUMBER
 );
 
 -- Towns, for the pick-up and delivery places of freight documents.

@@ -18,7 +18,9 @@ CREATE TABLE VORTA_RH.FUNCIONARIO (
   PERMITE_INF_QTDE_GANCHOS_ROMAN NUMBER,
   PERMITE_INF_QTDE_PALLET_ROMAN  NUMBER,
   PERMITE_FECHAMENTO_FRETE_VENDA NUMBER,
-  CNH                             VARCHAR2(20)
+  CNH                             VARCHAR2(20),
+  -- May release prices outside his release ranges.
+  PERMITE_PREC_FORA_FX_LIBERACAO  NUMBER
 );
 
 -- invoicing: an employee's superiors (who are told of a weight release).

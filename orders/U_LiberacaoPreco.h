@@ -31,7 +31,7 @@ std::optional<TPrecoTabelaLiberacao> PrecoTabelaLiberacao(double Tabela, double 
 // The conditions of the client's situation that the table accepts: "CA"
 // tables through their conditions, "CO" tables through their items, "UN"
 // tables all. Columns SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO,
-// DESCRICAO, PRINCIPAL; params :CODIGO_CLIENTE and :SEQUENCIAL_TABELA_PRECO.
+// DESCRICAO; params :CODIGO_CLIENTE and :SEQUENCIAL_TABELA_PRECO.
 extern const char* const kCondicoesPermitidas;
 bool CondicaoPermitida(double Cliente, double Tabela, double Condicao);
 

@@ -400,12 +400,10 @@ void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
   const std::vector<std::pair<std::string, Variant>> parametros{
       {"CODIGO_CLIENTE", Variant(Num(Campo("CODIGO_CLIENTE")))},
       {"SEQUENCIAL_TABELA_PRECO", Variant(Num(Campo("SEQUENCIAL_TABELA_PRECO")))}};
+  // Only a single allowed condition is proposed; the situation's principal
+  // condition is not on file here, so several leave the choice to the clerk.
   auto condicoes = AbreQuery(kCondicoesPermitidas, parametros);
-  if (condicoes->RecordCount() != 1)
-    condicoes =
-        AbreQuery(std::string("SELECT * FROM (") + kCondicoesPermitidas + ") WHERE PRINCIPAL = 1",
-                  parametros);
-  if (condicoes->IsEmpty()) return;
+  if (condicoes->RecordCount() != 1) return;
   Edita();
   Campo("CODIGO_CONDICAO_PAGAMENTO")
       ->SetValue(condicoes->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->Value());

@@ -178,9 +178,7 @@ CREATE TABLE VORTA_FIN.LIBERACAO_VENCIMENTO_PAGAR (
 -- The agents that serve a client.
 CREATE TABLE VORTA_FIN.CLIENTE_REPRESENTANTE (
   CODIGO_CLIENTE                 NUMBER NOT NULL,
-  CODIGO_REPRESENTANTE           NUMBER NOT NULL,
-  DATA_EXCLUSAO                  DATE,
-  USUARIO_EXCLUSAO               VARCHAR2(30)
+  CODIGO_REPRESENTANTE           NUMBER NOT NULL
 );
 
 -- Documents attached to a client; the registry consultation of an order
@@ -212,8 +210,7 @@ CREATE TABLE VORTA_FIN.MOVIMENTO_CHEQUE_PRE (
 -- Payment conditions allowed for a client situation.
 CREATE TABLE VORTA_FIN.CONDICAO_SITUACAO (
   SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER NOT NULL,
-  SEQUENCIAL_SITUACAO_CLIENTE    NUMBER NOT NULL,
-  PRINCIPAL                      NUMBER
+  SEQUENCIAL_SITUACAO_CLIENTE    NUMBER NOT NULL
 );
 
 -- Towns, for the pick-up and delivery places of freight documents.

@@ -27,7 +27,9 @@ CREATE TABLE VORTA_FIN.CLIENTE (
   LIMITE_CREDITO                 NUMBER,
   LIMITE_PEDIDO                  NUMBER,
   TIPO_LIMITE_PEDIDO             VARCHAR2(1),
-  ID_SETOR_ENTREGA               NUMBER
+  ID_SETOR_ENTREGA               NUMBER,
+  -- The client's own default price table.
+  SEQUENCIAL_TABELA_PRECO        NUMBER
 );
 
 -- Latest row (by DATA, then ID_HISTORICO_BLOQUEIO) with TIPO "B" blocks the client.

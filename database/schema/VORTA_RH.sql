@@ -20,7 +20,9 @@ CREATE TABLE VORTA_RH.FUNCIONARIO (
   PERMITE_FECHAMENTO_FRETE_VENDA NUMBER,
   CNH                             VARCHAR2(20),
   PERMITE_LIBERAR_PRECO_VENDA    NUMBER,
-  PERMITE_ALTERAR_ROM_INTEGRADO   NUMBER
+  PERMITE_ALTERAR_ROM_INTEGRADO   NUMBER,
+  -- May release prices outside his release ranges.
+  PERMITE_PREC_FORA_FX_LIBERACAO  NUMBER
 );
 
 -- invoicing: an employee's superiors (who are told of a weight release).

@@ -143,7 +143,10 @@ CREATE TABLE VORTA_VEN.PARAMETROS (
   FILTRO_DIGITACAO_PEDIDO        VARCHAR2(1),
   CORTE_AUTOMATICO_PEDIDO        NUMBER,
   UTILIZA_ORDEM_CARREGAMENTO     NUMBER,
-  LAYOUT_EXPORTACAO_DADOS        NUMBER
+  LAYOUT_EXPORTACAO_DADOS        NUMBER,
+  -- 1: price tables belong to one company.
+  TABELA_PRECO_DESCENTRALIZADA   NUMBER,
+  LIBERAR_PRECO_ACORDO_QTDE_NEG  NUMBER
 );
 
 -- A shipment: the load of one vehicle. Its state ("P", "A", "F", "I") is not
@@ -323,7 +326,18 @@ CREATE TABLE VORTA_VEN.ITEM_PEDIDO (
   ROTULO                         VARCHAR2(60),
   QUANTIDADE_ORIGINAL            NUMBER,
   -- The culture an agricultural product is sold for; prescriptions need it.
-  ID_CULTURA                     NUMBER
+  ID_CULTURA                     NUMBER,
+  -- Cuts: the quantity taken off the item, what was brought back onto an
+  -- order, and the discard that ends a cut.
+  PESO_MEDIO_ESTOQUE             NUMBER,
+  VALOR_UNITARIO_TABELA          NUMBER,
+  QUANTIDADE_CORTE               NUMBER,
+  QUANTIDADE_RESGATADA           NUMBER,
+  DATA_CORTE                     DATE,
+  USUARIO_CORTE                  VARCHAR2(30),
+  JUSTIFICATIVA_CORTE            VARCHAR2(100),
+  DATA_DESCARTE                  DATE,
+  USUARIO_DESCARTE               VARCHAR2(30)
 );
 CREATE SEQUENCE VORTA_VEN.SQ_ITEM_PEDIDO START WITH 1 INCREMENT BY 1;
 
@@ -584,7 +598,15 @@ CREATE TABLE VORTA_VEN.ITEM_PRECO (
 -- whose lots stand in for a product without lots, and the orders view.
 CREATE TABLE VORTA_VEN.TABELA_PRECO (
   SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL PRIMARY KEY,
-  DESCRICAO                      VARCHAR2(100)
+  DESCRICAO                      VARCHAR2(100),
+  -- TIPO_PRECO "UN" one price, "CA" per condition (TABELA_PRECO_CONDICAO),
+  -- "CO" per condition of the items (ITEM_PRECO); VARIACAO_UNIDADE_VENDIDA 1:
+  -- the price follows the band of the quantity sold.
+  NUMERO_TABELA                  NUMBER,
+  TIPO_PRECO                     VARCHAR2(2),
+  VARIACAO_UNIDADE_VENDIDA       NUMBER,
+  CANCELADO                      NUMBER,
+  CODIGO_EMPRESA                 NUMBER
 );
 
 -- Kits: a product made of components (SEQUENCIAL_PRODUTO_FILHO), QUANTIDADE
@@ -842,3 +864,101 @@ CREATE TABLE VORTA_VEN.PEDIDO_INTEGRACAO (
   SEQUENCIAL_PEDIDO              NUMBER NOT NULL,
   SITUACAO_INTEGRACAO            VARCHAR2(1)
 );
+
+-- Price releases: a product sold to a client, through a representative, on a
+-- price table and condition, at a price other than the table's, on a day or
+-- (DATA_VENCIMENTO_FINAL) over a period.
+CREATE TABLE VORTA_VEN.LIBERACAO_PRECO (
+  ID_LIBERACAO_PRECO             NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  CODIGO_CLIENTE                 NUMBER,
+  CODIGO_REPRESENTANTE           NUMBER,
+  SEQUENCIAL_TABELA_PRECO        NUMBER,
+  SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER,
+  SEQUENCIAL_PRODUTO             NUMBER,
+  PRECO_ANTERIOR                 NUMBER,
+  PRECO_LIBERADO                 NUMBER,
+  DATA_VENCIMENTO                DATE,
+  DATA_VENCIMENTO_FINAL          DATE,
+  COMISSAO                       NUMBER,
+  ALTERA_COMISSAO                NUMBER,
+  PRECO_CUSTO_ANTERIOR           NUMBER,
+  PRECO_CUSTO_LIBERADO           NUMBER,
+  ALTERA_PRECO_CUSTO             NUMBER,
+  VENDA_LIBERADA                 NUMBER,
+  LIBERADO_PRECO_FORA_ALCADA     NUMBER,
+  PESO_MINIMO_LIBERACAO          NUMBER,
+  REDE                           NUMBER,
+  SEQUENCIAL_ITEM_PEDIDO         NUMBER,
+  -- The releasing user, written by the session that creates the release.
+  USUARIO                        VARCHAR2(30)
+);
+CREATE SEQUENCE VORTA_VEN.SQ_LIBERACAO_PRECO START WITH 1 INCREMENT BY 1;
+
+-- The products the release sheet always lists.
+CREATE TABLE VORTA_VEN.LIBERACAO_PRECO_PRODUTO (
+  ID_LIBERACAO_PRECO_PRODUTO     NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_PRODUTO             NUMBER
+);
+CREATE SEQUENCE VORTA_VEN.SQ_LIBERACAO_PRECO_PRODUTO START WITH 1 INCREMENT BY 1;
+
+-- How far below the table a user may release: TIPO_FAIXA "V" bounds in money
+-- below the table price, any other in percent of it; both bounds inclusive.
+CREATE TABLE VORTA_VEN.FAIXA_LIBERACAO_PRECO (
+  ID_FAIXA_LIBERACAO_PRECO       NUMBER NOT NULL PRIMARY KEY,
+  PERCENTUAL_MINIMO              NUMBER,
+  PERCENTUAL_MAXIMO              NUMBER,
+  TIPO_FAIXA                     VARCHAR2(1)
+);
+
+CREATE TABLE VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER (
+  ID_FAIXA_LIBERACAO_PRECO       NUMBER NOT NULL,
+  USUARIO                        VARCHAR2(30)
+);
+
+-- Per table and condition: the addition, its rounding and the discount limit.
+CREATE TABLE VORTA_VEN.TABELA_PRECO_CONDICAO (
+  SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL,
+  SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER NOT NULL,
+  ACRESCIMO                      NUMBER,
+  PRECISAO                       NUMBER,
+  LIMITE_DESCONTO                NUMBER
+);
+
+CREATE TABLE VORTA_VEN.TABELA_PRECO_REPRESENTANTE (
+  SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL,
+  CODIGO_REPRESENTANTE           NUMBER NOT NULL
+);
+
+CREATE TABLE VORTA_VEN.CLIENTE_TABELA_PRECO (
+  CODIGO_CLIENTE                 NUMBER NOT NULL,
+  SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL,
+  PADRAO                         NUMBER
+);
+
+-- The price of a product on a table, with its discount and the unit bands
+-- (FAIXA1..6 upper quantities, VLR_DESCONTO_FAIXA.. the value each adds).
+CREATE TABLE VORTA_VEN.TABELA_PRECO_VARIACAO (
+  SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL,
+  SEQUENCIAL_PRODUTO             NUMBER NOT NULL,
+  PRECO                          NUMBER,
+  PRECO_CUSTO                    NUMBER,
+  PERMITE_DESCONTO               NUMBER,
+  DESCONTO                       NUMBER,
+  FAIXA1                         NUMBER,
+  FAIXA2                         NUMBER,
+  FAIXA3                         NUMBER,
+  FAIXA4                         NUMBER,
+  FAIXA5                         NUMBER,
+  FAIXA6                         NUMBER,
+  VLR_DESCONTO_FAIXA             NUMBER,
+  VLR_DESCONTO_FAIXA2            NUMBER,
+  VLR_DESCONTO_FAIXA3            NUMBER,
+  VLR_DESCONTO_FAIXA4            NUMBER,
+  VLR_DESCONTO_FAIXA5            NUMBER,
+  VLR_DESCONTO_FAIXA6            NUMBER,
+  VENDA_LIBERADA                 NUMBER,
+  VARIACAO_UNIDADE_VENDIDA       NUMBER
+);
+CREATE VIEW VORTA_VEN.V_TABELA_PRECO_VARIACAO AS SELECT * FROM VORTA_VEN.TABELA_PRECO_VARIACAO;
+CREATE VIEW VORTA_VEN.V_ENTIDADE AS SELECT * FROM VORTA_VEN.ENTIDADE;

@@ -53,7 +53,8 @@ class Distribuicao : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
         "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (7, '30', '30 DIAS'), (8, '60', '60 DIAS')");
-    db.exec("INSERT INTO VORTA_FIN.CONDICAO_SITUACAO VALUES (7, 1)");
+    db.exec("INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+            "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (7, 1)");
   }
 
   // Opens the screen of the mode from the invoicing screen on romaneio 70.

@@ -30,6 +30,13 @@ Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas) {
   return query;
 }
 
+TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::string& SQL) {
+  TQuery* q = make<TQuery>(Owner, Nome);
+  q->DatabaseName = "Data_Base";
+  if (!SQL.empty()) q->SQL.SetText(SQL);
+  return q;
+}
+
 namespace {
 
 // Table, column and sequence names are concatenated into SQL: only plain

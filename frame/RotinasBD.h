@@ -68,6 +68,9 @@ std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::str
 // A closed query on "Data_Base" holding the SQL lines (written by the
 // program), for a routine of its own; owned by the caller.
 Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas);
+// A query of the form Owner on "Data_Base", found by its Nome among the
+// form's components, holding SQL (none when empty).
+TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::string& SQL = "");
 // An open query on "Data_Base" holding SQL (written by the program), with
 // the given values bound to its params by name; owned by the caller.
 Owned<TQuery> AbreQuery(const std::string& SQL,

@@ -67,13 +67,6 @@ constexpr const char* kNaoPermitida =
     "Condição de Pagamento inexistente ou não permitida para este cliente ! ";
 constexpr const char* kInformeCliente = "Por favor Informe um cliente!";
 
-TQuery* Consulta(TComponent* owner, const char* name, const std::string& sql) {
-  auto* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 void Formata(TDataSet& ds, const char* campo, const char* formato) {
   if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
 }
@@ -162,9 +155,9 @@ TF_DistribuicaoVazodazoDetalhe::TF_DistribuicaoVazodazoDetalhe(TComponent* owner
   DBEdit_ValorUnitario = make<TDBEdit>(this, "DBEdit_ValorUnitario", this);
   DBEdit_ValorUnitario->bind(DS_Item, "VALOR_UNITARIO");
   DBEdit_ValorUnitario->SetEnabled(false);
-  Q_Saldo = Consulta(this, "Q_Saldo",
-                     "SELECT * FROM (" + SqlSaldo("QUANTIDADE", ":SEQUENCIAL_PEDIDO") +
-                         ")\n WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO AND QUANTIDADE <> 0");
+  Q_Saldo = QueryDaTela(this, "Q_Saldo",
+                        "SELECT * FROM (" + SqlSaldo("QUANTIDADE", ":SEQUENCIAL_PEDIDO") +
+                            ")\n WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO AND QUANTIDADE <> 0");
   FirstTabField = DBEdit_Produto;
 }
 
@@ -301,7 +294,7 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
   btnMostrar->OnClick = [this](TObject* s) { btnMostrarClick(s); };
 
   // Remaining list.
-  Q_Pedido = Consulta(
+  Q_Pedido = QueryDaTela(
       this, "Q_Pedido",
       "SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE,\n"
       "       P.CODIGO_REPRESENTANTE || ' - ' || R.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
@@ -311,9 +304,9 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
       "   AND R.CODIGO_REPRESENTANTE (+) = P.CODIGO_REPRESENTANTE\n"
       "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       " ORDER BY P.SEQUENCIAL_PEDIDO");
-  Q_Produto = Consulta(this, "Q_Produto",
-                       "SELECT * FROM (" + SqlSaldo("QUANTIDADE_FATURAR", ":SEQUENCIAL_PEDIDO") +
-                           ")\n WHERE QUANTIDADE <> 0\n ORDER BY CODIGO_PRODUTO");
+  Q_Produto = QueryDaTela(this, "Q_Produto",
+                          "SELECT * FROM (" + SqlSaldo("QUANTIDADE_FATURAR", ":SEQUENCIAL_PEDIDO") +
+                              ")\n WHERE QUANTIDADE <> 0\n ORDER BY CODIGO_PRODUTO");
   Q_Produto->AfterOpen = [this](TDataSet& ds) {
     Formata(ds, "PESO", ",0.000");
     Formata(ds, "QUANTIDADE", ",0.000");
@@ -321,11 +314,11 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
     B_Adiciona->SetEnabled(!ds.IsEmpty());
   };
 
-  Q_Distribuicao = Consulta(this, "Q_Distribuicao",
-                            "SELECT * FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO\n"
-                            " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                            "   AND CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                            "   AND ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO");
+  Q_Distribuicao = QueryDaTela(this, "Q_Distribuicao",
+                               "SELECT * FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                               "   AND CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                               "   AND ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO");
   UPD_Distribuicao = make<TUpdateSQL>(this, "UPD_Distribuicao");
   UPD_Distribuicao->InsertSQL.Add(
       "INSERT INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO (ID_DISTRIBUICAO_VAZODAZO, CODIGO_CLIENTE, "
@@ -343,12 +336,12 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
   Q_Distribuicao->UpdateObject = UPD_Distribuicao;
 
   Q_ItemDistribuicao =
-      Consulta(this, "Q_ItemDistribuicao",
-               "SELECT I.*, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA\n"
-               "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I, VORTA_VEN.PRODUTO P\n"
-               " WHERE P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO\n"
-               "   AND I.ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO\n"
-               " ORDER BY I.ID_DISTRIBUICAO_VAZODAZO_ITEM");
+      QueryDaTela(this, "Q_ItemDistribuicao",
+                  "SELECT I.*, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA\n"
+                  "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I, VORTA_VEN.PRODUTO P\n"
+                  " WHERE P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO\n"
+                  "   AND I.ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO\n"
+                  " ORDER BY I.ID_DISTRIBUICAO_VAZODAZO_ITEM");
   UPD_ItemDistribuicao = make<TUpdateSQL>(this, "UPD_ItemDistribuicao");
   UPD_ItemDistribuicao->InsertSQL.Add(
       "INSERT INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM (ID_DISTRIBUICAO_VAZODAZO_ITEM, "

@@ -148,12 +148,6 @@ void BindMarca(TQuery* q, const char* param, const TCheckBox* caixa) {
   q->ParamByName(param).SetAsInteger(caixa->Checked() ? 1 : 0);
 }
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name) {
-  auto* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  return q;
-}
-
 void Formata(TDataSet& ds, const char* campo, const char* formato) {
   if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
 }
@@ -246,7 +240,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
       item("ExecutaConsulta1", "Executa Consulta", "F9", [this] { b_executaClick(this); });
 
   // Datasets.
-  Q_Empresa = NovaQuery(this, "Q_Empresa");
+  Q_Empresa = QueryDaTela(this, "Q_Empresa");
   Q_Empresa->SQL.SetText(
       "SELECT E.CODIGO_EMPRESA, '(' || to_char(E.codigo_empresa,'09') || ') ' || E.RAZAO_SOCIAL "
       "RAZAO_SOCIAL, P.CODIGO_PAIS\n"
@@ -264,7 +258,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   DS_EmpresaEscolhida = make<TDataSource>(this, "DS_EmpresaEscolhida");
   DS_EmpresaEscolhida->SetDataSet(M_EmpresaEscolhida);
 
-  Q_Parametros = NovaQuery(this, "Q_Parametros");
+  Q_Parametros = QueryDaTela(this, "Q_Parametros");
   Q_Parametros->SQL.SetText(
       "SELECT /*PRG# 4405*/ P.DISTRIBUICAO_VAZODAZO, P.CONFERIR_PESAGEM, P.FECHAMENTO_EXPEDICAO,\n"
       "       P.DESCONTO_ABATIMENTO_BOLETO, P.FECHAMENTO_FRETE_FATURAMENTO,\n"
@@ -290,7 +284,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
 
   // The invoicing list. The counts of a master romaneio include its
   // children's orders and notes; a child is never listed by itself.
-  Q_Romaneio = NovaQuery(this, "Q_Romaneio");
+  Q_Romaneio = QueryDaTela(this, "Q_Romaneio");
   Q_Romaneio->SQL.SetText(
       std::string(
           "SELECT /*PRG# 4405*/ Y.* FROM (\n"
@@ -536,7 +530,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
-  Q_ObservacaoFaturamento = NovaQuery(this, "Q_ObservacaoFaturamento");
+  Q_ObservacaoFaturamento = QueryDaTela(this, "Q_ObservacaoFaturamento");
   Q_ObservacaoFaturamento->SQL.SetText(
       "SELECT PD.NUMERO_PEDIDO, SUBSTR(PD.OBSERVACAO_NOTA, 1, 1024) OBSERVACAO_NOTA\n"
       "  FROM VORTA_VEN.PEDIDO PD\n"
@@ -546,7 +540,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   DS_ObservacaoFaturamento = make<TDataSource>(this, "DS_ObservacaoFaturamento");
   DS_ObservacaoFaturamento->SetDataSet(Q_ObservacaoFaturamento);
 
-  Q_ControleDataFaturamento = NovaQuery(this, "Q_ControleDataFaturamento");
+  Q_ControleDataFaturamento = QueryDaTela(this, "Q_ControleDataFaturamento");
   Q_ControleDataFaturamento->SQL.SetText(
       "SELECT C.ID_CONTROLE_DATA_FATURAMENTO, C.CODIGO_EMPRESA, C.DATA_FATURAMENTO,\n"
       "       C.USUARIO_ABERTURA, C.DATA_ABERTURA, C.USUARIO_FECHAMENTO, C.DATA_FECHAMENTO,\n"
@@ -576,7 +570,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
                "           AND NS.DATA_SAIDA ") +
            data + " :DATA_FATURAMENTO AND " + condicao + ") " + coluna;
   };
-  Q_Painel = NovaQuery(this, "Q_Painel");
+  Q_Painel = QueryDaTela(this, "Q_Painel");
   Q_Painel->SQL.SetText(
       "SELECT\n" + contagem("QTD_FATURADA", "=", "PD.SITUACAO = 'F' AND NF.FORMA_EMISSAO = 1") +
       ",\n" + contagem("QTD_AUTORIZADA", "=", "NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 1") +
@@ -592,7 +586,7 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   DS_Painel = make<TDataSource>(this, "DS_Painel");
   DS_Painel->SetDataSet(Q_Painel);
 
-  Q_MDFe = NovaQuery(this, "Q_MDFe");
+  Q_MDFe = QueryDaTela(this, "Q_MDFe");
   Q_MDFe->SQL.SetText(
       std::string(
           "SELECT Z.* FROM (\n"
@@ -653,14 +647,14 @@ TF_Faturamento::TF_Faturamento(TComponent* owner) : TF_Single_Form(owner) {
   DS_MDFe = make<TDataSource>(this, "DS_MDFe");
   DS_MDFe->SetDataSet(Q_MDFe);
 
-  Q_RomaneioMestre = NovaQuery(this, "Q_RomaneioMestre");
+  Q_RomaneioMestre = QueryDaTela(this, "Q_RomaneioMestre");
   Q_RomaneioMestre->SQL.SetText(
       "SELECT R.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO R\n"
       " WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE "
       "CHAVE = 14)");
   // Its text is set with the romaneio tab's (CriaAbaRomaneio).
-  Q_PedidosExpedidos = NovaQuery(this, "Q_PedidosExpedidos");
-  Q_Log_Vorta = NovaQuery(this, "Q_Log_Vorta");
+  Q_PedidosExpedidos = QueryDaTela(this, "Q_PedidosExpedidos");
+  Q_Log_Vorta = QueryDaTela(this, "Q_Log_Vorta");
   Q_Log_Vorta->SQL.SetText(
       "INSERT INTO VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO, CAMPO, "
       "VALOR_ANTERIOR, VALOR_ATUAL) VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO, :CAMPO, "
@@ -2108,7 +2102,7 @@ void TF_Faturamento::CriaOrdemCarregamento() {
   // One row per note item. The delivery place is the note's rural property,
   // else the client's address; a page per romaneio and client, so that each
   // client signs for its own goods under its own name and address.
-  Q_Ordem_Carregamento = NovaQuery(this, "Q_Ordem_Carregamento");
+  Q_Ordem_Carregamento = QueryDaTela(this, "Q_Ordem_Carregamento");
   Q_Ordem_Carregamento->SQL.SetText(
       "SELECT /*PRG# 4405*/ RO.SEQUENCIAL_ROMANEIO, RO.DATA_SAIDA, RO.PLACA_VEICULO,\n"
       "       RO.SEQUENCIAL_ROMANEIO || '-' || NS.CODIGO_CLIENTE GRUPO,\n"
@@ -2626,7 +2620,7 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*) {
 // ---- invoicing ----------------------------------------------------------------------
 
 void TF_Faturamento::CriaQueriesFaturamento() {
-  Q_ItemPedidoExportacao = NovaQuery(this, "Q_ItemPedidoExportacao");
+  Q_ItemPedidoExportacao = QueryDaTela(this, "Q_ItemPedidoExportacao");
   Q_ItemPedidoExportacao->SQL.SetText(
       "SELECT PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
       "       SUM(IPE.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA\n"
@@ -2638,7 +2632,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       " GROUP BY PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO\n"
       " ORDER BY PD.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO");
-  Q_ValidaPedidoSemLeitor = NovaQuery(this, "Q_ValidaPedidoSemLeitor");
+  Q_ValidaPedidoSemLeitor = QueryDaTela(this, "Q_ValidaPedidoSemLeitor");
   Q_ValidaPedidoSemLeitor->SQL.SetText(
       "SELECT PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) "
       "QUANTIDADE_PESO\n"
@@ -2649,7 +2643,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "   AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
       "   AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\n"
       " GROUP BY PD.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO");
-  Q_Distribuicao = NovaQuery(this, "Q_Distribuicao");
+  Q_Distribuicao = QueryDaTela(this, "Q_Distribuicao");
   Q_Distribuicao->SQL.SetText(
       "SELECT D.ID_DISTRIBUICAO_VAZODAZO, DI.ID_DISTRIBUICAO_VAZODAZO_ITEM\n"
       "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI,\n"
@@ -2657,18 +2651,18 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       " WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO\n"
       "   AND PD.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
       "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  Q_Pesagem = NovaQuery(this, "Q_Pesagem");
+  Q_Pesagem = QueryDaTela(this, "Q_Pesagem");
   Q_Pesagem->SQL.SetText(
       "SELECT P.ID_PESAGEM, P.PESO_LIQUIDO, P.TARA, P.PESO_BRUTO, P.DATA_CRIACAO\n"
       "  FROM VORTA_PEC.PESAGEM P, VORTA_VEN.ROMANEIO R\n"
       " WHERE P.ID_PESAGEM = R.ID_PESAGEM\n"
       "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
   // The same totals and limits the divergence screen shows and mails.
-  Q_PesoRomaneios = NovaQuery(this, "Q_PesoRomaneios");
+  Q_PesoRomaneios = QueryDaTela(this, "Q_PesoRomaneios");
   Q_PesoRomaneios->SQL.SetText(SqlPesoRomaneios());
-  Q_PesoTipoFrota = NovaQuery(this, "Q_PesoTipoFrota");
+  Q_PesoTipoFrota = QueryDaTela(this, "Q_PesoTipoFrota");
   Q_PesoTipoFrota->SQL.SetText(SqlPesoTipoFrota());
-  Q_ContaTipoParametroCR = NovaQuery(this, "Q_ContaTipoParametroCR");
+  Q_ContaTipoParametroCR = QueryDaTela(this, "Q_ContaTipoParametroCR");
   Q_ContaTipoParametroCR->SQL.SetText(
       "SELECT COUNT(*) QTDE\n"
       "  FROM VORTA_FIN.CONTA_CORRENTE_ESPECIE CE, VORTA_FIN.CONTA_CORRENTE CC, "
@@ -2678,7 +2672,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "   AND CE.CODIGO_EMPRESA = PD.CODIGO_EMPRESA\n"
       "   AND CC.TIPO_REMESSA IN ('PM', 'PA')\n"
       "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  Q_ValidaRomaneio = NovaQuery(this, "Q_ValidaRomaneio");
+  Q_ValidaRomaneio = QueryDaTela(this, "Q_ValidaRomaneio");
   Q_ValidaRomaneio->SQL.SetText(
       "SELECT R.DISTRIBUIR FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = "
       ":SEQUENCIAL_ROMANEIO");
@@ -2699,7 +2693,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "          AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 0\n"
       "          AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.ARQUIVO_TEXTO_NFE AT\n"
       "                           WHERE AT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)";
-  Q_Atualiza_Nr_Titulo = NovaQuery(this, "Q_Atualiza_Nr_Titulo");
+  Q_Atualiza_Nr_Titulo = QueryDaTela(this, "Q_Atualiza_Nr_Titulo");
   Q_Atualiza_Nr_Titulo->SQL.SetText(
       "UPDATE /*PRG#8110*/ VORTA_FIN.TITULO_RECEBER TR\n"
       "   SET TR.NUMERO_TITULO =\n"
@@ -2743,7 +2737,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "DECODE(TR.VALOR, TR.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ', NULL) || "
       "V_NOTA_NUMERO || DECODE(INSTR(TR.NUMERO_TITULO, '-'), 0, NULL, "
       "SUBSTR(TR.NUMERO_TITULO, INSTR(TR.NUMERO_TITULO, '-')))";
-  Q_Atualiza_Nr_Titulo_Vazodazo = NovaQuery(this, "Q_Atualiza_Nr_Titulo_Vazodazo");
+  Q_Atualiza_Nr_Titulo_Vazodazo = QueryDaTela(this, "Q_Atualiza_Nr_Titulo_Vazodazo");
   Q_Atualiza_Nr_Titulo_Vazodazo->SQL.SetText(
       "DECLARE\n"
       "  V_NOTA NUMBER;\n"
@@ -2782,7 +2776,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       " <> NVL(TP.NUMERO_TITULO, ' ');\n"
       "  END LOOP;\n"
       "END;");
-  Q_Notas = NovaQuery(this, "Q_Notas");
+  Q_Notas = QueryDaTela(this, "Q_Notas");
   Q_Notas->SQL.SetText(
       "SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA\n"
       "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO\n"
@@ -2790,7 +2784,7 @@ void TF_Faturamento::CriaQueriesFaturamento() {
       "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
       "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO");
   // The notes listed under key 9 as the boleto dialog takes them, newest first.
-  Q_Documentos_Financeiros = NovaQuery(this, "Q_Documentos_Financeiros");
+  Q_Documentos_Financeiros = QueryDaTela(this, "Q_Documentos_Financeiros");
   Q_Documentos_Financeiros->SQL.SetText(
       "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA,\n"
       "       RO.SEQUENCIAL_ROMANEIO, RO.DISTRIBUIR,\n"
@@ -3602,7 +3596,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   DS_PedidosExpedidos = make<TDataSource>(this, "DS_PedidosExpedidos");
   DS_PedidosExpedidos->SetDataSet(Q_PedidosExpedidos);
 
-  Q_BuscaPedidosRomaneio = NovaQuery(this, "Q_BuscaPedidosRomaneio");
+  Q_BuscaPedidosRomaneio = QueryDaTela(this, "Q_BuscaPedidosRomaneio");
   Q_BuscaPedidosRomaneio->SQL.SetText(
       ColunasPedidoRomaneio() +
       " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
@@ -3668,7 +3662,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   DS_RomaneioTMP = make<TDataSource>(this, "DS_RomaneioTMP");
   DS_RomaneioTMP->SetDataSet(Q_RomaneioTMP);
 
-  Q_RomaneiosNaoFaturados = NovaQuery(this, "Q_RomaneiosNaoFaturados");
+  Q_RomaneiosNaoFaturados = QueryDaTela(this, "Q_RomaneiosNaoFaturados");
   Q_RomaneiosNaoFaturados->SQL.SetText(
       "SELECT * FROM (\n"
       "SELECT 1 IDX, 'Novo' NUMERO, 0 SEQUENCIAL_ROMANEIO, 0 CODIGO_EMPRESA, NULL DATA,\n"
@@ -3697,7 +3691,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   DS_RomaneiosNaoFaturados = make<TDataSource>(this, "DS_RomaneiosNaoFaturados");
   DS_RomaneiosNaoFaturados->SetDataSet(Q_RomaneiosNaoFaturados);
 
-  Q_BuscaRomaneio = NovaQuery(this, "Q_BuscaRomaneio");
+  Q_BuscaRomaneio = QueryDaTela(this, "Q_BuscaRomaneio");
   Q_BuscaRomaneio->SQL.SetText(
       "SELECT R.*, T.RAZAO_SOCIAL, EQ.DESCRICAO DESCRICAO_VEICULO, EQ.CAPACIDADE_CARGA,\n"
       "       FM.NOME NOME_MOTORISTA, F1.NOME NOME_ENTREGADOR, F2.NOME NOME_ENTREGADOR2\n"
@@ -3712,7 +3706,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
       "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)");
   Q_BuscaRomaneio->BeforeOpen = [this](TDataSet& ds) { Q_BuscaRomaneioBeforeOpen(ds); };
 
-  Q_ModalidadePadrao = NovaQuery(this, "Q_ModalidadePadrao");
+  Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao");
   Q_ModalidadePadrao->SQL.SetText(
       "SELECT M.CODIGO_MODALIDADE_FRETE,\n"
       "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO\n"
@@ -3722,9 +3716,9 @@ void TF_Faturamento::CriaAbaRomaneio() {
       " ORDER BY M.CODIGO_MODALIDADE_FRETE");
   DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
   DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
-  Q_UF = NovaQuery(this, "Q_UF");
+  Q_UF = QueryDaTela(this, "Q_UF");
   Q_UF->SQL.SetText("SELECT UF FROM VORTA_MAT.ESTADO WHERE UF <> '.' ORDER BY UF");
-  Q_VerificaPermissao = NovaQuery(this, "Q_VerificaPermissao");
+  Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao");
   Q_VerificaPermissao->SQL.SetText(
       "SELECT VISUALIZAR_PEDIDOS, VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS,\n"
       "       ALTERA_PEDIDO_APROVADO, CANCELAR_PEDIDO, VISUALIZAR_REGIOES\n"
@@ -4777,7 +4771,7 @@ void TF_Faturamento::DBE_Entregador2Exit(TObject*) {
 // ---- expedition tab -----------------------------------------------------------------
 
 void TF_Faturamento::CriaAbaExpedicao() {
-  Q_Pedido = NovaQuery(this, "Q_Pedido");
+  Q_Pedido = QueryDaTela(this, "Q_Pedido");
   Q_Pedido->SQL.SetText(
       "SELECT 0 seleciona, p.sequencial_pedido, p.numero_pedido, p.data_emissao, "
       "p.data_entrega,\n"
@@ -4815,7 +4809,7 @@ void TF_Faturamento::CriaAbaExpedicao() {
       "CASE WHEN ip.tipo_unidade_medida = 'U' THEN NVL(ip.quantidade, 0)\n"
       "            WHEN NVL(pr.peso_liquido, 0) = 0 THEN 0\n"
       "            ELSE NVL(ip.quantidade, 0) / pr.peso_liquido END";
-  Q_Item_Pedido = NovaQuery(this, "Q_Item_Pedido");
+  Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido");
   Q_Item_Pedido->SQL.SetText(
       "SELECT ip.sequencial_item_pedido, ip.sequencial_pedido, pr.codigo_produto, "
       "pr.descricao,\n"

@@ -1014,10 +1014,7 @@ TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
 }
 
 TQuery* TF_Faturamento_Detalhe_Romaneio::NovaQuery(const char* nome, const std::string& sql) {
-  auto* q = make<TQuery>(this, nome);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
+  return QueryDaTela(this, nome, sql);
 }
 
 double TF_Faturamento_Detalhe_Romaneio::ParametroNumero(const char* campo) const {

@@ -226,10 +226,7 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
 
 TQuery* TF_Faturamento_Detalhe_RomaneioPagamentoFrete::NovaQuery(const char* nome,
                                                                  const std::string& sql) {
-  auto* q = make<TQuery>(this, nome);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
+  return QueryDaTela(this, nome, sql);
 }
 
 double TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Id() const {

@@ -20,13 +20,6 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 void Executa(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& p) {
   auto q = Create<TQuery>();
   q->DatabaseName = "Data_Base";
@@ -271,7 +264,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   };
 
   // Items.
-  Q_Item_Saida = NovaQuery(this, "Q_Item_Saida", SqlItens(false));
+  Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", SqlItens(false));
   Q_Item_Saida->CachedUpdates = true;
   Upd_Item_Saida = make<TUpdateSQL>(this, "Upd_Item_Saida");
   Upd_Item_Saida->SQL(TUpdateKind::ukInsert).SetText(InsertItem());
@@ -343,7 +336,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   DBMemo_Observacoes = make<TDBMemo>(this, "DBMemo_Observacoes", TabTransporte);
 
   // Discounts, taxes and totals.
-  Q_Desconto_Nota = NovaQuery(
+  Q_Desconto_Nota = QueryDaTela(
       this, "Q_Desconto_Nota",
       "SELECT /*PRG# 4406*/ D.ID_NOTA_SAIDA_DESCONTO, D.SEQUENCIAL_NOTA_SAIDA, D.TIPO,\n"
       "       DECODE(D.TIPO, 'PR', 'Promocional', 'ES', 'Especial', 'CO', 'Concedido',\n"
@@ -393,28 +386,28 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
                               &TF_Faturamento_Nota_Saida::b_modifica_descontoClick);
   b_exclui_desconto = botao("b_exclui_desconto", "E&xclui", Panel_Desconto,
                             &TF_Faturamento_Nota_Saida::b_exclui_descontoClick);
-  Q_Total_Desconto = NovaQuery(this, "Q_Total_Desconto",
-                               "SELECT /*PRG# 4406*/ NVL(SUM(VALOR), 0) TOTAL_DESCONTO\n"
-                               "  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO\n"
-                               " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+  Q_Total_Desconto = QueryDaTela(this, "Q_Total_Desconto",
+                                 "SELECT /*PRG# 4406*/ NVL(SUM(VALOR), 0) TOTAL_DESCONTO\n"
+                                 "  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO\n"
+                                 " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
 
-  Q_Tributacao_Saida =
-      NovaQuery(this, "Q_Tributacao_Saida",
-                "SELECT /*PRG# 4406*/ T.CODIGO_NATUREZA_OPERACAO, T.TIPO_IMPOSTO,\n"
-                "       DECODE(T.TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 'Outros') DESCRICAO_IMPOSTO,\n"
-                "       DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',\n"
-                "              4, 'Diferença', 5, 'Substituição') TRIBUTACAO, T.TIPO_TRIBUTACAO,\n"
-                "       T.BASE_CALCULO, T.ALIQUOTA, T.VALOR_IMPOSTO IMPOSTO_DEBITADO\n"
-                "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
-                " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                " ORDER BY T.TIPO_IMPOSTO, T.TIPO_TRIBUTACAO");
+  Q_Tributacao_Saida = QueryDaTela(
+      this, "Q_Tributacao_Saida",
+      "SELECT /*PRG# 4406*/ T.CODIGO_NATUREZA_OPERACAO, T.TIPO_IMPOSTO,\n"
+      "       DECODE(T.TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 'Outros') DESCRICAO_IMPOSTO,\n"
+      "       DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',\n"
+      "              4, 'Diferença', 5, 'Substituição') TRIBUTACAO, T.TIPO_TRIBUTACAO,\n"
+      "       T.BASE_CALCULO, T.ALIQUOTA, T.VALOR_IMPOSTO IMPOSTO_DEBITADO\n"
+      "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+      " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      " ORDER BY T.TIPO_IMPOSTO, T.TIPO_TRIBUTACAO");
   DS_Tributacao_Saida = make<TDataSource>(this, "DS_Tributacao_Saida");
   DS_Tributacao_Saida->SetDataSet(Q_Tributacao_Saida);
   DBGrid_Tributacao = make<TDBGrid>(this, "DBGrid_Tributacao", TabValores);
   DBGrid_Tributacao->ReadOnly = true;
   DBGrid_Tributacao->SetDataSource(DS_Tributacao_Saida);
   b_gerar = botao("b_gerar", "Gerar", TabValores, &TF_Faturamento_Nota_Saida::b_gerarClick);
-  Q_Totais = NovaQuery(this, "Q_Totais", SqlTotais(false));
+  Q_Totais = QueryDaTela(this, "Q_Totais", SqlTotais(false));
   auto rotulo = [this](const char* name) { return make<TLabel>(this, name, TabValores); };
   Label_TotalProdutos = rotulo("Label_TotalProdutos");
   Label_TotalDescontos = rotulo("Label_TotalDescontos");
@@ -422,7 +415,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   Label_TotalDesconto = rotulo("Label_TotalDesconto");
 
   // Titles.
-  Q_Titulos = NovaQuery(this, "Q_Titulos", kTitulos);
+  Q_Titulos = QueryDaTela(this, "Q_Titulos", kTitulos);
   DS_Titulos = make<TDataSource>(this, "DS_Titulos");
   DS_Titulos->SetDataSet(Q_Titulos);
   DBGrid_Titulos = make<TDBGrid>(this, "DBGrid_Titulos", TabTitulos);
@@ -454,10 +447,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   b_modificartitulo = botao("b_modificartitulo", "&Modificar Títu&los", TabTitulos,
                             &TF_Faturamento_Nota_Saida::b_modificartituloClick);
 
-  Q_ValidaPedido = NovaQuery(this, "Q_ValidaPedido",
-                             "SELECT /*PRG# 4406*/ 1 EXISTE FROM VORTA_VEN.PEDIDO\n"
-                             " WHERE NUMERO_PEDIDO = :numero_pedido\n"
-                             "   AND SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
+  Q_ValidaPedido = QueryDaTela(this, "Q_ValidaPedido",
+                               "SELECT /*PRG# 4406*/ 1 EXISTE FROM VORTA_VEN.PEDIDO\n"
+                               " WHERE NUMERO_PEDIDO = :numero_pedido\n"
+                               "   AND SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
 
   // Searches: F3 in the field clicks its button.
   auto pesquisa = [this](const char* name, TWinControl* campo, TWinControl* parent,

@@ -195,13 +195,6 @@ const char* const kAltera =
     "       USUARIO_ALTERACAO = :USUARIO_ALTERACAO\n"
     " WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC";
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
 
 }  // namespace
@@ -232,7 +225,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   b_imprime_manifesto =
       botao("b_imprime_manifesto", "&Imprime Manifesto", &TF_Fretes_CTRC::b_imprime_manifestoClick);
 
-  Q_Fretes = NovaQuery(this, "Q_Fretes", kFretes);
+  Q_Fretes = QueryDaTela(this, "Q_Fretes", kFretes);
   Q_Fretes->Tag = 5128;
   Q_Fretes->CachedUpdates = true;
   upd_Fretes = make<TUpdateSQL>(this, "upd_Fretes");
@@ -249,7 +242,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   DS_Fretes = make<TDataSource>(this, "DS_Fretes");
   DS_Fretes->SetDataSet(Q_Fretes);
 
-  Q_Empresa = NovaQuery(
+  Q_Empresa = QueryDaTela(
       this, "Q_Empresa",
       "SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
       "E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
@@ -260,7 +253,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   Q_Empresa->Tag = 14960;
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
-  Q_Parametros = NovaQuery(
+  Q_Parametros = QueryDaTela(
       this, "Q_Parametros",
       "SELECT P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,\n"
       "       P.ICMS_PAGO_TOMADOR, P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE,\n"
@@ -269,14 +262,14 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
       "  FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO\n"
       " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "   AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_FRETE");
-  Q_LiberaCTRC = NovaQuery(this, "Q_LiberaCTRC",
-                           "UPDATE /*PRG# 14960*/ VORTA_PEC.FRETE_CTRC\n"
-                           "   SET SITUACAO = 'P'\n"
-                           "     , ALTERADO = 1\n"
-                           " WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC");
+  Q_LiberaCTRC = QueryDaTela(this, "Q_LiberaCTRC",
+                             "UPDATE /*PRG# 14960*/ VORTA_PEC.FRETE_CTRC\n"
+                             "   SET SITUACAO = 'P'\n"
+                             "     , ALTERADO = 1\n"
+                             " WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC");
   // The paying entity is the sender when the sender pays, else the recipient;
   // CNPJs are compared by their digits.
-  Q_Verifica_Coligada = NovaQuery(
+  Q_Verifica_Coligada = QueryDaTela(
       this, "Q_Verifica_Coligada",
       "SELECT /*PRG# 14960*/ E.ID_ENTIDADE\n"
       "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E\n"
@@ -295,7 +288,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
       "                  AND REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
       "                      REPLACE(REPLACE(REPLACE(EF.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
   Q_Verifica_Coligada->Tag = 14960;
-  Q_Terceiros = NovaQuery(
+  Q_Terceiros = QueryDaTela(
       this, "Q_Terceiros",
       "SELECT /*PRG# 14960*/ E.ID_ENTIDADE\n"
       "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E, VORTA_VEN.PARAMETROS P\n"
@@ -308,7 +301,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
       "         WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
       "               REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
   Q_Terceiros->Tag = 14960;
-  Q_PropriedadeRural = NovaQuery(
+  Q_PropriedadeRural = QueryDaTela(
       this, "Q_PropriedadeRural",
       "SELECT /*PRG# 14960*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\", C.UF \"UF\",\n"
       "       P.ENDERECO || ' ' || P.NUMERO \"Endereco\", P.INSCRICAO_PRODUTOR \"Inscricao\",\n"

@@ -18,9 +18,7 @@ TF_Fretes_CTRC_Titulo* F_Fretes_CTRC_Titulo = nullptr;
 namespace {
 
 TQuery* Consulta(TComponent* owner, const char* name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
+  TQuery* q = QueryDaTela(owner, name, sql);
   q->Tag = 6758;
   return q;
 }

@@ -140,10 +140,7 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
 
   // ---- datasets ----
   auto query = [this](const char* nome, const std::string& sql) {
-    auto* q = make<TQuery>(this, nome);
-    q->DatabaseName = "Data_Base";
-    q->SQL.SetText(sql);
-    return q;
+    return QueryDaTela(this, nome, sql);
   };
   Q_Pedido = query("Q_Pedido",
                    "SELECT v_pedido.*,\n"

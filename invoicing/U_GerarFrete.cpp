@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kAltura = 536;
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 double Valor(const TEdit* e) { return TextoParaValor(e->Text(), 0); }
 
 void PoeValor(TEdit* e, double v, const char* formato) { e->SetText(FormatFloat(formato, v)); }
@@ -226,27 +219,28 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
   SpeedButton2->Hint = "Insere Observação de Transporte";
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
 
-  Q_Parametros = NovaQuery(this, "Q_Parametros",
-                           "SELECT /*PRG# 4405*/ CALCULA_FRETE_AUTOMATICO\n"
-                           "  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
-  Q_Peso = NovaQuery(this, "Q_Peso",
-                     "SELECT /*PRG# 4405*/ SUM(I.PESO) PESO_NOTA, SUM(I.QUANTIDADE) QTDE_ITENS\n"
-                     "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS\n"
-                     " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                     "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-                     "   AND NS.SITUACAO NOT IN ('C', 'R')");
-  Q_FretePedidoAutomatico = NovaQuery(this, "Q_FretePedidoAutomatico", SqlFretePedidoAutomatico());
-  Q_Transportadora = NovaQuery(
+  Q_Parametros = QueryDaTela(this, "Q_Parametros",
+                             "SELECT /*PRG# 4405*/ CALCULA_FRETE_AUTOMATICO\n"
+                             "  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
+  Q_Peso = QueryDaTela(this, "Q_Peso",
+                       "SELECT /*PRG# 4405*/ SUM(I.PESO) PESO_NOTA, SUM(I.QUANTIDADE) QTDE_ITENS\n"
+                       "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS\n"
+                       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                       "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+                       "   AND NS.SITUACAO NOT IN ('C', 'R')");
+  Q_FretePedidoAutomatico =
+      QueryDaTela(this, "Q_FretePedidoAutomatico", SqlFretePedidoAutomatico());
+  Q_Transportadora = QueryDaTela(
       this, "Q_Transportadora",
       "SELECT /*PRG# 4405*/ RAZAO_SOCIAL, ACEITA_OBS_SUBCONTRATO FROM VORTA_VEN.TRANSPORTADORA\n"
       " WHERE SEQUENCIAL_TRANSPORTADORA = :sequencial_transportadora");
-  Q_Observacao = NovaQuery(this, "Q_Observacao",
-                           "SELECT /*PRG# 4405*/ MARCA_VEICULO, PLACA_VEICULO, UF_PLACA\n"
-                           "  FROM VORTA_VEN.ROMANEIO\n"
-                           " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
-  Q_Observacao_CTRC = NovaQuery(this, "Q_Observacao_CTRC",
-                                "SELECT /*PRG# 4405*/ OBSERVACAO_CTRC FROM VORTA_VEN.PARAMETROS\n"
-                                " WHERE CODIGO_EMPRESA = :codigo_empresa");
+  Q_Observacao = QueryDaTela(this, "Q_Observacao",
+                             "SELECT /*PRG# 4405*/ MARCA_VEICULO, PLACA_VEICULO, UF_PLACA\n"
+                             "  FROM VORTA_VEN.ROMANEIO\n"
+                             " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
+  Q_Observacao_CTRC = QueryDaTela(this, "Q_Observacao_CTRC",
+                                  "SELECT /*PRG# 4405*/ OBSERVACAO_CTRC FROM VORTA_VEN.PARAMETROS\n"
+                                  " WHERE CODIGO_EMPRESA = :codigo_empresa");
 }
 
 TF_GerarFrete::~TF_GerarFrete() {

@@ -22,13 +22,6 @@ constexpr TColor kVermelho = 0x0000FF;
 
 double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
 
-TQuery* Consulta(TComponent* owner, const char* name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 }  // namespace
 
 TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -49,21 +42,21 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   b_cancelar = botao("b_cancelar", "Cancelar", &TF_ManifestoCarga::b_cancelarClick);
   b_liberar = botao("b_liberar", "Liberar", &TF_ManifestoCarga::b_liberarClick);
 
-  Q_ManifestoCarga =
-      Consulta(this, "Q_ManifestoCarga",
-               "SELECT M.ID_MANIFESTO_CARGA, M.NUMERO_MANIFESTO, M.DATA_EMISSAO, M.SITUACAO,\n"
-               "       M.USUARIO_EMISSAO, M.USUARIO_CANCELAMENTO, M.DATA_CANCELAMENTO,\n"
-               "       M.MOTIVO_CANCELAMENTO, M.USUARIO_REEMISSAO, M.OBSERVACAO, M.ID_FRETE_CTRC,\n"
-               "       M.CODIGO_EMPRESA, F.NUMERO_CTRC, F.VALOR_TOTAL,\n"
-               "       R.NOME REMETENTE, D.NOME DESTINATARIO\n"
-               "  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.FRETE_CTRC F,\n"
-               "       VORTA_VEN.ENTIDADE R, VORTA_VEN.ENTIDADE D\n"
-               " WHERE F.ID_FRETE_CTRC (+) = M.ID_FRETE_CTRC\n"
-               "   AND R.ID_ENTIDADE (+) = F.ID_ENTIDADE_REMETENTE\n"
-               "   AND D.ID_ENTIDADE (+) = F.ID_ENTIDADE_DESTINATARIO\n"
-               "   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-               "   AND M.SITUACAO IN (:Geradas, :Impressos, :Cancelados)\n"
-               " ORDER BY M.NUMERO_MANIFESTO");
+  Q_ManifestoCarga = QueryDaTela(
+      this, "Q_ManifestoCarga",
+      "SELECT M.ID_MANIFESTO_CARGA, M.NUMERO_MANIFESTO, M.DATA_EMISSAO, M.SITUACAO,\n"
+      "       M.USUARIO_EMISSAO, M.USUARIO_CANCELAMENTO, M.DATA_CANCELAMENTO,\n"
+      "       M.MOTIVO_CANCELAMENTO, M.USUARIO_REEMISSAO, M.OBSERVACAO, M.ID_FRETE_CTRC,\n"
+      "       M.CODIGO_EMPRESA, F.NUMERO_CTRC, F.VALOR_TOTAL,\n"
+      "       R.NOME REMETENTE, D.NOME DESTINATARIO\n"
+      "  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.FRETE_CTRC F,\n"
+      "       VORTA_VEN.ENTIDADE R, VORTA_VEN.ENTIDADE D\n"
+      " WHERE F.ID_FRETE_CTRC (+) = M.ID_FRETE_CTRC\n"
+      "   AND R.ID_ENTIDADE (+) = F.ID_ENTIDADE_REMETENTE\n"
+      "   AND D.ID_ENTIDADE (+) = F.ID_ENTIDADE_DESTINATARIO\n"
+      "   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+      "   AND M.SITUACAO IN (:Geradas, :Impressos, :Cancelados)\n"
+      " ORDER BY M.NUMERO_MANIFESTO");
   Q_ManifestoCarga->CachedUpdates = true;
   upd_ManifestoCarga = make<TUpdateSQL>(this, "upd_ManifestoCarga");
   upd_ManifestoCarga->SQL(TUpdateKind::ukInsert)
@@ -102,7 +95,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   DS_ManifestoCarga = make<TDataSource>(this, "DS_ManifestoCarga");
   DS_ManifestoCarga->SetDataSet(Q_ManifestoCarga);
 
-  Q_Empresa = Consulta(
+  Q_Empresa = QueryDaTela(
       this, "Q_Empresa",
       "SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
       "E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"

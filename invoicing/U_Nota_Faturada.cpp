@@ -39,13 +39,6 @@ constexpr const char* kMascaraSelo = "0000000 0";
 
 constexpr TColor Cor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
 
 bool Situacao(TDataSet* ds, const char* descricao) {
@@ -611,7 +604,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   Cancela1 = item("Cancela1", "&Cancela", b_Cancelar);
 
   // Datasets.
-  Q_Nota_Fiscal = NovaQuery(this, "Q_Nota_Fiscal", kNotaFiscal);
+  Q_Nota_Fiscal = QueryDaTela(this, "Q_Nota_Fiscal", kNotaFiscal);
   Q_Nota_Fiscal->CachedUpdates = true;
   Upd_Nota_Fiscal = make<TUpdateSQL>(this, "Upd_Nota_Fiscal");
   Upd_Nota_Fiscal->SQL(TUpdateKind::ukModify).SetText(UpdateNota());
@@ -630,40 +623,41 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   DS_Nota_Fiscal = make<TDataSource>(this, "DS_Nota_Fiscal");
   DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
 
-  Q_Total = NovaQuery(this, "Q_Total",
-                      "SELECT /*PRG# 4405*/ SUM(VALOR_TOTAL) TOTAL FROM VORTA_MAT.NOTA_SAIDA\n"
-                      " WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
-                      "   AND SEQUENCIAL_NOTA_SAIDA > 0\n"
-                      "   AND SITUACAO NOT IN ('C', 'R')");
-  Q_Peso_Romaneio = NovaQuery(this, "Q_Peso_Romaneio",
-                              "SELECT /*PRG# 4405*/ NVL(SUM(I.PESO), 0) PESO\n"
-                              "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS\n"
-                              " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-                              "   AND NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
-                              "   AND NS.SITUACAO NOT IN ('C', 'R')");
-  Q_Parametros = NovaQuery(
+  Q_Total = QueryDaTela(this, "Q_Total",
+                        "SELECT /*PRG# 4405*/ SUM(VALOR_TOTAL) TOTAL FROM VORTA_MAT.NOTA_SAIDA\n"
+                        " WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+                        "   AND SEQUENCIAL_NOTA_SAIDA > 0\n"
+                        "   AND SITUACAO NOT IN ('C', 'R')");
+  Q_Peso_Romaneio = QueryDaTela(this, "Q_Peso_Romaneio",
+                                "SELECT /*PRG# 4405*/ NVL(SUM(I.PESO), 0) PESO\n"
+                                "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS\n"
+                                " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+                                "   AND NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                                "   AND NS.SITUACAO NOT IN ('C', 'R')");
+  Q_Parametros = QueryDaTela(
       this, "Q_Parametros",
       "SELECT /*PRG# 4405*/ IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE,\n"
       "       IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA, DESCONTO_FRETE_ITEM, CFOP_FRETE_DE,\n"
       "       CFOP_FRETE_FE, FORNECEDOR_FRETE, TRAVAR_FAT_VALOR_DIVERGENTE\n"
       "  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
-  Q_ItemPedidoLote = NovaQuery(
+  Q_ItemPedidoLote = QueryDaTela(
       this, "Q_ItemPedidoLote",
       "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
       "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
       " WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
       "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
       "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio");
-  Q_VerificaVazodazo = NovaQuery(this, "Q_VerificaVazodazo",
-                                 "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
-                                 "  FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE R\n"
-                                 " WHERE R.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE\n"
-                                 "   AND R.ID_TIPO_COMISSAO = 3\n"
-                                 "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio");
-  Q_VerificaDistribuicao = NovaQuery(this, "Q_VerificaDistribuicao",
-                                     "SELECT /*PRG# 4405*/ 1 DISTRIBUIR FROM VORTA_VEN.ROMANEIO\n"
-                                     " WHERE SEQUENCIAL_ROMANEIO = :romaneio AND DISTRIBUIR = 'C'");
-  Q_Distribuido = NovaQuery(
+  Q_VerificaVazodazo = QueryDaTela(this, "Q_VerificaVazodazo",
+                                   "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
+                                   "  FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE R\n"
+                                   " WHERE R.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE\n"
+                                   "   AND R.ID_TIPO_COMISSAO = 3\n"
+                                   "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio");
+  Q_VerificaDistribuicao =
+      QueryDaTela(this, "Q_VerificaDistribuicao",
+                  "SELECT /*PRG# 4405*/ 1 DISTRIBUIR FROM VORTA_VEN.ROMANEIO\n"
+                  " WHERE SEQUENCIAL_ROMANEIO = :romaneio AND DISTRIBUIR = 'C'");
+  Q_Distribuido = QueryDaTela(
       this, "Q_Distribuido",
       "SELECT /*PRG# 4405*/ COUNT(*) QUANTIDADE\n"
       "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD\n"
@@ -671,84 +665,84 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
       "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
       "   AND PD.SEQUENCIAL_ROMANEIO = :romaneio\n"
       "   AND L.DISTRIBUIDO = 1 AND L.ID_ITEM_SAIDA_PRODUTO IS NOT NULL");
-  Q_VerificaBExcluir = NovaQuery(this, "Q_VerificaBExcluir",
-                                 "SELECT /*PRG# 4405*/ SEQUENCIAL_NOTA_SAIDA\n"
-                                 "  FROM VORTA_MAT.NOTA_SAIDA\n"
-                                 " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
-                                 "   AND SITUACAO IN ('C', 'R')");
+  Q_VerificaBExcluir = QueryDaTela(this, "Q_VerificaBExcluir",
+                                   "SELECT /*PRG# 4405*/ SEQUENCIAL_NOTA_SAIDA\n"
+                                   "  FROM VORTA_MAT.NOTA_SAIDA\n"
+                                   " WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                                   "   AND SITUACAO IN ('C', 'R')");
   Q_VerificaFreteCTRC =
-      NovaQuery(this, "Q_VerificaFreteCTRC",
-                "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS\n"
-                " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
-                "   AND NS.SITUACAO NOT IN ('C', 'R')\n"
-                "   AND NOT EXISTS (SELECT 1 FROM VORTA_PEC.FRETE_CTRC F\n"
-                "                    WHERE F.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)");
+      QueryDaTela(this, "Q_VerificaFreteCTRC",
+                  "SELECT /*PRG# 4405*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS\n"
+                  " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                  "   AND NS.SITUACAO NOT IN ('C', 'R')\n"
+                  "   AND NOT EXISTS (SELECT 1 FROM VORTA_PEC.FRETE_CTRC F\n"
+                  "                    WHERE F.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)");
   Q_Romaneio =
-      NovaQuery(this, "Q_Romaneio",
-                "SELECT /*PRG# 4405*/ RO.SEQUENCIAL_ROMANEIO\n"
-                "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.TRANSPORTADORA T, VORTA_FIS.EMPRESA E\n"
-                " WHERE RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
-                "   AND T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"
-                "   AND VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)\n"
-                "   AND E.RAMO_ATIVIDADE = 'TRAN'");
+      QueryDaTela(this, "Q_Romaneio",
+                  "SELECT /*PRG# 4405*/ RO.SEQUENCIAL_ROMANEIO\n"
+                  "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.TRANSPORTADORA T, VORTA_FIS.EMPRESA E\n"
+                  " WHERE RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                  "   AND T.SEQUENCIAL_TRANSPORTADORA = RO.SEQUENCIAL_TRANSPORTADORA\n"
+                  "   AND VORTA.SO_NUMERO(E.CGC) = VORTA.SO_NUMERO(T.CGC)\n"
+                  "   AND E.RAMO_ATIVIDADE = 'TRAN'");
   // The order's notes against its titles, both in cents, so that sums of
   // instalments do not differ from the notes by a float's last digit.
   Q_ConferePedido =
-      NovaQuery(this, "Q_ConferePedido",
-                "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(NS.VALOR_TOTAL), 0), 2) VALOR_1\n"
-                "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
-                " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
-                "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
-                "   AND NS.SITUACAO NOT IN ('C', 'R')");
-  Q_ConfereTitulo = NovaQuery(
-      this, "Q_ConfereTitulo",
-      "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(T.VALOR), 0), 2) VALOR_1,\n"
-      "       TRUNC(NVL(SUM(T.VALOR), 0), 2) VALOR\n"
-      "  FROM VORTA_FIN.TITULO_RECEBER T\n"
-      " WHERE T.SEQUENCIAL_TITULO_RECEBER IN\n"
-      "       (SELECT RT.SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-      "         WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido)");
+      QueryDaTela(this, "Q_ConferePedido",
+                  "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(NS.VALOR_TOTAL), 0), 2) VALOR_1\n"
+                  "  FROM VORTA_MAT.NOTA_SAIDA NS\n"
+                  " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                  "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0\n"
+                  "   AND NS.SITUACAO NOT IN ('C', 'R')");
+  Q_ConfereTitulo = QueryDaTela(this, "Q_ConfereTitulo",
+                                "SELECT /*PRG# 4405*/ ROUND(NVL(SUM(T.VALOR), 0), 2) VALOR_1,\n"
+                                "       TRUNC(NVL(SUM(T.VALOR), 0), 2) VALOR\n"
+                                "  FROM VORTA_FIN.TITULO_RECEBER T\n"
+                                " WHERE T.SEQUENCIAL_TITULO_RECEBER IN\n"
+                                "       (SELECT RT.SEQUENCIAL_TITULO_RECEBER FROM "
+                                "VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+                                "         WHERE RT.SEQUENCIAL_PEDIDO = :sequencial_pedido)");
 
   // What the print layouts read.
-  Q_Imprime_Nota = NovaQuery(this, "Q_Imprime_Nota", ImprimeNota());
+  Q_Imprime_Nota = QueryDaTela(this, "Q_Imprime_Nota", ImprimeNota());
   Q_Item_Nota =
-      NovaQuery(this, "Q_Item_Nota",
-                ItemNota(kPesoLotes, std::string(kPesoLotes) + " * I.VALOR_UNITARIO", false));
-  Q_Item_Nota_DozuriZ = NovaQuery(
+      QueryDaTela(this, "Q_Item_Nota",
+                  ItemNota(kPesoLotes, std::string(kPesoLotes) + " * I.VALOR_UNITARIO", false));
+  Q_Item_Nota_DozuriZ = QueryDaTela(
       this, "Q_Item_Nota_DozuriZ",
       ItemNota("I.PESO", std::string("ROUND(I.PESO * I.VALOR_UNITARIO") + kDescontoItem + ", 2)",
                true));
-  Q_Item_Nota_Frig = NovaQuery(
+  Q_Item_Nota_Frig = QueryDaTela(
       this, "Q_Item_Nota_Frig",
       ItemNota("I.PESO",
                std::string("ROUND(DECODE(IP.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, I.PESO) * "
                            "I.VALOR_UNITARIO") +
                    kDescontoItem + ", 2)",
                true));
-  Q_Item_Pedido = NovaQuery(this, "Q_Item_Pedido", kItemPedido);
+  Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kItemPedido);
   Q_Observacao =
-      NovaQuery(this, "Q_Observacao", ObservacaoIcms(145, "SEQUENCIAL_NOTA_SAIDA", true));
-  Q_Observacao_DozuriZ =
-      NovaQuery(this, "Q_Observacao_DozuriZ", ObservacaoIcms(450, "SEQUENCIAL_NOTA_SAIDA", false));
-  Q_ObservacaoVazodazo =
-      NovaQuery(this, "Q_ObservacaoVazodazo", ObservacaoIcms(145, "SEQUENCIAL_NOTA_SAIDA", false));
-  Q_Obs_Amastel = NovaQuery(this, "Q_Obs_Amastel", ObservacaoIcms(450, "SEQ_NOTA", true));
+      QueryDaTela(this, "Q_Observacao", ObservacaoIcms(145, "SEQUENCIAL_NOTA_SAIDA", true));
+  Q_Observacao_DozuriZ = QueryDaTela(this, "Q_Observacao_DozuriZ",
+                                     ObservacaoIcms(450, "SEQUENCIAL_NOTA_SAIDA", false));
+  Q_ObservacaoVazodazo = QueryDaTela(this, "Q_ObservacaoVazodazo",
+                                     ObservacaoIcms(145, "SEQUENCIAL_NOTA_SAIDA", false));
+  Q_Obs_Amastel = QueryDaTela(this, "Q_Obs_Amastel", ObservacaoIcms(450, "SEQ_NOTA", true));
   Q_Resumo =
-      NovaQuery(this, "Q_Resumo",
-                "SELECT /*PRG# 4405*/ T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
-                "       T.VALOR_IMPOSTO, T.OBSERVACAO,\n"
-                "       (SELECT COUNT(*) FROM VORTA_FIS.TRIBUTACAO_SAIDA T2\n"
-                "         WHERE T2.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
-                "           AND T2.TIPO_IMPOSTO = 1 AND T2.TIPO_TRIBUTACAO = 1) QUANTIDADE\n"
-                "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
-                " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                "   AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1\n"
-                " ORDER BY T.CODIGO_NATUREZA_OPERACAO");
-  Q_Fatura = NovaQuery(this, "Q_Fatura",
-                       std::string("SELECT /*PRG# 4405*/ T.NUMERO_TITULO, ") + kVencimento +
-                           " DATA_VENCIMENTO, T.VALOR\n" + kTitulosDaNota +
-                           " ORDER BY 2, T.NUMERO_TITULO");
-  Q_TituloNota = NovaQuery(
+      QueryDaTela(this, "Q_Resumo",
+                  "SELECT /*PRG# 4405*/ T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
+                  "       T.VALOR_IMPOSTO, T.OBSERVACAO,\n"
+                  "       (SELECT COUNT(*) FROM VORTA_FIS.TRIBUTACAO_SAIDA T2\n"
+                  "         WHERE T2.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
+                  "           AND T2.TIPO_IMPOSTO = 1 AND T2.TIPO_TRIBUTACAO = 1) QUANTIDADE\n"
+                  "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
+                  " WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                  "   AND T.TIPO_IMPOSTO = 1 AND T.TIPO_TRIBUTACAO = 1\n"
+                  " ORDER BY T.CODIGO_NATUREZA_OPERACAO");
+  Q_Fatura = QueryDaTela(this, "Q_Fatura",
+                         std::string("SELECT /*PRG# 4405*/ T.NUMERO_TITULO, ") + kVencimento +
+                             " DATA_VENCIMENTO, T.VALOR\n" + kTitulosDaNota +
+                             " ORDER BY 2, T.NUMERO_TITULO");
+  Q_TituloNota = QueryDaTela(
       this, "Q_TituloNota",
       std::string("SELECT /*PRG# 4405*/ T.NUMERO_TITULO, ") + kVencimento +
           " DATA_VENCIMENTO, T.VALOR,\n"
@@ -770,62 +764,62 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
           "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
           "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
           " ORDER BY 2, T.NUMERO_TITULO");
-  Q_PesoNota = NovaQuery(
+  Q_PesoNota = QueryDaTela(
       this, "Q_PesoNota",
       "SELECT /*PRG# 4405*/ NVL(SUM(I.PESO), 0) PESO_LIQUIDO,\n"
       "       NVL(SUM(I.PESO + NVL(PR.PESO_EMBALAGEM, 0) * NVL(I.QUANTIDADE, 0)), 0) PESO_BRUTO\n"
       "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR\n"
       " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO");
-  Q_Frete = NovaQuery(this, "Q_Frete", kFrete);
-  Q_VerificaPauta = NovaQuery(this, "Q_VerificaPauta",
-                              "SELECT /*PRG# 4405*/ PRECO FROM VORTA_VEN.ITEM_PRECO\n"
-                              " WHERE SEQUENCIAL_PRODUTO = :sequencial_produto\n"
-                              "   AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco\n"
-                              "   AND PRECO > 0");
-  Q_Nota_Farinha = NovaQuery(this, "Q_Nota_Farinha", kNotaFarinha);
+  Q_Frete = QueryDaTela(this, "Q_Frete", kFrete);
+  Q_VerificaPauta = QueryDaTela(this, "Q_VerificaPauta",
+                                "SELECT /*PRG# 4405*/ PRECO FROM VORTA_VEN.ITEM_PRECO\n"
+                                " WHERE SEQUENCIAL_PRODUTO = :sequencial_produto\n"
+                                "   AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco\n"
+                                "   AND PRECO > 0");
+  Q_Nota_Farinha = QueryDaTela(this, "Q_Nota_Farinha", kNotaFarinha);
   Q_PesquisaEmpresa =
-      NovaQuery(this, "Q_PesquisaEmpresa",
-                "SELECT /*PRG# 4405*/ E.UF UF_EMPRESA, CL.UF UF_NOTA\n"
-                "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.EMPRESA E, VORTA_FIN.CLIENTE CL\n"
-                " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
-                "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE");
-  Q_Atualiza_NotaC = NovaQuery(this, "Q_Atualiza_NotaC", AtualizaNota(true));
-  Q_Atualiza_Nota = NovaQuery(this, "Q_Atualiza_Nota", AtualizaNota(false));
+      QueryDaTela(this, "Q_PesquisaEmpresa",
+                  "SELECT /*PRG# 4405*/ E.UF UF_EMPRESA, CL.UF UF_NOTA\n"
+                  "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.EMPRESA E, VORTA_FIN.CLIENTE CL\n"
+                  " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                  "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA\n"
+                  "   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE");
+  Q_Atualiza_NotaC = QueryDaTela(this, "Q_Atualiza_NotaC", AtualizaNota(true));
+  Q_Atualiza_Nota = QueryDaTela(this, "Q_Atualiza_Nota", AtualizaNota(false));
   Q_Atualiza_Titulo =
-      NovaQuery(this, "Q_Atualiza_Titulo", "BEGIN\n" + RenumeraTitulos("") + "  COMMIT;\nEND;");
-  Q_Impressao_Duplicata = NovaQuery(this, "Q_Impressao_Duplicata", Duplicata(""));
-  Q_DuplicataSemTitulo = NovaQuery(this, "Q_DuplicataSemTitulo", kDuplicataSemTitulo);
+      QueryDaTela(this, "Q_Atualiza_Titulo", "BEGIN\n" + RenumeraTitulos("") + "  COMMIT;\nEND;");
+  Q_Impressao_Duplicata = QueryDaTela(this, "Q_Impressao_Duplicata", Duplicata(""));
+  Q_DuplicataSemTitulo = QueryDaTela(this, "Q_DuplicataSemTitulo", kDuplicataSemTitulo);
   Q_Impressao_Duplicata_Amastel =
-      NovaQuery(this, "Q_Impressao_Duplicata_Amastel",
-                Duplicata("\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN\n"
-                          "       (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-                          " ORDER BY NS.NOTA_SAIDA, T.DATA_VENCIMENTO"));
+      QueryDaTela(this, "Q_Impressao_Duplicata_Amastel",
+                  Duplicata("\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN\n"
+                            "       (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+                            " ORDER BY NS.NOTA_SAIDA, T.DATA_VENCIMENTO"));
   // The printed due date is the original one when the species asks for it.
   Q_Impressao_Duplicata_DozuriZ =
-      NovaQuery(this, "Q_Impressao_Duplicata_DozuriZ", Duplicata("", kVencimento));
+      QueryDaTela(this, "Q_Impressao_Duplicata_DozuriZ", Duplicata("", kVencimento));
   // Commissioned shipments bill every title of the note but its advances.
   Q_Duplicata_Vazodazo =
-      NovaQuery(this, "Q_Duplicata_Vazodazo",
-                Duplicata("", "T.DATA_VENCIMENTO", "   AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0\n"));
-  Q_Exportacao_Frete_Velmora = NovaQuery(this, "Q_Exportacao_Frete_Velmora", kExportacaoFrete);
-  Q_SomaPesoNotas = NovaQuery(this, "Q_SomaPesoNotas", kSomaPesoNotas);
+      QueryDaTela(this, "Q_Duplicata_Vazodazo",
+                  Duplicata("", "T.DATA_VENCIMENTO", "   AND NVL(T.TITULO_ADIANTAMENTO, 0) = 0\n"));
+  Q_Exportacao_Frete_Velmora = QueryDaTela(this, "Q_Exportacao_Frete_Velmora", kExportacaoFrete);
+  Q_SomaPesoNotas = QueryDaTela(this, "Q_SomaPesoNotas", kSomaPesoNotas);
   Q_Titulo_Observacao =
-      NovaQuery(this, "Q_Titulo_Observacao",
-                "SELECT /*PRG# 4405*/ T.NUMERO_TITULO, T.OBSERVACAO\n"
-                "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-                " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
-                "   AND T.OBSERVACAO IS NOT NULL\n"
-                " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
+      QueryDaTela(this, "Q_Titulo_Observacao",
+                  "SELECT /*PRG# 4405*/ T.NUMERO_TITULO, T.OBSERVACAO\n"
+                  "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+                  " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                  "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+                  "   AND T.OBSERVACAO IS NOT NULL\n"
+                  " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   for (TRDprint** impressora :
        {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup, &RDReceituario}) {
     impressoras_.push_back(std::make_unique<TRDprint>());
     *impressora = impressoras_.back().get();
   }
   PrintDialog1 = make<TPrintDialog>(this, "PrintDialog1");
-  Q_Receituario = NovaQuery(this, "Q_Receituario", kReceituario);
+  Q_Receituario = QueryDaTela(this, "Q_Receituario", kReceituario);
   CriaDocSemValidade();
   Extenso1 = make<TExtenso>(this, "Extenso1");
 
@@ -1952,8 +1946,8 @@ void TF_Nota_Faturada::Imprime_Receituario() {
 }
 
 void TF_Nota_Faturada::CriaDocSemValidade() {
-  Q_Doc = NovaQuery(this, "Q_Doc", DocNotas());
-  Q_Tit = NovaQuery(
+  Q_Doc = QueryDaTela(this, "Q_Doc", DocNotas());
+  Q_Tit = QueryDaTela(
       this, "Q_Tit",
       std::string("SELECT /*PRG# 4405*/ RT.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_TITULO, ") +
           kVencimento +
@@ -1971,7 +1965,7 @@ void TF_Nota_Faturada::CriaDocSemValidade() {
           "   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
           " ORDER BY RT.SEQUENCIAL_NOTA_SAIDA, 3, T.NUMERO_TITULO");
   // Sold by area or volume, the weight column shows the quantity.
-  Q_Item = NovaQuery(
+  Q_Item = QueryDaTela(
       this, "Q_Item",
       std::string(
           "SELECT /*PRG# 4405*/ I.SEQUENCIAL_NOTA_SAIDA, PR.CODIGO_PRODUTO,\n"

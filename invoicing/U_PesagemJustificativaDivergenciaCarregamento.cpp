@@ -13,11 +13,6 @@ TF_PesagemJustificativaDivergenciaCarregamento* F_PesagemJustificativaDivergenci
 
 namespace {
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  return q;
-}
 
 }  // namespace
 
@@ -69,14 +64,14 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
       "'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de "
       "Divergências Balanção X Carregamento\"'");
 
-  Q_Grava = NovaQuery(this, "Q_Grava");
+  Q_Grava = QueryDaTela(this, "Q_Grava");
   Q_Grava->SQL.Add("UPDATE /*PRG#8978*/ VORTA_VEN.ROMANEIO SET");
   Q_Grava->SQL.Add("       DATA_LIBERACAO_PESO = SYSDATE,");
   Q_Grava->SQL.Add("       USUARIO_LIBERACAO_PESO = :USUARIO_LIBERACAO_PESO,");
   Q_Grava->SQL.Add("       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA_LIBERACAO_PESO");
   Q_Grava->SQL.Add(" WHERE ID_PESAGEM = :ID_PESAGEM");
 
-  Q_ContaEmail = NovaQuery(this, "Q_ContaEmail");
+  Q_ContaEmail = QueryDaTela(this, "Q_ContaEmail");
   Q_ContaEmail->SQL.Add("select e.codigo_empresa,");
   Q_ContaEmail->SQL.Add(
       "       e.smtp host_pop, e.pop3 porta_pop, e.mail_faturamento_saida email,");
@@ -86,7 +81,7 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   Q_ContaEmail->SQL.Add("  from vorta_fis.empresa e");
   Q_ContaEmail->SQL.Add(" where e.codigo_empresa = :codigo_empresa");
 
-  Q_Destinatarios = NovaQuery(this, "Q_Destinatarios");
+  Q_Destinatarios = QueryDaTela(this, "Q_Destinatarios");
   Q_Destinatarios->SQL.Add("select ee.email");
   Q_Destinatarios->SQL.Add("  from vorta_rh.funcionario f, vorta_rh.funcionario_subordinado fs,");
   Q_Destinatarios->SQL.Add("       vorta_rh.funcionario sup, vorta_ven.entidade_email ee");
@@ -97,7 +92,7 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   Q_Destinatarios->SQL.Add("   and ee.tipo_mail = 'PE'");
   Q_Destinatarios->SQL.Add(" order by ee.email");
 
-  Q_Corpo = NovaQuery(this, "Q_Corpo");
+  Q_Corpo = QueryDaTela(this, "Q_Corpo");
 }
 
 TF_PesagemJustificativaDivergenciaCarregamento::~TF_PesagemJustificativaDivergenciaCarregamento() {

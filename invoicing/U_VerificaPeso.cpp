@@ -124,11 +124,7 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
   btnLiberar->Caption = "Liberar Divergência";
   btnLiberar->OnClick = [this](TObject* s) { btnLiberarClick(s); };
 
-  auto query = [this](const char* name) {
-    auto* q = make<TQuery>(this, name);
-    q->DatabaseName = "Data_Base";
-    return q;
-  };
+  auto query = [this](const char* name) { return QueryDaTela(this, name); };
   Q_Pesagem = query("Q_Pesagem");
   // The romaneio to invoice counts with its child romaneios.
   Q_Pesagem->SQL.SetText(

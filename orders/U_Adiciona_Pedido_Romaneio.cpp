@@ -129,11 +129,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner)
 
 TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const char* Tag)
     : TF_Single_Form5(owner), Tag_(Tag) {
-  auto query = [this](const char* nome) {
-    TQuery* q = make<TQuery>(this, nome);
-    q->DatabaseName = "Data_Base";
-    return q;
-  };
+  auto query = [this](const char* nome) { return QueryDaTela(this, nome); };
   Q_Pedidos = query("Q_Pedidos");
   Q_PedidosEquipe = query("Q_PedidosEquipe");
   Q_PedidosRegiao = query("Q_PedidosRegiao");

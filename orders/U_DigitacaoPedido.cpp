@@ -209,12 +209,6 @@ std::string SqlCompleto() {
 
 enum { kNumeroPedido, kCategoria, kRomaneio, kCliente, kCnpj, kEquipe, kRegiao };
 
-TQuery* NovaQuery(TComponent* owner, const std::string& name) {
-  auto* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  return q;
-}
-
 }  // namespace
 
 PeriodoPedido PeriodoDaLista(int Periodo, TDateTime hoje, TDateTime Data, TDateTime DataFinal) {
@@ -292,7 +286,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
 
   // Search controls.
   Panel_Filtros = make<TPanel>(this, "Panel_Filtros", this);
-  Q_Empresa = NovaQuery(this, "Q_Empresa");
+  Q_Empresa = QueryDaTela(this, "Q_Empresa");
   Q_Empresa->SQL.SetText(
       "SELECT E.CODIGO_EMPRESA, '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL "
       "NOME_EMPRESA,\n"
@@ -429,11 +423,11 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   MainTable->SQL.SetText(SqlCompleto());
   MainTable->AfterScroll = [this](TDataSet& ds) { MainTableAfterScroll(ds); };
   UPD_MainTable->ModifySQL.SetText("/* inserido para permitir alterar */");
-  Q_Parametros = NovaQuery(this, "Q_Parametros");
+  Q_Parametros = QueryDaTela(this, "Q_Parametros");
   Q_Parametros->SQL.SetText(
       "SELECT P.*, NVL(P.FILTRO_DIGITACAO_PEDIDO, 'R') FILTRO_DIGITACAO\n"
       "  FROM VORTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_VerificaPermissao = NovaQuery(this, "Q_VerificaPermissao");
+  Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao");
   Q_VerificaPermissao->SQL.SetText(
       "SELECT NVL(MAX(VISUALIZAR_PEDIDOS), 0) VISUALIZAR_PEDIDOS,\n"
       "       NVL(MAX(VISUALIZA_PEDIDOS_USUARIO), 0) VISUALIZA_PEDIDOS_USUARIO,\n"
@@ -442,11 +436,11 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
       "       NVL(MAX(CANCELAR_PEDIDO), 0) CANCELAR_PEDIDO,\n"
       "       NVL(MAX(VISUALIZAR_REGIOES), 0) VISUALIZAR_REGIOES\n"
       "  FROM VORTA_RH.FUNCIONARIO WHERE USERNAME LIKE USER");
-  Q_Funcionario = NovaQuery(this, "Q_Funcionario");
+  Q_Funcionario = QueryDaTela(this, "Q_Funcionario");
   Q_Funcionario->SQL.SetText(
       "SELECT NVL(MAX(PERMITE_LIBERAR_PRECO_VENDA), 0) PERMITE_LIBERAR_PRECO_VENDA\n"
       "  FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = USER");
-  Q_ItemPedido = NovaQuery(this, "Q_ItemPedido");
+  Q_ItemPedido = QueryDaTela(this, "Q_ItemPedido");
   Q_ItemPedido->SQL.SetText(
       "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO "
       "NOME,\n"

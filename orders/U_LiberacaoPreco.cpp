@@ -19,13 +19,6 @@ namespace {
 double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
 double Num(const TField* f) { return f->IsNull() ? 0 : Num(f->Value()); }
 
-TQuery* Consulta(TComponent* owner, const char* name, const std::string& sql) {
-  TQuery* q = make<TQuery>(owner, name);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 void Recusa(const std::string& texto, TMsgDlgType tipo, TWinControl* foco = nullptr) {
   MessageDlg(texto, tipo, {mbOK});
   if (foco && foco->CanFocus()) foco->SetFocus();
@@ -248,26 +241,29 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* owner) : TF_EntryGrid5(owner) {
     ds.FieldByName("COMISSAO")->DisplayFormat = "##,###,##0.00";
   };
 
-  Q_Empresa = Consulta(this, "Q_Empresa",
-                       "SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
-                       "E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
-                       "  FROM VORTA_FIS.EMPRESA E\n"
-                       " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-                       " ORDER BY 2");
+  Q_Empresa =
+      QueryDaTela(this, "Q_Empresa",
+                  "SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
+                  "E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
+                  "  FROM VORTA_FIS.EMPRESA E\n"
+                  " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+                  " ORDER BY 2");
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
-  Q_Parametros = Consulta(this, "Q_Parametros",
-                          "SELECT TABELA_PRECO_DESCENTRALIZADA FROM VORTA_VEN.PARAMETROS\n"
-                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_PermissaoUsuario = Consulta(this, "Q_PermissaoUsuario",
-                                "SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO\n"
-                                " WHERE USERNAME = TRIM(USER)");
-  Q_UltimaLiberacao = Consulta(this, "Q_UltimaLiberacao",
-                               std::string("SELECT L.* FROM(") + kLiberacoes +
-                                   ") L, VORTA_VEN.TABELA_PRECO T\n"
-                                   " WHERE T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
-                                   "   AND NVL(T.CANCELADO, 0) <> 1\n"
-                                   " ORDER BY L.\"Data\" DESC, L.ID_LIBERACAO_PRECO DESC");
+  Q_Parametros = QueryDaTela(this, "Q_Parametros",
+                             "SELECT TABELA_PRECO_DESCENTRALIZADA FROM VORTA_VEN.PARAMETROS\n"
+                             " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_PermissaoUsuario =
+      QueryDaTela(this, "Q_PermissaoUsuario",
+                  "SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO\n"
+                  " WHERE USERNAME = TRIM(USER)");
+  Q_UltimaLiberacao =
+      QueryDaTela(this, "Q_UltimaLiberacao",
+                  std::string("SELECT L.* FROM(") + kLiberacoes +
+                      ") L, VORTA_VEN.TABELA_PRECO T\n"
+                      " WHERE T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
+                      "   AND NVL(T.CANCELADO, 0) <> 1\n"
+                      " ORDER BY L.\"Data\" DESC, L.ID_LIBERACAO_PRECO DESC");
 
   Panel_Empresa = make<TPanel>(this, "Panel_Empresa", this);
   Panel_Empresa->Align = alTop;

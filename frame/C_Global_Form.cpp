@@ -36,6 +36,15 @@ TSpeedButton* BotaoToolBar(TForm* form, TWinControl* ToolBar, const char* Name, 
   return b;
 }
 
+TSpeedButton* BotaoPlano(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
+                         TNotifyEvent Clique) {
+  auto* b = make<TSpeedButton>(form, Name, ToolBar);
+  b->Caption = Caption;
+  b->Flat = true;
+  if (Clique) b->OnClick = std::move(Clique);
+  return b;
+}
+
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {
   Caption = "<Inserir um Título>";
   Width = 400;

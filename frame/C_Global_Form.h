@@ -23,6 +23,17 @@ struct TFaixaToolBar {
 // hint; the hint shows when there is one.
 TSpeedButton* BotaoToolBar(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
                            const char* Hint);
+// A flat speed button owned by the form on a tool bar, with its caption;
+// Clique, when given, runs on a click.
+TSpeedButton* BotaoPlano(TForm* form, TWinControl* ToolBar, const char* Name, const char* Caption,
+                         TNotifyEvent Clique = nullptr);
+// The same, its click running a handler of the form.
+template <class F>
+TSpeedButton* BotaoPlano(F* form, TWinControl* ToolBar, const char* Name, const char* Caption,
+                         void (F::*Handler)(TObject*)) {
+  return BotaoPlano(form, ToolBar, Name, Caption,
+                    [form, Handler](TObject* Sender) { (form->*Handler)(Sender); });
+}
 
 class TF_Global_Form : public TForm, public TFaixaToolBar {
  public:

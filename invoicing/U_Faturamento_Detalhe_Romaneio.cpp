@@ -162,10 +162,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
   B_Novo->Hide();
   B_Novo->SetEnabled(false);
   auto botao = [this](const char* nome, const char* titulo) {
-    auto* b = make<TSpeedButton>(this, nome, ToolBar1);
-    b->Caption = titulo;
-    b->Flat = true;
-    return b;
+    return BotaoPlano(this, ToolBar1, nome, titulo);
   };
   btnImportarPesos = botao("btnImportarPesos", "Importar Pesos");
   btnImportarPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };

@@ -210,11 +210,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
 
   auto botao = [this](const char* name, const char* caption,
                       void (TF_Fretes_CTRC::*handler)(TObject*)) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Flat = true;
-    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-    return b;
+    return BotaoPlano(this, ToolBar1, name, caption, handler);
   };
   b_visualiza = botao("b_visualiza", "&Visualiza", &TF_Fretes_CTRC::b_visualizaClick);
   b_cancelar = botao("b_cancelar", "&Cancelar", &TF_Fretes_CTRC::b_cancelarClick);

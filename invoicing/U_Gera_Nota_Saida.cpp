@@ -89,11 +89,7 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   Caption = "Gera Nota Fiscal";
   KeyPreview = true;
   auto botao = [this](const char* nome, const char* caption, TNotifyEvent clique) {
-    auto* b = make<TSpeedButton>(this, nome, ToolBar1);
-    b->Caption = caption;
-    b->Flat = true;
-    b->OnClick = std::move(clique);
-    return b;
+    return BotaoPlano(this, ToolBar1, nome, caption, std::move(clique));
   };
   b_NovaNota = botao("b_NovaNota", "&Nova Nota", [this](TObject* s) { b_NovaNotaClick(s); });
   b_Detalhes = botao("b_Detalhes", "&Detalhes", [this](TObject* s) { b_DetalhesClick(s); });

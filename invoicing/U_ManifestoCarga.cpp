@@ -34,10 +34,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   B_Print->SetEnabled(true);
   auto botao = [this](const char* name, const char* caption,
                       void (TF_ManifestoCarga::*handler)(TObject*)) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-    return b;
+    return BotaoPlano(this, ToolBar1, name, caption, handler);
   };
   b_cancelar = botao("b_cancelar", "Cancelar", &TF_ManifestoCarga::b_cancelarClick);
   b_liberar = botao("b_liberar", "Liberar", &TF_ManifestoCarga::b_liberarClick);

@@ -556,11 +556,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
 
   auto botao = [this](const char* name, const char* caption,
                       void (TF_Nota_Faturada::*handler)(TObject*)) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Flat = true;
+    TSpeedButton* b = BotaoPlano(this, ToolBar1, name, caption, handler);
     b->ShowHint = true;
-    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
     return b;
   };
   b_imprime_nota = botao("b_imprime_nota", "&Nota Fiscal", &TF_Nota_Faturada::b_imprime_notaClick);

@@ -17,11 +17,7 @@ TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Receituarios";
   auto botao = [this](const char* name, const char* caption,
                       void (TF_Receituarios::*handler)(TObject*)) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Flat = true;
-    b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-    return b;
+    return BotaoPlano(this, ToolBar1, name, caption, handler);
   };
   b_Selecionar = botao("b_Selecionar", "&Selecionar Todos", &TF_Receituarios::b_SelecionarClick);
   b_Imprimir = botao("b_Imprimir", "&Imprimir", &TF_Receituarios::b_ImprimirClick);

@@ -4594,28 +4594,15 @@ Variant PesquisaCodigo(const std::string& sql, int coluna) {
 
 }  // namespace
 
-void TF_Faturamento::b_transportadoraClick(TObject*) {
+// A header code chosen in a search goes into its column, then the field's
+// exit runs as if the clerk had typed it.
+void TF_Faturamento::PesquisaCabecalho(const char* sql, const char* campo, TDBEdit* edit,
+                                       void (TF_Faturamento::*saida)(TObject*)) {
   if (!CabecalhoEditavel(Q_RomaneioTMP)) return;
-  Variant codigo = PesquisaCodigo(
-      "select /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora "
-      "\"Código\" from VORTA_VEN.TRANSPORTADORA t, vorta_ven.entidade e where e.id_entidade = "
-      "t.id_entidade and t.razao_social like :wordsearch order by t.razao_social",
-      2);
+  Variant codigo = PesquisaCodigo(sql, 2);
   if (codigo.IsNull()) return;
-  Q_RomaneioTMP->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(codigo);
-  DBEdit2Exit(DBEdit2);
-}
-
-void TF_Faturamento::b_veiculoClick(TObject*) {
-  if (!CabecalhoEditavel(Q_RomaneioTMP)) return;
-  Variant codigo = PesquisaCodigo(
-      "select substr(e.descricao, 1, 30) \"Descrição\", e.codigo_equipamento \"Código\", "
-      "replace(e.placa, '-', ' ') \"Placa\" from vorta_fro.equipamento e where "
-      "nvl(e.ativo_inativo, 'A') = 'A' and e.descricao like :wordsearch order by e.descricao",
-      2);
-  if (codigo.IsNull()) return;
-  Q_RomaneioTMP->FieldByName("CODIGO_VEICULO")->SetValue(codigo);
-  DBEdit7Exit(DBEdit7);
+  Q_RomaneioTMP->FieldByName(campo)->SetValue(codigo);
+  (this->*saida)(edit);
 }
 
 namespace {
@@ -4625,28 +4612,35 @@ const char* const kPesquisaFuncionario =
     "order by f.nome";
 }
 
+void TF_Faturamento::b_transportadoraClick(TObject*) {
+  PesquisaCabecalho(
+      "select /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora "
+      "\"Código\" from VORTA_VEN.TRANSPORTADORA t, vorta_ven.entidade e where e.id_entidade = "
+      "t.id_entidade and t.razao_social like :wordsearch order by t.razao_social",
+      "SEQUENCIAL_TRANSPORTADORA", DBEdit2, &TF_Faturamento::DBEdit2Exit);
+}
+
+void TF_Faturamento::b_veiculoClick(TObject*) {
+  PesquisaCabecalho(
+      "select substr(e.descricao, 1, 30) \"Descrição\", e.codigo_equipamento \"Código\", "
+      "replace(e.numero_placa, '-', ' ') \"Placa\" from vorta_fro.equipamento e where "
+      "nvl(e.ativo_inativo, 'A') = 'A' and e.descricao like :wordsearch order by e.descricao",
+      "CODIGO_VEICULO", DBEdit7, &TF_Faturamento::DBEdit7Exit);
+}
+
 void TF_Faturamento::b_motoristaClick(TObject*) {
-  if (!CabecalhoEditavel(Q_RomaneioTMP)) return;
-  Variant codigo = PesquisaCodigo(kPesquisaFuncionario, 2);
-  if (codigo.IsNull()) return;
-  Q_RomaneioTMP->FieldByName("CODIGO_MOTORISTA")->SetValue(codigo);
-  DBEdit8Exit(DBEdit8);
+  PesquisaCabecalho(kPesquisaFuncionario, "CODIGO_MOTORISTA", DBEdit8,
+                    &TF_Faturamento::DBEdit8Exit);
 }
 
 void TF_Faturamento::b_entregadorClick(TObject*) {
-  if (!CabecalhoEditavel(Q_RomaneioTMP)) return;
-  Variant codigo = PesquisaCodigo(kPesquisaFuncionario, 2);
-  if (codigo.IsNull()) return;
-  Q_RomaneioTMP->FieldByName("CODIGO_ENTREGADOR")->SetValue(codigo);
-  DBEdit9Exit(DBEdit9);
+  PesquisaCabecalho(kPesquisaFuncionario, "CODIGO_ENTREGADOR", DBEdit9,
+                    &TF_Faturamento::DBEdit9Exit);
 }
 
 void TF_Faturamento::b_entregador2Click(TObject*) {
-  if (!CabecalhoEditavel(Q_RomaneioTMP)) return;
-  Variant codigo = PesquisaCodigo(kPesquisaFuncionario, 2);
-  if (codigo.IsNull()) return;
-  Q_RomaneioTMP->FieldByName("CODIGO_ENTREGADOR2")->SetValue(codigo);
-  DBE_Entregador2Exit(DBE_Entregador2);
+  PesquisaCabecalho(kPesquisaFuncionario, "CODIGO_ENTREGADOR2", DBE_Entregador2,
+                    &TF_Faturamento::DBE_Entregador2Exit);
 }
 
 void TF_Faturamento::DBEdit2Exit(TObject*) {

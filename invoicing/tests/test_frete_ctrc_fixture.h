@@ -15,8 +15,6 @@ namespace vorta {
 class FreteTest : public InvoicingTest {
  protected:
   FreteTest() {
-    // A search dialog an earlier test left to the application is gone.
-    F_PesquisaGlobal2 = nullptr;
     db.exec("INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE) VALUES (7, 1)");
     Parametro("FORNECEDOR_FRETE", "7");
     Parametro("FORNECEDOR_TITULO_FRETE", "7");

@@ -281,6 +281,8 @@ std::string NumeroZeros15(const std::string& Texto) {
   return d.size() >= 15 ? d : std::string(15 - d.size(), '0') + d;
 }
 
+double ValorOuZero(const Variant& Valor) { return Valor.IsNumeric() ? Valor.AsFloat() : 0; }
+
 double TextoParaValor(const std::string& Texto, double Padrao) {
   if (DefaultFormatSettings().DecimalSeparator != ',') return Padrao;
   std::string t;

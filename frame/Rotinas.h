@@ -74,6 +74,8 @@ std::string NumeroZeros15(const std::string& Texto);
 // With "," as the decimal separator, drops every "." (thousands marks) and
 // converts; any failure, or another decimal separator, gives Padrao.
 double TextoParaValor(const std::string& Texto, double Padrao);
+// A field or parameter value as a number; 0 when it is null or not a number.
+double ValorOuZero(const Variant& Valor);
 
 Variant IIf(const Variant& Condicao, const Variant& Verdadeiro, const Variant& Falso);
 Variant Nvl(const Variant& Valor, const Variant& Substituto);

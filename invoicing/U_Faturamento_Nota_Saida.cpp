@@ -5,6 +5,7 @@
 
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
@@ -27,8 +28,6 @@ void Executa(const std::string& sql, const std::vector<std::pair<std::string, Va
   for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }
-
-double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
 
 bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
@@ -481,7 +480,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   B_PesquisaCondicao = pesquisa("B_PesquisaCondicao", Edit3, TabTitulos,
                                 &TF_Faturamento_Nota_Saida::B_PesquisaCondicaoClick);
 
-  plano_contas_unificado = static_cast<int>(Numero(ValorConfiguracao("plano_contas_unificado")));
+  plano_contas_unificado =
+      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
   F_Faturamento_Nota_Saida_Item =
       make<TF_Faturamento_Nota_Saida_Item>(this, "F_Faturamento_Nota_Saida_Item");
   FirstTabField = DBEdit_Nota;
@@ -588,7 +588,7 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
   DBEdit_Serie->SetEnabled(!frigorifico_);
 
   const Variant condicao = nota->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value();
-  if (Numero(condicao) == 0) {
+  if (ValorOuZero(condicao) == 0) {
     Edit3->SetText("0");
     Label_Condicao->Caption = "";
   } else {
@@ -809,7 +809,7 @@ void TF_Faturamento_Nota_Saida::B_PesquisaClienteClick(TObject* Sender) {
   std::vector<std::pair<std::string, Variant>> p;
   // Outside METODO_C a note of an order goes to the order representative's clients.
   if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
-      Numero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0) {
+      ValorOuZero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0) {
     sql +=
         "   AND CL.CODIGO_CLIENTE IN (SELECT CR.CODIGO_CLIENTE\n"
         "                               FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_VEN.PEDIDO "
@@ -943,7 +943,7 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     Q_Totais->ParamByName("Valor_IPI").SetAsFloat(imposto("TIPO_IMPOSTO = 2"));
     Q_Totais->ParamByName("ICMS_Substituicao")
         .SetAsFloat(imposto("TIPO_IMPOSTO = 1 AND TIPO_TRIBUTACAO = 5"));
-    const double fixo = Numero(BuscaValorCampo(
+    const double fixo = ValorOuZero(BuscaValorCampo(
         "VORTA_VEN.CATEGORIA_PEDIDO", "FRETE_VALOR_FIXO", "SEQUENCIAL_CATEGORIA_PEDIDO",
         nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()));
     Q_Totais->ParamByName("valor_frete").SetAsFloat(fixo == 1 ? frete : 0);
@@ -953,7 +953,7 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
   double quantidade = 0;
   TField* q = Q_Item_Saida->FieldByName("QUANTIDADE");
   for (int recNo = 1; recNo <= Q_Item_Saida->RecordCount(); ++recNo)
-    quantidade += Numero(Q_Item_Saida->RowValue(recNo, q->Index()));
+    quantidade += ValorOuZero(Q_Item_Saida->RowValue(recNo, q->Index()));
 
   AbreDescontos();
   for (auto [rotulo, campo] : {std::pair{Label_TotalProdutos, "TOTAL_PRODUTOS"},
@@ -1074,7 +1074,7 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet&) {
         "WHERE IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA "
         "AND IP.SEQUENCIAL_PRODUTO = :P AND IP.PRECO > 0",
         {{"P", produto}});
-    campo("VALOR_UNITARIO_PAUTA")->SetAsFloat(Numero(pauta->FieldByName("PRECO")->Value()));
+    campo("VALOR_UNITARIO_PAUTA")->SetAsFloat(ValorOuZero(pauta->FieldByName("PRECO")->Value()));
   }
   if (campo("CODIGO_NATUREZA_OPERACAO")->IsNull() || campo("ALIQUOTA_ICMS")->IsNull() ||
       campo("ALIQUOTA_REDUCAO")->IsNull()) {
@@ -1094,8 +1094,9 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet&) {
     }
     campo("CODIGO_NATUREZA_OPERACAO")
         ->SetValue(grupo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
-    campo("ALIQUOTA_ICMS")->SetAsFloat(Numero(grupo->FieldByName("ALIQUOTA_ICMS")->Value()));
-    campo("ALIQUOTA_REDUCAO")->SetAsFloat(Numero(grupo->FieldByName("REDUCAO_BASE_ICMS")->Value()));
+    campo("ALIQUOTA_ICMS")->SetAsFloat(ValorOuZero(grupo->FieldByName("ALIQUOTA_ICMS")->Value()));
+    campo("ALIQUOTA_REDUCAO")
+        ->SetAsFloat(ValorOuZero(grupo->FieldByName("REDUCAO_BASE_ICMS")->Value()));
   }
 }
 
@@ -1155,7 +1156,7 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
 }
 
 void TF_Faturamento_Nota_Saida::ConfereAgenteEspecie() {
-  if (Numero(Variant(StrToFloatDef(Edit2->Text(), 0))) == 0) {
+  if (ValorOuZero(Variant(StrToFloatDef(Edit2->Text(), 0))) == 0) {
     MessageDlg("Agente de Vendas deve ser informado!", mtWarning, {mbOK});
     if (Edit2->CanFocus()) Edit2->SetFocus();
     Abort();

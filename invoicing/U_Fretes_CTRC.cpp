@@ -195,8 +195,6 @@ const char* const kAltera =
     "       USUARIO_ALTERACAO = :USUARIO_ALTERACAO\n"
     " WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC";
 
-double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-
 }  // namespace
 
 TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -398,7 +396,7 @@ void TF_Fretes_CTRC::FormCreate(TObject* Sender) {
   editar_frete = false;
 }
 
-double TF_Fretes_CTRC::Empresa() const { return Numero(DBLookupComboBox1->KeyValue()); }
+double TF_Fretes_CTRC::Empresa() const { return ValorOuZero(DBLookupComboBox1->KeyValue()); }
 
 bool TF_Fretes_CTRC::UtilizaCTe() const {
   return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
@@ -420,7 +418,7 @@ void TF_Fretes_CTRC::FormShow(TObject* Sender) {
   Q_Empresa->Close();
   Q_Empresa->Open();
   if (!editar_frete) {
-    DBLookupComboBox1->SetKeyValue(Variant(Numero(EmpresaAtual())));
+    DBLookupComboBox1->SetKeyValue(Variant(ValorOuZero(EmpresaAtual())));
     const std::string hoje =
         DateToStr(TDateTime(static_cast<double>(static_cast<long long>(DataHoraServidor().Value))));
     RuzaviDateTimeEdit1->SetText(hoje);
@@ -522,7 +520,7 @@ Variant TF_Fretes_CTRC::IdDaLinha(int recNo) const {
 
 void TF_Fretes_CTRC::ExecutaBloco(const std::string& chamada, const Variant& id) {
   auto bloco = NovaQuery({" begin ", chamada, " commit; ", " end; "});
-  bloco->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+  bloco->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
   bloco->ExecSQL();
 }
 
@@ -600,7 +598,7 @@ void TF_Fretes_CTRC::b_liberarClick(TObject*) {
   for (int recNo : linhas) {
     const Variant id = IdDaLinha(recNo);
     ExecutaBloco(" vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); ", id);
-    Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(Numero(id));
+    Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(ValorOuZero(id));
     Q_LiberaCTRC->ExecSQL();
   }
   FiltrarTipo();
@@ -630,7 +628,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     auto libera =
         NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET liberado = 1 ",
                    "      , situacao_cte = 'D' ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
-    libera->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+    libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     libera->ExecSQL();
   } else {
     std::vector<int> linhas = Selecionados();
@@ -653,11 +651,11 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
         return;
       }
       ExecutaBloco(" vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); ", id);
-      Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(Numero(id));
+      Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(ValorOuZero(id));
       Q_LiberaCTRC->ExecSQL();
       auto libera = NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ",
                                "    SET liberado = 0 ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
-      libera->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+      libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
       libera->ExecSQL();
     }
     FiltrarTipo();
@@ -675,7 +673,7 @@ bool TF_Fretes_CTRC::Coligada() const {
 bool TF_Fretes_CTRC::Terceiros() const { return Q_Terceiros->Active() && !Q_Terceiros->IsEmpty(); }
 
 bool TF_Fretes_CTRC::TitulosConfigurados() const {
-  return Numero(ValorConfiguracao("gerar_titulo_frete_ctrc")) == 1;
+  return ValorOuZero(ValorConfiguracao("gerar_titulo_frete_ctrc")) == 1;
 }
 
 bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
@@ -709,7 +707,7 @@ bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
       " WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA",
       {{"ID_NATUREZA_CARGA", Q_Fretes->FieldByName("ID_NATUREZA_CARGA")->Value()}});
   const bool incluiPagar =
-      !inclui->IsEmpty() && Numero(inclui->FieldByName("INCLUI_TITULO_PAGAR")->Value()) == 1;
+      !inclui->IsEmpty() && ValorOuZero(inclui->FieldByName("INCLUI_TITULO_PAGAR")->Value()) == 1;
   if (objeto_custo.empty() && coligada && incluiPagar) {
     MessageDlg(
         "Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será "
@@ -754,7 +752,7 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
          ":observacao_receber, :empenho_receber, :empenho_pagar);",
          "commit;", "end;"});
     auto param = [&](const char* nome) -> TParam& { return bloco->ParamByName(nome); };
-    param("id_frete_ctrc").SetAsFloat(Numero(id));
+    param("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     if (pagar) {
       param("objeto_custo_pagar").SetValue(numero(objeto_custo));
       param("objeto_custo_pagar").SetDataType(ftFloat);
@@ -786,7 +784,7 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
       auto marca =
           NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET situacao = 'I' ",
                      "  WHERE id_frete_ctrc = :id_frete_ctrc "});
-      marca->ParamByName("id_frete_ctrc").SetAsFloat(Numero(id));
+      marca->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
       marca->ExecSQL();
     }
   }
@@ -902,7 +900,7 @@ std::string ResponsavelSeguro(double codigo) {
 void TF_Fretes_CTRC::ImprimeFrete(TRDprint& rd) {
   TQuery* q = Q_Fretes;
   auto texto = [q](const char* campo) { return q->FieldByName(campo)->AsString(); };
-  auto valor = [q](const char* campo) { return Numero(q->FieldByName(campo)->Value()); };
+  auto valor = [q](const char* campo) { return ValorOuZero(q->FieldByName(campo)->Value()); };
   auto ou = [&](const char* campo, const char* outro) {
     const std::string t = texto(campo);
     return t.empty() ? texto(outro) : t;

@@ -21,8 +21,6 @@ TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
 namespace {
 
-double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-
 // Halves to the even neighbour, as the document's amounts are rounded.
 double ArredondaPar(double valor, int casas) {
   const long double fator = std::pow(10.0L, casas);
@@ -309,7 +307,9 @@ TField* TF_Fretes_CTRC_Detalhe::Campo(const char* nome) const {
   return MainTable->FieldByName(nome);
 }
 
-double TF_Fretes_CTRC_Detalhe::Numero(const char* nome) const { return Num(Campo(nome)->Value()); }
+double TF_Fretes_CTRC_Detalhe::Numero(const char* nome) const {
+  return ValorOuZero(Campo(nome)->Value());
+}
 
 Variant TF_Fretes_CTRC_Detalhe::Parametro(const char* nome) const {
   TQuery* p = lista_->Q_Parametros;
@@ -380,9 +380,9 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
 void TF_Fretes_CTRC_Detalhe::NovoDocumento() {
   Campo("ID_FRETE_CTRC")->SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_FRETE_CTRC"));
 
-  const double controla = Num(Parametro("CONTROLA_CTRC_EMPRESA"));
-  const double cte = Num(Parametro("UTILIZA_CTE"));
-  const double ambiente = Num(Parametro("IDENTIFICACAO_AMBIENTE_CTE"));
+  const double controla = ValorOuZero(Parametro("CONTROLA_CTRC_EMPRESA"));
+  const double cte = ValorOuZero(Parametro("UTILIZA_CTE"));
+  const double ambiente = ValorOuZero(Parametro("IDENTIFICACAO_AMBIENTE_CTE"));
   const double empresa = lista_->Empresa();
   auto numero = AbreQuery(
       "SELECT /*PRG# 5129*/ NVL(MAX(F.NUMERO_CTRC), 0) + 1 NUMERO_CTRC\n"
@@ -619,7 +619,7 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_ConsignatarioExit(TObject*) {
   };
   Campo("NOME_CONSIGNATARIO")->SetAsString(valor("NOME"));
   const bool novo = Fretes()->State() == dsInsert;
-  const bool mudou = Num(Campo("ID_ENTIDADE_CONSIGNATARIO")->OldValue()) != Num(id);
+  const bool mudou = ValorOuZero(Campo("ID_ENTIDADE_CONSIGNATARIO")->OldValue()) != ValorOuZero(id);
   if (novo || mudou) {
     Campo("ENDERECO_CONSIGNATARIO")->SetAsString(valor("ENDERECO") + " " + valor("NUMERO"));
     Campo("CIDADE_CONSIGNATARIO")->SetAsString(valor("CIDADE"));
@@ -665,7 +665,8 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_PropriedadeDestinatarioExit(TObject*) {
   if (!lista_ || !lista_->AbrePropriedade(id)) return;
   TQuery* p = lista_->Q_PropriedadeRural;
   const bool novo = Fretes()->State() == dsInsert;
-  const bool mudou = Num(Campo("ID_PROPRIEDADE_DESTINATARIO")->OldValue()) != Num(id);
+  const bool mudou =
+      ValorOuZero(Campo("ID_PROPRIEDADE_DESTINATARIO")->OldValue()) != ValorOuZero(id);
   if (novo || mudou) {
     if (MainTable->State() == dsBrowse) MainTable->Edit();
     Campo("ENDERECO_DESTINATARIO")->SetAsString(p->FieldByName("Propriedade")->AsString());
@@ -692,7 +693,7 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_SitTribExit(TObject*) {
   const Variant reducao =
       BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_REDUCAO",
                       "CODIGO_SITUACAO_TRIBUTARIA", Campo("SITUACAO_TRIBUTACAO_ICMS")->Value());
-  const bool comReducao = Num(reducao) != 0;
+  const bool comReducao = ValorOuZero(reducao) != 0;
   DBEdit_AliquotaReducao->SetEnabled(comReducao);
   DBEdit_AliquotaReducao->Color = comReducao ? clWindow : clBtnFace;
 }
@@ -748,7 +749,7 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_DestinatarioExit(TObject*) {
   Label_NomeDestinatario->Caption =
       BuscaValorCampo("VORTA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", id).AsString();
   const bool novo = Fretes()->State() == dsInsert;
-  const bool mudou = Num(Campo("ID_ENTIDADE_DESTINATARIO")->OldValue()) != Num(id);
+  const bool mudou = ValorOuZero(Campo("ID_ENTIDADE_DESTINATARIO")->OldValue()) != ValorOuZero(id);
   if (novo || mudou) {
     auto valor = [&](const char* coluna) {
       return BuscaValorCampo("VORTA_VEN.ENTIDADE", coluna, "ID_ENTIDADE", id).AsString();
@@ -883,7 +884,7 @@ void TF_Fretes_CTRC_Detalhe::Calcula_Total() {
   const double soma = Numero("VALOR_SUBTOTAL") + Numero("VALOR_SEC_CAT") +
                       Numero("VALOR_DESPESAS") + Numero("VALOR_PEDAGIO") + Numero("VALOR_OUTROS");
   Campo("BASE_CALCULO")->SetAsFloat(soma);
-  const bool comICMS = Num(Parametro("ICMS_PAGO_TOMADOR")) != 0;
+  const bool comICMS = ValorOuZero(Parametro("ICMS_PAGO_TOMADOR")) != 0;
   Campo("VALOR_TOTAL")->SetAsFloat(soma + (comICMS ? Numero("VALOR_ICMS") : 0));
 }
 
@@ -913,7 +914,7 @@ void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
   if (Campo("DATA_EMISSAO")->IsNull())
     Recusa("É necessário Informar a data de Emissão!", DBEdit_DataEmissao);
 
-  const bool cte = Num(Parametro("UTILIZA_CTE")) == 1;
+  const bool cte = ValorOuZero(Parametro("UTILIZA_CTE")) == 1;
   if (cte) {
     if (Campo("ID_CIDADE_COLETA")->IsNull())
       Recusa("É necessário Informar o Local de Coleta!", DBEdit_LocalColeta);
@@ -930,7 +931,7 @@ void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
     const Variant reducao =
         BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_REDUCAO",
                         "CODIGO_SITUACAO_TRIBUTARIA", Campo("SITUACAO_TRIBUTACAO_ICMS")->Value());
-    if (Num(reducao) != 0 && Numero("ALIQUOTA_REDUCAO") == 0)
+    if (ValorOuZero(reducao) != 0 && Numero("ALIQUOTA_REDUCAO") == 0)
       Recusa("É necessário informar o campo Alíquota de Redução!", DBEdit_AliquotaReducao);
     if (Campo("CODIGO_NATUREZA_OPERACAO")->AsString().empty())
       Recusa("É necessário Informar o CFOP.", DBEdit_CFOP);

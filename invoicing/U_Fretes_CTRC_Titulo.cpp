@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "platform/core/DateTime.h"
@@ -22,8 +23,6 @@ TQuery* Consulta(TComponent* owner, const char* name, const std::string& sql) {
   q->Tag = 6758;
   return q;
 }
-
-double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
 
 std::string Codigo(const Variant& v) {
   return v.IsNull() ? std::string() : FormatFloat("0", v.AsFloat());
@@ -124,7 +123,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
       if (plano_contas_unificado == 0 || codigo.empty()) return objetos;
       verifica_conta_contabil(lado, codigo);
       if (Q_ContaContabil->IsEmpty() ||
-          Num(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) <= 1)
+          ValorOuZero(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) <= 1)
         return objetos;
       return std::string(
                  "SELECT /*PRG# 6758*/ O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO "
@@ -133,7 +132,8 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
                  " WHERE O.ATIVO = 1\n"
                  "   AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
                  "   AND X.CODIGO_CONTA_CONTABIL = ") +
-             FormatFloat("0", Num(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value())) +
+             FormatFloat(
+                 "0", ValorOuZero(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value())) +
              "\n ORDER BY 2";
     };
   };
@@ -243,7 +243,8 @@ TF_Fretes_CTRC_Titulo::~TF_Fretes_CTRC_Titulo() {
 void TF_Fretes_CTRC_Titulo::FormShow(TObject* Sender) {
   TFilter::FormShow(Sender);
   ok = false;
-  plano_contas_unificado = static_cast<int>(Num(ValorConfiguracao("plano_contas_unificado")));
+  plano_contas_unificado =
+      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
   Label_ContaReceber->Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
   if (!lista_) return;
   TQuery* fretes = lista_->Q_Fretes;
@@ -293,7 +294,7 @@ void TF_Fretes_CTRC_Titulo::FormShow(TObject* Sender) {
   const bool configurado = lista_->TitulosConfigurados();
   const bool coligada = lista_->Coligada();
   if (configurado || coligada) {
-    const bool incluiPagar = Num(natureza("INCLUI_TITULO_PAGAR")) == 1;
+    const bool incluiPagar = ValorOuZero(natureza("INCLUI_TITULO_PAGAR")) == 1;
     GroupBox_Pagar->SetVisible(incluiPagar);
     Height = incluiPagar ? 399 : 242;
     if (!configurado) {
@@ -337,8 +338,8 @@ void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(const std::string& Lado,
   TEdit* objeto = pagar ? Edit_ObjetoCusto : Edit_ObjetoCustoReceber;
   TLabel* descricao = pagar ? Label_ObjetoCusto : Label_ObjetoCustoReceber;
   TSpeedButton* botao = pagar ? SB_ObjetoCusto : SB_ObjetoCustoReceber;
-  const double centro = Num(Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->Value());
-  const double objetos = Num(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value());
+  const double centro = ValorOuZero(Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->Value());
+  const double objetos = ValorOuZero(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value());
   if (centro == 1 && objetos == 1) {
     const Variant codigo = Q_ContaContabil->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
     objeto->SetText(Codigo(codigo));
@@ -411,9 +412,9 @@ void TF_Fretes_CTRC_Titulo::ConfereConta(TEdit* campo, TLabel* rotulo, bool foca
   if (conta->IsEmpty()) return;
   const bool unificado = plano_contas_unificado != 0;
   std::string aviso;
-  if (Num(conta->FieldByName("ATIVO")->Value()) == 0)
+  if (ValorOuZero(conta->FieldByName("ATIVO")->Value()) == 0)
     aviso = unificado ? "Conta Contábil Desativada!!" : "Empenho Desativado!!";
-  else if (Num(conta->FieldByName("TIPO_EMPENHO_FINANCEIRO")->Value()) == 0)
+  else if (ValorOuZero(conta->FieldByName("TIPO_EMPENHO_FINANCEIRO")->Value()) == 0)
     aviso = unificado ? "Conta Contábil não ativada para Financeiro!!"
                       : "Empenho não ativado para Financeiro!!";
   if (aviso.empty()) return;

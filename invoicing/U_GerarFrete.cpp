@@ -26,8 +26,6 @@ double Valor(const TEdit* e) { return TextoParaValor(e->Text(), 0); }
 
 void PoeValor(TEdit* e, double v, const char* formato) { e->SetText(FormatFloat(formato, v)); }
 
-double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-
 // The packaging tare of product PR (packaging EM).
 const char* const kTaraEmbalagem =
     "(NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) + NVL(EM.PESO, 0) +\n"
@@ -253,7 +251,7 @@ Variant TF_GerarFrete::Empresa() const {
 
 bool TF_GerarFrete::Automatico() const {
   return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
-         Numero(Q_Parametros->FieldByName("CALCULA_FRETE_AUTOMATICO")->Value()) != 0;
+         ValorOuZero(Q_Parametros->FieldByName("CALCULA_FRETE_AUTOMATICO")->Value()) != 0;
 }
 
 void TF_GerarFrete::FormShow(TObject* Sender) {
@@ -275,7 +273,7 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
     LimpaClausulaIn(0);
     PercorreSelecionadas([&](TQuery* notas) {
       pesoDaNota(notas);
-      itens += Numero(Q_Peso->FieldByName("QTDE_ITENS")->Value());
+      itens += ValorOuZero(Q_Peso->FieldByName("QTDE_ITENS")->Value());
       InsereClausulaIn(0, notas->FieldByName("SEQUENCIAL_PEDIDO")->Value());
     });
     Q_FretePedidoAutomatico->Close();
@@ -283,10 +281,11 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
     Q_FretePedidoAutomatico->Open();
     TQuery* q = Q_FretePedidoAutomatico;
     const bool vazio = q->IsEmpty();
-    pesoNotas = vazio ? 0 : Numero(q->FieldByName("PESO_BRUTO_TOTAL")->Value());
+    pesoNotas = vazio ? 0 : ValorOuZero(q->FieldByName("PESO_BRUTO_TOTAL")->Value());
     PoeValor(NumEdit4, pesoNotas, "0.000");
     PoeValor(NumEdit5, pesoNotas, "0.000");
-    PoeValor(NumEdit6, vazio ? 0 : Numero(q->FieldByName("VALOR_FRETE_TOTAL")->Value()), "0.00");
+    PoeValor(NumEdit6, vazio ? 0 : ValorOuZero(q->FieldByName("VALOR_FRETE_TOTAL")->Value()),
+             "0.00");
     Edit1->SetText(vazio ? "" : q->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsString());
     Edit1Exit(Edit1);
     GroupBox3->SetVisible(false);
@@ -295,8 +294,8 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
   } else {
     PercorreSelecionadas([&](TQuery* notas) {
       pesoDaNota(notas);
-      pesoNotas += Numero(Q_Peso->FieldByName("PESO_NOTA")->Value());
-      itens += Numero(Q_Peso->FieldByName("QTDE_ITENS")->Value());
+      pesoNotas += ValorOuZero(Q_Peso->FieldByName("PESO_NOTA")->Value());
+      itens += ValorOuZero(Q_Peso->FieldByName("QTDE_ITENS")->Value());
     });
     PoeValor(NumEdit4, pesoNotas, "0.000");
     PoeValor(NumEdit5, pesoNotas, "0.000");
@@ -362,7 +361,7 @@ void TF_GerarFrete::NumEdit2Exit(TObject*) {
   }
   Label2->Caption = q->FieldByName("COMPLEMENTO_CIDADE")->AsString();
   Label9->Caption = q->FieldByName("TIPO")->AsString();
-  PoeValor(NumEdit6, Numero(q->FieldByName("VALOR_FRETE")->Value()), "0.00");
+  PoeValor(NumEdit6, ValorOuZero(q->FieldByName("VALOR_FRETE")->Value()), "0.00");
 }
 
 namespace {
@@ -420,7 +419,7 @@ void TF_GerarFrete::B_PesquisaPrecoClick(TObject* Sender) {
       "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo Frete\"\n"
       "  FROM VORTA_PEC.PRECO_FRETE\n"
       " WHERE CODIGO_EMPRESA = " +
-      FormatFloat("0", Numero(Empresa())) + "\n ORDER BY 2, 3");
+      FormatFloat("0", ValorOuZero(Empresa())) + "\n ORDER BY 2, 3");
   if (escolha.IsNull()) return;
   NumEdit2->SetText(FormatFloat("0", escolha.AsFloat()));
   NumEdit2Exit(Sender);
@@ -501,7 +500,7 @@ void TF_GerarFrete::SpeedButton2Click(TObject*) {
   // The carrier as typed now, not only as last confirmed by leaving the field.
   Edit1Exit(Edit1);
   if (Q_Transportadora->IsEmpty() ||
-      Numero(Q_Transportadora->FieldByName("ACEITA_OBS_SUBCONTRATO")->Value()) == 0) {
+      ValorOuZero(Q_Transportadora->FieldByName("ACEITA_OBS_SUBCONTRATO")->Value()) == 0) {
     MessageDlg("Observação não permitida para esta Transportadora! ", mtInformation, {mbOK});
     if (Edit1->CanFocus()) Edit1->SetFocus();
     return;

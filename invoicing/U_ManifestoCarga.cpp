@@ -20,8 +20,6 @@ namespace {
 constexpr TColor kAzul = 0xFF0000;
 constexpr TColor kVermelho = 0x0000FF;
 
-double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-
 }  // namespace
 
 TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -171,7 +169,7 @@ void TF_ManifestoCarga::FormCreate(TObject* Sender) {
   MainTable = Q_ManifestoCarga;
 }
 
-double TF_ManifestoCarga::Empresa() const { return Num(DBLookupComboBox1->KeyValue()); }
+double TF_ManifestoCarga::Empresa() const { return ValorOuZero(DBLookupComboBox1->KeyValue()); }
 
 void TF_ManifestoCarga::FormShow(TObject* Sender) {
   // The list opens below, from the filter; the base must not open it unbound.
@@ -180,7 +178,7 @@ void TF_ManifestoCarga::FormShow(TObject* Sender) {
   MainTable = Q_ManifestoCarga;
   Q_Empresa->Close();
   Q_Empresa->Open();
-  DBLookupComboBox1->SetKeyValue(Variant(Num(EmpresaAtual())));
+  DBLookupComboBox1->SetKeyValue(Variant(ValorOuZero(EmpresaAtual())));
   Atualizar();
   frete = false;
 }
@@ -347,7 +345,7 @@ void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorN
       const std::string ano = FormatFloat("0000", hoje.Year);
       auto texto = [&q](const char* campo) { return q->FieldByName(campo)->AsString(); };
       auto numero = [&q](const char* campo) {
-        return FormatFloat("0", Num(q->FieldByName(campo)->Value()));
+        return FormatFloat("0", ValorOuZero(q->FieldByName(campo)->Value()));
       };
       auto cabecalho = [&] {
         rd.Imp(0, 1, " ");
@@ -355,7 +353,8 @@ void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorN
         rd.ImpF(3, 60, "PLACA:", {comp17});
         rd.ImpF(3, 68, texto("PLACA"), {comp17});
         rd.ImpF(4, 123, texto("CIDADE_EMPRESA"), {comp17});
-        rd.ImpF(4, 151, FormatFloat("000000", Num(q->FieldByName("NUMERO_MANIFESTO")->Value())),
+        rd.ImpF(4, 151,
+                FormatFloat("000000", ValorOuZero(q->FieldByName("NUMERO_MANIFESTO")->Value())),
                 {comp12});
         rd.ImpF(5, 122, dia, {comp17});
         rd.ImpF(5, 125, "DE", {comp17});
@@ -382,7 +381,7 @@ void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorN
         rd.ImpF(linha, 17, texto("SERIE_CONHECIMENTO"), {comp17});
         rd.ImpF(linha, 25, numero("NOTA_SAIDA"), {comp17});
         rd.ImpF(linha, 39, texto("SERIE_NOTA"), {comp17});
-        rd.ImpD(linha, 58, FormatFloat("0.00", Num(q->FieldByName("VALOR_TOTAL")->Value())),
+        rd.ImpD(linha, 58, FormatFloat("0.00", ValorOuZero(q->FieldByName("VALOR_TOTAL")->Value())),
                 {comp17});
         rd.ImpF(linha, 65, texto("EMPRESA"), {comp17});
         rd.ImpF(linha, 115, texto("CLIENTE"), {comp17});

@@ -39,8 +39,6 @@ constexpr const char* kMascaraSelo = "0000000 0";
 
 constexpr TColor Cor(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
-double Numero(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-
 bool Situacao(TDataSet* ds, const char* descricao) {
   return ds->Active() && !ds->IsEmpty() &&
          ds->FieldByName("DESCRICAO_SITUACAO")->AsString() == descricao;
@@ -1020,7 +1018,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
                       : parametros->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
   tipo_emissor = parametros->IsEmpty() ? 0 : parametros->FieldByName("TIPO_EMISSOR")->AsInteger();
   novo_registro = 0;
-  controla_formulario = Numero(ValorConfiguracao("controla_formulario"));
+  controla_formulario = ValorOuZero(ValorConfiguracao("controla_formulario"));
   forma_faturamento = ValorConfiguracao("forma_faturamento").AsString();
 
   Caption = "Notas Faturadas  -  Romaneio: " + FormatFloat("0", romaneio);
@@ -1039,7 +1037,7 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
   if (selo) cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask = kMascaraSelo;
 
   B_Desfazer->SetVisible(forma_faturamento == "P");
-  const bool manual = Numero(ValorConfiguracao("faturamento_manual")) == 1;
+  const bool manual = ValorOuZero(ValorConfiguracao("faturamento_manual")) == 1;
   for (TSpeedButton* b : {b_Adiciona, b_modifica, b_excluir}) b->SetVisible(manual);
   for (TMenuItem* m : {Adiciona1, Modifica1, Exclui2}) m->Visible = manual;
 
@@ -1058,7 +1056,8 @@ void TF_Nota_Faturada::FormShow(TObject* Sender) {
   SQL_Somas = Q_SomaPesoNotas->SQL.Text();
 
   ReabreComRomaneio(Q_Romaneio, "romaneio", romaneio);
-  const bool frete = Numero(ValorConfiguracao("EXPORTACAO_FRETE")) == 1 || !Q_Romaneio->IsEmpty();
+  const bool frete =
+      ValorOuZero(ValorConfiguracao("EXPORTACAO_FRETE")) == 1 || !Q_Romaneio->IsEmpty();
   b_Exportacao_Frete->SetVisible(frete);
   b_Exportacao_Frete->Width = frete ? 75 : 1;
   if (frete) AtualizaBotaoFrete();
@@ -1263,7 +1262,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(TDataSet&) {
 
   // A client who is its own representative (commission composed by the
   // client) pays as typed on the note detail.
-  if (F_Faturamento_Nota_Saida && Numero(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value()) == 0 &&
+  if (F_Faturamento_Nota_Saida &&
+      ValorOuZero(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value()) == 0 &&
       F_Faturamento_Nota_Saida->Edit3->Text() != "0") {
     auto proprio = AbreQuery(
         "SELECT 1 FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE R, VORTA_FIN.CLIENTE CL, "

@@ -16,8 +16,7 @@ TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
 
 namespace {
 
-double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-double Num(const TField* f) { return f->IsNull() ? 0 : Num(f->Value()); }
+double ValorOuZero(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Value()); }
 
 void Recusa(const std::string& texto, TMsgDlgType tipo, TWinControl* foco = nullptr) {
   MessageDlg(texto, tipo, {mbOK});
@@ -95,7 +94,7 @@ bool PermitePrecoForaFaixa() {
   auto q = AbreQuery(
       "SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO\n"
       " WHERE USERNAME = TRIM(USER)");
-  return !q->IsEmpty() && Num(q->FieldByName("PERMITE_PREC_FORA_FX_LIBERACAO")) != 0;
+  return !q->IsEmpty() && ValorOuZero(q->FieldByName("PERMITE_PREC_FORA_FX_LIBERACAO")) != 0;
 }
 
 TFaixaLiberacao VerificaFaixaLiberacao(double PrecoAnterior, double PrecoLiberado) {
@@ -116,8 +115,8 @@ TFaixaLiberacao VerificaFaixaLiberacao(double PrecoAnterior, double PrecoLiberad
   for (faixas->First(); !faixas->Eof(); faixas->Next()) {
     tipo = faixas->FieldByName("TIPO_FAIXA")->AsString();
     const double comparado = tipo == "V" ? valor : percentual;
-    if (Num(faixas->FieldByName("PERCENTUAL_MINIMO")) <= comparado &&
-        comparado <= Num(faixas->FieldByName("PERCENTUAL_MAXIMO")))
+    if (ValorOuZero(faixas->FieldByName("PERCENTUAL_MINIMO")) <= comparado &&
+        comparado <= ValorOuZero(faixas->FieldByName("PERCENTUAL_MAXIMO")))
       return TFaixaLiberacao::Dentro;
   }
   if (PermitePrecoForaFaixa()) return TFaixaLiberacao::ForaComPermissao;
@@ -143,7 +142,7 @@ std::optional<TPrecoTabelaLiberacao> PrecoTabelaLiberacao(double Tabela, double 
        {"TABELA", Variant(Tabela)},
        {"PRODUTO", Variant(Produto)}});
   if (q->IsEmpty()) return std::nullopt;
-  auto campo = [&q](const std::string& nome) { return Num(q->FieldByName(nome)); };
+  auto campo = [&q](const std::string& nome) { return ValorOuZero(q->FieldByName(nome)); };
   const double preco = campo("PRECO");
   const double descontado =
       campo("PERMITE_DESCONTO") == 1 ? preco - preco * campo("DESCONTO") / 100 : preco;
@@ -155,7 +154,7 @@ std::optional<TPrecoTabelaLiberacao> PrecoTabelaLiberacao(double Tabela, double 
     base = descontado + valorFaixa(6);
     for (int k = 1; k <= 5; ++k) {
       TField* faixa = q->FieldByName("FAIXA" + std::to_string(k));
-      if ((!faixa->IsNull() && Quantidade <= Num(faixa)) ||
+      if ((!faixa->IsNull() && Quantidade <= ValorOuZero(faixa)) ||
           q->FieldByName("FAIXA" + std::to_string(k + 1))->IsNull()) {
         base = descontado + valorFaixa(k);
         break;
@@ -312,16 +311,16 @@ void TF_LiberacaoPreco::FormDestroy(TObject* Sender) {
 
 void TF_LiberacaoPreco::FormShow(TObject* Sender) {
   TF_EntryGrid5::FormShow(Sender);
-  DBLookupComboBox1->SetKeyValue(Variant(Num(EmpresaAtual())));
+  DBLookupComboBox1->SetKeyValue(Variant(ValorOuZero(EmpresaAtual())));
   Q_Empresa->Locate("CODIGO_EMPRESA", DBLookupComboBox1->KeyValue());
   B_LocalizaClick(Sender);
 }
 
-double TF_LiberacaoPreco::Empresa() const { return Num(DBLookupComboBox1->KeyValue()); }
+double TF_LiberacaoPreco::Empresa() const { return ValorOuZero(DBLookupComboBox1->KeyValue()); }
 
 bool TF_LiberacaoPreco::TabelaPrecoDescentralizada() const {
   return Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
-         Num(Q_Parametros->FieldByName("TABELA_PRECO_DESCENTRALIZADA")) == 1;
+         ValorOuZero(Q_Parametros->FieldByName("TABELA_PRECO_DESCENTRALIZADA")) == 1;
 }
 
 void TF_LiberacaoPreco::ReabreParametros() {
@@ -381,9 +380,9 @@ void TF_LiberacaoPreco::MainTableAfterInsert(TDataSet& DataSet) {
 void TF_LiberacaoPreco::MainTableBeforePost(TDataSet& DataSet) {
   auto campo = [&DataSet](const char* nome) { return DataSet.FieldByName(nome); };
   auto entidadeInativa = [&](const char* nome) {
-    if (campo(nome)->IsNull() || Num(campo(nome)) == 0) return false;
+    if (campo(nome)->IsNull() || ValorOuZero(campo(nome)) == 0) return false;
     const Variant id = BuscaValorCampo("VORTA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE",
-                                       Variant(FormatFloat("0", Num(campo(nome)))));
+                                       Variant(FormatFloat("0", ValorOuZero(campo(nome)))));
     return EntidadeAtiva(id) == 0;
   };
   TF_LiberacaoPrecoDetalhe* dialogo = F_LiberacaoPrecoDetalhe;
@@ -397,8 +396,9 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet& DataSet) {
            dialogo ? dialogo->DBEdit4 : nullptr);
   campo("LIBERADO_PRECO_FORA_ALCADA")->SetAsFloat(0);
 
-  if (Num(campo("Preço Anterior")) > Num(campo("Preço Liberado"))) {
-    switch (VerificaFaixaLiberacao(Num(campo("Preço Anterior")), Num(campo("Preço Liberado")))) {
+  if (ValorOuZero(campo("Preço Anterior")) > ValorOuZero(campo("Preço Liberado"))) {
+    switch (VerificaFaixaLiberacao(ValorOuZero(campo("Preço Anterior")),
+                                   ValorOuZero(campo("Preço Liberado")))) {
       case TFaixaLiberacao::Recusada:
         Abort();
       case TFaixaLiberacao::Dentro:
@@ -427,11 +427,12 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet& DataSet) {
   auto mudou = [&](const char* nome) { return !(campo(nome)->Value() == campo(nome)->OldValue()); };
   if (DataSet.State() == dsInsert || mudou("SEQUENCIAL_PRODUTO") ||
       mudou("SEQUENCIAL_TABELA_PRECO")) {
-    const double quantidade =
-        Num(campo("VARIACAO_UNIDADE_VENDIDA")) == 1 ? Num(campo("PESO_MINIMO_LIBERACAO")) : 0;
+    const double quantidade = ValorOuZero(campo("VARIACAO_UNIDADE_VENDIDA")) == 1
+                                  ? ValorOuZero(campo("PESO_MINIMO_LIBERACAO"))
+                                  : 0;
     if (auto preco = PrecoTabelaLiberacao(
-            Num(campo("SEQUENCIAL_TABELA_PRECO")), Num(campo("SEQUENCIAL_PRODUTO")),
-            Num(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade)) {
+            ValorOuZero(campo("SEQUENCIAL_TABELA_PRECO")), ValorOuZero(campo("SEQUENCIAL_PRODUTO")),
+            ValorOuZero(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade)) {
       campo("Preço Anterior")->SetAsFloat(preco->Preco);
       campo("PRECO_CUSTO_ANTERIOR")->SetAsFloat(preco->Custo);
     }
@@ -439,13 +440,15 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet& DataSet) {
 
   if (tabela->FieldByName("TIPO_PRECO")->AsString() == "UN") {
     campo("SEQUENCIAL_CONDICAO_PAGAMENTO")->Clear();
-  } else if (!CondicaoPermitida(Num(campo("CODIGO_CLIENTE")), Num(campo("SEQUENCIAL_TABELA_PRECO")),
-                                Num(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")))) {
+  } else if (!CondicaoPermitida(ValorOuZero(campo("CODIGO_CLIENTE")),
+                                ValorOuZero(campo("SEQUENCIAL_TABELA_PRECO")),
+                                ValorOuZero(campo("SEQUENCIAL_CONDICAO_PAGAMENTO")))) {
     Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !",
            mtWarning);
   }
 
-  if (Num(campo("VARIACAO_UNIDADE_VENDIDA")) == 1 && Num(campo("PESO_MINIMO_LIBERACAO")) <= 0)
+  if (ValorOuZero(campo("VARIACAO_UNIDADE_VENDIDA")) == 1 &&
+      ValorOuZero(campo("PESO_MINIMO_LIBERACAO")) <= 0)
     Recusa(
         "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor "
         "verifique.",

@@ -1,6 +1,7 @@
 #include "orders/U_LiberacaoPrecoDetalhe.h"
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -15,8 +16,7 @@ TF_LiberacaoPrecoDetalhe* F_LiberacaoPrecoDetalhe = nullptr;
 
 namespace {
 
-double Num(const Variant& v) { return v.IsNumeric() ? v.AsFloat() : 0; }
-double Num(const TField* f) { return f->IsNull() ? 0 : Num(f->Value()); }
+double ValorOuZero(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Value()); }
 
 // Codes that came out of the database reach a search's SQL as digits only.
 std::string Codigo(double valor) { return FormatFloat("0", valor); }
@@ -189,7 +189,7 @@ void TF_LiberacaoPrecoDetalhe::FormShow(TObject* Sender) {
   Ativo = true;
   AlteraComissaoClick(cxDBCheckBox2);
   AlteraPrecoCustoClick(cxDBCheckBox1);
-  HabilitaQuantidadePrevista(Num(Campo("VARIACAO_UNIDADE_VENDIDA")) == 1);
+  HabilitaQuantidadePrevista(ValorOuZero(Campo("VARIACAO_UNIDADE_VENDIDA")) == 1);
   if (!vLiberacaoTelaPedido.empty()) PreencheLiberacaoPedido();
   const bool doPedido = lista_ && lista_->Visible() && !Campo("SEQUENCIAL_ITEM_PEDIDO")->IsNull();
   for (TPanel* p : {Panel1, Panel2, Panel3}) p->SetEnabled(!doPedido);
@@ -271,21 +271,21 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(TObject*) {
   const std::string texto = Trim(DBEdit5->Text());
   if (texto.empty() || texto == "0" || !RegistroAlterado(MainTable)) return;
   const bool porEmpresa = lista_ && lista_->TabelaPrecoDescentralizada();
-  auto tabela =
-      AbreQuery(std::string("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO,\n"
-                            "       NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
-                            "  FROM VORTA_VEN.TABELA_PRECO\n"
-                            " WHERE NUMERO_TABELA = :NUMERO_TABELA\n") +
-                    (porEmpresa ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
-                porEmpresa ? TParametros{{"NUMERO_TABELA", Variant(texto)},
-                                         {"CODIGO_EMPRESA", Variant(Num(Campo("CODIGO_EMPRESA")))}}
-                           : TParametros{{"NUMERO_TABELA", Variant(texto)}});
+  auto tabela = AbreQuery(
+      std::string("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO,\n"
+                  "       NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+                  "  FROM VORTA_VEN.TABELA_PRECO\n"
+                  " WHERE NUMERO_TABELA = :NUMERO_TABELA\n") +
+          (porEmpresa ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
+      porEmpresa ? TParametros{{"NUMERO_TABELA", Variant(texto)},
+                               {"CODIGO_EMPRESA", Variant(ValorOuZero(Campo("CODIGO_EMPRESA")))}}
+                 : TParametros{{"NUMERO_TABELA", Variant(texto)}});
   if (tabela->IsEmpty()) Recusa("Tabela de preço não cadastrada!", mtWarning, DBEdit5);
   Campo("SEQUENCIAL_TABELA_PRECO")
       ->SetValue(tabela->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
   Campo("Tabela Preço")->SetValue(tabela->FieldByName("DESCRICAO")->Value());
   AtivaCondicaoLiberacao(tabela->FieldByName("TIPO_PRECO")->AsString() != "UN");
-  HabilitaQuantidadePrevista(Num(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")) == 1);
+  HabilitaQuantidadePrevista(ValorOuZero(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")) == 1);
 }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*) {
@@ -307,8 +307,9 @@ void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*) {
     Campo("Condição Pagamento")
         ->SetValue(condicao->IsEmpty() ? Variant() : condicao->FieldByName("DESCRICAO")->Value());
   }
-  if (!CondicaoPermitida(Num(Campo("CODIGO_CLIENTE")), Num(Campo("SEQUENCIAL_TABELA_PRECO")),
-                         Num(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")))) {
+  if (!CondicaoPermitida(ValorOuZero(Campo("CODIGO_CLIENTE")),
+                         ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")),
+                         ValorOuZero(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")))) {
     Edita();
     for (const char* f :
          {"SEQUENCIAL_CONDICAO_PAGAMENTO", "Condição Pagamento", "CODIGO_CONDICAO_PAGAMENTO"})
@@ -332,10 +333,10 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TObject* Sender) {
 
 void TF_LiberacaoPrecoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
   if (MainTable->State() != dsInsert) return;
-  const double quantidade = quantidadeAtiva_ ? Num(Campo("PESO_MINIMO_LIBERACAO")) : 0;
-  auto preco =
-      PrecoTabelaLiberacao(Num(Campo("SEQUENCIAL_TABELA_PRECO")), Num(Campo("SEQUENCIAL_PRODUTO")),
-                           Num(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade);
+  const double quantidade = quantidadeAtiva_ ? ValorOuZero(Campo("PESO_MINIMO_LIBERACAO")) : 0;
+  auto preco = PrecoTabelaLiberacao(
+      ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")), ValorOuZero(Campo("SEQUENCIAL_PRODUTO")),
+      ValorOuZero(Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")), quantidade);
   if (!preco) return;
   Campo("Preço Anterior")->SetAsFloat(preco->Preco);
   Campo("PRECO_CUSTO_ANTERIOR")->SetAsFloat(preco->Custo);
@@ -345,8 +346,8 @@ void TF_LiberacaoPrecoDetalhe::RuzaviDBDateTimeEdit1Exit(TObject*) {
 void TF_LiberacaoPrecoDetalhe::DBEdit9Exit(TObject* Sender) { RuzaviDBDateTimeEdit1Exit(Sender); }
 
 void TF_LiberacaoPrecoDetalhe::DBEdit4Exit(TObject*) {
-  const double anterior = Num(Campo("Preço Anterior"));
-  const double liberado = Num(Campo("Preço Liberado"));
+  const double anterior = ValorOuZero(Campo("Preço Anterior"));
+  const double liberado = ValorOuZero(Campo("Preço Liberado"));
   if (anterior > liberado) VerificaFaixaLiberacao(anterior, liberado);
 }
 
@@ -398,8 +399,8 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco() {
 
 void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
   const std::vector<std::pair<std::string, Variant>> parametros{
-      {"CODIGO_CLIENTE", Variant(Num(Campo("CODIGO_CLIENTE")))},
-      {"SEQUENCIAL_TABELA_PRECO", Variant(Num(Campo("SEQUENCIAL_TABELA_PRECO")))}};
+      {"CODIGO_CLIENTE", Variant(ValorOuZero(Campo("CODIGO_CLIENTE")))},
+      {"SEQUENCIAL_TABELA_PRECO", Variant(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")))}};
   // Only a single allowed condition is proposed; the situation's principal
   // condition is not on file here, so several leave the choice to the clerk.
   auto condicoes = AbreQuery(kCondicoesPermitidas, parametros);
@@ -504,7 +505,7 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton8Click(TObject*) {
       " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
       "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
       "   AND CR.CODIGO_REPRESENTANTE = " +
-          Codigo(Num(Campo("CODIGO_REPRESENTANTE"))) + "\n ORDER BY E.FANTASIA",
+          Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) + "\n ORDER BY E.FANTASIA",
       1, 3, 2);
   if (v.IsNull()) return;
   Edita();
@@ -519,7 +520,7 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton3Click(TObject*) {
       "  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
       " WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
       "   AND TR.CODIGO_REPRESENTANTE = " +
-      Codigo(Num(Campo("CODIGO_REPRESENTANTE"))) + "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
+      Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) + "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
   if (lista_ && lista_->TabelaPrecoDescentralizada())
     sql += "   AND T.CODIGO_EMPRESA = " + Codigo(lista_->Empresa()) + "\n";
   const Variant v = Pesquisa(sql, 1, 3, 1);
@@ -536,9 +537,10 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton4Click(TObject*) {
           "SELECT DISTINCT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
           "  FROM (") +
       kCondicoesPermitidas + ")";
-  sql = StringReplace(sql, ":CODIGO_CLIENTE", Codigo(Num(Campo("CODIGO_CLIENTE"))), true, false);
+  sql = StringReplace(sql, ":CODIGO_CLIENTE", Codigo(ValorOuZero(Campo("CODIGO_CLIENTE"))), true,
+                      false);
   sql = StringReplace(sql, ":SEQUENCIAL_TABELA_PRECO",
-                      Codigo(Num(Campo("SEQUENCIAL_TABELA_PRECO"))), true, false);
+                      Codigo(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO"))), true, false);
   const Variant v = Pesquisa(sql, 2, 3, 1);
   if (v.IsNull()) return;
   Edita();
@@ -553,7 +555,7 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton1Click(TObject*) {
       "  FROM VORTA_VEN.PRODUTO P, VORTA_VEN.ITEM_PRECO IP\n"
       " WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
       "   AND IP.SEQUENCIAL_TABELA_PRECO = " +
-          Codigo(Num(Campo("SEQUENCIAL_TABELA_PRECO"))),
+          Codigo(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO"))),
       1, 1, 2);
   if (v.IsNull()) return;
   Edita();

@@ -323,4 +323,21 @@ void OrdenaGridPorTitulo(TDBGrid* Grid, TColumn* Column) {
   }
 }
 
+Variant PesquisaPalavra(const std::string& SQL, int ResultField,
+                        const std::vector<std::pair<std::string, Variant>>& Params) {
+  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
+  Owned<TF_PesquisaGlobal> propria;
+  if (!pesquisa) {
+    propria = Create<TF_PesquisaGlobal>();
+    pesquisa = propria.get();
+  }
+  TQuery* q = pesquisa->Query;
+  q->Close();
+  q->SQL.SetText(SQL);
+  for (const auto& [nome, valor] : Params) q->ParamByName(nome).SetValue(valor);
+  pesquisa->ResultField = ResultField;
+  pesquisa->WordSearch = true;
+  return pesquisa->Open();
+}
+
 }  // namespace vorta

@@ -10,6 +10,7 @@
 //   codigo = F_PesquisaGlobal->Open();   // Null when cancelled
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Variant.h"
@@ -132,6 +133,13 @@ class TF_PesquisaGlobal : public TDialogoPesquisa {
 };
 
 extern TF_PesquisaGlobal* F_PesquisaGlobal;
+
+// The shared word search (F_PesquisaGlobal, or a dialog made for this one
+// search when the library has none) over SQL, filtered by :wordsearch, with
+// Params bound by name: the ResultField column (1-based) of the row chosen,
+// Null when the clerk cancels.
+Variant PesquisaPalavra(const std::string& SQL, int ResultField,
+                        const std::vector<std::pair<std::string, Variant>>& Params = {});
 
 // Sorts the grid's query by the clicked column; clicking the same column
 // again turns ascending into descending and back. The query's parameters

@@ -4584,13 +4584,7 @@ bool CabecalhoEditavel(TMemTable* cab) {
 }
 
 // The chosen code of a search over `sql` (typed text bound as :wordsearch).
-Variant PesquisaCodigo(const std::string& sql, int coluna) {
-  auto dialogo = std::unique_ptr<TF_PesquisaGlobal>(new TF_PesquisaGlobal(&Application()));
-  dialogo->Query->SQL.SetText(sql);
-  dialogo->ResultField = coluna;
-  dialogo->WordSearch = true;
-  return dialogo->Open();
-}
+Variant PesquisaCodigo(const std::string& sql, int coluna) { return PesquisaPalavra(sql, coluna); }
 
 }  // namespace
 

@@ -1376,19 +1376,7 @@ void Muda(TDataSet* romaneio, const char* nome, const Variant& valor) {
 }
 
 // A list search: the typed text reaches the query as :wordsearch.
-Variant PesquisaLista(const std::string& sql, int coluna) {
-  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
-  Owned<TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = Create<TF_PesquisaGlobal>();
-    pesquisa = propria.get();
-  }
-  pesquisa->Query->Close();
-  pesquisa->Query->SQL.SetText(sql);
-  pesquisa->ResultField = coluna;
-  pesquisa->WordSearch = true;
-  return pesquisa->Open();
-}
+Variant PesquisaLista(const std::string& sql, int coluna) { return PesquisaPalavra(sql, coluna); }
 
 // A grid search by a column and an operator.
 Variant PesquisaGrade(const std::string& sql, int coluna, int operador, int colunaPadrao) {

@@ -167,19 +167,7 @@ const char* const kTitulos =
 // clerk cancels.
 Variant Pesquisa(const std::string& sql, int resultado,
                  const std::vector<std::pair<std::string, Variant>>& p = {}) {
-  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
-  Owned<TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = Create<TF_PesquisaGlobal>();
-    pesquisa = propria.get();
-  }
-  TQuery* q = pesquisa->Query;
-  q->Close();
-  q->SQL.SetText(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  pesquisa->ResultField = resultado;
-  pesquisa->WordSearch = true;
-  return pesquisa->Open();
+  return PesquisaPalavra(sql, resultado, p);
 }
 
 // A client whose latest block-history row (latest day, then highest id) is

@@ -191,19 +191,9 @@ void TF_Faturamento_Nota_Saida_Item::B_PesquisaProdutoClick(TObject* Sender) {
         "                                  WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO)\n";
   sql += " ORDER BY PR.DESCRICAO";
 
-  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
-  Owned<TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = Create<TF_PesquisaGlobal>();
-    pesquisa = propria.get();
-  }
-  TQuery* q = pesquisa->Query;
-  q->Close();
-  q->SQL.SetText(sql);
-  if (doPedido) q->ParamByName("PEDIDO").SetValue(pedido);
-  pesquisa->ResultField = 2;
-  pesquisa->WordSearch = true;
-  const Variant escolha = pesquisa->Open();
+  std::vector<std::pair<std::string, Variant>> parametros;
+  if (doPedido) parametros.emplace_back("PEDIDO", pedido);
+  const Variant escolha = PesquisaPalavra(sql, 2, parametros);
   if (escolha.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(escolha);

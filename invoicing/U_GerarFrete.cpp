@@ -453,22 +453,12 @@ void TF_GerarFrete::B_PesquisaNaturezaAutomaticaClick(TObject* Sender) {
 
 void TF_GerarFrete::B_PesquisaTransportadoraClick(TObject* Sender) {
   if (Edit1->CanFocus()) Edit1->SetFocus();
-  TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
-  Owned<TF_PesquisaGlobal> propria;
-  if (!pesquisa) {
-    propria = Create<TF_PesquisaGlobal>();
-    pesquisa = propria.get();
-  }
-  TQuery* q = pesquisa->Query;
-  q->Close();
-  q->SQL.SetText(
+  const Variant escolha = PesquisaPalavra(
       "SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
       "  FROM VORTA_VEN.TRANSPORTADORA\n"
       " WHERE ACEITA_OBS_SUBCONTRATO = 1 AND UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
-      " ORDER BY RAZAO_SOCIAL");
-  pesquisa->ResultField = 2;
-  pesquisa->WordSearch = true;
-  const Variant escolha = pesquisa->Open();
+      " ORDER BY RAZAO_SOCIAL",
+      2);
   if (escolha.IsNull()) return;
   Edit1->SetText(FormatFloat("0", escolha.AsFloat()));
   Edit1Exit(Sender);

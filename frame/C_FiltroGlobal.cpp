@@ -38,7 +38,7 @@ bool IsWordChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$' || c == '#';
 }
 
-[[noreturn]] void Recusa(const std::string& reason) { throw Exception(reason); }
+[[noreturn]] void CriterioInvalido(const std::string& reason) { throw Exception(reason); }
 
 std::vector<Token> Tokens(const std::string& s) {
   std::vector<Token> out;
@@ -52,7 +52,7 @@ std::vector<Token> Tokens(const std::string& s) {
       std::string value;
       size_t j = i + 1;
       for (;; ++j) {
-        if (j >= s.size()) Recusa(std::string("Aspas sem fechamento: ") + s.substr(i));
+        if (j >= s.size()) CriterioInvalido(std::string("Aspas sem fechamento: ") + s.substr(i));
         if (s[j] == c) {
           if (j + 1 < s.size() && s[j + 1] == c) {
             value += c;
@@ -74,7 +74,7 @@ std::vector<Token> Tokens(const std::string& s) {
         ++j;
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
       }
-      if (j < s.size() && IsWordChar(s[j])) Recusa("Trecho não reconhecido: " + s.substr(i));
+      if (j < s.size() && IsWordChar(s[j])) CriterioInvalido("Trecho não reconhecido: " + s.substr(i));
       out.push_back({Tok::Number, s.substr(i, j - i)});
       i = j;
     } else if (IsWordStart(c)) {
@@ -95,7 +95,7 @@ std::vector<Token> Tokens(const std::string& s) {
           break;
         }
       }
-      if (!found) Recusa("Trecho não reconhecido: " + s.substr(i));
+      if (!found) CriterioInvalido("Trecho não reconhecido: " + s.substr(i));
     }
   }
   out.push_back({Tok::End, ""});
@@ -109,9 +109,9 @@ class CriterioParser {
       : tokens_(Tokens(text)), campos_(campos), prefixo_(prefixo) {}
 
   TCriterioCompilado Run() {
-    if (peek().kind == Tok::End) Recusa("Critério vazio");
+    if (peek().kind == Tok::End) CriterioInvalido("Critério vazio");
     Expr();
-    if (peek().kind != Tok::End) Recusa("Trecho não reconhecido: " + Describe(peek()));
+    if (peek().kind != Tok::End) CriterioInvalido("Trecho não reconhecido: " + Describe(peek()));
     return {out_, params_};
   }
 
@@ -138,7 +138,7 @@ class CriterioParser {
   }
   void Expect(const char* sym) {
     if (!IsSymbol(peek(), sym))
-      Recusa(std::string("Esperado \"") + sym + "\" em " + Describe(peek()));
+      CriterioInvalido(std::string("Esperado \"") + sym + "\" em " + Describe(peek()));
     next();
   }
   static std::string Describe(const Token& t) {
@@ -200,7 +200,7 @@ class CriterioParser {
     if (Accept("IS")) {
       Emit("IS");
       if (Accept("NOT")) Emit("NOT");
-      if (!Accept("NULL")) Recusa("Esperado NULL em " + Describe(peek()));
+      if (!Accept("NULL")) CriterioInvalido("Esperado NULL em " + Describe(peek()));
       Emit("NULL");
       return;
     }
@@ -211,7 +211,7 @@ class CriterioParser {
     } else if (Accept("BETWEEN")) {
       Emit("BETWEEN");
       Operand();
-      if (!Accept("AND")) Recusa("Esperado AND em " + Describe(peek()));
+      if (!Accept("AND")) CriterioInvalido("Esperado AND em " + Describe(peek()));
       Emit("AND");
       Operand();
     } else if (Accept("IN")) {
@@ -227,7 +227,7 @@ class CriterioParser {
       Expect(")");
       Emit(")");
     } else {
-      Recusa("Operador esperado em " + Describe(peek()));
+      CriterioInvalido("Operador esperado em " + Describe(peek()));
     }
   }
   void Operand() {
@@ -236,7 +236,7 @@ class CriterioParser {
       case Tok::Quoted:
         for (const std::string& campo : campos_)
           if (campo == t.text) return Emit(CampoEntreAspas(campo));
-        Recusa("Campo não disponível: \"" + t.text + "\"");
+        CriterioInvalido("Campo não disponível: \"" + t.text + "\"");
       case Tok::Text:
         return Bind(Variant(t.text), ftString);
       case Tok::Number:
@@ -253,34 +253,34 @@ class CriterioParser {
         if (upper == "TO_DATE" && IsSymbol(peek(), "(")) return Data();
         static const char* const kReserved[] = {"AND", "OR", "NOT", "LIKE", "BETWEEN", "IS", "IN"};
         for (const char* r : kReserved)
-          if (upper == r) Recusa("Trecho não reconhecido: " + t.text);
+          if (upper == r) CriterioInvalido("Trecho não reconhecido: " + t.text);
         for (const std::string& campo : campos_)
           if (campo == upper) return Emit(CampoEntreAspas(campo));
         for (const std::string& campo : campos_)
           if (SameText(campo, t.text)) return Emit(CampoEntreAspas(campo));
-        Recusa("Campo não disponível: " + t.text);
+        CriterioInvalido("Campo não disponível: " + t.text);
       }
       case Tok::End:
-        Recusa("Critério incompleto");
+        CriterioInvalido("Critério incompleto");
     }
-    Recusa("Trecho não reconhecido: " + Describe(t));
+    CriterioInvalido("Trecho não reconhecido: " + Describe(t));
   }
   // TO_DATE('dd/mm/yyyy'[, 'DD-MM-YYYY']): the date is bound, the format only checked.
   void Data() {
     Expect("(");
     Token value = next();
-    if (value.kind != Tok::Text) Recusa("Data inválida: " + Describe(value));
+    if (value.kind != Tok::Text) CriterioInvalido("Data inválida: " + Describe(value));
     if (IsSymbol(peek(), ",")) {
       next();
       Token format = next();
       std::string f = UpperCase(format.text);
       if (format.kind != Tok::Text || (f != "DD-MM-YYYY" && f != "DD/MM/YYYY"))
-        Recusa("Formato de data não aceito: " + Describe(format));
+        CriterioInvalido("Formato de data não aceito: " + Describe(format));
     }
     Expect(")");
     TDateTime date;
     if (!TryStrToDate(StringReplace(Trim(value.text), "-", "/", true, false), date))
-      Recusa("Data inválida: " + value.text);
+      CriterioInvalido("Data inválida: " + value.text);
     Bind(Variant(date), ftDateTime);
   }
   void Bind(const Variant& value, TFieldType type) {

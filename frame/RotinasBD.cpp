@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -22,6 +24,14 @@
 namespace vorta {
 
 bool PermiteLogAuditoria = false;
+
+std::string NumeroSQL(double Valor) {
+  if (std::isfinite(Valor) && Valor == std::floor(Valor) && std::fabs(Valor) < 1e15)
+    return IntToStr(static_cast<int64_t>(Valor));
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%.15g", Valor);
+  return texto;
+}
 
 Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas) {
   auto query = Create<TQuery>();

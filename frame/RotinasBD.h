@@ -99,6 +99,11 @@ void InsereClausulaIn(int Chave, const Variant& Dado);
 
 // ---- SQL texts --------------------------------------------------------------------
 
+// A number written into a statement the program builds (a process or a code
+// read from the database, never a typed value), in the SQL's own notation:
+// whole numbers without decimals, others with up to 15 significant digits.
+std::string NumeroSQL(double Valor);
+
 // Replaces every occurrence (case-sensitive) of Antigo in each line of the SQL.
 void SubstituiNoSQL(TQuery* Query, const std::string& Antigo, const std::string& Novo);
 // Switches named optional blocks of the query's SQL on or off. An active

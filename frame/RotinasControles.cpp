@@ -154,6 +154,12 @@ void HabilitaCamposEdicao(TWinControl* Container, int Modo) {
   }
 }
 
+void Recusa(const std::string& Mensagem, TMsgDlgType Tipo, TWinControl* Foco) {
+  MessageDlg(Mensagem, Tipo, {mbOK}, 0);
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
 void FocaControle(TControl* Controle) {
   if (!Controle) return;
   std::vector<TControl*> cadeia;

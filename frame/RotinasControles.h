@@ -4,6 +4,8 @@
 // control buried in tab sheets and exporting a grid to a spreadsheet file.
 #include <string>
 
+#include "platform/ui/Interaction.h"
+
 namespace vorta {
 
 class SpreadsheetWriter;
@@ -29,6 +31,10 @@ void HabilitaCampoEdicao(TControl* Controle, bool Editavel);
 void HabilitaCampo(TControl* Controle, bool Editavel);
 // Brings forward the tab sheets holding the control and focuses it.
 void FocaControle(TControl* Controle);
+// A refused action: the message, the focus on Foco when it can take it,
+// then the silent abort. The one way every screen refuses.
+[[noreturn]] void Recusa(const std::string& Mensagem, TMsgDlgType Tipo = mtWarning,
+                         TWinControl* Foco = nullptr);
 // Places visible controls left to right in the order of their Tag (0, 1, ...).
 void OrdenaBotoesToolBar(TToolBar* ToolBar);
 

@@ -27,16 +27,6 @@ const std::u16string& CaracteresInvalidos() {
   return caracteres;
 }
 
-// A number written into a statement built by the program (a process or a
-// code read from the database), in the SQL's own notation.
-std::string NumeroSQL(double valor) {
-  if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 1e15)
-    return IntToStr(static_cast<int64_t>(valor));
-  char texto[40];
-  std::snprintf(texto, sizeof texto, "%.15g", valor);
-  return texto;
-}
-
 std::string RemoveQuebras(const std::string& texto) {
   std::string limpo;
   for (char c : texto)

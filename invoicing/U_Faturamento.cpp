@@ -132,12 +132,6 @@ std::string ContagemCTe(const char* condicao) {
          condicao + ")";
 }
 
-// A refused action: the warning, then the silent abort.
-[[noreturn]] void Recusa(const std::string& texto, TMsgDlgType tipo = mtWarning) {
-  MessageDlg(texto, tipo, {mbOK}, 0);
-  Abort();
-}
-
 // The actions that work on one ticked romaneio refuse none and several.
 void ExigeUmMarcado(int marcados, const char* nenhum, const char* varios) {
   if (marcados == 0) Recusa(nenhum);

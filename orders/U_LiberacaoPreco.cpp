@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "platform/core/Exceptions.h"
@@ -17,12 +18,6 @@ TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
 namespace {
 
 double ValorOuZero(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Value()); }
-
-void Recusa(const std::string& texto, TMsgDlgType tipo, TWinControl* foco = nullptr) {
-  MessageDlg(texto, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
 
 const char* const kClienteInativo =
     "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "

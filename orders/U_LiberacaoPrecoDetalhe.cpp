@@ -3,6 +3,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "platform/core/Exceptions.h"
@@ -20,12 +21,6 @@ double ValorOuZero(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Va
 
 // Codes that came out of the database reach a search's SQL as digits only.
 std::string Codigo(double valor) { return FormatFloat("0", valor); }
-
-[[noreturn]] void Recusa(const std::string& texto, TMsgDlgType tipo, TWinControl* foco) {
-  MessageDlg(texto, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
 
 Variant Pesquisa(const std::string& sql, int resultado, int operador, int campo) {
   if (F_PesquisaGlobal5)

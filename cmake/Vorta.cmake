@@ -26,3 +26,12 @@ function(vorta_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# vorta_area_sources(<var>): every .cpp of the calling folder and of its
+# sub-folders (a large unit keeps its source in a folder of its own name),
+# leaving out the tests.
+function(vorta_area_sources var)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER found EXCLUDE REGEX "/tests/")
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()

@@ -189,3 +189,15 @@ CREATE TABLE VORTA.DIREITO_USUARIO (
   NO_UPDATE  NUMBER DEFAULT 0,
   NO_DELETE  NUMBER DEFAULT 0
 );
+
+-- ---- e-Doc console -----------------------------------------------------------------
+-- A user's printer for the document manager's own printing (1: prints through
+-- the manager's printers).
+CREATE TABLE VORTA.USUARIO_PREFERENCIAS (
+  ID_USUARIO_PREFERENCIAS        NUMBER NOT NULL PRIMARY KEY,
+  UTILIZA_IMPRESSAO_EDOC         NUMBER,
+  IMPRESSORA                     VARCHAR2(200),
+  ID_ENTIDADE                    NUMBER
+);
+CREATE SEQUENCE VORTA.SQ_USUARIO_PREFERENCIAS START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA.IX_EDOC_USUARIO_PREF_ENTIDADE ON VORTA.USUARIO_PREFERENCIAS (ID_ENTIDADE);

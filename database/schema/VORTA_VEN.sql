@@ -962,3 +962,41 @@ CREATE TABLE VORTA_VEN.TABELA_PRECO_VARIACAO (
 );
 CREATE VIEW VORTA_VEN.V_TABELA_PRECO_VARIACAO AS SELECT * FROM VORTA_VEN.TABELA_PRECO_VARIACAO;
 CREATE VIEW VORTA_VEN.V_ENTIDADE AS SELECT * FROM VORTA_VEN.ENTIDADE;
+
+-- ---- e-Doc console -----------------------------------------------------------------
+-- What the console switches on per company: the delivery receipt, the
+-- traceability service, transport data left out of municipal operations,
+-- the commitment-term document, a natural-person issuer ('F'), whether the
+-- FS-DA contingency may be chosen (null: yes), cancelled notes printed with
+-- a stamp, documents printed as PDF files.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD (
+  IMPRIME_RECIBO_PGTO_ENTREGA    NUMBER,
+  INTEGRA_SAFE_TRACE             NUMBER,
+  NAO_ENVIAR_TRANSP_OP_INTERMUN  NUMBER,
+  ID_DOCUMENTO_TERMO_COMPROMISSO NUMBER,
+  TIPO_PESSOA                    VARCHAR2(1),
+  PERMITE_CONTIGENCIA_FSDA       NUMBER,
+  NFE_TARJA_CANCELADA            NUMBER,
+  IMPRIME_DOCUMENTO_PDF          NUMBER
+);
+
+-- The recipient's municipality (IBGE code) for the NF-e.
+ALTER TABLE VORTA_VEN.ENTIDADE ADD (
+  CODIGO_MUNICIPIO               NUMBER
+);
+
+-- The sale's intermediary (marketplace) of an order category.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD (
+  CNPJ_INTERMEDIADOR             VARCHAR2(14),
+  IDENTIFICACAO_PERFIL           VARCHAR2(60)
+);
+
+-- Items of a return-occurrence bulletin: an order with one cannot have its
+-- note cancelled.
+CREATE TABLE VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (
+  ID_BOLETIM_OCORRENCIA_DEV_ITEM NUMBER NOT NULL PRIMARY KEY,
+  ID_BOLETIM_OCORRENCIA_DEV      NUMBER,
+  SEQUENCIAL_PEDIDO              NUMBER
+);
+CREATE INDEX VORTA_VEN.IX_EDOC_BO_DEV_ITEM_PEDIDO
+  ON VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (SEQUENCIAL_PEDIDO);

@@ -168,6 +168,8 @@ void TF_eDoc::FormShow(TObject* Sender) {
   TQuery* q = queryAtiva();
   vPermiteContigenciaFSDA = permiteContingenciaFSDA(
       q && q->Active() && !q->IsEmpty() ? q->FieldByName("CODIGO_EMPRESA")->Value() : Variant());
+  // The box was filled before the company's rule was known.
+  if (!vPermiteContigenciaFSDA) desabilitarItemModo(1, true);
   // A drop-down list when FS-DA may be chosen; otherwise its entry is drawn
   // disabled and the box refuses it.
   comboModo->Style = csDropDownList;

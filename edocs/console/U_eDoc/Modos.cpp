@@ -170,6 +170,9 @@ void TF_eDoc::alterarModoNFe(const std::string& descricao) {
     MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                    std::string(e.what()),
                mtError, {mbOK});
+    // The box goes back to the manager's last known mode before it is read
+    // again: a refused change must not leave the console showing it.
+    comboModo->SetItemIndex(posicaoModo_ >= 0 ? posicaoModo_ : 0);
     consultarStatusServico();
   }
 }

@@ -135,6 +135,9 @@ std::string Texto(const char* sql, const std::vector<std::pair<std::string, Vari
 // ---- manager communication ----------------------------------------------------------
 
 void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
+  // The buttons follow the panel only when it comes or goes, so that a
+  // status read keeps "Atualiza" off for its pause.
+  const bool mudou = pnlStatusComunicacaoManager->Visible() != exibir;
   pnlStatusComunicacaoManager->SetVisible(exibir);
   if (Length(texto) > 99) {
     MemoMensagemFalhaComunicacao->SetText(texto);
@@ -145,7 +148,7 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const std::string& texto) {
   }
   GroupProgresso->SetVisible(!exibir);
   GroupGerenciador->SetVisible(!exibir);
-  habilitarBotoes(!exibir);
+  if (mudou) habilitarBotoes(!exibir);
 }
 
 bool TF_eDoc::verificarCertificadoVencido(const std::string& texto) {

@@ -100,6 +100,7 @@ void EdocsTest::ParametroVendas(const std::string& coluna, const std::string& va
 }
 
 TF_eDoc& EdocsTest::Romaneio(int numero, const std::function<void(TF_eDoc&)>& pessoa) {
+  if (F_eDoc) F_eDoc->Free();
   F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
   ui.onModal<TF_eDoc>([pessoa](TF_eDoc& f) {
     if (pessoa) pessoa(f);
@@ -112,6 +113,7 @@ TF_eDoc& EdocsTest::Romaneio(int numero, const std::function<void(TF_eDoc&)>& pe
 }
 
 TF_eDoc& EdocsTest::Nota(int id, const std::function<void(TF_eDoc&)>& pessoa) {
+  if (F_eDoc) F_eDoc->Free();
   F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
   ui.onModal<TF_eDoc>([pessoa](TF_eDoc& f) {
     if (pessoa) pessoa(f);

@@ -12,6 +12,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/tests/FrameTest.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -31,7 +32,8 @@ class EdocsTest : public FrameTest {
   void ParametroNFe(const std::string& coluna, const std::string& valor);
   void ParametroVendas(const std::string& coluna, const std::string& valor);
 
-  // Creates the console into F_eDoc and opens it on the romaneio's notes;
+  // Creates the console into F_eDoc (freeing one left by an earlier call)
+  // and opens it on the romaneio's notes;
   // `pessoa` works it while it is shown and the console closes afterwards.
   TF_eDoc& Romaneio(int numero, const std::function<void(TF_eDoc&)>& pessoa);
   // The same on one note.
@@ -45,7 +47,10 @@ class EdocsTest : public FrameTest {
   std::vector<std::string> Log(const TF_eDoc& f) const;
   std::vector<std::string> Log(const TF_eDoc& f, TColor cor) const;
 
-  edoc::ManagerEdocStandIn manager;
+  // The manager's answers carry the test's clock.
+  edoc::ManagerEdocStandIn manager{edoc::ManagerEdocStandIn::Opcoes{
+      "|", 0, [this] { return FormatDateTime("dd/mm/yyyy hh:nn:ss", clock.Now()); },
+      "Homologação"}};
 };
 
 }  // namespace vorta

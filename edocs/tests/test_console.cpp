@@ -62,7 +62,6 @@ TEST_F(Console, TheCertificatesExpiryIsWarnedWithinTheNoticeDays) {
       EXPECT_EQ(f.lblInfoCertificado->Caption, caso.aviso);
       EXPECT_EQ(f.lblInfoDataCertificado->Color, caso.aviso.empty() ? clBlack : clRed);
     });
-    F_eDoc->Free();
   }
   manager.VencimentoCertificado("");
   Nota(notas[0], [&](TF_eDoc& f) {
@@ -146,7 +145,6 @@ TEST_F(Console, SelectingAllOfMoreThanFiftyNotesMayStopAtFifty) {
       f.btnInverterSelecao->userClick();
       EXPECT_EQ(f.selecionarNFe()->RecordCount(), resposta == IDYES ? 1 : 0);
     });
-    F_eDoc->Free();
   }
 }
 

@@ -31,7 +31,6 @@ TEST_F(Modos, TheStatusShowsTheManagersModeEnvironmentAndServices) {
       EXPECT_EQ(f.comboModo->Items[2], "SVC-AN");
       EXPECT_EQ(f.TimerAtualizaStatus->Enabled(), caso.modo != "EPEC");
     });
-    F_eDoc->Free();
   }
 }
 
@@ -143,7 +142,6 @@ TEST_F(Modos, TheEpecAlertCountsTheCompanysNotesWaitingForAuthorisation) {
     Application().ProcessMessages();
     EXPECT_FALSE(f.pnlAlerta->Visible());
   });
-  F_eDoc->Free();
   ParametroNFe("CONTROLE_EPEC_INTERVALO", "0");
   ui.expectDlg(mtWarning,
                "Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da "

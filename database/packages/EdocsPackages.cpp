@@ -143,6 +143,11 @@ void DenegarNFe(Connection& c, Args& args) {
 void CancelarNFe(Connection& c, Args& args) {
   CheckArity(args, 7, 7, "CANCELAR_NFE");
   BindValues nota{{"NOTA", args[0].Value}};
+  if (!Rows(c,
+            "SELECT 1 FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :NOTA AND SITUACAO = 'C'",
+            nota)
+           .empty())
+    AppError("A nota fiscal já está cancelada!");
   if (!Rows(c, R"sql(
 SELECT 1
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,

@@ -17,7 +17,7 @@
 //       motivo, recepcao, pedido destino): the business side of a cancellation:
 //       the outgoing note and its titles are cancelled, the justification,
 //       reason and user recorded; with reimprime '1' the order waits for a new
-//       note. A note with a settled title is refused.
+//       note. A note with a settled title, or cancelled already, is refused.
 //   VORTA.PKG_VORTA.SET_USUARIO(usuario): the user the session's audit names
 //   VORTA.PKG_RPL.ENABLE_REPLICATION_MODE / DISABLE_REPLICATION_MODE and
 //   VORTA.PKG_RPL.REPLICATION_MODE -> 1 while enabled in the session

@@ -38,9 +38,9 @@ SELECT VORTA_PDV.DATAVIGENCIANOTATECNICA(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENT
 // Whether a selected note has an item sold in a unit other than its taxable one.
 const char* const kUnidadeTributada = R"sql(
 SELECT COUNT(*) QUANTIDADE
-  FROM VORTA_NFE.ITEM_NOTA I
+  FROM VORTA_NFE.VW_ITEM_NFE2 I
  WHERE I.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
-   AND NVL(I.UNIDADE_MEDIDA, ' ') <> NVL(I.UNIDADE_TRIBUTAVEL, NVL(I.UNIDADE_MEDIDA, ' '))
+   AND NVL(I.UNIDADE, ' ') <> NVL(I.UNIDADE_TRIBUTAVEL, ' ')
 )sql";
 
 const char* const kNumeroNota = R"sql(

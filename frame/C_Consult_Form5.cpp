@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/RotinasControles.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 
@@ -27,39 +28,32 @@ void TF_Consult_Form5::CliqueTitulo(TColumn* Column) {
   if (!Column || !Column->Field()) return;
   auto* query = dynamic_cast<TQuery*>(Column->Field()->DataSet());
   if (!query) return;
-  TCursor anterior = Screen().Cursor;
-  Screen().Cursor = crHourGlass;
-  try {
-    // Editing the SQL rebuilds the parameters: their values are kept and
-    // given back.
-    TParams valores;
-    for (int i = 0; i < query->Params.Count(); ++i) {
-      const TParam& p = query->Params[i];
-      valores.CreateParam(p.DataType(), p.Name(), p.ParamType());
-    }
-    valores.AssignValues(query->Params);
-    TStrings& sql = query->SQL;
-    int corte = -1;
-    for (int i = sql.Count() - 1; i > 0; --i)
-      if (std::as_const(sql).Strings(i).find("/* Clausula ORDER BY */") != std::string::npos) {
-        corte = i;
-        break;
-      }
-    query->Close();
-    if (corte > 0) {
-      while (sql.Count() > corte) sql.Delete(sql.Count() - 1);
-    } else {
-      sql.Add("/* Clausula WHERE */");
-    }
-    sql.Add("/* Clausula ORDER BY */");
-    sql.Add("ORDER BY \"" + Column->Field()->FieldName() + "\"");
-    query->Params.AssignValues(valores);
-    query->Open();
-  } catch (...) {
-    Screen().Cursor = anterior;
-    throw;
+  TCursorTemporario espera;
+  // Editing the SQL rebuilds the parameters: their values are kept and
+  // given back.
+  TParams valores;
+  for (int i = 0; i < query->Params.Count(); ++i) {
+    const TParam& p = query->Params[i];
+    valores.CreateParam(p.DataType(), p.Name(), p.ParamType());
   }
-  Screen().Cursor = anterior;
+  valores.AssignValues(query->Params);
+  TStrings& sql = query->SQL;
+  int corte = -1;
+  for (int i = sql.Count() - 1; i > 0; --i)
+    if (std::as_const(sql).Strings(i).find("/* Clausula ORDER BY */") != std::string::npos) {
+      corte = i;
+      break;
+    }
+  query->Close();
+  if (corte > 0) {
+    while (sql.Count() > corte) sql.Delete(sql.Count() - 1);
+  } else {
+    sql.Add("/* Clausula WHERE */");
+  }
+  sql.Add("/* Clausula ORDER BY */");
+  sql.Add("ORDER BY \"" + Column->Field()->FieldName() + "\"");
+  query->Params.AssignValues(valores);
+  query->Open();
 }
 
 }  // namespace vorta

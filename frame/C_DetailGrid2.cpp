@@ -5,6 +5,7 @@
 #include "frame/C_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -328,13 +329,8 @@ void TF_DetailGrid2::ConsultaRegistro(TQuery* Query) {
     Novo1->Enabled = enabled;
   };
   habilita(false);
-  try {
-    MostraModal();
-  } catch (...) {
-    habilita(true);
-    throw;
-  }
-  habilita(true);
+  ScopeExit devolve([&] { habilita(true); });
+  MostraModal();
 }
 
 void TF_DetailGrid2::Grava() {

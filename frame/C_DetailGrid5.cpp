@@ -3,7 +3,9 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vorta {
@@ -81,23 +83,17 @@ void TF_DetailGrid5::ConsultaRegistro(TQuery* Query) {
   MainTable = Query;
   bool grava = B_Grava->Enabled(), novo = B_Novo->Enabled();
   bool grava1 = Grava1->Enabled, novo1 = Novo1->Enabled;
-  auto devolve = [&] {
-    B_Grava->SetEnabled(grava);
-    B_Novo->SetEnabled(novo);
-    Grava1->Enabled = grava1;
-    Novo1->Enabled = novo1;
-  };
   B_Grava->SetEnabled(false);
   B_Novo->SetEnabled(false);
   Grava1->Enabled = false;
   Novo1->Enabled = false;
-  try {
-    MostraModal();
-  } catch (...) {
-    devolve();
-    throw;
-  }
-  devolve();
+  ScopeExit devolve([&] {
+    B_Grava->SetEnabled(grava);
+    B_Novo->SetEnabled(novo);
+    Grava1->Enabled = grava1;
+    Novo1->Enabled = novo1;
+  });
+  MostraModal();
 }
 
 void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
@@ -106,30 +102,23 @@ void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
   if (!query) return;
   // Editing the SQL closes the query and the grid rebuilds its columns.
   const std::string campo = field->FieldName();
-  TCursor cursor = Screen().Cursor;
-  Screen().Cursor = crHourGlass;
-  try {
-    ValoresDosParametros valores(query->Params);
-    int marca = -1;
-    for (int i = query->SQL.Count() - 1; i > 0; --i)
-      if (query->SQL[i].str().find(kMarcaOrderBy) != std::string::npos) {
-        marca = i;
-        break;
-      }
-    if (marca > 0) {
-      while (query->SQL.Count() > marca) query->SQL.Delete(query->SQL.Count() - 1);
-    } else {
-      query->SQL.Add(kMarcaWhere);
+  TCursorTemporario espera;
+  ValoresDosParametros valores(query->Params);
+  int marca = -1;
+  for (int i = query->SQL.Count() - 1; i > 0; --i)
+    if (query->SQL[i].str().find(kMarcaOrderBy) != std::string::npos) {
+      marca = i;
+      break;
     }
-    query->SQL.Add(kMarcaOrderBy);
-    query->SQL.Add("ORDER BY " + NomeEntreAspas(campo));
-    valores.Devolve(query->Params);
-    query->Open();
-  } catch (...) {
-    Screen().Cursor = cursor;
-    throw;
+  if (marca > 0) {
+    while (query->SQL.Count() > marca) query->SQL.Delete(query->SQL.Count() - 1);
+  } else {
+    query->SQL.Add(kMarcaWhere);
   }
-  Screen().Cursor = cursor;
+  query->SQL.Add(kMarcaOrderBy);
+  query->SQL.Add("ORDER BY " + NomeEntreAspas(campo));
+  valores.Devolve(query->Params);
+  query->Open();
 }
 
 void TF_DetailGrid5::FormCreate(TObject* Sender) {

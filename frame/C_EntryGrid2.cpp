@@ -5,10 +5,12 @@
 #include <regex>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Listagem.h"
 #include "frame/U_Listagem5.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -35,14 +37,6 @@ TMenuItem* Separador(TForm* form, TPopupMenu* menu, const char* name) {
   menu->Add(item);
   return item;
 }
-
-// Frees a form when the scope ends, also on failure.
-struct FreeOnExit {
-  TComponent* form;
-  ~FreeOnExit() {
-    if (form) form->Free();
-  }
-};
 
 }  // namespace
 
@@ -80,9 +74,6 @@ void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& value
     }
   }
 }
-
-TCursorEspera::TCursorEspera() { Screen().Cursor = crHourGlass; }
-TCursorEspera::~TCursorEspera() { Screen().Cursor = crDefault; }
 
 // ---- the form ----------------------------------------------------------------------
 
@@ -174,10 +165,10 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicao) {
 
   auto* dialog = make<TF_FiltroGlobal>(&Application(), "F_FiltroGlobal");
   F_FiltroGlobal = dialog;
-  struct Forget {
-    ~Forget() { F_FiltroGlobal = nullptr; }
-  } forget;
-  FreeOnExit guard{dialog};
+  ScopeExit libera([dialog] {
+    dialog->Free();
+    F_FiltroGlobal = nullptr;
+  });
   dialog->SQL_MAINTABLE = SQL_INICIAL_Filtro;
   dialog->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
   dialog->CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
@@ -205,7 +196,7 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicao) {
   ULTIMO_CRITERIO_Filtro = criterio;
   ULTIMO_ORDER_BY_Filtro = ordem;
   if (condicao) ULTIMA_CONDICAO_EXTRA = extra;
-  TCursorEspera espera;
+  TCursorTemporario espera;
   query->SQL.SetText(novo);
   RestauraParametros(*query, parametros);
   query->Open();
@@ -219,18 +210,14 @@ void TF_EntryGrid2::B_PrintClick(TObject*) {
   if (Grid) {
     auto listagem = std::make_unique<TF_Listagem>();
     F_Listagem = listagem.get();
-    struct Forget {
-      ~Forget() { F_Listagem = nullptr; }
-    } forget;
+    ScopeExit esquece([] { F_Listagem = nullptr; });
     listagem->CriaRelatorio(Grid);
     listagem->QRLabel1.Caption = "Listagem " + Caption;
     listagem->Preview();
   } else if (cxGridTV || cxGridBandTV) {
     auto listagem = std::make_unique<TF_Listagem5>();
     F_Listagem5 = listagem.get();
-    struct Forget {
-      ~Forget() { F_Listagem5 = nullptr; }
-    } forget;
+    ScopeExit esquece([] { F_Listagem5 = nullptr; });
     if (cxGridTV)
       listagem->CriaRelatorio(cxGridTV);
     else
@@ -285,7 +272,7 @@ namespace {
 // Sorts a grid's query by a column: cuts the text at the ORDER BY marker (or
 // wraps it once as a sub-select) and appends the marker and the ordering.
 void OrdenaPorTitulo(TColumn* Column, bool alterna) {
-  TCursorEspera espera;
+  TCursorTemporario espera;
   TField* field = Column ? Column->Field() : nullptr;
   if (!field) return;
   auto* query = dynamic_cast<TQuery*>(field->DataSet());

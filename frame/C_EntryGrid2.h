@@ -131,14 +131,4 @@ std::vector<TParameterValue> GuardaParametros(const TQuery& query);
 // Puts kept values back by name; names the query no longer has are skipped.
 void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& values);
 
-// The hourglass while it lives; the default cursor again afterwards, also
-// on failure.
-class TCursorEspera {
- public:
-  TCursorEspera();
-  ~TCursorEspera();
-  TCursorEspera(const TCursorEspera&) = delete;
-  TCursorEspera& operator=(const TCursorEspera&) = delete;
-};
-
 }  // namespace vorta

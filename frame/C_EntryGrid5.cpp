@@ -6,7 +6,9 @@
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_FiltroGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Listagem5.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -23,7 +25,7 @@ const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
 // and what follows it (a marker on the first line counts as absent), adds
 // the WHERE marker when the text has none, then the ordering.
 void Ordena(TQuery* query, const std::string& ordem) {
-  TCursorEspera espera;
+  TCursorTemporario espera;
   std::vector<std::string> lines = query->SQL.Items();
   bool where = query->SQL.Text().find(kMarcaWhere) != std::string::npos;
   for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
@@ -185,13 +187,10 @@ void TF_EntryGrid5::MainTableAfterDelete(TDataSet&) { Ativa_Desativa_Botoes(); }
 
 void TF_EntryGrid5::B_FiltroClick(TObject*) {
   F_FiltroGlobal2 = make<TF_FiltroGlobal2>(this, "F_FiltroGlobal2");
-  struct Release {
-    TF_EntryGrid5* form;
-    ~Release() {
-      form->F_FiltroGlobal2->Free();
-      form->F_FiltroGlobal2 = nullptr;
-    }
-  } release{this};
+  ScopeExit libera([this] {
+    F_FiltroGlobal2->Free();
+    F_FiltroGlobal2 = nullptr;
+  });
   CopiaLinhas(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
   F_FiltroGlobal2->Filtro(MainTable);
   if (F_FiltroGlobal2->OK) CopiaLinhas(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
@@ -203,9 +202,7 @@ void TF_EntryGrid5::B_PrintClick(TObject*) {
   if (!Grid && !cxGridTV && !cxGridBandTV) return;
   auto listagem = std::make_unique<TF_Listagem5>();
   F_Listagem5 = listagem.get();
-  struct Forget {
-    ~Forget() { F_Listagem5 = nullptr; }
-  } forget;
+  ScopeExit esquece([] { F_Listagem5 = nullptr; });
   if (Grid)
     listagem->CriaRelatorio(Grid);
   else if (cxGridTV)

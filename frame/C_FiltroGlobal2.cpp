@@ -6,6 +6,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/Translator.h"
 #include "platform/ui/DBCtrls.h"
@@ -205,13 +206,10 @@ void TF_FiltroGlobal2::Filtro(TQuery*& MTable) {
   if (!Q_Criterio->Active()) Q_Criterio->Open();
   Q_Criterio->First();
   OK = false;
-  struct Clear {
-    TF_FiltroGlobal2* f;
-    ~Clear() {
-      f->ParametersValues.clear();
-      f->nomesParametros_.clear();
-    }
-  } clear{this};
+  ScopeExit limpa([this] {
+    ParametersValues.clear();
+    nomesParametros_.clear();
+  });
   if (ShowModal() != mrOk) return;
   Aplica(MTable);
 }

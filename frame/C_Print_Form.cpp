@@ -3,6 +3,7 @@
 #include "frame/C_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -15,13 +16,8 @@ void TTelaImpressao::ExecutaProtegido(const TNotifyEvent& acao, TObject* botao) 
   SetActiveControl(nullptr);
   if (BotaoClicado) Abort();
   BotaoClicado = true;
-  try {
-    if (acao) acao(botao);
-  } catch (...) {
-    BotaoClicado = false;
-    throw;
-  }
-  BotaoClicado = false;
+  ScopeExit libera([this] { BotaoClicado = false; });
+  if (acao) acao(botao);
 }
 
 void TTelaImpressao::ExecutaVisualiza(TObject* Sender) {

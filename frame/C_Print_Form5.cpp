@@ -4,6 +4,7 @@
 
 #include "frame/C_Form.h"
 #include "frame/DialogosDeImpressao.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
 #include "frame/U_RelatorioExportar.h"
 #include "platform/core/Exceptions.h"
@@ -186,32 +187,32 @@ void TF_Print_Form5::exportar_excel(TQuery* Q_Registro, const std::string& camin
   auto planilha = CreateSpreadsheetWriter(SpreadsheetFormat::Xlsx);
   planilha->AddSheet(kDefaultSheetName);
   if (NumeroTotalColunas == 0) NumeroTotalColunas = Q_Registro->FieldCount();
-  TCursor anterior = Screen().Cursor;
-  Screen().Cursor = crSQLWait;
-  int row = 1;
-  for (Q_Registro->First(); !Q_Registro->Eof(); Q_Registro->Next(), ++row) {
-    for (int c = 0; c < NumeroTotalColunas && c < Q_Registro->FieldCount(); ++c) {
-      TField* f = Q_Registro->Fields(c);
-      if (row == 1) {
-        std::string titulo = f->DisplayName();
-        if (planilha->ColumnWidth(c) < titulo.size())
-          planilha->SetColumnWidth(c, titulo.size() + 3);
-        planilha->WriteText(0, c, titulo);
+  {
+    TCursorTemporario espera(crSQLWait);
+    int row = 1;
+    for (Q_Registro->First(); !Q_Registro->Eof(); Q_Registro->Next(), ++row) {
+      for (int c = 0; c < NumeroTotalColunas && c < Q_Registro->FieldCount(); ++c) {
+        TField* f = Q_Registro->Fields(c);
+        if (row == 1) {
+          std::string titulo = f->DisplayName();
+          if (planilha->ColumnWidth(c) < titulo.size())
+            planilha->SetColumnWidth(c, titulo.size() + 3);
+          planilha->WriteText(0, c, titulo);
+        }
+        if (f->IsNull()) continue;
+        std::string texto = f->AsString();
+        if (planilha->ColumnWidth(c) < texto.size()) planilha->SetColumnWidth(c, texto.size() + 5);
+        double numero = 0;
+        TDateTime data;
+        if (TryStrToFloat(texto, numero))
+          planilha->WriteNumber(row, c, numero);
+        else if (TryStrToDateTime(texto, data))
+          planilha->WriteDateTime(row, c, data);
+        else
+          planilha->WriteText(row, c, texto);
       }
-      if (f->IsNull()) continue;
-      std::string texto = f->AsString();
-      if (planilha->ColumnWidth(c) < texto.size()) planilha->SetColumnWidth(c, texto.size() + 5);
-      double numero = 0;
-      TDateTime data;
-      if (TryStrToFloat(texto, numero))
-        planilha->WriteNumber(row, c, numero);
-      else if (TryStrToDateTime(texto, data))
-        planilha->WriteDateTime(row, c, data);
-      else
-        planilha->WriteText(row, c, texto);
     }
   }
-  Screen().Cursor = anterior;
   planilha->Save(caminho);
   MessageDlg("Relatório exportado com sucesso", mtInformation, {mbOK});
 }

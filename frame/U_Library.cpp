@@ -10,6 +10,7 @@
 #include "frame/U_Erro.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/Translation.h"
@@ -23,12 +24,6 @@ ExportTable& ownExports() {
   static ExportTable table;
   return table;
 }
-
-// Frees the form when the scope ends, whichever way it ends.
-struct FreeOnExit {
-  TForm* form;
-  ~FreeOnExit() { form->Free(); }
-};
 
 }  // namespace
 
@@ -121,7 +116,7 @@ void MostraForm(TForm* form, bool modal) {
     form->Show();
     return;
   }
-  FreeOnExit freeAfter{form};
+  ScopeExit libera([form] { form->Free(); });
   if (servidor.Value - kDiferencaMaximaRelogio > local ||
       servidor.Value + kDiferencaMaximaRelogio < local)
     MessageDlg(kMsgRelogioDiferente, mtWarning, {mbOK}, 0);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -20,6 +19,7 @@ namespace vorta {
 
 namespace {
 
+const char* const kMarcaWhere = "/* Clausula WHERE */";
 const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
 
 TMenuItem* Item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
@@ -73,6 +73,25 @@ void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& value
       p->SetValue(v.Value);
     }
   }
+}
+
+void OrdenaQuery(TQuery* Query, const std::string& Ordem) {
+  TCursorTemporario espera;
+  std::vector<std::string> lines = Query->SQL.Items();
+  bool where = Query->SQL.Text().find(kMarcaWhere) != std::string::npos;
+  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
+    if (lines[i].find(kMarcaOrderBy) != std::string::npos) {
+      lines.erase(lines.begin() + i, lines.end());
+      break;
+    }
+  }
+  if (!where) lines.push_back(kMarcaWhere);
+  lines.push_back(kMarcaOrderBy);
+  lines.push_back(Ordem);
+  std::vector<TParameterValue> parametros = GuardaParametros(*Query);
+  Query->SQL.Assign(lines);
+  RestauraParametros(*Query, parametros);
+  Query->Open();
 }
 
 // ---- the form ----------------------------------------------------------------------
@@ -239,9 +258,7 @@ void TF_EntryGrid2::Sair1Click(TObject*) { B_Sair->Click(); }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
   // The key column is written into the statement: only a plain column name.
-  static const std::regex kIdentificador("[A-Za-z_][A-Za-z0-9_$#]*");
-  if (!std::regex_match(pChaveUnica, kIdentificador))
-    throw Exception("Nome de coluna inválido: " + pChaveUnica);
+  if (!IdentificadorValido(pChaveUnica)) throw Exception("Nome de coluna inválido: " + pChaveUnica);
 
   auto query = Create<TQuery>();
   query->DatabaseName = "Data_Base";

@@ -18,31 +18,6 @@ namespace vorta {
 
 namespace {
 
-const char* const kMarcaWhere = "/* Clausula WHERE */";
-const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
-
-// Rewrites the ordering lines of a query: drops the last ORDER BY marker
-// and what follows it (a marker on the first line counts as absent), adds
-// the WHERE marker when the text has none, then the ordering.
-void Ordena(TQuery* query, const std::string& ordem) {
-  TCursorTemporario espera;
-  std::vector<std::string> lines = query->SQL.Items();
-  bool where = query->SQL.Text().find(kMarcaWhere) != std::string::npos;
-  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
-    if (lines[i].find(kMarcaOrderBy) != std::string::npos) {
-      lines.erase(lines.begin() + i, lines.end());
-      break;
-    }
-  }
-  if (!where) lines.push_back(kMarcaWhere);
-  lines.push_back(kMarcaOrderBy);
-  lines.push_back(ordem);
-  std::vector<TParameterValue> parametros = GuardaParametros(*query);
-  query->SQL.Assign(lines);
-  RestauraParametros(*query, parametros);
-  query->Open();
-}
-
 void CopiaLinhas(TQuery* from, TQuery* to) {
   to->Close();
   to->Open();
@@ -221,7 +196,7 @@ void TF_EntryGrid5::CliqueTitulo(TColumn* Column) {
   TField* field = Column ? Column->Field() : nullptr;
   auto* query = field ? dynamic_cast<TQuery*>(field->DataSet()) : nullptr;
   if (!query) return;
-  Ordena(query, "ORDER BY " + CampoEntreAspas(field->FieldName()));
+  OrdenaQuery(query, "ORDER BY " + CampoEntreAspas(field->FieldName()));
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* View, TcxGridDBColumn* Column) {
@@ -230,7 +205,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* View, TcxGridDBColumn
   auto* query = view ? dynamic_cast<TQuery*>(view->DataController.DataSet()) : nullptr;
   if (!query) return;
   std::string direcao = Column->SortOrder() == soAscending ? "DESC" : "ASC";
-  Ordena(query, "ORDER BY " + CampoEntreAspas(Column->DataBinding.FieldName) + " " + direcao);
+  OrdenaQuery(query, "ORDER BY " + CampoEntreAspas(Column->DataBinding.FieldName) + " " + direcao);
 }
 
 }  // namespace vorta

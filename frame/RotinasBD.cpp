@@ -47,22 +47,16 @@ TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::strin
   return q;
 }
 
-namespace {
-
-// Table, column and sequence names are concatenated into SQL: only plain
-// names, optionally owner-qualified, may get there.
-const std::regex& PadraoIdentificador() {
+bool IdentificadorValido(const std::string& Nome) {
   static const std::regex padrao(R"(^[A-Za-z_][A-Za-z0-9_$#]*(\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$)");
-  return padrao;
+  return std::regex_match(Nome, padrao);
 }
 
-bool IdentificadorValido(const std::string& nome) {
-  return std::regex_match(nome, PadraoIdentificador());
+void ExigeIdentificador(const std::string& Nome) {
+  if (!IdentificadorValido(Nome)) throw Exception("Nome inválido para o SQL: \"" + Nome + "\"");
 }
 
-void ExigeIdentificador(const std::string& nome) {
-  if (!IdentificadorValido(nome)) throw Exception("Nome inválido para o SQL: \"" + nome + "\"");
-}
+namespace {
 
 // "*" or names separated by commas.
 void ExigeColunas(const std::string& colunas) {

@@ -99,6 +99,13 @@ void InsereClausulaIn(int Chave, const Variant& Dado);
 
 // ---- SQL texts --------------------------------------------------------------------
 
+// Table, column and sequence names concatenated into a statement must be
+// plain names, optionally owner-qualified ("VORTA_VEN.ROMANEIO.SITUACAO" at
+// most): the one check every routine that writes a name into SQL makes.
+bool IdentificadorValido(const std::string& Nome);
+// Raises "Nome inválido para o SQL: "<Nome>"" unless IdentificadorValido.
+void ExigeIdentificador(const std::string& Nome);
+
 // A number written into a statement the program builds (a process or a code
 // read from the database, never a typed value), in the SQL's own notation:
 // whole numbers without decimals, others with up to 15 significant digits.

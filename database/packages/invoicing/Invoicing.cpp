@@ -131,23 +131,9 @@ VALUES
   (:TITULO, :PEDIDO, :NOTA)
 )sql";
 
-// The approved orders with something to invoice, of the romaneio alone...
-constexpr const char* kSqlPedidosDoRomaneio = R"sql(
-SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.SEQUENCIAL_CATEGORIA_PEDIDO,
-       P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.ID_ESPECIE_COBRANCA, P.OBSERVACAO_NOTA,
-       NVL(P.DESPESA_ADICIONAL, 0) DESPESA_ADICIONAL
-  FROM VORTA_VEN.PEDIDO P
- WHERE P.SITUACAO = 'A'
-   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO I
-                WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-                  AND I.QUANTIDADE_FATURAR > 0)
-   AND P.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO R
-                                  WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO)
- ORDER BY P.SEQUENCIAL_ROMANEIO, NVL(P.ORDEM_CARREGAMENTO, 0), P.SEQUENCIAL_PEDIDO
-)sql";
-
-// ... or of its group.
-constexpr const char* kSqlPedidosDoGrupo = R"sql(
+// The approved orders with something to invoice, of the romaneio alone or,
+// with :GRUPO 1, of its group too.
+constexpr const char* kSqlPedidosAFaturar = R"sql(
 SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.SEQUENCIAL_CATEGORIA_PEDIDO,
        P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.ID_ESPECIE_COBRANCA, P.OBSERVACAO_NOTA,
        NVL(P.DESPESA_ADICIONAL, 0) DESPESA_ADICIONAL
@@ -158,7 +144,7 @@ SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.SEQUENCIAL_CAT
                   AND I.QUANTIDADE_FATURAR > 0)
    AND P.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO R
                                   WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
-                                     OR R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO)
+                                     OR (:GRUPO = 1 AND R.SEQUENCIAL_ROMANEIO_MESTRE = :ROMANEIO))
  ORDER BY P.SEQUENCIAL_ROMANEIO, NVL(P.ORDEM_CARREGAMENTO, 0), P.SEQUENCIAL_PEDIDO
 )sql";
 
@@ -457,7 +443,7 @@ double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
   const double titulo = Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER");
   Records conta =
       Rows(c, kSqlContaCobranca, {{"ESPECIE", pedido.Especie}, {"EMPRESA", pedido.Empresa}});
-  const double dias = One(c, kSqlDiasCondicao, {{"CONDICAO", pedido.Condicao}}).AsFloat();
+  const double dias = ConditionDays(c, pedido.Condicao);
   Exec(c, kSqlInsereTitulo,
        {{"TITULO", Variant(titulo)},
         {"EMPRESA", pedido.Empresa},
@@ -480,8 +466,8 @@ double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
 // its group.
 std::vector<Pedido> OrdersToInvoice(Connection& c, double romaneio, bool grupo) {
   std::vector<Pedido> pedidos;
-  for (const Record r : Rows(c, grupo ? kSqlPedidosDoGrupo : kSqlPedidosDoRomaneio,
-                             {{"ROMANEIO", Variant(romaneio)}}))
+  for (const Record r : Rows(c, kSqlPedidosAFaturar,
+                             {{"ROMANEIO", Variant(romaneio)}, {"GRUPO", Variant(grupo ? 1 : 0)}}))
     pedidos.push_back(ReadPedido(r));
   return pedidos;
 }
@@ -496,6 +482,10 @@ std::vector<NotaItem> OrderItems(Connection& c, double pedido) {
 }  // namespace
 
 double Cents(double value) { return std::round(value * 100) / 100; }
+
+double ConditionDays(Connection& c, const Variant& condicao) {
+  return One(c, kSqlDiasCondicao, {{"CONDICAO", condicao}}).AsFloat();
+}
 
 void Invoice(Connection& c, Args& args) {
   CheckArity(args, 1, 2, "FATURAMENTO");

@@ -52,12 +52,6 @@ SELECT CODIGO_EMPRESA, CODIGO_CLIENTE, NOTA_SAIDA, DATA_EMISSAO, VALOR_TOTAL, SE
  WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
-constexpr const char* kSqlDiasCondicao = R"sql(
-SELECT TOTAL_DIAS
-  FROM VORTA_VEN.CONDICAO_PAGAMENTO
- WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
-)sql";
-
 constexpr const char* kSqlInsereTituloNota = R"sql(
 INSERT INTO VORTA_FIN.TITULO_RECEBER
   (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, PARCELA,
@@ -232,7 +226,7 @@ void NoteTitle(Connection& c, Args& args) {
   Records notas = Rows(c, kSqlNota, {{"NOTA", args[0].Value}});
   if (notas.empty()) AppError("Nota fiscal de saída não encontrada!");
   const Record n = notas.front();
-  const double dias = One(c, kSqlDiasCondicao, {{"CONDICAO", args[3].Value}}).AsFloat();
+  const double dias = ConditionDays(c, args[3].Value);
   const double titulo = Sequence(c, "VORTA_FIN.SQ_TITULO_RECEBER");
   Exec(c, kSqlInsereTituloNota,
        {{"T", Variant(titulo)},

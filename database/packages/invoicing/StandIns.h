@@ -12,6 +12,8 @@ namespace vorta::invoicing {
 
 // Money rounded to cents, as the packages store it.
 double Cents(double value);
+// The days a payment condition gives until a title is due.
+double ConditionDays(Connection& c, const Variant& condicao);
 // The billing date a call names (its day), or the company's current one.
 Variant BillingDate(Connection& c, const Variant& given, const Variant& empresa);
 // With the control on, the company's open billing date; otherwise today.

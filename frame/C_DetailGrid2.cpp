@@ -14,15 +14,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlDireitos =
-    "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, NVL(vorta.pkg_vorta.get_NO_UPDATE,0) "
-    "NO_UPDATE, NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL";
-
-bool Negado(const TQuery& query, const char* coluna) {
-  TField* field = query.FieldByName(coluna);
-  return !field->IsNull() && field->AsFloat() == 1;
-}
-
 TDatabase& BancoDe(TQuery* query) {
   TDatabase* database = query->Database();
   if (!database) throw Exception("Database '" + query->DatabaseName + "' not found");
@@ -101,13 +92,10 @@ void TDetailGridBase::UseTranslation(const TsiLang* table) {
 }
 
 void TDetailGridBase::LeDireitos() {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.Add(kSqlDireitos);
-  query->Open();
-  NO_Insert = Negado(*query, "NO_INSERT");
-  NO_Update = Negado(*query, "NO_UPDATE");
-  NO_Delete = Negado(*query, "NO_DELETE");
+  const TDireitos direitos = vorta::LeDireitos();
+  NO_Insert = direitos.NO_Insert;
+  NO_Update = direitos.NO_Update;
+  NO_Delete = direitos.NO_Delete;
 }
 
 void TDetailGridBase::RestauraObjetos() {

@@ -42,21 +42,6 @@ TMenuItem* Separador(TForm* form, TPopupMenu* menu, const char* name) {
 
 // ---- shared routines ---------------------------------------------------------------
 
-TDireitos LeDireitos() {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.SetText(
-      "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, "
-      "NVL(vorta.pkg_vorta.get_NO_UPDATE,0) NO_UPDATE, "
-      "NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL");
-  query->Open();
-  TDireitos d;
-  d.NO_Insert = query->FieldByName("NO_INSERT")->AsFloat() == 1;
-  d.NO_Update = query->FieldByName("NO_UPDATE")->AsFloat() == 1;
-  d.NO_Delete = query->FieldByName("NO_DELETE")->AsFloat() == 1;
-  return d;
-}
-
 std::vector<TParameterValue> GuardaParametros(const TQuery& query) {
   std::vector<TParameterValue> values;
   for (int i = 0; i < query.Params.Count(); ++i) {

@@ -117,14 +117,6 @@ void CliqueTituloGrid(TColumn* Column);
 
 // ---- shared by the list bases ---------------------------------------------------
 
-struct TDireitos {
-  bool NO_Insert = false;
-  bool NO_Update = false;
-  bool NO_Delete = false;
-};
-// The user's rights on the current screen, read from the database package.
-TDireitos LeDireitos();
-
 // The values of a query's parameters, kept across a rewrite of its SQL
 // (which rebuilds the parameter list and loses them).
 std::vector<TParameterValue> GuardaParametros(const TQuery& query);

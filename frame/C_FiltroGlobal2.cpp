@@ -17,9 +17,12 @@ namespace vorta {
 
 TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
-const char* const kSQLCriterioFiltro =
-    "select rpad(' ', 2) CONECTOR, rpad(' ', 30) CAMPO, rpad(' ', 15) OPERADOR, "
-    "rpad(' ', 40) VALOR1, rpad(' ', 40) VALOR2 from dual where 1 = 0";
+const char* const kSQLCriterioFiltro = R"sql(
+select rpad(' ', 2) CONECTOR, rpad(' ', 30) CAMPO, rpad(' ', 15) OPERADOR,
+       rpad(' ', 40) VALOR1, rpad(' ', 40) VALOR2
+  from dual
+ where 1 = 0
+)sql";
 
 void PreparaCriterioFiltro(TQuery* query, TUpdateSQL* update) {
   query->DatabaseName = "Data_Base";

@@ -35,6 +35,14 @@ extern bool PermiteLogAuditoria;
 TDateTime DataHoraServidor();
 std::string UsuarioAtual();
 int CodigoUsuario();
+// The user's rights on the current screen, as the database package grants
+// them (VORTA.PKG_VORTA.GET_NO_INSERT / _UPDATE / _DELETE): true denies.
+struct TDireitos {
+  bool NO_Insert = false;
+  bool NO_Update = false;
+  bool NO_Delete = false;
+};
+TDireitos LeDireitos();
 // The session's company (VORTA.PKG_VORTA.GET_EMPRESA), an integer.
 Variant EmpresaAtual();
 // "<Todas>" for a code of 0 or less; else the company's name upper-cased
@@ -65,8 +73,11 @@ Variant BuscaValorCampo(const std::string& Tabela, const std::string& Campo,
 std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campo,
                                        const std::string& CampoChave, const Variant& Valor,
                                        const std::string& Condicao = "");
-// A closed query on "Data_Base" holding the SQL lines (written by the
-// program), for a routine of its own; owned by the caller.
+// A closed query on "Data_Base" holding the SQL (written by the program),
+// for a routine of its own; owned by the caller. A statement constant is
+// split at its line breaks; lines are taken as they are (a text built at run
+// time goes in as one line: NovaQuery({texto})).
+Owned<TQuery> NovaQuery(const char* SQL);
 Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas);
 // A query of the form Owner on "Data_Base", found by its Nome among the
 // form's components, holding SQL (none when empty).

@@ -20,6 +20,18 @@ namespace vorta {
 
 namespace {
 
+// ---- statements -------------------------------------------------------------------
+
+// The session rows the host leaves for the library's database, read once
+// and removed.
+constexpr const char* kSqlParametrosSessao = R"sql(
+select * from vorta.vorta_session where name like '*BDE*%' order by n_value
+)sql";
+
+constexpr const char* kSqlExcluiParametrosSessao = R"sql(
+delete vorta.vorta_session where name like '*BDE*%'
+)sql";
+
 ExportTable& ownExports() {
   static ExportTable table;
   return table;
@@ -44,19 +56,14 @@ void LibraryMain(ExportTable table) {
 }
 
 std::string LeParametrosSessaoBDE() {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.Add("select * from vorta.vorta_session where name like '*BDE*%' order by n_value");
-  q.Open();
+  auto q = NovaQuery(kSqlParametrosSessao);
+  q->Open();
   TStrings lines;
-  for (; !q.Eof(); q.Next())
-    lines.Add(StringReplace(q.FieldByName("NAME")->AsString(), "*BDE*", "", true, false) + "=" +
-              q.FieldByName("C_VALUE")->AsString());
-  q.Close();
-  TQuery del;
-  del.DatabaseName = "Data_Base";
-  del.SQL.Add("delete vorta.vorta_session where name like '*BDE*%'");
-  del.ExecSQL();
+  for (; !q->Eof(); q->Next())
+    lines.Add(StringReplace(q->FieldByName("NAME")->AsString(), "*BDE*", "", true, false) + "=" +
+              q->FieldByName("C_VALUE")->AsString());
+  q->Close();
+  NovaQuery(kSqlExcluiParametrosSessao)->ExecSQL();
   return lines.Text();
 }
 

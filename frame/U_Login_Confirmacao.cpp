@@ -6,6 +6,21 @@
 
 namespace vorta {
 
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+
+// Opened before a confirmation: without an answer no login can be proved.
+constexpr const char* kSqlConfereLogin = R"sql(
+SELECT /*PRG #4760*/ * FROM DUAL
+)sql";
+
+constexpr const char* kSqlPermiteClienteDevRomaneio = R"sql(
+SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO
+)sql";
+
+}  // namespace
+
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 
 // ---- the user and password pair ----------------------------------------------------
@@ -82,9 +97,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TDialogoUsuarioS
   Label3->Caption = "Senha";
   CriaSenha();
 
-  Query1 = make<TQuery>(this, "Query1");
-  Query1->DatabaseName = "Data_Base";
-  Query1->SQL.Add("SELECT /*PRG #4760*/ * FROM DUAL");
+  Query1 = QueryDaTela(this, "Query1", kSqlConfereLogin);
 
   Database_Login = make<TDatabase>(this, "Database_Login");
   Database_Login->SetDatabaseName("Database_Senha");
@@ -152,10 +165,7 @@ void TF_Login_Confirmacao::B_CancelaClick(TObject*) {
 void TF_Login_Confirmacao::Cancel1Click(TObject* Sender) { B_CancelaClick(Sender); }
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.Add(
-      "SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO");
+  auto query = NovaQuery(kSqlPermiteClienteDevRomaneio);
   query->ParamByName("USUARIO").SetAsString(Usuario->Text());
   query->Open();
   if (query->IsEmpty()) return false;

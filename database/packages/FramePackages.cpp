@@ -148,7 +148,7 @@ void AddPendingInconsistency(Connection& connection, const InconsistenciaContabi
 
 int PendingInconsistencyCount(Connection& connection) {
   const Variant& count = connection.SessionValue(kPendingCount);
-  return count.IsNull() ? 0 : count.AsInteger();
+  return count.AsInteger();
 }
 
 void RegisterFramePackages(PackageRegistry& registry) {

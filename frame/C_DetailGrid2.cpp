@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/C_Form.h"
+#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
@@ -44,10 +45,8 @@ TDetailGridBase::TDetailGridBase(TComponent* owner) : TForm(owner) {
   ToolBar1->Color = clWhite;
 
   auto botao = [this](const char* name, const char* caption) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Flat = true;
-    b->ShowHint = true;
+    TSpeedButton* b = BotaoPlano(this, ToolBar1, name, caption);
+    b->ShowHint = true;  // the generations give their hints
     return b;
   };
   B_Novo = botao("B_Novo", "&Novo");

@@ -22,22 +22,6 @@ namespace {
 const char* const kMarcaWhere = "/* Clausula WHERE */";
 const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
 
-TMenuItem* Item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
-                const char* shortcut) {
-  auto* item = make<TMenuItem>(form, name);
-  item->Caption = caption;
-  if (*shortcut) item->ShortCut = TextToShortCut(shortcut);
-  menu->Add(item);
-  return item;
-}
-
-TMenuItem* Separador(TForm* form, TPopupMenu* menu, const char* name) {
-  auto* item = make<TMenuItem>(form, name);
-  item->Caption = "-";
-  menu->Add(item);
-  return item;
-}
-
 }  // namespace
 
 // ---- shared routines ---------------------------------------------------------------
@@ -107,19 +91,19 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner) {
   for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair}) b->Flat = true;
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = Item(this, PopupMenu1, "Novo1", "&Novo", "Ins");
+  Novo1 = ItemMenu(this, PopupMenu1, "Novo1", "&Novo", "Ins");
   Novo1->OnClick = [this](TObject* s) { Novo1Click(s); };
-  Altera1 = Item(this, PopupMenu1, "Altera1", "&Altera", "Alt+Enter");
+  Altera1 = ItemMenu(this, PopupMenu1, "Altera1", "&Altera", "Alt+Enter");
   Altera1->OnClick = [this](TObject* s) { Altera1Click(s); };
-  Exclui1 = Item(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  Exclui1 = ItemMenu(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
   Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
-  N1 = Separador(this, PopupMenu1, "N1");
-  Filtro1 = Item(this, PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
+  N1 = ItemMenu(this, PopupMenu1, "N1", "-");
+  Filtro1 = ItemMenu(this, PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
   Filtro1->OnClick = [this](TObject* s) { Filtro1Click(s); };
-  Imprime1 = Item(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
+  Imprime1 = ItemMenu(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
   Imprime1->OnClick = [this](TObject* s) { Imprime1Click(s); };
-  N2 = Separador(this, PopupMenu1, "N2");
-  Sair1 = Item(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
+  N2 = ItemMenu(this, PopupMenu1, "N2", "-");
+  Sair1 = ItemMenu(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
   Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
   PopupMenu = PopupMenu1;
 }

@@ -50,12 +50,8 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
   auto item = [this](const char* name, const char* caption, const char* shortcut, TSpeedButton* b) {
-    auto* i = make<TMenuItem>(this, name);
-    i->Caption = caption;
-    if (*shortcut) i->ShortCut = TextToShortCut(shortcut);
-    if (b) i->OnClick = [b](TObject*) { b->Click(); };
-    PopupMenu1->Add(i);
-    return i;
+    return ItemMenu(this, PopupMenu1, name, caption, shortcut,
+                    b ? TNotifyEvent([b](TObject*) { b->Click(); }) : nullptr);
   };
   Novo1 = item("Novo1", "&Novo", "Ins", B_Novo);
   Altera1 = item("Altera1", "&Altera", "Alt+Enter", B_Altera);

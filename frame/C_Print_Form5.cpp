@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "frame/C_Form.h"
+#include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
@@ -17,16 +18,6 @@ namespace vorta {
 TF_Print_Form5* F_Print_Form5 = nullptr;
 
 namespace {
-
-TSpeedButton* botao(TForm* form, const char* name, TToolBar* bar, const char* caption,
-                    const char* hint) {
-  auto* b = make<TSpeedButton>(form, name, bar);
-  b->Caption = caption;
-  b->Hint = hint;
-  b->ShowHint = true;
-  b->Width = 70;
-  return b;
-}
 
 const char* const kSobrescrever =
     "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?";
@@ -47,13 +38,18 @@ TF_Print_Form5::TF_Print_Form5(TComponent* owner)
   InstalaDialogosDeImpressao();
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   ToolBar1->ButtonWidth = 70;
-  B_Visualiza = botao(this, "B_Visualiza", ToolBar1, "&Visualiza", "Exibir o relatório em vídeo");
-  B_Imprime = botao(this, "B_Imprime", ToolBar1, "&Imprime", "Imprimir o relatório");
-  B_Exportar = botao(this, "B_Exportar", ToolBar1, "E&xportar", "Exportar");
+  auto botao = [this](const char* name, const char* caption, const char* hint) {
+    TSpeedButton* b = BotaoToolBar(this, ToolBar1, name, caption, hint);
+    b->Width = 70;
+    return b;
+  };
+  B_Visualiza = botao("B_Visualiza", "&Visualiza", "Exibir o relatório em vídeo");
+  B_Imprime = botao("B_Imprime", "&Imprime", "Imprimir o relatório");
+  B_Exportar = botao("B_Exportar", "E&xportar", "Exportar");
   B_Exportar->SetVisible(false);
-  B_Envia = botao(this, "B_Envia", ToolBar1, "&Envia", "Enviar E-mail");
+  B_Envia = botao("B_Envia", "&Envia", "Enviar E-mail");
   B_Envia->SetVisible(false);
-  B_Sair = botao(this, "B_Sair", ToolBar1, "&Sair", "Fechar a janela");
+  B_Sair = botao("B_Sair", "&Sair", "Fechar a janela");
   B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };

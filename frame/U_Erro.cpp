@@ -1,5 +1,6 @@
 #include "frame/U_Erro.h"
 
+#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Query.h"
@@ -45,15 +46,11 @@ TF_Erro::TF_Erro(TComponent* owner) : TForm(owner) {
   Image2->Transparent = true;
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Copiarinformaestcnicas1 = make<TMenuItem>(this, "Copiarinformaestcnicas1");
-  Copiarinformaestcnicas1->Caption = "Copiar informações técnicas";
-  Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
-  PopupMenu1->Add(Copiarinformaestcnicas1);
-  Fechar1 = make<TMenuItem>(this, "Fechar1");
-  Fechar1->Caption = "Fechar";
-  Fechar1->ShortCut = TextToShortCut("Enter");
-  Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  PopupMenu1->Add(Fechar1);
+  Copiarinformaestcnicas1 =
+      ItemMenu(this, PopupMenu1, "Copiarinformaestcnicas1", "Copiar informações técnicas", "",
+               [this](TObject* s) { Copiarinformaestcnicas1Click(s); });
+  Fechar1 = ItemMenu(this, PopupMenu1, "Fechar1", "Fechar", "Enter",
+                     [this](TObject* s) { SpeedButton1Click(s); });
 
   Memo1 = make<TMemo>(this, "Memo1", this);
   Memo1->Left = 64;

@@ -1,5 +1,6 @@
 #include "frame/U_Login_Confirmacao.h"
 
+#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -106,15 +107,9 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TDialogoUsuarioS
   // Not the form's popup menu: its Enter shortcut would swallow the Enter
   // that confirms from the password field.
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Ok1 = make<TMenuItem>(this, "Ok1");
-  Ok1->Caption = "Ok";
-  Ok1->ShortCut = TextToShortCut("Enter");
-  PopupMenu1->Add(Ok1);
-  Cancel1 = make<TMenuItem>(this, "Cancel1");
-  Cancel1->Caption = "Cancel";
-  Cancel1->ShortCut = TextToShortCut("Esc");
-  Cancel1->OnClick = [this](TObject* s) { Cancel1Click(s); };
-  PopupMenu1->Add(Cancel1);
+  Ok1 = ItemMenu(this, PopupMenu1, "Ok1", "Ok", "Enter");
+  Cancel1 = ItemMenu(this, PopupMenu1, "Cancel1", "Cancel", "Esc",
+                     [this](TObject* s) { Cancel1Click(s); });
 }
 
 TF_Login_Confirmacao::~TF_Login_Confirmacao() {

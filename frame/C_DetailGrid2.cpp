@@ -144,39 +144,42 @@ void TDetailGridBase::Cancela() { MainTable->CancelUpdates(); }
 
 void TDetailGridBase::Grava() { GravaTransacao(); }
 
-void TDetailGridBase::GravaTransacao() {
+void TDetailGridBase::TransacaoDaTela(const std::function<void()>& Escrita,
+                                      const std::function<void()>& AoFalhar) {
   TDatabase& database = BancoDe(MainTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {
-    MainTable->Post();
-    MainTable->ApplyUpdates();
-    if (OnCommit) OnCommit(false);
+    Escrita();
     // Also ends a transaction the descendant opened before the save.
     if (database.InTransaction()) database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
-    // The cache keeps the clerk's changes: correct them and save again.
-    Altera();
+    AoFalhar();
     throw;
   }
   MainTable->CommitUpdates();
 }
 
+void TDetailGridBase::GravaTransacao() {
+  TransacaoDaTela(
+      [this] {
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(false);
+      },
+      // The cache keeps the clerk's changes: correct them and save again.
+      [this] { Altera(); });
+}
+
 void TDetailGridBase::ExcluiTransacao(TQuery* Query) {
   MainTable = Query;
-  TDatabase& database = BancoDe(MainTable);
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    MainTable->Delete();
-    MainTable->ApplyUpdates();
-    if (OnCommit) OnCommit(true);
-    if (database.InTransaction()) database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    Cancela();  // the deleted row comes back
-    throw;
-  }
-  MainTable->CommitUpdates();
+  TransacaoDaTela(
+      [this] {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(true);
+      },
+      [this] { Cancela(); });  // the deleted row comes back
 }
 
 void TDetailGridBase::ExecutaOnExit() {

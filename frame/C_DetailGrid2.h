@@ -118,6 +118,10 @@ class TDetailGridBase : public TForm {
   void MostraModal();
 
  private:
+  // The screen's transaction around Escrita (see GravaTransacao); on failure
+  // AoFalhar puts the cache back before the error goes on.
+  void TransacaoDaTela(const std::function<void()>& Escrita, const std::function<void()>& AoFalhar);
+
   std::vector<TSavedObject> savedObjects_;
   TNotifyEvent savedOnShow_;  // entry 0: the form's OnShow while read-only
   bool saveObjectsNow_ = false;

@@ -455,10 +455,7 @@ double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
         {"ESPECIE", pedido.Especie},
         {"BANCO", conta.empty() ? Variant() : conta.front()["CODIGO_BANCO"]},
         {"CONTA", conta.empty() ? Variant() : conta.front()["SEQUENCIAL_CONTA_CORRENTE"]}});
-  Exec(c, kSqlRelacionaTitulo,
-       {{"TITULO", Variant(titulo)},
-        {"PEDIDO", Variant(pedido.Sequencial)},
-        {"NOTA", Variant(nota)}});
+  RelateTitle(c, Variant(titulo), Variant(pedido.Sequencial), Variant(nota));
   return nota;
 }
 
@@ -482,6 +479,10 @@ std::vector<NotaItem> OrderItems(Connection& c, double pedido) {
 }  // namespace
 
 double Cents(double value) { return std::round(value * 100) / 100; }
+
+void RelateTitle(Connection& c, const Variant& titulo, const Variant& pedido, const Variant& nota) {
+  Exec(c, kSqlRelacionaTitulo, {{"TITULO", titulo}, {"PEDIDO", pedido}, {"NOTA", nota}});
+}
 
 double ConditionDays(Connection& c, const Variant& condicao) {
   return One(c, kSqlDiasCondicao, {{"CONDICAO", condicao}}).AsFloat();

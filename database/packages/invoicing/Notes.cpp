@@ -61,13 +61,6 @@ VALUES
    :EMISSAO, :EMISSAO + :DIAS, :EMISSAO + :DIAS, :VALOR, :ESPECIE, 'A')
 )sql";
 
-constexpr const char* kSqlRelacionaTituloNota = R"sql(
-INSERT INTO VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER
-  (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)
-VALUES
-  (:T, :P, :N)
-)sql";
-
 constexpr const char* kSqlPesoDaNota = R"sql(
 UPDATE VORTA_MAT.NOTA_SAIDA
    SET PESO_LIQUIDO = (SELECT NVL(SUM(PESO), 0) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
@@ -237,8 +230,7 @@ void NoteTitle(Connection& c, Args& args) {
         {"DIAS", Variant(dias)},
         {"VALOR", n["VALOR_TOTAL"]},
         {"ESPECIE", args[2].Value}});
-  Exec(c, kSqlRelacionaTituloNota,
-       {{"T", Variant(titulo)}, {"P", n["SEQUENCIAL_PEDIDO"]}, {"N", args[0].Value}});
+  RelateTitle(c, Variant(titulo), n["SEQUENCIAL_PEDIDO"], args[0].Value);
 }
 
 // A note invoiced by weight weighs what its items weigh.

@@ -12,6 +12,8 @@ namespace vorta::invoicing {
 
 // Money rounded to cents, as the packages store it.
 double Cents(double value);
+// Ties a receivable title to the order and the note it was made for.
+void RelateTitle(Connection& c, const Variant& titulo, const Variant& pedido, const Variant& nota);
 // The days a payment condition gives until a title is due.
 double ConditionDays(Connection& c, const Variant& condicao);
 // The billing date a call names (its day), or the company's current one.

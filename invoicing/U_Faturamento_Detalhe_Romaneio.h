@@ -102,7 +102,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_LacreAgencia{};
   TDBEdit* DBEdit_LacreNavio{};
   TDBEdit* DBEdit_LacreInspecao{};
-  TGroupBox* grpCredito{};  // "Situação do Cliente "
+  TGroupBox* grpCredito{};      // "Situação do Cliente "
   TPanel* pnlCreditoCliente{};  // the "Cliente" column
   TPanel* pnlCreditoRede{};     // the "Rede" column
   TLabel* lblLimitePedido{};    // "Limite p/ Pedido" or "Limite p/ Dia"
@@ -118,7 +118,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_PedidosPendentesRede{};
   TDBEdit* DBEdit_SaldoRede{};
   TDBEdit* DBEdit_LimitePedidoRede{};
-  TPanel* pnlVazio{};       // filler below the credit group
+  TPanel* pnlVazio{};  // filler below the credit group
   TCheckBox* chkImportarPesos{};
 
   // ---- lower pages ----
@@ -460,7 +460,29 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void Q_CertificadoAfterPost(TDataSet& DataSet);
 
  private:
-  TQuery* NovaQuery(const char* nome, const std::string& sql);
+  using Tela = TF_Faturamento_Detalhe_Romaneio;
+
+  // Construction: one builder per part of the screen, called in the order
+  // the parts are laid out.
+  void CriaBarraFerramentas();
+  void CriaCabecalho();
+  void CriaPaginas();
+  void CriaFrete();
+  void CriaTabelaFrete();
+  void CriaPagamentoFrete();
+  void CriaValePedagio();
+  void CriaTransporte();
+  void CriaParametros();
+  void CriaItens();
+  void CriaCertificados();
+  void CriaImportacoes();
+  void CriaRemessaFormacaoLote();
+  void CriaCredito();
+  void CriaItensSemLeitorUlvenor();
+  // A code field looked up on leaving it, whose search button also opens on F3.
+  void LigaConsulta(TDBEdit* e, TSpeedButton* b, void (Tela::*saida)(TObject*),
+                    void (Tela::*clique)(TObject*), bool f3 = true);
+
   double ParametroNumero(const char* campo) const;
   void ConfiguraModo();
   void MostraPaginasInferiores();
@@ -493,9 +515,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // The replicated credit history was refreshed for this client.
   Variant vClienteCreditoAtualizado;
 
+  // The client's limit per order or per day; 0 (no limit) when it cannot be read.
+  double LimitePedido();
+
   // Freight.
-  void CriaFrete();
-  void CriaTabelaFrete();
   void AbreFrete();
   void GravaEEdita();
   void AbreComRomaneio(TQuery* q);
@@ -507,8 +530,6 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void Q_FretePedidoAutomaticoAfterPost(TDataSet& ds);
   void Q_PedidoFreteAfterScroll(TDataSet& ds);
   bool PermiteFechamentoFrete();
-  void CriaPagamentoFrete();
-  void CriaTransporte();
   void Q_PagamentoFreteBeforePost(TDataSet& ds);
   void Q_PagamentoFreteBeforeDelete(TDataSet& ds);
   std::unique_ptr<TPedidoFrete> cPedidoFrete;

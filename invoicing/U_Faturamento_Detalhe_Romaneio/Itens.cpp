@@ -2,15 +2,14 @@
 // item list with its values and weights, each posted item written at once
 // after the client's credit and order or day limit allow the increase; and
 // the no-reader list of the Ulvenor layout.
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <tuple>
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio/Comum.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -787,7 +786,8 @@ void TF_Faturamento_Detalhe_Romaneio::AbreCreditoCliente() {
           throw;
         }
       } catch (const Exception&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        // The replication may be busy: wait a second before trying again.
+        Sleep(1000);
       }
       if (SP_AtualizaHistCreditoCliente->ParamByName("P_ATUALIZOU").Value().AsFloat() == 1) break;
     }

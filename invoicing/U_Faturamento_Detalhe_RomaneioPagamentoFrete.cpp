@@ -326,17 +326,14 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
                      "Parcela. Se Continuar Será Apagada.",
                      mtConfirmation, {mbYes, mbNo}) == mrYes) {
         // All instalments go, or none: a half-cleared plan would be neither cash nor term.
-        TDatabase* banco = Q_Parcelas->Database();
-        const bool propria = !banco->InTransaction();
-        if (propria) banco->StartTransaction();
         try {
-          for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
-            Q_Parcelas->Delete();
-            Q_Parcelas->ApplyUpdates();
-          }
-          if (propria) banco->Commit();
+          NaTransacao(*Q_Parcelas->Database(), [this] {
+            for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
+              Q_Parcelas->Delete();
+              Q_Parcelas->ApplyUpdates();
+            }
+          });
         } catch (...) {
-          if (propria && banco->InTransaction()) banco->Rollback();
           AbreListas();
           throw;
         }

@@ -31,24 +31,25 @@ TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& nome, const
 // screen edits; left unbound when the list is not there.
 TDBEdit* CampoRomaneio(TComponent* owner, const char* nome, TWinControl* pai, const char* campo);
 
-// Runs acao, then reabre - also when acao raises, before its error goes on
-// - so that a list shows what is stored whatever a dialog or a write did.
-template <class Acao, class Reabre>
-void ReabreDepois(Acao&& acao, Reabre&& reabre) {
+// Runs acao, then finaliza - also when acao raises, before its error goes
+// on - so that a list shows what is stored, or a label what is being done,
+// whatever a dialog or a write did.
+template <class Acao, class Finaliza>
+void ExecutaEFinaliza(Acao&& acao, Finaliza&& finaliza) {
   try {
     acao();
   } catch (...) {
-    reabre();
+    finaliza();
     throw;
   }
-  reabre();
+  finaliza();
 }
 
 // A dialog made for the current row of a list (to add, change or delete
 // it), then the list read again whatever the dialog did.
 template <class Dialogo, class Acao, class Reabre>
 void NoDialogo(TComponent* owner, Acao&& acao, Reabre&& reabre) {
-  ReabreDepois(
+  ExecutaEFinaliza(
       [&] {
         Owned<Dialogo> dialogo(make<Dialogo>(owner));
         acao(*dialogo);

@@ -3,6 +3,7 @@
 // invoicing and ships its items; reopening undoes it while no order is
 // invoiced; the save runs the invoicing screen's romaneio checks.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "frame/Rotinas.h"
@@ -32,19 +33,13 @@ SELECT COUNT(*) QTD_PEDIDOS FROM VORTA_VEN.PEDIDO
 // Runs the writes of a closing or a reopening in one transaction. On failure
 // the item list is read again, so that it shows what is stored, and the
 // romaneio fields the action changed get their values back.
-template <class Escrita>
-void EmTransacao(TQuery* romaneio, TQuery* itens, const std::vector<const char*>& campos,
-                 Escrita escrita) {
+void GravaOuRestaura(TQuery* romaneio, TQuery* itens, const std::vector<const char*>& campos,
+                     const std::function<void()>& escrita) {
   std::vector<Variant> antes;
   for (const char* c : campos) antes.push_back(romaneio->FieldByName(c)->Value());
-  TDatabase* banco = romaneio->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
   try {
-    escrita();
-    if (propria) banco->Commit();
+    NaTransacao(*romaneio->Database(), escrita);
   } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
     if (EmEdicao(itens)) itens->Cancel();
     itens->CancelUpdates();
     const int linha = itens->RecNo();
@@ -89,7 +84,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*) {
   // The lock follows the seal as stored, not a seal typed for a closing that
   // was refused or not confirmed: the clerk must still be able to correct the
   // items the closing refused.
-  ReabreDepois(
+  ExecutaEFinaliza(
       [this] {
         if (btnEncerrar->Caption == "&Reabrir Romaneio")
           ReabreRomaneio();
@@ -182,8 +177,8 @@ void TF_Faturamento_Detalhe_Romaneio::FechaRomaneio() {
       }
     }
   };
-  EmTransacao(romaneio, itens, {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO"},
-              fecha);
+  GravaOuRestaura(romaneio, itens, {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO"},
+                  fecha);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ReabreRomaneio() {
@@ -213,9 +208,9 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreRomaneio() {
     }
     GravaRomaneioAgora();
   };
-  EmTransacao(romaneio, itens,
-              {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"},
-              reabre);
+  GravaOuRestaura(romaneio, itens,
+                  {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"},
+                  reabre);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender) {

@@ -2,7 +2,6 @@
 // values and the carrier's price table, the orders' share of the freight
 // typed by hand (with the ICMS retained on interstate freight) or computed
 // from the carrier's table, and closing, reopening or changing the freight.
-#include <functional>
 #include <initializer_list>
 #include <tuple>
 
@@ -318,20 +317,6 @@ void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const cha
 }
 
 double Numero(TField* f) { return ValorOuZero(f->Value()); }
-
-// Runs several writes as one: all of them or, on an error, none.
-void EmTransacao(TQuery* qualquer, const std::function<void()>& escritas) {
-  TDatabase* banco = qualquer->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
-    escritas();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
-  }
-  if (propria && banco->InTransaction()) banco->Commit();
-}
 
 }  // namespace
 
@@ -754,9 +739,9 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
   } else {
     GravaEEdita();
     if (EmEdicao(Q_PedidoFrete)) Q_PedidoFrete->Post();
-    ReabreDepois(
+    ExecutaEFinaliza(
         [this] {
-          EmTransacao(Q_PedidoFrete, [this] {
+          NaTransacao(*Q_PedidoFrete->Database(), [this] {
             Executa(
                 kSqlCalcularFreteManual,
                 {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
@@ -781,9 +766,10 @@ void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
       auto coluna = [this](const char* nome) { return Q_PedidoFrete->FieldByName(nome); };
       const double aliquotaPadrao = ParametroNumero("RETENCAO_ICMS_FRETE_ALIQUOTA");
       const double cfopPadrao = ParametroNumero("RETENCAO_ICMS_FRETE_CFOP");
-      ReabreDepois(
+      ExecutaEFinaliza(
           [&] {
-            EmTransacao(Q_PedidoFrete, [&] {
+            // Every interstate order's retention, or none.
+            NaTransacao(*Q_PedidoFrete->Database(), [&] {
               for (Q_PedidoFrete->First(); !Q_PedidoFrete->Eof(); Q_PedidoFrete->Next()) {
                 if (Numero(coluna("PEDIDO_INTERESTADUAL")) != 1) continue;
                 cPedidoFrete->FSeqPedido = coluna("SEQUENCIAL_PEDIDO")->AsFloat();
@@ -928,7 +914,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
   if (EmEdicao(Q_FretePedidoAutomatico)) Q_FretePedidoAutomatico->Post();
   // The container's freight the clerk took goes in before the package reads it.
   GravaEEdita();
-  EmTransacao(Q_FretePedidoAutomatico, [this] {
+  NaTransacao(*Q_FretePedidoAutomatico->Database(), [this] {
     Executa(kSqlCalcularFreteAutomatico,
             {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
   });
@@ -975,7 +961,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
     Recusa("Usuário sem permissão para alterar o frete !", mtError);
   // The romaneio's save rules ask for the justification while this is set.
   F_Faturamento->GravandoFreteRomaneio = true;
-  ReabreDepois(
+  ExecutaEFinaliza(
       [this] {
         Owned<TF_Faturamento_Detalhe_Romaneio_Frete> dialogo(
             make<TF_Faturamento_Detalhe_Romaneio_Frete>(this));

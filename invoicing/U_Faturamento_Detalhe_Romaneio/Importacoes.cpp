@@ -59,7 +59,9 @@ SELECT SEQUENCIAL_ITEM_PEDIDO FROM VORTA_VEN.ITEM_PEDIDO
    AND SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
 )sql";
 
-// Every item of the order shipped, its weights summed from its lots.
+// Every item of the order shipped, its weights summed from its lots. The
+// block commits nothing: it is one of the import's writes, which stand or
+// fall together in the transaction they run in.
 constexpr const char* kSqlAtualizaItensPedido = R"sql(
 BEGIN
   FOR R IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM VORTA_VEN.ITEM_PEDIDO
@@ -68,7 +70,6 @@ BEGIN
      WHERE SEQUENCIAL_ITEM_PEDIDO = R.SEQUENCIAL_ITEM_PEDIDO;
     VORTA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO(R.SEQUENCIAL_ITEM_PEDIDO);
   END LOOP;
-  COMMIT;
 END;
 )sql";
 
@@ -131,10 +132,11 @@ SELECT ID_ROMANEIO_DIVERGENCIA
    AND TIPO = 'O'
 )sql";
 
+// Run on its own the block is committed as it ends; in a caller's
+// transaction it is the caller's to commit.
 constexpr const char* kSqlDesfazerImportacao = R"sql(
 BEGIN
   VORTA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA(p_sequencial_romaneio => :SEQUENCIAL_ROMANEIO);
-  COMMIT;
 END;
 )sql";
 
@@ -443,10 +445,8 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
     }
   }
 
-  TDatabase* banco = Q_Ins_ItemPedidoLote->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
+  // Every order's boxes, or none.
+  auto grava = [&] {
     for (const Arquivo& arquivo : arquivos) {
       for (const LinhaCaixa& l : arquivo.linhas) {
         TParams& p = Q_Ins_ItemPedidoLote->Params;
@@ -465,13 +465,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TObject*) {
       Q_Atualiza_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(arquivo.pedido);
       Q_Atualiza_Item_Pedido->ExecSQL();
     }
-    if (propria && banco->InTransaction()) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    lblProgresso->Caption = "";
-    throw;
-  }
-  lblProgresso->Caption = "";
+  };
+  ExecutaEFinaliza([&] { NaTransacao(*Q_Ins_ItemPedidoLote->Database(), grava); },
+                   [this] { lblProgresso->Caption = ""; });
   ReabreItens();
 }
 
@@ -564,7 +560,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TObject*) {
   }
   if (romaneio->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull())
     Recusa("É necessário informar a Nota de Retorno! ", mtError);
-  ReabreDepois(
+  ExecutaEFinaliza(
       [this] {
         if (btnImportar->Caption != "&Importar") {
           Q_DesfazerImportacao->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(NumeroRomaneio());
@@ -601,106 +597,106 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
   if (!dialogo->Execute()) return;
   const Bytes conteudo = ReadFileBytes(dialogo->FileName);
 
-  TDatabase* banco = MainTable->Database();
-  if (!banco->InTransaction()) banco->StartTransaction();
+  bool obrigatorias = false;
   try {
-    auto arquivo = NovaQuery({kSqlGravaArquivoImportado});
-    arquivo->ParamByName("arquivo_importado").SetAsBlob(conteudo);
-    arquivo->ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
-    arquivo->ExecSQL();
-    Executa(kSqlLimpaTempRemessa);
+    NaTransacao(*MainTable->Database(), [&] {
+      auto arquivo = NovaQuery({kSqlGravaArquivoImportado});
+      arquivo->ParamByName("arquivo_importado").SetAsBlob(conteudo);
+      arquivo->ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
+      arquivo->ExecSQL();
+      Executa(kSqlLimpaTempRemessa);
 
-    TParams& v = Q_ValidaArquivo->Params;
-    auto texto = [&layout](const std::string& linha, const char* nome, bool& tem) {
-      auto it = layout.find(nome);
-      tem = it != layout.end();
-      return tem ? Trim(Copy(linha, it->second.posicao, it->second.tamanho)) : std::string();
-    };
-    const std::vector<std::string> linhas =
-        LinhasArquivo(std::string(conteudo.begin(), conteudo.end()));
-    for (size_t n = 0; n < linhas.size(); ++n) {
-      const std::string& linha = linhas[n];
-      bool tem = false;
-      v.ParamByName("p_sequencial_romaneio").SetAsFloat(romaneio);
-      v.ParamByName("p_quantidade_caracteres").SetAsFloat(Length(linha));
-      const std::string pedido = texto(linha, "SEQUENCIAL_PEDIDO", tem);
-      if (tem) v.ParamByName("p_sequencial_pedido").SetAsFloat(NumeroRecepcao(pedido));
-      std::string produto = texto(linha, "CODIGO_PRODUTO", tem);
-      double codigo = 0;
-      if (TryStrToFloat(produto, codigo)) produto = FloatToStr(codigo);
-      if (tem) v.ParamByName("p_codigo_produto").SetAsString(produto);
-      double quantidade = NumeroRecepcao(texto(linha, "QUANTIDADE", tem));
-      if (!tem) quantidade = 1;
-      v.ParamByName("p_quantidade").SetAsFloat(quantidade);
-      const double peso = NumeroRecepcao(texto(linha, "PESO", tem));
-      if (tem) v.ParamByName("p_peso").SetAsFloat(peso);
-      const std::string barras = texto(linha, "CODIGO_BARRA", tem);
-      if (tem) v.ParamByName("p_codigo_barras").SetAsString(barras);
-      v.ParamByName("p_linha").SetAsString(std::to_string(n + 1));
-      for (const char* zero : {"p_quantidade_expedido", "p_quantidade_peso", "p_quantidade_nota",
-                               "p_peso_nota", "p_valida_totais", "p_valida_total_geral"})
-        v.ParamByName(zero).SetAsFloat(0);
-      Q_ValidaArquivo->ExecSQL();
-      Executa(kSqlInsereTempRemessa,
-              {{"CODIGO_PRODUTO", Variant(produto)},
-               {"QUANTIDADE", Variant(quantidade)},
-               {"UNIDADE", Variant(texto(linha, "UNIDADE", tem))},
-               {"PESO", Variant(peso)},
-               {"CODIGO_BARRAS", Variant(barras)},
-               {"CARGA", Variant(texto(linha, "CARGA", tem))},
-               {"SEQUENCIAL_PEDIDO", Variant(pedido)},
-               {"LINHA_ENTREGA", Variant(texto(linha, "LINHA_ENTREGA", tem))}});
-    }
-
-    Q_TempRemessaArmazem->Close();
-    Q_TempRemessaArmazem->Open();
-    const int total = Q_TempRemessaArmazem->RecordCount();
-    int atual = 0;
-    for (TQuery* t = Q_TempRemessaArmazem; !t->Eof(); t->Next()) {
-      ++atual;
-      v.ParamByName("p_sequencial_romaneio").SetAsFloat(romaneio);
-      v.ParamByName("p_sequencial_pedido")
-          .SetAsFloat(NumeroRecepcao(t->FieldByName("SEQUENCIAL_PEDIDO")->AsString()));
-      v.ParamByName("p_quantidade_caracteres").SetAsFloat(0);
-      v.ParamByName("p_codigo_produto").SetAsString(t->FieldByName("CODIGO_PRODUTO")->AsString());
-      v.ParamByName("p_quantidade").SetAsFloat(0);
-      v.ParamByName("p_peso").SetAsFloat(0);
-      v.ParamByName("p_codigo_barras").SetAsString(" ");
-      v.ParamByName("p_linha").SetAsFloat(0);
-      v.ParamByName("p_quantidade_expedido").SetAsFloat(t->FieldByName("QUANTIDADE")->AsFloat());
-      v.ParamByName("p_quantidade_peso").SetAsFloat(t->FieldByName("PESO")->AsFloat());
-      v.ParamByName("p_quantidade_nota").SetAsFloat(t->FieldByName("QUANTIDADE_TOTAL")->AsFloat());
-      v.ParamByName("p_peso_nota").SetAsFloat(t->FieldByName("PESO_TOTAL")->AsFloat());
-      v.ParamByName("p_valida_totais").SetAsFloat(1);
-      v.ParamByName("p_valida_total_geral").SetAsFloat(atual == total ? 1 : 0);
-      Q_ValidaArquivo->ExecSQL();
-    }
-    Q_TempRemessaArmazem->Close();
-
-    MostraSituacaoImportacao();
-    const bool obrigatorias =
-        Q_InconsistenciasObrigatorias->Active() && !Q_InconsistenciasObrigatorias->IsEmpty();
-    if (btnImportar->Caption != "&Importar") {
-      if (obrigatorias) {
-        MessageDlg("O Arquivo possui inconsistências. Por favor, verifique! ", mtInformation,
-                   {mbOK});
-        B_Detalhes->SetEnabled(false);
-      } else {
-        Executa(kSqlImportacaoRemessa, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
-        B_Detalhes->SetEnabled(true);
+      TParams& v = Q_ValidaArquivo->Params;
+      auto texto = [&layout](const std::string& linha, const char* nome, bool& tem) {
+        auto it = layout.find(nome);
+        tem = it != layout.end();
+        return tem ? Trim(Copy(linha, it->second.posicao, it->second.tamanho)) : std::string();
+      };
+      const std::vector<std::string> linhas =
+          LinhasArquivo(std::string(conteudo.begin(), conteudo.end()));
+      for (size_t n = 0; n < linhas.size(); ++n) {
+        const std::string& linha = linhas[n];
+        bool tem = false;
+        v.ParamByName("p_sequencial_romaneio").SetAsFloat(romaneio);
+        v.ParamByName("p_quantidade_caracteres").SetAsFloat(Length(linha));
+        const std::string pedido = texto(linha, "SEQUENCIAL_PEDIDO", tem);
+        if (tem) v.ParamByName("p_sequencial_pedido").SetAsFloat(NumeroRecepcao(pedido));
+        std::string produto = texto(linha, "CODIGO_PRODUTO", tem);
+        double codigo = 0;
+        if (TryStrToFloat(produto, codigo)) produto = FloatToStr(codigo);
+        if (tem) v.ParamByName("p_codigo_produto").SetAsString(produto);
+        double quantidade = NumeroRecepcao(texto(linha, "QUANTIDADE", tem));
+        if (!tem) quantidade = 1;
+        v.ParamByName("p_quantidade").SetAsFloat(quantidade);
+        const double peso = NumeroRecepcao(texto(linha, "PESO", tem));
+        if (tem) v.ParamByName("p_peso").SetAsFloat(peso);
+        const std::string barras = texto(linha, "CODIGO_BARRA", tem);
+        if (tem) v.ParamByName("p_codigo_barras").SetAsString(barras);
+        v.ParamByName("p_linha").SetAsString(std::to_string(n + 1));
+        for (const char* zero : {"p_quantidade_expedido", "p_quantidade_peso", "p_quantidade_nota",
+                                 "p_peso_nota", "p_valida_totais", "p_valida_total_geral"})
+          v.ParamByName(zero).SetAsFloat(0);
+        Q_ValidaArquivo->ExecSQL();
+        Executa(kSqlInsereTempRemessa,
+                {{"CODIGO_PRODUTO", Variant(produto)},
+                 {"QUANTIDADE", Variant(quantidade)},
+                 {"UNIDADE", Variant(texto(linha, "UNIDADE", tem))},
+                 {"PESO", Variant(peso)},
+                 {"CODIGO_BARRAS", Variant(barras)},
+                 {"CARGA", Variant(texto(linha, "CARGA", tem))},
+                 {"SEQUENCIAL_PEDIDO", Variant(pedido)},
+                 {"LINHA_ENTREGA", Variant(texto(linha, "LINHA_ENTREGA", tem))}});
       }
-      BloqueiaNotaRetorno(true);
-    }
-    if (banco->InTransaction()) banco->Commit();
-    if (!obrigatorias) MessageDlg("Arquivo Importado com Sucesso! ", mtInformation, {mbOK});
+
+      Q_TempRemessaArmazem->Close();
+      Q_TempRemessaArmazem->Open();
+      const int total = Q_TempRemessaArmazem->RecordCount();
+      int atual = 0;
+      for (TQuery* t = Q_TempRemessaArmazem; !t->Eof(); t->Next()) {
+        ++atual;
+        v.ParamByName("p_sequencial_romaneio").SetAsFloat(romaneio);
+        v.ParamByName("p_sequencial_pedido")
+            .SetAsFloat(NumeroRecepcao(t->FieldByName("SEQUENCIAL_PEDIDO")->AsString()));
+        v.ParamByName("p_quantidade_caracteres").SetAsFloat(0);
+        v.ParamByName("p_codigo_produto").SetAsString(t->FieldByName("CODIGO_PRODUTO")->AsString());
+        v.ParamByName("p_quantidade").SetAsFloat(0);
+        v.ParamByName("p_peso").SetAsFloat(0);
+        v.ParamByName("p_codigo_barras").SetAsString(" ");
+        v.ParamByName("p_linha").SetAsFloat(0);
+        v.ParamByName("p_quantidade_expedido").SetAsFloat(t->FieldByName("QUANTIDADE")->AsFloat());
+        v.ParamByName("p_quantidade_peso").SetAsFloat(t->FieldByName("PESO")->AsFloat());
+        v.ParamByName("p_quantidade_nota")
+            .SetAsFloat(t->FieldByName("QUANTIDADE_TOTAL")->AsFloat());
+        v.ParamByName("p_peso_nota").SetAsFloat(t->FieldByName("PESO_TOTAL")->AsFloat());
+        v.ParamByName("p_valida_totais").SetAsFloat(1);
+        v.ParamByName("p_valida_total_geral").SetAsFloat(atual == total ? 1 : 0);
+        Q_ValidaArquivo->ExecSQL();
+      }
+      Q_TempRemessaArmazem->Close();
+
+      MostraSituacaoImportacao();
+      obrigatorias =
+          Q_InconsistenciasObrigatorias->Active() && !Q_InconsistenciasObrigatorias->IsEmpty();
+      if (btnImportar->Caption != "&Importar") {
+        if (obrigatorias) {
+          MessageDlg("O Arquivo possui inconsistências. Por favor, verifique! ", mtInformation,
+                     {mbOK});
+          B_Detalhes->SetEnabled(false);
+        } else {
+          Executa(kSqlImportacaoRemessa, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+          B_Detalhes->SetEnabled(true);
+        }
+        BloqueiaNotaRetorno(true);
+      }
+    });
   } catch (...) {
     btnImportar->Caption = "Desfazer &Importar";
     B_Detalhes->SetEnabled(false);
     BloqueiaNotaRetorno(true);
-    if (banco->InTransaction()) banco->Rollback();
     if (!EmEdicao(MainTable)) MainTable->Edit();
     throw;
   }
+  if (!obrigatorias) MessageDlg("Arquivo Importado com Sucesso! ", mtInformation, {mbOK});
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TObject*) {
@@ -772,7 +768,7 @@ void TF_Faturamento_Detalhe_Romaneio::AbreRemessaFormacaoLote() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::btnIncluiRemessaFormacaoLoteClick(TObject*) {
-  ReabreDepois(
+  ExecutaEFinaliza(
       [this] {
         Owned<TF_FaturamentoRemessaFormacaoLote> dialogo(
             make<TF_FaturamentoRemessaFormacaoLote>(this, "F_FaturamentoRemessaFormacaoLote"));

@@ -769,22 +769,14 @@ void TF_Faturamento_Detalhe_Romaneio::AbreCreditoCliente() {
                             vClienteCreditoAtualizado.AsFloat() != cliente.AsFloat();
   if (replicado && (!vExecutouAtualizacaoLimiteCredCliente || outroCliente) &&
       !Trim(cliente.AsString()).empty()) {
-    TDatabase* banco = SP_AtualizaHistCreditoCliente->Database();
     SP_AtualizaHistCreditoCliente->ParamByName("P_CODIGO_CLIENTE").SetValue(cliente);
     SP_AtualizaHistCreditoCliente->ParamByName("P_EMPRESA_LOCAL")
         .SetValue(Q_Item_Pedido->FieldByName("CODIGO_EMPRESA")->Value());
     SP_AtualizaHistCreditoCliente->ParamByName("P_ATUALIZOU").SetValue(Variant(0));
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
       try {
-        const bool propria = !banco->InTransaction();
-        if (propria) banco->StartTransaction();
-        try {
-          SP_AtualizaHistCreditoCliente->ExecProc();
-          if (propria) banco->Commit();
-        } catch (...) {
-          if (propria && banco->InTransaction()) banco->Rollback();
-          throw;
-        }
+        NaTransacao(*SP_AtualizaHistCreditoCliente->Database(),
+                    [this] { SP_AtualizaHistCreditoCliente->ExecProc(); });
       } catch (const Exception&) {
         // The replication may be busy: wait a second before trying again.
         Sleep(1000);
@@ -903,10 +895,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
   const double pesoEmbalagem = embalagem->IsEmpty() ? 0 : embalagem->Fields(0)->AsFloat();
 
   // The item and its order's shipped flag are written together.
-  TDatabase* banco = Q_ItensSemLeitorUlvenor->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
+  NaTransacao(*Q_ItensSemLeitorUlvenor->Database(), [&] {
     Executa(kSqlGravaItemUlvenor, {{"peso", Variant(pesoBruto->AsFloat())},
                                    {"quantidade", Variant(quantidade)},
                                    {"peso_embalagem", Variant(pesoEmbalagem)},
@@ -922,11 +911,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
         Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL")->AsFloat();
     Executa(kSqlPedidoExpedido,
             {{"expedido", Variant(expedido ? 1.0 : 0.0)}, {"old_sequencial_pedido", pedido}});
-    if (propria) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
   Q_TotalItensUlvenor->Close();
   Q_TotalItensUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
       .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());

@@ -131,8 +131,6 @@ SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP
 
 bool Vazio(TField* f) { return f->IsNull() || Trim(f->AsString()).empty(); }
 
-double Valor(TField* f) { return ValorOuZero(f->Value()); }
-
 void Cor(TControl* c, bool habilitado) {
   c->SetEnabled(habilitado);
   c->Color = habilitado ? clWindow : clMenu;
@@ -301,7 +299,7 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
 }
 
 double TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Id() const {
-  return Valor(MainTable->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE"));
+  return ValorOuZero(MainTable->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->Value());
 }
 
 bool TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Editando() const {
@@ -345,8 +343,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormClose(TObject* Sender,
   const bool gravado = MainTable && soma(kSqlPagamentoGravado) > 0;
   if (gravado && Action != caNone) {
     const double componentes = soma(kSqlTotalComponentes);
-    const double contrato = Valor(MainTable->FieldByName("VALOR_CONTRATO"));
-    const bool prazo = Valor(MainTable->FieldByName("TIPO_PAGAMENTO")) == 1;
+    const double contrato = ValorOuZero(MainTable->FieldByName("VALOR_CONTRATO")->Value());
+    const bool prazo = ValorOuZero(MainTable->FieldByName("TIPO_PAGAMENTO")->Value()) == 1;
     std::string erro;
     if (std::fabs(componentes - contrato) > 0.01 + 1e-9) {
       erro =
@@ -355,7 +353,8 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormClose(TObject* Sender,
     } else if (prazo) {
       const double parcelas = soma(kSqlQuantidadeParcelas);
       const double total = soma(kSqlTotalParcelas);
-      const double adiantamento = Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO"));
+      const double adiantamento =
+          ValorOuZero(MainTable->FieldByName("VALOR_ADIANTAMENTO")->Value());
       if (parcelas < 1)
         erro =
             "Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por "
@@ -380,10 +379,10 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
   // On close-up the pick is still in the lookup only.
   if (DBLookup_TipoPagamento->DataLink().Modified())
     DBLookup_TipoPagamento->DataLink().UpdateRecord();
-  const bool prazo = Valor(tipo) == 1 && !tipo->IsNull();
+  const bool prazo = ValorOuZero(tipo->Value()) == 1 && !tipo->IsNull();
   tbsPrazo->TabVisible = prazo;
   DBEdit_ValorAdiantamento->ReadOnly = !prazo;
-  if (!tipo->IsNull() && Valor(tipo) == 0 && Editando()) {
+  if (!tipo->IsNull() && ValorOuZero(tipo->Value()) == 0 && Editando()) {
     if (Q_Parcelas->Active() && !Q_Parcelas->IsEmpty()) {
       if (MessageDlg("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de "
                      "Parcela. Se Continuar Será Apagada.",
@@ -405,20 +404,21 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
         tipo->SetValue(Variant(1));
       }
     }
-    if (Valor(tipo) == 0 && Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO")) > 0)
+    if (ValorOuZero(tipo->Value()) == 0 &&
+        ValorOuZero(MainTable->FieldByName("VALOR_ADIANTAMENTO")->Value()) > 0)
       MainTable->FieldByName("VALOR_ADIANTAMENTO")->SetValue(Variant(0.0));
-    tbsPrazo->TabVisible = Valor(tipo) == 1;
-    DBEdit_ValorAdiantamento->ReadOnly = Valor(tipo) != 1;
+    tbsPrazo->TabVisible = ValorOuZero(tipo->Value()) == 1;
+    DBEdit_ValorAdiantamento->ReadOnly = ValorOuZero(tipo->Value()) != 1;
   }
   HabilitaAntecipacao(false);
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::HabilitaAntecipacao(bool foca) {
   const bool antes = chkPermiteAnteciparAdiantamento->Enabled();
-  const bool habilita = Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO")) > 0;
+  const bool habilita = ValorOuZero(MainTable->FieldByName("VALOR_ADIANTAMENTO")->Value()) > 0;
   chkPermiteAnteciparAdiantamento->SetEnabled(habilita);
   TField* permite = MainTable->FieldByName("PERMITE_ANTECIPAR_ADIANTAMENTO");
-  if (!habilita && Valor(permite) == 1 && Editando()) permite->SetValue(Variant(0));
+  if (!habilita && ValorOuZero(permite->Value()) == 1 && Editando()) permite->SetValue(Variant(0));
   if (foca && habilita && !antes && chkPermiteAnteciparAdiantamento->CanFocus())
     chkPermiteAnteciparAdiantamento->SetFocus();
 }

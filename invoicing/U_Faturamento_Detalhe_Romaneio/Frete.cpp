@@ -316,8 +316,6 @@ void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const cha
     if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
 }
 
-double Numero(TField* f) { return ValorOuZero(f->Value()); }
-
 }  // namespace
 
 Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
@@ -504,7 +502,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaTabelaFrete() {
   auto texto = [&t](const char* campo) { return t.FieldByName(campo)->DisplayText(); };
   lblTabela->Caption = texto("DESCRICAO_TABELA");
   lblTipoFrota->Caption = texto("DESCRICAO_FROTA");
-  lblCapacidadeKg->Caption = Numero(t.FieldByName("CODIGO_VEICULO")) <= 0
+  lblCapacidadeKg->Caption = ValorOuZero(t.FieldByName("CODIGO_VEICULO")->Value()) <= 0
                                  ? texto("CAPACIDADE_KG")
                                  : texto("CAPACIDADE_CARGA");
   const std::string tipoValor = t.FieldByName("TIPO_VALOR")->AsString();
@@ -529,8 +527,9 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaTabelaFrete() {
   lblBonusKm->Caption = texto("BONUS_KM");
   lblBonusPeso->Caption = texto("BONUS_PESO");
   lblTotalFreteTabela->Caption = texto("VALOR_TOTAL_FRETE");
-  lblPesoAcima->Caption = "(Acima Peso Combinado " +
-                          FormatFloat("#,##0.000", Numero(t.FieldByName("PESO_MAXIMO"))) + " Kg)";
+  lblPesoAcima->Caption =
+      "(Acima Peso Combinado " +
+      FormatFloat("#,##0.000", ValorOuZero(t.FieldByName("PESO_MAXIMO")->Value())) + " Kg)";
 }
 
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TObject*) {
@@ -671,7 +670,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   if (Q_ValoresTelaAutomatico->IsEmpty()) return;
   Formatos(*Q_ValoresTelaAutomatico, {"VALOR_DESCARGA", "VALOR_ENTREGA"}, ",0.00");
   auto valor = [this](const char* nome) {
-    return Numero(Q_ValoresTelaAutomatico->FieldByName(nome));
+    return ValorOuZero(Q_ValoresTelaAutomatico->FieldByName(nome)->Value());
   };
   auto permite = [&](const char* usa, const char* altera) {
     return valor(usa) == 1 && valor(altera) == 1;
@@ -688,8 +687,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   campo("DESPESA_ADICIONAL_FRETE")
       ->SetValue(Q_ValoresTelaAutomatico->FieldByName("VALOR_DESPESAS_ADICIONAIS")->Value());
   AbreComRomaneio(Q_PesoBruto);
-  const double capacidade = Numero(campo("CAPACIDADE_CARGA"));
-  const double pesoBruto = Numero(Q_PesoBruto->FieldByName("PESO_BRUTO"));
+  const double capacidade = ValorOuZero(campo("CAPACIDADE_CARGA")->Value());
+  const double pesoBruto = ValorOuZero(Q_PesoBruto->FieldByName("PESO_BRUTO")->Value());
   const double porTonelada = valor("VALOR_DESCARGA_TONELADA") / 1000;
   campo("VALOR_DESCARGA")
       ->SetValue(Variant(capacidade >= pesoBruto && valor("DESCONSIDERAR_CAPACIDADE") != 1
@@ -704,13 +703,13 @@ void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal
   if (container->FieldByName("QTD_CONTAINER")->AsFloat() < 1) return;
   TField* valorFrete = MainTable->FieldByName("VALOR_FRETE");
   const double valorContainer = container->FieldByName("VALOR_FRETE")->AsFloat();
-  if (valorContainer == Numero(valorFrete)) return;
+  if (valorContainer == ValorOuZero(valorFrete->Value())) return;
   const std::string formato =
       valorFrete->DisplayFormat.empty() ? "0.00" : valorFrete->DisplayFormat;
   const std::string texto = "O Valor do Frete informado no Container(" +
                             FormatFloat(formato, valorContainer) +
                             ") está diferente do valor informado no Fechamento dessa tela(" +
-                            FormatFloat(formato, Numero(valorFrete)) + ")." + "\r" +
+                            FormatFloat(formato, ValorOuZero(valorFrete->Value())) + ")." + "\r" +
                             "Deseja usar o valor informado no Container?";
   if (Application().MessageBox(texto, ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
@@ -733,7 +732,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
   }
   TField* precoTabela = MainTable->FieldByName("VALOR_FRETE_TABELA");
   if (precoTabela->IsNull()) MainTable->FieldByName("VALOR_FRETE")->SetValue(Variant(0.0));
-  if (Numero(precoTabela) <= 0 || Numero(MainTable->FieldByName("CODIGO_VEICULO")) <= 0) {
+  if (ValorOuZero(precoTabela->Value()) <= 0 ||
+      ValorOuZero(MainTable->FieldByName("CODIGO_VEICULO")->Value()) <= 0) {
     MainTable->FieldByName("VALOR_FRETE")->SetValue(Variant(0.0));
     AbreComRomaneio(Q_PedidoFrete);
   } else {
@@ -758,7 +758,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
 void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
   F_Faturamento->grava_romaneio = false;
   if (!FreteAutomatico()) {
-    if (Numero(MainTable->FieldByName("CODIGO_VEICULO")) <= 0)
+    if (ValorOuZero(MainTable->FieldByName("CODIGO_VEICULO")->Value()) <= 0)
       Recusa("ATENÇÃO! É necessário informar o veículo.");
     validarFreteContainer(false);
     AtualizaFretePedidos();
@@ -771,12 +771,13 @@ void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
             // Every interstate order's retention, or none.
             NaTransacao(*Q_PedidoFrete->Database(), [&] {
               for (Q_PedidoFrete->First(); !Q_PedidoFrete->Eof(); Q_PedidoFrete->Next()) {
-                if (Numero(coluna("PEDIDO_INTERESTADUAL")) != 1) continue;
+                if (ValorOuZero(coluna("PEDIDO_INTERESTADUAL")->Value()) != 1) continue;
                 cPedidoFrete->FSeqPedido = coluna("SEQUENCIAL_PEDIDO")->AsFloat();
-                cPedidoFrete->FBase = Numero(coluna("FRETE_PEDIDO"));
-                const double aliquota = Numero(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO"));
+                cPedidoFrete->FBase = ValorOuZero(coluna("FRETE_PEDIDO")->Value());
+                const double aliquota =
+                    ValorOuZero(coluna("FRETE_ALIQUOTA_ICMS_RETENCAO")->Value());
                 cPedidoFrete->FAliquota = aliquota > 0 ? aliquota : aliquotaPadrao;
-                const double cfop = Numero(coluna("FRETE_CFOP_RETENCAO"));
+                const double cfop = ValorOuZero(coluna("FRETE_CFOP_RETENCAO")->Value());
                 cPedidoFrete->FCFOP = cfop > 0 ? cfop : cfopPadrao;
                 cPedidoFrete->CalcularManualRetencaoICMSFrete(true);
               }
@@ -803,7 +804,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(TDataSet& ds) {
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterScroll(TDataSet& ds) {
   if (ds.IsEmpty()) return;
   cxGrid1DBTableView1->GetColumnByFieldName("VALOR_FRETE")->Options.Editing =
-      Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+      ValorOuZero(ds.FieldByName("HABILITA_FRETE_CLIENTE")->Value()) != 0;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteBeforePost(TDataSet& ds) {
@@ -824,9 +825,9 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteBeforePost(TDataSet& ds) {
       aliquota->Value().AsString() != aliquota->OldValue().AsString()) {
     cPedidoFrete->FIndexGrid = ds.RecNo();
     cPedidoFrete->FSeqPedido = ds.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-    cPedidoFrete->FBase = Numero(base);
-    cPedidoFrete->FAliquota = Numero(aliquota);
-    cPedidoFrete->FCFOP = Numero(cfop);
+    cPedidoFrete->FBase = ValorOuZero(base->Value());
+    cPedidoFrete->FAliquota = ValorOuZero(aliquota->Value());
+    cPedidoFrete->FCFOP = ValorOuZero(cfop->Value());
     ds.FieldByName("FRETE_VALOR_ICMS_RETENCAO")
         ->SetValue(cPedidoFrete->CalcularManualRetencaoICMSFrete(false));
   }
@@ -839,10 +840,11 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(TDataSet& ds) {
   AbreComRomaneio(Q_PedidoFrete);
   if (EmEdicao(MainTable)) {
     GravaEEdita();
-    const double totalDespesa = Q_PedidoFrete->IsEmpty()
-                                    ? 0
-                                    : Numero(Q_PedidoFrete->FieldByName("DESPESA_ADICIONAL_TOTAL"));
-    if (totalDespesa != Numero(MainTable->FieldByName("DESPESA_ADICIONAL_PEDIDO"))) {
+    const double totalDespesa =
+        Q_PedidoFrete->IsEmpty()
+            ? 0
+            : ValorOuZero(Q_PedidoFrete->FieldByName("DESPESA_ADICIONAL_TOTAL")->Value());
+    if (totalDespesa != ValorOuZero(MainTable->FieldByName("DESPESA_ADICIONAL_PEDIDO")->Value())) {
       MainTable->FieldByName("DESPESA_ADICIONAL_PEDIDO")->SetValue(Variant(totalDespesa));
       MainTable->FieldByName("DESPESA_ADICIONAL_FRETE")->SetValue(Variant(totalDespesa));
       AtualizaFretePedidos();
@@ -883,7 +885,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet&
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSet& ds) {
   if (ds.IsEmpty()) return;
   cxGridAutomaticoDBTableView1->GetColumnByFieldName("VALOR_FRETE")->Options.Editing =
-      Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0 && !FreteFechado();
+      ValorOuZero(ds.FieldByName("HABILITA_FRETE_CLIENTE")->Value()) != 0 && !FreteFechado();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterPost(TDataSet&) {
@@ -906,7 +908,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
         "ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
         "operação deverá ser desfeito o fechamento do mesmo !",
         mtError);
-  if (Numero(MainTable->FieldByName("VALOR_FRETE_TABELA")) == 0)
+  if (ValorOuZero(MainTable->FieldByName("VALOR_FRETE_TABELA")->Value()) == 0)
     Recusa("ATENÇÃO: Para calcular o frete é necessário informar o " + lblValorFrete->Caption +
                ", existente no quadro \"Fretes\" !",
            mtError);
@@ -928,9 +930,9 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
 
 void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*) {
   if (!btnFecharFrete->Enabled()) return;
-  if (Numero(MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")) <= 0)
+  if (ValorOuZero(MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()) <= 0)
     Recusa("Atenção! É necessário informar a Transportadora. Por favor verifique.");
-  if (Numero(MainTable->FieldByName("CODIGO_VEICULO")) <= 0)
+  if (ValorOuZero(MainTable->FieldByName("CODIGO_VEICULO")->Value()) <= 0)
     Recusa("Atenção! É necessário informar o Veículo. Por favor verifique.");
   const bool fechado = FreteFechado();
   const std::string pergunta = fechado ? "Deseja desfazer o fechamento do cálculo do frete ?"
@@ -957,7 +959,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
     usuarioConfirmado = login->current_user;
   }
   auto permissao = AbreQuery(kSqlPermissaoAlterarFrete, {{"usuario", Variant(usuarioConfirmado)}});
-  if (permissao->IsEmpty() || Numero(permissao->Fields(0)) == 0)
+  if (permissao->IsEmpty() || ValorOuZero(permissao->Fields(0)->Value()) == 0)
     Recusa("Usuário sem permissão para alterar o frete !", mtError);
   // The romaneio's save rules ask for the justification while this is set.
   F_Faturamento->GravandoFreteRomaneio = true;

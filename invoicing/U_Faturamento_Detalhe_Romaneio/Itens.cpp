@@ -47,13 +47,14 @@ constexpr const char* kValorPedido =
         ELSE NVL(IP.QUANTIDADE, 0) END * NVL(IP.VALOR_UNITARIO, 0)))sql";
 
 // The value of an item as it stands: shipped items at closing, others as ordered.
-const std::string kValorAtual = std::string("CASE WHEN NVL(IP.EXPEDIDO, 0) = 1 THEN ") +
-                                kValorFechamento + " ELSE " + kValorPedido + " END";
+const std::string kValorAtual = std::string(R"sql(CASE WHEN NVL(IP.EXPEDIDO, 0) = 1 THEN )sql") +
+                                kValorFechamento + R"sql( ELSE )sql" + kValorPedido +
+                                R"sql( END)sql";
 
 // One part of the item list: the romaneio's approved orders' items that the
 // condition picks.
 std::string ParteItens(const char* parte, const char* condicao) {
-  return std::string("SELECT ") + parte +
+  return std::string(R"sql(SELECT )sql") + parte +
          R"sql( PARTE, P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO,
        CP.VENDA_EXPORTACAO_INDIRETA, CP.TOLERANCIA, CP.BLOQUEIO_POR_LIMITE,
        P.DATA_EMISSAO, IP.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_CLIENTE, P.NUMERO_PEDIDO,
@@ -81,7 +82,8 @@ std::string ParteItens(const char* parte, const char* condicao) {
  WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
    AND P.SITUACAO = 'A'
    AND )sql" +
-         condicao + "\n";
+         condicao + R"sql(
+)sql";
 }
 
 // The item list: the items shipped by weighing (part 1) and, for a romaneio
@@ -95,7 +97,7 @@ SELECT /*PRG#4407*/ X.*,
        SUM(NVL(X.QUANTIDADE_PESO, 0)) OVER (PARTITION BY X.PARTE) QUANTIDADE_QUILOS,
        SUM(NVL(X.QUANTIDADE_PESO_BRUTO, 0)) OVER (PARTITION BY X.PARTE)
          QUANTIDADE_QUILOS_BRUTO
-  FROM ()sql" + ParteItens("1", "IP.MODO_EMBARQUE = 'B'") +
+  FROM ()sql" + ParteItens("1", R"sql(IP.MODO_EMBARQUE = 'B')sql") +
                                    R"sql(        UNION ALL
 )sql" + ParteItens("2", R"sql(NVL(IP.MODO_EMBARQUE, ' ') <> 'B'
    AND (P.LOCAL_EXPEDICAO = 'A' OR R.LOCAL_EXPEDICAO IN ('M', 'A')))sql") +

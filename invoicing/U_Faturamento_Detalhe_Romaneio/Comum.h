@@ -1,7 +1,9 @@
 #pragma once
-// What the concern files of the romaneio detail screen share: the small
-// layout makers of its builders, the one statement runner and the check of
-// a row being typed. Only the files of this folder include it.
+// What the concern files of the romaneio detail screen share: the check of
+// a row being typed, the small layout makers of the builders, the way a
+// list is read again after a dialog or a write whatever happened, and the
+// one runner of a statement with bound values. Only the files of this
+// folder include it.
 #include <string>
 #include <utility>
 #include <vector>

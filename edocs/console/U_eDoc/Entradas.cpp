@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -96,15 +97,13 @@ void TF_eDoc::gerenciarNFe(int id_nota_fiscal, TNFe& Nota) {
 }
 
 void TF_eDoc::gerenciarRomaneio() {
-  struct LimpaChave14 {
-    ~LimpaChave14() {
-      try {
-        LimpaClausulaIn(14);
-      } catch (const std::exception&) {
-        // Leaving the console must not fail on the hand-over list.
-      }
+  ScopeExit limpa([] {
+    try {
+      LimpaClausulaIn(14);
+    } catch (const std::exception&) {
+      // Leaving the console must not fail on the hand-over list.
     }
-  } limpa;
+  });
   mostraSomente(TabSheetRomaneio);
   btnExportaRomaneioExcel->SetVisible(true);
   btnComprovantes->SetVisible(true);

@@ -51,27 +51,11 @@ void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>
   q->ExecSQL();
 }
 
-// A transaction of the console's own when none is open; the caller's
-// otherwise, left for the caller to end.
-class Transacao {
- public:
-  Transacao() : db_(*DataModule_Library->Database1), propria_(!db_.InTransaction()) {
-    if (propria_) db_.StartTransaction();
-  }
-  ~Transacao() {
-    if (propria_ && db_.InTransaction()) db_.Rollback();
-  }
-  void Confirma() {
-    if (propria_) db_.Commit();
-  }
-  void Desfaz() {
-    if (propria_ && db_.InTransaction()) db_.Rollback();
-  }
+// The manager's answer was not a cancellation: leaves the transaction,
+// undoing the database's side.
+struct TCancelamentoNaoConfirmado {};
 
- private:
-  TDatabase& db_;
-  bool propria_;
-};
+TDatabase& Banco() { return *DataModule_Library->Database1; }
 
 }  // namespace
 
@@ -192,39 +176,37 @@ void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {
   if (!c_.Cancelamento.confirmado) return;
 
   c_.exibirLog("Configurando Cancelamento...");
-  Transacao transacao;
   try {
-    c_.cancelarNFeBanco(id, dataCancelamento);
-    c_.exibirLog("Carregando dados Cancelamento...");
-    c_.exibirLog("Recebendo Retorno...");
-    std::string resposta =
-        c_.Manager.Post("/ManagerAPIWeb/nfe/cancela", {{"ChaveNota", chave},
-                                                       {"Justificativa", justificativa},
-                                                       {"CNPJ", c_.Manager.Cnpj()},
-                                                       {"Grupo", c_.Manager.Grupo()}});
-    c_.Manager.validaException(resposta);
-    TRetornoManager retorno;
-    validaRetornoCancelamento(resposta, chave, retorno, id);
-    if (retorno.situacao != "C") {
-      transacao.Desfaz();
-      c_.exibirLog("", clGreen);
-    } else {
+    // The database's cancellation waits inside the transaction for the
+    // manager's answer, so that a refusal undoes it.
+    NaTransacao(Banco(), [&] {
+      c_.cancelarNFeBanco(id, dataCancelamento);
+      c_.exibirLog("Carregando dados Cancelamento...");
+      c_.exibirLog("Recebendo Retorno...");
+      std::string resposta =
+          c_.Manager.Post("/ManagerAPIWeb/nfe/cancela", {{"ChaveNota", chave},
+                                                         {"Justificativa", justificativa},
+                                                         {"CNPJ", c_.Manager.Cnpj()},
+                                                         {"Grupo", c_.Manager.Grupo()}});
+      c_.Manager.validaException(resposta);
+      TRetornoManager retorno;
+      validaRetornoCancelamento(resposta, chave, retorno, id);
+      if (retorno.situacao != "C") throw TCancelamentoNaoConfirmado();
       // The business cancellation made above and the note's 'C' are saved
       // together; the database side runs once.
       setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id,
                                 true);
-      transacao.Confirma();
-      c_.exibirLog("", clGreen);
-    }
+    });
+    c_.exibirLog("", clGreen);
+  } catch (const TCancelamentoNaoConfirmado&) {
+    c_.exibirLog("", clGreen);
   } catch (const EAbort&) {
-    transacao.Desfaz();
     throw;
   } catch (const std::exception& e) {
     MessageDlg(
         "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em "
         "vermelho no campo \"Progresso\".",
         mtError, {mbOK});
-    transacao.Desfaz();
     throw Exception(e.what());
   }
   c_.exibirLog(c_.Cancelamento.ultimaMensagem, clGreen);
@@ -261,20 +243,20 @@ void TNFeTransmissao::setarSituacaoNFeCancelada(const std::string& chave,
                                                 const std::string& data, double id,
                                                 bool canceladaNoBanco) {
   const std::string xml = buscarXMLCancelamentoDestinatario(chave);
-  Transacao transacao;
-  if (!canceladaNoBanco) c_.cancelarNFeBanco(id, data);
-  Executa(kHabilitaReplicacao);
-  try {
-    Executa(kNotaCancelada, {{"XML_CANCELAMENTO", Variant(xml)},
-                             {"NUMERO_PROTOCOLO_CANCELAMENTO", Variant(protocolo)},
-                             {"DATA_CANCELAMENTO", Variant(data)},
-                             {"ID_NOTA", Variant(id)}});
-  } catch (...) {
+  NaTransacao(Banco(), [&] {
+    if (!canceladaNoBanco) c_.cancelarNFeBanco(id, data);
+    Executa(kHabilitaReplicacao);
+    try {
+      Executa(kNotaCancelada, {{"XML_CANCELAMENTO", Variant(xml)},
+                               {"NUMERO_PROTOCOLO_CANCELAMENTO", Variant(protocolo)},
+                               {"DATA_CANCELAMENTO", Variant(data)},
+                               {"ID_NOTA", Variant(id)}});
+    } catch (...) {
+      Executa(kDesabilitaReplicacao);
+      throw;
+    }
     Executa(kDesabilitaReplicacao);
-    throw;
-  }
-  Executa(kDesabilitaReplicacao);
-  transacao.Confirma();
+  });
 }
 
 }  // namespace vorta

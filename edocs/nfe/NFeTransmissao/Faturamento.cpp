@@ -67,23 +67,20 @@ void TNFeTransmissao::desfazerFaturamento() {
                         romaneio.FieldByName("SEQUENCIAL_PEDIDO")->Value()});
 
   c_.habilitarBotoes(false);
-  TDatabase& db = *DataModule_Library->Database1;
-  const bool propria = !db.InTransaction();
   try {
-    if (propria) db.StartTransaction();
-    for (const Linha& l : linhas) {
-      // The reclassification webhook of a shipment with reclassified goods
-      // must go with the undo; its sender is not part of this library yet.
-      if (c_.romaneioPossuiItemReclassificado(ValorOuZero(l.romaneio)))
-        TelaIndisponivel("TReclassificacao");
-      Owned<TQuery> q = NovaQuery({kDesfazerFaturamento});
-      q->ParamByName("SEQ_ROMANEIO").SetValue(l.romaneio);
-      q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(l.pedido);
-      q->ExecSQL();
-    }
-    if (propria) db.Commit();
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      for (const Linha& l : linhas) {
+        // The reclassification webhook of a shipment with reclassified goods
+        // must go with the undo; its sender is not part of this library yet.
+        if (c_.romaneioPossuiItemReclassificado(ValorOuZero(l.romaneio)))
+          TelaIndisponivel("TReclassificacao");
+        Owned<TQuery> q = NovaQuery({kDesfazerFaturamento});
+        q->ParamByName("SEQ_ROMANEIO").SetValue(l.romaneio);
+        q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(l.pedido);
+        q->ExecSQL();
+      }
+    });
   } catch (...) {
-    if (propria && db.InTransaction()) db.Rollback();
     c_.habilitarBotoes(true, true);
     c_.remarcarSelecao(&selecao);
     throw;

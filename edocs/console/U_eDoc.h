@@ -163,6 +163,8 @@ class TF_eDoc : public TF_Single_Form5 {
   void configurarConexaoManager(const Variant& cnpj = Variant());
   void VerificaVencimentoCertificado(const std::string& tipo);
   void abrirParametros(const Variant& empresa);
+  // The company's sales parameters and the integration flags they set.
+  void abrirParametrosVendas(const Variant& empresa);
 
   // ---- selection, log and buttons ----------------------------------------------------
   TQuery* queryAtiva();
@@ -222,6 +224,11 @@ class TF_eDoc : public TF_Single_Form5 {
   // The dialog's justification, else the note's own, else the standard one.
   std::string justificativaCancelamento(double idNotaFiscal);
   bool verificarServicoParalisado(const std::string& texto);
+  // The date a technical note is in force from for a company, model and
+  // environment; Null when none is known.
+  Variant lerDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                     const std::string& ambiente, const std::string& versao,
+                                     double empresa);
   TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao,
                                     double idMdfe);
   bool notaTecnicaVigente(const std::string& codigo, const std::string& versao, double idMdfe);

@@ -353,24 +353,9 @@ const char* const kTipoDocumentoNota = R"sql(
 SELECT V.TIPO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 V WHERE V.ID_NOTA = :ID_NOTA
 )sql";
 
-const char* const kDataVigencia = R"sql(
-SELECT VORTA_PDV.DATAVIGENCIANOTATECNICA(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO,
-                                         :AMBIENTE) DATA_VIGENCIA
-  FROM DUAL
-)sql";
-
 const char* const kRegraTransportadora = R"sql(
 BEGIN VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:ID_NOTA); END;
 )sql";
-
-const char* const kSetarDigitacao = R"sql(
-BEGIN
-  UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID_NOTA;
-  COMMIT;
-END;
-)sql";
-
-using Parametros = std::vector<std::pair<std::string, Variant>>;
 
 void EscreveGrupo(std::vector<std::string>& lista, const char* abre, const char* fecha,
                   TDataSet& q) {
@@ -428,12 +413,7 @@ int TNFeTX2::tipoDocumentoNota(double idNota) {
 Variant TNFeTX2::lerDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
                                             const std::string& ambiente, const std::string& versao,
                                             double empresa) {
-  Owned<TQuery> q = AbreQuery(kDataVigencia, {{"CODTECNICO", Variant(codigo)},
-                                              {"EMPRESA", Variant(empresa)},
-                                              {"MODELO_DOCUMENTO", Variant(modelo)},
-                                              {"VERSAO", Variant(versao)},
-                                              {"AMBIENTE", Variant(ambiente)}});
-  return q->FieldByName("DATA_VIGENCIA")->Value();
+  return c_.lerDataVigenciaNotaTecnica(codigo, modelo, ambiente, versao, empresa);
 }
 
 void TNFeTX2::validarRegraTransportadora(double idNota) {
@@ -570,9 +550,7 @@ void TNFeTX2::incluirPagamentosNFe(TNFe& nota) {
                                  : FormatDateTime("dd/mm/yyyy", vigencia.AsFloat())) +
               " para o ambiente de " + c_.lblAmbiente->Caption + ".",
           clRed);
-      Owned<TQuery> digitacao = NovaQuery({kSetarDigitacao});
-      digitacao->ParamByName("ID_NOTA").SetValue(Variant(nota.id_nota));
-      digitacao->ExecSQL();
+      if (VoltaParaDigitacao) VoltaParaDigitacao(nota.id_nota);
       Abort();
     }
   }

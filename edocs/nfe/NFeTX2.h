@@ -7,6 +7,7 @@
 // readers, items and payments in a fixed order and wraps the groups in
 // their keyword lines ("INCLUIR" ... "SALVAR", "INCLUIRITEM" ... ,
 // "INCLUIRPARTE=YA" ...). The same line writer serves every kind of document.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct TNFe;
 class TNFeTX2 {
  public:
   explicit TNFeTX2(TF_eDoc& console) : c_(console) {}
+
+  // Puts a note back in entry, as its sender does; the payment rule of the
+  // document calls it before stopping the send.
+  std::function<void(double)> VoltaParaDigitacao;
 
   // The current row's columns, but the last, as "alias=value" lines; null
   // columns write nothing, a value's line breaks become blanks.

@@ -29,7 +29,9 @@ class TQuery;
 
 class TNFeTransmissao : public TOperacoesEdoc {
  public:
-  explicit TNFeTransmissao(TF_eDoc& console) : c_(console), TX2(console) {}
+  explicit TNFeTransmissao(TF_eDoc& console) : c_(console), TX2(console) {
+    TX2.VoltaParaDigitacao = [this](double id) { setarNFeDigitacao(id); };
+  }
 
   // The cancellation dialog: shown modally, it hands its answer to the
   // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
@@ -95,6 +97,14 @@ class TNFeTransmissao : public TOperacoesEdoc {
   std::string baixarPDF(const std::string& chave);
 
  private:
+  // Runs one operation over the selection with the buttons off, restoring
+  // the console whatever happens: the failure goes to the log in red, after
+  // an empty red line when `linhaVazia`.
+  void executa(TQuery& selecao, bool linhaVazia, const std::function<void()>& operacao);
+  // Posts a batch's text and answers its consult lines.
+  std::vector<std::string> transmite(const std::vector<std::string>& lote, double numeroLote,
+                                     const std::string& aguardando);
+
   TF_eDoc& c_;
 
  public:

@@ -59,6 +59,18 @@ void TF_eDoc::aplicaUtilizaNFe(const Variant& empresa, int alturaComNFe) {
   Height = alturaComNFe;
 }
 
+void TF_eDoc::abrirParametrosVendas(const Variant& empresa) {
+  Q_ParametrosVendas->Close();
+  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+  Q_ParametrosVendas->Open();
+  auto ligado = [this](const char* campo) {
+    return !Q_ParametrosVendas->IsEmpty() &&
+           ValorOuZero(Q_ParametrosVendas->FieldByName(campo)->Value()) == 1;
+  };
+  utilizaSistemaMonitoramento = ligado("UTILIZA_MONITORAMENTO_VIAGEM");
+  utilizaIntegracaoSafeTrace = ligado("INTEGRA_SAFE_TRACE");
+}
+
 void TF_eDoc::gerenciarNFe(int id_nota_fiscal, TNFe& Nota) {
   mostraSomente(TabSheetNFe);
   btnExportaRomaneioExcel->SetVisible(false);
@@ -72,15 +84,7 @@ void TF_eDoc::gerenciarNFe(int id_nota_fiscal, TNFe& Nota) {
   const Variant empresa =
       Q_NFe->IsEmpty() ? Variant() : Q_NFe->FieldByName("CODIGO_EMPRESA")->Value();
   abrirParametros(empresa);
-  Q_ParametrosVendas->Close();
-  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-  Q_ParametrosVendas->Open();
-  utilizaSistemaMonitoramento =
-      !Q_ParametrosVendas->IsEmpty() &&
-      ValorOuZero(Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value()) == 1;
-  utilizaIntegracaoSafeTrace =
-      !Q_ParametrosVendas->IsEmpty() &&
-      ValorOuZero(Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->Value()) == 1;
+  abrirParametrosVendas(empresa);
 
   if (Q_NFe->IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
@@ -117,15 +121,7 @@ void TF_eDoc::gerenciarRomaneio() {
   const Variant empresa =
       Q_Romaneio->IsEmpty() ? Variant() : Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value();
   abrirParametros(empresa);
-  Q_ParametrosVendas->Close();
-  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-  Q_ParametrosVendas->Open();
-  utilizaSistemaMonitoramento =
-      !Q_ParametrosVendas->IsEmpty() &&
-      ValorOuZero(Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->Value()) == 1;
-  utilizaIntegracaoSafeTrace =
-      !Q_ParametrosVendas->IsEmpty() &&
-      ValorOuZero(Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->Value()) == 1;
+  abrirParametrosVendas(empresa);
   if (Q_Romaneio->IsEmpty()) return;
   aplicaUtilizaNFe(empresa, 600);
   ShowModal();

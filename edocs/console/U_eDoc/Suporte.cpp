@@ -251,18 +251,24 @@ std::string TF_eDoc::ambienteAtual() {
   return ambiente.empty() ? "P" : AnsiUpperCase(Copy(ambiente, 1, 1));
 }
 
+Variant TF_eDoc::lerDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                            const std::string& ambiente, const std::string& versao,
+                                            double empresa) {
+  Owned<TQuery> q = AbreQuery(kDataVigencia, {{"CODTECNICO", Variant(codigo)},
+                                              {"EMPRESA", Variant(empresa)},
+                                              {"MODELO_DOCUMENTO", Variant(modelo)},
+                                              {"VERSAO", Variant(versao)},
+                                              {"AMBIENTE", Variant(ambiente)}});
+  return q->FieldByName("DATA_VIGENCIA")->Value();
+}
+
 TDateTime TF_eDoc::dataVigenciaNotaTecnica(const std::string& codigo, const std::string& versao,
                                            double idMdfe) {
   double empresa = 0;
   std::string modelo;
   if (!buscarEmpresaModeloMDFe(idMdfe, empresa, modelo)) return EncodeDate(2021, 1, 1);
-  Owned<TQuery> q = AbreQuery(kDataVigencia, {{"CODTECNICO", Variant(codigo)},
-                                              {"EMPRESA", Variant(empresa)},
-                                              {"MODELO_DOCUMENTO", Variant(modelo)},
-                                              {"VERSAO", Variant(versao)},
-                                              {"AMBIENTE", Variant(ambienteAtual())}});
-  TField* data = q->FieldByName("DATA_VIGENCIA");
-  return data->IsNull() ? EncodeDate(2021, 1, 1) : data->AsDateTime();
+  Variant data = lerDataVigenciaNotaTecnica(codigo, modelo, ambienteAtual(), versao, empresa);
+  return data.IsNull() ? EncodeDate(2021, 1, 1) : TDateTime(data.AsFloat());
 }
 
 bool TF_eDoc::notaTecnicaVigente(const std::string& codigo, const std::string& versao,

@@ -8,6 +8,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 
 namespace vorta {
@@ -110,27 +111,33 @@ void TNFeTransmissao::ExportarXml() { TelaIndisponivel("TF_eDoc (Exportação do
 
 void TNFeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_eDoc"); }
 
+void TNFeTransmissao::executa(TQuery& selecao, bool linhaVazia,
+                              const std::function<void()>& operacao) {
+  c_.habilitarBotoes(false);
+  ScopeExit botoes([this] { c_.habilitarBotoes(true); });
+  try {
+    operacao();
+    c_.remarcarSelecao(&selecao);
+  } catch (const EAbort&) {
+    c_.remarcarSelecao(&selecao);
+    throw;
+  } catch (const std::exception& e) {
+    c_.remarcarSelecao(&selecao);
+    if (linhaVazia) c_.exibirLog("", clRed);
+    c_.exibirLog(e.what(), clRed);
+  }
+}
+
 void TNFeTransmissao::Enviar() {
   TQuery& selecao = *c_.selecionarNFe();
   if (!verificaSelecaoEnvio('E')) return;
   if (!selecao.IsEmpty()) c_.statusFacade();
-  c_.habilitarBotoes(false);
-  try {
+  executa(selecao, true, [&] {
     c_.limparLog();
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
     c_.exibirLog("");
-    c_.remarcarSelecao(&selecao);
-  } catch (const EAbort&) {
-    c_.remarcarSelecao(&selecao);
-    c_.habilitarBotoes(true);
-    throw;
-  } catch (const std::exception& e) {
-    c_.remarcarSelecao(&selecao);
-    c_.exibirLog("", clRed);
-    c_.exibirLog(e.what(), clRed);
-  }
-  c_.habilitarBotoes(true);
+  });
 }
 
 bool TNFeTransmissao::verificaSelecaoEnvio(char operacao) {
@@ -191,18 +198,9 @@ void TNFeTransmissao::enviarLoteNFe(TQuery& selecao, TRetornoManager& retorno) {
                  " adicionado ao lote.");
   }
 
-  c_.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
-  std::string texto;
-  for (const std::string& linha : lote) texto += linha + "\r\n";
-  std::string resposta = c_.Manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", texto}});
-  c_.Manager.validaException(resposta);
-  c_.exibirLog("Processando retorno...");
-
-  std::string consulta =
-      c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +
-                     "&Visao=TspdNFe&Filtro=lote=" + FloatToStr(numeroLote));
-  c_.Manager.validaException(consulta);
-  for (const std::string& linha : LinhasDe(consulta)) {
+  std::vector<std::string> linhas =
+      transmite(lote, numeroLote, "Enviando Lote...aguardando retorno da SEFAZ");
+  for (const std::string& linha : linhas) {
     // The key is the line's second field, split on the company's delimiter.
     std::string chave = linha;
     const std::string& d = c_.Manager.Delimitador();
@@ -228,7 +226,20 @@ void TNFeTransmissao::enviarNFe(double id, const std::string& chave, TRetornoMan
   TX2.montarNFe(nota);
   lote.insert(lote.end(), nota.NFe.begin(), nota.NFe.end());
   lote.push_back("ignorarmodo=true");
-  c_.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");
+  std::vector<std::string> linhas =
+      transmite(lote, numeroLote, "Enviando NFe...aguardando retorno da SEFAZ");
+  if (linhas.empty()) return;
+  TFormaEmissao forma;
+  c_.formaEmissaoAtual(forma);
+  interpretarRetornoEnvio(id, chave, retorno, false, forma.descricao, linhas.front());
+  aplicarRetornoNFe(retorno, false);
+  registrarRetornoLog(retorno, "NFe");
+}
+
+std::vector<std::string> TNFeTransmissao::transmite(const std::vector<std::string>& lote,
+                                                    double numeroLote,
+                                                    const std::string& aguardando) {
+  c_.exibirLog(aguardando);
   std::string texto;
   for (const std::string& linha : lote) texto += linha + "\r\n";
   std::string resposta = c_.Manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", texto}});
@@ -238,13 +249,7 @@ void TNFeTransmissao::enviarNFe(double id, const std::string& chave, TRetornoMan
       c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +
                      "&Visao=TspdNFe&Filtro=lote=" + FloatToStr(numeroLote));
   c_.Manager.validaException(consulta);
-  std::vector<std::string> linhas = LinhasDe(consulta);
-  if (linhas.empty()) return;
-  TFormaEmissao forma;
-  c_.formaEmissaoAtual(forma);
-  interpretarRetornoEnvio(id, chave, retorno, false, forma.descricao, linhas.front());
-  aplicarRetornoNFe(retorno, false);
-  registrarRetornoLog(retorno, "NFe");
+  return LinhasDe(consulta);
 }
 
 void TNFeTransmissao::interpretarRetornoEnvio(double id, const std::string& chave,

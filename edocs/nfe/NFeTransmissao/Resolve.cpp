@@ -19,8 +19,7 @@ void TNFeTransmissao::Resolver() {
   TQuery& selecao = *c_.selecionarNFe();
   if (!verificaSelecaoEnvio('R')) return;
   if (!selecao.IsEmpty()) c_.statusFacade();
-  c_.habilitarBotoes(false);
-  try {
+  executa(selecao, false, [&] {
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
       const double id = selecao.FieldByName("ID_NOTA_FISCAL")->AsFloat();
       const std::string chave = Trim(selecao.FieldByName("CHAVE_ACESSO")->AsString());
@@ -34,16 +33,7 @@ void TNFeTransmissao::Resolver() {
       }
       c_.exibirLog("");
     }
-    c_.remarcarSelecao(&selecao);
-  } catch (const EAbort&) {
-    c_.remarcarSelecao(&selecao);
-    c_.habilitarBotoes(true);
-    throw;
-  } catch (const std::exception& e) {
-    c_.remarcarSelecao(&selecao);
-    c_.exibirLog(e.what(), clRed);
-  }
-  c_.habilitarBotoes(true);
+  });
 }
 
 void TNFeTransmissao::resolverNFe(double id, const std::string& chave, TRetornoManager& retorno) {

@@ -44,6 +44,13 @@ TEST_F(Console, OpensOnANoteWithItsFieldsAndTheManagersState) {
     EXPECT_EQ(f.ComboBoxMotivoContingencia->Items.Lines(),
               (std::vector<std::string>{"SEFAZ fora do ar", "Falha de comunicação"}));
   });
+  // The romaneio page prints NF-e: its print group says so.
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.configurarBotoesAba();
+    EXPECT_EQ(f.lblDanfe->Caption, "DANFE");
+    EXPECT_TRUE(f.btnTermoCompromisso->Visible());
+    EXPECT_FALSE(f.btnCertificados->Visible());
+  });
 }
 
 TEST_F(Console, TheCertificatesExpiryIsWarnedWithinTheNoticeDays) {

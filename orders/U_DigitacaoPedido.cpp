@@ -249,7 +249,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   B_Cancela = botao("B_Cancela", "&Cancela", "Cancela o pedido");
   B_Cancela->OnClick = [](TObject*) { TelaIndisponivel("TF_DigitacaoPedidoCancelamento"); };
   B_GerarRomaneio = botao("B_GerarRomaneio", "&Gerar Romaneio", "Adiciona pedidos ao romaneio");
-  B_GerarRomaneio->OnClick = [](TObject*) { TelaIndisponivel("TF_AdicionaPedidoRomaneio"); };
+  B_GerarRomaneio->OnClick = [this](TObject* s) {
+    if (B_GerarRomaneio->Enabled()) B_CarregamentoClick(s);
+  };
   B_Mover = botao("B_Mover", "&Mover", "Move o pedido para outra empresa");
   B_Mover->OnClick = [](TObject*) { TelaIndisponivel("TF_DigitacaoPedidoMover"); };
   B_Estoque = botao("B_Estoque", "Est&oque", "Saldo de estoque para venda");

@@ -159,6 +159,17 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool ValidaTipoFretePedidoRomaneio(const std::string& pSequencialRomaneio);
   bool validaClienteInadimplenteRomaneio(const Variant& codigoEmpresa,
                                          const Variant& codigoCliente);
+
+  // Cancelling the current order and moving it to another company.
+  struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+  };
+  virtual void B_CancelaClick(TObject* Sender);
+  void Cancela_Pedido(double pedido);
+  void verificaPedidoTemRoteirizador(const Variant& codigoEmpresa, double pedido,
+                                     TRetornoPedido& retorno);
+  virtual void B_MoverPedidoClick(TObject* Sender);
   void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
 
  private:

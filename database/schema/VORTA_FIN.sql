@@ -244,3 +244,6 @@ CREATE TABLE VORTA_FIN.REGIAO_USUARIO (
   SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL,
   USUARIO                        VARCHAR2(30) NOT NULL
 );
+
+-- The sales-order list: how a card charge kind reaches its checkout.
+ALTER TABLE VORTA_FIN.ESPECIE_COBRANCA ADD TIPO_INTEGRACAO_API NUMBER;

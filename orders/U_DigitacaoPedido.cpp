@@ -255,7 +255,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   B_Mover = botao("B_Mover", "&Mover", "Move o pedido para outra empresa");
   B_Mover->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
   B_Estoque = botao("B_Estoque", "Est&oque", "Saldo de estoque para venda");
-  B_Estoque->OnClick = [](TObject*) { TelaIndisponivel("TF_SaldoEstoqueVenda"); };
+  B_Estoque->OnClick = [this](TObject* s) { B_EstoqueClick(s); };
   B_SalvaPreferencia = botao("B_SalvaPreferencia", "", "Salvar personalização de filtros");
   B_SalvaPreferencia->SetVisible(false);
   B_SalvaPreferencia->OnClick = [this](TObject*) {

@@ -170,6 +170,8 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void verificaPedidoTemRoteirizador(const Variant& codigoEmpresa, double pedido,
                                      TRetornoPedido& retorno);
   virtual void B_MoverPedidoClick(TObject* Sender);
+  // The stock balance for sale of the region or team searched.
+  virtual void B_EstoqueClick(TObject* Sender);
   void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
 
  private:

@@ -1,9 +1,11 @@
-// Cancelling the current order and moving it to another company.
+// Cancelling the current order, moving it to another company, and the
+// stock balance beside the list.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
+#include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -108,6 +110,13 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(TObject*) {
       make<TF_DigitacaoPedidoMover>(&Application(), "F_DigitacaoPedidoMover"));
   dialogo->Lista = this;
   dialogo->ShowModal();
+}
+
+void TF_DigitacaoPedido::B_EstoqueClick(TObject*) {
+  Owned<TF_DigitacaoPedidoConsultaSaldo> saldo(
+      make<TF_DigitacaoPedidoConsultaSaldo>(&Application(), "F_DigitacaoPedidoConsultaSaldo"));
+  saldo->Lista = this;
+  saldo->ShowModal();
 }
 
 }  // namespace vorta

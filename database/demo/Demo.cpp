@@ -429,9 +429,8 @@ void InsertDemoRomaneios(Connection& connection) {
 
 void BuildDemoDatabase(const std::string& path) {
   if (std::filesystem::exists(path))
-    throw Exception("O arquivo " + path +
-                    " já existe; o banco de demonstração é criado em um "
-                    "arquivo novo.");
+    throw Exception("the file " + path +
+                    " already exists; the demo database is built in a new file");
   PackageRegistry packages;
   RegisterAllPackages(packages);
   ConnectionOptions options;

@@ -256,7 +256,6 @@ TEST_F(Faturamento, ClosingDecidesFreightModeAndRestartsTheTimerAfterTheDetailSc
       freteAoAbrir = f.frete;
       gravaAoAbrir = f.grava_romaneio;
       timerAoAbrir = f.Timer1->Enabled();
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
       d.B_Sair->userClick();
     });
     f.b_fechamento->userClick();

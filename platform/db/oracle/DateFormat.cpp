@@ -313,42 +313,12 @@ const Spelling kElements[] = {
     {"FX", El::FX},
 };
 
+struct Numeric;
+const Numeric* NumericOf(El kind);
+
+// Elements that print a number, which the TH and SP suffixes may follow.
 bool IsNumeric(El k) {
-  switch (k) {
-    case El::CC:
-    case El::SCC:
-    case El::D:
-    case El::DD:
-    case El::DDD:
-    case El::FF:
-    case El::HH:
-    case El::HH12:
-    case El::HH24:
-    case El::I:
-    case El::IY:
-    case El::IYY:
-    case El::IYYY:
-    case El::IW:
-    case El::J:
-    case El::MI:
-    case El::MM:
-    case El::Q:
-    case El::RR:
-    case El::RRRR:
-    case El::SS:
-    case El::SSSSS:
-    case El::W:
-    case El::WW:
-    case El::YComma:
-    case El::Y:
-    case El::YY:
-    case El::YYY:
-    case El::YYYY:
-    case El::SYYYY:
-      return true;
-    default:
-      return false;
-  }
+  return NumericOf(k) || k == El::SCC || k == El::SYYYY || k == El::FF || k == El::YComma;
 }
 
 // Names print in the case the element is written in: "MONTH" -> "MARÇO",
@@ -529,6 +499,50 @@ std::string Numeral(const Item& item, long long value, int width) {
   return digits;
 }
 
+// The numbers of a date: each element's value (of the moment and its year
+// without era) and the width it is zero-padded to without FM.
+struct Numeric {
+  El Kind;
+  int Width;
+  long long (*Value)(const Moment& m, int year);
+};
+
+const Numeric kNumerics[] = {
+    {El::CC, 2, [](const Moment&, int y) -> long long { return (y + 99) / 100; }},
+    {El::D, 1, [](const Moment& m, int) -> long long { return m.Dow; }},
+    {El::DD, 2, [](const Moment& m, int) -> long long { return m.Dom; }},
+    {El::DDD, 3, [](const Moment& m, int) -> long long { return m.Doy; }},
+    {El::HH, 2, [](const Moment& m, int) -> long long { return (m.Hour + 11) % 12 + 1; }},
+    {El::HH12, 2, [](const Moment& m, int) -> long long { return (m.Hour + 11) % 12 + 1; }},
+    {El::HH24, 2, [](const Moment& m, int) -> long long { return m.Hour; }},
+    {El::I, 1, [](const Moment& m, int) -> long long { return m.IsoYear % 10; }},
+    {El::IY, 2, [](const Moment& m, int) -> long long { return m.IsoYear % 100; }},
+    {El::IYY, 3, [](const Moment& m, int) -> long long { return m.IsoYear % 1000; }},
+    {El::IYYY, 4, [](const Moment& m, int) -> long long { return m.IsoYear; }},
+    {El::IW, 2, [](const Moment& m, int) -> long long { return m.IsoWeek; }},
+    {El::J, 7, [](const Moment& m, int) -> long long { return m.Day + kJulianOfDay0; }},
+    {El::MI, 2, [](const Moment& m, int) -> long long { return m.Minute; }},
+    {El::MM, 2, [](const Moment& m, int) -> long long { return m.Month; }},
+    {El::Q, 1, [](const Moment& m, int) -> long long { return (m.Month - 1) / 3 + 1; }},
+    {El::RR, 2, [](const Moment&, int y) -> long long { return y % 100; }},
+    {El::RRRR, 4, [](const Moment&, int y) -> long long { return y; }},
+    {El::SS, 2, [](const Moment& m, int) -> long long { return m.Second; }},
+    {El::SSSSS, 5,
+     [](const Moment& m, int) -> long long { return m.Hour * 3600 + m.Minute * 60 + m.Second; }},
+    {El::W, 1, [](const Moment& m, int) -> long long { return (m.Dom - 1) / 7 + 1; }},
+    {El::WW, 2, [](const Moment& m, int) -> long long { return (m.Doy - 1) / 7 + 1; }},
+    {El::Y, 1, [](const Moment&, int y) -> long long { return y % 10; }},
+    {El::YY, 2, [](const Moment&, int y) -> long long { return y % 100; }},
+    {El::YYY, 3, [](const Moment&, int y) -> long long { return y % 1000; }},
+    {El::YYYY, 4, [](const Moment&, int y) -> long long { return y; }},
+};
+
+const Numeric* NumericOf(El kind) {
+  for (const Numeric& n : kNumerics)
+    if (n.Kind == kind) return &n;
+  return nullptr;
+}
+
 }  // namespace
 
 bool FormatDate(double value, std::string_view format, std::string& out, std::string& error) {
@@ -538,9 +552,12 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
   // Year 0 of the day numbers is 1 BC.
   const bool bc = m.Year <= 0;
   const int year = bc ? 1 - m.Year : m.Year;
-  const int hour12 = m.Hour % 12 == 0 ? 12 : m.Hour % 12;
   out.clear();
   for (const Item& it : items) {
+    if (const Numeric* n = NumericOf(it.Kind)) {
+      out += Numeral(it, n->Value(m, year), n->Width);
+      continue;
+    }
     auto sign = [&] { return bc ? std::string("-") : it.Fill ? std::string(" ") : std::string(); };
     switch (it.Kind) {
       case El::Text:
@@ -559,14 +576,8 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
       case El::AMDots:
         out += Cased(m.Hour < 12 ? "A.M." : "P.M.", it.Style);
         break;
-      case El::CC:
-        out += Numeral(it, (year + 99) / 100, 2);
-        break;
       case El::SCC:
         out += sign() + Numeral(it, (year + 99) / 100, 2);
-        break;
-      case El::D:
-        out += Numeral(it, m.Dow, 1);
         break;
       case El::Day: {
         std::string name = Cased(kDays[m.Dow - 1], it.Style);
@@ -576,12 +587,6 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
       case El::DY:
         out += Cased(kDy[m.Dow - 1], it.Style);
         break;
-      case El::DD:
-        out += Numeral(it, m.Dom, 2);
-        break;
-      case El::DDD:
-        out += Numeral(it, m.Doy, 3);
-        break;
       case El::FF: {
         int digits = it.Digits ? it.Digits : 6;
         char buf[8];
@@ -590,37 +595,6 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
         out += digits <= 6 ? fraction.substr(0, digits) : fraction + std::string(digits - 6, '0');
         break;
       }
-      case El::HH:
-      case El::HH12:
-        out += Numeral(it, hour12, 2);
-        break;
-      case El::HH24:
-        out += Numeral(it, m.Hour, 2);
-        break;
-      case El::I:
-        out += Numeral(it, m.IsoYear % 10, 1);
-        break;
-      case El::IY:
-        out += Numeral(it, m.IsoYear % 100, 2);
-        break;
-      case El::IYY:
-        out += Numeral(it, m.IsoYear % 1000, 3);
-        break;
-      case El::IYYY:
-        out += Numeral(it, m.IsoYear, 4);
-        break;
-      case El::IW:
-        out += Numeral(it, m.IsoWeek, 2);
-        break;
-      case El::J:
-        out += Numeral(it, m.Day + kJulianOfDay0, 7);
-        break;
-      case El::MI:
-        out += Numeral(it, m.Minute, 2);
-        break;
-      case El::MM:
-        out += Numeral(it, m.Month, 2);
-        break;
       case El::Mon:
         out += Cased(kMon[m.Month - 1], it.Style);
         break;
@@ -629,30 +603,13 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
         out += it.Fill ? PadNames(name, kMonthWidth) : name;
         break;
       }
-      case El::Q:
-        out += Numeral(it, (m.Month - 1) / 3 + 1, 1);
-        break;
       case El::RM: {
         std::string roman = Cased(kRoman[m.Month - 1], it.Style);
         out += it.Fill ? PadNames(roman, kRomanWidth) : roman;
         break;
       }
-      case El::RR:
-      case El::YY:
-        out += Numeral(it, year % 100, 2);
-        break;
-      case El::RRRR:
-      case El::YYYY:
-        out += Numeral(it, year, 4);
-        break;
       case El::SYYYY:
         out += sign() + Numeral(it, year, 4);
-        break;
-      case El::Y:
-        out += Numeral(it, year % 10, 1);
-        break;
-      case El::YYY:
-        out += Numeral(it, year % 1000, 3);
         break;
       case El::YComma: {
         char buf[16];
@@ -666,18 +623,6 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
       case El::SYear:
         out += (bc ? "-" : " ") + Cased(SpellYear(year), it.Style);
         break;
-      case El::SS:
-        out += Numeral(it, m.Second, 2);
-        break;
-      case El::SSSSS:
-        out += Numeral(it, m.Hour * 3600 + m.Minute * 60 + m.Second, 5);
-        break;
-      case El::W:
-        out += Numeral(it, (m.Dom - 1) / 7 + 1, 1);
-        break;
-      case El::WW:
-        out += Numeral(it, (m.Doy - 1) / 7 + 1, 2);
-        break;
       case El::X:
         out += ",";
         break;
@@ -689,12 +634,8 @@ bool FormatDate(double value, std::string_view format, std::string& out, std::st
       case El::TZR:
         error = Unsupported(it.Kind, it.Written);
         return false;
-      case El::FM:
-      case El::FX:
-      case El::DL:
-      case El::DS:
-      case El::TS:
-        break;  // taken by the tokenizer and Expand
+      default:
+        break;  // numbers above; FM, FX, DL, DS and TS taken by the tokenizer and Expand
     }
   }
   return true;
@@ -1044,24 +985,28 @@ bool MakeDate(Reading& r, const Moment& today, double& out, std::string& error) 
 
 }  // namespace
 
-bool ParseDate(std::string_view text, std::string_view format, double now, double& out,
-               std::string& error) {
+namespace {
+
+bool Parse(std::string_view text, std::string_view format, double now, bool mayEndEarly,
+           double& out, std::string& error) {
   std::vector<Item> items;
   if (!Tokenize(format, items, error) || !Expand(items, error)) return false;
   Moment today = Split(now);
   Reading reading;
-  Reader reader(text, today, true);
+  Reader reader(text, today, mayEndEarly);
   return reader.Read(items, reading, error) && MakeDate(reading, today, out, error);
+}
+
+}  // namespace
+
+bool ParseDate(std::string_view text, std::string_view format, double now, double& out,
+               std::string& error) {
+  return Parse(text, format, now, true, out, error);
 }
 
 bool ParseWholeDate(std::string_view text, std::string_view format, double now, double& out,
                     std::string& error) {
-  std::vector<Item> items;
-  if (!Tokenize(format, items, error) || !Expand(items, error)) return false;
-  Moment today = Split(now);
-  Reading reading;
-  Reader reader(text, today, false);
-  return reader.Read(items, reading, error) && MakeDate(reading, today, out, error);
+  return Parse(text, format, now, false, out, error);
 }
 
 bool IsDateFormat(std::string_view format) {

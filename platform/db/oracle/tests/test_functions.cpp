@@ -7,6 +7,26 @@ namespace {
 
 using testing::OracleDb;
 
+// The single value of `sql` is `expected`; a failure to run it fails the case.
+void ExpectValue(OracleDb& db, const std::string& sql, const std::string& expected,
+                 const std::string& what) {
+  try {
+    EXPECT_EQ(db.Value(sql), expected) << what;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << what << ": " << e.what();
+  }
+}
+
+// `sql` fails with a message holding `error`.
+void ExpectError(OracleDb& db, const std::string& sql, const std::string& error) {
+  try {
+    db.Value(sql);
+    ADD_FAILURE() << "no error: " << sql;
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find(error), std::string::npos) << e.what();
+  }
+}
+
 // Each expression runs as SELECT <expression> FROM DUAL; SYSDATE is
 // 45000.5 (15/03/2023 12:00:00). Dates are shown as TO_CHAR texts where
 // the day number itself is not the point.
@@ -92,13 +112,8 @@ TEST(OracleFunctions, EdgeValuesBehaveAsInOracle) {
       {"case when 'Abc' like 'a%' then 1 else 0 end", "0"},
       {"case when 'a_c' like 'a\\_c' escape '\\' then 1 else 0 end", "1"},
   };
-  for (const Case& c : cases) {
-    try {
-      EXPECT_EQ(db.Value(std::string("select ") + c.expr + " from dual"), c.value) << c.expr;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.expr << ": " << e.what();
-    }
-  }
+  for (const Case& c : cases)
+    ExpectValue(db, std::string("select ") + c.expr + " from dual", c.value, c.expr);
 }
 
 TEST(OracleFunctions, BadInputRaisesOracleErrors) {
@@ -113,23 +128,9 @@ TEST(OracleFunctions, BadInputRaisesOracleErrors) {
       {"to_date('01/01/2024 10:00', 'DD/MM/YYYY')", "ORA-01830"},
       {"to_date('xx/01/2024', 'DD/MM/YYYY')", "ORA-01858"},
   };
-  for (const Case& c : cases) {
-    try {
-      db.Value(std::string("select ") + c.expr + " from dual");
-      ADD_FAILURE() << "no error: " << c.expr;
-    } catch (const std::exception& e) {
-      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases)
+    ExpectError(db, std::string("select ") + c.expr + " from dual", c.error);
 }
-
-}  // namespace
-}  // namespace vorta::oracle
-
-namespace vorta::oracle {
-namespace {
-
-using testing::OracleDb;
 
 // Friday 18/12/2026 07:40:05, day 352 of the year, ISO week 51; and Friday
 // 01/01/2027 15:04:09, which ISO counts in week 53 of 2026.
@@ -202,14 +203,9 @@ TEST(OracleDateFormats, EveryElementPrintsAsOracle) {
       {kNewYear, "fmDD/MM/fmYYYY", "1/1/2027"},
       {kFriday, "\"dia\" DD \"de\" fmMonth", "dia 18 de Dezembro"},
   };
-  for (const FormatCase& c : cases) {
-    std::string expr = std::string("to_char(") + c.date + ", '" + c.format + "')";
-    try {
-      EXPECT_EQ(db.Value("select " + expr + " from dual"), c.text) << c.format;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.format << ": " << e.what();
-    }
-  }
+  for (const FormatCase& c : cases)
+    ExpectValue(db, std::string("select to_char(") + c.date + ", '" + c.format + "') from dual",
+                c.text, c.format);
 }
 
 // SYSDATE is 15/03/2023 12:00: a text that leaves the year or the month out
@@ -238,15 +234,11 @@ TEST(OracleDateFormats, TextsReadBackIntoDates) {
       {"18/12/2026", "DD/MM/YYYY HH24:MI:SS", "18/12/2026 00:00:00"},
       {"SEX 18/12/2026", "DY DD/MM/YYYY", "18/12/2026 00:00:00"},
   };
-  for (const FormatCase& c : cases) {
-    std::string expr = std::string("to_char(to_date('") + c.date + "', '" + c.format +
-                       "'), 'DD/MM/YYYY HH24:MI:SS')";
-    try {
-      EXPECT_EQ(db.Value("select " + expr + " from dual"), c.text) << c.date << " as " << c.format;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.date << " as " << c.format << ": " << e.what();
-    }
-  }
+  for (const FormatCase& c : cases)
+    ExpectValue(db,
+                std::string("select to_char(to_date('") + c.date + "', '" + c.format +
+                    "'), 'DD/MM/YYYY HH24:MI:SS') from dual",
+                c.text, std::string(c.date) + " as " + c.format);
   EXPECT_EQ(db.Value("select to_char(to_date('31/01/2024 10:00:00,25', 'DD/MM/YYYY "
                      "HH24:MI:SSXFF'), 'FF3') from dual"),
             "250");
@@ -285,12 +277,8 @@ TEST(OracleDateFormats, TruncRoundAndNextDayLandOnOraclesDays) {
   for (const Case& c : cases) {
     std::string call = c.expr;
     call.replace(call.find("%s"), 2, kFriday);
-    try {
-      EXPECT_EQ(db.Value("select to_char(" + call + ", 'DD/MM/YYYY HH24:MI:SS') from dual"), c.day)
-          << c.expr;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.expr << ": " << e.what();
-    }
+    ExpectValue(db, "select to_char(" + call + ", 'DD/MM/YYYY HH24:MI:SS') from dual", c.day,
+                c.expr);
   }
 }
 
@@ -318,14 +306,8 @@ TEST(OracleDateFormats, WhatCannotBeReadNamesTheFault) {
       {"trunc(sysdate, 'ZZ')", "ORA-01821"},
       {"next_day(sysdate, 'DIA')", "ORA-01846"},
   };
-  for (const Case& c : cases) {
-    try {
-      db.Value(std::string("select ") + c.expr + " from dual");
-      ADD_FAILURE() << "no error: " << c.expr;
-    } catch (const std::exception& e) {
-      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-    }
-  }
+  for (const Case& c : cases)
+    ExpectError(db, std::string("select ") + c.expr + " from dual", c.error);
 }
 
 // SYSDATE keeps whole seconds; SYSTIMESTAMP the fraction.
@@ -357,25 +339,15 @@ TEST(OracleFunctions, ListaggJoinsTheGroupInItsOrder) {
        "costela/dianteiro/traseiro"},
       {"listagg(produto) within group (order by produto)", "costelacosteladianteirotraseiro"},
   };
-  for (const Case& c : cases) {
-    try {
-      EXPECT_EQ(db.Value(std::string("select ") + c.call +
-                         " from vorta_ven.item where pedido = 1 group by pedido"),
-                c.list)
-          << c.call;
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << c.call << ": " << e.what();
-    }
-  }
-  try {
-    db.Value(
-        "select listagg(produto, ',') within group (order by produto) over (partition by "
-        "pedido) from vorta_ven.item");
-    ADD_FAILURE() << "an analytic LISTAGG ran";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("LISTAGG ... OVER"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("not supported"), std::string::npos) << e.what();
-  }
+  for (const Case& c : cases)
+    ExpectValue(
+        db,
+        std::string("select ") + c.call + " from vorta_ven.item where pedido = 1 group by pedido",
+        c.list, c.call);
+  ExpectError(db,
+              "select listagg(produto, ',') within group (order by produto) over (partition by "
+              "pedido) from vorta_ven.item",
+              "LISTAGG ... OVER (LISTAGG as an analytic function) is not supported");
 }
 
 TEST(OracleFunctions, AllTabColumnsListsATablesColumnsInOraclesTerms) {

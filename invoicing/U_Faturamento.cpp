@@ -1225,6 +1225,12 @@ void TF_Faturamento::combo_empresasCloseUp(TObject*) {
                                                            : RuzaviDateTimeEdit3);
   ReabreParametros(empresa);
   ProcessoSimplificadoExpedicaoManual = ParametroNumero("EXPEDICAO_MANUAL_SIMPLIFICADA") != 0;
+  // The tabs follow the company as the opening sets them: the screen is
+  // about to move to the expedition tab of a company that expedites by
+  // hand, which would otherwise be a page without its tab, and the romaneio
+  // tab would be out of reach.
+  tbsExpedicao->TabVisible = ProcessoSimplificadoExpedicaoManual;
+  tbsRomaneio->TabVisible = ProcessoSimplificadoExpedicaoManual;
   PosicionaMultiCTe();
   if (AbreAbaInicial()) {
     b_executaClick(this);
@@ -1442,17 +1448,15 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
 
   if (grava_romaneio && frete && lacre.AsString() != lacreAntes.AsString() && !vazio(lacre) &&
       vazio(campo("USUARIO_LIBERACAO_FATURAMENTO")->Value()))
-    recusa(
-        "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!",
-        mtWarning);
+    recusa("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!",
+           mtWarning);
 
   if (detalhe && grava_romaneio) {
     if (ParametroNumero("ATIVAR_INTEGRACAO_MULTI_CTE") != 1)
       campo("ID_TIPO_OPERACAO_TRANSP")->Clear();
     else if (campo("ID_TIPO_OPERACAO_TRANSP")->AsFloat() <= 0)
-      recusa(
-          "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.",
-          mtInformation);
+      recusa("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.",
+             mtInformation);
   }
 
   // A tick is no save of the romaneio: compared with the tick before this
@@ -1640,8 +1644,14 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
 }
 
 void TF_Faturamento::Q_RomaneioAfterPost(TDataSet& DataSet) {
-  if (DataSet.FieldByName("SELECAO_EDOC")->Value().AsString() == selecaoAntesEdicao_.AsString())
+  if (DataSet.FieldByName("SELECAO_EDOC")->Value().AsString() == selecaoAntesEdicao_.AsString()) {
     grava_romaneio = true;
+    return;
+  }
+  // A tick is never written: it is kept as the row's value as read, so that
+  // neither the romaneio detail's close question nor a later save of the
+  // romaneio takes it for a change to write.
+  DataSet.CommitUpdates();
 }
 
 bool TF_Faturamento::TransportadoraGeraCTe(const Variant& Transportadora) {
@@ -4973,18 +4983,32 @@ void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet&) {
   Q_Item_Pedido->CommitUpdates();
 }
 
+// Concluding an expedition ships every item of the order, and the order
+// with them: the romaneio tab lists only orders whose own flag is set, which
+// in the system the sales-order screens set with this statement; those
+// screens are not part of this version, so the conclusion sets it itself.
+constexpr const char* kConcluiItensExpedicao = R"sql(
+ UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1
+  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+constexpr const char* kPedidoExpedido = R"sql(
+UPDATE /*PRG #270*/ VORTA_VEN.PEDIDO SET EXPEDIDO = 1
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
 void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
   // Nothing to conclude until an order is looked up.
   if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
   if (MessageDlg("Deseja concluir a expedição do pedido?", mtConfirmation, mbYesNo, 0) != mrYes)
     return;
   TDatabase* banco = Q_Pedido->Database();
+  const Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   try {
-    ExecutaBloco(
-        " UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 "
-        "  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO   ",
-        {{"SEQUENCIAL_PEDIDO", Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-    if (banco->InTransaction()) banco->Commit();
+    // The items and the order are shipped together or not at all.
+    if (!banco->InTransaction()) banco->StartTransaction();
+    ExecutaBloco(kConcluiItensExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ExecutaBloco(kPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
+    banco->Commit();
   } catch (...) {
     if (banco->InTransaction()) banco->Rollback();
     throw;

@@ -255,47 +255,71 @@ TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio() {
   if (F_AdicionaPedidoRomaneio == this) F_AdicionaPedidoRomaneio = nullptr;
 }
 
+namespace {
+
 // The columns both lists show of an order; P is the order, CL its client,
 // EN the client's entity.
-static std::string ColunasPedido() {
-  return "       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,\n"
-         "       P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO, P.DATA_ENTREGA, P.SITUACAO,\n"
-         "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA,\n"
-         "       P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ORDEM_CARREGAMENTO, CL.CGC CGC_CLIENTE,\n"
-         "       EN.NOME RAZAO_SOCIAL_CLIENTE, NVL(EN.FANTASIA, CL.NOME_FANTAZIA) FANTASIA,\n"
-         "       EN.CEP, EN.CIDADE, EN.UF, EN.BAIRRO, TC.COMPOSICAO,\n"
-         "       DECODE(P.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', NULL) FRETE,\n"
-         "       EN.ENDERECO || ' - ' || EN.NUMERO || ' ,' || EN.CIDADE LOCAL_ENTREGA,\n"
-         "       VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,\n";
+constexpr const char* kSqlColunasPedido = R"sql(
+       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,
+       P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO, P.DATA_ENTREGA, P.SITUACAO,
+       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA,
+       P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ORDEM_CARREGAMENTO, CL.CGC CGC_CLIENTE,
+       EN.NOME RAZAO_SOCIAL_CLIENTE, NVL(EN.FANTASIA, CL.NOME_FANTAZIA) FANTASIA,
+       EN.CEP, EN.CIDADE, EN.UF, EN.BAIRRO, TC.COMPOSICAO,
+       DECODE(P.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', NULL) FRETE,
+       EN.ENDERECO || ' - ' || EN.NUMERO || ' ,' || EN.CIDADE LOCAL_ENTREGA,
+       VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+)sql";
+
+// The order's value: 'U' items of a product weighed in KG by their gross
+// weight, other 'U' items by what was expedited once something was. The
+// available list reads a null expedited quantity as none; the shipment
+// list leaves such an item out of the sum.
+constexpr const char* kSqlValorTotalDisponivel = R"sql(
+       (SELECT SUM(ROUND(CASE
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND
+                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN
+                  DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO)
+                  * I.VALOR_UNITARIO
+                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))
+          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO
+           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
+)sql";
+
+constexpr const char* kSqlValorTotalRomaneio = R"sql(
+       (SELECT SUM(ROUND(CASE
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND
+                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN
+                  DECODE(I.QUANTIDADE_EXPEDIDO, 0, I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO)
+                  * I.VALOR_UNITARIO
+                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))
+          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO
+           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
+)sql";
+
+constexpr const char* kJuncoes = R"sql(
+  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE CL, VORTA_VEN.ENTIDADE EN,
+       VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC, VORTA_VEN.EQUIPE_VENDA EQ
+ WHERE CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+   AND EN.ID_ENTIDADE(+) = CL.ID_ENTIDADE
+   AND RP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE
+   AND TC.ID_TIPO_COMISSAO(+) = RP.ID_TIPO_COMISSAO
+   AND EQ.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA
+)sql";
+
+std::string ColunasPedido() { return kSqlColunasPedido; }
+
+std::string ValorTotal(bool NuloComoZero) {
+  return NuloComoZero ? kSqlValorTotalDisponivel : kSqlValorTotalRomaneio;
 }
 
-static std::string ValorTotal(bool NuloComoZero) {
-  return std::string(
-             "       (SELECT SUM(ROUND(CASE\n"
-             "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND\n"
-             "                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = "
-             "'KG'\n"
-             "                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
-             "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN\n") +
-         (NuloComoZero ? "                  DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE,"
-                         " I.QUANTIDADE_EXPEDIDO)\n"
-                       : "                  DECODE(I.QUANTIDADE_EXPEDIDO, 0, I.QUANTIDADE,"
-                         " I.QUANTIDADE_EXPEDIDO)\n") +
-         "                  * I.VALOR_UNITARIO\n"
-         "                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
-         "          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR\n"
-         "         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
-         "           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,\n";
-}
-
-static const char* const kJuncoes =
-    "  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE CL, VORTA_VEN.ENTIDADE EN,\n"
-    "       VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC, VORTA_VEN.EQUIPE_VENDA EQ\n"
-    " WHERE CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-    "   AND EN.ID_ENTIDADE(+) = CL.ID_ENTIDADE\n"
-    "   AND RP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE\n"
-    "   AND TC.ID_TIPO_COMISSAO(+) = RP.ID_TIPO_COMISSAO\n"
-    "   AND EQ.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA\n";
+}  // namespace
 
 std::string TF_AdicionaPedidoRomaneio::SQLPedidos(bool Regiao, bool FiltroEntrega) const {
   std::string sql = "SELECT " + Tag_ + "\n" + ColunasPedido() + ValorTotal(true);

@@ -930,11 +930,6 @@ CREATE TABLE VORTA_VEN.TABELA_PRECO_REPRESENTANTE (
   CODIGO_REPRESENTANTE           NUMBER NOT NULL
 );
 
-CREATE TABLE VORTA_VEN.CLIENTE_TABELA_PRECO (
-  CODIGO_CLIENTE                 NUMBER NOT NULL,
-  SEQUENCIAL_TABELA_PRECO        NUMBER NOT NULL,
-  PADRAO                         NUMBER
-);
 
 -- The price of a product on a table, with its discount and the unit bands
 -- (FAIXA1..6 upper quantities, VLR_DESCONTO_FAIXA.. the value each adds).

@@ -251,15 +251,10 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
   if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
   if (MessageDlg("Deseja concluir a expedição do pedido?", mtConfirmation, mbYesNo, 0) != mrYes)
     return;
-  TDatabase* banco = Q_Pedido->Database();
-  try {
+  NaTransacao(*Q_Pedido->Database(), [this] {
     ExecutaBloco(kSqlConcluiExpedicao,
                  {{"SEQUENCIAL_PEDIDO", Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-    if (banco->InTransaction()) banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
   MostraDataFaturamento();
   LimpaPedidoExpedicao();
   edtPedidoExpedicao->SetText("");

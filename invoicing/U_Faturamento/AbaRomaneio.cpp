@@ -1090,108 +1090,109 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
       mrYes)
     return;
   if (Q_RomaneioTMP->State() == dsEdit || Q_RomaneioTMP->State() == dsInsert) Q_RomaneioTMP->Post();
-  TDatabase* banco = Session().FindDatabase("Data_Base");
-  if (!banco->InTransaction()) banco->StartTransaction();
+  // The romaneio, its orders and their positions are written whole or not at
+  // all; inside a caller's transaction they stay the caller's to commit.
   try {
-    TDataSet& cab = *Q_RomaneioTMP;
-    sequencial_romaneio = cab.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
-    const Variant numero = cab.FieldByName("SEQUENCIAL_ROMANEIO")->Value();
-    if (edtRomaneio->Text() == "Novo") {
-      AbrePermissoesUsuario();
-      const bool completo = !Q_VerificaPermissao->IsEmpty() &&
-                            Q_VerificaPermissao->FieldByName("ALTERAR_PEDIDOS")->AsFloat() == 1;
-      if (!completo) {
-        ExecutaBloco(
-            kSqlInsereRomaneio,
-            {{"Sequencial_Romaneio", numero},
-             {"Codigo_Empresa", cab.FieldByName("CODIGO_EMPRESA")->Value()},
-             {"Data_Saida", cab.FieldByName("DATA_SAIDA")->Value()},
-             {"Sequencial_Regiao_Venda", cab.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value()},
-             {"Usuario_Visto", Variant(UsuarioAtual())},
-             {"codigo_objeto_custo", cab.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
-             {"codigo_modalidade_frete", TextoOuNulo(cab.FieldByName("FRETE"))}});
-      } else {
-        ExecutaBloco(
-            kSqlInsereRomaneioCompleto,
-            {{"Sequencial_Romaneio", numero},
-             {"Codigo_Empresa", cab.FieldByName("CODIGO_EMPRESA")->Value()},
-             {"Data", cab.FieldByName("DATA")->Value()},
-             {"Data_Saida", cab.FieldByName("DATA_SAIDA")->Value()},
-             {"Sequencial_Regiao_Venda", cab.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value()},
-             {"Usuario_Visto", Variant(UsuarioAtual())},
-             {"codigo_objeto_custo", cab.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
-             {"codigo_modalidade_frete", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
-             {"frete", TextoOuNulo(cab.FieldByName("FRETE"))},
-             {"numero_lacre", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
-             {"horario_lacre", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
-             {"observacoes", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
-             {"uf_placa", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
-             {"placa_veiculo", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
-             {"sequencial_transportadora",
-              NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
-             {"codigo_veiculo", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
-             {"codigo_motorista", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
-             {"codigo_entregador", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
-             {"codigo_entregador2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))}});
+    NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
+      TDataSet& cab = *Q_RomaneioTMP;
+      sequencial_romaneio = cab.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+      const Variant numero = cab.FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+      if (edtRomaneio->Text() == "Novo") {
+        AbrePermissoesUsuario();
+        const bool completo = !Q_VerificaPermissao->IsEmpty() &&
+                              Q_VerificaPermissao->FieldByName("ALTERAR_PEDIDOS")->AsFloat() == 1;
+        if (!completo) {
+          ExecutaBloco(
+              kSqlInsereRomaneio,
+              {{"Sequencial_Romaneio", numero},
+               {"Codigo_Empresa", cab.FieldByName("CODIGO_EMPRESA")->Value()},
+               {"Data_Saida", cab.FieldByName("DATA_SAIDA")->Value()},
+               {"Sequencial_Regiao_Venda", cab.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value()},
+               {"Usuario_Visto", Variant(UsuarioAtual())},
+               {"codigo_objeto_custo", cab.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+               {"codigo_modalidade_frete", TextoOuNulo(cab.FieldByName("FRETE"))}});
+        } else {
+          ExecutaBloco(
+              kSqlInsereRomaneioCompleto,
+              {{"Sequencial_Romaneio", numero},
+               {"Codigo_Empresa", cab.FieldByName("CODIGO_EMPRESA")->Value()},
+               {"Data", cab.FieldByName("DATA")->Value()},
+               {"Data_Saida", cab.FieldByName("DATA_SAIDA")->Value()},
+               {"Sequencial_Regiao_Venda", cab.FieldByName("SEQUENCIAL_REGIAO_VENDA")->Value()},
+               {"Usuario_Visto", Variant(UsuarioAtual())},
+               {"codigo_objeto_custo", cab.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+               {"codigo_modalidade_frete", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
+               {"frete", TextoOuNulo(cab.FieldByName("FRETE"))},
+               {"numero_lacre", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
+               {"horario_lacre", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
+               {"observacoes", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
+               {"uf_placa", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
+               {"placa_veiculo", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
+               {"sequencial_transportadora",
+                NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
+               {"codigo_veiculo", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
+               {"codigo_motorista", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
+               {"codigo_entregador", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
+               {"codigo_entregador2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))}});
+        }
+        lblNumeroRomaneio->Caption = "&Romaneio  - " + sequencial_romaneio;
       }
-      lblNumeroRomaneio->Caption = "&Romaneio  - " + sequencial_romaneio;
-    }
 
-    TMemTable* pedidos = Q_Pedido_RomaneioTMP;
-    for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
-      if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
-                                       pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
-        continue;
-      ExecutaBloco(kSqlIncluiPedido,
-                   {{"sequencial_romaneio", numero},
-                    {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
-                    {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
-                    {"ordem_carregamento", Variant(pedidos->RecNo())},
-                    {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-    }
+      TMemTable* pedidos = Q_Pedido_RomaneioTMP;
+      for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
+        if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
+                                         pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
+          continue;
+        ExecutaBloco(kSqlIncluiPedido,
+                     {{"sequencial_romaneio", numero},
+                      {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
+                      {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
+                      {"ordem_carregamento", Variant(pedidos->RecNo())},
+                      {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+      }
 
-    if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
+      if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
 
-    auto sefaz = AbreQuery(kSqlConsultaSefaz, {{"ROMANEIO", numero}});
-    if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
-      TelaIndisponivel("TF_ExpedicaoNovoConsultaClienteSefaz");
+      auto sefaz = AbreQuery(kSqlConsultaSefaz, {{"ROMANEIO", numero}});
+      if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
+        TelaIndisponivel("TF_ExpedicaoNovoConsultaClienteSefaz");
 
-    auto ordem =
-        AbreQuery(kSqlUtilizaOrdemEntrega, {{"codigo_empresa", Variant(CodigoEmpresaCombo())}});
-    if (ordem->IsEmpty())
-      Recusa(
-          "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
-          "vendas. ");
-    if (ordem->FieldByName("utiliza_ordem_entrega")->AsFloat() == 1) {
-      // The last loaded is the first delivered.
-      auto q = AbreQuery(kSqlPedidosPorOrdem, {{"SEQUENCIAL_ROMANEIO", numero}});
-      int posicao = 0;
-      for (; !q->Eof(); q->Next())
-        ExecutaBloco(kSqlOrdemEntrega,
-                     {{"ORDEM", Variant(++posicao)},
-                      {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
-    }
+      auto ordem =
+          AbreQuery(kSqlUtilizaOrdemEntrega, {{"codigo_empresa", Variant(CodigoEmpresaCombo())}});
+      if (ordem->IsEmpty())
+        Recusa(
+            "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
+            "vendas. ");
+      if (ordem->FieldByName("utiliza_ordem_entrega")->AsFloat() == 1) {
+        // The last loaded is the first delivered.
+        auto q = AbreQuery(kSqlPedidosPorOrdem, {{"SEQUENCIAL_ROMANEIO", numero}});
+        int posicao = 0;
+        for (; !q->Eof(); q->Next())
+          ExecutaBloco(kSqlOrdemEntrega,
+                       {{"ORDEM", Variant(++posicao)},
+                        {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+      }
 
-    ExecutaBloco(
-        kSqlLiberaRomaneio,
-        {{"DATA", cab.FieldByName("DATA")->Value()},
-         {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},
-         {"CODIGO_MODALIDADE_FRETE", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
-         {"NUMERO_LACRE", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
-         {"HORARIO_LACRE", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
-         {"OBSERVACOES", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
-         {"SEQUENCIAL_TRANSPORTADORA", NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
-         {"CODIGO_VEICULO", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
-         {"CODIGO_MOTORISTA", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
-         {"CODIGO_ENTREGADOR", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
-         {"CODIGO_ENTREGADOR2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))},
-         {"PLACA_VEICULO", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
-         {"UF_PLACA", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
-         {"SEQUENCIAL_ROMANEIO", numero}});
-    banco->Commit();
+      ExecutaBloco(
+          kSqlLiberaRomaneio,
+          {{"DATA", cab.FieldByName("DATA")->Value()},
+           {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},
+           {"CODIGO_MODALIDADE_FRETE", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
+           {"NUMERO_LACRE", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
+           {"HORARIO_LACRE", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
+           {"OBSERVACOES", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
+           {"SEQUENCIAL_TRANSPORTADORA",
+            NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
+           {"CODIGO_VEICULO", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
+           {"CODIGO_MOTORISTA", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
+           {"CODIGO_ENTREGADOR", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
+           {"CODIGO_ENTREGADOR2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))},
+           {"PLACA_VEICULO", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
+           {"UF_PLACA", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
+           {"SEQUENCIAL_ROMANEIO", numero}});
+    });
   } catch (...) {
     HabilitaEdicaoRomaneio(true);
-    if (banco->InTransaction()) banco->Rollback();
     throw;
   }
   pgcRomaneio->SetActivePageIndex(0);

@@ -699,9 +699,10 @@ void TF_Faturamento::faturar() {
   const TDateTime dia = DataFaturamento();
   const Variant data = dia.Value == 0 ? Variant() : Variant(dia);
   const double quantidadeBoletos = Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat();
-  TDatabase* database = Q_Romaneio->Database();
-  if (!database->InTransaction()) database->StartTransaction();
-  try {
+  // The invoice is one piece of work, the webhook's answer included: any
+  // failure takes back the notes, titles and lines written so far. Inside a
+  // caller's transaction it joins it and leaves the commit to the caller.
+  NaTransacao(*Q_Romaneio->Database(), [&] {
     LblMensagem->SetVisible(ParametroNumero("INCLUIR_LINHA_DIGITAVEL_DANFE") == 1);
     LblMensagem->Caption = "Gerando o Faturamento...";
     Application().ProcessMessages();
@@ -765,11 +766,7 @@ void TF_Faturamento::faturar() {
     }
 
     EnviaWebhookReclassificacao(numero, "I");
-    if (database->InTransaction()) database->Commit();
-  } catch (...) {
-    if (database->InTransaction()) database->Rollback();
-    throw;
-  }
+  });
 
   LblMensagem->Caption = "Processamento Concluído!";
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK}, 0);

@@ -206,6 +206,23 @@ TEST_F(AbaRomaneio, OverdueClientRefusedByTheClerkStaysOffTheRomaneio) {
   EXPECT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1), (std::vector<int>{96}));
 }
 
+// Inside a transaction its caller opened, the release joins it and leaves the
+// commit to the caller.
+TEST_F(AbaRomaneio, ReleaseInsideACallersTransactionStaysTheCallersToCommit) {
+  Expedido(94);
+  TF_Faturamento& f = AbreAba();
+  Adiciona({94});
+  TDatabase& banco = *DataModule_Library->Database1;
+  banco.StartTransaction();
+  Libera();
+  EXPECT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "EXPEDIDO = 1"), 1);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+  EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
+}
+
 TEST_F(AbaRomaneio, OpenRomaneioChangesAtOnceAndCancellingKeepsThem) {
   Romaneio(500, Estado::Pendente);  // order 5000 on it
   db.exec("UPDATE VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 5000");

@@ -1043,7 +1043,7 @@ bool TF_Faturamento::VerificaClienteInadimplente(const Variant& Empresa, const V
                             ". Confirma a inclusão deste pedido no Romaneio?";
   if (Application().MessageBox(texto, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
     return false;
-  auto login = std::unique_ptr<TF_Login_Confirmacao>(new TF_Login_Confirmacao(&Application()));
+  Owned<TF_Login_Confirmacao> login = Create<TF_Login_Confirmacao>();
   try {
     login->ShowModal();
   } catch (const EAbort&) {

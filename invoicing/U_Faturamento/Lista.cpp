@@ -914,8 +914,7 @@ void TF_Faturamento::SpeedButton9Click(TObject*) { AlteraSelecaoMDFe(-1); }
 
 bool TF_Faturamento::cobrarFreteCliente(double Romaneio) {
   auto q = AbreQuery(kSqlCobrarFreteVenda, {{"ROMANEIO", Variant(Romaneio)}});
-  Variant v = q->Fields(0)->Value();
-  return v.IsNumeric() && v.AsFloat() > 0;
+  return ValorOuZero(q->Fields(0)->Value()) > 0;
 }
 
 bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double Romaneio) {

@@ -47,7 +47,7 @@ inline constexpr const char* kNotasDosPedidos = R"sql(
                         WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
                           AND IP.QUANTIDADE_FATURAR > 0)))sql";
 
-// The periods both lists search, the last one typed by the clerk.
+// The period combos' last entry, whose dates the clerk types.
 inline constexpr int kPeriodoPersonalizado = 6;
 
 // Branches of the slaughterhouses: they invoice a grouped romaneio child by

@@ -32,8 +32,7 @@ void Formata(TDataSet& ds, const char* campo, const char* formato) {
 
 void ExecutaBloco(const std::string& sql,
                   const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery({});
-  q->SQL.SetText(sql);
+  Owned<TQuery> q = NovaQuery(sql.c_str());
   for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }

@@ -916,8 +916,7 @@ bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double A
 std::string TF_Faturamento::PastaTemporaria() { return Folders::TempFolder(); }
 
 void TF_Faturamento::GeraArquivosExportacaoPedido(double Romaneio) {
-  Owned<TQuery> q = NovaQuery({});
-  q->SQL.SetText(kSqlArquivosExportacao);
+  Owned<TQuery> q = NovaQuery(kSqlArquivosExportacao);
   q->ParamByName("DIRETORIO").SetAsString(PastaTemporaria());
   q->ParamByName("SITUACAO_NOTA").SetAsString("D");
   q->ParamByName("GERA_LOG").SetAsInteger(1);

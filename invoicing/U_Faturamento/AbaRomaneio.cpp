@@ -13,6 +13,7 @@
 #include "invoicing/U_Faturamento/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 
 // The " Romaneio " tab: a romaneio assembled in memory from the expedited
@@ -781,20 +782,14 @@ void TF_Faturamento::ComboRomaneioPropertiesCloseUp(TObject*) {
 void TF_Faturamento::RenumeraOrdemCarregamento() {
   if (!Q_Pedido_RomaneioTMP->Active()) return;
   Q_Pedido_RomaneioTMP->DisableControls();
-  try {
-    int ordem = 0;
-    for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof();
-         Q_Pedido_RomaneioTMP->Next()) {
-      Q_Pedido_RomaneioTMP->Edit();
-      Q_Pedido_RomaneioTMP->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(++ordem);
-      Q_Pedido_RomaneioTMP->Post();
-    }
-    Q_Pedido_RomaneioTMP->First();
-  } catch (...) {
-    Q_Pedido_RomaneioTMP->EnableControls();
-    throw;
+  ScopeExit volta([this] { Q_Pedido_RomaneioTMP->EnableControls(); });
+  int ordem = 0;
+  for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
+    Q_Pedido_RomaneioTMP->Edit();
+    Q_Pedido_RomaneioTMP->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(++ordem);
+    Q_Pedido_RomaneioTMP->Post();
   }
-  Q_Pedido_RomaneioTMP->EnableControls();
+  Q_Pedido_RomaneioTMP->First();
 }
 
 void TF_Faturamento::RemovePedidosVazios() {
@@ -978,39 +973,34 @@ void TF_Faturamento::MoveOrdemCarregamento(int Passo) {
   if (destino < 1 || destino > t->RecordCount()) return;
   const Variant movido = t->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   t->DisableControls();
-  try {
-    if (t->Locate("ORDEM_CARREGAMENTO", Variant(destino))) {
-      t->Edit();
-      t->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(k);
-      t->Post();
-    }
-    t->Locate("SEQUENCIAL_PEDIDO", movido);
+  ScopeExit volta([t] { t->EnableControls(); });
+  if (t->Locate("ORDEM_CARREGAMENTO", Variant(destino))) {
     t->Edit();
-    t->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(destino);
+    t->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(k);
     t->Post();
-    // The rows keep their loading order in the table itself.
-    std::vector<std::vector<Variant>> linhas;
-    for (int recNo = 1; recNo <= t->RecordCount(); ++recNo) {
-      std::vector<Variant> linha;
-      for (int i = 0; i < t->FieldCount(); ++i) linha.push_back(t->RowValue(recNo, i));
-      linhas.push_back(std::move(linha));
-    }
-    const int iOrdem = t->FieldByName("ORDEM_CARREGAMENTO")->Index();
-    std::stable_sort(linhas.begin(), linhas.end(), [iOrdem](const auto& a, const auto& b) {
-      return a[iOrdem].AsFloat() < b[iOrdem].AsFloat();
-    });
-    t->EmptyTable();
-    for (const auto& linha : linhas) {
-      t->Append();
-      for (int i = 0; i < t->FieldCount(); ++i) t->Fields(i)->SetValue(linha[i]);
-      t->Post();
-    }
-    t->Locate("SEQUENCIAL_PEDIDO", movido);
-  } catch (...) {
-    t->EnableControls();
-    throw;
   }
-  t->EnableControls();
+  t->Locate("SEQUENCIAL_PEDIDO", movido);
+  t->Edit();
+  t->FieldByName("ORDEM_CARREGAMENTO")->SetAsInteger(destino);
+  t->Post();
+  // The rows keep their loading order in the table itself.
+  std::vector<std::vector<Variant>> linhas;
+  for (int recNo = 1; recNo <= t->RecordCount(); ++recNo) {
+    std::vector<Variant> linha;
+    for (int i = 0; i < t->FieldCount(); ++i) linha.push_back(t->RowValue(recNo, i));
+    linhas.push_back(std::move(linha));
+  }
+  const int iOrdem = t->FieldByName("ORDEM_CARREGAMENTO")->Index();
+  std::stable_sort(linhas.begin(), linhas.end(), [iOrdem](const auto& a, const auto& b) {
+    return a[iOrdem].AsFloat() < b[iOrdem].AsFloat();
+  });
+  t->EmptyTable();
+  for (const auto& linha : linhas) {
+    t->Append();
+    for (int i = 0; i < t->FieldCount(); ++i) t->Fields(i)->SetValue(linha[i]);
+    t->Post();
+  }
+  t->Locate("SEQUENCIAL_PEDIDO", movido);
 }
 
 void TF_Faturamento::btnOrdemUpClick(TObject*) { MoveOrdemCarregamento(-1); }

@@ -11,6 +11,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 
@@ -106,23 +107,19 @@ void TF_Faturamento::CriaBarraFerramentas() {
   b_ordem_entrega = botao("b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", 4,
                           &TF_Faturamento::b_ordem_entregaClick);
 
-  auto item = [this](const char* name, const char* caption, const char* atalho,
-                     std::function<void()> acao) {
-    auto* m = make<TMenuItem>(this, name);
-    m->Caption = caption;
-    m->ShortCut = TextToShortCut(atalho);
-    m->OnClick = [acao](TObject*) { acao(); };
-    PopupMenu3->Add(m);
-    return m;
+  // Shortcuts of the invoicing tab's buttons.
+  auto item = [this](const char* name, const char* caption, const char* atalho, TNotifyEvent acao) {
+    return ItemMenu(this, PopupMenu3, name, caption, atalho, std::move(acao));
   };
-  Faturar1 = item("Faturar1", "&Faturar", "Ctrl+F", [this] { b_faturar->Click(); });
-  Pedidos1 = item("Pedidos1", "&Pedidos", "Ctrl+P", [this] { b_Pedidos->Click(); });
-  eDoc1 = item("eDoc1", "e&Doc", "Ctrl+D", [this] { b_eDoc->Click(); });
-  Fechamento1 = item("Fechamento1", "F&echamento", "Ctrl+E", [this] { b_fechamento->Click(); });
-  Frete1 = item("Frete1", "Fre&te", "Ctrl+T", [this] { b_frete->Click(); });
+  Faturar1 = item("Faturar1", "&Faturar", "Ctrl+F", [this](TObject*) { b_faturar->Click(); });
+  Pedidos1 = item("Pedidos1", "&Pedidos", "Ctrl+P", [this](TObject*) { b_Pedidos->Click(); });
+  eDoc1 = item("eDoc1", "e&Doc", "Ctrl+D", [this](TObject*) { b_eDoc->Click(); });
+  Fechamento1 =
+      item("Fechamento1", "F&echamento", "Ctrl+E", [this](TObject*) { b_fechamento->Click(); });
+  Frete1 = item("Frete1", "Fre&te", "Ctrl+T", [this](TObject*) { b_frete->Click(); });
   Frete1->Visible = false;
-  ExecutaConsulta1 =
-      item("ExecutaConsulta1", "Executa Consulta", "F9", [this] { b_executaClick(this); });
+  ExecutaConsulta1 = item("ExecutaConsulta1", "Executa Consulta", "F9",
+                          [this](TObject*) { b_executaClick(this); });
 }
 
 // The company and, by the billing-date control's parameter, the plain billing
@@ -463,13 +460,8 @@ void TF_Faturamento::SemTimer(const std::function<void()>& acao) {
   Timer1->SetEnabled(false);
   // Screens of this version may be missing: a failed link must not stop the
   // automatic search for the rest of the session.
-  try {
-    acao();
-  } catch (...) {
-    HabilitaTimerSeAutomatico();
-    throw;
-  }
-  HabilitaTimerSeAutomatico();
+  ScopeExit volta([this] { HabilitaTimerSeAutomatico(); });
+  acao();
 }
 
 }  // namespace vorta

@@ -15,6 +15,7 @@
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
@@ -147,13 +148,8 @@ void TF_Faturamento::b_distribuirClick(TObject*) {
                          : "";
   // The screen goes when the modal use ends, also when it ends in an error.
   auto mostra = [](TForm* tela) {
-    try {
-      tela->ShowModal();
-    } catch (...) {
-      tela->Release();
-      throw;
-    }
-    tela->Release();
+    ScopeExit libera([tela] { tela->Release(); });
+    tela->ShowModal();
   };
   if (modo == "A") {
     F_DistribuicaoVazodazo =
@@ -298,16 +294,11 @@ void TF_Faturamento::b_ordem_entregaClick(TObject*) {
 
     Q_Ordem_Carregamento->Close();
     Q_Ordem_Carregamento->Open();
-    try {
-      RP_Ordem_Carregamento->DeviceType = "Preview";
-      Owned<TF_Preview> preview = Create<TF_Preview>();
-      F_Preview = preview.get();
-      preview->Execute(RP_Ordem_Carregamento.get());
-    } catch (...) {
-      Q_Ordem_Carregamento->Close();
-      throw;
-    }
-    Q_Ordem_Carregamento->Close();
+    ScopeExit fecha([this] { Q_Ordem_Carregamento->Close(); });
+    RP_Ordem_Carregamento->DeviceType = "Preview";
+    Owned<TF_Preview> preview = Create<TF_Preview>();
+    F_Preview = preview.get();
+    preview->Execute(RP_Ordem_Carregamento.get());
   });
 }
 
@@ -478,15 +469,12 @@ void TF_Faturamento::b_eDocClick(TObject*) {
   Q_RomaneioMestre->Open();
   for (Q_RomaneioMestre->First(); !Q_RomaneioMestre->Eof(); Q_RomaneioMestre->Next())
     InsereClausulaIn(14, Q_RomaneioMestre->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-  try {
+  {
+    ScopeExit volta([this] { SetexibindoNotasPaineis(0); });
     // The document console reads key 14 (and, with the billing-date control
     // on, the date and company) once its unit is part of the library.
     TelaIndisponivel("TF_eDoc");
-  } catch (...) {
-    SetexibindoNotasPaineis(0);
-    throw;
   }
-  SetexibindoNotasPaineis(0);
   // The console may have changed the notes behind the dashboard and the list.
   if (FparametroControleDataFaturamento == 1) AtualizaPainel();
   empresa = EmpresaDeTrabalho();

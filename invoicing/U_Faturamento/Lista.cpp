@@ -10,6 +10,7 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 
 // The " Faturamento " tab: the period's romaneios by state, their ticks, the
 // romaneio checks of a save from the detail screen, and the detail screen
@@ -823,17 +824,12 @@ void TF_Faturamento::AtualizaBotoesRomaneio() {
 
 void TF_Faturamento::ReabreListaRomaneios(double Romaneio) {
   Q_Romaneio->DisableControls();
-  try {
-    if (Romaneio == 0 && Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
-      Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-    Q_Romaneio->Close();
-    Q_Romaneio->Open();
-    Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(Romaneio));
-  } catch (...) {
-    Q_Romaneio->EnableControls();
-    throw;
-  }
-  Q_Romaneio->EnableControls();
+  ScopeExit volta([this] { Q_Romaneio->EnableControls(); });
+  if (Romaneio == 0 && Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    Romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
+  Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(Romaneio));
 }
 
 std::vector<int> TF_Faturamento::LinhasMarcadas(TcxGridDBTableView* view,

@@ -82,10 +82,17 @@ UPDATE /*PRG#4407*/ VORTA_VEN.ITEM_PEDIDO
  WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
-// Every item of the order shipped.
+// Concluding an expedition ships every item of the order, and the order
+// with them: the romaneio tab lists only orders whose own flag is set, which
+// in the system the sales-order screens set with the second statement; those
+// screens are not part of this version, so the conclusion sets it itself.
 constexpr const char* kSqlConcluiExpedicao = R"sql(
  UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1
   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+constexpr const char* kSqlPedidoExpedido = R"sql(
+UPDATE /*PRG #270*/ VORTA_VEN.PEDIDO SET EXPEDIDO = 1
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
 }  // namespace
@@ -251,9 +258,11 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
   if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
   if (MessageDlg("Deseja concluir a expedição do pedido?", mtConfirmation, mbYesNo, 0) != mrYes)
     return;
-  NaTransacao(*Q_Pedido->Database(), [this] {
-    ExecutaBloco(kSqlConcluiExpedicao,
-                 {{"SEQUENCIAL_PEDIDO", Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+  // The items and the order are shipped together or not at all.
+  const Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  NaTransacao(*Q_Pedido->Database(), [&] {
+    ExecutaBloco(kSqlConcluiExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ExecutaBloco(kSqlPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
   });
   MostraDataFaturamento();
   LimpaPedidoExpedicao();

@@ -341,6 +341,12 @@ void TF_Faturamento::combo_empresasCloseUp(TObject*) {
                                                            : RuzaviDateTimeEdit3);
   ReabreParametros(empresa);
   ProcessoSimplificadoExpedicaoManual = ParametroNumero("EXPEDICAO_MANUAL_SIMPLIFICADA") != 0;
+  // The tabs follow the company as the opening sets them: the screen is
+  // about to move to the expedition tab of a company that expedites by
+  // hand, which would otherwise be a page without its tab, and the romaneio
+  // tab would be out of reach.
+  tbsExpedicao->TabVisible = ProcessoSimplificadoExpedicaoManual;
+  tbsRomaneio->TabVisible = ProcessoSimplificadoExpedicaoManual;
   PosicionaMultiCTe();
   if (AbreAbaInicial()) {
     b_executaClick(this);

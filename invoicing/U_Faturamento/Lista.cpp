@@ -765,8 +765,14 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet& DataSet) {
 }
 
 void TF_Faturamento::Q_RomaneioAfterPost(TDataSet& DataSet) {
-  if (DataSet.FieldByName("SELECAO_EDOC")->Value().AsString() == selecaoAntesEdicao_.AsString())
+  if (DataSet.FieldByName("SELECAO_EDOC")->Value().AsString() == selecaoAntesEdicao_.AsString()) {
     grava_romaneio = true;
+    return;
+  }
+  // A tick is never written: it is kept as the row's value as read, so that
+  // neither the romaneio detail's close question nor a later save of the
+  // romaneio takes it for a change to write.
+  DataSet.CommitUpdates();
 }
 
 bool TF_Faturamento::TransportadoraGeraCTe(const Variant& Transportadora) {

@@ -1,5 +1,6 @@
 #include "invoicing/tests/InvoicingTest.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "frame/RotinasBD.h"
@@ -132,6 +133,20 @@ void InvoicingTest::Marca(TcxGridDBTableView* view, int romaneio) {
       return;
     }
   ADD_FAILURE() << "romaneio " << romaneio << " is not listed";
+}
+
+std::string NomeDoCaso(const std::string& texto, size_t indice) {
+  std::string nome;
+  for (char c : texto) {
+    bool letra = std::isalnum(static_cast<unsigned char>(c));
+    if (letra)
+      nome += c;
+    else if (!nome.empty() && nome.back() != '_')
+      nome += '_';
+  }
+  if (nome.size() > 40) nome.resize(40);
+  if (!nome.empty() && nome.back() != '_') nome += '_';
+  return nome + std::to_string(indice);
 }
 
 }  // namespace vorta

@@ -48,4 +48,8 @@ class InvoicingTest : public FrameTest {
   void Marca(TcxGridDBTableView* view, int romaneio);
 };
 
+// A parameterised case's name made of its own text ("Data Faturamento" ->
+// "Data_Faturamento_1"), so that test lists show what each case is.
+std::string NomeDoCaso(const std::string& texto, size_t indice);
+
 }  // namespace vorta

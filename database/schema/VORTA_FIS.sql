@@ -280,10 +280,8 @@ CREATE VIEW VORTA_FIS.V_COMBINACAO_VEICULAR AS SELECT * FROM VORTA_FIS.COMBINACA
 
 -- ---- e-Doc console -----------------------------------------------------------------
 -- The issuer's municipality (IBGE code) and tax regime (CRT: 1 simple national).
-ALTER TABLE VORTA_FIS.EMPRESA ADD (
-  CODIGO_MUNICIPIO               NUMBER,
-  CODIGO_REGIME_TRIBUTARIO       NUMBER
-);
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_MUNICIPIO NUMBER;
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_REGIME_TRIBUTARIO NUMBER;
 
 -- Fiscal document models of the tax records ("55" NF-e, "65" NFC-e ...).
 CREATE TABLE VORTA_FIS.MODELO_DOCUMENTO_EFD (

@@ -259,6 +259,7 @@ class Rewriter {
   void Merge();
   void Create();
   void Drop();
+  void Alter();
 };
 
 // ---------------------------------------------------------------------------
@@ -1273,6 +1274,24 @@ void Rewriter::Create() {
   NotSupported("CREATE " + (i < n ? t_[i].Up : std::string()));
 }
 
+// ALTER TABLE t ADD c TYPE [DEFAULT ...], or ADD (c TYPE): the engine adds
+// one column per statement, so a list of several is refused.
+void Rewriter::Alter() {
+  int n = Size();
+  std::vector<int> parts;
+  int i = ReadChain(2, n, parts);
+  if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
+  int from = i + 1, to = n;
+  if (Op(from, "(")) {
+    to = t_[from].Match;
+    ++from;
+  }
+  for (int k = from; k < to; k = Skip(k))
+    if (Op(k, ",")) NotSupported("ALTER TABLE ADD of more than one column");
+  Put("ALTER TABLE " + TableSql(parts) + " ADD COLUMN ");
+  EmitRange(from, to);
+}
+
 void Rewriter::Drop() {
   int n = Size();
   std::vector<int> parts;
@@ -1325,6 +1344,9 @@ Translation Rewriter::Run() {
   } else if (first == "DROP") {
     tr_.Kind = StatementKind::Ddl;
     Drop();
+  } else if (first == "ALTER" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Ddl;
+    Alter();
   } else if (first == "TRUNCATE" && Kw(1, "TABLE")) {
     tr_.Kind = StatementKind::Delete;
     std::vector<int> parts;

@@ -3,6 +3,7 @@
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
 
 namespace vorta {
@@ -13,6 +14,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
   RegisterEdocsPackages(registry);
+  RegisterOrderDetailPackages(registry);
 }
 
 }  // namespace vorta

@@ -34,6 +34,9 @@ CREATE TABLE VORTA_NFE.ITEM_NOTA (
   UNIDADE_MEDIDA                 VARCHAR2(6)
 );
 
+-- The order detail: the kind of document an NF-e row is (1 an NF-e).
+ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD TIPO_DOCUMENTO NUMBER;
+
 -- ---- e-Doc console -----------------------------------------------------------------
 -- The company's document-manager connection and NF-e settings. EDOC_PROTOCOLO
 -- 'https' reaches a manager behind TLS (null: http). The manager password and
@@ -70,7 +73,6 @@ CREATE TABLE VORTA_NFE.PARAMETROS (
 -- manager (protocols, dates, the authorised and cancellation XML, the TX2
 -- text sent), the contingency the note was issued in, and what the views
 -- cannot derive from the outgoing note (incoming notes, returns).
-ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD TIPO_DOCUMENTO NUMBER;
 ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD ORIGEM VARCHAR2(2);
 ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD VISUALIZAR NUMBER;
 ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD ID_ENTIDADE_DEST NUMBER;

@@ -150,6 +150,8 @@ class TF_eDoc : public TF_Single_Form5 {
   void gerenciarNFe(int id_nota_fiscal, TNFe& Nota);
   // The notes of the shipments under CLAUSULA_IN key 14 (cleared at the end).
   void gerenciarRomaneio();
+  // The MDF-e under CLAUSULA_IN key 16; its page joins with the MDF-e unit.
+  void gerenciarMDFe();
 
   // The cancellation dialog hands over its answer, which confirms the
   // cancellation; a dialog left without it cancels nothing.

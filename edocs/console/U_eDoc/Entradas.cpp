@@ -128,6 +128,8 @@ void TF_eDoc::gerenciarRomaneio() {
   carregarModosNFe();
 }
 
+void TF_eDoc::gerenciarMDFe() { TelaIndisponivel("TF_eDoc (MDFe)"); }
+
 void TF_eDoc::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
   pnlAlerta->SetVisible(false);

@@ -122,13 +122,11 @@ std::string AgoraTexto() {
 std::string PdfDocumento(const std::string& texto) {
   std::string conteudo = "BT /F1 12 Tf 40 800 Td (" + texto + ") Tj ET";
   std::vector<std::string> objetos = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R "
       ">> >> /Contents 5 0 R >>",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-      "<< /Length " + std::to_string(conteudo.size()) + " >>\nstream\n" + conteudo +
-          "\nendstream"};
+      "<< /Length " + std::to_string(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream"};
   std::string pdf = "%PDF-1.4\n";
   std::vector<size_t> posicoes;
   for (size_t i = 0; i < objetos.size(); ++i) {
@@ -581,8 +579,8 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
 std::string ManagerEdocStandIn::Estado::XmlAutorizado(const Documento& doc) const {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe Id=\"NFe" +
-         doc.Chave + "\" versao=\"4.00\"><ide><serie>" + doc.Serie + "</serie><nNF>" +
-         doc.Numero + "</nNF><tpEmis>" + doc.FormaEmissao +
+         doc.Chave + "\" versao=\"4.00\"><ide><serie>" + doc.Serie + "</serie><nNF>" + doc.Numero +
+         "</nNF><tpEmis>" + doc.FormaEmissao +
          "</tpEmis></ide></infNFe></NFe><protNFe versao=\"4.00\"><infProt><chNFe>" + doc.Chave +
          "</chNFe><dhRecbto>" + doc.DataAutorizacao + "</dhRecbto><nProt>" + doc.Protocolo +
          "</nProt><cStat>" + doc.CStat + "</cStat><xMotivo>" + doc.Motivo +
@@ -603,18 +601,30 @@ std::string ManagerEdocStandIn::Estado::LinhaConsulta(
   for (size_t i = 0; i < campos.size(); ++i) {
     const std::string c = Minusculas(Apara(campos[i]));
     std::string v;
-    if (c == "nprotenvio") v = doc.Protocolo;
-    else if (c == "chave") v = doc.Chave;
-    else if (c == "cstat") v = doc.CStat;
-    else if (c == "xmotivo" || c == "motivo") v = doc.Motivo;
-    else if (c == "situacao") v = doc.Situacao;
-    else if (c == "envemail") v = doc.EmailEnviado;
-    else if (c == "email") v = doc.Emails;
-    else if (c == "dtcancelamento") v = doc.DataCancelamento;
-    else if (c == "dtautorizacao") v = doc.DataAutorizacao;
-    else if (c == "nnf" || c == "numero") v = doc.Numero;
-    else if (c == "serie") v = doc.Serie;
-    else if (c == "nprotcanc") v = doc.ProtocoloCancelamento;
+    if (c == "nprotenvio")
+      v = doc.Protocolo;
+    else if (c == "chave")
+      v = doc.Chave;
+    else if (c == "cstat")
+      v = doc.CStat;
+    else if (c == "xmotivo" || c == "motivo")
+      v = doc.Motivo;
+    else if (c == "situacao")
+      v = doc.Situacao;
+    else if (c == "envemail")
+      v = doc.EmailEnviado;
+    else if (c == "email")
+      v = doc.Emails;
+    else if (c == "dtcancelamento")
+      v = doc.DataCancelamento;
+    else if (c == "dtautorizacao")
+      v = doc.DataAutorizacao;
+    else if (c == "nnf" || c == "numero")
+      v = doc.Numero;
+    else if (c == "serie")
+      v = doc.Serie;
+    else if (c == "nprotcanc")
+      v = doc.ProtocoloCancelamento;
     else if (c == "xmldestinatario")
       v = doc.Situacao == "AUTORIZADA" ? "<![CDATA[" + XmlAutorizado(doc) + "]]>" : "";
     else if (c == "xmlcancdestinatario")
@@ -643,31 +653,40 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       std::string nome = linha.substr(0, igual);
       std::string valor = igual == std::string::npos ? "" : linha.substr(igual + 1);
       if (atual) atual->Tx2 += linha + "\r\n";
-      if (!atual && nome == "NumLote") lote = valor;
-      else if (!atual && Minusculas(nome) == "ignorarmodo") ignorarModo = Minusculas(valor) == "true";
-      else if (linha == "INCLUIR") atual = Documento(), atual->Tipo = "nfe", atual->Tx2 = "INCLUIR\r\n";
-      else if (linha == "SALVAR" && atual) novos.push_back(*atual), atual.reset();
-      else if (atual && nome == "ID_A03") atual->Chave = valor.size() > 3 ? valor.substr(3) : "";
-      else if (atual && nome == "nNF_B08") atual->Numero = valor;
-      else if (atual && nome == "serie_B07") atual->Serie = valor;
-      else if (atual && nome == "tpEmis_B22") atual->FormaEmissao = valor;
-      else if (atual && nome == "EmailDestinatario") atual->Emails = valor;
+      if (!atual && nome == "NumLote")
+        lote = valor;
+      else if (!atual && Minusculas(nome) == "ignorarmodo")
+        ignorarModo = Minusculas(valor) == "true";
+      else if (linha == "INCLUIR")
+        atual = Documento(), atual->Tipo = "nfe", atual->Tx2 = "INCLUIR\r\n";
+      else if (linha == "SALVAR" && atual)
+        novos.push_back(*atual), atual.reset();
+      else if (atual && nome == "ID_A03")
+        atual->Chave = valor.size() > 3 ? valor.substr(3) : "";
+      else if (atual && nome == "nNF_B08")
+        atual->Numero = valor;
+      else if (atual && nome == "serie_B07")
+        atual->Serie = valor;
+      else if (atual && nome == "tpEmis_B22")
+        atual->FormaEmissao = valor;
+      else if (atual && nome == "EmailDestinatario")
+        atual->Emails = valor;
     }
     (void)ignorarModo;
     if (lote.empty() || novos.empty() || atual)
       return {200, Erro("EspdManTx2Exception", "Texto TX2 sem lote ou sem documento completo.")};
     for (Documento& doc : novos) {
-      bool chaveValida = doc.Chave.size() == 44 &&
-                         std::all_of(doc.Chave.begin(), doc.Chave.end(),
-                                     [](unsigned char ch) { return std::isdigit(ch); });
+      bool chaveValida =
+          doc.Chave.size() == 44 && std::all_of(doc.Chave.begin(), doc.Chave.end(),
+                                                [](unsigned char ch) { return std::isdigit(ch); });
       if (!chaveValida)
         return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
     }
     for (Documento& doc : novos) {
       doc.Lote = lote;
       auto existente = documentos.find(doc.Chave);
-      if (existente != documentos.end() &&
-          (existente->second.Situacao == "AUTORIZADA" || existente->second.Situacao == "CANCELADA")) {
+      if (existente != documentos.end() && (existente->second.Situacao == "AUTORIZADA" ||
+                                            existente->second.Situacao == "CANCELADA")) {
         // The authority has it already: a duplicate, answered on the batch.
         existente->second.Lote = lote;
         continue;
@@ -727,7 +746,8 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     if (it == documentos.end()) return {200, Erro(naoEncontrada, "NF-e não encontrada: " + chave)};
     Documento& doc = it->second;
     if (doc.Situacao != "AUTORIZADA")
-      return {200, "539" + d() + chave + d() + "Rejeição: NF-e não autorizada não pode ser cancelada"};
+      return {200,
+              "539" + d() + chave + d() + "Rejeição: NF-e não autorizada não pode ser cancelada"};
     if (auto rec = recusasCancelamento.find(chave); rec != recusasCancelamento.end()) {
       auto [cstat, motivo] = rec->second;
       recusasCancelamento.erase(rec);

@@ -61,8 +61,8 @@ class ManagerEdocStandIn {
   // normal answer.
   struct Comportamento {
     enum class Tipo { Recusa, FalhaHttp, Queda, Silencio, Atraso, Resposta } tipo;
-    std::string Texto;  // Recusa: the sentence; Resposta: the whole body
-    int Status = 0;     // FalhaHttp
+    std::string Texto;                    // Recusa: the sentence; Resposta: the whole body
+    int Status = 0;                       // FalhaHttp
     std::chrono::milliseconds Espera{0};  // Atraso
   };
   static Comportamento Recusar(std::string sentenca, std::string nomeErro = "EspdManException");
@@ -85,7 +85,7 @@ class ManagerEdocStandIn {
   };
 
   struct Requisicao {
-    std::string Metodo, Caminho;  // "/ManagerAPIWeb/nfe/envia"
+    std::string Metodo, Caminho;                  // "/ManagerAPIWeb/nfe/envia"
     std::map<std::string, std::string> Consulta;  // decoded query values
     std::map<std::string, std::string> Campos;    // decoded form fields
     std::string Corpo;                            // raw body

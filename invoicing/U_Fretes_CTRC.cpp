@@ -195,6 +195,149 @@ const char* const kAltera =
     "       USUARIO_ALTERACAO = :USUARIO_ALTERACAO\n"
     " WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC";
 
+// The package's steps on one freight document, each committed on its own.
+const char* const kCancelaFrete = R"sql(
+begin
+  vorta_pec.pkg_frete_ctrc.cancela_frete(:id_frete_ctrc);
+  commit;
+end;
+)sql";
+
+const char* const kDesfazNota = R"sql(
+begin
+  vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc);
+  commit;
+end;
+)sql";
+
+const char* const kLiberaEmissao = R"sql(
+ UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc
+    SET liberado = 1
+      , situacao_cte = 'D'
+  WHERE id_frete_ctrc = :id_frete_ctrc
+)sql";
+
+const char* const kLiberaAlteracao = R"sql(
+ UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc
+    SET liberado = 0
+  WHERE id_frete_ctrc = :id_frete_ctrc
+)sql";
+
+const char* const kGeraNota = R"sql(
+begin
+  vorta_pec.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar, :observacao,
+                                                     :vencimento_pagar, :objeto_custo_receber,
+                                                     :especie_cobranca_receber,:vencimento_receber,
+                                                     :observacao_receber, :empenho_receber,
+                                                     :empenho_pagar);
+commit;
+end;
+)sql";
+
+const char* const kMarcaImpresso = R"sql(
+ UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc
+    SET situacao = 'I'
+  WHERE id_frete_ctrc = :id_frete_ctrc
+)sql";
+
+const char* const kExclui = R"sql(
+DELETE FROM VORTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC
+)sql";
+
+const char* const kEmpresa = R"sql(
+SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA,
+       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL, E.UF,
+       E.CIDADE, E.RAMO_ATIVIDADE
+  FROM VORTA_FIS.EMPRESA E
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+ ORDER BY 2
+)sql";
+
+const char* const kParametros = R"sql(
+SELECT P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,
+       P.ICMS_PAGO_TOMADOR, P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE,
+       P.CONTROLA_CTRC_EMPRESA, P.UTILIZA_CTE, P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE,
+       P.GERAR_RECEBER_FRETE_TERCEIRO, P.CATEGORIA_FRETE_SAIDA
+  FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_FRETE
+)sql";
+
+const char* const kLiberaCTRC = R"sql(
+UPDATE /*PRG# 14960*/ VORTA_PEC.FRETE_CTRC
+   SET SITUACAO = 'P'
+     , ALTERADO = 1
+ WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC
+)sql";
+
+// The paying entity is the sender when the sender pays, else the recipient;
+// CNPJs are compared by their digits.
+const char* const kVerificaColigada = R"sql(
+SELECT /*PRG# 14960*/ E.ID_ENTIDADE
+  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E
+ WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC
+   AND E.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,
+                              F.ID_ENTIDADE_DESTINATARIO)
+   AND EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM
+                WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =
+                      REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))
+   AND EXISTS (SELECT 1
+                 FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO,
+                      VORTA_VEN.ENTIDADE EF, VORTA_FIS.EMPRESA EM
+                WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                  AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_TITULO_FRETE
+                  AND EF.ID_ENTIDADE = FO.ID_ENTIDADE
+                  AND REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =
+                      REPLACE(REPLACE(REPLACE(EF.CPF_CNPJ, '.', ''), '/', ''), '-', ''))
+)sql";
+
+const char* const kTerceiros = R"sql(
+SELECT /*PRG# 14960*/ E.ID_ENTIDADE
+  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E, VORTA_VEN.PARAMETROS P
+ WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC
+   AND E.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,
+                              F.ID_ENTIDADE_DESTINATARIO)
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.GERAR_RECEBER_FRETE_TERCEIRO = 1
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM
+         WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =
+               REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))
+)sql";
+
+const char* const kPropriedadeRural = R"sql(
+SELECT /*PRG# 14960*/ P.DESCRICAO "Propriedade", C.DESCRICAO "Cidade", C.UF "UF",
+       P.ENDERECO || ' ' || P.NUMERO "Endereco", P.INSCRICAO_PRODUTOR "Inscricao",
+       NVL(P.CNPJ_PROPRIEDADE, E.CPF_CNPJ) "CPF"
+  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C,
+       VORTA_VEN.ENTIDADE E
+ WHERE CE.CEP (+) = P.CEP
+   AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE
+   AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE
+   AND P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
+)sql";
+
+const char* const kNotasTransportadas = R"sql(
+ SELECT /*PRG# 5129*/ T.MODELO_NF,
+        DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A')MODELO_DESCRICAO
+   FROM VORTA_PEC.FRETE_CTRC_NOTA T
+  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC
+)sql";
+
+const char* const kSituacaoCte = R"sql(
+ SELECT /*PRG# 5129*/ T.SITUACAO_CTE
+   FROM VORTA_PEC.FRETE_CTRC T
+  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC
+)sql";
+
+const char* const kIncluiTituloPagar = R"sql(
+SELECT INCLUI_TITULO_PAGAR FROM VORTA_PEC.NATUREZA_CARGA
+ WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA
+)sql";
+
+const char* const kMarcaManifestoImpresso = R"sql(
+UPDATE /*PRG# 14960*/ VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID
+)sql";
+
 }  // namespace
 
 TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -226,8 +369,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   upd_Fretes->Tag = 14960;
   upd_Fretes->SQL(TUpdateKind::ukInsert).SetText(kInsere);
   upd_Fretes->SQL(TUpdateKind::ukModify).SetText(kAltera);
-  upd_Fretes->SQL(TUpdateKind::ukDelete)
-      .SetText("DELETE FROM VORTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC");
+  upd_Fretes->SQL(TUpdateKind::ukDelete).SetText(kExclui);
   Q_Fretes->UpdateObject = upd_Fretes;
   Q_Fretes->AfterOpen = [this](TDataSet& ds) { Q_FretesAfterOpen(ds); };
   Q_Fretes->AfterInsert = [this](TDataSet& ds) { Q_FretesAfterInsert(ds); };
@@ -236,76 +378,17 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner) {
   DS_Fretes = make<TDataSource>(this, "DS_Fretes");
   DS_Fretes->SetDataSet(Q_Fretes);
 
-  Q_Empresa = QueryDaTela(
-      this, "Q_Empresa",
-      "SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
-      "E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
-      "       E.UF, E.CIDADE, E.RAMO_ATIVIDADE\n"
-      "  FROM VORTA_FIS.EMPRESA E\n"
-      " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-      " ORDER BY 2");
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kEmpresa);
   Q_Empresa->Tag = 14960;
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
-  Q_Parametros = QueryDaTela(
-      this, "Q_Parametros",
-      "SELECT P.FORNECEDOR_TITULO_FRETE, FO.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC,\n"
-      "       P.ICMS_PAGO_TOMADOR, P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE,\n"
-      "       P.CONTROLA_CTRC_EMPRESA, P.UTILIZA_CTE, P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE,\n"
-      "       P.GERAR_RECEBER_FRETE_TERCEIRO, P.CATEGORIA_FRETE_SAIDA\n"
-      "  FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO\n"
-      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_FRETE");
-  Q_LiberaCTRC = QueryDaTela(this, "Q_LiberaCTRC",
-                             "UPDATE /*PRG# 14960*/ VORTA_PEC.FRETE_CTRC\n"
-                             "   SET SITUACAO = 'P'\n"
-                             "     , ALTERADO = 1\n"
-                             " WHERE ID_FRETE_CTRC = :ID_FRETE_CTRC");
-  // The paying entity is the sender when the sender pays, else the recipient;
-  // CNPJs are compared by their digits.
-  Q_Verifica_Coligada = QueryDaTela(
-      this, "Q_Verifica_Coligada",
-      "SELECT /*PRG# 14960*/ E.ID_ENTIDADE\n"
-      "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E\n"
-      " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
-      "   AND E.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,\n"
-      "                              F.ID_ENTIDADE_DESTINATARIO)\n"
-      "   AND EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM\n"
-      "                WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
-      "                      REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))\n"
-      "   AND EXISTS (SELECT 1\n"
-      "                 FROM VORTA_VEN.PARAMETROS P, VORTA_MAT.FORNECEDOR FO,\n"
-      "                      VORTA_VEN.ENTIDADE EF, VORTA_FIS.EMPRESA EM\n"
-      "                WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "                  AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_TITULO_FRETE\n"
-      "                  AND EF.ID_ENTIDADE = FO.ID_ENTIDADE\n"
-      "                  AND REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
-      "                      REPLACE(REPLACE(REPLACE(EF.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kParametros);
+  Q_LiberaCTRC = QueryDaTela(this, "Q_LiberaCTRC", kLiberaCTRC);
+  Q_Verifica_Coligada = QueryDaTela(this, "Q_Verifica_Coligada", kVerificaColigada);
   Q_Verifica_Coligada->Tag = 14960;
-  Q_Terceiros = QueryDaTela(
-      this, "Q_Terceiros",
-      "SELECT /*PRG# 14960*/ E.ID_ENTIDADE\n"
-      "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE E, VORTA_VEN.PARAMETROS P\n"
-      " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
-      "   AND E.ID_ENTIDADE = DECODE(F.QUEMPAGA, 0, F.ID_ENTIDADE_REMETENTE,\n"
-      "                              F.ID_ENTIDADE_DESTINATARIO)\n"
-      "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND P.GERAR_RECEBER_FRETE_TERCEIRO = 1\n"
-      "   AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.EMPRESA EM\n"
-      "         WHERE REPLACE(REPLACE(REPLACE(EM.CGC, '.', ''), '/', ''), '-', '') =\n"
-      "               REPLACE(REPLACE(REPLACE(E.CPF_CNPJ, '.', ''), '/', ''), '-', ''))");
+  Q_Terceiros = QueryDaTela(this, "Q_Terceiros", kTerceiros);
   Q_Terceiros->Tag = 14960;
-  Q_PropriedadeRural = QueryDaTela(
-      this, "Q_PropriedadeRural",
-      "SELECT /*PRG# 14960*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\", C.UF \"UF\",\n"
-      "       P.ENDERECO || ' ' || P.NUMERO \"Endereco\", P.INSCRICAO_PRODUTOR \"Inscricao\",\n"
-      "       NVL(P.CNPJ_PROPRIEDADE, E.CPF_CNPJ) \"CPF\"\n"
-      "  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C,\n"
-      "       VORTA_VEN.ENTIDADE E\n"
-      " WHERE CE.CEP (+) = P.CEP\n"
-      "   AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE\n"
-      "   AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE\n"
-      "   AND P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL");
+  Q_PropriedadeRural = QueryDaTela(this, "Q_PropriedadeRural", kPropriedadeRural);
   Q_PropriedadeRural->Tag = 14960;
   rdprint_ = std::make_unique<TRDprint>();
   RDprint1 = rdprint_.get();
@@ -518,8 +601,8 @@ Variant TF_Fretes_CTRC::IdDaLinha(int recNo) const {
   return Q_Fretes->RowValue(recNo, Q_Fretes->FieldByName("ID_FRETE_CTRC")->Index());
 }
 
-void TF_Fretes_CTRC::ExecutaBloco(const std::string& chamada, const Variant& id) {
-  auto bloco = NovaQuery({" begin ", chamada, " commit; ", " end; "});
+void TF_Fretes_CTRC::ExecutaBloco(const char* sql, const Variant& id) {
+  auto bloco = NovaQuery({sql});
   bloco->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
   bloco->ExecSQL();
 }
@@ -529,13 +612,8 @@ void TF_Fretes_CTRC::ExecutaBloco(const std::string& chamada, const Variant& id)
 template <class Acao>
 void TF_Fretes_CTRC::ComDetalhe(Acao acao) {
   F_Fretes_CTRC_Detalhe = make<TF_Fretes_CTRC_Detalhe>(this, "F_Fretes_CTRC_Detalhe");
-  struct Libera {
-    ~Libera() {
-      if (F_Fretes_CTRC_Detalhe) F_Fretes_CTRC_Detalhe->Free();
-      F_Fretes_CTRC_Detalhe = nullptr;
-    }
-  } libera;
-  acao(*F_Fretes_CTRC_Detalhe);
+  Owned<TF_Fretes_CTRC_Detalhe> detalhe(F_Fretes_CTRC_Detalhe);
+  acao(*detalhe);
 }
 
 void TF_Fretes_CTRC::B_NovoClick(TObject*) {
@@ -581,8 +659,7 @@ void TF_Fretes_CTRC::b_cancelarClick(TObject*) {
     MessageDlg(kSemSelecao, mtInformation, {mbOK});
     return;
   }
-  for (int recNo : linhas)
-    ExecutaBloco(" vorta_pec.pkg_frete_ctrc.cancela_frete(:id_frete_ctrc); ", IdDaLinha(recNo));
+  for (int recNo : linhas) ExecutaBloco(kCancelaFrete, IdDaLinha(recNo));
   FiltrarTipo();
 }
 
@@ -597,7 +674,7 @@ void TF_Fretes_CTRC::b_liberarClick(TObject*) {
     return;
   for (int recNo : linhas) {
     const Variant id = IdDaLinha(recNo);
-    ExecutaBloco(" vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); ", id);
+    ExecutaBloco(kDesfazNota, id);
     Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(ValorOuZero(id));
     Q_LiberaCTRC->ExecSQL();
   }
@@ -608,12 +685,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
   if (b_liberar_emissao->Caption == kCaptionEmissao) {
     if (Q_Fretes->IsEmpty()) return;
     const Variant id = Q_Fretes->FieldByName("ID_FRETE_CTRC")->Value();
-    auto notas = AbreQuery(
-        " SELECT /*PRG# 5129*/ T.MODELO_NF,   \n"
-        "        DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A')MODELO_DESCRICAO\n"
-        "   FROM VORTA_PEC.FRETE_CTRC_NOTA T\n"
-        "  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC",
-        {{"ID_FRETE_CTRC", id}});
+    auto notas = AbreQuery(kNotasTransportadas, {{"ID_FRETE_CTRC", id}});
     if (notas->IsEmpty()) {
       MessageDlg(
           "Não é possível liberar o CTRC para emissão, pois não há notas transportadas "
@@ -625,9 +697,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     // its notes are generated with no titles, as a print would.
     if (!PreparaTitulos()) return;
     if (!GeraNotaFrete(false)) return;
-    auto libera =
-        NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET liberado = 1 ",
-                   "      , situacao_cte = 'D' ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+    auto libera = NovaQuery({kLiberaEmissao});
     libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     libera->ExecSQL();
   } else {
@@ -640,21 +710,16 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
       return;
     for (int recNo : linhas) {
       const Variant id = IdDaLinha(recNo);
-      auto situacao = AbreQuery(
-          " SELECT /*PRG# 5129*/ T.SITUACAO_CTE\n"
-          "   FROM VORTA_PEC.FRETE_CTRC T\n"
-          "  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC",
-          {{"ID_FRETE_CTRC", id}});
+      auto situacao = AbreQuery(kSituacaoCte, {{"ID_FRETE_CTRC", id}});
       if (!situacao->IsEmpty() && situacao->FieldByName("SITUACAO_CTE")->AsString() == "A") {
         MessageDlg("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!", mtError,
                    {mbOK});
         return;
       }
-      ExecutaBloco(" vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc); ", id);
+      ExecutaBloco(kDesfazNota, id);
       Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(ValorOuZero(id));
       Q_LiberaCTRC->ExecSQL();
-      auto libera = NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ",
-                               "    SET liberado = 0 ", "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+      auto libera = NovaQuery({kLiberaAlteracao});
       libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
       libera->ExecSQL();
     }
@@ -691,21 +756,15 @@ bool TF_Fretes_CTRC::PreparaTitulos(bool* pediu) {
   if (pediu) *pediu = true;
 
   F_Fretes_CTRC_Titulo = make<TF_Fretes_CTRC_Titulo>(this, "F_Fretes_CTRC_Titulo");
-  struct Libera {
-    ~Libera() {
-      if (F_Fretes_CTRC_Titulo) F_Fretes_CTRC_Titulo->Free();
-      F_Fretes_CTRC_Titulo = nullptr;
-    }
-  } libera;
-  F_Fretes_CTRC_Titulo->ShowModal();
-  if (!F_Fretes_CTRC_Titulo->ok) {
+  Owned<TF_Fretes_CTRC_Titulo> titulo(F_Fretes_CTRC_Titulo);
+  titulo->ShowModal();
+  if (!titulo->ok) {
     MessageDlg("Processo Cancelado!\rO frete não será impresso.", mtInformation, {mbOK});
     return false;
   }
-  auto inclui = AbreQuery(
-      "SELECT INCLUI_TITULO_PAGAR FROM VORTA_PEC.NATUREZA_CARGA\n"
-      " WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA",
-      {{"ID_NATUREZA_CARGA", Q_Fretes->FieldByName("ID_NATUREZA_CARGA")->Value()}});
+  auto inclui =
+      AbreQuery(kIncluiTituloPagar,
+                {{"ID_NATUREZA_CARGA", Q_Fretes->FieldByName("ID_NATUREZA_CARGA")->Value()}});
   const bool incluiPagar =
       !inclui->IsEmpty() && ValorOuZero(inclui->FieldByName("INCLUI_TITULO_PAGAR")->Value()) == 1;
   if (objeto_custo.empty() && coligada && incluiPagar) {
@@ -745,12 +804,7 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
     auto numero = [](const std::string& texto) {
       return texto.empty() ? Variant() : Variant(StrToFloat(texto));
     };
-    auto bloco = NovaQuery(
-        {"begin",
-         "  vorta_pec.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar, :observacao, "
-         ":vencimento_pagar, :objeto_custo_receber, :especie_cobranca_receber,:vencimento_receber,"
-         ":observacao_receber, :empenho_receber, :empenho_pagar);",
-         "commit;", "end;"});
+    auto bloco = NovaQuery({kGeraNota});
     auto param = [&](const char* nome) -> TParam& { return bloco->ParamByName(nome); };
     param("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     if (pagar) {
@@ -781,9 +835,7 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
     }
     bloco->ExecSQL();
     if (Imprimindo) {
-      auto marca =
-          NovaQuery({" UPDATE /*PRG# 14960*/ vorta_pec.frete_ctrc ", "    SET situacao = 'I' ",
-                     "  WHERE id_frete_ctrc = :id_frete_ctrc "});
+      auto marca = NovaQuery({kMarcaImpresso});
       marca->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
       marca->ExecSQL();
     }
@@ -1035,15 +1087,8 @@ void TF_Fretes_CTRC::b_manifestoClick(TObject*) {
     if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
     return;
   }
-  auto* manifestos = make<TF_ManifestoCarga>(this, "F_ManifestoCarga");
-  F_ManifestoCarga = manifestos;
-  struct Libera {
-    TF_ManifestoCarga* f;
-    ~Libera() {
-      if (F_ManifestoCarga == f) F_ManifestoCarga = nullptr;
-      f->Free();
-    }
-  } libera{manifestos};
+  F_ManifestoCarga = make<TF_ManifestoCarga>(this, "F_ManifestoCarga");
+  Owned<TF_ManifestoCarga> manifestos(F_ManifestoCarga);
   manifestos->Q_Empresa->Close();
   manifestos->Q_ManifestoCarga->Close();
   manifestos->DBLookupComboBox1->SetKeyValue(Variant(Empresa()));
@@ -1066,10 +1111,7 @@ void TF_Fretes_CTRC::b_imprime_manifestoClick(TObject*) {
   const std::string cidade =
       BuscaValorCampo("VORTA_FIS.EMPRESA", "CIDADE", "CODIGO_EMPRESA", Variant(Empresa()))
           .AsString();
-  ImprimeManifestoCarga(manifesto, id, false, cidade,
-                        "UPDATE /*PRG# 14960*/ VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' "
-                        "WHERE ID_FRETE_CTRC = :ID",
-                        id);
+  ImprimeManifestoCarga(manifesto, id, false, cidade, kMarcaManifestoImpresso, id);
 }
 
 }  // namespace vorta

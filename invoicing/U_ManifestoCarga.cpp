@@ -292,13 +292,8 @@ void TF_ManifestoCarga::Q_ManifestoCargaAfterScroll(TDataSet& DataSet) {
 template <class Acao>
 void TF_ManifestoCarga::ComDetalhe(Acao acao) {
   F_ManifestoCargaDetalhe = make<TF_ManifestoCargaDetalhe>(this, "F_ManifestoCargaDetalhe");
-  struct Libera {
-    ~Libera() {
-      if (F_ManifestoCargaDetalhe) F_ManifestoCargaDetalhe->Free();
-      F_ManifestoCargaDetalhe = nullptr;
-    }
-  } libera;
-  acao(*F_ManifestoCargaDetalhe);
+  Owned<TF_ManifestoCargaDetalhe> detalhe(F_ManifestoCargaDetalhe);
+  acao(*detalhe);
   Atualizar();
 }
 

@@ -797,16 +797,14 @@ void TF_DistribuicaoVazodazo::Grava() {
 }
 
 void TF_DistribuicaoVazodazo::GravaCabecalho(double cliente, double pedido) {
-  TDatabase& banco = *Q_Distribuicao->Database();
-  if (!banco.InTransaction()) banco.StartTransaction();
   try {
-    Q_Distribuicao->Post();
-    Q_Distribuicao->ApplyUpdates();
-    Q_Distribuicao->CommitUpdates();
-    AbreDistribuicao(StrToFloatDef(Trim(edtDistribuicao->Text()), 0), cliente, pedido);
-    banco.Commit();
+    NaTransacao(*Q_Distribuicao->Database(), [&] {
+      Q_Distribuicao->Post();
+      Q_Distribuicao->ApplyUpdates();
+      Q_Distribuicao->CommitUpdates();
+      AbreDistribuicao(StrToFloatDef(Trim(edtDistribuicao->Text()), 0), cliente, pedido);
+    });
   } catch (...) {
-    if (banco.InTransaction()) banco.Rollback();
     Q_Distribuicao->CancelUpdates();
     throw;
   }

@@ -502,24 +502,21 @@ void TF_FaturamentoRemessaFormacaoLote::B_OkClick(TObject*) {
              mtError, grdItens);
 
   auto bloco = NovaQuery({kGravaExportacao});
-  TDatabase* banco = bloco->Database();
-  if (!banco->InTransaction()) banco->StartTransaction();
   try {
-    for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next()) {
-      auto campo = [this](const char* nome) { return Q_Itens->FieldByName(nome)->Value(); };
-      bloco->ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(campo("SEQUENCIAL_ITEM_PEDIDO"));
-      bloco->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(campo("SEQUENCIAL_NOTA_SAIDA"));
-      bloco->ParamByName("CODIGO_MATERIAL").SetValue(campo("CODIGO_MATERIAL"));
-      bloco->ParamByName("QUANTIDADE_EXPORTADA").SetValue(campo("QTDE_EXPORTADA"));
-      bloco->ParamByName("NUMERO_RE").SetAsString(Trim(campo("NUMERO_RE").AsString()));
-      bloco->ExecSQL();
-    }
-    if (banco->InTransaction()) banco->Commit();
+    NaTransacao(*bloco->Database(), [&] {
+      for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next()) {
+        auto campo = [this](const char* nome) { return Q_Itens->FieldByName(nome)->Value(); };
+        bloco->ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(campo("SEQUENCIAL_ITEM_PEDIDO"));
+        bloco->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(campo("SEQUENCIAL_NOTA_SAIDA"));
+        bloco->ParamByName("CODIGO_MATERIAL").SetValue(campo("CODIGO_MATERIAL"));
+        bloco->ParamByName("QUANTIDADE_EXPORTADA").SetValue(campo("QTDE_EXPORTADA"));
+        bloco->ParamByName("NUMERO_RE").SetAsString(Trim(campo("NUMERO_RE").AsString()));
+        bloco->ExecSQL();
+      }
+    });
   } catch (const EAbort&) {
-    if (banco->InTransaction()) banco->Rollback();
     throw;
   } catch (const std::exception& e) {
-    if (banco->InTransaction()) banco->Rollback();
     MessageDlg(std::string("Falha ao inserir a Remessa Formação Lote. Erro: ") + e.what(), mtError,
                {mbOK});
     return;

@@ -96,9 +96,7 @@ void TF_Faturamento_Agrupar_Romaneios::B_AgruparClick(TObject*) {
   const Variant destino = alvo->FieldByName("RM")->Value();
   if (destino.IsNull()) return;
 
-  TDatabase* banco = Session().FindDatabase("Data_Base");
-  if (!banco->InTransaction()) banco->StartTransaction();
-  try {
+  NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
     // Order by order, so that each one goes after the orders already moved.
     auto pedidos = AbreQuery(kPedidos, {{"DESTINO", destino}});
     auto move = NovaQuery({kMovePedido});
@@ -113,11 +111,7 @@ void TF_Faturamento_Agrupar_Romaneios::B_AgruparClick(TObject*) {
     auto notas = NovaQuery({kMoveNotas});
     notas->ParamByName("DESTINO").SetValue(destino);
     notas->ExecSQL();
-    banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
   SetModalResult(mrOk);
 }
 

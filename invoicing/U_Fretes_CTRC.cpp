@@ -631,20 +631,21 @@ void TF_Fretes_CTRC::B_ExcluiClick(TObject*) {
 
 void TF_Fretes_CTRC::ExcluirFretes() {
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  TDatabase* database = Q_Fretes->Database();
-  if (!database->InTransaction()) database->StartTransaction();
+  TDatabase& database = *Q_Fretes->Database();
   try {
     std::vector<Variant> ids;
     for (int recNo : Selecionados()) ids.push_back(IdDaLinha(recNo));
+    // Each document is deleted and committed on its own: those before a
+    // failing one stay deleted.
     for (const Variant& id : ids) {
       if (!Q_Fretes->Locate("ID_FRETE_CTRC", id)) continue;
-      Q_Fretes->Delete();
-      Q_Fretes->ApplyUpdates();
-      if (database->InTransaction()) database->Commit();
+      NaTransacao(database, [&] {
+        Q_Fretes->Delete();
+        Q_Fretes->ApplyUpdates();
+      });
     }
     Q_Fretes->CommitUpdates();
   } catch (...) {
-    if (database->InTransaction()) database->Rollback();
     Q_Fretes->CancelUpdates();
     throw;
   }

@@ -137,8 +137,7 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
 
   TDatabase* banco = notas->Database();
   if (!banco) throw Exception("Database '" + notas->DatabaseName + "' not found");
-  if (!banco->InTransaction()) banco->StartTransaction();
-  try {
+  NaTransacao(*banco, [&] {
     Executa(kMotivo, {{"mensagem", Variant(Edit1->Text())}, {"sequencial_nota_saida", nota}});
 
     if (especial) {
@@ -160,12 +159,7 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
     }
     if (cancelaPedido)
       Executa(kCancelaPedido, {{"parametro", Variant(reimprimir)}, {"sequencial_pedido", pedido}});
-
-    if (banco->InTransaction()) banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
   Cancelou = true;
 }
 

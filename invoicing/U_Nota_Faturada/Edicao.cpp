@@ -256,19 +256,13 @@ void TF_Nota_Faturada::SpeedButton2Click(TObject*) {
 
 void TF_Nota_Faturada::B_DesfazerClick(TObject*) {
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, {mbYes, mbNo}) != mrYes) Abort();
-  TDatabase* banco = Session().FindDatabase("Data_Base");
-  if (!banco->InTransaction()) banco->StartTransaction();
-  try {
+  NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
     auto desfazer = NovaQuery({kDesfazFaturamento});
     desfazer->ParamByName("seq_romaneio").SetAsFloat(RomaneioAtual());
     desfazer->ParamByName("sequencial_pedido")
         .SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value());
     desfazer->ExecSQL();
-    if (banco->InTransaction()) banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
   Ativa_Query(RomaneioAtual());
   Q_Nota_Fiscal->Last();

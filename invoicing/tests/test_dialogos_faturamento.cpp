@@ -13,6 +13,7 @@
 #include "invoicing/U_Verifica_Senha.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/Mail.h"
 
@@ -481,6 +482,25 @@ TEST_F(AgruparRomaneiosTest, NoAnswerOrAFailureLeavesEveryRomaneioAsItWas) {
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(Pedidos(), antes);
   EXPECT_FALSE(db.database().InTransaction());
+}
+
+// Grouping joins a transaction the caller holds: the moves stay in it,
+// uncommitted, for the caller to end.
+TEST_F(AgruparRomaneiosTest, ACallersTransactionIsJoinedAndLeftOpen) {
+  const std::string antes = Pedidos();
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
+    ui.expectDlg(mtConfirmation,
+                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
+        .reply(mrYes);
+    f.B_Agrupar->userClick();
+  });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(Pedidos(), "101/1/ 101/2/ 101/3/103 101/4/103 101/5/105 ");
+  banco.Rollback();
+  EXPECT_EQ(Pedidos(), antes);
 }
 
 TEST_F(DialogosFaturamentoTest, OrderListShowsTheRomaneioWithItsChildren) {

@@ -291,6 +291,23 @@ TEST_F(NotaFaturadaTest, UndoRemovesTheOrdersNotesWhenThePackageAllowsIt) {
   EXPECT_EQ(F_Nota_Faturada->Label_Valor->Caption, "0,00");
 }
 
+// A transaction the caller holds is joined: the undo stays in it,
+// uncommitted, for the caller to end.
+TEST_F(NotaFaturadaTest, UndoJoinsACallersTransactionAndLeavesItOpen) {
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA <> 14");
+  F_Nota_Faturada->Show();
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.expectDlg(mtConfirmation, "Deseja desfazer faturamento?").reply(mrYes);
+  ui.expectDlg(mtInformation, "Processamento Concluído!");
+  F_Nota_Faturada->B_Desfazer->userClick();
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 0);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 1);
+}
+
 TEST_F(NotaFaturadaTest, FailedUndoIsRolledBackAndShown) {
   F_Nota_Faturada->Show();
   F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
@@ -320,7 +337,8 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
   F_Nota_Faturada->Show();
   auto* f = F_Nota_Faturada;
   f->cxGrid1DBTableView1->userClickRow(Linha(504));
-  ui.onModal<TF_Faturamento_Nota_Saida>([](TF_Faturamento_Nota_Saida& d) { d.B_Sair->userClick(); });
+  ui.onModal<TF_Faturamento_Nota_Saida>(
+      [](TF_Faturamento_Nota_Saida& d) { d.B_Sair->userClick(); });
   f->b_modifica->userClick();
   EXPECT_EQ(
       f->Log_Vorta.rfind("(Alteração) - Nota Saída: 504 - Valor Total: 1000,5 - Usuário: ", 0), 0u)
@@ -341,7 +359,8 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
 TEST_F(NotaFaturadaTest, FiscalSealNumberTakesItsMaskWithTheSeal) {
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1");
   F_Nota_Faturada->Show();
-  EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask, "0000000 0");
+  EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask,
+            "0000000 0");
   EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width, 70);
 }
 

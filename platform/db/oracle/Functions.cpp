@@ -49,9 +49,8 @@ double TruncDigits(double x, int d) {
   return static_cast<double>(std::trunc(Snap(x * Pow10(d))) / Pow10(d));
 }
 
-// A number shown as text (implicit conversion, TO_CHAR without a format):
-// whole numbers plainly, fractions with up to 15 significant digits, the
-// decimal comma of the sessions' NLS settings and no leading zero (",5").
+}  // namespace
+
 std::string NumberText(double d) {
   if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
     char buf[32];
@@ -68,6 +67,8 @@ std::string NumberText(double d) {
   if (s.rfind("-0,", 0) == 0) s.erase(1, 1);
   return s;
 }
+
+namespace {
 
 std::string Text(sqlite3_value* v) {
   if (Numeric(v)) return NumberText(sqlite3_value_double(v));

@@ -48,7 +48,7 @@ void TF_AtualizaObservacaoNota::FormShow(TObject* Sender) {
 void TF_AtualizaObservacaoNota::B_OKClick(TObject*) {
   TQuery* notas = F_Nota_Faturada->Q_Nota_Fiscal;
   TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
-  auto atualiza = NovaQuery({RuzaviRadioButton1->Checked() ? kSobrepoe : kAcrescenta});
+  auto atualiza = NovaQuery(RuzaviRadioButton1->Checked() ? kSobrepoe : kAcrescenta);
   for (int i = 0; i < view->SelectedRowCount(); ++i) {
     notas->SetRecNo(view->SelectedRows(i).RecNo);
     if (notas->FieldByName("SITUACAO")->AsString() != "G") continue;

@@ -765,7 +765,7 @@ void TF_DistribuicaoVazodazo::ValidaItensDistribuicao(bool todas, double numero)
   if (q->FieldByName("LINHAS")->AsFloat() <= q->FieldByName("ITENS")->AsFloat()) return;
   MessageDlg("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.",
              mtInformation, {mbOK});
-  auto bloco = NovaQuery({kExcluiSemItens});
+  auto bloco = NovaQuery(kExcluiSemItens);
   bloco->ParamByName("PEDIDO").SetAsFloat(Pedido());
   bloco->ExecSQL();
 }
@@ -920,7 +920,7 @@ void TF_DistribuicaoVazodazo::btnDesfazerClick(TObject*) {
                  mbYesNo) != mrYes)
     return;
   // Only a distribution of the order on screen is undone.
-  auto bloco = NovaQuery({kDesfazDistribuicao});
+  auto bloco = NovaQuery(kDesfazDistribuicao);
   bloco->ParamByName("NUMERO").SetAsFloat(numero);
   bloco->ParamByName("PEDIDO").SetAsFloat(Pedido());
   bloco->ExecSQL();

@@ -83,12 +83,10 @@ bool DataPreenchida(TcxDateEdit* e) { return !Trim(e->Text()).empty(); }
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent* owner)
     : TF_Single_Form5(owner) {
   Caption = "Faturamento Antecipado";
-  B_Confirmar = make<TSpeedButton>(this, "B_Confirmar", ToolBar1);
-  B_Confirmar->Caption = "&Confirmar";
+  B_Confirmar = BotaoPlano(this, ToolBar1, "B_Confirmar", "&Confirmar",
+                           &TF_FaturamentoAntecipadoContainer::B_ConfirmarClick);
   B_Confirmar->Hint = "Confirmar Faturamento Antecipado";
   B_Confirmar->ShowHint = true;
-  B_Confirmar->Flat = true;
-  B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
 
   lblEmpresa = make<TLabel>(this, "lblEmpresa", this);
   lblEmpresa->Caption = "Empresa";

@@ -251,13 +251,9 @@ std::string SqlRemessaFormacaoLoteRomaneio() { return kRemessaRomaneio; }
 TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent* owner)
     : TF_Single_Form(owner) {
   Caption = "Remessa Formação Lote";
-  B_Ok = make<TSpeedButton>(this, "B_Ok", ToolBar1);
-  B_Ok->Caption = "&Ok";
-  B_Ok->Hint = "Confirmar Remessa Formação Lote";
-  B_Ok->ShowHint = true;
+  B_Ok = BotaoToolBar(this, ToolBar1, "B_Ok", "&Ok", "Confirmar Remessa Formação Lote");
   B_Ok->OnClick = [this](TObject* s) { B_OkClick(s); };
-  B_Cancelar = make<TSpeedButton>(this, "B_Cancelar", ToolBar1);
-  B_Cancelar->Caption = "&Cancelar";
+  B_Cancelar = BotaoToolBar(this, ToolBar1, "B_Cancelar", "&Cancelar", "");
   B_Cancelar->OnClick = [this](TObject* s) { B_CancelarClick(s); };
 
   auto rotulo = [this](const char* nome, const char* texto) {
@@ -501,7 +497,7 @@ void TF_FaturamentoRemessaFormacaoLote::B_OkClick(TObject*) {
       Recusa("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! ",
              mtError, grdItens);
 
-  auto bloco = NovaQuery({kGravaExportacao});
+  auto bloco = NovaQuery(kGravaExportacao);
   try {
     NaTransacao(*bloco->Database(), [&] {
       for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next()) {

@@ -46,14 +46,10 @@ const char* const kMoveNotas = R"sql(
 TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* owner)
     : TF_Single_Form5(owner) {
   Caption = "Agrupar Romaneios";
-  B_Agrupar = make<TSpeedButton>(this, "B_Agrupar", ToolBar1);
-  B_Agrupar->Caption = "&Agrupar";
-  B_Agrupar->Flat = true;
-  B_Agrupar->OnClick = [this](TObject* s) { B_AgruparClick(s); };
-  B_Cancelar = make<TSpeedButton>(this, "B_Cancelar", ToolBar1);
-  B_Cancelar->Caption = "&Cancelar";
-  B_Cancelar->Flat = true;
-  B_Cancelar->OnClick = [this](TObject* s) { B_CancelarClick(s); };
+  B_Agrupar = BotaoPlano(this, ToolBar1, "B_Agrupar", "&Agrupar",
+                         &TF_Faturamento_Agrupar_Romaneios::B_AgruparClick);
+  B_Cancelar = BotaoPlano(this, ToolBar1, "B_Cancelar", "&Cancelar",
+                          &TF_Faturamento_Agrupar_Romaneios::B_CancelarClick);
   B_Sair->SetVisible(false);
 
   DS_Romaneios = make<TDataSource>(this, "DS_Romaneios");
@@ -99,7 +95,7 @@ void TF_Faturamento_Agrupar_Romaneios::B_AgruparClick(TObject*) {
   NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
     // Order by order, so that each one goes after the orders already moved.
     auto pedidos = AbreQuery(kPedidos, {{"DESTINO", destino}});
-    auto move = NovaQuery({kMovePedido});
+    auto move = NovaQuery(kMovePedido);
     for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
       move->ParamByName("DESTINO").SetValue(destino);
       move->ParamByName("SITUACAO").SetValue(pedidos->FieldByName("SITUACAO")->Value());
@@ -108,7 +104,7 @@ void TF_Faturamento_Agrupar_Romaneios::B_AgruparClick(TObject*) {
           .SetValue(pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value());
       move->ExecSQL();
     }
-    auto notas = NovaQuery({kMoveNotas});
+    auto notas = NovaQuery(kMoveNotas);
     notas->ParamByName("DESTINO").SetValue(destino);
     notas->ExecSQL();
   });

@@ -30,12 +30,10 @@ SELECT /*PRG# 4405*/ PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO, CP.DESCRICAO CATEGO
 TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* owner)
     : TF_Single_Form5(owner) {
   Caption = "Pedidos";
-  B_Faturar = make<TSpeedButton>(this, "B_Faturar", ToolBar1);
-  B_Faturar->Caption = "&Faturar";
+  B_Faturar = BotaoPlano(this, ToolBar1, "B_Faturar", "&Faturar",
+                         &TF_Faturamento_Consulta_Pedidos::B_FaturarClick);
   B_Faturar->Hint = "Faturar Romaneio e gerar as Notas Fiscais";
   B_Faturar->ShowHint = true;
-  B_Faturar->Flat = true;
-  B_Faturar->OnClick = [this](TObject* s) { B_FaturarClick(s); };
 
   Q_Pedidos = QueryDaTela(this, "Q_Pedidos", kPedidos);
   DS_Pedidos = make<TDataSource>(this, "DS_Pedidos");

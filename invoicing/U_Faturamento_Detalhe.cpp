@@ -39,12 +39,10 @@ SELECT RO.SEQUENCIAL_ROMANEIO, PD.NUMERO_PEDIDO, PD.SEQUENCIAL_PEDIDO,
 
 TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Detalhe do Romaneio";
-  b_VoltarExpedicao = make<TSpeedButton>(this, "b_VoltarExpedicao", ToolBar1);
-  b_VoltarExpedicao->Caption = "&Voltar para Expedição";
+  b_VoltarExpedicao = BotaoPlano(this, ToolBar1, "b_VoltarExpedicao", "&Voltar para Expedição",
+                                 &TF_Faturamento_Detalhe::b_VoltarExpedicaoClick);
   b_VoltarExpedicao->Hint = "Continuar Expedição";
   b_VoltarExpedicao->ShowHint = true;
-  b_VoltarExpedicao->Flat = true;
-  b_VoltarExpedicao->OnClick = [this](TObject* s) { b_VoltarExpedicaoClick(s); };
 
   Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
   Q_Pedido->AfterScroll = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
@@ -107,7 +105,7 @@ void TF_Faturamento_Detalhe::b_VoltarExpedicaoClick(TObject*) {
         mtInformation);
   }
   Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  auto bloco = NovaQuery({kVoltaExpedicao});
+  auto bloco = NovaQuery(kVoltaExpedicao);
   bloco->ParamByName("sequencial_pedido").SetValue(pedido);
   bloco->ExecSQL();
   Q_Pedido->Close();

@@ -23,7 +23,7 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 namespace {
 
 void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = NovaQuery({sql});
+  auto q = NovaQuery(sql);
   for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }

@@ -154,7 +154,7 @@ void TF_Faturamento_Nota_Saida_Item::FormCreate(TObject* Sender) {
   // An item's weighings go with it, in its delete transaction.
   OnCommit = [](bool Excluindo) {
     if (!Excluindo) return;
-    auto q = NovaQuery({kExcluiPesagens});
+    auto q = NovaQuery(kExcluiPesagens);
     q->ParamByName("ITEM").SetAsFloat(F_Faturamento_Nota_Saida->item_saida);
     q->ExecSQL();
   };

@@ -602,7 +602,7 @@ Variant TF_Fretes_CTRC::IdDaLinha(int recNo) const {
 }
 
 void TF_Fretes_CTRC::ExecutaBloco(const char* sql, const Variant& id) {
-  auto bloco = NovaQuery({sql});
+  auto bloco = NovaQuery(sql);
   bloco->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
   bloco->ExecSQL();
 }
@@ -698,7 +698,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
     // its notes are generated with no titles, as a print would.
     if (!PreparaTitulos()) return;
     if (!GeraNotaFrete(false)) return;
-    auto libera = NovaQuery({kLiberaEmissao});
+    auto libera = NovaQuery(kLiberaEmissao);
     libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     libera->ExecSQL();
   } else {
@@ -720,7 +720,7 @@ void TF_Fretes_CTRC::b_liberar_emissaoClick(TObject*) {
       ExecutaBloco(kDesfazNota, id);
       Q_LiberaCTRC->ParamByName("ID_FRETE_CTRC").SetAsFloat(ValorOuZero(id));
       Q_LiberaCTRC->ExecSQL();
-      auto libera = NovaQuery({kLiberaAlteracao});
+      auto libera = NovaQuery(kLiberaAlteracao);
       libera->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
       libera->ExecSQL();
     }
@@ -805,7 +805,7 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
     auto numero = [](const std::string& texto) {
       return texto.empty() ? Variant() : Variant(StrToFloat(texto));
     };
-    auto bloco = NovaQuery({kGeraNota});
+    auto bloco = NovaQuery(kGeraNota);
     auto param = [&](const char* nome) -> TParam& { return bloco->ParamByName(nome); };
     param("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
     if (pagar) {
@@ -836,7 +836,7 @@ bool TF_Fretes_CTRC::GeraNotaFrete(bool Imprimindo) {
     }
     bloco->ExecSQL();
     if (Imprimindo) {
-      auto marca = NovaQuery({kMarcaImpresso});
+      auto marca = NovaQuery(kMarcaImpresso);
       marca->ParamByName("id_frete_ctrc").SetAsFloat(ValorOuZero(id));
       marca->ExecSQL();
     }

@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
@@ -490,10 +491,7 @@ void TF_Fretes_CTRC_Detalhe::Focaliza(TWinControl* campo) {
   // to move the focus in turn: the first move wins.
   if (!campo || focalizando_) return;
   focalizando_ = true;
-  struct Fim {
-    bool& f;
-    ~Fim() { f = false; }
-  } fim{focalizando_};
+  ScopeExit fim([this] { focalizando_ = false; });
   for (TWinControl* p = campo->Parent(); p; p = p->Parent())
     if (auto* aba = dynamic_cast<TTabSheet*>(p)) {
       PageControl1->SetActivePage(aba);

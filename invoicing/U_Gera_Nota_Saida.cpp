@@ -717,7 +717,7 @@ void TF_Gera_Nota_Saida::Atualiza_Totais() {
   const double descontos = Q_Totais->FieldByName("TOTAL_DESCONTOS")->AsFloat();
   const double frete =
       Q_Pedido->IsEmpty() ? 0 : ValorOuZero(Q_Pedido->FieldByName("valor_frete")->Value());
-  auto q = NovaQuery({kAtualizaTotais});
+  auto q = NovaQuery(kAtualizaTotais);
   q->ParamByName("valor_total").SetAsFloat(produtos - descontos + frete);
   q->ParamByName("total_produtos").SetAsFloat(produtos);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota_saida);
@@ -725,7 +725,7 @@ void TF_Gera_Nota_Saida::Atualiza_Totais() {
 }
 
 void TF_Gera_Nota_Saida::Atualiza_Pesos() {
-  auto q = NovaQuery({kAtualizaPesos});
+  auto q = NovaQuery(kAtualizaPesos);
   q->ParamByName("peso_liquido").SetAsFloat(peso_liquido);
   q->ParamByName("peso_bruto").SetAsFloat(peso_bruto);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota_saida);
@@ -733,7 +733,7 @@ void TF_Gera_Nota_Saida::Atualiza_Pesos() {
 }
 
 void TF_Gera_Nota_Saida::Tributacao(double nota) {
-  auto q = NovaQuery({kTributacao});
+  auto q = NovaQuery(kTributacao);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota);
   q->ExecSQL();
 }
@@ -818,7 +818,7 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   NumeroNovaNota(empresa, especie, serie);
 
   const double sequencial = ProximoSequencial("vorta_mat.sq_nota_saida");
-  auto insere = NovaQuery({kInsereNota});
+  auto insere = NovaQuery(kInsereNota);
   const bool pendentes = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
   insere->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(sequencial);
   insere->ParamByName("NOTA_SAIDA").SetAsFloat(StrToFloatDef(edtNumero->Text(), 0));
@@ -1058,7 +1058,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet&) {
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterDelete(TDataSet&) {
-  auto q = NovaQuery({kLiberaLotes});
+  auto q = NovaQuery(kLiberaLotes);
   q->ParamByName("ID_ITEM_SAIDA_PRODUTO").SetAsFloat(item_saida);
   q->ExecSQL();
 }
@@ -1074,7 +1074,7 @@ void TF_Gera_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   Tributacao(nota_saida);
   const Variant romaneio = Romaneio("SEQUENCIAL_ROMANEIO");
-  auto limpa = NovaQuery({kExcluiNotasVazias});
+  auto limpa = NovaQuery(kExcluiNotasVazias);
   limpa->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
   limpa->ExecSQL();
 
@@ -1082,7 +1082,7 @@ void TF_Gera_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   const double notas = quantidades->FieldByName("NOTAS")->AsFloat();
   const double pedidos = quantidades->FieldByName("PEDIDOS")->AsFloat();
   if (notas == 0) {
-    auto desfaz = NovaQuery({kDesfazFaturamento});
+    auto desfaz = NovaQuery(kDesfazFaturamento);
     desfaz->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
     desfaz->ExecSQL();
   } else if (notas < pedidos) {

@@ -114,7 +114,7 @@ void TF_Gera_Nota_Saida_Produto::B_PesquisaProdutoClick(TObject*) {
 void TF_Gera_Nota_Saida_Produto::MarcaLotesDistribuidos(bool Excluindo) {
   if (Excluindo || !F_Gera_Nota_Saida) return;
   const double item = MainTable->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat();
-  auto marca = NovaQuery({kMarcaLote});
+  auto marca = NovaQuery(kMarcaLote);
   for (double lote : F_Gera_Nota_Saida->LotesSelecionados) {
     marca->ParamByName("id_item_saida_produto").SetAsFloat(item);
     marca->ParamByName("id_item_pedido_lote").SetAsFloat(lote);

@@ -592,7 +592,7 @@ void TF_GerarFrete::SpeedButton1Click(TObject*) {
   PercorreSelecionadas([](TQuery* notas) {
     InsereClausulaIn(1, notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   });
-  auto q = NovaQuery({kGeraFrete});
+  auto q = NovaQuery(kGeraFrete);
   q->ParamByName("sequencial_romaneio")
       .SetValue(F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
   q->ParamByName("id_entidade_remetente").SetAsFloat(Valor(NumEdit1));

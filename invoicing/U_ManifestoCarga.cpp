@@ -314,7 +314,7 @@ void TF_ManifestoCarga::B_ExcluiClick(TObject*) {
 void TF_ManifestoCarga::b_cancelarClick(TObject*) {
   if (!Q_ManifestoCarga->IsEmpty() &&
       MessageDlg("Deseja Realmente Cancelar o MANIFESTO ??", mtConfirmation, mbYesNo) == mrYes) {
-    auto cancela = NovaQuery({kCancela});
+    auto cancela = NovaQuery(kCancela);
     cancela->ParamByName("USUARIO").SetAsString(UsuarioAtual());
     cancela->ParamByName("ID").SetValue(
         Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value());
@@ -327,7 +327,7 @@ void TF_ManifestoCarga::b_liberarClick(TObject*) {
   if (!Q_ManifestoCarga->IsEmpty() &&
       MessageDlg("Deseja Voltar o MANIFESTO para a Situação Gerada ??", mtConfirmation, mbYesNo) ==
           mrYes) {
-    auto libera = NovaQuery({kLibera});
+    auto libera = NovaQuery(kLibera);
     libera->ParamByName("ID").SetValue(
         Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value());
     libera->ExecSQL();

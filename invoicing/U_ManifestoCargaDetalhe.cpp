@@ -217,7 +217,7 @@ void TF_ManifestoCargaDetalhe::SB_CarregaClick(TObject*) {
   Q_Notas->Open();
   if (MainTable->FieldByName("SITUACAO")->AsString() == "G") {
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
-      auto insere = NovaQuery({kInsereItem});
+      auto insere = NovaQuery(kInsereItem);
       insere->ParamByName("ID_ITEM_MANIFESTO_CARGA")
           .SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA"));
       insere->ParamByName("SEQUENCIAL_NOTA_SAIDA")

@@ -74,7 +74,7 @@ std::string MensagemFaixa(const std::string& Primeira, double Proximo, double Fi
 }  // namespace
 
 bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
-  auto q = NovaQuery({kFaixaNossoNumero});
+  auto q = NovaQuery(kFaixaNossoNumero);
   q->ParamByName("CODIGO_BANCO").SetValue(CodigoBanco);
   q->ParamByName("SEQ_NUMERO_CONTA").SetValue(SeqContaCorrente);
   q->Open();

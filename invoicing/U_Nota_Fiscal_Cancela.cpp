@@ -75,8 +75,8 @@ bool RomaneioAtacadista() {
   return (vazodazo && vazodazo->AsFloat() > 0) || (distribuir && distribuir->AsString() == "C");
 }
 
-void Executa(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params) {
-  auto q = NovaQuery({sql});
+void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  auto q = NovaQuery(sql);
   for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }

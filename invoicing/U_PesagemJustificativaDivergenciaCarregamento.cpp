@@ -71,10 +71,8 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   Width = 600;
   Height = 360;
 
-  B_Gravar = make<TSpeedButton>(this, "B_Gravar", ToolBar1);
-  B_Gravar->Caption = "&Gravar";
-  B_Gravar->Flat = true;
-  B_Gravar->OnClick = [this](TObject* s) { B_GravarClick(s); };
+  B_Gravar = BotaoPlano(this, ToolBar1, "B_Gravar", "&Gravar",
+                        &TF_PesagemJustificativaDivergenciaCarregamento::B_GravarClick);
 
   lblMensagem = make<TLabel>(this, "lblMensagem", this);
   lblMensagem->Alignment = taCenter;

@@ -39,12 +39,7 @@ TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
   b_Selecionar = botao("b_Selecionar", "&Selecionar Todos", &TF_Receituarios::b_SelecionarClick);
   b_Imprimir = botao("b_Imprimir", "&Imprimir", &TF_Receituarios::b_ImprimirClick);
   auto item = [this](const char* name, const char* caption, const char* atalho, TSpeedButton* b) {
-    auto* m = make<TMenuItem>(this, name);
-    m->Caption = caption;
-    m->ShortCut = TextToShortCut(atalho);
-    m->OnClick = [b](TObject*) { b->Click(); };
-    PopupMenu3->Add(m);
-    return m;
+    return ItemMenu(this, PopupMenu3, name, caption, atalho, [b](TObject*) { b->Click(); });
   };
   SelecionarTodos1 = item("SelecionarTodos1", "&Selecionar Todos", "Ctrl+A", b_Selecionar);
   Imprimir1 = item("Imprimir1", "&Imprimir", "Ctrl+P", b_Imprimir);

@@ -55,13 +55,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent* owner) : TF_EntryGrid2(owner) {
   // The grid's menu acts only through a button that is visible and enabled.
   PopupMenu2 = make<TPopupMenu>(this, "PopupMenu2");
   auto item = [this](const char* name, const char* caption, TSpeedButton* b) {
-    auto* m = make<TMenuItem>(this, name);
-    m->Caption = caption;
-    m->OnClick = [b](TObject*) {
+    return ItemMenu(this, PopupMenu2, name, caption, "", [b](TObject*) {
       if (b->Visible() && b->Enabled()) b->Click();
-    };
-    PopupMenu2->Add(m);
-    return m;
+    });
   };
   NotaFiscal1 = item("NotaFiscal1", "&Nota Fiscal", b_imprime_nota);
   Boleto1 = item("Boleto1", "&Boleto", b_imprime_boleto);

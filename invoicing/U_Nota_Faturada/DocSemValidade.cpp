@@ -244,7 +244,7 @@ void TF_Nota_Faturada::ImprimeDocSemValidade() {
     throw;
   }
   for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) q->Close();
-  auto marca = NovaQuery({kMarcaImpressas});
+  auto marca = NovaQuery(kMarcaImpressas);
   marca->ExecSQL();
 }
 

@@ -190,11 +190,11 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(TDataSet&) {
   numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   exclusaoFrigorifico_ = Frigorifico();
   if (!exclusaoFrigorifico_) return;
-  auto itens = NovaQuery({kExcluiItensRomaneio});
+  auto itens = NovaQuery(kExcluiItensRomaneio);
   itens->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(RomaneioAtual());
   itens->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(numero_nota);
   itens->ExecSQL();
-  auto titulos = NovaQuery({kExcluiTitulosNota});
+  auto titulos = NovaQuery(kExcluiTitulosNota);
   titulos->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(numero_nota);
   titulos->ExecSQL();
 }
@@ -202,7 +202,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(TDataSet&) {
 // Lots the note's items had taken from a distribution become free again.
 void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete(TDataSet&) {
   if (!exclusaoFrigorifico_ || !VazodazoOuDistribuir()) return;
-  auto q = NovaQuery({kLiberaLotes});
+  auto q = NovaQuery(kLiberaLotes);
   q->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(numero_nota);
   q->ExecSQL();
 }
@@ -235,7 +235,7 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*) {
   if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation,
                  {mbYes, mbNo}) != mrYes)
     return;
-  NovaQuery({kLiberaNotas})->ExecSQL();
+  NovaQuery(kLiberaNotas)->ExecSQL();
   GravaLogAuditoria(Log_Vorta, "update", "F_Nota_Faturada");
   MessageDlg("Processo concluído com sucesso!", mtInformation, {mbOK});
   if (!fora.empty()) {
@@ -257,7 +257,7 @@ void TF_Nota_Faturada::SpeedButton2Click(TObject*) {
 void TF_Nota_Faturada::B_DesfazerClick(TObject*) {
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, {mbYes, mbNo}) != mrYes) Abort();
   NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
-    auto desfazer = NovaQuery({kDesfazFaturamento});
+    auto desfazer = NovaQuery(kDesfazFaturamento);
     desfazer->ParamByName("seq_romaneio").SetAsFloat(RomaneioAtual());
     desfazer->ParamByName("sequencial_pedido")
         .SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value());

@@ -106,7 +106,7 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*) {
       }
       if (agronomo.IsNull()) continue;
       InsereClausulaIn(1, nota);
-      auto emite = NovaQuery({kEmiteReceituario});
+      auto emite = NovaQuery(kEmiteReceituario);
       emite->ParamByName("id_agronomo").SetValue(agronomo);
       emite->ParamByName("sequencial_nota_saida").SetValue(nota);
       emite->ExecSQL();

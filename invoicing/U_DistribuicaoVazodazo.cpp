@@ -193,6 +193,7 @@ SELECT D.ID_DISTRIBUICAO_VAZODAZO "Código Distribuição",
    AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kExcluiSemItens = R"sql(
 BEGIN
   DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D
@@ -203,6 +204,7 @@ BEGIN
 END;
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kDesfazDistribuicao = R"sql(
 BEGIN
   DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I

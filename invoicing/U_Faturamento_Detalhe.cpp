@@ -11,6 +11,7 @@ TF_Faturamento_Detalhe* F_Faturamento_Detalhe = nullptr;
 
 namespace {
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kVoltaExpedicao = R"sql(
 BEGIN
   UPDATE /*PRG #7843*/ vorta_ven.pedido SET expedido = 0

@@ -370,6 +370,7 @@ SELECT NVL(SUM(VALOR_IMPOSTO), 0) IMPOSTO
    AND
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kCalculaPesoB = R"sql(
 Begin VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(:SEQUENCIAL); Commit; End;
 )sql";
@@ -409,6 +410,7 @@ SELECT SUBSTR(VORTA_VEN.CODIGO_NATUREZA(:N), 1, 20) CODIGO,
   FROM DUAL
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kGeraTitulo = R"sql(
 Begin
   VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida, :agente, :especie, :condicao);

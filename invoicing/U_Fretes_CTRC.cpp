@@ -198,7 +198,8 @@ UPDATE VORTA_PEC.FRETE_CTRC
  WHERE ID_FRETE_CTRC = :OLD_ID_FRETE_CTRC
 )sql";
 
-// The package's steps on one freight document, each committed on its own.
+// One of the package's steps on a freight document.
+// The block commits its own work at once, whatever transaction is open.
 const char* const kCancelaFrete = R"sql(
 begin
   vorta_pec.pkg_frete_ctrc.cancela_frete(:id_frete_ctrc);
@@ -206,6 +207,7 @@ begin
 end;
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kDesfazNota = R"sql(
 begin
   vorta_pec.pkg_frete_ctrc.desfazer_nota(:id_frete_ctrc);
@@ -226,6 +228,7 @@ const char* const kLiberaAlteracao = R"sql(
   WHERE id_frete_ctrc = :id_frete_ctrc
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kGeraNota = R"sql(
 begin
   vorta_pec.pkg_frete_ctrc.gera_nota(:id_frete_ctrc, :objeto_custo_pagar, :observacao,

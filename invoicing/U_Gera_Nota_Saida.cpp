@@ -174,6 +174,7 @@ const char* const kAtualizaPesos = R"sql(
   where sequencial_nota_saida = :sequencial_nota_saida
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kInsereNota = R"sql(
 BEGIN
   INSERT INTO VORTA_MAT.NOTA_SAIDA
@@ -198,6 +199,7 @@ const char* const kLiberaLotes = R"sql(
     AND DISTRIBUIDO = 1
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kExcluiNotasVazias = R"sql(
 BEGIN
   DELETE VORTA_MAT.NOTA_SAIDA N
@@ -209,6 +211,7 @@ BEGIN
 END;
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kDesfazFaturamento = R"sql(
 BEGIN
   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);

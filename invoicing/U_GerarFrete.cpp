@@ -214,6 +214,7 @@ SELECT RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código"
  ORDER BY RAZAO_SOCIAL
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kGeraFrete = R"sql(
 BEGIN
   VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(:sequencial_romaneio, :id_entidade_remetente,

@@ -281,6 +281,7 @@ SELECT /*PRG# 4405*/ T.NUMERO_TITULO,
 // Marking a note printed under the number the layout gave it. The order's
 // titles of this note or of no note get the note number followed by what
 // their old number had from its first '-'.
+// The block commits its own work at once, whatever transaction is open.
 const char* const kAtualizaNotaC = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -309,6 +310,7 @@ END;
 
 // The short form keeps series 1 and leaves the order's advances their
 // numbers.
+// The block commits its own work at once, whatever transaction is open.
 const char* const kAtualizaNota = R"sql(
 BEGIN
   UPDATE VORTA_MAT.NOTA_SAIDA
@@ -333,6 +335,7 @@ BEGIN
 END;
 )sql";
 
+// The block commits its own work at once, whatever transaction is open.
 const char* const kAtualizaTitulo = R"sql(
 BEGIN
   UPDATE VORTA_FIN.TITULO_RECEBER T

@@ -211,6 +211,24 @@ BEGIN
 END;
 )sql";
 
+// A note of the screen without items, and its removal.
+const char* const kItensDaNota = R"sql(
+SELECT COUNT(*) ITENS
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kApagaNotaSemItens = R"sql(
+BEGIN
+  DELETE VORTA_MAT.NOTA_SAIDA N
+   WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
+                      WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA);
+  COMMIT;
+END;
+)sql";
+
 // The block commits its own work at once, whatever transaction is open.
 const char* const kDesfazFaturamento = R"sql(
 BEGIN
@@ -859,28 +877,12 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   DescartaNotaSemItens();
 }
 
-// A note of the screen without items, and its removal.
-constexpr const char* kItensDaNota = R"sql(
-SELECT COUNT(*) ITENS
-  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
- WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-)sql";
-constexpr const char* kApagaNotaSemItens = R"sql(
-BEGIN
-  DELETE VORTA_MAT.NOTA_SAIDA N
-   WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
-                      WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA);
-  COMMIT;
-END;
-)sql";
-
 void TF_Gera_Nota_Saida::DescartaNotaSemItens() {
   if (nota_saida == 0) return;
   const Variant nota(nota_saida);
   auto itens = AbreQuery(kItensDaNota, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
   if (itens->FieldByName("ITENS")->AsFloat() > 0) return;
-  auto apaga = NovaQuery({kApagaNotaSemItens});
+  auto apaga = NovaQuery(kApagaNotaSemItens);
   apaga->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota);
   apaga->ExecSQL();
   nota_saida = 0;

@@ -32,7 +32,8 @@ class Distribuicao : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA) "
         "VALUES (3, 'AGENTE')");
-    db.exec("INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE VALUES (10, 3)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (10, 3)");
     for (int c : {50, 51, 52}) {
       db.exec(
           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) "
@@ -43,8 +44,9 @@ class Distribuicao : public InvoicingTest {
           "NOME_FANTAZIA, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (:C, :C, 'ATACADO LTDA', "
           "'ATACADO', 1)",
           {{"C", Variant(c)}});
-      db.exec("INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, :R)",
-              {{"C", Variant(c)}, {"R", Variant(c == 52 ? 4 : 3)}});
+      db.exec(
+          "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (:C, :R)",
+          {{"C", Variant(c)}, {"R", Variant(c == 52 ? 4 : 3)}});
     }
     // Blocked on the latest day, after being freed earlier that day.
     db.exec(

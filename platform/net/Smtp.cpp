@@ -76,8 +76,9 @@ int SendMailSmtp(const MailMessage& m, const SmtpOptions& options) {
   const int porta = m.PortaSmtp != 0 ? m.PortaSmtp : (m.ConexaoSegura ? 587 : 25);
   if (porta < 1 || porta > 65535)
     throw Exception("Porta do servidor de e-mail (SMTP) inválida: " + std::to_string(porta));
-  // Port 465 speaks TLS from the first byte; any other port starts in the
-  // clear and must switch with STARTTLS before the login and the message.
+  // The implicit-TLS port speaks TLS from the first byte; any other port
+  // starts in the clear and must switch with STARTTLS before the login and
+  // the message.
   const bool tlsDireto = m.ConexaoSegura && porta == options.ImplicitTlsPort;
   const std::string servidor =
       (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" + std::to_string(porta);
@@ -115,6 +116,10 @@ int SendMailSmtp(const MailMessage& m, const SmtpOptions& options) {
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.ConnectTimeoutSeconds));
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.StallTimeoutSeconds));
+  // A server that goes quiet between commands holds the clerk's screen no
+  // longer than one that stalls a transfer.
+  curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                   static_cast<long>(options.StallTimeoutSeconds));
   if (m.Autenticacao) {
     const std::string& usuario = Trim(m.Usuario).empty() ? m.Conta : m.Usuario;
     const std::string& senha = m.SenhaAutenticacao.empty() ? m.Senha : m.SenhaAutenticacao;

@@ -35,7 +35,8 @@ struct SmtpOptions {
   // The port on which a server speaks TLS from the first byte.
   int ImplicitTlsPort = 465;
   int ConnectTimeoutSeconds = 30;
-  // The exchange is given up when less than a byte a second moves for this long.
+  // The exchange is given up when less than a byte a second moves, or the
+  // server leaves a command unanswered, for this long.
   int StallTimeoutSeconds = 60;
 };
 

@@ -418,9 +418,7 @@ Variant TNFeTX2::lerDataVigenciaNotaTecnica(const std::string& codigo, const std
 
 void TNFeTX2::validarRegraTransportadora(double idNota) {
   try {
-    Owned<TQuery> q = NovaQuery({kRegraTransportadora});
-    q->ParamByName("ID_NOTA").SetValue(Variant(idNota));
-    q->ExecSQL();
+    ExecutaSQL(kRegraTransportadora, {{"ID_NOTA", Variant(idNota)}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -223,11 +223,9 @@ std::string TF_eDoc::validarStatus(const std::string& resposta) {
 
 void TF_eDoc::setarFormaEmissao(double idNota, int codigo) {
   try {
-    Owned<TQuery> q = NovaQuery({kSetarFormaEmissao});
-    q->ParamByName("P_ID_NOTA").SetValue(Variant(idNota));
-    q->ParamByName("P_FORMA_EMISSAO").SetValue(Variant(codigo));
-    q->ParamByName("P_JUSTIFICATIVA").SetValue(Variant(motivoContingenciaAtual()));
-    q->ExecSQL();
+    ExecutaSQL(kSetarFormaEmissao, {{"P_ID_NOTA", Variant(idNota)},
+                                    {"P_FORMA_EMISSAO", Variant(codigo)},
+                                    {"P_JUSTIFICATIVA", Variant(motivoContingenciaAtual())}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

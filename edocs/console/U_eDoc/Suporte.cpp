@@ -168,10 +168,9 @@ void TF_eDoc::gravarArquivoTX2(const TNFe& nota) {
   try {
     std::string texto;
     for (const std::string& linha : nota.NFe) texto += linha + "\r\n";
-    Owned<TQuery> q = NovaQuery({kGravaTX2});
-    q->ParamByName("ARQUIVO").SetValue(Variant(texto));
-    q->ParamByName("ID_NOTA").SetValue(Variant(nota.id_nota));
-    NaTransacao(*DataModule_Library->Database1, [&] { q->ExecSQL(); });
+    NaTransacao(*DataModule_Library->Database1, [&] {
+      ExecutaSQL(kGravaTX2, {{"ARQUIVO", Variant(texto)}, {"ID_NOTA", Variant(nota.id_nota)}});
+    });
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -225,18 +224,19 @@ void TF_eDoc::cancelarNFeBanco(double idNotaFiscal, const std::string& dataCance
     return Variant();
   };
   try {
-    Owned<TQuery> q = NovaQuery({kCancelarNFe});
-    q->ParamByName("USUARIO").SetValue(Variant(UsuarioAtual()));
-    q->ParamByName("ID_NOTA_FISCAL").SetValue(Variant(idNotaFiscal));
-    q->ParamByName("REIMPRIME_NOTA").SetValue(Variant(Cancelamento.reimprime));
-    q->ParamByName("JUSTIFICATIVA").SetValue(Variant(justificativa));
-    q->ParamByName("DATA_CANCELAMENTO").SetValue(Variant(dataCancelamento));
-    q->ParamByName("MOTIVO_CANCELAMENTO").SetValue(Variant(Cancelamento.motivo));
-    q->ParamByName("ID_RECEPCAO_FISICA")
-        .SetValue(escolhido(Cancelamento.id_recepcao_produto, "ID_RECEPCAO_PRODUTO"));
-    q->ParamByName("SEQUENCIA_PEDIDO_DESTINO")
-        .SetValue(escolhido(Cancelamento.sequencial_pedido_destino, "SEQUENCIAL_PEDIDO_DESTINO"));
-    q->ExecSQL();
+    std::vector<std::pair<std::string, Variant>> parametros;
+    parametros.emplace_back("USUARIO", Variant(UsuarioAtual()));
+    parametros.emplace_back("ID_NOTA_FISCAL", Variant(idNotaFiscal));
+    parametros.emplace_back("REIMPRIME_NOTA", Variant(Cancelamento.reimprime));
+    parametros.emplace_back("JUSTIFICATIVA", Variant(justificativa));
+    parametros.emplace_back("DATA_CANCELAMENTO", Variant(dataCancelamento));
+    parametros.emplace_back("MOTIVO_CANCELAMENTO", Variant(Cancelamento.motivo));
+    parametros.emplace_back("ID_RECEPCAO_FISICA",
+                            escolhido(Cancelamento.id_recepcao_produto, "ID_RECEPCAO_PRODUTO"));
+    parametros.emplace_back(
+        "SEQUENCIA_PEDIDO_DESTINO",
+        escolhido(Cancelamento.sequencial_pedido_destino, "SEQUENCIAL_PEDIDO_DESTINO"));
+    ExecutaSQL(kCancelarNFe, parametros);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -45,12 +45,6 @@ UPDATE VORTA_NFE.NOTA_FISCAL
  WHERE ID_NOTA_FISCAL = :ID_NOTA
 )sql";
 
-void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& parametros = {}) {
-  Owned<TQuery> q = NovaQuery({sql});
-  for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 // The manager's answer was not a cancellation: leaves the transaction,
 // undoing the database's side.
 struct TCancelamentoNaoConfirmado {};
@@ -245,17 +239,17 @@ void TNFeTransmissao::setarSituacaoNFeCancelada(const std::string& chave,
   const std::string xml = buscarXMLCancelamentoDestinatario(chave);
   NaTransacao(Banco(), [&] {
     if (!canceladaNoBanco) c_.cancelarNFeBanco(id, data);
-    Executa(kHabilitaReplicacao);
+    ExecutaSQL(kHabilitaReplicacao);
     try {
-      Executa(kNotaCancelada, {{"XML_CANCELAMENTO", Variant(xml)},
-                               {"NUMERO_PROTOCOLO_CANCELAMENTO", Variant(protocolo)},
-                               {"DATA_CANCELAMENTO", Variant(data)},
-                               {"ID_NOTA", Variant(id)}});
+      ExecutaSQL(kNotaCancelada, {{"XML_CANCELAMENTO", Variant(xml)},
+                                  {"NUMERO_PROTOCOLO_CANCELAMENTO", Variant(protocolo)},
+                                  {"DATA_CANCELAMENTO", Variant(data)},
+                                  {"ID_NOTA", Variant(id)}});
     } catch (...) {
-      Executa(kDesabilitaReplicacao);
+      ExecutaSQL(kDesabilitaReplicacao);
       throw;
     }
-    Executa(kDesabilitaReplicacao);
+    ExecutaSQL(kDesabilitaReplicacao);
   });
 }
 

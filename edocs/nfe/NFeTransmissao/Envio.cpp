@@ -68,10 +68,9 @@ const char* const kCamposChave =
 void ExecutaNota(const char* bloco, double id, const std::string& prefixo,
                  const std::vector<std::pair<std::string, Variant>>& outros = {}) {
   try {
-    Owned<TQuery> q = NovaQuery({bloco});
-    q->ParamByName("ID_NOTA").SetValue(Variant(id));
-    for (const auto& [nome, valor] : outros) q->ParamByName(nome).SetValue(valor);
-    q->ExecSQL();
+    std::vector<std::pair<std::string, Variant>> parametros{{"ID_NOTA", Variant(id)}};
+    parametros.insert(parametros.end(), outros.begin(), outros.end());
+    ExecutaSQL(bloco, parametros);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

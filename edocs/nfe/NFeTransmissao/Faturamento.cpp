@@ -74,10 +74,8 @@ void TNFeTransmissao::desfazerFaturamento() {
         // must go with the undo; its sender is not part of this library yet.
         if (c_.romaneioPossuiItemReclassificado(ValorOuZero(l.romaneio)))
           TelaIndisponivel("TReclassificacao");
-        Owned<TQuery> q = NovaQuery({kDesfazerFaturamento});
-        q->ParamByName("SEQ_ROMANEIO").SetValue(l.romaneio);
-        q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(l.pedido);
-        q->ExecSQL();
+        ExecutaSQL(kDesfazerFaturamento,
+                   {{"SEQ_ROMANEIO", l.romaneio}, {"SEQUENCIAL_PEDIDO", l.pedido}});
       }
     });
   } catch (...) {

@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Packages.h"
 #include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/IndexFriendly.h"
 #include "platform/db/oracle/Lexer.h"
 
 namespace vorta::oracle {
@@ -1352,7 +1353,7 @@ std::vector<std::string> ParseParamNames(std::string_view sql) {
 }
 
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
-  return Rewriter(oracleSql, catalog).Run();
+  return Rewriter(IndexFriendly(oracleSql), catalog).Run();
 }
 
 // ---------------------------------------------------------------------------

@@ -533,6 +533,10 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
   return result;
 }
 
+const oracle::Translation& Connection::Translate(std::string_view oracleSql) {
+  return cache_->Get(oracleSql);
+}
+
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
                                                const BindValues& binds) {
   const oracle::Translation& tr = cache_->Get(oracleSql);

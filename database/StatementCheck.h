@@ -1,0 +1,94 @@
+#pragma once
+// Checks the areas' statement tests share: every statement a screen carries
+// goes through the adapter and prepares on the schema (the corpus), and the
+// statements of the busiest screens keep plans that stay fast on years of
+// history (the plan check).
+//
+// The corpus reads statements from two places: the components of a screen as
+// its constructor leaves them (frame/tests/ScreenCorpus.h) and the named raw
+// SQL literals of an area's sources (SqlConstants below). Among the literals
+// the convention is:
+//   - a literal whose first word is SELECT, WITH, INSERT, UPDATE, DELETE,
+//     MERGE, BEGIN or DECLARE is a complete statement and must prepare as it
+//     stands;
+//   - anything else (a condition, a column, a subquery in parentheses, a
+//     clause) is a fragment: it reaches the engine only inside the statements
+//     built from it, which the screens' own components cover;
+//   - the head of a statement that code completes before running it starts
+//     with a statement word but is a fragment too: its constant's name ends
+//     in "Inicio" (kListaRomaneiosInicio).
+//
+// The plan check reads EXPLAIN QUERY PLAN of an engine statement and reports
+// every full scan of a large table that sits inside a loop: in a correlated
+// subquery (run once per row of the outer query) or as an inner table of a
+// join. What is large comes from the statistics of a plant-scale database
+// (plant_stat1.tsv beside this file), loaded into the test database so that
+// its planner plans as it would on years of data, without the data.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace vorta {
+
+class Connection;
+
+// Translates the Oracle statement on the connection's adapter and prepares
+// every engine statement it gives, without running any. A PL/SQL block is
+// parsed (its statements are translated when it runs them). Returns the
+// engine statements; throws the adapter's or the engine's error, naming the
+// engine statement that failed.
+std::vector<std::string> PrepareStatement(Connection& connection, std::string_view oracleSql);
+
+// One raw SQL literal (R"sql(...)sql") of a source file.
+struct SqlConstant {
+  std::string Name;  // the constant it initialises; "<file>:<line>" when it has none
+  std::string File;  // relative to the folder searched
+  int Line = 0;
+  std::string Text;
+  bool Statement = false;  // a complete statement, by the convention above
+};
+
+// The raw SQL literals of every .cpp and .h under `folder`, tests left out,
+// in file and line order.
+std::vector<SqlConstant> SqlConstants(const std::filesystem::path& folder);
+
+// Records the engine statements the connection runs while it lives, each
+// once, in the order first run.
+class StatementRecorder {
+ public:
+  explicit StatementRecorder(Connection& connection);
+  ~StatementRecorder();
+  StatementRecorder(const StatementRecorder&) = delete;
+  StatementRecorder& operator=(const StatementRecorder&) = delete;
+
+  const std::vector<std::string>& Statements() const { return statements_; }
+
+ private:
+  static int Trace(unsigned kind, void* self, void* statement, void* text);
+  sqlite3* db_;
+  std::vector<std::string> statements_;
+  std::set<std::string> seen_;
+};
+
+// Loads the statistics of a plant-scale database (tab-separated table,
+// index, stat lines; "#" starts a comment) into the connection's database so
+// that its planner sees plant-scale tables. Returns the large tables (engine
+// names, lower case: "vorta_ven.romaneio"): those of 10,000 rows or more.
+std::set<std::string> LoadPlantStatistics(Connection& connection,
+                                          const std::filesystem::path& file);
+
+// The full scans of large tables inside a loop in the plan of an engine
+// statement, one line each ("SCAN NS (vorta_mat.nota_saida) in a correlated
+// subquery"); empty when there is none. Table aliases are read from the
+// statement; an alias used for several tables counts as each of them.
+std::vector<std::string> FullScansInLoops(Connection& connection, const std::string& engineSql,
+                                          const std::set<std::string>& largeTables);
+
+// The plan as EXPLAIN QUERY PLAN shows it, indented by depth (for messages).
+std::string QueryPlanText(Connection& connection, const std::string& engineSql);
+
+}  // namespace vorta

@@ -1,0 +1,131 @@
+// Every statement of the frame's forms translates and prepares on the
+// schema: what each form holds once built, and the named statements of the
+// frame's sources.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "frame/C_Consult_Form.h"
+#include "frame/C_Consult_Form5.h"
+#include "frame/C_DetailGrid2.h"
+#include "frame/C_DetailGrid5.h"
+#include "frame/C_DetailGrid7.h"
+#include "frame/C_EntryGrid2.h"
+#include "frame/C_EntryGrid5.h"
+#include "frame/C_Filter.h"
+#include "frame/C_Filter5.h"
+#include "frame/C_FiltroGlobal.h"
+#include "frame/C_FiltroGlobal2.h"
+#include "frame/C_Form.h"
+#include "frame/C_Form5.h"
+#include "frame/C_Global_Form.h"
+#include "frame/C_Global_Form5.h"
+#include "frame/C_Global_Form7.h"
+#include "frame/C_Pesquisa5.h"
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal2.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
+#include "frame/C_Print_Form.h"
+#include "frame/C_Print_Form5.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_Notify.h"
+#include "frame/U_Preview.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame/U_RelatorioExportar.h"
+#include "frame/tests/FrameTest.h"
+#include "frame/tests/ScreenCorpus.h"
+
+namespace vorta {
+namespace {
+
+using ::testing::IsEmpty;
+
+// One form of the frame: its unit and how it is built.
+struct Screen {
+  const char* unit;
+  std::function<TComponent*()> make;
+};
+
+template <class T>
+Screen Tela(const char* unit) {
+  return {unit, [] { return make<T>(&Application(), "Corpus"); }};
+}
+
+const std::vector<Screen>& Telas() {
+  static const std::vector<Screen> telas = {
+      Tela<TF_Consult_Form>("C_Consult_Form"),
+      Tela<TF_Consult_Form5>("C_Consult_Form5"),
+      Tela<TF_DetailGrid2>("C_DetailGrid2"),
+      Tela<TF_DetailGrid5>("C_DetailGrid5"),
+      Tela<TCF_DetailGrid7>("C_DetailGrid7"),
+      Tela<TF_EntryGrid2>("C_EntryGrid2"),
+      Tela<TF_EntryGrid5>("C_EntryGrid5"),
+      Tela<TFilter>("C_Filter"),
+      Tela<TFilter5>("C_Filter5"),
+      Tela<TF_FiltroGlobal>("C_FiltroGlobal"),
+      Tela<TF_FiltroGlobal2>("C_FiltroGlobal2"),
+      Tela<TF_Single_Form>("C_Form"),
+      Tela<TF_Single_Form5>("C_Form5"),
+      Tela<TF_Global_Form>("C_Global_Form"),
+      Tela<TF_Global_Form5>("C_Global_Form5"),
+      Tela<TCF_Global_Form7>("C_Global_Form7"),
+      Tela<TF_Pesquisa5>("C_Pesquisa5"),
+      Tela<TF_PesquisaGlobal>("C_PesquisaGlobal"),
+      Tela<TF_PesquisaGlobal2>("C_PesquisaGlobal2"),
+      Tela<TF_PesquisaGlobal5>("C_PesquisaGlobal5"),
+      Tela<TF_PesquisaGlobal5Report>("C_PesquisaGlobal5Report"),
+      Tela<TF_Print_Form>("C_Print_Form"),
+      Tela<TF_Print_Form5>("C_Print_Form5"),
+      Tela<TF_Login_Confirmacao>("U_Login_Confirmacao"),
+      Tela<TF_Notify>("U_Notify"),
+      Tela<TF_Preview>("U_Preview"),
+      Tela<TF_ProcessarContabilizacaoInconsistencia>("U_ProcessarContabilizacaoInconsistencia"),
+      Tela<TF_RelatorioExportar>("U_RelatorioExportar"),
+  };
+  return telas;
+}
+
+// Units of the frame that the fixture builds itself (walked as it left
+// them), and units that hold no statement-carrying component: routines and
+// report layouts.
+const std::set<std::string> kDoFixture = {"U_Datamodule_Library", "U_Erro"};
+const std::set<std::string> kSemTela = {
+    "DialogosDeImpressao", "Rotinas",        "RotinasArquivos", "RotinasBD",
+    "RotinasControles",    "RotinasFiscais", "RotinasNegocio",  "RotinasSistema",
+    "U_Library",           "U_Listagem",     "U_Listagem5",     "U_Relatorio_Default"};
+
+const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "frame";
+
+using FrameCorpus = FrameTest;
+
+TEST_F(FrameCorpus, EveryStatementOfEveryFormPreparesOnTheSchema) {
+  EXPECT_THAT(CorpusFailures(db.connection(), *DataModule_Library, "U_Datamodule_Library"),
+              IsEmpty());
+  EXPECT_THAT(CorpusFailures(db.connection(), *F_Erro, "U_Erro"), IsEmpty());
+  for (const Screen& s : Telas()) {
+    TComponent* tela = s.make();
+    EXPECT_THAT(CorpusFailures(db.connection(), *tela, s.unit), IsEmpty());
+    tela->Free();
+  }
+}
+
+TEST_F(FrameCorpus, EveryNamedStatementOfTheFramePreparesOnTheSchema) {
+  EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+}
+
+TEST(FrameCorpusList, EveryUnitOfTheFrameIsInTheCorpus) {
+  std::set<std::string> listed(kSemTela);
+  listed.insert(kDoFixture.begin(), kDoFixture.end());
+  for (const Screen& s : Telas()) listed.insert(s.unit);
+  for (const auto& entry : std::filesystem::directory_iterator(kArea)) {
+    if (entry.path().extension() != ".h") continue;
+    std::string unit = entry.path().stem().string();
+    EXPECT_TRUE(listed.count(unit)) << unit << " is a unit the corpus does not build";
+  }
+}
+
+}  // namespace
+}  // namespace vorta

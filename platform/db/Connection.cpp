@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Clock.h"
@@ -142,6 +142,21 @@ class Connection::CatalogImpl : public oracle::Catalog {
     sqlite3_finalize(stmt);
     columns_[key] = type;
     return type;
+  }
+
+  bool ColumnNotNull(std::string_view table, std::string_view column) const override {
+    std::string engineTable = LowerCase(std::string(table));
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql =
+        "SELECT \"notnull\" FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE";
+    bool notNull = false;
+    if (sqlite3_prepare_v2(connection_.db_, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 2, column.data(), static_cast<int>(column.size()), SQLITE_TRANSIENT);
+      notNull = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0;
+    }
+    sqlite3_finalize(stmt);
+    return notNull;
   }
 
   void Clear() { columns_.clear(); }

@@ -68,6 +68,37 @@ TEST(IndexFriendly, RewritesOnlyPlainConditions) {
     EXPECT_EQ(IndexFriendly(c.sql), c.rewritten ? c.rewritten : c.sql) << c.sql;
 }
 
+TEST(IndexFriendly, AnIndexLeavesOutTheRowsWhoseColumnIsNull) {
+  testing::FakeCatalog catalog;
+  struct Case {
+    const char* ddl;
+    const char* sql;
+  } cases[] = {
+      {"CREATE INDEX VORTA.IX_T_A ON VORTA.T (A)",
+       "CREATE INDEX \"VORTA.IX_T_A\" ON \"VORTA.T\" (A) WHERE A IS NOT NULL"},
+      {"create unique index vorta.ix_t_b on vorta.t (b)",
+       "CREATE UNIQUE INDEX \"VORTA.IX_T_B\" ON \"VORTA.T\" (B) WHERE B IS NOT NULL"},
+      // Oracle leaves a row out only when every column is NULL: kept whole.
+      {"CREATE INDEX VORTA.IX_T_AB ON VORTA.T (A, B)",
+       "CREATE INDEX \"VORTA.IX_T_AB\" ON \"VORTA.T\" (A, B)"},
+      {"CREATE INDEX VORTA.IX_T_AD ON VORTA.T (A DESC)",
+       "CREATE INDEX \"VORTA.IX_T_AD\" ON \"VORTA.T\" (A DESC)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translate(c.ddl, catalog).Sql, c.sql) << c.ddl;
+
+  // Rows with NULL keys are still found, and a unique index takes any number of them.
+  OracleDb db;
+  db.Run("CREATE TABLE VORTA.T (ID NUMBER, A NUMBER)");
+  db.Run("CREATE UNIQUE INDEX VORTA.IX_T_A ON VORTA.T (A)");
+  for (const char* row :
+       {"INSERT INTO VORTA.T VALUES (1, 5)", "INSERT INTO VORTA.T VALUES (2, NULL)",
+        "INSERT INTO VORTA.T VALUES (3, NULL)"})
+    db.Run(row);
+  EXPECT_THROW(db.Run("INSERT INTO VORTA.T VALUES (4, 5)"), std::runtime_error);
+  EXPECT_EQ(db.Value("SELECT COUNT(*) FROM VORTA.T WHERE A IS NULL"), "2");
+  EXPECT_EQ(db.Value("SELECT ID FROM VORTA.T WHERE A = 5"), "1");
+}
+
 // Each condition gives, row by row, the same true / false / NULL in a WHERE
 // (where it is rewritten) as in the select list (where it is left alone).
 class IndexFriendlyRows : public ::testing::Test {
@@ -172,7 +203,7 @@ TEST_F(IndexFriendlyRows, RewrittenConditionsSeekTheirIndexes) {
   db.Exec("ANALYZE");
   db.Exec("DELETE FROM sqlite_stat1");
   db.Exec(
-      "INSERT INTO sqlite_stat1 VALUES ('vorta.t', 'vorta.t_a', '100000 2'), "
+      "INSERT INTO sqlite_stat1 VALUES ('vorta.t', NULL, '100000'), ('vorta.t', 'vorta.t_a', '100000 2'), "
       "('vorta.t', 'vorta.t_b', '100000 2'), ('vorta.t', 'vorta.t_d', '100000 30'), "
       "('vorta.t', 'vorta.t_e', '100000 30'), ('vorta.t', 'vorta.t_f', '100000 30')");
   db.Exec("ANALYZE sqlite_schema");

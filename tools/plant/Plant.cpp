@@ -254,7 +254,7 @@ struct Transportadora {
 struct Keys {
   long long Romaneio, Pedido, NumeroPedido, Item, Lote, Nota, NumeroNota, Nfe, ItemNota, ItemSaida,
       Titulo, TituloPagar, Pesagem, Mdfe, Frete, FreteNota, Distribuicao, DistribuicaoItem,
-      Liberacao, Controle;
+      Liberacao, Controle, Entrega, Cte;
 };
 
 class Generator {
@@ -344,6 +344,9 @@ class Generator {
         Max(db_, "VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM", "ID_DISTRIBUICAO_VAZODAZO_ITEM");
     k_.Liberacao = Max(db_, "VORTA_VEN.LIBERACAO_PRECO", "ID_LIBERACAO_PRECO");
     k_.Controle = Max(db_, "VORTA_FIS.CONTROLE_DATA_FATURAMENTO", "ID_CONTROLE_DATA_FATURAMENTO");
+    k_.Entrega = Max(db_, "VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS", "ID_CONTROLE_PEDIDO_ENTREGAS");
+    k_.Cte = std::max(Max(db_, "VORTA_FIS.CTE", "ID_CTE"),
+                      Max(db_, "VORTA_FIS.CTE_VIAGEM", "ID_CTE_VIAGEM"));
   }
 
   // Clients, representatives, carriers, vehicles and products in a plant's numbers.
@@ -635,6 +638,12 @@ class Generator {
          "SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_PRODUTO", "PRECO_ANTERIOR", "PRECO_LIBERADO",
          "DATA_VENCIMENTO", "DATA_VENCIMENTO_FINAL", "COMISSAO", "ALTERA_COMISSAO",
          "ALTERA_PRECO_CUSTO", "VENDA_LIBERADA", "LIBERADO_PRECO_FORA_ALCADA", "USUARIO"});
+    Add("VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS", {"ID_CONTROLE_PEDIDO_ENTREGAS", "SEQUENCIAL_PEDIDO",
+                                               "SEQUENCIAL_ROMANEIO_REENTREGA", "SITUACAO"});
+    Add("VORTA_FIS.CTE", {"ID_CTE", "CODIGO_EMPRESA", "SITUACAO", "CHAVE_ACESSO"});
+    Add("VORTA_FIS.CTE_VIAGEM", {"ID_CTE_VIAGEM", "ID_CTE", "SEQUENCIAL_ROMANEIO"});
+    Add("VORTA_FIS.CTE_VIAGEM_PEDIDO",
+        {"ID_CTE_VIAGEM", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_NOTA_SAIDA"});
     Add("VORTA_FIS.CONTROLE_DATA_FATURAMENTO",
         {"ID_CONTROLE_DATA_FATURAMENTO", "CODIGO_EMPRESA", "DATA_FATURAMENTO", "USUARIO_ABERTURA",
          "DATA_ABERTURA", "USUARIO_FECHAMENTO", "DATA_FECHAMENTO", "SITUACAO"});
@@ -650,6 +659,7 @@ class Generator {
     int Especie;
     std::vector<ItemGerado> Itens;
     double Total = 0, Kg = 0, Caixas = 0;
+    bool Reentrega = false;  // delivered again: its delivery is what is invoiced
   };
 
   // Items of an order: cuts of the plant, kilograms shipped and their price.
@@ -683,8 +693,8 @@ class Generator {
       I("VORTA_VEN.PEDIDO")
           .Row(p.Pedido, ++k_.NumeroPedido, 1, c.Codigo, 1, representantes_[c.Representante],
                p.Especie, 1, transportadora, 1, emissao, entrega, situacao, "I", romaneio, ordem,
-               "DEMO", std::floor(faturamento), expedido ? 1 : 0, 0, 0, 0, 0.0, faturamento, 1,
-               "DEMO", "DEMO", emissao, Null{}, Null{}, 0);
+               "DEMO", std::floor(faturamento), expedido ? 1 : 0, p.Reentrega ? 1 : 0, 0, 0, 0.0,
+               faturamento, 1, "DEMO", "DEMO", emissao, Null{}, Null{}, 0);
     else
       I("VORTA_VEN.PEDIDO")
           .Row(p.Pedido, ++k_.NumeroPedido, 1, c.Codigo, 1, representantes_[c.Representante],
@@ -743,6 +753,7 @@ class Generator {
     double kg = 0, total = 0;
     for (int i = 0; i < pedidos; ++i) {
       ps.push_back(NovoPedido(true));
+      ps.back().Reentrega = chance_.Yes(0.005);
       kg += ps.back().Kg;
       total += ps.back().Total;
     }
@@ -769,6 +780,8 @@ class Generator {
       double emissao = day - chance_.Int(1, 3);
       double entrega = day + chance_.Int(1, 2);
       InserePedido(p, emissao, entrega, "F", romaneio, ++ordem, t.Sequencial, data, true);
+      if (p.Reentrega)
+        I("VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS").Row(++k_.Entrega, p.Pedido, romaneio, "F");
       notas.push_back({Nota(p, day, romaneio, t.Sequencial), &p});
       if (distribui) Distribuicao(p, romaneio);
     }
@@ -776,7 +789,14 @@ class Generator {
     I("VORTA_FIS.MDFE")
         .Row(mdfe, 1, romaneio, mdfe, "1", "58", "E", "F", 1, day, "ETC", v.Placa, Cents(total),
              kg + 12 * pedidos, predominante);
-    if (t.Conhecimento) Frete(day, v, t, notas, kg);
+    if (t.Conhecimento) {
+      Frete(day, v, t, notas, kg);
+      long long cte = ++k_.Cte;
+      I("VORTA_FIS.CTE").Row(cte, 1, "A", ChaveAcesso(day, cte, romaneio));
+      I("VORTA_FIS.CTE_VIAGEM").Row(cte, cte, romaneio);
+      for (const auto& [nota, p] : notas)
+        I("VORTA_FIS.CTE_VIAGEM_PEDIDO").Row(cte, p->Pedido, nota);
+    }
     return romaneio;
   }
 

@@ -297,4 +297,33 @@ std::string QueryPlanText(Connection& connection, const std::string& engineSql) 
   return text;
 }
 
+std::vector<std::string> ScansInLoopsWhile(Connection& connection,
+                                           const std::set<std::string>& largeTables,
+                                           const std::vector<AcceptedScan>& accepted,
+                                           const std::function<void()>& work) {
+  std::vector<std::string> statements;
+  {
+    StatementRecorder recorder(connection);
+    work();
+    statements = recorder.Statements();
+  }
+  std::vector<std::string> found;
+  for (const std::string& sql : statements) {
+    std::vector<std::string> scans = FullScansInLoops(connection, sql, largeTables);
+    if (scans.empty()) continue;
+    std::string plan;
+    for (const std::string& scan : scans) {
+      bool ok = std::any_of(accepted.begin(), accepted.end(), [&](const AcceptedScan& a) {
+        return sql.find(a.Statement) != std::string::npos &&
+               scan.find("(" + a.Table + ")") != std::string::npos;
+      });
+      if (ok) continue;
+      if (plan.empty()) plan = QueryPlanText(connection, sql);
+      found.push_back(scan + "\n  in: " + sql.substr(0, 240) + (sql.size() > 240 ? "..." : "") +
+                      "\n" + plan);
+    }
+  }
+  return found;
+}
+
 }  // namespace vorta

@@ -25,6 +25,7 @@
 // (plant_stat1.tsv beside this file), loaded into the test database so that
 // its planner plans as it would on years of data, without the data.
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -90,5 +91,20 @@ std::vector<std::string> FullScansInLoops(Connection& connection, const std::str
 
 // The plan as EXPLAIN QUERY PLAN shows it, indented by depth (for messages).
 std::string QueryPlanText(Connection& connection, const std::string& engineSql);
+
+// A full scan in a loop that a plan check accepts, and why.
+struct AcceptedScan {
+  std::string Statement;  // a text the engine statement holds
+  std::string Table;      // the engine name of the table, lower case
+  std::string Reason;
+};
+
+// Runs `work`, then checks the plans of every engine statement it ran: one
+// entry per full scan of a large table inside a loop that no accepted scan
+// covers, with the statement's head and its plan.
+std::vector<std::string> ScansInLoopsWhile(Connection& connection,
+                                           const std::set<std::string>& largeTables,
+                                           const std::vector<AcceptedScan>& accepted,
+                                           const std::function<void()>& work);
 
 }  // namespace vorta

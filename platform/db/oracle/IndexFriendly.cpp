@@ -283,6 +283,175 @@ class Pass {
   }
 };
 
+// An UPDATE or DELETE whose rows are chosen by EXISTS over other tables: the
+// engine would read the whole target and run the subquery for each row. The
+// keys the subquery can match, computed once from the subquery's own
+// conditions, let it read only those rows.
+class SemiJoin {
+ public:
+  SemiJoin(std::string_view sql, const std::vector<Token>& tokens) : sql_(sql), t_(tokens) {}
+
+  std::string Run() {
+    int n = static_cast<int>(t_.size());
+    std::string target;
+    int where = -1;
+    if (!Target(target) || target.empty()) return std::string(sql_);
+    for (int k = 1; k < n; k = Skip(k))
+      if (Kw(k, "WHERE")) {
+        where = k;
+        break;
+      }
+    if (where < 0) return std::string(sql_);
+    auto conditions = Conjuncts(where + 1, n);
+    if (conditions.empty()) return std::string(sql_);
+    std::string out;
+    size_t copied = 0;
+    for (auto [b, e] : conditions) {
+      if (!Kw(b, "EXISTS") || !Op(b + 1, "(") || t_[b + 1].Match != e - 1) continue;
+      std::string filter = Filter(target, b + 2, e - 1);
+      if (filter.empty()) continue;
+      out.append(sql_.substr(copied, t_[b].Pos - copied));
+      out += "(" + filter + " AND " + Text(b, e) + ")";
+      copied = t_[e - 1].End;
+    }
+    if (copied == 0) return std::string(sql_);
+    out.append(sql_.substr(copied));
+    return out;
+  }
+
+ private:
+  std::string_view sql_;
+  const std::vector<Token>& t_;
+
+  int Size() const { return static_cast<int>(t_.size()); }
+  bool Op(int i, std::string_view op) const {
+    return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
+  }
+  bool Kw(int i, std::string_view up) const {
+    return i >= 0 && i < Size() && t_[i].Kind == Tk::Ident && t_[i].Up == up;
+  }
+  bool Name(int i) const {
+    return i >= 0 && i < Size() &&
+           ((t_[i].Kind == Tk::Ident && !IsReservedWord(t_[i].Up)) || t_[i].Kind == Tk::QIdent);
+  }
+  int Skip(int i) const {
+    if ((Op(i, "(") || Kw(i, "CASE")) && t_[i].Match > i) return t_[i].Match + 1;
+    return i + 1;
+  }
+  std::string Text(int b, int e) const {
+    return std::string(sql_.substr(t_[b].Pos, t_[e - 1].End - t_[b].Pos));
+  }
+  std::string Up(int i) const {
+    return t_[i].Kind == Tk::QIdent ? t_[i].Text.substr(1, t_[i].Text.size() - 2) : t_[i].Up;
+  }
+
+  // The name the target's columns are qualified with: its alias, else the
+  // table's last name part.
+  bool Target(std::string& alias) const {
+    int i = 1;
+    if (Kw(0, "DELETE")) {
+      if (Kw(i, "FROM")) ++i;
+    } else if (!Kw(0, "UPDATE")) {
+      return false;
+    }
+    if (!Name(i)) return false;
+    while (Op(i + 1, ".") && Name(i + 2)) i += 2;
+    alias = Up(i);
+    if (Kw(i + 1, "AS")) ++i;
+    if (Name(i + 1) && !Kw(i + 1, "SET") && !Kw(i + 1, "WHERE")) alias = Up(i + 1);
+    return true;
+  }
+
+  // The AND-ed conditions of [b, e); none when an OR joins them.
+  std::vector<std::pair<int, int>> Conjuncts(int b, int e) const {
+    std::vector<std::pair<int, int>> parts;
+    bool between = false;
+    int s = b;
+    for (int k = b; k < e; k = Skip(k)) {
+      if (Kw(k, "OR")) return {};
+      if (Kw(k, "BETWEEN")) between = true;
+      if (Kw(k, "AND")) {
+        if (between) {
+          between = false;
+          continue;
+        }
+        parts.push_back({s, k});
+        s = k + 1;
+      }
+    }
+    parts.push_back({s, e});
+    return parts;
+  }
+
+  // Whether [b, e) names only columns qualified by the subquery's tables.
+  bool OnlyInner(int b, int e, const std::string& target) const {
+    for (int k = b; k < e; ++k) {
+      const Token& x = t_[k];
+      if (x.Kind != Tk::Ident && x.Kind != Tk::QIdent) continue;
+      if (x.Kind == Tk::Ident && IsReservedWord(x.Up)) continue;
+      if (Op(k - 1, ".")) continue;         // a later part of a name
+      if (Op(k + 1, "(")) continue;         // a function
+      if (Op(k + 1, ".")) {                 // a qualified name
+        if (Up(k) == target) return false;  // the target's own column
+        continue;
+      }
+      if (x.Kind == Tk::Ident && (x.Up == "SYSDATE" || x.Up == "USER")) continue;
+      return false;  // unqualified: it might be the target's
+    }
+    return true;
+  }
+
+  // "target.key IN (SELECT inner.col FROM ... WHERE <the subquery's own
+  // conditions>)" for the subquery in [b, e); empty when it does not apply.
+  std::string Filter(const std::string& target, int b, int e) const {
+    if (!Kw(b, "SELECT")) return {};
+    int from = -1, where = -1;
+    for (int k = b + 1; k < e; k = Skip(k)) {
+      if (Kw(k, "FROM") && from < 0) from = k;
+      if (Kw(k, "WHERE") && where < 0) where = k;
+      for (const char* w : {"GROUP", "HAVING", "ORDER", "UNION", "INTERSECT", "MINUS", "CONNECT"})
+        if (Kw(k, w)) return {};
+    }
+    if (from < 0 || where < from) return {};
+    // The subquery's tables: plain names with an alias each, none the target's.
+    std::vector<std::string> aliases;
+    int s = from + 1;
+    for (int k = from + 1; k <= where; k = Skip(k)) {
+      if (k < where && !Op(k, ",")) {
+        if (Kw(k, "JOIN")) return {};
+        continue;
+      }
+      int last = k - 1;
+      if (last < s || !Name(last)) return {};
+      aliases.push_back(Up(last));
+      if (aliases.back() == target) return {};
+      s = k + 1;
+    }
+    std::string key, column;
+    std::vector<std::string> kept;
+    for (auto [cb, ce] : Conjuncts(where + 1, e)) {
+      // inner.col = target.key, either way round
+      if (key.empty() && ce - cb == 7 && Op(cb + 1, ".") && Op(cb + 3, "=") && Op(cb + 5, ".")) {
+        std::string l = Up(cb), r = Up(cb + 4);
+        bool innerLeft = l != target && r == target;
+        bool innerRight = r != target && l == target;
+        if (innerLeft || innerRight) {
+          int in = innerLeft ? cb : cb + 4, out = innerLeft ? cb + 4 : cb;
+          column = Text(in, in + 3);
+          key = Text(out, out + 3);
+          continue;
+        }
+      }
+      if (OnlyInner(cb, ce, target)) kept.push_back(Text(cb, ce));
+    }
+    if (key.empty() || kept.empty()) return {};
+    std::string conditions;
+    for (const std::string& c : kept) conditions += (conditions.empty() ? "" : " AND ") + c;
+    return key + " IN (SELECT " + column + " FROM " + Text(from + 1, where) + " WHERE " +
+           conditions + ")";
+  }
+};
+
 }  // namespace
 
 std::string IndexFriendly(std::string_view oracleSql) {
@@ -294,7 +463,9 @@ std::string IndexFriendly(std::string_view oracleSql) {
   }
   if (tokens.empty() || tokens[0].Up == "BEGIN" || tokens[0].Up == "DECLARE")
     return std::string(oracleSql);
-  return Pass(oracleSql, std::move(tokens)).Run();
+  std::string text = SemiJoin(oracleSql, tokens).Run();
+  if (text != oracleSql) tokens = Lex(text);
+  return Pass(text, std::move(tokens)).Run();
 }
 
 }  // namespace vorta::oracle

@@ -13,10 +13,17 @@
 //   TRUNC(DECODE(p, v, d1, d2)) <cmp>
 //                          (((DECODE(p, v, 1, 0) = 1 AND <bounds of d1>)
 //                            OR (DECODE(p, v, 1, 0) = 0 AND <bounds of d2>)) AND <cmp>)
+//   UPDATE t T ... WHERE ... AND EXISTS (SELECT ... FROM a A, b B WHERE A.k = T.k AND <c>)
+//                          ... AND (T.k IN (SELECT A.k FROM a A, b B WHERE <c'>) AND EXISTS (...))
+//     (the same for DELETE), where <c'> are the conditions of <c> that name no
+//     column of T: the keys the subquery can match, found once, instead of the
+//     subquery run for every row of the target
 //
 // The NVL form is the same three-valued condition written with plain
 // comparisons (true, false or NULL exactly when NVL's is, so it holds under
-// NOT too). The TRUNC forms keep the condition as written and add bounds
+// NOT too). The IN filter holds for every row EXISTS keeps (the row the
+// subquery finds passes <c'> with A.k = T.k), so it only narrows the rows the
+// engine reads. The TRUNC forms keep the condition as written and add bounds
 // it implies for any number d (TRUNC truncates towards zero, so d lies
 // within one of TRUNC(d)): the bounds only let the engine seek, they never
 // drop a row the condition keeps, and where the condition is NULL so are

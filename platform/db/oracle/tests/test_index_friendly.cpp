@@ -63,6 +63,27 @@ TEST(IndexFriendly, RewritesOnlyPlainConditions) {
       {"SELECT 1 FROM T WHERE TRUNC(D) NOT BETWEEN :A AND :B", nullptr},
       {"SELECT 1 FROM T WHERE TRUNC(D) = U.D", nullptr},
       {"BEGIN DELETE FROM T WHERE NVL(A, B) = 1; END;", nullptr},
+      // rows chosen by EXISTS: the keys it can match first
+      {"UPDATE S.T TT SET X = 1 WHERE TT.C = 2 AND EXISTS (SELECT 1 FROM S.R R, S.P P WHERE "
+       "R.K = TT.K AND P.K = R.P AND NVL(P.M, P.K) = :ROM AND R.V <> TT.V)",
+       "UPDATE S.T TT SET X = 1 WHERE TT.C = 2 AND (TT.K IN (SELECT R.K FROM S.R R, S.P P WHERE "
+       "P.K = R.P AND (P.M IS NOT NULL AND P.M = :ROM OR P.M IS NULL AND P.K = :ROM)) AND EXISTS "
+       "(SELECT 1 FROM S.R R, S.P P WHERE R.K = TT.K AND P.K = R.P AND (P.M IS NOT NULL AND P.M "
+       "= :ROM OR P.M IS NULL AND P.K = :ROM) AND R.V <> TT.V))"},
+      {"DELETE FROM S.T WHERE EXISTS (SELECT 1 FROM S.R R WHERE T.K = R.K AND R.D = :D)",
+       "DELETE FROM S.T WHERE (T.K IN (SELECT R.K FROM S.R R WHERE R.D = :D) AND EXISTS (SELECT "
+       "1 FROM S.R R WHERE T.K = R.K AND R.D = :D))"},
+      // an unqualified column may be the target's; an OR, NOT EXISTS, a join
+      // or a subquery alias shadowing the target leave the statement alone
+      {"DELETE FROM S.T WHERE EXISTS (SELECT 1 FROM S.R R WHERE T.K = R.K AND D = :D)", nullptr},
+      {"DELETE FROM S.T WHERE A = 1 OR EXISTS (SELECT 1 FROM S.R R WHERE T.K = R.K AND R.D = 1)",
+       nullptr},
+      {"DELETE FROM S.T WHERE NOT EXISTS (SELECT 1 FROM S.R R WHERE T.K = R.K AND R.D = 1)",
+       nullptr},
+      {"DELETE FROM S.T WHERE EXISTS (SELECT 1 FROM S.R T WHERE T.K = 1 AND T.D = 1)", nullptr},
+      {"DELETE FROM S.T WHERE EXISTS (SELECT 1 FROM S.R R JOIN S.P P ON P.K = R.K WHERE "
+       "T.K = R.K AND P.D = 1)",
+       nullptr},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IndexFriendly(c.sql), c.rewritten ? c.rewritten : c.sql) << c.sql;
@@ -190,6 +211,36 @@ TEST_F(IndexFriendlyRows, RewrittenConditionsKeepTheirResults) {
           << " DIA=" << b.dia.AsString() << " INI=" << b.ini.AsString()
           << " FIM=" << b.fim.AsString() << " TIPO=" << b.tipo.AsString();
     }
+  }
+}
+
+TEST_F(IndexFriendlyRows, RowsChosenByExistsAreTheSame) {
+  db.Run("CREATE TABLE VORTA.R (K NUMBER, V NUMBER, M NUMBER)");
+  const char* rows[] = {
+      "INSERT INTO VORTA.R VALUES (1, 6, NULL)", "INSERT INTO VORTA.R VALUES (2, 7, 9)",
+      "INSERT INTO VORTA.R VALUES (NULL, 5, 9)", "INSERT INTO VORTA.R VALUES (4, 3, 9)",
+      "INSERT INTO VORTA.R VALUES (4, NULL, 9)", "INSERT INTO VORTA.R VALUES (7, 1, 0)"};
+  for (const char* r : rows) db.Run(r);
+  // The same condition in the select list, where it is left alone, and as
+  // the DELETE's, where the keys are found first.
+  const char* const existe =
+      "EXISTS (SELECT 1 FROM VORTA.R R WHERE R.K = T.ID AND NVL(R.M, R.K) = :M AND R.V <> T.A)";
+  std::string apaga = std::string("DELETE FROM VORTA.T T WHERE ") + existe;
+  ASSERT_NE(IndexFriendly(apaga), apaga);
+  for (Variant m : {Variant(9), Variant(1), Variant(0), Variant()}) {
+    std::map<std::string, Variant> binds{{"M", m}};
+    std::string kept;
+    for (const Row& r : db.Run(std::string("SELECT ID FROM VORTA.T T WHERE NOT (CASE WHEN ") +
+                                   existe + " THEN 1 ELSE 0 END = 1) ORDER BY ID",
+                               binds))
+      kept += r[0] + " ";
+    db.Exec("SAVEPOINT antes");
+    db.Run(apaga, binds);
+    std::string left;
+    for (const Row& r : db.Run("SELECT ID FROM VORTA.T ORDER BY ID")) left += r[0] + " ";
+    db.Exec("ROLLBACK TO antes");
+    db.Exec("RELEASE antes");
+    EXPECT_EQ(left, kept) << "M=" << m.AsString();
   }
 }
 

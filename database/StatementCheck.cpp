@@ -247,8 +247,8 @@ std::multimap<std::string, std::string> Aliases(const std::string& engineSql) {
 
 }  // namespace
 
-std::vector<std::string> FullScansInLoops(Connection& connection, const std::string& engineSql,
-                                          const std::set<std::string>& largeTables) {
+std::vector<std::string> FullScans(Connection& connection, const std::string& engineSql,
+                                   const std::set<std::string>& largeTables) {
   std::vector<PlanRow> rows = Explain(connection, engineSql);
   auto aliases = Aliases(engineSql);
   std::map<int, std::vector<const PlanRow*>> children;
@@ -267,14 +267,16 @@ std::vector<std::string> FullScansInLoops(Connection& connection, const std::str
       bool loop = scan || search || multiOr;
       bool inner = inLoop || (loop && loops > 0);
       if (loop) ++loops;
-      if ((scan || (search && d.find("AUTOMATIC") != std::string::npos)) && inner) {
+      if (scan || (search && d.find("AUTOMATIC") != std::string::npos)) {
         std::string name = d.substr(d.find(' ') + 1);
         name = name.substr(0, name.find(' '));
         auto [b, e] = aliases.equal_range(Upper(name));
         for (auto it = b; it != e; ++it)
           if (largeTables.count(it->second))
             findings.push_back(d + " (" + it->second + ") " +
-                               (inLoop ? where : "as the inner table of a join"));
+                               (inLoop  ? where
+                                : inner ? "as the inner table of a join"
+                                        : "as the statement's own table"));
       }
       bool correlated = d.rfind("CORRELATED ", 0) == 0;
       walk(r->Id, inner || correlated, correlated ? "in a correlated subquery" : where);
@@ -297,10 +299,10 @@ std::string QueryPlanText(Connection& connection, const std::string& engineSql) 
   return text;
 }
 
-std::vector<std::string> ScansInLoopsWhile(Connection& connection,
-                                           const std::set<std::string>& largeTables,
-                                           const std::vector<AcceptedScan>& accepted,
-                                           const std::function<void()>& work) {
+std::vector<std::string> FullScansWhile(Connection& connection,
+                                        const std::set<std::string>& largeTables,
+                                        const std::vector<AcceptedScan>& accepted,
+                                        const std::function<void()>& work) {
   std::vector<std::string> statements;
   {
     StatementRecorder recorder(connection);
@@ -309,7 +311,7 @@ std::vector<std::string> ScansInLoopsWhile(Connection& connection,
   }
   std::vector<std::string> found;
   for (const std::string& sql : statements) {
-    std::vector<std::string> scans = FullScansInLoops(connection, sql, largeTables);
+    std::vector<std::string> scans = FullScans(connection, sql, largeTables);
     if (scans.empty()) continue;
     std::string plan;
     for (const std::string& scan : scans) {

@@ -19,10 +19,11 @@
 //     in "Inicio" (kListaRomaneiosInicio).
 //
 // The plan check reads EXPLAIN QUERY PLAN of an engine statement and reports
-// every full scan of a large table that sits inside a loop: in a correlated
-// subquery (run once per row of the outer query) or as an inner table of a
-// join. What is large comes from the statistics of a plant-scale database
-// (plant_stat1.tsv beside this file), loaded into the test database so that
+// every full scan of a large table: above all one inside a loop (in a
+// correlated subquery, run once per row of the outer query, or as an inner
+// table of a join), but also the statement's own table read whole when the
+// screen wants a day's or a romaneio's rows. What is large comes from the statistics of a
+// plant-scale database (plant_stat1.tsv beside this file), loaded into the test database so that
 // its planner plans as it would on years of data, without the data.
 #include <filesystem>
 #include <functional>
@@ -82,17 +83,20 @@ class StatementRecorder {
 std::set<std::string> LoadPlantStatistics(Connection& connection,
                                           const std::filesystem::path& file);
 
-// The full scans of large tables inside a loop in the plan of an engine
-// statement, one line each ("SCAN NS (vorta_mat.nota_saida) in a correlated
-// subquery"); empty when there is none. Table aliases are read from the
-// statement; an alias used for several tables counts as each of them.
-std::vector<std::string> FullScansInLoops(Connection& connection, const std::string& engineSql,
-                                          const std::set<std::string>& largeTables);
+// The full scans of large tables in the plan of an engine statement, one
+// line each, saying where the scan runs: "SCAN NS (vorta_mat.nota_saida) in
+// a correlated subquery" (once per row of the outer query), "... as the inner
+// table of a join" (once per row of the tables before it), "... as the
+// statement's own table" (once: the whole table read for a statement that
+// wants a few rows). Empty when there is none. Table aliases are read from
+// the statement; an alias used for several tables counts as each of them.
+std::vector<std::string> FullScans(Connection& connection, const std::string& engineSql,
+                                   const std::set<std::string>& largeTables);
 
 // The plan as EXPLAIN QUERY PLAN shows it, indented by depth (for messages).
 std::string QueryPlanText(Connection& connection, const std::string& engineSql);
 
-// A full scan in a loop that a plan check accepts, and why.
+// A full scan that a plan check accepts, and why.
 struct AcceptedScan {
   std::string Statement;  // a text the engine statement holds
   std::string Table;      // the engine name of the table, lower case
@@ -100,11 +104,11 @@ struct AcceptedScan {
 };
 
 // Runs `work`, then checks the plans of every engine statement it ran: one
-// entry per full scan of a large table inside a loop that no accepted scan
-// covers, with the statement's head and its plan.
-std::vector<std::string> ScansInLoopsWhile(Connection& connection,
-                                           const std::set<std::string>& largeTables,
-                                           const std::vector<AcceptedScan>& accepted,
-                                           const std::function<void()>& work);
+// entry per full scan of a large table that no accepted scan covers, with the
+// statement's head and its plan.
+std::vector<std::string> FullScansWhile(Connection& connection,
+                                        const std::set<std::string>& largeTables,
+                                        const std::vector<AcceptedScan>& accepted,
+                                        const std::function<void()>& work);
 
 }  // namespace vorta

@@ -427,7 +427,9 @@ void InsertDemoRomaneios(Connection& connection) {
 
 }  // namespace
 
-void BuildDemoDatabase(const std::string& path) {
+void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
+
+void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
   if (std::filesystem::exists(path))
     throw Exception("O arquivo " + path +
                     " já existe; o banco de demonstração é criado em um "
@@ -437,6 +439,7 @@ void BuildDemoDatabase(const std::string& path) {
   ConnectionOptions options;
   options.User = kDemoUser;
   options.Packages = &packages;
+  options.Sysdate = sysdate;
   Connection connection(path, options);
   LoadSchema(connection);
   connection.StartTransaction();

@@ -185,6 +185,10 @@ const char* const kCortes[] = {
     "Coração",   "Rim",     "Traseiro",     "Dianteiro",   "Ponta de Agulha",
     "Sebo",      "Osso"};
 const char* const kPlacaLetras = "ABCDEFGHJKLMNPRSTUVWXYZ";
+// The plant's clerks: who types orders and who loads romaneios.
+const char* const kVendedores[] = {"DEMO", "VENDAS1", "VENDAS2", "VENDAS3"};
+const char* const kExpedidores[] = {"DEMO",       "EXPEDICAO1", "EXPEDICAO2",
+                                    "EXPEDICAO3", "EXPEDICAO4", "EXPEDICAO5"};
 
 struct Cidade {
   long long Id;
@@ -298,6 +302,8 @@ class Generator {
   std::vector<Produto> produtos_;
   std::vector<Veiculo> veiculos_;
   std::vector<Transportadora> transportadoras_;
+  long long tabela_ = 0;   // the price table of the releases
+  long long empresa_ = 0;  // the plant's entity, sender of its freight documents
   std::map<std::string, std::unique_ptr<Inserter>> stmts_;
 
   Inserter& I(const std::string& table) { return *stmts_.at(table); }
@@ -443,6 +449,16 @@ class Generator {
               std::to_string(10000000 + i * 12345), i % 4 == 0 ? "P" : "T", 1);
       veiculos_.push_back({equipamento, funcionario, placa});
     }
+
+    empresa_ = entity("Frigorífico Modelo Ltda", "11.222.333/0001-81", "E", kCidades[0]);
+    tabela_ = Max(db_, "VORTA_VEN.TABELA_PRECO", "SEQUENCIAL_TABELA_PRECO") + 1;
+    Inserter(db_, "VORTA_VEN.TABELA_PRECO",
+             {"SEQUENCIAL_TABELA_PRECO", "NUMERO_TABELA", "DESCRICAO", "TIPO_PRECO",
+              "VARIACAO_UNIDADE_VENDIDA", "CANCELADO", "CODIGO_EMPRESA"})
+        .Row(tabela_, tabela_, "Tabela de preços da planta", "UN", 0, 0, 1);
+    if (!Exists(db_, "VORTA_PEC.NATUREZA_CARGA", "ID_NATUREZA_CARGA = 1"))
+      Inserter(db_, "VORTA_PEC.NATUREZA_CARGA", {"ID_NATUREZA_CARGA", "DESCRICAO", "SITUACAO"})
+          .Row(1, "Carne bovina resfriada", "A");
 
     Inserter mat(db_, "VORTA_MAT.MATERIAL", {"CODIGO_MATERIAL", "DESCRICAO", "UNIDADE"});
     Inserter pro(
@@ -593,7 +609,10 @@ class Generator {
                                  "SITUACAO",
                                  "LIBERADO",
                                  "TIPO_FRETE",
+                                 "ID_ENTIDADE_REMETENTE",
                                  "ID_ENTIDADE_DESTINATARIO",
+                                 "ID_CIDADE_COLETA",
+                                 "ID_CIDADE_ENTREGA",
                                  "CIDADE_DESTINATARIO",
                                  "UF_DESTINATARIO",
                                  "CODIGO_VEICULO",
@@ -637,7 +656,8 @@ class Generator {
         {"ID_LIBERACAO_PRECO", "CODIGO_EMPRESA", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
          "SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_PRODUTO", "PRECO_ANTERIOR", "PRECO_LIBERADO",
          "DATA_VENCIMENTO", "DATA_VENCIMENTO_FINAL", "COMISSAO", "ALTERA_COMISSAO",
-         "ALTERA_PRECO_CUSTO", "VENDA_LIBERADA", "LIBERADO_PRECO_FORA_ALCADA", "USUARIO"});
+         "ALTERA_PRECO_CUSTO", "VENDA_LIBERADA", "LIBERADO_PRECO_FORA_ALCADA", "USUARIO",
+         "SEQUENCIAL_TABELA_PRECO"});
     Add("VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS", {"ID_CONTROLE_PEDIDO_ENTREGAS", "SEQUENCIAL_PEDIDO",
                                                "SEQUENCIAL_ROMANEIO_REENTREGA", "SITUACAO"});
     Add("VORTA_FIS.CTE", {"ID_CTE", "CODIGO_EMPRESA", "SITUACAO", "CHAVE_ACESSO"});
@@ -655,6 +675,7 @@ class Generator {
   };
   struct PedidoGerado {
     long long Pedido;
+    const char* Vendedor;
     const Cliente* Comprador;
     int Especie;
     std::vector<ItemGerado> Itens;
@@ -666,6 +687,7 @@ class Generator {
   PedidoGerado NovoPedido(bool expedido) {
     PedidoGerado p;
     p.Pedido = ++k_.Pedido;
+    p.Vendedor = kVendedores[chance_.Int(0, 3)];
     p.Comprador = &clientes_[chance_.Skewed(static_cast<int>(clientes_.size()))];
     p.Especie = chance_.Yes(0.7) ? 1 : 2;
     int n = chance_.Int(1, 7);
@@ -694,13 +716,13 @@ class Generator {
           .Row(p.Pedido, ++k_.NumeroPedido, 1, c.Codigo, 1, representantes_[c.Representante],
                p.Especie, 1, transportadora, 1, emissao, entrega, situacao, "I", romaneio, ordem,
                "DEMO", std::floor(faturamento), expedido ? 1 : 0, p.Reentrega ? 1 : 0, 0, 0, 0.0,
-               faturamento, 1, "DEMO", "DEMO", emissao, Null{}, Null{}, 0);
+               faturamento, 1, p.Vendedor, p.Vendedor, emissao, Null{}, Null{}, 0);
     else
       I("VORTA_VEN.PEDIDO")
           .Row(p.Pedido, ++k_.NumeroPedido, 1, c.Codigo, 1, representantes_[c.Representante],
                p.Especie, 1, transportadora, 1, emissao, entrega, situacao, "I", Null{}, Null{},
-               Null{}, Null{}, 0, 0, 0, 0, 0.0, Null{}, cancelado ? 1 : 0, "DEMO", "DEMO", emissao,
-               cancelado ? "DEMO" : "", Quando(cancelado, emissao + 1), 0);
+               Null{}, Null{}, 0, 0, 0, 0, 0.0, Null{}, cancelado ? 1 : 0, p.Vendedor, p.Vendedor,
+               emissao, cancelado ? "DEMO" : "", Quando(cancelado, emissao + 1), 0);
     for (const ItemGerado& it : p.Itens) {
       double peso = expedido ? it.Kg : 0;
       I("VORTA_VEN.ITEM_PEDIDO")
@@ -737,7 +759,7 @@ class Generator {
       bool periodo = chance_.Yes(0.3);
       I("VORTA_VEN.LIBERACAO_PRECO")
           .Row(++k_.Liberacao, 1, c.Codigo, representantes_[c.Representante], 1, p.Sequencial,
-               p.Preco, liberado, day, Quando(periodo, day + 7), 2.0, 0, 0, 1, 0, "DEMO");
+               p.Preco, liberado, day, Quando(periodo, day + 7), 2.0, 0, 0, 1, 0, "DEMO", tabela_);
     }
   }
 
@@ -768,11 +790,12 @@ class Generator {
                   static_cast<int>(std::fmod((data - day) * 1440, 60)));
     double precoFrete = chance_.Round(0.08, 0.32);
     std::string observacoes = chance_.Yes(0.1) ? "Entrega agendada" : "";
+    const char* expedidor = kExpedidores[chance_.Int(0, 5)];
     I("VORTA_VEN.ROMANEIO")
-        .Row(romaneio, 1, data, day, 1, "DEMO", 0, "E", "L-" + std::to_string(romaneio), hora, hora,
-             v.Placa, "MG", t.Sequencial, v.Codigo, v.Motorista, 1, 1, distribui ? "C" : "",
+        .Row(romaneio, 1, data, day, 1, expedidor, 0, "E", "L-" + std::to_string(romaneio), hora,
+             hora, v.Placa, "MG", t.Sequencial, v.Codigo, v.Motorista, 1, 1, distribui ? "C" : "",
              mestre ? std::optional<long long>(mestre) : std::nullopt, 0, pesagem, 0, 0, precoFrete,
-             1, predominante, day, "DEMO", observacoes);
+             1, predominante, day, expedidor, observacoes);
 
     std::vector<std::pair<long long, const PedidoGerado*>> notas;
     int ordem = 0;
@@ -856,11 +879,11 @@ class Generator {
     }
     double valor = Cents(kg * chance_.Real(0.08, 0.32));
     I("VORTA_PEC.FRETE_CTRC")
-        .Row(frete, 1, frete, "1", day, day + 2, "I", 1, "C", destino.Entidade,
-             kCidades[destino.Cidade].Nome, kCidades[destino.Cidade].Uf, v.Codigo, v.Placa, "MG",
-             v.Motorista, t.Sequencial, 1, volumes, "CAIXA", kg, Cents(valorNotas), notas[0].first,
-             1, kg, valor, valor, 12.0, Cents(valor * 0.12), valor, 5352, day, "DEMO", t.Sequencial,
-             kg, valor, 0);
+        .Row(frete, 1, frete, "1", day, day + 2, "I", 1, "C", empresa_, destino.Entidade,
+             kCidades[0].Id, kCidades[destino.Cidade].Id, kCidades[destino.Cidade].Nome,
+             kCidades[destino.Cidade].Uf, v.Codigo, v.Placa, "MG", v.Motorista, t.Sequencial, 1,
+             volumes, "CAIXA", kg, Cents(valorNotas), notas[0].first, 1, kg, valor, valor, 12.0,
+             Cents(valor * 0.12), valor, 5352, day, "DEMO", t.Sequencial, kg, valor, 0);
     for (const auto& [nota, p] : notas)
       I("VORTA_PEC.FRETE_CTRC_NOTA")
           .Row(++k_.FreteNota, frete, "55", 1, nota, nota, "1", day, "5101", p->Total, p->Total,
@@ -941,20 +964,6 @@ void Publish(const std::filesystem::path& built, const std::filesystem::path& ta
   throw Exception("Não foi possível gravar " + target.string() + ": " + std::strerror(error));
 }
 
-// Installs a clock standing at noon of `day` for as long as it lives, so that
-// what the demo stamps with SYSDATE is the same in every build of the day.
-class NoonClock {
- public:
-  explicit NoonClock(double day) : clock_(day + 0.5), previous_(&CurrentClock()) {
-    SetClock(&clock_);
-  }
-  ~NoonClock() { SetClock(previous_); }
-
- private:
-  ManualClock clock_;
-  Clock* previous_;
-};
-
 }  // namespace
 
 void BuildPlantDatabase(const std::string& path, const PlantOptions& options,
@@ -968,16 +977,15 @@ void BuildPlantDatabase(const std::string& path, const PlantOptions& options,
   if (options.RomaneiosPerDay < 1 || options.RomaneiosPerDay > 1000)
     throw Exception("Os romaneios por dia devem ser de 1 a 1000.");
 
-  double today = std::floor(options.Today > 0 ? options.Today : CurrentClock().Now());
+  double today = std::floor(options.Today > 0 ? options.Today : SystemClock().Now());
   std::filesystem::path folder = NewFolderBeside(target);
   std::filesystem::path built = folder / "plant.db";
   sqlite3* db = nullptr;
   try {
-    {
-      NoonClock noon(today);
-      if (progress) *progress << "  demonstração\n" << std::flush;
-      BuildDemoDatabase(built.string());
-    }
+    // What the demo stamps with SYSDATE reads noon of the day: the same in
+    // every build of the day.
+    if (progress) *progress << "  demonstração\n" << std::flush;
+    BuildDemoDatabase(built.string(), [today] { return today + 0.5; });
     if (sqlite3_open_v2(built.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
       Fail(db, built.string());
     // The file is a draft until it is renamed: no journal to keep it safe.

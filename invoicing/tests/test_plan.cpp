@@ -1,12 +1,7 @@
 // The busiest statements of the invoicing screens keep plans that stay fast
 // on years of history: with the planner seeing a plant's tables, no large
 // table is read whole, least of all inside a loop.
-#include <gmock/gmock.h>
-
-#include <filesystem>
-#include <functional>
-
-#include "database/StatementCheck.h"
+#include "frame/tests/PlanCheck.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -15,23 +10,15 @@
 namespace vorta {
 namespace {
 
-const std::filesystem::path kEstatisticas =
-    std::filesystem::path(VORTA_SOURCE_DIR) / "database" / "plant_stat1.tsv";
-
 // Full scans the invoicing screens keep, each with its reason.
 const std::vector<AcceptedScan> kAceitas = {};
 
 class InvoicingPlan : public InvoicingTest {
  protected:
-  InvoicingPlan() : grandes(LoadPlantStatistics(db.connection(), kEstatisticas)) {}
-
-  // Runs `work` and fails with each full scan of a large table its statements plan.
   void SemVarreduras(const std::function<void()>& work) {
-    for (const std::string& scan : FullScansWhile(db.connection(), grandes, kAceitas, work))
-      ADD_FAILURE() << scan;
+    vorta::SemVarreduras(db.connection(), grandes, kAceitas, work);
   }
-
-  std::set<std::string> grandes;
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
 };
 
 TEST_F(InvoicingPlan, ListDashboardAndMdfeTabSeekTheirRows) {

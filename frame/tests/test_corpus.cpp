@@ -37,6 +37,7 @@
 #include "frame/U_RelatorioExportar.h"
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 namespace {
@@ -110,6 +111,25 @@ TEST_F(FrameCorpus, EveryStatementOfEveryFormPreparesOnTheSchema) {
     EXPECT_THAT(CorpusFailures(db.connection(), *tela, s.unit), IsEmpty());
     tela->Free();
   }
+}
+
+TEST_F(FrameCorpus, AStatementThatDoesNotPrepareIsNamedByItsComponent) {
+  auto* tela = make<TForm>(&Application(), "Corpus");
+  auto* painel = make<TPanel>(tela, "Painel", tela);
+  make<TQuery>(tela, "Q_Certa")->SQL.SetText("SELECT DATA FROM VORTA_VEN.ROMANEIO");
+  make<TQuery>(painel, "Q_Errada")->SQL.SetText("SELECT NAO_HA FROM VORTA_VEN.ROMANEIO");
+  auto* upd = make<TUpdateSQL>(tela, "UPD_Romaneio");
+  upd->ModifySQL.SetText("UPDATE VORTA_VEN.ROMANEIO SET DATA = :DATA");
+  upd->DeleteSQL.SetText("DELETE FROM VORTA_VEN.NAO_HA");
+  make<TStoredProc>(tela, "SP_Sumida")->StoredProcName = "VORTA.PKG_NAO_HA.NADA";
+  make<TStoredProc>(tela, "SP_Empresa")->StoredProcName = "VORTA.PKG_VORTA.SET_EMPRESA";
+
+  std::vector<std::string> falhas = CorpusFailures(db.connection(), *tela, "TF_Exemplo");
+  ASSERT_EQ(falhas.size(), 3u);
+  EXPECT_EQ(falhas[0].rfind("TF_Exemplo.Painel.Q_Errada: ", 0), 0u) << falhas[0];
+  EXPECT_NE(falhas[0].find("NAO_HA"), std::string::npos) << falhas[0];
+  EXPECT_EQ(falhas[1].rfind("TF_Exemplo.UPD_Romaneio.DeleteSQL: ", 0), 0u) << falhas[1];
+  EXPECT_EQ(falhas[2], "TF_Exemplo.SP_Sumida: no routine VORTA.PKG_NAO_HA.NADA");
 }
 
 TEST_F(FrameCorpus, EveryNamedStatementOfTheFramePreparesOnTheSchema) {

@@ -1354,14 +1354,6 @@ Translation Rewriter::Run() {
 
 }  // namespace
 
-std::vector<std::string> ParseParamNames(std::string_view sql) {
-  std::vector<std::string> names;
-  std::set<std::string> seen;
-  for (const Token& k : Lex(sql, /*lenient=*/true))
-    if (k.Kind == Tk::Param && seen.insert(k.Up).second) names.push_back(k.Name);
-  return names;
-}
-
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
   return Rewriter(IndexFriendly(oracleSql), catalog).Run();
 }

@@ -280,7 +280,7 @@ class Generator {
                    << pedidos_ << " pedidos\n"
                    << std::flush;
     }
-    for (int k = 3; k >= 0; --k) PedidosEmAberto(today_ - k);
+    for (int k = 3; k >= 1; --k) PedidosEmAberto(today_ - k);
     stmts_.clear();
     Sequences();
     if (progress_) *progress_ << "  índices e estatísticas\n" << std::flush;
@@ -721,8 +721,8 @@ class Generator {
       I("VORTA_VEN.PEDIDO")
           .Row(p.Pedido, ++k_.NumeroPedido, 1, c.Codigo, 1, representantes_[c.Representante],
                p.Especie, 1, transportadora, 1, emissao, entrega, situacao, "I", Null{}, Null{},
-               Null{}, Null{}, 0, 0, 0, 0, 0.0, Null{}, cancelado ? 1 : 0, p.Vendedor, p.Vendedor,
-               emissao, cancelado ? "DEMO" : "", Quando(cancelado, emissao + 1), 0);
+               Null{}, Null{}, 0, 0, 0, 0, 0.0, Null{}, 1, p.Vendedor, p.Vendedor, emissao,
+               cancelado ? "DEMO" : "", Quando(cancelado, emissao + 1), 0);
     for (const ItemGerado& it : p.Itens) {
       double peso = expedido ? it.Kg : 0;
       I("VORTA_VEN.ITEM_PEDIDO")

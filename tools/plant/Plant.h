@@ -8,8 +8,8 @@
 // items with their lots, the notes with their NF-e rows and items, one
 // receivable title per note, freight documents and CT-e with their notes
 // and payable titles, re-deliveries, MDF-e, wholesaler distributions, price
-// releases, the closed billing day, grouped romaneios; the last days also
-// hold approved orders still waiting for a romaneio. Clients,
+// releases, the closed billing day, grouped romaneios; the last days before
+// today also hold approved orders still waiting for a romaneio. Clients,
 // representatives, carriers, vehicles and products are added in the numbers
 // a plant keeps. The rates (about 30 romaneios a day, 4 orders a romaneio,
 // 4 items an order) give, for 10 years, 110,000 romaneios, 440,000 orders,

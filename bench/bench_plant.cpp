@@ -37,6 +37,7 @@
 #include "orders/U_LiberacaoPreco.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Packages.h"
@@ -224,7 +225,24 @@ struct Tela {
   std::function<void(Ambiente&)> abre;   // creates, shows and searches
   std::function<void(Ambiente&)> busca;  // searches again on the open screen
   std::function<int()> linhas;           // the rows it lists
+  // Before searching again on the plant: a search that finds a day's rows
+  // where the first one finds none (today's, at the demo's hour).
+  std::function<void(Ambiente&)> prepara = [](Ambiente&) {};
 };
+
+std::string Data(double dia) { return FormatDateTime("dd/mm/yyyy", TDateTime(dia)); }
+
+// The historical romaneio with the most notes.
+double RomaneioComMaisNotas(Ambiente& amb) {
+  return amb.connection()
+      .Run(
+          "SELECT SEQUENCIAL_ROMANEIO FROM VORTA_MAT.NOTA_SAIDA GROUP BY SEQUENCIAL_ROMANEIO "
+          "ORDER BY COUNT(*) DESC, SEQUENCIAL_ROMANEIO")
+      .Rows.at(0)
+      .at(0)
+      .AsFloat();
+}
+double gRomaneioNotas = 6;
 
 TF_Faturamento* AbreFaturamento() {
   F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
@@ -270,18 +288,24 @@ const std::vector<Tela>& Telas() {
          f->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(6));
          F_Nota_Faturada->Show();
        },
-       [](Ambiente&) { F_Nota_Faturada->Ativa_Query(6); },
-       [] { return F_Nota_Faturada->Q_Nota_Fiscal->RecordCount(); }},
+       [](Ambiente&) { F_Nota_Faturada->Ativa_Query(gRomaneioNotas); },
+       [] { return F_Nota_Faturada->Q_Nota_Fiscal->RecordCount(); },
+       [](Ambiente& amb) { gRomaneioNotas = RomaneioComMaisNotas(amb); }},
       {"Conhecimentos de frete",
        [](Ambiente&) {
          F_Fretes_CTRC = make<TF_Fretes_CTRC>(&Application(), "F_Fretes_CTRC");
          Application().Dispatch([] { F_Fretes_CTRC->Show(); });
        },
        [](Ambiente&) {
-         F_Fretes_CTRC->cbImpressos->userClick();
-         F_Fretes_CTRC->cbImpressos->userClick();
+         F_Fretes_CTRC->cbPendentes->userClick();
+         F_Fretes_CTRC->cbPendentes->userClick();
        },
-       [] { return F_Fretes_CTRC->Q_Fretes->RecordCount(); }},
+       [] { return F_Fretes_CTRC->Q_Fretes->RecordCount(); },
+       [](Ambiente&) {
+         F_Fretes_CTRC->cbImpressos->userClick();
+         F_Fretes_CTRC->RuzaviDateTimeEdit1->typeAndLeave(Data(Copias().dia - 1));
+         F_Fretes_CTRC->RuzaviDateTimeEdit2->typeAndLeave(Data(Copias().dia - 1));
+       }},
       {"Pedidos de venda",
        [](Ambiente&) {
          auto* f = make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido");
@@ -290,7 +314,8 @@ const std::vector<Tela>& Telas() {
          f->B_Localiza->userClick();
        },
        [](Ambiente&) { F_DigitacaoPedido->B_Localiza->userClick(); },
-       [] { return F_DigitacaoPedido->MainTable->RecordCount(); }},
+       [] { return F_DigitacaoPedido->MainTable->RecordCount(); },
+       [](Ambiente&) { F_DigitacaoPedido->ComboPeriodo->userSelect(1); }},
       {"Liberações de preço",
        [](Ambiente&) {
          F_LiberacaoPreco = make<TF_LiberacaoPreco>(&Application(), "F_LiberacaoPreco");
@@ -332,11 +357,14 @@ void BM_Abre(benchmark::State& state, const Tela* tela, bool planta) {
 void BM_Busca(benchmark::State& state, const Tela* tela) {
   Ambiente amb(Copias().planta);
   tela->abre(amb);
+  tela->prepara(amb);
   for (auto _ : state) tela->busca(amb);
+  state.counters["linhas"] = tela->linhas();
 }
 void BM_Bruto(benchmark::State& state, const Tela* tela) {
   Ambiente amb(Copias().planta);
   tela->abre(amb);
+  tela->prepara(amb);
   std::vector<std::string> sql;
   {
     Gravador g(amb.connection());

@@ -66,10 +66,6 @@ bool IsStatementWord(const std::string& w) {
   return false;
 }
 
-bool EndsWith(const std::string& s, std::string_view tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The identifier a literal starting at `pos` initialises ("kName = R"sql(..."),
 // or empty when it is an argument or part of a list.
 std::string ConstantName(const std::string& source, size_t pos) {
@@ -78,6 +74,11 @@ std::string ConstantName(const std::string& source, size_t pos) {
     while (i > 0 && std::isspace(static_cast<unsigned char>(source[i - 1]))) --i;
   };
   skipBlanks();
+  // std::string(R"sql(...)sql") + ...
+  if (i >= 12 && source.compare(i - 12, 12, "std::string(") == 0) {
+    i -= 12;
+    skipBlanks();
+  }
   if (i == 0 || (source[i - 1] != '=' && source[i - 1] != '{')) return {};
   --i;
   skipBlanks();
@@ -112,6 +113,58 @@ std::vector<std::string> PrepareStatement(Connection& connection, std::string_vi
   return all;
 }
 
+namespace {
+
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the code around [begin, end) of `source` joins it to other text:
+// a "+" before it (past blanks and the "std::string(" that may wrap it) or
+// after it (past blanks and closing parentheses).
+bool Joined(const std::string& source, size_t begin, size_t end) {
+  size_t i = begin;
+  for (;;) {
+    while (i > 0 && std::isspace(static_cast<unsigned char>(source[i - 1]))) --i;
+    if (i == 0 || source[i - 1] != '(') break;
+    --i;
+    size_t word = i;
+    while (word > 0 && (IsIdentChar(source[word - 1]) || source[word - 1] == ':')) --word;
+    if (source.compare(word, i - word, "std::string") != 0) break;
+    i = word;
+  }
+  if (i > 0 && source[i - 1] == '+') return true;
+  size_t j = end;
+  while (j < source.size() &&
+         (std::isspace(static_cast<unsigned char>(source[j])) || source[j] == ')'))
+    ++j;
+  return j < source.size() && source[j] == '+';
+}
+
+// Whether the code hands the text at `begin` to StringReplace, to fill in
+// what the statement leaves as a placeholder.
+bool Replaced(const std::string& source, size_t begin) {
+  size_t i = begin;
+  while (i > 0 && std::isspace(static_cast<unsigned char>(source[i - 1]))) --i;
+  if (i == 0 || source[i - 1] != '(') return false;
+  static const std::string kCall = "StringReplace";
+  return i - 1 >= kCall.size() && source.compare(i - 1 - kCall.size(), kCall.size(), kCall) == 0;
+}
+
+// Whether some use of the constant `name` in the sources joins it to other
+// text or replaces text in it.
+bool UsedAsPiece(const std::vector<std::string>& sources, const std::string& name) {
+  for (const std::string& source : sources)
+    for (size_t at = source.find(name); at != std::string::npos; at = source.find(name, at + 1)) {
+      size_t end = at + name.size();
+      if ((at > 0 && IsIdentChar(source[at - 1])) ||
+          (end < source.size() && IsIdentChar(source[end])))
+        continue;
+      if (Joined(source, at, end) || Replaced(source, at)) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 std::vector<SqlConstant> SqlConstants(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -123,15 +176,19 @@ std::vector<SqlConstant> SqlConstants(const std::filesystem::path& folder) {
     files.push_back(path);
   }
   std::sort(files.begin(), files.end());
-
-  static constexpr std::string_view kOpen = "R\"sql(", kClose = ")sql\"";
-  std::vector<SqlConstant> constants;
+  std::vector<std::string> sources;
   for (const auto& path : files) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    std::string source = buffer.str();
-    std::string relative = std::filesystem::relative(path, folder).generic_string();
+    sources.push_back(buffer.str());
+  }
+
+  static constexpr std::string_view kOpen = "R\"sql(", kClose = ")sql\"";
+  std::vector<SqlConstant> constants;
+  for (size_t f = 0; f < files.size(); ++f) {
+    const std::string& source = sources[f];
+    std::string relative = std::filesystem::relative(files[f], folder).generic_string();
     for (size_t at = source.find(kOpen); at != std::string::npos; at = source.find(kOpen, at)) {
       size_t begin = at + kOpen.size();
       size_t end = source.find(kClose, begin);
@@ -140,9 +197,12 @@ std::vector<SqlConstant> SqlConstants(const std::filesystem::path& folder) {
       c.File = relative;
       c.Line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + at, '\n'));
       c.Name = ConstantName(source, at);
-      if (c.Name.empty()) c.Name = relative + ":" + std::to_string(c.Line);
+      bool named = !c.Name.empty();
+      if (!named) c.Name = relative + ":" + std::to_string(c.Line);
       c.Text = source.substr(begin, end - begin);
-      c.Statement = IsStatementWord(FirstWord(c.Text)) && !EndsWith(c.Name, "Inicio");
+      c.Statement = IsStatementWord(FirstWord(c.Text)) &&
+                    !Joined(source, at, end + kClose.size()) &&
+                    !(named && UsedAsPiece(sources, c.Name));
       constants.push_back(std::move(c));
       at = end + kClose.size();
     }

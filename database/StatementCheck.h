@@ -5,18 +5,20 @@
 // history (the plan check).
 //
 // The corpus reads statements from two places: the components of a screen as
-// its constructor leaves them (frame/tests/ScreenCorpus.h) and the named raw
-// SQL literals of an area's sources (SqlConstants below). Among the literals
-// the convention is:
+// its constructor leaves them (frame/tests/ScreenCorpus.h) and the raw SQL
+// literals (R"sql(...)sql") of an area's sources (SqlConstants below). Among
+// the literals the convention is:
 //   - a literal whose first word is SELECT, WITH, INSERT, UPDATE, DELETE,
 //     MERGE, BEGIN or DECLARE is a complete statement and must prepare as it
 //     stands;
 //   - anything else (a condition, a column, a subquery in parentheses, a
-//     clause) is a fragment: it reaches the engine only inside the statements
-//     built from it, which the screens' own components cover;
-//   - the head of a statement that code completes before running it starts
-//     with a statement word but is a fragment too: its constant's name ends
-//     in "Inicio" (kListaRomaneiosInicio).
+//     clause) is a piece of a statement;
+//   - so is a literal, even one starting with a statement word, that the
+//     code completes: one joined to other text with "+" (in place, or its
+//     constant wherever the area's sources use it) or whose constant is
+//     handed to StringReplace to fill in a placeholder.
+// Pieces reach the engine only inside the statements the code builds from
+// them, which the screens' own components and searches cover.
 //
 // The plan check reads EXPLAIN QUERY PLAN of an engine statement and reports
 // every full scan of a large table: above all one inside a loop (in a

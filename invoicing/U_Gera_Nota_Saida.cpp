@@ -647,7 +647,49 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   b_Adiciona->SetEnabled(true);
   b_Remove->SetEnabled(true);
   b_GerarNota->SetEnabled(false);
-  b_Adiciona->Click();
+  // A note is generated with its first item or not at all: a header whose
+  // item was refused, failed or abandoned would stay as an empty note.
+  try {
+    b_Adiciona->Click();
+  } catch (...) {
+    DescartaNotaSemItens();
+    throw;
+  }
+  DescartaNotaSemItens();
+}
+
+// A note of the screen without items, and its removal.
+constexpr const char* kItensDaNota = R"sql(
+SELECT COUNT(*) ITENS
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+constexpr const char* kApagaNotaSemItens = R"sql(
+BEGIN
+  DELETE VORTA_MAT.NOTA_SAIDA N
+   WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
+                      WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA);
+  COMMIT;
+END;
+)sql";
+
+void TF_Gera_Nota_Saida::DescartaNotaSemItens() {
+  if (nota_saida == 0) return;
+  const Variant nota(nota_saida);
+  auto itens = AbreQuery(kItensDaNota, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+  if (itens->FieldByName("ITENS")->AsFloat() > 0) return;
+  auto apaga = NovaQuery({kApagaNotaSemItens});
+  apaga->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota);
+  apaga->ExecSQL();
+  nota_saida = 0;
+  peso_liquido = 0;
+  peso_bruto = 0;
+  edtNumero->SetText("");
+  AtivaQuery();
+  b_Adiciona->SetEnabled(false);
+  b_Remove->SetEnabled(false);
+  b_GerarNota->SetEnabled(!Q_Pedido->IsEmpty());
 }
 
 void TF_Gera_Nota_Saida::b_NovaNotaClick(TObject*) {

@@ -247,13 +247,15 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
   B_Exclui->SetVisible(false);
   B_Cancela = botao("B_Cancela", "&Cancela", "Cancela o pedido");
-  B_Cancela->OnClick = [](TObject*) { TelaIndisponivel("TF_DigitacaoPedidoCancelamento"); };
+  B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
   B_GerarRomaneio = botao("B_GerarRomaneio", "&Gerar Romaneio", "Adiciona pedidos ao romaneio");
-  B_GerarRomaneio->OnClick = [](TObject*) { TelaIndisponivel("TF_AdicionaPedidoRomaneio"); };
+  B_GerarRomaneio->OnClick = [this](TObject* s) {
+    if (B_GerarRomaneio->Enabled()) B_CarregamentoClick(s);
+  };
   B_Mover = botao("B_Mover", "&Mover", "Move o pedido para outra empresa");
-  B_Mover->OnClick = [](TObject*) { TelaIndisponivel("TF_DigitacaoPedidoMover"); };
+  B_Mover->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
   B_Estoque = botao("B_Estoque", "Est&oque", "Saldo de estoque para venda");
-  B_Estoque->OnClick = [](TObject*) { TelaIndisponivel("TF_SaldoEstoqueVenda"); };
+  B_Estoque->OnClick = [this](TObject* s) { B_EstoqueClick(s); };
   B_SalvaPreferencia = botao("B_SalvaPreferencia", "", "Salvar personalização de filtros");
   B_SalvaPreferencia->SetVisible(false);
   B_SalvaPreferencia->OnClick = [this](TObject*) {

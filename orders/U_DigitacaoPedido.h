@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "platform/core/DateTime.h"
 
 namespace vorta {
@@ -18,6 +19,26 @@ class TEdit;
 class TGroupBox;
 class TLabel;
 class TPanel;
+
+class TF_DigitacaoPedido;
+
+// The order list as the shipment forms see it: the company, the period and
+// the team or region it searched, and its checks of an order going on a
+// shipment, which remember who allowed it and when.
+class TListaRomaneioPedidos : public TListaPedidosRomaneio {
+ public:
+  explicit TListaRomaneioPedidos(TF_DigitacaoPedido& lista) : lista_(lista) {}
+  Variant CodigoEmpresa() override;
+  TDateTime Data() override;
+  TDateTime DataFinal() override;
+  std::string EqpVenda() override;
+  std::string RegVenda() override;
+  std::string vFiltro_digitacao_pedido() override;
+  int utiliza_ordem_carregamento() override;
+
+ private:
+  TF_DigitacaoPedido& lista_;
+};
 
 class TF_DigitacaoPedido : public TF_EntryGrid5 {
  public:
@@ -125,6 +146,32 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void inverteSelecaoPedidos();
   int quantidadePedidosSelecionados();
   void setFiltroDigitacaoPedido(const std::string& tipo);
+
+  // Putting the listed orders on a shipment. The shipment forms reach the
+  // list through ListaRomaneio; usuarioInclusaoRomaneio and
+  // dataInclusaoRomaneio live there.
+  TListaRomaneioPedidos ListaRomaneio{*this};
+  virtual void B_CarregamentoClick(TObject* Sender);
+  // The trimmed search text when the search field is the sales team
+  // (region), else "0".
+  std::string EqpVenda() const;
+  std::string RegVenda() const;
+  bool ValidaTipoFretePedidoRomaneio(const std::string& pSequencialRomaneio);
+  bool validaClienteInadimplenteRomaneio(const Variant& codigoEmpresa,
+                                         const Variant& codigoCliente);
+
+  // Cancelling the current order and moving it to another company.
+  struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+  };
+  virtual void B_CancelaClick(TObject* Sender);
+  void Cancela_Pedido(double pedido);
+  void verificaPedidoTemRoteirizador(const Variant& codigoEmpresa, double pedido,
+                                     TRetornoPedido& retorno);
+  virtual void B_MoverPedidoClick(TObject* Sender);
+  // The stock balance for sale of the region or team searched.
+  virtual void B_EstoqueClick(TObject* Sender);
   void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
 
  private:

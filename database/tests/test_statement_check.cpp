@@ -21,37 +21,48 @@ TEST(SqlConstants, StatementsAreTheLiteralsThatStartWithAStatementWord) {
   fs::path dir = tmpl;
   fs::create_directories(dir / "U_Tela");
   fs::create_directories(dir / "tests");
-  std::ofstream(dir / "U_Tela" / "Lista.cpp") << R"cpp(// a screen's part
-                                                       constexpr const char* kLista = R"sql(
+  std::ofstream(dir / "U_Tela" / "Lista.cpp") << R"src(// a screen's part
+constexpr const char* kLista = R"sql(
   /* the day's romaneios */
   SELECT R.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO R
 )sql";
-                                                       const char* const kFiltro = R"sql(AND R.DATA > :DATA)sql";
-                                                       const std::string kContagem = R"sql((SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P))sql";
-                                                       constexpr const char* kListaInicio = R"sql(SELECT X.* FROM ()sql";
-                                                       void f() { q->SQL.SetText(R"sql(DELETE FROM VORTA.LOG_VORTA)sql"); }
-  )cpp";
+const char* const kFiltro = R"sql(AND R.DATA > :DATA)sql";
+const std::string kContagem = R"sql((SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P))sql";
+const std::string kCabeca = std::string(R"sql(SELECT X.*,)sql") + kContagem + R"sql( N)sql";
+constexpr const char* kBusca = R"sql(SELECT A FROM T WHERE B = )sql";
+constexpr const char* kModelo = R"sql(SELECT A FROM T WHERE B IN (TIPOS))sql";
+void f() { q->SQL.SetText(R"sql(DELETE FROM VORTA.LOG_VORTA)sql"); }
+)src";
+  std::ofstream(dir / "U_Tela" / "Busca.cpp") << R"src(
+void g() { Abre(kBusca + codigo); Abre(StringReplace(kModelo, "TIPOS", tipos, true, false)); }
+std::string h() { return R"sql(SELECT 1 FROM T WHERE C = )sql" + FloatToStr(c); }
+)src";
   std::ofstream(dir / "tests" / "test_tela.cpp") << "auto x = R\"sql(SELECT 1 FROM DUAL)sql\";\n";
 
   std::vector<SqlConstant> found = SqlConstants(dir);
   fs::remove_all(dir);
   struct Esperado {
     const char* name;
+    const char* file;
     int line;
     bool statement;
-  } esperados[] = {{"kLista", 2, true},
-                   {"kFiltro", 6, false},
-                   {"kContagem", 7, false},
-                   {"kListaInicio", 8, false},
-                   {"U_Tela/Lista.cpp:9", 9, true}};
+  } esperados[] = {{"U_Tela/Busca.cpp:3", "U_Tela/Busca.cpp", 3, false},
+                   {"kLista", "U_Tela/Lista.cpp", 2, true},
+                   {"kFiltro", "U_Tela/Lista.cpp", 6, false},
+                   {"kContagem", "U_Tela/Lista.cpp", 7, false},
+                   {"kCabeca", "U_Tela/Lista.cpp", 8, false},
+                   {"U_Tela/Lista.cpp:8", "U_Tela/Lista.cpp", 8, false},
+                   {"kBusca", "U_Tela/Lista.cpp", 9, false},
+                   {"kModelo", "U_Tela/Lista.cpp", 10, false},
+                   {"U_Tela/Lista.cpp:11", "U_Tela/Lista.cpp", 11, true}};
   ASSERT_EQ(found.size(), std::size(esperados));
   for (size_t i = 0; i < found.size(); ++i) {
     EXPECT_EQ(found[i].Name, esperados[i].name);
-    EXPECT_EQ(found[i].File, "U_Tela/Lista.cpp");
+    EXPECT_EQ(found[i].File, esperados[i].file);
     EXPECT_EQ(found[i].Line, esperados[i].line) << found[i].Name;
     EXPECT_EQ(found[i].Statement, esperados[i].statement) << found[i].Name;
   }
-  EXPECT_EQ(found[3].Text, "SELECT X.* FROM (");
+  EXPECT_EQ(found[4].Text, "SELECT X.*,");
 }
 
 TEST(PrepareStatement, PreparesWithoutRunningAndNamesWhatFails) {

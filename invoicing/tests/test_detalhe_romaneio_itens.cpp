@@ -3,6 +3,7 @@
 // weight from the truck weighing, and the client's credit and limits that
 // may refuse an increase.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -58,7 +59,8 @@ class DetalheRomaneioItens : public InvoicingTest {
   }
 
   // Opens the detail screen on romaneio 3001 and hands it to `acao`; leaves
-  // without saving the romaneio afterwards.
+  // without saving the romaneio afterwards. Items are written as they are
+  // posted: the romaneio itself is unchanged, so leaving asks nothing.
   void NaTela(const std::function<void(Detalhe&)>& acao) {
     if (!F_Faturamento) Abre();
     TF_Faturamento& f = *F_Faturamento;
@@ -68,7 +70,6 @@ class DetalheRomaneioItens : public InvoicingTest {
       aberto = true;
       acao(d);
       if (d.Q_Item_Pedido->State() == dsEdit) d.Q_Item_Pedido->Cancel();
-      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
       d.B_Sair->userClick();
     });
     f.b_fechamento->userClick();
@@ -300,6 +301,8 @@ TEST_F(DetalheRomaneioItens, ObterPesoTakesTheNetWeightOfTheRomaneiosWeighing) {
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 98.5);
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->AsFloat(), 100.5);
     Application().Dispatch([&] { d.Q_Item_Pedido->Post(); });
+    // The weighing typed into the romaneio is a change of it.
+    ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
   });
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 98.5);
   EXPECT_TRUE(takeErrors().empty());
@@ -324,6 +327,26 @@ TEST_F(DetalheRomaneioItens, ReplicatedCreditIsRefreshedOncePerClientAndShownFor
     Digita(d, "QUANTIDADE_PESO", 110);  // checked and written: refreshed again
     EXPECT_EQ(db.count("VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"), 2);
   });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(DetalheRomaneioItens, AFailingCreditRefreshIsTriedThreeTimesASecondApart) {
+  Parametro("UTILIZA_LIMITE_CREDITO_RPL", "1");
+  // The replicated history takes no row, as when the replication is down.
+  ASSERT_EQ(sqlite3_exec(db.connection().Native(),
+                         "CREATE TRIGGER REPLICACAO_FORA BEFORE INSERT ON "
+                         "\"vorta_ven.historico_limite_credito_rpl\" "
+                         "BEGIN SELECT RAISE(ABORT, 'replicacao fora'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const double antes = clock.Now();
+  NaTela([&](Detalhe& d) {
+    // The pauses pass on the run-time's clock, not on the wall.
+    EXPECT_NEAR((clock.Now() - antes) * 86400, 3, 1e-3);
+    EXPECT_EQ(d.Q_Credito_Cliente->FieldByName("OBSERVACAO_ATUALIZACAO")->AsString(),
+              "LIMITE DESATUALIZADO!!!");
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"), 0);
   EXPECT_TRUE(takeErrors().empty());
 }
 

@@ -11,6 +11,7 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "invoicing/U_Verifica_Senha.h"
+#include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/MemTable.h"
@@ -514,15 +515,22 @@ TEST_F(DialogosFaturamentoTest, OrderListShowsTheRomaneioWithItsChildren) {
             (std::vector<std::string>{"100 Reprovado Agente Sul", "300 Aprovado Agente Sul"}));
 }
 
-// Romaneio 900 carries an order of client 7; the notes that could stand for
-// its invoice differ in one condition each.
+// Romaneio 900 of 15/03/2024, on which the invoicing screen stands, carries
+// an order of client 7 with something to invoice; the notes that could stand
+// for its invoice differ in one condition each.
 class AntecipadoTest : public FrameTest {
  protected:
   AntecipadoTest() {
-    db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)");
+    db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'UM')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA) VALUES "
+        "(900, 1, 45366)");
     db.exec(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) "
         "VALUES (1, 7, 900)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (1, 1, 10, 10)");
     db.exec("INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (2, 7)");
     db.exec("INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 2)");
     struct {
@@ -551,13 +559,7 @@ class AntecipadoTest : public FrameTest {
               std::string(n.faturado) + ")",
           {{"1", n.chave}, {"2", n.chave * 100}, {"3", n.cliente}, {"4", n.pedido}, {"5", n.data}});
     }
-    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 900");
-    q->Open();
+    FaturamentoNoRomaneio(900);
     form = make<TF_FaturamentoAntecipadoContainer>(&Application(), "F_Antecipado");
   }
   ~AntecipadoTest() override { F_Faturamento = nullptr; }

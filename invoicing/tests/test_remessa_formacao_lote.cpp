@@ -45,7 +45,7 @@ class RemessaFormacaoLote : public InvoicingTest {
       d.PageControl1->SetActivePage(d.tbsRemessaFormacaoLote);
       ui.onModal<Dialogo>(dialogo);
       d.btnIncluiRemessaFormacaoLote->userClick();
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      // The remittance is written by its dialog; the romaneio is unchanged.
       d.B_Sair->userClick();
     });
     f.b_fechamento->userClick();

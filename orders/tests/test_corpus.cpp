@@ -11,6 +11,9 @@
 #include "frame/tests/ScreenCorpus.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoCancelamento.h"
+#include "orders/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orders/U_DigitacaoPedidoMover.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
@@ -35,6 +38,9 @@ const std::vector<Screen>& Telas() {
   static const std::vector<Screen> telas = {
       Tela<TF_AdicionaPedidoRomaneio>("U_Adiciona_Pedido_Romaneio"),
       Tela<TF_DigitacaoPedido>("U_DigitacaoPedido"),
+      Tela<TF_DigitacaoPedidoCancelamento>("U_DigitacaoPedidoCancelamento"),
+      Tela<TF_DigitacaoPedidoConsultaSaldo>("U_DigitacaoPedidoConsultaSaldo"),
+      Tela<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
       Tela<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),
       Tela<TF_LiberacaoPreco>("U_LiberacaoPreco"),
       Tela<TF_LiberacaoPrecoDetalhe>("U_LiberacaoPrecoDetalhe"),

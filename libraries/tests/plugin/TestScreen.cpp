@@ -3,6 +3,7 @@
 // writes a row and lists the rows, so that the host can be run end to end.
 #include <array>
 
+#include "frame/Rotinas.h"
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
 #include "platform/core/Format.h"
@@ -29,6 +30,10 @@ class TF_Tela_Teste : public TForm {
     B_Grava = make<TButton>(this, "B_Grava", this);
     B_Grava->Caption = "Grava";
     B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+    // A screen of an area not carried yet, as the system's screens open them.
+    B_Outra = make<TButton>(this, "B_Outra", this);
+    B_Outra->Caption = "Outra tela";
+    B_Outra->OnClick = [](TObject*) { TelaIndisponivel("TF_Outra"); };
     B_Sair = make<TButton>(this, "B_Sair", this);
     B_Sair->Caption = "Sair";
     B_Sair->OnClick = [this](TObject*) { Close(); };
@@ -64,6 +69,7 @@ class TF_Tela_Teste : public TForm {
   TDataSource* DS_Lista{};
   TEdit* Edit_Nome{};
   TButton* B_Grava{};
+  TButton* B_Outra{};
   TButton* B_Sair{};
   TDBGrid* Grid{};
 };

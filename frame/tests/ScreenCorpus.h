@@ -7,9 +7,12 @@
 // What counts as a complete statement among the literals is written in
 // database/StatementCheck.h.
 //
-//   for (const auto& screen : kScreens)
-//     EXPECT_THAT(CorpusFailures(db.connection(), *screen.make()), IsEmpty());
+//   const std::vector<CorpusScreen> kTelas = {CorpusScreenOf<TF_Faturamento>("U_Faturamento")};
+//   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
+//   EXPECT_THAT(UnitsLeftOut(folder, kTelas, {"RotinasTextoFixo"}), IsEmpty());
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
 
 namespace vorta {
 
@@ -85,6 +89,44 @@ inline std::vector<std::string> ConstantFailures(Connection& connection,
     }
   }
   return failures;
+}
+
+// One screen of an area's corpus: its unit and how it is built.
+struct CorpusScreen {
+  const char* unit;
+  std::function<TComponent*()> make;
+};
+
+template <class T>
+CorpusScreen CorpusScreenOf(const char* unit) {
+  return {unit, [] { return make<T>(&Application(), "Corpus"); }};
+}
+
+// Builds each screen on the application, takes what it holds that does not
+// prepare (CorpusFailures, named after its unit) and frees it.
+inline std::vector<std::string> ScreensFailures(Connection& connection,
+                                                const std::vector<CorpusScreen>& screens) {
+  std::vector<std::string> failures;
+  for (const CorpusScreen& s : screens) {
+    TComponent* screen = s.make();
+    for (std::string& f : CorpusFailures(connection, *screen, s.unit))
+      failures.push_back(std::move(f));
+    screen->Free();
+  }
+  return failures;
+}
+
+// The units (headers) of the area's folder that neither the corpus builds
+// nor `others` names (routines, or what a fixture builds itself).
+inline std::vector<std::string> UnitsLeftOut(const std::filesystem::path& folder,
+                                             const std::vector<CorpusScreen>& screens,
+                                             std::set<std::string> others) {
+  for (const CorpusScreen& s : screens) others.insert(s.unit);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".h" && !others.count(entry.path().stem().string()))
+      left.push_back(entry.path().stem().string());
+  return left;
 }
 
 }  // namespace vorta

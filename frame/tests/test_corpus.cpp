@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 
 #include "frame/C_Consult_Form.h"
@@ -44,47 +43,37 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// One form of the frame: its unit and how it is built.
-struct Screen {
-  const char* unit;
-  std::function<TComponent*()> make;
-};
-
-template <class T>
-Screen Tela(const char* unit) {
-  return {unit, [] { return make<T>(&Application(), "Corpus"); }};
-}
-
-const std::vector<Screen>& Telas() {
-  static const std::vector<Screen> telas = {
-      Tela<TF_Consult_Form>("C_Consult_Form"),
-      Tela<TF_Consult_Form5>("C_Consult_Form5"),
-      Tela<TF_DetailGrid2>("C_DetailGrid2"),
-      Tela<TF_DetailGrid5>("C_DetailGrid5"),
-      Tela<TCF_DetailGrid7>("C_DetailGrid7"),
-      Tela<TF_EntryGrid2>("C_EntryGrid2"),
-      Tela<TF_EntryGrid5>("C_EntryGrid5"),
-      Tela<TFilter>("C_Filter"),
-      Tela<TFilter5>("C_Filter5"),
-      Tela<TF_FiltroGlobal>("C_FiltroGlobal"),
-      Tela<TF_FiltroGlobal2>("C_FiltroGlobal2"),
-      Tela<TF_Single_Form>("C_Form"),
-      Tela<TF_Single_Form5>("C_Form5"),
-      Tela<TF_Global_Form>("C_Global_Form"),
-      Tela<TF_Global_Form5>("C_Global_Form5"),
-      Tela<TCF_Global_Form7>("C_Global_Form7"),
-      Tela<TF_Pesquisa5>("C_Pesquisa5"),
-      Tela<TF_PesquisaGlobal>("C_PesquisaGlobal"),
-      Tela<TF_PesquisaGlobal2>("C_PesquisaGlobal2"),
-      Tela<TF_PesquisaGlobal5>("C_PesquisaGlobal5"),
-      Tela<TF_PesquisaGlobal5Report>("C_PesquisaGlobal5Report"),
-      Tela<TF_Print_Form>("C_Print_Form"),
-      Tela<TF_Print_Form5>("C_Print_Form5"),
-      Tela<TF_Login_Confirmacao>("U_Login_Confirmacao"),
-      Tela<TF_Notify>("U_Notify"),
-      Tela<TF_Preview>("U_Preview"),
-      Tela<TF_ProcessarContabilizacaoInconsistencia>("U_ProcessarContabilizacaoInconsistencia"),
-      Tela<TF_RelatorioExportar>("U_RelatorioExportar"),
+const std::vector<CorpusScreen>& Telas() {
+  static const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_Consult_Form>("C_Consult_Form"),
+      CorpusScreenOf<TF_Consult_Form5>("C_Consult_Form5"),
+      CorpusScreenOf<TF_DetailGrid2>("C_DetailGrid2"),
+      CorpusScreenOf<TF_DetailGrid5>("C_DetailGrid5"),
+      CorpusScreenOf<TCF_DetailGrid7>("C_DetailGrid7"),
+      CorpusScreenOf<TF_EntryGrid2>("C_EntryGrid2"),
+      CorpusScreenOf<TF_EntryGrid5>("C_EntryGrid5"),
+      CorpusScreenOf<TFilter>("C_Filter"),
+      CorpusScreenOf<TFilter5>("C_Filter5"),
+      CorpusScreenOf<TF_FiltroGlobal>("C_FiltroGlobal"),
+      CorpusScreenOf<TF_FiltroGlobal2>("C_FiltroGlobal2"),
+      CorpusScreenOf<TF_Single_Form>("C_Form"),
+      CorpusScreenOf<TF_Single_Form5>("C_Form5"),
+      CorpusScreenOf<TF_Global_Form>("C_Global_Form"),
+      CorpusScreenOf<TF_Global_Form5>("C_Global_Form5"),
+      CorpusScreenOf<TCF_Global_Form7>("C_Global_Form7"),
+      CorpusScreenOf<TF_Pesquisa5>("C_Pesquisa5"),
+      CorpusScreenOf<TF_PesquisaGlobal>("C_PesquisaGlobal"),
+      CorpusScreenOf<TF_PesquisaGlobal2>("C_PesquisaGlobal2"),
+      CorpusScreenOf<TF_PesquisaGlobal5>("C_PesquisaGlobal5"),
+      CorpusScreenOf<TF_PesquisaGlobal5Report>("C_PesquisaGlobal5Report"),
+      CorpusScreenOf<TF_Print_Form>("C_Print_Form"),
+      CorpusScreenOf<TF_Print_Form5>("C_Print_Form5"),
+      CorpusScreenOf<TF_Login_Confirmacao>("U_Login_Confirmacao"),
+      CorpusScreenOf<TF_Notify>("U_Notify"),
+      CorpusScreenOf<TF_Preview>("U_Preview"),
+      CorpusScreenOf<TF_ProcessarContabilizacaoInconsistencia>(
+          "U_ProcessarContabilizacaoInconsistencia"),
+      CorpusScreenOf<TF_RelatorioExportar>("U_RelatorioExportar"),
   };
   return telas;
 }
@@ -106,11 +95,7 @@ TEST_F(FrameCorpus, EveryStatementOfEveryFormPreparesOnTheSchema) {
   EXPECT_THAT(CorpusFailures(db.connection(), *DataModule_Library, "U_Datamodule_Library"),
               IsEmpty());
   EXPECT_THAT(CorpusFailures(db.connection(), *F_Erro, "U_Erro"), IsEmpty());
-  for (const Screen& s : Telas()) {
-    TComponent* tela = s.make();
-    EXPECT_THAT(CorpusFailures(db.connection(), *tela, s.unit), IsEmpty());
-    tela->Free();
-  }
+  EXPECT_THAT(ScreensFailures(db.connection(), Telas()), IsEmpty());
 }
 
 TEST_F(FrameCorpus, AStatementThatDoesNotPrepareIsNamedByItsComponent) {
@@ -137,14 +122,9 @@ TEST_F(FrameCorpus, EveryNamedStatementOfTheFramePreparesOnTheSchema) {
 }
 
 TEST(FrameCorpusList, EveryUnitOfTheFrameIsInTheCorpus) {
-  std::set<std::string> listed(kSemTela);
-  listed.insert(kDoFixture.begin(), kDoFixture.end());
-  for (const Screen& s : Telas()) listed.insert(s.unit);
-  for (const auto& entry : std::filesystem::directory_iterator(kArea)) {
-    if (entry.path().extension() != ".h") continue;
-    std::string unit = entry.path().stem().string();
-    EXPECT_TRUE(listed.count(unit)) << unit << " is a unit the corpus does not build";
-  }
+  std::set<std::string> outras(kSemTela);
+  outras.insert(kDoFixture.begin(), kDoFixture.end());
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), outras), IsEmpty());
 }
 
 }  // namespace

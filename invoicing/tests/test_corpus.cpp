@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 
 #include "frame/tests/ScreenCorpus.h"
@@ -54,63 +53,54 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// One screen of the area: its unit and how it is built.
-struct Screen {
-  const char* unit;
-  std::function<TComponent*()> make;
-};
-
-template <class T>
-Screen Tela(const char* unit) {
-  return {unit, [] { return make<T>(&Application(), "Corpus"); }};
-}
-
-const std::vector<Screen>& Telas() {
-  static const std::vector<Screen> telas = {
-      Tela<TF_AtualizaObservacaoNota>("U_AtualizaObservacaoNota"),
-      Tela<TF_DistribuicaoVazodazo>("U_DistribuicaoVazodazo"),
-      Tela<TF_DistribuicaoVazodazoPeso>("U_DistribuicaoVazodazoPeso"),
-      Tela<TF_ExpedicaoLogin>("U_ExpedicaoLogin"),
-      Tela<TF_Faturamento>("U_Faturamento"),
-      Tela<TF_FaturamentoAntecipadoContainer>("U_FaturamentoAntecipadoContainer"),
-      Tela<TF_FaturamentoRemessaFormacaoLote>("U_FaturamentoRemessaFormacaoLote"),
-      Tela<TF_Faturamento_Agrupar_Romaneios>("U_Faturamento_Agrupar_Romaneios"),
-      Tela<TF_Faturamento_Consulta_Pedidos>("U_Faturamento_Consulta_Pedidos"),
-      Tela<TF_Faturamento_Detalhe>("U_Faturamento_Detalhe"),
-      Tela<TF_Faturamento_Detalhe_Romaneio>("U_Faturamento_Detalhe_Romaneio"),
-      Tela<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(
+const std::vector<CorpusScreen>& Telas() {
+  static const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_AtualizaObservacaoNota>("U_AtualizaObservacaoNota"),
+      CorpusScreenOf<TF_DistribuicaoVazodazo>("U_DistribuicaoVazodazo"),
+      CorpusScreenOf<TF_DistribuicaoVazodazoPeso>("U_DistribuicaoVazodazoPeso"),
+      CorpusScreenOf<TF_ExpedicaoLogin>("U_ExpedicaoLogin"),
+      CorpusScreenOf<TF_Faturamento>("U_Faturamento"),
+      CorpusScreenOf<TF_FaturamentoAntecipadoContainer>("U_FaturamentoAntecipadoContainer"),
+      CorpusScreenOf<TF_FaturamentoRemessaFormacaoLote>("U_FaturamentoRemessaFormacaoLote"),
+      CorpusScreenOf<TF_Faturamento_Agrupar_Romaneios>("U_Faturamento_Agrupar_Romaneios"),
+      CorpusScreenOf<TF_Faturamento_Consulta_Pedidos>("U_Faturamento_Consulta_Pedidos"),
+      CorpusScreenOf<TF_Faturamento_Detalhe>("U_Faturamento_Detalhe"),
+      CorpusScreenOf<TF_Faturamento_Detalhe_Romaneio>("U_Faturamento_Detalhe_Romaneio"),
+      CorpusScreenOf<TF_Faturamento_Detalhe_RomaneioCompPagFrete>(
           "U_Faturamento_Detalhe_RomaneioCompPagFrete"),
-      Tela<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>(
+      CorpusScreenOf<TF_Faturamento_Detalhe_RomaneioInfoPagPrazo>(
           "U_Faturamento_Detalhe_RomaneioInfoPagPrazo"),
-      Tela<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(
+      CorpusScreenOf<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(
           "U_Faturamento_Detalhe_RomaneioPagamentoFrete"),
-      Tela<TF_Faturamento_Detalhe_RomaneioValePedagio>("U_Faturamento_Detalhe_RomaneioValePedagio"),
-      Tela<TF_Faturamento_Detalhe_Romaneio_Frete>("U_Faturamento_Detalhe_Romaneio_Frete"),
-      Tela<TF_Faturamento_Detalhe_Romaneio_Remessa>("U_Faturamento_Detalhe_Romaneio_Remessa"),
-      Tela<TF_Faturamento_Impressao_Parametros>("U_Faturamento_Impressao_Parametros"),
-      Tela<TF_Faturamento_Mensagem>("U_Faturamento_Mensagem"),
-      Tela<TF_Faturamento_Nota_Saida>("U_Faturamento_Nota_Saida"),
-      Tela<TF_Faturamento_Nota_Saida_Item>("U_Faturamento_Nota_Saida_Item"),
-      Tela<TF_Frete_CTRC_Nota>("U_Frete_CTRC_Nota"),
-      Tela<TF_Fretes_CTRC>("U_Fretes_CTRC"),
-      Tela<TF_Fretes_CTRC_Detalhe>("U_Fretes_CTRC_Detalhe"),
-      Tela<TF_Fretes_CTRC_Titulo>("U_Fretes_CTRC_Titulo"),
-      Tela<TF_Gera_Nota_Saida>("U_Gera_Nota_Saida"),
-      Tela<TF_Gera_Nota_Saida_Produto>("U_Gera_Nota_Saida_Produto"),
-      Tela<TF_GerarFrete>("U_GerarFrete"),
-      Tela<TF_ManifestoCarga>("U_ManifestoCarga"),
-      Tela<TF_ManifestoCargaDetalhe>("U_ManifestoCargaDetalhe"),
-      Tela<TF_MensagemNossoNumero>("U_MensagemNossoNumero"),
-      Tela<TF_Nota_Faturada>("U_Nota_Faturada"),
-      Tela<TF_Nota_Faturada_CTRC>("U_Nota_Faturada_CTRC"),
-      Tela<TF_Nota_Faturada_Volumes>("U_Nota_Faturada_Volumes"),
-      Tela<TF_Nota_Fiscal_Cancela>("U_Nota_Fiscal_Cancela"),
-      Tela<TF_Numero_Nota>("U_Numero_Nota"),
-      Tela<TF_PesagemJustificativaDivergenciaCarregamento>(
+      CorpusScreenOf<TF_Faturamento_Detalhe_RomaneioValePedagio>(
+          "U_Faturamento_Detalhe_RomaneioValePedagio"),
+      CorpusScreenOf<TF_Faturamento_Detalhe_Romaneio_Frete>("U_Faturamento_Detalhe_Romaneio_Frete"),
+      CorpusScreenOf<TF_Faturamento_Detalhe_Romaneio_Remessa>(
+          "U_Faturamento_Detalhe_Romaneio_Remessa"),
+      CorpusScreenOf<TF_Faturamento_Impressao_Parametros>("U_Faturamento_Impressao_Parametros"),
+      CorpusScreenOf<TF_Faturamento_Mensagem>("U_Faturamento_Mensagem"),
+      CorpusScreenOf<TF_Faturamento_Nota_Saida>("U_Faturamento_Nota_Saida"),
+      CorpusScreenOf<TF_Faturamento_Nota_Saida_Item>("U_Faturamento_Nota_Saida_Item"),
+      CorpusScreenOf<TF_Frete_CTRC_Nota>("U_Frete_CTRC_Nota"),
+      CorpusScreenOf<TF_Fretes_CTRC>("U_Fretes_CTRC"),
+      CorpusScreenOf<TF_Fretes_CTRC_Detalhe>("U_Fretes_CTRC_Detalhe"),
+      CorpusScreenOf<TF_Fretes_CTRC_Titulo>("U_Fretes_CTRC_Titulo"),
+      CorpusScreenOf<TF_Gera_Nota_Saida>("U_Gera_Nota_Saida"),
+      CorpusScreenOf<TF_Gera_Nota_Saida_Produto>("U_Gera_Nota_Saida_Produto"),
+      CorpusScreenOf<TF_GerarFrete>("U_GerarFrete"),
+      CorpusScreenOf<TF_ManifestoCarga>("U_ManifestoCarga"),
+      CorpusScreenOf<TF_ManifestoCargaDetalhe>("U_ManifestoCargaDetalhe"),
+      CorpusScreenOf<TF_MensagemNossoNumero>("U_MensagemNossoNumero"),
+      CorpusScreenOf<TF_Nota_Faturada>("U_Nota_Faturada"),
+      CorpusScreenOf<TF_Nota_Faturada_CTRC>("U_Nota_Faturada_CTRC"),
+      CorpusScreenOf<TF_Nota_Faturada_Volumes>("U_Nota_Faturada_Volumes"),
+      CorpusScreenOf<TF_Nota_Fiscal_Cancela>("U_Nota_Fiscal_Cancela"),
+      CorpusScreenOf<TF_Numero_Nota>("U_Numero_Nota"),
+      CorpusScreenOf<TF_PesagemJustificativaDivergenciaCarregamento>(
           "U_PesagemJustificativaDivergenciaCarregamento"),
-      Tela<TF_Receituarios>("U_Receituarios"),
-      Tela<TF_VerificaPeso>("U_VerificaPeso"),
-      Tela<TF_Verifica_Senha>("U_Verifica_Senha"),
+      CorpusScreenOf<TF_Receituarios>("U_Receituarios"),
+      CorpusScreenOf<TF_VerificaPeso>("U_VerificaPeso"),
+      CorpusScreenOf<TF_Verifica_Senha>("U_Verifica_Senha"),
   };
   return telas;
 }
@@ -123,11 +113,7 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "i
 using InvoicingCorpus = InvoicingTest;
 
 TEST_F(InvoicingCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
-  for (const Screen& s : Telas()) {
-    TComponent* tela = s.make();
-    EXPECT_THAT(CorpusFailures(db.connection(), *tela, s.unit), IsEmpty());
-    tela->Free();
-  }
+  EXPECT_THAT(ScreensFailures(db.connection(), Telas()), IsEmpty());
 }
 
 TEST_F(InvoicingCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
@@ -135,13 +121,7 @@ TEST_F(InvoicingCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(InvoicingCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  std::set<std::string> listed(kSemTela);
-  for (const Screen& s : Telas()) listed.insert(s.unit);
-  for (const auto& entry : std::filesystem::directory_iterator(kArea)) {
-    if (entry.path().extension() != ".h") continue;
-    std::string unit = entry.path().stem().string();
-    EXPECT_TRUE(listed.count(unit)) << unit << " is a unit the corpus does not build";
-  }
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), kSemTela), IsEmpty());
 }
 
 }  // namespace

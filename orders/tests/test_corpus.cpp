@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <functional>
-#include <set>
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
@@ -23,27 +21,16 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// One screen of the area: its unit and how it is built.
-struct Screen {
-  const char* unit;
-  std::function<TComponent*()> make;
-};
-
-template <class T>
-Screen Tela(const char* unit) {
-  return {unit, [] { return make<T>(&Application(), "Corpus"); }};
-}
-
-const std::vector<Screen>& Telas() {
-  static const std::vector<Screen> telas = {
-      Tela<TF_AdicionaPedidoRomaneio>("U_Adiciona_Pedido_Romaneio"),
-      Tela<TF_DigitacaoPedido>("U_DigitacaoPedido"),
-      Tela<TF_DigitacaoPedidoCancelamento>("U_DigitacaoPedidoCancelamento"),
-      Tela<TF_DigitacaoPedidoConsultaSaldo>("U_DigitacaoPedidoConsultaSaldo"),
-      Tela<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
-      Tela<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),
-      Tela<TF_LiberacaoPreco>("U_LiberacaoPreco"),
-      Tela<TF_LiberacaoPrecoDetalhe>("U_LiberacaoPrecoDetalhe"),
+const std::vector<CorpusScreen>& Telas() {
+  static const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_AdicionaPedidoRomaneio>("U_Adiciona_Pedido_Romaneio"),
+      CorpusScreenOf<TF_DigitacaoPedido>("U_DigitacaoPedido"),
+      CorpusScreenOf<TF_DigitacaoPedidoCancelamento>("U_DigitacaoPedidoCancelamento"),
+      CorpusScreenOf<TF_DigitacaoPedidoConsultaSaldo>("U_DigitacaoPedidoConsultaSaldo"),
+      CorpusScreenOf<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
+      CorpusScreenOf<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),
+      CorpusScreenOf<TF_LiberacaoPreco>("U_LiberacaoPreco"),
+      CorpusScreenOf<TF_LiberacaoPrecoDetalhe>("U_LiberacaoPrecoDetalhe"),
   };
   return telas;
 }
@@ -53,11 +40,7 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "o
 using OrdersCorpus = FrameTest;
 
 TEST_F(OrdersCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
-  for (const Screen& s : Telas()) {
-    TComponent* tela = s.make();
-    EXPECT_THAT(CorpusFailures(db.connection(), *tela, s.unit), IsEmpty());
-    tela->Free();
-  }
+  EXPECT_THAT(ScreensFailures(db.connection(), Telas()), IsEmpty());
 }
 
 TEST_F(OrdersCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
@@ -65,13 +48,7 @@ TEST_F(OrdersCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(OrdersCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  std::set<std::string> listed;
-  for (const Screen& s : Telas()) listed.insert(s.unit);
-  for (const auto& entry : std::filesystem::directory_iterator(kArea)) {
-    if (entry.path().extension() != ".h") continue;
-    std::string unit = entry.path().stem().string();
-    EXPECT_TRUE(listed.count(unit)) << unit << " is a unit the corpus does not build";
-  }
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {}), IsEmpty());
 }
 
 }  // namespace

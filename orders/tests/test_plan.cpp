@@ -6,6 +6,7 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_LiberacaoPreco.h"
+#include "orders/tests/ListaFixa.h"
 
 namespace vorta {
 namespace {
@@ -56,19 +57,6 @@ TEST_F(OrdersPlan, SalesOrderListSearchSeeksItsRows) {
   });
   EXPECT_EQ(f->MainTable->RecordCount(), 1);
 }
-
-// The order list as the shipment screen sees it: company 1, the days around
-// the fixture's, no team or region searched.
-class ListaFixa : public TListaPedidosRomaneio {
- public:
-  Variant CodigoEmpresa() override { return Variant(1); }
-  TDateTime Data() override { return TDateTime(45366.0 - 10); }
-  TDateTime DataFinal() override { return TDateTime(45366.0 + 10); }
-  std::string EqpVenda() override { return "0"; }
-  std::string RegVenda() override { return "0"; }
-  std::string vFiltro_digitacao_pedido() override { return "E"; }
-  int utiliza_ordem_carregamento() override { return 0; }
-};
 
 TEST_F(OrdersPlan, OrdersOntoAShipmentListsSeekTheirRows) {
   ListaFixa lista;

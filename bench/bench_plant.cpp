@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
 #include "frame/U_Datamodule_Library.h"
@@ -445,24 +446,11 @@ void Registra() {
   }
 }
 
-// Keeps each run's time so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> ms;
-};
-
 void ImprimeRazoes(const RatioReporter& r) {
   auto tempo = [&](const std::string& nome) {
-    auto it = r.ms.find(nome);
-    if (it == r.ms.end()) it = r.ms.find(nome + "/iterations:1");
-    return it == r.ms.end() ? NAN : it->second;
+    auto it = r.nanos.find(nome);
+    if (it == r.nanos.end()) it = r.nanos.find(nome + "/iterations:1");
+    return it == r.nanos.end() ? NAN : it->second / 1e6;
   };
   std::printf("\n%-32s %10s %10s %8s   %10s %10s %8s\n", "tela", "demo ms", "planta ms",
               "planta/demo", "busca ms", "bruto ms", "busca/bruto");

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -23,6 +24,36 @@ namespace vorta {
 namespace {
 
 constexpr double kHoje = 45366;  // 15/03/2024
+
+// vorta-sql with `args`, under a file size limit when given: its exit
+// status and what it wrote on stderr.
+std::pair<int, std::string> VortaSql(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
+  std::string err = (std::filesystem::temp_directory_path() /
+                     ("vorta-plant-" + std::to_string(getpid()) + ".err"))
+                        .string();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (fileLimit) {
+      rlimit limit{fileLimit, fileLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::freopen(err.c_str(), "w", stderr);
+    std::freopen("/dev/null", "r", stdin);
+    std::freopen("/dev/null", "w", stdout);
+    std::vector<char*> argv{const_cast<char*>(VORTA_SQL_PATH)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(VORTA_SQL_PATH, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove(err);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
 
 class PlantTest : public ::testing::Test {
  protected:
@@ -198,33 +229,28 @@ TEST_F(PlantTest, AFileThatExistsIsNeverTouched) {
 // vorta-sql building a plant under a file size limit: the write fails midway.
 TEST_F(PlantTest, ABuildThatFailsLeavesNothingBehind) {
   std::string path = (dir / "planta.db").string();
-  std::string err = (dir.parent_path() / (dir.filename().string() + ".err")).string();
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    rlimit limit{8 * 1024 * 1024, 8 * 1024 * 1024};  // the demo fits, its history not
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::freopen(err.c_str(), "w", stderr);
-    std::freopen("/dev/null", "r", stdin);
-    std::freopen("/dev/null", "w", stdout);
-    execl(VORTA_SQL_PATH, VORTA_SQL_PATH, "--demo", path.c_str(), "--scale", "1",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(err);
-  std::stringstream message;
-  message << in.rdbuf();
-  std::filesystem::remove(err);
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(message.str().find("vorta-sql: Não foi possível gerar o banco"), std::string::npos)
-      << message.str();
+  // The demo fits in the limit, its history does not.
+  auto [status, err] = VortaSql({"--demo", path, "--scale", "0.3"}, 8 * 1024 * 1024);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("vorta-sql: Não foi possível gerar o banco"), std::string::npos) << err;
   EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
 TEST(PlantOptionsTest, AScaleThatCannotBeBuiltIsRefused) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } casos[] = {
+      {{"--db", "/nonexistent.db", "--scale", "1"}, "--scale grows a new --demo database"},
+      {{"--demo", "/nonexistent/x.db", "--scale", "dez"}, "--scale needs a number of years"},
+      {{"--demo", "/nonexistent/x.db", "--scale", "0"}, "--scale needs a number of years"},
+      {{"--demo", "/nonexistent/x.db", "--scale", "1", "--seed", "-"}, "--seed needs a whole"},
+  };
+  for (const auto& c : casos) {
+    auto [status, err] = VortaSql(c.args);
+    EXPECT_EQ(status, 2) << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
   for (double years : {0.0, -1.0, 51.0, std::nan("")}) {
     PlantOptions options;
     options.Years = years;

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -156,7 +157,18 @@ class Ambiente {
   std::unique_ptr<Connection> connection_;
 };
 
-// The statements a screen's search runs, with their bound values written in.
+// Whether engine SQL only opens or ends a transaction (the raw run has none).
+bool Transacao(const char* sql) {
+  std::string w;
+  for (const char* c = sql; *c && (std::isalpha(static_cast<unsigned char>(*c)) || w.empty()); ++c)
+    if (std::isalpha(static_cast<unsigned char>(*c)))
+      w += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  return w == "BEGIN" || w == "COMMIT" || w == "ROLLBACK" || w == "SAVEPOINT" || w == "RELEASE" ||
+         w == "END";
+}
+
+// The statements a screen's search runs, reads and writes, with their bound
+// values written in.
 class Gravador {
  public:
   explicit Gravador(Connection& c) : db_(c.Native()) {
@@ -164,9 +176,8 @@ class Gravador {
         db_, SQLITE_TRACE_STMT,
         [](unsigned, void* self, void* stmt, void*) {
           auto* g = static_cast<Gravador*>(self);
-          if (!sqlite3_stmt_readonly(static_cast<sqlite3_stmt*>(stmt))) return 0;
           char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
-          if (sql) g->sql.push_back(sql);
+          if (sql && !Transacao(sql)) g->sql.push_back(sql);
           sqlite3_free(sql);
           return 0;
         },

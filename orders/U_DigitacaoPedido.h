@@ -104,6 +104,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   TQuery* Q_VerificaPermissao{};
   TQuery* Q_Funcionario{};
   TQuery* Q_ItemPedido{};
+  // The observation texts of the order the detail edits.
+  TQuery* Q_Observacoes{};
+  TUpdateSQL* UPD_Observacoes{};
+  TDataSource* DS_Observacoes{};
   TDataSource* DS_ItemPedido{};
 
   std::string origem;
@@ -117,6 +121,12 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool vSelecao = false;
   bool novo = false;
   bool altera = false;
+  // Written by the order detail from the order's price table: it negotiates
+  // a quantity for the whole order, or one per item.
+  bool vExibirQtdeNegociadaMixProduto = false;
+  bool vQtdeNegociadaPorItem = false;
+  // Set by visualizaPedido: the detail opens the order only to be seen.
+  bool vVisualizaPedido = false;
   bool ChamadaTelaDetalhe = false;
   double ProcessoSimplificadoExpedicaoManual = 0;
   std::string Log;
@@ -140,6 +150,7 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void MainTableAfterOpen(TDataSet& DataSet) override;
   void MainTableAfterScroll(TDataSet& DataSet);
 
+  void visualizaPedido(bool ativa);
   void habilitaFiltros();
   void BuscaPermissaoUsuario();
   void marcaSelecaoPedidos(bool valor);

@@ -259,7 +259,7 @@ void TF_Faturamento::b_MonitoramentoClick(TObject*) {
   std::string layout = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                            ? Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString()
                            : "";
-  if (layout == "T") ExecutaBloco(kSqlReabreMonitoramento, {{"sequencial_romaneio", romaneio}});
+  if (layout == "T") ExecutaSQL(kSqlReabreMonitoramento, {{"sequencial_romaneio", romaneio}});
   // TF_IntegracaoMonitoramentoViagens takes the company and the romaneio
   // (and, for layout "X", the calling form) once its unit is part of the library.
   TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");

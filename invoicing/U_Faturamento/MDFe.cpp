@@ -235,7 +235,7 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
              "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não "
              "foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
   }
-  ExecutaBloco(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
+  ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
   MessageDlg("Operação concluída.", mtInformation, {mbOK}, 0);
   b_executaClick(this);
 }

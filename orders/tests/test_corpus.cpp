@@ -11,10 +11,12 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "orders/U_MotivoSintegra.h"
 
 namespace vorta {
 namespace {
@@ -27,10 +29,12 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_DigitacaoPedido>("U_DigitacaoPedido"),
       CorpusScreenOf<TF_DigitacaoPedidoCancelamento>("U_DigitacaoPedidoCancelamento"),
       CorpusScreenOf<TF_DigitacaoPedidoConsultaSaldo>("U_DigitacaoPedidoConsultaSaldo"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalhe>("U_DigitacaoPedidoDetalhe"),
       CorpusScreenOf<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
       CorpusScreenOf<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),
       CorpusScreenOf<TF_LiberacaoPreco>("U_LiberacaoPreco"),
       CorpusScreenOf<TF_LiberacaoPrecoDetalhe>("U_LiberacaoPrecoDetalhe"),
+      CorpusScreenOf<TF_MotivoSintegra>("U_MotivoSintegra"),
   };
   return telas;
 }

@@ -38,7 +38,7 @@ TEST(DatabaseCorpus, IndexesOfNullableColumnsLeaveNullsOut) {
   };
   EXPECT_THAT(ddl("VORTA_MAT.IX_NOTA_SAIDA_SQ_PEDIDO_REMESSA_CONTA_ORDEM"),
               ::testing::EndsWith("WHERE SQ_PEDIDO_REMESSA_CONTA_ORDEM IS NOT NULL"));
-  EXPECT_THAT(ddl("VORTA_VEN.IX_ITEM_PEDIDO_SEQUENCIAL_PEDIDO"),
+  EXPECT_THAT(ddl("VORTA_VEN.IX_ITEM_PEDIDO_SEQUENCIAL_PEDIDO_O1"),
               ::testing::Not(::testing::HasSubstr("WHERE")));
   EXPECT_THAT(ddl("VORTA_VEN.IX_PEDIDO_SEQUENCIAL_ROMANEIO"),
               ::testing::Not(::testing::HasSubstr("WHERE")));

@@ -12,6 +12,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/db/Connection.h"
+#include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/Plsql.h"
 #include "platform/db/oracle/Translator.h"
 
@@ -40,20 +41,7 @@ void Exec(sqlite3* db, const std::string& sql) {
 
 // The first word of SQL text, comments and blanks skipped, upper case.
 std::string FirstWord(std::string_view sql) {
-  size_t i = 0;
-  while (i < sql.size()) {
-    if (std::isspace(static_cast<unsigned char>(sql[i]))) {
-      ++i;
-    } else if (sql.substr(i, 2) == "/*") {
-      size_t end = sql.find("*/", i + 2);
-      i = end == std::string_view::npos ? sql.size() : end + 2;
-    } else if (sql.substr(i, 2) == "--") {
-      size_t end = sql.find('\n', i);
-      i = end == std::string_view::npos ? sql.size() : end + 1;
-    } else {
-      break;
-    }
-  }
+  size_t i = oracle::SkipBlanksAndComments(sql);
   size_t b = i;
   while (i < sql.size() && (std::isalpha(static_cast<unsigned char>(sql[i])) || sql[i] == '_')) ++i;
   return Upper(std::string(sql.substr(b, i - b)));

@@ -314,3 +314,7 @@ CREATE TABLE VORTA_FIS.MODELO_DOCUMENTO_EFD (
   CODIGO                         VARCHAR2(2),
   DESCRICAO                      VARCHAR2(100)
 );
+
+-- ---- Observations of the e-Doc console -----------------------------------------
+ALTER TABLE VORTA_FIS.CTE ADD OBSERVACOES_GERAIS VARCHAR2(4000);
+ALTER TABLE VORTA_FIS.MDFE ADD INFORMACAO_COMPLEMENTAR VARCHAR2(4000);

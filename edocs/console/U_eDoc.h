@@ -120,7 +120,7 @@ class TF_eDoc : public TF_Single_Form5 {
   // ---- datasets -----------------------------------------------------------------
   TQuery *Q_NFe, *Q_Romaneio, *Q_Parametros, *Q_ParametrosVendas, *Q_NFeSelecionada, *Q_Observacoes,
       *Q_cancelamento, *Q_DanfeConferencia, *Q_UsuarioPreferencias;
-  TDataSource *DS_NFe, *DS_Romaneio;
+  TDataSource *DS_NFe, *DS_Romaneio, *DS_Observacoes;
   // The NF-e conference report of the notes the manager cannot print (key 5).
   std::unique_ptr<TBandedReport> Relatorio;
   TReportItem *ppLabel75, *ppLabel76, *ppLabel77;

@@ -1,6 +1,7 @@
 // The console's frame: opening on a note or a romaneio, the manager
 // connection and the certificate, the refusals without control, the
 // selection of notes and the billing-date control.
+#include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
@@ -167,14 +168,12 @@ TEST_F(Console, ObservationsAreForNotesInEntry) {
     ui.expectDlg(mtWarning,
                  "Somente é permitido alterar observações de notas fiscais em digitaçao!");
     f.btnObservacoesRomaneio->userClick();
-    // With a cancelled one among them the observation dialog would open.
+    // With a cancelled one among them the observation dialog opens.
     db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :A",
             {{"A", Variant(notas[0])}});
+    ui.onModal<TF_eDocObservacao>([](TF_eDocObservacao& d) { d.Close(); });
     f.btnObservacoesRomaneio->userClick();
   });
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDocObservacao");
 }
 
 TEST_F(Console, TheBillingDateControlRefusesNotesOfAnotherDay) {

@@ -1,6 +1,7 @@
 // The visible page's query, the selection of documents under key 1, the
 // progress log, the operation buttons and the observations of notes in entry.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/dialogs/U_eDocObservacao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -207,7 +208,8 @@ void TF_eDoc::btnObservacoesClick(TObject*) {
   Q_Observacoes->ParamByName("ID_NOTA_FISCAL")
       .SetValue(selecao->FieldByName("ID_NOTA_FISCAL")->Value());
   Q_Observacoes->Open();
-  TelaIndisponivel("TF_eDocObservacao");
+  Owned<TF_eDocObservacao> dialogo(make<TF_eDocObservacao>(this, "F_eDocObservacao"));
+  dialogo->ShowModal();
 }
 
 }  // namespace vorta

@@ -160,14 +160,26 @@ SELECT NF.ID_NOTA_FISCAL, V.SERIE, V.ESPECIE, V.NUMERO_DOCUMENTO, NF.SITUACAO, N
  ORDER BY NVL(NF.DATA_CRIACAO, V.DATA_EMISSAO), V.SERIE, V.ESPECIE, V.NUMERO_DOCUMENTO
 )sql";
 
-// The observations of a note in entry: additional ones of an incoming note
-// ('ne'), body ones of an outgoing note ('ns').
+// The observations of one document: the body ones of an outgoing note
+// ('ns') and the additional ones of an incoming note ('ne') by the NF-e id,
+// the general ones of a CT-e ('ct'), the complementary ones of an MDF-e
+// ('mdf'). The observation dialog edits the row in the cache only.
 const char* const kObservacoes = R"sql(
-SELECT NF.ID_NOTA_FISCAL, NF.INFORMACAO_COMPLEMENTAR OBSERVACAO,
-       DECODE(V.TIPO_DOCUMENTO, 1, 'ns', 'ne') TIPO
-  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V
- WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
-   AND NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+SELECT 'ns' TIPO, NS.OBSERVACOES_CORPO OBSERVACOES, NS.ID_NOTA_FISCAL ID_DOCUMENTO
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+UNION ALL
+SELECT 'ne' TIPO, NE.OBSERVACOES_ADICIONAIS OBSERVACOES, NE.ID_NOTA_FISCAL ID_DOCUMENTO
+  FROM VORTA_MAT.NOTA_ENTRADA NE
+ WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+UNION ALL
+SELECT 'ct' TIPO, C.OBSERVACOES_GERAIS OBSERVACOES, C.ID_CTE ID_DOCUMENTO
+  FROM VORTA_FIS.CTE C
+ WHERE C.ID_CTE = :ID_CTE
+UNION ALL
+SELECT 'mdf' TIPO, M.INFORMACAO_COMPLEMENTAR OBSERVACOES, M.ID_MDFE ID_DOCUMENTO
+  FROM VORTA_FIS.MDFE M
+ WHERE M.ID_MDFE = :ID_MDFE
 )sql";
 
 // A note as the cancellation reads it.
@@ -288,6 +300,9 @@ void TF_eDoc::criaQueries() {
     q->CachedUpdates = true;
     q->SetFieldType("SEL", ftFloat);
   }
+  Q_Observacoes->CachedUpdates = true;
+  DS_Observacoes = make<TDataSource>(this, "DS_Observacoes");
+  DS_Observacoes->SetDataSet(Q_Observacoes);
   DS_NFe = make<TDataSource>(this, "DS_NFe");
   DS_NFe->SetDataSet(Q_NFe);
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");

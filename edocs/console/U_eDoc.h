@@ -138,6 +138,8 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string vDataFaturamento;
   std::string FSQLPlugBoleto;
   double v_sequencial_romaneio_selecionado = 0;
+  // The CT-e emitter the CT-e voiding opens on; 0 for the company's default.
+  int Emitente_CTe = 0;
   TDadosCancelamento Cancelamento;
 
   // The one client of the document manager.

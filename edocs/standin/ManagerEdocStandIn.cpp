@@ -544,7 +544,7 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   }
   if (!r.Autenticada)
     return {200, Erro("EspdManAutenticacaoException", "Usuário, senha, grupo ou CNPJ inválidos.")};
-  if ((tipo == "nfe" || tipo == "nfse") && Minusculas(verbo) == "inutiliza")
+  if ((tipo == "nfe" || tipo == "nfse" || tipo == "cte") && Minusculas(verbo) == "inutiliza")
     return Inutiliza(tipo, r);
   if (tipo == "nfe") return Nfe(verbo, r);
   return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verbo)};
@@ -612,12 +612,14 @@ Resposta ManagerEdocStandIn::Estado::ConsultaCadastro(const Requisicao& r) {
 
 Resposta ManagerEdocStandIn::Estado::Inutiliza(const std::string& tipo, const Requisicao& r) {
   if (r.Metodo != "POST") return {200, Erro("EspdManException", "Método não suportado.")};
+  // CT-e name the range CTIni/CTFin; the notes NFIni/NFFin.
+  const bool cte = tipo == "cte";
   Inutilizacao nova{tipo,
                     Valor(r.Campos, "CNPJ"),
                     Valor(r.Campos, "Serie"),
                     Valor(r.Campos, "Ano"),
-                    Valor(r.Campos, "NFIni"),
-                    Valor(r.Campos, "NFFin"),
+                    Valor(r.Campos, cte ? "CTIni" : "NFIni"),
+                    Valor(r.Campos, cte ? "CTFin" : "NFFin"),
                     Valor(r.Campos, "Justificativa"),
                     {}};
   auto numero = [](const std::string& t) {
@@ -639,7 +641,9 @@ Resposta ManagerEdocStandIn::Estado::Inutiliza(const std::string& tipo, const Re
               "Rejeição,563,Já existe pedido de Inutilização com a mesma faixa de inutilização"};
   nova.Protocolo = NovoProtocolo();
   inutilizacoes.push_back(nova);
-  // The verb's answer is always "|"-separated, whatever the consult delimiter.
+  // The verb's answer is always "|"-separated, whatever the consult delimiter;
+  // the CT-e one carries no date.
+  if (cte) return {200, nova.Protocolo + "|102|Inutilização de número homologado"};
   return {200, nova.Protocolo + "|102|" + Agora() + ",Inutilização de número homologado"};
 }
 

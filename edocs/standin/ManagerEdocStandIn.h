@@ -96,7 +96,7 @@ class ManagerEdocStandIn {
 
   // A number range voided at the tax authority through "inutiliza".
   struct Inutilizacao {
-    std::string Tipo;  // "nfe" or "nfse"
+    std::string Tipo;  // "nfe", "nfse" or "cte"
     std::string Cnpj, Serie, Ano, Inicial, Final, Justificativa, Protocolo;
   };
 

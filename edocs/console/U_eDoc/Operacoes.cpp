@@ -1,6 +1,8 @@
 // The dispatchers of the console's buttons to the visible page's kind, the
 // process guard of send, resolve and cancel, and the billing-date control.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/dialogs/U_Inutilizacao_CTe.h"
+#include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -72,8 +74,15 @@ void TF_eDoc::inutilizarFacade() {
     MessageDlg("Falta Desenvolver!", mtWarning, {mbOK});
     return;
   }
-  if (abaCTeAtiva()) TelaIndisponivel("TF_Inutilizacao_CTe");
-  TelaIndisponivel("TF_Inutilizacao_eDoc");
+  if (abaCTeAtiva()) {
+    Owned<TF_Inutilizacao_CTe> cte(make<TF_Inutilizacao_CTe>(this, "F_Inutilizacao_CTe"));
+    cte->Emitente_CTe = Emitente_CTe;
+    cte->ShowModal();
+    return;
+  }
+  Owned<TF_Inutilizacao_eDoc> nfe(make<TF_Inutilizacao_eDoc>(this, "F_Inutilizacao_eDoc"));
+  nfe->setarTipoInutilizacao(abaNFSeAtiva() ? 1 : 0);
+  nfe->ShowModal();
 }
 
 void TF_eDoc::imprimeFacade() {

@@ -108,7 +108,7 @@ void TNFeTransmissao::ReenviarEmail() { TelaIndisponivel("TF_eDoc (E-mail da NFe
 
 void TNFeTransmissao::ExportarXml() { TelaIndisponivel("TF_eDoc (Exportação do XML da NFe)"); }
 
-void TNFeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_eDoc"); }
+void TNFeTransmissao::Inutilizar() { c_.inutilizarFacade(); }
 
 void TNFeTransmissao::executa(TQuery& selecao, bool linhaVazia,
                               const std::function<void()>& operacao) {

@@ -16,6 +16,12 @@ constexpr const char* kUsuario = "VORTA.PKG_VORTA.USUARIO";
 
 // ---- statements -------------------------------------------------------------------
 
+constexpr const char* kSqlComposicaoVirtual = R"sql(
+SELECT NVL(M.COMPOSICAO_VIRTUAL, 0) COMPOSICAO_VIRTUAL
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :MATERIAL
+)sql";
+
 // What an access key is made of: the issuer's state and document, the
 // note's date, model, series and number, and its key password.
 constexpr const char* kSqlPartesChave = R"sql(
@@ -240,6 +246,14 @@ Variant DataVigencia(Connection& c, Args& args) {
   return rows.empty() ? Variant() : rows.front()["DATA_VIGENCIA"];
 }
 
+// 1 when the material is sold as a composition of others that exists only
+// on paper (its boxes are those of its components), else 0.
+Variant ComposicaoVirtual(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "COMPOSICAO_VIRTUAL");
+  Records rows = Rows(c, kSqlComposicaoVirtual, {{"MATERIAL", args[0].Value}});
+  return rows.empty() ? Variant(0) : rows.front()["COMPOSICAO_VIRTUAL"];
+}
+
 Variant DescricaoSituacao(Connection&, Args& args) {
   CheckArity(args, 1, 1, "DESCRICAO_SITUACAO");
   static const std::map<std::string, const char*> textos = {
@@ -277,6 +291,7 @@ void RegisterEdocsPackages(PackageRegistry& registry) {
                     Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesabilitaReplicacao),
                     Function("VORTA.PKG_RPL.REPLICATION_MODE", ftFloat, ModoReplicacao),
                     Function("VORTA_PDV.DATAVIGENCIANOTATECNICA", ftDateTime, DataVigencia),
+                    Function("VORTA_MAT.COMPOSICAO_VIRTUAL", ftFloat, ComposicaoVirtual),
                 });
 }
 

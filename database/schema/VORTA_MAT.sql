@@ -236,3 +236,8 @@ CREATE TABLE VORTA_MAT.INUTILIZACAO_NFE (
 CREATE SEQUENCE VORTA_MAT.SQ_INUTILIZACAO_NFE START WITH 1 INCREMENT BY 1;
 CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_EMPRESA
   ON VORTA_MAT.INUTILIZACAO_NFE (CODIGO_EMPRESA, DATA_CRIACAO);
+
+-- ---- Cancellation of invoiced notes -------------------------------------------------
+-- A material sold as a composition that exists only on paper: its boxes are
+-- its components' (read by VORTA_MAT.COMPOSICAO_VIRTUAL).
+ALTER TABLE VORTA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER;

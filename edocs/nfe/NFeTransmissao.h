@@ -34,8 +34,8 @@ class TNFeTransmissao : public TOperacoesEdoc {
   }
 
   // The cancellation dialog: shown modally, it hands its answer to the
-  // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
-  // library the cancellation stops where it would open.
+  // console (TF_eDoc::dadosCancelamento). The console's own dialog
+  // (TF_eDocCancelamento) unless a caller puts another one here.
   std::function<void(TF_eDoc&)> DialogoCancelamento;
 
   void Enviar() override;
@@ -79,6 +79,7 @@ class TNFeTransmissao : public TOperacoesEdoc {
   // ---- cancellation ----------------------------------------------------------------
   void verificaSelecaoCancelamento(TQuery& selecao);
   void gerenciaCancelamento(TQuery& selecao);
+  void mostraDialogoCancelamento();
   void cancelarNFe(const std::string& chave, double id);
   void validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
                                  TRetornoManager& retorno, double id);

@@ -1,5 +1,6 @@
 // Cancelling authorised NF-e from the console: the checks, the manager's
 // cancellation event and the database side, saved together or not at all.
+#include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
 
@@ -123,12 +124,16 @@ TEST_F(CancelamentoNFe, OnlyAuthorisedNotesWithoutAReturnOccurrenceAreCancelled)
                  "Não é permitido o cancelamento da(s) nota(s) 2 pois somente é permitido o "
                  "cancelamento de notas fiscais Autorizadas! ");
     f.btnCancela->userClick();
-    // Without the dialog of its own unit the cancellation stops there.
+    // The clerk leaves the cancellation dialog: nothing is cancelled.
     f.btnDesmarcarTodos->userClick();
     f.DBTVRomaneio->userToggleCell(0, f.DBTVRomaneio->Columns(0));
     ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrYes);
+    ui.onModal<TF_eDocCancelamento>([](TF_eDocCancelamento& d) {
+      d.MemoJustificativaCancelamento->typeText(kJustificativa);
+      d.SpeedButton3->userClick();
+    });
     f.btnCancela->userClick();
-    EXPECT_EQ(Log(f, clRed).back(), "Tela não disponível nesta versão: TF_eDocCancelamento");
+    EXPECT_TRUE(Log(f, clRed).empty());
   });
   for (int id : {notas[0], notas[2]}) EXPECT_EQ(Situacao(id), "A");
   EXPECT_TRUE(manager.Requisicoes("nfe", "cancela").empty());

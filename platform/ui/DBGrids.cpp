@@ -477,6 +477,13 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
       this);
 }
 
+void TcxGridDBTableView::userClickCellButton(int rowIndex, TcxGridDBColumn* column) {
+  userClickRow(rowIndex);
+  if (!column->Visible) throw ScriptFailure(column->Name() + " is not visible");
+  if (!column->Properties.OnButtonClick) throw ScriptFailure(column->Name() + " has no button");
+  Application().Dispatch([&] { column->Properties.OnButtonClick(column, 0); }, this);
+}
+
 // ---- navigator --------------------------------------------------------------------
 
 void TDBNavigator::BtnClick(TNavigateBtn button) {

@@ -116,6 +116,8 @@ struct TcxColumnProperties {
   std::string EditMask;  // the mask an in-place editor applies (stored, not enforced)
   // The in-place editor changed the cell's value (before the row is posted).
   TNotifyEvent OnChange;
+  // A button column, or the ellipsis button of an editor: clicked in a cell.
+  std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
 };
 
 struct TcxBandPosition {
@@ -277,6 +279,8 @@ class TcxGridDBTableView : public TComponent {
   // Text typed into an editable cell, then the row is posted (a field that
   // refuses the text raises, the row left in edit).
   void userTypeCell(int rowIndex, TcxGridDBColumn* column, const std::string& text);
+  // A click on the button of a cell (OnButtonClick of the column's editor).
+  void userClickCellButton(int rowIndex, TcxGridDBColumn* column);
 
  private:
   friend class TcxGridDBColumn;

@@ -483,7 +483,8 @@ void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::str
   Cancelamento.id_recepcao_produto = id_recepcao_produto;
   Cancelamento.sequencial_pedido_destino = sequencial_pedido_destino;
   Cancelamento.cancelamento_nota = cancelamento_nota;
-  Cancelamento.confirmado = true;
+  // Leaving the dialog hands its answer over too, but cancels nothing.
+  Cancelamento.confirmado = cancelamento_nota;
 }
 
 }  // namespace vorta

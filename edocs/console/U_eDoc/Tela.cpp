@@ -133,7 +133,9 @@ SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
  ORDER BY 5
 )sql";
 
-// The notes of key 1 in the order they are sent.
+// The notes of key 1 in the order they are sent. The cancellation dialog
+// fills the four working columns (reception, destination order, transfer)
+// in the cache; nothing is written back.
 const char* const kNFeSelecionada = R"sql(
 SELECT NF.ID_NOTA_FISCAL, V.SERIE, V.ESPECIE, V.NUMERO_DOCUMENTO, NF.SITUACAO, NF.CHAVE_ACESSO,
        SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
@@ -149,7 +151,10 @@ SELECT NF.ID_NOTA_FISCAL, V.SERIE, V.ESPECIE, V.NUMERO_DOCUMENTO, NF.SITUACAO, N
        0 CTE_IMPORTADO_TERCEIRO, 0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,
        0 FINALIZADA_TRANFERENCIA_PEDIDO, 0 BOTAO_TRANFERENCIA_PEDIDO,
        DECODE(NVL(PD.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, V.SEQUENCIAL_PEDIDO,
-       V.DATA_SAIDA_ENTRADA
+       V.DATA_SAIDA_ENTRADA,
+       (SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO IP
+         WHERE IP.SEQUENCIAL_PEDIDO = V.SEQUENCIAL_PEDIDO
+           AND IP.MODO_EMBARQUE = 'L') QTD_ITENS_LEITOR
   FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_FIS.EMPRESA E,
        VORTA_VEN.PARAMETROS PV, VORTA_VEN.PEDIDO PD
  WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
@@ -300,6 +305,10 @@ void TF_eDoc::criaQueries() {
     q->CachedUpdates = true;
     q->SetFieldType("SEL", ftFloat);
   }
+  Q_NFeSelecionada->CachedUpdates = true;
+  for (const char* campo : {"ID_RECEPCAO_PRODUTO", "SEQUENCIAL_PEDIDO_DESTINO",
+                            "FINALIZADA_TRANFERENCIA_PEDIDO", "BOTAO_TRANFERENCIA_PEDIDO"})
+    Q_NFeSelecionada->SetFieldType(campo, ftFloat);
   Q_Observacoes->CachedUpdates = true;
   DS_Observacoes = make<TDataSource>(this, "DS_Observacoes");
   DS_Observacoes->SetDataSet(Q_Observacoes);

@@ -1,6 +1,7 @@
 // Cancelling authorised NF-e: the checks of the selection, the dialog's
 // answer, the manager's cancellation event and the database side.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -133,8 +134,10 @@ void TNFeTransmissao::gerenciaCancelamento(TQuery& selecao) {
   const bool utilizaNFe =
       !parametros->IsEmpty() && ValorOuZero(parametros->FieldByName("UTILIZA_NFE")->Value()) != 0;
   c_.Cancelamento.justificativa.clear();
-  if (!DialogoCancelamento) TelaIndisponivel("TF_eDocCancelamento");
-  DialogoCancelamento(c_);
+  if (DialogoCancelamento)
+    DialogoCancelamento(c_);
+  else
+    mostraDialogoCancelamento();
   if (!c_.Cancelamento.confirmado) return;
   c_.statusFacade();
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -143,6 +146,14 @@ void TNFeTransmissao::gerenciaCancelamento(TQuery& selecao) {
                 selecao.FieldByName("ID_NOTA_FISCAL")->AsFloat());
   }
   c_.remarcarSelecao(&selecao);
+}
+
+void TNFeTransmissao::mostraDialogoCancelamento() {
+  Owned<TF_eDocCancelamento> dialogo(make<TF_eDocCancelamento>(&c_, "F_eDocCancelamento"));
+  dialogo->imprime = StrToIntDef(c_.Cancelamento.reimprime, 0);
+  dialogo->MemoJustificativaCancelamento->Clear();
+  dialogo->validaReimpressao("NFe");
+  dialogo->ShowModal();
 }
 
 void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {

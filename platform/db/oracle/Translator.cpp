@@ -1,6 +1,7 @@
 #include "platform/db/oracle/Translator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <set>
@@ -26,6 +27,15 @@ std::string Quote(std::string_view name) {
     r += c;
   }
   return r + "\"";
+}
+
+// A number token written as a whole number that fits 64 bits ("12"; not
+// "1.5", "1e3" or twenty digits).
+bool WholeNumber(const Token& t, long long& out) {
+  if (t.Kind != Tk::Number) return false;
+  const char* end = t.Text.data() + t.Text.size();
+  auto [stop, error] = std::from_chars(t.Text.data(), end, out);
+  return error == std::errc() && stop == end;
 }
 
 // The name a part stands for: unquoted upper-cased, quoted as written.
@@ -89,6 +99,10 @@ class Rewriter {
 
   // --- token helpers --------------------------------------------------------
   int Size() const { return static_cast<int>(t_.size()); }
+  // Where an error points: the token at i, or the end of a truncated text.
+  std::string Near(int i) const {
+    return i < Size() ? "near '" + t_[i].Text + "'" : "at the end of the text";
+  }
   bool Op(int i, std::string_view op) const {
     return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
   }
@@ -176,7 +190,7 @@ class Rewriter {
     } else {
       std::vector<int> parts;
       int j = ReadChain(i, e, parts);
-      if (parts.empty()) NotSupported("a table reference near '" + t_[i].Text + "'");
+      if (parts.empty()) NotSupported("a table reference " + Near(i));
       if (parts.size() > 2) NotSupported("a table name with more than two parts");
       ref = MakeTableRef(parts);
       i = j;
@@ -522,7 +536,7 @@ void Rewriter::EmitQuery(int b, int e) {
     } else if (Kw(ab, "SELECT")) {
       EmitSelect(ab, ae, compound);
     } else {
-      NotSupported("a query starting with '" + (ab < e ? t_[ab].Text : std::string()) + "'");
+      NotSupported("a query " + (ab < e ? "starting with '" + t_[ab].Text + "'" : Near(ab)));
     }
   }
 }
@@ -595,7 +609,7 @@ void Rewriter::EmitFromItem(int b, int e) {
       } else {
         std::vector<int> parts;
         k = ReadChain(k, e, parts);
-        if (parts.empty()) NotSupported("a table reference near '" + t_[k].Text + "'");
+        if (parts.empty()) NotSupported("a table reference " + Near(k));
         Put(TableSql(parts));
       }
       if (Kw(k, "AS")) ++k;
@@ -749,12 +763,13 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
           NotSupported("this ROWNUM condition");
         }
         std::string value = Capture([&] { EmitRange(vb, ve); });
-        bool one = ve == vb + 1 && t_[vb].Kind == Tk::Number;
+        long long whole = 0;
+        bool one = ve == vb + 1 && WholeNumber(t_[vb], whole);
         if (op == "<=") {
           limit = value;
         } else if (op == "<") {
-          limit = one ? std::to_string(std::stoll(t_[vb].Text) - 1) : "(" + value + ") - 1";
-        } else if (op == "=" && one && t_[vb].Text == "1") {
+          limit = one ? std::to_string(whole - 1) : "(" + value + ") - 1";
+        } else if (op == "=" && one && whole == 1) {
           limit = "1";
         } else {
           NotSupported("this ROWNUM condition");
@@ -972,7 +987,12 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
       if (k.Up == "NULL") return ftUnknown;
     }
   }
-  if ((Op(b, "-") || Op(b, "+")) && e > b + 1) return TypeOf(b + 1, e);
+  if ((Op(b, "-") || Op(b, "+")) && e > b + 1) {
+    // Signs in a row are one step, not one level each.
+    int s = b;
+    while (s + 1 < e && (Op(s, "-") || Op(s, "+"))) ++s;
+    return TypeOf(s, e);
+  }
   if (Kw(b, "CASE") && k.Match == e - 1) {
     for (int i = b + 1; i < e - 1; i = Skip(i)) {
       if (!Kw(i, "THEN")) continue;
@@ -1242,8 +1262,8 @@ void Rewriter::Create() {
     auto number = [&](int k, long long& out) {
       bool neg = Op(k, "-");
       if (neg) ++k;
-      if (k >= n || t_[k].Kind != Tk::Number) NotSupported("this CREATE SEQUENCE option");
-      out = std::stoll(t_[k].Text) * (neg ? -1 : 1);
+      if (k >= n || !WholeNumber(t_[k], out)) NotSupported("this CREATE SEQUENCE option");
+      if (neg) out = -out;
       return k + 1;
     };
     while (i < n) {
@@ -1270,7 +1290,7 @@ void Rewriter::Create() {
     }
     return;
   }
-  NotSupported("CREATE " + (i < n ? t_[i].Up : std::string()));
+  NotSupported("CREATE " + (i < n ? t_[i].Up : "at the end of the text"));
 }
 
 void Rewriter::Drop() {
@@ -1284,7 +1304,7 @@ void Rewriter::Drop() {
     Put("DROP " + t_[1].Up + " " + name);  // CASCADE CONSTRAINTS, PURGE: nothing to do
     return;
   }
-  NotSupported("DROP " + (n > 1 ? t_[1].Up : std::string()));
+  NotSupported("DROP " + (n > 1 ? t_[1].Up : "at the end of the text"));
 }
 
 Translation Rewriter::Run() {

@@ -74,7 +74,8 @@ std::vector<Token> Tokens(const std::string& s) {
         ++j;
         while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
       }
-      if (j < s.size() && IsWordChar(s[j])) CriterioInvalido("Trecho não reconhecido: " + s.substr(i));
+      if (j < s.size() && IsWordChar(s[j]))
+        CriterioInvalido("Trecho não reconhecido: " + s.substr(i));
       out.push_back({Tok::Number, s.substr(i, j - i)});
       i = j;
     } else if (IsWordStart(c)) {
@@ -173,6 +174,11 @@ class CriterioParser {
     }
   }
   void Factor() {
+    // Each NOT and parenthesis is a level of this reader and of the
+    // statement's rewriter; no clerk's criterion comes near the limit.
+    if (++depth_ > kProfundidadeMaxima)
+      CriterioInvalido("Critério com mais de " + std::to_string(kProfundidadeMaxima) +
+                       " níveis de parênteses ou NOT");
     if (Accept("NOT")) {
       Emit("NOT");
       Factor();
@@ -185,6 +191,7 @@ class CriterioParser {
     } else {
       Predicate();
     }
+    --depth_;
   }
   void Predicate() {
     Operand();
@@ -289,8 +296,10 @@ class CriterioParser {
     Emit(":" + name);
   }
 
+  static constexpr int kProfundidadeMaxima = 100;
   std::vector<Token> tokens_;
   size_t pos_ = 0;
+  int depth_ = 0;
   const std::vector<std::string>& campos_;
   std::string prefixo_;
   std::string out_;

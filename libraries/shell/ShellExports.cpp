@@ -27,14 +27,30 @@ std::string& loadError() {
 // statics (the control layer's parent routine, the dataset pools, the block
 // interpreter's tables) that are initialised after a load-time constructor
 // of the library's own sources.
+bool& mainBlockRan() {
+  static bool ran = false;
+  return ran;
+}
+
 void RunMainBlock() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (mainBlockRan()) return;
+  mainBlockRan() = true;
   try {
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+}
+
+// The library's finaliser. At unload the loader runs it before it destroys
+// the library's statics, so the forms go while everything they reach back
+// to still stands. A library the host never called has nothing to let go.
+__attribute__((destructor)) void LibraryFinalizer() {
+  if (!mainBlockRan()) return;
+  try {
+    vorta::LibraryFinalization();
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
 }

@@ -99,7 +99,7 @@ ConsoleInteraction::ConsoleInteraction(std::istream& in, std::ostream& out, bool
 
 void ConsoleInteraction::fail(const std::string& message) { throw ScriptFailure(message); }
 
-std::optional<std::string> ConsoleInteraction::nextCommand() {
+std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
   std::string line;
   for (;;) {
     if (!script_) out_ << "> " << std::flush;
@@ -110,7 +110,7 @@ std::optional<std::string> ConsoleInteraction::nextCommand() {
       if (!script_ && trimmed.empty()) return trimmed;  // Enter at a prompt
       continue;
     }
-    if (script_) out_ << "> " << trimmed << "\n";
+    if (script_) out_ << "> " << (form ? driver_->Echo(*form, trimmed) : trimmed) << "\n";
     return trimmed;
   }
 }
@@ -201,7 +201,7 @@ void ConsoleInteraction::workOn(TForm& form) {
   const std::string className = form.ClassName();
   out_ << driver_->Describe(form);
   while (driver_->Showing(&form) && form.ModalResult() == mrNone) {
-    std::optional<std::string> line = nextCommand();
+    std::optional<std::string> line = nextCommand(&form);
     if (!line) fail("the commands ended while the form " + className + " was open");
     if (line->empty()) continue;
     if (*line == "show") {

@@ -39,7 +39,8 @@ class ConsoleInteraction : public Interaction {
     bool cancel = false;
     std::string text;  // what follows "answer"
   };
-  std::optional<std::string> nextCommand();
+  // The next command; a script's is echoed, as `form` would show it.
+  std::optional<std::string> nextCommand(TForm* form = nullptr);
   // Reads until an answer comes; other commands are refused meanwhile.
   Answer readAnswer(const std::string& waitingFor);
   // A button among the offered ones, by its name.

@@ -8,6 +8,7 @@
 #include "frame/U_Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "libraries/shell/Shell.h"
+#include "platform/os/Environment.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ bool& mainBlockRan() {
 void RunMainBlock() {
   if (mainBlockRan()) return;
   mainBlockRan() = true;
+  // The library keeps the secrets it needs (the role's password, the
+  // scrambler's key); the programs its screens start must not inherit them.
+  vorta::Environment::TakeSecrets();
   try {
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,17 @@ TEST(Secrets, StartedProgramsGetNoneAndTakenOnesLeaveTheEnvironment) {
   EXPECT_EQ(Environment::TakeSecret("VORTA_ROLE_PASSWORD"), "outro");
   EXPECT_EQ(std::getenv("VORTA_ROLE_PASSWORD"), nullptr);
   unsetenv("VORTA_OPENER");
+}
+
+// Every test program runs in a temporary folder of its own, so that tests run
+// side by side never write the same file.
+TEST(Folders, EachTestRunHasItsOwnTemporaryFolder) {
+  std::string run = std::filesystem::temp_directory_path().string();
+  EXPECT_NE(run.find("/vorta-test-"), std::string::npos) << run;
+  struct stat st;
+  ASSERT_EQ(stat(run.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(Folders::TempFolder().rfind(run + "/", 0), 0u) << Folders::TempFolder();
 }
 
 TEST(Folders, TempFolderIsPrivateAndStable) {

@@ -650,10 +650,15 @@ std::shared_ptr<const Block> ParseBlock(std::string_view blockSql) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
   }
-  auto block = std::make_shared<Block>();
-  block->root = Parser(blockSql).ParseTop();
+  std::shared_ptr<const Block> block = ParseBlockUncached(blockSql);
   std::lock_guard<std::mutex> lock(mutex);
   return cache.emplace(std::move(key), std::move(block)).first->second;
+}
+
+std::shared_ptr<const Block> ParseBlockUncached(std::string_view blockSql) {
+  auto block = std::make_shared<Block>();
+  block->root = Parser(blockSql).ParseTop();
+  return block;
 }
 
 void RunBlock(const Block& block, BlockHost& host, BindValues& binds) {

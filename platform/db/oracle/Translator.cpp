@@ -1048,6 +1048,7 @@ void Rewriter::Insert() {
   int i = ParseTableRef(2, n, scopes_.back(), &alias);
   std::vector<int> parts;
   ReadChain(2, n, parts);
+  if (parts.empty()) NotSupported("INSERT INTO a subquery");
   Put(TableSql(parts));
   if (!alias.empty()) Put("AS " + alias);
   EmitRange(i, n);
@@ -1167,11 +1168,11 @@ void Rewriter::Merge() {
       }
       std::string set;
       for (auto [ab, ae] : SplitTop(sb, se)) {
-        int eq = ab;
-        while (eq < ae && !Op(eq, "=")) ++eq;
-        if (eq == ae) NotSupported("this MERGE assignment");
+        int eq = ab, valueEnd = ae;  // clang before 16 cannot capture ae itself
+        while (eq < valueEnd && !Op(eq, "=")) ++eq;
+        if (eq == valueEnd) NotSupported("this MERGE assignment");
         if (!set.empty()) set += ", ";
-        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, ae); });
+        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, valueEnd); });
       }
       update = "UPDATE " + target + " AS " + ta + " SET " + set + " FROM " + source + " AS " + sa +
                " WHERE (" + cond() + ")";
@@ -1249,7 +1250,7 @@ void Rewriter::Create() {
     std::string name = parts.size() == 1 ? PartSql(t_[parts[0]]) : Quote(Dotted(parts));
     std::vector<int> tparts;
     i = ReadChain(i + 1, n, tparts);
-    if (!Op(i, "(")) NotSupported("this CREATE INDEX");
+    if (tparts.empty() || !Op(i, "(")) NotSupported("this CREATE INDEX");
     Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
         TableSql(tparts));
     EmitRange(i, t_[i].Match + 1);

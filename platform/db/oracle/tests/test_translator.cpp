@@ -202,6 +202,9 @@ TEST_F(TranslatorRows, RownumLimitsAndNumbers) {
       ADD_FAILURE() << c.sql << ": " << e.what();
     }
   }
+  // A bound too large to count in 64 bits is left to the engine.
+  EXPECT_EQ(Translate("select a from t where rownum < 99999999999999999999", db.catalog).Sql,
+            "SELECT A AS \"A\" FROM T LIMIT (99999999999999999999) - 1");
 }
 
 TEST_F(TranslatorRows, DmlAndSequences) {
@@ -370,6 +373,11 @@ TEST(Errors, UntranslatableStatementsNameTheConstruct) {
       {"select case when a = 1 then 'x' from t", 905, "CASE without END"},
       {"select (case when a = :segredo then 1) from t", 905, "CASE without END"},
       {"select 1 from t where a in (1, 2", 907, "missing right parenthesis"},
+      // a target that is no table, a number past 64 bits
+      {"INSERT INTO (SELECT a FROM t) VALUES (1)", 900, "INSERT INTO a subquery"},
+      {"CREATE INDEX ix ON (a)", 900, "CREATE INDEX"},
+      {"CREATE SEQUENCE s START WITH 99999999999999999999", 900, "CREATE SEQUENCE option"},
+      {"CREATE SEQUENCE s INCREMENT BY .5", 900, "CREATE SEQUENCE option"},
   };
   for (const Case& c : cases) {
     try {

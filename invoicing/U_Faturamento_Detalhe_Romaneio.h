@@ -4,8 +4,20 @@
 // invoicing list. It owns no record: the invoicing screen opens it with
 // AlteraRegistro on its own Q_Romaneio, so the controls edit that list's row
 // through F_Faturamento->DS_Romaneio and the save runs the invoicing screen's
-// romaneio checks. F_Faturamento->frete chooses between the closing mode and
-// the freight mode when the screen is shown.
+// romaneio checks.
+//
+// Flags of the invoicing screen this screen hands over:
+//   frete                 read when shown: closing mode or freight mode; the
+//                         closing sets it from the sales parameters and the
+//                         freight modality before checking the freight.
+//   grava_romaneio        set by the save and by closing or reopening, so that
+//                         the invoicing screen's romaneio checks run the
+//                         detail's rules; cleared on leaving the freight value.
+//   GravandoFreteRomaneio set while the "Valor Frete" dialog saves an
+//                         authorised freight change, whose justification the
+//                         invoicing screen's romaneio checks then demand.
+//
+// The source lives in U_Faturamento_Detalhe_Romaneio/, one file per concern.
 #include <memory>
 #include <string>
 
@@ -102,7 +114,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_LacreAgencia{};
   TDBEdit* DBEdit_LacreNavio{};
   TDBEdit* DBEdit_LacreInspecao{};
-  TGroupBox* grpCredito{};  // "Situação do Cliente "
+  TGroupBox* grpCredito{};      // "Situação do Cliente "
   TPanel* pnlCreditoCliente{};  // the "Cliente" column
   TPanel* pnlCreditoRede{};     // the "Rede" column
   TLabel* lblLimitePedido{};    // "Limite p/ Pedido" or "Limite p/ Dia"
@@ -118,7 +130,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDBEdit* DBEdit_PedidosPendentesRede{};
   TDBEdit* DBEdit_SaldoRede{};
   TDBEdit* DBEdit_LimitePedidoRede{};
-  TPanel* pnlVazio{};       // filler below the credit group
+  TPanel* pnlVazio{};  // filler below the credit group
   TCheckBox* chkImportarPesos{};
 
   // ---- lower pages ----
@@ -312,14 +324,30 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TUpdateSQL* UPD_CteValePedagio{};
   TDataSource* DS_CteValePedagio{};
 
-  // ---- state ----
+  // ---- state: who sets each value and who reads it ----
+  // An export (a company outside Brazil or a foreign client): set when shown;
+  // read by the item post (no gross weight computed) and the plate state's
+  // exit (no plate mask).
   bool v_pedido_exportacao = false;
+  // The sales parameter choosing the replicated credit history (1) over the
+  // credit computed now: set when shown; read by the credit opening.
   Variant vUtilizaLimiteCreditoRpl;
+  // The replicated history was refreshed for the focused client: set by the
+  // credit opening; cleared when shown and after an item is written, so that
+  // the next opening refreshes it again.
   bool vExecutouAtualizacaoLimiteCredCliente = false;
+  // The configured CNPJ mask: set when shown; read by the toll voucher dialog.
   std::string MASK_CNPJ;
-  std::string vRamoAtividade;  // read in closing mode only
+  // The company's line of business: set in closing mode only; read when shown
+  // ("OUTR" shows the Ulvenor no-reader page).
+  std::string vRamoAtividade;
+  // The session's user: set when shown, for the employee's rights.
   std::string usuario;
+  // The vehicle last accepted: set when shown and by the vehicle's exit; read
+  // by that exit, which looks a vehicle up only when it changes.
   double vCodigoVeiculoOld = 0;
+  // The freight modality: set when shown, by the closing and by the save;
+  // read by the freight mode and the freight buttons.
   int vCodigoModalidadeFrete = 0;
   // Edit masks of the plate fields and the container number (shown, not
   // enforced). They live with the screen, so closing it leaves none behind on
@@ -460,7 +488,29 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void Q_CertificadoAfterPost(TDataSet& DataSet);
 
  private:
-  TQuery* NovaQuery(const char* nome, const std::string& sql);
+  using Tela = TF_Faturamento_Detalhe_Romaneio;
+
+  // Construction: one builder per part of the screen, called in the order
+  // the parts are laid out.
+  void CriaBarraFerramentas();
+  void CriaCabecalho();
+  void CriaPaginas();
+  void CriaFrete();
+  void CriaTabelaFrete();
+  void CriaPagamentoFrete();
+  void CriaValePedagio();
+  void CriaTransporte();
+  void CriaParametros();
+  void CriaItens();
+  void CriaCertificados();
+  void CriaImportacoes();
+  void CriaRemessaFormacaoLote();
+  void CriaCredito();
+  void CriaItensSemLeitorUlvenor();
+  // A code field looked up on leaving it, whose search button also opens on F3.
+  void LigaConsulta(TDBEdit* e, TSpeedButton* b, void (Tela::*saida)(TObject*),
+                    void (Tela::*clique)(TObject*), bool f3 = true);
+
   double ParametroNumero(const char* campo) const;
   void ConfiguraModo();
   void MostraPaginasInferiores();
@@ -490,12 +540,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // of the focused item's client (the first row when it is not listed).
   void AbreClienteRomaneio();
   void HabilitaColunasItem(bool editavel);
-  // The replicated credit history was refreshed for this client.
+  // The client whose replicated credit history the credit opening refreshed
+  // last: set and read by it, so that another client's is refreshed too.
   Variant vClienteCreditoAtualizado;
 
+  // The client's limit per order or per day; 0 (no limit) when it cannot be read.
+  double LimitePedido();
+
   // Freight.
-  void CriaFrete();
-  void CriaTabelaFrete();
   void AbreFrete();
   void GravaEEdita();
   void AbreComRomaneio(TQuery* q);
@@ -507,13 +559,19 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void Q_FretePedidoAutomaticoAfterPost(TDataSet& ds);
   void Q_PedidoFreteAfterScroll(TDataSet& ds);
   bool PermiteFechamentoFrete();
-  void CriaPagamentoFrete();
-  void CriaTransporte();
   void Q_PagamentoFreteBeforePost(TDataSet& ds);
   void Q_PagamentoFreteBeforeDelete(TDataSet& ds);
+  // The order whose retention is computed: made when the freight opens; used
+  // by the manual grid's post and the freight value's exit.
   std::unique_ptr<TPedidoFrete> cPedidoFrete;
+  // Interstate orders of an issuer-paid manual freight retain ICMS: set when
+  // the freight opens; read by the freight value's exit.
   bool vReterICMSFrete = false;
+  // The manual grid row's allocation before its post: set by the post's
+  // check, read after it to recompute the freight when it changed.
   Variant oldRateioFreteManual;
+  // The carrier's table lets the "Valor Frete" dialog change these expenses:
+  // set by AtualizaValoresTela; read by that dialog.
   bool vPermiteAlterarPedagio = false;
   bool vPermiteAlterarSeguro = false;
   bool vPermiteAlterarDescarga = false;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "frame/C_PesquisaGlobal2.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
 #include "invoicing/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
@@ -16,9 +18,118 @@ namespace vorta {
 
 namespace {
 
-bool Vazio(TField* f) { return f->IsNull() || Trim(f->AsString()).empty(); }
+constexpr const char* kSqlTipoPagamento = R"sql(
+SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO
+  FROM VORTA_FIS.V_TIPO_PAGAMENTO_FRETE ORDER BY CODIGO
+)sql";
 
-double Valor(TField* f) { return f->IsNull() ? 0 : f->AsFloat(); }
+constexpr const char* kSqlAntecipacaoParcela = R"sql(
+SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_ANTECIPACAO_PARCELA
+ ORDER BY CODIGO
+)sql";
+
+constexpr const char* kSqlTipoComponente = R"sql(
+SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO
+  FROM VORTA_FIS.V_TIPO_COMPONENTE_FRETE ORDER BY CODIGO
+)sql";
+
+constexpr const char* kSqlComponentes = R"sql(
+SELECT CC.*, T.DESCRICAO DESCRICAO_TIPO
+  FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE CC, VORTA_FIS.V_TIPO_COMPONENTE_FRETE T
+ WHERE CC.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE
+   AND T.CODIGO (+) = CC.TIPO_COMPONENTE
+ ORDER BY CC.ID_ROM_COMPONENTES_PAG_FRETE
+)sql";
+
+constexpr const char* kSqlInsereComponente = R"sql(
+INSERT INTO VORTA_FIS.ROM_COMPONENTES_PAG_FRETE (ID_ROM_COMPONENTES_PAG_FRETE,
+       ID_ROMANEIO_PAGAMENTO_FRETE, TIPO_COMPONENTE, VALOR_COMPONENTE, DESCRICAO)
+VALUES (:ID_ROM_COMPONENTES_PAG_FRETE, :ID_ROMANEIO_PAGAMENTO_FRETE, :TIPO_COMPONENTE,
+        :VALOR_COMPONENTE, :DESCRICAO)
+)sql";
+
+constexpr const char* kSqlAlteraComponente = R"sql(
+UPDATE VORTA_FIS.ROM_COMPONENTES_PAG_FRETE
+   SET TIPO_COMPONENTE = :TIPO_COMPONENTE, VALOR_COMPONENTE = :VALOR_COMPONENTE,
+       DESCRICAO = :DESCRICAO
+ WHERE ID_ROM_COMPONENTES_PAG_FRETE = :OLD_ID_ROM_COMPONENTES_PAG_FRETE
+)sql";
+
+constexpr const char* kSqlExcluiComponente = R"sql(
+DELETE FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE
+ WHERE ID_ROM_COMPONENTES_PAG_FRETE = :OLD_ID_ROM_COMPONENTES_PAG_FRETE
+)sql";
+
+constexpr const char* kSqlParcelas = R"sql(
+SELECT PP.* FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP
+ WHERE PP.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE
+ ORDER BY PP.DATA_VENCIMENTO, PP.ID_ROMANEIO_PAGAMENTO_PRAZO
+)sql";
+
+constexpr const char* kSqlInsereParcela = R"sql(
+INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO,
+       ID_ROMANEIO_PAGAMENTO_FRETE, DATA_VENCIMENTO, VALOR_PARCELA)
+VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, TRUNC(:DATA_VENCIMENTO),
+        :VALOR_PARCELA)
+)sql";
+
+constexpr const char* kSqlAlteraParcela = R"sql(
+UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO
+   SET DATA_VENCIMENTO = TRUNC(:DATA_VENCIMENTO), VALOR_PARCELA = :VALOR_PARCELA
+ WHERE ID_ROMANEIO_PAGAMENTO_PRAZO = :OLD_ID_ROMANEIO_PAGAMENTO_PRAZO
+)sql";
+
+constexpr const char* kSqlExcluiParcela = R"sql(
+DELETE FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO
+ WHERE ID_ROMANEIO_PAGAMENTO_PRAZO = :OLD_ID_ROMANEIO_PAGAMENTO_PRAZO
+)sql";
+
+constexpr const char* kSqlPagamentoGravado = R"sql(
+SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE
+ WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :ID
+)sql";
+
+constexpr const char* kSqlTotalComponentes = R"sql(
+SELECT sum(nvl(cc.valor_componente,0)) FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE cc
+ WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID
+)sql";
+
+constexpr const char* kSqlQuantidadeParcelas = R"sql(
+SELECT count(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO cc
+ WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID
+)sql";
+
+constexpr const char* kSqlTotalParcelas = R"sql(
+SELECT sum(nvl(cc.valor_parcela,0)) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO cc
+ WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID
+)sql";
+
+constexpr const char* kSqlBanco = R"sql(
+SELECT NOME FROM VORTA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO_BANCO
+)sql";
+
+constexpr const char* kSqlEntidade = R"sql(
+SELECT FANTASIA FROM VORTA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlPesquisaBanco = R"sql(
+SELECT CODIGO_BANCO "Código", NOME "Nome" FROM VORTA_FIN.BANCO ORDER BY CODIGO_BANCO
+)sql";
+
+constexpr const char* kSqlPesquisaEntidade = R"sql(
+SELECT ID_ENTIDADE "Código", NOME "Nome", FANTASIA "Nome Fantasia" FROM VORTA_VEN.ENTIDADE
+ ORDER BY ID_ENTIDADE
+)sql";
+
+// An instalment due after this one's date (the instalments come in order).
+constexpr const char* kSqlParcelaPosterior = R"sql(
+SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP
+ WHERE PP.ID_ROMANEIO_PAGAMENTO_FRETE = :ID
+   AND PP.ID_ROMANEIO_PAGAMENTO_PRAZO <> :PRAZO
+   AND PP.DATA_VENCIMENTO > TRUNC(:DATA)
+)sql";
+
+bool Vazio(TField* f) { return f->IsNull() || Trim(f->AsString()).empty(); }
 
 void Cor(TControl* c, bool habilitado) {
   c->SetEnabled(habilitado);
@@ -46,25 +157,17 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
     b->OnClick = std::move(clique);
     return b;
   };
-  auto lista = [this](const char* nome, const std::string& sql, TDataSource*& fonte) {
-    TQuery* q = NovaQuery(nome, sql);
+  auto lista = [this](const char* nome, const char* sql, TDataSource*& fonte) {
+    TQuery* q = QueryDaTela(this, nome, sql);
     fonte = make<TDataSource>(this, std::string("DS") + (nome + 1));
     fonte->SetDataSet(q);
     return q;
   };
 
-  Q_TipoPagamento = lista("Q_TipoPagamento",
-                          "SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO\n"
-                          "  FROM VORTA_FIS.V_TIPO_PAGAMENTO_FRETE ORDER BY CODIGO",
-                          DS_TipoPagamento);
-  Q_AntecipacaoParcela = lista("Q_AntecipacaoParcela",
-                               "SELECT CODIGO, DESCRICAO FROM VORTA_FIS.V_ANTECIPACAO_PARCELA\n"
-                               " ORDER BY CODIGO",
-                               DS_AntecipacaoParcela);
-  Q_TipoComponente = lista("Q_TipoComponente",
-                           "SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO\n"
-                           "  FROM VORTA_FIS.V_TIPO_COMPONENTE_FRETE ORDER BY CODIGO",
-                           DS_TipoComponente);
+  Q_TipoPagamento = lista("Q_TipoPagamento", kSqlTipoPagamento, DS_TipoPagamento);
+  Q_AntecipacaoParcela =
+      lista("Q_AntecipacaoParcela", kSqlAntecipacaoParcela, DS_AntecipacaoParcela);
+  Q_TipoComponente = lista("Q_TipoComponente", kSqlTipoComponente, DS_TipoComponente);
 
   rotulo("lblResponsavel", "Responsável Pagamento");
   DBEdit_Responsavel = edit("DBEdit_Responsavel", "ID_RESPONSAVEL_PAGAMENTO");
@@ -121,27 +224,11 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   DBLookup_AntecipacaoParcela->KeyField = "CODIGO";
   DBLookup_AntecipacaoParcela->ListField = "DESCRICAO";
 
-  Q_Componentes = NovaQuery(
-      "Q_Componentes",
-      "SELECT CC.*, T.DESCRICAO DESCRICAO_TIPO\n"
-      "  FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE CC, VORTA_FIS.V_TIPO_COMPONENTE_FRETE T\n"
-      " WHERE CC.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE\n"
-      "   AND T.CODIGO (+) = CC.TIPO_COMPONENTE\n"
-      " ORDER BY CC.ID_ROM_COMPONENTES_PAG_FRETE");
+  Q_Componentes = QueryDaTela(this, "Q_Componentes", kSqlComponentes);
   UPD_Componentes = make<TUpdateSQL>(this, "UPD_Componentes");
-  UPD_Componentes->InsertSQL.SetText(
-      "INSERT INTO VORTA_FIS.ROM_COMPONENTES_PAG_FRETE (ID_ROM_COMPONENTES_PAG_FRETE,\n"
-      "       ID_ROMANEIO_PAGAMENTO_FRETE, TIPO_COMPONENTE, VALOR_COMPONENTE, DESCRICAO)\n"
-      "VALUES (:ID_ROM_COMPONENTES_PAG_FRETE, :ID_ROMANEIO_PAGAMENTO_FRETE, :TIPO_COMPONENTE,\n"
-      "        :VALOR_COMPONENTE, :DESCRICAO)");
-  UPD_Componentes->ModifySQL.SetText(
-      "UPDATE VORTA_FIS.ROM_COMPONENTES_PAG_FRETE\n"
-      "   SET TIPO_COMPONENTE = :TIPO_COMPONENTE, VALOR_COMPONENTE = :VALOR_COMPONENTE,\n"
-      "       DESCRICAO = :DESCRICAO\n"
-      " WHERE ID_ROM_COMPONENTES_PAG_FRETE = :OLD_ID_ROM_COMPONENTES_PAG_FRETE");
-  UPD_Componentes->DeleteSQL.SetText(
-      "DELETE FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE\n"
-      " WHERE ID_ROM_COMPONENTES_PAG_FRETE = :OLD_ID_ROM_COMPONENTES_PAG_FRETE");
+  UPD_Componentes->InsertSQL.SetText(kSqlInsereComponente);
+  UPD_Componentes->ModifySQL.SetText(kSqlAlteraComponente);
+  UPD_Componentes->DeleteSQL.SetText(kSqlExcluiComponente);
   Q_Componentes->CachedUpdates = true;
   Q_Componentes->UpdateObject = UPD_Componentes;
   Q_Componentes->OnNewRecord = [this](TDataSet& d) {
@@ -153,24 +240,11 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   DS_Componentes = make<TDataSource>(this, "DS_Componentes");
   DS_Componentes->SetDataSet(Q_Componentes);
 
-  Q_Parcelas = NovaQuery("Q_Parcelas",
-                         "SELECT PP.* FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP\n"
-                         " WHERE PP.ID_ROMANEIO_PAGAMENTO_FRETE = :ID_ROMANEIO_PAGAMENTO_FRETE\n"
-                         " ORDER BY PP.DATA_VENCIMENTO, PP.ID_ROMANEIO_PAGAMENTO_PRAZO");
+  Q_Parcelas = QueryDaTela(this, "Q_Parcelas", kSqlParcelas);
   UPD_Parcelas = make<TUpdateSQL>(this, "UPD_Parcelas");
-  UPD_Parcelas->InsertSQL.SetText(
-      "INSERT INTO VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO (ID_ROMANEIO_PAGAMENTO_PRAZO,\n"
-      "       ID_ROMANEIO_PAGAMENTO_FRETE, DATA_VENCIMENTO, VALOR_PARCELA)\n"
-      "VALUES (:ID_ROMANEIO_PAGAMENTO_PRAZO, :ID_ROMANEIO_PAGAMENTO_FRETE, "
-      "TRUNC(:DATA_VENCIMENTO),\n"
-      "        :VALOR_PARCELA)");
-  UPD_Parcelas->ModifySQL.SetText(
-      "UPDATE VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO\n"
-      "   SET DATA_VENCIMENTO = TRUNC(:DATA_VENCIMENTO), VALOR_PARCELA = :VALOR_PARCELA\n"
-      " WHERE ID_ROMANEIO_PAGAMENTO_PRAZO = :OLD_ID_ROMANEIO_PAGAMENTO_PRAZO");
-  UPD_Parcelas->DeleteSQL.SetText(
-      "DELETE FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO\n"
-      " WHERE ID_ROMANEIO_PAGAMENTO_PRAZO = :OLD_ID_ROMANEIO_PAGAMENTO_PRAZO");
+  UPD_Parcelas->InsertSQL.SetText(kSqlInsereParcela);
+  UPD_Parcelas->ModifySQL.SetText(kSqlAlteraParcela);
+  UPD_Parcelas->DeleteSQL.SetText(kSqlExcluiParcela);
   Q_Parcelas->CachedUpdates = true;
   Q_Parcelas->UpdateObject = UPD_Parcelas;
   Q_Parcelas->OnNewRecord = [this](TDataSet& d) {
@@ -224,13 +298,8 @@ TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TF_Faturamento_Detalhe_RomaneioPa
   FirstTabField = DBEdit_Responsavel;
 }
 
-TQuery* TF_Faturamento_Detalhe_RomaneioPagamentoFrete::NovaQuery(const char* nome,
-                                                                 const std::string& sql) {
-  return QueryDaTela(this, nome, sql);
-}
-
 double TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Id() const {
-  return Valor(MainTable->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE"));
+  return ValorOuZero(MainTable->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->Value());
 }
 
 bool TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Editando() const {
@@ -271,28 +340,21 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::FormClose(TObject* Sender,
   const Variant id(MainTable ? Id() : 0.0);
   auto soma = [&](const char* sql) { return AbreQuery(sql, {{"ID", id}})->Fields(0)->AsFloat(); };
   // A payment never saved leaves nothing to compare: the clerk may drop it.
-  const bool gravado = MainTable && soma(
-                                        "SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_FRETE\n"
-                                        " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :ID") > 0;
+  const bool gravado = MainTable && soma(kSqlPagamentoGravado) > 0;
   if (gravado && Action != caNone) {
-    const double componentes = soma(
-        "SELECT sum(nvl(cc.valor_componente,0)) FROM VORTA_FIS.ROM_COMPONENTES_PAG_FRETE cc\n"
-        " WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID");
-    const double contrato = Valor(MainTable->FieldByName("VALOR_CONTRATO"));
-    const bool prazo = Valor(MainTable->FieldByName("TIPO_PAGAMENTO")) == 1;
+    const double componentes = soma(kSqlTotalComponentes);
+    const double contrato = ValorOuZero(MainTable->FieldByName("VALOR_CONTRATO")->Value());
+    const bool prazo = ValorOuZero(MainTable->FieldByName("TIPO_PAGAMENTO")->Value()) == 1;
     std::string erro;
     if (std::fabs(componentes - contrato) > 0.01 + 1e-9) {
       erro =
           "O Valor Total dos Componentes deve ser igual ao Valor do Contrato. Por favor, "
           "verifique!";
     } else if (prazo) {
-      const double parcelas = soma(
-          "SELECT count(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO cc\n"
-          " WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID");
-      const double total = soma(
-          "SELECT sum(nvl(cc.valor_parcela,0)) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO cc\n"
-          " WHERE cc.ID_ROMANEIO_PAGAMENTO_FRETE = :ID");
-      const double adiantamento = Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO"));
+      const double parcelas = soma(kSqlQuantidadeParcelas);
+      const double total = soma(kSqlTotalParcelas);
+      const double adiantamento =
+          ValorOuZero(MainTable->FieldByName("VALOR_ADIANTAMENTO")->Value());
       if (parcelas < 1)
         erro =
             "Quando o Tipo Pagamento for a Prazo é Necessário ter Pelo Menos uma Parcela. Por "
@@ -317,26 +379,23 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
   // On close-up the pick is still in the lookup only.
   if (DBLookup_TipoPagamento->DataLink().Modified())
     DBLookup_TipoPagamento->DataLink().UpdateRecord();
-  const bool prazo = Valor(tipo) == 1 && !tipo->IsNull();
+  const bool prazo = ValorOuZero(tipo->Value()) == 1 && !tipo->IsNull();
   tbsPrazo->TabVisible = prazo;
   DBEdit_ValorAdiantamento->ReadOnly = !prazo;
-  if (!tipo->IsNull() && Valor(tipo) == 0 && Editando()) {
+  if (!tipo->IsNull() && ValorOuZero(tipo->Value()) == 0 && Editando()) {
     if (Q_Parcelas->Active() && !Q_Parcelas->IsEmpty()) {
       if (MessageDlg("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de "
                      "Parcela. Se Continuar Será Apagada.",
                      mtConfirmation, {mbYes, mbNo}) == mrYes) {
         // All instalments go, or none: a half-cleared plan would be neither cash nor term.
-        TDatabase* banco = Q_Parcelas->Database();
-        const bool propria = !banco->InTransaction();
-        if (propria) banco->StartTransaction();
         try {
-          for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
-            Q_Parcelas->Delete();
-            Q_Parcelas->ApplyUpdates();
-          }
-          if (propria) banco->Commit();
+          NaTransacao(*Q_Parcelas->Database(), [this] {
+            for (Q_Parcelas->First(); !Q_Parcelas->IsEmpty();) {
+              Q_Parcelas->Delete();
+              Q_Parcelas->ApplyUpdates();
+            }
+          });
         } catch (...) {
-          if (propria && banco->InTransaction()) banco->Rollback();
           AbreListas();
           throw;
         }
@@ -345,20 +404,21 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::TipoPagamentoChange(TObject*
         tipo->SetValue(Variant(1));
       }
     }
-    if (Valor(tipo) == 0 && Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO")) > 0)
+    if (ValorOuZero(tipo->Value()) == 0 &&
+        ValorOuZero(MainTable->FieldByName("VALOR_ADIANTAMENTO")->Value()) > 0)
       MainTable->FieldByName("VALOR_ADIANTAMENTO")->SetValue(Variant(0.0));
-    tbsPrazo->TabVisible = Valor(tipo) == 1;
-    DBEdit_ValorAdiantamento->ReadOnly = Valor(tipo) != 1;
+    tbsPrazo->TabVisible = ValorOuZero(tipo->Value()) == 1;
+    DBEdit_ValorAdiantamento->ReadOnly = ValorOuZero(tipo->Value()) != 1;
   }
   HabilitaAntecipacao(false);
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::HabilitaAntecipacao(bool foca) {
   const bool antes = chkPermiteAnteciparAdiantamento->Enabled();
-  const bool habilita = Valor(MainTable->FieldByName("VALOR_ADIANTAMENTO")) > 0;
+  const bool habilita = ValorOuZero(MainTable->FieldByName("VALOR_ADIANTAMENTO")->Value()) > 0;
   chkPermiteAnteciparAdiantamento->SetEnabled(habilita);
   TField* permite = MainTable->FieldByName("PERMITE_ANTECIPAR_ADIANTAMENTO");
-  if (!habilita && Valor(permite) == 1 && Editando()) permite->SetValue(Variant(0));
+  if (!habilita && ValorOuZero(permite->Value()) == 1 && Editando()) permite->SetValue(Variant(0));
   if (foca && habilita && !antes && chkPermiteAnteciparAdiantamento->CanFocus())
     chkPermiteAnteciparAdiantamento->SetFocus();
 }
@@ -409,14 +469,11 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_BancoExit(TObject* Se
   if (Vazio(banco)) {
     if (Editando()) MainTable->FieldByName("NOME_BANCO")->SetValue(Variant());
   } else {
-    auto q = AbreQuery("SELECT NOME FROM VORTA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO_BANCO",
-                       {{"CODIGO_BANCO", banco->Value()}});
+    auto q = AbreQuery(kSqlBanco, {{"CODIGO_BANCO", banco->Value()}});
     if (q->IsEmpty()) {
-      MessageDlg("Banco não encontrado. Por favor, verifique!", mtError, {mbOK});
-      if (DBEdit_Banco->CanFocus()) DBEdit_Banco->SetFocus();
       banco->SetValue(Variant());
       MainTable->FieldByName("NOME_BANCO")->SetValue(Variant());
-      Abort();
+      Recusa("Banco não encontrado. Por favor, verifique!", mtError, DBEdit_Banco);
     }
     MainTable->FieldByName("NOME_BANCO")->SetValue(q->FieldByName("NOME")->Value());
   }
@@ -429,8 +486,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_ResponsavelExit(TObje
     Edit_NomeResponsavel->SetText("");
     return;
   }
-  auto q = AbreQuery("SELECT FANTASIA FROM VORTA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE",
-                     {{"ID_ENTIDADE", entidade->Value()}});
+  auto q = AbreQuery(kSqlEntidade, {{"ID_ENTIDADE", entidade->Value()}});
   if (q->IsEmpty()) {
     MessageDlg("Entidade não encontrada. Por favor, verifique!", mtError, {mbOK});
     if (DBEdit_Responsavel->CanFocus()) DBEdit_Responsavel->SetFocus();
@@ -442,10 +498,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::DBEdit_ResponsavelExit(TObje
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_PesquisaBancoClick(TObject*) {
-  Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
-  Variant codigo = pesquisa->Open(
-      "SELECT CODIGO_BANCO \"Código\", NOME \"Nome\" FROM VORTA_FIN.BANCO ORDER BY CODIGO_BANCO", 1,
-      pgWordSearch, 1, 2);
+  Variant codigo = PesquisaGlobal2(kSqlPesquisaBanco, 1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_BANCO")->SetValue(codigo);
@@ -453,11 +506,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_PesquisaBancoClick(TObject
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_PesquisaEntidadeClick(TObject*) {
-  Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
-  Variant codigo = pesquisa->Open(
-      "SELECT ID_ENTIDADE \"Código\", NOME \"Nome\", FANTASIA \"Nome Fantasia\" FROM "
-      "VORTA_VEN.ENTIDADE ORDER BY ID_ENTIDADE",
-      1, pgWordSearch, 1, 2);
+  Variant codigo = PesquisaGlobal2(kSqlPesquisaEntidade, 1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("ID_RESPONSAVEL_PAGAMENTO")->SetValue(codigo);
@@ -534,10 +583,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::B_ExcluiPagPrazoClick(TObjec
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ComponentesBeforePost(TDataSet& ds) {
-  auto recusa = [](const char* texto) {
-    MessageDlg(texto, mtError, {mbOK});
-    Abort();
-  };
+  auto recusa = [](const char* texto) { Recusa(texto, mtError); };
   if (Vazio(ds.FieldByName("TIPO_COMPONENTE")))
     recusa("É necessário informar o Tipo do Componente. Por favor, verifique!");
   if (ds.FieldByName("VALOR_COMPONENTE")->IsNull())
@@ -547,10 +593,7 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ComponentesBeforePost(TDat
 }
 
 void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ParcelasBeforePost(TDataSet& ds) {
-  auto recusa = [](const char* texto) {
-    MessageDlg(texto, mtError, {mbOK});
-    Abort();
-  };
+  auto recusa = [](const char* texto) { Recusa(texto, mtError); };
   TField* vencimento = ds.FieldByName("DATA_VENCIMENTO");
   TField* valor = ds.FieldByName("VALOR_PARCELA");
   if (vencimento->IsNull())
@@ -562,14 +605,10 @@ void TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Q_ParcelasBeforePost(TDataSe
       ds.State() == dsInsert || vencimento->OldValue().IsNull() ||
       std::floor(vencimento->OldValue().AsFloat()) != std::floor(vencimento->AsFloat());
   if (nova && Id() > 0) {
-    auto posterior = AbreQuery(
-        "SELECT COUNT(1) FROM VORTA_FIS.ROMANEIO_PAGAMENTO_PRAZO PP\n"
-        " WHERE PP.ID_ROMANEIO_PAGAMENTO_FRETE = :ID\n"
-        "   AND PP.ID_ROMANEIO_PAGAMENTO_PRAZO <> :PRAZO\n"
-        "   AND PP.DATA_VENCIMENTO > TRUNC(:DATA)",
-        {{"ID", Variant(Id())},
-         {"PRAZO", ds.FieldByName("ID_ROMANEIO_PAGAMENTO_PRAZO")->Value()},
-         {"DATA", vencimento->Value()}});
+    auto posterior = AbreQuery(kSqlParcelaPosterior,
+                               {{"ID", Variant(Id())},
+                                {"PRAZO", ds.FieldByName("ID_ROMANEIO_PAGAMENTO_PRAZO")->Value()},
+                                {"DATA", vencimento->Value()}});
     if (posterior->Fields(0)->AsFloat() > 0)
       recusa(
           "A Data de Vencimento da Parcela precisa ser Maior que o Vencimento Anterior. Por "

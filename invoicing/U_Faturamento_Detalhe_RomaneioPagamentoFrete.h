@@ -80,7 +80,6 @@ class TF_Faturamento_Detalhe_RomaneioPagamentoFrete : public TF_DetailGrid5 {
   virtual void B_ExcluiPagPrazoClick(TObject* Sender);
 
  private:
-  TQuery* NovaQuery(const char* nome, const std::string& sql);
   double Id() const;
   bool Editando() const;
   void GravaPagamento();

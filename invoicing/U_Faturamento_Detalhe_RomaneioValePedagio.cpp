@@ -1,8 +1,25 @@
 #include "invoicing/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
+#include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 
 namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlTipoValePedagio = R"sql(
+SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO
+  FROM VORTA_FIS.V_TIPO_VALE_PEDAGIO
+ ORDER BY CODIGO
+)sql";
+
+constexpr const char* kSqlCombinacaoVeicular = R"sql(
+SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO
+  FROM VORTA_FIS.V_COMBINACAO_VEICULAR
+ ORDER BY CODIGO
+)sql";
+
+}  // namespace
 
 TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValePedagio(
     TComponent* owner)
@@ -22,12 +39,9 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
   DBEdit_ResponsavelCNPJ =
       edit("CNPJ Responsável Pagamento", "DBEdit_ResponsavelCNPJ", "RESPONSAVEL_CNPJ");
   DBEdit_Valor = edit("Valor Vale Pedágio", "DBEdit_Valor", "VALOR");
-  auto lista = [this, ds](const char* nome, const char* campo, const char* view, TQuery*& q,
+  auto lista = [this, ds](const char* nome, const char* campo, const char* sql, TQuery*& q,
                           TDataSource*& fonte) {
-    q = make<TQuery>(this, std::string("Q_") + (nome + 9));
-    q->DatabaseName = "Data_Base";
-    q->SQL.SetText(std::string("SELECT CODIGO, CODIGO || ' - ' || DESCRICAO DESCRICAO\n  FROM ") +
-                   view + "\n ORDER BY CODIGO");
+    q = QueryDaTela(this, std::string("Q_") + (nome + 9), sql);
     fonte = make<TDataSource>(this, std::string("DS_") + (nome + 9));
     fonte->SetDataSet(q);
     auto* l = make<TDBLookupComboBox>(this, nome, this);
@@ -38,11 +52,11 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
     return l;
   };
   make<TLabel>(this, "lblTipo", this)->Caption = "Tipo";
-  DBLookup_Tipo = lista("DBLookup_TipoValePedagio", "TIPO", "VORTA_FIS.V_TIPO_VALE_PEDAGIO",
-                        Q_TipoValePedagio, DS_TipoValePedagio);
+  DBLookup_Tipo = lista("DBLookup_TipoValePedagio", "TIPO", kSqlTipoValePedagio, Q_TipoValePedagio,
+                        DS_TipoValePedagio);
   make<TLabel>(this, "lblCombinacaoVeicular", this)->Caption = "Combinação Veicular";
   DBLookup_CombinacaoVeicular =
-      lista("DBLookup_CombinacaoVeicular", "COMBINACAO_VEICULAR", "VORTA_FIS.V_COMBINACAO_VEICULAR",
+      lista("DBLookup_CombinacaoVeicular", "COMBINACAO_VEICULAR", kSqlCombinacaoVeicular,
             Q_CombinacaoVeicular, DS_CombinacaoVeicular);
   if (romaneio) MascaraCNPJ = romaneio->MASK_CNPJ;
   FirstTabField = DBEdit_FornecedorCNPJ;

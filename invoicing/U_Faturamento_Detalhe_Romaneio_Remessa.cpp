@@ -1,8 +1,33 @@
 #include "invoicing/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 
+#include "frame/RotinasBD.h"
+
 namespace vorta {
 
 namespace {
+
+// Every box of the romaneio's orders. The totals ride on every row: the
+// weight, the units and the average weight per unit (0 without units).
+constexpr const char* kSqlRemessa = R"sql(
+SELECT L.ID_ITEM_PEDIDO_LOTE, PD.NUMERO_PEDIDO PEDIDO,
+       PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO PRODUTO,
+       1 QUANTIDADE, L.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE,
+       T.PESO_TOTAL, T.QUANTIDADE_TOTAL,
+       DECODE(NVL(T.QUANTIDADE_TOTAL, 0), 0, 0, T.PESO_TOTAL / T.QUANTIDADE_TOTAL) PESO_MEDIO
+  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD,
+       VORTA_VEN.PRODUTO PR,
+       (SELECT SUM(NVL(L2.PESO, 0)) PESO_TOTAL, SUM(NVL(L2.QUANTIDADE, 0)) QUANTIDADE_TOTAL
+          FROM VORTA_VEN.ITEM_PEDIDO_LOTE L2, VORTA_VEN.ITEM_PEDIDO IP2,
+               VORTA_VEN.PEDIDO PD2
+         WHERE IP2.SEQUENCIAL_ITEM_PEDIDO = L2.SEQUENCIAL_ITEM_PEDIDO
+           AND PD2.SEQUENCIAL_PEDIDO = IP2.SEQUENCIAL_PEDIDO
+           AND PD2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) T
+ WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO
+   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+ ORDER BY PD.NUMERO_PEDIDO, PR.CODIGO_PRODUTO, L.ID_ITEM_PEDIDO_LOTE DESC
+)sql";
 
 TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
                         const std::string& titulo) {
@@ -18,31 +43,7 @@ TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
 TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa(TComponent* owner)
     : TF_Single_Form(owner) {
   Caption = "Detalhes Pedidos Remessa Armazenagem";
-  Q_Remessa = make<TQuery>(this, "Q_Remessa");
-  Q_Remessa->DatabaseName = "Data_Base";
-  // The totals ride on every row: the weight, the units and the average
-  // weight per unit (0 without units).
-  Q_Remessa->SQL.SetText(
-      "SELECT L.ID_ITEM_PEDIDO_LOTE, PD.NUMERO_PEDIDO PEDIDO,\n"
-      "       PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO PRODUTO,\n"
-      "       1 QUANTIDADE, L.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.ID_LOTE,\n"
-      "       T.PESO_TOTAL, T.QUANTIDADE_TOTAL,\n"
-      "       DECODE(NVL(T.QUANTIDADE_TOTAL, 0), 0, 0, T.PESO_TOTAL / T.QUANTIDADE_TOTAL) "
-      "PESO_MEDIO\n"
-      "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD,\n"
-      "       VORTA_VEN.PRODUTO PR,\n"
-      "       (SELECT SUM(NVL(L2.PESO, 0)) PESO_TOTAL, SUM(NVL(L2.QUANTIDADE, 0)) "
-      "QUANTIDADE_TOTAL\n"
-      "          FROM VORTA_VEN.ITEM_PEDIDO_LOTE L2, VORTA_VEN.ITEM_PEDIDO IP2,\n"
-      "               VORTA_VEN.PEDIDO PD2\n"
-      "         WHERE IP2.SEQUENCIAL_ITEM_PEDIDO = L2.SEQUENCIAL_ITEM_PEDIDO\n"
-      "           AND PD2.SEQUENCIAL_PEDIDO = IP2.SEQUENCIAL_PEDIDO\n"
-      "           AND PD2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) T\n"
-      " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-      "   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-      "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      " ORDER BY PD.NUMERO_PEDIDO, PR.CODIGO_PRODUTO, L.ID_ITEM_PEDIDO_LOTE DESC");
+  Q_Remessa = QueryDaTela(this, "Q_Remessa", kSqlRemessa);
   DS_Remessa = make<TDataSource>(this, "DS_Remessa");
   DS_Remessa->SetDataSet(Q_Remessa);
   grdRemessa = make<TcxGrid>(this, "grdRemessa", this);

@@ -58,6 +58,39 @@ class ImportacaoRomaneio : public InvoicingTest {
 
   double Valor(const std::string& sql) { return db.exec(sql).Rows.at(0).at(0).AsFloat(); }
 
+  // Romaneio 3 shipped through warehouse 7, whose return layout reads the
+  // order, the product and the weight, with its return note 800; and a
+  // reception file of two lines of product 9 (codes with leading zeros, no
+  // quantity field, so each line is one unit), whose path it answers.
+  std::string Recepcao() {
+    db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (70, 'ARMAZEM')");
+    db.exec("INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE) VALUES (71, 70)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, ID_ENTIDADE, DESCRICAO, "
+        "ID_LAYOUT_INTEGRACAO_RET_FAT) VALUES (7, 70, 'PORTO SECO', 5)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP) "
+        "VALUES (50, 5)");
+    int id = 0;
+    for (auto [nome, posicao, tamanho] :
+         {std::tuple{"SEQUENCIAL_PEDIDO", 1, 6}, {"CODIGO_PRODUTO", 7, 6}, {"PESO", 13, 8}})
+      db.exec("INSERT INTO VORTA_VEN.LAYOUT_IMP_CAMPO VALUES (:I, 50, :N, :P, :T)",
+              {{"I", Variant(++id)},
+               {"N", Variant(nome)},
+               {"P", Variant(posicao)},
+               {"T", Variant(tamanho)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
+        "CODIGO_FORNECEDOR) VALUES (800, 8001, 71)");
+    db.exec(
+        "UPDATE VORTA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'A', ID_ARMAZEM_EXPORTACAO = 7, "
+        "SEQUENCIAL_NOTA_ENTRADA = 800");
+    db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 2");
+    const std::string arquivo = Folders::TempFolder() + "recepcao.txt";
+    WriteFileText(arquivo, "000030000009  10.500\n000030000009  11.250\n");
+    return arquivo;
+  }
+
   std::string caixas_;
 };
 
@@ -126,32 +159,7 @@ TEST_F(ImportacaoRomaneio, BadBoxFilesAreRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(ImportacaoRomaneio, ReceptionFileIsValidatedImportedAndUndone) {
-  db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME) VALUES (70, 'ARMAZEM')");
-  db.exec("INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE) VALUES (71, 70)");
-  db.exec(
-      "INSERT INTO VORTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, ID_ENTIDADE, DESCRICAO, "
-      "ID_LAYOUT_INTEGRACAO_RET_FAT) VALUES (7, 70, 'PORTO SECO', 5)");
-  db.exec(
-      "INSERT INTO VORTA_VEN.LAYOUT_IMP_REGISTRO (ID_LAYOUT_IMP_REGISTRO, ID_LAYOUT_IMP) "
-      "VALUES (50, 5)");
-  int id = 0;
-  for (auto [nome, posicao, tamanho] :
-       {std::tuple{"SEQUENCIAL_PEDIDO", 1, 6}, {"CODIGO_PRODUTO", 7, 6}, {"PESO", 13, 8}})
-    db.exec("INSERT INTO VORTA_VEN.LAYOUT_IMP_CAMPO VALUES (:I, 50, :N, :P, :T)",
-            {{"I", Variant(++id)},
-             {"N", Variant(nome)},
-             {"P", Variant(posicao)},
-             {"T", Variant(tamanho)}});
-  db.exec(
-      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, "
-      "CODIGO_FORNECEDOR) VALUES (800, 8001, 71)");
-  db.exec(
-      "UPDATE VORTA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'A', ID_ARMAZEM_EXPORTACAO = 7, "
-      "SEQUENCIAL_NOTA_ENTRADA = 800");
-  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE = 2");
-  const std::string arquivo = Folders::TempFolder() + "recepcao.txt";
-  // Product codes with leading zeros; no quantity field, so each line is one unit.
-  WriteFileText(arquivo, "000030000009  10.500\n000030000009  11.250\n");
+  const std::string arquivo = Recepcao();
   const std::string ruim = Folders::TempFolder() + "recepcao_ruim.txt";
   WriteFileText(ruim, "000030000777  10.500\n");
 
@@ -215,6 +223,55 @@ TEST_F(ImportacaoRomaneio, ReceptionImportNeedsTheReturnNoteAndTheLayout) {
       false);
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "ARQUIVO_IMPORTADO IS NOT NULL"), 0);
+}
+
+// The imports join a transaction their caller holds open: the caller's
+// rollback takes their writes back, nothing having been committed behind it.
+TEST_F(ImportacaoRomaneio, ImportsJoinATransactionTheCallerHoldsOpen) {
+  const std::string recepcao = Recepcao();
+  WriteFileText(caixas_, LinhaCaixa("12345678", "  12,345") + "\r\n");
+  TDatabase& banco = *DataModule_Library->Database1;
+  auto importado = [&] { return db.count("VORTA_VEN.ROMANEIO", "ARQUIVO_IMPORTADO IS NOT NULL"); };
+  auto importaRecepcao = [&](Detalhe& d) {
+    ui.expectFileDialog("TOpenDialog").file(recepcao);
+    ui.expectDlg(mtInformation, "Arquivo Importado com Sucesso! ");
+    d.btnImportar->userClick();
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(Detalhe&)> antes;  // outside the caller's transaction
+    std::function<void(Detalhe&)> acao;   // inside it
+    std::function<long long()> escrito;   // what the action changes
+  };
+  const Caso casos[] = {
+      {"box weights", [](Detalhe& d) { d.chkImportarPesos->userClick(); },
+       [](Detalhe& d) { d.btnImportarPesos->userClick(); },
+       [&] { return db.count("VORTA_VEN.ITEM_PEDIDO_LOTE"); }},
+      {"reception file", [](Detalhe&) {}, importaRecepcao, importado},
+      {"undoing the reception file", importaRecepcao,
+       [](Detalhe& d) { d.btnImportar->userClick(); }, importado},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoDetalhe(
+        [&](Detalhe& d) {
+          d.PageControl1->SetActivePage(d.tbsExpedicaoArmazem);
+          // The row saved first: the screen's own save belongs to the frame.
+          d.Grava();
+          c.antes(d);
+          const long long inicial = c.escrito();
+          banco.StartTransaction();
+          c.acao(d);
+          EXPECT_TRUE(banco.InTransaction());
+          EXPECT_NE(c.escrito(), inicial);
+          banco.Rollback();
+          EXPECT_EQ(c.escrito(), inicial);
+        },
+        false);
+    EXPECT_TRUE(takeErrors().empty());
+    F_Faturamento->Free();
+  }
+  DeleteFile(recepcao);
 }
 
 }  // namespace

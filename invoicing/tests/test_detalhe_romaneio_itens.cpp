@@ -3,6 +3,7 @@
 // weight from the truck weighing, and the client's credit and limits that
 // may refuse an increase.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -324,6 +325,26 @@ TEST_F(DetalheRomaneioItens, ReplicatedCreditIsRefreshedOncePerClientAndShownFor
     Digita(d, "QUANTIDADE_PESO", 110);  // checked and written: refreshed again
     EXPECT_EQ(db.count("VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"), 2);
   });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(DetalheRomaneioItens, AFailingCreditRefreshIsTriedThreeTimesASecondApart) {
+  Parametro("UTILIZA_LIMITE_CREDITO_RPL", "1");
+  // The replicated history takes no row, as when the replication is down.
+  ASSERT_EQ(sqlite3_exec(db.connection().Native(),
+                         "CREATE TRIGGER REPLICACAO_FORA BEFORE INSERT ON "
+                         "\"vorta_ven.historico_limite_credito_rpl\" "
+                         "BEGIN SELECT RAISE(ABORT, 'replicacao fora'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const double antes = clock.Now();
+  NaTela([&](Detalhe& d) {
+    // The pauses pass on the run-time's clock, not on the wall.
+    EXPECT_NEAR((clock.Now() - antes) * 86400, 3, 1e-3);
+    EXPECT_EQ(d.Q_Credito_Cliente->FieldByName("OBSERVACAO_ATUALIZACAO")->AsString(),
+              "LIMITE DESATUALIZADO!!!");
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"), 0);
   EXPECT_TRUE(takeErrors().empty());
 }
 

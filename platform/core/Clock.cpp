@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <thread>
 
 namespace vorta {
 
@@ -17,6 +18,10 @@ double SystemClock::Now() const {
   std::tm copy = local;
   time_t asUtc = timegm(&copy);
   return 25569.0 + (static_cast<double>(asUtc) + ms / 1000.0) / 86400.0;
+}
+
+void Clock::Sleep(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 namespace {
@@ -52,6 +57,8 @@ Clock& CurrentClock() {
 }
 
 void SetClock(Clock* clock) { installedClock() = clock; }
+
+void Sleep(unsigned Milliseconds) { CurrentClock().Sleep(Milliseconds / 1000.0); }
 
 RandomSource& CurrentRandom() {
   static DefaultRandom fallback;

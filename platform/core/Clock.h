@@ -11,6 +11,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual double Now() const = 0;  // local time as a TDateTime value
+  // Waits the given seconds of this clock's time; the system clock really
+  // waits.
+  virtual void Sleep(double seconds);
 };
 
 class SystemClock : public Clock {
@@ -25,6 +28,8 @@ class ManualClock : public Clock {
   double Now() const override { return now_; }
   void Set(double now) { now_ = now; }
   void AdvanceSeconds(double seconds) { now_ += seconds / 86400.0; }
+  // A wait passes at once: the clock moves on by the time waited.
+  void Sleep(double seconds) override { AdvanceSeconds(seconds); }
 
  private:
   double now_;
@@ -34,6 +39,9 @@ class ManualClock : public Clock {
 Clock& CurrentClock();
 // Installs a clock (not owned) for the whole process; nullptr restores the system clock.
 void SetClock(Clock* clock);
+// Waits on the run-time's clock, as a retry's pause does, so that tests
+// pass the time instead of waiting it.
+void Sleep(unsigned Milliseconds);
 
 class RandomSource {
  public:

@@ -29,7 +29,9 @@ function(vorta_test name)
   target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Parameterised cases are named by their name generators; the value
+  # gtest would print after the name is the raw bytes of the case's struct.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "VORTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 

@@ -7,6 +7,21 @@
 
 namespace vorta {
 
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+
+constexpr const char* kSqlInsereUsuario = R"sql(
+INSERT INTO VORTA.USUARIO (USERNAME, USER_ID, NOME, SENHA_SALT, SENHA_HASH, ATIVO)
+VALUES (:USERNAME, :USER_ID, :NOME, :SALT, :HASH, 1)
+)sql";
+
+constexpr const char* kSqlSenhaDoUsuario = R"sql(
+SELECT SENHA_SALT, SENHA_HASH FROM VORTA.USUARIO WHERE USERNAME = :USERNAME AND ATIVO = 1
+)sql";
+
+}  // namespace
+
 void CreateUser(Connection& connection, std::string_view username, long long userId,
                 std::string_view nome, std::string_view password) {
   PasswordHash hash = HashNewPassword(password);
@@ -15,18 +30,13 @@ void CreateUser(Connection& connection, std::string_view username, long long use
                    {"NOME", Variant(nome)},
                    {"SALT", Variant(hash.Salt)},
                    {"HASH", Variant(hash.Hash)}};
-  connection.Run(
-      "INSERT INTO VORTA.USUARIO (USERNAME, USER_ID, NOME, SENHA_SALT, SENHA_HASH, ATIVO) "
-      "VALUES (:USERNAME, :USER_ID, :NOME, :SALT, :HASH, 1)",
-      binds);
+  connection.Run(kSqlInsereUsuario, binds);
 }
 
 bool CheckUserPassword(Connection& connection, std::string_view username,
                        std::string_view password) {
   BindValues binds{{"USERNAME", Variant(UpperCase(std::string(username)))}};
-  StatementResult result = connection.Run(
-      "SELECT SENHA_SALT, SENHA_HASH FROM VORTA.USUARIO WHERE USERNAME = :USERNAME AND ATIVO = 1",
-      binds);
+  StatementResult result = connection.Run(kSqlSenhaDoUsuario, binds);
   if (result.Rows.empty()) {
     // Spend the same time as for a known user, so timing does not tell
     // which names exist.

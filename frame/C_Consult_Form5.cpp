@@ -1,7 +1,7 @@
 #include "frame/C_Consult_Form5.h"
 
-#include <utility>
-
+#include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 
@@ -27,39 +27,7 @@ void TF_Consult_Form5::CliqueTitulo(TColumn* Column) {
   if (!Column || !Column->Field()) return;
   auto* query = dynamic_cast<TQuery*>(Column->Field()->DataSet());
   if (!query) return;
-  TCursor anterior = Screen().Cursor;
-  Screen().Cursor = crHourGlass;
-  try {
-    // Editing the SQL rebuilds the parameters: their values are kept and
-    // given back.
-    TParams valores;
-    for (int i = 0; i < query->Params.Count(); ++i) {
-      const TParam& p = query->Params[i];
-      valores.CreateParam(p.DataType(), p.Name(), p.ParamType());
-    }
-    valores.AssignValues(query->Params);
-    TStrings& sql = query->SQL;
-    int corte = -1;
-    for (int i = sql.Count() - 1; i > 0; --i)
-      if (std::as_const(sql).Strings(i).find("/* Clausula ORDER BY */") != std::string::npos) {
-        corte = i;
-        break;
-      }
-    query->Close();
-    if (corte > 0) {
-      while (sql.Count() > corte) sql.Delete(sql.Count() - 1);
-    } else {
-      sql.Add("/* Clausula WHERE */");
-    }
-    sql.Add("/* Clausula ORDER BY */");
-    sql.Add("ORDER BY \"" + Column->Field()->FieldName() + "\"");
-    query->Params.AssignValues(valores);
-    query->Open();
-  } catch (...) {
-    Screen().Cursor = anterior;
-    throw;
-  }
-  Screen().Cursor = anterior;
+  OrdenaQuery(query, "ORDER BY " + CampoEntreAspas(Column->Field()->FieldName()));
 }
 
 }  // namespace vorta

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "frame/C_Form.h"
+#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -12,15 +14,6 @@
 namespace vorta {
 
 namespace {
-
-constexpr const char* kSqlDireitos =
-    "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, NVL(vorta.pkg_vorta.get_NO_UPDATE,0) "
-    "NO_UPDATE, NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL";
-
-bool Negado(const TQuery& query, const char* coluna) {
-  TField* field = query.FieldByName(coluna);
-  return !field->IsNull() && field->AsFloat() == 1;
-}
 
 TDatabase& BancoDe(TQuery* query) {
   TDatabase* database = query->Database();
@@ -52,10 +45,8 @@ TDetailGridBase::TDetailGridBase(TComponent* owner) : TForm(owner) {
   ToolBar1->Color = clWhite;
 
   auto botao = [this](const char* name, const char* caption) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Flat = true;
-    b->ShowHint = true;
+    TSpeedButton* b = BotaoPlano(this, ToolBar1, name, caption);
+    b->ShowHint = true;  // the generations give their hints
     return b;
   };
   B_Novo = botao("B_Novo", "&Novo");
@@ -100,13 +91,10 @@ void TDetailGridBase::UseTranslation(const TsiLang* table) {
 }
 
 void TDetailGridBase::LeDireitos() {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.Add(kSqlDireitos);
-  query->Open();
-  NO_Insert = Negado(*query, "NO_INSERT");
-  NO_Update = Negado(*query, "NO_UPDATE");
-  NO_Delete = Negado(*query, "NO_DELETE");
+  const TDireitos direitos = vorta::LeDireitos();
+  NO_Insert = direitos.NO_Insert;
+  NO_Update = direitos.NO_Update;
+  NO_Delete = direitos.NO_Delete;
 }
 
 void TDetailGridBase::RestauraObjetos() {
@@ -156,39 +144,42 @@ void TDetailGridBase::Cancela() { MainTable->CancelUpdates(); }
 
 void TDetailGridBase::Grava() { GravaTransacao(); }
 
-void TDetailGridBase::GravaTransacao() {
+void TDetailGridBase::TransacaoDaTela(const std::function<void()>& Escrita,
+                                      const std::function<void()>& AoFalhar) {
   TDatabase& database = BancoDe(MainTable);
   if (!database.InTransaction()) database.StartTransaction();
   try {
-    MainTable->Post();
-    MainTable->ApplyUpdates();
-    if (OnCommit) OnCommit(false);
+    Escrita();
     // Also ends a transaction the descendant opened before the save.
     if (database.InTransaction()) database.Commit();
   } catch (...) {
     if (database.InTransaction()) database.Rollback();
-    // The cache keeps the clerk's changes: correct them and save again.
-    Altera();
+    AoFalhar();
     throw;
   }
   MainTable->CommitUpdates();
 }
 
+void TDetailGridBase::GravaTransacao() {
+  TransacaoDaTela(
+      [this] {
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(false);
+      },
+      // The cache keeps the clerk's changes: correct them and save again.
+      [this] { Altera(); });
+}
+
 void TDetailGridBase::ExcluiTransacao(TQuery* Query) {
   MainTable = Query;
-  TDatabase& database = BancoDe(MainTable);
-  if (!database.InTransaction()) database.StartTransaction();
-  try {
-    MainTable->Delete();
-    MainTable->ApplyUpdates();
-    if (OnCommit) OnCommit(true);
-    if (database.InTransaction()) database.Commit();
-  } catch (...) {
-    if (database.InTransaction()) database.Rollback();
-    Cancela();  // the deleted row comes back
-    throw;
-  }
-  MainTable->CommitUpdates();
+  TransacaoDaTela(
+      [this] {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(true);
+      },
+      [this] { Cancela(); });  // the deleted row comes back
 }
 
 void TDetailGridBase::ExecutaOnExit() {
@@ -328,13 +319,8 @@ void TF_DetailGrid2::ConsultaRegistro(TQuery* Query) {
     Novo1->Enabled = enabled;
   };
   habilita(false);
-  try {
-    MostraModal();
-  } catch (...) {
-    habilita(true);
-    throw;
-  }
-  habilita(true);
+  ScopeExit devolve([&] { habilita(true); });
+  MostraModal();
 }
 
 void TF_DetailGrid2::Grava() {

@@ -103,8 +103,14 @@ class TDetailGridBase : public TForm {
   // Gives back what read-only mode recorded.
   void RestauraObjetos();
   // Post, apply, OnCommit(False), commit; on error roll back, edit again, raise.
+  // The save is the screen's transaction: unlike the rule of RotinasBD.h, a
+  // transaction already open when it starts (one the descendant opened for
+  // its own writes before calling the save) is committed with the save, or
+  // rolled back with it. Descendants may rely on that: keep the save the
+  // outermost writer of its screen.
   void GravaTransacao();
   // Delete, apply, OnCommit(True), commit; on error roll back, Cancela, raise.
+  // The same transaction as the save.
   void ExcluiTransacao(TQuery* Query);
   // The question before leaving with unsaved changes.
   void PerguntaAntesDeFechar(TCloseAction& Action, const std::string& pergunta);
@@ -112,6 +118,10 @@ class TDetailGridBase : public TForm {
   void MostraModal();
 
  private:
+  // The screen's transaction around Escrita (see GravaTransacao); on failure
+  // AoFalhar puts the cache back before the error goes on.
+  void TransacaoDaTela(const std::function<void()>& Escrita, const std::function<void()>& AoFalhar);
+
   std::vector<TSavedObject> savedObjects_;
   TNotifyEvent savedOnShow_;  // entry 0: the form's OnShow while read-only
   bool saveObjectsNow_ = false;

@@ -1,46 +1,12 @@
 #include "frame/C_DetailGrid5.h"
 
-#include <tuple>
-#include <vector>
-
+#include "frame/C_EntryGrid2.h"
+#include "frame/C_FiltroGlobal.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/DBGrids.h"
 
 namespace vorta {
-
-namespace {
-
-constexpr const char* kMarcaWhere = "/* Clausula WHERE */";
-constexpr const char* kMarcaOrderBy = "/* Clausula ORDER BY */";
-
-std::string NomeEntreAspas(const std::string& nome) {
-  std::string quoted = "\"";
-  for (char c : nome) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-// Editing the SQL rebuilds the parameter list and loses its values; the
-// query must reopen with the values it had.
-struct ValoresDosParametros {
-  explicit ValoresDosParametros(const TParams& params) {
-    for (int i = 0; i < params.Count(); ++i)
-      if (params[i].Bound())
-        kept.emplace_back(params[i].Name(), params[i].DataType(), params[i].Value());
-  }
-  void Devolve(TParams& params) const {
-    for (const auto& [name, type, value] : kept)
-      if (TParam* param = params.FindParam(name)) {
-        param->SetDataType(type);
-        param->SetValue(value);
-      }
-  }
-  std::vector<std::tuple<std::string, TFieldType, Variant>> kept;
-};
-
-}  // namespace
 
 const TsiLang& TF_DetailGrid5::siLang_F_DetailGrid5() {
   static const TsiLang table = [] {
@@ -81,55 +47,24 @@ void TF_DetailGrid5::ConsultaRegistro(TQuery* Query) {
   MainTable = Query;
   bool grava = B_Grava->Enabled(), novo = B_Novo->Enabled();
   bool grava1 = Grava1->Enabled, novo1 = Novo1->Enabled;
-  auto devolve = [&] {
-    B_Grava->SetEnabled(grava);
-    B_Novo->SetEnabled(novo);
-    Grava1->Enabled = grava1;
-    Novo1->Enabled = novo1;
-  };
   B_Grava->SetEnabled(false);
   B_Novo->SetEnabled(false);
   Grava1->Enabled = false;
   Novo1->Enabled = false;
-  try {
-    MostraModal();
-  } catch (...) {
-    devolve();
-    throw;
-  }
-  devolve();
+  ScopeExit devolve([&] {
+    B_Grava->SetEnabled(grava);
+    B_Novo->SetEnabled(novo);
+    Grava1->Enabled = grava1;
+    Novo1->Enabled = novo1;
+  });
+  MostraModal();
 }
 
 void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
   TField* field = Column ? Column->Field() : nullptr;
   auto* query = field ? dynamic_cast<TQuery*>(field->DataSet()) : nullptr;
   if (!query) return;
-  // Editing the SQL closes the query and the grid rebuilds its columns.
-  const std::string campo = field->FieldName();
-  TCursor cursor = Screen().Cursor;
-  Screen().Cursor = crHourGlass;
-  try {
-    ValoresDosParametros valores(query->Params);
-    int marca = -1;
-    for (int i = query->SQL.Count() - 1; i > 0; --i)
-      if (query->SQL[i].str().find(kMarcaOrderBy) != std::string::npos) {
-        marca = i;
-        break;
-      }
-    if (marca > 0) {
-      while (query->SQL.Count() > marca) query->SQL.Delete(query->SQL.Count() - 1);
-    } else {
-      query->SQL.Add(kMarcaWhere);
-    }
-    query->SQL.Add(kMarcaOrderBy);
-    query->SQL.Add("ORDER BY " + NomeEntreAspas(campo));
-    valores.Devolve(query->Params);
-    query->Open();
-  } catch (...) {
-    Screen().Cursor = cursor;
-    throw;
-  }
-  Screen().Cursor = cursor;
+  OrdenaQuery(query, "ORDER BY " + CampoEntreAspas(field->FieldName()));
 }
 
 void TF_DetailGrid5::FormCreate(TObject* Sender) {

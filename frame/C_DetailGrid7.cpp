@@ -7,10 +7,7 @@ TCF_DetailGrid7::TCF_DetailGrid7(TComponent* owner) : TCF_Global_Form7(owner) {
   Height = 379;
 
   auto botao = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = make<TSpeedButton>(this, name, ToolBar1);
-    b->Caption = caption;
-    b->Hint = hint;
-    b->ShowHint = true;
+    TSpeedButton* b = BotaoToolBar(this, ToolBar1, name, caption, hint);
     b->Flat = true;
     return b;
   };

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Listagem.h"
 #include "frame/U_Listagem5.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -18,50 +19,12 @@ namespace vorta {
 
 namespace {
 
+const char* const kMarcaWhere = "/* Clausula WHERE */";
 const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
-
-TMenuItem* Item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
-                const char* shortcut) {
-  auto* item = make<TMenuItem>(form, name);
-  item->Caption = caption;
-  if (*shortcut) item->ShortCut = TextToShortCut(shortcut);
-  menu->Add(item);
-  return item;
-}
-
-TMenuItem* Separador(TForm* form, TPopupMenu* menu, const char* name) {
-  auto* item = make<TMenuItem>(form, name);
-  item->Caption = "-";
-  menu->Add(item);
-  return item;
-}
-
-// Frees a form when the scope ends, also on failure.
-struct FreeOnExit {
-  TComponent* form;
-  ~FreeOnExit() {
-    if (form) form->Free();
-  }
-};
 
 }  // namespace
 
 // ---- shared routines ---------------------------------------------------------------
-
-TDireitos LeDireitos() {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.SetText(
-      "SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT, "
-      "NVL(vorta.pkg_vorta.get_NO_UPDATE,0) NO_UPDATE, "
-      "NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE from DUAL");
-  query->Open();
-  TDireitos d;
-  d.NO_Insert = query->FieldByName("NO_INSERT")->AsFloat() == 1;
-  d.NO_Update = query->FieldByName("NO_UPDATE")->AsFloat() == 1;
-  d.NO_Delete = query->FieldByName("NO_DELETE")->AsFloat() == 1;
-  return d;
-}
 
 std::vector<TParameterValue> GuardaParametros(const TQuery& query) {
   std::vector<TParameterValue> values;
@@ -81,8 +44,24 @@ void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& value
   }
 }
 
-TCursorEspera::TCursorEspera() { Screen().Cursor = crHourGlass; }
-TCursorEspera::~TCursorEspera() { Screen().Cursor = crDefault; }
+void OrdenaQuery(TQuery* Query, const std::string& Ordem) {
+  TCursorTemporario espera;
+  std::vector<std::string> lines = Query->SQL.Items();
+  bool where = Query->SQL.Text().find(kMarcaWhere) != std::string::npos;
+  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
+    if (lines[i].find(kMarcaOrderBy) != std::string::npos) {
+      lines.erase(lines.begin() + i, lines.end());
+      break;
+    }
+  }
+  if (!where) lines.push_back(kMarcaWhere);
+  lines.push_back(kMarcaOrderBy);
+  lines.push_back(Ordem);
+  std::vector<TParameterValue> parametros = GuardaParametros(*Query);
+  Query->SQL.Assign(lines);
+  RestauraParametros(*Query, parametros);
+  Query->Open();
+}
 
 // ---- the form ----------------------------------------------------------------------
 
@@ -112,19 +91,19 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner) {
   for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print, B_Sair}) b->Flat = true;
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Novo1 = Item(this, PopupMenu1, "Novo1", "&Novo", "Ins");
+  Novo1 = ItemMenu(this, PopupMenu1, "Novo1", "&Novo", "Ins");
   Novo1->OnClick = [this](TObject* s) { Novo1Click(s); };
-  Altera1 = Item(this, PopupMenu1, "Altera1", "&Altera", "Alt+Enter");
+  Altera1 = ItemMenu(this, PopupMenu1, "Altera1", "&Altera", "Alt+Enter");
   Altera1->OnClick = [this](TObject* s) { Altera1Click(s); };
-  Exclui1 = Item(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  Exclui1 = ItemMenu(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
   Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
-  N1 = Separador(this, PopupMenu1, "N1");
-  Filtro1 = Item(this, PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
+  N1 = ItemMenu(this, PopupMenu1, "N1", "-");
+  Filtro1 = ItemMenu(this, PopupMenu1, "Filtro1", "&Filtro", "Ctrl+F");
   Filtro1->OnClick = [this](TObject* s) { Filtro1Click(s); };
-  Imprime1 = Item(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
+  Imprime1 = ItemMenu(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
   Imprime1->OnClick = [this](TObject* s) { Imprime1Click(s); };
-  N2 = Separador(this, PopupMenu1, "N2");
-  Sair1 = Item(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
+  N2 = ItemMenu(this, PopupMenu1, "N2", "-");
+  Sair1 = ItemMenu(this, PopupMenu1, "Sair1", "&Sair", "Alt+F4");
   Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
   PopupMenu = PopupMenu1;
 }
@@ -174,10 +153,10 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicao) {
 
   auto* dialog = make<TF_FiltroGlobal>(&Application(), "F_FiltroGlobal");
   F_FiltroGlobal = dialog;
-  struct Forget {
-    ~Forget() { F_FiltroGlobal = nullptr; }
-  } forget;
-  FreeOnExit guard{dialog};
+  ScopeExit libera([dialog] {
+    dialog->Free();
+    F_FiltroGlobal = nullptr;
+  });
   dialog->SQL_MAINTABLE = SQL_INICIAL_Filtro;
   dialog->MemoWhere->SetText(ULTIMO_CRITERIO_Filtro);
   dialog->CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
@@ -205,7 +184,7 @@ void TF_EntryGrid2::Filtra(bool oculto, const std::string* condicao) {
   ULTIMO_CRITERIO_Filtro = criterio;
   ULTIMO_ORDER_BY_Filtro = ordem;
   if (condicao) ULTIMA_CONDICAO_EXTRA = extra;
-  TCursorEspera espera;
+  TCursorTemporario espera;
   query->SQL.SetText(novo);
   RestauraParametros(*query, parametros);
   query->Open();
@@ -219,18 +198,14 @@ void TF_EntryGrid2::B_PrintClick(TObject*) {
   if (Grid) {
     auto listagem = std::make_unique<TF_Listagem>();
     F_Listagem = listagem.get();
-    struct Forget {
-      ~Forget() { F_Listagem = nullptr; }
-    } forget;
+    ScopeExit esquece([] { F_Listagem = nullptr; });
     listagem->CriaRelatorio(Grid);
     listagem->QRLabel1.Caption = "Listagem " + Caption;
     listagem->Preview();
   } else if (cxGridTV || cxGridBandTV) {
     auto listagem = std::make_unique<TF_Listagem5>();
     F_Listagem5 = listagem.get();
-    struct Forget {
-      ~Forget() { F_Listagem5 = nullptr; }
-    } forget;
+    ScopeExit esquece([] { F_Listagem5 = nullptr; });
     if (cxGridTV)
       listagem->CriaRelatorio(cxGridTV);
     else
@@ -252,9 +227,7 @@ void TF_EntryGrid2::Sair1Click(TObject*) { B_Sair->Click(); }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {
   // The key column is written into the statement: only a plain column name.
-  static const std::regex kIdentificador("[A-Za-z_][A-Za-z0-9_$#]*");
-  if (!std::regex_match(pChaveUnica, kIdentificador))
-    throw Exception("Nome de coluna inválido: " + pChaveUnica);
+  if (!IdentificadorValido(pChaveUnica)) throw Exception("Nome de coluna inválido: " + pChaveUnica);
 
   auto query = Create<TQuery>();
   query->DatabaseName = "Data_Base";
@@ -285,7 +258,7 @@ namespace {
 // Sorts a grid's query by a column: cuts the text at the ORDER BY marker (or
 // wraps it once as a sub-select) and appends the marker and the ordering.
 void OrdenaPorTitulo(TColumn* Column, bool alterna) {
-  TCursorEspera espera;
+  TCursorTemporario espera;
   TField* field = Column ? Column->Field() : nullptr;
   if (!field) return;
   auto* query = dynamic_cast<TQuery*>(field->DataSet());

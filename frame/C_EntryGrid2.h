@@ -117,28 +117,15 @@ void CliqueTituloGrid(TColumn* Column);
 
 // ---- shared by the list bases ---------------------------------------------------
 
-struct TDireitos {
-  bool NO_Insert = false;
-  bool NO_Update = false;
-  bool NO_Delete = false;
-};
-// The user's rights on the current screen, read from the database package.
-TDireitos LeDireitos();
-
 // The values of a query's parameters, kept across a rewrite of its SQL
 // (which rebuilds the parameter list and loses them).
 std::vector<TParameterValue> GuardaParametros(const TQuery& query);
 // Puts kept values back by name; names the query no longer has are skipped.
 void RestauraParametros(TQuery& query, const std::vector<TParameterValue>& values);
-
-// The hourglass while it lives; the default cursor again afterwards, also
-// on failure.
-class TCursorEspera {
- public:
-  TCursorEspera();
-  ~TCursorEspera();
-  TCursorEspera(const TCursorEspera&) = delete;
-  TCursorEspera& operator=(const TCursorEspera&) = delete;
-};
+// A title click's ordering of a query: drops the last ORDER BY marker and
+// what follows it (a marker on the first line counts as absent), adds the
+// WHERE marker when the text has none, then the marker and Ordem ("ORDER BY
+// ..."), and reopens the query with the values its parameters had.
+void OrdenaQuery(TQuery* Query, const std::string& Ordem);
 
 }  // namespace vorta

@@ -6,7 +6,9 @@
 #include "frame/C_FiltroGlobal.h"
 #include "frame/C_FiltroGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Listagem5.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -15,31 +17,6 @@
 namespace vorta {
 
 namespace {
-
-const char* const kMarcaWhere = "/* Clausula WHERE */";
-const char* const kMarcaOrderBy = "/* Clausula ORDER BY */";
-
-// Rewrites the ordering lines of a query: drops the last ORDER BY marker
-// and what follows it (a marker on the first line counts as absent), adds
-// the WHERE marker when the text has none, then the ordering.
-void Ordena(TQuery* query, const std::string& ordem) {
-  TCursorEspera espera;
-  std::vector<std::string> lines = query->SQL.Items();
-  bool where = query->SQL.Text().find(kMarcaWhere) != std::string::npos;
-  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) {
-    if (lines[i].find(kMarcaOrderBy) != std::string::npos) {
-      lines.erase(lines.begin() + i, lines.end());
-      break;
-    }
-  }
-  if (!where) lines.push_back(kMarcaWhere);
-  lines.push_back(kMarcaOrderBy);
-  lines.push_back(ordem);
-  std::vector<TParameterValue> parametros = GuardaParametros(*query);
-  query->SQL.Assign(lines);
-  RestauraParametros(*query, parametros);
-  query->Open();
-}
 
 void CopiaLinhas(TQuery* from, TQuery* to) {
   to->Close();
@@ -73,12 +50,8 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner) {
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
   auto item = [this](const char* name, const char* caption, const char* shortcut, TSpeedButton* b) {
-    auto* i = make<TMenuItem>(this, name);
-    i->Caption = caption;
-    if (*shortcut) i->ShortCut = TextToShortCut(shortcut);
-    if (b) i->OnClick = [b](TObject*) { b->Click(); };
-    PopupMenu1->Add(i);
-    return i;
+    return ItemMenu(this, PopupMenu1, name, caption, shortcut,
+                    b ? TNotifyEvent([b](TObject*) { b->Click(); }) : nullptr);
   };
   Novo1 = item("Novo1", "&Novo", "Ins", B_Novo);
   Altera1 = item("Altera1", "&Altera", "Alt+Enter", B_Altera);
@@ -185,13 +158,10 @@ void TF_EntryGrid5::MainTableAfterDelete(TDataSet&) { Ativa_Desativa_Botoes(); }
 
 void TF_EntryGrid5::B_FiltroClick(TObject*) {
   F_FiltroGlobal2 = make<TF_FiltroGlobal2>(this, "F_FiltroGlobal2");
-  struct Release {
-    TF_EntryGrid5* form;
-    ~Release() {
-      form->F_FiltroGlobal2->Free();
-      form->F_FiltroGlobal2 = nullptr;
-    }
-  } release{this};
+  ScopeExit libera([this] {
+    F_FiltroGlobal2->Free();
+    F_FiltroGlobal2 = nullptr;
+  });
   CopiaLinhas(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
   F_FiltroGlobal2->Filtro(MainTable);
   if (F_FiltroGlobal2->OK) CopiaLinhas(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
@@ -203,9 +173,7 @@ void TF_EntryGrid5::B_PrintClick(TObject*) {
   if (!Grid && !cxGridTV && !cxGridBandTV) return;
   auto listagem = std::make_unique<TF_Listagem5>();
   F_Listagem5 = listagem.get();
-  struct Forget {
-    ~Forget() { F_Listagem5 = nullptr; }
-  } forget;
+  ScopeExit esquece([] { F_Listagem5 = nullptr; });
   if (Grid)
     listagem->CriaRelatorio(Grid);
   else if (cxGridTV)
@@ -224,7 +192,7 @@ void TF_EntryGrid5::CliqueTitulo(TColumn* Column) {
   TField* field = Column ? Column->Field() : nullptr;
   auto* query = field ? dynamic_cast<TQuery*>(field->DataSet()) : nullptr;
   if (!query) return;
-  Ordena(query, "ORDER BY " + CampoEntreAspas(field->FieldName()));
+  OrdenaQuery(query, "ORDER BY " + CampoEntreAspas(field->FieldName()));
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* View, TcxGridDBColumn* Column) {
@@ -233,7 +201,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* View, TcxGridDBColumn
   auto* query = view ? dynamic_cast<TQuery*>(view->DataController.DataSet()) : nullptr;
   if (!query) return;
   std::string direcao = Column->SortOrder() == soAscending ? "DESC" : "ASC";
-  Ordena(query, "ORDER BY " + CampoEntreAspas(Column->DataBinding.FieldName) + " " + direcao);
+  OrdenaQuery(query, "ORDER BY " + CampoEntreAspas(Column->DataBinding.FieldName) + " " + direcao);
 }
 
 }  // namespace vorta

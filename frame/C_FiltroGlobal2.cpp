@@ -6,6 +6,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 #include "platform/db/oracle/Translator.h"
 #include "platform/ui/DBCtrls.h"
@@ -16,9 +17,12 @@ namespace vorta {
 
 TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 
-const char* const kSQLCriterioFiltro =
-    "select rpad(' ', 2) CONECTOR, rpad(' ', 30) CAMPO, rpad(' ', 15) OPERADOR, "
-    "rpad(' ', 40) VALOR1, rpad(' ', 40) VALOR2 from dual where 1 = 0";
+const char* const kSQLCriterioFiltro = R"sql(
+select rpad(' ', 2) CONECTOR, rpad(' ', 30) CAMPO, rpad(' ', 15) OPERADOR,
+       rpad(' ', 40) VALOR1, rpad(' ', 40) VALOR2
+  from dual
+ where 1 = 0
+)sql";
 
 void PreparaCriterioFiltro(TQuery* query, TUpdateSQL* update) {
   query->DatabaseName = "Data_Base";
@@ -205,13 +209,10 @@ void TF_FiltroGlobal2::Filtro(TQuery*& MTable) {
   if (!Q_Criterio->Active()) Q_Criterio->Open();
   Q_Criterio->First();
   OK = false;
-  struct Clear {
-    TF_FiltroGlobal2* f;
-    ~Clear() {
-      f->ParametersValues.clear();
-      f->nomesParametros_.clear();
-    }
-  } clear{this};
+  ScopeExit limpa([this] {
+    ParametersValues.clear();
+    nomesParametros_.clear();
+  });
   if (ShowModal() != mrOk) return;
   Aplica(MTable);
 }

@@ -1,5 +1,7 @@
 #include "frame/C_Global_Form.h"
 
+#include <utility>
+
 namespace vorta {
 
 void TFaixaToolBar::CriaFaixaToolBar(TForm* form, int ButtonWidth, int ButtonHeight) {
@@ -43,6 +45,14 @@ TSpeedButton* BotaoPlano(TForm* form, TWinControl* ToolBar, const char* Name, co
   b->Flat = true;
   if (Clique) b->OnClick = std::move(Clique);
   return b;
+}
+
+TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char* Caption,
+                    const char* Atalho, TNotifyEvent Clique) {
+  TMenuItem* item = MakeMenuItem(form, Name, Caption, *Atalho ? TextToShortCut(Atalho) : scNone,
+                                 std::move(Clique));
+  Menu->Add(item);
+  return item;
 }
 
 TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner) {

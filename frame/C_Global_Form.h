@@ -2,6 +2,7 @@
 // The first-generation plain screen: a white tool-bar strip across the top,
 // into which descendants put their buttons.
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -34,6 +35,11 @@ TSpeedButton* BotaoPlano(F* form, TWinControl* ToolBar, const char* Name, const 
   return BotaoPlano(form, ToolBar, Name, Caption,
                     [form, Handler](TObject* Sender) { (form->*Handler)(Sender); });
 }
+// A pop-up menu item owned by the form, added at the end of Menu, with its
+// caption ("-" for a separator), its shortcut written as text ("Ctrl+P";
+// none when empty) and Clique, when given, run on a click.
+TMenuItem* ItemMenu(TForm* form, TPopupMenu* Menu, const char* Name, const char* Caption,
+                    const char* Atalho = "", TNotifyEvent Clique = nullptr);
 
 class TF_Global_Form : public TForm, public TFaixaToolBar {
  public:

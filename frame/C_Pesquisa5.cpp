@@ -1,5 +1,6 @@
 #include "frame/C_Pesquisa5.h"
 
+#include "frame/C_Global_Form.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
@@ -14,11 +15,8 @@ TF_Pesquisa5::TF_Pesquisa5(TComponent* owner) : TF_Single_Form5(owner) {
 
   // The item and the button share one handler, so F9 searches even while the
   // focus sits in a filter field.
-  Localizar1 = make<TMenuItem>(this, "Localizar1");
-  Localizar1->Caption = "&Localizar";
-  Localizar1->ShortCut = TextToShortCut("F9");
-  Localizar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  PopupMenu3->Add(Localizar1);
+  Localizar1 = ItemMenu(this, PopupMenu3, "Localizar1", "&Localizar", "F9",
+                        [this](TObject* s) { SpeedButton1Click(s); });
 }
 
 void TF_Pesquisa5::SpeedButton1Click(TObject*) {}

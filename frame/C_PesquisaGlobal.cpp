@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -86,12 +87,6 @@ std::string Lower(std::string text) {
 }
 
 }  // namespace
-
-TCursorTemporario::TCursorTemporario(TCursor cursor) : saved_(Screen().Cursor) {
-  Screen().Cursor = cursor;
-}
-
-TCursorTemporario::~TCursorTemporario() { Screen().Cursor = saved_; }
 
 TDialogoPesquisa::TDialogoPesquisa(TComponent* owner) : TForm(owner) {
   Caption = "Pesquisa ";

@@ -25,19 +25,6 @@ namespace vorta {
 // Whether a search dialog offers its search panel.
 enum pgStyle { pgSingle, pgWordSearch };
 
-// The given cursor on the screen while it lives; the one before it again
-// afterwards, however the action ends.
-class TCursorTemporario {
- public:
-  explicit TCursorTemporario(TCursor cursor = crHourGlass);
-  ~TCursorTemporario();
-  TCursorTemporario(const TCursorTemporario&) = delete;
-  TCursorTemporario& operator=(const TCursorTemporario&) = delete;
-
- private:
-  TCursor saved_;
-};
-
 // B_OK ("&OK") and B_Cancela ("&Cancela") on a dialog's tool bar, their
 // clicks going to the dialog's B_OKClick and B_CancelaClick.
 template <class Dialogo>

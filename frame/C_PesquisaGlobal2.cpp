@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 

@@ -1,5 +1,6 @@
 #include "frame/C_PesquisaGlobal5.h"
 
+#include "frame/RotinasControles.h"
 #include "platform/core/Format.h"
 
 namespace vorta {

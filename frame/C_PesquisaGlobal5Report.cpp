@@ -1,7 +1,7 @@
 #include "frame/C_PesquisaGlobal5Report.h"
 
-#include <cctype>
-
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -12,26 +12,6 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 namespace {
 
 constexpr TColor kAzulEscuro = 6956042;
-
-// The active column's name is written into the statement as it is, so it
-// must be a plain (optionally qualified) identifier.
-void ConfereIdentificador(const std::string& nome) {
-  bool valido = !nome.empty();
-  bool inicioDeParte = true;
-  for (char c : nome) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (c == '.' && !inicioDeParte) {
-      inicioDeParte = true;
-    } else if (inicioDeParte ? std::isalpha(u)
-                             : (std::isalnum(u) || c == '_' || c == '$' || c == '#')) {
-      inicioDeParte = false;
-    } else {
-      valido = false;
-      break;
-    }
-  }
-  if (!valido || inicioDeParte) throw Exception("Nome de coluna inválido: " + nome);
-}
 
 }  // namespace
 
@@ -143,7 +123,9 @@ std::unique_ptr<TStrings> TF_PesquisaGlobal5Report::Open() {
       p.nomeCampoAtivo = "ATIVO";
     pnlAtivo->SetVisible(!p.nomeCampoAtivo.empty());
     if (!p.nomeCampoAtivo.empty()) {
-      ConfereIdentificador(p.nomeCampoAtivo);
+      // The active column's name is written into the statement as it is.
+      if (!IdentificadorValido(p.nomeCampoAtivo))
+        throw Exception("Nome de coluna inválido: " + p.nomeCampoAtivo);
       grdAtivo->DataBinding.FieldName = p.nomeCampoAtivo;
     }
 

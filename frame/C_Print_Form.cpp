@@ -1,8 +1,10 @@
 #include "frame/C_Print_Form.h"
 
 #include "frame/C_Form.h"
+#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -15,13 +17,8 @@ void TTelaImpressao::ExecutaProtegido(const TNotifyEvent& acao, TObject* botao) 
   SetActiveControl(nullptr);
   if (BotaoClicado) Abort();
   BotaoClicado = true;
-  try {
-    if (acao) acao(botao);
-  } catch (...) {
-    BotaoClicado = false;
-    throw;
-  }
-  BotaoClicado = false;
+  ScopeExit libera([this] { BotaoClicado = false; });
+  if (acao) acao(botao);
 }
 
 void TTelaImpressao::ExecutaVisualiza(TObject* Sender) {
@@ -42,29 +39,6 @@ void TTelaImpressao::FormCreate(TObject* Sender) {
   BotaoClicado = false;
 }
 
-namespace {
-
-TSpeedButton* botao(TForm* form, const char* name, TToolBar* bar, const char* caption,
-                    const char* hint, int width) {
-  auto* b = make<TSpeedButton>(form, name, bar);
-  b->Caption = caption;
-  b->Hint = hint;
-  b->ShowHint = true;
-  b->Width = width;
-  return b;
-}
-
-TMenuItem* item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
-                const char* shortCut) {
-  auto* i = make<TMenuItem>(form, name);
-  i->Caption = caption;
-  i->ShortCut = TextToShortCut(shortCut);
-  menu->Add(i);
-  return i;
-}
-
-}  // namespace
-
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TTelaImpressao(owner) {
   Caption = "Relatorio";
   Width = 467;
@@ -72,11 +46,15 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TTelaImpressao(owner) {
   KeyPreview = true;
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   ToolBar1->ButtonWidth = 87;
-  B_Visualiza =
-      botao(this, "B_Visualiza", ToolBar1, "&Visualiza", "Exibe o relatório no vídeo", 87);
-  B_Imprime = botao(this, "B_Imprime", ToolBar1, "&Imprime", "Imprime o relatório", 87);
+  auto botao = [this](const char* name, const char* caption, const char* hint) {
+    TSpeedButton* b = BotaoToolBar(this, ToolBar1, name, caption, hint);
+    b->Width = 87;
+    return b;
+  };
+  B_Visualiza = botao("B_Visualiza", "&Visualiza", "Exibe o relatório no vídeo");
+  B_Imprime = botao("B_Imprime", "&Imprime", "Imprime o relatório");
   ToolButton1 = make<TBevel>(this, "ToolButton1", ToolBar1);
-  B_Sair = botao(this, "B_Sair", ToolBar1, "&Sair", "Fecha a tela", 87);
+  B_Sair = botao("B_Sair", "&Sair", "Fecha a tela");
   B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
@@ -84,9 +62,9 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TTelaImpressao(owner) {
   PrintDialog1->PrintRange = prPageNums;
   // The menu shows the shortcuts; the buttons do the work.
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Visualiza1 = item(this, PopupMenu1, "Visualiza1", "&Visualiza", "Ctrl+L");
-  Imprime1 = item(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
-  Sair1 = item(this, PopupMenu1, "Sair1", "&Sair", "Esc");
+  Visualiza1 = ItemMenu(this, PopupMenu1, "Visualiza1", "&Visualiza", "Ctrl+L");
+  Imprime1 = ItemMenu(this, PopupMenu1, "Imprime1", "&Imprime", "Ctrl+P");
+  Sair1 = ItemMenu(this, PopupMenu1, "Sair1", "&Sair", "Esc");
   PopupMenu = PopupMenu1;
 }
 

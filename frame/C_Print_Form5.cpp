@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "frame/C_Form.h"
+#include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Preview.h"
 #include "frame/U_RelatorioExportar.h"
 #include "platform/core/Exceptions.h"
@@ -16,16 +18,6 @@ namespace vorta {
 TF_Print_Form5* F_Print_Form5 = nullptr;
 
 namespace {
-
-TSpeedButton* botao(TForm* form, const char* name, TToolBar* bar, const char* caption,
-                    const char* hint) {
-  auto* b = make<TSpeedButton>(form, name, bar);
-  b->Caption = caption;
-  b->Hint = hint;
-  b->ShowHint = true;
-  b->Width = 70;
-  return b;
-}
 
 const char* const kSobrescrever =
     "O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?";
@@ -46,13 +38,18 @@ TF_Print_Form5::TF_Print_Form5(TComponent* owner)
   InstalaDialogosDeImpressao();
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   ToolBar1->ButtonWidth = 70;
-  B_Visualiza = botao(this, "B_Visualiza", ToolBar1, "&Visualiza", "Exibir o relatório em vídeo");
-  B_Imprime = botao(this, "B_Imprime", ToolBar1, "&Imprime", "Imprimir o relatório");
-  B_Exportar = botao(this, "B_Exportar", ToolBar1, "E&xportar", "Exportar");
+  auto botao = [this](const char* name, const char* caption, const char* hint) {
+    TSpeedButton* b = BotaoToolBar(this, ToolBar1, name, caption, hint);
+    b->Width = 70;
+    return b;
+  };
+  B_Visualiza = botao("B_Visualiza", "&Visualiza", "Exibir o relatório em vídeo");
+  B_Imprime = botao("B_Imprime", "&Imprime", "Imprimir o relatório");
+  B_Exportar = botao("B_Exportar", "E&xportar", "Exportar");
   B_Exportar->SetVisible(false);
-  B_Envia = botao(this, "B_Envia", ToolBar1, "&Envia", "Enviar E-mail");
+  B_Envia = botao("B_Envia", "&Envia", "Enviar E-mail");
   B_Envia->SetVisible(false);
-  B_Sair = botao(this, "B_Sair", ToolBar1, "&Sair", "Fechar a janela");
+  B_Sair = botao("B_Sair", "&Sair", "Fechar a janela");
   B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
@@ -186,32 +183,32 @@ void TF_Print_Form5::exportar_excel(TQuery* Q_Registro, const std::string& camin
   auto planilha = CreateSpreadsheetWriter(SpreadsheetFormat::Xlsx);
   planilha->AddSheet(kDefaultSheetName);
   if (NumeroTotalColunas == 0) NumeroTotalColunas = Q_Registro->FieldCount();
-  TCursor anterior = Screen().Cursor;
-  Screen().Cursor = crSQLWait;
-  int row = 1;
-  for (Q_Registro->First(); !Q_Registro->Eof(); Q_Registro->Next(), ++row) {
-    for (int c = 0; c < NumeroTotalColunas && c < Q_Registro->FieldCount(); ++c) {
-      TField* f = Q_Registro->Fields(c);
-      if (row == 1) {
-        std::string titulo = f->DisplayName();
-        if (planilha->ColumnWidth(c) < titulo.size())
-          planilha->SetColumnWidth(c, titulo.size() + 3);
-        planilha->WriteText(0, c, titulo);
+  {
+    TCursorTemporario espera(crSQLWait);
+    int row = 1;
+    for (Q_Registro->First(); !Q_Registro->Eof(); Q_Registro->Next(), ++row) {
+      for (int c = 0; c < NumeroTotalColunas && c < Q_Registro->FieldCount(); ++c) {
+        TField* f = Q_Registro->Fields(c);
+        if (row == 1) {
+          std::string titulo = f->DisplayName();
+          if (planilha->ColumnWidth(c) < titulo.size())
+            planilha->SetColumnWidth(c, titulo.size() + 3);
+          planilha->WriteText(0, c, titulo);
+        }
+        if (f->IsNull()) continue;
+        std::string texto = f->AsString();
+        if (planilha->ColumnWidth(c) < texto.size()) planilha->SetColumnWidth(c, texto.size() + 5);
+        double numero = 0;
+        TDateTime data;
+        if (TryStrToFloat(texto, numero))
+          planilha->WriteNumber(row, c, numero);
+        else if (TryStrToDateTime(texto, data))
+          planilha->WriteDateTime(row, c, data);
+        else
+          planilha->WriteText(row, c, texto);
       }
-      if (f->IsNull()) continue;
-      std::string texto = f->AsString();
-      if (planilha->ColumnWidth(c) < texto.size()) planilha->SetColumnWidth(c, texto.size() + 5);
-      double numero = 0;
-      TDateTime data;
-      if (TryStrToFloat(texto, numero))
-        planilha->WriteNumber(row, c, numero);
-      else if (TryStrToDateTime(texto, data))
-        planilha->WriteDateTime(row, c, data);
-      else
-        planilha->WriteText(row, c, texto);
     }
   }
-  Screen().Cursor = anterior;
   planilha->Save(caminho);
   MessageDlg("Relatório exportado com sucesso", mtInformation, {mbOK});
 }

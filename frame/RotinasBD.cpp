@@ -25,12 +25,124 @@ namespace vorta {
 
 bool PermiteLogAuditoria = false;
 
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+
+constexpr const char* kSqlDataHoraServidor = R"sql(
+SELECT SYSDATE "Data" FROM DUAL
+)sql";
+
+constexpr const char* kSqlUsuarioAtual = R"sql(
+select user "USER" from dual
+)sql";
+
+constexpr const char* kSqlCodigoUsuario = R"sql(
+select uid "CODIGO_USER" from dual
+)sql";
+
+constexpr const char* kSqlDireitos = R"sql(
+SELECT NVL(vorta.pkg_vorta.get_NO_INSERT,0) NO_INSERT,
+       NVL(vorta.pkg_vorta.get_NO_UPDATE,0) NO_UPDATE,
+       NVL(vorta.pkg_vorta.get_NO_DELETE,0) NO_DELETE
+  from DUAL
+)sql";
+
+constexpr const char* kSqlEmpresaAtual = R"sql(
+select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual
+)sql";
+
+constexpr const char* kSqlNomeEmpresa = R"sql(
+select RAZAO_SOCIAL NOME from VORTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa
+)sql";
+
+constexpr const char* kSqlLogotipoEmpresa = R"sql(
+SELECT LOGOTIPO FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = VORTA.PKG_VORTA.GET_EMPRESA
+)sql";
+
+constexpr const char* kSqlRamoAtividadeEmpresa = R"sql(
+SELECT RAMO_ATIVIDADE FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlNomeInstalacao = R"sql(
+select UPPER(min(name)) NAME from VORTA.parameters
+)sql";
+
+// The integration's resource, when its service has an address.
+constexpr const char* kSqlIntegracaoAtiva = R"sql(
+select 1
+  from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir
+ where upper(ir.nome_recurso) = upper(:NomeRecurso)
+   and ir.id_integracao_api = ia.id_integracao_api
+   and upper(ia.nome) like ('%'||upper(:nomeApi)||'%')
+   and ia.url is not null
+)sql";
+
+constexpr const char* kSqlLimpaClausulaIn = R"sql(
+DELETE VORTA.CLAUSULA_IN WHERE CHAVE = :Chave
+)sql";
+
+constexpr const char* kSqlInsereClausulaInNumero = R"sql(
+INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )
+)sql";
+
+constexpr const char* kSqlInsereClausulaInData = R"sql(
+INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )
+)sql";
+
+constexpr const char* kSqlInsereClausulaInCaracter = R"sql(
+INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , CARACTER ) VALUES ( :CHAVE , :DADOS )
+)sql";
+
+// A failing insert is swallowed in the block: the audit never stops a save.
+constexpr const char* kSqlGravaLogAuditoria = R"sql(
+begin
+ begin
+  insert into VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
+    values (USER, sysdate, :form, :action, :log );
+ EXCEPTION WHEN others THEN
+   null;
+ end;
+end;
+)sql";
+
+constexpr const char* kSqlTraduzMensagemErro = R"sql(
+select vorta.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual
+)sql";
+
+constexpr const char* kSqlGravaPreferencia = R"sql(
+BEGIN
+UPDATE VORTA.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA
+WHERE USERNAME = USER AND FORM = :FORM;
+IF SQL%NOTFOUND THEN
+INSERT INTO VORTA.PREFERENCIA_USUARIO ( ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA)
+VALUES ( VORTA.SQ_PREFERENCIA_USUARIO.NEXTVAL, USER, :FORM, :PREFERENCIA );
+END IF;
+END;
+)sql";
+
+constexpr const char* kSqlCarregaPreferencia = R"sql(
+SELECT P.PREFERENCIA
+  FROM VORTA.PREFERENCIA_USUARIO P
+ WHERE P.USERNAME = USER
+   AND P.FORM = :FORM
+)sql";
+
+}  // namespace
+
 std::string NumeroSQL(double Valor) {
   if (std::isfinite(Valor) && Valor == std::floor(Valor) && std::fabs(Valor) < 1e15)
     return IntToStr(static_cast<int64_t>(Valor));
   char texto[40];
   std::snprintf(texto, sizeof texto, "%.15g", Valor);
   return texto;
+}
+
+Owned<TQuery> NovaQuery(const char* SQL) {
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.SetText(SQL);
+  return query;
 }
 
 Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas) {
@@ -47,22 +159,16 @@ TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::strin
   return q;
 }
 
-namespace {
-
-// Table, column and sequence names are concatenated into SQL: only plain
-// names, optionally owner-qualified, may get there.
-const std::regex& PadraoIdentificador() {
+bool IdentificadorValido(const std::string& Nome) {
   static const std::regex padrao(R"(^[A-Za-z_][A-Za-z0-9_$#]*(\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$)");
-  return padrao;
+  return std::regex_match(Nome, padrao);
 }
 
-bool IdentificadorValido(const std::string& nome) {
-  return std::regex_match(nome, PadraoIdentificador());
+void ExigeIdentificador(const std::string& Nome) {
+  if (!IdentificadorValido(Nome)) throw Exception("Nome inválido para o SQL: \"" + Nome + "\"");
 }
 
-void ExigeIdentificador(const std::string& nome) {
-  if (!IdentificadorValido(nome)) throw Exception("Nome inválido para o SQL: \"" + nome + "\"");
-}
+namespace {
 
 // "*" or names separated by commas.
 void ExigeColunas(const std::string& colunas) {
@@ -92,19 +198,29 @@ Owned<TQuery> ConsultaPorChave(const std::string& Tabela, const std::string& Cam
 // ---- session and company ----------------------------------------------------------
 
 TDateTime DataHoraServidor() {
-  auto q = NovaQuery({"SELECT SYSDATE \"Data\" FROM DUAL"});
+  auto q = NovaQuery(kSqlDataHoraServidor);
   q->Open();
   return q->FieldByName("Data")->AsDateTime();
 }
 
 std::string UsuarioAtual() {
-  auto q = NovaQuery({"select user \"USER\" from dual"});
+  auto q = NovaQuery(kSqlUsuarioAtual);
   q->Open();
   return q->FieldByName("USER")->AsString();
 }
 
+TDireitos LeDireitos() {
+  auto q = NovaQuery(kSqlDireitos);
+  q->Open();
+  TDireitos d;
+  d.NO_Insert = q->FieldByName("NO_INSERT")->AsFloat() == 1;
+  d.NO_Update = q->FieldByName("NO_UPDATE")->AsFloat() == 1;
+  d.NO_Delete = q->FieldByName("NO_DELETE")->AsFloat() == 1;
+  return d;
+}
+
 Variant EmpresaAtual() {
-  auto q = NovaQuery({"select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual"});
+  auto q = NovaQuery(kSqlEmpresaAtual);
   q->Open();
   const Variant& v = q->FieldByName("EMPRESA")->Value();
   if (v.IsNull()) return v;
@@ -113,8 +229,7 @@ Variant EmpresaAtual() {
 
 std::string NomeEmpresa(double Empresa) {
   if (Empresa <= 0) return "<Todas>";
-  auto q =
-      NovaQuery({"select RAZAO_SOCIAL NOME from VORTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
+  auto q = NovaQuery(kSqlNomeEmpresa);
   q->ParamByName("empresa").SetAsFloat(Empresa);
   q->Open();
   return AnsiUpperCase(q->FieldByName("NOME")->AsString());
@@ -122,9 +237,7 @@ std::string NomeEmpresa(double Empresa) {
 
 std::unique_ptr<RgbImage> LogotipoEmpresa() {
   try {
-    auto q =
-        NovaQuery({"SELECT LOGOTIPO FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = "
-                   "VORTA.PKG_VORTA.GET_EMPRESA"});
+    auto q = NovaQuery(kSqlLogotipoEmpresa);
     q->Open();
     if (q->IsEmpty() || q->Fields(0)->IsNull()) return nullptr;
     Bytes bytes = q->Fields(0)->AsBytes();
@@ -138,8 +251,7 @@ std::unique_ptr<RgbImage> LogotipoEmpresa() {
 }
 
 std::string RamoAtividadeEmpresa(int CodigoEmpresa) {
-  auto q = NovaQuery(
-      {"SELECT RAMO_ATIVIDADE FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+  auto q = NovaQuery(kSqlRamoAtividadeEmpresa);
   q->ParamByName("CODIGO_EMPRESA").SetAsInteger(CodigoEmpresa);
   q->Open();
   if (q->IsEmpty()) return "";
@@ -147,13 +259,13 @@ std::string RamoAtividadeEmpresa(int CodigoEmpresa) {
 }
 
 std::string BuscaNomeInstalacao() {
-  auto q = NovaQuery({"select UPPER(min(name)) NAME from VORTA.parameters"});
+  auto q = NovaQuery(kSqlNomeInstalacao);
   q->Open();
   return q->FieldByName("NAME")->AsString();
 }
 
 int CodigoUsuario() {
-  auto q = NovaQuery({"select uid \"CODIGO_USER\" from dual"});
+  auto q = NovaQuery(kSqlCodigoUsuario);
   q->Open();
   return q->FieldByName("CODIGO_USER")->AsInteger();
 }
@@ -228,11 +340,7 @@ bool RegistroAlterado(TQuery* Query) {
 }
 
 bool IntegracaoAtiva(const std::string& NomeApi, const std::string& NomeRecurso) {
-  auto q =
-      NovaQuery({"select 1 from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir "
-                 "where upper(ir.nome_recurso) = upper(:NomeRecurso) and ir.id_integracao_api "
-                 "= ia.id_integracao_api and upper(ia.nome) like ('%'||upper(:nomeApi)||'%') "
-                 "and ia.url is not null"});
+  auto q = NovaQuery(kSqlIntegracaoAtiva);
   q->ParamByName("NomeRecurso").SetAsString(NomeRecurso);
   q->ParamByName("nomeApi").SetAsString(NomeApi);
   q->Open();
@@ -258,30 +366,29 @@ double ProximoSequencial(const std::string& NomeSequence) {
 // ---- hand-over list ---------------------------------------------------------------
 
 void LimpaClausulaIn(int Chave) {
-  auto q = NovaQuery({"DELETE VORTA.CLAUSULA_IN WHERE CHAVE = :Chave"});
+  auto q = NovaQuery(kSqlLimpaClausulaIn);
   q->ParamByName("Chave").SetAsInteger(Chave);
   q->ExecSQL();
 }
 
 void InsereClausulaIn(int Chave, const Variant& Dado) {
-  std::string coluna;
+  const char* sql = nullptr;
   switch (Dado.Type()) {
     case VarType::Int:
     case VarType::Double:
     case VarType::Currency:
-      coluna = "NUMERO ) ";
+      sql = kSqlInsereClausulaInNumero;
       break;
     case VarType::DateTime:
-      coluna = "DATA )";
+      sql = kSqlInsereClausulaInData;
       break;
     case VarType::String:
-      coluna = "CARACTER ) ";
+      sql = kSqlInsereClausulaInCaracter;
       break;
     default:
       throw Exception("Tipo de dado inválido!");
   }
-  auto q =
-      NovaQuery({"INSERT INTO VORTA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
+  auto q = NovaQuery(sql);
   q->ParamByName("CHAVE").SetAsInteger(Chave);
   // Bound with its own type: no trip through the workstation's number and
   // date formats.
@@ -357,10 +464,7 @@ void GravaLogAuditoria(const std::string& Log, const std::string& Acao,
   if (!PermiteLogAuditoria || UsuarioAtual() == "VORTA") return;
   // The line joins the caller's transaction: committing here would make a
   // half-done save permanent, so it lives or dies with the caller's work.
-  auto q = NovaQuery({"begin", " begin",
-                      "  insert into VORTA.LOG_VORTA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)",
-                      "    values (USER, sysdate, :form, :action, :log ); ",
-                      " EXCEPTION WHEN others THEN", "   null;", " end;", "end;"});
+  auto q = NovaQuery(kSqlGravaLogAuditoria);
   q->ParamByName("form").SetAsString(NomeForm);
   q->ParamByName("action").SetAsString(Acao);
   q->ParamByName("log").SetAsString(Log);
@@ -368,7 +472,7 @@ void GravaLogAuditoria(const std::string& Log, const std::string& Acao,
 }
 
 std::string TraduzMensagemErro(const std::string& Mensagem) {
-  auto q = NovaQuery({"select vorta.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"});
+  auto q = NovaQuery(kSqlTraduzMensagemErro);
   q->ParamByName("mensagem").SetAsString(Mensagem);
   q->Open();
   std::string resposta = q->FieldByName("mensagem")->AsString();
@@ -458,22 +562,14 @@ void GravaPreferenciaUsuario(const std::string& NomeForm, TWinControl* Grupo) {
     if (!ini.empty()) ini += "\r\n";
     ini += "[" + caixa->Name() + "]\r\nChecked=" + (caixa->Checked() ? "True" : "False") + "\r\n";
   }
-  auto q =
-      NovaQuery({"BEGIN", "UPDATE VORTA.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA",
-                 "WHERE USERNAME = USER AND FORM = :FORM;", "IF SQL%NOTFOUND THEN",
-                 "INSERT INTO VORTA.PREFERENCIA_USUARIO ( ID_PREFERENCIA_USUARIO, USERNAME, FORM, "
-                 "PREFERENCIA)",
-                 "VALUES ( VORTA.SQ_PREFERENCIA_USUARIO.NEXTVAL, USER, :FORM, :PREFERENCIA );",
-                 "END IF;", "END;"});
+  auto q = NovaQuery(kSqlGravaPreferencia);
   q->ParamByName("FORM").SetAsString(NomeForm);
   q->ParamByName("PREFERENCIA").SetAsBlobText(ini);
   q->ExecSQL();
 }
 
 void CarregaPreferenciaUsuario(const std::string& NomeForm, TWinControl* Grupo) {
-  auto q = NovaQuery(
-      {"SELECT P.PREFERENCIA FROM VORTA.PREFERENCIA_USUARIO P WHERE P.USERNAME = USER AND P.FORM = "
-       ":FORM"});
+  auto q = NovaQuery(kSqlCarregaPreferencia);
   q->ParamByName("FORM").SetAsString(NomeForm);
   q->Open();
   std::string texto;

@@ -35,6 +35,14 @@ extern bool PermiteLogAuditoria;
 TDateTime DataHoraServidor();
 std::string UsuarioAtual();
 int CodigoUsuario();
+// The user's rights on the current screen, as the database package grants
+// them (VORTA.PKG_VORTA.GET_NO_INSERT / _UPDATE / _DELETE): true denies.
+struct TDireitos {
+  bool NO_Insert = false;
+  bool NO_Update = false;
+  bool NO_Delete = false;
+};
+TDireitos LeDireitos();
 // The session's company (VORTA.PKG_VORTA.GET_EMPRESA), an integer.
 Variant EmpresaAtual();
 // "<Todas>" for a code of 0 or less; else the company's name upper-cased
@@ -65,8 +73,11 @@ Variant BuscaValorCampo(const std::string& Tabela, const std::string& Campo,
 std::unique_ptr<TParams> BuscaRegistro(const std::string& Tabela, const std::string& Campo,
                                        const std::string& CampoChave, const Variant& Valor,
                                        const std::string& Condicao = "");
-// A closed query on "Data_Base" holding the SQL lines (written by the
-// program), for a routine of its own; owned by the caller.
+// A closed query on "Data_Base" holding the SQL (written by the program),
+// for a routine of its own; owned by the caller. A statement constant is
+// split at its line breaks; lines are taken as they are (a text built at run
+// time goes in as one line: NovaQuery({texto})).
+Owned<TQuery> NovaQuery(const char* SQL);
 Owned<TQuery> NovaQuery(const std::vector<std::string>& linhas);
 // A query of the form Owner on "Data_Base", found by its Nome among the
 // form's components, holding SQL (none when empty).
@@ -99,6 +110,13 @@ void InsereClausulaIn(int Chave, const Variant& Dado);
 
 // ---- SQL texts --------------------------------------------------------------------
 
+// Table, column and sequence names concatenated into a statement must be
+// plain names, optionally owner-qualified ("VORTA_VEN.ROMANEIO.SITUACAO" at
+// most): the one check every routine that writes a name into SQL makes.
+bool IdentificadorValido(const std::string& Nome);
+// Raises "Nome inválido para o SQL: "<Nome>"" unless IdentificadorValido.
+void ExigeIdentificador(const std::string& Nome);
+
 // A number written into a statement the program builds (a process or a code
 // read from the database, never a typed value), in the SQL's own notation:
 // whole numbers without decimals, others with up to 15 significant digits.
@@ -115,6 +133,23 @@ std::string AtivaCriterioTexto(const std::string& SQL, const std::vector<std::st
                                bool Ativa);
 
 // ---- audit, errors, transactions --------------------------------------------------
+//
+// The transaction rule, for every routine of the system that writes:
+//
+//   A routine commits only what it opened. When no transaction is open it
+//   opens one, commits it when its work is done and rolls it back when the
+//   work fails. When the caller already holds a transaction, the routine
+//   joins it and never commits or rolls it back: the caller's transaction is
+//   still open when the routine returns or raises, for the caller alone to
+//   end.
+//
+// NaTransacao is the rule in one call; write with it instead of scoping a
+// transaction by hand. Routines that only add rows to whatever transaction
+// is open (the audit line, the hand-over list) open none and commit nothing.
+// The detail screens' save is the one departure the system makes, and it is
+// stated where it lives (TDetailGridBase::GravaTransacao, C_DetailGrid2.h).
+// Statements that commit inside their own PL/SQL text commit at once,
+// whatever is open: they are the system's own and say so where they are.
 
 // Writes one line of VORTA.LOG_VORTA when the configuration asks for the
 // audit (ativa_log_auditoria = 0), PermiteLogAuditoria is set and the user is
@@ -135,9 +170,9 @@ void IniciaTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
 void ConfirmaTransacao(TDatabase& Conexao);
 void DesfazTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
 
-// Runs Escrita inside a transaction of Conexao: its own when none is open
-// (committed at the end, rolled back when Escrita raises), otherwise the
-// caller's, which stays the caller's to commit or roll back.
+// Runs Escrita under the transaction rule above: in a transaction of its
+// own when Conexao has none open (committed at the end, rolled back when
+// Escrita raises), otherwise in the caller's, which it leaves open either way.
 void NaTransacao(TDatabase& Conexao, const std::function<void()>& Escrita);
 
 // ---- preferences ------------------------------------------------------------------

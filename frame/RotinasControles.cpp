@@ -19,6 +19,12 @@
 
 namespace vorta {
 
+TCursorTemporario::TCursorTemporario(TCursor cursor) : saved_(Screen().Cursor) {
+  Screen().Cursor = cursor;
+}
+
+TCursorTemporario::~TCursorTemporario() { Screen().Cursor = saved_; }
+
 namespace {
 
 bool UmDe(const TControl* c, std::initializer_list<std::string_view> classes) {

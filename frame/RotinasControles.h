@@ -4,6 +4,7 @@
 // control buried in tab sheets and exporting a grid to a spreadsheet file.
 #include <string>
 
+#include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -35,6 +36,20 @@ void FocaControle(TControl* Controle);
 // then the silent abort. The one way every screen refuses.
 [[noreturn]] void Recusa(const std::string& Mensagem, TMsgDlgType Tipo = mtWarning,
                          TWinControl* Foco = nullptr);
+// The given cursor on the screen while it lives; the one before it again
+// afterwards, however the action ends. The one way a screen shows that it
+// is busy.
+class TCursorTemporario {
+ public:
+  explicit TCursorTemporario(TCursor cursor = crHourGlass);
+  ~TCursorTemporario();
+  TCursorTemporario(const TCursorTemporario&) = delete;
+  TCursorTemporario& operator=(const TCursorTemporario&) = delete;
+
+ private:
+  TCursor saved_;
+};
+
 // Places visible controls left to right in the order of their Tag (0, 1, ...).
 void OrdenaBotoesToolBar(TToolBar* ToolBar);
 

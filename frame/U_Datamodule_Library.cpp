@@ -17,6 +17,21 @@ TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
 
+// ---- statements -------------------------------------------------------------------
+
+// The role's password follows on a line of its own.
+constexpr const char* kSqlSetRole = R"sql(
+SET ROLE VORTA_USER IDENTIFIED BY
+)sql";
+
+constexpr const char* kSqlNlsParameters = R"sql(
+BEGIN VORTA.SET_NLS_PARAMETERS; END;
+)sql";
+
+constexpr const char* kSqlSetEmpresa = R"sql(
+BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;
+)sql";
+
 // The role password goes into the statement text (SET ROLE takes no bind
 // variables), so it must look like what it is: an Oracle password of
 // letters, digits and the three signs an unquoted identifier allows.
@@ -87,8 +102,7 @@ void TDataModule_Library::Database1AfterConnect(TObject*) {
     throw EDatabaseError("A senha do papel VORTA_USER não está configurada (VORTA_ROLE_PASSWORD).");
   if (!SenhaValida(senha))
     throw EDatabaseError("A senha configurada do papel VORTA_USER não é válida.");
-  query->SQL.Clear();
-  query->SQL.Add("SET ROLE VORTA_USER IDENTIFIED BY");
+  query->SQL.SetText(kSqlSetRole);
   query->SQL.Add(senha);
   try {
     query->ExecSQL();
@@ -99,12 +113,10 @@ void TDataModule_Library::Database1AfterConnect(TObject*) {
     throw EDatabaseError(SemSenha(e.what(), senha));
   }
 
-  query->SQL.Clear();
-  query->SQL.Add("BEGIN VORTA.SET_NLS_PARAMETERS; END;");
+  query->SQL.SetText(kSqlNlsParameters);
   query->ExecSQL();
 
-  query->SQL.Clear();
-  query->SQL.Add("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;");
+  query->SQL.SetText(kSqlSetEmpresa);
   query->ParamByName("empresa").SetAsFloat(
       StrToFloatDef(Database1->Params.Value("DEFAULT COMPANY"), 1));
   query->ExecSQL();
@@ -113,7 +125,7 @@ void TDataModule_Library::Database1AfterConnect(TObject*) {
 void TDataModule_Library::SetEmpresa(double Empresa) {
   Owned<TQuery> query = Create<TQuery>();
   query->DatabaseName = "Data_Base";
-  query->SQL.Add("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;");
+  query->SQL.SetText(kSqlSetEmpresa);
   query->ParamByName("empresa").SetAsFloat(Empresa);
   query->ExecSQL();
 }

@@ -1,9 +1,31 @@
 #include "frame/U_Erro.h"
 
+#include "frame/C_Global_Form.h"
+#include "frame/RotinasBD.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
+
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+
+constexpr const char* kSqlMensagemErro = R"sql(
+select vorta.pkg_erro.mensagem_erro(:1) mensagem from dual
+)sql";
+
+// The inconsistencies the accounting kept in the session become rows...
+constexpr const char* kSqlGravaInconsistencias = R"sql(
+BEGIN  VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;
+)sql";
+
+// ... and are forgotten, in the session and in the table, once shown.
+constexpr const char* kSqlZeraInconsistencias = R"sql(
+BEGIN  VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;
+)sql";
+
+}  // namespace
 
 TF_Erro* F_Erro = nullptr;
 
@@ -24,15 +46,11 @@ TF_Erro::TF_Erro(TComponent* owner) : TForm(owner) {
   Image2->Transparent = true;
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Copiarinformaestcnicas1 = make<TMenuItem>(this, "Copiarinformaestcnicas1");
-  Copiarinformaestcnicas1->Caption = "Copiar informações técnicas";
-  Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
-  PopupMenu1->Add(Copiarinformaestcnicas1);
-  Fechar1 = make<TMenuItem>(this, "Fechar1");
-  Fechar1->Caption = "Fechar";
-  Fechar1->ShortCut = TextToShortCut("Enter");
-  Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-  PopupMenu1->Add(Fechar1);
+  Copiarinformaestcnicas1 =
+      ItemMenu(this, PopupMenu1, "Copiarinformaestcnicas1", "Copiar informações técnicas", "",
+               [this](TObject* s) { Copiarinformaestcnicas1Click(s); });
+  Fechar1 = ItemMenu(this, PopupMenu1, "Fechar1", "Fechar", "Enter",
+                     [this](TObject* s) { SpeedButton1Click(s); });
 
   Memo1 = make<TMemo>(this, "Memo1", this);
   Memo1->Left = 64;
@@ -61,9 +79,7 @@ void TF_Erro::Translate(TObject*, const std::exception& E) {
   }
   sMensagemTecnica = mensagem;
   {
-    Owned<TQuery> query = Create<TQuery>();
-    query->DatabaseName = "Data_Base";
-    query->SQL.Add("select vorta.pkg_erro.mensagem_erro(:1) mensagem from dual");
+    Owned<TQuery> query = NovaQuery(kSqlMensagemErro);
     query->ParamByName("1").SetAsString(mensagem);
     try {
       query->Open();
@@ -80,10 +96,7 @@ void TF_Erro::Translate(TObject*, const std::exception& E) {
 }
 
 void TF_Erro::ProcessaInconsistenciaContabil() {
-  Owned<TQuery> query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.Add(std::string("BEGIN") +
-                 "  VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;" + "END;");
+  Owned<TQuery> query = NovaQuery(kSqlGravaInconsistencias);
   query->ExecSQL();
 
   auto encerra = [&query] {
@@ -92,10 +105,7 @@ void TF_Erro::ProcessaInconsistenciaContabil() {
       F_ProcessarContabilizacaoInconsistencia = nullptr;
       form->Free();
     }
-    query->SQL.Clear();
-    query->SQL.Add(std::string("BEGIN") +
-                   "  VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;" +
-                   "  DELETE VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO;" + "END;");
+    query->SQL.SetText(kSqlZeraInconsistencias);
     query->ExecSQL();
   };
   try {

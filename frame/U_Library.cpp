@@ -13,6 +13,7 @@
 #include "frame/U_Erro.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/Translation.h"
@@ -22,16 +23,22 @@ namespace vorta {
 
 namespace {
 
+// ---- statements -------------------------------------------------------------------
+
+// The session rows the host leaves for the library's database, read once
+// and removed.
+constexpr const char* kSqlParametrosSessao = R"sql(
+select * from vorta.vorta_session where name like '*BDE*%' order by n_value
+)sql";
+
+constexpr const char* kSqlExcluiParametrosSessao = R"sql(
+delete vorta.vorta_session where name like '*BDE*%'
+)sql";
+
 ExportTable& ownExports() {
   static ExportTable table;
   return table;
 }
-
-// Frees the form when the scope ends, whichever way it ends.
-struct FreeOnExit {
-  TForm* form;
-  ~FreeOnExit() { form->Free(); }
-};
 
 }  // namespace
 
@@ -52,19 +59,14 @@ void LibraryMain(ExportTable table) {
 }
 
 std::string LeParametrosSessaoBDE() {
-  TQuery q;
-  q.DatabaseName = "Data_Base";
-  q.SQL.Add("select * from vorta.vorta_session where name like '*BDE*%' order by n_value");
-  q.Open();
+  auto q = NovaQuery(kSqlParametrosSessao);
+  q->Open();
   TStrings lines;
-  for (; !q.Eof(); q.Next())
-    lines.Add(StringReplace(q.FieldByName("NAME")->AsString(), "*BDE*", "", true, false) + "=" +
-              q.FieldByName("C_VALUE")->AsString());
-  q.Close();
-  TQuery del;
-  del.DatabaseName = "Data_Base";
-  del.SQL.Add("delete vorta.vorta_session where name like '*BDE*%'");
-  del.ExecSQL();
+  for (; !q->Eof(); q->Next())
+    lines.Add(StringReplace(q->FieldByName("NAME")->AsString(), "*BDE*", "", true, false) + "=" +
+              q->FieldByName("C_VALUE")->AsString());
+  q->Close();
+  NovaQuery(kSqlExcluiParametrosSessao)->ExecSQL();
   return lines.Text();
 }
 
@@ -140,7 +142,7 @@ void MostraForm(TForm* form, bool modal) {
     form->Show();
     return;
   }
-  FreeOnExit freeAfter{form};
+  ScopeExit libera([form] { form->Free(); });
   if (servidor.Value - kDiferencaMaximaRelogio > local ||
       servidor.Value + kDiferencaMaximaRelogio < local)
     MessageDlg(kMsgRelogioDiferente, mtWarning, {mbOK}, 0);

@@ -1,10 +1,26 @@
 #include "frame/U_Login_Confirmacao.h"
 
+#include "frame/C_Global_Form.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
+
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+
+// Opened before a confirmation: without an answer no login can be proved.
+constexpr const char* kSqlConfereLogin = R"sql(
+SELECT /*PRG #4760*/ * FROM DUAL
+)sql";
+
+constexpr const char* kSqlPermiteClienteDevRomaneio = R"sql(
+SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO
+)sql";
+
+}  // namespace
 
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 
@@ -82,9 +98,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TDialogoUsuarioS
   Label3->Caption = "Senha";
   CriaSenha();
 
-  Query1 = make<TQuery>(this, "Query1");
-  Query1->DatabaseName = "Data_Base";
-  Query1->SQL.Add("SELECT /*PRG #4760*/ * FROM DUAL");
+  Query1 = QueryDaTela(this, "Query1", kSqlConfereLogin);
 
   Database_Login = make<TDatabase>(this, "Database_Login");
   Database_Login->SetDatabaseName("Database_Senha");
@@ -93,15 +107,9 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* owner) : TDialogoUsuarioS
   // Not the form's popup menu: its Enter shortcut would swallow the Enter
   // that confirms from the password field.
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Ok1 = make<TMenuItem>(this, "Ok1");
-  Ok1->Caption = "Ok";
-  Ok1->ShortCut = TextToShortCut("Enter");
-  PopupMenu1->Add(Ok1);
-  Cancel1 = make<TMenuItem>(this, "Cancel1");
-  Cancel1->Caption = "Cancel";
-  Cancel1->ShortCut = TextToShortCut("Esc");
-  Cancel1->OnClick = [this](TObject* s) { Cancel1Click(s); };
-  PopupMenu1->Add(Cancel1);
+  Ok1 = ItemMenu(this, PopupMenu1, "Ok1", "Ok", "Enter");
+  Cancel1 = ItemMenu(this, PopupMenu1, "Cancel1", "Cancel", "Esc",
+                     [this](TObject* s) { Cancel1Click(s); });
 }
 
 TF_Login_Confirmacao::~TF_Login_Confirmacao() {
@@ -152,10 +160,7 @@ void TF_Login_Confirmacao::B_CancelaClick(TObject*) {
 void TF_Login_Confirmacao::Cancel1Click(TObject* Sender) { B_CancelaClick(Sender); }
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
-  auto query = Create<TQuery>();
-  query->DatabaseName = "Data_Base";
-  query->SQL.Add(
-      "SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO");
+  auto query = NovaQuery(kSqlPermiteClienteDevRomaneio);
   query->ParamByName("USUARIO").SetAsString(Usuario->Text());
   query->Open();
   if (query->IsEmpty()) return false;

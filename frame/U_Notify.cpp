@@ -19,6 +19,90 @@ namespace {
 
 constexpr const char* kListaAnexo = "<LISTA_ANEXO>";
 
+// ---- statements -------------------------------------------------------------------
+
+// The recipients' grid starts empty; the caller's entities fill it.
+constexpr const char* kSqlDestinatarios = R"sql(
+SELECT 0 SELECIONADO, E.ID_ENTIDADE ID_ENTIDADE, E.CODIGO_ENTIDADE CODIGO_CLIENTE,
+       e.nome RAZAO_SOCIAL, e.e_mail EMAIL
+  FROM vorta_ven.entidade e
+ WHERE 1 = 2
+)sql";
+
+// The process's default sender first, then the user's own addresses.
+constexpr const char* kSqlRemetentes = R"sql(
+SELECT 1 ORDEM, P.REMETENTE_DEFAULT REMETENTE_DEFAULT
+  FROM VORTA.PROCESSO_NOTIFICACAO P
+ WHERE P.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO
+UNION
+SELECT 2 ORDEM, EE.EMAIL REMETENTE_DEFAULT
+  FROM VORTA_VEN.ENTIDADE_EMAIL EE, VORTA_RH.FUNCIONARIO F
+ WHERE EE.ID_ENTIDADE = F.ID_ENTIDADE
+   AND TRIM(F.USERNAME) = TRIM(:USUARIO)
+ ORDER BY ORDEM
+)sql";
+
+constexpr const char* kSqlEmailsDaEntidade = R"sql(
+select e.codigo_entidade, e.nome, ee.email, nvl(ee.tipo_mail, 'PE') tipo_mail
+  from vorta_ven.entidade e, vorta_ven.entidade_email ee
+ where e.id_entidade = ee.id_entidade (+)
+   and e.id_entidade = :id_entidade
+ order by ee.id_entidade_email
+)sql";
+
+// The notification is kept at once, whatever else is under way: the block
+// commits as the sending service expects to find it.
+constexpr const char* kSqlInsereNotificacao = R"sql(
+begin
+  insert into vorta.notificacao (id_notificacao, id_processo_notificacao, data_criacao,
+    usuario_criacao, tipo, remetente, destinatario, assunto, mensagem, enviado, tabela,
+    chave, codigo_empresa)
+  values (:id_notificacao, :id_processo_notificacao, sysdate,
+    trim(user), :tipo, :remetente, :destinatario, :assunto, :mensagem, 0, :tabela,
+    :chave, :codigo_empresa);
+  commit;
+end;
+)sql";
+
+constexpr const char* kSqlInsereAnexo = R"sql(
+INSERT INTO vorta.notificacao_anexo (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)
+VALUES (VORTA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)
+)sql";
+
+constexpr const char* kSqlLocalizaEmailEntidade = R"sql(
+SELECT 1
+  FROM VORTA_VEN.ENTIDADE_EMAIL
+ WHERE ID_ENTIDADE = :ID_ENTIDADE
+   AND TIPO_MAIL = :TIPO_EMAIL
+   AND LOWER(EMAIL) = LOWER(:EMAIL)
+)sql";
+
+// An address typed for an entity is kept for it at once.
+constexpr const char* kSqlInsereEmailEntidade = R"sql(
+BEGIN
+  INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)
+  VALUES (VORTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL);
+  COMMIT;
+END;
+)sql";
+
+// The search over the process's ready texts; the process key follows.
+constexpr const char* kSqlPesquisaAutoTexto = R"sql(
+select id_auto_texto "Código", assunto "Assunto", mensagem "Mensagem"
+  from vorta.auto_texto
+ where id_processo_notificacao = )sql";
+
+// The search over the client's addresses; the client's code and the kind
+// of address left out follow.
+constexpr const char* kSqlPesquisaEmailCliente = R"sql(
+select ee.email "Email",
+       decode(ee.tipo_mail, 'FI', 'Financeiro', 'FA', 'Faturamento', 'CO', 'Comercial',
+              'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras',
+              'Transferencia de Arquivos') "Tipo de Email"
+  from vorta_ven.entidade_email ee, vorta_ven.entidade e
+ where ee.id_entidade = e.id_entidade
+   and e.codigo_entidade = )sql";
+
 // Characters that mail servers refuse in an address, or that were typed by
 // mistake for a separator.
 const std::u16string& CaracteresInvalidos() {
@@ -132,67 +216,27 @@ TF_Notify::TF_Notify(TComponent* owner)
   btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
 
   // ---- queries
-  qryDestinatario = make<TQuery>(this, "qryDestinatario");
-  qryDestinatario->DatabaseName = "Data_Base";
+  qryDestinatario = QueryDaTela(this, "qryDestinatario", kSqlDestinatarios);
   qryDestinatario->CachedUpdates = true;
-  qryDestinatario->SQL.Add(
-      "SELECT 0 SELECIONADO, E.ID_ENTIDADE ID_ENTIDADE, E.CODIGO_ENTIDADE CODIGO_CLIENTE, "
-      "e.nome RAZAO_SOCIAL, e.e_mail EMAIL FROM vorta_ven.entidade e WHERE 1 = 2");
   // Several addresses may be joined with ";": the list can outgrow one column.
   qryDestinatario->SetFieldType("EMAIL", ftString, 4000);
   dsDestinatario = make<TDataSource>(this, "dsDestinatario");
   dsDestinatario->SetDataSet(qryDestinatario);
 
-  qryRemetente = make<TQuery>(this, "qryRemetente");
-  qryRemetente->DatabaseName = "Data_Base";
-  qryRemetente->SQL.Assign(std::vector<std::string>{
-      "SELECT 1 ORDEM, P.REMETENTE_DEFAULT REMETENTE_DEFAULT",
-      "  FROM VORTA.PROCESSO_NOTIFICACAO P", " WHERE P.ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO",
-      "UNION", "SELECT 2 ORDEM, EE.EMAIL REMETENTE_DEFAULT",
-      "  FROM VORTA_VEN.ENTIDADE_EMAIL EE, VORTA_RH.FUNCIONARIO F",
-      " WHERE EE.ID_ENTIDADE = F.ID_ENTIDADE", "   AND TRIM(F.USERNAME) = TRIM(:USUARIO)",
-      " ORDER BY ORDEM"});
+  qryRemetente = QueryDaTela(this, "qryRemetente", kSqlRemetentes);
   dsRemetente = make<TDataSource>(this, "dsRemetente");
   dsRemetente->SetDataSet(qryRemetente);
 
-  qryEntidade = make<TQuery>(this, "qryEntidade");
-  qryEntidade->DatabaseName = "Data_Base";
-  qryEntidade->SQL.Assign(std::vector<std::string>{
-      "select e.codigo_entidade, e.nome, ee.email, nvl(ee.tipo_mail, 'PE') tipo_mail",
-      "  from vorta_ven.entidade e, vorta_ven.entidade_email ee",
-      " where e.id_entidade = ee.id_entidade (+)", "   and e.id_entidade = :id_entidade",
-      " order by ee.id_entidade_email"});
+  qryEntidade = QueryDaTela(this, "qryEntidade", kSqlEmailsDaEntidade);
 
-  qryInserirNotificacoes = make<TQuery>(this, "qryInserirNotificacoes");
-  qryInserirNotificacoes->DatabaseName = "Data_Base";
-  qryInserirNotificacoes->SQL.Assign(std::vector<std::string>{
-      "begin",
-      "  insert into vorta.notificacao (id_notificacao, id_processo_notificacao, data_criacao,",
-      "    usuario_criacao, tipo, remetente, destinatario, assunto, mensagem, enviado, tabela,",
-      "    chave, codigo_empresa)", "  values (:id_notificacao, :id_processo_notificacao, sysdate,",
-      "    trim(user), :tipo, :remetente, :destinatario, :assunto, :mensagem, 0, :tabela,",
-      "    :chave, :codigo_empresa);", "  commit;", "end;"});
+  qryInserirNotificacoes = QueryDaTela(this, "qryInserirNotificacoes", kSqlInsereNotificacao);
 
-  qryInserirAnexoNotificacao = make<TQuery>(this, "qryInserirAnexoNotificacao");
-  qryInserirAnexoNotificacao->DatabaseName = "Data_Base";
-  qryInserirAnexoNotificacao->SQL.Add(
-      "INSERT INTO vorta.notificacao_anexo (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, "
-      "NOME_ARQUIVO) VALUES (VORTA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, "
-      ":NOME_ARQUIVO)");
+  qryInserirAnexoNotificacao = QueryDaTela(this, "qryInserirAnexoNotificacao", kSqlInsereAnexo);
 
-  qryLocalizaEmailEntidade = make<TQuery>(this, "qryLocalizaEmailEntidade");
-  qryLocalizaEmailEntidade->DatabaseName = "Data_Base";
-  qryLocalizaEmailEntidade->SQL.Add(
-      "SELECT 1 FROM VORTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = "
-      ":TIPO_EMAIL AND LOWER(EMAIL) = LOWER(:EMAIL)");
+  qryLocalizaEmailEntidade =
+      QueryDaTela(this, "qryLocalizaEmailEntidade", kSqlLocalizaEmailEntidade);
 
-  qryInserirEmailEntidade = make<TQuery>(this, "qryInserirEmailEntidade");
-  qryInserirEmailEntidade->DatabaseName = "Data_Base";
-  qryInserirEmailEntidade->SQL.Assign(std::vector<std::string>{
-      "BEGIN",
-      "  INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)",
-      "  VALUES (VORTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL);",
-      "  COMMIT;", "END;"});
+  qryInserirEmailEntidade = QueryDaTela(this, "qryInserirEmailEntidade", kSqlInsereEmailEntidade);
 
   // ---- sender, subject, message
   pnlRemetente = make<TPanel>(this, "pnlRemetente", this);
@@ -395,11 +439,8 @@ bool TF_Notify::adicionarAnexo(const TAnexo& Anexo, const Variant& idEntidade) {
 
 void TF_Notify::btnLocalizarAssuntoClick(TObject*) {
   const std::string processo = NumeroSQL(idProcesso);
-  Variant escolhido = F_PesquisaGlobal2->Open(
-      "select id_auto_texto \"Código\", assunto \"Assunto\", mensagem \"Mensagem\" "
-      "from vorta.auto_texto where id_processo_notificacao = " +
-          processo,
-      1, pgWordSearch, 3, 2);
+  Variant escolhido =
+      F_PesquisaGlobal2->Open(kSqlPesquisaAutoTexto + processo, 1, pgWordSearch, 3, 2);
   if (escolhido.IsNull()) return;
   const std::string condicao = "id_processo_notificacao = " + processo;
   edtAssunto->SetText(
@@ -419,13 +460,8 @@ void TF_Notify::btnEmailDestinatarioClick(TObject*) {
   const std::string codigo = NumeroSQL(qryDestinatario->FieldByName("CODIGO_CLIENTE")->AsFloat());
   const std::string tipo = TipoEmailProcesso("TODOS");
   Variant escolhido = F_PesquisaGlobal2->Open(
-      "select ee.email \"Email\", decode(ee.tipo_mail, 'FI', 'Financeiro', 'FA', "
-      "'Faturamento', 'CO', 'Comercial', 'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras', "
-      "'Transferencia de Arquivos') \"Tipo de Email\" "
-      "from vorta_ven.entidade_email ee, vorta_ven.entidade e "
-      "where ee.id_entidade = e.id_entidade and e.codigo_entidade = " +
-          codigo + " and nvl(ee.tipo_mail, ' ') <> '" + tipo + "'",
-      1, pgWordSearch, 1, 1);
+      kSqlPesquisaEmailCliente + codigo + " and nvl(ee.tipo_mail, ' ') <> '" + tipo + "'", 1,
+      pgWordSearch, 1, 1);
   if (qryDestinatario->State() == dsBrowse) qryDestinatario->Edit();
   if (!escolhido.IsNull()) {
     TField* campo = qryDestinatario->FieldByName("EMAIL");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/C_Global_Form.h"
 #include "frame/DialogosDeImpressao.h"
 #include "platform/core/Format.h"
 
@@ -17,26 +18,6 @@ constexpr int kPasso = 16;
 constexpr int kDpi = 96;
 constexpr int kLarguraJanela = 1024, kAlturaJanela = 768;
 
-TSpeedButton* botao(TForm* form, const char* name, TWinControl* parent, const char* caption,
-                    const char* hint) {
-  auto* b = make<TSpeedButton>(form, name, parent);
-  b->Caption = caption;
-  b->Hint = hint;
-  b->ShowHint = true;
-  b->Width = 87;
-  b->Height = 50;
-  return b;
-}
-
-TMenuItem* item(TForm* form, TPopupMenu* menu, const char* name, const char* caption,
-                const char* shortCut) {
-  auto* i = make<TMenuItem>(form, name);
-  i->Caption = caption;
-  if (shortCut) i->ShortCut = TextToShortCut(shortCut);
-  menu->Add(i);
-  return i;
-}
-
 }  // namespace
 
 TF_Preview::TF_Preview(TComponent* owner)
@@ -47,15 +28,22 @@ TF_Preview::TF_Preview(TComponent* owner)
   ToolBar1 = make<TToolBar>(this, "ToolBar1", this);
   ToolBar1->ButtonWidth = 87;
   ToolBar1->ButtonHeight = 50;
-  B_Sair = botao(this, "B_Sair", ToolBar1, "&Sair", "Fechar a janela");
-  B_Imprime = botao(this, "B_Imprime", ToolBar1, "&Imprime", "Imprimir o relatório");
+  auto botao = [this](const char* name, TWinControl* parent, const char* caption,
+                      const char* hint) {
+    TSpeedButton* b = BotaoToolBar(this, parent, name, caption, hint);
+    b->Width = 87;
+    b->Height = 50;
+    return b;
+  };
+  B_Sair = botao("B_Sair", ToolBar1, "&Sair", "Fechar a janela");
+  B_Imprime = botao("B_Imprime", ToolBar1, "&Imprime", "Imprimir o relatório");
   ToolButton1 = make<TBevel>(this, "ToolButton1", ToolBar1);
   GroupBox_Paginacao = make<TGroupBox>(this, "GroupBox_Paginacao", ToolBar1);
   GroupBox_Paginacao->Caption = "Paginação";
-  B_Primeira = botao(this, "B_Primeira", GroupBox_Paginacao, "", "Primeira página");
-  B_Anterior = botao(this, "B_Anterior", GroupBox_Paginacao, "", "Página anterior");
-  B_Proxima = botao(this, "B_Proxima", GroupBox_Paginacao, "", "Próxima página");
-  B_Ultima = botao(this, "B_Ultima", GroupBox_Paginacao, "", "Última página");
+  B_Primeira = botao("B_Primeira", GroupBox_Paginacao, "", "Primeira página");
+  B_Anterior = botao("B_Anterior", GroupBox_Paginacao, "", "Página anterior");
+  B_Proxima = botao("B_Proxima", GroupBox_Paginacao, "", "Próxima página");
+  B_Ultima = botao("B_Ultima", GroupBox_Paginacao, "", "Última página");
   NumEdit1 = make<TEdit>(this, "NumEdit1", GroupBox_Paginacao);
   NumEdit1->Hint = "Ir para a página ...";
   NumEdit1->ShowHint = true;
@@ -71,12 +59,12 @@ TF_Preview::TF_Preview(TComponent* owner)
   L_Status->Caption = "...";
 
   PopupMenu1 = make<TPopupMenu>(this, "PopupMenu1");
-  Imprime1 = item(this, PopupMenu1, "Imprime1", "Imprime", "Ctrl+P");
-  item(this, PopupMenu1, "N1", "-", nullptr);
-  Irparapgina1 = item(this, PopupMenu1, "Irparapgina1", "Ir para página ...", "Ctrl+G");
-  Zoom1 = item(this, PopupMenu1, "Zoom1", "Zoom", "Ctrl+Z");
-  item(this, PopupMenu1, "N2", "-", nullptr);
-  Sair1 = item(this, PopupMenu1, "Sair1", "Sair", "Esc");
+  Imprime1 = ItemMenu(this, PopupMenu1, "Imprime1", "Imprime", "Ctrl+P");
+  ItemMenu(this, PopupMenu1, "N1", "-");
+  Irparapgina1 = ItemMenu(this, PopupMenu1, "Irparapgina1", "Ir para página ...", "Ctrl+G");
+  Zoom1 = ItemMenu(this, PopupMenu1, "Zoom1", "Zoom", "Ctrl+Z");
+  ItemMenu(this, PopupMenu1, "N2", "-");
+  Sair1 = ItemMenu(this, PopupMenu1, "Sair1", "Sair", "Esc");
   PopupMenu = PopupMenu1;
 
   B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };

@@ -7,6 +7,18 @@
 
 namespace vorta {
 
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+
+constexpr const char* kSqlInconsistencias = R"sql(
+select i.*, substr(i.descricao_erro, 1, 250) descricao
+  from vorta_fis.inconsistencia_contabilizacao i
+ order by i.data, i.especie
+)sql";
+
+}  // namespace
+
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(
@@ -23,11 +35,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   B_Imprime->Caption = "&Imprime";
   B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
 
-  Q_Inconsistencia = make<TQuery>(this, "Q_Inconsistencia");
-  Q_Inconsistencia->DatabaseName = "Data_Base";
-  Q_Inconsistencia->SQL.Add(
-      "select i.*, substr(i.descricao_erro, 1, 250) descricao from "
-      "vorta_fis.inconsistencia_contabilizacao i order by i.data, i.especie");
+  Q_Inconsistencia = QueryDaTela(this, "Q_Inconsistencia", kSqlInconsistencias);
   DS_Inconsistencia = make<TDataSource>(this, "DS_Inconsistencia");
   DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
 
@@ -115,7 +123,7 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject* Sender) {
   TF_Single_Form5::FormCreate(Sender);
   Variant empresa = EmpresaAtual();
-  sEmpresaContabil = NomeEmpresa(empresa.IsNull() ? 0 : empresa.AsFloat());
+  sEmpresaContabil = NomeEmpresa(empresa.AsFloat());
   sPeriodoContabil = FormatDateTime(DefaultFormatSettings().ShortDateFormat, DataHoraServidor()) +
                      " a " +
                      FormatDateTime(DefaultFormatSettings().ShortDateFormat, DataHoraServidor());

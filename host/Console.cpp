@@ -1,5 +1,6 @@
 #include "host/Console.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -12,7 +13,8 @@ namespace vorta {
 
 const char* const kHostUsage =
     R"(usage: vorta-host [--db FILE | --demo [FILE]] [--user NAME] [--language N]
-                  [--company N] [--script FILE] LIBRARY EXPORT [--modal | --no-modal]
+                  [--company N] [--create-user] [--script FILE]
+                  LIBRARY EXPORT [--modal | --no-modal]
 
 Loads the plug-in LIBRARY (PatchVendas, ... or a path to a .so), hands it the
 connection to the database, calls the screen EXPORT and lets you work the
@@ -22,26 +24,46 @@ screens from the console, then calls LibExit and unloads the library.
   --demo [FILE]  a new demo database (in a temporary folder when no FILE)
   --user NAME    the clerk (default DEMO); the password comes from the
                  environment variable VORTA_PASSWORD or is asked for
-  --language N   1 Portuguese (default), 2 Spanish, 3 English
-  --company N    the session's company (default 1)
+  --create-user  with --db on a file this run creates: make the clerk of
+                 --user a user of it with that password (a new file has no
+                 users; without this its first login fails and the file is
+                 removed again)
+  --language N   1 Portuguese (default), 2 Spanish, 3 English; screens
+                 without translated texts stay in Portuguese
+  --company N    the session's company (default 1); it must exist
   --script FILE  read the commands from FILE instead of the terminal
   --modal        open the screen modally (default); --no-modal opens it
                  without the clock check and works it until it is closed
 
-Commands on a form (CONTROL is a component name; rows count from 1):
+Commands on a form (CONTROL is a name the form prints; rows count from 1):
   show                      print the form again
   type CONTROL TEXT         type TEXT over the control's text
   leave                     the focus leaves the control (its exit runs)
   click CONTROL             click a button, check box or menu item
   key KEY                   press a key: Enter, Esc, Tab, F3, Ctrl+S, A ...
-  select CONTROL ITEM       pick an item of a combo, list or radio group
-  row GRID N                click row N of a grid
-  tick GRID N [COLUMN]      flip the check-box cell of row N
+  select CONTROL ITEM       pick an item of a combo, lookup combo, list or
+                            radio group, or a tab of a page control by its
+                            caption (select pgcPrincipal Romaneio)
+  row GRID N                click row N: it becomes the current row (>),
+                            the one a button works on when the screen acts
+                            on one row
+  tick GRID N [COLUMN]      flip the tick box of row N ([x] / [ ]): ticked
+                            rows are the ones a button works on when the
+                            screen acts on several
+  cell GRID N COLUMN TEXT   type TEXT into the cell of row N
+                            COLUMN: the column's title as the grid shows it,
+                            its field or its name; quote a title with
+                            blanks ("Valor Unitário")
   close                     close the form
+  help                      this list
 Answers to a dialog (the next command after it is shown):
-  answer BUTTON             ok, yes, no, cancel, abort, retry, ignore ...
+  answer BUTTON             ok, yes, no, cancel, abort, retry, ignore, all,
+                            notoall, yestoall, close
   answer TEXT               an input box's text, a file dialog's file
+                            (answer alone keeps the proposed one)
   cancel                    cancel an input box or a file dialog
+At the terminal Enter alone answers a dialog that offers only ok, and the
+end of input (Ctrl-D) closes the open forms as their Sair button does.
 Blank lines and lines starting with # are skipped.
 )";
 
@@ -99,6 +121,32 @@ ConsoleInteraction::ConsoleInteraction(std::istream& in, std::ostream& out, bool
 
 void ConsoleInteraction::fail(const std::string& message) { throw ScriptFailure(message); }
 
+void ConsoleInteraction::beginEnding() {
+  if (ending_) return;
+  ending_ = true;
+  out_ << "\n-- end of input: the open forms close as their Sair button closes them\n";
+}
+
+// At the end of input nobody answers. A dialog that was waiting for the
+// person is refused (Cancel, else No, else OK): nothing the person did not
+// confirm goes ahead. A question asked while the forms close takes the
+// answer that leaves without saving: No to "save?" (which also offers
+// Cancel), Yes to a question about leaving, else OK.
+int ConsoleInteraction::answerAtEnd(const std::vector<std::string>& names,
+                                    const std::vector<int>& results) {
+  auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+  const char* chosen = nullptr;
+  if (!closing_)
+    chosen = has("cancel") ? "cancel" : has("no") ? "no" : "ok";
+  else
+    chosen = has("no") && has("cancel") ? "no" : has("yes") ? "yes" : has("ok") ? "ok" : "cancel";
+  size_t at = 0;
+  while (at < names.size() && names[at] != chosen) ++at;
+  if (at >= names.size()) at = 0;
+  out_ << "> answer " << names[at] << " (end of input)\n";
+  return results[at];
+}
+
 std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
   std::string line;
   for (;;) {
@@ -115,14 +163,20 @@ std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
   }
 }
 
-ConsoleInteraction::Answer ConsoleInteraction::readAnswer(const std::string& waitingFor) {
+std::optional<ConsoleInteraction::Answer> ConsoleInteraction::readAnswer(
+    const std::string& waitingFor) {
   for (;;) {
+    if (ending_) return std::nullopt;
     std::optional<std::string> line = nextCommand();
-    if (!line) fail("the commands ended while " + waitingFor + " waited for an answer");
-    if (*line == "cancel") return {true, ""};
-    if (*line == "answer") return {false, ""};
-    if (line->rfind("answer ", 0) == 0) return {false, line->substr(7)};
-    if (line->empty()) return {false, ""};
+    if (!line) {
+      if (script_) fail("the commands ended while " + waitingFor + " waited for an answer");
+      beginEnding();
+      return std::nullopt;
+    }
+    if (*line == "cancel") return Answer{true, ""};
+    if (*line == "answer") return Answer{false, ""};
+    if (line->rfind("answer ", 0) == 0) return Answer{false, line->substr(7)};
+    if (line->empty()) return Answer{false, ""};
     std::string error = waitingFor + " waits for an answer (answer ... or cancel)";
     if (script_) fail(error);
     out_ << error << "\n";
@@ -134,8 +188,9 @@ int ConsoleInteraction::chooseButton(const std::string& waitingFor,
                                      const std::vector<int>& results) {
   out_ << "   answers: " << Joined(names) << "\n";
   for (;;) {
-    Answer a = readAnswer(waitingFor);
-    std::string chosen = a.cancel ? "cancel" : AnsiLowerCase(Trim(a.text));
+    std::optional<Answer> a = readAnswer(waitingFor);
+    if (!a) return answerAtEnd(names, results);
+    std::string chosen = a->cancel ? "cancel" : AnsiLowerCase(Trim(a->text));
     // Enter alone takes the only answer there is.
     if (chosen.empty() && names.size() == 1) chosen = names[0];
     for (size_t i = 0; i < names.size(); ++i)
@@ -179,9 +234,10 @@ void ConsoleInteraction::showMessage(const std::string& text) {
 bool ConsoleInteraction::inputQuery(const std::string& caption, const std::string& prompt,
                                     std::string& value) {
   out_ << "<< input \"" << caption << "\": " << prompt << " [" << value << "]\n";
-  Answer a = readAnswer("the input box \"" + prompt + "\"");
-  if (a.cancel) return false;
-  value = a.text;
+  std::optional<Answer> a = readAnswer("the input box \"" + prompt + "\"");
+  if (!a) out_ << "> cancel (end of input)\n";
+  if (!a || a->cancel) return false;
+  value = a->text;
   return true;
 }
 
@@ -190,19 +246,41 @@ bool ConsoleInteraction::executeDialog(TCommonDialog& dialog) {
   auto* file = dynamic_cast<TOpenDialog*>(&dialog);
   if (file && !file->FileName.empty()) out_ << " [" << file->FileName << "]";
   out_ << "\n";
-  Answer a = readAnswer("the " + dialog.ClassName());
-  if (a.cancel) return false;
-  if (file && !a.text.empty()) file->FileName = a.text;
+  std::optional<Answer> a = readAnswer("the " + dialog.ClassName());
+  if (!a) out_ << "> cancel (end of input)\n";
+  if (!a || a->cancel) return false;
+  if (file && !a->text.empty()) file->FileName = a->text;
   return true;
 }
 
 void ConsoleInteraction::workOn(TForm& form) {
   // A closed form may be gone by the time the loop ends.
   const std::string className = form.ClassName();
+  // The library's error dialog is a message to the person, answered as one.
+  if (std::string message = driver_->DialogText(form); !message.empty()) {
+    out_ << "<< error: " << Trim(message) << "\n";
+    chooseButton("the error \"" + Trim(message) + "\"", {"ok"}, {mrOk});
+    driver_->Execute(form, "close");
+    return;
+  }
   out_ << driver_->Describe(form);
   while (driver_->Showing(&form) && form.ModalResult() == mrNone) {
+    if (ending_) {
+      out_ << "> close\n";
+      closing_ = true;
+      std::string error = driver_->Execute(form, "close");
+      closing_ = false;
+      if (driver_->Showing(&form) && form.ModalResult() == mrNone)
+        fail("the form " + className + " stayed open at the end of input" +
+             (error.empty() ? "" : ": " + error));
+      continue;
+    }
     std::optional<std::string> line = nextCommand(&form);
-    if (!line) fail("the commands ended while the form " + className + " was open");
+    if (!line) {
+      if (script_) fail("the commands ended while the form " + className + " was open");
+      beginEnding();
+      continue;
+    }
     if (line->empty()) continue;
     if (*line == "show") {
       out_ << driver_->Describe(form);
@@ -218,7 +296,7 @@ void ConsoleInteraction::workOn(TForm& form) {
     if (!error.empty()) {
       if (script_) fail(error);
       out_ << "error: " << error << "\n";
-    } else if (!script_ && driver_->Showing(&form) && form.ModalResult() == mrNone) {
+    } else if (!script_ && !ending_ && driver_->Showing(&form) && form.ModalResult() == mrNone) {
       out_ << driver_->Describe(form);
     }
   }

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Interaction.h"
 
@@ -42,7 +43,12 @@ class ConsoleInteraction : public Interaction {
   // The next command; a script's is echoed, as `form` would show it.
   std::optional<std::string> nextCommand(TForm* form = nullptr);
   // Reads until an answer comes; other commands are refused meanwhile.
-  Answer readAnswer(const std::string& waitingFor);
+  // Nothing at the end of input (the console is then ending).
+  std::optional<Answer> readAnswer(const std::string& waitingFor);
+  // The end of input at the terminal: from now on the forms are closed and
+  // their questions answered without the person.
+  void beginEnding();
+  int answerAtEnd(const std::vector<std::string>& names, const std::vector<int>& results);
   // A button among the offered ones, by its name.
   int chooseButton(const std::string& waitingFor, const std::vector<std::string>& names,
                    const std::vector<int>& results);
@@ -52,6 +58,8 @@ class ConsoleInteraction : public Interaction {
   std::istream& in_;
   std::ostream& out_;
   bool script_;
+  bool ending_ = false;   // the input has ended
+  bool closing_ = false;  // the console is closing a form at the end of input
   FormDriver* driver_ = nullptr;
 };
 

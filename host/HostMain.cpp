@@ -1,10 +1,10 @@
 // vorta-host: the stand-in for the ERP's host. Opens the database, leaves
 // the session parameters for the library, loads it, hands it the connection,
 // opens one of its screens on the console and unloads it again.
-#include <dlfcn.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -18,6 +18,7 @@
 #include "database/demo/Demo.h"
 #include "database/packages/AllPackages.h"
 #include "host/Console.h"
+#include "host/Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -34,6 +35,8 @@ struct Options {
   std::string user = "DEMO";
   std::string language = "1";
   std::string company = "1";
+  bool companyGiven = false;
+  bool createUser = false;
   std::string script;
   std::string library;
   std::string exportName;
@@ -65,8 +68,16 @@ Options ParseArguments(const std::vector<std::string>& args) {
       o.user = value();
     } else if (a == "--language") {
       o.language = value();
+      if (o.language != "1" && o.language != "2" && o.language != "3")
+        throw UsageError("--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not " +
+                         o.language);
     } else if (a == "--company") {
       o.company = value();
+      o.companyGiven = true;
+      if (StrToIntDef(o.company, 0) < 1 || IntToStr(StrToIntDef(o.company, 0)) != o.company)
+        throw UsageError("--company takes a company number, not " + o.company);
+    } else if (a == "--create-user") {
+      o.createUser = true;
     } else if (a == "--script") {
       o.script = value();
     } else if (a == "--modal") {
@@ -87,6 +98,8 @@ Options ParseArguments(const std::vector<std::string>& args) {
   }
   if (positional.size() != 2) throw UsageError("LIBRARY and EXPORT are needed");
   if (o.db.empty() && !o.demo) throw UsageError("--db FILE or --demo is needed");
+  if (o.createUser && (o.demo || FileExists(o.db)))
+    throw UsageError("--create-user makes the first user of a new file given with --db");
   o.library = positional[0];
   o.exportName = positional[1];
   return o;
@@ -106,44 +119,13 @@ std::string ReadPassword(const std::string& user) {
   quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
   tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
   std::string password;
-  std::getline(std::cin, password);
+  bool given = static_cast<bool>(std::getline(std::cin, password));
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   std::cerr << "\n";
+  // End of input (Ctrl-D) at the prompt: the person gave up on logging in.
+  if (!given) throw Exception("no password given");
   return password;
 }
-
-// A path stays as it is; a name is the built lib<name>.so next to the host
-// or in the build tree's libraries folder.
-std::string ResolveLibrary(const std::string& name) {
-  if (name.find('/') != std::string::npos) return name;
-  std::string file =
-      name.size() > 3 && name.substr(name.size() - 3) == ".so" ? name : "lib" + name + ".so";
-  std::string here = Folders::ExecutableFolder();
-  for (const std::string& dir : {here, here + "/../libraries", here + "/../lib"})
-    if (FileExists(dir + "/" + file)) return dir + "/" + file;
-  throw Exception("library " + name + " not found (looked for " + file + " next to vorta-host)");
-}
-
-class LoadedLibrary {
- public:
-  explicit LoadedLibrary(const std::string& path)
-      : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-    if (!handle_) throw Exception(std::string("cannot load the library: ") + dlerror());
-  }
-  ~LoadedLibrary() { dlclose(handle_); }
-  LoadedLibrary(const LoadedLibrary&) = delete;
-  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-  template <class Fn>
-  Fn* Get(const std::string& name) {
-    void* symbol = dlsym(handle_, name.c_str());
-    if (!symbol) throw Exception("the library does not export " + name);
-    return reinterpret_cast<Fn*>(symbol);
-  }
-
- private:
-  void* handle_;
-};
 
 void WriteSession(Connection& connection, const Options& o, const std::string& path,
                   const std::string& password) {
@@ -164,9 +146,31 @@ void WriteSession(Connection& connection, const Options& o, const std::string& p
   }
 }
 
+// The database file and the journal files the engine keeps beside it.
+void RemoveDatabaseFiles(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((path + suffix).c_str());
+}
+
+// The session's company must be one of the database's; a new file without
+// companies yet takes the default one as it is.
+void CheckCompany(Connection& connection, const Options& o, const std::string& path) {
+  StatementResult companies =
+      connection.Run("SELECT CODIGO_EMPRESA FROM VORTA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+  std::string list;
+  for (const auto& row : companies.Rows) {
+    if (row[0].AsString() == o.company) return;
+    list += (list.empty() ? "" : ", ") + row[0].AsString();
+  }
+  if (list.empty() && !o.companyGiven) return;
+  throw Exception("company " + o.company + " does not exist in " + path +
+                  (list.empty() ? " (it has no companies)" : " (its companies: " + list + ")"));
+}
+
 int Run(const Options& o) {
   std::string path = o.db;
   bool temporary = false;
+  // A file this run creates is removed again unless someone logs in to it.
+  bool created = false;
   if (o.demo) {
     if (path.empty()) {
       path = Folders::TempFolder() + "demo.db";
@@ -174,8 +178,14 @@ int Run(const Options& o) {
     }
     BuildDemoDatabase(path);
   } else if (!FileExists(path)) {
-    Connection fresh(path);
-    LoadSchema(fresh);
+    created = true;
+    try {
+      Connection fresh(path);
+      LoadSchema(fresh);
+    } catch (...) {
+      RemoveDatabaseFiles(path);
+      throw;
+    }
   }
 
   PackageRegistry packages;
@@ -183,9 +193,28 @@ int Run(const Options& o) {
   ConnectionOptions options;
   options.User = AnsiUpperCase(o.user);
   options.Packages = &packages;
-  auto connection = std::make_unique<Connection>(path, options);
-  std::string password = ReadPassword(o.user);
-  CheckLogin(*connection, o.user, password);
+  std::unique_ptr<Connection> connection;
+  std::string password;
+  try {
+    connection = std::make_unique<Connection>(path, options);
+    password = ReadPassword(o.user);
+    if (o.createUser) {
+      if (password.empty()) throw Exception("the new user " + o.user + " needs a password");
+      CreateUser(*connection, o.user, 1, AnsiUpperCase(o.user), password);
+    }
+    CheckLogin(*connection, o.user, password);
+  } catch (const std::exception& e) {
+    if (!created) throw;
+    connection.reset();
+    RemoveDatabaseFiles(path);
+    const auto* refused = dynamic_cast<const EDatabaseError*>(&e);
+    if (refused && refused->OracleCode() == 1017)
+      throw Exception(std::string(e.what()) + ": the new database " + path +
+                      " has no users yet and was removed; run again with --create-user to make " +
+                      AnsiUpperCase(o.user) + " its first user");
+    throw Exception(std::string(e.what()) + " (the new database " + path + " was removed)");
+  }
+  CheckCompany(*connection, o, path);
   WriteSession(*connection, o, path, password);
   password.assign(password.size(), '\0');
   // The host's own session works in the chosen company; the library shares

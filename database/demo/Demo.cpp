@@ -1,5 +1,6 @@
 #include "database/demo/Demo.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -110,15 +111,41 @@ constexpr const char* kInvoicingRows[] = {
     "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (1, 'Traseiro bovino')",
     "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (2, 'Dianteiro bovino')",
     "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO) VALUES (3, 'Costela bovina')",
+    // Products are shipped in boxes of about 25 kg; a box's packaging weighs
+    // PESO_EMBALAGEM, which a closing adds to the net weight for the gross.
     "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, LOCAL_EMBARQUE) VALUES (1, "
-    "101, 'Traseiro Bovino', 'CARNE BOVINA TRASEIRO', 1, 'KG', 1, 2)",
+    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM, "
+    "LOCAL_EMBARQUE, SEQUENCIAL_GRUPO_ICMS) VALUES (1, 101, 'Traseiro Bovino', "
+    "'CARNE BOVINA TRASEIRO', 1, 'KG', 1, 0.6, 2, 1)",
     "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, LOCAL_EMBARQUE) VALUES (2, "
-    "102, 'Dianteiro Bovino', 'CARNE BOVINA DIANTEIRO', 2, 'KG', 1, 2)",
+    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM, "
+    "LOCAL_EMBARQUE, SEQUENCIAL_GRUPO_ICMS) VALUES (2, 102, 'Dianteiro Bovino', "
+    "'CARNE BOVINA DIANTEIRO', 2, 'KG', 1, 0.6, 2, 1)",
     "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, LOCAL_EMBARQUE) VALUES (3, "
-    "103, 'Costela Bovina', 'CARNE BOVINA COSTELA', 3, 'KG', 1, 1)",
+    "DESCRICAO_FATURAMENTO, CODIGO_MATERIAL, UNIDADE, PESO_LIQUIDO, PESO_EMBALAGEM, "
+    "LOCAL_EMBARQUE, SEQUENCIAL_GRUPO_ICMS) VALUES (3, 103, 'Costela Bovina', "
+    "'CARNE BOVINA COSTELA', 3, 'KG', 1, 0.4, 1, 1)",
+    // The ICMS of the beef group for sales of the home market: inside the
+    // plant's region (Minas Gerais, São Paulo) and to the Centre-West (Goiás).
+    "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+    "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, "
+    "CALCULA_ICMSST_RETIDO_ANT, CODIGO_NATUREZA_OPERACAO) VALUES (1, 1, 1, 'SE', '000', 18, 0, "
+    "'5101')",
+    "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS, "
+    "SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS, "
+    "CALCULA_ICMSST_RETIDO_ANT, CODIGO_NATUREZA_OPERACAO) VALUES (2, 1, 1, 'CO', '000', 12, 0, "
+    "'6101')",
+    // The fiscal price list (pauta) that prices the notes of a wholesaler's
+    // romaneio, whose orders carry no prices of their own.
+    "INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA, "
+    "TIPO_PRECO, CANCELADO, CODIGO_EMPRESA) VALUES (1, 'Pauta fiscal', 1, 'UN', 0, 1)",
+    "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+    "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 1, 21.9)",
+    "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+    "SEQUENCIAL_PRODUTO, PRECO) VALUES (2, 1, 2, 17.8)",
+    "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+    "SEQUENCIAL_PRODUTO, PRECO) VALUES (3, 1, 3, 16.2)",
+    "UPDATE VORTA.CONFIG_VORTA SET TABELA_PAUTA = 1",
     "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, "
     "CTE_PERMITIR_FATURAR, LIBERA_CARREGAMENTO_DIVERGENTE, ALTERAR_NOTA_SAIDA, CANCELAR_PEDIDO, "
     "PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (1, 'Usuário de demonstração', 'DEMO', 1, 1, 1, 1, 0)",
@@ -241,6 +268,18 @@ constexpr const char* kShippingRows[] = {
     "INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('38010000', 'Avenida Leopoldino')",
 };
 
+// An order item of :KG kilograms in boxes of about 25 kg, shipped (:X 1)
+// or still to be expedited (:X 0). Its gross weight is what a closing
+// computes: the net weight plus the packaging of each box.
+constexpr const char* kItemPedido =
+    "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+    "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, "
+    "QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, "
+    "TIPO_UNIDADE_MEDIDA) "
+    "SELECT :I, :P, :PR, :KG, :X * ROUND(:KG / 25), :X * :KG, "
+    ":X * (:KG + ROUND(:KG / 25) * NVL(PESO_EMBALAGEM, 0)), :X * :KG, :U, :X, 'B', 'K' "
+    "FROM VORTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :PR";
+
 // Romaneio number, plate (empty: pending), master (0: none), then its
 // orders: number, client, charge kind, and two items (product, kg, price).
 struct DemoPedido {
@@ -339,16 +378,45 @@ int InsertDemoFilial(Connection& connection, int item) {
                        {"U", Variant(preco)},    {"X", Variant(p.expedido ? 1 : 0)}};
       // An order still to be expedited has nothing shipped yet: the clerk
       // types the units and kilograms on the expedition tab.
-      connection.Run(
-          "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-          "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, "
-          "QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, "
-          "TIPO_UNIDADE_MEDIDA) VALUES (:I, :P, :PR, :KG, :X * ROUND(:KG / 25), :X * :KG, "
-          ":X * (:KG + 12), :X * :KG, :U, :X, 'B', 'K')",
-          linha);
+      connection.Run(kItemPedido, linha);
     }
   }
   return item;
+}
+
+// The boxes weighed into romaneio 8, which notes of the wholesaler's
+// customers take as they are generated: each item's units shipped in boxes
+// whose net weights add up to the item's, each box with its packaging.
+// Returns the number of boxes.
+int InsertDemoLotes(Connection& connection) {
+  StatementResult itens = connection.Run(
+      "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE_EXPEDIDO, "
+      "I.QUANTIDADE_PESO, NVL(P.PESO_EMBALAGEM, 0) FROM VORTA_VEN.ITEM_PEDIDO I, "
+      "VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO P WHERE PD.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+      "AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PD.SEQUENCIAL_ROMANEIO = 8 "
+      "ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
+  int lote = 0;
+  for (const auto& row : itens.Rows) {
+    int caixas = row[2].AsInteger();
+    double liquido = row[3].AsFloat(), embalagem = row[4].AsFloat();
+    double porCaixa = std::floor(liquido / caixas * 10) / 10;
+    for (int caixa = 1; caixa <= caixas; ++caixa) {
+      double peso = caixa < caixas ? porCaixa : liquido - porCaixa * (caixas - 1);
+      BindValues binds{{"ID", Variant(++lote)},
+                       {"ITEM", row[0]},
+                       {"PRODUTO", row[1]},
+                       {"PESO", Variant(std::round((peso + embalagem) * 1000) / 1000)},
+                       {"EMBALAGEM", Variant(embalagem)},
+                       {"CAIXA", Variant(std::to_string(800000 + lote))}};
+      connection.Run(
+          "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+          "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, PESO_EMBALAGEM, DISTRIBUIDO, NUMERO_CAIXA, "
+          "DATA_PRODUCAO) VALUES (:ID, :ITEM, :PRODUTO, 1, :PESO, :EMBALAGEM, 0, :CAIXA, "
+          "TRUNC(SYSDATE) - 1)",
+          binds);
+    }
+  }
+  return lote;
 }
 
 void InsertDemoRomaneios(Connection& connection) {
@@ -391,13 +459,8 @@ void InsertDemoRomaneios(Connection& connection) {
                          {"PR", Variant(produto)},
                          {"KG", Variant(peso)},
                          {"U", Variant(preco)}};
-        connection.Run(
-            "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-            "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, "
-            "QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE, "
-            "TIPO_UNIDADE_MEDIDA) VALUES (:I, :P, :PR, :KG, ROUND(:KG / 25), :KG, :KG + 12, :KG, "
-            ":U, 1, 'B', 'K')",
-            linha);
+        linha["X"] = Variant(1);
+        connection.Run(kItemPedido, linha);
       }
     }
   }
@@ -407,11 +470,13 @@ void InsertDemoRomaneios(Connection& connection) {
   // are pending.
   for (const char* sql : kRomaneiosAbertos) connection.Run(sql);
   item = InsertDemoFilial(connection, item);
+  int lotes = InsertDemoLotes(connection);
 
   // New rows of the screens take numbers after the demo's own.
   for (auto [sequence, used] :
        {std::pair{"VORTA_VEN.SQ_ROMANEIO", 8}, std::pair{"VORTA_VEN.SQ_PEDIDO", 13},
-        std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO", item}})
+        std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO", item},
+        std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO_LOTE", lotes}})
     for (int i = 0; i < used; ++i)
       connection.Run(std::string("SELECT ") + sequence + ".NEXTVAL FROM DUAL");
 
@@ -429,9 +494,8 @@ void InsertDemoRomaneios(Connection& connection) {
 
 void BuildDemoDatabase(const std::string& path) {
   if (std::filesystem::exists(path))
-    throw Exception("O arquivo " + path +
-                    " já existe; o banco de demonstração é criado em um "
-                    "arquivo novo.");
+    throw Exception("the file " + path +
+                    " already exists; the demo database is built in a new file");
   PackageRegistry packages;
   RegisterAllPackages(packages);
   ConnectionOptions options;

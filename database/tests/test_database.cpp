@@ -14,6 +14,7 @@
 #include "database/Users.h"
 #include "database/demo/Demo.h"
 #include "database/packages/FramePackages.h"
+#include "database/packages/PackageHelpers.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {
@@ -81,6 +82,28 @@ TEST(Schema, AFailingScriptStatementNamesScriptAndLine) {
     EXPECT_EQ(e.OracleCode(), 942);
     EXPECT_EQ(e.Message().rfind("EXTRA.sql:4: ORA-00942", 0), 0u) << e.Message();
   }
+}
+
+// Stand-ins read a row by the names their statement gives; a name it does
+// not give is an error, never another column's value.
+TEST(PackageHelpers, RowsAreReadByTheNamesTheStatementGives) {
+  TestDatabase db;
+  Records rows = Rows(db.connection(), R"sql(
+SELECT 1 CODIGO, 'UM' NOME FROM DUAL
+UNION ALL
+SELECT 2, 'DOIS' FROM DUAL
+)sql");
+  ASSERT_EQ(rows.size(), 2u);
+  std::vector<std::string> lidos;
+  for (const Record r : rows) lidos.push_back(r["NOME"].AsString() + r["codigo"].AsString());
+  EXPECT_EQ(lidos, (std::vector<std::string>{"UM1", "DOIS2"}));
+  try {
+    (void)rows.front()["DESCRICAO"];
+    ADD_FAILURE() << "read a column the statement does not give";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "The statement gives no column DESCRICAO");
+  }
+  EXPECT_TRUE(Rows(db.connection(), "SELECT 1 X FROM DUAL WHERE 1 = 0").empty());
 }
 
 TEST(FramePackages, MensagemErroAndMensagemPkgFromSql) {

@@ -453,6 +453,22 @@ TEST_F(PesquisaReportTest, ErroNoSqlRestauraOsPadroesEPassaAdiante) {
   EXPECT_FALSE(f->Query->Active());
 }
 
+TEST_F(PesquisaReportTest, ColunaDeAtivosQueNaoENomeERecusadaAntesDeConsultar) {
+  for (const char* coluna : {"ATIVO = 1 OR 1", "ativo)--", "1ATIVO"}) {
+    SCOPED_TRACE(coluna);
+    f->parametrosPesquisa.Sql = kUsuarios;
+    f->parametrosPesquisa.nomeCampoAtivo = coluna;
+    try {
+      f->Open();
+      ADD_FAILURE() << "opened";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Nome de coluna inválido: ") + coluna);
+    }
+    EXPECT_FALSE(f->Query->Active());
+    EXPECT_TRUE(f->parametrosPesquisa.Sql.empty());
+  }
+}
+
 }  // namespace
 
 namespace vorta {

@@ -1,10 +1,14 @@
 // The database routines against a fresh test database.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "database/TestDatabase.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
@@ -239,6 +243,78 @@ TEST(RotinasBD, AuditLineLivesAndDiesWithTheCallersSave) {
                      "OBSERVACAO = 'Empresa 6 incluída'"),
             1);
   EXPECT_EQ(db.count("VORTA_FIS.EMPRESA"), 1);
+}
+
+// The caller opened a transaction and wrote a row; each routine joins it,
+// so the caller's rollback takes back the routine's writes with its own,
+// and the transaction is still the caller's when the routine returns.
+TEST(RotinasBD, ACallersOpenTransactionSurvivesEveryRoutineThatJoinsIt) {
+  TestDatabase db(Usuario("JOAO"));
+  db.exec("INSERT INTO VORTA.CONFIG_VORTA (ATIVA_LOG_AUDITORIA) VALUES (0)");
+  db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, 80)");
+  PermiteLogAuditoria = true;
+  ScopeExit semLog([] { PermiteLogAuditoria = false; });
+  TDatabase& base = db.database();
+  auto form = Create<TForm>();
+  auto* grupo = make<TGroupBox>(form.get(), "GB_Opcoes", form.get());
+  make<TCheckBox>(form.get(), "CB_A", grupo)->SetChecked(true);
+
+  struct Caso {
+    const char* rotina;
+    const char* tabela;  // where the routine writes
+    std::function<void()> chama;
+  };
+  const Caso casos[] = {
+      {"NaTransacao", "VORTA.CLAUSULA_IN",
+       [&] {
+         NaTransacao(base, [&] {
+           db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 90)");
+         });
+       }},
+      {"GravaLogAuditoria", "VORTA.LOG_VORTA",
+       [] { GravaLogAuditoria("Empresa 5 incluída", "INCLUIR", "F_Empresa"); }},
+      {"InsereClausulaIn", "VORTA.CLAUSULA_IN", [] { InsereClausulaIn(9, Variant(91.0)); }},
+      {"LimpaClausulaIn", "VORTA.CLAUSULA_IN", [] { LimpaClausulaIn(8); }},
+      {"GravaPreferenciaUsuario", "VORTA.PREFERENCIA_USUARIO",
+       [&] { GravaPreferenciaUsuario("F_Empresa", grupo); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotina);
+    const long long antes = db.count(c.tabela);
+    base.StartTransaction();
+    db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (5, 'CINCO')");
+    c.chama();
+    EXPECT_NE(db.count(c.tabela), antes) << "the routine wrote nothing";
+    const bool aberta = base.InTransaction();
+    EXPECT_TRUE(aberta) << "the caller's transaction was ended";
+    if (aberta) base.Rollback();
+    EXPECT_EQ(db.count("VORTA_FIS.EMPRESA"), 0);
+    EXPECT_EQ(db.count(c.tabela), antes);
+  }
+}
+
+TEST(RotinasBD, NaTransacaoEndsOnlyTheTransactionItOpened) {
+  TestDatabase db;
+  TDatabase& base = db.database();
+  auto grava = [&](int numero) {
+    db.exec("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)", {{"N", numero}});
+  };
+  auto falha = [] { throw Exception("falhou"); };
+
+  NaTransacao(base, [&] { grava(1); });  // its own: committed
+  EXPECT_FALSE(base.InTransaction());
+  EXPECT_THROW(NaTransacao(base, [&] { grava(2), falha(); }), Exception);  // its own: undone
+  EXPECT_FALSE(base.InTransaction());
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 1);
+
+  // Failing inside the caller's transaction leaves it to the caller, who
+  // may still keep what came before.
+  base.StartTransaction();
+  grava(3);
+  EXPECT_THROW(NaTransacao(base, falha), Exception);
+  ASSERT_TRUE(base.InTransaction());
+  base.Commit();
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 2);
 }
 
 TEST(RotinasBD, PreferencesRoundTripPerUserAndForm) {

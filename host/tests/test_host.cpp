@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,8 +23,11 @@ struct RunResult {
 };
 
 // Runs vorta-host with these arguments (an argument vector, no shell) and
-// the environment additions, capturing what it prints.
-RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+// the environment additions, capturing what it prints. `input` is what the
+// person types at the console (then the input ends), or a terminal's
+// descriptor when `terminal` is not -1.
+RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>& env = {},
+                  const std::string& input = "", int terminal = -1) {
   args.insert(args.begin(), VORTA_HOST_PATH);
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -37,9 +41,14 @@ RunResult RunHost(std::vector<std::string> args, const std::vector<std::string>&
 
   int pipeFds[2];
   EXPECT_EQ(pipe(pipeFds), 0);
+  std::string inputFile = Folders::TempFolder() + "console-input.txt";
+  WriteFileText(inputFile, input);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (terminal >= 0)
+    posix_spawn_file_actions_adddup2(&actions, terminal, 0);
+  else
+    posix_spawn_file_actions_addopen(&actions, 0, inputFile.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
@@ -95,8 +104,8 @@ click B_Sair
   RunResult r = RunHost({"--demo", "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"},
                         {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
-  ExpectInOrder(r.output, {"== Tela de teste (TF_Tela_Teste) ==", "> click B_Grava",
-                           "<< warning: Informe o nome.", "answers: ok",
+  ExpectInOrder(r.output, {"== Tela de teste (TF_Tela_Teste) ==", "Nome  Edit_Nome: \"\"",
+                           "> click B_Grava", "<< warning: Informe o nome.", "answers: ok",
                            "<< confirmation: Gravar Maria da Silva?", "answers: yes, no",
                            "<< confirmation: Gravar Jose?", "<< confirmation: Gravar Ana?",
                            "> show", "| NUMERO | CARACTER |", "1| 1 | Maria da Silva |",
@@ -134,6 +143,89 @@ TEST(HostTest, RunsEndInErrorsWithoutAPerson) {
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("errada"), std::string::npos);
   }
+}
+
+// At the console the end of input (Ctrl-D) is the person leaving: the open
+// forms close as their Sair button closes them and the run ends well. What
+// waited for an answer is refused, never taken as a yes.
+TEST(HostTest, EndOfInputAtTheConsoleClosesTheForms) {
+  RunResult r = RunHost({"--demo", TEST_PLUGIN_PATH, "ex_tela_teste"}, {"VORTA_PASSWORD=demo"},
+                        "type Edit_Nome Ana\nclick B_Grava\n");
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output, {"<< confirmation: Gravar Ana?", "end of input",
+                           "> answer no (end of input)", "> close", "-- TF_Tela_Teste closed"});
+
+  r = RunHost({"--demo", TEST_PLUGIN_PATH, "ex_tela_teste"}, {"VORTA_PASSWORD=demo"}, "");
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output, {"== Tela de teste", "end of input", "-- TF_Tela_Teste closed"});
+}
+
+// Ctrl-D at the password prompt of a terminal: no login is tried.
+TEST(HostTest, EndOfInputAtThePasswordPromptGivesNoPassword) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(write(master, "\x04", 1), 1);  // Ctrl-D on an empty line
+  RunResult r = RunHost({"--demo", TEST_PLUGIN_PATH, "ex_tela_teste"}, {}, "", terminal);
+  close(terminal);
+  close(master);
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("vorta-host: no password given"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("ORA-01017"), std::string::npos) << r.output;
+}
+
+// The screen of an area not carried yet stops the action with a message the
+// person answers, as every error the library shows.
+TEST(HostTest, ErrorsAreMessagesAnsweredWithOk) {
+  std::string script = Script("outra.txt", "click B_Outra\nanswer ok\nclick B_Sair\n");
+  RunResult r = RunHost({"--demo", "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"},
+                        {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output,
+                {"> click B_Outra", "<< error: Tela não disponível nesta versão: TF_Outra",
+                 "answers: ok", "> answer ok", "> click B_Sair"});
+  EXPECT_EQ(r.output.find("TF_Erro"), std::string::npos) << r.output;
+}
+
+// A new file given with --db gets the schema; its first user is made with
+// --create-user. Without one nobody can log in, so the run removes the file
+// it made instead of leaving an empty database behind.
+TEST(HostTest, NewDatabaseFileNeedsItsFirstUser) {
+  std::string folder = Folders::TempFolder();
+  std::string db = folder + "nova.db";
+  std::string script = Script("fecha.txt", "close\n");
+  std::vector<std::string> run = {"--db",     db,     "--user",         "ana",
+                                  "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"};
+
+  RunResult r = RunHost(run, {"VORTA_PASSWORD=segredo"});
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("ORA-01017"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("run again with --create-user to make ANA its first user"),
+            std::string::npos)
+      << r.output;
+  for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(FileExists(db + suffix)) << suffix;
+
+  std::vector<std::string> create = run;
+  create.insert(create.begin(), "--create-user");
+  r = RunHost(create, {"VORTA_PASSWORD=segredo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(FileExists(db));
+
+  r = RunHost(run, {"VORTA_PASSWORD=segredo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  // A refused login on a file that was already there leaves it alone.
+  r = RunHost(run, {"VORTA_PASSWORD=outra"});
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_TRUE(FileExists(db));
+  EXPECT_EQ(r.output.find("segredo"), std::string::npos);
+  // Only a new file takes a first user.
+  r = RunHost(create, {"VORTA_PASSWORD=segredo"});
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("--create-user makes the first user of a new file"), std::string::npos)
+      << r.output;
 }
 
 TEST(HostTest, NonModalScreenIsWorkedUntilClosed) {
@@ -179,19 +271,39 @@ TEST(HostTest, UsageAndMissingPieces) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--help"}, 0, "Commands on a form"},
+      {{"--help"}, 0, "cell GRID N COLUMN TEXT"},
       {{"--demo", "PatchVendas"}, 1, "LIBRARY and EXPORT are needed"},
       {{"PatchVendas", "executa_faturamento"}, 1, "--db FILE or --demo is needed"},
-      {{"--demo", "Inexistente", "ex_x"}, 2, "library Inexistente not found"},
+      // The person learns where the host looked and what it could call.
+      {{"--demo", "Inexistente", "ex_x"},
+       2,
+       "library Inexistente not found: looked for libInexistente.so in "},
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado"},
+       "the library does not export ex_nao_exportado; its screen exports: executa_faturamento"},
+      // Only the system's languages and companies.
+      {{"--demo", "--language", "4", "PatchVendas", "executa_faturamento"},
+       1,
+       "--language takes 1 (Portuguese), 2 (Spanish) or 3 (English), not 4"},
+      {{"--demo", "--company", "dois", "PatchVendas", "executa_faturamento"},
+       1,
+       "--company takes a company number, not dois"},
+      {{"--demo", "--company", "9", "PatchVendas", "executa_faturamento"},
+       2,
+       "company 9 does not exist in "},
+      {{"--demo", "--create-user", "PatchVendas", "executa_faturamento"},
+       1,
+       "--create-user makes the first user of a new file"},
   };
   for (const Case& c : cases) {
     RunResult r = RunHost(c.args, {"VORTA_PASSWORD=demo"});
     EXPECT_EQ(r.status, c.status) << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
   }
+  // The company check names the ones there are.
+  RunResult r = RunHost({"--demo", "--company", "9", "PatchVendas", "executa_faturamento"},
+                        {"VORTA_PASSWORD=demo"});
+  EXPECT_NE(r.output.find("(its companies: 1, 2)"), std::string::npos) << r.output;
 }
 
 }  // namespace

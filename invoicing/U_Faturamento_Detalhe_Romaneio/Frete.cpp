@@ -316,6 +316,14 @@ void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const cha
     if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
 }
 
+// The romaneio's freight follows what its orders add up to. No freight is
+// no freight, stored empty or 0: the value is set only when the amount
+// differs, so that opening the screen is no change the clerk must save.
+void DefineValorFrete(TField* valorFrete, const Variant& valor) {
+  const double novo = ValorOuZero(valor);
+  if (ValorOuZero(valorFrete->Value()) != novo) valorFrete->SetValue(Variant(novo));
+}
+
 }  // namespace
 
 Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
@@ -731,10 +739,11 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
     return;
   }
   TField* precoTabela = MainTable->FieldByName("VALOR_FRETE_TABELA");
-  if (precoTabela->IsNull()) MainTable->FieldByName("VALOR_FRETE")->SetValue(Variant(0.0));
+  TField* valorFrete = MainTable->FieldByName("VALOR_FRETE");
+  if (precoTabela->IsNull()) DefineValorFrete(valorFrete, Variant(0.0));
   if (ValorOuZero(precoTabela->Value()) <= 0 ||
       ValorOuZero(MainTable->FieldByName("CODIGO_VEICULO")->Value()) <= 0) {
-    MainTable->FieldByName("VALOR_FRETE")->SetValue(Variant(0.0));
+    DefineValorFrete(valorFrete, Variant(0.0));
     AbreComRomaneio(Q_PedidoFrete);
   } else {
     GravaEEdita();
@@ -798,7 +807,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterOpen(TDataSet& ds) {
            "#,###,###,##0.00");
   Formatos(ds, {"FRETE_ALIQUOTA_ICMS_RETENCAO"}, "#0.00");
   if (!ds.IsEmpty() && !FreteFechado() && !FreteAutomatico() && EmEdicao(MainTable))
-    MainTable->FieldByName("VALOR_FRETE")->SetValue(ds.FieldByName("TOTAL_FRETE_PAGAR")->Value());
+    DefineValorFrete(MainTable->FieldByName("VALOR_FRETE"),
+                     ds.FieldByName("TOTAL_FRETE_PAGAR")->Value());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterScroll(TDataSet& ds) {
@@ -878,8 +888,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterOpen(TDataSet&
             "FRETE_VALOR_ICMS_RETENCAO", "VALOR_FRETE_PAGAR", "VALOR_FRETE_PAGAR_TOTAL"},
            ",0.00");
   if (!ds.IsEmpty() && !FreteFechado() && FreteAutomatico() && EmEdicao(MainTable))
-    MainTable->FieldByName("VALOR_FRETE")
-        ->SetValue(ds.FieldByName("VALOR_FRETE_PAGAR_TOTAL")->Value());
+    DefineValorFrete(MainTable->FieldByName("VALOR_FRETE"),
+                     ds.FieldByName("VALOR_FRETE_PAGAR_TOTAL")->Value());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_FretePedidoAutomaticoAfterScroll(TDataSet& ds) {

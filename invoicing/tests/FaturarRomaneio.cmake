@@ -1,34 +1,11 @@
-# Invoices a romaneio through the host on a new demo database, then reads the
-# database back. Run with cmake -P and:
-#   HOST    the vorta-host executable
-#   SQL     the vorta-sql executable
-#   LIBRARY the invoicing library
-#   SCRIPT  the person's commands
-#   DB      the database file to build (removed first)
-# VORTA_PASSWORD comes from the test's environment.
-foreach(var HOST SQL LIBRARY SCRIPT DB)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "FaturarRomaneio.cmake needs -D${var}=...")
-  endif()
-endforeach()
-
-file(REMOVE "${DB}")
-execute_process(
-  COMMAND "${HOST}" --demo "${DB}" --script "${SCRIPT}" "${LIBRARY}" executa_faturamento
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE console
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-host ended with ${status}:\n${errors}\n--- console ---\n${console}")
-endif()
+# A person invoices a ready romaneio through the host on a new demo
+# database; the database then holds its orders' notes and titles.
+include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
+host_flow_run()
 
 # The last look at the screen lists only the invoiced romaneios; romaneio 2
 # (plate QWE4R56, two orders, now two notes) must be among them.
-string(FIND "${console}" "> show" last_show REVERSE)
-if(last_show EQUAL -1)
-  message(FATAL_ERROR "The script never showed the screen:\n${console}")
-endif()
-string(SUBSTRING "${console}" ${last_show} -1 listing)
+host_flow_last_show(listing)
 if(NOT listing MATCHES "\\[ \\] Aptos a Faturar" OR NOT listing MATCHES "\\[x\\] Faturados")
   message(FATAL_ERROR "The last listing is not of the invoiced romaneios only:\n${listing}")
 endif()
@@ -52,15 +29,7 @@ string(CONCAT query
   "FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PEDIDO P "
   "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
   "AND R.SEQUENCIAL_ROMANEIO BETWEEN 1 AND 4 ORDER BY 1, 2")
-execute_process(
-  COMMAND "${SQL}" --db "${DB}" -e "${query}"
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE rows
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
-endif()
-set(expected [=[
+host_flow_expect_rows("The orders of romaneios 1 to 4 after invoicing" "${query}" [=[
 ROMANEIO | PEDIDO | SITUACAO | NOTAS | TITULOS
 ---------+--------+----------+-------+--------
        1 |      1 | A        | 0     | 0
@@ -70,8 +39,4 @@ ROMANEIO | PEDIDO | SITUACAO | NOTAS | TITULOS
        4 |      5 | A        | 0     | 0
 (5 rows)
 ]=])
-if(NOT rows STREQUAL expected)
-  message(FATAL_ERROR
-    "The orders of romaneios 1 to 4 after invoicing:\n${rows}\nexpected:\n${expected}")
-endif()
 file(REMOVE "${DB}")

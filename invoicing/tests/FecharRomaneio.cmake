@@ -1,34 +1,15 @@
-# Closes a romaneio on its detail screen through the host on a new demo
-# database, then reads the database back. Run with cmake -P and:
-#   HOST    the vorta-host executable
-#   SQL     the vorta-sql executable
-#   LIBRARY the invoicing library
-#   SCRIPT  the person's commands
-#   DB      the database file to build (removed first)
-# VORTA_PASSWORD comes from the test's environment.
-foreach(var HOST SQL LIBRARY SCRIPT DB)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "FecharRomaneio.cmake needs -D${var}=...")
-  endif()
-endforeach()
-
-file(REMOVE "${DB}")
-execute_process(
-  COMMAND "${HOST}" --demo "${DB}" --script "${SCRIPT}" "${LIBRARY}" executa_faturamento
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE console
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-host ended with ${status}:\n${errors}\n--- console ---\n${console}")
-endif()
+# A person closes a loaded romaneio on its detail screen through the host on
+# a new demo database; the database then holds its seal, its release and its
+# shipped items, with the gross weights the demo gave them.
+include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
+host_flow_run()
 
 # Once closed, the detail screen offers to reopen it and the list of pending
 # romaneios no longer holds it.
 if(NOT console MATCHES "\\[&Reabrir Romaneio\\] btnEncerrar")
   message(FATAL_ERROR "The romaneio detail did not turn to reopening:\n${console}")
 endif()
-string(FIND "${console}" "> show" last_show REVERSE)
-string(SUBSTRING "${console}" ${last_show} -1 listing)
+host_flow_last_show(listing)
 if(listing MATCHES "\\| 7 \\| 0 \\|")
   message(FATAL_ERROR "Romaneio 7 is still listed as pending:\n${listing}")
 endif()
@@ -43,15 +24,7 @@ string(CONCAT query
   "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
   "AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) EXPEDIDOS "
   "FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO IN (1, 7, 8) ORDER BY 1")
-execute_process(
-  COMMAND "${SQL}" --db "${DB}" -e "${query}"
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE rows
-  ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
-endif()
-set(expected [=[
+host_flow_expect_rows("The romaneios after closing 7" "${query}" [=[
 ROMANEIO | NUMERO_LACRE | HORARIO_LACRE | USUARIO_LIBERACAO_FATURAMENTO | LIBERADO | EXPEDIDOS
 ---------+--------------+---------------+-------------------------------+----------+----------
        1 |              |               |                               | N        | 2/2
@@ -59,7 +32,21 @@ ROMANEIO | NUMERO_LACRE | HORARIO_LACRE | USUARIO_LIBERACAO_FATURAMENTO | LIBERA
        8 |              |               |                               | N        | 2/2
 (3 rows)
 ]=])
-if(NOT rows STREQUAL expected)
-  message(FATAL_ERROR "The romaneios after closing 7:\n${rows}\nexpected:\n${expected}")
-endif()
+
+# Closing recomputes the gross weights (net plus each box's packaging): the
+# demo's are already those, so they stay as they were.
+string(CONCAT query
+  "SELECT I.SEQUENCIAL_PRODUTO PRODUTO, I.QUANTIDADE_EXPEDIDO CAIXAS, I.QUANTIDADE_PESO LIQUIDO, "
+  "I.QUANTIDADE_PESO_BRUTO BRUTO FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO P "
+  "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = 7 "
+  "ORDER BY I.SEQUENCIAL_ITEM_PEDIDO")
+host_flow_expect_rows("The items of romaneio 7 after closing" "${query}" [=[
+PRODUTO | CAIXAS | LIQUIDO | BRUTO
+--------+--------+---------+--------
+      1 |     53 |  1320.5 |  1352.3
+      3 |     17 |   415.2 |     422
+      2 |     39 |  980.75 | 1004.15
+      1 |     26 |     640 |   655.6
+(4 rows)
+]=])
 file(REMOVE "${DB}")

@@ -1,5 +1,11 @@
 #include "invoicing/tests/InvoicingTest.h"
 
+#include <cctype>
+#include <stdexcept>
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Format.h"
+
 namespace vorta {
 
 InvoicingTest::InvoicingTest() {
@@ -79,6 +85,25 @@ void InvoicingTest::Romaneio(int numero, Estado estado, double data, int empresa
          {"S", Variant(estado == Estado::Autorizado ? "I" : "G")}});
 }
 
+TF_Faturamento& FaturamentoNoRomaneio(double Romaneio) {
+  auto dia = AbreQuery("SELECT DATA FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                       {{"R", Variant(Romaneio)}});
+  if (dia->IsEmpty() || dia->FieldByName("DATA")->IsNull())
+    throw std::logic_error("the romaneio has no date the list could search");
+  if (!F_Faturamento) F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
+  TF_Faturamento& f = *F_Faturamento;
+  const std::string data = DateToStr(DateOf(dia->FieldByName("DATA")->AsDateTime()));
+  f.ComboPeriodo->SetItemIndex(f.ComboPeriodo->Items.Count() - 1);  // the typed period
+  f.DataInicial->SetText(data);
+  f.DataFinal->SetText(data);
+  for (TCheckBox* c : {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados})
+    c->SetChecked(true);
+  f.b_executaClick(nullptr);
+  if (!f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(Romaneio)))
+    ADD_FAILURE() << "the invoicing list does not show romaneio " << Romaneio;
+  return f;
+}
+
 TF_Faturamento& InvoicingTest::Abre() {
   F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
   Application().Dispatch([] { F_Faturamento->Show(); });
@@ -108,6 +133,20 @@ void InvoicingTest::Marca(TcxGridDBTableView* view, int romaneio) {
       return;
     }
   ADD_FAILURE() << "romaneio " << romaneio << " is not listed";
+}
+
+std::string NomeDoCaso(const std::string& texto, size_t indice) {
+  std::string nome;
+  for (char c : texto) {
+    bool letra = std::isalnum(static_cast<unsigned char>(c));
+    if (letra)
+      nome += c;
+    else if (!nome.empty() && nome.back() != '_')
+      nome += '_';
+  }
+  if (nome.size() > 40) nome.resize(40);
+  if (!nome.empty() && nome.back() != '_') nome += '_';
+  return nome + std::to_string(indice);
 }
 
 }  // namespace vorta

@@ -34,6 +34,8 @@ class DetalheRomaneio : public InvoicingTest {
     ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
     d.B_Sair->userClick();
   }
+  // Opening and looking changes nothing: leaving asks nothing.
+  void Sai(Detalhe& d) { d.B_Sair->userClick(); }
 
   std::vector<std::string> Linha() {
     std::vector<std::string> linha;
@@ -61,7 +63,7 @@ TEST_F(DetalheRomaneio, ClosingButtonOpensTheTickedRomaneioInClosingMode) {
     EXPECT_TRUE(d.btnImportarPesos->Visible());  // the romaneio has an item
     EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
     EXPECT_EQ(d.vRamoAtividade, "FRIG");
-    SaiSemGravar(d);
+    Sai(d);
   });
   f.b_fechamento->userClick();
   EXPECT_TRUE(aberto);
@@ -92,7 +94,7 @@ TEST_F(DetalheRomaneio, FreightButtonOpensTheFreightModeOfTheParameters) {
       EXPECT_EQ(d.DBEdit_ValorFrete->ReadOnly, c.calcular);
       EXPECT_EQ(d.btnAlterar->Visible(), c.calcular);
       EXPECT_TRUE(d.vRamoAtividade.empty());
-      SaiSemGravar(d);
+      Sai(d);
     });
     Application().Dispatch([&] { f.b_frete->Click(); });
     EXPECT_TRUE(takeErrors().empty());
@@ -114,7 +116,7 @@ TEST_F(DetalheRomaneio, ASealedRomaneioOpensLocked) {
     EXPECT_FALSE(d.DBEdit2->ReadOnly);
     EXPECT_FALSE(d.DBEdit1->Enabled());
     EXPECT_EQ(d.btnEncerrar->Caption, "&Fechar Romaneio");
-    SaiSemGravar(d);
+    Sai(d);  // locking and unlocking the screen changed nothing of the romaneio
   });
   f.b_fechamento->userClick();
   EXPECT_TRUE(takeErrors().empty());

@@ -44,14 +44,18 @@ class CabecalhoRomaneio : public InvoicingTest {
 
   // Opens the detail screen on romaneio 3001 (in freight mode from the
   // freight button), runs what the clerk does and leaves it without saving.
-  void NoDetalhe(const std::function<void(Detalhe&)>& faz, bool modoFrete = false) {
+  // `alterou`: what the clerk did changed the romaneio, so leaving asks to
+  // save it; opening and looking changes nothing.
+  void NoDetalhe(const std::function<void(Detalhe&)>& faz, bool modoFrete = false,
+                 bool alterou = true) {
     TF_Faturamento& f = F_Faturamento ? *F_Faturamento : Abre();
     Marca(f.grdRomaneioDBTableView1, 3001);  // leaving without saving took the tick back
     bool aberto = false;
     ui.onModal<Detalhe>([&](Detalhe& d) {
       aberto = true;
       faz(d);
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      if (alterou)
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
       d.B_Sair->userClick();
     });
     if (modoFrete)
@@ -215,7 +219,7 @@ TEST_F(CabecalhoRomaneio, LeavingAnEmployeeFieldNamesTheEmployeeOrRefusesAnInact
       {&Detalhe::DBEdit_Entregador, "ENTREGADOR_NOME", "Entregador 1"},
       {&Detalhe::DBEdit_Entregador2, "ENTREGADOR_NOME2", "Entregador 2"},
   };
-  NoDetalhe([&](Detalhe& d) {
+  auto digitaETiraDeVolta = [&](Detalhe& d) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.quem);
       TDBEdit* edit = d.*c.edit;
@@ -230,7 +234,8 @@ TEST_F(CabecalhoRomaneio, LeavingAnEmployeeFieldNamesTheEmployeeOrRefusesAnInact
       ui.verifyAllConsumed();
       edit->typeAndLeave("");  // the focus stayed until the clerk takes the code back
     }
-  });
+  };
+  NoDetalhe(digitaETiraDeVolta, false, /*alterou=*/false);
 }
 
 TEST_F(CabecalhoRomaneio, LeavingTheSectorFindsItsIdSilently) {
@@ -355,14 +360,15 @@ TEST_F(CabecalhoRomaneio, TransportOperationTypesShowOnlyWithMultiCTe) {
   for (const char* multi : {"0", "1"}) {
     SCOPED_TRACE(multi);
     Parametro("ATIVAR_INTEGRACAO_MULTI_CTE", multi);
-    NoDetalhe([&](Detalhe& d) {
+    auto olha = [&](Detalhe& d) {
       const bool ativa = *multi == '1';
       EXPECT_EQ(d.DBLookupTipoOperacao->Visible(), ativa);
       EXPECT_EQ(d.lblTipoOperacao->Visible(), ativa);
       if (ativa) {
         EXPECT_EQ(d.DBLookupTipoOperacao->ListTexts().at(0), "OP1 - VENDA");
       }
-    });
+    };
+    NoDetalhe(olha, false, /*alterou=*/false);
   }
 }
 
@@ -414,7 +420,7 @@ TEST_F(TransporteRomaneio, ThePredominantProductIsLookedUpWithItsNCMAndGTIN) {
   db.exec("UPDATE VORTA_MAT.MATERIAL SET TIPO = 'M', CODIGO_BARRA = '7890000999999'");
   EXPECT_EQ(Detalhe::BuscaGTINProduto(Variant(9), Variant(1)), "7890000999999");
 
-  NoDetalhe([&](Detalhe& d) {
+  auto trocaEVolta = [&](Detalhe& d) {
     EXPECT_EQ(d.lblNCM->Caption, "02013000");  // shown on opening
     EXPECT_EQ(d.lblGTIN->Caption, "2222222222222");
     d.PageControl1->userSelect(d.tbsTransporte);
@@ -439,7 +445,8 @@ TEST_F(TransporteRomaneio, ThePredominantProductIsLookedUpWithItsNCMAndGTIN) {
     d.B_ProdPredominante->userClick();
     EXPECT_EQ(Campo(d, "SQ_PRODUTO_PREDOMINANTE"), "12");
     EXPECT_EQ(Campo(d, "DESC_PRODUTO"), "PICANHA");
-  });
+  };
+  NoDetalhe(trocaEVolta, false, /*alterou=*/false);  // back on the product it had
 }
 
 }  // namespace

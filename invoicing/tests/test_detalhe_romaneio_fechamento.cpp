@@ -66,6 +66,8 @@ class FechamentoRomaneio : public InvoicingTest {
     ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
     d.B_Sair->userClick();
   }
+  // Opening and looking changes nothing: leaving asks nothing.
+  void Sai(Detalhe& d) { d.B_Sair->userClick(); }
 
   std::vector<std::string> Linhas(const std::string& sql) {
     std::vector<std::string> linhas;
@@ -249,7 +251,7 @@ TEST_F(FechamentoRomaneio, ReopeningIsRefusedOnceAnOrderIsInvoiced) {
         d.btnEncerrar->userClick();
         EXPECT_EQ(d.btnEncerrar->Caption, "&Reabrir Romaneio");
         EXPECT_EQ(d.MainTable->FieldByName("NUMERO_LACRE")->AsString(), "L-9");
-        SaiSemGravar(d);
+        Sai(d);  // the refused reopening left the romaneio as it was
       },
       true);
   EXPECT_EQ(Romaneio3001(), romaneio);
@@ -349,8 +351,24 @@ TEST_F(FechamentoRomaneio, CertificateNumbersAreKeptWithTheRomaneio) {
     EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO_CERTIFICADO", "1 = 1"), 0);
     ui.expectBox("Não existe nenhum registro para ser excluído!");
     d.btn_excluir->userClick();
-    SaiSemGravar(d);
+    // Certificates are written as they go: the romaneio itself is unchanged.
+    d.B_Sair->userClick();
   });
+}
+
+// The tick that chose the romaneio in the list is no change of it: leaving
+// its detail without typing asks nothing and writes nothing, and a later
+// real save writes only the romaneio saved.
+TEST_F(FechamentoRomaneio, LeavingWithoutTypingAsksNothing) {
+  Romaneio(3002, Estado::Pendente);
+  const std::vector<std::string> antes =
+      Linhas("SELECT * FROM VORTA_VEN.ROMANEIO ORDER BY SEQUENCIAL_ROMANEIO");
+  TF_Faturamento& f = Abre();
+  Marca(f.grdRomaneioDBTableView1, 3002);
+  Marca(f.grdRomaneioDBTableView1, 3002);  // ticked and unticked again
+  NaTela([&](Detalhe& d) { d.B_Sair->userClick(); });
+  EXPECT_EQ(Linhas("SELECT * FROM VORTA_VEN.ROMANEIO ORDER BY SEQUENCIAL_ROMANEIO"), antes);
+  ui.verifyAllConsumed();
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ class ImportacaoRomaneio : public InvoicingTest {
   ~ImportacaoRomaneio() override { DeleteFile(caixas_); }
 
   // Opens the detail screen of romaneio 3 and runs `acao` on it.
-  // `pergunta`: the row is left with a change, so leaving asks to save it.
-  void NoDetalhe(const std::function<void(Detalhe&)>& acao, bool pergunta = true) {
+  // `pergunta`: the row is left with a change, so leaving asks to save it;
+  // an import writes the items, not the romaneio.
+  void NoDetalhe(const std::function<void(Detalhe&)>& acao, bool pergunta = false) {
     TF_Faturamento& f = Abre();
     Marca(f.grdRomaneioDBTableView1, 3);
     ui.onModal<Detalhe>([&](Detalhe& d) {

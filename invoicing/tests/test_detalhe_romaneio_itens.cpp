@@ -59,7 +59,8 @@ class DetalheRomaneioItens : public InvoicingTest {
   }
 
   // Opens the detail screen on romaneio 3001 and hands it to `acao`; leaves
-  // without saving the romaneio afterwards.
+  // without saving the romaneio afterwards. Items are written as they are
+  // posted: the romaneio itself is unchanged, so leaving asks nothing.
   void NaTela(const std::function<void(Detalhe&)>& acao) {
     if (!F_Faturamento) Abre();
     TF_Faturamento& f = *F_Faturamento;
@@ -69,7 +70,6 @@ class DetalheRomaneioItens : public InvoicingTest {
       aberto = true;
       acao(d);
       if (d.Q_Item_Pedido->State() == dsEdit) d.Q_Item_Pedido->Cancel();
-      ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
       d.B_Sair->userClick();
     });
     f.b_fechamento->userClick();
@@ -301,6 +301,8 @@ TEST_F(DetalheRomaneioItens, ObterPesoTakesTheNetWeightOfTheRomaneiosWeighing) {
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 98.5);
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO")->AsFloat(), 100.5);
     Application().Dispatch([&] { d.Q_Item_Pedido->Post(); });
+    // The weighing typed into the romaneio is a change of it.
+    ui.expectDlg(mtConfirmation, kPerguntaFechar).reply(mrNo);
   });
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 98.5);
   EXPECT_TRUE(takeErrors().empty());

@@ -161,6 +161,22 @@ TEST_F(Faturamento, CompanyChangeListsThatCompanyAndAllListsEveryCompany) {
   EXPECT_EQ(Lista(), (std::vector<int>{601, 602}));
 }
 
+// A company that expedites by hand opens on the expedition tab; changing to
+// it or away from it shows that company's tabs, never a page without its tab.
+TEST_F(Faturamento, CompanyChangeShowsTheTabsOfThatCompany) {
+  Parametro("EXPEDICAO_MANUAL_SIMPLIFICADA", "1", 2);
+  TF_Faturamento& f = Abre();
+  ASSERT_FALSE(f.tbsExpedicao->TabVisible);
+  f.combo_empresas->userSelect("( 02) COMERCIAL DOIS");
+  EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
+  EXPECT_TRUE(f.tbsExpedicao->TabVisible);
+  EXPECT_TRUE(f.tbsRomaneio->TabVisible);
+  f.combo_empresas->userSelect("( 01) FRIGORIFICO UM");
+  EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsFaturamento);
+  EXPECT_FALSE(f.tbsExpedicao->TabVisible);
+  EXPECT_FALSE(f.tbsRomaneio->TabVisible);
+}
+
 TEST_F(Faturamento, TimerSearchesOnlyWhenAutomaticSearchIsOnAndForSlaughterhouses) {
   struct Caso {
     const char* automatica;
@@ -256,7 +272,6 @@ TEST_F(Faturamento, ClosingDecidesFreightModeAndRestartsTheTimerAfterTheDetailSc
       freteAoAbrir = f.frete;
       gravaAoAbrir = f.grava_romaneio;
       timerAoAbrir = f.Timer1->Enabled();
-      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
       d.B_Sair->userClick();
     });
     f.b_fechamento->userClick();

@@ -98,6 +98,31 @@ TEST_F(AbaExpedicao, CorrectedQuantitiesAreWrittenAtOnceAndConclusionShipsEveryI
   EXPECT_FALSE(f.Q_Item_Pedido->Active());
   EXPECT_EQ(f.edtPedidoExpedicao->Text(), "");
   ui.verifyAllConsumed();
+
+  // The order is shipped with its items, so the romaneio tab offers it.
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 1);
+  f.pgcPrincipal->userSelect(f.tbsRomaneio);
+  ASSERT_TRUE(f.Q_PedidosExpedidos->Active());
+  EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", Variant(70)));
+}
+
+// Inside a transaction its caller opened, a corrected item and the
+// conclusion join it and leave the commit to the caller.
+TEST_F(AbaExpedicao, InsideACallersTransactionTheExpeditionStaysTheCallersToCommit) {
+  Pedido();
+  TF_Faturamento& f = Abre();
+  Localiza("700");
+  TDatabase& banco = *DataModule_Library->Database1;
+  banco.StartTransaction();
+  Digita("QUANTIDADE_PESO", Variant(98.5));
+  ui.expectDlg(mtConfirmation, "Deseja concluir a expedição do pedido?").reply(mrYes);
+  f.btnConcluirExpedicao->userClick();
+  EXPECT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 2);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 0);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 0);
 }
 
 TEST_F(AbaExpedicao, LookupRefusesWhatCannotBeShippedAndLeavesTheTabEmpty) {

@@ -95,7 +95,18 @@ const CasoAgrupar kAgruparRecusas[] = {
      "SEQUENCIAL_ROMANEIO_MESTRE) VALUES (2003, 1, 2002)",
      "Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\"."},
 };
-INSTANTIATE_TEST_SUITE_P(Casos, AgruparRecusa, ::testing::ValuesIn(kAgruparRecusas));
+// The refused field, quoted in the message, names the case.
+std::string CampoRecusado(const CasoAgrupar& c) {
+  std::string m = c.mensagem;
+  size_t a = m.find('"');
+  size_t b = a == std::string::npos ? a : m.find('"', a + 1);
+  return b == std::string::npos ? m : m.substr(a + 1, b - a - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AgruparRecusa, ::testing::ValuesIn(kAgruparRecusas),
+                         [](const ::testing::TestParamInfo<CasoAgrupar>& info) {
+                           return NomeDoCaso(CampoRecusado(info.param), info.index);
+                         });
 
 TEST_F(LinksFaturamento, GroupingWithoutTickOrConfirmationDoesNothing) {
   Romaneio(2001, Estado::Autorizado);

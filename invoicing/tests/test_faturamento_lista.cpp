@@ -165,7 +165,10 @@ TEST_P(ListaFaturamento, DerivedColumnFollowsTheRomaneiosOrdersCarrierAndParamet
   EXPECT_EQ(Coluna(f, 900, c.coluna).AsString(), c.esperado) << c.coluna << " / " << c.preparo;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ListaFaturamento, ::testing::ValuesIn(kCasos));
+INSTANTIATE_TEST_SUITE_P(Casos, ListaFaturamento, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                           return NomeDoCaso(info.param.coluna, info.index);
+                         });
 
 // The clerk reads the list by these captions, in this order; the hidden columns
 // carry what the buttons read from the ticked row.

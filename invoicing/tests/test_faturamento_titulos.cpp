@@ -143,7 +143,12 @@ const Renumeracao kRenumeracoes[] = {
      "99-2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casos, RenumeraTitulos, ::testing::ValuesIn(kRenumeracoes));
+INSTANTIATE_TEST_SUITE_P(Casos, RenumeraTitulos, ::testing::ValuesIn(kRenumeracoes),
+                         [](const ::testing::TestParamInfo<Renumeracao>& info) {
+                           return NomeDoCaso(
+                               std::string("de ") + info.param.antigo + " para " + info.param.novo,
+                               info.index);
+                         });
 
 // With automatic wholesaler distribution the romaneio's order is invoiced,
 // the distribution becomes the wholesaler's note, and then one note of the

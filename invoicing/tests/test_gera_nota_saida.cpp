@@ -211,9 +211,28 @@ TEST_F(GeraNotaSaida, ItemRefusalsRollTheItemBack) {
     });
     g.b_GerarNota->userClick();
     EXPECT_TRUE(g.Q_Item_Saida->IsEmpty());
+    // A note whose first item could not be made is not kept: the screen is
+    // back before the generation while it is still open.
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 0);
+    EXPECT_TRUE(g.b_GerarNota->Enabled());
+    EXPECT_FALSE(g.b_Adiciona->Enabled());
+    EXPECT_FALSE(g.b_NovaNota->Enabled());
+    EXPECT_EQ(g.edtNumero->Text(), "");
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_SAIDA_PRODUTO"), 0);
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), 0);
+    // The clerk fixes the taxation and generates the note again.
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+        "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, "
+        "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO) VALUES (2, 3, 8, 'CO', '000', "
+        "'5101')");
+    ItemDoProduto("9");
+    g.b_GerarNota->userClick();
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 1);
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_SAIDA_PRODUTO"), 1);
   });
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_SAIDA_PRODUTO"), 0);
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), 0);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA"), 1);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_LOTE", "DISTRIBUIDO = 1"), 5);
 }
 
 TEST_F(GeraNotaSaida, LeavingWithFewerNotesThanOrdersIsRefused) {

@@ -17,7 +17,8 @@ namespace {
 constexpr int kMaxGridRows = 50;
 
 std::vector<std::string> Words(const std::string& line, int maxWords) {
-  // The last word takes the rest of the line, blanks included.
+  // The last word takes the rest of the line, blanks included; a word
+  // before it may be quoted to hold blanks ("Valor Unitário").
   std::vector<std::string> words;
   size_t i = 0;
   while (i < line.size()) {
@@ -27,12 +28,28 @@ std::vector<std::string> Words(const std::string& line, int maxWords) {
       words.push_back(line.substr(i));
       break;
     }
-    size_t end = line.find(' ', i);
+    size_t end;
+    if (line[i] == '"' && (end = line.find('"', i + 1)) != std::string::npos) {
+      words.push_back(line.substr(i + 1, end - i - 1));
+      i = end + 1;
+      continue;
+    }
+    end = line.find(' ', i);
     if (end == std::string::npos) end = line.size();
     words.push_back(line.substr(i, end - i));
     i = end;
   }
   return words;
+}
+
+// A caption as the screen shows it: "&Faturar" reads "Faturar", "&&" one "&".
+std::string WithoutAccelerator(const std::string& caption) {
+  std::string s;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    s += caption[i];
+  }
+  return s;
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -43,19 +60,54 @@ std::string ControlLabel(const TControl& c) {
   return s;
 }
 
+// Rows are numbered from 1 as the person counts them, marked ">" on the
+// current row and "*" on the selected ones.
+struct RowMark {
+  bool Current = false, Selected = false;
+};
+
 void Table(std::ostringstream& out, const std::string& indent,
            const std::vector<std::string>& header,
-           const std::vector<std::vector<std::string>>& rows, const std::vector<char>& marks) {
+           const std::vector<std::vector<std::string>>& rows, const std::vector<RowMark>& marks) {
   out << indent << "     |";
   for (const std::string& h : header) out << " " << h << " |";
   out << "\n";
   for (size_t r = 0; r < rows.size(); ++r) {
     std::string number = std::to_string(r + 1);
-    out << indent << "  " << marks[r] << std::string(number.size() < 3 ? 3 - number.size() : 0, ' ')
-        << number << "|";
+    out << indent << " " << (marks[r].Current ? '>' : ' ') << (marks[r].Selected ? '*' : ' ')
+        << std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') << number << "|";
     for (const std::string& v : rows[r]) out << " " << v << " |";
     out << "\n";
   }
+}
+
+// What the screen shows over a column: its caption, else its field.
+std::string ColumnTitle(const TcxGridDBColumn& column) {
+  if (column.Properties.CheckBox) return column.Caption;
+  return column.Caption.empty() ? column.DataBinding.FieldName : column.Caption;
+}
+
+// A column by its component name, its field, or what the screen shows over
+// it (blanks around the caption and letter case aside).
+TcxGridDBColumn* FindColumn(TcxGridDBTableView& view, const std::string& name) {
+  for (int i = 0; i < view.ColumnCount(); ++i) {
+    TcxGridDBColumn* c = view.Columns(i);
+    if (SameText(c->Name(), name) || SameText(c->DataBinding.FieldName, name) ||
+        (!c->Caption.empty() && AnsiUpperCase(Trim(c->Caption)) == AnsiUpperCase(Trim(name))))
+      return c;
+  }
+  return nullptr;
+}
+
+std::string ColumnList(TcxGridDBTableView& view, bool ticksOnly) {
+  std::string list;
+  for (int i = 0; i < view.ColumnCount(); ++i) {
+    TcxGridDBColumn* c = view.Columns(i);
+    if (!c->Visible || (ticksOnly && !c->Properties.CheckBox)) continue;
+    std::string title = c->Caption.empty() ? c->DataBinding.FieldName : c->Caption;
+    list += (list.empty() ? "" : ", ") + Quoted(title);
+  }
+  return list;
 }
 
 void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid& grid) {
@@ -72,13 +124,13 @@ void DescribeDBGrid(std::ostringstream& out, const std::string& indent, TDBGrid&
     fields.push_back(f->Index());
   }
   std::vector<std::vector<std::string>> rows;
-  std::vector<char> marks;
+  std::vector<RowMark> marks;
   int count = ds->RecordCount();
   for (int recNo = 1; recNo <= count && recNo <= kMaxGridRows; ++recNo) {
     std::vector<std::string> row;
     for (int f : fields) row.push_back(ds->RowValue(recNo, f).AsString());
     rows.push_back(std::move(row));
-    marks.push_back(recNo == ds->RecNo() ? '>' : ' ');
+    marks.push_back({recNo == ds->RecNo(), false});
   }
   Table(out, indent, header, rows, marks);
   if (count > kMaxGridRows) out << indent << "    ... " << count - kMaxGridRows << " more rows\n";
@@ -92,35 +144,54 @@ void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBT
   for (int i = 0; i < view.ColumnCount(); ++i) {
     TcxGridDBColumn* col = view.Columns(i);
     if (!col->Visible) continue;
-    header.push_back(col->Caption.empty() ? col->DataBinding.FieldName : col->Caption);
+    header.push_back(ColumnTitle(*col));
     columns.push_back(col);
   }
   std::vector<int> selected;
   for (int i = 0; i < view.SelectedRowCount(); ++i) selected.push_back(view.SelectedRows(i).Index);
   std::vector<std::vector<std::string>> rows;
-  std::vector<char> marks;
+  std::vector<RowMark> marks;
   for (int r = 0; r < view.RowCount() && r < kMaxGridRows; ++r) {
     std::vector<std::string> row;
     const TcxGridRow& gridRow = view.Rows(r);
-    for (TcxGridDBColumn* col : columns)
-      row.push_back(gridRow.IsData ? view.CellValue(r, col).AsString() : "");
+    for (TcxGridDBColumn* col : columns) {
+      std::string value = gridRow.IsData ? view.CellValue(r, col).AsString() : "";
+      // A tick column shows its box, ticked or not.
+      if (gridRow.IsData && col->Properties.CheckBox)
+        value = value == col->Properties.ValueChecked ? "[x]" : "[ ]";
+      row.push_back(value);
+    }
     if (!gridRow.IsData && !row.empty()) row[0] = "[" + gridRow.GroupValue.AsString() + "]";
     rows.push_back(std::move(row));
     bool isSelected = std::find(selected.begin(), selected.end(), r) != selected.end();
-    marks.push_back(r == view.FocusedRowIndex() ? '>' : isSelected ? '*' : ' ');
+    marks.push_back({r == view.FocusedRowIndex(), isSelected});
   }
   Table(out, indent, header, rows, marks);
   if (view.RowCount() > kMaxGridRows)
     out << indent << "    ... " << view.RowCount() - kMaxGridRows << " more rows\n";
 }
 
-void DescribeControl(std::ostringstream& out, TControl& c, int depth) {
+bool TakesALabel(const TControl& c) {
+  return dynamic_cast<const TCustomEdit*>(&c) || dynamic_cast<const TComboBox*>(&c) ||
+         dynamic_cast<const TDBLookupComboBox*>(&c);
+}
+
+void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth);
+
+// `label`: the caption of the label just before an edit or combo, printed
+// on the edit's line.
+void DescribeControl(std::ostringstream& out, TControl& c, int depth,
+                     const std::string& label = {}) {
   if (!c.Visible()) return;
   std::string indent(2 * depth, ' ');
-  if (auto* label = dynamic_cast<TLabel*>(&c)) {
-    out << indent << label->Caption << "\n";
+  if (!label.empty()) indent += label + "  ";
+  if (auto* text = dynamic_cast<TLabel*>(&c)) {
+    // An empty label is a value not filled yet: nothing to read.
+    if (!text->Caption.empty()) out << indent << WithoutAccelerator(text->Caption) << "\n";
   } else if (dynamic_cast<TButton*>(&c) || dynamic_cast<TSpeedButton*>(&c)) {
-    out << indent << "[" << c.Caption << "] " << ControlLabel(c) << "\n";
+    // A button showing only its picture is told by its hint.
+    std::string face = !c.Caption.empty() ? c.Caption : c.Hint.empty() ? "" : "hint: " + c.Hint;
+    out << indent << "[" << face << "] " << ControlLabel(c) << "\n";
   } else if (auto* check = dynamic_cast<TCustomCheckBox*>(&c)) {
     out << indent << (check->Checked() ? "[x] " : "[ ] ") << c.Caption << "  " << ControlLabel(c)
         << "\n";
@@ -144,7 +215,7 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth) {
       out << (i == list->ItemIndex() ? "  (o) " : "  ( ) ") << list->Items.Get(i);
     out << "\n";
   } else if (auto* radio = dynamic_cast<TCustomRadioGroup*>(&c)) {
-    out << indent << ControlLabel(c) << ": " << c.Caption;
+    out << indent << ControlLabel(c) << ": " << WithoutAccelerator(c.Caption);
     for (int i = 0; i < radio->Items.Count(); ++i)
       out << (i == radio->ItemIndex() ? "  (o) " : "  ( ) ") << radio->Items.Get(i);
     out << "\n";
@@ -154,19 +225,42 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth) {
     out << indent << ControlLabel(c) << " (grid)\n";
     if (TcxGridDBTableView* view = cx->ActiveView()) DescribeView(out, indent, *view);
   } else if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
+    // The page the person is on is always shown and marked, even when the
+    // screen has hidden its tab.
     out << indent << ControlLabel(c) << ":";
-    for (int i = 0; i < pages->PageCount(); ++i)
-      if (pages->Pages(i)->TabVisible)
-        out << (pages->Pages(i) == pages->ActivePage() ? "  <" : "  ") << pages->Pages(i)->Caption
-            << (pages->Pages(i) == pages->ActivePage() ? ">" : "");
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      TTabSheet* page = pages->Pages(i);
+      bool active = page == pages->ActivePage();
+      if (active)
+        out << "  <" << page->Caption << ">" << (page->TabVisible ? "" : " (tab hidden)");
+      else if (page->TabVisible)
+        out << "  " << page->Caption;
+    }
     out << "\n";
     if (TTabSheet* page = pages->ActivePage()) DescribeControl(out, *page, depth + 1);
     return;
   } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
     bool titled = !c.Caption.empty() && !dynamic_cast<TTabSheet*>(&c);
-    if (titled) out << indent << "-- " << c.Caption << " --\n";
-    for (int i = 0; i < win->ControlCount(); ++i)
-      DescribeControl(out, *win->Controls(i), titled ? depth + 1 : depth);
+    if (titled) out << indent << "-- " << WithoutAccelerator(c.Caption) << " --\n";
+    DescribeChildren(out, *win, titled ? depth + 1 : depth);
+  }
+}
+
+void DescribeChildren(std::ostringstream& out, TWinControl& parent, int depth) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl& child = *parent.Controls(i);
+    auto* label = dynamic_cast<TLabel*>(&child);
+    if (label && child.Visible() && !label->Caption.empty()) {
+      // The label just before an edit names it: both go on one line.
+      int next = i + 1;
+      while (next < parent.ControlCount() && !parent.Controls(next)->Visible()) ++next;
+      if (next < parent.ControlCount() && TakesALabel(*parent.Controls(next))) {
+        DescribeControl(out, *parent.Controls(next), depth, WithoutAccelerator(label->Caption));
+        i = next;
+        continue;
+      }
+    }
+    DescribeControl(out, child, depth);
   }
 }
 
@@ -175,9 +269,11 @@ class Driver : public FormDriver {
   std::string Describe(TForm& form) override {
     std::ostringstream out;
     out << "== " << form.Caption << " (" << form.ClassName() << ") ==\n";
-    for (int i = 0; i < form.ControlCount(); ++i) DescribeControl(out, *form.Controls(i), 1);
-    if (TWinControl* active = form.ActiveControl())
-      out << "focus: " << ControlLabel(*active) << "\n";
+    DescribeChildren(out, form, 1);
+    // A control that is disabled or hidden holds no focus, as on the screen.
+    TWinControl* active = form.ActiveControl();
+    bool focusable = active && active->Showing() && active->EnabledChain();
+    out << "focus: " << (focusable ? ControlLabel(*active) : std::string("none")) << "\n";
     return out.str();
   }
 
@@ -187,6 +283,14 @@ class Driver : public FormDriver {
     } catch (const ScriptFailure& e) {
       return e.what();
     }
+  }
+
+  std::string DialogText(TForm& form) override {
+    // The library's error dialog: a message and its OK button.
+    if (form.ClassName() != "TF_Erro") return "";
+    auto* memo = dynamic_cast<TCustomEdit*>(form.FindComponent("Memo1"));
+    std::string text = memo ? Trim(memo->Text()) : std::string();
+    return text.empty() ? " " : text;
   }
 
   TForm* ActiveForm() override {
@@ -227,6 +331,19 @@ class Driver : public FormDriver {
     if (auto* view = dynamic_cast<TcxGridDBTableView*>(c)) return view;
     if (!c) error = "no control " + name;
     return nullptr;
+  }
+
+  static std::string NoRow(const std::string& grid, int row, int count) {
+    return grid + " has no row " + std::to_string(row) +
+           (count == 0   ? " (it has no rows)"
+            : count == 1 ? " (it has 1 row)"
+                         : " (it has rows 1 to " + std::to_string(count) + ")");
+  }
+
+  static bool Editable(TcxGridDBTableView& view, TcxGridDBColumn& column) {
+    TField* field = column.Field();
+    return view.OptionsData.Editing && column.Options.Editing && !column.Properties.ReadOnly &&
+           field && !field->ReadOnly;
   }
 
   // Tabs are shown with the blanks of their captions; the person may type
@@ -288,25 +405,33 @@ class Driver : public FormDriver {
       if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
       int row = StrToIntDef(a[2], 0);
       if (row < 1) return "rows are numbered from 1";
-      if (cmd == "row") {
-        if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1])))
-          grid->userClickRow(row);
-        else if (TcxGridDBTableView* view = viewOf(form, a[1], error))
-          view->userClickRow(row - 1);
-        else if (error.empty())
-          error = a[1] + " is not a grid";
+      if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1]))) {
+        if (cmd == "tick") return a[1] + " has no tick column";
+        int count =
+            grid->DataSet() && grid->DataSet()->Active() ? grid->DataSet()->RecordCount() : 0;
+        if (row > count) return NoRow(a[1], row, count);
+        grid->userClickRow(row);
       } else if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
-        TcxGridDBColumn* column = nullptr;
-        for (int i = 0; i < view->ColumnCount() && !column; ++i) {
-          TcxGridDBColumn* c = view->Columns(i);
-          if (a.size() > 3 ? SameText(c->Name(), a[3]) || SameText(c->DataBinding.FieldName, a[3])
-                           : c->Properties.CheckBox)
-            column = c;
+        if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
+        if (cmd == "row") {
+          view->userClickRow(row - 1);
+        } else {
+          TcxGridDBColumn* column = nullptr;
+          if (a.size() > 3) {
+            column = FindColumn(*view, a[3]);
+            if (!column || !column->Properties.CheckBox)
+              return "no tick column " + Quoted(a[3]) + " in " + a[1] +
+                     " (tick columns: " + ColumnList(*view, true) + ")";
+          } else {
+            for (int i = 0; i < view->ColumnCount() && !column; ++i)
+              if (view->Columns(i)->Properties.CheckBox) column = view->Columns(i);
+            if (!column) return "no tick column in " + a[1];
+          }
+          if (!Editable(*view, *column)) return "the tick column of " + a[1] + " cannot be changed";
+          view->userToggleCell(row - 1, column);
         }
-        if (!column) return "no tick column in " + a[1];
-        view->userToggleCell(row - 1, column);
       } else if (error.empty()) {
-        error = a[1] + " has no tick column";
+        error = a[1] + " is not a grid";
       }
     } else if (cmd == "cell") {
       std::vector<std::string> a = Words(line, 5);
@@ -314,12 +439,13 @@ class Driver : public FormDriver {
       int row = StrToIntDef(a[2], 0);
       if (row < 1) return "rows are numbered from 1";
       if (TcxGridDBTableView* view = viewOf(form, a[1], error)) {
-        TcxGridDBColumn* column = nullptr;
-        for (int i = 0; i < view->ColumnCount() && !column; ++i) {
-          TcxGridDBColumn* c = view->Columns(i);
-          if (SameText(c->Name(), a[3]) || SameText(c->DataBinding.FieldName, a[3])) column = c;
-        }
-        if (!column) return "no column " + a[3] + " in " + a[1];
+        if (row > view->RowCount()) return NoRow(a[1], row, view->RowCount());
+        TcxGridDBColumn* column = FindColumn(*view, a[3]);
+        if (!column)
+          return "no column " + Quoted(a[3]) + " in " + a[1] +
+                 " (columns: " + ColumnList(*view, false) + ")";
+        if (!Editable(*view, *column))
+          return "the column " + Quoted(ColumnTitle(*column)) + " of " + a[1] + " cannot be edited";
         view->userTypeCell(row - 1, column, a.size() > 4 ? a[4] : "");
       } else if (error.empty()) {
         error = a[1] + " is not a grid";

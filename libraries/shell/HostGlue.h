@@ -34,6 +34,9 @@ class FormDriver {
   virtual std::string Describe(TForm& form) = 0;
   // Runs one command on the form; "" when done, else why it could not run.
   virtual std::string Execute(TForm& form, const std::string& command) = 0;
+  // The text of a form that stands for a message dialog (the library's
+  // error dialog), which the console shows as one; "" for other forms.
+  virtual std::string DialogText(TForm& form) = 0;
   // The form the person works in now; nullptr when no form is showing.
   virtual TForm* ActiveForm() = 0;
   // Whether `form` is still showing (a closed non-modal form may be freed).

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -26,6 +28,109 @@ std::string upper(std::string_view s) { return UpperCase(std::string(s)); }
 std::string detailAfterColon(const std::string& msg) {
   size_t colon = msg.find(": ");
   return colon == std::string::npos ? std::string() : upper(msg.substr(colon + 2));
+}
+
+// "table t has 3 columns but 2 values were supplied", "2 values for 3
+// columns": Oracle's "not enough values" or "too many values".
+std::optional<EDatabaseError> valueCountError(const std::string& msg) {
+  int values = 0, columns = 0;
+  if (std::sscanf(msg.c_str(), "%d values for %d columns", &values, &columns) != 2) {
+    size_t has = msg.find(" has ");
+    if (has == std::string::npos ||
+        std::sscanf(msg.c_str() + has, " has %d columns but %d values were supplied", &columns,
+                    &values) != 2)
+      return std::nullopt;
+  }
+  if (values < columns) return EDatabaseError(947, "ORA-00947: not enough values");
+  return EDatabaseError(913, "ORA-00913: too many values");
+}
+
+// What the engine answers in Oracle's words. A failure of the file names the
+// file; a statement the engine cannot run names what stopped it. Nothing
+// comes out as ORA-00000, which is Oracle's code for success.
+EDatabaseError engineError(int primary, int ext, const std::string& msg, const std::string& file) {
+  const std::string quoted = "'" + file + "'";
+  auto after = [&](const char* prefix) { return msg.substr(std::strlen(prefix)); };
+  auto starts = [&](const char* prefix) { return msg.rfind(prefix, 0) == 0; };
+  switch (primary) {
+    case SQLITE_NOTADB:
+      return EDatabaseError(1122, "ORA-01122: database file " + quoted +
+                                      " failed verification check: the file is not a database");
+    case SQLITE_CANTOPEN:
+      return EDatabaseError(1157, "ORA-01157: cannot identify/lock data file " + quoted +
+                                      ": the file cannot be opened");
+    case SQLITE_CORRUPT:
+      return EDatabaseError(1578, "ORA-01578: ORACLE data block corrupted in file " + quoted);
+    case SQLITE_FULL:
+      return EDatabaseError(1114, "ORA-01114: IO error writing block to file " + quoted +
+                                      ": no space left on the device");
+    case SQLITE_IOERR:
+      if (ext == SQLITE_IOERR_READ || ext == SQLITE_IOERR_SHORT_READ)
+        return EDatabaseError(
+            1115, "ORA-01115: IO error reading block from file " + quoted + ": disk I/O error");
+      return EDatabaseError(
+          1114, "ORA-01114: IO error writing block to file " + quoted + ": disk I/O error");
+    case SQLITE_READONLY:
+      return EDatabaseError(
+          16000, "ORA-16000: database open for read-only access: " + quoted + " cannot be written");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return EDatabaseError(1031, "ORA-01031: insufficient privileges");
+    case SQLITE_NOMEM:
+      return EDatabaseError(4030, "ORA-04030: out of process memory");
+    case SQLITE_INTERRUPT:
+      return EDatabaseError(1013, "ORA-01013: user requested cancel of current operation");
+    case SQLITE_TOOBIG:
+      return EDatabaseError(1489, "ORA-01489: result of string concatenation is too long");
+    case SQLITE_MISMATCH:
+      return EDatabaseError(932, "ORA-00932: inconsistent datatypes");
+    case SQLITE_RANGE:
+      return EDatabaseError(1006, "ORA-01006: bind variable does not exist");
+    case SQLITE_CONSTRAINT:
+      if (ext == SQLITE_CONSTRAINT_CHECK)
+        return EDatabaseError(
+            2290, "ORA-02290: check constraint (" + detailAfterColon(msg) + ") violated");
+      break;
+    case SQLITE_ERROR: {
+      if (starts("no such function: "))
+        return EDatabaseError(904, "ORA-00904: \"" + upper(after("no such function: ")) +
+                                       "\": invalid identifier: the function is not supported");
+      if (starts("wrong number of arguments to function "))
+        return EDatabaseError(909, "ORA-00909: invalid number of arguments (" +
+                                       upper(after("wrong number of arguments to function ")) +
+                                       ")");
+      if (starts("misuse of aggregate"))
+        return EDatabaseError(
+            934, "ORA-00934: group function is not allowed here (" + detailAfterColon(msg) + ")");
+      if (starts("ambiguous column name: "))
+        return EDatabaseError(918, "ORA-00918: column ambiguously defined (" +
+                                       upper(after("ambiguous column name: ")) + ")");
+      if (msg.find("already exists") != std::string::npos)
+        return EDatabaseError(955, "ORA-00955: name is already used by an existing object");
+      if (starts("no such index: "))
+        return EDatabaseError(1418, "ORA-01418: specified index does not exist");
+      if (msg.find("do not have the same number of result columns") != std::string::npos)
+        return EDatabaseError(1789,
+                              "ORA-01789: query block has incorrect number of result columns");
+      if (msg.find("sub-select returns") != std::string::npos)
+        return EDatabaseError(913, "ORA-00913: too many values");
+      if (std::optional<EDatabaseError> count = valueCountError(msg)) return *count;
+      if (msg == "incomplete input")
+        return EDatabaseError(921, "ORA-00921: unexpected end of SQL command");
+      // The engine stops at the first word it cannot take: name it.
+      if (starts("near \"")) {
+        size_t end = msg.find('"', 6);
+        std::string word = msg.substr(6, end == std::string::npos ? std::string::npos : end - 6);
+        return EDatabaseError(900, "ORA-00900: invalid SQL statement: what stands at \"" + word +
+                                       "\" is not supported");
+      }
+      return EDatabaseError(900, "ORA-00900: invalid SQL statement: " + msg + " (not supported)");
+    }
+    default:
+      break;
+  }
+  return EDatabaseError(600, "ORA-00600: internal error code, arguments: [" + std::to_string(ext) +
+                                 "], [" + msg + "]");
 }
 
 void resultVariant(sqlite3_context* ctx, const Variant& v) {
@@ -257,10 +362,10 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
   int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    int ext = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
     sqlite3_close(db_);
     db_ = nullptr;
-    throw EDatabaseError(12154,
-                         "ORA-12154: TNS:could not resolve the connect identifier (" + msg + ")");
+    throw engineError(rc & 0xff, ext, msg, target);
   }
   sqlite3_extended_result_codes(db_, 1);
   // A double-quoted name that matches no column must fail as in Oracle, not
@@ -459,7 +564,7 @@ void Connection::Fail(int rc, const oracle::Translation* tr) {
   if (msg.rfind("no such column: ", 0) == 0)
     throw EDatabaseError(904, "ORA-00904: \"" + upper(msg.substr(16)) + "\": invalid identifier");
   if (int code = oracleCodeOf(msg)) throw EDatabaseError(code, msg);
-  throw EDatabaseError(0, "ORA-00000: " + msg);
+  throw engineError(primary, ext, msg, target_);
 }
 
 StatementResult Connection::Run(std::string_view oracleSql) {

@@ -5,6 +5,7 @@
 // screens start their programs.
 #include <array>
 
+#include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
@@ -32,6 +33,10 @@ class TF_Tela_Teste : public TForm {
     B_Grava = make<TButton>(this, "B_Grava", this);
     B_Grava->Caption = "Grava";
     B_Grava->OnClick = [this](TObject* s) { B_GravaClick(s); };
+    // A screen of an area not carried yet, as the system's screens open them.
+    B_Outra = make<TButton>(this, "B_Outra", this);
+    B_Outra->Caption = "Outra tela";
+    B_Outra->OnClick = [](TObject*) { TelaIndisponivel("TF_Outra"); };
     B_Sair = make<TButton>(this, "B_Sair", this);
     B_Sair->Caption = "Sair";
     B_Sair->OnClick = [this](TObject*) { Close(); };
@@ -72,6 +77,7 @@ class TF_Tela_Teste : public TForm {
   TDataSource* DS_Lista{};
   TEdit* Edit_Nome{};
   TButton* B_Grava{};
+  TButton* B_Outra{};
   TButton* B_Sair{};
   TDBGrid* Grid{};
   TEdit* Edit_Senha{};

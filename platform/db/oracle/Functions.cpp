@@ -8,11 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
+#include "platform/db/oracle/DateFormat.h"
 
 namespace vorta::oracle {
 
@@ -49,9 +53,8 @@ double TruncDigits(double x, int d) {
   return static_cast<double>(std::trunc(Snap(x * Pow10(d))) / Pow10(d));
 }
 
-// A number shown as text (implicit conversion, TO_CHAR without a format):
-// whole numbers plainly, fractions with up to 15 significant digits, the
-// decimal comma of the sessions' NLS settings and no leading zero (",5").
+}  // namespace
+
 std::string NumberText(double d) {
   if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) {
     char buf[32];
@@ -68,6 +71,8 @@ std::string NumberText(double d) {
   if (s.rfind("-0,", 0) == 0) s.erase(1, 1);
   return s;
 }
+
+namespace {
 
 std::string Text(sqlite3_value* v) {
   if (Numeric(v)) return NumberText(sqlite3_value_double(v));
@@ -128,167 +133,9 @@ char16_t Lower16(char16_t ch) {
   return ch;
 }
 
-// --- dates -----------------------------------------------------------------
-
-const char* const kMonths[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
-                               "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
-                               "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
-const char* const kMon[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
-                            "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
-const char* const kMonEn[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
-}
-
-std::string Pad2(int v, bool fill) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, fill ? "%02d" : "%d", v);
-  return buf;
-}
-
-std::string FormatDate(double value, const std::string& fmt) {
-  DateParts p = DecodeDateTime(TDateTime(value));
-  std::string up = Upper(fmt), out;
-  bool fill = true;
-  for (size_t i = 0; i < up.size();) {
-    auto at = [&](const char* tok) { return up.compare(i, std::strlen(tok), tok) == 0; };
-    char buf[16];
-    if (at("FM"))
-      fill = !fill, i += 2;
-    else if (at("YYYY") || at("RRRR"))
-      std::snprintf(buf, sizeof buf, "%04d", p.Year), out += buf, i += 4;
-    else if (at("YY") || at("RR"))
-      out += Pad2(p.Year % 100, true), i += 2;
-    else if (at("MONTH")) {
-      std::string m = kMonths[p.Month - 1];
-      if (fmt[i + 1] != 'O')
-        m = Utf16ToUtf8([&] {
-          auto u = Utf8ToUtf16(m);
-          for (size_t k = 1; k < u.size(); ++k) u[k] = Lower16(u[k]);
-          return u;
-        }());
-      out += m, i += 5;
-    } else if (at("MON"))
-      out += kMon[p.Month - 1], i += 3;
-    else if (at("MM"))
-      out += Pad2(p.Month, fill), i += 2;
-    else if (at("MI"))
-      out += Pad2(p.Minute, fill), i += 2;
-    else if (at("DD"))
-      out += Pad2(p.Day, fill), i += 2;
-    else if (at("D"))
-      out += std::to_string(DayOfWeek(TDateTime(value))), i += 1;
-    else if (at("HH24"))
-      out += Pad2(p.Hour, fill), i += 4;
-    else if (at("HH12") || at("HH")) {
-      int h = p.Hour % 12 == 0 ? 12 : p.Hour % 12;
-      out += Pad2(h, fill), i += at("HH12") ? 4 : 2;
-    } else if (at("SS"))
-      out += Pad2(p.Second, fill), i += 2;
-    else if (at("AM") || at("PM"))
-      out += p.Hour < 12 ? "AM" : "PM", i += 2;
-    else if (fmt[i] == '"') {
-      size_t e = fmt.find('"', i + 1);
-      if (e == std::string::npos) e = fmt.size();
-      out += fmt.substr(i + 1, e - i - 1);
-      i = e + 1;
-    } else
-      out += fmt[i++];
-  }
-  return out;
-}
-
-// Parses `s` with an Oracle date format. Separators match loosely, as Oracle
-// lets "01-02-2024" through 'DD/MM/YYYY'.
-bool ParseDate(const std::string& s, const std::string& fmt, double& out, std::string& err) {
-  std::string up = Upper(fmt), in = Upper(s);
-  int y = -1, mo = 1, d = 1, h = 0, mi = 0, se = 0;
-  bool pm = false, twelve = false;
-  size_t k = 0;
-  auto digits = [&](int maxLen, int& v) {
-    size_t st = k;
-    while (k < in.size() && k - st < static_cast<size_t>(maxLen) &&
-           std::isdigit((unsigned char)in[k]))
-      ++k;
-    if (k == st) {
-      err = "ORA-01858: a non-numeric character was found where a numeric was expected";
-      return false;
-    }
-    v = std::stoi(in.substr(st, k - st));
-    return true;
-  };
-  for (size_t i = 0; i < up.size();) {
-    auto at = [&](const char* tok) { return up.compare(i, std::strlen(tok), tok) == 0; };
-    bool ok = true;
-    if (at("FM") || at("FX"))
-      i += 2;
-    else if (at("YYYY") || at("RRRR"))
-      ok = digits(4, y), i += 4;
-    else if (at("YY") || at("RR")) {
-      ok = digits(2, y);
-      if (ok && y < 100) y += y < 50 ? 2000 : 1900;
-      i += 2;
-    } else if (at("MONTH") || at("MON")) {
-      bool found = false;
-      for (int m = 0; m < 12 && !found; ++m) {
-        for (const char* name : {kMonths[m], kMon[m], kMonEn[m]}) {
-          if (in.compare(k, std::strlen(name), name) == 0) {
-            mo = m + 1, k += std::strlen(name), found = true;
-            break;
-          }
-        }
-      }
-      if (!found) return err = "ORA-01843: not a valid month", false;
-      i += at("MONTH") ? 5 : 3;
-    } else if (at("MM"))
-      ok = digits(2, mo), i += 2;
-    else if (at("MI"))
-      ok = digits(2, mi), i += 2;
-    else if (at("DD"))
-      ok = digits(2, d), i += 2;
-    else if (at("HH24"))
-      ok = digits(2, h), i += 4;
-    else if (at("HH12") || at("HH"))
-      ok = digits(2, h), twelve = true, i += at("HH12") ? 4 : 2;
-    else if (at("SS"))
-      ok = digits(2, se), i += 2;
-    else if (at("AM") || at("PM")) {
-      pm = in.compare(k, 2, "PM") == 0;
-      k += 2, i += 2;
-    } else if (!std::isalnum((unsigned char)up[i])) {
-      if (k < in.size() && !std::isalnum((unsigned char)in[k])) ++k;
-      ++i;
-    } else {
-      return err = "ORA-01821: date format not recognized", false;
-    }
-    if (!ok) return false;
-    if (k > in.size()) k = in.size();
-  }
-  while (k < in.size() && in[k] == ' ') ++k;
-  if (k != in.size())
-    return err = "ORA-01830: date format picture ends before converting entire input string", false;
-  if (twelve) h = h % 12 + (pm ? 12 : 0);
-  if (y < 0) y = DecodeDateTime(Now()).Year;
-  if (mo < 1 || mo > 12) return err = "ORA-01843: not a valid month", false;
-  if (d < 1 || d > DaysInMonth(y, mo))
-    return err = "ORA-01847: day of month must be between 1 and last day of month", false;
-  if (h > 23 || mi > 59 || se > 59) return err = "ORA-01850: hour must be between 0 and 23", false;
-  out = EncodeDate(y, mo, d).Value + (h * 3600 + mi * 60 + se) / 86400.0;
-  return true;
-}
-
-double TruncDate(double v, const std::string& fmt) {
-  std::string f = Upper(fmt);
-  DateParts p = DecodeDateTime(TDateTime(v));
-  if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM") return EncodeDate(p.Year, p.Month, 1);
-  if (f == "YYYY" || f == "YEAR" || f == "YY" || f == "Y" || f == "RRRR")
-    return EncodeDate(p.Year, 1, 1);
-  if (f == "HH" || f == "HH24") return std::floor(v) + p.Hour / 24.0;
-  if (f == "MI") return std::floor(v) + (p.Hour * 60 + p.Minute) / 1440.0;
-  return std::floor(v);  // DD, DDD, J
 }
 
 // --- number formats ----------------------------------------------------------
@@ -438,7 +285,11 @@ void FnTrunc(sqlite3_context* c, int n, Args a) {
   if (n == 2 && !Numeric(a[1])) {
     std::string f = Text(a[1]);
     double d;
-    if (!ParseNumber(f, d)) return sqlite3_result_double(c, TruncDate(v, f));
+    if (!ParseNumber(f, d)) {
+      std::string err;
+      if (!TruncDate(v, f, d, err)) return sqlite3_result_error(c, err.c_str(), -1);
+      return sqlite3_result_double(c, d);
+    }
   }
   double digits = 0;
   if (n == 2 && !Num(c, a[1], digits)) return;
@@ -453,16 +304,9 @@ void FnRound(sqlite3_context* c, int n, Args a) {
     std::string f = Upper(Text(a[1]));
     double d;
     if (!ParseNumber(f, d)) {
-      if (f == "MM" || f == "MON") {
-        DateParts p = DecodeDateTime(TDateTime(v));
-        double first = EncodeDate(p.Year, p.Month, 1);
-        return sqlite3_result_double(c, p.Day >= 16 ? IncMonth(TDateTime(first), 1).Value : first);
-      }
-      if (f == "YYYY" || f == "YEAR") {
-        DateParts p = DecodeDateTime(TDateTime(v));
-        return sqlite3_result_double(c, EncodeDate(p.Year + (p.Month >= 7), 1, 1));
-      }
-      return sqlite3_result_double(c, std::floor(v + 0.5));
+      std::string err;
+      if (!RoundDate(v, f, d, err)) return sqlite3_result_error(c, err.c_str(), -1);
+      return sqlite3_result_double(c, d);
     }
   }
   double digits = 0;
@@ -483,35 +327,47 @@ void FnToChar(sqlite3_context* c, int n, Args a) {
   } else {
     v = sqlite3_value_double(a[0]);
   }
-  std::string out;
-  if (LooksLikeNumberFormat(fmt))
+  std::string out, err;
+  if (LooksLikeNumberFormat(fmt) && !IsDateFormat(fmt))
     FormatNumber(v, fmt, out);
-  else
-    out = FormatDate(v, fmt);
+  else if (!FormatDate(v, fmt, out, err))
+    return sqlite3_result_error(c, err.c_str(), -1);
   ResultText(c, out);
+}
+
+const SqlEnvironment* Env(sqlite3_context* c) {
+  return static_cast<const SqlEnvironment*>(sqlite3_user_data(c));
+}
+double ServerNow(sqlite3_context* c) {
+  const SqlEnvironment* env = Env(c);
+  return env && env->Sysdate ? env->Sysdate() : Now().Value;
 }
 
 void FnToDate(sqlite3_context* c, int n, Args a) {
   if (Null(a[0]) || (n > 1 && Null(a[1]))) return sqlite3_result_null(c);
+  // Without a format, the sessions' date format; its time part may be left out.
   std::string fmt = n > 1 ? Text(a[1]) : "DD/MM/YYYY HH24:MI:SS";
   std::string err;
   double d;
   if (Numeric(a[0])) {
     // Already a date, unless its digits read as one in the given format.
     double v = sqlite3_value_double(a[0]);
-    if (n > 1 && v == std::trunc(v) && ParseDate(NumberText(v), fmt, d, err))
+    if (n > 1 && v == std::trunc(v) && ParseWholeDate(NumberText(v), fmt, ServerNow(c), d, err))
       return sqlite3_result_double(c, d);
     return sqlite3_result_double(c, v);
   }
-  std::string s = Text(a[0]);
-  if (n == 1) {
-    // The session format; a time part is optional.
-    if (!ParseDate(s, fmt, d, err) && !ParseDate(s, "DD/MM/YYYY", d, err))
-      return sqlite3_result_error(c, err.c_str(), -1);
-    return sqlite3_result_double(c, d);
-  }
-  if (!ParseDate(s, fmt, d, err)) return sqlite3_result_error(c, err.c_str(), -1);
+  if (!ParseDate(Text(a[0]), fmt, ServerNow(c), d, err))
+    return sqlite3_result_error(c, err.c_str(), -1);
   sqlite3_result_double(c, d);
+}
+
+void FnNextDay(sqlite3_context* c, int n, Args a) {
+  if (AnyNull(n, a)) return sqlite3_result_null(c);
+  double d, out;
+  std::string err;
+  if (!Num(c, a[0], d)) return;
+  if (!NextDay(d, Text(a[1]), out, err)) return sqlite3_result_error(c, err.c_str(), -1);
+  sqlite3_result_double(c, out);
 }
 
 void FnToNumber(sqlite3_context* c, int n, Args a) {
@@ -737,15 +593,12 @@ void FnLike(sqlite3_context* c, int n, Args a) {
       c, Like(Utf8ToUtf16(Text(a[1])), Utf8ToUtf16(Text(a[0])), esc.empty() ? 0 : esc[0]));
 }
 
-const SqlEnvironment* Env(sqlite3_context* c) {
-  return static_cast<const SqlEnvironment*>(sqlite3_user_data(c));
-}
 void FnSysdate(sqlite3_context* c, int, Args) {
-  const SqlEnvironment* env = Env(c);
-  double now = env && env->Sysdate ? env->Sysdate() : Now().Value;
   // Oracle's DATE keeps whole seconds.
-  sqlite3_result_double(c, std::round(now * 86400.0) / 86400.0);
+  sqlite3_result_double(c, std::round(ServerNow(c) * 86400.0) / 86400.0);
 }
+// SYSTIMESTAMP keeps the fraction of the second.
+void FnSystimestamp(sqlite3_context* c, int, Args) { sqlite3_result_double(c, ServerNow(c)); }
 void FnUser(sqlite3_context* c, int, Args) {
   const SqlEnvironment* env = Env(c);
   ResultText(c, env ? env->User : std::string());
@@ -753,6 +606,86 @@ void FnUser(sqlite3_context* c, int, Args) {
 void FnUid(sqlite3_context* c, int, Args) {
   const SqlEnvironment* env = Env(c);
   sqlite3_result_int64(c, env ? env->Uid : 0);
+}
+
+// --- LISTAGG -------------------------------------------------------------------
+// The translator writes LISTAGG([DISTINCT] value, delimiter) WITHIN GROUP
+// (ORDER BY key1 [DESC] [NULLS FIRST|LAST], ...) as
+// ORA_LISTAGG(value, delimiter, distinct, flags1, key1, flags2, key2, ...),
+// flags: 1 descending, 2 NULLS FIRST, 4 NULLS LAST. The engine's own
+// aggregates take no ORDER BY, so the values are kept and sorted at the end.
+
+struct ListAgg {
+  struct Row {
+    std::vector<sqlite3_value*> Keys;
+    std::string Text;
+  };
+  std::vector<Row> Rows;
+  std::vector<int> Flags;
+  std::string Delimiter;
+  bool Distinct = false;
+  ~ListAgg() {
+    for (Row& r : Rows)
+      for (sqlite3_value* k : r.Keys) sqlite3_value_free(k);
+  }
+};
+
+void ListAggStep(sqlite3_context* c, int n, Args a) {
+  auto** slot = static_cast<ListAgg**>(sqlite3_aggregate_context(c, sizeof(ListAgg*)));
+  if (!slot) return sqlite3_result_error_nomem(c);
+  if (!*slot) {
+    *slot = new ListAgg;
+    (*slot)->Delimiter = n > 1 && !Null(a[1]) ? Text(a[1]) : "";
+    (*slot)->Distinct = n > 2 && sqlite3_value_int(a[2]) != 0;
+    for (int i = 3; i + 1 < n; i += 2) (*slot)->Flags.push_back(sqlite3_value_int(a[i]));
+  }
+  if (Null(a[0])) return;  // LISTAGG leaves NULL values out
+  ListAgg::Row row;
+  row.Text = Text(a[0]);
+  for (int i = 4; i < n; i += 2) row.Keys.push_back(sqlite3_value_dup(a[i]));
+  (*slot)->Rows.push_back(std::move(row));
+}
+
+// Oracle's order: NULLs last going up and first going down, unless told.
+int CompareKeys(sqlite3_value* x, sqlite3_value* y, int flags) {
+  bool descending = flags & 1;
+  bool nullsFirst = (flags & 2) ? true : (flags & 4) ? false : descending;
+  if (Null(x) || Null(y)) {
+    if (Null(x) && Null(y)) return 0;
+    return Null(x) == nullsFirst ? -1 : 1;
+  }
+  int r;
+  if (Numeric(x) && Numeric(y)) {
+    double p = sqlite3_value_double(x), q = sqlite3_value_double(y);
+    r = p < q ? -1 : p > q ? 1 : 0;
+  } else {
+    int k = Text(x).compare(Text(y));
+    r = k < 0 ? -1 : k > 0 ? 1 : 0;
+  }
+  return descending ? -r : r;
+}
+
+void ListAggFinal(sqlite3_context* c) {
+  auto** slot = static_cast<ListAgg**>(sqlite3_aggregate_context(c, 0));
+  if (!slot || !*slot) return sqlite3_result_null(c);
+  std::unique_ptr<ListAgg> state(*slot);
+  *slot = nullptr;
+  std::stable_sort(state->Rows.begin(), state->Rows.end(),
+                   [&](const ListAgg::Row& x, const ListAgg::Row& y) {
+                     for (size_t k = 0; k < state->Flags.size(); ++k)
+                       if (int r = CompareKeys(x.Keys[k], y.Keys[k], state->Flags[k])) return r < 0;
+                     return false;
+                   });
+  std::string out;
+  std::set<std::string> seen;
+  bool first = true;
+  for (const ListAgg::Row& row : state->Rows) {
+    if (state->Distinct && !seen.insert(row.Text).second) continue;
+    if (!first) out += state->Delimiter;
+    out += row.Text;
+    first = false;
+  }
+  ResultText(c, out);
 }
 
 struct Fn {
@@ -814,10 +747,54 @@ const Fn kFunctions[] = {
     {"CHR", 1, FnChr},
     {"LIKE", 2, FnLike},
     {"LIKE", 3, FnLike},
+    {"NEXT_DAY", 2, FnNextDay},
     {"ORA_SYSDATE", 0, FnSysdate, false},
+    {"ORA_SYSTIMESTAMP", 0, FnSystimestamp, false},
     {"ORA_USER", 0, FnUser, false},
     {"ORA_UID", 0, FnUid, false},
 };
+
+// The dictionary view of the columns: every table "schema.table" of the
+// file (and the connection's temporary tables) with its columns as declared
+// in the Oracle DDL, in Oracle's terms. The adapter's own bookkeeping tables
+// are left out.
+constexpr const char* kAllTabColumns = R"sql(
+CREATE TEMP VIEW IF NOT EXISTS ALL_TAB_COLUMNS AS
+WITH c AS (
+  SELECT m.name AS t, p.cid AS cid, p.name AS col, UPPER(TRIM(p.type)) AS ty,
+         p."notnull" AS nn, INSTR(p.type, '(') AS lp, INSTR(p.type, ')') AS rp
+  FROM (SELECT name, type FROM main.sqlite_schema
+        UNION ALL
+        SELECT name, type FROM temp.sqlite_schema) m,
+       pragma_table_info(m.name) p
+  WHERE m.type IN ('table', 'view') AND INSTR(m.name, '.') > 0
+    AND m.name NOT IN ('vorta.sequences', 'vorta.temporary_tables')
+), d AS (
+  SELECT c.*,
+         CASE WHEN lp > 0 THEN TRIM(SUBSTR(ty, 1, lp - 1)) ELSE ty END AS base,
+         CASE WHEN lp > 0 THEN SUBSTR(ty, lp + 1, rp - lp - 1) END AS args
+  FROM c
+)
+SELECT UPPER(SUBSTR(t, 1, INSTR(t, '.') - 1)) AS OWNER,
+       UPPER(SUBSTR(t, INSTR(t, '.') + 1)) AS TABLE_NAME,
+       UPPER(col) AS COLUMN_NAME,
+       base AS DATA_TYPE,
+       CASE WHEN base IN ('NUMBER', 'INTEGER', 'FLOAT') THEN 22
+            WHEN base = 'DATE' THEN 7
+            WHEN args IS NOT NULL THEN CAST(args AS INTEGER) END AS DATA_LENGTH,
+       CASE WHEN base = 'NUMBER' AND args IS NOT NULL THEN CAST(args AS INTEGER) END
+         AS DATA_PRECISION,
+       CASE WHEN base = 'NUMBER' AND args IS NOT NULL THEN
+         CASE WHEN INSTR(args, ',') > 0
+              THEN CAST(TRIM(SUBSTR(args, INSTR(args, ',') + 1)) AS INTEGER) ELSE 0 END
+       END AS DATA_SCALE,
+       CASE WHEN nn THEN 'N' ELSE 'Y' END AS NULLABLE,
+       cid + 1 AS COLUMN_ID
+FROM d
+)sql";
+constexpr const char* kSysAllTabColumns = R"sql(
+CREATE TEMP VIEW IF NOT EXISTS "sys.all_tab_columns" AS SELECT * FROM ALL_TAB_COLUMNS
+)sql";
 
 }  // namespace
 
@@ -827,6 +804,11 @@ void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env) {
     sqlite3_create_function_v2(db, f.Name, f.Args, flags, const_cast<SqlEnvironment*>(env), f.Body,
                                nullptr, nullptr, nullptr);
   }
+  sqlite3_create_function_v2(db, "ORA_LISTAGG", -1, SQLITE_UTF8, nullptr, nullptr, ListAggStep,
+                             ListAggFinal, nullptr);
+  // A temporary view lives with the connection and writes nothing to the file.
+  sqlite3_exec(db, kAllTabColumns, nullptr, nullptr, nullptr);
+  sqlite3_exec(db, kSysAllTabColumns, nullptr, nullptr, nullptr);
 }
 
 TFieldType BuiltinResultType(std::string_view upperName) {
@@ -836,6 +818,10 @@ TFieldType BuiltinResultType(std::string_view upperName) {
       {"LAST_DAY", ftDateTime},
       {"SYSDATE", ftDateTime},
       {"ORA_SYSDATE", ftDateTime},
+      {"SYSTIMESTAMP", ftDateTime},
+      {"ORA_SYSTIMESTAMP", ftDateTime},
+      {"LISTAGG", ftString},
+      {"ORA_LISTAGG", ftString},
       {"NEXT_DAY", ftDateTime},
       {"TO_CHAR", ftString},
       {"LPAD", ftString},

@@ -1,8 +1,9 @@
 #pragma once
 // Oracle's built-in functions and pseudo-columns, registered on an embedded
 // connection: NVL, NVL2, DECODE, TRUNC, ROUND, TO_CHAR, TO_DATE, TO_NUMBER,
-// LPAD, RPAD, INSTR, SUBSTR, ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN, MOD,
-// GREATEST, LEAST, UPPER/LOWER of accented text, and SYSDATE, USER, UID.
+// LPAD, RPAD, INSTR, SUBSTR, ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN, NEXT_DAY,
+// MOD, GREATEST, LEAST, UPPER/LOWER of accented text, LISTAGG, and SYSDATE,
+// SYSTIMESTAMP, USER, UID; the dictionary view ALL_TAB_COLUMNS.
 // Dates are day numbers since 1899-12-30; '' is NULL.
 #include <functional>
 #include <string>
@@ -17,14 +18,17 @@ namespace vorta::oracle {
 // connection is open.
 struct SqlEnvironment {
   std::function<double()> Sysdate;  // the database server's clock
-  std::string User;                  // USER
-  long long Uid = 0;                 // UID
+  std::string User;                 // USER
+  long long Uid = 0;                // UID
 };
 
-// Registers the functions (and ORA_CONCAT, ORA_SYSDATE, ORA_USER, ORA_UID,
-// which the translator writes for ||, SYSDATE, USER and UID) on `db`. They
-// replace the engine's own UPPER, LOWER, LENGTH, SUBSTR, INSTR, TRIM,
-// REPLACE, ROUND and LIKE (Oracle's LIKE is case-sensitive).
+// Registers the functions (and ORA_CONCAT, ORA_SYSDATE, ORA_SYSTIMESTAMP,
+// ORA_USER, ORA_UID and the aggregate ORA_LISTAGG, which the translator
+// writes for ||, SYSDATE, SYSTIMESTAMP, USER, UID and LISTAGG) on `db`, and
+// creates the connection's temporary view ALL_TAB_COLUMNS (also as
+// SYS.ALL_TAB_COLUMNS). The functions replace the engine's own UPPER,
+// LOWER, LENGTH, SUBSTR, INSTR, TRIM, REPLACE, ROUND and LIKE (Oracle's LIKE
+// is case-sensitive).
 //
 // Conversions follow the sessions' NLS settings (decimal ",", dates
 // "DD/MM/YYYY"):
@@ -34,12 +38,19 @@ struct SqlEnvironment {
 //   text holds a comma, the comma is the decimal separator and dots group
 //   thousands ("1.234,56"); otherwise a dot is the decimal separator
 //   ("1234.56"); anything else fails with "ORA-01722: invalid number";
-// - TO_CHAR(x, fmt) takes fmt as a number format when it holds a 9 or a 0,
-//   else as a date format; G and D print "." and ",";
+// - TO_CHAR(x, fmt) takes fmt as a date format when it reads as one (every
+//   datetime element Oracle documents, see DateFormat.h), else as a number
+//   format when it holds a 9 or a 0; G and D print "." and ",";
 // - a function that would return '' returns NULL.
 // Failures reach the engine as errors whose text starts with the Oracle
 // code ("ORA-01843: not a valid month").
 void RegisterOracleFunctions(sqlite3* db, const SqlEnvironment* env);
+
+// A number shown as text, as implicit conversion and TO_CHAR without a
+// format show it (and as a stored routine writes it into a message): whole
+// numbers plainly, fractions with up to 15 significant digits, the decimal
+// comma of the sessions' NLS settings and no leading zero (",5").
+std::string NumberText(double d);
 
 // Result type of a built-in registered here ("TO_DATE" -> ftDateTime), ftUnknown if not fixed.
 TFieldType BuiltinResultType(std::string_view upperName);

@@ -20,6 +20,22 @@ namespace {
   throw EDatabaseError(900, "ORA-00900: invalid SQL statement: " + what + " is not supported");
 }
 
+// The pseudo-columns, written as the calls that answer them.
+const char* PseudoColumnSql(std::string_view up) {
+  if (up == "SYSDATE" || up == "CURRENT_DATE") return "ORA_SYSDATE()";
+  if (up == "SYSTIMESTAMP" || up == "CURRENT_TIMESTAMP" || up == "LOCALTIMESTAMP")
+    return "ORA_SYSTIMESTAMP()";
+  if (up == "USER") return "ORA_USER()";
+  if (up == "UID") return "ORA_UID()";
+  return nullptr;
+}
+
+TFieldType PseudoColumnType(std::string_view up) {
+  if (up == "USER") return ftString;
+  if (up == "UID") return ftFloat;
+  return PseudoColumnSql(up) ? ftDateTime : ftUnknown;
+}
+
 std::string Quote(std::string_view name) {
   std::string r = "\"";
   for (char c : name) {
@@ -229,6 +245,7 @@ class Rewriter {
       std::vector<int> parts;
       int j = ReadChain(i, e, parts);
       if (j < e && Op(j, "(")) j = Skip(j);
+      if (j + 2 < e && Kw(j, "WITHIN") && Kw(j + 1, "GROUP") && Op(j + 2, "(")) j = Skip(j + 2);
       if (j < e && t_[j].Kind == Tk::OuterMark) ++j;
       if (j + 1 < e && Kw(j, "OVER") && Op(j + 1, "(")) j = Skip(j + 1);
       if (parts.size() == 1 && t_[i].Up == "DATE" && j < e && t_[j].Kind == Tk::String) ++j;
@@ -252,6 +269,7 @@ class Rewriter {
   void EmitRange(int b, int e, Ctx ctx = Ctx::Plain);
   void EmitOperand(int b, int e, Ctx ctx);
   int EmitName(int i, int e, Ctx ctx);
+  int EmitListAgg(int open, int e, Ctx ctx);
   void EmitToken(int i);
   std::string ColumnSql(const std::vector<int>& parts) const;
 
@@ -273,6 +291,7 @@ class Rewriter {
   void Merge();
   void Create();
   void Drop();
+  void Alter();
 };
 
 // ---------------------------------------------------------------------------
@@ -414,14 +433,14 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
   }
   if (parts.size() == 1 && first.Kind == Tk::Ident) {
     if (!call) {
-      if (first.Up == "SYSDATE") return Put("ORA_SYSDATE()", first.Space), j;
-      if (first.Up == "USER") return Put("ORA_USER()", first.Space), j;
-      if (first.Up == "UID") return Put("ORA_UID()", first.Space), j;
+      if (const char* pseudo = PseudoColumnSql(first.Up)) return Put(pseudo, first.Space), j;
       if (first.Up == "ROWNUM") {
         if (ctx != Ctx::SelectList) NotSupported("ROWNUM in this position");
         Put("ROW_NUMBER() OVER ()", first.Space);
         return j;
       }
+    } else if (first.Up == "LISTAGG") {
+      return EmitListAgg(j, e, ctx);
     } else {
       int m = t_[j].Match;
       Put(first.Up, first.Space);
@@ -440,6 +459,64 @@ int Rewriter::EmitName(int i, int e, Ctx ctx) {
     ++j;
   }
   return j;
+}
+
+// LISTAGG([ALL | DISTINCT] value [, delimiter]) [WITHIN GROUP (ORDER BY
+// key [ASC | DESC] [NULLS FIRST | LAST], ...)]: the aggregate ORA_LISTAGG
+// with the order keys after the value (see Functions.h).
+int Rewriter::EmitListAgg(int open, int e, Ctx ctx) {
+  const Token& name = t_[open - 1];
+  int close = t_[open].Match;
+  int b = open + 1;
+  bool distinct = Kw(b, "DISTINCT");
+  if (distinct || Kw(b, "ALL")) ++b;
+  for (int k = b; k < close; k = Skip(k))
+    if (Kw(k, "ON") && Kw(k + 1, "OVERFLOW")) NotSupported("LISTAGG ... ON OVERFLOW");
+  auto args = SplitTop(b, close);
+  if (args.empty() || args.size() > 2)
+    throw EDatabaseError(909, "ORA-00909: invalid number of arguments (LISTAGG)");
+  struct Key {
+    int B, E, Flags;
+  };
+  std::vector<Key> keys;
+  int after = close + 1;
+  if (after + 2 < e && Kw(after, "WITHIN") && Kw(after + 1, "GROUP") && Op(after + 2, "(")) {
+    int gb = after + 3, ge = t_[after + 2].Match;
+    if (!Kw(gb, "ORDER") || !Kw(gb + 1, "BY"))
+      NotSupported("LISTAGG ... WITHIN GROUP without ORDER BY");
+    for (auto [kb, ke] : SplitTop(gb + 2, ge)) {
+      int flags = 0;
+      if (ke - kb > 2 && Kw(ke - 2, "NULLS") && (Kw(ke - 1, "FIRST") || Kw(ke - 1, "LAST"))) {
+        flags |= Kw(ke - 1, "FIRST") ? 2 : 4;
+        ke -= 2;
+      }
+      if (ke - kb > 1 && (Kw(ke - 1, "DESC") || Kw(ke - 1, "ASC"))) {
+        if (Kw(ke - 1, "DESC")) flags |= 1;
+        --ke;
+      }
+      keys.push_back({kb, ke, flags});
+    }
+    after = ge + 1;
+  }
+  if (after < e && Kw(after, "OVER"))
+    NotSupported("LISTAGG ... OVER (LISTAGG as an analytic function)");
+  Put("ORA_LISTAGG(", name.Space);
+  EmitRange(args[0].first, args[0].second, ctx);
+  Put(",", false);
+  if (args.size() > 1)
+    EmitRange(args[1].first, args[1].second, ctx);
+  else
+    Put("NULL");
+  Put(",", false);
+  Put(distinct ? "1" : "0");
+  for (const Key& k : keys) {
+    Put(",", false);
+    Put(std::to_string(k.Flags));
+    Put(",", false);
+    EmitRange(k.B, k.E, ctx);
+  }
+  Put(")", false);
+  return after;
 }
 
 void Rewriter::EmitToken(int i) {
@@ -583,8 +660,7 @@ void Rewriter::EmitSelectItem(int b, int e) {
     }
     bool plainColumn = j == e && !parts.empty() &&
                        !(parts.size() == 1 && t_[b].Kind == Tk::Ident &&
-                         (t_[b].Up == "SYSDATE" || t_[b].Up == "USER" || t_[b].Up == "UID" ||
-                          t_[b].Up == "ROWNUM"));
+                         (PseudoColumnSql(t_[b].Up) || t_[b].Up == "ROWNUM"));
     if (plainColumn && parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr))
       plainColumn = false;
     alias = Quote(plainColumn ? PartName(t_[parts.back()]) : Heading(b, e));
@@ -934,8 +1010,7 @@ TFieldType Rewriter::ItemType(int b, int e) const {
   }
   std::vector<int> parts;
   if (ReadChain(b, e, parts) == e && !parts.empty()) {
-    bool pseudo = parts.size() == 1 && t_[b].Kind == Tk::Ident &&
-                  (t_[b].Up == "SYSDATE" || t_[b].Up == "USER" || t_[b].Up == "UID");
+    bool pseudo = parts.size() == 1 && t_[b].Kind == Tk::Ident && PseudoColumnSql(t_[b].Up);
     bool function = parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr);
     if (!pseudo && !function) return ftUnknown;
   }
@@ -981,9 +1056,8 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
     if (k.Kind == Tk::Number) return ftFloat;
     if (k.Kind == Tk::String) return k.Text == "''" ? ftUnknown : ftString;
     if (k.Kind == Tk::Ident) {
-      if (k.Up == "SYSDATE") return ftDateTime;
-      if (k.Up == "USER") return ftString;
-      if (k.Up == "UID" || k.Up == "ROWNUM") return ftFloat;
+      if (TFieldType t = PseudoColumnType(k.Up); t != ftUnknown) return t;
+      if (k.Up == "ROWNUM") return ftFloat;
       if (k.Up == "NULL") return ftUnknown;
     }
   }
@@ -1010,6 +1084,7 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
   TFieldType rt = ftUnknown;
   if (parts.size() >= 2 && cat_.IsFunction(dotted, &rt)) return rt;
   if (j == e) return ColumnTypeOf(parts);
+  if (parts.size() == 1 && t_[b].Up == "LISTAGG") return ftString;
   if (!Op(j, "(") || t_[j].Match != e - 1) return ftUnknown;
   auto args = SplitTop(j + 1, e - 1);
   auto firstTyped = [&](size_t from, size_t step, bool lastToo) {
@@ -1294,6 +1369,24 @@ void Rewriter::Create() {
   NotSupported("CREATE " + (i < n ? t_[i].Up : "at the end of the text"));
 }
 
+// ALTER TABLE t ADD c TYPE [DEFAULT ...], or ADD (c TYPE): the engine adds
+// one column per statement, so a list of several is refused.
+void Rewriter::Alter() {
+  int n = Size();
+  std::vector<int> parts;
+  int i = ReadChain(2, n, parts);
+  if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
+  int from = i + 1, to = n;
+  if (Op(from, "(")) {
+    to = t_[from].Match;
+    ++from;
+  }
+  for (int k = from; k < to; k = Skip(k))
+    if (Op(k, ",")) NotSupported("ALTER TABLE ADD of more than one column");
+  Put("ALTER TABLE " + TableSql(parts) + " ADD COLUMN ");
+  EmitRange(from, to);
+}
+
 void Rewriter::Drop() {
   int n = Size();
   std::vector<int> parts;
@@ -1346,6 +1439,9 @@ Translation Rewriter::Run() {
   } else if (first == "DROP") {
     tr_.Kind = StatementKind::Ddl;
     Drop();
+  } else if (first == "ALTER" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Ddl;
+    Alter();
   } else if (first == "TRUNCATE" && Kw(1, "TABLE")) {
     tr_.Kind = StatementKind::Delete;
     std::vector<int> parts;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -418,6 +421,15 @@ TEST_F(DbTest, EngineFailuresBecomeOracleErrors) {
       {"INSERT INTO VORTA.PESSOA (CODIGO) VALUES (9)", 1400, "ORA-01400: cannot insert NULL into"},
       {"SELECT * FROM VORTA.NAO_EXISTE", 942, "ORA-00942: table or view does not exist"},
       {"SELECT NADA FROM VORTA.PESSOA", 904, "ORA-00904: "},
+      // What the engine cannot run is named, never passed on as ORA-00000
+      // (Oracle's code for success).
+      {"SELECT REGEXP_LIKE(NOME, 'A') FROM VORTA.PESSOA", 904,
+       "ORA-00904: \"REGEXP_LIKE\": invalid identifier: the function is not supported"},
+      {"SELECT NOME FROM VORTA.PESSOA WHERE 1 = 1 MODEL", 900,
+       "ORA-00900: invalid SQL statement: what stands at \"MODEL\" is not supported"},
+      {"INSERT INTO VORTA.PESSOA (CODIGO, NOME) VALUES (8)", 947, "ORA-00947: not enough values"},
+      {"SELECT NOME FROM VORTA.PESSOA UNION SELECT NOME, UF FROM VORTA.PESSOA", 1789,
+       "ORA-01789: query block has incorrect number of result columns"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);
@@ -441,6 +453,44 @@ TEST_F(DbTest, EngineFailuresBecomeOracleErrors) {
     EXPECT_EQ(e.OracleCode(), 1);
     EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
   }
+}
+
+// A database file that cannot serve says so as Oracle speaks of its data
+// files, naming the file.
+TEST(DbFiles, FileFailuresNameTheFile) {
+  std::string folder = ::testing::TempDir() + "dbfiles_" + std::to_string(::getpid());
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  std::string notADatabase = folder + "/notes.txt";
+  {
+    std::FILE* f = std::fopen(notADatabase.c_str(), "w");
+    std::fputs("These are a clerk's notes, not a database, and long enough to be read.\n", f);
+    std::fclose(f);
+  }
+  struct Case {
+    std::string path;
+    int code;
+    std::string message;
+  } cases[] = {
+      {notADatabase, 1122,
+       "ORA-01122: database file '" + notADatabase +
+           "' failed verification check: the file is not a database"},
+      {folder, 1157, "ORA-01157: cannot identify/lock data file '" + folder + "'"},
+      {folder + "/missing/new.db", 1157,
+       "ORA-01157: cannot identify/lock data file '" + folder + "/missing/new.db'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      Connection connection(c.path);
+      connection.Run("SELECT 1 FROM DUAL");
+      ADD_FAILURE() << "opened";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), c.code);
+      EXPECT_EQ(e.Message().rfind(c.message, 0), 0u) << e.Message();
+    }
+  }
+  std::remove(notADatabase.c_str());
+  ::rmdir(folder.c_str());
 }
 
 TEST_F(DbTest, ParamsAreRebuiltWhenTheSqlChanges) {
@@ -681,7 +731,8 @@ TEST_F(DbTest, RepeatedStatementsBindAfreshAndFollowSchemaChanges) {
 // A number written to a text column reads as Oracle writes numbers.
 TEST_F(DbTest, NumbersBoundToTextColumnsKeepOracleDigits) {
   conn_->Run("CREATE TABLE VORTA.TEXTO (T VARCHAR2(20))");
-  for (const Variant& v : {Variant(3.0), Variant(2.5), Variant(-7.0), Variant(Currency::FromDouble(12))}) {
+  for (const Variant& v :
+       {Variant(3.0), Variant(2.5), Variant(-7.0), Variant(Currency::FromDouble(12))}) {
     BindValues b{{"V", v}};
     conn_->Run("INSERT INTO VORTA.TEXTO (T) VALUES (:V)", b);
   }

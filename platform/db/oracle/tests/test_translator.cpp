@@ -272,6 +272,12 @@ TEST(Ddl, TablesSequencesAndTemporaryTables) {
   EXPECT_EQ(types,
             (std::vector<std::string>{"NUMBER(15,2)", "VARCHAR2(40)", "DATE", "CLOB", "BLOB"}));
   db.Run("insert into vorta.valores (nome) values ('a')");
+  // A column added later keeps its declared type; a list of two is refused.
+  db.Run("ALTER TABLE vorta.valores ADD (revisao NUMBER DEFAULT 0)");
+  db.Run("alter table vorta.valores add motivo VARCHAR2(60)");
+  EXPECT_EQ(db.Value("select count(*) from vorta.valores where revisao = 0 and motivo is null"),
+            "1");
+  EXPECT_THROW(db.Run("ALTER TABLE vorta.valores ADD (a NUMBER, b NUMBER)"), EDatabaseError);
   EXPECT_EQ(db.Value("select count(*) from vorta.valores where quando > 45000 and valor = 0"), "1");
 
   Translation seq = Translate(

@@ -1,0 +1,52 @@
+#include "database/packages/PackageHelpers.h"
+
+#include <cctype>
+#include <utility>
+
+namespace vorta {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void RegisterStandIns(PackageRegistry& registry, std::initializer_list<StandIn> table) {
+  for (const StandIn& s : table) registry.Register({s.Name, s.IsProcedure, s.ResultType, s.Body});
+}
+
+const Variant& Record::operator[](std::string_view column) const {
+  const std::vector<std::string>& columns = result_->Columns;
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (SameName(columns[i], column)) return result_->Rows[row_][i];
+  throw Exception("The statement gives no column " + std::string(column));
+}
+
+Records::Records(StatementResult result)
+    : result_(std::make_shared<const StatementResult>(std::move(result))) {}
+
+Records Rows(Connection& c, std::string_view sql, BindValues binds) {
+  return Records(c.Run(sql, binds));
+}
+
+Variant One(Connection& c, std::string_view sql, BindValues binds) {
+  StatementResult result = c.Run(sql, binds);
+  return result.Rows.empty() || result.Rows[0].empty() ? Variant() : result.Rows[0][0];
+}
+
+long long Exec(Connection& c, std::string_view sql, BindValues binds) {
+  return c.Run(sql, binds).RowsAffected;
+}
+
+double Sequence(Connection& c, std::string_view name) {
+  return One(c, "SELECT " + std::string(name) + ".NEXTVAL FROM DUAL").AsFloat();
+}
+
+}  // namespace vorta

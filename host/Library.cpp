@@ -1,0 +1,89 @@
+#include "host/Library.h"
+
+#include <dlfcn.h>
+#include <elf.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Exceptions.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Files.h"
+
+namespace vorta {
+
+std::string ResolveLibrary(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  std::string file =
+      name.size() > 3 && name.substr(name.size() - 3) == ".so" ? name : "lib" + name + ".so";
+  std::string here = Folders::ExecutableFolder();
+  const std::vector<std::string> folders = {here, here + "/../libraries", here + "/../lib"};
+  for (const std::string& dir : folders)
+    if (FileExists(dir + "/" + file)) return dir + "/" + file;
+  std::string looked;
+  for (const std::string& dir : folders) looked += (looked.empty() ? "" : ", ") + dir;
+  throw Exception("library " + name + " not found: looked for " + file + " in " + looked);
+}
+
+std::vector<std::string> ScreenExports(const std::string& path) {
+  // The dynamic symbol table of the ELF file, read from disk: a loaded
+  // library does not tell how many symbols it has.
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> names;
+  auto fits = [&](size_t offset, size_t size) {
+    return offset <= bytes.size() && size <= bytes.size() - offset;
+  };
+  if (!fits(0, sizeof(Elf64_Ehdr)) || std::memcmp(bytes.data(), ELFMAG, SELFMAG) != 0 ||
+      bytes[EI_CLASS] != ELFCLASS64)
+    return names;
+  Elf64_Ehdr header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  auto section = [&](size_t index, Elf64_Shdr& out) {
+    size_t at = header.e_shoff + index * sizeof(Elf64_Shdr);
+    if (index >= header.e_shnum || !fits(at, sizeof out)) return false;
+    std::memcpy(&out, bytes.data() + at, sizeof out);
+    return true;
+  };
+  for (size_t s = 0; s < header.e_shnum; ++s) {
+    Elf64_Shdr symbols, strings;
+    if (!section(s, symbols) || symbols.sh_type != SHT_DYNSYM) continue;
+    if (!section(symbols.sh_link, strings) || !fits(symbols.sh_offset, symbols.sh_size) ||
+        !fits(strings.sh_offset, strings.sh_size))
+      break;
+    for (size_t at = 0; at + sizeof(Elf64_Sym) <= symbols.sh_size; at += sizeof(Elf64_Sym)) {
+      Elf64_Sym symbol;
+      std::memcpy(&symbol, bytes.data() + symbols.sh_offset + at, sizeof symbol);
+      if (ELF64_ST_TYPE(symbol.st_info) != STT_FUNC || symbol.st_shndx == SHN_UNDEF ||
+          ELF64_ST_BIND(symbol.st_info) == STB_LOCAL || symbol.st_name >= strings.sh_size)
+        continue;
+      const char* start = bytes.data() + strings.sh_offset + symbol.st_name;
+      std::string name(start, strnlen(start, strings.sh_size - symbol.st_name));
+      if (name == "DBSync" || name == "LibExit" || name.rfind("vorta_", 0) == 0 ||
+          name.rfind("_Z", 0) == 0 || name.rfind("_", 0) == 0)
+        continue;
+      names.push_back(name);
+    }
+    break;
+  }
+  return names;
+}
+
+LoadedLibrary::LoadedLibrary(const std::string& path)
+    : path_(path), handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+  if (!handle_) throw Exception(std::string("cannot load the library: ") + dlerror());
+}
+
+LoadedLibrary::~LoadedLibrary() { dlclose(handle_); }
+
+void* LoadedLibrary::symbol(const std::string& name) {
+  if (void* found = dlsym(handle_, name.c_str())) return found;
+  std::string screens;
+  for (const std::string& s : ScreenExports(path_)) screens += (screens.empty() ? "" : ", ") + s;
+  throw Exception(
+      "the library does not export " + name +
+      (screens.empty() ? "; it exports no screen" : "; its screen exports: " + screens));
+}
+
+}  // namespace vorta

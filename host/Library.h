@@ -1,0 +1,39 @@
+#pragma once
+// Finding, loading and asking a plug-in library for its exports: what the
+// host does with a library besides calling it.
+#include <string>
+#include <vector>
+
+namespace vorta {
+
+// A path stays as it is; a name (PatchVendas) is the built lib<name>.so
+// next to the host, in the build tree's libraries folder or in ../lib. The
+// error of a name found nowhere lists every folder looked in.
+std::string ResolveLibrary(const std::string& name);
+
+// The functions a library file exports that a host may call as screens:
+// its exported C functions without DBSync, LibExit and the host glue
+// (vorta_*), in the order of the file's symbol table.
+std::vector<std::string> ScreenExports(const std::string& path);
+
+class LoadedLibrary {
+ public:
+  explicit LoadedLibrary(const std::string& path);
+  ~LoadedLibrary();
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+  // The export `name`; a library without it raises an error that lists the
+  // screens it does export.
+  template <class Fn>
+  Fn* Get(const std::string& name) {
+    return reinterpret_cast<Fn*>(symbol(name));
+  }
+
+ private:
+  void* symbol(const std::string& name);
+  std::string path_;
+  void* handle_;
+};
+
+}  // namespace vorta

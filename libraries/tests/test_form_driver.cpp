@@ -1,0 +1,172 @@
+// The console's view of a form and its grid commands, run in-process on the
+// library side of the host glue: what a person reads and types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/U_Erro.h"
+#include "libraries/shell/HostGlue.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+// A note screen in small: a labelled edit, a picture-only button, a page
+// control standing on a page whose tab the screen hid, and a grid of items
+// with a tick column, an editable price and a read-only product.
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() {
+    driver = AttachHost(&ui);
+    form = make<TForm>(&Application(), "F_Nota");
+    form->Caption = "Nota";
+    auto* label = make<TLabel>(form, "lblCliente", form);
+    label->Caption = "&Cliente";
+    edtCliente = make<TEdit>(form, "edtCliente", form);
+    make<TLabel>(form, "lblFantasia", form);  // filled when a client is found
+    auto* pesquisa = make<TSpeedButton>(form, "b_Pesquisa", form);
+    pesquisa->Hint = "Pesquisa Cliente";
+    B_Grava = make<TButton>(form, "B_Grava", form);
+    B_Grava->Caption = "&Grava";
+
+    pages = make<TPageControl>(form, "pgcNota", form);
+    auto* geral = make<TTabSheet>(form, "tbsGeral", pages);
+    geral->Caption = " Geral ";
+    expedicao = make<TTabSheet>(form, "tbsExpedicao", pages);
+    expedicao->Caption = " Expedição ";
+
+    itens = make<TMemTable>(form, "Q_Itens");
+    itens->FieldDefs.Add("MARCA", ftString, 1);
+    itens->FieldDefs.Add("PRODUTO", ftString, 20);
+    itens->FieldDefs.Add("VALOR", ftFloat);
+    itens->CreateDataSet();
+    for (auto [produto, valor] : {std::pair{"Traseiro", 21.9}, std::pair{"Dianteiro", 17.5}}) {
+      itens->Append();
+      itens->FieldByName("MARCA")->SetAsString("0");
+      itens->FieldByName("PRODUTO")->SetAsString(produto);
+      itens->FieldByName("VALOR")->SetAsFloat(valor);
+      itens->Post();
+    }
+    itens->First();
+    auto* source = make<TDataSource>(form, "DS_Itens");
+    source->SetDataSet(itens);
+    auto* grid = make<TcxGrid>(form, "grdItens", geral);
+    view = make<TcxGridDBTableView>(form, "grdItensDBTableView1");
+    view->DataController.SetDataSource(source);
+    grid->AddLevel(view);
+    TcxGridDBColumn* marca = view->CreateColumn("grdItensMARCA");
+    marca->DataBinding.FieldName = "MARCA";
+    marca->Properties.CheckBox = true;
+    marca->Properties.ValueChecked = "1";
+    marca->Properties.ValueUnchecked = "0";
+    TcxGridDBColumn* produto = view->CreateColumn("grdItensPRODUTO");
+    produto->DataBinding.FieldName = "PRODUTO";
+    produto->Caption = "Produto";
+    produto->Options.Editing = false;
+    TcxGridDBColumn* valor = view->CreateColumn("grdItensVALOR");
+    valor->DataBinding.FieldName = "VALOR";
+    valor->Caption = "Valor Unitário";
+    form->Show();
+  }
+  ~DriverTest() override { form->Free(); }
+
+  std::string Describe() { return driver->Describe(*form); }
+  std::string Run(const std::string& command) { return driver->Execute(*form, command); }
+  std::vector<std::string> Column(const char* field) {
+    std::vector<std::string> values;
+    for (itens->First(); !itens->Eof(); itens->Next())
+      values.push_back(itens->FieldByName(field)->AsString());
+    return values;
+  }
+
+  ScriptedInteraction ui;
+  FormDriver* driver = nullptr;
+  TForm* form = nullptr;
+  TEdit* edtCliente = nullptr;
+  TButton* B_Grava = nullptr;
+  TPageControl* pages = nullptr;
+  TTabSheet* expedicao = nullptr;
+  TMemTable* itens = nullptr;
+  TcxGridDBTableView* view = nullptr;
+};
+
+TEST_F(DriverTest, TheFormReadsAsThePersonSeesIt) {
+  std::string text = Describe();
+  for (const char* line : {
+           "  Cliente  edtCliente: \"\"\n",             // the label names its edit
+           "  [hint: Pesquisa Cliente] b_Pesquisa\n",   // a picture button by its hint
+           "  [&Grava] B_Grava\n",                      // a button keeps its accelerator
+           "  pgcNota:  < Geral >   Expedição \n",      // the tabs, the current one marked
+           "       |  | Produto | Valor Unitário |\n",  // a tick column under its caption
+           "   >   1| [ ] | Traseiro | 21,9 |\n",       // rows counted from 1
+           "       2| [ ] | Dianteiro | 17,5 |\n",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << "--- in ---\n" << text;
+  EXPECT_EQ(text.find("&Cliente"), std::string::npos) << text;
+  EXPECT_EQ(text.find("lblFantasia"), std::string::npos) << text;
+
+  // The focus line is always there, and never on what cannot take the focus.
+  form->SetActiveControl(edtCliente);
+  EXPECT_NE(Describe().find("focus: edtCliente\n"), std::string::npos);
+  form->SetActiveControl(B_Grava);
+  B_Grava->SetEnabled(false);
+  EXPECT_NE(Describe().find("focus: none\n"), std::string::npos) << Describe();
+
+  // A screen that moves to a page whose tab it hid still shows where it is.
+  expedicao->TabVisible = false;
+  pages->SetActivePage(expedicao);
+  EXPECT_NE(Describe().find("pgcNota:   Geral   < Expedição > (tab hidden)\n"), std::string::npos)
+      << Describe();
+}
+
+TEST_F(DriverTest, GridCommandsTakeTheColumnsAsShownAndRowsFromOne) {
+  EXPECT_EQ(Run("cell grdItens 2 \"Valor Unitário\" 18,25"), "");
+  EXPECT_EQ(Run("cell grdItens 1 VALOR 22"), "");
+  EXPECT_EQ(Run("tick grdItens 2"), "");
+  EXPECT_EQ(Run("tick grdItens 1 MARCA"), "");
+  EXPECT_EQ(Run("tick grdItens 1 MARCA"), "");
+  EXPECT_EQ(Run("row grdItens 2"), "");
+  std::string text = Describe();
+  EXPECT_NE(text.find("       1| [ ] | Traseiro | 22 |\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("   >*  2| [x] | Dianteiro | 18,25 |\n"), std::string::npos) << text;
+  EXPECT_EQ(Column("VALOR"), (std::vector<std::string>{"22", "18,25"}));
+  EXPECT_EQ(Column("MARCA"), (std::vector<std::string>{"0", "1"}));
+
+  struct Refusal {
+    const char* command;
+    const char* error;
+  } refusals[] = {
+      {"row grdItens 3", "grdItens has no row 3 (it has rows 1 to 2)"},
+      {"row grdItens 0", "rows are numbered from 1"},
+      {"cell grdItens 1 Preço 10",
+       "no column \"Preço\" in grdItens (columns: \"MARCA\", "
+       "\"Produto\", \"Valor Unitário\")"},
+      {"cell grdItens 1 Produto Cupim", "the column \"Produto\" of grdItens cannot be edited"},
+      {"tick grdItens 1 Produto",
+       "no tick column \"Produto\" in grdItens (tick columns: "
+       "\"MARCA\")"},
+      {"tick edtCliente 1", "edtCliente is not a grid"},
+  };
+  for (const Refusal& r : refusals) EXPECT_EQ(Run(r.command), r.error) << r.command;
+  EXPECT_EQ(Column("PRODUTO"), (std::vector<std::string>{"Traseiro", "Dianteiro"}));
+}
+
+TEST(DriverDialogs, TheErrorDialogIsAMessage) {
+  ScriptedInteraction ui;
+  FormDriver* driver = AttachHost(&ui);
+  auto* erro = make<TF_Erro>(&Application(), "F_Erro_Teste");
+  erro->Memo1->SetText("Tela não disponível nesta versão: TF_Outra\r\n");
+  EXPECT_EQ(driver->DialogText(*erro), "Tela não disponível nesta versão: TF_Outra");
+  auto* outro = make<TForm>(&Application(), "F_Outro");
+  EXPECT_EQ(driver->DialogText(*outro), "");
+  erro->Free();
+  outro->Free();
+}
+
+}  // namespace
+}  // namespace vorta

@@ -23,16 +23,18 @@ std::string& loadError() {
   return error;
 }
 
-// The main block proper. It runs before the host's first call reaches the
-// library, not inside the load itself: the platform's units have namespace
-// statics (the control layer's parent routine, the dataset pools, the block
-// interpreter's tables) that are initialised after a load-time constructor
-// of the library's own sources.
+// Whether the main block has run (or failed): the finaliser has nothing to
+// let go of otherwise.
 bool& mainBlockRan() {
   static bool ran = false;
   return ran;
 }
 
+// The main block proper. It runs before the host's first call reaches the
+// library, not inside the load itself: the platform's units have namespace
+// statics (the control layer's parent routine, the dataset pools, the block
+// interpreter's tables) that are initialised after a load-time constructor
+// of the library's own sources.
 void RunMainBlock() {
   if (mainBlockRan()) return;
   mainBlockRan() = true;

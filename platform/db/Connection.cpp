@@ -367,6 +367,19 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
     db_ = nullptr;
     throw engineError(rc & 0xff, ext, msg, target);
   }
+  // A constructor that throws gets no destructor: a file the engine opened
+  // but cannot use (not a database, locked) is closed here, or the connection
+  // and its file would stay open for the life of the process.
+  struct CloseUnlessSetUp {
+    Connection& self;
+    bool setUp = false;
+    ~CloseUnlessSetUp() {
+      if (setUp) return;
+      self.FinalizeIdle();
+      sqlite3_close_v2(self.db_);
+      self.db_ = nullptr;
+    }
+  } closeUnlessSetUp{*this};
   sqlite3_extended_result_codes(db_, 1);
   // A double-quoted name that matches no column must fail as in Oracle, not
   // quietly become a text value.
@@ -404,6 +417,7 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
   Exec("CREATE TABLE IF NOT EXISTS \"vorta.temporary_tables\" (DDL TEXT PRIMARY KEY)");
   CreateTempTables();
   RegisterPackageFunctions();
+  closeUnlessSetUp.setUp = true;
 }
 
 Connection::~Connection() {

@@ -8,6 +8,7 @@
 #include "frame/U_Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "libraries/shell/Shell.h"
+#include "platform/net/Smtp.h"
 #include "platform/os/Environment.h"
 
 namespace {
@@ -42,6 +43,11 @@ void RunMainBlock() {
   // scrambler's key); the programs its screens start must not inherit them.
   vorta::Environment::TakeSecrets();
   try {
+    // Mail leaves through the company's SMTP server; a company that names
+    // none keeps its messages in the recorder.
+    vorta::SmtpOptions smtp;
+    smtp.CaFile = vorta::Environment::GetEnv("VORTA_SMTP_CA_FILE");
+    vorta::SetMailSender(vorta::SmtpSender(smtp));
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();

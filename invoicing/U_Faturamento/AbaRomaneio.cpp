@@ -484,6 +484,10 @@ void TF_Faturamento::CriaAbaRomaneio() {
   edtRomaneio = make<TEdit>(this, "edtRomaneio", tbsRomaneio);
   edtRomaneio->SetText("Novo");
   edtRomaneio->ReadOnly = true;
+  // The box shares the order box's key handler: Enter runs the order lookup.
+  edtRomaneio->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    edtPedidoExpedicaoKeyDown(s, Key, Shift);
+  };
   M_RomaneioEscolhido = make<TMemTable>(this, "M_RomaneioEscolhido");
   M_RomaneioEscolhido->FieldDefs.Add("NUMERO", ftString, 20);
   DS_RomaneioEscolhido = make<TDataSource>(this, "DS_RomaneioEscolhido");
@@ -913,11 +917,11 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
     if (novo) continue;
     try {
       ExecutaSQL(kSqlIncluiPedido,
-                   {{"sequencial_romaneio", Variant(StrToFloat(sequencial_romaneio))},
-                    {"usuario_inclusao_romaneio", Variant(UsuarioAtual())},
-                    {"data_inclusao_romaneio", Variant(DataHoraServidor())},
-                    {"ordem_carregamento", Variant(ordem_carregamento)},
-                    {"sequencial_pedido", numero}});
+                 {{"sequencial_romaneio", Variant(StrToFloat(sequencial_romaneio))},
+                  {"usuario_inclusao_romaneio", Variant(UsuarioAtual())},
+                  {"data_inclusao_romaneio", Variant(DataHoraServidor())},
+                  {"ordem_carregamento", Variant(ordem_carregamento)},
+                  {"sequencial_pedido", numero}});
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
@@ -1134,11 +1138,11 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
                                          pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
           continue;
         ExecutaSQL(kSqlIncluiPedido,
-                     {{"sequencial_romaneio", numero},
-                      {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
-                      {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
-                      {"ordem_carregamento", Variant(pedidos->RecNo())},
-                      {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+                   {{"sequencial_romaneio", numero},
+                    {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
+                    {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
+                    {"ordem_carregamento", Variant(pedidos->RecNo())},
+                    {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
       }
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
@@ -1159,27 +1163,26 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         int posicao = 0;
         for (; !q->Eof(); q->Next())
           ExecutaSQL(kSqlOrdemEntrega,
-                       {{"ORDEM", Variant(++posicao)},
-                        {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+                     {{"ORDEM", Variant(++posicao)},
+                      {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
       }
 
-      ExecutaSQL(
-          kSqlLiberaRomaneio,
-          {{"DATA", cab.FieldByName("DATA")->Value()},
-           {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},
-           {"CODIGO_MODALIDADE_FRETE", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
-           {"NUMERO_LACRE", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
-           {"HORARIO_LACRE", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
-           {"OBSERVACOES", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
-           {"SEQUENCIAL_TRANSPORTADORA",
-            NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
-           {"CODIGO_VEICULO", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
-           {"CODIGO_MOTORISTA", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
-           {"CODIGO_ENTREGADOR", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
-           {"CODIGO_ENTREGADOR2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))},
-           {"PLACA_VEICULO", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
-           {"UF_PLACA", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
-           {"SEQUENCIAL_ROMANEIO", numero}});
+      ExecutaSQL(kSqlLiberaRomaneio,
+                 {{"DATA", cab.FieldByName("DATA")->Value()},
+                  {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},
+                  {"CODIGO_MODALIDADE_FRETE", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
+                  {"NUMERO_LACRE", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
+                  {"HORARIO_LACRE", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
+                  {"OBSERVACOES", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
+                  {"SEQUENCIAL_TRANSPORTADORA",
+                   NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
+                  {"CODIGO_VEICULO", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
+                  {"CODIGO_MOTORISTA", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
+                  {"CODIGO_ENTREGADOR", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
+                  {"CODIGO_ENTREGADOR2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))},
+                  {"PLACA_VEICULO", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
+                  {"UF_PLACA", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
+                  {"SEQUENCIAL_ROMANEIO", numero}});
     });
   } catch (...) {
     HabilitaEdicaoRomaneio(true);

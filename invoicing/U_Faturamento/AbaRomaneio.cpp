@@ -1133,10 +1133,12 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
       }
 
       TMemTable* pedidos = Q_Pedido_RomaneioTMP;
+      int incluidos = 0;
       for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
         if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
                                          pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
           continue;
+        ++incluidos;
         ExecutaSQL(kSqlIncluiPedido,
                    {{"sequencial_romaneio", numero},
                     {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
@@ -1144,6 +1146,10 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
                     {"ordem_carregamento", Variant(pedidos->RecNo())},
                     {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
       }
+
+      // Every order refused: no romaneio is released without orders.
+      if (incluidos == 0)
+        Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
 

@@ -559,6 +559,14 @@ class TF_Faturamento : public TF_Single_Form {
 
 extern TF_Faturamento* F_Faturamento;
 
+// ---- plate states -----------------------------------------------------------------
+
+// The query of the states a plate may be of (every state on file but '.'),
+// owned by `dono`; a romaneio screen keeps it as its Q_UF.
+TQuery* CriaQueryUF(TComponent* dono);
+// Reopens that query and offers its states after an empty entry.
+void CarregaUFsPlaca(TQuery* Q_UF, TStrings& Itens);
+
 // ---- order-export routines --------------------------------------------------------
 
 // What an order-export routine named in VORTA_VEN.ARQUIVO_FATURAMENTO.COMANDO

@@ -475,7 +475,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
   DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
   DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
-  Q_UF = QueryDaTela(this, "Q_UF", kSqlUF);
+  Q_UF = CriaQueryUF(this);
   Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao", kSqlPermissoes);
 
   // The chooser and the number of the romaneio being built.
@@ -662,12 +662,7 @@ void TF_Faturamento::AbreAbaRomaneio() {
                        ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString()
                        : "3.10");
   Q_ModalidadePadrao->Open();
-  Q_UF->Close();
-  Q_UF->Open();
-  DBCombo_UFPlaca->Items.Clear();
-  DBCombo_UFPlaca->Items.Add("");
-  for (Q_UF->First(); !Q_UF->Eof(); Q_UF->Next())
-    DBCombo_UFPlaca->Items.Add(Q_UF->FieldByName("UF")->AsString());
+  CarregaUFsPlaca(Q_UF, DBCombo_UFPlaca->Items);
   Q_RomaneiosNaoFaturados->Close();
   Q_RomaneiosNaoFaturados->Open();
   MostraNoEscolhedor("Novo");
@@ -1388,6 +1383,16 @@ void TF_Faturamento::DBEdit9Exit(TObject*) {
 }
 void TF_Faturamento::DBE_Entregador2Exit(TObject*) {
   ProcuraFuncionario(Q_RomaneioTMP, "CODIGO_ENTREGADOR2", "NOME_ENTREGADOR2", "Entregador 2");
+}
+
+TQuery* CriaQueryUF(TComponent* dono) { return QueryDaTela(dono, "Q_UF", kSqlUF); }
+
+void CarregaUFsPlaca(TQuery* Q_UF, TStrings& Itens) {
+  Q_UF->Close();
+  Q_UF->Open();
+  Itens.Clear();
+  Itens.Add("");
+  for (Q_UF->First(); !Q_UF->Eof(); Q_UF->Next()) Itens.Add(Q_UF->FieldByName("UF")->AsString());
 }
 
 }  // namespace vorta

@@ -330,11 +330,11 @@ Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
   const double valor = Arredonda(2, FAliquota / 100 * FBase);
   if (pGravar)
     ExecutaSQL(kSqlRetencaoICMSFrete, {{"FRETE_BASE_ICMS_RETENCAO", Variant(FBase)},
-                                    {"FRETE_ALIQUOTA_ICMS_RETENCAO", Variant(FAliquota)},
-                                    {"FRETE_VALOR_ICMS_RETENCAO", Variant(valor)},
-                                    {"FRETE_CFOP_RETENCAO", Variant(FCFOP)},
-                                    {"FRETE_VALOR_SERVICO_RETENCAO", Variant(FBase)},
-                                    {"SEQUENCIAL_PEDIDO", Variant(FSeqPedido)}});
+                                       {"FRETE_ALIQUOTA_ICMS_RETENCAO", Variant(FAliquota)},
+                                       {"FRETE_VALOR_ICMS_RETENCAO", Variant(valor)},
+                                       {"FRETE_CFOP_RETENCAO", Variant(FCFOP)},
+                                       {"FRETE_VALOR_SERVICO_RETENCAO", Variant(FBase)},
+                                       {"SEQUENCIAL_PEDIDO", Variant(FSeqPedido)}});
   return Variant(valor);
 }
 
@@ -928,7 +928,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
   GravaEEdita();
   NaTransacao(*Q_FretePedidoAutomatico->Database(), [this] {
     ExecutaSQL(kSqlCalcularFreteAutomatico,
-            {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+               {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
   });
   AbreComRomaneio(Q_FretePedidoAutomatico);
   Q_Distancia_km->Close();

@@ -220,6 +220,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
+  // Read only: the sector's distance, the romaneio's weights, the scale's
+  // net weight and the vehicle's capacity.
+  TDBEdit* DBEdit_DistanciaKm{};
+  TDBEdit* DBEdit_PesoLiquido{};
+  TDBEdit* DBEdit_PesoBruto{};
+  TDBEdit* DBEdit_PesoBalancao{};
+  TDBEdit* DBEdit_CapacidadeVeiculo{};
+  TDBEdit* DBEdit_DespesaAdicional{};  // read only
   TDBEdit* DBEdit_ValorFrete{};
   TDBEdit* DBEdit_ValorDescarga{};
   TDBEdit* DBEdit_ValorPedagio{};
@@ -312,9 +320,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDataSource* DS_ValoresTelaAutomatico{};
   TQuery* Q_VerificaTipoTabelaFrete{};
   TQuery* Q_Distancia_km{};
+  TDataSource* DS_Distancia_km{};
   TQuery* Q_ValorFrete{};
   TDataSource* DS_ValorFrete{};
   TQuery* Q_PesoBruto{};
+  TDataSource* DS_PesoBruto{};
+  // The latest weighing of the romaneio's plate, read when the screen opens.
+  TQuery* Q_Pesagem{};
+  TDataSource* DS_Pesagem{};
   TQuery* Q_Funcionario{};
   TQuery* Q_TabelaPreco{};
   TQuery* Q_ModalidadePadrao{};

@@ -30,6 +30,7 @@ CREATE TABLE VORTA_PEC.PESAGEM (
   OBSERVACAO                     VARCHAR2(200)
 );
 CREATE SEQUENCE VORTA_PEC.SQ_PESAGEM START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_PEC.IX_PESAGEM_PLACA ON VORTA_PEC.PESAGEM (PLACA, DATA_CRIACAO);
 
 -- Freight documents (CTRC): "P" pending, "I" printed, "C" cancelled. A new
 -- document is pending until printed; LIBERADO 1 marks it released for CT-e

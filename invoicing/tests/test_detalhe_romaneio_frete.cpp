@@ -299,6 +299,52 @@ TEST_F(FreteRomaneio, TheFreightTableBoxShowsTheApplicableRow) {
   }
 }
 
+// The tab shows the load against the vehicle and the scale: the sector's
+// distance, the romaneio's net and gross weights, the latest weighing of its
+// plate around its departure, the vehicle's capacity and the expenses.
+TEST_F(FreteRomaneio, TheFreightTabShowsTheLoadAgainstTheVehicleAndTheScale) {
+  TabelaTransportadora();
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = QUANTIDADE_PESO_BRUTO - 15");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = 'ABC1234', DATA_SAIDA = :D, "
+      "DESPESA_ADICIONAL_FRETE = 12.5",
+      {{"D", Variant(TDateTime(kHoje))}});
+  // Yesterday's and today's weighings of the plate; a later one cancelled,
+  // one of another plate and one of the day before yesterday.
+  const struct {
+    int id;
+    const char* placa;
+    double dias, liquido;
+    int cancelado;
+  } pesagens[] = {{1, "ABC1234", 1, 900, 0},
+                  {2, "ABC1234", 0, 990.5, 0},
+                  {3, "ABC1234", -0.5, 1, 1},
+                  {4, "XYZ9876", -0.5, 2, 0},
+                  {5, "ABC1234", 2, 3, 0}};
+  for (const auto& p : pesagens)
+    db.exec(
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, DATA_CRIACAO, "
+        "PESO_LIQUIDO, CANCELADO) VALUES (:I, 1, :P, :D, :L, :C)",
+        {{"I", Variant(p.id)},
+         {"P", Variant(p.placa)},
+         {"D", Variant(TDateTime(kHoje - p.dias + 0.25))},
+         {"L", Variant(p.liquido)},
+         {"C", Variant(p.cancelado)}});
+  Frete([&](Detalhe& d) {
+    EXPECT_EQ(d.DBEdit_DistanciaKm->Text(), "120,00");
+    EXPECT_EQ(d.DBEdit_PesoLiquido->Text(), "970,000");
+    EXPECT_EQ(d.DBEdit_PesoBruto->Text(), "1.000,000");
+    EXPECT_EQ(d.DBEdit_PesoBalancao->Text(), "990,50");
+    EXPECT_EQ(d.DBEdit_CapacidadeVeiculo->Text(), "800,00");
+    EXPECT_EQ(d.DBEdit_DespesaAdicional->Text(), "12,50");
+    for (TDBEdit* e :
+         {d.DBEdit_DistanciaKm, d.DBEdit_PesoLiquido, d.DBEdit_PesoBruto, d.DBEdit_PesoBalancao,
+          d.DBEdit_CapacidadeVeiculo, d.DBEdit_DespesaAdicional})
+      EXPECT_TRUE(e->ReadOnly) << e->Name();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(FreteRomaneio, ClosingAndReopeningTheFreightRecordWhoAndWhen) {
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");
   Frete([&](Detalhe& d) {

@@ -413,6 +413,14 @@ CREATE TABLE VORTA_VEN.PRODUTO (
   -- What a shipped unit weighs beyond the meat (gross weight of freight).
 );
 
+-- How a product is kept ("RESFRIADO", "CONGELADO", ...); a freight document
+-- of chilled or frozen goods states the temperature to keep them at.
+CREATE TABLE VORTA_VEN.TIPO_CONSERVACAO (
+  ID_TIPO_CONSERVACAO            NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(30)
+);
+ALTER TABLE VORTA_VEN.PRODUTO ADD ID_TIPO_CONSERVACAO NUMBER;
+
 -- Taxation of an ICMS group per order category and destination region.
 CREATE TABLE VORTA_VEN.ITEM_GRUPO_ICMS (
   SEQUENCIAL_ITEM_GRUPO_ICMS     NUMBER NOT NULL PRIMARY KEY,

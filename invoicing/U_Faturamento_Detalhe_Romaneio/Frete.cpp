@@ -4,6 +4,7 @@
 // from the carrier's table, and closing, reopening or changing the freight.
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
@@ -328,13 +329,21 @@ void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const cha
     if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
 }
 
-// The same for a dataset shown in edits, which took their text when it
-// opened: they show it again in the format.
-void FormatosMostrados(TDataSet& ds, std::initializer_list<const char*> campos,
-                       const char* formato) {
-  Formatos(ds, campos, formato);
-  ds.DisableControls();
-  ds.EnableControls();
+// A query of the screen whose columns edits show: every opening gives the
+// columns their format, and the edits, which took their text as it opened,
+// show it again in the format.
+TQuery* QueryMostrada(TComponent* dono, const char* nome, const std::string& sql,
+                      std::vector<std::string> campos, std::string formato, TDataSource*& fonte) {
+  TQuery* q = QueryDaTela(dono, nome, sql);
+  q->AfterOpen = [campos = std::move(campos), formato = std::move(formato)](TDataSet& ds) {
+    for (const std::string& c : campos)
+      if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
+    ds.DisableControls();
+    ds.EnableControls();
+  };
+  fonte = make<TDataSource>(dono, std::string("DS_") + (nome + 2));
+  fonte->SetDataSet(q);
+  return q;
 }
 
 // The romaneio's freight follows what its orders add up to. No freight is
@@ -393,30 +402,14 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   DS_ValoresTelaAutomatico->SetDataSet(Q_ValoresTelaAutomatico);
   Q_VerificaTipoTabelaFrete =
       QueryDaTela(this, "Q_VerificaTipoTabelaFrete", kSqlVerificaTipoTabelaFrete);
-  Q_Distancia_km = QueryDaTela(this, "Q_Distancia_km", kSqlDistanciaKm);
-  Q_Distancia_km->AfterOpen = [](TDataSet& d) {
-    FormatosMostrados(d, {"DISTANCIA_KM"}, "#,###,###,##0.00");
-  };
-  DS_Distancia_km = make<TDataSource>(this, "DS_Distancia_km");
-  DS_Distancia_km->SetDataSet(Q_Distancia_km);
-  Q_ValorFrete = QueryDaTela(this, "Q_ValorFrete", kSqlValorFrete);
-  Q_ValorFrete->AfterOpen = [](TDataSet& d) {
-    FormatosMostrados(d, {"VALOR_FRETE"}, "#,###,###,##0.0000");
-  };
-  DS_ValorFrete = make<TDataSource>(this, "DS_ValorFrete");
-  DS_ValorFrete->SetDataSet(Q_ValorFrete);
-  Q_PesoBruto = QueryDaTela(this, "Q_PesoBruto", kSqlPesoBruto);
-  Q_PesoBruto->AfterOpen = [](TDataSet& d) {
-    FormatosMostrados(d, {"PESO_BRUTO", "PESO_LIQUIDO"}, "#,###,###,##0.000");
-  };
-  DS_PesoBruto = make<TDataSource>(this, "DS_PesoBruto");
-  DS_PesoBruto->SetDataSet(Q_PesoBruto);
-  Q_Pesagem = QueryDaTela(this, "Q_Pesagem", kSqlPesagemPlaca);
-  Q_Pesagem->AfterOpen = [](TDataSet& d) {
-    FormatosMostrados(d, {"PESO_LIQUIDO"}, "#,###,###,##0.00");
-  };
-  DS_Pesagem = make<TDataSource>(this, "DS_Pesagem");
-  DS_Pesagem->SetDataSet(Q_Pesagem);
+  Q_Distancia_km = QueryMostrada(this, "Q_Distancia_km", kSqlDistanciaKm, {"DISTANCIA_KM"},
+                                 "#,###,###,##0.00", DS_Distancia_km);
+  Q_ValorFrete = QueryMostrada(this, "Q_ValorFrete", kSqlValorFrete, {"VALOR_FRETE"},
+                               "#,###,###,##0.0000", DS_ValorFrete);
+  Q_PesoBruto = QueryMostrada(this, "Q_PesoBruto", kSqlPesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"},
+                              "#,###,###,##0.000", DS_PesoBruto);
+  Q_Pesagem = QueryMostrada(this, "Q_Pesagem", kSqlPesagemPlaca, {"PESO_LIQUIDO"},
+                            "#,###,###,##0.00", DS_Pesagem);
   Q_Funcionario = QueryDaTela(this, "Q_Funcionario", kSqlPermiteFechamentoFrete);
 
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);

@@ -18,6 +18,8 @@
 //   novo, altera                written by "&Novo"
 //
 // The source lives in U_DigitacaoPedidoDetalhe/, one file per concern.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -30,6 +32,7 @@
 namespace vorta {
 
 class TF_DigitacaoPedido;
+class TF_DigitacaoPedidoDetalheProduto;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
@@ -350,17 +353,31 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void Q_Item_PedidoAfterDelete(TDataSet& DataSet);
   void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
   void ReabreItens();
+  // Client and agent can change only while the order has no item.
   void TravaClienteAgente();
   void ChecaPrecos();
+  void AjustaPrecoUnitario();
   void ValidaPrecoMaximo(double Preco, double PrecoTabela, double PrecoLiberado,
                          double PrecoMaximo);
   double LimitePedido();
-  void FocaItem();
+  void Q_Item_PedidoCalcFields(TDataSet& DataSet);
+  // Runs one add, alter or delete of an item in the item form, with the
+  // button's click detached meanwhile so that a second click opens nothing.
+  void AbreItem(TSpeedButton* Botao,
+                const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& Acao);
   std::string vUpdateItemPedido;
   double precoFifo_ = 0;
   double precoMinimoTabela_ = 0;
+  // The "Preço Mínimo" of each item (by its key), shown in the grid only.
+  std::map<double, double> precosMinimos_;
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+// The currency index of the order's price table in a company of country
+// 5860, one value for the loaded library: set by ValidaIndiceDolar and the
+// price-table field, reset by the list for a new order; the item figures
+// of an order in the first foreign currency keep their decimals.
+extern double CodigoIndiceTabela;
 
 }  // namespace vorta

@@ -212,3 +212,11 @@ CREATE TABLE VORTA_PEC.PROPRIEDADE_RURAL (
   INSCRICAO_PRODUTOR             VARCHAR2(20),
   CNPJ_PROPRIEDADE               VARCHAR2(18)
 );
+
+-- The order item form: the market a slaughtered product is destined for.
+CREATE TABLE VORTA_PEC.DESTINO_ABATE (
+  ID_DESTINO_ABATE               NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  SIGLA                          VARCHAR2(10),
+  ATIVO                          NUMBER
+);

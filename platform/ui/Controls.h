@@ -25,6 +25,7 @@ inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);
 inline constexpr TColor clMenu = static_cast<int>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<int>(0xFF000005);

@@ -307,7 +307,7 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   bool ProdutoNaTabela(double Produto);
   // Enter moves on; in a grid, to the next column.
   void AvancaFoco();
-  bool emProdutoExit_ = false;
+  bool avancando_ = false;
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

@@ -271,6 +271,8 @@ TableRows PplTabelaPreco(Connection& c, Args& a) {
     liberado = Numero(l.front()["PRECO_LIBERADO"]);
     pesoMinimo = Numero(l.front()["PESO_MINIMO_LIBERACAO"]);
     if (Numero(l.front()["VENDA_LIBERADA"]) == 1) vendaLiberada = 1;
+    // The release is the floor the client may be sold at.
+    if (liberado > 0) minimo = liberado;
   }
   const double acordo =
       Numero(One(c, kAcordo, {{"CLIENTE", cliente}, {"P", produto}, {"DATA", data}}));

@@ -12,6 +12,7 @@
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -268,9 +269,12 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::AvancaProximoItem() {
-  if (!Trim(Txt(MainTable, "VALOR_UNITARIO")).empty() && !Trim(edtProduto->Text()).empty() &&
-      edtProduto->Enabled() && Inserindo())
-    B_Novo->Click();
+  if (Trim(Txt(MainTable, "VALOR_UNITARIO")).empty() || Trim(edtProduto->Text()).empty() ||
+      !edtProduto->Enabled() || !Inserindo())
+    return;
+  avancando_ = true;
+  ScopeExit volta([this] { avancando_ = false; });
+  B_Novo->Click();
 }
 
 // Enter moves on; a radio group it lands on is passed as well.
@@ -293,7 +297,9 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* Sender) {
   Valor_Total();
   if (Num(MainTable, "ID_CAMPANHA_FIFO") == 0) pnlCampanha->SetVisible(false);
   try {
-    TF_DetailGrid5::B_NovoClick(Sender);
+    // Fast entry comes here from an edit's exit, which has already run.
+    if (!avancando_) ExecutaOnExit();
+    Grava();
   } catch (...) {
     // The form stays on the item the clerk was entering; a refusal has
     // shown its message, any other error is shown by the handler.
@@ -301,7 +307,9 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* Sender) {
     Gravou = false;
     throw;
   }
+  Novo();
   Gravou = true;
+  if (OnShow) OnShow(Sender);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TObject* Sender) {

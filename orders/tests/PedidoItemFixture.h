@@ -34,8 +34,8 @@ class PedidoItemTest : public FrameTest {
             "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME_FANTAZIA) "
             "VALUES (10, 1, 'ACOUGUE')",
             "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE) VALUES (20, 2)",
-            "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS) "
-            "VALUES (1, 'VORTA', 1)",
+            "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS, "
+            "ALTERAR_PEDIDOS) VALUES (1, 'VORTA', 1, 1)",
             "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) "
             "VALUES (5, 'VENDA', 1)",
             "INSERT INTO VORTA_VEN.TIPO_TABELA (ID_TIPO_TABELA, PERMITIR_ALTERAR_PRECO) VALUES (1, 0)",
@@ -94,7 +94,7 @@ class PedidoItemTest : public FrameTest {
   // Opens the order in the detail and runs `passo` there; leaving the
   // detail afterwards is the step's own business.
   void NoDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
-    auto* lista = make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido");
+    Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
     lista->Show();
     lista->B_Localiza->userClick();
     ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {

@@ -30,3 +30,144 @@ TEST_F(PedidoItemTest, AnItemIsEnteredWithItsProductDefaultsAndTheTablePrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Products the item form refuses, each with what the clerk is told and the
+// product edit left empty for him to choose again.
+TEST_F(PedidoItemTest, ProductsOutOfTheTableTheAgentsLinesOrBlockedAreRefused) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "PESO_LIQUIDO, SEQUENCIAL_LINHA, CODIGO_MATERIAL) VALUES (4, 400, 'COSTELA', 1, 1, 4000)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (CODIGO_MATERIAL, DATA, TIPO) "
+      "VALUES (2000, 45000, 'L')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (CODIGO_MATERIAL, DATA, TIPO) "
+      "VALUES (2000, 45001, 'B')");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    ui.expectDlg(mtWarning, "Este produto não pertence à tabela de preço selecionada ! ");
+    f.edtProduto->typeAndLeave("400");
+    EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_PRODUTO")->IsNull());
+
+    // The agent does not sell line 2: no price is fetched and no error raised.
+    ui.expectDlg(mtWarning,
+                 "Este produto pertence a uma linha que não está liberada para o agente.\r"
+                 "Verifique as preferências do cadastro do agente.");
+    f.edtProduto->typeAndLeave("300");
+    EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_PRODUTO")->IsNull());
+    EXPECT_TRUE(f.MainTable->FieldByName("VALOR_UNITARIO")->IsNull());
+
+    // The material's latest entry blocks it.
+    ui.expectBox("Não é possível realizar esta operação com um material bloqueado")
+        .withCaption("Material bloqueado");
+    f.edtProduto->typeAndLeave("200");
+    EXPECT_TRUE(f.MainTable->FieldByName("VALOR_UNITARIO")->IsNull());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO"), 0);
+}
+
+// Fast entry: with product, quantity and price the item is saved on leaving
+// the price, and the form goes on with a new item.
+TEST_F(PedidoItemTest, LeavingThePriceSavesTheItemAndStartsTheNext) {
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("200");
+    EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "U");
+    EXPECT_EQ(f.MainTable->FieldByName("MODO_EMBARQUE")->AsString(), "B");
+    f.edtQuantidade->typeAndLeave("4");
+    f.edtValorUnitario->typeAndLeave("19");
+    // A unit sold by the kilo: 4 units of 2.5 kg at 19.00.
+    EXPECT_TRUE(f.Inserindo());
+    EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_PRODUTO")->IsNull());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4 AND VALOR_UNITARIO = 19 AND "
+                     "TIPO_UNIDADE_MEDIDA = 'U' AND MODO_EMBARQUE = 'B' AND EXPEDIDO = 1"),
+            1);
+}
+
+// The table's floors: the minimum price (10% below the table's 30.00), a
+// price released for the client, and the maximum.
+TEST_F(PedidoItemTest, APriceBelowTheMinimumIsRefusedUnlessReleased) {
+  db.exec("UPDATE VORTA_VEN.TABELA_PRECO SET PRECO_MAXIMO_PERCENTUAL = 20");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    f.edtQuantidade->typeAndLeave("10");
+    f.edtValorUnitario->typeText("26,9999");
+    ui.expectDlg(mtWarning, "Valor unitário não pode ser menor que 27,0000 !");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+    f.edtValorUnitario->typeText("36,0001");
+    ui.expectDlg(mtWarning, "O valor máximo permitido é de R$ 36,0000");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO"), 0);
+
+  // A release for the client lets the price down to the released one.
+  db.exec(
+      "INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, "
+      "DATA_VENCIMENTO) VALUES (1, 1, 10, 7, 1, 25, :D)",
+      {{"D", Variant(TDateTime(45366))}});
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat(), 25);
+    EXPECT_EQ(f.lblPreco->Caption, "(*Preço Liberado*) - Valor Tabela: 25,0000");
+    f.edtQuantidade->typeAndLeave("10");
+    f.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "VALOR_UNITARIO = 25"), 1);
+}
+
+// The item total rounds its cents half to the even neighbour.
+TEST_F(PedidoItemTest, TheItemTotalRoundsHalfCentsToTheEvenNeighbour) {
+  struct Caso {
+    const char* preco;
+    double total;
+  } casos[] = {{"1,0125", 10.12}, {"1,0375", 10.38}, {"1,0126", 10.13}};
+  db.exec("UPDATE VORTA_VEN.ITEM_PRECO SET PRECO = 1 WHERE SEQUENCIAL_PRODUTO = 1");
+  db.exec("UPDATE VORTA_VEN.TABELA_PRECO SET PRECO_MINIMO_PERCENTUAL = 0");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    f.edtQuantidade->typeAndLeave("10");
+    for (const Caso& c : casos) {
+      f.MainTable->FieldByName("VALOR_UNITARIO")->SetAsString(c.preco);
+      f.Valor_Total();
+      EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.total) << c.preco;
+    }
+  });
+}
+
+// A closed order opens its items with product, quantity and price locked.
+TEST_F(PedidoItemTest, AClosedOrderOpensItsItemsLocked) {
+  Item(1, 1, 10, 27, "P");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        for (TControl* c : std::initializer_list<TControl*>{f.edtProduto, f.btnProduto,
+                                                            f.edtQuantidade, f.edtValorUnitario})
+          EXPECT_FALSE(c->Enabled()) << c->Name();
+      },
+      true);
+}
+
+// Lowering an item below what it shipped is refused, the shipped quantity
+// written in the message.
+TEST_F(PedidoItemTest, AQuantityBelowWhatWasShippedIsRefused) {
+  Item(1, 2, 10, 20, "U");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 1250");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        f.edtQuantidade->typeAndLeave("1000");
+        auto erros = takeErrors();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Raw,
+                  "Este Item está Expedido. Somente quantidades maiores do que a expedida "
+                  "(1.250,000) serão aceitas.");
+      },
+      true);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE", 1), 10);
+}
+
+}  // namespace

@@ -225,9 +225,12 @@ void TF_DigitacaoPedidoDetalheProduto::PassoComissao() {
       Txt(Q_Comissao, "COMPOSICAO") != "R" && padrao.IsNull())
     Recusa("Verifique a configuração do Tipo de Comissão do Agente: !");
   if (!EmEdicao(it)) it->Edit();
-  if (Inserindo() || it->FieldByName("COMISSAO")->IsNull())
+  // A new item takes the standard commission; one that has a commission is
+  // judged against the one it had (ComissaoAoMostrar).
+  if (Inserindo() || it->FieldByName("COMISSAO")->IsNull()) {
     it->FieldByName("COMISSAO")->SetValue(padrao);
-  OldComissao = ValorOuZero(padrao);
+    OldComissao = ValorOuZero(padrao);
+  }
   MostraComissao(*this);
 }
 

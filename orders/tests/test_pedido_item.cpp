@@ -171,3 +171,68 @@ TEST_F(PedidoItemTest, AQuantityBelowWhatWasShippedIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The price the table proposes: a release wins over an agreement; without a
+// release the agreement wins over a promotion; each names itself.
+TEST_F(PedidoItemTest, TheProposedPriceIsTheReleaseElseTheAgreementElseThePromotion) {
+  struct Caso {
+    double liberado, promocao, acordo, preco;
+    const char* nota;
+  } casos[] = {
+      {29, 0, 28.5, 29, "(*Preço Liberado*)"},
+      {0, 28, 28.5, 28.5, "(*Acordo Comercial sobre Preço Tabela*)"},
+      {0, 28, 0, 28, "(*Preço Promocional*)"},
+  };
+  for (const Caso& c : casos) {
+    db.exec("DELETE FROM VORTA_VEN.LIBERACAO_PRECO");
+    db.exec("DELETE FROM VORTA_VEN.ACORDO_PRECO");
+    if (c.liberado > 0)
+      db.exec(
+          "INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, "
+          "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO) "
+          "VALUES (1, 10, 7, 1, :V, 45366)",
+          {{"V", Variant(c.liberado)}});
+    if (c.acordo > 0)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ACORDO_PRECO (ID_ACORDO_PRECO, CODIGO_CLIENTE, "
+          "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 10, 1, :V)",
+          {{"V", Variant(c.acordo)}});
+    db.exec("UPDATE VORTA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = :V WHERE SEQUENCIAL_PRODUTO = 1",
+            {{"V", Variant(c.promocao)}});
+    NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+      f.edtProduto->typeAndLeave("100");
+      EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat(), c.preco) << c.nota;
+      EXPECT_EQ(f.lblPreco->Caption.rfind(c.nota, 0), 0u) << f.lblPreco->Caption;
+    });
+  }
+}
+
+// Who may only raise the commission cannot lower it below what the item
+// had; raising it is saved.
+TEST_F(PedidoItemTest, ACommissionIsJudgedAgainstWhatTheItemHad) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+  db.exec(
+      "UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1, "
+      "MODO_ALTERACAO_COMISSAO = 0");
+  Item(1, 1, 10, 27, "P");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET COMISSAO = 5");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        ASSERT_TRUE(f.edtComissao->Visible());
+        f.edtComissao->typeText("3");
+        ui.expectDlg(mtInformation,
+                     "Usuário não possui permissão para reduzir o percentual de comissão!");
+        f.B_Grava->userClick();
+        EXPECT_TRUE(f.Modal());
+        EXPECT_DOUBLE_EQ(Item("COMISSAO", 1), 5);
+        f.edtComissao->typeText("6");
+        f.B_Grava->userClick();
+        EXPECT_FALSE(f.Modal());
+      },
+      true);
+  EXPECT_DOUBLE_EQ(Item("COMISSAO", 1), 6);
+}
+
+}  // namespace

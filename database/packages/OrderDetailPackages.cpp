@@ -184,6 +184,23 @@ SELECT C.QUANTIDADE,
    AND TRUNC(:DATA) BETWEEN C.DATA_INICIAL AND C.DATA_FINAL
 )sql";
 
+// ---- discount conditions --------------------------------------------------------------
+
+// The most specific condition matching the order's terms.
+constexpr const char* kCondicaoDesconto = R"sql(
+SELECT D.DESCONTO_PROMOCIONAL, D.DESCONTO_PROMOCIONAL_ATE, D.DESCONTO_ESPECIAL,
+       D.DESCONTO_ESPECIAL_ATE, D.DESCONTO_FINANCEIRO, D.DESCONTO_FINANCEIRO_ATE
+  FROM VORTA_VEN.CONDICAO_DESCONTO D
+ WHERE (D.CODIGO_EMPRESA IS NULL OR D.CODIGO_EMPRESA = :EMPRESA)
+   AND (D.CODIGO_REPRESENTANTE IS NULL OR D.CODIGO_REPRESENTANTE = :REPRESENTANTE)
+   AND (D.CODIGO_CLIENTE IS NULL OR D.CODIGO_CLIENTE = :CLIENTE)
+   AND (D.ID_ESPECIE_COBRANCA IS NULL OR D.ID_ESPECIE_COBRANCA = :ESPECIE)
+   AND (D.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR D.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO)
+ ORDER BY NVL2(D.CODIGO_CLIENTE, 1, 0) + NVL2(D.CODIGO_REPRESENTANTE, 1, 0)
+          + NVL2(D.ID_ESPECIE_COBRANCA, 1, 0) + NVL2(D.SEQUENCIAL_CONDICAO_PAGAMENTO, 1, 0)
+          + NVL2(D.CODIGO_EMPRESA, 1, 0) DESC, D.ID_CONDICAO_DESCONTO
+)sql";
+
 // ---- stand-ins ----------------------------------------------------------------------
 
 // A charge kind goes with a condition unless the condition lists the kinds
@@ -355,6 +372,38 @@ Variant EstoqueDisponivelCota(Connection& c, Args& a) {
   if (q.empty()) return Variant();
   return Variant(Numero(q.front()["QUANTIDADE"]) - Numero(q.front()["USADA"]));
 }
+// (company, representative, client, charge kind, payment condition): one
+// column of the condition that applies; Null without one.
+Variant CondicaoDesconto(Connection& c, Args& a, const char* coluna) {
+  CheckArity(a, 5, 5, coluna);
+  Records r = Rows(c, kCondicaoDesconto,
+                   {{"EMPRESA", a[0].Value},
+                    {"REPRESENTANTE", a[1].Value},
+                    {"CLIENTE", a[2].Value},
+                    {"ESPECIE", a[3].Value},
+                    {"CONDICAO", a[4].Value}});
+  return r.empty() ? Variant() : r.front()[coluna];
+}
+
+Variant DescontoPromocional(Connection& c, Args& a) {
+  return CondicaoDesconto(c, a, "DESCONTO_PROMOCIONAL");
+}
+Variant DescontoPromocionalAte(Connection& c, Args& a) {
+  return CondicaoDesconto(c, a, "DESCONTO_PROMOCIONAL_ATE");
+}
+Variant DescontoEspecial(Connection& c, Args& a) {
+  return CondicaoDesconto(c, a, "DESCONTO_ESPECIAL");
+}
+Variant DescontoEspecialAte(Connection& c, Args& a) {
+  return CondicaoDesconto(c, a, "DESCONTO_ESPECIAL_ATE");
+}
+Variant DescontoFinanceiro(Connection& c, Args& a) {
+  return CondicaoDesconto(c, a, "DESCONTO_FINANCEIRO");
+}
+Variant DescontoFinanceiroAte(Connection& c, Args& a) {
+  return CondicaoDesconto(c, a, "DESCONTO_FINANCEIRO_ATE");
+}
+
 }  // namespace
 
 void RegisterOrderDetailPackages(PackageRegistry& registry) {
@@ -396,6 +445,17 @@ void RegisterOrderDetailPackages(PackageRegistry& registry) {
                     PplSaldoComercialDisponivel),
           Function("VORTA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA", ftFloat,
                    EstoqueDisponivelCota),
+          Function("VORTA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL", ftFloat,
+                   DescontoPromocional),
+          Function("VORTA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL_ATE", ftFloat,
+                   DescontoPromocionalAte),
+          Function("VORTA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL", ftFloat, DescontoEspecial),
+          Function("VORTA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL_ATE", ftFloat,
+                   DescontoEspecialAte),
+          Function("VORTA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO", ftFloat,
+                   DescontoFinanceiro),
+          Function("VORTA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO_ATE", ftFloat,
+                   DescontoFinanceiroAte),
       });
 }
 

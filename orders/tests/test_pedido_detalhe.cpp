@@ -249,3 +249,73 @@ TEST_F(DetalheTest, EnablingAnOrderWithoutRegistryTakesTheConfirmingUsersRight) 
 }
 
 }  // namespace
+
+namespace {
+
+// The discounts tab by the representative, the client's free-trade zone
+// and the discount conditions, as an existing order opens.
+TEST_F(DetalheTest, DiscountsFollowTheRepresentativeTheFreeTradeZoneAndTheConditions) {
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('AM', 'N')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+      "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA) "
+      "VALUES (1, 1, 5, 'N', 7)");
+  struct Caso {
+    const char* nome;
+    const char* cliente;
+    const char* representante;
+    const char* condicao;
+    bool aba;
+    double promocional, especial;
+    bool promocionalLivre;
+  } casos[] = {
+      {"nothing to give", "UF = 'AM'", "DESCONTO_PROMOCIONAL = 0", "", false, 0, 0, false},
+      {"free-trade zone valid on the day",
+       "UF = 'AM', SUFRAMA = 'S1', DATA_VALIDADE_SUFRAMA = 45366", "DESCONTO_PROMOCIONAL = 1", "",
+       true, 7, 0, false},
+      {"free-trade zone expired the day before",
+       "UF = 'AM', SUFRAMA = 'S1', DATA_VALIDADE_SUFRAMA = 45365", "DESCONTO_PROMOCIONAL = 1", "",
+       true, 9, 0, true},
+      {"the condition wins over the zone",
+       "UF = 'AM', SUFRAMA = 'S1', DATA_VALIDADE_SUFRAMA = 45366", "DESCONTO_PROMOCIONAL = 0",
+       "INSERT INTO VORTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_REPRESENTANTE, "
+       "DESCONTO_PROMOCIONAL) VALUES (1, 20, 3)",
+       true, 3, 0, false},
+      {"special for a client that takes none", "UF = 'AM', PERMITIR_DESCONTO_ESPECIAL = 0",
+       "DESCONTO_ESPECIAL = 1", "", false, 0, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.CONDICAO_DESCONTO");
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = NULL, DATA_VALIDADE_SUFRAMA = NULL");
+    db.exec(std::string("UPDATE VORTA_FIN.CLIENTE SET ") + c.cliente);
+    db.exec(
+        "UPDATE VORTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 0, DESCONTO_ESPECIAL = 0, "
+        "DESCONTO_CONCEDIDO = 0");
+    db.exec(std::string("UPDATE VORTA_FIN.REPRESENTANTE SET ") + c.representante);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 9, DESCONTO_ESPECIAL = 9");
+    if (*c.condicao) db.exec(c.condicao);
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.tabDescontos->TabVisible, c.aba);
+      if (!c.aba) return;
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), c.promocional);
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTO_ESPECIAL")->AsFloat(), c.especial);
+      EXPECT_EQ(d.DBEdit2->Enabled(), c.promocionalLivre);
+    });
+  }
+}
+
+// An invoiced order shows its discounts as stored.
+TEST_F(DetalheTest, AnInvoicedOrderKeepsItsDiscounts) {
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF) VALUES ('SP')");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'SP'");
+  db.exec("UPDATE VORTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 0, DESCONTO_CONCEDIDO = 1");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F', DESCONTO_PROMOCIONAL = 4");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_TRUE(d.tabDescontos->TabVisible);
+    EXPECT_FALSE(d.DBEdit2->Visible());
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), 4);
+  });
+}
+
+}  // namespace

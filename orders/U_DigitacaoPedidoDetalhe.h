@@ -127,6 +127,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TCheckBox* ckbDistribuicaoRede{};
   TGroupBox* gbAdicionaItensBO{};
 
+  // "Distribuição Rede"
+  TSpeedButton* btnDestinos{};
+  TcxGrid* cxGridDistribuicaoRede{};
+  TcxGridDBBandedTableView* cxGridDistribuicaoRedeDBBTV{};
+
   // "&Descontos"
   TLabel* Label14{};
   TDBEdit* DBEdit2{};  // promotional
@@ -329,8 +334,15 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // ---- network distribution (3.130) ----
   void ckbDistribuicaoRedeClick(TObject* Sender);
+  void btnDestinosClick(TObject* Sender);
   void PreparaDistribuicaoRede();
   void MontaGridDistribuicaoRede();
+  // The row's total with `novoValor` typed into slot `coluna`.
+  double calculaTotalDistribuido(const Variant& novoValor, int coluna);
+  void ValidaQuantidadeDistribuida(int coluna);
+  void Q_ItemDistribuicaoRedeBeforePost(TDataSet& DataSet);
+  // Reopens the distribution rows of the order.
+  void AbreDistribuicao();
 
   // The list whose record this screen edits.
   TF_DigitacaoPedido* Lista() const;
@@ -339,6 +351,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void MontaCabecalho();
   void MontaAbas();
   void MontaDatasets();
+  void MontaDistribuicao();
+  void MontaGradeDistribuicao();
   void GravaObservacoes(bool Excluindo);
   void PreencheDefaultsCliente();
   void ValidaEnderecoCliente();
@@ -373,6 +387,24 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+// The distribution rows of an order over its client's network of stores,
+// shared by the detail's tab and the store picker.
+namespace distribuicao_rede {
+
+constexpr int kSlots = 50;
+// Gives every item of the order `Pedido` that has none its distribution row.
+void CriaLinhas(const Variant& Pedido);
+// The store of each slot of the order (:SEQUENCIAL_PEDIDO), as
+// CODIGO_CLIENTE and COLUNA, taken from the first of the order's rows that
+// has the slot filled; UmaLoja: only the slot of :CODIGO_CLIENTE.
+std::string SqlLocalizaColuna(bool UmaLoja);
+// Puts the store `Loja` (Null: none) into slot `Coluna` of every row of
+// the order `Pedido`; ZeraQuantidades: the slot's quantities start over.
+void GravaLojaNoSlot(const Variant& Pedido, int Coluna, const Variant& Loja,
+                     bool ZeraQuantidades = false);
+
+}  // namespace distribuicao_rede
 
 // The currency index of the order's price table in a company of country
 // 5860, one value for the loaded library: set by ValidaIndiceDolar and the

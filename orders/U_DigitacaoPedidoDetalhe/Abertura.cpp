@@ -396,6 +396,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   bool rede = Num(pedido, "DISTRIBUICAO_REDE") == 1;
   ckbDistribuicaoRede->SetChecked(rede);
   tabDistribuicaoRede->TabVisible = rede;
+  if (rede) AbreDistribuicao();
   HabilitaControlesPedido();
   atualizaCorSituacaoPedido();
 

@@ -368,6 +368,7 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   // The minimum price of an item is the grid's own figure, never stored.
   Q_Item_Pedido->AddCalculatedField("PRECO_MINIMO", ftString, 20);
   Q_Item_Pedido->OnCalcFields = [this](TDataSet& ds) { Q_Item_PedidoCalcFields(ds); };
+  MontaDistribuicao();
 }
 
 void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
@@ -582,6 +583,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   ckbDistribuicaoRede = make<TCheckBox>(this, "ckbDistribuicaoRede", tabProdutos);
   ckbDistribuicaoRede->Caption = "Distribuição Rede";
   ckbDistribuicaoRede->OnClick = [this](TObject* s) { ckbDistribuicaoRedeClick(s); };
+  MontaGradeDistribuicao();
   gbAdicionaItensBO = make<TGroupBox>(this, "gbAdicionaItensBO", tabProdutos);
   gbAdicionaItensBO->SetVisible(false);
 

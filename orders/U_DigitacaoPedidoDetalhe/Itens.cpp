@@ -620,14 +620,4 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject*) {
   TravaClienteAgente();
 }
 
-void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick(TObject*) {
-  if (!ckbDistribuicaoRede->Enabled()) return;
-  if (EmEdicao(MainTable))
-    MainTable->FieldByName("DISTRIBUICAO_REDE")->SetAsFloat(ckbDistribuicaoRede->Checked() ? 1 : 0);
-  tabDistribuicaoRede->TabVisible = ckbDistribuicaoRede->Checked();
-}
-
-// The stores' grid of the distribution comes with the store picker.
-void TF_DigitacaoPedidoDetalhe::MontaGridDistribuicaoRede() {}
-
 }  // namespace vorta

@@ -17,6 +17,7 @@
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -43,6 +44,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_DigitacaoPedidoDetalheReservaCaixa>("U_DigitacaoPedidoDetalheReservaCaixa"),
       CorpusScreenOf<TF_DigitacaoPedidoDetalheReservaPallet>(
           "U_DigitacaoPedidoDetalheReservaPallet"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalhesRedeLojas>("U_DigitacaoPedidoDetalhesRedeLojas"),
       CorpusScreenOf<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
       CorpusScreenOf<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),
       CorpusScreenOf<TF_LiberacaoPreco>("U_LiberacaoPreco"),

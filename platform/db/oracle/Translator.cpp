@@ -198,12 +198,21 @@ class Rewriter {
     if (parts.size() > 2) NotSupported("a table name with more than two parts");
     return MakeTableRef(parts).Sql;
   }
+  // TABLE(pkg.fn(args)) at i: a pipelined function read as a table.
+  bool IsTableCall(int i) const {
+    if (!Kw(i, "TABLE") || !Op(i + 1, "(")) return false;
+    std::vector<int> parts;
+    int j = ReadChain(i + 2, t_[i + 1].Match, parts);
+    return parts.size() >= 2 && Op(j, "(") && t_[j].Match + 1 == t_[i + 1].Match;
+  }
   // Table reference at i: a name chain or a parenthesised subquery, then an
   // optional alias. Registers it in `scope`; returns the index after it.
   int ParseTableRef(int i, int e, Scope& scope, std::string* alias = nullptr) {
     TableRef ref;
     if (Op(i, "(")) {
       i = Skip(i);
+    } else if (IsTableCall(i)) {
+      i = Skip(i + 1);
     } else {
       std::vector<int> parts;
       int j = ReadChain(i, e, parts);
@@ -674,7 +683,17 @@ void Rewriter::EmitFromItem(int b, int e) {
   bool table = true;
   for (int k = b; k < e;) {
     if (table) {
-      if (Op(k, "(")) {
+      if (IsTableCall(k)) {
+        // The function's engine name called with its arguments: the
+        // engine's table-valued function, whose hidden columns take them.
+        std::vector<int> parts;
+        int call = ReadChain(k + 2, e, parts);
+        Put(EngineName(Dotted(parts)), t_[k].Space);
+        Put("(", false);
+        EmitRange(call + 1, t_[call].Match);
+        Put(")", false);
+        k = t_[k + 1].Match + 1;
+      } else if (Op(k, "(")) {
         int m = t_[k].Match;
         Put("(", t_[k].Space);
         if (Kw(k + 1, "SELECT") || Kw(k + 1, "WITH"))

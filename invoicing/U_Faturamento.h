@@ -542,6 +542,7 @@ class TF_Faturamento : public TF_Single_Form {
   Variant ObjetoCustoPedido(const Variant& Pedido);
   bool VerificaClienteInadimplente(const Variant& Empresa, const Variant& Cliente);
   bool ValidaModalidadeFreteRomaneio(const std::string& Romaneio);
+  void ConsultaClientesSefazRomaneio();
   void AbrePermissoesUsuario();
   void AbreAbaRomaneio();
   void VoltaParaNovo();

@@ -1,5 +1,7 @@
 #include "edocs/lookups/C_ConsultaClienteSefaz.h"
 
+#include <stdexcept>
+
 #include "edocs/lookups/U_SEFAZ.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -113,13 +115,21 @@ void TConsultaClienteSefaz::consultarClientesRomaneio() {
   bloqueado = false;
   qtdeNaoConsultado = 0;
   sMsg.clear();
-  auto pedidos = AbreQuery(SqlPedidos(), {{"ROMANEIO", Variant(romaneioConsulta)}});
-  if (pedidos->IsEmpty()) {
+  std::vector<Owned<TQuery>> consultas;
+  if (pedidosConsulta_.empty()) {
+    consultas.push_back(AbreQuery(SqlPedidos(), {{"ROMANEIO", Variant(romaneioConsulta)}}));
+  } else {
+    for (double pedido : pedidosConsulta_)
+      consultas.push_back(AbreQuery(
+          SqlPedido(), {{"PEDIDO", Variant(pedido)}, {"ROMANEIO", Variant(romaneioConsulta)}}));
+  }
+  progressoMaximo = 0;
+  for (const auto& q : consultas) progressoMaximo += q->RecordCount();
+  if (progressoMaximo == 0) {
     redtResultado->Lines.Clear();
     Linha("NÃO EXISTEM PEDIDOS PARA CONSULTAR", clBlack);
     return;
   }
-  progressoMaximo = pedidos->RecordCount();
   progressoPosicao = 0;
   lblConsultandoRomaneio->Caption = "Consultando o Romaneio... " + FloatToStr(romaneioConsulta);
   Linha(kSeparador, clBlack);
@@ -130,79 +140,82 @@ void TConsultaClienteSefaz::consultarClientesRomaneio() {
     bloqueado = true;
     sMsg += (sMsg.empty() ? "" : "\r") + codigo;
   };
-  for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
-    ++progressoPosicao;
-    barraProgressoConsulta->Caption =
-        std::to_string(progressoPosicao) + "/" + std::to_string(progressoMaximo);
-    const double pedido = pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-    const double cliente = pedidos->FieldByName("CODIGO_CLIENTE")->AsFloat();
-    const std::string cnpj = pedidos->FieldByName("CGC")->AsString();
-    const std::string codigo = FloatToStr(cliente);
-    const std::string inicio =
-        "|" + AlinhaDireita(FloatToStr(pedido), 8) + "|" + AlinhaDireita(codigo, 8) + "-" +
-        AlinhaEsquerdaCorta(pedidos->FieldByName("NOME_FANTAZIA")->AsString(), 22) + "|";
-    auto bloqueio = AbreQuery(kSqlSituacaoBloqueio, {{"CODIGO_CLIENTE", Variant(cliente)}});
-    const std::string situacao = bloqueio->IsEmpty() ? "N" : bloqueio->Fields(0)->AsString();
-    if (situacao == "B") {
-      Linha(inicio + " NAO CONSULTADO  |     SIM    |", clRed);
-      bloqueia(codigo);
-      continue;
-    }
-    if (pedidos->FieldByName("TIPO_PESSOA")->AsString() != "J") {
-      NaTransacao(banco, [&] { atualizarSituacaoPedido(pedido, "H"); });
-      Linha(inicio + DesfechoPessoaFisica(), clGreen);
-      continue;
-    }
-    // The registry is asked before anything of this order is written.
-    int resultado;
-    try {
-      resultado = F_SEFAZ->ConsultaCNPJ(pedidos->FieldByName("CODIGO_EMPRESA")->AsFloat(), cnpj,
-                                        pedidos->FieldByName("UF")->AsString());
-    } catch (const std::exception&) {
-      Linha("***ERRO NA CONSULTA A SEFAZ***", clRed);
-      continue;
-    }
-    const std::string resposta = F_SEFAZ->XMLCadastro.XML;
-    switch (resultado) {
-      case 0:
-        NaTransacao(banco, [&] {
-          gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
-          atualizarSituacaoPedido(pedido, "H");
-        });
-        Linha(inicio + " HABILITADO      |     NÃO    |", clGreen);
-        break;
-      case 1:
-        NaTransacao(banco, [&] {
-          gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
-          gravarBloqueioCliente(cliente);
-          atualizarSituacaoPedido(pedido, "B");
-        });
-        Linha(inicio + " BLOQUEADO       |     SIM    |", clRed);
+  for (auto& consulta : consultas) {
+    TQuery* pedidos = consulta.get();
+    for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
+      ++progressoPosicao;
+      barraProgressoConsulta->Caption =
+          std::to_string(progressoPosicao) + "/" + std::to_string(progressoMaximo);
+      const double pedido = pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+      const double cliente = pedidos->FieldByName("CODIGO_CLIENTE")->AsFloat();
+      const std::string cnpj = pedidos->FieldByName("CGC")->AsString();
+      const std::string codigo = FloatToStr(cliente);
+      const std::string inicio =
+          "|" + AlinhaDireita(FloatToStr(pedido), 8) + "|" + AlinhaDireita(codigo, 8) + "-" +
+          AlinhaEsquerdaCorta(pedidos->FieldByName("NOME_FANTAZIA")->AsString(), 22) + "|";
+      auto bloqueio = AbreQuery(kSqlSituacaoBloqueio, {{"CODIGO_CLIENTE", Variant(cliente)}});
+      const std::string situacao = bloqueio->IsEmpty() ? "N" : bloqueio->Fields(0)->AsString();
+      if (situacao == "B") {
+        Linha(inicio + " NAO CONSULTADO  |     SIM    |", clRed);
         bloqueia(codigo);
-        break;
-      case -1:
-        NaTransacao(banco, [&] {
-          gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
-          atualizarSituacaoPedido(pedido, "H");
-        });
-        Linha(inicio + " ISENTO          |     NÃO    |", clGreen);
-        break;
-      case 2:
-        NaTransacao(banco, [&] {
-          gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
-          atualizarSituacaoPedido(pedido, "H");
-        });
-        Linha(inicio + "UF sem Webservice|     NÃO    |", clGreen);
-        break;
-      default:
-        NaTransacao(banco, [&] {
-          gravarOcorrenciaCliente(cliente, cnpj, resposta,
-                                  "Não foi possível efetuar a consulta na Sefaz no momento da "
-                                  "Expedição por problemas com conexão na Internet.");
-          atualizarSituacaoPedido(pedido, "N");
-        });
-        Linha(inicio + DesfechoNaoConsultado(resultado), clBlack);
-        ++qtdeNaoConsultado;
+        continue;
+      }
+      if (pedidos->FieldByName("TIPO_PESSOA")->AsString() != "J") {
+        NaTransacao(banco, [&] { atualizarSituacaoPedido(pedido, "H"); });
+        Linha(inicio + DesfechoPessoaFisica(), clGreen);
+        continue;
+      }
+      // The registry is asked before anything of this order is written.
+      int resultado;
+      try {
+        resultado = F_SEFAZ->ConsultaCNPJ(pedidos->FieldByName("CODIGO_EMPRESA")->AsFloat(), cnpj,
+                                          pedidos->FieldByName("UF")->AsString());
+      } catch (const std::exception&) {
+        Linha("***ERRO NA CONSULTA A SEFAZ***", clRed);
+        continue;
+      }
+      const std::string resposta = F_SEFAZ->XMLCadastro.XML;
+      switch (resultado) {
+        case 0:
+          NaTransacao(banco, [&] {
+            gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
+            atualizarSituacaoPedido(pedido, "H");
+          });
+          Linha(inicio + " HABILITADO      |     NÃO    |", clGreen);
+          break;
+        case 1:
+          NaTransacao(banco, [&] {
+            gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
+            gravarBloqueioCliente(cliente);
+            atualizarSituacaoPedido(pedido, "B");
+          });
+          Linha(inicio + " BLOQUEADO       |     SIM    |", clRed);
+          bloqueia(codigo);
+          break;
+        case -1:
+          NaTransacao(banco, [&] {
+            gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
+            atualizarSituacaoPedido(pedido, "H");
+          });
+          Linha(inicio + " ISENTO          |     NÃO    |", clGreen);
+          break;
+        case 2:
+          NaTransacao(banco, [&] {
+            gravarOcorrenciaCliente(cliente, cnpj, resposta, "Consulta Automática Sefaz");
+            atualizarSituacaoPedido(pedido, "H");
+          });
+          Linha(inicio + "UF sem Webservice|     NÃO    |", clGreen);
+          break;
+        default:
+          NaTransacao(banco, [&] {
+            gravarOcorrenciaCliente(cliente, cnpj, resposta,
+                                    "Não foi possível efetuar a consulta na Sefaz no momento da "
+                                    "Expedição por problemas com conexão na Internet.");
+            atualizarSituacaoPedido(pedido, "N");
+          });
+          Linha(inicio + DesfechoNaoConsultado(resultado), clBlack);
+          ++qtdeNaoConsultado;
+      }
     }
   }
   Linha(kSeparador, clBlack);
@@ -250,7 +263,29 @@ bool TConsultaClienteSefaz::validarPedidosSemConsulta() {
 }
 
 bool TConsultaClienteSefaz::LiberaOperacao(double romaneio) {
+  pedidosConsulta_.clear();
   gerenciaConsultaClienteSefaz(romaneio);
+  return desfechoConsulta(romaneio);
+}
+
+bool TConsultaClienteSefaz::LiberaPedidos(double romaneio, const std::vector<double>& pedidos) {
+  if (!SqlPedido()) throw std::logic_error("this registry check has no form for single orders");
+  romaneioConsulta = romaneio;
+  pedidosConsulta_ = pedidos;
+  bloqueado = false;
+  qtdeNaoConsultado = 0;
+  // Orders of categories without the check leave nothing to ask.
+  bool precisa = false;
+  for (double pedido : pedidos)
+    precisa = precisa || !AbreQuery(SqlPedido(),
+                                    {{"PEDIDO", Variant(pedido)}, {"ROMANEIO", Variant(romaneio)}})
+                              ->IsEmpty();
+  if (precisa) ShowModal();
+  pedidosConsulta_.clear();
+  return desfechoConsulta(romaneio);
+}
+
+bool TConsultaClienteSefaz::desfechoConsulta(double romaneio) {
   if (bloqueado) {
     MessageDlg("OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + FloatToStr(romaneio) +
                    ") possui Cliente(s) Bloqueado(s). \r" + sMsg,

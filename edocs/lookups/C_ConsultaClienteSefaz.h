@@ -17,6 +17,7 @@
 //   if (f->bloqueado) ... f->sMsg ...; if (f->qtdeNaoConsultado > 0) ...
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/C_Form5.h"
 
@@ -59,11 +60,17 @@ class TConsultaClienteSefaz : public TF_Single_Form5 {
   // and asks for the supervisor's release when clients were not queried.
   // False when the operation must stop.
   bool LiberaOperacao(double romaneio);
+  // The same over orders about to go on shipment `romaneio`, which may not
+  // exist yet: a save asks it before its transaction writes them.
+  bool LiberaPedidos(double romaneio, const std::vector<double>& pedidos);
 
  protected:
   explicit TConsultaClienteSefaz(TComponent* owner);
   // The orders to check (parameter ROMANEIO).
   virtual const char* SqlPedidos() const = 0;
+  // One order about to go on a shipment (parameters PEDIDO and ROMANEIO);
+  // only the checks a save asks before writing have it.
+  virtual const char* SqlPedido() const { return nullptr; }
   virtual const char* SqlSituacaoPedido() const = 0;
   virtual std::string DesfechoPessoaFisica() const = 0;
   virtual std::string DesfechoNaoConsultado(int resultado) const = 0;
@@ -71,11 +78,15 @@ class TConsultaClienteSefaz : public TF_Single_Form5 {
 
  private:
   void consultarClientesRomaneio();
+  bool desfechoConsulta(double romaneio);
   void gravarOcorrenciaCliente(double cliente, const std::string& cnpj, const std::string& resposta,
                                const std::string& historico);
   void gravarBloqueioCliente(double cliente);
   void atualizarSituacaoPedido(double pedido, const std::string& situacao);
   void Linha(const std::string& texto, TColor cor);
+
+  // Set while orders not yet on the shipment are checked.
+  std::vector<double> pedidosConsulta_;
 };
 
 }  // namespace vorta

@@ -20,6 +20,22 @@ SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, C.CGC, C.UF,
  ORDER BY P.SEQUENCIAL_PEDIDO
 )sql";
 
+// One order about to go on a shipment, which may not exist yet; of an 'M'
+// shipment only an 'L' order.
+const char* const kSqlPedido = R"sql(
+SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, C.CGC, C.UF,
+       SUBSTR(C.NOME_FANTAZIA, 1, 22) NOME_FANTAZIA, C.TIPO_PESSOA
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C
+ WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
+   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+   AND P.SEQUENCIAL_PEDIDO = :PEDIDO
+   AND (NVL(P.LOCAL_EXPEDICAO, ' ') = 'L'
+        OR NOT EXISTS (SELECT 1 FROM VORTA_VEN.ROMANEIO R
+                        WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
+                          AND R.LOCAL_EXPEDICAO = 'M'))
+)sql";
+
 const char* const kSqlSituacao = R"sql(
 UPDATE VORTA_VEN.PEDIDO SET SITUACAO_SEFAZ_EXPEDICAO = :SITUACAO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -31,6 +47,8 @@ TF_ExpedicaoNovoConsultaClienteSefaz::TF_ExpedicaoNovoConsultaClienteSefaz(TComp
     : TConsultaClienteSefaz(owner) {}
 
 const char* TF_ExpedicaoNovoConsultaClienteSefaz::SqlPedidos() const { return kSqlPedidos; }
+
+const char* TF_ExpedicaoNovoConsultaClienteSefaz::SqlPedido() const { return kSqlPedido; }
 
 const char* TF_ExpedicaoNovoConsultaClienteSefaz::SqlSituacaoPedido() const { return kSqlSituacao; }
 

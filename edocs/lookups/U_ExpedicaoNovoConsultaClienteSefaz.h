@@ -12,6 +12,7 @@ class TF_ExpedicaoNovoConsultaClienteSefaz : public TConsultaClienteSefaz {
 
  protected:
   const char* SqlPedidos() const override;
+  const char* SqlPedido() const override;
   const char* SqlSituacaoPedido() const override;
   std::string DesfechoPessoaFisica() const override;
   std::string DesfechoNaoConsultado(int resultado) const override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -257,14 +258,6 @@ Values (:Sequencial_Romaneio, :Codigo_Empresa, :Data, :Data_Saida, :Sequencial_R
         :Usuario_Visto, :codigo_objeto_custo, :codigo_modalidade_frete, :frete, :numero_lacre,
         :horario_lacre, :observacoes, :uf_placa, :placa_veiculo, :sequencial_transportadora,
         :codigo_veiculo, :codigo_motorista, :codigo_entregador, :codigo_entregador2)
-)sql";
-
-// Orders of the romaneio whose category asks to consult the client at SEFAZ.
-constexpr const char* kSqlConsultaSefaz = R"sql(
-SELECT NVL(SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) QTDE
-  FROM VORTA_VEN.PEDIDO PD JOIN VORTA_VEN.CATEGORIA_PEDIDO CP
-    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO
- WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO
 )sql";
 
 // Whether the company numbers the orders by delivery rather than loading.
@@ -1070,6 +1063,24 @@ bool TF_Faturamento::ValidaModalidadeFreteRomaneio(const std::string& Romaneio) 
   return true;
 }
 
+// The clients of the orders going on the romaneio, at the taxpayer
+// registry. Asked before the save's transaction opens, so that no registry
+// call holds the locks of the orders being written: the check needs only
+// the orders, not the romaneio they will be on.
+void TF_Faturamento::ConsultaClientesSefazRomaneio() {
+  std::vector<double> pedidos;
+  TMemTable* lista = Q_Pedido_RomaneioTMP;
+  for (lista->First(); !lista->Eof(); lista->Next())
+    pedidos.push_back(lista->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  lista->First();
+  auto consulta = make<TF_ExpedicaoNovoConsultaClienteSefaz>(&Application(),
+                                                             "F_ExpedicaoNovoConsultaClienteSefaz");
+  ScopeExit libera([consulta] { consulta->Free(); });
+  if (!consulta->LiberaPedidos(Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(),
+                               pedidos))
+    Abort();
+}
+
 void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
   if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) {
     MessageDlg("Não há pedidos selecionados.", mtWarning, {mbOK}, 0);
@@ -1082,6 +1093,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
   // The romaneio, its orders and their positions are written whole or not at
   // all; inside a caller's transaction they stay the caller's to commit.
   try {
+    ConsultaClientesSefazRomaneio();
     NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
       TDataSet& cab = *Q_RomaneioTMP;
       sequencial_romaneio = cab.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
@@ -1147,10 +1159,6 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
-
-      auto sefaz = AbreQuery(kSqlConsultaSefaz, {{"ROMANEIO", numero}});
-      if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
-        TelaIndisponivel("TF_ExpedicaoNovoConsultaClienteSefaz");
 
       auto ordem =
           AbreQuery(kSqlUtilizaOrdemEntrega, {{"codigo_empresa", Variant(CodigoEmpresaCombo())}});

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "invoicing/tests/InvoicingTest.h"
 
@@ -150,11 +153,6 @@ TEST_F(AbaRomaneio, ReleaseRefusalsWriteNothing) {
        Dialogo,
        "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de "
        "vendas. "},
-      {"clients to consult at SEFAZ",
-       {"INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (1)",
-        "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1"},
-       Erro,
-       "Tela não disponível nesta versão: TF_ExpedicaoNovoConsultaClienteSefaz"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -336,6 +334,92 @@ TEST_F(AbaRomaneio, NothingTickedIsRefusedAndCancelledNumbersAreNotReused) {
   Adiciona({99});
   EXPECT_GT(f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(), primeiro);
   EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The clients of the orders going on a romaneio are asked at the taxpayer
+// registry (the document manager's stand-in) before the release writes
+// anything: the orders are not on the romaneio yet, and no transaction is
+// open while the registry answers.
+class AbaRomaneioSefaz : public AbaRomaneio {
+ protected:
+  AbaRomaneioSefaz() {
+    manager.AceitaConta({"11111111000111", "1", "edoc", "segredo"});
+    db.exec(
+        "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+        "EDOC_USUARIO, EDOC_SENHA) VALUES (1, '127.0.0.1', :PORTA, '1', 'edoc', 'segredo')",
+        {{"PORTA", Variant(manager.Porta())}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, "
+        "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (1, 1)");
+    db.exec(
+        "UPDATE VORTA_FIN.CLIENTE SET CGC = '33.444.555/0001-81', UF = 'SP', TIPO_PESSOA = 'J', "
+        "NOME_FANTAZIA = 'BOI BOM' WHERE CODIGO_CLIENTE = 10");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, CGC, UF, "
+        "TIPO_PESSOA) VALUES (11, 'ATACADO', 'ATACADO', '44.555.666/0001-00', 'SP', 'J')");
+    manager.Contribuinte("44.555.666/0001-00", "SP", Cadastro("1"));
+    Expedido(91, 1, 10);
+    Expedido(92, 1, 11);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+  }
+  static std::string Cadastro(const std::string& csit) {
+    return "<retConsCad versao=\"2.00\"><infCons><cStat>111</cStat><xMotivo>Consulta cadastro "
+           "com uma ocorrencia</xMotivo><infCad><IE>1</IE><cSit>" +
+           csit + "</cSit><xNome>X</xNome><UF>SP</UF></infCad></infCons></retConsCad>";
+  }
+  // Releases the romaneio of both orders; answers whether a transaction was
+  // open while the registry was asked.
+  bool LiberaComConsulta(const std::function<void()>& depois = {}) {
+    TF_Faturamento& f = AbreAba();
+    Adiciona({91, 92});
+    numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+    bool emTransacao = true;
+    ui.onModal<TF_ExpedicaoNovoConsultaClienteSefaz>([&](TF_ExpedicaoNovoConsultaClienteSefaz& c) {
+      emTransacao = DataModule_Library->Database1->InTransaction();
+      c.Close();
+    });
+    Libera(depois);
+    return emTransacao;
+  }
+  std::string SituacaoSefaz(int pedido) {
+    return db
+        .value(
+            "SELECT SITUACAO_SEFAZ_EXPEDICAO FROM VORTA_VEN.PEDIDO WHERE "
+            "SEQUENCIAL_PEDIDO = :P",
+            {{"P", Variant(pedido)}})
+        .AsString();
+  }
+
+  edoc::ManagerEdocStandIn manager;
+  double numero = 0;
+};
+
+TEST_F(AbaRomaneioSefaz, ABlockedClientRefusesTheReleaseAndNothingOfItIsWritten) {
+  manager.Contribuinte("33.444.555/0001-81", "SP", Cadastro("0"));
+  bool emTransacao = LiberaComConsulta([&] {
+    ui.expectDlg(mtError, "OPERAÇÃO NÃO PERMITIDA! O Romaneio (" +
+                              std::to_string(static_cast<int>(numero)) +
+                              ") possui Cliente(s) Bloqueado(s). \r10");
+  });
+  EXPECT_FALSE(emTransacao);
+  EXPECT_EQ(manager.Requisicoes("nfe", "conscad").size(), 2u);
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+  // The registry's verdict stays, as the check records it.
+  EXPECT_EQ(SituacaoSefaz(91), "B");
+  EXPECT_EQ(SituacaoSefaz(92), "H");
+  EXPECT_TRUE(F_Faturamento->btnGravaRomaneio->Enabled());
+}
+
+TEST_F(AbaRomaneioSefaz, EnabledClientsLetTheReleaseGoOn) {
+  manager.Contribuinte("33.444.555/0001-81", "SP", Cadastro("1"));
+  EXPECT_FALSE(LiberaComConsulta());
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 2);
+  EXPECT_EQ(SituacaoSefaz(91), "H");
 }
 
 }  // namespace

@@ -461,6 +461,7 @@ class TF_Faturamento : public TF_Single_Form {
   void AtualizaPainel();
   void AtualizaSituacaoDataFaturamento();
   void MostraDocumentosPainel(const std::string& Codigo);
+  void ExibeNotasPaineis(TDateTime menor, TDateTime maior);
   int ContaMDFeSelecionados();
   void faturar();
   void faturamentoAntecipado();

@@ -226,7 +226,9 @@ SELECT RO.*, 0 SELECAO_EDOC, TRUNC(RO.DATA) DATA_ROMANEIO,
    AND NVL(RO.SITUACAO, 'A') <> 'C'
    AND NVL(RO.TRANSBORDO_CARGA, 0) = 0
    AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL
-   AND RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
+   /*CRITERIO-PERIODO(I)*/ AND RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*CRITERIO-PERIODO(F)*/
+   /*CRITERIO-PAINEIS(I)*/ AND RO.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI
+                                                         WHERE CI.CHAVE = 99) /*CRITERIO-PAINEIS(F)*/
    AND (RO.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)
    AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PD, VORTA_MAT.NOTA_SAIDA NS,
                           VORTA_MAT.NOTA_DEVOLUCAO ND
@@ -579,10 +581,17 @@ void TF_Faturamento::PesquisaFaturamento() {
   if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
     lembrado = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
   FechaParaPesquisa(grdRomaneio, ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
-  Q_Romaneio->ParamByName("DATA_INICIAL")
-      .SetAsDateTime(StrToDateTime(DataInicial->Text() + " 00:00:00"));
-  Q_Romaneio->ParamByName("DATA_FINAL")
-      .SetAsDateTime(StrToDateTime(DataFinal->Text() + " 23:59:59"));
+  // The dashboard's note list shows the romaneios it put under key 99,
+  // whatever their day; its period is set after this search.
+  const bool paineis = FexibindoNotasPaineis != 0;
+  AtivaCriterio(Q_Romaneio, {"CRITERIO-PERIODO"}, !paineis);
+  AtivaCriterio(Q_Romaneio, {"CRITERIO-PAINEIS"}, paineis);
+  if (!paineis) {
+    Q_Romaneio->ParamByName("DATA_INICIAL")
+        .SetAsDateTime(StrToDateTime(DataInicial->Text() + " 00:00:00"));
+    Q_Romaneio->ParamByName("DATA_FINAL")
+        .SetAsDateTime(StrToDateTime(DataFinal->Text() + " 23:59:59"));
+  }
   Q_Romaneio->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
   BindMarca(Q_Romaneio, "PENDENTES", cbPendentes);
   BindMarca(Q_Romaneio, "APTOS", cbAptosFaturar);

@@ -1,11 +1,16 @@
+#include <map>
 #include <string>
+#include <vector>
 
+#include "edocs/lookups/U_DocumentosInconsistentes.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Query.h"
 
 // The billing date: read from the database, or, with the billing-date
 // control on, typed, opened and closed by the clerk with its dashboard of the
@@ -329,9 +334,8 @@ bool TF_Faturamento::ConfirmaDataFaturamento(const char* acao) {
 // Runs the package's block on the typed date; its refusal is shown, not raised.
 void TF_Faturamento::MudaDataFaturamento(const char* bloco) {
   try {
-    ExecutaSQL(bloco,
-                 {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())},
-                  {"DATA_FATURAMENTO", Variant(StrToDate(RuzaviDateTimeEdit3_new->Text()))}});
+    ExecutaSQL(bloco, {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())},
+                       {"DATA_FATURAMENTO", Variant(StrToDate(RuzaviDateTimeEdit3_new->Text()))}});
     AtualizaSituacaoDataFaturamento();
   } catch (const Exception& e) {
     MessageDlg("Erro: " + std::string(e.what()), mtInformation, {mbOK}, 0);
@@ -367,8 +371,51 @@ void TF_Faturamento::RuzaviDateTimeEdit3_newExit(TObject*) {
   AtualizaSituacaoDataFaturamento();
 }
 
-void TF_Faturamento::MostraDocumentosPainel(const std::string&) {
-  TelaIndisponivel("TF_DocumentosInconsistentes");
+void TF_Faturamento::MostraDocumentosPainel(const std::string& codigo) {
+  static const std::map<std::string, std::vector<std::string>> criterios = {
+      {"F", {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL"}},
+      {"A", {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-AUTORIZADO"}},
+      {"DI", {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-DIGITACAO"}},
+      {"P", {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-PROCESSAMENTO"}},
+      {"CO",
+       {"CRITERIO-DATA-SAIDA", "CRITERIO-CONTINGENCIA", "CRITERIO-EMISSAO-CONTINGENCIA",
+        "CRITERIO-PROCESSAMENTO"}},
+      {"COA",
+       {"CRITERIO-CONTINGENCIA-ANTERIORES", "CRITERIO-CONTINGENCIA",
+        "CRITERIO-EMISSAO-CONTINGENCIA", "CRITERIO-PROCESSAMENTO"}},
+      {"D", {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-DENEGADO"}},
+      {"C", {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL", "CRITERIO-CANCELADA"}},
+  };
+  Owned<TF_DocumentosInconsistentes> lista = Create<TF_DocumentosInconsistentes>();
+  TQuery* q = lista->Q_DocumentosInconsistentes;
+  AtivaCriterio(q, TF_DocumentosInconsistentes::Criterios(), false);
+  AtivaCriterio(q, criterios.at(codigo), true);
+  if (TParam* data = q->Params.FindParam("DATA_FATURAMENTO")) {
+    TDateTime dia;
+    if (TryStrToDate(RuzaviDateTimeEdit3_new->Text(), dia))
+      data->SetAsDateTime(dia);
+    else
+      data->Clear();
+  }
+  q->ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresaCombo());
+  q->Open();
+  if (q->IsEmpty()) Recusa("Sem dados para exibir!", mtInformation);
+  lista->ExibirNotas = [this](TDateTime menor, TDateTime maior) {
+    ExibeNotasPaineis(menor, maior);
+  };
+  lista->ShowModal();
+}
+
+// The shipments the dashboard's list put under key 99, on the list of the
+// Faturamento tab, with the period they span.
+void TF_Faturamento::ExibeNotasPaineis(TDateTime menor, TDateTime maior) {
+  for (TCheckBox* estado : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
+    estado->SetChecked(true);
+  SetexibindoNotasPaineis(1);
+  B_Localiza->Click();
+  SetexibindoNotasPaineis(1);
+  DataInicial->SetText(DateToStr(menor));
+  DataFinal->SetText(DateToStr(maior));
 }
 
 void TF_Faturamento::DBTXT_FaturadasClick(TObject*) { MostraDocumentosPainel("F"); }

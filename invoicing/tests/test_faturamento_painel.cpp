@@ -2,7 +2,10 @@
 // opening and closing it, and the dashboard of the day's notes.
 #include <gtest/gtest.h>
 
+#include "edocs/lookups/U_DocumentosInconsistentes.h"
+#include "frame/RotinasBD.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Query.h"
 
 using namespace vorta;
 
@@ -65,13 +68,61 @@ TEST_F(PainelFaturamento, TilesCountTheDaysNotesByTheStateOfTheirDocument) {
   f.combo_empresas->userSelect("<Todas>");
   EXPECT_EQ(Contagens(f), std::vector<std::string>(8, "0"));
 
-  // Every tile, by its panel or its count, leads to the note list.
+  // Every tile, by its panel or its count, leads to the note list: company
+  // 0 has none to list.
+  ui.expectDlg(mtInformation, "Sem dados para exibir!");
   f.pnlDenegadas->userClick();
+  ui.expectDlg(mtInformation, "Sem dados para exibir!");
   f.DBTXT_Anteriores->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 2u);
-  for (const auto& e : erros)
-    EXPECT_EQ(e.Raw, "Tela não disponível nesta versão: TF_DocumentosInconsistentes");
+}
+
+// The list of a tile hands its romaneios to the invoicing list under key 99
+// (a romaneio once per listed note), which then shows those romaneios
+// whatever their day and takes the period they span.
+TEST_F(PainelFaturamento, ATilesNoteListShowsItsRomaneiosOnTheInvoicingList) {
+  auto nfe = [&](int nota, int pedido, int romaneio, const char* situacao, int forma, double dia) {
+    db.exec(
+        "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO, "
+        "NUMERO_DOCUMENTO, SERIE, ESPECIE) VALUES (:N, :S, :F, :N, '1', 'NFE')",
+        {{"N", Variant(nota)}, {"S", Variant(situacao)}, {"F", Variant(forma)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+        "CODIGO_EMPRESA, DATA_SAIDA, SITUACAO, ORIGEM, SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL) "
+        "VALUES (:N, :P, 1, :D, 'I', 'A', :R, :N)",
+        {{"N", Variant(nota)},
+         {"P", Variant(pedido)},
+         {"D", Variant(TDateTime(dia))},
+         {"R", Variant(romaneio)}});
+  };
+  for (int r : {51, 52, 53, 54}) Romaneio(r, Estado::Faturado, kHoje - (54 - r) - 0.5);
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA");
+  nfe(5101, 510, 51, "P", 2, kHoje - 3);  // contingencies of earlier days
+  nfe(5201, 520, 52, "P", 3, kHoje - 2);
+  nfe(5202, 520, 52, "P", 4, kHoje - 2);
+  nfe(5301, 530, 53, "P", 2, kHoje);      // of the day
+  nfe(5401, 540, 54, "A", 1, kHoje - 1);  // authorised
+  TF_Faturamento& f = Abre();
+  std::vector<std::string> documentos;
+  ui.onModal<TF_DocumentosInconsistentes>([&](TF_DocumentosInconsistentes& l) {
+    TQuery& q = *l.Q_DocumentosInconsistentes;
+    for (q.First(); !q.Eof(); q.Next())
+      documentos.push_back(q.FieldByName("NUMERO_DOCUMENTO")->AsString());
+    l.B_Localiza->userClick();
+  });
+  f.DBTXT_Anteriores->userClick();
+
+  EXPECT_EQ(documentos, (std::vector<std::string>{"5101", "5201", "5202"}));
+  std::vector<int> chave99;
+  for (auto q = AbreQuery("SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 99"); !q->Eof();
+       q->Next())
+    chave99.push_back(q->FieldByName("NUMERO")->AsInteger());
+  EXPECT_EQ(chave99, (std::vector<int>{51, 52, 52}));
+  EXPECT_EQ(f.exibindoNotasPaineis(), 1);
+  for (TCheckBox* c : {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados})
+    EXPECT_TRUE(c->Checked()) << c->Name();
+  EXPECT_EQ(Lista(), (std::vector<int>{51, 52}));
+  EXPECT_EQ(f.DataInicial->Text(), "11/03/2024");
+  EXPECT_EQ(f.DataFinal->Text(), "12/03/2024");
 }
 
 TEST_F(PainelFaturamento, StatusAndCountsFollowTheTypedDate) {

@@ -440,9 +440,9 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica() {
 void TF_eDocCancelamento::edtRecepcaoFisicaExit(TObject*) { ValidarRecepcaoFisica(); }
 
 std::string TF_eDocCancelamento::sqlPesquisaRecepcaoFisica() {
-  std::string sql = SubstituiTexto(kPesquisaRecepcaoFisica, "/*EMPRESA*/",
-                                   NumeroSQL(valorLinha("CODIGO_EMPRESA")));
-  return SubstituiTexto(sql, "/*NOTA*/", NumeroSQL(valorLinha("SEQUENCIAL_NOTA")));
+  std::string sql = StringReplace(kPesquisaRecepcaoFisica, "/*EMPRESA*/",
+                                  NumeroSQL(valorLinha("CODIGO_EMPRESA")), false, false);
+  return StringReplace(sql, "/*NOTA*/", NumeroSQL(valorLinha("SEQUENCIAL_NOTA")), false, false);
 }
 
 void TF_eDocCancelamento::spBtnPesquisaRecepFisicaClick(TObject*) {
@@ -568,8 +568,8 @@ void TF_eDocCancelamento::edtPedidoDestinoExit(TObject*) {
 }
 
 std::string TF_eDocCancelamento::sqlPesquisaPedidoDestino() {
-  return SubstituiTexto(kPesquisaPedidoDestino, "/*EMPRESA*/",
-                        NumeroSQL(valorLinha("CODIGO_EMPRESA")));
+  return StringReplace(kPesquisaPedidoDestino, "/*EMPRESA*/",
+                       NumeroSQL(valorLinha("CODIGO_EMPRESA")), false, false);
 }
 
 void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(TObject*) {

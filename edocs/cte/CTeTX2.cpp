@@ -1,6 +1,7 @@
 #include "edocs/cte/CTeTX2.h"
 
 #include <map>
+#include <set>
 
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTX2.h"
@@ -615,7 +616,61 @@ int Geracao(const std::string& versaoModal) {
   return 2;
 }
 
+// The state codes a plate or an owner may carry.
+bool UFValida(const std::string& uf) {
+  static const std::set<std::string> ufs = {
+      "SP", "MG", "RJ", "RS", "SC", "PR", "ES", "DF", "MT", "MS", "GO", "TO", "BA", "SE",
+      "AL", "PB", "PE", "MA", "RN", "CE", "PI", "PA", "AM", "AP", "FN", "AC", "RR", "RO"};
+  return uf.empty() || ufs.count(UpperCase(uf)) > 0;
+}
+
 }  // namespace
+
+bool TCTeTX2::validarTagsCTe(const std::string& documento, double idCte) {
+  bool ok = true;
+  auto falha = [&](const std::string& mensagem) {
+    if (ok) c_.exibirLog("", clRed);
+    ok = false;
+    c_.exibirLog("ERRO TAG CTe " + documento + mensagem, clRed);
+  };
+  Owned<TQuery> veiculos = AbreQuery(kCTeVeiculos, {{"ID_CTE", Variant(idCte)}});
+  if (veiculos->IsEmpty())
+    c_.exibirLog("ERRO CTE: " + documento + ". É necessário informar um veículo.", clBlack);
+  for (veiculos->First(); !veiculos->Eof(); veiculos->Next()) {
+    const std::string placa = veiculos->FieldByName("placa_334")->AsString();
+    if (veiculos->FieldByName("capKG_336")->AsString().size() > 6)
+      falha(".O campo Capacidade (KG) do Veículo " + placa + " ultrapassou 6 caracteres.");
+    if (!UFValida(veiculos->FieldByName("uf_342")->AsString()))
+      falha(".O campo UF Placa do Veículo " + placa + " está incorreto.");
+    if (!UFValida(veiculos->FieldByName("UF_349")->AsString()))
+      falha(".O campo UF do Proprietário do Veículo " + placa + " está incorreto.");
+  }
+  Owned<TQuery> cab = AbreQuery(
+      kCTe, {{"ID_CTE", Variant(idCte)}, {"SEM_VALOR", Variant()}, {"HASHCSRT", Variant()}});
+  if (cab->IsEmpty()) return ok;
+  auto vazio = [&](const char* campo) { return cab->FieldByName(campo)->AsString().empty(); };
+  const std::string base = ".O campo Base de Cálculo ICMS deverá ser preenchido.";
+  const std::string aliquota = ".O campo Alíquota ICMS deverá ser preenchido.";
+  const std::string valor = ".O campo Valor Imposto ICMS deverá ser preenchido.";
+  if (!vazio("cst_609")) {
+    if (vazio("vBC_610")) falha(base);
+    if (vazio("pICMS_611")) falha(aliquota);
+    if (vazio("vICMS_612")) falha(valor);
+  }
+  if (!vazio("cst_613")) {
+    if (vazio("pRedBC_614") || cab->FieldByName("pRedBC_614")->AsString() == "0.00")
+      falha(".O campo Alíquota Redução ICMS deverá ser preenchido.");
+    if (vazio("vBC_615")) falha(base);
+    if (vazio("pICMS_616")) falha(aliquota);
+    if (vazio("vICMS_617")) falha(valor);
+  }
+  if (!vazio("cst_619")) {
+    if (vazio("vBCSTRet_620")) falha(base);
+    if (vazio("vICMSSTRet_621")) falha(valor);
+    if (vazio("pICMSSTRet_622")) falha(aliquota);
+  }
+  return ok;
+}
 
 std::string TCTeTX2::versaoCTeModal() {
   if (!c_.Q_Parametros->Active() || c_.Q_Parametros->IsEmpty()) return "";

@@ -34,6 +34,10 @@ class TCTeTX2 {
   double montarLoteCTe(std::vector<std::string>& lista);
   // Keeps the CT-e's own lines (no batch header) on its row.
   void gravarArquivoTX2CTe(const TCTe& cte);
+  // The checks before sending: each failing vehicle or ICMS field is logged
+  // in red ("ERRO TAG CTe " + documento + ...) and the answer is false; a
+  // CT-e without vehicles only gets a warning.
+  bool validarTagsCTe(const std::string& documento, double idCte);
   // The company's `versao_cte_modal` from the console's parameters, trimmed.
   std::string versaoCTeModal();
 

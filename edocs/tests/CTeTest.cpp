@@ -1,5 +1,6 @@
 #include "edocs/tests/CTeTest.h"
 
+#include "frame/RotinasBD.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -71,6 +72,19 @@ std::string CTeTest::NovoCTe(int id, const std::string& versaoModal) {
 void CTeTest::ColunaCTe(int id, const std::string& coluna, const std::string& valor) {
   db.exec("UPDATE VORTA_FIS.CTE SET " + coluna + " = " + valor + " WHERE ID_CTE = :ID",
           {{"ID", Variant(id)}});
+}
+
+TF_eDoc& CTeTest::CTes(const std::vector<int>& ids, const std::function<void(TF_eDoc&)>& pessoa) {
+  if (F_eDoc) F_eDoc->Free();
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  ui.onModal<TF_eDoc>([pessoa](TF_eDoc& f) {
+    if (pessoa) pessoa(f);
+    if (f.Modal() && f.ModalResult() == mrNone) f.Close();
+  });
+  LimpaClausulaIn(15);
+  for (int id : ids) InsereClausulaIn(15, Variant(id));
+  F_eDoc->gerenciarCTe();
+  return *F_eDoc;
 }
 
 std::string CTeTest::ChaveCTe(int id) const {

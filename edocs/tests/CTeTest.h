@@ -20,6 +20,9 @@ class CTeTest : public EdocsTest {
   // Sets a column of CT-e `id` (the value as SQL).
   void ColunaCTe(int id, const std::string& coluna, const std::string& valor);
   std::string ChaveCTe(int id) const;
+  // Creates the console into F_eDoc and opens its CT-e page on the CT-e;
+  // `pessoa` works it while it is shown.
+  TF_eDoc& CTes(const std::vector<int>& ids, const std::function<void(TF_eDoc&)>& pessoa);
   Variant ValorCTe(int id, const std::string& coluna);
 };
 

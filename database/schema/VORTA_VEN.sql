@@ -1610,6 +1610,12 @@ ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD DESCONTO_SUFRAMA NUMBER;
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_FATURAMENTO VARCHAR2(1);
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_EXPEDICAO VARCHAR2(1);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- Whether a party is outside ICMS (the CT-e's taker indicator) and its
+-- address complement.
+ALTER TABLE VORTA_VEN.ENTIDADE ADD NAO_CONTRIBUINTE_ICMS NUMBER;
+ALTER TABLE VORTA_VEN.ENTIDADE ADD COMPLEMENTO VARCHAR2(60);
+
 -- ---- Number voiding of service notes ------------------------------------------------
 ALTER TABLE VORTA_VEN.PARAMETROS ADD SERIE_NFSE VARCHAR2(5);
 -- A carrier is typed by its entity's code.

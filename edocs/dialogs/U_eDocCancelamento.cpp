@@ -445,20 +445,27 @@ std::string TF_eDocCancelamento::sqlPesquisaRecepcaoFisica() {
   return StringReplace(sql, "/*NOTA*/", NumeroSQL(valorLinha("SEQUENCIAL_NOTA")), false, false);
 }
 
+void TF_eDocCancelamento::pesquisaCampo(const std::string& sql, TEdit* campo, int colunaPadrao,
+                                        void (TF_eDocCancelamento::*saida)(TObject*)) {
+  if (campo->CanFocus()) campo->SetFocus();
+  const Variant escolhido = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 3, colunaPadrao);
+  if (escolhido.IsNull()) return;
+  campo->SetText(escolhido.AsString());
+  (this->*saida)(campo);
+}
+
+void TF_eDocCancelamento::pesquisaLinha(const std::string& sql, const char* coluna) {
+  const Variant escolhido = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 3, 1);
+  if (!escolhido.IsNull()) gravaLinha(coluna, escolhido);
+}
+
 void TF_eDocCancelamento::spBtnPesquisaRecepFisicaClick(TObject*) {
-  if (edtRecepcaoFisica->CanFocus()) edtRecepcaoFisica->SetFocus();
-  const Variant escolhida =
-      F_PesquisaGlobal5->Open(sqlPesquisaRecepcaoFisica(), 1, "", pgWordSearch, 3, 1);
-  if (escolhida.IsNull()) return;
-  edtRecepcaoFisica->SetText(escolhida.AsString());
-  edtRecepcaoFisicaExit(edtRecepcaoFisica);
+  pesquisaCampo(sqlPesquisaRecepcaoFisica(), edtRecepcaoFisica, 1,
+                &TF_eDocCancelamento::edtRecepcaoFisicaExit);
 }
 
 void TF_eDocCancelamento::colRecepcaoFisicaButtonClick(TObject*, int) {
-  const Variant escolhida =
-      F_PesquisaGlobal5->Open(sqlPesquisaRecepcaoFisica(), 1, "", pgWordSearch, 3, 1);
-  if (escolhida.IsNull()) return;
-  gravaLinha("ID_RECEPCAO_PRODUTO", escolhida);
+  pesquisaLinha(sqlPesquisaRecepcaoFisica(), "ID_RECEPCAO_PRODUTO");
 }
 
 void TF_eDocCancelamento::colRecepcaoFisicaChange(TObject*) {
@@ -573,19 +580,12 @@ std::string TF_eDocCancelamento::sqlPesquisaPedidoDestino() {
 }
 
 void TF_eDocCancelamento::spBtnPesquisaPedidoDestinoClick(TObject*) {
-  if (edtPedidoDestino->CanFocus()) edtPedidoDestino->SetFocus();
-  const Variant escolhido =
-      F_PesquisaGlobal5->Open(sqlPesquisaPedidoDestino(), 1, "", pgWordSearch, 3, 2);
-  if (escolhido.IsNull()) return;
-  edtPedidoDestino->SetText(escolhido.AsString());
-  edtPedidoDestinoExit(edtPedidoDestino);
+  pesquisaCampo(sqlPesquisaPedidoDestino(), edtPedidoDestino, 2,
+                &TF_eDocCancelamento::edtPedidoDestinoExit);
 }
 
 void TF_eDocCancelamento::colPedidoDestinoButtonClick(TObject*, int) {
-  const Variant escolhido =
-      F_PesquisaGlobal5->Open(sqlPesquisaPedidoDestino(), 1, "", pgWordSearch, 3, 1);
-  if (escolhido.IsNull()) return;
-  gravaLinha("SEQUENCIAL_PEDIDO_DESTINO", escolhido);
+  pesquisaLinha(sqlPesquisaPedidoDestino(), "SEQUENCIAL_PEDIDO_DESTINO");
 }
 
 void TF_eDocCancelamento::colPedidoDestinoChange(TObject*) {

@@ -141,6 +141,11 @@ class TF_eDocCancelamento : public TF_Single_Form5 {
   bool desfazerTransferenciaDocumento(double AOrigem, double ADestino);
   std::string sqlPesquisaRecepcaoFisica();
   std::string sqlPesquisaPedidoDestino();
+  // The search beside a single field: the choice goes into the field, which
+  // is then left; the search of a grid cell writes the choice into the row.
+  void pesquisaCampo(const std::string& sql, TEdit* campo, int colunaPadrao,
+                     void (TF_eDocCancelamento::*saida)(TObject*));
+  void pesquisaLinha(const std::string& sql, const char* coluna);
 
   TQuery* selecao() const;
   bool selecaoAberta() const;

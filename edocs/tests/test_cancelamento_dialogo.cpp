@@ -4,6 +4,7 @@
 // played by a small stand-in that moves the boxes as that screen does.
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/RotinasBD.h"
 
 namespace vorta {
@@ -76,6 +77,7 @@ class TransferenciaDeTeste : public TTransferenciaExpedicao {
 class CancelamentoDialogo : public EdocsTest {
  protected:
   CancelamentoDialogo() {
+    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
     TF_eDocCancelamento::CriaTransferenciaExpedicao = [this](TComponent*) {
       return std::make_unique<TransferenciaDeTeste>(caixas);
     };
@@ -95,9 +97,14 @@ class CancelamentoDialogo : public EdocsTest {
           {{"P", Variant(pedido)}});
     }
     Caixa(9100, 910);
+    // The orders' client as the order search names it: by its entity's code.
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA) VALUES "
+        "(110, 10, 'ACOUGUE BOI BOM LTDA', 'BOI BOM')");
   }
   void TearDown() override {
     TF_eDocCancelamento::CriaTransferenciaExpedicao = nullptr;
+    F_PesquisaGlobal5 = nullptr;
     EdocsTest::TearDown();
   }
   void Caixa(int id, int itemPedido) {
@@ -207,7 +214,13 @@ TEST_F(CancelamentoDialogo, GivingUpTheSaleAsksAClosedReceptionWhenTheCompanyReq
                      "Não é possível cancelar a Nota porque a Recepção Física informada não foi "
                      "Encerrado! Por favor, verifique!");
         d.edtRecepcaoFisica->typeAndLeave("71");
-        d.edtRecepcaoFisica->typeAndLeave("72");
+        // The search lists the note's closed receptions only: 72 alone.
+        ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+          p.Word_Search->typeText("7");
+          p.B_Localiza->userClick();
+        });
+        d.spBtnPesquisaRecepFisica->userClick();
+        EXPECT_EQ(d.edtRecepcaoFisica->Text(), "72");
         d.B_Sair->userClick();
       },
       [&](TF_eDoc& f) {
@@ -239,7 +252,14 @@ TEST_F(CancelamentoDialogo, ANewInvoiceNeedsTheBoxesOnAValidDestinationFirst) {
                      "Não é possível cancelar a Nota porque o Pedido informado não é valido, não "
                      "possui Romaneio ou não está na situação de Aprovado! Por favor, verifique!");
         d.edtPedidoDestino->typeAndLeave("910");
-        d.edtPedidoDestino->typeAndLeave("900");
+        // The search lists approved orders of a shipment without boxes: 900
+        // alone (the note's own order holds its boxes); searched by client.
+        ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+          p.Word_Search->typeText("10");
+          p.B_Localiza->userClick();
+        });
+        d.spBtnPesquisaPedidoDestino->userClick();
+        EXPECT_EQ(d.edtPedidoDestino->Text(), "900");
         // No confirmation before the boxes moved.
         ui.expectDlg(mtWarning,
                      "ATENÇÃO!\rNão é possível prosseguir com o Cancelamento porque restaram itens "

@@ -1,7 +1,17 @@
 #pragma once
 // The sales-order list: orders of one company, searched by field, period and
 // situation, with their items; the hub from which orders are created,
-// changed, printed and handed on. The order detail edits MainTable in place.
+// changed, printed and handed on. The order detail edits MainTable in place,
+// so a new order's defaults and the order's save checks are MainTable's
+// events, here. The invoicing screen creates the list hidden to open one
+// order.
+//
+// The source lives in U_DigitacaoPedido/, one file per concern: Construcao
+// (controls and datasets), Consulta (the statements), Pesquisa (the search),
+// Acoes (new, change, print, marks), Romaneio, Cancelamento, Registro (a new
+// order's defaults and alerts), Gravacao, Comercial and Finalizacao (the
+// stages of the save).
+#include <functional>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -91,6 +101,8 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   TMenuItem* SelecionarTodos1{};
   TMenuItem* DesmarcarTodos1{};
   TMenuItem* InverterSelecao1{};
+  TMenuItem* ExpandirItens1{};
+  TMenuItem* RetrairItens1{};
 
   // The order grid with its item level.
   TcxGrid* cxGrid1{};
@@ -130,6 +142,12 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool ChamadaTelaDetalhe = false;
   double ProcessoSimplificadoExpedicaoManual = 0;
   std::string Log;
+  // The item rows shown under their orders ("Expandir Ítens").
+  bool itensExpandidos = false;
+  // The agent of the order being saved.
+  double codigo_agente = 0;
+  // The client of a re-invoicing order (origem "BO").
+  double CODIGO_CLIENTE_REFATURAMENTO = 0;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -149,6 +167,9 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void cbTodasSituacoesClick(TObject* Sender);
   void MainTableAfterOpen(TDataSet& DataSet) override;
   void MainTableAfterScroll(TDataSet& DataSet);
+  void btnPesquisaClienteClick(TObject* Sender);
+  void btnPesquisaEquipeVendasClick(TObject* Sender);
+  void btnPesquisaRegiaoVendaClick(TObject* Sender);
 
   void visualizaPedido(bool ativa);
   void habilitaFiltros();
@@ -184,6 +205,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   // The stock balance for sale of the region or team searched.
   virtual void B_EstoqueClick(TObject* Sender);
   void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
+  // Each delete commits by itself; no screen of this version calls them.
+  void excluiPedido(const Variant& codigoEmpresa, const Variant& sequencialPedido);
+  void excluiIntegracao(const Variant& codigoEmpresa, const Variant& sequencialPedido);
+  void excluiPedidoRoteirizador(const Variant& codigoEmpresa, const Variant& idRoteirizadorPedido);
 
  private:
   void ReabreParametros();
@@ -194,6 +219,14 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool PedidoCancelado() const;
   void ComporLog();
   void AbreDetalhe();
+  void MontaPesquisa();
+  void MontaGrade();
+  void PesquisaCodigo(const std::string& SQL);
+  bool NomePorRazaoSocial() const;
+  // Posts the "Imprime" mark Marca gives each row the grid shows.
+  void MarcaLinhas(const std::function<std::string(const std::string&)>& Marca);
+  // Opens the order print on the orders under key 2, narrowed by Filtro.
+  void ImprimePedidos(const std::string& Filtro);
   bool marcando_ = false;
 };
 

@@ -98,6 +98,14 @@ SELECT COUNT(*)
                                                             L.DATA_VENCIMENTO)))
 )sql";
 
+// How a product's units per box convert a quantity: "E" divides by them,
+// any other method multiplies.
+constexpr const char* kSqlConversaoProduto = R"sql(
+SELECT NVL(QUANTIDADE_CAIXA, 0) QUANTIDADE_CAIXA, NVL(METODO_CONVERSAO, 'M') METODO_CONVERSAO
+  FROM VORTA_VEN.PRODUTO
+ WHERE SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
 // Writes a copy of a row with some columns replaced; the column names come
 // from the table itself.
 void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
@@ -171,6 +179,21 @@ Variant AguardandoLiberacaoPreco(Connection& c, Args& args) {
               {"EMISSAO", args[5].Value}});
 }
 
+// (price table, product, quantity): the quantity in the unit the table's
+// negotiated quantity is counted in, through the product's units per box; a
+// product without that conversion counts the quantity as it is.
+Variant CalculaFator(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "CALCULA_FATOR");
+  if (args[2].Value.IsNull()) return Variant();
+  const double quantidade = args[2].Value.AsFloat();
+  Records produto = Rows(c, kSqlConversaoProduto, {{"PRODUTO", args[1].Value}});
+  if (produto.empty()) return Variant(quantidade);
+  const double porCaixa = produto.front()["QUANTIDADE_CAIXA"].AsFloat();
+  if (porCaixa == 0) return Variant(quantidade);
+  return Variant(produto.front()["METODO_CONVERSAO"].AsString() == "E" ? quantidade / porCaixa
+                                                                       : quantidade * porCaixa);
+}
+
 Variant PesoItensPedido(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CALCULA_PESO_ITENS_PEDIDO");
   return One(c, kSqlPesoItensPedido, {{"PEDIDO", args[0].Value}});
@@ -210,6 +233,7 @@ void RegisterOrdersPackages(PackageRegistry& registry) {
                        Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
                        Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
                                 AguardandoLiberacaoPreco),
+                       Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
                    });
 }
 

@@ -167,6 +167,12 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void cbTodasSituacoesClick(TObject* Sender);
   void MainTableAfterOpen(TDataSet& DataSet) override;
   void MainTableAfterScroll(TDataSet& DataSet);
+  // A new order's number and defaults, its occurrence, the pending alerts.
+  void MainTableAfterInsert(TDataSet& DataSet);
+  void MainTableNewRecord(TDataSet& DataSet);
+  void marcaOrigemRefaturamento();
+  void verificaPedidoPedentes();
+  void verificaPedidoEntregaFutura();
   void btnPesquisaClienteClick(TObject* Sender);
   void btnPesquisaEquipeVendasClick(TObject* Sender);
   void btnPesquisaRegiaoVendaClick(TObject* Sender);
@@ -210,8 +216,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void excluiIntegracao(const Variant& codigoEmpresa, const Variant& sequencialPedido);
   void excluiPedidoRoteirizador(const Variant& codigoEmpresa, const Variant& idRoteirizadorPedido);
 
- private:
+  // Reopens Q_Parametros for the chosen company.
   void ReabreParametros();
+
+ private:
   double EmpresaEscolhida() const;
   void carregaItensPedidos();
   void atualizaListaPedidos(double sequencialPedido);
@@ -223,6 +231,8 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void MontaGrade();
   void PesquisaCodigo(const std::string& SQL);
   bool NomePorRazaoSocial() const;
+  // A column of the company's sales parameters; 0 when null or missing.
+  double Parametro(const char* Coluna);
   // Posts the "Imprime" mark Marca gives each row the grid shows.
   void MarcaLinhas(const std::function<std::string(const std::string&)>& Marca);
   // Opens the order print on the orders under key 2, narrowed by Filtro.

@@ -255,6 +255,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   // Datasets.
   MainTable->SQL.SetText(kSqlMainTable);
   MainTable->AfterScroll = [this](TDataSet& ds) { MainTableAfterScroll(ds); };
+  MainTable->AfterInsert = [this](TDataSet& ds) { MainTableAfterInsert(ds); };
+  MainTable->OnNewRecord = [this](TDataSet& ds) { MainTableNewRecord(ds); };
   MainTable->BeforeEdit = [this](TDataSet&) { vSelecao = false; };
   MainTable->AfterCancel = [this](TDataSet&) {
     if (!Q_Observacoes->Active()) return;

@@ -171,6 +171,21 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void MainTableAfterInsert(TDataSet& DataSet);
   void MainTableNewRecord(TDataSet& DataSet);
   void marcaOrigemRefaturamento();
+  // The save's stages (before post), its delivery-date check (after post)
+  // and the clean-up before an order is deleted. They run only while
+  // validarGravacaoPedido is set and the post is not a print mark.
+  void MainTableBeforePost(TDataSet& DataSet);
+  void MainTableAfterPost(TDataSet& DataSet) override;
+  void MainTableBeforeDelete(TDataSet& DataSet);
+  void ValidaCadastroPedido();
+  void ValidaCondicoesComerciais();
+  void ValidaEtapasFinais();
+  // The client's registry status: 'H' enabled, 'B' blocked, 'N' not asked.
+  std::string consultaSituacaoSefazCliente(const Variant& cliente, const Variant& empresa);
+  // Replaces the order's reserved note number; refuses one another order holds.
+  void geraRegistroNumeroReservado();
+  // Data advanced Dias times to the next business day of the company.
+  TDateTime somaDiasUteis(TDateTime Data, int Dias);
   void verificaPedidoPedentes();
   void verificaPedidoEntregaFutura();
   void btnPesquisaClienteClick(TObject* Sender);

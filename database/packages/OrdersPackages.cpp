@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "database/packages/PackageHelpers.h"
+#include "platform/core/DateTime.h"
 
 namespace vorta {
 
@@ -194,6 +195,16 @@ Variant CalculaFator(Connection& c, Args& args) {
                                                                        : quantidade * porCaixa);
 }
 
+// (company, date): the date, or the Monday after it when it falls on a
+// weekend; the company keeps no holidays of its own here.
+Variant VencimentoProrrogado(Connection&, Args& args) {
+  CheckArity(args, 2, 2, "VENCIMENTO_PRORROGADO");
+  if (args[1].Value.IsNull()) return Variant();
+  const TDateTime data = args[1].Value.AsDateTime();
+  const int dia = DayOfWeek(data);  // 1 Sunday .. 7 Saturday
+  return Variant(TDateTime(data + (dia == 7 ? 2 : dia == 1 ? 1 : 0)));
+}
+
 Variant PesoItensPedido(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CALCULA_PESO_ITENS_PEDIDO");
   return One(c, kSqlPesoItensPedido, {{"PEDIDO", args[0].Value}});
@@ -224,17 +235,19 @@ void RetardaOrdem(Connection& c, Args& args) {
 }  // namespace
 
 void RegisterOrdersPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO", ftFloat, PesoItensPedido),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", AdiantaOrdem),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", RetardaOrdem),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.CANCELAR", CancelarPedido),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
-                       Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
-                                AguardandoLiberacaoPreco),
-                       Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
-                   });
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO", ftFloat, PesoItensPedido),
+          Procedure("VORTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", AdiantaOrdem),
+          Procedure("VORTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", RetardaOrdem),
+          Procedure("VORTA_VEN.PKG_PEDIDO.CANCELAR", CancelarPedido),
+          Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
+          Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
+                   AguardandoLiberacaoPreco),
+          Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
+          Function("VORTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", ftDate, VencimentoProrrogado),
+      });
 }
 
 }  // namespace vorta

@@ -351,3 +351,13 @@ CREATE TABLE VORTA_FIN.TIPO_ANALISE_CREDITO (
   SUPPLIER_LOGOTIPO              BLOB
 );
 ALTER TABLE VORTA_FIN.CONDICAO_SITUACAO ADD CODIGO_EMPRESA NUMBER;
+
+-- ---------------------------------------------------------------------------
+-- The sales-order save: the charge kinds a sales region accepts (kind 0:
+-- any).
+-- ---------------------------------------------------------------------------
+CREATE TABLE VORTA_FIN.REGIAO_ESPECIE_COBRANCA (
+  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL,
+  ID_ESPECIE_COBRANCA            NUMBER NOT NULL
+);
+CREATE INDEX VORTA_FIN.IX_REGIAO_ESPECIE_COBRANCA_L2 ON VORTA_FIN.REGIAO_ESPECIE_COBRANCA (SEQUENCIAL_REGIAO_VENDA);

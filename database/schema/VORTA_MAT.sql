@@ -185,3 +185,30 @@ CREATE TABLE VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (
   TIPO                           VARCHAR2(1)
 );
 CREATE INDEX VORTA_MAT.IX_HIST_BLOQUEIO_MATERIAL_MAT ON VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (CODIGO_MATERIAL);
+
+-- ---------------------------------------------------------------------------
+-- The sales-order save: note numbers reserved for an order (one number,
+-- numero_inicial = numero_final, per order) and the warehouses, with the
+-- third party whose goods a warehouse keeps.
+-- ---------------------------------------------------------------------------
+CREATE TABLE VORTA_MAT.INUTILIZACAO_NFE (
+  ID_INUTILIZACAO_NFE            NUMBER NOT NULL PRIMARY KEY,
+  SERIE                          VARCHAR2(3),
+  NUMERO_INICIAL                 NUMBER,
+  NUMERO_FINAL                   NUMBER,
+  MOTIVO                         VARCHAR2(255),
+  USUARIO_CRIACAO                VARCHAR2(30),
+  DATA_CRIACAO                   DATE,
+  CODIGO_EMPRESA                 NUMBER,
+  SEQUENCIAL_PEDIDO              NUMBER
+);
+CREATE SEQUENCE VORTA_MAT.SQ_INUTILIZACAO_NFE START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_PEDIDO_L2 ON VORTA_MAT.INUTILIZACAO_NFE (SEQUENCIAL_PEDIDO);
+CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_NUMERO_L2 ON VORTA_MAT.INUTILIZACAO_NFE (SERIE, NUMERO_INICIAL);
+CREATE TABLE VORTA_MAT.ALMOXARIFADO (
+  ID_ALMOXARIFADO                NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  TIPO                           VARCHAR2(2),
+  ID_ENTIDADE_RELACIONADA        NUMBER
+);
+CREATE VIEW VORTA_MAT.V_ALMOXARIFADO AS SELECT * FROM VORTA_MAT.ALMOXARIFADO;

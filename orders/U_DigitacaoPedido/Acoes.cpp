@@ -193,9 +193,10 @@ void TF_DigitacaoPedido::MarcaLinhas(const std::function<std::string(const std::
     const std::string antes = Txt(MainTable, "SELECIONA");
     const std::string depois = Marca(antes);
     if (depois == antes) continue;
-    vSelecao = true;
     MainTable->Edit();
     MainTable->FieldByName("SELECIONA")->SetAsString(depois);
+    // A print mark is no change of the order: the save checks stay out.
+    vSelecao = true;
     MainTable->Post();
   }
 }

@@ -257,6 +257,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
   MainTable->AfterScroll = [this](TDataSet& ds) { MainTableAfterScroll(ds); };
   MainTable->AfterInsert = [this](TDataSet& ds) { MainTableAfterInsert(ds); };
   MainTable->OnNewRecord = [this](TDataSet& ds) { MainTableNewRecord(ds); };
+  MainTable->BeforePost = [this](TDataSet& ds) { MainTableBeforePost(ds); };
+  MainTable->BeforeDelete = [this](TDataSet& ds) { MainTableBeforeDelete(ds); };
   MainTable->BeforeEdit = [this](TDataSet&) { vSelecao = false; };
   MainTable->AfterCancel = [this](TDataSet&) {
     if (!Q_Observacoes->Active()) return;
@@ -441,6 +443,8 @@ void TF_DigitacaoPedido::MontaGrade() {
   colSeleciona = cxGridDBBandedTableView1->GetColumnByFieldName("SELECIONA");
   colSeleciona->Options.Editing = true;
   colSeleciona->Properties.CheckBox = true;
+  // A print mark is no change of the order: the save checks stay out.
+  colSeleciona->Properties.OnChange = [this](TObject*) { vSelecao = true; };
   cxGridDBBandedTableView1->DataController.FooterSummaryItems = {
       {"QTD_PEDIDOS", skSum, ",0 Pedidos"},
       {"PESO", skSum, ",0.000"},

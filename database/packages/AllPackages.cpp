@@ -1,5 +1,6 @@
 #include "database/packages/AllPackages.h"
 
+#include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/OrderDetailPackages.h"
@@ -12,6 +13,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
+  RegisterEdocsPackages(registry);
   RegisterOrderDetailPackages(registry);
 }
 

@@ -209,3 +209,10 @@ CREATE TABLE VORTA.USUARIO_PREFERENCIAS (
 );
 CREATE SEQUENCE VORTA.SQ_USUARIO_PREFERENCIAS START WITH 1 INCREMENT BY 1;
 CREATE INDEX VORTA.IX_EDOC_USUARIO_PREF_ENTIDADE ON VORTA.USUARIO_PREFERENCIAS (ID_ENTIDADE);
+
+-- ---------------------------------------------------------------------------
+-- The order print: IPI recovered on sales, and the maker's name its page
+-- footer shows (none when empty).
+-- ---------------------------------------------------------------------------
+ALTER TABLE VORTA.CONFIG_VORTA ADD RECUPERA_IPI NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD NOME_FABRICANTE VARCHAR2(100);

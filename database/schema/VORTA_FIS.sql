@@ -289,3 +289,10 @@ CREATE TABLE VORTA_FIS.MODELO_DOCUMENTO_EFD (
   CODIGO                         VARCHAR2(2),
   DESCRICAO                      VARCHAR2(100)
 );
+
+-- ---------------------------------------------------------------------------
+-- The order print's IPI: the fiscal classification's rate, charged when the
+-- configuration recovers IPI and the company is liable to it.
+-- ---------------------------------------------------------------------------
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD ALIQUOTA_IPI NUMBER;
+ALTER TABLE VORTA_FIS.EMPRESA ADD INCIDE_IPI NUMBER;

@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "orders/U_DigitacaoPedido/Comum.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
@@ -233,8 +234,13 @@ void TF_DigitacaoPedido::B_PrintClick(TObject*) {
   ImprimePedidos(kFiltroImpressao);
 }
 
-void TF_DigitacaoPedido::ImprimePedidos(const std::string&) {
-  TelaIndisponivel("TF_DigitacaoPedidoParametroRelatorio");
+void TF_DigitacaoPedido::ImprimePedidos(const std::string& Filtro) {
+  Owned<TF_DigitacaoPedidoParametroRelatorio> impressao(make<TF_DigitacaoPedidoParametroRelatorio>(
+      &Application(), "F_DigitacaoPedidoParametroRelatorio"));
+  F_DigitacaoPedidoParametroRelatorio = impressao.get();
+  ScopeExit esquece([] { F_DigitacaoPedidoParametroRelatorio = nullptr; });
+  SubstituiNoSQL(impressao->Q_Pedidos, "/*FILTRO*/", Filtro);
+  impressao->ShowModal();
 }
 
 void TF_DigitacaoPedido::Registra_Log_Vorta(std::string& Log, const std::string& Acao,

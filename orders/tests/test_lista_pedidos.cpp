@@ -4,6 +4,7 @@
 #include "frame/tests/FrameTest.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -214,19 +215,32 @@ TEST_F(ListaPedidosTest, PrintTakesTheMarkedOrdersOrElseTheCurrentOne) {
         out.push_back(p);
     return out;
   };
+  // The print form lists the orders it was handed.
+  std::vector<int> impressos;
+  auto imprime = [&] {
+    ui.onModal<TF_DigitacaoPedidoParametroRelatorio>(
+        [&impressos](TF_DigitacaoPedidoParametroRelatorio& r) {
+          impressos.clear();
+          r.Q_Pedidos->Open();
+          for (r.Q_Pedidos->First(); !r.Q_Pedidos->Eof(); r.Q_Pedidos->Next())
+            impressos.push_back(r.Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+          r.Close();
+        });
+    f->B_Print->userClick();
+  };
   f->MainTable->Locate("NUMERO_PEDIDO", Variant(502));
-  f->B_Print->userClick();
-  EXPECT_EQ(takeErrors().size(), 1u);
+  imprime();
   EXPECT_EQ(chave2(), (std::vector<int>{2}));
+  EXPECT_EQ(impressos, (std::vector<int>{2}));
 
   f->marcaSelecaoPedidos(true);
   f->inverteSelecaoPedidos();
   f->cxGridDBBandedTableView1->userToggleCell(0, f->colSeleciona);
   f->cxGridDBBandedTableView1->userToggleCell(2, f->colSeleciona);
   EXPECT_EQ(f->quantidadePedidosSelecionados(), 2);
-  f->B_Print->userClick();
-  EXPECT_EQ(takeErrors().size(), 1u);
+  imprime();
   EXPECT_EQ(chave2(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(impressos, (std::vector<int>{1, 3}));
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO"), 3);
 }
 

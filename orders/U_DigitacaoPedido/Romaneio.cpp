@@ -4,6 +4,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -23,8 +24,7 @@ SELECT NVL(MAX(PERMITE_GERAR_ROM_TELA_PEDIDO), 0) PERMITE
 )sql";
 
 constexpr const char* kFiltroPedidosEntregues =
-    " AND EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = "
-    "PEDIDO.SEQUENCIAL_PEDIDO) ";
+    " AND EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
 
 constexpr int kCampoEquipe = 5;
 constexpr int kCampoRegiao = 6;
@@ -99,12 +99,20 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
     MainTable->First();
   }
 
-  if (ListaRomaneio.utiliza_ordem_carregamento() != 0)
-    TelaIndisponivel("TF_AdicionaPedidoRomaneioCarregamento");
+  // Companies that load by order build their shipments on the loading-order
+  // screen; both offer only the orders handed over.
   {
-    Owned<TF_AdicionaPedidoRomaneio> tela(
-        make<TF_AdicionaPedidoRomaneio>(&Application(), "F_AdicionaPedidoRomaneio"));
-    F_AdicionaPedidoRomaneio = tela.get();
+    Owned<TF_AdicionaPedidoRomaneio> tela;
+    if (ListaRomaneio.utiliza_ordem_carregamento() != 0) {
+      auto* carregamento = make<TF_AdicionaPedidoRomaneioCarregamento>(
+          &Application(), "F_AdicionaPedidoRomaneioCarregamento");
+      F_AdicionaPedidoRomaneioCarregamento = carregamento;
+      tela = Owned<TF_AdicionaPedidoRomaneio>(carregamento);
+    } else {
+      tela = Owned<TF_AdicionaPedidoRomaneio>(
+          make<TF_AdicionaPedidoRomaneio>(&Application(), "F_AdicionaPedidoRomaneio"));
+      F_AdicionaPedidoRomaneio = tela.get();
+    }
     tela->Lista = &ListaRomaneio;
     tela->vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
     if (entregues) {

@@ -5,6 +5,7 @@
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/tests/FrameTest.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
@@ -86,6 +87,19 @@ TEST_F(ListaRomaneioTest, TheShipmentFormOffersOnlyTheOrdersTheListShows) {
   f->B_GerarRomaneio->userClick();
   EXPECT_EQ(oferecidos, 1);
   EXPECT_FALSE(f->ChamadaTelaDetalhe);
+
+  // A company that loads by order builds the shipment on the loading-order
+  // screen, on the same orders.
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1)sql");
+  f->ReabreParametros();
+  oferecidos = -1;
+  ui.onModal<TF_AdicionaPedidoRomaneioCarregamento>(
+      [&](TF_AdicionaPedidoRomaneioCarregamento& tela) {
+        oferecidos = tela.Q_Pedidos->RecordCount();
+        tela.B_Sair->userClick();
+      });
+  f->B_GerarRomaneio->userClick();
+  EXPECT_EQ(oferecidos, 1);
 }
 
 TEST_F(ListaRomaneioTest, SearchBoxTellsTheShipmentFormsTheTeamOrRegion) {

@@ -7,6 +7,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -364,7 +365,14 @@ void TF_LiberacaoPreco::B_NovoClick(TObject* Sender) {
   }
 }
 
-void TF_LiberacaoPreco::B_PlanilhaClick(TObject*) { TelaIndisponivel("TF_LiberacaoPrecoProduto"); }
+void TF_LiberacaoPreco::B_PlanilhaClick(TObject*) {
+  {
+    Owned<TF_LiberacaoPrecoProduto> planilha(
+        make<TF_LiberacaoPrecoProduto>(&Application(), "F_LiberacaoPrecoProduto"));
+    planilha->ShowModal();
+  }
+  B_LocalizaClick(this);
+}
 
 void TF_LiberacaoPreco::MainTableAfterInsert(TDataSet& DataSet) {
   DataSet.FieldByName("ID_LIBERACAO_PRECO")

@@ -1,6 +1,7 @@
 #include "database/packages/OrdersPackages.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,21 @@ SELECT NVL(QUANTIDADE_CAIXA, 0) QUANTIDADE_CAIXA, NVL(METODO_CONVERSAO, 'M') MET
  WHERE SEQUENCIAL_PRODUTO = :PRODUTO
 )sql";
 
+// The table's price of a product for a condition: the price less the
+// product's discount when the table allows it, with the condition's addition
+// and discount limit.
+constexpr const char* kSqlPrecoMinimo = R"sql(
+SELECT V.PRECO, NVL(V.PERMITE_DESCONTO, 0) PERMITE_DESCONTO, NVL(V.DESCONTO, 0) DESCONTO,
+       NVL(C.ACRESCIMO, 0) ACRESCIMO, NVL(C.PRECISAO, 2) PRECISAO,
+       NVL(C.LIMITE_DESCONTO, 0) LIMITE_DESCONTO
+  FROM VORTA_VEN.V_TABELA_PRECO_VARIACAO V
+  LEFT JOIN VORTA_VEN.TABELA_PRECO_CONDICAO C
+    ON C.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO
+   AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+ WHERE V.SEQUENCIAL_TABELA_PRECO = :TABELA
+   AND V.SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
 // Writes a copy of a row with some columns replaced; the column names come
 // from the table itself.
 void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
@@ -205,6 +221,26 @@ Variant VencimentoProrrogado(Connection&, Args& args) {
   return Variant(TDateTime(data + (dia == 7 ? 2 : dia == 1 ? 1 : 0)));
 }
 
+// (table, product, company, client, condition, day, line, region[,
+// representative]): the lowest price the table lets the product go for;
+// Null when the table has no price for it.
+Variant PrecoMinimo(Connection& c, Args& args) {
+  CheckArity(args, 8, 9, "PRECO_MINIMO");
+  Records r =
+      Rows(c, kSqlPrecoMinimo,
+           {{"TABELA", args[0].Value}, {"PRODUTO", args[1].Value}, {"CONDICAO", args[4].Value}});
+  if (r.empty() || r.front()["PRECO"].IsNull()) return Variant();
+  const Record p = r.front();
+  const double preco = p["PRECO"].AsFloat();
+  const double base =
+      p["PERMITE_DESCONTO"].AsFloat() == 1 ? preco - preco * p["DESCONTO"].AsFloat() / 100 : preco;
+  const int casas = static_cast<int>(p["PRECISAO"].AsFloat());
+  const double fator = std::pow(10.0, casas);
+  auto arredonda = [fator](double v) { return std::round(v * fator) / fator; };
+  return Variant(base + arredonda(base * p["ACRESCIMO"].AsFloat() / 100) -
+                 arredonda(base * p["LIMITE_DESCONTO"].AsFloat() / 100));
+}
+
 Variant PesoItensPedido(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CALCULA_PESO_ITENS_PEDIDO");
   return One(c, kSqlPesoItensPedido, {{"PEDIDO", args[0].Value}});
@@ -247,6 +283,7 @@ void RegisterOrdersPackages(PackageRegistry& registry) {
                    AguardandoLiberacaoPreco),
           Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
           Function("VORTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", ftDate, VencimentoProrrogado),
+          Function("VORTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO", ftFloat, PrecoMinimo),
       });
 }
 

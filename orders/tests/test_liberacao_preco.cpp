@@ -4,6 +4,7 @@
 #include "frame/tests/FrameTest.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 
 namespace vorta {
 namespace {
@@ -279,6 +280,111 @@ TEST_F(LiberacaoPrecoTest, AmongSeveralConditionsThePrincipalOneIsProposed) {
     lista.B_Novo->userClick();
     db.exec("UPDATE VORTA_FIN.CONDICAO_SITUACAO SET PRINCIPAL = 0");
   }
+}
+
+// The release sheet for the header client 10 / agent 20 / table 50 /
+// condition 30 over today.
+class PlanilhaLiberacaoTest : public LiberacaoPrecoTest {
+ protected:
+  TF_LiberacaoPrecoProduto& Planilha() {
+    auto* f = make<TF_LiberacaoPrecoProduto>(&Application(), "F_LiberacaoPrecoProduto");
+    f->Show();
+    return *f;
+  }
+  static void Cabecalho(TF_LiberacaoPrecoProduto& f) {
+    f.NumEdit2->typeAndLeave("10");
+    f.NumEdit1->typeAndLeave("20");
+    f.NumEdit3->typeAndLeave("50");
+    f.NumEdit4->typeAndLeave("30");
+  }
+  TcxGridDBColumn* Coluna(TF_LiberacaoPrecoProduto& f, const char* campo) {
+    return f.DTVProduto->GetColumnByFieldName(campo);
+  }
+  // Typing in the row being added, which the view does not list until posted.
+  static void DigitaNovaLinha(TF_LiberacaoPrecoProduto& f, const char* campo,
+                              const std::string& texto) {
+    TcxGridDBColumn* coluna = f.DTVProduto->GetColumnByFieldName(campo);
+    f.Q_Produtos->FieldByName(campo)->SetAsString(texto);
+    coluna->Properties.OnChange(coluna);
+  }
+};
+
+// Each row is held to the one range that holds its reduction: with ranges
+// 0-5 % and 10-15 % a 7 % reduction is refused although it lies between the
+// lowest and the highest bound. A row posted again updates its release, and
+// a row at price 0 writes nothing.
+TEST_F(PlanilhaLiberacaoTest, EachRowIsHeldToTheRangeThatHoldsIt) {
+  db.exec("DELETE FROM VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER WHERE ID_FAIXA_LIBERACAO_PRECO = 2");
+  Faixa(3, 10, 15, "P");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) VALUES (1, 9))sql");
+  TF_LiberacaoPrecoProduto& f = Planilha();
+  Cabecalho(f);
+  ASSERT_EQ(f.Q_Produtos->RecordCount(), 1);
+  EXPECT_EQ(f.Q_Produtos->FieldByName("PRECO_ANTERIOR")->AsFloat(), 20);
+  EXPECT_FALSE(f.B_Exclui->Enabled());  // a standard product stays listed
+  struct Caso {
+    const char* preco;
+    const char* aviso;
+    double gravado;  // the release's price afterwards; 0 when none
+  };
+  const Caso casos[] = {
+      {"18,6", "Usuário não tem permissão de liberação de preço de 7%", 0},
+      {"17,2", "", 17.2},
+      {"19", "", 19},
+      {"0", "", 19},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.preco);
+    if (*c.aviso) ui.expectDlg(mtWarning, c.aviso);
+    f.DTVProduto->userTypeCell(0, Coluna(f, "PRECO_LIBERADO"), c.preco);
+    if (f.Q_Produtos->State() != dsBrowse) f.Q_Produtos->Cancel();
+    EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), c.gravado == 0 ? 0 : 1);
+    EXPECT_EQ(
+        db.count(
+            "VORTA_VEN.LIBERACAO_PRECO",
+            "PRECO_LIBERADO = " + std::to_string(c.gravado) +
+                " AND PRECO_ANTERIOR = 20 AND CODIGO_EMPRESA = 1 AND SEQUENCIAL_TABELA_PRECO = 5 AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3 AND CODIGO_CLIENTE = 1 AND CODIGO_REPRESENTANTE = 2"),
+        c.gravado == 0 ? 0 : 1);
+  }
+}
+
+// The releases are the company's chosen in the box, not the session's; with
+// every company shown nothing can be added.
+TEST_F(PlanilhaLiberacaoTest, RowsAreWrittenForTheCompanyShown) {
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL')");
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (2)");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO, CODIGO_EMPRESA) VALUES (6, 50, 'TABELA FILIAL', 'CA', 2))sql");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (6, 3))sql");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (6, 9, 30))sql");
+  TF_LiberacaoPrecoProduto& f = Planilha();
+  f.dblEmpresa->userSelect("( 02) FILIAL");
+  Cabecalho(f);
+  ASSERT_TRUE(f.B_Adiciona->Enabled());
+  f.B_Adiciona->userClick();
+  DigitaNovaLinha(f, "CODIGO_PRODUTO", "900");
+  EXPECT_EQ(f.Q_Produtos->FieldByName("PRECO_ANTERIOR")->AsFloat(), 30);
+  f.Q_Produtos->FieldByName("PRECO_LIBERADO")->SetAsString("29");
+  f.Q_Produtos->Post();
+  EXPECT_EQ(
+      db.count(
+          "VORTA_VEN.LIBERACAO_PRECO",
+          "CODIGO_EMPRESA = 2 AND SEQUENCIAL_TABELA_PRECO = 6 AND PRECO_ANTERIOR = 30 AND PRECO_LIBERADO = 29"),
+      1);
+  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), 1);
+
+  f.b_execute->userClick();
+  ASSERT_EQ(f.Q_Produtos->RecordCount(), 1);
+  ASSERT_TRUE(f.B_Exclui->Enabled());
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+  f.B_Exclui->userClick();
+  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), 0);
+
+  f.dblEmpresa->userSelect("<Todas>");
+  EXPECT_FALSE(f.B_Adiciona->Enabled());
 }
 
 }  // namespace

@@ -506,7 +506,9 @@ VALUES (1, '127.0.0.1', 8765, '1', 'demo', 'demo-edoc', '|',
 
 }  // namespace
 
-void BuildDemoDatabase(const std::string& path) {
+void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
+
+void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
   if (std::filesystem::exists(path))
     throw Exception("the file " + path +
                     " already exists; the demo database is built in a new file");
@@ -515,6 +517,7 @@ void BuildDemoDatabase(const std::string& path) {
   ConnectionOptions options;
   options.User = kDemoUser;
   options.Packages = &packages;
+  options.Sysdate = sysdate;
   Connection connection(path, options);
   LoadSchema(connection);
   connection.StartTransaction();

@@ -249,6 +249,21 @@ class Connection::CatalogImpl : public oracle::Catalog {
     return type;
   }
 
+  bool ColumnNotNull(std::string_view table, std::string_view column) const override {
+    std::string engineTable = LowerCase(std::string(table));
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql =
+        "SELECT \"notnull\" FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE";
+    bool notNull = false;
+    if (sqlite3_prepare_v2(connection_.db_, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 2, column.data(), static_cast<int>(column.size()), SQLITE_TRANSIENT);
+      notNull = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0;
+    }
+    sqlite3_finalize(stmt);
+    return notNull;
+  }
+
   void Clear() { columns_.clear(); }
 
  private:
@@ -636,6 +651,10 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
     });
   }
   return result;
+}
+
+const oracle::Translation& Connection::Translate(std::string_view oracleSql) {
+  return cache_->Get(oracleSql);
 }
 
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,

@@ -138,6 +138,9 @@ class Connection {
   std::unique_ptr<Cursor> OpenCursor(std::string_view oracleSql, const BindValues& binds);
   // A stored procedure or function (result dropped) by dotted name.
   Variant CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args);
+  // What the adapter makes of a statement on this connection, as Run would
+  // run it, without running it (the statement checks of the tests).
+  const oracle::Translation& Translate(std::string_view oracleSql);
 
   bool InTransaction() const { return inTransaction_; }
   void StartTransaction();

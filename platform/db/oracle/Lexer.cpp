@@ -191,4 +191,22 @@ bool IsReservedWord(std::string_view up) {
   return kWords.count(up) != 0;
 }
 
+size_t SkipBlanksAndComments(std::string_view sql, size_t from) {
+  size_t i = from;
+  while (i < sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(sql[i]))) {
+      ++i;
+    } else if (sql.substr(i, 2) == "/*") {
+      size_t end = sql.find("*/", i + 2);
+      i = end == std::string_view::npos ? sql.size() : end + 2;
+    } else if (sql.substr(i, 2) == "--") {
+      size_t end = sql.find('\n', i);
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
 }  // namespace vorta::oracle

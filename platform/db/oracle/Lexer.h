@@ -36,6 +36,11 @@ struct Token {
 // edited): then the unterminated rest is dropped and parentheses stay unpaired.
 std::vector<Token> Lex(std::string_view sql, bool lenient = false);
 
+// Where the first token at or after `from` starts, blanks and comments
+// skipped; sql.size() when only they remain (an unterminated comment runs to
+// the end).
+size_t SkipBlanksAndComments(std::string_view sql, size_t from = 0);
+
 // True when `up` is an unquoted word that cannot be a column alias or a name.
 bool IsReservedWord(std::string_view up);
 

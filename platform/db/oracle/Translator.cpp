@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Packages.h"
 #include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/IndexFriendly.h"
 #include "platform/db/oracle/Lexer.h"
 
 namespace vorta::oracle {
@@ -1308,6 +1309,16 @@ void Rewriter::Create() {
     Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
         TableSql(tparts));
     EmitRange(i, t_[i].Match + 1);
+    // Oracle keeps no entry for a row whose indexed column is NULL; the
+    // engine's index leaves those rows out too, so that a lookup on a column
+    // most rows leave empty costs, and is planned, as it is there. (A NOT
+    // NULL column has no such rows, and the engine would not use the index
+    // for it with the condition.)
+    auto columns = SplitTop(i + 1, t_[i].Match);
+    if (columns.size() == 1 && columns[0].second == columns[0].first + 1 &&
+        IsName(columns[0].first) &&
+        !cat_.ColumnNotNull(Dotted(tparts), PartName(t_[columns[0].first])))
+      Put("WHERE " + PartSql(t_[columns[0].first]) + " IS NOT NULL");
     return;
   }
   if (Kw(i, "SEQUENCE")) {
@@ -1439,16 +1450,8 @@ Translation Rewriter::Run() {
 
 }  // namespace
 
-std::vector<std::string> ParseParamNames(std::string_view sql) {
-  std::vector<std::string> names;
-  std::set<std::string> seen;
-  for (const Token& k : Lex(sql, /*lenient=*/true))
-    if (k.Kind == Tk::Param && seen.insert(k.Up).second) names.push_back(k.Name);
-  return names;
-}
-
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
-  return Rewriter(oracleSql, catalog).Run();
+  return Rewriter(IndexFriendly(oracleSql), catalog).Run();
 }
 
 // ---------------------------------------------------------------------------

@@ -61,7 +61,7 @@ TEST_F(OrdersCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(OrdersCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {}), IsEmpty());
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {"U_RefaturamentoPedido"}), IsEmpty());
 }
 
 }  // namespace

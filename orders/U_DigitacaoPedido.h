@@ -257,6 +257,11 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
 
 extern TF_DigitacaoPedido* F_DigitacaoPedido;
 
+// The invoicing screen's expedition edits one order of a shipment: a list
+// made for it and never shown holds that order alone, and the order detail
+// edits it as a shipment's order. Both forms are gone when it returns.
+void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao);
+
 // The first and last day (time cut) of a period of the period box, counted
 // from `hoje`; weeks start on Monday.
 struct PeriodoPedido {

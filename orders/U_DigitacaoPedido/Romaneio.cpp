@@ -6,6 +6,7 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
@@ -28,6 +29,11 @@ constexpr const char* kFiltroPedidosEntregues =
 
 constexpr int kCampoEquipe = 5;
 constexpr int kCampoRegiao = 6;
+
+// The list narrowed to one order of a day, whatever the list would filter.
+constexpr const char* kFiltroDataDoRomaneio = " AND PEDIDO.DATA_EMISSAO = :DATA ";
+constexpr const char* kFiltroPedidoDoRomaneio =
+    " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ";
 
 // A period parameter the last search bound; the date box when it bound none.
 TDateTime DataPesquisada(TQuery* MainTable, const char* Parametro, TcxDateEdit* Caixa) {
@@ -124,6 +130,35 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
   ChamadaTelaDetalhe = true;
   ScopeExit limpa([this] { ChamadaTelaDetalhe = false; });
   B_LocalizaClick(this);
+}
+
+void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao) {
+  Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+  ScopeExit esquece([] { F_DigitacaoPedido = nullptr; });
+  lista->origem = "CA";
+  TQuery* pedidos = lista->MainTable;
+  pedidos->Close();
+  pedidos->SQL.SetText(lista->MainTableOriginal);
+  SubstituiNoSQL(pedidos, "/*FILTRO_DATA*/", kFiltroDataDoRomaneio);
+  SubstituiNoSQL(pedidos, "/*FILTRO_PEDIDO*/", kFiltroPedidoDoRomaneio);
+  for (const char* nenhum :
+       {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+    pedidos->ParamByName(nenhum).SetAsFloat(0);
+  pedidos->ParamByName("CODIGO_EMPRESA").SetAsFloat(Empresa);
+  pedidos->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(SequencialPedido);
+  pedidos->ParamByName("DATA").SetValue(Variant(DateOf(Emissao)));
+  pedidos->Open();
+  // An order the user may not see in the list is not edited: the detail
+  // would take the empty list for a new order.
+  if (pedidos->IsEmpty()) {
+    MessageDlg("Pedido não encontrado!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  Owned<TF_DigitacaoPedidoDetalhe> detalhe(
+      make<TF_DigitacaoPedidoDetalhe>(lista.get(), "F_DigitacaoPedidoDetalhe"));
+  ScopeExit esqueceDetalhe([] { F_DigitacaoPedidoDetalhe = nullptr; });
+  detalhe->FEdicaoDoRomaneio = true;
+  detalhe->AlteraRegistro(pedidos);
 }
 
 }  // namespace vorta

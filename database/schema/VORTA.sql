@@ -217,6 +217,16 @@ CREATE TABLE VORTA.USUARIO_PREFERENCIAS (
 CREATE SEQUENCE VORTA.SQ_USUARIO_PREFERENCIAS START WITH 1 INCREMENT BY 1;
 CREATE INDEX VORTA.IX_EDOC_USUARIO_PREF_ENTIDADE ON VORTA.USUARIO_PREFERENCIAS (ID_ENTIDADE);
 
+-- ---- Taxpayer registry answers, kept for a day --------------------------------
+CREATE TABLE VORTA.CACHE_CADASTRO (
+  CNPJ                           VARCHAR2(20) NOT NULL,
+  UF                             VARCHAR2(2) NOT NULL,
+  XML                            VARCHAR2(4000),
+  DATA                           DATE
+);
+CREATE INDEX VORTA.IX_CACHE_CADASTRO_CNPJ_UF ON VORTA.CACHE_CADASTRO (CNPJ, UF, DATA);
+CREATE INDEX VORTA.IX_CACHE_CADASTRO_DATA ON VORTA.CACHE_CADASTRO (DATA);
+
 -- ---------------------------------------------------------------------------
 -- The order print: IPI recovered on sales, and the maker's name its page
 -- footer shows (none when empty).

@@ -12,6 +12,7 @@
 // order's defaults and alerts), Gravacao, Comercial and Finalizacao (the
 // stages of the save).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -29,6 +30,7 @@ class TEdit;
 class TGroupBox;
 class TLabel;
 class TPanel;
+class TF_SEFAZ;
 
 class TF_DigitacaoPedido;
 
@@ -121,6 +123,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   TUpdateSQL* UPD_Observacoes{};
   TDataSource* DS_Observacoes{};
   TDataSource* DS_ItemPedido{};
+  // The taxpayer registry lookup, kept for the screen's lifetime, and the
+  // watch on the order's client and category that asks it.
+  TF_SEFAZ* F_SEFAZ{};
+  TDataSource* DS_ConsultaSefaz{};
 
   std::string origem;
   std::string vFiltro_digitacao_pedido;
@@ -181,7 +187,12 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void ValidaCondicoesComerciais();
   void ValidaEtapasFinais();
   // The client's registry status: 'H' enabled, 'B' blocked, 'N' not asked.
+  // The answer used is the one asked when the clerk chose the client or the
+  // category; the registry is never asked while a transaction is open.
   std::string consultaSituacaoSefazCliente(const Variant& cliente, const Variant& empresa);
+  // Asks the registry about the client of the order being edited, when its
+  // category wants it and no transaction is open, and keeps the answer.
+  void PreparaConsultaSefaz();
   // Replaces the order's reserved note number; refuses one another order holds.
   void geraRegistroNumeroReservado();
   // Data advanced Dias times to the next business day of the company.
@@ -253,6 +264,18 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   // Opens the order print on the orders under key 2, narrowed by Filtro.
   void ImprimePedidos(const std::string& Filtro);
   bool marcando_ = false;
+  // The registry's answer about a client of a company; Resultado as the
+  // lookup gives it, Falhou when the query itself failed.
+  struct TRespostaSefaz {
+    double Cliente = 0;
+    double Empresa = 0;
+    int Resultado = -1;
+    bool Falhou = false;
+    std::string Xml;
+  };
+  std::optional<TRespostaSefaz> respostaSefaz_;
+  std::optional<TRespostaSefaz> PerguntaSefaz(double Cliente, double Empresa,
+                                              const std::string& Cnpj, const std::string& Uf);
 };
 
 extern TF_DigitacaoPedido* F_DigitacaoPedido;

@@ -1,6 +1,7 @@
 // The order list's controls, datasets and grid, its opening and showing.
 #include <vector>
 
+#include "edocs/lookups/U_SEFAZ.h"
 #include "frame/C_Global_Form.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
@@ -496,6 +497,14 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido() {
 void TF_DigitacaoPedido::FormCreate(TObject* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
   F_DigitacaoPedido = this;
+  F_SEFAZ = make<TF_SEFAZ>(this, "F_SEFAZ");
+  DS_ConsultaSefaz = make<TDataSource>(this, "DS_ConsultaSefaz");
+  DS_ConsultaSefaz->SetDataSet(MainTable);
+  DS_ConsultaSefaz->OnDataChange = [this](TDataSource&, TField* campo) {
+    if (campo && (campo->FieldName() == "CODIGO_CLIENTE" ||
+                  campo->FieldName() == "SEQUENCIAL_CATEGORIA_PEDIDO"))
+      PreparaConsultaSefaz();
+  };
   SqlItemPedido = Q_ItemPedido->SQL.Text();
   Q_Empresa->Open();
   Variant empresa = EmpresaAtual();

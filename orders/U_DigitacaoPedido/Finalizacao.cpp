@@ -3,6 +3,8 @@
 // network distribution, the delivery date and the active entities; the
 // check of the delivery date after the post, the note number reserved for
 // the order and the clean-up before an order is deleted.
+#include "edocs/lookups/C_ConsultaClienteSefaz.h"
+#include "edocs/lookups/U_SEFAZ.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -11,6 +13,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
@@ -223,17 +226,64 @@ void TF_DigitacaoPedido::ValidaEtapasFinais() {
            mtError);
 }
 
+std::optional<TF_DigitacaoPedido::TRespostaSefaz> TF_DigitacaoPedido::PerguntaSefaz(
+    double Cliente, double Empresa, const std::string& Cnpj, const std::string& Uf) {
+  if (respostaSefaz_ && respostaSefaz_->Cliente == Cliente && respostaSefaz_->Empresa == Empresa)
+    return respostaSefaz_;
+  // The registry is a service outside: no lock of a save may wait on it.
+  if (MainTable->Database()->InTransaction()) return std::nullopt;
+  TRespostaSefaz resposta;
+  resposta.Cliente = Cliente;
+  resposta.Empresa = Empresa;
+  try {
+    resposta.Resultado = F_SEFAZ->ConsultaCNPJ(Empresa, Cnpj, Uf);
+    resposta.Xml = F_SEFAZ->XMLCadastro.XML;
+  } catch (const std::exception&) {
+    resposta.Falhou = true;
+  }
+  respostaSefaz_ = resposta;
+  return respostaSefaz_;
+}
+
+void TF_DigitacaoPedido::PreparaConsultaSefaz() {
+  TQuery* p = MainTable;
+  TF_DigitacaoPedidoDetalhe* detalhe = F_DigitacaoPedidoDetalhe;
+  if (!detalhe || (p->State() != dsEdit && p->State() != dsInsert) ||
+      p->Database()->InTransaction() || Num(p, "CODIGO_CLIENTE") == 0 ||
+      !detalhe->ativaConsultaSEFAZ(Num(p, "SEQUENCIAL_CATEGORIA_PEDIDO")))
+    return;
+  auto cliente = AbreQuery(kSqlTipoPessoaCliente,
+                           {{"CODIGO_CLIENTE", p->FieldByName("CODIGO_CLIENTE")->Value()}});
+  if (cliente->IsEmpty() || Txt(cliente.get(), "TIPO_PESSOA") != "J") return;
+  PerguntaSefaz(Num(p, "CODIGO_CLIENTE"), EmpresaEscolhida(), Txt(cliente.get(), "CGC"),
+                Txt(cliente.get(), "UF"));
+}
+
 std::string TF_DigitacaoPedido::consultaSituacaoSefazCliente(const Variant& cliente,
                                                              const Variant& empresa) {
-  (void)empresa;
   auto q = AbreQuery(kSqlTipoPessoaCliente, {{"CODIGO_CLIENTE", cliente}});
   if (q->IsEmpty() || Txt(q.get(), "TIPO_PESSOA") != "J") return "H";
-  // The taxpayer registry is asked by the electronic-document side's lookup,
-  // which this version does not carry yet. When it comes, the answer must be
-  // fetched before the save opens its transaction: the call goes out to a
-  // service and no lock may wait on it.
-  TelaIndisponivel("TF_SEFAZ");
-  return "N";
+  const std::string cnpj = Txt(q.get(), "CGC");
+  const auto resposta =
+      PerguntaSefaz(ValorOuZero(cliente), ValorOuZero(empresa), cnpj, Txt(q.get(), "UF"));
+  // Asked once per choice of client: a later save asks again only when the
+  // client or the category changes again.
+  respostaSefaz_.reset();
+  if (!resposta || resposta->Falhou) return "N";
+  const double codigo = ValorOuZero(cliente);
+  switch (resposta->Resultado) {
+    case 1:
+      GravaOcorrenciaConsultaSefaz(codigo, cnpj, resposta->Xml, "Consulta Automática Sefaz");
+      GravaBloqueioConsultaSefaz(codigo);
+      return "B";
+    case 0:
+    case -1:
+    case 2:
+      GravaOcorrenciaConsultaSefaz(codigo, cnpj, resposta->Xml, "Consulta Automática Sefaz");
+      return "H";
+    default:
+      return "N";
+  }
 }
 
 void TF_DigitacaoPedido::geraRegistroNumeroReservado() {

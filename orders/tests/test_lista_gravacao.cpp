@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/tests/FrameTest.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -487,6 +488,96 @@ TEST_F(GravacaoPedidoTest, BusinessDaysSkipTheWeekend) {
   // 3 business days from Friday 15/03/2024 end on Wednesday.
   EXPECT_EQ(lista->somaDiasUteis(EncodeDate(2024, 3, 15), 3), EncodeDate(2024, 3, 20));
   EXPECT_EQ(lista->somaDiasUteis(EncodeDate(2024, 3, 13), 2), EncodeDate(2024, 3, 15));
+}
+
+// The order's client at the taxpayer registry, through the document
+// manager's stand-in: client 10 is a company the registry reports as not
+// enabled.
+class RegistroSefazTest : public GravacaoPedidoTest {
+ protected:
+  RegistroSefazTest() {
+    manager.AceitaConta({"11222333000181", "1", "edoc", "senha"});
+    db.exec(R"sql(UPDATE VORTA_FIS.EMPRESA SET CGC = '11.222.333/0001-81')sql");
+    db.exec(R"sql(
+      INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO,
+                                        EDOC_USUARIO, EDOC_SENHA)
+      VALUES (1, '127.0.0.1', :PORTA, '1', 'edoc', 'senha')
+    )sql",
+            {{"PORTA", Variant(manager.Porta())}});
+    db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
+    db.exec(R"sql(
+      UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J', CGC = '33.444.555/0001-81', UF = 'SP'
+    )sql");
+    manager.Contribuinte(
+        "33.444.555/0001-81", "SP",
+        "<retConsCad versao=\"2.00\"><infCons><cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrencia</xMotivo><infCad><IE>1</IE><cSit>0</cSit><xNome>X</xNome><UF>SP</UF></infCad></infCons></retConsCad>");
+  }
+  size_t Consultas() const { return manager.Requisicoes("nfe", "conscad").size(); }
+  // The category of order 1 changed as the clerk does, then saved;
+  // `antesDaGravacao` counts the registry's queries when the save began.
+  void MudaCategoria(int categoria) {
+    Grava([&](TQuery* p) {
+      p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(Variant(categoria));
+      antesDaGravacao = Consultas();
+    });
+  }
+  size_t antesDaGravacao = 0;
+
+  vorta::edoc::ManagerEdocStandIn manager;
+};
+
+// The registry is asked when the clerk picks the category, never while the
+// save's transaction is open; the save records its answer, and a refused
+// save takes the block back with it.
+TEST_F(RegistroSefazTest, TheRegistryIsAskedBeforeTheSaveAndItsAnswerSavedWithTheOrder) {
+  ui.onModal<TF_DigitacaoPedidoDetalhe>([this](TF_DigitacaoPedidoDetalhe& d) {
+    F_DigitacaoPedidoDetalhe = &d;
+    d.MainTable->Cancel();
+    TQuery* p = lista->MainTable;
+
+    // Changed inside a transaction, nothing is asked: not consulted.
+    p->Edit();
+    TDatabase& banco = *p->Database();
+    banco.StartTransaction();
+    p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(Variant(2));
+    p->Post();
+    p->ApplyUpdates();
+    banco.Commit();
+    p->CommitUpdates();
+    EXPECT_EQ(Consultas(), 0u);
+    EXPECT_EQ(Pedido("SITUACAO_SINTEGRA").AsString(), "N");
+    EXPECT_EQ(d.lblSituacaoSintegra->Caption, "Não foi possível consultar...");
+    EXPECT_TRUE(d.btnHabilitaPedido->Enabled());
+
+    // A save refused after the registry's answer leaves no block behind.
+    db.exec(R"sql(UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 1)sql");
+    ui.expectDlg(
+        mtError,
+        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    EXPECT_THROW(MudaCategoria(1), EAbort);
+    EXPECT_EQ(antesDaGravacao, 1u);
+    EXPECT_EQ(Consultas(), 1u);
+    EXPECT_EQ(db.count("VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE"), 0);
+    EXPECT_EQ(db.count("VORTA_FIN.OCORRENCIA_CLIENTE"), 0);
+    db.exec(R"sql(UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 1)sql");
+
+    // The lookup keeps the registry's answer for the day: not asked again.
+    MudaCategoria(1);
+    EXPECT_EQ(Consultas(), 1u);
+    EXPECT_EQ(Pedido("SITUACAO_SINTEGRA").AsString(), "B");
+    EXPECT_EQ(d.lblSituacaoSintegra->Caption, "NÃO HABILITADO - VENDA BLOQUEADA!");
+    EXPECT_EQ(db.count("VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE",
+                       "CODIGO_CLIENTE = 10 AND TIPO = 'B' AND TIPO_MOTIVO = 7"),
+              1);
+    EXPECT_EQ(
+        db.count(
+            "VORTA_FIN.OCORRENCIA_CLIENTE",
+            "CODIGO_CLIENTE = 10 AND TIPO_CONSULTA = 'Z' AND NOME_ARQUIVO = '33.444.555/0001-8115032024.xml'"),
+        1);
+    F_DigitacaoPedidoDetalhe = nullptr;
+    d.Close();
+  });
+  lista->B_Altera->userClick();
 }
 
 }  // namespace

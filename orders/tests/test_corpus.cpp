@@ -12,6 +12,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
@@ -19,6 +20,7 @@
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
 #include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
@@ -41,6 +43,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_DigitacaoPedido>("U_DigitacaoPedido"),
       CorpusScreenOf<TF_DigitacaoPedidoCancelamento>("U_DigitacaoPedidoCancelamento"),
       CorpusScreenOf<TF_DigitacaoPedidoConsultaSaldo>("U_DigitacaoPedidoConsultaSaldo"),
+      CorpusScreenOf<TF_DigitacaoPedidoCorteProduto>("U_DigitacaoPedidoCorteProduto"),
       CorpusScreenOf<TF_DigitacaoPedidoDetalhe>("U_DigitacaoPedidoDetalhe"),
       CorpusScreenOf<TF_DigitacaoPedidoDetalheProduto>("U_DigitacaoPedidoDetalheProduto"),
       CorpusScreenOf<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao>(
@@ -51,6 +54,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_DigitacaoPedidoDetalheReservaPallet>(
           "U_DigitacaoPedidoDetalheReservaPallet"),
       CorpusScreenOf<TF_DigitacaoPedidoDetalhesRedeLojas>("U_DigitacaoPedidoDetalhesRedeLojas"),
+      CorpusScreenOf<TF_DigitacaoPedidoListaCortesProdutos>("U_DigitacaoPedidoListaCortesProdutos"),
       CorpusScreenOf<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
       CorpusScreenOf<TF_DigitacaoPedidoParametroRelatorio>("U_DigitacaoPedidoParametroRelatorio"),
       CorpusScreenOf<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),

@@ -45,8 +45,8 @@ SELECT /*PRG #8959*/ 0 FLAG, C.*,
                      PR.CODIGO_MATERIAL, TRUNC(SYSDATE))) S
          WHERE PD.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-           AND (:CODIGO_CLIENTE = 0 OR PD.CODIGO_CLIENTE = :CODIGO_CLIENTE)
-           AND (:LISTA_PEDIDOS = 0 OR PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+           /*CLIENTE(I)*/ AND PD.CODIGO_CLIENTE = :CODIGO_CLIENTE /*CLIENTE(F)*/
+           /*PEDIDO(I)*/ AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO /*PEDIDO(F)*/
            AND IT.DATA_DESCARTE IS NULL
            AND IT.USUARIO_DESCARTE IS NULL
            AND NVL(IT.QUANTIDADE_CORTE, 0) > 0
@@ -65,8 +65,8 @@ SELECT /*PRG #8959*/ PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, PD.NUMER
   FROM VORTA_VEN.ITEM_PEDIDO IT, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR
  WHERE PD.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
    AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-   AND (:CODIGO_CLIENTE = 0 OR PD.CODIGO_CLIENTE = :CODIGO_CLIENTE)
-   AND (:LISTA_PEDIDOS = 0 OR PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+   /*CLIENTE(I)*/ AND PD.CODIGO_CLIENTE = :CODIGO_CLIENTE /*CLIENTE(F)*/
+   /*PEDIDO(I)*/ AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO /*PEDIDO(F)*/
    AND IT.DATA_DESCARTE IS NOT NULL
    AND IT.USUARIO_DESCARTE IS NOT NULL
  ORDER BY TO_NUMBER(PR.CODIGO_PRODUTO), IT.DATA_DESCARTE DESC
@@ -257,12 +257,18 @@ void TF_DigitacaoPedidoListaCortesProdutos::FormShow(TObject* Sender) {
 
 void TF_DigitacaoPedidoListaCortesProdutos::Reabre() {
   TQuery* pedido = F_DigitacaoPedidoDetalhe->MainTable;
+  const double cliente = pedido->FieldByName("CODIGO_CLIENTE")->AsFloat();
+  const bool meuPedido = rdgTipoFiltro->ItemIndex() == 1;
+  // Each filter is in the statement only when it filters, so that the
+  // client's or the order's index finds the rows (client 0: every client).
   for (TQuery* q : {Q_Pendentes, Q_Descartados}) {
     q->Close();
-    q->ParamByName("CODIGO_CLIENTE").SetAsFloat(pedido->FieldByName("CODIGO_CLIENTE")->AsFloat());
-    q->ParamByName("SEQUENCIAL_PEDIDO")
-        .SetAsFloat(pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
-    q->ParamByName("LISTA_PEDIDOS").SetAsInteger(rdgTipoFiltro->ItemIndex() == 1 ? 1 : 0);
+    AtivaCriterio(q, {"CLIENTE"}, cliente != 0);
+    AtivaCriterio(q, {"PEDIDO"}, meuPedido);
+    if (cliente != 0) q->ParamByName("CODIGO_CLIENTE").SetAsFloat(cliente);
+    if (meuPedido)
+      q->ParamByName("SEQUENCIAL_PEDIDO")
+          .SetAsFloat(pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
     q->Open();
   }
 }

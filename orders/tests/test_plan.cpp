@@ -97,6 +97,7 @@ TEST_F(OrdersPlan, PriceReleasesSearchSeeksItsRows) {
 }  // namespace
 }  // namespace vorta
 
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/tests/PedidoItemFixture.h"
 
 namespace vorta {
@@ -118,6 +119,26 @@ TEST_F(ItemPlan, EnteringAnItemSeeksItsRows) {
     });
   });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+}
+
+// The client's cuts are found through its orders, never by reading every
+// item of the plant.
+TEST_F(ItemPlan, TheCutListSeeksTheClientsItems) {
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1)sql");
+  Item(1, 1, 10, 27, "P");
+  db.exec(R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2)sql");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.onModal<TF_DigitacaoPedidoListaCortesProdutos>(
+        [&](TF_DigitacaoPedidoListaCortesProdutos& f) {
+          SemVarreduras(db.connection(), grandes, {}, [&] {
+            f.rdgTipoFiltro->userSelect(1);
+            f.rdgTipoFiltro->userSelect(0);
+          });
+          EXPECT_EQ(f.Q_Pendentes->RecordCount(), 1);
+          f.Close();
+        });
+    d.btnListaCortesProdutos->userClick();
+  });
 }
 
 }  // namespace

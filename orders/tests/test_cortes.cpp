@@ -95,9 +95,9 @@ TEST_F(CorteTest, ACutLowersTheItemAndKeepsWhoWhenAndWhy) {
     EXPECT_FALSE(f.Modal());
   });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
-                     "QUANTIDADE = 0 AND EXPEDIDO = 1 AND QUANTIDADE_CORTE = 11 AND "
-                     "QUANTIDADE_RESGATADA = 0 AND JUSTIFICATIVA_CORTE = 'sem estoque' AND "
-                     "DATA_CORTE IS NOT NULL AND USUARIO_CORTE IS NOT NULL"),
+                     R"sql(QUANTIDADE = 0 AND EXPEDIDO = 1 AND QUANTIDADE_CORTE = 11 AND
+                         QUANTIDADE_RESGATADA = 0 AND JUSTIFICATIVA_CORTE = 'sem estoque' AND
+                         DATA_CORTE IS NOT NULL AND USUARIO_CORTE IS NOT NULL)sql"),
             1);
 
   // What was rescued of the first cut stays rescued when the item is cut
@@ -109,8 +109,8 @@ TEST_F(CorteTest, ACutLowersTheItemAndKeepsWhoWhenAndWhy) {
     f.btnCortarProduto->userClick();
   });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
-                     "QUANTIDADE = 4 AND EXPEDIDO = 0 AND QUANTIDADE_CORTE = 12 AND "
-                     "QUANTIDADE_RESGATADA = 11"),
+                     R"sql(QUANTIDADE = 4 AND EXPEDIDO = 0 AND QUANTIDADE_CORTE = 12 AND
+                         QUANTIDADE_RESGATADA = 11)sql"),
             1);
 }
 
@@ -153,8 +153,8 @@ TEST_F(CorteTest, RecoveryBringsBackOnlyWhatStockCoversInTheCutsUnit) {
   // Two of the four boxes come back as a new item of the order, in boxes;
   // the other two stay pending. PICANHA had no stock: nothing changes.
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
-                     "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 2 AND "
-                     "TIPO_UNIDADE_MEDIDA = 'U' AND VALOR_UNITARIO = 20 AND EXPEDIDO = 0"),
+                     R"sql(SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 2 AND
+                         TIPO_UNIDADE_MEDIDA = 'U' AND VALOR_UNITARIO = 20 AND EXPEDIDO = 0)sql"),
             1);
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_RESGATADA", 81), 2);
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
@@ -203,8 +203,8 @@ TEST_F(CorteTest, DiscardedCutsLeaveThePendingListForGood) {
     EXPECT_EQ(f.Q_Descartados->RecordCount(), 1);
   });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
-                     "SEQUENCIAL_ITEM_PEDIDO = 81 AND DATA_DESCARTE IS NOT NULL AND "
-                     "USUARIO_DESCARTE IS NOT NULL"),
+                     R"sql(SEQUENCIAL_ITEM_PEDIDO = 81 AND DATA_DESCARTE IS NOT NULL AND
+                         USUARIO_DESCARTE IS NOT NULL)sql"),
             1);
 }
 

@@ -452,8 +452,8 @@ TEST_F(GravacaoPedidoTest, AReservedNoteNumberBelongsToOneOrderAndGoesWithARefus
     reserva(4711);
     EXPECT_EQ(
         db.count("VORTA_MAT.INUTILIZACAO_NFE",
-                 "SEQUENCIAL_PEDIDO = 1 AND NUMERO_INICIAL = 4711 AND NUMERO_FINAL = 4711 AND "
-                 "MOTIVO = 'Numeração Reservada para o Pedido 1'"),
+                 R"sql(SEQUENCIAL_PEDIDO = 1 AND NUMERO_INICIAL = 4711 AND NUMERO_FINAL = 4711 AND
+                     MOTIVO = 'Numeração Reservada para o Pedido 1')sql"),
         1);
     // The same order reserving its own number again passes.
     reserva(4711);

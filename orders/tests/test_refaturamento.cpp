@@ -113,8 +113,8 @@ TEST(RefaturamentoPlaca, ASevenCharacterPlateGetsItsBlank) {
 // the link made for it stay behind.
 TEST_F(RefaturamentoTest, AnOrderThatCannotBePlacedLeavesNoShipmentNorLink) {
   ASSERT_EQ(sqlite3_exec(db.connection().Native(),
-                         "CREATE TRIGGER PEDIDO_PRESO BEFORE UPDATE ON \"vorta_ven.pedido\" "
-                         "BEGIN SELECT RAISE(ABORT, 'pedido preso'); END",
+                         R"sql(CREATE TRIGGER PEDIDO_PRESO BEFORE UPDATE ON "vorta_ven.pedido"
+                             BEGIN SELECT RAISE(ABORT, 'pedido preso'); END)sql",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   try {

@@ -6,9 +6,9 @@
 //
 // Situations: 'D' in entry, 'P' in processing (sent, or being cancelled),
 // 'A' authorised, 'G' denied, 'C' cancelled. Every change is committed by
-// itself, never while a request to the manager is waiting, except the
-// cancellation, whose database side waits for the manager's answer so that
-// a refusal undoes it (the note stays 'P', committed before asking).
+// itself, and no transaction is open while a request to the manager waits:
+// a cancellation commits 'P', asks, and saves the database's cancellation
+// with the note's 'C' only when the manager answers it cancelled.
 //
 // Source by concern in edocs/nfe/NFeTransmissao/: Envio (send, answers,
 // situations), Resolve, Cancelamento, Faturamento (undo of invoicing),
@@ -66,10 +66,10 @@ class TNFeTransmissao : public TOperacoesEdoc {
   void setarNFeDigitacao(double id);
   void setarNFeDenegada(double id);
   // The note's cancellation at the authority written to the database: the
-  // business cancellation (unless `canceladaNoBanco`), the recipient's
-  // cancellation XML, protocol, date and 'C', in one transaction.
+  // business cancellation, the recipient's cancellation XML (fetched first),
+  // protocol, date and 'C', in one transaction.
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo,
-                                 const std::string& data, double id, bool canceladaNoBanco = false);
+                                 const std::string& data, double id);
   // The authorised XML: the recipient's from the answer, else fetched.
   std::string obterXMLNFe(const TRetornoManager& retorno);
 
@@ -80,6 +80,9 @@ class TNFeTransmissao : public TOperacoesEdoc {
   void verificaSelecaoCancelamento(TQuery& selecao);
   void gerenciaCancelamento(TQuery& selecao);
   void cancelarNFe(const std::string& chave, double id);
+  // Runs the database's cancellation and undoes it: its refusal before the
+  // authority is asked.
+  void ensaiarCancelamentoBanco(double id, const std::string& dataCancelamento);
   void validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
                                  TRetornoManager& retorno, double id);
   std::string buscarXMLCancelamentoDestinatario(const std::string& chave);

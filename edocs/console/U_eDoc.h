@@ -120,6 +120,8 @@ class TF_eDoc : public TF_Single_Form5 {
   // ---- datasets -----------------------------------------------------------------
   TQuery *Q_NFe, *Q_Romaneio, *Q_Parametros, *Q_ParametrosVendas, *Q_NFeSelecionada, *Q_Observacoes,
       *Q_cancelamento, *Q_DanfeConferencia, *Q_UsuarioPreferencias;
+  // The retained ICMS-ST control rows of the current romaneio row's note.
+  TQuery* Q_VerificaControle;
   TDataSource *DS_NFe, *DS_Romaneio;
   // The NF-e conference report of the notes the manager cannot print (key 5).
   std::unique_ptr<TBandedReport> Relatorio;

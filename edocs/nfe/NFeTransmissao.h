@@ -90,6 +90,14 @@ class TNFeTransmissao : public TOperacoesEdoc {
   // ---- undo of invoicing -------------------------------------------------------------
   void verificaSelecaoFaturamento(TQuery& selecao);
   void desfazerFaturamento();
+  // The retained ICMS-ST the outgoing note drew on goes back to its incoming
+  // notes; then its control rows go. Both write in the undo's transaction.
+  void restaurarSaldoICMSSTRetido(const std::string& SequencialNotaSaida);
+  void excluirControleICMSSTRetido(const std::string& SequencialNotaSaida);
+  // The romaneio's reclassification posted to the webhooks service; a
+  // failure raises and stops the undo.
+  void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                    const std::string& AOperacao);
 
   // ---- printing through the manager ----------------------------------------------------
   // The manager prints a document that is authorised or was issued in a

@@ -191,6 +191,14 @@ SELECT V.ID_NOTA, V.NUMERO_DOCUMENTO, V.SERIE, V.ESPECIE, V.NOME_DEST, V.DATA_EM
  ORDER BY V.NUMERO_DOCUMENTO
 )sql";
 
+// The retained ICMS-ST control rows of an outgoing note.
+const char* const kVerificaControle = R"sql(
+SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_SAIDA, C.SEQUENCIAL_NOTA_ENTRADA,
+       C.CODIGO_MATERIAL, C.UNIDADES_UTILIZADAS, C.UNIDADES_DISPONIVEIS
+  FROM VORTA_VEN.CONTROLE_ICMSST_RETIDO C
+ WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA
+)sql";
+
 // The user's printer preference.
 const char* const kUsuarioPreferencias = R"sql(
 SELECT ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE
@@ -277,6 +285,13 @@ void TF_eDoc::criaQueries() {
   Q_Observacoes = Consulta(this, "Q_Observacoes", kObservacoes);
   Q_cancelamento = Consulta(this, "Q_cancelamento", kCancelamento);
   Q_DanfeConferencia = Consulta(this, "Q_DanfeConferencia", kDanfeConferencia);
+  Q_VerificaControle = Consulta(this, "Q_VerificaControle", kVerificaControle);
+  Q_VerificaControle->BeforeOpen = [this](TDataSet&) {
+    Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
+        .SetValue(Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                      ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
+                      : Variant());
+  };
   Q_UsuarioPreferencias = Consulta(this, "Q_UsuarioPreferencias", kUsuarioPreferencias);
   Q_UsuarioPreferencias->CachedUpdates = true;
   auto* upd = make<TUpdateSQL>(this, "UPD_UsuarioPreferencias");

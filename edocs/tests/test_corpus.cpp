@@ -1,0 +1,47 @@
+// Every statement of the electronic-documents screens translates and prepares
+// on the schema: what each screen holds once built, and the named statements
+// of the area's sources.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "edocs/console/U_eDoc.h"
+#include "edocs/tests/EdocsTest.h"
+#include "frame/tests/ScreenCorpus.h"
+
+namespace vorta {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::vector<CorpusScreen>& Telas() {
+  static const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_eDoc>("U_eDoc"),
+  };
+  return telas;
+}
+
+const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "edocs";
+
+// Units of the area's folders that hold no screen: routines only.
+const std::set<std::string> kSemTela = {"ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao",
+                                        "ManagerEdocStandIn"};
+
+using EdocsCorpus = EdocsTest;
+
+TEST_F(EdocsCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
+  EXPECT_THAT(ScreensFailures(db.connection(), Telas()), IsEmpty());
+}
+
+TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
+  EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+}
+
+TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
+  for (const char* pasta : {"console", "nfe", "standin"})
+    EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
+}
+
+}  // namespace
+}  // namespace vorta

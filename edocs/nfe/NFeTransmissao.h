@@ -87,6 +87,21 @@ class TNFeTransmissao : public TOperacoesEdoc {
                                  TRetornoManager& retorno, double id);
   std::string buscarXMLCancelamentoDestinatario(const std::string& chave);
 
+  // ---- e-mail and XML export ---------------------------------------------------------
+  // Both refuse a selection holding notes that are neither authorised nor
+  // cancelled, naming them.
+  void verificaSelecaoReenviarEmail(TQuery& selecao);
+  void gerenciaReenvioemails(TQuery& selecao);
+  // Mails the note to each of the recipient's invoicing addresses; a
+  // failure is logged in red and the next note follows.
+  void enviarEmailNFe(const std::string& chave, const std::string& destinatario,
+                      const std::string& numero, const Variant& idDestinatario);
+  void verificaSelecaoExportaXml(TQuery& selecao);
+  void gerenciaExportacao(TQuery& selecao, const std::string& pasta);
+  // Saves the note's XML as <folder>/<key>.xml; a failure is shown and
+  // stops the export.
+  void exportarXMLNFe(const std::string& chave, const std::string& pasta);
+
   // ---- undo of invoicing -------------------------------------------------------------
   void verificaSelecaoFaturamento(TQuery& selecao);
   void desfazerFaturamento();

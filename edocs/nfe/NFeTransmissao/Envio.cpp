@@ -104,10 +104,6 @@ void TNFeTransmissao::Consultar(const std::string& chave, TRetornoManager& retor
   consultarNFe(chave, retorno, id);
 }
 
-void TNFeTransmissao::ReenviarEmail() { TelaIndisponivel("TF_eDoc (E-mail da NFe)"); }
-
-void TNFeTransmissao::ExportarXml() { TelaIndisponivel("TF_eDoc (Exportação do XML da NFe)"); }
-
 void TNFeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_eDoc"); }
 
 void TNFeTransmissao::executa(TQuery& selecao, bool linhaVazia,

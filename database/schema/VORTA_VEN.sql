@@ -1423,6 +1423,11 @@ CREATE INDEX VORTA_VEN.IX_EDOC_BO_DEV_ITEM_PEDIDO
   ON VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (SEQUENCIAL_PEDIDO);
 CREATE INDEX VORTA_VEN.IX_BOLETIM_OCORRENCIA_DEV_ITEM_ID_BOLETIM_OCORRENCIA_DEV ON VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV);
 
+-- ---- Client registry checks at invoicing and shipping --------------------------
+-- 'H' enabled, 'B' blocked, 'N' not consulted, per check.
+ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_FATURAMENTO VARCHAR2(1);
+ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_EXPEDICAO VARCHAR2(1);
+
 -- ---- e-Doc console: the NF-e's follow-ups ------------------------------------------
 -- The retained ICMS-ST control: the incoming note (and material) whose ICMS-ST
 -- retained at purchase an outgoing note's sale drew on, the units the sale

@@ -7,6 +7,10 @@
 #include <set>
 
 #include "edocs/console/U_eDoc.h"
+#include "edocs/lookups/U_CEP.h"
+#include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
+#include "edocs/lookups/U_SEFAZ.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -18,15 +22,21 @@ using ::testing::IsEmpty;
 const std::vector<CorpusScreen>& Telas() {
   static const std::vector<CorpusScreen> telas = {
       CorpusScreenOf<TF_eDoc>("U_eDoc"),
+      CorpusScreenOf<TF_CEP>("U_CEP"),
+      CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
+      CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
+      CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
   };
   return telas;
 }
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "edocs";
 
-// Units of the area's folders that hold no screen: routines only.
-const std::set<std::string> kSemTela = {"ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao",
-                                        "ManagerEdocStandIn"};
+// Units of the area's folders that hold no screen of their own: routines,
+// and the base of the two registry checks.
+const std::set<std::string> kSemTela = {"ManagerEdoc",           "OperacoesEdoc",      "NFeTX2",
+                                        "NFeTransmissao",        "ManagerEdocStandIn", "WS_CEP",
+                                        "C_ConsultaClienteSefaz"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -39,7 +49,7 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "nfe", "standin"})
+  for (const char* pasta : {"console", "lookups", "nfe", "standin"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

@@ -2,11 +2,13 @@
 #include <memory>
 #include <string>
 
+#include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
+#include "invoicing/U_ExpedicaoLogin.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
@@ -16,6 +18,7 @@
 #include "invoicing/U_VerificaPeso.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/os/Files.h"
 
@@ -529,8 +532,20 @@ void TF_Faturamento::b_faturarClick(TObject*) {
 
   // Clients of orders whose category asks for it are consulted at SEFAZ.
   auto sefaz = AbreQuery(kSqlConsultaSefaz, {{"ROMANEIO", Variant(romaneio)}});
-  if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
-    TelaIndisponivel("TF_FaturamentoConsultaClienteSefaz");
+  if (sefaz->FieldByName("QTDE")->AsFloat() > 0) {
+    // Asked before anything of the invoice is written: no transaction is
+    // open while the registry answers.
+    auto consulta = make<TF_FaturamentoConsultaClienteSefaz>(&Application(),
+                                                             "F_FaturamentoConsultaClienteSefaz");
+    ScopeExit libera([consulta] { consulta->Free(); });
+    consulta->LoginSupervisor = [] {
+      auto login = make<TF_ExpedicaoLogin>(&Application(), "F_ExpedicaoLogin");
+      ScopeExit liberaLogin([login] { login->Free(); });
+      login->ShowModal();
+      return login->Conectou;
+    };
+    if (!consulta->LiberaOperacao(romaneio)) Abort();
+  }
 
   try {
     GeraArquivosExportacaoPedido(romaneio);

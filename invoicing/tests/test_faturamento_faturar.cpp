@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
@@ -345,15 +346,29 @@ TEST_F(Faturar, DistributingByLotsAfterwardsIsOfferedInsideTheInvoice) {
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
 }
 
-TEST_F(Faturar, ClientsToConsultAtSefazStopInvoicingBeforeAnythingIsWritten) {
+TEST_F(Faturar, BlockedClientAtSefazStopsInvoicingBeforeAnythingIsWritten) {
   Romaneio(731, Estado::Apto);
   db.exec("INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (8)");
   db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 8");
+  // A client blocked by an earlier check is refused without asking the registry.
+  const std::string cliente =
+      db.exec("SELECT CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7310")
+          .Rows.at(0)
+          .at(0)
+          .AsString();
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = " + cliente);
+  db.exec(
+      "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
+      "CODIGO_CLIENTE, DATA, TIPO) VALUES (1, " +
+      cliente + ", SYSDATE, 'B')");
   TF_Faturamento& f = AbreTodos();
+  ui.onModal<TF_FaturamentoConsultaClienteSefaz>(
+      [](TF_FaturamentoConsultaClienteSefaz& c) { c.Close(); });
+  ui.expectDlg(mtError,
+               "OPERAÇÃO NÃO PERMITIDA! O Romaneio (731) possui Cliente(s) "
+               "Bloqueado(s). \r" +
+                   cliente);
   Fatura(f, 731);
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros[0].Raw.find("TF_FaturamentoConsultaClienteSefaz"), std::string::npos);
   EXPECT_EQ(SituacaoPedido(7310), "A");
 }
 

@@ -536,7 +536,7 @@ std::string CodificaURL(const std::string& Texto) {
 }
 
 std::string ChaveFixaCriptografa() {
-  std::string chave = Environment::GetEnv("VORTA_CHAVE_CRIPTOGRAFA");
+  std::string chave = Environment::Secret("VORTA_CHAVE_CRIPTOGRAFA");
   if (chave.empty())
     chave = KeyStore().ReadString("Software\\Corvella\\Vorta", "ChaveCriptografia", "");
   // A value scrambled with a made-up key could never be read back where the

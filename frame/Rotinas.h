@@ -162,8 +162,8 @@ std::string MD5Hex(const std::string& Texto);
 std::string Criptografa(const std::string& Modo, const std::string& Texto,
                         const std::string& Chave);
 // The installation's fixed scrambler key: the environment variable
-// VORTA_CHAVE_CRIPTOGRAFA, else the key store's value "ChaveCriptografia"
-// under "Software\Corvella\Vorta"; raises when neither is set. Every
+// VORTA_CHAVE_CRIPTOGRAFA (a secret: see Environment::Secret), else the key store's value
+// "ChaveCriptografia" under "Software\Corvella\Vorta"; raises when neither is set. Every
 // deliverable must use the same key, or stored values written by one cannot
 // be read by another. Never show or log it.
 std::string ChaveFixaCriptografa();

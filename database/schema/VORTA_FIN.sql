@@ -411,6 +411,9 @@ CREATE TABLE VORTA_FIN.TIPO_ANALISE_CREDITO (
 ALTER TABLE VORTA_FIN.CONDICAO_SITUACAO ADD CODIGO_EMPRESA NUMBER;
 CREATE INDEX VORTA_FIN.IX_CONDICAO_SITUACAO_CODIGO_EMPRESA ON VORTA_FIN.CONDICAO_SITUACAO (CODIGO_EMPRESA);
 
+-- The order item form: the commission an agent earns on an item.
+ALTER TABLE VORTA_FIN.REPRESENTANTE ADD PERCENTUAL_COMISSAO NUMBER;
+
 -- ---- Postcode lookup, taxpayer registry and client registry checks ------------
 -- Towns and postcodes kept in step with the postcode service; occurrences
 -- of the automatic registry query carry the answer as a file; blocking

@@ -411,14 +411,19 @@ class Webhook : public Faturar {
     db.exec(
         "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
         "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
-    // Boletos on an account of the order's charge kind.
+    // The order goes to boletos on an account homologated for them, so the
+    // invoice writes the boletos' digitable lines for the note print.
     Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
+    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (2, 'CO')");
     db.exec(
-        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO) VALUES "
-        "(4, 1)");
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+        "NUMERO_CONTA, DIGITO) VALUES (4, 1, '4567', '8')");
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
         "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (4, 2, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+        "SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (1, 2, 4, 1)");
     db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 6010");
     // The company's own carrier issues MDF-e at invoicing.
     db.exec(
@@ -447,6 +452,9 @@ TEST_F(Webhook, PostedInsideTheInvoiceWhichCommitsOnlyWhenItSucceeds) {
   EXPECT_EQ(posts[0].ATipoReclassificacao, "FAT");
   EXPECT_EQ(Notas(601), 1);
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
+  // The boletos' step ran: it hands its notes over under keys 7 and 9 and
+  // leaves both empty, whatever another screen left there.
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (7, 9)"), 0);
   EXPECT_EQ(EstadoListado(f, 601), "F");
   EXPECT_EQ(Reclassificacao, nullptr);
 }

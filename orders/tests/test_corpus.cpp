@@ -12,6 +12,12 @@
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+#include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -30,6 +36,15 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_DigitacaoPedidoCancelamento>("U_DigitacaoPedidoCancelamento"),
       CorpusScreenOf<TF_DigitacaoPedidoConsultaSaldo>("U_DigitacaoPedidoConsultaSaldo"),
       CorpusScreenOf<TF_DigitacaoPedidoDetalhe>("U_DigitacaoPedidoDetalhe"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalheProduto>("U_DigitacaoPedidoDetalheProduto"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao>(
+          "U_DigitacaoPedidoDetalheProdutoCriterioExpedicao"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalheProdutoExportacao>(
+          "U_DigitacaoPedidoDetalheProdutoExportacao"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalheReservaCaixa>("U_DigitacaoPedidoDetalheReservaCaixa"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalheReservaPallet>(
+          "U_DigitacaoPedidoDetalheReservaPallet"),
+      CorpusScreenOf<TF_DigitacaoPedidoDetalhesRedeLojas>("U_DigitacaoPedidoDetalhesRedeLojas"),
       CorpusScreenOf<TF_DigitacaoPedidoMover>("U_DigitacaoPedidoMover"),
       CorpusScreenOf<TF_DigitacaoPedidoSelecionaRomaneio>("U_DigitacaoPedidoSelecionaRomaneio"),
       CorpusScreenOf<TF_LiberacaoPreco>("U_LiberacaoPreco"),
@@ -52,7 +67,8 @@ TEST_F(OrdersCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(OrdersCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {}), IsEmpty());
+  // The reservation dialogs' shared base is built with each of them.
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {"U_DigitacaoPedidoDetalheReserva"}), IsEmpty());
 }
 
 }  // namespace

@@ -96,3 +96,29 @@ TEST_F(OrdersPlan, PriceReleasesSearchSeeksItsRows) {
 
 }  // namespace
 }  // namespace vorta
+
+#include "orders/tests/PedidoItemFixture.h"
+
+namespace vorta {
+namespace {
+
+class ItemPlan : public PedidoItemTest {
+ protected:
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+};
+
+// Entering an item - the product, its price from the table's function and
+// the checks of its save - reads only the rows it names.
+TEST_F(ItemPlan, EnteringAnItemSeeksItsRows) {
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    SemVarreduras(db.connection(), grandes, {}, [&] {
+      f.edtProduto->typeAndLeave("100");
+      f.edtQuantidade->typeAndLeave("10");
+      f.B_Grava->userClick();
+    });
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+}
+
+}  // namespace
+}  // namespace vorta

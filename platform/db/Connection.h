@@ -128,6 +128,7 @@ class Connection {
   const PackageRegistry& Packages() const { return *packages_; }
   // Registers the registry's functions again (after routines were added).
   void RegisterPackageFunctions();
+  void RegisterTableFunction(const PackageRoutine& routine);
 
   // Any statement in Oracle SQL: SELECT gives rows, DML rows affected, a block
   // runs through the interpreter (its out binds written back), SET ROLE does

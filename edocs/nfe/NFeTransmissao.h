@@ -20,7 +20,9 @@
 
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
+#include "edocs/nfe/BoletosNFe.h"
 #include "edocs/nfe/NFeTX2.h"
+#include "edocs/nfe/SupplierPayNFe.h"
 
 namespace vorta {
 
@@ -29,8 +31,10 @@ class TQuery;
 
 class TNFeTransmissao : public TOperacoesEdoc {
  public:
-  explicit TNFeTransmissao(TF_eDoc& console) : c_(console), TX2(console) {
+  explicit TNFeTransmissao(TF_eDoc& console)
+      : c_(console), TX2(console), SupplierPay(console), Boletos(console) {
     TX2.VoltaParaDigitacao = [this](double id) { setarNFeDigitacao(id); };
+    SupplierPay.MarcaNota = [this](double id) { setarNFeProcessamento(id); };
   }
 
   // The cancellation dialog: shown modally, it hands its answer to the
@@ -74,6 +78,9 @@ class TNFeTransmissao : public TOperacoesEdoc {
   std::string obterXMLNFe(const TRetornoManager& retorno);
 
   // ---- resolve -------------------------------------------------------------------
+  // Resolves the notes of `selecao` (the notes of CLAUSULA_IN key 1), then
+  // tells the financing service; `aoPassar` hears of each note once done.
+  void resolverSelecao(TQuery& selecao, const std::function<void(double)>& aoPassar = {});
   void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
 
   // ---- cancellation ----------------------------------------------------------------
@@ -135,6 +142,8 @@ class TNFeTransmissao : public TOperacoesEdoc {
 
  public:
   TNFeTX2 TX2;
+  TSupplierPayNFe SupplierPay;
+  TBoletosNFe Boletos;
 };
 
 }  // namespace vorta

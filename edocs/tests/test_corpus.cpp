@@ -34,9 +34,9 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 
 // Units of the area's folders that hold no screen of their own: routines,
 // and the base of the two registry checks.
-const std::set<std::string> kSemTela = {"ManagerEdoc",           "OperacoesEdoc",      "NFeTX2",
-                                        "NFeTransmissao",        "ManagerEdocStandIn", "WS_CEP",
-                                        "C_ConsultaClienteSefaz"};
+const std::set<std::string> kSemTela = {
+    "ManagerEdoc", "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
+    "WS_CEP",      "C_ConsultaClienteSefaz", "BoletosNFe", "SupplierPayNFe"};
 
 using EdocsCorpus = EdocsTest;
 

@@ -182,8 +182,10 @@ void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {
     validaRetornoCancelamento(resposta, chave, retorno, id);
     // Cancelled at the authority: the database's cancellation and the note's
     // 'C' are saved together. Any other answer leaves the note in 'P'.
-    if (retorno.situacao == "C")
+    if (retorno.situacao == "C") {
       setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+      SupplierPay.cancelarFaturamentoSupplierPay(id);
+    }
     c_.exibirLog("", clGreen);
   } catch (const EAbort&) {
     throw;

@@ -127,11 +127,18 @@ void TNFeTransmissao::Enviar() {
   TQuery& selecao = *c_.selecionarNFe();
   if (!verificaSelecaoEnvio('E')) return;
   if (!selecao.IsEmpty()) c_.statusFacade();
+  const bool romaneio = c_.PageControl1->ActivePage() == c_.TabSheetRomaneio;
   executa(selecao, true, [&] {
     c_.limparLog();
+    if (romaneio) SupplierPay.validarPreAutorizacoesSupplierPay();
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
+    if (romaneio) {
+      SupplierPay.enviarFaturamentoSupplierPay();
+      SupplierPay.solicitarBoletosSupplierPay();
+    }
     c_.exibirLog("");
+    Boletos.processarBoletosNotas(selecao);
   });
 }
 

@@ -141,6 +141,35 @@ UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :NUMERO
  WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
 )sql";
 
+// An outgoing note as its NF-e is regenerated from it.
+constexpr const char* kSqlNotaSaidaOrigem = R"sql(
+SELECT NS.ID_NOTA_FISCAL, NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+constexpr const char* kSqlRegeraNFe = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL SET NUMERO = :NUMERO, SERIE = :SERIE, DATA_EMISSAO = :DATA
+ WHERE ID_NOTA_FISCAL = :NFE
+)sql";
+
+constexpr const char* kSqlNotaEntradaOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+// The item of a source document, by the document's origin.
+constexpr const char* kSqlItemSaidaOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM
+)sql";
+
+constexpr const char* kSqlItemServicoOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE ID_ITEM_NOTA_SERVICO = :ITEM
+)sql";
+
+constexpr const char* kSqlItemEntradaOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
 // ---- access keys ------------------------------------------------------------------
 
 std::string Text(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
@@ -302,6 +331,37 @@ Variant DescricaoFormaEmissao(Connection&, Args& args) {
   return it == textos.end() ? Variant() : Variant(it->second);
 }
 
+// ---- regenerating a note from its source document ------------------------------------
+
+void GerarNFe(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "GERAR_NFE");
+  const std::string origem = Text(args[1].Value);
+  if (origem == "F" || origem == "A") {
+    Records rows = Rows(c, kSqlNotaSaidaOrigem, {{"NOTA", args[0].Value}});
+    if (rows.empty() || rows.front()["ID_NOTA_FISCAL"].IsNull())
+      AppError("Documento de origem da NFe não encontrado!");
+    Exec(c, kSqlRegeraNFe,
+         {{"NUMERO", rows.front()["NOTA_SAIDA"]},
+          {"SERIE", rows.front()["SERIE"]},
+          {"DATA", rows.front()["DATA_EMISSAO"]},
+          {"NFE", rows.front()["ID_NOTA_FISCAL"]}});
+  } else if (origem == "ES") {
+    if (One(c, kSqlNotaEntradaOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
+      AppError("Documento de origem da NFe não encontrado!");
+  } else {
+    AppError("Origem da NFe desconhecida: " + origem);
+  }
+}
+
+void GerarItemNFe(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "GERAR_ITEM_NFE");
+  static const std::map<std::string, const char*> itens{
+      {"F", kSqlItemSaidaOrigem}, {"A", kSqlItemServicoOrigem}, {"ES", kSqlItemEntradaOrigem}};
+  auto it = itens.find(Text(args[1].Value));
+  if (it == itens.end() || One(c, it->second, {{"ITEM", args[0].Value}}).AsFloat() == 0)
+    AppError("Item do documento de origem da NFe não encontrado!");
+}
+
 // ---- Supplier Pay --------------------------------------------------------------------
 
 // The financing service knows only notes whose order it pre-authorised.
@@ -367,6 +427,8 @@ void RegisterEdocsPackages(PackageRegistry& registry) {
           Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesabilitaReplicacao),
           Function("VORTA.PKG_RPL.REPLICATION_MODE", ftFloat, ModoReplicacao),
           Function("VORTA_PDV.DATAVIGENCIANOTATECNICA", ftDateTime, DataVigencia),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE", GerarNFe),
+          Procedure("VORTA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE", GerarItemNFe),
           Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.REVALIDARPREAUTORIZACAO", RevalidarPreAutorizacao),
           Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO", EnviarFaturamento),
           Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.SOLICITARBOLETOS", SolicitarBoletos),

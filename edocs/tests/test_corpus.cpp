@@ -11,6 +11,7 @@
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_SEFAZ.h"
+#include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -26,6 +27,12 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
       CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      // The EPEC dialog lives on a console.
+      {"U_eDocContingenciaEPEC",
+       [] {
+         return make<TF_eDocContingenciaEPEC>(make<TF_eDoc>(&Application(), "CorpusConsole"),
+                                              "Corpus");
+       }},
   };
   return telas;
 }

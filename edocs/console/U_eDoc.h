@@ -273,6 +273,8 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void btnTermoCompromissoClick(TObject* Sender);
   virtual void btnExportaRomaneioExcelClick(TObject* Sender);
   virtual void btnContingenciaClick(TObject* Sender);
+  virtual void btnDocumentosClick(TObject* Sender);
+  virtual void btnCertificadosClick(TObject* Sender);
   virtual void comboModoCloseUp(TObject* Sender);
   virtual void PageControl1Change(TObject* Sender);
   virtual void TimerAtualizaStatusTimer(TObject* Sender);

@@ -21,6 +21,7 @@
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
 #include "edocs/nfe/BoletosNFe.h"
+#include "edocs/nfe/DocumentosNFe.h"
 #include "edocs/nfe/NFeTX2.h"
 #include "edocs/nfe/SupplierPayNFe.h"
 
@@ -32,7 +33,7 @@ class TQuery;
 class TNFeTransmissao : public TOperacoesEdoc {
  public:
   explicit TNFeTransmissao(TF_eDoc& console)
-      : c_(console), TX2(console), SupplierPay(console), Boletos(console) {
+      : c_(console), TX2(console), SupplierPay(console), Boletos(console), Documentos(console) {
     TX2.VoltaParaDigitacao = [this](double id) { setarNFeDigitacao(id); };
     SupplierPay.MarcaNota = [this](double id) { setarNFeProcessamento(id); };
   }
@@ -144,6 +145,7 @@ class TNFeTransmissao : public TOperacoesEdoc {
   TNFeTX2 TX2;
   TSupplierPayNFe SupplierPay;
   TBoletosNFe Boletos;
+  TDocumentosNFe Documentos;
 };
 
 }  // namespace vorta

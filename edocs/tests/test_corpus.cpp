@@ -43,7 +43,7 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 // and the base of the two registry checks.
 const std::set<std::string> kSemTela = {
     "ManagerEdoc", "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
-    "WS_CEP",      "C_ConsultaClienteSefaz", "BoletosNFe", "SupplierPayNFe"};
+    "WS_CEP",      "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe"};
 
 using EdocsCorpus = EdocsTest;
 

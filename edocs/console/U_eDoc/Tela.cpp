@@ -352,10 +352,8 @@ void TF_eDoc::criaToolBar() {
     limparLog();
     inutilizarFacade();
   };
-  btnDocumentos->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Documentos)"); };
-  btnCertificados->OnClick = [](TObject*) {
-    TelaIndisponivel("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
-  };
+  btnDocumentos->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
+  btnCertificados->OnClick = [this](TObject* s) { btnCertificadosClick(s); };
   btnTermoCompromisso->OnClick = [this](TObject* s) { btnTermoCompromissoClick(s); };
   btnMonitoramento->OnClick = [](TObject*) {
     TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
@@ -390,7 +388,7 @@ void TF_eDoc::criaToolBar() {
   for (TSpeedButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
     b->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Impressão de Notas)"); };
   btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
-  btnDocumentosPy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Documentos)"); };
+  btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
 }
 
 void TF_eDoc::criaGerenciador() {

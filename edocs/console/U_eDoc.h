@@ -123,9 +123,11 @@ class TF_eDoc : public TF_Single_Form5 {
   // The retained ICMS-ST control rows of the current romaneio row's note.
   TQuery* Q_VerificaControle;
   TDataSource *DS_NFe, *DS_Romaneio;
-  // The NF-e conference report of the notes the manager cannot print (key 5).
+  // The NF-e conference report of the notes the manager cannot print (key 5):
+  // each note with its duplicatas and items.
   std::unique_ptr<TBandedReport> Relatorio;
-  TReportItem *ppLabel75, *ppLabel76, *ppLabel77;
+  TReportItem *ppLabel75, *ppLabel76, *ppLabel77, *ppImageLogo;
+  TQuery *Q_DanfeConferenciaItem, *Q_DanfeConferenciaFatura;
 
   // ---- state (the callers write the three billing-date fields) ------------------
   bool FSemControle = false;
@@ -281,6 +283,11 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void TimerStandByTimer(TObject* Sender);
   virtual void CheckUtilizaImpressaoEdocClick(TObject* Sender);
   virtual void CopiarChaveAcesso1Click(TObject* Sender);
+  // The conference report's events: the company's logo, loaded once; each
+  // note's items and duplicatas.
+  virtual void RelatorioBeforePrint();
+  virtual void ppDetailBand2BeforePrint();
+  virtual void ppGroupHeaderBand2BeforePrint();
 
  private:
   void criaPaginas();
@@ -298,7 +305,9 @@ class TF_eDoc : public TF_Single_Form5 {
   std::set<int> modosDesabilitados_;
   int posicaoModo_ = 0;
   double idEntidadeUsuario_ = 0;
-  std::unique_ptr<TDataSetPipeline> pipelineConferencia_;
+  std::unique_ptr<TDataSetPipeline> pipelineConferencia_, pipelineConferenciaItem_,
+      pipelineConferenciaFatura_;
+  bool logoCarregado_ = false;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -71,6 +71,29 @@ TEST_F(EmailXmlNFe, EachInvoicingAddressOfTheRecipientGetsTheNote) {
                                               ":ACOUGUE BOI BOM LTDA"}));
 }
 
+// A company that mails boletos with its notes is asked about them too,
+// whatever it answered about the notes; they go through the boleto dialog.
+TEST_F(EmailXmlNFe, TheBoletosAreMailedAgainWhenTheCompanyDoes) {
+  Autorizadas();
+  ParametroNFe("ENVIAR_EMAIL_BOLETO", "1");
+  std::vector<std::string> log, vermelhas;
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja reenviar o email da nota Fiscal eletrônica?").reply(mrNo);
+    ui.expectDlg(mtConfirmation, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")
+        .reply(mrYes);
+    f.btnReenviaEmail->userClick();
+    log = Log(f);
+    vermelhas = Log(f, clRed);
+    EXPECT_TRUE(f.btnReenviaEmail->Enabled());
+  });
+  EXPECT_TRUE(manager.Requisicoes("nfe", "email").empty());
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"", "Iniciando geração e envio dos Boletos...",
+                                      "Tela não disponível nesta versão: TF_eDocImpressaoBoleto"}));
+  EXPECT_EQ(vermelhas.size(), 1u);
+}
+
 TEST_F(EmailXmlNFe, TheXmlOfEachNoteIsSavedUnderItsKey) {
   std::vector<int> notas = Autorizadas();
   const std::string pasta = Pasta();

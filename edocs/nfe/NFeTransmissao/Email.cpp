@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -13,6 +14,13 @@
 namespace vorta {
 
 namespace {
+
+// Whether the company mails the boletos again with its notes.
+const char* const kSqlEnviarEmailBoleto = R"sql(
+SELECT NVL(P.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO
+  FROM VORTA_NFE.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
 
 // The numbers of the selected notes that are neither authorised nor
 // cancelled, joined by ","; raises the warning when no note is selected.
@@ -44,6 +52,19 @@ void TNFeTransmissao::ReenviarEmail() {
     c_.habilitarBotoes(false);
     gerenciaReenvioemails(*c_.selecionarNFe());
   }
+  Owned<TQuery> parametros =
+      AbreQuery(kSqlEnviarEmailBoleto,
+                {{"CODIGO_EMPRESA",
+                  selecao.IsEmpty() ? Variant() : selecao.FieldByName("CODIGO_EMPRESA")->Value()}});
+  if (parametros->IsEmpty() ||
+      ValorOuZero(parametros->FieldByName("ENVIAR_EMAIL_BOLETO")->Value()) != 1)
+    return;
+  if (MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes)
+    return;
+  c_.limparLog();
+  c_.habilitarBotoes(false);
+  Boletos.gerarBoletosNotas(*c_.selecionarNFe(), 1);
 }
 
 void TNFeTransmissao::verificaSelecaoReenviarEmail(TQuery& selecao) {

@@ -71,18 +71,11 @@ SELECT V.NUMERO_DOCUMENTO
 
 bool PaisSemStatus() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
 
-TQuery* Consulta(TF_eDoc& console, const char* nome, const char* sql) {
-  TQuery* q = make<TQuery>(&console, nome);
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
-  return q;
-}
-
 }  // namespace
 
 TDocumentosNFe::TDocumentosNFe(TF_eDoc& console) : c_(console) {
-  QVoucher = Consulta(console, "QVoucher", kSqlVoucher);
-  Q_Relatorio = Consulta(console, "Q_Relatorio", kSqlCanhotosPendentes);
+  QVoucher = QueryDaTela(&console, "QVoucher", kSqlVoucher);
+  Q_Relatorio = QueryDaTela(&console, "Q_Relatorio", kSqlCanhotosPendentes);
 
   pipelineVoucher_ = std::make_unique<TDataSetPipeline>(*QVoucher);
   ppVoucher = std::make_unique<TBandedReport>();

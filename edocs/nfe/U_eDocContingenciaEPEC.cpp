@@ -112,9 +112,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner)
   Width = 900;
   Height = 500;
 
-  Q_Nota = make<TQuery>(this, "Q_Nota");
-  Q_Nota->DatabaseName = "Data_Base";
-  Q_Nota->SQL.SetText(kSqlNota);
+  Q_Nota = QueryDaTela(this, "Q_Nota", kSqlNota);
   // The selection is ticked in the grid and never written back.
   Q_Nota->CachedUpdates = true;
   Q_Nota->SetFieldType("SEL", ftFloat);

@@ -55,6 +55,10 @@ TEST_F(ContingenciaEPEC, TheTickedNotesAreTransmittedAndStayListed) {
   std::vector<int> notas = EmEPEC(1, 3);
   for (int id : {notas[0], notas[1]})
     manager.DesfechoSefaz(Chave(id), Manager::Desfecho::Autorizar);
+  // Another company's EPEC note goes through that company's manager account.
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+      "FORMA_EMISSAO, MODELO, NUMERO) VALUES (999, 2, 'P', 4, '55', 77)");
   const size_t resolvidas = manager.Requisicoes("nfe", "resolve").size();
   Dialogo(1, [&](TF_eDocContingenciaEPEC& d) {
     EXPECT_EQ(d.Q_Nota->RecordCount(), 3);

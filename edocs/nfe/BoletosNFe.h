@@ -24,9 +24,10 @@ class TBoletosNFe {
   void processarBoletosNotas(TQuery& Notas);
   // Operacao 1 when the notes' boletos exist already (they are sent again).
   void gerarBoletosNotas(TQuery& Notas, int Operacao);
-  // Every account and charge kind of the titles of the notes under
-  // CLAUSULA_IN key 7 may print boletos; the first that may not is warned.
-  // Titles the financing service took pass.
+  // Every account and charge kind of the titles that get boletos (the
+  // outgoing notes under CLAUSULA_IN key 9) may print them; the first that
+  // may not is warned. Titles the financing service took pass; a note paid
+  // by duplicata holds nothing back.
   bool verificarHomologacaoContas();
   // The company's default account's remittance type; "SM" when none.
   std::string tipoRemessaContaPadrao();

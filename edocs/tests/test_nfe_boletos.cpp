@@ -209,6 +209,28 @@ TEST_F(BoletosNFe, TheBoletoDialogGetsTheNotesNotPaidByDuplicata) {
   }
 }
 
+// A note paid by duplicata has no boleto, so its titles' account is none of
+// the boletos' concern.
+TEST_F(BoletosNFe, ANoteByDuplicataDoesNotHoldBackTheOthersBoletos) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+      "(3, 'Duplicata', 'CA')");
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_PEDIDO = 102");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3, CODIGO_BANCO = NULL, "
+      "SEQUENCIAL_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT "
+      "RT.SEQUENCIAL_TITULO_RECEBER FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE "
+      "RT.SEQUENCIAL_PEDIDO = 102)");
+  std::vector<std::string> log;
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnEnvia->userClick();
+    log = Log(f);
+  });
+  EXPECT_FALSE(ui.wasShown("Não está homologada"));
+  EXPECT_TRUE(Contem(log, "Iniciando geração e envio dos Boletos..."));
+}
+
 }  // namespace
 
 }  // namespace vorta

@@ -1,6 +1,6 @@
-// Every statement of the e-Doc screens translates and prepares on the
-// schema: what each screen holds once built, and the named statements of the
-// area's sources.
+// Every statement of the electronic-documents screens translates and prepares
+// on the schema: what each screen holds once built, and the named statements
+// of the area's sources.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_SEFAZ.h"
+#include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -28,27 +29,34 @@ using ::testing::IsEmpty;
 const std::vector<CorpusScreen>& Telas() {
   static const std::vector<CorpusScreen> telas = {
       CorpusScreenOf<TF_eDoc>("U_eDoc"),
+      CorpusScreenOf<TF_CEP>("U_CEP"),
+      CorpusScreenOf<TF_DocumentosInconsistentes>("U_DocumentosInconsistentes"),
       CorpusScreenOf<TF_Inutilizacao_CTe>("U_Inutilizacao_CTe"),
       CorpusScreenOf<TF_Inutilizacao_eDoc>("U_Inutilizacao_eDoc"),
       CorpusScreenOf<TF_eDocCancelamento>("U_eDocCancelamento"),
       CorpusScreenOf<TF_eDocObservacao>("U_eDocObservacao"),
       CorpusScreenOf<TF_eDocValidaNumeroNota>("U_eDocValidaNumeroNota"),
-      CorpusScreenOf<TF_CEP>("U_CEP"),
-      CorpusScreenOf<TF_DocumentosInconsistentes>("U_DocumentosInconsistentes"),
       CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
       CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      // The EPEC dialog lives on a console.
+      {"U_eDocContingenciaEPEC",
+       [] {
+         return make<TF_eDocContingenciaEPEC>(make<TF_eDoc>(&Application(), "CorpusConsole"),
+                                              "Corpus");
+       }},
   };
   return telas;
 }
 
-// Units of the area that hold no screen of their own: the manager's client,
-// the document kinds' operations and the bases of the twin screens.
-const std::set<std::string> kSemTela = {
-    "ManagerEdoc", "OperacoesEdoc", "C_Inutilizacao", "C_ConsultaClienteSefaz",
-    "WS_CEP",      "NFeTX2",        "NFeTransmissao"};
-
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "edocs";
+
+// Units of the area's folders that hold no screen of their own: routines,
+// and the bases of the two registry checks and of the two voiding dialogs.
+const std::set<std::string> kSemTela = {
+    "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
+    "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
+    "C_Inutilizacao"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -61,7 +69,8 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), kSemTela), IsEmpty());
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin"})
+    EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 
 }  // namespace

@@ -199,6 +199,9 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
          {"USUARIO_CRIACAO", "Usuário Criação"},
          {"CHAVE_ACESSO", "Chave Acesso"}},
         cxGridViagem, cxGridDBTViagem);
+  btnDesfazerFaturamentoCTe = make<TButton>(&c_, "btnDesfazerFaturamentoCTe", c_.TabSheetViagem);
+  btnDesfazerFaturamentoCTe->Caption = "Desfazer Manifestação";
+  btnDesfazerFaturamentoCTe->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
   c_.Q_Cte = Q_Cte;
   c_.Q_Viagem = Q_Viagem;
   c_.cxGridDBTCTeAvulso = cxGridDBTCTeAvulso;

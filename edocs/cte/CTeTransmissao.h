@@ -14,7 +14,8 @@
 // Source by concern in edocs/cte/CTeTransmissao/: Paginas (lists, grids,
 // entry methods, selection), Envio (send, consult, answers, situations),
 // Resolve (resolve and discard), Modos (status and emission mode),
-// Cancelamento (cancellation, e-mail, XML export, undo of invoicing).
+// Cancelamento (cancellation, e-mail, XML export, undo of invoicing),
+// Averbacao (cargo-insurance endorsement).
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
 struct TFormaEmissao;
+struct TXMLAverbacao;
 
 class TCTeTransmissao : public TOperacoesEdoc {
  public:
@@ -100,6 +102,17 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void desfaturarCTe(double viagem, double id);
   // "Desfazer Manifestação" below the trip list.
   TButton* btnDesfazerFaturamentoCTe;
+
+  // ---- cargo-insurance endorsement ------------------------------------------------
+  // "Averbar Seguro" on both pages.
+  void btnAverbarSeguroClick(TObject* Sender);
+  // Endorses (or cancels the endorsement of) the CT-e of the list, then the
+  // pending cancellations; refreshes the page.
+  void processarAverbacaoSeguro(TQuery& lista);
+  void averbarListaCTe(TQuery& lista);
+  TQuery* selecionarCTeAverbacaoPendente();
+  void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id);
+  TButton *btnAverbarSeguro, *btnAverbarSeguroManual;
 
   // ---- resolve -------------------------------------------------------------------------
   void resolverCTe(double id, const std::string& chave);

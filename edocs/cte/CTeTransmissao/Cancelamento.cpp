@@ -109,12 +109,12 @@ void TCTeTransmissao::Cancelar() {
   if (MessageDlg("Deseja realmente Cancelar esta(s) CTe(s)?", mtConfirmation, {mbYes, mbNo}) !=
       mrYes)
     return;
+  c_.habilitarBotoes(false);
+  ScopeExit botoes([this] { c_.habilitarBotoes(true); });
   try {
     c_.limparLog();
     c_.Cancelamento.justificativa.clear();
     c_.Cancelamento.confirmado = false;
-    c_.habilitarBotoes(false);
-    ScopeExit botoes([this] { c_.habilitarBotoes(true); });
     gerenciaCancelamentoCTe(*selecionarCTe());
   } catch (const EAbort&) {
     remarcarSelecaoCTe(selecao);
@@ -122,6 +122,11 @@ void TCTeTransmissao::Cancelar() {
     remarcarSelecaoCTe(selecao);
     c_.exibirLog("", clRed);
     c_.exibirLog(e.what(), clRed);
+  }
+  // Also after a failure: what was cancelled has its endorsement cancelled.
+  try {
+    processarAverbacaoSeguro(*selecionarCTe());
+  } catch (const EAbort&) {
   }
 }
 

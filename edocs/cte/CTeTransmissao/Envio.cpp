@@ -199,7 +199,7 @@ void TCTeTransmissao::Enviar() {
     c_.limparLog();
     enviarLoteCTe(selecao);
     c_.exibirLog("");
-    remarcarSelecaoCTe(selecao);
+    processarAverbacaoSeguro(*selecionarCTe());
   } catch (const EAbort&) {
     remarcarSelecaoCTe(selecao);
     throw;

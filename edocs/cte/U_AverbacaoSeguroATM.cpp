@@ -57,20 +57,9 @@ class TClienteAverbacao : public ATMWebSvrPortType {
                           const std::string& codatm, const std::string& xmlCTe) override {
     if (url_.empty()) throw Exception("Endereço do serviço de averbação não configurado");
     const std::string operacao = "averbaCTe20";
-    std::string corpo =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-        "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-        "<NS1:" +
-        operacao + " xmlns:NS1=\"" + kNamespace + "\">";
-    for (const auto& [nome, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"usuario", usuario}, {"senha", senha}, {"codatm", codatm}, {"xmlCTe", xmlCTe}})
-      corpo += "<" + nome + " xsi:type=\"xsd:string\">" + CodificaEntidadesXML(valor) + "</" +
-               nome + ">";
-    corpo += "</NS1:" + operacao + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    const std::string corpo = EnvelopeSoapRpc(
+        kNamespace, operacao,
+        {{"usuario", usuario}, {"senha", senha}, {"codatm", codatm}, {"xmlCTe", xmlCTe}});
     HttpResponse r = HttpSend(
         HttpRequest{"POST",
                     url_,

@@ -4,20 +4,18 @@
 // with the reply it is told for the next request - endorsed, endorsed in
 // test mode, an error (code and text), or a SOAP fault - each reply the
 // service's XML inside the SOAP "return" string; it keeps every request.
-#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "edocs/tests/ServidorSoapTeste.h"
 
 namespace vorta {
 
 class SeguradoraStandIn {
  public:
-  struct Requisicao {
-    std::string Caminho, SoapAction, Corpo;
-  };
+  using Requisicao = ServidorSoapTeste::Requisicao;
   enum class Tipo { Averbado, Teste, Erro, ErroJaAverbado, SemData, Falha };
   struct Resposta {
     Resposta(Tipo t = Tipo::Averbado, std::string protocolo = "0651200000001",
@@ -30,28 +28,19 @@ class SeguradoraStandIn {
     std::string Protocolo, Codigo, Descricao;
   };
 
-  SeguradoraStandIn();
-  ~SeguradoraStandIn();
-  SeguradoraStandIn(const SeguradoraStandIn&) = delete;
-  SeguradoraStandIn& operator=(const SeguradoraStandIn&) = delete;
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+  std::string Url() const { return servidor_.Url(); }
   // The replies of the next requests, in order; endorsed once they run out.
   void Responde(Resposta r);
-  std::vector<Requisicao> Requisicoes() const;
+  std::vector<Requisicao> Requisicoes() const { return servidor_.Requisicoes(); }
   // The text of a parameter of a request's body, its XML entities decoded.
   static std::string Parametro(const Requisicao& r, const std::string& nome);
 
  private:
-  void Servir();
   std::string Corpo(const Requisicao& r);
 
-  int escuta_ = -1, porta_ = 0;
-  std::atomic<bool> parar_{false};
-  std::thread fio_;
-  mutable std::mutex m_;
+  std::mutex m_;
   std::deque<Resposta> respostas_;
-  std::vector<Requisicao> requisicoes_;
+  ServidorSoapTeste servidor_{[this](const Requisicao& r) { return Corpo(r); }};
 };
 
 }  // namespace vorta

@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/U_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 
@@ -117,6 +118,15 @@ SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACE
    AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
    AND TOM.ID_ENTIDADE (+) = C.TOMADOR_ID_ENTIDADE
  ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
+)sql";
+
+const char* const kCTePendentes = R"sql(
+SELECT C.ID_CTE
+  FROM VORTA_FIS.CTE C
+ WHERE C.CODIGO_EMPRESA = :EMPRESA
+   AND NVL(C.FECHADO, 0) = 1
+   AND C.SITUACAO IN ('D', 'P')
+ ORDER BY C.ID_CTE
 )sql";
 
 TQuery* Lista(TF_eDoc& f, const char* nome, const char* sql) {
@@ -348,6 +358,19 @@ void TF_eDoc::gerenciarViagem() {
 
 TQuery* TF_eDoc::selecionarCTe() {
   return static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).selecionarCTe();
+}
+
+void GerenciaCTePendentes() {
+  Owned<TQuery> pendentes = AbreQuery(kCTePendentes, {{"EMPRESA", EmpresaAtual()}});
+  LimpaClausulaIn(15);
+  for (pendentes->First(); !pendentes->Eof(); pendentes->Next())
+    InsereClausulaIn(15, pendentes->FieldByName("ID_CTE")->Value());
+  F_eDoc = make<TF_eDoc>(ShellApplication(), "F_eDoc");
+  ScopeExit libera([] {
+    if (F_eDoc) F_eDoc->Free();
+    F_eDoc = nullptr;
+  });
+  F_eDoc->gerenciarCTe();
 }
 
 }  // namespace vorta

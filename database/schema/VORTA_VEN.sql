@@ -1609,3 +1609,7 @@ ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD DESCONTO_SUFRAMA NUMBER;
 -- 'H' enabled, 'B' blocked, 'N' not consulted, per check.
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_FATURAMENTO VARCHAR2(1);
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_EXPEDICAO VARCHAR2(1);
+
+-- ---- Card payment link of an order ---------------------------------------------
+-- The link the checkout service made for the order, as the clerk passes it on.
+ALTER TABLE VORTA_VEN.PEDIDO ADD LINK_PAGAMENTO VARCHAR2(400);

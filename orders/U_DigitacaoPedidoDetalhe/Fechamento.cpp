@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "orders/U_CieloCheckout.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
@@ -237,7 +238,11 @@ void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
       Num(especie.get(), "TIPO_INTEGRACAO_API") != 1)
     return;
   try {
-    TelaIndisponivel("TCieloCheckout");
+    TCieloCheckout checkout;
+    std::string json;
+    const std::string resultado =
+        checkout.CriarLinkPagamento(FormatFloat("0", Num(MainTable, "SEQUENCIAL_PEDIDO")), json);
+    if (resultado != "OK") throw Exception(resultado);
   } catch (const std::exception& e) {
     throw Exception(std::string("Erro ao comunicar com a Cielo \r") + e.what());
   }

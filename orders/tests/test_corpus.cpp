@@ -67,8 +67,10 @@ TEST_F(OrdersCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(OrdersCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  // The reservation dialogs' shared base is built with each of them.
-  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {"U_DigitacaoPedidoDetalheReserva"}), IsEmpty());
+  // The reservation dialogs' shared base is built with each of them; the
+  // checkout client is no screen, its statements are named constants.
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), {"U_DigitacaoPedidoDetalheReserva", "U_CieloCheckout"}),
+              IsEmpty());
 }
 
 }  // namespace

@@ -154,7 +154,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // "&Fretes"
   TDBEdit* DBEditValorFrete{};
-  TcxDBCheckBox* cxDBCheckBox1{};  // "Cobrar Frete do Cliente"
+  TcxDBCheckBox* cxDBCheckBox1{};            // "Cobrar Frete do Cliente"
+  TDBLookupComboBox* dblkModalidadeFrete{};  // "Modalidade Frete"
+  TQuery* Q_ModalidadePadrao{};
+  TDataSource* DS_ModalidadePadrao{};
 
   // "E&xportação", "Remessa por Conta e Ordem"
   TDBEdit* DBEdit14{};  // port
@@ -294,6 +297,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // ---- header: delivery, freight, purchase order (3.112) ----
   void ValidaPedidoCompraCliente();
   void CarregaModalidadesFrete();
+  void dblkModalidadeFreteCloseUp(TObject* Sender);
+  void cxDBCheckBox1PropertiesChange(TObject* Sender);
   void HabilitaNumeroReservado();
   void DBNotaDevolucaoExit(TObject* Sender);
   void RuzaviDBDateTimeEdit1Exit(TObject* Sender);

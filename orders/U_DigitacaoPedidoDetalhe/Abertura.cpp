@@ -283,6 +283,17 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
       .SetValue(pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant());
   Q_Peso->Open();
   sair = false;
+  CarregaModalidadesFrete();
+  if (!inserindo) {
+    // A stored order shows its freight as saved: the rules only lock what
+    // they would not let the clerk change, they rewrite nothing on opening.
+    const bool aberto = Num(pedido, "FECHADO") == 0;
+    const double modalidade = Num(pedido, "CODIGO_MODALIDADE_FRETE");
+    cxDBCheckBox1->SetEnabled(aberto && (modalidade == 0 || modalidade == 3));
+    const bool cobra = aberto && Num(pedido, "COBRAR_FRETE_VENDA") == 1;
+    DBEditValorFrete->ReadOnly = !cobra;
+    DBEditValorFrete->Color = cobra ? clWhite : clBtnFace;
+  }
 
   // 15.
   if (editando)

@@ -747,8 +747,59 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCompraCliente() {
          mtError);
 }
 
-// The freight modalities of the client come with the freight tab.
-void TF_DigitacaoPedidoDetalhe::CarregaModalidadesFrete() {}
+// A new order takes the first modality offered: the client's own, or the
+// company's default when that has the lower code.
+void TF_DigitacaoPedidoDetalhe::CarregaModalidadesFrete() {
+  TQuery* p = MainTable;
+  TQuery* m = Q_ModalidadePadrao;
+  m->Close();
+  m->ParamByName("CODIGO_CLIENTE").SetValue(p->FieldByName("CODIGO_CLIENTE")->AsVariant());
+  m->ParamByName("CODIGO_EMPRESA").SetValue(p->FieldByName("CODIGO_EMPRESA")->AsVariant());
+  m->Open();
+  if (m->IsEmpty() || p->State() != dsInsert) return;
+  m->First();
+  const Variant codigo = m->FieldByName("CODIGO_MODALIDADE_FRETE")->AsVariant();
+  dblkModalidadeFrete->SetKeyValue(codigo);
+  p->FieldByName("CODIGO_MODALIDADE_FRETE")->SetValue(codigo);
+  dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+  if (cxDBCheckBox1->Enabled() || !cxDBCheckBox1->ReadOnly) {
+    const bool cobra = Num(m, "COBRAR_FRETE_VENDA") == 1;
+    p->FieldByName("COBRAR_FRETE_VENDA")->SetAsFloat(cobra ? 1 : 0);
+    cxDBCheckBox1->SetChecked(cobra);
+    cxDBCheckBox1PropertiesChange(cxDBCheckBox1);
+  }
+}
+
+// Only the modalities where the seller pays the freight (0, 3) may charge
+// it to the client. The list's choice reaches its field on leaving it: the
+// rule reads the choice.
+void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(TObject*) {
+  TQuery* p = MainTable;
+  const Variant escolha = dblkModalidadeFrete->KeyValue();
+  const double codigo = escolha.IsNull() ? 0 : ValorOuZero(escolha);
+  if (codigo != 0 && codigo != 3) {
+    if (!EmEdicao(p)) p->Edit();
+    cxDBCheckBox1->SetChecked(false);
+    p->FieldByName("COBRAR_FRETE_VENDA")->SetAsFloat(0);
+    cxDBCheckBox1->SetEnabled(false);
+  } else if (Num(p, "FECHADO") == 0) {
+    cxDBCheckBox1->SetEnabled(true);
+  }
+  cxDBCheckBox1PropertiesChange(cxDBCheckBox1);
+}
+
+// A freight not charged to the client has no value on the order.
+void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange(TObject*) {
+  TQuery* p = MainTable;
+  if (!cxDBCheckBox1->Checked()) {
+    DBEditValorFrete->ReadOnly = true;
+    DBEditValorFrete->Color = clBtnFace;
+    if (EmEdicao(p) && Num(p, "VALOR_FRETE") > 0) p->FieldByName("VALOR_FRETE")->SetAsFloat(0);
+  } else if (Num(p, "FECHADO") == 0) {
+    DBEditValorFrete->ReadOnly = false;
+    DBEditValorFrete->Color = clWhite;
+  }
+}
 
 void TF_DigitacaoPedidoDetalhe::HabilitaNumeroReservado() {
   if (ValorOuZero(ValorConfiguracao("codigo_pais_empresa")) != 5860) return;

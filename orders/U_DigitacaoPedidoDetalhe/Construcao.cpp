@@ -196,6 +196,33 @@ constexpr const char* kSqlExcluiItem = R"sql(
 DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
+// The freight modalities offered: the client's own first among the
+// defaults, then the others, the company's default marked; before layout 4
+// of the electronic invoice there is no modality 3 or 4.
+constexpr const char* kSqlModalidadePadrao = R"sql(
+SELECT M.CODIGO_MODALIDADE_FRETE,
+       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,
+       CASE WHEN TO_CHAR(M.CODIGO_MODALIDADE_FRETE) = TRIM(P.FRETE_PADRAO) THEN 1 ELSE 0 END PADRAO,
+       0 COBRAR_FRETE_VENDA
+  FROM VORTA_FIS.MODALIDADE_FRETE_NFE M, VORTA_VEN.PARAMETROS P, VORTA_FIN.CLIENTE C
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND (C.CODIGO_MODALIDADE_FRETE IS NULL OR M.CODIGO_MODALIDADE_FRETE <> C.CODIGO_MODALIDADE_FRETE)
+   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4)
+        OR SUBSTR(NVL(P.VERSAO_XML_NFE, '0'), 1, 1) NOT IN ('0', '1', '2', '3'))
+UNION ALL
+SELECT M.CODIGO_MODALIDADE_FRETE,
+       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,
+       1 PADRAO, C.COBRAR_FRETE_VENDA
+  FROM VORTA_FIS.MODALIDADE_FRETE_NFE M, VORTA_VEN.PARAMETROS P, VORTA_FIN.CLIENTE C
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND M.CODIGO_MODALIDADE_FRETE = C.CODIGO_MODALIDADE_FRETE
+   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4)
+        OR SUBSTR(NVL(P.VERSAO_XML_NFE, '0'), 1, 1) NOT IN ('0', '1', '2', '3'))
+ ORDER BY 3 DESC, 1
+)sql";
+
 constexpr const char* kSqlPeso = R"sql(
 SELECT /*PRG#270*/ NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE, 0)
                                 ELSE NVL(P.PESO_BRUTO, 0) * NVL(I.QUANTIDADE, 0) END), 0) PESO
@@ -622,6 +649,17 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   DBEditValorFrete = Campo(this, "DBEditValorFrete", tabFretes, pedido, "VALOR_FRETE");
   cxDBCheckBox1 = make<TcxDBCheckBox>(this, "cxDBCheckBox1", tabFretes);
   cxDBCheckBox1->Caption = "Cobrar Frete do Cliente";
+  cxDBCheckBox1->bind(pedido, "COBRAR_FRETE_VENDA");
+  cxDBCheckBox1->OnClick = [this](TObject* s) { cxDBCheckBox1PropertiesChange(s); };
+  Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
+  DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
+  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
+  dblkModalidadeFrete = make<TDBLookupComboBox>(this, "dblkModalidadeFrete", tabFretes);
+  dblkModalidadeFrete->bind(pedido, "CODIGO_MODALIDADE_FRETE");
+  dblkModalidadeFrete->ListSource = DS_ModalidadePadrao;
+  dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+  dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
+  dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
   DBEdit14 = Campo(this, "DBEdit14", tabExportacao, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
 

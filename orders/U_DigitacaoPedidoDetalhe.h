@@ -94,6 +94,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDBMemo* dbObsAtualizacaoLimiteCredito{};
   // Its text colour: black, red while the replicated figures are stale.
   TColor corObsAtualizacao = clBlack;
+  // The text colour of both "Saldo" figures: red with no balance left.
+  TColor corSaldo = clNavy;
   TPanel* pnlLogoAnaliseCredito{};
   TGroupBox* gbSituacaoSefaz{};  // "Situação Cliente Sefaz"
   TLabel* lblSituacaoSintegra{};
@@ -180,6 +182,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDataSource* DSQ_Item_Pedido{};
   TQuery* Q_Peso{};
   TQuery* Q_Credito_Cliente{};
+  // The head office's figures brought into the replicated history.
+  TStoredProc* prcAtualizaHistCreditoCliente{};
+  // The box's figures of the client and of its network.
+  TDBEdit* dbSaldoC{};
+  TDBEdit* dbSaldoR{};
   TDataSource* DS_Credito_Cliente{};
   TQuery* Q_Cliente{};
   TQuery* Q_Categoria{};
@@ -305,6 +312,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // ---- limits (3.121) ----
   void AtualizaSituacaoCredito();
+  void Q_Credito_ClienteAfterOpen(TDataSet& DataSet);
   bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
   bool UltrapassouLimitePedido(double valorPendente);
   bool UltrapassouLimiteDia(double valorPendente);

@@ -389,8 +389,15 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   Q_Categoria = QueryDaTela(this, "Q_Categoria", kSqlCategoria);
   Q_BuscaSituacao = QueryDaTela(this, "Q_BuscaSituacao", kSqlBuscaSituacao);
   Q_Credito_Cliente = QueryDaTela(this, "Q_Credito_Cliente");
+  Q_Credito_Cliente->AfterOpen = [this](TDataSet& ds) { Q_Credito_ClienteAfterOpen(ds); };
   DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
   DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
+  prcAtualizaHistCreditoCliente = make<TStoredProc>(this, "prcAtualizaHistCreditoCliente");
+  prcAtualizaHistCreditoCliente->DatabaseName = "Data_Base";
+  prcAtualizaHistCreditoCliente->StoredProcName = "VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
+  prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_CODIGO_CLIENTE", ptInput);
+  prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_EMPRESA_LOCAL", ptInput);
+  prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_ATUALIZOU", ptInputOutput);
   Q_PPL_TABELA_PRECO = QueryDaTela(this, "Q_PPL_TABELA_PRECO", kSqlPplTabelaPreco);
   // The minimum price of an item is the grid's own figure, never stored.
   Q_Item_Pedido->AddCalculatedField("PRECO_MINIMO", ftString, 20);
@@ -466,6 +473,41 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   lblLimitePedido = Rotulo(this, "lblLimitePedido", gbSituacaoCliente, "Limite p/ Pedido");
   pnlColunaCliente = Painel(this, "pnlColunaCliente", gbSituacaoCliente);
   pnlColunaRede = Painel(this, "pnlColunaRede", gbSituacaoCliente);
+  // One line per figure; the network column shows its limit per order.
+  struct LinhaCredito {
+    const char* rotulo;
+    const char* campo;
+    const char* campoRede;
+  };
+  const LinhaCredito linhas[] = {
+      {"Limite Crédito", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
+      {"Débito", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_FINANCEIRO"},
+      {"Saldo", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DISPONIVEL_EXIBICAO"},
+      {"Limite p/ Pedido", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
+      {"Pedidos Pendentes", "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
+      {"Tolerância Categ.", "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
+      {"Situação Cliente", "DESCRICAO_SITUACAO", nullptr},
+  };
+  int n = 0;
+  for (const LinhaCredito& l : linhas) {
+    ++n;
+    if (n != 4)
+      Rotulo(this, ("lblCredito" + std::to_string(n)).c_str(), gbSituacaoCliente, l.rotulo);
+    auto campo = [&](TPanel* coluna, const std::string& nome, const char* coluna_) {
+      auto* e = make<TDBEdit>(this, nome, coluna);
+      e->bind(DS_Credito_Cliente, coluna_);
+      e->ReadOnly = true;
+      e->TabStop = false;
+      return e;
+    };
+    TDBEdit* c = campo(pnlColunaCliente, "dbCreditoC" + std::to_string(n), l.campo);
+    TDBEdit* r =
+        l.campoRede ? campo(pnlColunaRede, "dbCreditoR" + std::to_string(n), l.campoRede) : nullptr;
+    if (n == 3) {
+      dbSaldoC = c;
+      dbSaldoR = r;
+    }
+  }
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");

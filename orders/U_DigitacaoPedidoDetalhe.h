@@ -128,6 +128,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* btnCalcular{};
   TCheckBox* ckbDistribuicaoRede{};
   TGroupBox* gbAdicionaItensBO{};
+  TSpeedButton* B_AdicionaItens{};  // "Inclui Produto do Boletim de Ocorrência"
+  TSpeedButton* b_Composicao{};     // "Inclui Produto Composição"
 
   // "Distribuição Rede"
   TSpeedButton* btnDestinos{};
@@ -300,6 +302,27 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void DBEdit11Exit(TObject* Sender);
   double buscaEspecieCobrancaPadrao(double Condicao, double Categoria, double Cliente,
                                     double Empresa);
+
+  // ---- bulletin items of a re-invoicing order (origin "BO") ----
+  // Given by the screen that opens the order from its occurrence bulletin:
+  // the bulletin; the order record handed back after each save; the
+  // re-invoicing routines that put the order on the bulletin's shipment and
+  // that undo the order when that fails (each skipped when not given).
+  struct TBoletimRefaturamento {
+    double IdBoletimOcorrenciaDev = 0;
+    std::function<void(TDataSet*)> RecebePedido;
+    std::function<void(double SequencialPedido, double IdBoletim)> GeraRomaneioRefaturamento;
+    std::function<void(double SequencialPedido)> DesfazRefaturamento;
+  } Boletim;
+  TQuery* Q_boletim_ocorrencia_dev_item{};
+  TStoredProc* spQuantidadeRefaturar{};
+  TQuery* Q_Composicao{};
+  void B_AdicionaItensClick(TObject* Sender);
+  void b_ComposicaoClick(TObject* Sender);
+  void GravaPedidoBoletim();
+  // The limits an item of `valor` added from the bulletin must keep; false,
+  // with the message shown, when one is passed. Adds it to the order's total.
+  bool RespeitaLimitesItemBoletim(double valor);
 
   // ---- header: delivery, freight, purchase order (3.112) ----
   void ValidaPedidoCompraCliente();

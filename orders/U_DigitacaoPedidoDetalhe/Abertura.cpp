@@ -366,8 +366,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   // 22. The bulletin box of a re-invoicing order.
   bool bo = lista->origem == "BO";
   gbAdicionaItensBO->SetVisible(bo);
-  gbAdicionaItensBO->SetEnabled(bo && EmEdicao(pedido) &&
-                                Txt(pedido, "SITUACAO_PED") != "Faturado");
+  const bool boletimAberto = bo && EmEdicao(pedido) && Txt(pedido, "SITUACAO_PED") != "Faturado";
+  for (TControl* c :
+       {static_cast<TControl*>(gbAdicionaItensBO), static_cast<TControl*>(B_AdicionaItens),
+        static_cast<TControl*>(b_Composicao)})
+    c->SetEnabled(boletimAberto);
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_EXPEDIDO")->Visible = bo;
 
   // 23, 24, 25.

@@ -24,6 +24,10 @@ extern const char* const kSqlTabelaDoPedido;
 extern const char* const kSqlCondicaoNaTabela;
 // The price function's answer for one item (its fifteen inputs).
 extern const char* const kSqlPplTabelaPreco;
+// A bulletin's goods to invoice again (:ID_BOLETIM_OCORRENCIA_DEV,
+// :CLIENTE_REFATURAMENTO), and a product's components (:SEQUENCIAL_PRODUTO).
+extern const char* const kSqlBoletimItens;
+extern const char* const kSqlComposicao;
 
 inline bool EmEdicao(const TDataSet* ds) {
   return ds->State() == dsEdit || ds->State() == dsInsert;

@@ -658,6 +658,25 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   MontaGradeDistribuicao();
   gbAdicionaItensBO = make<TGroupBox>(this, "gbAdicionaItensBO", tabProdutos);
   gbAdicionaItensBO->SetVisible(false);
+  B_AdicionaItens = Botao(this, "B_AdicionaItens", gbAdicionaItensBO, "");
+  B_AdicionaItens->Caption = "Inclui Produto do Boletim de Ocorrência";
+  B_AdicionaItens->OnClick = [this](TObject* s) { B_AdicionaItensClick(s); };
+  b_Composicao = Botao(this, "b_Composicao", gbAdicionaItensBO, "");
+  b_Composicao->Caption = "Inclui Produto Composição";
+  b_Composicao->OnClick = [this](TObject* s) { b_ComposicaoClick(s); };
+  Q_boletim_ocorrencia_dev_item =
+      QueryDaTela(this, "Q_boletim_ocorrencia_dev_item", kSqlBoletimItens);
+  Q_Composicao = QueryDaTela(this, "Q_Composicao", kSqlComposicao);
+  spQuantidadeRefaturar = make<TStoredProc>(this, "spQuantidadeRefaturar");
+  spQuantidadeRefaturar->DatabaseName = "Data_Base";
+  spQuantidadeRefaturar->StoredProcName =
+      "VORTA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO";
+  for (const char* entrada : {"p_id_boletim_ocorrencia", "p_sequencial_produto",
+                              "p_sequencial_pedido_refatura", "p_cliente_destino"})
+    spQuantidadeRefaturar->Params.CreateParam(ftFloat, entrada, ptInput);
+  for (const char* saida :
+       {"p_quantidade_refaturar", "p_peso_refaturar", "p_qtde_peso_bruto_refatura"})
+    spQuantidadeRefaturar->Params.CreateParam(ftFloat, saida, ptOutput);
 
   // "&Descontos"
   auto desconto = [&](const char* rotulo, const char* texto, const char* edit, const char* campo,

@@ -91,6 +91,12 @@ double Num(TDataSet* ds, const char* campo) {
 
 std::string Txt(TDataSet* ds, const char* campo) { return ds->FieldByName(campo)->AsString(); }
 
+std::string SQLComCodigos(std::string sql,
+                          std::initializer_list<std::pair<const char*, double>> codigos) {
+  for (const auto& [nome, valor] : codigos) sql = SubstituiTexto(sql, nome, NumeroSQL(valor));
+  return sql;
+}
+
 TPanel* Painel(TComponent* owner, const char* nome, TWinControl* pai) {
   return make<TPanel>(owner, nome, pai);
 }

@@ -166,9 +166,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(TObject*) {
     Recusa("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz.", mtError);
   if (sintegra == "N") {
     if (Application().MessageBox(
-            "Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do "
-            "pedido?\rObs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente "
-            "tenha restrição.",
+            "Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do pedido?\rObs.: Pode ocasionar problema ao enviar a nota para a Sefaz caso o cliente tenha restrição.",
             "", MB_ICONQUESTION | MB_YESNO) != IDYES)
       return;
     if (!EmEdicao(p)) p->Edit();

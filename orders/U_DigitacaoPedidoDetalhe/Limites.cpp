@@ -265,8 +265,7 @@ bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido) {
 
 void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick(TObject*) {
   if (Application().MessageBox(
-          "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a "
-          "Matriz?",
+          "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?",
           ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
   if (Trim(Txt(MainTable, "CODIGO_CLIENTE")).empty()) {
@@ -277,8 +276,7 @@ void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick(TObject*) {
   }
   if (vExecutouAtualizacaoLimiteCredCliente &&
       Application().MessageBox(
-          "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente "
-          "atualizar os dados novamente?",
+          "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?",
           ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) == IDYES)
     vExecutouAtualizacaoLimiteCredCliente = false;
   AtualizaSituacaoCredito();

@@ -1610,6 +1610,12 @@ ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD DESCONTO_SUFRAMA NUMBER;
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_FATURAMENTO VARCHAR2(1);
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_EXPEDICAO VARCHAR2(1);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- Whether a party is outside ICMS (the CT-e's taker indicator) and its
+-- address complement.
+ALTER TABLE VORTA_VEN.ENTIDADE ADD NAO_CONTRIBUINTE_ICMS NUMBER;
+ALTER TABLE VORTA_VEN.ENTIDADE ADD COMPLEMENTO VARCHAR2(60);
+
 -- ---- Card payment link of an order ---------------------------------------------
 -- The link the checkout service made for the order, as the clerk passes it on.
 ALTER TABLE VORTA_VEN.PEDIDO ADD LINK_PAGAMENTO VARCHAR2(400);

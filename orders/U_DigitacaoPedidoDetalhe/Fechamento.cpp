@@ -5,7 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Login_Confirmacao.h"
-#include "orders/U_CieloCheckout.h"
+#include "integrations/U_CieloCheckout.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"

@@ -80,12 +80,9 @@ TEST_F(OrdersCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(OrdersCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  // The reservation dialogs' shared base is built with each of them; the
-  // checkout client and the re-invoicing routines are no screens, their
-  // statements are named constants.
+  // The reservation dialogs' shared base is built with each of them.
   EXPECT_THAT(
-      UnitsLeftOut(kArea, Telas(),
-                   {"U_DigitacaoPedidoDetalheReserva", "U_CieloCheckout", "U_RefaturamentoPedido"}),
+      UnitsLeftOut(kArea, Telas(), {"U_DigitacaoPedidoDetalheReserva", "U_RefaturamentoPedido"}),
       IsEmpty());
 }
 

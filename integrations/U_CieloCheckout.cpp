@@ -1,4 +1,4 @@
-#include "orders/U_CieloCheckout.h"
+#include "integrations/U_CieloCheckout.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -431,6 +431,16 @@ ALTER TABLE VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE ADD TIPO_MOTIVO NUMBER;
 CREATE SEQUENCE VORTA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE START WITH 1 INCREMENT BY 1;
 CREATE INDEX VORTA_FIN.IX_HIST_BLOQUEIO_CLIENTE_DATA ON VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (CODIGO_CLIENTE, DATA);
 
+-- ---------------------------------------------------------------------------
+-- The sales-order save: the charge kinds a sales region accepts (kind 0:
+-- any).
+-- ---------------------------------------------------------------------------
+CREATE TABLE VORTA_FIN.REGIAO_ESPECIE_COBRANCA (
+  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL,
+  ID_ESPECIE_COBRANCA            NUMBER NOT NULL
+);
+CREATE INDEX VORTA_FIN.IX_REGIAO_ESPECIE_COBRANCA_L2 ON VORTA_FIN.REGIAO_ESPECIE_COBRANCA (SEQUENCIAL_REGIAO_VENDA);
+
 -- ---- e-Doc console: boletos and Supplier Pay of authorised notes -------------------
 -- The company's default bank account: its remittance type chooses how the
 -- boletos of authorised notes are produced ('SM' by the boleto dialog, 'PM'

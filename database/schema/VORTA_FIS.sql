@@ -315,6 +315,13 @@ CREATE TABLE VORTA_FIS.MODELO_DOCUMENTO_EFD (
   DESCRICAO                      VARCHAR2(100)
 );
 
+-- ---------------------------------------------------------------------------
+-- The order print's IPI: the fiscal classification's rate, charged when the
+-- configuration recovers IPI and the company is liable to it.
+-- ---------------------------------------------------------------------------
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD ALIQUOTA_IPI NUMBER;
+ALTER TABLE VORTA_FIS.EMPRESA ADD INCIDE_IPI NUMBER;
+
 -- ---- CT-e on the e-Doc console ------------------------------------------------------
 -- The transport document as the console sends it: identification, route,
 -- parties (entities; the emitter is the company), taxes, road modal and the

@@ -282,6 +282,10 @@ CREATE TABLE VORTA_MAT.ITEM_NOTA_EXPORTACAO (
 );
 CREATE INDEX VORTA_MAT.IX_ITEM_NOTA_EXPORTACAO_NOTA ON VORTA_MAT.ITEM_NOTA_EXPORTACAO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- The state's offset from UTC ("-03:00"), sent with a CT-e's cancellation.
+ALTER TABLE VORTA_MAT.ESTADO ADD FUSO_HORARIO VARCHAR2(6);
+
 -- ---- e-Doc console: documents of authorised notes ------------------------------------
 -- An incoming note's total and whether its return credit was used; the
 -- number of an outgoing note's signed stub once it came back.

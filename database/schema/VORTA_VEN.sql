@@ -1615,3 +1615,8 @@ ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_EXPEDICAO VARCHAR2(1);
 -- address complement.
 ALTER TABLE VORTA_VEN.ENTIDADE ADD NAO_CONTRIBUINTE_ICMS NUMBER;
 ALTER TABLE VORTA_VEN.ENTIDADE ADD COMPLEMENTO VARCHAR2(60);
+
+-- ---- Supplier-XML import -------------------------------------------------------
+-- The import finds a document's issuer by its CNPJ or CPF as the document
+-- writes it.
+CREATE INDEX VORTA_VEN.IX_ENTIDADE_CPF_CNPJ ON VORTA_VEN.ENTIDADE (CPF_CNPJ);

@@ -213,6 +213,26 @@ CREATE TABLE VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (
 CREATE INDEX VORTA_MAT.IX_HIST_BLOQUEIO_MATERIAL_MAT ON VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (CODIGO_MATERIAL);
 
 -- ---------------------------------------------------------------------------
+-- The sales-order save: note numbers reserved for an order (one number,
+-- numero_inicial = numero_final, per order); the warehouses (below) say
+-- the third party whose goods a warehouse keeps.
+-- ---------------------------------------------------------------------------
+CREATE TABLE VORTA_MAT.INUTILIZACAO_NFE (
+  ID_INUTILIZACAO_NFE            NUMBER NOT NULL PRIMARY KEY,
+  SERIE                          VARCHAR2(3),
+  NUMERO_INICIAL                 NUMBER,
+  NUMERO_FINAL                   NUMBER,
+  MOTIVO                         VARCHAR2(255),
+  USUARIO_CRIACAO                VARCHAR2(30),
+  DATA_CRIACAO                   DATE,
+  CODIGO_EMPRESA                 NUMBER,
+  SEQUENCIAL_PEDIDO              NUMBER
+);
+CREATE SEQUENCE VORTA_MAT.SQ_INUTILIZACAO_NFE START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_PEDIDO_L2 ON VORTA_MAT.INUTILIZACAO_NFE (SEQUENCIAL_PEDIDO);
+CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_NUMERO_L2 ON VORTA_MAT.INUTILIZACAO_NFE (SERIE, NUMERO_INICIAL);
+
+-- ---------------------------------------------------------------------------
 -- The order item form: warehouses, chambers and storage addresses of the
 -- stock offered for reservation; the units a material converts to; the
 -- incoming notes an indirect export takes its goods from.
@@ -220,8 +240,11 @@ CREATE INDEX VORTA_MAT.IX_HIST_BLOQUEIO_MATERIAL_MAT ON VORTA_MAT.HISTORICO_BLOQ
 CREATE TABLE VORTA_MAT.ALMOXARIFADO (
   CODIGO_ALMOXARIFADO            NUMBER NOT NULL PRIMARY KEY,
   CODIGO_EMPRESA                 NUMBER,
-  DESCRICAO                      VARCHAR2(100)
+  DESCRICAO                      VARCHAR2(100),
+  TIPO                           VARCHAR2(2),
+  ID_ENTIDADE_RELACIONADA        NUMBER
 );
+CREATE INDEX VORTA_MAT.IX_ALMOXARIFADO_ENTIDADE_L2 ON VORTA_MAT.ALMOXARIFADO (ID_ENTIDADE_RELACIONADA);
 CREATE VIEW VORTA_MAT.V_ALMOXARIFADO AS SELECT * FROM VORTA_MAT.ALMOXARIFADO;
 CREATE TABLE VORTA_MAT.CAMARA (
   ID_CAMARA                      NUMBER NOT NULL PRIMARY KEY,
@@ -258,6 +281,18 @@ CREATE TABLE VORTA_MAT.ITEM_NOTA_EXPORTACAO (
   QUANTIDADE_EXPORTADA           NUMBER
 );
 CREATE INDEX VORTA_MAT.IX_ITEM_NOTA_EXPORTACAO_NOTA ON VORTA_MAT.ITEM_NOTA_EXPORTACAO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL);
+
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- The state's offset from UTC ("-03:00"), sent with a CT-e's cancellation.
+ALTER TABLE VORTA_MAT.ESTADO ADD FUSO_HORARIO VARCHAR2(6);
+
+-- ---- e-Doc console: documents of authorised notes ------------------------------------
+-- An incoming note's total and whether its return credit was used; the
+-- number of an outgoing note's signed stub once it came back.
+ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD VALOR_TOTAL NUMBER(15,2);
+ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD VOUCHER_UTILIZADO NUMBER;
+CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_ID_NOTA_FISCAL ON VORTA_MAT.NOTA_ENTRADA (ID_NOTA_FISCAL);
+ALTER TABLE VORTA_MAT.NOTA_SAIDA ADD NUMERO_CANHOTO NUMBER;
 
 -- ---- Supplier-XML import -------------------------------------------------------
 -- The access key an incoming note came with (a key is imported once per

@@ -210,6 +210,14 @@ SELECT NS.ID_NOTA_FISCAL, NS.NOTA_SAIDA NUMERO_FATURA, NS.VALOR_TOTAL VALOR_ORIG
    AND NS.ID_NOTA_FISCAL IS NOT NULL
    AND NVL(T.SITUACAO, 'A') <> 'C';
 
+-- ---- e-Doc console: boletos and Supplier Pay of authorised notes -------------------
+-- When the note's invoicing, its boletos and its cancellation reached
+-- Supplier Pay; whether the console mails the boletos again with the note.
+ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD SUPPLIER_DATA_FATURAMENTO DATE;
+ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD SUPPLIER_DATA_BOLETOS DATE;
+ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD SUPPLIER_DATA_CANCELAMENTO DATE;
+ALTER TABLE VORTA_NFE.PARAMETROS ADD ENVIAR_EMAIL_BOLETO NUMBER;
+
 -- ---- Supplier-XML import -------------------------------------------------------
 -- The company's XML server at the document manager, where suppliers'
 -- documents are fetched by key.

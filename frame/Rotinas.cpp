@@ -330,6 +330,31 @@ int64_t ArredondaInteiro(Currency Valor) {
 
 int64_t ArredondaInteiro(double Valor) { return ArredondaInteiro(Currency::FromDouble(Valor)); }
 
+double ArredondaFormato(double Valor) { return StrToFloat(FormatFloat("0.00", Valor)); }
+
+double ArredondaBanco(int Decimais, double Valor) { return RoundHalfAwayFromZero(Valor, Decimais); }
+
+int64_t Centavos(double Valor) {
+  return static_cast<int64_t>(RoundHalfAwayFromZero(Valor * 100.0, 0));
+}
+
+int64_t CentavosTextoXML(const std::string& Texto) {
+  auto ponto = Texto.find('.');
+  std::string inteiros = Texto.substr(0, ponto);
+  std::string decimais = ponto == std::string::npos ? std::string{} : Texto.substr(ponto + 1);
+  auto digitos = [](const std::string& t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (inteiros.empty() || inteiros.size() > 15 || !digitos(inteiros) || !digitos(decimais) ||
+      (ponto != std::string::npos && decimais.empty()))
+    throw EConvertError("'" + Texto + "' não é um valor válido");
+  int64_t centavos = std::stoll(inteiros) * 100;
+  decimais.resize(std::max<size_t>(decimais.size(), 3), '0');
+  centavos += (decimais[0] - '0') * 10 + (decimais[1] - '0');
+  if (decimais[2] >= '5') ++centavos;
+  return centavos;
+}
+
 // ---- Check digits ----------------------------------------------------------
 
 std::string Modulo11(const std::string& Numero, int PesoMaximo, bool RestoBruto) {
@@ -506,6 +531,23 @@ std::string CodificaEntidadesXML(const std::string& Texto) {
         r += c;
     }
   return r;
+}
+
+std::string EnvelopeSoapRpc(const std::string& Namespace, const std::string& Operacao,
+                            const std::vector<TParametroSoap>& Parametros) {
+  std::string corpo =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+      "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+      "<NS1:" +
+      Operacao + " xmlns:NS1=\"" + Namespace + "\">";
+  for (const TParametroSoap& p : Parametros)
+    corpo += "<" + p.Nome + " xsi:type=\"xsd:" + p.Tipo + "\">" + CodificaEntidadesXML(p.Valor) +
+             "</" + p.Nome + ">";
+  return corpo + "</NS1:" + Operacao + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
 std::string MD5Hex(const std::string& Texto) {

@@ -101,6 +101,20 @@ double Arredonda(int Decimais, double Valor);
 int64_t ArredondaInteiro(Currency Valor);
 // A float argument first becomes a currency value (four decimals).
 int64_t ArredondaInteiro(double Valor);
+// The incoming screens round money three ways, each where its screen does:
+// Arredonda(2, v) above (halves to the even neighbour: the figures the item
+// and mapping screens compute), ArredondaFormato (the value written with
+// "0.00" and read back: halves away from zero on its decimal digits) and
+// ArredondaBanco (the database's ROUND: halves away from zero).
+double ArredondaFormato(double Valor);
+double ArredondaBanco(int Decimais, double Valor);
+// Money compared in whole cents, so that sums that print alike are equal
+// however their floats were added: halves away from zero.
+int64_t Centavos(double Valor);
+// A supplier document's amount (digits with a decimal point, as the layouts
+// write it) in whole cents, halves away from zero; EConvertError when the
+// text is no such number.
+int64_t CentavosTextoXML(const std::string& Texto);
 
 // ---- Check digits ----------------------------------------------------------
 // Modulo11, ValidaCodigoBarras, ValidaLinhaDigitavel and DigitoContaBradesco
@@ -152,6 +166,16 @@ std::string DecodificaEntidadesHTML(const std::string& Texto);
 // The text with & < > " ' written as references, fit for an XML element or
 // attribute.
 std::string CodificaEntidadesXML(const std::string& Texto);
+// One parameter of an rpc-style SOAP call: its element's name, its value
+// and its XML Schema type ("string", "int").
+struct TParametroSoap {
+  std::string Nome, Valor, Tipo = "string";
+};
+// The SOAP 1.1 envelope of an rpc-style call with SOAP encoding: the
+// operation's element in its namespace, one typed element per parameter,
+// each value written with XML references.
+std::string EnvelopeSoapRpc(const std::string& Namespace, const std::string& Operacao,
+                            const std::vector<TParametroSoap>& Parametros);
 // MD5 of the text's UTF-8 bytes, as 32 lower-case hexadecimal characters.
 std::string MD5Hex(const std::string& Texto);
 

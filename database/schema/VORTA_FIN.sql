@@ -431,6 +431,10 @@ ALTER TABLE VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE ADD TIPO_MOTIVO NUMBER;
 CREATE SEQUENCE VORTA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE START WITH 1 INCREMENT BY 1;
 CREATE INDEX VORTA_FIN.IX_HIST_BLOQUEIO_CLIENTE_DATA ON VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (CODIGO_CLIENTE, DATA);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- What has been received of a title so far (partial receipts included).
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD VALOR_RECEBIDO NUMBER;
+
 -- ---------------------------------------------------------------------------
 -- The sales-order save: the charge kinds a sales region accepts (kind 0:
 -- any).

@@ -282,6 +282,10 @@ CREATE TABLE VORTA_MAT.ITEM_NOTA_EXPORTACAO (
 );
 CREATE INDEX VORTA_MAT.IX_ITEM_NOTA_EXPORTACAO_NOTA ON VORTA_MAT.ITEM_NOTA_EXPORTACAO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- The state's offset from UTC ("-03:00"), sent with a CT-e's cancellation.
+ALTER TABLE VORTA_MAT.ESTADO ADD FUSO_HORARIO VARCHAR2(6);
+
 -- ---- e-Doc console: documents of authorised notes ------------------------------------
 -- An incoming note's total and whether its return credit was used; the
 -- number of an outgoing note's signed stub once it came back.
@@ -289,6 +293,16 @@ ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD VALOR_TOTAL NUMBER(15,2);
 ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD VOUCHER_UTILIZADO NUMBER;
 CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_ID_NOTA_FISCAL ON VORTA_MAT.NOTA_ENTRADA (ID_NOTA_FISCAL);
 ALTER TABLE VORTA_MAT.NOTA_SAIDA ADD NUMERO_CANHOTO NUMBER;
+
+-- ---- Supplier-XML import -------------------------------------------------------
+-- The access key an incoming note came with (a key is imported once per
+-- company), the supplier's CNPJ as the rule viewer shows it, and the key
+-- the incoming-tax rules name a category by.
+ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD CHAVE_ACESSO_NFE VARCHAR2(44);
+CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_CHAVE ON VORTA_MAT.NOTA_ENTRADA (CHAVE_ACESSO_NFE);
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD CGC VARCHAR2(20);
+ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD SEQUENCIAL_CATEGORIA_ENTRADA NUMBER;
+CREATE INDEX VORTA_MAT.IX_CATEGORIA_NOTA_ENTRADA_SEQ ON VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA);
 
 -- ---- Observations of the e-Doc console -----------------------------------------
 -- The observations added to an incoming note's electronic document.

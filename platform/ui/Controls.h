@@ -23,6 +23,7 @@ class TWinControl;
 using TColor = int;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);

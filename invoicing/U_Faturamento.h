@@ -4,9 +4,16 @@
 // follow the billing date and its note dashboard, and create and hand over
 // the romaneios' MDF-e. Other screens of the area reach it through the
 // global F_Faturamento (its queries, flags and public methods).
+//
+// The source is a folder by concern, invoicing/U_Faturamento/: Construcao
+// (the screen, company, tabs and period), Lista (the " Faturamento " tab),
+// Links (its links to other screens), Painel (the billing date and its
+// dashboard), MDFe, Faturar (invoicing and its hooks), AbaRomaneio and
+// AbaExpedicao; Comum.h holds what they share.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/C_Form.h"
 #include "frame/Rotinas.h"
@@ -30,243 +37,243 @@ class TF_Faturamento : public TF_Single_Form {
   ~TF_Faturamento() override;
 
   // ---- tool bar and shortcuts ----
-  TSpeedButton* B_Localiza;
-  TSpeedButton* b_frete;
-  TSpeedButton* b_distribuir;
-  TSpeedButton* b_ordem_entrega;
-  TMenuItem* Faturar1;
-  TMenuItem* Pedidos1;
-  TMenuItem* eDoc1;
-  TMenuItem* Fechamento1;
-  TMenuItem* Frete1;
-  TMenuItem* ExecutaConsulta1;
+  TSpeedButton* B_Localiza = nullptr;
+  TSpeedButton* b_frete = nullptr;
+  TSpeedButton* b_distribuir = nullptr;
+  TSpeedButton* b_ordem_entrega = nullptr;
+  TMenuItem* Faturar1 = nullptr;
+  TMenuItem* Pedidos1 = nullptr;
+  TMenuItem* eDoc1 = nullptr;
+  TMenuItem* Fechamento1 = nullptr;
+  TMenuItem* Frete1 = nullptr;
+  TMenuItem* ExecutaConsulta1 = nullptr;
 
   // ---- top panel: company and billing date ----
-  TPanel* pnlTopoPrincipalFaturamento;
-  TPanel* pnlEmpresa;
-  TLabel* lblEmpresa;
-  TDBLookupComboBox* combo_empresas;
-  TPanel* pnl_dataFaturamentoOriginal;
-  TLabel* lblDataFaturamento;
-  TcxDateEdit* RuzaviDateTimeEdit3;
+  TPanel* pnlTopoPrincipalFaturamento = nullptr;
+  TPanel* pnlEmpresa = nullptr;
+  TLabel* lblEmpresa = nullptr;
+  TDBLookupComboBox* combo_empresas = nullptr;
+  TPanel* pnl_dataFaturamentoOriginal = nullptr;
+  TLabel* lblDataFaturamento = nullptr;
+  TcxDateEdit* RuzaviDateTimeEdit3 = nullptr;
 
   // The billing-date control and its dashboard.
-  TPanel* pnl_DataFaturamento;
-  TPanel* pnl_botoesFaturamento;
-  TLabel* lblDataFaturamento_new;
-  TcxDateEdit* RuzaviDateTimeEdit3_new;
-  TButton* btn_abrir;
-  TButton* btn_Fechar;
-  TButton* btnAtualizar;
-  TPanel* pnl_EtiquetaSituacaoFat;
-  TPanel* pnlDashBoard;
-  TPanel* pnlFaturadas;
-  TPanel* pnlAutorizadas;
-  TPanel* pnlDigitacao;
-  TPanel* pnlProcessamento;
-  TPanel* pnlContingencia;
-  TPanel* pnlAnteriores;
-  TPanel* pnlDenegadas;
-  TPanel* pnlCanceladas;
-  TDBEdit* DBTXT_Faturadas;
-  TDBEdit* DBTXT_Autorizadas;
-  TDBEdit* DBTXT_Digitacao;
-  TDBEdit* DBTXT_Processamento;
-  TDBEdit* DBTXT_Contingencia;
-  TDBEdit* DBTXT_Anteriores;
-  TDBEdit* DBTXT_Denegadas;
-  TDBEdit* DBTXT_Canceladas;
-  TPanel* pnl_dadosFaturamento;
-  TLabel* lblAbertura;
-  TDBEdit* DBTXT_Abertura;
-  TLabel* lblFechamento;
-  TDBEdit* DBTXT_Fechamento;
+  TPanel* pnl_DataFaturamento = nullptr;
+  TPanel* pnl_botoesFaturamento = nullptr;
+  TLabel* lblDataFaturamento_new = nullptr;
+  TcxDateEdit* RuzaviDateTimeEdit3_new = nullptr;
+  TButton* btn_abrir = nullptr;
+  TButton* btn_Fechar = nullptr;
+  TButton* btnAtualizar = nullptr;
+  TPanel* pnl_EtiquetaSituacaoFat = nullptr;
+  TPanel* pnlDashBoard = nullptr;
+  TPanel* pnlFaturadas = nullptr;
+  TPanel* pnlAutorizadas = nullptr;
+  TPanel* pnlDigitacao = nullptr;
+  TPanel* pnlProcessamento = nullptr;
+  TPanel* pnlContingencia = nullptr;
+  TPanel* pnlAnteriores = nullptr;
+  TPanel* pnlDenegadas = nullptr;
+  TPanel* pnlCanceladas = nullptr;
+  TDBEdit* DBTXT_Faturadas = nullptr;
+  TDBEdit* DBTXT_Autorizadas = nullptr;
+  TDBEdit* DBTXT_Digitacao = nullptr;
+  TDBEdit* DBTXT_Processamento = nullptr;
+  TDBEdit* DBTXT_Contingencia = nullptr;
+  TDBEdit* DBTXT_Anteriores = nullptr;
+  TDBEdit* DBTXT_Denegadas = nullptr;
+  TDBEdit* DBTXT_Canceladas = nullptr;
+  TPanel* pnl_dadosFaturamento = nullptr;
+  TLabel* lblAbertura = nullptr;
+  TDBEdit* DBTXT_Abertura = nullptr;
+  TLabel* lblFechamento = nullptr;
+  TDBEdit* DBTXT_Fechamento = nullptr;
 
   // ---- tabs ----
-  TPageControl* pgcPrincipal;
-  TTabSheet* tbsExpedicao;
-  TTabSheet* tbsRomaneio;
-  TTabSheet* tbsFaturamento;
-  TTabSheet* tbsMDFe;
-  TEdit* edtPedidoExpedicao;
-  TPanel* pnlBackgroudPedidoRomaneio;
-  TPanel* pnlRomaneioPedidosExpedido;
-  TPageControl* pgcRomaneio;
-  TTabSheet* tbsRomaneioDados;
-  TTabSheet* tbsRomaneioTransporte;
+  TPageControl* pgcPrincipal = nullptr;
+  TTabSheet* tbsExpedicao = nullptr;
+  TTabSheet* tbsRomaneio = nullptr;
+  TTabSheet* tbsFaturamento = nullptr;
+  TTabSheet* tbsMDFe = nullptr;
+  TEdit* edtPedidoExpedicao = nullptr;
+  TPanel* pnlBackgroudPedidoRomaneio = nullptr;
+  TPanel* pnlRomaneioPedidosExpedido = nullptr;
+  TPageControl* pgcRomaneio = nullptr;
+  TTabSheet* tbsRomaneioDados = nullptr;
+  TTabSheet* tbsRomaneioTransporte = nullptr;
 
   // " Faturamento ": period, states, buttons, the list and its observations.
-  TComboBox* ComboPeriodo;
-  TPanel* pnData;
-  TcxDateEdit* DataInicial;
-  TcxDateEdit* DataFinal;
-  TCheckBox* cbPendentes;
-  TCheckBox* cbAptosFaturar;
-  TCheckBox* cbFaturados;
-  TCheckBox* cbAutorizados;
-  TPanel* pnlBotoesFuncoes;
-  TButton* b_Pedidos;
-  TButton* b_fechamento;
-  TButton* b_faturar;
-  TButton* b_eDoc;
-  TButton* b_Agrupar;
-  TButton* b_MultiCTe;
-  TButton* b_Monitoramento;
-  TGroupBox* grpRomaneios;
-  TcxGrid* grdRomaneio;
-  TcxGridDBTableView* grdRomaneioDBTableView1;
-  TcxGridDBColumn* grdRomaneioSELECAO_EDOC;
-  TcxGridDBColumn* grdRomaneioMultiCTe;
-  TcxGridDBColumn* grdRomaneioMonitoramento;
-  TSpeedButton* b_SelecionarTodos;
-  TSpeedButton* b_DesmarcarTodos;
-  TSpeedButton* b_InverterSelecao;
-  TLabel* LblMensagem;
-  TGroupBox* grpObservacoes;
-  TcxGrid* grdObservacao;
-  TcxGridDBTableView* grdObservacaoDBTableView1;
+  TComboBox* ComboPeriodo = nullptr;
+  TPanel* pnData = nullptr;
+  TcxDateEdit* DataInicial = nullptr;
+  TcxDateEdit* DataFinal = nullptr;
+  TCheckBox* cbPendentes = nullptr;
+  TCheckBox* cbAptosFaturar = nullptr;
+  TCheckBox* cbFaturados = nullptr;
+  TCheckBox* cbAutorizados = nullptr;
+  TPanel* pnlBotoesFuncoes = nullptr;
+  TButton* b_Pedidos = nullptr;
+  TButton* b_fechamento = nullptr;
+  TButton* b_faturar = nullptr;
+  TButton* b_eDoc = nullptr;
+  TButton* b_Agrupar = nullptr;
+  TButton* b_MultiCTe = nullptr;
+  TButton* b_Monitoramento = nullptr;
+  TGroupBox* grpRomaneios = nullptr;
+  TcxGrid* grdRomaneio = nullptr;
+  TcxGridDBTableView* grdRomaneioDBTableView1 = nullptr;
+  TcxGridDBColumn* grdRomaneioSELECAO_EDOC = nullptr;
+  TcxGridDBColumn* grdRomaneioMultiCTe = nullptr;
+  TcxGridDBColumn* grdRomaneioMonitoramento = nullptr;
+  TSpeedButton* b_SelecionarTodos = nullptr;
+  TSpeedButton* b_DesmarcarTodos = nullptr;
+  TSpeedButton* b_InverterSelecao = nullptr;
+  TLabel* LblMensagem = nullptr;
+  TGroupBox* grpObservacoes = nullptr;
+  TcxGrid* grdObservacao = nullptr;
+  TcxGridDBTableView* grdObservacaoDBTableView1 = nullptr;
 
   // " MDFe ".
-  TComboBox* comboPeriodoMDfe;
-  TPanel* pnDataMDFe;
-  TcxDateEdit* DataInicialMDFe;
-  TcxDateEdit* DataFinalMDFe;
-  TCheckBox* cbMDFeAbertos;
-  TCheckBox* cbMDFeEmitidos;
-  TCheckBox* cbMDFeDenegados;
-  TCheckBox* cbMDFeCancelados;
-  TCheckBox* cbMDFeEncerrados;
-  TCheckBox* cbSemMDFe;
-  TButton* btnGerarMDFe;
-  TButton* b_eDocMDFe;
-  TSpeedButton* SpeedButton9;
-  TSpeedButton* SpeedButton10;
-  TSpeedButton* SpeedButton11;
-  TcxGrid* grdMDFe;
-  TcxGridDBTableView* grdMDFeDBTableView1;
-  TcxGridDBColumn* grdMDFeSELECAO;
+  TComboBox* comboPeriodoMDfe = nullptr;
+  TPanel* pnDataMDFe = nullptr;
+  TcxDateEdit* DataInicialMDFe = nullptr;
+  TcxDateEdit* DataFinalMDFe = nullptr;
+  TCheckBox* cbMDFeAbertos = nullptr;
+  TCheckBox* cbMDFeEmitidos = nullptr;
+  TCheckBox* cbMDFeDenegados = nullptr;
+  TCheckBox* cbMDFeCancelados = nullptr;
+  TCheckBox* cbMDFeEncerrados = nullptr;
+  TCheckBox* cbSemMDFe = nullptr;
+  TButton* btnGerarMDFe = nullptr;
+  TButton* b_eDocMDFe = nullptr;
+  TSpeedButton* SpeedButton9 = nullptr;
+  TSpeedButton* SpeedButton10 = nullptr;
+  TSpeedButton* SpeedButton11 = nullptr;
+  TcxGrid* grdMDFe = nullptr;
+  TcxGridDBTableView* grdMDFeDBTableView1 = nullptr;
+  TcxGridDBColumn* grdMDFeSELECAO = nullptr;
 
   // " Expedição ": one order looked up, its shipped quantities corrected.
-  TButton* btnLocalizaPedidos;
-  TButton* btnConcluirExpedicao;
-  TButton* btnEditarPedido;
-  TDBEdit* DBEdit_DataPedido;
-  TDBEdit* DBEdit_Categoria;
-  TDBEdit* DBEdit_Cliente;
-  TDBEdit* DBEdit_Representante;
-  TcxGrid* grdPedidoExpedicao;
-  TcxGridDBTableView* viewPedidoExpedicao;
-  TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_EXPEDIDO;
-  TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_PESO;
+  TButton* btnLocalizaPedidos = nullptr;
+  TButton* btnConcluirExpedicao = nullptr;
+  TButton* btnEditarPedido = nullptr;
+  TDBEdit* DBEdit_DataPedido = nullptr;
+  TDBEdit* DBEdit_Categoria = nullptr;
+  TDBEdit* DBEdit_Cliente = nullptr;
+  TDBEdit* DBEdit_Representante = nullptr;
+  TcxGrid* grdPedidoExpedicao = nullptr;
+  TcxGridDBTableView* viewPedidoExpedicao = nullptr;
+  TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_EXPEDIDO = nullptr;
+  TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_PESO = nullptr;
 
   // " Romaneio ": expedited orders on the left, the romaneio being built on
   // the right with its header and transport pages.
-  TLabel* lblNumeroRomaneio;
-  TEdit* edtRomaneio;
-  TDBLookupComboBox* ComboRomaneio;
-  TcxGrid* grdPedidosExpedidos;
-  TcxGridDBTableView* grdPedidosExpedidosDBTableView1;
-  TcxGrid* grdPedidoRomaneio;
-  TcxGridDBTableView* grdPedidoRomaneioDBTableView1;
-  TSpeedButton* SpeedButton3;
-  TSpeedButton* SpeedButton4;
-  TSpeedButton* SpeedButton5;
-  TSpeedButton* SpeedButton6;
-  TSpeedButton* SpeedButton7;
-  TSpeedButton* SpeedButton8;
-  TButton* btnAdicionar;
-  TButton* btnRemover;
-  TButton* btnOrdemUp;
-  TButton* btnOrdemDown;
-  TButton* btnGravaRomaneio;
-  TButton* btnCancelaRomaneio;
-  TDBEdit* DBEdit_DataRomaneio;
-  TDBLookupComboBox* DBLookup_ModalidadeFrete;
-  TDBEdit* DBEdit_DataSaida;
-  TDBEdit* DBEdit_Lacre;
-  TDBEdit* DBEdit_HorarioLacre;
-  TDBMemo* DBMemo_Observacoes;
-  TDBEdit* DBEdit_Placa;
-  TDBComboBox* DBCombo_UFPlaca;
-  TDBEdit* DBEdit2;
-  TDBEdit* DBEdit7;
-  TDBEdit* DBEdit8;
-  TDBEdit* DBEdit9;
-  TDBEdit* DBE_Entregador2;
-  TSpeedButton* b_transportadora;
-  TSpeedButton* b_veiculo;
-  TSpeedButton* b_motorista;
-  TSpeedButton* b_entregador;
-  TSpeedButton* b_entregador2;
-  TDBEdit* DBText_Transportadora;
-  TDBEdit* DBText_Veiculo;
-  TDBEdit* DBText_Motorista;
-  TDBEdit* DBText_Entregador;
-  TDBEdit* DBText_Entregador2;
+  TLabel* lblNumeroRomaneio = nullptr;
+  TEdit* edtRomaneio = nullptr;
+  TDBLookupComboBox* ComboRomaneio = nullptr;
+  TcxGrid* grdPedidosExpedidos = nullptr;
+  TcxGridDBTableView* grdPedidosExpedidosDBTableView1 = nullptr;
+  TcxGrid* grdPedidoRomaneio = nullptr;
+  TcxGridDBTableView* grdPedidoRomaneioDBTableView1 = nullptr;
+  TSpeedButton* SpeedButton3 = nullptr;
+  TSpeedButton* SpeedButton4 = nullptr;
+  TSpeedButton* SpeedButton5 = nullptr;
+  TSpeedButton* SpeedButton6 = nullptr;
+  TSpeedButton* SpeedButton7 = nullptr;
+  TSpeedButton* SpeedButton8 = nullptr;
+  TButton* btnAdicionar = nullptr;
+  TButton* btnRemover = nullptr;
+  TButton* btnOrdemUp = nullptr;
+  TButton* btnOrdemDown = nullptr;
+  TButton* btnGravaRomaneio = nullptr;
+  TButton* btnCancelaRomaneio = nullptr;
+  TDBEdit* DBEdit_DataRomaneio = nullptr;
+  TDBLookupComboBox* DBLookup_ModalidadeFrete = nullptr;
+  TDBEdit* DBEdit_DataSaida = nullptr;
+  TDBEdit* DBEdit_Lacre = nullptr;
+  TDBEdit* DBEdit_HorarioLacre = nullptr;
+  TDBMemo* DBMemo_Observacoes = nullptr;
+  TDBEdit* DBEdit_Placa = nullptr;
+  TDBComboBox* DBCombo_UFPlaca = nullptr;
+  TDBEdit* DBEdit2 = nullptr;
+  TDBEdit* DBEdit7 = nullptr;
+  TDBEdit* DBEdit8 = nullptr;
+  TDBEdit* DBEdit9 = nullptr;
+  TDBEdit* DBE_Entregador2 = nullptr;
+  TSpeedButton* b_transportadora = nullptr;
+  TSpeedButton* b_veiculo = nullptr;
+  TSpeedButton* b_motorista = nullptr;
+  TSpeedButton* b_entregador = nullptr;
+  TSpeedButton* b_entregador2 = nullptr;
+  TDBEdit* DBText_Transportadora = nullptr;
+  TDBEdit* DBText_Veiculo = nullptr;
+  TDBEdit* DBText_Motorista = nullptr;
+  TDBEdit* DBText_Entregador = nullptr;
+  TDBEdit* DBText_Entregador2 = nullptr;
 
-  TTimer* Timer1;
+  TTimer* Timer1 = nullptr;
 
   // ---- datasets ----
-  TQuery* Q_Empresa;
-  TDataSource* DS_Empresa;
-  TMemTable* M_EmpresaEscolhida;  // holds the combo's key: the combo edits it
-  TDataSource* DS_EmpresaEscolhida;
-  TQuery* Q_Parametros;
-  TQuery* Q_Romaneio;
-  TUpdateSQL* UPD_Romaneio;
-  TDataSource* DS_Romaneio;
-  TQuery* Q_ObservacaoFaturamento;
-  TDataSource* DS_ObservacaoFaturamento;
-  TQuery* Q_ControleDataFaturamento;
-  TDataSource* DS_ControleDataFaturamento;
-  TQuery* Q_Painel;
-  TDataSource* DS_Painel;
-  TQuery* Q_MDFe;
-  TDataSource* DS_MDFe;
-  TQuery* Q_RomaneioMestre;
-  TQuery* Q_PedidosExpedidos;
-  TDataSource* DS_PedidosExpedidos;
-  TMemTable* Q_RomaneioTMP;
-  TDataSource* DS_RomaneioTMP;
-  TMemTable* Q_Pedido_RomaneioTMP;
-  TDataSource* DS_Pedido_RomaneioTMP;
-  TQuery* Q_RomaneiosNaoFaturados;
-  TDataSource* DS_RomaneiosNaoFaturados;
-  TMemTable* M_RomaneioEscolhido;  // holds the chooser's key: the chooser edits it
-  TDataSource* DS_RomaneioEscolhido;
-  TQuery* Q_BuscaRomaneio;
-  TQuery* Q_BuscaPedidosRomaneio;
-  TQuery* Q_ModalidadePadrao;
-  TDataSource* DS_ModalidadePadrao;
-  TQuery* Q_UF;
-  TQuery* Q_VerificaPermissao;
+  TQuery* Q_Empresa = nullptr;
+  TDataSource* DS_Empresa = nullptr;
+  TMemTable* M_EmpresaEscolhida = nullptr;  // holds the combo's key: the combo edits it
+  TDataSource* DS_EmpresaEscolhida = nullptr;
+  TQuery* Q_Parametros = nullptr;
+  TQuery* Q_Romaneio = nullptr;
+  TUpdateSQL* UPD_Romaneio = nullptr;
+  TDataSource* DS_Romaneio = nullptr;
+  TQuery* Q_ObservacaoFaturamento = nullptr;
+  TDataSource* DS_ObservacaoFaturamento = nullptr;
+  TQuery* Q_ControleDataFaturamento = nullptr;
+  TDataSource* DS_ControleDataFaturamento = nullptr;
+  TQuery* Q_Painel = nullptr;
+  TDataSource* DS_Painel = nullptr;
+  TQuery* Q_MDFe = nullptr;
+  TDataSource* DS_MDFe = nullptr;
+  TQuery* Q_RomaneioMestre = nullptr;
+  TQuery* Q_PedidosExpedidos = nullptr;
+  TDataSource* DS_PedidosExpedidos = nullptr;
+  TMemTable* Q_RomaneioTMP = nullptr;
+  TDataSource* DS_RomaneioTMP = nullptr;
+  TMemTable* Q_Pedido_RomaneioTMP = nullptr;
+  TDataSource* DS_Pedido_RomaneioTMP = nullptr;
+  TQuery* Q_RomaneiosNaoFaturados = nullptr;
+  TDataSource* DS_RomaneiosNaoFaturados = nullptr;
+  TMemTable* M_RomaneioEscolhido = nullptr;  // holds the chooser's key: the chooser edits it
+  TDataSource* DS_RomaneioEscolhido = nullptr;
+  TQuery* Q_BuscaRomaneio = nullptr;
+  TQuery* Q_BuscaPedidosRomaneio = nullptr;
+  TQuery* Q_ModalidadePadrao = nullptr;
+  TDataSource* DS_ModalidadePadrao = nullptr;
+  TQuery* Q_UF = nullptr;
+  TQuery* Q_VerificaPermissao = nullptr;
   // The expedition tab's order and its items.
-  TQuery* Q_Pedido;
-  TDataSource* DS_Pedido;
-  TQuery* Q_Item_Pedido;
-  TUpdateSQL* Upd_Item_Pedido;
-  TDataSource* DS_Item_Pedido;
-  TQuery* Q_Log_Vorta;
+  TQuery* Q_Pedido = nullptr;
+  TDataSource* DS_Pedido = nullptr;
+  TQuery* Q_Item_Pedido = nullptr;
+  TUpdateSQL* Upd_Item_Pedido = nullptr;
+  TDataSource* DS_Item_Pedido = nullptr;
+  TQuery* Q_Log_Vorta = nullptr;
   // Invoicing.
-  TQuery* Q_ItemPedidoExportacao;
-  TQuery* Q_ValidaPedidoSemLeitor;
-  TQuery* Q_Distribuicao;
-  TQuery* Q_Pesagem;
-  TQuery* Q_PesoRomaneios;
-  TQuery* Q_PesoTipoFrota;
-  TQuery* Q_ContaTipoParametroCR;
-  TQuery* Q_ValidaRomaneio;
-  TQuery* Q_Atualiza_Nr_Titulo;
-  TQuery* Q_Atualiza_Nr_Titulo_Vazodazo;
-  TQuery* Q_Notas;
-  TQuery* Q_Documentos_Financeiros;
+  TQuery* Q_ItemPedidoExportacao = nullptr;
+  TQuery* Q_ValidaPedidoSemLeitor = nullptr;
+  TQuery* Q_Distribuicao = nullptr;
+  TQuery* Q_Pesagem = nullptr;
+  TQuery* Q_PesoRomaneios = nullptr;
+  TQuery* Q_PesoTipoFrota = nullptr;
+  TQuery* Q_ContaTipoParametroCR = nullptr;
+  TQuery* Q_ValidaRomaneio = nullptr;
+  TQuery* Q_Atualiza_Nr_Titulo = nullptr;
+  TQuery* Q_Atualiza_Nr_Titulo_Vazodazo = nullptr;
+  TQuery* Q_Notas = nullptr;
+  TQuery* Q_Documentos_Financeiros = nullptr;
   // The romaneios handed to the grouping dialog, copied from the ticked rows.
-  TMemTable* Q_AgruparRomaneios;
+  TMemTable* Q_AgruparRomaneios = nullptr;
   // The delivery order: one line per item of the notes under key 0 of
   // VORTA.CLAUSULA_IN, a page per romaneio and client.
-  TQuery* Q_Ordem_Carregamento;
+  TQuery* Q_Ordem_Carregamento = nullptr;
   std::unique_ptr<TBandedReport> RP_Ordem_Carregamento;
-  TReportItem* ppImageLogo;
+  TReportItem* ppImageLogo = nullptr;
 
   // ---- state fields ----
   std::string forma_faturamento;
@@ -275,9 +282,31 @@ class TF_Faturamento : public TF_Single_Form {
   std::string vRamoAtividade;
   bool ProcessoSimplificadoExpedicaoManual = false;
   int FparametroControleDataFaturamento = 0;
+
+  // Hand-over flags other screens set on this one.
+  //
+  // The romaneio detail screen (TF_Faturamento_Detalhe_Romaneio) opens in
+  // freight mode instead of closing mode. Set by b_freteClick for that one
+  // opening and by b_fechamentoClick from the freight parameter and the
+  // freight modality; the detail screen sets it again when it closes a
+  // romaneio. Read by the detail screen (which mode, which checks) and by
+  // Q_RomaneioBeforePost (a typed seal needs the freight closed).
   bool frete = false;
+  // The next post of the list's row is a save of the romaneio, not a tick:
+  // set by the detail screen's save and closing and by Q_RomaneioAfterPost
+  // after a post that was no tick; cleared by a tick of the list, by the
+  // opening in freight mode and by the detail screen's freight value. Read by
+  // Q_RomaneioBeforePost, which runs the save checks only then, and by the
+  // detail screen's closing.
   bool grava_romaneio = false;
+  // The invoiced romaneio's notes were distributed among the wholesaler's
+  // clients: set by faturar (automatic distribution, or the clerk's answer)
+  // and by TF_Gera_Nota_Saida's details. Read by TF_Nota_Faturada, which then
+  // refuses to add notes.
   bool distribuido = false;
+  // A confirmed user is changing the romaneio's automatic freight: set and
+  // cleared by the detail screen around that change. Read by
+  // Q_RomaneioBeforePost, which then demands a justification.
   bool GravandoFreteRomaneio = false;
   double transp_conhecimento_tr = 0;  // the last carrier's GERAR_CONHECIMENTO_TRANSPORTE
   std::string PedidosExpedidosSQL;
@@ -451,6 +480,16 @@ class TF_Faturamento : public TF_Single_Form {
   static void DatasDoPeriodo(int index, TDateTime hoje, TDateTime& inicial, TDateTime& final);
 
  private:
+  // Construction, one builder per part of the screen (invoicing/U_Faturamento/).
+  void CriaBarraFerramentas();
+  void CriaPainelTopo();
+  void CriaPainelDataFaturamento();
+  void CriaAbas();
+  void CriaAbaFaturamento();
+  void CriaAbaMDFe();
+  void CriaQueriesFaturamento();
+  void CriaDadosLinks();
+
   void PesquisaFaturamento();
   void PesquisaMDFe();
   bool ValidaPeriodo(TComboBox* combo, TcxDateEdit* inicial, TcxDateEdit* final, TQuery* lista);
@@ -461,6 +500,7 @@ class TF_Faturamento : public TF_Single_Form {
   void ReabreParametros(double codigo);
   double ParametroNumero(const char* campo) const;
   void LeDataFaturamento(TcxDateEdit* destino);
+  void MostraDataFaturamento();
   void PosicionaMultiCTe();
   void MostraMonitoramento();
   void AtualizaObservacoes();
@@ -471,21 +511,18 @@ class TF_Faturamento : public TF_Single_Form {
   void BindDataFaturamento(TQuery* q);
   std::string LeSituacaoDataFaturamento();
   bool ConfirmaDataFaturamento(const char* acao);
-  void MudaDataFaturamento(const char* procedimento);
+  void MudaDataFaturamento(const char* bloco);
   void AlteraSelecaoRomaneios(int modo);
   void AlteraSelecaoMDFe(int modo);
   void AlteraSelecao(TcxGridDBTableView* view, TDataSet* dataSet, const std::string& campo,
                      const std::string& chave, int modo);
   std::vector<int> LinhasMarcadas(TcxGridDBTableView* view, const std::string& campo);
-  void CriaQueriesFaturamento();
   void GravaDiferencaPeso(double Diferenca, const Variant& Pesagem);
   void VerificaPesagem(double Romaneio);
   void GeraBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio);
   bool EmpresaGeraMDFeAutomatico(const Variant& Empresa);
   bool ContasBoletoHomologadas();
-  void ExecutaPorRomaneio(const std::string& Chamada, double Romaneio, bool Grupo);
   void HabilitaTimerSeAutomatico();
-  void CriaOrdemCarregamento();
   // Runs a link to another screen with the timer stopped, restarting it
   // afterwards, also when the link fails.
   void SemTimer(const std::function<void()>& acao);
@@ -549,6 +586,12 @@ void SetEnvioReclassificacao(TEnvioReclassificacao envio);
 
 class TReclassificacao {
  public:
+  TReclassificacao() = default;
+  // Forgets itself in Reclassificacao, so the global never dangles.
+  ~TReclassificacao();
+  TReclassificacao(const TReclassificacao&) = delete;
+  TReclassificacao& operator=(const TReclassificacao&) = delete;
+
   // Result "OK" when the resource is off or the post was delivered, else the
   // error text.
   void Post_Reclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao,

@@ -2,6 +2,7 @@
 
 #include "database/packages/FramePackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
 
 namespace vorta {
@@ -11,6 +12,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
+  RegisterOrderDetailPackages(registry);
 }
 
 }  // namespace vorta

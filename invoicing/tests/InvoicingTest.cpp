@@ -1,6 +1,10 @@
 #include "invoicing/tests/InvoicingTest.h"
 
 #include <cctype>
+#include <stdexcept>
+
+#include "frame/RotinasBD.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -79,6 +83,25 @@ void InvoicingTest::Romaneio(int numero, Estado estado, double data, int empresa
          {"E", Variant(empresa)},
          {"D", Variant(TDateTime(kHoje))},
          {"S", Variant(estado == Estado::Autorizado ? "I" : "G")}});
+}
+
+TF_Faturamento& FaturamentoNoRomaneio(double Romaneio) {
+  auto dia = AbreQuery("SELECT DATA FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                       {{"R", Variant(Romaneio)}});
+  if (dia->IsEmpty() || dia->FieldByName("DATA")->IsNull())
+    throw std::logic_error("the romaneio has no date the list could search");
+  if (!F_Faturamento) F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
+  TF_Faturamento& f = *F_Faturamento;
+  const std::string data = DateToStr(DateOf(dia->FieldByName("DATA")->AsDateTime()));
+  f.ComboPeriodo->SetItemIndex(f.ComboPeriodo->Items.Count() - 1);  // the typed period
+  f.DataInicial->SetText(data);
+  f.DataFinal->SetText(data);
+  for (TCheckBox* c : {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados})
+    c->SetChecked(true);
+  f.b_executaClick(nullptr);
+  if (!f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", Variant(Romaneio)))
+    ADD_FAILURE() << "the invoicing list does not show romaneio " << Romaneio;
+  return f;
 }
 
 TF_Faturamento& InvoicingTest::Abre() {

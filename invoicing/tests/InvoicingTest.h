@@ -9,6 +9,15 @@
 
 namespace vorta {
 
+// The invoicing screen standing on romaneio `Romaneio`, as the clerk leaves it
+// before the screens that read the invoicing list's row (the notes, their
+// freight and the manual notes): F_Faturamento, made through the application
+// when there is none, not shown, its list searched over every state and
+// company on the romaneio's day. The romaneio must be one the list shows - dated,
+// not cancelled, not a child, with an order that has something to invoice -
+// or the test fails here.
+TF_Faturamento& FaturamentoNoRomaneio(double Romaneio);
+
 class InvoicingTest : public FrameTest {
  public:
   // State of a romaneio as the invoicing list derives it.

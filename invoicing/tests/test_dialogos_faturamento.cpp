@@ -11,8 +11,10 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "invoicing/U_VerificaPeso.h"
 #include "invoicing/U_Verifica_Senha.h"
+#include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/Mail.h"
 
@@ -436,6 +438,14 @@ class AgruparRomaneiosTest : public FrameTest {
     return s;
   }
 
+  // Clicks "Agrupar" and gives the confirmation this answer.
+  void Agrupa(TF_Faturamento_Agrupar_Romaneios& f, int resposta) {
+    ui.expectDlg(mtConfirmation,
+                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
+        .reply(resposta);
+    f.B_Agrupar->userClick();
+  }
+
   TF_Faturamento_Agrupar_Romaneios* form{};
   TMemTable* memoria{};
 };
@@ -451,12 +461,7 @@ TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder
             "Transportadora=8;Razão Social=Transportes Sul;");
   EXPECT_EQ(v->DataController.FooterSummaryValue(0).AsFloat(), 5);
   EXPECT_EQ(v->DataController.FooterSummaryValue(1).AsFloat(), 2);
-  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
-    ui.expectDlg(mtConfirmation,
-                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
-        .reply(mrYes);
-    f.B_Agrupar->userClick();
-  });
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) { Agrupa(f, mrYes); });
   EXPECT_EQ(form->ShowModal(), mrOk);
   EXPECT_EQ(Pedidos(), "101/1/ 101/2/ 101/3/103 101/4/103 101/5/105 ");
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_ROMANEIO = 101"), 2);
@@ -465,22 +470,30 @@ TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder
 TEST_F(AgruparRomaneiosTest, NoAnswerOrAFailureLeavesEveryRomaneioAsItWas) {
   const std::string antes = Pedidos();
   ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
-    ui.expectDlg(mtConfirmation,
-                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
-        .reply(mrNo);
-    f.B_Agrupar->userClick();
+    Agrupa(f, mrNo);
     // The notes cannot be moved: the orders moved before must come back.
     db.exec("DROP TABLE VORTA_MAT.NOTA_SAIDA");
-    ui.expectDlg(mtConfirmation,
-                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
-        .reply(mrYes);
-    f.B_Agrupar->userClick();
+    Agrupa(f, mrYes);
     EXPECT_EQ(takeErrors().size(), 1u);
     f.B_Cancelar->userClick();
   });
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(Pedidos(), antes);
   EXPECT_FALSE(db.database().InTransaction());
+}
+
+// Grouping joins a transaction the caller holds: the moves stay in it,
+// uncommitted, for the caller to end.
+TEST_F(AgruparRomaneiosTest, ACallersTransactionIsJoinedAndLeftOpen) {
+  const std::string antes = Pedidos();
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) { Agrupa(f, mrYes); });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(Pedidos(), "101/1/ 101/2/ 101/3/103 101/4/103 101/5/105 ");
+  banco.Rollback();
+  EXPECT_EQ(Pedidos(), antes);
 }
 
 TEST_F(DialogosFaturamentoTest, OrderListShowsTheRomaneioWithItsChildren) {
@@ -514,15 +527,22 @@ TEST_F(DialogosFaturamentoTest, OrderListShowsTheRomaneioWithItsChildren) {
             (std::vector<std::string>{"100 Reprovado Agente Sul", "300 Aprovado Agente Sul"}));
 }
 
-// Romaneio 900 carries an order of client 7; the notes that could stand for
-// its invoice differ in one condition each.
+// Romaneio 900 of 15/03/2024, on which the invoicing screen stands, carries
+// an order of client 7 with something to invoice; the notes that could stand
+// for its invoice differ in one condition each.
 class AntecipadoTest : public FrameTest {
  protected:
   AntecipadoTest() {
-    db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (900, 1)");
+    db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'UM')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA) VALUES "
+        "(900, 1, 45366)");
     db.exec(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO) "
         "VALUES (1, 7, 900)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (1, 1, 10, 10)");
     db.exec("INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (2, 7)");
     db.exec("INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 2)");
     struct {
@@ -551,13 +571,7 @@ class AntecipadoTest : public FrameTest {
               std::string(n.faturado) + ")",
           {{"1", n.chave}, {"2", n.chave * 100}, {"3", n.cliente}, {"4", n.pedido}, {"5", n.data}});
     }
-    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 900");
-    q->Open();
+    FaturamentoNoRomaneio(900);
     form = make<TF_FaturamentoAntecipadoContainer>(&Application(), "F_Antecipado");
   }
   ~AntecipadoTest() override { F_Faturamento = nullptr; }

@@ -7,6 +7,7 @@
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
@@ -31,7 +32,8 @@ class Distribuicao : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA) "
         "VALUES (3, 'AGENTE')");
-    db.exec("INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE VALUES (10, 3)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (10, 3)");
     for (int c : {50, 51, 52}) {
       db.exec(
           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) "
@@ -42,8 +44,9 @@ class Distribuicao : public InvoicingTest {
           "NOME_FANTAZIA, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (:C, :C, 'ATACADO LTDA', "
           "'ATACADO', 1)",
           {{"C", Variant(c)}});
-      db.exec("INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, :R)",
-              {{"C", Variant(c)}, {"R", Variant(c == 52 ? 4 : 3)}});
+      db.exec(
+          "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (:C, :R)",
+          {{"C", Variant(c)}, {"R", Variant(c == 52 ? 4 : 3)}});
     }
     // Blocked on the latest day, after being freed earlier that day.
     db.exec(
@@ -53,8 +56,9 @@ class Distribuicao : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
         "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (7, '30', '30 DIAS'), (8, '60', '60 DIAS')");
-    db.exec("INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-            "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (7, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+        "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (7, 1)");
   }
 
   // Opens the screen of the mode from the invoicing screen on romaneio 70.
@@ -161,6 +165,30 @@ TEST_F(Distribuicao, KitComponentsAreDistributedByWhatTheKitsHold) {
     EXPECT_TRUE(t.Modal());
   });
   EXPECT_EQ(Soma("QUANTIDADE"), 14);
+}
+
+// Saving the header joins a transaction the caller holds: the distribution
+// stays in it, uncommitted, for the caller to end.
+TEST_F(Distribuicao, SavingTheHeaderJoinsACallersTransactionAndLeavesItOpen) {
+  Distribui<TF_DistribuicaoVazodazo>("'A'", [this](TF_DistribuicaoVazodazo& t) {
+    t.edtCliente->typeAndLeave("50");
+    t.edtCondicao->typeAndLeave("30");
+    TDatabase& banco = *Session().FindDatabase("Data_Base");
+    banco.StartTransaction();
+    bool aberta = false;
+    ui.onModal<TF_DistribuicaoVazodazoDetalhe>([&](TF_DistribuicaoVazodazoDetalhe& d) {
+      aberta = banco.InTransaction();
+      EXPECT_EQ(Distribuicoes(), 1);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      ui.expectDlg(mtInformation, "A distribuição de código 1 não possue itens. Verifique.");
+      d.B_Sair->userClick();
+    });
+    t.B_Adiciona->userClick();
+    EXPECT_TRUE(aberta);
+    ASSERT_TRUE(banco.InTransaction());
+    banco.Rollback();
+    EXPECT_EQ(Distribuicoes(), 0);
+  });
 }
 
 struct Recusa {

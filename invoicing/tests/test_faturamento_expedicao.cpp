@@ -106,6 +106,25 @@ TEST_F(AbaExpedicao, CorrectedQuantitiesAreWrittenAtOnceAndConclusionShipsEveryI
   EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", Variant(70)));
 }
 
+// Inside a transaction its caller opened, a corrected item and the
+// conclusion join it and leave the commit to the caller.
+TEST_F(AbaExpedicao, InsideACallersTransactionTheExpeditionStaysTheCallersToCommit) {
+  Pedido();
+  TF_Faturamento& f = Abre();
+  Localiza("700");
+  TDatabase& banco = *DataModule_Library->Database1;
+  banco.StartTransaction();
+  Digita("QUANTIDADE_PESO", Variant(98.5));
+  ui.expectDlg(mtConfirmation, "Deseja concluir a expedição do pedido?").reply(mrYes);
+  f.btnConcluirExpedicao->userClick();
+  EXPECT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 2);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 70 AND EXPEDIDO = 1"), 0);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 0);
+}
+
 TEST_F(AbaExpedicao, LookupRefusesWhatCannotBeShippedAndLeavesTheTabEmpty) {
   const struct {
     const char* numero;

@@ -60,7 +60,6 @@ void ExportaPedidoTexto(TQuery* Dados) {
         "Insert", "F_Faturamento");
 }
 
-
 using Estado = InvoicingTest::Estado;
 
 class Faturar : public InvoicingTest {
@@ -356,6 +355,23 @@ TEST_F(Faturar, ClientsToConsultAtSefazStopInvoicingBeforeAnythingIsWritten) {
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].Raw.find("TF_FaturamentoConsultaClienteSefaz"), std::string::npos);
   EXPECT_EQ(SituacaoPedido(7310), "A");
+}
+
+// Run inside a transaction its caller opened (a script, another screen),
+// the invoice joins it: nothing is committed behind the caller's back, and
+// the caller's rollback takes the notes back.
+TEST_F(Faturar, InsideACallersTransactionTheInvoiceStaysTheCallersToCommit) {
+  Romaneio(532, Estado::Apto);
+  TF_Faturamento& f = AbreTodos();
+  TDatabase& banco = *DataModule_Library->Database1;
+  banco.StartTransaction();
+  ConfirmaEConclui();
+  Fatura(f, 532);
+  EXPECT_TRUE(banco.InTransaction());
+  EXPECT_EQ(Notas(532), 1);
+  banco.Rollback();
+  EXPECT_EQ(Notas(532), 0);
+  EXPECT_EQ(SituacaoPedido(5320), "A");
 }
 
 // A romaneio drawing goods from a product current account, with boletos,

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/RotinasBD.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "invoicing/tests/InvoicingTest.h"
 
 using namespace vorta;
@@ -186,7 +187,9 @@ TEST_F(AbaRomaneio, ReleaseRefusalsWriteNothing) {
   }
 }
 
-TEST_F(AbaRomaneio, OverdueClientRefusedByTheClerkStaysOffTheRomaneio) {
+// A client with an overdue title goes on the romaneio only when the clerk
+// goes on and a user with the right confirms it, under that user's name.
+TEST_F(AbaRomaneio, OverdueClientNeedsTheClerksYesAndAConfirmedUserWithTheRight) {
   Parametro("VALIDA_CLIENTE_DEV_ROMANEIO", "1");
   db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (1, 'CO')");
   db.exec(
@@ -195,15 +198,74 @@ TEST_F(AbaRomaneio, OverdueClientRefusedByTheClerkStaysOffTheRomaneio) {
       "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, "
       "CODIGO_EMPRESA_LOCAL, ID_ESPECIE_COBRANCA, DATA_VENCIMENTO) VALUES (1, 11, 1, 1, :D)",
       {{"D", Variant(TDateTime(kHoje - 5))}});
-  Expedido(95);
-  Expedido(96, 1, 11);
+  db.addUser("MARIA", "segredo");
+  db.addUser("JOAO", "segredo");
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
+      "PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (98, 'MARIA', 1), (99, 'JOAO', 0)");
+  const struct {
+    int resposta;         // to the overdue title
+    const char* usuario;  // who confirms, none when the clerk says no
+    const char* recusa;   // the refusal of the confirmed user
+    bool incluido;        // the overdue client's order is on the romaneio
+  } casos[] = {
+      {IDNO, nullptr, nullptr, false},
+      {IDYES, "JOAO",
+       "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem "
+       "de Romaneio!",
+       false},
+      {IDYES, "MARIA", nullptr, true},
+  };
+  int pedido = 95;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.usuario ? c.usuario : "não");
+    Expedido(pedido);
+    Expedido(pedido + 1, 1, 11);
+    TF_Faturamento& f = AbreAba();
+    Adiciona({pedido, pedido + 1});
+    const double numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+    Libera([&] {
+      ui.expectBox("O cliente \"11 - ").containing().reply(c.resposta);
+      if (c.usuario)
+        ui.onModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& login) {
+          login.Usuario->typeAndLeave(c.usuario);
+          login.Senha->typeText("segredo");
+          login.pressKey(VK_RETURN);
+        });
+      if (c.recusa) ui.expectBox(c.recusa);
+    });
+    // The grid lists the higher order first and loads in its order.
+    EXPECT_EQ(NoRomaneio(numero),
+              c.incluido ? (std::vector<int>{pedido + 1, pedido}) : (std::vector<int>{pedido}));
+    if (c.incluido)
+      EXPECT_EQ(db.value("SELECT USUARIO_INCLUSAO_ROMANEIO FROM VORTA_VEN.PEDIDO WHERE "
+                         "SEQUENCIAL_PEDIDO = :P",
+                         {{"P", Variant(pedido + 1)}})
+                    .AsString(),
+                "MARIA");
+    else
+      EXPECT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1).front(), pedido + 1);
+    f.Free();
+    F_Faturamento = nullptr;
+    pedido += 2;
+  }
+}
+
+// Inside a transaction its caller opened, the release joins it and leaves the
+// commit to the caller.
+TEST_F(AbaRomaneio, ReleaseInsideACallersTransactionStaysTheCallersToCommit) {
+  Expedido(94);
   TF_Faturamento& f = AbreAba();
-  Adiciona({95, 96});
-  const double numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-  Libera([&] { ui.expectBox("O cliente \"11 - ").containing().reply(IDNO); });
-  EXPECT_EQ(NoRomaneio(numero), (std::vector<int>{95}));
+  Adiciona({94});
+  TDatabase& banco = *DataModule_Library->Database1;
+  banco.StartTransaction();
+  Libera();
+  EXPECT_TRUE(banco.InTransaction());
   EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "EXPEDIDO = 1"), 1);
-  EXPECT_EQ(Pedidos(f.grdPedidosExpedidosDBTableView1), (std::vector<int>{96}));
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+  EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
 }
 
 TEST_F(AbaRomaneio, OpenRomaneioChangesAtOnceAndCancellingKeepsThem) {

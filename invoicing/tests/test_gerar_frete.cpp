@@ -7,14 +7,16 @@
 #include "invoicing/U_GerarFrete.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_CTRC.h"
+#include "invoicing/tests/InvoicingTest.h"
 #include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
 
-// Romaneio 500 (freight paid by the sender, truck "VOLVO" ABC1234/SP) of
-// company 1, registered as entity 20, with order 70: note 501 (items of 100
-// and 50 kg, 3 units) and cancelled note 502 (40 kg). Freight price 3 is the
+// Romaneio 500 of 15/03/2024 (freight paid by the sender, truck "VOLVO"
+// ABC1234/SP) of company 1, registered as entity 20, on which the invoicing
+// screen stands, with order 70: note 501 (items of 100 and 50 kg, 3 units)
+// and cancelled note 502 (40 kg). Freight price 3 is the
 // company's, price 4 another company's; nature 2; carrier 4 accepts being
 // named in an observation, carrier 5 does not.
 class GerarFreteTest : public FrameTest {
@@ -40,13 +42,16 @@ class GerarFreteTest : public FrameTest {
         "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CNPJ_CPF) "
         "VALUES (20, 'Frigorífico', '11222333000181')");
     db.exec(
-        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, FRETE, "
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, FRETE, "
         "MARCA_VEICULO, PLACA_VEICULO, UF_PLACA, SEQUENCIAL_TRANSPORTADORA) "
-        "VALUES (500, 1, 'E', 'VOLVO', 'ABC1234', 'SP', 4)");
+        "VALUES (500, 1, 45366, 'E', 'VOLVO', 'ABC1234', 'SP', 4)");
     db.exec(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SITUACAO, VALOR_FRETE) "
         "VALUES (70, 7000, 1, 7, 500, 'F', 300)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (71, 70, 150, 150)");
     for (auto [chave, numero, situacao] :
          {std::tuple{11, 501, "G"}, std::tuple{12, 502, "C"}, std::tuple{13, 503, "G"}})
       db.exec(
@@ -71,13 +76,7 @@ class GerarFreteTest : public FrameTest {
         "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, "
         "ACEITA_OBS_SUBCONTRATO) VALUES (4, 'Rápido Sul', 1), (5, 'Lento Norte', 0)");
 
-    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
-    q->Open();
+    FaturamentoNoRomaneio(500);
     if (F_Nota_Faturada) F_Nota_Faturada->Free();
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
     F_Nota_Faturada->Show();

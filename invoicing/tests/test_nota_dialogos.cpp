@@ -8,14 +8,15 @@
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
 
-// Romaneio 700 with order 70 invoiced in two printed notes: 71 (number 701)
-// and 72 (number 702), whose items took lots 1 and 2 of the distribution.
-// The invoicing screen stands on the romaneio; its wholesaler count
-// (VAZODAZO) is whatever the case says.
+// Romaneio 700 of 15/03/2024 with order 70 invoiced in two printed notes: 71
+// (number 701) and 72 (number 702), whose items took lots 1 and 2 of the
+// distribution. The invoicing screen stands on the romaneio; order 70 is a
+// wholesaler's (its representative is its client) when the case says so.
 class NotaDialogosTest : public InvoicingTest {
  protected:
   NotaDialogosTest() {
@@ -29,16 +30,27 @@ class NotaDialogosTest : public InvoicingTest {
     F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
   }
 
-  void Romaneio(int empresa, int vazodazo = 0, const char* distribuir = "",
+  void Romaneio(int empresa, bool atacadista = false, const char* distribuir = "",
                 const char* situacaoOutraNota = "I") {
     db.exec(
-        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DISTRIBUIR) "
-        "VALUES (700, :E, :D)",
-        {{"E", Variant(empresa)}, {"D", Variant(distribuir)}});
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DISTRIBUIR) "
+        "VALUES (700, :E, :H, :D)",
+        {{"E", Variant(empresa)}, {"H", Variant(TDateTime(kHoje))}, {"D", Variant(distribuir)}});
     db.exec(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (70, 7000, :E, 10, 700, 'F')",
         {{"E", Variant(empresa)}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (1, 70, 10, 10)");
+    if (atacadista) {
+      db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = 4 WHERE CODIGO_CLIENTE = 10");
+      db.exec("INSERT INTO VORTA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, COMPOSICAO) VALUES (4, 'R')");
+      db.exec(
+          "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_TIPO_COMISSAO, "
+          "ID_ENTIDADE) VALUES (4, 4, 4)");
+      db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 4 WHERE SEQUENCIAL_PEDIDO = 70");
+    }
     for (int nota : {71, 72}) {
       db.exec(
           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
@@ -56,14 +68,7 @@ class NotaDialogosTest : public InvoicingTest {
           "DISTRIBUIDO, ID_ITEM_SAIDA_PRODUTO) VALUES (:N - 70, 1, 1, :N * 10)",
           {{"N", Variant(nota)}});
     }
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.SEQUENCIAL_ROMANEIO, RO.CODIGO_EMPRESA, RO.DISTRIBUIR, " +
-                   std::to_string(vazodazo) +
-                   " VAZODAZO FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 700");
-    q->Open();
+    FaturamentoNoRomaneio(700);
   }
 
   // Shows the notes list standing on note 701.
@@ -82,7 +87,7 @@ struct CasoCancela {
   const char* nome;
   int empresa;  // 1 meat (special), 2 trade (ordinary)
   const char* calculo;
-  int vazodazo;
+  bool atacadista;  // order 70 is a wholesaler's
   const char* distribuir;
   bool reimprimir;
   const char* outraNota;  // the order's other note
@@ -99,7 +104,7 @@ class CancelaNotaTest : public NotaDialogosTest,
 TEST_P(CancelaNotaTest, CancelsTheNoteAndLeavesOrderAndLotsAsTheRomaneioAsks) {
   const CasoCancela& c = GetParam();
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = :C", {{"C", Variant(c.calculo)}});
-  Romaneio(c.empresa, c.vazodazo, c.distribuir, c.outraNota);
+  Romaneio(c.empresa, c.atacadista, c.distribuir, c.outraNota);
   MostraNota701();
   ASSERT_TRUE(F_Nota_Faturada->b_Cancelar->Enabled());
 
@@ -138,21 +143,21 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CancelaNotaTest,
     ::testing::Values(
         // An ordinary company's order goes at once, whatever its other notes.
-        CasoCancela{"OrdinaryOrderGoesAtOnce", 2, "", 0, "", false, "I", "C", 0, 2},
-        CasoCancela{"OrdinaryReprintMarksTheOrder", 2, "", 0, "", true, "I", "C", 1, 2},
+        CasoCancela{"OrdinaryOrderGoesAtOnce", 2, "", false, "", false, "I", "C", 0, 2},
+        CasoCancela{"OrdinaryReprintMarksTheOrder", 2, "", false, "", true, "I", "C", 1, 2},
         // On a wholesaler romaneio the order waits for its last active note;
         // an ordinary company's lots are never freed.
-        CasoCancela{"OrdinaryWholesalerOtherNoteActive", 2, "", 3, "", false, "I", "F", 0, 2},
-        CasoCancela{"OrdinaryWholesalerLastNote", 2, "", 0, "C", false, "C", "C", 0, 2},
+        CasoCancela{"OrdinaryWholesalerOtherNoteActive", 2, "", true, "", false, "I", "F", 0, 2},
+        CasoCancela{"OrdinaryWholesalerLastNote", 2, "", false, "C", false, "C", "C", 0, 2},
         // A special company's note goes through the package; without a new
         // note its lots return to the distribution.
-        CasoCancela{"SpecialWholesalerFreesLots", 1, "", 2, "", false, "I", "F", 0, 1},
-        CasoCancela{"SpecialWholesalerReprintKeepsLots", 1, "", 0, "C", true, "I", "F", 1, 2},
-        CasoCancela{"SpecialWholesalerLastNote", 1, "", 0, "C", false, "C", "C", 0, 1},
-        CasoCancela{"SpecialOrderWaitsForItsLastNote", 1, "", 0, "", false, "I", "F", 0, 2},
-        CasoCancela{"SpecialReprintLastNote", 1, "", 0, "", true, "C", "C", 1, 2},
+        CasoCancela{"SpecialWholesalerFreesLots", 1, "", true, "", false, "I", "F", 0, 1},
+        CasoCancela{"SpecialWholesalerReprintKeepsLots", 1, "", false, "C", true, "I", "F", 1, 2},
+        CasoCancela{"SpecialWholesalerLastNote", 1, "", false, "C", false, "C", "C", 0, 1},
+        CasoCancela{"SpecialOrderWaitsForItsLastNote", 1, "", false, "", false, "I", "F", 0, 2},
+        CasoCancela{"SpecialReprintLastNote", 1, "", false, "", true, "C", "C", 1, 2},
         // The billing method makes any company special, and gives no re-print.
-        CasoCancela{"MethodBCountsAsSpecial", 2, "METODO_B", 0, "C", false, "I", "F", 0, 1}),
+        CasoCancela{"MethodBCountsAsSpecial", 2, "METODO_B", false, "C", false, "I", "F", 0, 1}),
     [](const ::testing::TestParamInfo<CasoCancela>& info) { return info.param.nome; });
 
 TEST_F(NotaDialogosTest, ReprintIsOfferedOnlyForPrintedNotesOutsideMethodsBAndH) {
@@ -186,7 +191,7 @@ TEST_F(NotaDialogosTest, ReprintIsOfferedOnlyForPrintedNotesOutsideMethodsBAndH)
 
 // A "no" changes nothing; a failure part-way leaves nothing half-written.
 TEST_F(NotaDialogosTest, RefusedOrFailedCancellationLeavesEverythingAsItWas) {
-  Romaneio(1, 2);
+  Romaneio(1, true);
   MostraNota701();
   auto cancela = [this] {
     ui.onModal<TF_Nota_Fiscal_Cancela>([](TF_Nota_Fiscal_Cancela& d) {
@@ -221,6 +226,29 @@ TEST_F(NotaDialogosTest, RefusedOrFailedCancellationLeavesEverythingAsItWas) {
   EXPECT_NE(erros[0].Raw.find("A nota fiscal de saída já está cancelada!"), std::string::npos)
       << erros[0].Raw;
   nadaMudou();
+}
+
+// A transaction the caller holds is joined: the cancellation stays in it,
+// uncommitted, for the caller to end.
+TEST_F(NotaDialogosTest, CancellationJoinsACallersTransactionAndLeavesItOpen) {
+  Romaneio(2);
+  MostraNota701();
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.expectDlg(mtInformation, "Confirma o cancelamento da Nota de Saida!").reply(mrYes);
+  ui.expectDlg(mtInformation, "Cancelamento Concluído!");
+  ui.onModal<TF_Nota_Fiscal_Cancela>([](TF_Nota_Fiscal_Cancela& d) {
+    d.Edit1->typeText("Motivo");
+    d.B_OK->userClick();
+  });
+  F_Nota_Faturada->b_Cancelar->userClick();
+  ASSERT_TRUE(banco.InTransaction());
+  const char* situacao =
+      "SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 71";
+  EXPECT_EQ(Valor(situacao).AsString(), "C");
+  banco.Rollback();
+  EXPECT_EQ(Valor(situacao).AsString(), "I");
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_VEN.PEDIDO").AsString(), "F");
 }
 
 // ---- volumes, form number, confirmation panel -----------------------------------------

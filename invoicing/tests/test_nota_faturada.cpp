@@ -6,14 +6,16 @@
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
 
-// Romaneio 500 of a meat company with one invoiced order and its notes in
-// every situation, a stand-alone note and a note of another romaneio.
+// Romaneio 500 of 15/03/2024 of a meat company, on which the invoicing
+// screen stands, with one invoiced order and its notes in every situation, a
+// stand-alone note and a note of romaneio 600.
 class NotaFaturadaTest : public FrameTest {
  protected:
   NotaFaturadaTest() {
@@ -31,12 +33,15 @@ class NotaFaturadaTest : public FrameTest {
     db.exec(
         "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA) "
         "VALUES (7, 'Açougue Central Ltda', 'Central')");
-    for (int r : {500, 600})
-      db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (" +
-              std::to_string(r) + ", 1)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA) VALUES "
+        "(500, 1, 45366), (600, 1, NULL)");
     db.exec(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SITUACAO) VALUES (70, 7000, 1, 7, 500, 'F')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "QUANTIDADE, QUANTIDADE_FATURAR) VALUES (70, 70, 10, 10)");
     Nota(0, 499, "G", 500);
     Nota(11, 501, "I", 500, 100);
     Nota(12, 502, "C", 500, 200);
@@ -45,14 +50,7 @@ class NotaFaturadaTest : public FrameTest {
     Nota(15, 505, "I", 500, 1, "M");
     Nota(16, 601, "I", 600);
 
-    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-    // The invoicing list stands on romaneio 500.
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
-    q->Open();
+    FaturamentoNoRomaneio(500);
     // A fresh list on the romaneio set above, in place of the invoicing screen's own.
     if (F_Nota_Faturada) F_Nota_Faturada->Free();
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
@@ -291,6 +289,23 @@ TEST_F(NotaFaturadaTest, UndoRemovesTheOrdersNotesWhenThePackageAllowsIt) {
   EXPECT_EQ(F_Nota_Faturada->Label_Valor->Caption, "0,00");
 }
 
+// A transaction the caller holds is joined: the undo stays in it,
+// uncommitted, for the caller to end.
+TEST_F(NotaFaturadaTest, UndoJoinsACallersTransactionAndLeavesItOpen) {
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA <> 14");
+  F_Nota_Faturada->Show();
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.expectDlg(mtConfirmation, "Deseja desfazer faturamento?").reply(mrYes);
+  ui.expectDlg(mtInformation, "Processamento Concluído!");
+  F_Nota_Faturada->B_Desfazer->userClick();
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 0);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 1);
+}
+
 TEST_F(NotaFaturadaTest, FailedUndoIsRolledBackAndShown) {
   F_Nota_Faturada->Show();
   F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
@@ -320,7 +335,8 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
   F_Nota_Faturada->Show();
   auto* f = F_Nota_Faturada;
   f->cxGrid1DBTableView1->userClickRow(Linha(504));
-  ui.onModal<TF_Faturamento_Nota_Saida>([](TF_Faturamento_Nota_Saida& d) { d.B_Sair->userClick(); });
+  ui.onModal<TF_Faturamento_Nota_Saida>(
+      [](TF_Faturamento_Nota_Saida& d) { d.B_Sair->userClick(); });
   f->b_modifica->userClick();
   EXPECT_EQ(
       f->Log_Vorta.rfind("(Alteração) - Nota Saída: 504 - Valor Total: 1000,5 - Usuário: ", 0), 0u)
@@ -341,7 +357,8 @@ TEST_F(NotaFaturadaTest, AddAndChangeLeaveTheirAuditTextBeforeTheDetail) {
 TEST_F(NotaFaturadaTest, FiscalSealNumberTakesItsMaskWithTheSeal) {
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_SELO_FISCAL = 1");
   F_Nota_Faturada->Show();
-  EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask, "0000000 0");
+  EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Properties.EditMask,
+            "0000000 0");
   EXPECT_EQ(F_Nota_Faturada->cxGrid1DBTableView1SELO_FISCAL_NUMERO->Width, 70);
 }
 

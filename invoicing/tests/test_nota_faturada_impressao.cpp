@@ -115,12 +115,10 @@ TEST_F(NotaFaturadaImpressaoTest, LayoutQueriesReadTheNotesHandedOver) {
       "\n   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)"
       "\n ORDER BY NS.NOTA_SAIDA, 1";
   // What the layouts bind besides the note.
-  const std::map<std::string, Variant> parametros = {{"SEQUENCIAL_NOTA_SAIDA", 5000},
-                                                     {"SEQ_NOTA", 5000},
-                                                     {"sequencial_pedido", 5000},
-                                                     {"tipo_frete", "C"},
-                                                     {"sequencial_produto", 1},
-                                                     {"sequencial_tabela_preco", 7}};
+  const std::map<std::string, Variant> parametros = {
+      {"SEQUENCIAL_NOTA_SAIDA", 5000}, {"SEQ_NOTA", 5000},
+      {"sequencial_pedido", 5000},     {"tipo_frete", "C"},
+      {"sequencial_produto", 1},       {"sequencial_tabela_preco", 7}};
   struct Caso {
     const char* consulta;
     int linhas;
@@ -276,20 +274,14 @@ TEST_F(NotaFaturadaImpressaoTest, ShowingPicksTheDuplicataQueryOfTheShipment) {
   // The invoicing screen creates its own list.
   F_Nota_Faturada->Free();
   F_Nota_Faturada = nullptr;
-  F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-  TQuery* romaneio = F_Faturamento->Q_Romaneio;
-  romaneio->AfterOpen = nullptr;
-  romaneio->AfterScroll = nullptr;
-  romaneio->SQL.SetText(
-      "SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
+  TF_Faturamento& faturamento = FaturamentoNoRomaneio(500);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.consulta);
     db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = :1 WHERE CODIGO_EMPRESA = 1",
             {{"1", c.ramo}});
     db.exec("UPDATE VORTA_VEN.ROMANEIO SET DISTRIBUIR = :1", {{"1", c.distribuir}});
     db.exec("UPDATE VORTA_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = :1", {{"1", c.tipoComissao}});
-    romaneio->Close();
-    romaneio->Open();
+    faturamento.ReabreListaRomaneios(500);
     F_Nota_Faturada->Show();
     EXPECT_EQ(F_Nota_Faturada->sql_impressao_duplicata,
               F_Nota_Faturada->FindComponent<TQuery>(c.consulta)->SQL.Text());

@@ -107,13 +107,7 @@ class NotaFaturadaImprimeTest : public InvoicingTest {
         "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 3, SERIE = '1', "
         "ESPECIE = 'NF', VALOR_TOTAL = 100, CODIGO_CLIENTE = 10");
 
-    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
-    q->Open();
+    FaturamentoNoRomaneio(500);
     if (F_Nota_Faturada) F_Nota_Faturada->Free();
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   }

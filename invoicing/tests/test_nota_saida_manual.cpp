@@ -9,13 +9,15 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/tests/InvoicingTest.h"
 #include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
 
-// Romaneio 500 of a company that types its notes by hand (distribution 'C',
-// nothing distributed yet), with order 7000 of client 7 (SP), product 9
+// Romaneio 500 of 15/03/2024 of a company that types its notes by hand
+// (distribution 'C', nothing distributed yet), on which the invoicing screen
+// stands, with order 7000 of client 7 (SP) holding 10 of product 9
 // ("CARNE", sold in KG) taxed 12% for SP in category 4, and what titles need:
 // species 3, agent 5, condition "30D".
 class NotaSaidaManualTest : public FrameTest {
@@ -36,8 +38,8 @@ class NotaSaidaManualTest : public FrameTest {
         "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, UF) "
         "VALUES (7, 'Açougue Central Ltda', 'Central', 'SP')");
     db.exec(
-        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DISTRIBUIR) "
-        "VALUES (500, 1, 'C')");
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DISTRIBUIR) "
+        "VALUES (500, 1, 45366, 'C')");
     db.exec(
         "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) "
         "VALUES (4, 'VENDA')");
@@ -45,6 +47,9 @@ class NotaSaidaManualTest : public FrameTest {
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO) "
         "VALUES (70, 7000, 1, 7, 500, 4, 'F')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR) VALUES (70, 70, 9, 10, 10)");
     db.exec(
         "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE, "
         "SEQUENCIAL_GRUPO_ICMS) VALUES (9, 9, 'CARNE', 'KG', 1)");
@@ -65,13 +70,7 @@ class NotaSaidaManualTest : public FrameTest {
         "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
         "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO, TOTAL_DIAS) VALUES (8, '30D', '30 dias', 30)");
 
-    F_Faturamento = make<TF_Faturamento>(&Application(), "F_Faturamento");
-    TQuery* q = F_Faturamento->Q_Romaneio;
-    q->AfterOpen = nullptr;
-    q->AfterScroll = nullptr;
-    q->Close();
-    q->SQL.SetText("SELECT RO.* FROM VORTA_VEN.ROMANEIO RO WHERE RO.SEQUENCIAL_ROMANEIO = 500");
-    q->Open();
+    FaturamentoNoRomaneio(500);
     if (F_Nota_Faturada) F_Nota_Faturada->Free();
     F_Nota_Faturada = make<TF_Nota_Faturada>(&Application(), "F_Nota_Faturada");
   }

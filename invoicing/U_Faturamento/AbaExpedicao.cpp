@@ -1,0 +1,290 @@
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Faturamento/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+
+// The " Expedição " tab of the simplified manual expedition: one order looked
+// up, its shipped quantities corrected and the expedition concluded.
+
+namespace vorta {
+
+using namespace faturamento;
+
+namespace {
+
+// The order of the company typed, with what the tab shows of it.
+constexpr const char* kSqlPedido = R"sql(
+SELECT 0 seleciona, p.sequencial_pedido, p.numero_pedido, p.data_emissao, p.data_entrega,
+       p.sequencial_categoria_pedido, c.descricao descricao_categoria,
+       p.codigo_cliente,
+       SUBSTR(vorta_fin.pkg_cliente.retorna_nome_cliente(p.codigo_cliente, p.codigo_empresa),
+              1, 60) nome_cliente,
+       p.codigo_representante, r.razao_social razao_social_representante,
+       p.situacao, p.sequencial_romaneio, p.expedido,
+       (SELECT COUNT(*) FROM vorta_ven.item_pedido ip
+         WHERE ip.sequencial_pedido = p.sequencial_pedido) QUANTIA_ITENS,
+       (SELECT COUNT(*) FROM vorta_ven.item_pedido ip
+         WHERE ip.sequencial_pedido = p.sequencial_pedido AND ip.expedido = 1) COUNT_EXPEDIDO
+  FROM vorta_ven.pedido p
+  LEFT JOIN vorta_ven.categoria_pedido c
+    ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+  LEFT JOIN vorta_fin.representante r ON r.codigo_representante = p.codigo_representante
+ WHERE p.codigo_empresa = :codigo_empresa
+   AND p.numero_pedido = :numero_pedido
+)sql";
+
+// The order's scale items: kilograms and units sold, and what was shipped
+// (the sold amounts until the clerk corrects them).
+constexpr const char* kSqlItensPedido = R"sql(
+SELECT ip.sequencial_item_pedido, ip.sequencial_pedido, pr.codigo_produto, pr.descricao,
+       CASE WHEN ip.tipo_unidade_medida = 'U' THEN NVL(ip.quantidade, 0) * NVL(pr.peso_liquido, 0)
+            ELSE NVL(ip.quantidade, 0) END QUANTIDADE_PESO_PEDIDO,
+       CASE WHEN ip.tipo_unidade_medida = 'U' THEN NVL(ip.quantidade, 0)
+            WHEN NVL(pr.peso_liquido, 0) = 0 THEN 0
+            ELSE NVL(ip.quantidade, 0) / pr.peso_liquido END QUANTIDADE_UND_PEDIDO,
+       CASE WHEN NVL(ip.quantidade_expedido, 0) = 0 THEN
+              CASE WHEN ip.tipo_unidade_medida = 'U' THEN NVL(ip.quantidade, 0)
+                   WHEN NVL(pr.peso_liquido, 0) = 0 THEN 0
+                   ELSE NVL(ip.quantidade, 0) / pr.peso_liquido END
+            ELSE ip.quantidade_expedido END quantidade_expedido,
+       CASE WHEN NVL(ip.quantidade_peso, 0) = 0 THEN
+              CASE WHEN ip.tipo_unidade_medida = 'U'
+                   THEN NVL(ip.quantidade, 0) * NVL(pr.peso_liquido, 0)
+                   ELSE NVL(ip.quantidade, 0) END
+            ELSE ip.quantidade_peso END quantidade_peso,
+       ip.quantidade_peso_bruto, ip.quantidade_faturar, ip.tipo_unidade_medida,
+       ip.valor_unitario, ip.numero_lote_produto, pr.unidade, p.codigo_empresa,
+       p.data_emissao
+  FROM vorta_ven.item_pedido ip
+  JOIN vorta_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido
+  LEFT JOIN vorta_ven.produto pr ON pr.sequencial_produto = ip.sequencial_produto
+ WHERE ip.sequencial_pedido = :sequencial_pedido
+   AND ip.modo_embarque = 'B'
+   AND p.situacao = 'A'
+ ORDER BY ip.sequencial_item_pedido
+)sql";
+
+// A corrected item goes back to the table at once, to be shipped again.
+constexpr const char* kSqlGravaItemPedido = R"sql(
+UPDATE /*PRG#4407*/ VORTA_VEN.ITEM_PEDIDO
+   SET QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO,
+       QUANTIDADE_FATURAR = :QUANTIDADE_EXPEDIDO,
+       QUANTIDADE_PESO = :QUANTIDADE_PESO,
+       QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO,
+       NUMERO_LOTE_PRODUTO = :NUMERO_LOTE_PRODUTO,
+       EXPEDIDO = 0
+ WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
+// Concluding an expedition ships every item of the order, and the order
+// with them: the romaneio tab lists only orders whose own flag is set, which
+// in the system the sales-order screens set with the second statement; those
+// screens are not part of this version, so the conclusion sets it itself.
+constexpr const char* kSqlConcluiExpedicao = R"sql(
+ UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1
+  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+constexpr const char* kSqlPedidoExpedido = R"sql(
+UPDATE /*PRG #270*/ VORTA_VEN.PEDIDO SET EXPEDIDO = 1
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+}  // namespace
+
+void TF_Faturamento::CriaAbaExpedicao() {
+  edtPedidoExpedicao = make<TEdit>(this, "edtPedidoExpedicao", tbsExpedicao);
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlPedido);
+  Q_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
+  Q_Pedido->SetFieldType("DATA_ENTREGA", ftDateTime);
+  Q_Pedido->CachedUpdates = true;
+  Q_Pedido->AfterScroll = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
+  DS_Pedido = make<TDataSource>(this, "DS_Pedido");
+  DS_Pedido->SetDataSet(Q_Pedido);
+
+  Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kSqlItensPedido);
+  for (const char* campo : {"QUANTIDADE_PESO_PEDIDO", "QUANTIDADE_UND_PEDIDO",
+                            "QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO"})
+    Q_Item_Pedido->SetFieldType(campo, ftFloat);
+  Q_Item_Pedido->SetFieldType("DATA_EMISSAO", ftDateTime);
+  Upd_Item_Pedido = make<TUpdateSQL>(this, "Upd_Item_Pedido");
+  Upd_Item_Pedido->ModifySQL.SetText(kSqlGravaItemPedido);
+  Q_Item_Pedido->CachedUpdates = true;
+  Q_Item_Pedido->UpdateObject = Upd_Item_Pedido;
+  Q_Item_Pedido->AfterOpen = [this](TDataSet& ds) { Q_Item_PedidoAfterOpen(ds); };
+  Q_Item_Pedido->BeforePost = [this](TDataSet& ds) { Q_Item_PedidoBeforePost(ds); };
+  Q_Item_Pedido->AfterPost = [this](TDataSet& ds) { Q_Item_PedidoAfterPost(ds); };
+  DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
+  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+
+  edtPedidoExpedicao->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    edtPedidoExpedicaoKeyDown(s, Key, Shift);
+  };
+  auto botao = [this](const char* name, const char* caption, const char* hint, TNotifyEvent acao) {
+    auto* b = make<TButton>(this, name, tbsExpedicao);
+    b->Caption = caption;
+    b->Hint = hint;
+    b->ShowHint = *hint != '\0';
+    b->OnClick = std::move(acao);
+    return b;
+  };
+  btnLocalizaPedidos = botao("btnLocalizaPedidos", "&Localizar", "",
+                             [this](TObject* s) { btnLocalizaPedidosClick(s); });
+  btnConcluirExpedicao =
+      botao("btnConcluirExpedicao", "&Concluir Expedição", "Concluir Expedição do Pedido",
+            [this](TObject* s) { btnConcluirExpedicaoClick(s); });
+  btnEditarPedido =
+      botao("btnEditarPedido", "&Editar Pedido", "Realizar alterações no pedido selecionado",
+            [this](TObject* s) { btnEditarPedidoClick(s); });
+  auto mostra = [this](const char* name, const char* campo) {
+    auto* e = make<TDBEdit>(this, name, tbsExpedicao);
+    e->bind(DS_Pedido, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    return e;
+  };
+  DBEdit_DataPedido = mostra("DBEdit_DataPedido", "DATA_EMISSAO");
+  DBEdit_Categoria = mostra("DBEdit_Categoria", "DESCRICAO_CATEGORIA");
+  DBEdit_Cliente = mostra("DBEdit_Cliente", "NOME_CLIENTE");
+  DBEdit_Representante = mostra("DBEdit_Representante", "RAZAO_SOCIAL_REPRESENTANTE");
+
+  grdPedidoExpedicao = make<TcxGrid>(this, "grdPedidoExpedicao", tbsExpedicao);
+  viewPedidoExpedicao = make<TcxGridDBTableView>(this, "viewPedidoExpedicao");
+  auto* v = viewPedidoExpedicao;
+  v->DataController.SetDataSource(DS_Item_Pedido);
+  v->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
+  grdPedidoExpedicao->AddLevel(v);
+  Coluna(v, "viewPedidoExpedicaoCODIGO_PRODUTO", "CODIGO_PRODUTO", "Produto");
+  Coluna(v, "viewPedidoExpedicaoDESCRICAO", "DESCRICAO", "Descrição");
+  Coluna(v, "viewPedidoExpedicaoQUANTIDADE_PESO_PEDIDO", "QUANTIDADE_PESO_PEDIDO", "Peso");
+  Coluna(v, "viewPedidoExpedicaoQUANTIDADE_UND_PEDIDO", "QUANTIDADE_UND_PEDIDO", "Quantidade");
+  viewPedidoExpedicaoQUANTIDADE_EXPEDIDO =
+      Coluna(v, "viewPedidoExpedicaoQUANTIDADE_EXPEDIDO", "QUANTIDADE_EXPEDIDO", "Quantidade");
+  viewPedidoExpedicaoQUANTIDADE_EXPEDIDO->Options.Editing = true;
+  viewPedidoExpedicaoQUANTIDADE_PESO =
+      Coluna(v, "viewPedidoExpedicaoQUANTIDADE_PESO", "QUANTIDADE_PESO", "Peso");
+  viewPedidoExpedicaoQUANTIDADE_PESO->Options.Editing = true;
+  v->OptionsView.Footer = true;
+  v->DataController.FooterSummaryItems = {{"QUANTIDADE_PESO_PEDIDO", skSum, "###,###,##0.000"},
+                                          {"QUANTIDADE_UND_PEDIDO", skSum, "###,###,##0"},
+                                          {"QUANTIDADE_EXPEDIDO", skSum, "###,###,##0"},
+                                          {"QUANTIDADE_PESO", skSum, "###,###,##0.000"}};
+  v->OnCustomDrawCell = [this](TcxGridDBTableView* view, int row, TcxGridDBColumn* c,
+                               TcxCellStyle& style, bool& done) {
+    viewPedidoExpedicaoCustomDrawCell(view, row, c, style, done);
+  };
+}
+
+void TF_Faturamento::LimpaPedidoExpedicao() {
+  Q_Item_Pedido->Close();
+  Q_Pedido->Close();
+}
+
+void TF_Faturamento::edtPedidoExpedicaoKeyDown(TObject* Sender, Word& Key, TShiftState) {
+  if (Key != VK_RETURN) return;
+  Key = 0;
+  btnLocalizaPedidosClick(Sender);
+}
+
+void TF_Faturamento::btnLocalizaPedidosClick(TObject*) {
+  // A refused order leaves the tab empty for the next one.
+  auto recusa = [this](const std::string& texto) {
+    LimpaPedidoExpedicao();
+    Recusa(texto, mtWarning, edtPedidoExpedicao);
+  };
+  const std::string numero = Trim(edtPedidoExpedicao->Text());
+  if (numero.empty()) recusa("Informe o número do pedido!");
+  LimpaPedidoExpedicao();
+  Q_Pedido->ParamByName("codigo_empresa").SetAsFloat(CodigoEmpresaCombo());
+  Q_Pedido->ParamByName("numero_pedido").SetAsFloat(StrToFloat(numero));
+  Q_Pedido->Open();
+  if (Q_Pedido->IsEmpty()) recusa("Pedido não encontrado!");
+  const std::string situacao = Q_Pedido->FieldByName("SITUACAO")->AsString();
+  const std::string aprovado = "Pedido deve estar com situação \"Aprovado\".";
+  if (Q_Pedido->FieldByName("EXPEDIDO")->AsFloat() == 1) {
+    if (situacao == "F") recusa("Pedido já faturado. Nenhuma alteração será permitida.");
+    if (situacao != "A") recusa(aprovado);
+    if (Q_Pedido->FieldByName("QUANTIA_ITENS")->AsFloat() ==
+            Q_Pedido->FieldByName("COUNT_EXPEDIDO")->AsFloat() &&
+        MessageDlg("Pedido já foi expedido. Deseja alterar os dados de expedição?", mtConfirmation,
+                   mbYesNo, 0) != mrYes) {
+      LimpaPedidoExpedicao();
+      if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+      Abort();
+    }
+  } else if (situacao != "A") {
+    recusa(aprovado);
+  }
+  Q_PedidoAfterScroll(*Q_Pedido);
+  if (grdPedidoExpedicao->CanFocus()) grdPedidoExpedicao->SetFocus();
+}
+
+void TF_Faturamento::Q_PedidoAfterScroll(TDataSet& DataSet) {
+  Q_Item_Pedido->Close();
+  if (!DataSet.Active() || DataSet.IsEmpty()) return;
+  Q_Item_Pedido->ParamByName("sequencial_pedido")
+      .SetValue(DataSet.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  Q_Item_Pedido->Open();
+}
+
+void TF_Faturamento::Q_Item_PedidoAfterOpen(TDataSet& ds) {
+  Formata(ds, "QUANTIDADE_EXPEDIDO", ",0.00");
+  Formata(ds, "QUANTIDADE_UND_PEDIDO", ",0.00");
+  for (const char* campo : {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_PESO_PEDIDO"})
+    Formata(ds, campo, ",0.000");
+}
+
+void TF_Faturamento::Q_Item_PedidoBeforePost(TDataSet& DataSet) {
+  TField* quantidade = DataSet.FieldByName("QUANTIDADE_EXPEDIDO");
+  if (quantidade->IsNull() || quantidade->AsFloat() < 0)
+    Recusa("A \"quantidade\" não pode ser menor que zero!", mtWarning, grdPedidoExpedicao);
+  TField* peso = DataSet.FieldByName("QUANTIDADE_PESO");
+  if (peso->IsNull() || peso->AsFloat() < 0)
+    Recusa("O \"peso\" não pode ser menor zero!", mtWarning, grdPedidoExpedicao);
+}
+
+void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet&) {
+  NaTransacao(*Q_Item_Pedido->Database(), [this] { Q_Item_Pedido->ApplyUpdates(); });
+  Q_Item_Pedido->CommitUpdates();
+}
+
+void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
+  // Nothing to conclude until an order is looked up.
+  if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
+  if (MessageDlg("Deseja concluir a expedição do pedido?", mtConfirmation, mbYesNo, 0) != mrYes)
+    return;
+  // The items and the order are shipped together or not at all.
+  const Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  NaTransacao(*Q_Pedido->Database(), [&] {
+    ExecutaBloco(kSqlConcluiExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ExecutaBloco(kSqlPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
+  });
+  MostraDataFaturamento();
+  LimpaPedidoExpedicao();
+  edtPedidoExpedicao->SetText("");
+  if (edtPedidoExpedicao->CanFocus()) edtPedidoExpedicao->SetFocus();
+}
+
+void TF_Faturamento::btnEditarPedidoClick(TObject*) {
+  if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
+  // The sales-order screens edit the order; they are not part of this version.
+  TelaIndisponivel("TF_DigitacaoPedido");
+}
+
+// The shipped amounts the clerk may correct are painted light yellow.
+void TF_Faturamento::viewPedidoExpedicaoCustomDrawCell(TcxGridDBTableView*, int,
+                                                       TcxGridDBColumn* AColumn,
+                                                       TcxCellStyle& Style, bool&) {
+  if (AColumn != viewPedidoExpedicaoQUANTIDADE_EXPEDIDO &&
+      AColumn != viewPedidoExpedicaoQUANTIDADE_PESO)
+    return;
+  Style.Color = Style.Color == 16053492 ? 11796479 : 14024703;
+  Style.TextColor = clBlack;
+}
+
+}  // namespace vorta

@@ -1,6 +1,7 @@
 #include "database/packages/AllPackages.h"
 
 #include "database/packages/FramePackages.h"
+#include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
@@ -10,6 +11,7 @@ namespace vorta {
 // One line per area's stand-ins.
 void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
+  RegisterIncomingPackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
   RegisterOrderDetailPackages(registry);

@@ -316,6 +316,15 @@ Owned<TQuery> AbreQuery(const std::string& SQL,
   return query;
 }
 
+void ExecutaSQL(const std::string& SQL,
+                const std::vector<std::pair<std::string, Variant>>& Parametros) {
+  auto query = Create<TQuery>();
+  query->DatabaseName = "Data_Base";
+  query->SQL.SetText(SQL);
+  for (const auto& [nome, valor] : Parametros) query->ParamByName(nome).SetValue(valor);
+  query->ExecSQL();
+}
+
 void ReabreDataSet(TDataSet* DataSet) {
   if (!DataSet) return;
   TBookmark marca = DataSet->GetBookmark();

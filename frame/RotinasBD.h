@@ -86,6 +86,10 @@ TQuery* QueryDaTela(TComponent* Owner, const std::string& Nome, const std::strin
 // the given values bound to its params by name; owned by the caller.
 Owned<TQuery> AbreQuery(const std::string& SQL,
                         const std::vector<std::pair<std::string, Variant>>& Parametros = {});
+// Runs SQL (DML or a block, written by the program) on "Data_Base" with the
+// given values bound to its params by name.
+void ExecutaSQL(const std::string& SQL,
+                const std::vector<std::pair<std::string, Variant>>& Parametros = {});
 // Closes and reopens the dataset, going back to the record it was on when
 // that record still exists.
 void ReabreDataSet(TDataSet* DataSet);

@@ -22,12 +22,6 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
 
-void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = NovaQuery(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
 // The romaneio's notes come from a distribution to wholesalers.
@@ -709,7 +703,7 @@ void TF_Faturamento_Nota_Saida::FormCreate(TObject* Sender) {
     const Variant nota(F_Nota_Faturada->numero_nota);
     for (const char* sql : {kExcluiPesagensDaNota, kExcluiItensDaNota, kExcluiDescontosDaNota,
                             kExcluiTributacaoDaNota})
-      Executa(sql, {{"NOTA", nota}});
+      ExecutaSQL(sql, {{"NOTA", nota}});
   };
 }
 
@@ -1116,7 +1110,7 @@ void TF_Faturamento_Nota_Saida::SalvaNota() {
 
 void TF_Faturamento_Nota_Saida::CalculaPesoB() {
   if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_B") return;
-  Executa(kCalculaPesoB, {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  ExecutaSQL(kCalculaPesoB, {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   F_Nota_Faturada->Ativa_Query(F_Nota_Faturada->sequencial_romaneio);
   Nota()->Edit();
 }
@@ -1161,7 +1155,7 @@ void TF_Faturamento_Nota_Saida::B_ExcluiClick(TObject*) {
   F_Faturamento_Nota_Saida_Item->ExcluiRegistro(Q_Item_Saida);
   if (Q_Item_Saida->RecordCount() < antes) {
     if (Frigorifico() && VazodazoOuDistribuir())
-      Executa(kLiberaLotes, {{"ITEM", Variant(item_saida)}});
+      ExecutaSQL(kLiberaLotes, {{"ITEM", Variant(item_saida)}});
   }
   Atualiza_Totais();
   CalculaPesoB();
@@ -1257,7 +1251,7 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
   SalvaNota();
   TQuery* nota = Nota();
   const Variant chave = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  Executa(kTributacao, {{"sequencial_nota_saida", chave}});
+  ExecutaSQL(kTributacao, {{"sequencial_nota_saida", chave}});
   Q_Tributacao_Saida->Close();
   Q_Tributacao_Saida->Open();
   if (!EmEdicao(nota)) nota->Edit();
@@ -1291,7 +1285,7 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   // The title is drawn from the stored note: a header still being typed is
   // saved first, or the title would miss its total.
   SalvaNota();
-  Executa(kGeraTitulo,
+  ExecutaSQL(kGeraTitulo,
           {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
            {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
            {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},

@@ -75,12 +75,6 @@ bool RomaneioAtacadista() {
   return (vazodazo && vazodazo->AsFloat() > 0) || (distribuir && distribuir->AsString() == "C");
 }
 
-void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& params) {
-  auto q = NovaQuery(sql);
-  for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 }  // namespace
 
 TF_Nota_Fiscal_Cancela::TF_Nota_Fiscal_Cancela(TComponent* owner) : TFilter(owner) {
@@ -138,18 +132,18 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
   TDatabase* banco = notas->Database();
   if (!banco) throw Exception("Database '" + notas->DatabaseName + "' not found");
   NaTransacao(*banco, [&] {
-    Executa(kMotivo, {{"mensagem", Variant(Edit1->Text())}, {"sequencial_nota_saida", nota}});
+    ExecutaSQL(kMotivo, {{"mensagem", Variant(Edit1->Text())}, {"sequencial_nota_saida", nota}});
 
     if (especial) {
-      Executa(kCancelaPeloPacote, {{"SEQUENCIAL_PEDIDO", pedido},
+      ExecutaSQL(kCancelaPeloPacote, {{"SEQUENCIAL_PEDIDO", pedido},
                                    {"SEQUENCIAL_NOTA_SAIDA", nota},
                                    {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
       // Without a new note the lots its items took go back to the distribution.
-      if (!reimprimir && atacadista) Executa(kLiberaLotes, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+      if (!reimprimir && atacadista) ExecutaSQL(kLiberaLotes, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
     } else {
       // No package cancels these notes, and an order is only left when none
       // of its notes is active: the note itself must not count as active.
-      Executa(kMarcaCancelada, {{"sequencial_nota_saida", nota}});
+      ExecutaSQL(kMarcaCancelada, {{"sequencial_nota_saida", nota}});
     }
 
     bool cancelaPedido = !atacadista && !especial;
@@ -158,7 +152,7 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
       cancelaPedido = ativas->IsEmpty();
     }
     if (cancelaPedido)
-      Executa(kCancelaPedido, {{"parametro", Variant(reimprimir)}, {"sequencial_pedido", pedido}});
+      ExecutaSQL(kCancelaPedido, {{"parametro", Variant(reimprimir)}, {"sequencial_pedido", pedido}});
   });
   Cancelou = true;
 }

@@ -490,6 +490,20 @@ void InsertDemoRomaneios(Connection& connection) {
   connection.Run("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = 6");
 }
 
+// The electronic documents: the company's document manager is the stand-in
+// program on this machine (vorta-edoc-manager --cnpj 11222333000181 --grupo
+// 1 --usuario demo --porta 8765, with VORTA_EDOC_SENHA=demo-edoc); the
+// password is a known demo value, as the clerk's is.
+constexpr const char* kEdocRows[] = {
+    R"sql(UPDATE VORTA_FIS.EMPRESA SET CODIGO_MUNICIPIO = 3170107, CODIGO_REGIME_TRIBUTARIO = 3
+ WHERE CODIGO_EMPRESA = 1)sql",
+    R"sql(INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO,
+       EDOC_USUARIO, EDOC_SENHA, EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC,
+       IDENTIFICACAO_AMBIENTE_NFE, VERSAO_XML, QTD_DIAS_NOTIFICACAO)
+VALUES (1, '127.0.0.1', 8765, '1', 'demo', 'demo-edoc', '|',
+        'SEFAZ fora do ar;Falha de comunicação com a SEFAZ', 'Padrão;Expedição', 2, '4.00', 50))sql",
+};
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) {
@@ -509,6 +523,7 @@ void BuildDemoDatabase(const std::string& path) {
     for (const char* sql : kInvoicingRows) connection.Run(sql);
     for (const char* sql : kShippingRows) connection.Run(sql);
     InsertDemoRomaneios(connection);
+    for (const char* sql : kEdocRows) connection.Run(sql);
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "database/packages/AllPackages.h"
 
+#include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
@@ -14,6 +15,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterIncomingPackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
+  RegisterEdocsPackages(registry);
   RegisterOrderDetailPackages(registry);
 }
 

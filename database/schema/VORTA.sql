@@ -198,6 +198,18 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD VERSAO_ESTOQUE_COMERCIAL NUMBER;
 ALTER TABLE VORTA.CONFIG_VORTA ADD UTILIZA_COMISSAO_PEDIDO NUMBER;
 ALTER TABLE VORTA.CONFIG_VORTA ADD UTILIZA_PEDIDO_PLATAFORMA VARCHAR2(1);
 
+-- ---- e-Doc console -----------------------------------------------------------------
+-- A user's printer for the document manager's own printing (1: prints through
+-- the manager's printers).
+CREATE TABLE VORTA.USUARIO_PREFERENCIAS (
+  ID_USUARIO_PREFERENCIAS        NUMBER NOT NULL PRIMARY KEY,
+  UTILIZA_IMPRESSAO_EDOC         NUMBER,
+  IMPRESSORA                     VARCHAR2(200),
+  ID_ENTIDADE                    NUMBER
+);
+CREATE SEQUENCE VORTA.SQ_USUARIO_PREFERENCIAS START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA.IX_EDOC_USUARIO_PREF_ENTIDADE ON VORTA.USUARIO_PREFERENCIAS (ID_ENTIDADE);
+
 -- ---- incoming notes ------------------------------------------------------------------
 -- The detail screen's optional header fields and the start of purchase
 -- commission closings.

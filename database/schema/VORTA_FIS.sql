@@ -278,13 +278,19 @@ CREATE TABLE VORTA_FIS.COMBINACAO_VEICULAR (
 );
 CREATE VIEW VORTA_FIS.V_COMBINACAO_VEICULAR AS SELECT * FROM VORTA_FIS.COMBINACAO_VEICULAR;
 
--- ---- incoming notes ------------------------------------------------------------------
--- Fiscal document models of the tax records ("55" NF-e, "57" CT-e ...).
+-- ---- e-Doc console -----------------------------------------------------------------
+-- The issuer's municipality (IBGE code) and tax regime (CRT: 1 simple national).
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_MUNICIPIO NUMBER;
+ALTER TABLE VORTA_FIS.EMPRESA ADD CODIGO_REGIME_TRIBUTARIO NUMBER;
+
+-- Fiscal document models of the tax records ("55" NF-e, "65" NFC-e ...).
 CREATE TABLE VORTA_FIS.MODELO_DOCUMENTO_EFD (
   ID_MODELO_DOCUMENTO_EFD        NUMBER NOT NULL PRIMARY KEY,
   CODIGO                         VARCHAR2(2),
   DESCRICAO                      VARCHAR2(100)
 );
+
+-- ---- incoming notes ------------------------------------------------------------------
 -- A model's default species and series (FORMATO_SERIE a number format for
 -- it) and whether its documents are electronic, with an access key.
 ALTER TABLE VORTA_FIS.MODELO_DOCUMENTO_EFD ADD ESPECIE_PADRAO VARCHAR2(5);

@@ -1237,6 +1237,39 @@ CREATE TABLE VORTA_VEN.ITEM_DISTRIBUICAO_PEDIDO (
 );
 CREATE INDEX VORTA_VEN.IX_ITEM_DISTRIBUICAO_PEDIDO_PED ON VORTA_VEN.ITEM_DISTRIBUICAO_PEDIDO (SEQUENCIAL_PEDIDO);
 
+
+-- ---- e-Doc console -----------------------------------------------------------------
+-- What the console switches on per company: the delivery receipt, the
+-- traceability service, transport data left out of municipal operations,
+-- the commitment-term document, a natural-person issuer ('F'), whether the
+-- FS-DA contingency may be chosen (null: yes), cancelled notes printed with
+-- a stamp, documents printed as PDF files.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD IMPRIME_RECIBO_PGTO_ENTREGA NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD INTEGRA_SAFE_TRACE NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD NAO_ENVIAR_TRANSP_OP_INTERMUN NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD ID_DOCUMENTO_TERMO_COMPROMISSO NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD TIPO_PESSOA VARCHAR2(1);
+ALTER TABLE VORTA_VEN.PARAMETROS ADD PERMITE_CONTIGENCIA_FSDA NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD NFE_TARJA_CANCELADA NUMBER;
+ALTER TABLE VORTA_VEN.PARAMETROS ADD IMPRIME_DOCUMENTO_PDF NUMBER;
+
+-- The recipient's municipality (IBGE code) for the NF-e.
+ALTER TABLE VORTA_VEN.ENTIDADE ADD CODIGO_MUNICIPIO NUMBER;
+
+-- The sale's intermediary (marketplace) of an order category.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD CNPJ_INTERMEDIADOR VARCHAR2(14);
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD IDENTIFICACAO_PERFIL VARCHAR2(60);
+
+-- Items of a return-occurrence bulletin: an order with one cannot have its
+-- note cancelled.
+CREATE TABLE VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (
+  ID_BOLETIM_OCORRENCIA_DEV_ITEM NUMBER NOT NULL PRIMARY KEY,
+  ID_BOLETIM_OCORRENCIA_DEV      NUMBER,
+  SEQUENCIAL_PEDIDO              NUMBER
+);
+CREATE INDEX VORTA_VEN.IX_EDOC_BO_DEV_ITEM_PEDIDO
+  ON VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (SEQUENCIAL_PEDIDO);
+
 -- ---- incoming notes ------------------------------------------------------------------
 -- Physical receptions of goods: the note a reception was made for.
 CREATE TABLE VORTA_VEN.RECEPCAO_PRODUTO (

@@ -28,9 +28,6 @@ bool Preenchido(TDataSet* ds, const char* campo);
 // F3 in the edit clicks the button when the button is enabled.
 void LigaF3(TWinControl* edit, TSpeedButton* botao);
 
-// Runs a statement written by the program, its values bound by name.
-void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& parametros = {});
-
 // Closes the query, binds the parameters it has by name and opens it
 // again. A dataset whose tab has not given it a statement stays closed.
 void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros = {});

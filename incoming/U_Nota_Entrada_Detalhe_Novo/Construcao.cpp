@@ -37,12 +37,6 @@ void LigaF3(TWinControl* edit, TSpeedButton* botao) {
   };
 }
 
-void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& parametros) {
-  auto q = NovaQuery(sql);
-  for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros) {
   q->Close();
   if (Trim(q->SQL.Text()).empty()) return;

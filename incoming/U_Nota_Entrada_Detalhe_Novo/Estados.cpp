@@ -204,11 +204,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   const std::string situacao = Texto(n, "SITUACAO");
   TTabSheet* aba = PageControl1->ActivePage();
-  auto bloco = [&](const char* sql) {
-    auto q = NovaQuery(sql);
-    q->ParamByName("sequencial_nota").SetValue(nota);
-    q->ExecSQL();
-  };
+  auto bloco = [&](const char* sql) { ExecutaSQL(sql, {{"sequencial_nota", nota}}); };
   auto salvaNota = [&] {
     if (situacao == "F") return;
     EditaNota(n);

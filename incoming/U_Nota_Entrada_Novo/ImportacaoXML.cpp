@@ -345,11 +345,9 @@ void TF_Nota_Entrada_Novo::cbExibiDocumentosImportacaoXmllgnoradaClick(TObject*)
 namespace {
 
 void MarcaIgnorado(TQuery* q, int valor) {
-  auto u = NovaQuery(kSqlIgnorarImportacao);
-  u->ParamByName("IGNORAR").SetValue(valor);
-  u->ParamByName("id_mdeconsultaretorno")
-      .SetValue(q->FieldByName("ID_MDECONSULTARETORNO")->Value());
-  u->ExecSQL();
+  ExecutaSQL(kSqlIgnorarImportacao,
+             {{"IGNORAR", Variant(valor)},
+              {"id_mdeconsultaretorno", q->FieldByName("ID_MDECONSULTARETORNO")->Value()}});
 }
 
 }  // namespace

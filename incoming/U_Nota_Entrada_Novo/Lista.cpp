@@ -2,6 +2,7 @@
 // incoming notes are switched on), showing, closing, the search of the
 // active tab, the search bar, the tabs, the row colours and the note
 // commands that drive the detail screen.
+#include "edocs/console/U_eDoc.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -10,6 +11,7 @@
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -204,9 +206,7 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender) {
     q->ParamByName("ELIMINAR_FILTRO_DATA").SetValue(0);
 
     TF_EntryGrid2::FormShow(Sender);
-    auto suprimento = NovaQuery(kSqlNotaSuprimento);
-    suprimento->ParamByName("ATIVA").SetValue(1);
-    suprimento->ExecSQL();
+    ExecutaSQL(kSqlNotaSuprimento, {{"ATIVA", Variant(1)}});
 
     qryFluxoEntrada->Close();
     qryFluxoEntrada->ParamByName("P_CODIGO_EMPRESA")
@@ -238,9 +238,7 @@ void TF_Nota_Entrada_Novo::FormDestroy(TObject* Sender) {
     return;
   }
   TF_EntryGrid2::FormDestroy(Sender);
-  auto q = NovaQuery(kSqlNotaSuprimento);
-  q->ParamByName("ATIVA").SetValue(0);
-  q->ExecSQL();
+  ExecutaSQL(kSqlNotaSuprimento, {{"ATIVA", Variant(0)}});
   if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->Owner() == this) {
     F_Nota_Entrada_Detalhe_Novo->Free();
     F_Nota_Entrada_Detalhe_Novo = nullptr;
@@ -497,7 +495,20 @@ void TF_Nota_Entrada_Novo::BtneDocClick(TObject*) {
       Q_Nota_Entrada->FieldByName("ID_NOTA_FISCAL")->IsNull())
     Recusa("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!",
            mtInformation);
-  TelaIndisponivel("TF_eDoc");
+  {
+    F_eDoc = make<TF_eDoc>(this, "F_eDoc");
+    ScopeExit libera([] {
+      if (F_eDoc) F_eDoc->Free();
+      F_eDoc = nullptr;
+    });
+    TNFe nota;
+    F_eDoc->gerenciarNFe(
+        static_cast<int>(ValorOuZero(Q_Nota_Entrada->FieldByName("ID_NOTA_FISCAL")->Value())),
+        nota);
+  }
+  // The console may have changed the note's electronic situation.
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->Open();
 }
 
 void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(TObject*) {

@@ -636,10 +636,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet& n) {
   }
   if (Texto(n, "DESCRICAO_SITUACAO") == "FECHADA" && Numero(n, "IMPRIME_NOTA") == 0 &&
       !Vazio(n, "ID_BOLETIM_OCORRENCIA_DEV")) {
-    auto q = NovaQuery(kSqlBoletimImpresso);
-    q->ParamByName("ID_BOLETIM_OCORRENCIA_DEV")
-        .SetValue(n.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value());
-    q->ExecSQL();
+    ExecutaSQL(kSqlBoletimImpresso, {{"ID_BOLETIM_OCORRENCIA_DEV",
+                                      n.FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
   }
 }
 

@@ -261,8 +261,8 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
   // The items and the order are shipped together or not at all.
   const Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   NaTransacao(*Q_Pedido->Database(), [&] {
-    ExecutaBloco(kSqlConcluiExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
-    ExecutaBloco(kSqlPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ExecutaSQL(kSqlConcluiExpedicao, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ExecutaSQL(kSqlPedidoExpedido, {{"SEQUENCIAL_PEDIDO", pedido}});
   });
   MostraDataFaturamento();
   LimpaPedidoExpedicao();

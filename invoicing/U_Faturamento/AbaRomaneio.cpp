@@ -912,7 +912,7 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
     Q_Pedido_RomaneioTMP->Post();
     if (novo) continue;
     try {
-      ExecutaBloco(kSqlIncluiPedido,
+      ExecutaSQL(kSqlIncluiPedido,
                    {{"sequencial_romaneio", Variant(StrToFloat(sequencial_romaneio))},
                     {"usuario_inclusao_romaneio", Variant(UsuarioAtual())},
                     {"data_inclusao_romaneio", Variant(DataHoraServidor())},
@@ -947,7 +947,7 @@ void TF_Faturamento::btnRemoverClick(TObject*) {
     if (!Q_Pedido_RomaneioTMP->Locate("SEQUENCIAL_PEDIDO", *it)) continue;
     if (existe) {
       try {
-        ExecutaBloco(kSqlRetiraPedido, {{"sequencial_pedido", *it}});
+        ExecutaSQL(kSqlRetiraPedido, {{"sequencial_pedido", *it}});
       } catch (const EAbort&) {
         throw;
       } catch (const std::exception& e) {
@@ -1092,7 +1092,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         const bool completo = !Q_VerificaPermissao->IsEmpty() &&
                               Q_VerificaPermissao->FieldByName("ALTERAR_PEDIDOS")->AsFloat() == 1;
         if (!completo) {
-          ExecutaBloco(
+          ExecutaSQL(
               kSqlInsereRomaneio,
               {{"Sequencial_Romaneio", numero},
                {"Codigo_Empresa", cab.FieldByName("CODIGO_EMPRESA")->Value()},
@@ -1102,7 +1102,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
                {"codigo_objeto_custo", cab.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
                {"codigo_modalidade_frete", TextoOuNulo(cab.FieldByName("FRETE"))}});
         } else {
-          ExecutaBloco(
+          ExecutaSQL(
               kSqlInsereRomaneioCompleto,
               {{"Sequencial_Romaneio", numero},
                {"Codigo_Empresa", cab.FieldByName("CODIGO_EMPRESA")->Value()},
@@ -1133,7 +1133,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
                                          pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
           continue;
-        ExecutaBloco(kSqlIncluiPedido,
+        ExecutaSQL(kSqlIncluiPedido,
                      {{"sequencial_romaneio", numero},
                       {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
                       {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
@@ -1158,12 +1158,12 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         auto q = AbreQuery(kSqlPedidosPorOrdem, {{"SEQUENCIAL_ROMANEIO", numero}});
         int posicao = 0;
         for (; !q->Eof(); q->Next())
-          ExecutaBloco(kSqlOrdemEntrega,
+          ExecutaSQL(kSqlOrdemEntrega,
                        {{"ORDEM", Variant(++posicao)},
                         {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
       }
 
-      ExecutaBloco(
+      ExecutaSQL(
           kSqlLiberaRomaneio,
           {{"DATA", cab.FieldByName("DATA")->Value()},
            {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},

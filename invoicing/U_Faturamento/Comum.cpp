@@ -30,13 +30,6 @@ void Formata(TDataSet& ds, const char* campo, const char* formato) {
   if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
 }
 
-void ExecutaBloco(const std::string& sql,
-                  const std::vector<std::pair<std::string, Variant>>& valores) {
-  Owned<TQuery> q = NovaQuery(sql.c_str());
-  for (const auto& [nome, valor] : valores) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& name, const std::string& field,
                         const std::string& caption) {
   TcxGridDBColumn* c = view->CreateColumn(name);

@@ -63,10 +63,6 @@ void BindMarca(TQuery* q, const char* param, const TCheckBox* caixa);
 // The display format of a field the dataset has; nothing when it has not.
 void Formata(TDataSet& ds, const char* campo, const char* formato);
 
-// Runs a statement or block written by the program on "Data_Base" with bound
-// values. It opens no transaction: inside a caller's it stays the caller's.
-void ExecutaBloco(const std::string& sql,
-                  const std::vector<std::pair<std::string, Variant>>& valores);
 
 // A read-only column of the view showing `field`.
 TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& name, const std::string& field,

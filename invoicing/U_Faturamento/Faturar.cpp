@@ -708,9 +708,9 @@ void TF_Faturamento::faturar() {
     Application().ProcessMessages();
 
     if (frigorifico)
-      ExecutaBloco(kSqlFaturamentoGrupo, {{"seq_romaneio", Variant(romaneio)}, {"data", data}});
+      ExecutaSQL(kSqlFaturamentoGrupo, {{"seq_romaneio", Variant(romaneio)}, {"data", data}});
     else
-      ExecutaBloco(kSqlFaturamento, {{"seq_romaneio", Variant(romaneio)}});
+      ExecutaSQL(kSqlFaturamento, {{"seq_romaneio", Variant(romaneio)}});
 
     Q_ContaTipoParametroCR->Close();
     Q_ContaTipoParametroCR->ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(romaneio);
@@ -722,7 +722,7 @@ void TF_Faturamento::faturar() {
       GeraBoletosRomaneio(true, romaneio);
       // The lines join the notes in this transaction: a later failure must
       // take them back together with the invoice.
-      ExecutaBloco(kSqlAtualizaLinhaDigitavel, {{"p_sequencial_romaneio", Variant(romaneio)},
+      ExecutaSQL(kSqlAtualizaLinhaDigitavel, {{"p_sequencial_romaneio", Variant(romaneio)},
                                                 {"p_codigo_empresa", codigoEmpresa}});
     }
 
@@ -749,7 +749,7 @@ void TF_Faturamento::faturar() {
           }
         } else {
           distribuido = true;
-          ExecutaBloco(kSqlGeraNotaVazodazo,
+          ExecutaSQL(kSqlGeraNotaVazodazo,
                        {{"sequencial_romaneio", Variant(romaneio)}, {"data", data}});
           Q_Atualiza_Nr_Titulo_Vazodazo->Close();
           Q_Atualiza_Nr_Titulo_Vazodazo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
@@ -760,9 +760,9 @@ void TF_Faturamento::faturar() {
 
     if (EmpresaGeraMDFeAutomatico(codigoEmpresa)) {
       if (frigorifico)
-        ExecutaBloco(kSqlFaturaMDFeGrupo, {{"seq_romaneio", Variant(romaneio)}});
+        ExecutaSQL(kSqlFaturaMDFeGrupo, {{"seq_romaneio", Variant(romaneio)}});
       else
-        ExecutaBloco(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
+        ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
     }
 
     EnviaWebhookReclassificacao(numero, "I");
@@ -784,7 +784,7 @@ void TF_Faturamento::faturamentoAntecipado() {
     MessageDlg("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.",
                mtError, {mbOK}, 0);
   else
-    ExecutaBloco(kSqlFaturamentoAntecipado,
+    ExecutaSQL(kSqlFaturamentoAntecipado,
                  {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)},
                   {"NOTA_ANTECIPADA", Variant(dialogo->SequencialNotaFiscalAntecipada)}});
   Q_Romaneio->Close();
@@ -832,7 +832,7 @@ void TF_Faturamento::VerificaPesagem(double Romaneio) {
 // Outside a transaction the update stands at once; inside a caller's it
 // stays the caller's to commit.
 void TF_Faturamento::GravaDiferencaPeso(double Diferenca, const Variant& Pesagem) {
-  ExecutaBloco(kSqlGravaDiferencaPeso,
+  ExecutaSQL(kSqlGravaDiferencaPeso,
                {{"DIFERENCA_PESO", Variant(Diferenca)}, {"ID_PESAGEM", Pesagem}});
 }
 
@@ -935,7 +935,7 @@ void TF_Faturamento::GeraArquivosExportacaoPedido(double Romaneio) {
 }
 
 void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio) {
-  ExecutaBloco(kSqlLimpaEnvioArquivo, {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio)}});
+  ExecutaSQL(kSqlLimpaEnvioArquivo, {{"SEQUENCIAL_ROMANEIO", Variant(Romaneio)}});
 }
 
 bool TF_Faturamento::RomaneioPossuiReclassificacao(double Romaneio) {

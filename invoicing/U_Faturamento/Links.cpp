@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -259,7 +260,7 @@ void TF_Faturamento::b_MonitoramentoClick(TObject*) {
   std::string layout = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                            ? Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString()
                            : "";
-  if (layout == "T") ExecutaBloco(kSqlReabreMonitoramento, {{"sequencial_romaneio", romaneio}});
+  if (layout == "T") ExecutaSQL(kSqlReabreMonitoramento, {{"sequencial_romaneio", romaneio}});
   // TF_IntegracaoMonitoramentoViagens takes the company and the romaneio
   // (and, for layout "X", the calling form) once its unit is part of the library.
   TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
@@ -470,10 +471,19 @@ void TF_Faturamento::b_eDocClick(TObject*) {
   for (Q_RomaneioMestre->First(); !Q_RomaneioMestre->Eof(); Q_RomaneioMestre->Next())
     InsereClausulaIn(14, Q_RomaneioMestre->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
   {
-    ScopeExit volta([this] { SetexibindoNotasPaineis(0); });
-    // The document console reads key 14 (and, with the billing-date control
-    // on, the date and company) once its unit is part of the library.
-    TelaIndisponivel("TF_eDoc");
+    F_eDoc = make<TF_eDoc>(this, "F_eDoc");
+    ScopeExit volta([this] {
+      if (F_eDoc) F_eDoc->Free();
+      F_eDoc = nullptr;
+      SetexibindoNotasPaineis(0);
+    });
+    if (FparametroControleDataFaturamento == 1) {
+      F_eDoc->vParametroDataFaturamento = 1;
+      F_eDoc->vDataFaturamento =
+          FormatDateTime(DefaultFormatSettings().ShortDateFormat, DataFaturamento());
+      F_eDoc->vCodigoEmpresa = static_cast<int>(CodigoEmpresaCombo());
+    }
+    F_eDoc->gerenciarRomaneio();
   }
   // The console may have changed the notes behind the dashboard and the list.
   if (FparametroControleDataFaturamento == 1) AtualizaPainel();

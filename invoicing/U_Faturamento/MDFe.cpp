@@ -1,5 +1,6 @@
 #include <string>
 
+#include "edocs/console/U_eDoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -235,7 +236,7 @@ void TF_Faturamento::btnGerarMDFeClick(TObject*) {
              "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não "
              "foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
   }
-  ExecutaBloco(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
+  ExecutaSQL(kSqlFaturaMDFe, {{"seq_romaneio", Variant(romaneio)}});
   MessageDlg("Operação concluída.", mtInformation, {mbOK}, 0);
   b_executaClick(this);
 }
@@ -252,13 +253,21 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*) {
           "\"Sem MDFe\".");
     InsereClausulaIn(16, id);
   }
-  try {
-    TelaIndisponivel("TF_eDoc");
-  } catch (...) {
+  F_eDoc = make<TF_eDoc>(this, "F_eDoc");
+  // Released, and the dashboard refreshed, also when the console fails.
+  auto fim = [this] {
+    if (F_eDoc) F_eDoc->Free();
+    F_eDoc = nullptr;
     SetexibindoNotasPaineis(0);
     if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  };
+  try {
+    F_eDoc->gerenciarMDFe();
+  } catch (...) {
+    fim();
     throw;
   }
+  fim();
 }
 
 }  // namespace vorta

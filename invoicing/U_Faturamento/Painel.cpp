@@ -329,7 +329,7 @@ bool TF_Faturamento::ConfirmaDataFaturamento(const char* acao) {
 // Runs the package's block on the typed date; its refusal is shown, not raised.
 void TF_Faturamento::MudaDataFaturamento(const char* bloco) {
   try {
-    ExecutaBloco(bloco,
+    ExecutaSQL(bloco,
                  {{"CODIGO_EMPRESA", Variant(CodigoEmpresaCombo())},
                   {"DATA_FATURAMENTO", Variant(StrToDate(RuzaviDateTimeEdit3_new->Text()))}});
     AtualizaSituacaoDataFaturamento();

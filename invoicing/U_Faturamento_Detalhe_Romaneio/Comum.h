@@ -59,8 +59,4 @@ void NoDialogo(TComponent* owner, Acao&& acao, Reabre&& reabre) {
       reabre);
 }
 
-// Runs a statement written by the program, its values bound by name.
-void Executa(const std::string& sql,
-             const std::vector<std::pair<std::string, Variant>>& parametros = {});
-
 }  // namespace vorta::detalhe_romaneio

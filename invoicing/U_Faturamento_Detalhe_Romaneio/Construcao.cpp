@@ -66,13 +66,6 @@ TDBEdit* CampoRomaneio(TComponent* owner, const char* nome, TWinControl* pai, co
   return e;
 }
 
-void Executa(const std::string& sql,
-             const std::vector<std::pair<std::string, Variant>>& parametros) {
-  auto q = NovaQuery({sql});
-  for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 }  // namespace detalhe_romaneio
 
 TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* owner)

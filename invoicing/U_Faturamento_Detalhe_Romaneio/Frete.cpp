@@ -329,7 +329,7 @@ void DefineValorFrete(TField* valorFrete, const Variant& valor) {
 Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
   const double valor = Arredonda(2, FAliquota / 100 * FBase);
   if (pGravar)
-    Executa(kSqlRetencaoICMSFrete, {{"FRETE_BASE_ICMS_RETENCAO", Variant(FBase)},
+    ExecutaSQL(kSqlRetencaoICMSFrete, {{"FRETE_BASE_ICMS_RETENCAO", Variant(FBase)},
                                     {"FRETE_ALIQUOTA_ICMS_RETENCAO", Variant(FAliquota)},
                                     {"FRETE_VALOR_ICMS_RETENCAO", Variant(valor)},
                                     {"FRETE_CFOP_RETENCAO", Variant(FCFOP)},
@@ -751,7 +751,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
     ExecutaEFinaliza(
         [this] {
           NaTransacao(*Q_PedidoFrete->Database(), [this] {
-            Executa(
+            ExecutaSQL(
                 kSqlCalcularFreteManual,
                 {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
           });
@@ -927,7 +927,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
   // The container's freight the clerk took goes in before the package reads it.
   GravaEEdita();
   NaTransacao(*Q_FretePedidoAutomatico->Database(), [this] {
-    Executa(kSqlCalcularFreteAutomatico,
+    ExecutaSQL(kSqlCalcularFreteAutomatico,
             {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
   });
   AbreComRomaneio(Q_FretePedidoAutomatico);

@@ -604,7 +604,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
       arquivo->ParamByName("arquivo_importado").SetAsBlob(conteudo);
       arquivo->ParamByName("sequencial_romaneio").SetAsFloat(romaneio);
       arquivo->ExecSQL();
-      Executa(kSqlLimpaTempRemessa);
+      ExecutaSQL(kSqlLimpaTempRemessa);
 
       TParams& v = Q_ValidaArquivo->Params;
       auto texto = [&layout](const std::string& linha, const char* nome, bool& tem) {
@@ -637,7 +637,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
                                  "p_peso_nota", "p_valida_totais", "p_valida_total_geral"})
           v.ParamByName(zero).SetAsFloat(0);
         Q_ValidaArquivo->ExecSQL();
-        Executa(kSqlInsereTempRemessa,
+        ExecutaSQL(kSqlInsereTempRemessa,
                 {{"CODIGO_PRODUTO", Variant(produto)},
                  {"QUANTIDADE", Variant(quantidade)},
                  {"UNIDADE", Variant(texto(linha, "UNIDADE", tem))},
@@ -683,7 +683,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
                      {mbOK});
           B_Detalhes->SetEnabled(false);
         } else {
-          Executa(kSqlImportacaoRemessa, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+          ExecutaSQL(kSqlImportacaoRemessa, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
           B_Detalhes->SetEnabled(true);
         }
         BloqueiaNotaRetorno(true);
@@ -781,7 +781,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnIncluiRemessaFormacaoLoteClick(TObject*
 void TF_Faturamento_Detalhe_Romaneio::btnExcluiRemessaFormacaoLoteClick(TObject*) {
   if (!Q_ItemPedidoExportacao->Active() || Q_ItemPedidoExportacao->IsEmpty()) return;
   if (MessageDlg("Deseja excluir o registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  Executa(kSqlExcluiItemExportacao,
+  ExecutaSQL(kSqlExcluiItemExportacao,
           {{"ID_ITEM_PEDIDO_EXPORTACAO",
             Q_ItemPedidoExportacao->FieldByName("ID_ITEM_PEDIDO_EXPORTACAO")->Value()}});
   AbreRemessaFormacaoLote();

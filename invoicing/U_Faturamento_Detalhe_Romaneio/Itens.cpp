@@ -898,7 +898,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
 
   // The item and its order's shipped flag are written together.
   NaTransacao(*Q_ItensSemLeitorUlvenor->Database(), [&] {
-    Executa(kSqlGravaItemUlvenor, {{"peso", Variant(pesoBruto->AsFloat())},
+    ExecutaSQL(kSqlGravaItemUlvenor, {{"peso", Variant(pesoBruto->AsFloat())},
                                    {"quantidade", Variant(quantidade)},
                                    {"peso_embalagem", Variant(pesoEmbalagem)},
                                    {"sequencial_item_pedido", item}});
@@ -911,7 +911,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
     const bool expedido =
         Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL_EXPEDIDO")->AsFloat() >=
         Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL")->AsFloat();
-    Executa(kSqlPedidoExpedido,
+    ExecutaSQL(kSqlPedidoExpedido,
             {{"expedido", Variant(expedido ? 1.0 : 0.0)}, {"old_sequencial_pedido", pedido}});
   });
   Q_TotalItensUlvenor->Close();

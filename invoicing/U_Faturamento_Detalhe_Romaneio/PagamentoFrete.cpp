@@ -194,7 +194,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforePost(TDataSet& ds) {
 void TF_Faturamento_Detalhe_Romaneio::Q_PagamentoFreteBeforeDelete(TDataSet& ds) {
   const Variant id = ds.FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->Value();
   for (const char* sql : {kSqlExcluiComponentes, kSqlExcluiParcelas})
-    Executa(sql, {{"ID_ROMANEIO_PAGAMENTO_FRETE", id}});
+    ExecutaSQL(sql, {{"ID_ROMANEIO_PAGAMENTO_FRETE", id}});
 }
 
 }  // namespace vorta

@@ -2,6 +2,7 @@
 // company, the refresh timer, the billing-date control and the MDF-e tab.
 #include <gtest/gtest.h>
 
+#include "edocs/console/U_eDoc.h"
 #include "invoicing/U_Faturamento_Detalhe.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
@@ -314,22 +315,34 @@ TEST_F(Faturamento, ClosingRefusesTransferOrderRomaneiosAndOpenReaderItems) {
   }
 }
 
-TEST_F(Faturamento, ConsoleListsTheTickedRomaneiosAndTheirChildrenThenSaysItIsMissing) {
+TEST_F(Faturamento, ConsoleOpensOnTheNotesOfTheTickedRomaneiosAndTheirChildren) {
   Romaneio(901, Estado::Faturado);
   Romaneio(902, Estado::Autorizado);
   db.exec(
       "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = 901 WHERE "
       "SEQUENCIAL_ROMANEIO = 902");
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+      "FORMA_EMISSAO) SELECT SEQUENCIAL_NOTA_SAIDA, 1, 'D', 1 FROM VORTA_MAT.NOTA_SAIDA");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = SEQUENCIAL_NOTA_SAIDA");
   TF_Faturamento& f = Abre();
   Estados(f, false, false, true, true);
   Marca(f.grdRomaneioDBTableView1, 901);
   f.SetexibindoNotasPaineis(1);
+  std::vector<int> romaneios;
+  ui.onModal<TF_eDoc>([&](TF_eDoc& console) {
+    EXPECT_EQ(F_eDoc, &console);
+    EXPECT_EQ(console.Owner(), &f);
+    EXPECT_EQ(console.vParametroDataFaturamento, 0);
+    for (console.Q_Romaneio->First(); !console.Q_Romaneio->Eof(); console.Q_Romaneio->Next())
+      romaneios.push_back(console.Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+    console.Close();
+  });
   f.b_eDoc->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc");
+  EXPECT_EQ(romaneios, (std::vector<int>{901, 902}));
+  EXPECT_EQ(F_eDoc, nullptr);
   EXPECT_EQ(f.exibindoNotasPaineis(), 0);
-  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 14 AND NUMERO IN (901, 902)"), 2);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 14"), 0);
 }
 
 TEST_F(Faturamento, BillingDateControlOpensAndClosesTheDayAndCountsItsNotes) {
@@ -412,7 +425,7 @@ TEST_F(Faturamento, MDFeTabListsAuthorisedRomaneiosAndCreatesTheirManifest) {
   f.b_eDocMDFe->userClick();
   auto erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc");
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc (MDFe)");
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 16"), 1);
 }
 
@@ -467,10 +480,11 @@ TEST_F(Faturamento, MDFeInTheCompanysNameNeedsTheCompanyAsCarrier) {
   f.pgcPrincipal->userSelect(f.tbsMDFe);
   Marca(f.grdMDFeDBTableView1, 1201);
   // The clerk knows the carrier by its code, not by its record number.
-  ui.expectDlg(mtWarning,
-               "Não é possível gerar o MDFe porque a transportadora \"50 - TRANSPORTES CINCO\" está "
-               "configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada "
-               "uma transportadora com o mesmo CNPJ cadastrado.");
+  ui.expectDlg(
+      mtWarning,
+      "Não é possível gerar o MDFe porque a transportadora \"50 - TRANSPORTES CINCO\" está "
+      "configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada "
+      "uma transportadora com o mesmo CNPJ cadastrado.");
   f.btnGerarMDFe->userClick();
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 0);
 

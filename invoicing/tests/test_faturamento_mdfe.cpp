@@ -96,7 +96,7 @@ TEST_F(AbaMDFe, ConsoleTakesOnlyRomaneiosWithAManifestAndRefreshesTheDashboardAf
   f.b_eDocMDFe->userClick();
   auto erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc");
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc (MDFe)");
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 16"), 1);
   EXPECT_EQ(f.exibindoNotasPaineis(), 0);
   EXPECT_EQ(f.DBTXT_Autorizadas->Text(), "1");

@@ -8,6 +8,8 @@
 #include "frame/U_Library.h"
 #include "libraries/shell/HostGlue.h"
 #include "libraries/shell/Shell.h"
+#include "platform/net/Smtp.h"
+#include "platform/os/Environment.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ void RunMainBlock() {
   if (done) return;
   done = true;
   try {
+    // Mail leaves through the company's SMTP server; a company that names
+    // none keeps its messages in the recorder.
+    vorta::SmtpOptions smtp;
+    smtp.CaFile = vorta::Environment::GetEnv("VORTA_SMTP_CA_FILE");
+    vorta::SetMailSender(vorta::SmtpSender(smtp));
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();

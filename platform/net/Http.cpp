@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <mutex>
 
 #include "platform/core/Exceptions.h"
+#include "platform/net/CurlInit.h"
 
 namespace vorta {
 
@@ -30,14 +30,6 @@ std::string Apara(const std::string& s) {
 HttpTransport& Instalado() {
   static HttpTransport transporte;
   return transporte;
-}
-
-void IniciaCurl() {
-  static std::once_flag uma;
-  std::call_once(uma, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-      throw Exception("Não foi possível iniciar o cliente HTTP.");
-  });
 }
 
 size_t RecebeCorpo(char* dados, size_t tamanho, size_t n, void* destino) {
@@ -102,7 +94,7 @@ HttpResponse HttpSendReal(const HttpRequest& request) {
         !CabecalhoValido(valor))
       throw falha("cabeçalho inválido");
 
-  IniciaCurl();
+  InitCurlOnce();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) throw falha("não foi possível iniciar o cliente HTTP");
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> cabecalhos(nullptr,

@@ -62,6 +62,12 @@ void SetMailSender(MailSender sender) {
   Installed() = std::move(sender);
 }
 
+int RecordMail(const MailMessage& message) {
+  std::lock_guard lock(Guard());
+  Recorded().push_back(message);
+  return 1;
+}
+
 const std::vector<MailMessage>& RecordedMails() { return Recorded(); }
 
 void ClearRecordedMails() {
@@ -100,12 +106,8 @@ int Enviar(const std::string& hostPop, int portaPop, const std::string& conta, i
   {
     std::lock_guard lock(Guard());
     sender = Installed();
-    if (!sender) {
-      Recorded().push_back(std::move(m));
-      return 1;
-    }
   }
-  return sender(m);
+  return sender ? sender(m) : RecordMail(m);
 }
 
 }  // namespace vorta

@@ -1,0 +1,283 @@
+#include "database/packages/EdocsPackages.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "database/packages/PackageHelpers.h"
+#include "platform/core/DateTime.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kReplicacao = "VORTA.PKG_RPL.REPLICATION_MODE";
+constexpr const char* kUsuario = "VORTA.PKG_VORTA.USUARIO";
+
+// ---- statements -------------------------------------------------------------------
+
+// What an access key is made of: the issuer's state and document, the
+// note's date, model, series and number, and its key password.
+constexpr const char* kSqlPartesChave = R"sql(
+SELECT E.UF, UF.CODIGO_IBGE, VORTA.SO_NUMERO(E.CGC) CNPJ, V.DATA_EMISSAO,
+       NVL(NF.MODELO, '55') MODELO, V.SERIE, V.NUMERO_DOCUMENTO,
+       NVL(NF.SENHA_CHAVE, NF.ID_NOTA_FISCAL) SENHA
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_FIS.EMPRESA E, VORTA_MAT.ESTADO UF
+ WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+   AND UF.UF (+) = E.UF
+   AND NF.ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlFormaEmissao = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL
+   SET FORMA_EMISSAO = :FORMA, CHAVE_ACESSO = :CHAVE,
+       DATA_CONTINGENCIA = CASE WHEN :FORMA = 1 THEN NULL ELSE SYSDATE END,
+       JUSTIFICATIVA_CONTINGENCIA = CASE WHEN :FORMA = 1 THEN NULL ELSE :JUSTIFICATIVA END
+ WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlFreteDaNota = R"sql(
+SELECT NVL(R.CODIGO_MODALIDADE_FRETE, 9) MODALIDADE, NS.SEQUENCIAL_TRANSPORTADORA TRANSPORTADORA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO (+) = NS.SEQUENCIAL_ROMANEIO
+   AND NS.ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlDenegar = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlNotaCancelada = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :NOTA AND SITUACAO = 'C'
+)sql";
+
+constexpr const char* kSqlTituloLiquidado = R"sql(
+SELECT 1
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,
+       VORTA_FIN.TITULO_RECEBER T
+ WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER
+   AND T.DATA_LIQUIDACAO IS NOT NULL
+   AND NS.ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlRegistraCancelamento = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL
+   SET JUSTIFICATIVA_CANCELAMENTO = :JUSTIFICATIVA, MOTIVO_CANCELAMENTO = :MOTIVO,
+       USUARIO_CANCELAMENTO = :USUARIO
+ WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlCancelaTitulos = R"sql(
+UPDATE VORTA_FIN.TITULO_RECEBER SET SITUACAO = 'C'
+ WHERE SEQUENCIAL_TITULO_RECEBER IN
+       (SELECT RT.SEQUENCIAL_TITULO_RECEBER
+          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_MAT.NOTA_SAIDA NS
+         WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+           AND NS.ID_NOTA_FISCAL = :NOTA)
+)sql";
+
+constexpr const char* kSqlPedidoReimprime = R"sql(
+UPDATE VORTA_VEN.PEDIDO SET REIMPRIMIR_NOTA = 1
+ WHERE SEQUENCIAL_PEDIDO IN (SELECT NS.SEQUENCIAL_PEDIDO FROM VORTA_MAT.NOTA_SAIDA NS
+                              WHERE NS.ID_NOTA_FISCAL = :NOTA)
+)sql";
+
+constexpr const char* kSqlCancelaNotaSaida = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlDataVigencia = R"sql(
+SELECT DATA_VIGENCIA
+  FROM VORTA_NFE.VIGENCIA_NOTA_TECNICA
+ WHERE CODIGO = :CODIGO
+   AND VERSAO = :VERSAO
+   AND MODELO = :MODELO
+   AND AMBIENTE = :AMBIENTE
+   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IS NULL)
+ ORDER BY CASE WHEN CODIGO_EMPRESA IS NULL THEN 1 ELSE 0 END
+)sql";
+
+// ---- access keys ------------------------------------------------------------------
+
+std::string Text(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+
+std::string Digits(const std::string& s) {
+  std::string r;
+  for (char ch : s)
+    if (ch >= '0' && ch <= '9') r += ch;
+  return r;
+}
+
+std::string LeftZeros(std::string s, size_t width) {
+  if (s.size() > width) return s.substr(s.size() - width);
+  return std::string(width - s.size(), '0') + s;
+}
+
+std::string Whole(const Variant& v) {
+  if (v.IsNull()) return {};
+  return std::to_string(static_cast<long long>(std::llround(v.AsFloat())));
+}
+
+// The IBGE codes of the states, the first two digits of an access key.
+const std::map<std::string, std::string>& CodigosUF() {
+  static const std::map<std::string, std::string> codigos = {
+      {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"},
+      {"TO", "17"}, {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"},
+      {"PE", "26"}, {"AL", "27"}, {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"},
+      {"RJ", "33"}, {"SP", "35"}, {"PR", "41"}, {"SC", "42"}, {"RS", "43"}, {"MS", "50"},
+      {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+  return codigos;
+}
+
+// Modulus 11 with weights 2 to 9 from the right: the access key's digit.
+std::string DigitoChave(const std::string& chave43) {
+  int soma = 0, peso = 2;
+  for (auto it = chave43.rbegin(); it != chave43.rend(); ++it) {
+    soma += (*it - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  int resto = soma % 11;
+  return std::to_string(resto < 2 ? 0 : 11 - resto);
+}
+
+// The access key of the note in the given emission form.
+std::string ChaveAcesso(Connection& c, const Variant& nota, int forma) {
+  Records rows = Rows(c, kSqlPartesChave, {{"NOTA", nota}});
+  if (rows.empty()) AppError("Nota fiscal " + Whole(nota) + " não encontrada!");
+  Record r = rows.front();
+  std::string uf = Whole(r["CODIGO_IBGE"]);
+  if (uf.empty()) {
+    auto it = CodigosUF().find(Text(r["UF"]));
+    if (it == CodigosUF().end()) AppError("UF do emitente sem código: " + Text(r["UF"]));
+    uf = it->second;
+  }
+  if (r["DATA_EMISSAO"].IsNull() || r["NUMERO_DOCUMENTO"].IsNull())
+    AppError("A nota " + Whole(nota) + " não tem data de emissão ou número.");
+  DateParts data = DecodeDateTime(TDateTime(r["DATA_EMISSAO"].AsFloat()));
+  std::string aamm =
+      LeftZeros(std::to_string(data.Year % 100), 2) + LeftZeros(std::to_string(data.Month), 2);
+  std::string chave = LeftZeros(uf, 2) + aamm + LeftZeros(Text(r["CNPJ"]), 14) +
+                      LeftZeros(Digits(Text(r["MODELO"])), 2) +
+                      LeftZeros(Digits(Text(r["SERIE"])), 3) +
+                      LeftZeros(Whole(r["NUMERO_DOCUMENTO"]), 9) + std::to_string(forma) +
+                      LeftZeros(Whole(r["SENHA"]), 8);
+  return chave + DigitoChave(chave);
+}
+
+// ---- routines ---------------------------------------------------------------------
+
+void SetarFormaEmissao(Connection& c, Args& args) {
+  CheckArity(args, 2, 3, "SETARFORMAEMISSAO");
+  const int forma = static_cast<int>(std::llround(args[1].Value.AsFloat()));
+  Exec(c, kSqlFormaEmissao,
+       {{"FORMA", Variant(forma)},
+        {"CHAVE", Variant(ChaveAcesso(c, args[0].Value, forma))},
+        {"JUSTIFICATIVA", args.size() > 2 ? args[2].Value : Variant()},
+        {"NOTA", args[0].Value}});
+}
+
+void ValidarRegraTransportadora(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALIDAREGRATRANSPORTADORA");
+  for (Record r : Rows(c, kSqlFreteDaNota, {{"NOTA", args[0].Value}}))
+    if (r["MODALIDADE"].AsFloat() == 0 && r["TRANSPORTADORA"].IsNull())
+      AppError("Transportadora não informada para frete por conta do remetente (CIF)!");
+}
+
+void DenegarNFe(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "DENEGAR_NFE_FACADE");
+  Exec(c, kSqlDenegar, {{"NOTA", args[0].Value}});
+}
+
+void CancelarNFe(Connection& c, Args& args) {
+  CheckArity(args, 7, 7, "CANCELAR_NFE");
+  BindValues nota{{"NOTA", args[0].Value}};
+  if (!Rows(c, kSqlNotaCancelada, nota).empty()) AppError("A nota fiscal já está cancelada!");
+  if (!Rows(c, kSqlTituloLiquidado, nota).empty())
+    AppError("A nota fiscal possui título a receber baixado e não pode ser cancelada!");
+  Variant usuario = c.SessionValue(kUsuario);
+  if (usuario.IsNull()) usuario = Variant(c.UserName());
+  Exec(c, kSqlRegistraCancelamento,
+       {{"JUSTIFICATIVA", args[2].Value},
+        {"MOTIVO", args[4].Value},
+        {"USUARIO", usuario},
+        {"NOTA", args[0].Value}});
+  Exec(c, kSqlCancelaTitulos, nota);
+  if (Text(args[1].Value) == "1") Exec(c, kSqlPedidoReimprime, nota);
+  Exec(c, kSqlCancelaNotaSaida, nota);
+}
+
+void SetUsuario(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "SET_USUARIO");
+  c.SessionValue(kUsuario) = args[0].Value;
+}
+
+void HabilitaReplicacao(Connection& c, Args& args) {
+  CheckArity(args, 0, 0, "ENABLE_REPLICATION_MODE");
+  c.SessionValue(kReplicacao) = Variant(1);
+}
+
+void DesabilitaReplicacao(Connection& c, Args& args) {
+  CheckArity(args, 0, 0, "DISABLE_REPLICATION_MODE");
+  c.SessionValue(kReplicacao) = Variant(0);
+}
+
+Variant ModoReplicacao(Connection& c, Args& args) {
+  CheckArity(args, 0, 0, "REPLICATION_MODE");
+  const Variant& v = c.SessionValue(kReplicacao);
+  return v.IsNull() ? Variant(0) : v;
+}
+
+Variant DataVigencia(Connection& c, Args& args) {
+  CheckArity(args, 5, 5, "DATAVIGENCIANOTATECNICA");
+  Records rows = Rows(c, kSqlDataVigencia,
+                      {{"CODIGO", args[0].Value},
+                       {"EMPRESA", args[1].Value},
+                       {"MODELO", args[2].Value},
+                       {"VERSAO", args[3].Value},
+                       {"AMBIENTE", args[4].Value}});
+  return rows.empty() ? Variant() : rows.front()["DATA_VIGENCIA"];
+}
+
+Variant DescricaoSituacao(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_SITUACAO");
+  static const std::map<std::string, const char*> textos = {
+      {"D", "Digitação"}, {"P", "Processamento"}, {"A", "Autorizada"},
+      {"C", "Cancelada"}, {"G", "Denegada"},      {"E", "Encerrada"}};
+  if (args[0].Value.IsNull()) return Variant();
+  auto it = textos.find(args[0].Value.AsString());
+  return it == textos.end() ? args[0].Value : Variant(it->second);
+}
+
+Variant DescricaoFormaEmissao(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_FORMA_EMISSAO");
+  static const std::map<int, const char*> textos = {
+      {1, "Normal"}, {2, "Contingência FS"}, {3, "SCAN"},  {4, "EPEC"},
+      {5, "FS-DA"},  {6, "SVC-AN"},          {7, "SVC-RS"}};
+  if (args[0].Value.IsNull()) return Variant();
+  auto it = textos.find(static_cast<int>(std::llround(args[0].Value.AsFloat())));
+  return it == textos.end() ? Variant() : Variant(it->second);
+}
+
+}  // namespace
+
+void RegisterEdocsPackages(PackageRegistry& registry) {
+  RegisterStandIns(
+      registry, {
+                    Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
+                    Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
+                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", SetarFormaEmissao),
+                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA",
+                              ValidarRegraTransportadora),
+                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE", DenegarNFe),
+                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", CancelarNFe),
+                    Procedure("VORTA.PKG_VORTA.SET_USUARIO", SetUsuario),
+                    Procedure("VORTA.PKG_RPL.ENABLE_REPLICATION_MODE", HabilitaReplicacao),
+                    Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesabilitaReplicacao),
+                    Function("VORTA.PKG_RPL.REPLICATION_MODE", ftFloat, ModoReplicacao),
+                    Function("VORTA_PDV.DATAVIGENCIANOTATECNICA", ftDateTime, DataVigencia),
+                });
+}
+
+}  // namespace vorta

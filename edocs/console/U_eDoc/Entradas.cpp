@@ -1,0 +1,199 @@
+// The entry methods, creating, showing and closing the console, and the
+// page set-up.
+#include "edocs/console/U_eDoc.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
+
+namespace vorta {
+
+namespace {
+
+// Whether the company prints its notes on forms instead of issuing NF-e.
+const char* const kUtilizaNFe = R"sql(
+SELECT UTILIZA_NFE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
+}  // namespace
+
+void TF_eDoc::FormCreate(TObject* Sender) {
+  TF_Single_Form5::FormCreate(Sender);
+  FSemControle = false;
+  vParametroDataFaturamento = 0;
+  vDataFaturamento.clear();
+  V_ValidaSigSifApuracaoFechamentoAbate = false;
+  V_ExistGuiaRecolhimento = false;
+}
+
+void TF_eDoc::mostraSomente(TTabSheet* pagina) {
+  for (int i = 0; i < PageControl1->PageCount(); ++i) {
+    TTabSheet* p = PageControl1->Pages(i);
+    p->TabVisible = p == pagina;
+  }
+  PageControl1->SetActivePage(pagina);
+}
+
+void TF_eDoc::aplicaUtilizaNFe(const Variant& empresa, int alturaComNFe) {
+  Owned<TQuery> q = AbreQuery(kUtilizaNFe, {{"EMPRESA", empresa}});
+  bool utilizaNFe = !q->IsEmpty() && ValorOuZero(q->FieldByName("UTILIZA_NFE")->Value()) == 1;
+  if (!utilizaNFe) {
+    Panel_ToolBar->SetVisible(false);
+    lblInfoCertificado->SetVisible(false);
+    lblInfoDataCertificado->SetVisible(false);
+    Pnl_Impressao->SetVisible(true);
+    Height = 607 - Panel_ToolBar->Height;
+    BtnCancelaFormulario->SetEnabled(false);
+    return;
+  }
+  configurarConexaoManager();
+  VerificaVencimentoCertificado("nfe");
+  lblInfoCertificado->SetVisible(true);
+  lblInfoDataCertificado->SetVisible(true);
+  carregarMotivosContingencia(
+      Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+          ? Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString()
+          : std::string());
+  Panel_ToolBar->SetVisible(true);
+  Pnl_Impressao->SetVisible(false);
+  Height = alturaComNFe;
+}
+
+void TF_eDoc::abrirParametrosVendas(const Variant& empresa) {
+  Q_ParametrosVendas->Close();
+  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+  Q_ParametrosVendas->Open();
+  auto ligado = [this](const char* campo) {
+    return !Q_ParametrosVendas->IsEmpty() &&
+           ValorOuZero(Q_ParametrosVendas->FieldByName(campo)->Value()) == 1;
+  };
+  utilizaSistemaMonitoramento = ligado("UTILIZA_MONITORAMENTO_VIAGEM");
+  utilizaIntegracaoSafeTrace = ligado("INTEGRA_SAFE_TRACE");
+}
+
+void TF_eDoc::gerenciarNFe(int id_nota_fiscal, TNFe& Nota) {
+  mostraSomente(TabSheetNFe);
+  btnExportaRomaneioExcel->SetVisible(false);
+  btnComprovantes->SetVisible(true);
+  PanelSelecao->SetVisible(false);
+
+  Q_NFe->Close();
+  Q_NFe->ParamByName("ID_NOTA_FISCAL").SetValue(Variant(id_nota_fiscal));
+  Q_NFe->Open();
+  Q_NFe->FieldByName("VALOR_TOTAL")->DisplayFormat = "#,0.00";
+  const Variant empresa =
+      Q_NFe->IsEmpty() ? Variant() : Q_NFe->FieldByName("CODIGO_EMPRESA")->Value();
+  abrirParametros(empresa);
+  abrirParametrosVendas(empresa);
+
+  if (Q_NFe->IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  GroupCancelamento->SetVisible(Q_NFe->FieldByName("SITUACAO")->AsString() == "C");
+  aplicaUtilizaNFe(empresa, 605);
+
+  ShowModal();
+  Nota.id_nota = Q_NFe->FieldByName("ID_NOTA_FISCAL")->AsInteger();
+  Nota.situacao = Q_NFe->FieldByName("SITUACAO")->AsString();
+  Nota.descricao_situacao = Q_NFe->FieldByName("SITUACAO_NOTA")->AsString();
+  V_ExistGuiaRecolhimento = false;
+}
+
+void TF_eDoc::gerenciarRomaneio() {
+  ScopeExit limpa([] {
+    try {
+      LimpaClausulaIn(14);
+    } catch (const std::exception&) {
+      // Leaving the console must not fail on the hand-over list.
+    }
+  });
+  mostraSomente(TabSheetRomaneio);
+  btnExportaRomaneioExcel->SetVisible(true);
+  btnComprovantes->SetVisible(true);
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
+  Q_Romaneio->FieldByName("VALOR_TOTAL")->DisplayFormat = "#,0.00";
+  Q_Romaneio->FieldByName("PESO_BRUTO")->DisplayFormat = "#,0.000";
+  v_sequencial_romaneio_selecionado =
+      Q_Romaneio->IsEmpty() ? 0 : Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  PanelSelecao->SetVisible(true);
+  const Variant empresa =
+      Q_Romaneio->IsEmpty() ? Variant() : Q_Romaneio->FieldByName("CODIGO_EMPRESA")->Value();
+  abrirParametros(empresa);
+  abrirParametrosVendas(empresa);
+  if (Q_Romaneio->IsEmpty()) return;
+  aplicaUtilizaNFe(empresa, 600);
+  ShowModal();
+  carregarModosNFe();
+}
+
+void TF_eDoc::gerenciarMDFe() { TelaIndisponivel("TF_eDoc (MDFe)"); }
+
+void TF_eDoc::FormShow(TObject* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  pnlAlerta->SetVisible(false);
+  pnlAlerta->SetEnabled(false);
+  try {
+    const char* tipo = abaCTeAtiva() ? "cte" : "nfe";
+    Manager.validaException(Manager.Get(std::string("/ManagerAPIWeb/") + tipo + "/modo"));
+    exibirFalhaComunicacao(false, "");
+    statusFacade();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    FSemControle = true;
+    exibirFalhaComunicacao(
+        true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.");
+  }
+  const bool paginaNFe = PageControl1->ActivePage() == TabSheetNFe;
+  btnCertificados->SetVisible(paginaNFe && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+                              Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&
+                              Q_NFe->FieldByName("SITUACAO")->AsString() == "A");
+  TTabSheet* ativa = PageControl1->ActivePage();
+  btnDocumentos->SetVisible(ativa == TabSheetNFe || ativa == TabSheetRomaneio ||
+                            ativa == TabSheetViagem || ativa == TabSheetCTe ||
+                            ativa == TabSheetNFSe);
+  btnTermoCompromisso->SetVisible(ativa == TabSheetRomaneio);
+  carregarPreferenciaImpressao();
+  btnImprimeNota->SetEnabled(true);
+  btnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
+  HabilitarControleContingenciaEPEC(true);
+  TFormaEmissao forma;
+  formaEmissaoAtual(forma);
+  TrataIndicadoresContingencia(forma);
+  TQuery* q = queryAtiva();
+  vPermiteContigenciaFSDA = permiteContingenciaFSDA(
+      q && q->Active() && !q->IsEmpty() ? q->FieldByName("CODIGO_EMPRESA")->Value() : Variant());
+  // The box was filled before the company's rule was known.
+  if (!vPermiteContigenciaFSDA) desabilitarItemModo(1, true);
+  // A drop-down list when FS-DA may be chosen; otherwise its entry is drawn
+  // disabled and the box refuses it.
+  comboModo->Style = csDropDownList;
+}
+
+void TF_eDoc::FormClose(TObject* Sender, TCloseAction& Action) {
+  TF_Single_Form5::FormClose(Sender, Action);
+  gravarPreferenciaImpressao();
+  limparLog();
+}
+
+void TF_eDoc::PageControl1Change(TObject*) { configurarBotoesAba(); }
+
+void TF_eDoc::configurarBotoesAba() {
+  if (PageControl1->ActivePage() != TabSheetRomaneio) return;
+  btnComprovantes->SetVisible(true);
+  btnDocumentos->SetVisible(true);
+  btnTermoCompromisso->SetVisible(true);
+  btnPreview->SetVisible(true);
+  btnExportaXML->SetVisible(true);
+  btnInutiliza->SetVisible(true);
+  btnEncerra->SetVisible(false);
+  btnCertificados->SetVisible(false);
+  lblDanfe->Caption = "DANFE";
+  configurarConexaoManager();
+  carregarModosNFe();
+  statusFacade();
+}
+
+}  // namespace vorta

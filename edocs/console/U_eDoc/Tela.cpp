@@ -1,0 +1,582 @@
+// The console's components: pages, tool bar, manager group, log, datasets
+// and the NF-e conference report.
+#include "edocs/console/U_eDoc.h"
+#include "edocs/nfe/NFeTransmissao.h"
+#include "frame/Rotinas.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
+
+namespace vorta {
+
+TF_eDoc* F_eDoc = nullptr;
+
+namespace {
+
+// The company's document-manager connection and NF-e settings.
+const char* const kParametros = R"sql(
+SELECT P.CODIGO_EMPRESA, P.EDOC_PROTOCOLO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO,
+       P.EDOC_USUARIO, P.EDOC_SENHA, P.EDOC_DELIMITADOR, P.EDOC_SERIE_SCAN,
+       P.EDOC_MOTIVOS_CONTINGENCIA, VORTA.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC,
+       P.VERSAO_CTE_MODAL,
+       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR',
+                          'RS', 'SC', 'SE', 'SP', 'TO')
+            THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,
+       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE, P.CODIGO_EMPRESA EMPRESA,
+       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,
+       P.CSRT_RESP_TECNICO, NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO,
+       NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC,
+       NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO
+  FROM VORTA_NFE.PARAMETROS P, VORTA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The company's sales parameters the console switches on.
+const char* const kParametrosVendas = R"sql(
+SELECT V.CODIGO_EMPRESA,
+       CASE WHEN V.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND V.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0
+       END UTILIZA_MONITORAMENTO_VIAGEM,
+       V.IMPRIME_RECIBO_PGTO_ENTREGA, V.UTILIZA_NFE, V.INTEGRA_SAFE_TRACE,
+       V.NAO_ENVIAR_TRANSP_OP_INTERMUN, V.ID_DOCUMENTO_TERMO_COMPROMISSO, V.TIPO_PESSOA,
+       NVL(V.PERMITE_CONTIGENCIA_FSDA, 1) PERMITE_CONTIGENCIA_FSDA
+  FROM VORTA_VEN.PARAMETROS V, VORTA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA
+   AND V.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// One note, hidden unless visible in the note view (outside the country
+// that shows every note).
+const char* const kNFe = R"sql(
+SELECT 1 SEL, NF.ID_NOTA_FISCAL, DECODE(V.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,
+       V.NUMERO_DOCUMENTO, V.SERIE, V.ID_ENTIDADE_DEST, V.NOME_DEST, V.DATA_EMISSAO,
+       V.VALOR_TOTAL, NF.CHAVE_ACESSO,
+       SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO) MODO,
+       DECODE(NF.NUMERO_PROTOCOLO, NULL, NULL,
+              NF.NUMERO_PROTOCOLO || ' - ' ||
+              TO_CHAR(NF.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')) PROTOCOLO,
+       NF.USUARIO_CRIACAO,
+       DECODE(NF.NUMERO_PROTOCOLO_CANCELAMENTO, NULL, NULL,
+              NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' ||
+              TO_CHAR(NF.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')) PROTOCOLO_CANCELAMENTO,
+       NF.USUARIO_CANCELAMENTO, NF.SITUACAO, NF.CODIGO_EMPRESA, V.ORIGEM, V.TIPO_DOCUMENTO,
+       NF.FORMA_EMISSAO, V.SEQUENCIAL_NOTA, V.DATA_SAIDA_ENTRADA,
+       (SELECT MIN(T.LINHA_DIGITAVEL)
+          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_FIN.TITULO_RECEBER T
+         WHERE T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER
+           AND RT.SEQUENCIAL_NOTA_SAIDA = V.SEQUENCIAL_NOTA_SAIDA) LINHA_DIGITAVEL
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V
+ WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND (V.VISUALIZAR = 1 OR (SELECT MAX(C.CODIGO_PAIS_EMPRESA) FROM VORTA.CONFIG_VORTA C) = 5860)
+)sql";
+
+// The outgoing notes of the shipments under key 14. An order on re-delivery
+// shows only once its delivery on this shipment is finished.
+const char* const kRomaneio = R"sql(
+SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
+       NVL(NF.MODELO, '55') MODELO, NS.ESPECIE, NS.SERIE,
+       NVL(NF.NUMERO_DOCUMENTO, NVL(NF.NUMERO, NS.NOTA_SAIDA)) NUMERO_DOCUMENTO,
+       SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO) MODO, CP.DESCRICAO CATEGORIA,
+       EN.ID_ENTIDADE ID_ENTIDADE_DEST, EN.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST,
+       NS.DATA_EMISSAO, NS.DATA_SAIDA DATA_SAIDA_ENTRADA, NS.VALOR_TOTAL,
+       NVL((SELECT MIN(EC.DESCRICAO)
+              FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_FIN.TITULO_RECEBER T,
+                   VORTA_FIN.ESPECIE_COBRANCA EC
+             WHERE T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER
+               AND EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+               AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA),
+           (SELECT EC.DESCRICAO FROM VORTA_FIN.ESPECIE_COBRANCA EC
+             WHERE EC.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA)) ESPECIE_COBRANCA,
+       (SELECT MIN(T.CODIGO_BANCO)
+          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_FIN.TITULO_RECEBER T
+         WHERE T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER
+           AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) BANCO,
+       NF.USUARIO_CRIACAO, NF.DATA_CRIACAO, NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO,
+       NS.CODIGO_EMPRESA, 1 TIPO_DOCUMENTO, NF.FORMA_EMISSAO, NS.PESO_BRUTO,
+       R.SEQUENCIAL_ROMANEIO, R.DISTRIBUIR,
+       (SELECT COUNT(*)
+          FROM VORTA_VEN.PEDIDO P2, VORTA_FIN.CLIENTE_REPRESENTANTE CR,
+               VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC
+         WHERE P2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+           AND CR.CODIGO_CLIENTE = P2.CODIGO_CLIENTE
+           AND RP.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE
+           AND RP.CODIGO_REPRESENTANTE = P2.CODIGO_REPRESENTANTE
+           AND TC.ID_TIPO_COMISSAO = RP.ID_TIPO_COMISSAO
+           AND TC.COMPOSICAO = 'R') VAZODAZO,
+       CASE WHEN (SELECT EC.TIPO FROM VORTA_FIN.ESPECIE_COBRANCA EC
+                   WHERE EC.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA) = 'CA'
+            THEN 'S' ELSE 'N' END DUPLICATA,
+       NS.SEQUENCIAL_NOTA_SAIDA, NS.SEQUENCIAL_PEDIDO, TR.RAZAO_SOCIAL TRANSPORTADORA,
+       DECODE(NVL(PD.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,
+       (SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P3
+         WHERE P3.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+           AND NVL(P3.REENTREGA, 0) = 1) QTDE_REENTREGA,
+       PD.NUMERO_PEDIDO
+  FROM VORTA_VEN.ROMANEIO R, VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF,
+       VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE CL,
+       VORTA_VEN.ENTIDADE EN, VORTA_VEN.TRANSPORTADORA TR
+ WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 14)
+   AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND PD.SEQUENCIAL_PEDIDO (+) = NS.SEQUENCIAL_PEDIDO
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CL.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+   AND EN.ID_ENTIDADE (+) = CL.ID_ENTIDADE
+   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA
+   AND (NVL(PD.REENTREGA, 0) = 0
+        OR EXISTS (SELECT 1 FROM VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE
+                    WHERE CE.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                      AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = R.SEQUENCIAL_ROMANEIO
+                      AND CE.SITUACAO = 'F'))
+ ORDER BY 5
+)sql";
+
+// The notes of key 1 in the order they are sent.
+const char* const kNFeSelecionada = R"sql(
+SELECT NF.ID_NOTA_FISCAL, V.SERIE, V.ESPECIE, V.NUMERO_DOCUMENTO, NF.SITUACAO, NF.CHAVE_ACESSO,
+       SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO) MODO, V.ID_ENTIDADE_DEST, V.NOME_DEST,
+       V.SEQUENCIAL_NOTA, V.TIPO_DOCUMENTO, NF.FORMA_EMISSAO, E.RAZAO_SOCIAL NOME_EMPRESA,
+       E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA, NF.CODIGO_EMPRESA,
+       NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,
+       NVL(PV.IMPRIME_DOCUMENTO_PDF, 0) IMPRIME_DOCUMENTO_PDF,
+       (SELECT MIN(T.LINHA_DIGITAVEL)
+          FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, VORTA_FIN.TITULO_RECEBER T
+         WHERE T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER
+           AND RT.SEQUENCIAL_NOTA_SAIDA = V.SEQUENCIAL_NOTA_SAIDA) LINHA_DIGITAVEL,
+       0 CTE_IMPORTADO_TERCEIRO, 0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,
+       0 FINALIZADA_TRANFERENCIA_PEDIDO, 0 BOTAO_TRANFERENCIA_PEDIDO,
+       DECODE(NVL(PD.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, V.SEQUENCIAL_PEDIDO,
+       V.DATA_SAIDA_ENTRADA
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_FIS.EMPRESA E,
+       VORTA_VEN.PARAMETROS PV, VORTA_VEN.PEDIDO PD
+ WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+   AND V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+   AND PV.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+   AND PD.SEQUENCIAL_PEDIDO (+) = V.SEQUENCIAL_PEDIDO
+ ORDER BY NVL(NF.DATA_CRIACAO, V.DATA_EMISSAO), V.SERIE, V.ESPECIE, V.NUMERO_DOCUMENTO
+)sql";
+
+// The observations of a note in entry: additional ones of an incoming note
+// ('ne'), body ones of an outgoing note ('ns').
+const char* const kObservacoes = R"sql(
+SELECT NF.ID_NOTA_FISCAL, NF.INFORMACAO_COMPLEMENTAR OBSERVACAO,
+       DECODE(V.TIPO_DOCUMENTO, 1, 'ns', 'ne') TIPO
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V
+ WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+)sql";
+
+// A note as the cancellation reads it.
+const char* const kCancelamento = R"sql(
+SELECT NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, V.NUMERO_DOCUMENTO, V.SERIE, NF.SITUACAO,
+       NF.JUSTIFICATIVA_CANCELAMENTO, V.DATA_EMISSAO,
+       TO_CHAR(NVL(NF.DATA_CANCELAMENTO, SYSDATE), 'DD/MM/YYYY HH24:MI:SS') DATA_CANCELAMENTO
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V
+ WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+)sql";
+
+// The notes of key 5, which the manager cannot print, for the conference report.
+const char* const kDanfeConferencia = R"sql(
+SELECT V.ID_NOTA, V.NUMERO_DOCUMENTO, V.SERIE, V.ESPECIE, V.NOME_DEST, V.DATA_EMISSAO,
+       V.VALOR_TOTAL, NF.SITUACAO, NF.CHAVE_ACESSO,
+       SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA
+  FROM VORTA_NFE.VW_NFE2 V, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = V.ID_NOTA
+   AND V.ID_NOTA IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 5)
+ ORDER BY V.NUMERO_DOCUMENTO
+)sql";
+
+// The user's printer preference.
+const char* const kUsuarioPreferencias = R"sql(
+SELECT ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE
+  FROM VORTA.USUARIO_PREFERENCIAS
+ WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+const char* const kInsereUsuarioPreferencias = R"sql(
+INSERT INTO VORTA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC,
+                                        IMPRESSORA, ID_ENTIDADE)
+VALUES (:ID_USUARIO_PREFERENCIAS, :UTILIZA_IMPRESSAO_EDOC, :IMPRESSORA, :ID_ENTIDADE)
+)sql";
+
+const char* const kAlteraUsuarioPreferencias = R"sql(
+UPDATE VORTA.USUARIO_PREFERENCIAS
+   SET UTILIZA_IMPRESSAO_EDOC = :UTILIZA_IMPRESSAO_EDOC, IMPRESSORA = :IMPRESSORA
+ WHERE ID_USUARIO_PREFERENCIAS = :OLD_ID_USUARIO_PREFERENCIAS
+)sql";
+
+TSpeedButton* Botao(TF_eDoc* form, TWinControl* pai, const char* nome, const char* titulo,
+                    const char* dica = "") {
+  TSpeedButton* b = make<TSpeedButton>(form, nome, pai);
+  b->Caption = titulo;
+  b->Hint = dica;
+  b->ShowHint = *dica != 0;
+  b->Flat = true;
+  b->Width = 70;
+  b->Height = 26;
+  return b;
+}
+
+TLabel* Rotulo(TF_eDoc* form, TWinControl* pai, const char* nome, const char* titulo) {
+  TLabel* l = make<TLabel>(form, nome, pai);
+  l->Caption = titulo;
+  return l;
+}
+
+TcxGridDBColumn* Coluna(TcxGridDBTableView* view, const std::string& campo,
+                        const std::string& titulo) {
+  TcxGridDBColumn* c = view->CreateColumn(view->Name() + campo);
+  c->DataBinding.FieldName = campo;
+  c->Caption = titulo;
+  c->Options.Editing = false;
+  return c;
+}
+
+TQuery* Consulta(TF_eDoc* form, const char* nome, const char* sql) {
+  TQuery* q = make<TQuery>(form, nome);
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  return q;
+}
+
+}  // namespace
+
+TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
+  SetName("F_eDoc");
+  Caption = "Gerenciador e-Doc";
+  Width = 1000;
+  Height = 605;
+  criaQueries();
+  criaToolBar();
+  criaGerenciador();
+  criaPaginas();
+  criaRelatorio();
+  operacoes_[TTipoDocumentoEdoc::NFe] = std::make_unique<TNFeTransmissao>(*this);
+  operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (CTe)");
+  operacoes_[TTipoDocumentoEdoc::MDFe] =
+      std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (MDFe)");
+  operacoes_[TTipoDocumentoEdoc::NFSe] =
+      std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (NFSe)");
+}
+
+TF_eDoc::~TF_eDoc() {
+  if (F_eDoc == this) F_eDoc = nullptr;
+}
+
+void TF_eDoc::criaQueries() {
+  Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
+  Q_ParametrosVendas = Consulta(this, "Q_ParametrosVendas", kParametrosVendas);
+  Q_NFe = Consulta(this, "Q_NFe", kNFe);
+  Q_Romaneio = Consulta(this, "Q_Romaneio", kRomaneio);
+  Q_NFeSelecionada = Consulta(this, "Q_NFeSelecionada", kNFeSelecionada);
+  Q_Observacoes = Consulta(this, "Q_Observacoes", kObservacoes);
+  Q_cancelamento = Consulta(this, "Q_cancelamento", kCancelamento);
+  Q_DanfeConferencia = Consulta(this, "Q_DanfeConferencia", kDanfeConferencia);
+  Q_UsuarioPreferencias = Consulta(this, "Q_UsuarioPreferencias", kUsuarioPreferencias);
+  Q_UsuarioPreferencias->CachedUpdates = true;
+  auto* upd = make<TUpdateSQL>(this, "UPD_UsuarioPreferencias");
+  upd->InsertSQL.SetText(kInsereUsuarioPreferencias);
+  upd->ModifySQL.SetText(kAlteraUsuarioPreferencias);
+  Q_UsuarioPreferencias->UpdateObject = upd;
+  // The selection column is ticked in the grids and never written back.
+  for (TQuery* q : {Q_NFe, Q_Romaneio}) {
+    q->CachedUpdates = true;
+    q->SetFieldType("SEL", ftFloat);
+  }
+  DS_NFe = make<TDataSource>(this, "DS_NFe");
+  DS_NFe->SetDataSet(Q_NFe);
+  DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
+  DS_Romaneio->SetDataSet(Q_Romaneio);
+  FSQLPlugBoleto = "";
+}
+
+void TF_eDoc::criaToolBar() {
+  lblInfoCertificado = Rotulo(this, Panel_ToolBar, "lblInfoCertificado", "");
+  lblInfoDataCertificado = Rotulo(this, Panel_ToolBar, "lblInfoDataCertificado", "");
+
+  GroupOperacoes = make<TGroupBox>(this, "GroupOperacoes", ToolBar1);
+  GroupOperacoes->Caption = "Operações";
+  btnEnvia = Botao(this, GroupOperacoes, "btnEnvia", "Envia", "Enviar os documentos selecionados");
+  btnResolve = Botao(this, GroupOperacoes, "btnResolve", "Resolve");
+  btnCancela = Botao(this, GroupOperacoes, "btnCancela", "Cancela");
+  btnEncerra = Botao(this, GroupOperacoes, "btnEncerra", "Encerra");
+  btnEncerra->SetVisible(false);
+
+  GroupDanfe = make<TGroupBox>(this, "GroupDanfe", ToolBar1);
+  GroupDanfe->Caption = "DANFE";
+  lblDanfe = Rotulo(this, GroupDanfe, "lblDanfe", "DANFE");
+  btnImprime = Botao(this, GroupDanfe, "btnImprime", "Imprime");
+  btnPreview = Botao(this, GroupDanfe, "btnPreview", "Preview");
+  btnComprovantes = Botao(this, GroupDanfe, "btnComprovantes", "Comprovantes");
+
+  GroupExtras = make<TGroupBox>(this, "GroupExtras", ToolBar1);
+  GroupExtras->Caption = "Extras";
+  btnReenviaEmail = Botao(this, GroupExtras, "btnReenviaEmail", "Reenvia Email");
+  btnExportaXML = Botao(this, GroupExtras, "btnExportaXML", "Exporta XML");
+  btnInutiliza = Botao(this, GroupExtras, "btnInutiliza", "Inutiliza");
+  btnDocumentos = Botao(this, GroupExtras, "btnDocumentos", "Documentos");
+  btnCertificados = Botao(this, GroupExtras, "btnCertificados", "Certificados");
+  btnTermoCompromisso = Botao(this, GroupExtras, "btnTermoCompromisso", "Termo Compromisso");
+  btnMonitoramento = Botao(this, GroupExtras, "btnMonitoramento", "Monitoramento");
+
+  btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+  btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
+  btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+  btnEncerra->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (MDFe)"); };
+  btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
+  btnPreview->OnClick = [this](TObject*) { previewFacade(); };
+  btnComprovantes->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
+  btnReenviaEmail->OnClick = [this](TObject*) { reenviarEmailFacade(); };
+  btnExportaXML->OnClick = [this](TObject*) { exportarXmlFacade(); };
+  btnInutiliza->OnClick = [this](TObject*) {
+    limparLog();
+    inutilizarFacade();
+  };
+  btnDocumentos->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Documentos)"); };
+  btnCertificados->OnClick = [](TObject*) {
+    TelaIndisponivel("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
+  };
+  btnTermoCompromisso->OnClick = [this](TObject* s) { btnTermoCompromissoClick(s); };
+  btnMonitoramento->OnClick = [](TObject*) {
+    TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
+  };
+
+  PanelSelecao = make<TPanel>(this, "PanelSelecao", this);
+  PanelSelecao->Align = alTop;
+  btnSelecionarTodos = Botao(this, PanelSelecao, "btnSelecionarTodos", "Selecionar Todos");
+  btnDesmarcarTodos = Botao(this, PanelSelecao, "btnDesmarcarTodos", "Desmarcar Todos");
+  btnInverterSelecao = Botao(this, PanelSelecao, "btnInverterSelecao", "Inverter Seleção");
+  btnExportaRomaneioExcel = Botao(this, PanelSelecao, "btnExportaRomaneioExcel",
+                                  "Exportar para Excel", "Exportar para Excel");
+  btnExportaRomaneioExcel->SetVisible(false);
+  btnSelecionarTodos->OnClick = [this](TObject*) { marcarTodos(true); };
+  btnDesmarcarTodos->OnClick = [this](TObject*) { marcarTodos(false); };
+  btnInverterSelecao->OnClick = [this](TObject*) { inverterSelecao(); };
+  btnExportaRomaneioExcel->OnClick = [this](TObject* s) { btnExportaRomaneioExcelClick(s); };
+
+  // The printed-note panel takes the tool bar's place for companies that
+  // print their notes on forms.
+  Pnl_Impressao = make<TPanel>(this, "Pnl_Impressao", this);
+  Pnl_Impressao->Align = alTop;
+  Pnl_Impressao->SetVisible(false);
+  Rotulo(this, Pnl_Impressao, "lblOperacoesPy", "Operações");
+  btnImprimeNota = Botao(this, Pnl_Impressao, "btnImprimeNota", "Imprime");
+  Rotulo(this, Pnl_Impressao, "lblCancelamentoPy", "Cancelamento");
+  BtnCancelaIntegral = Botao(this, Pnl_Impressao, "BtnCancelaIntegral", "Integral");
+  BtnCancelaFormulario = Botao(this, Pnl_Impressao, "BtnCancelaFormulario", "Formulário");
+  Rotulo(this, Pnl_Impressao, "lblExtrasPy", "Extras");
+  btnComprovantePy = Botao(this, Pnl_Impressao, "btnComprovantePy", "Comprovante");
+  btnDocumentosPy = Botao(this, Pnl_Impressao, "btnDocumentosPy", "Documentos");
+  for (TSpeedButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
+    b->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Impressão de Notas)"); };
+  btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
+  btnDocumentosPy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Documentos)"); };
+}
+
+void TF_eDoc::criaGerenciador() {
+  pnlAlerta = make<TPanel>(this, "pnlAlerta", this);
+  pnlAlerta->Align = alTop;
+  pnlAlerta->SetVisible(false);
+  lblTextoDocumentosPendentes =
+      Rotulo(this, pnlAlerta, "lblTextoDocumentosPendentes",
+             "Documentos em Contingência não Autorizados: %s (Transmitir)");
+  lblTextoDocumentosPendentes->Color = clRed;
+  btnContingencia = make<TButton>(this, "btnContingencia", pnlAlerta);
+  btnContingencia->Caption = "Transmitir";
+  btnContingencia->Hint = "Visualizar e Transmitir Documentos EPEC não Autorizados";
+  btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
+
+  GroupGerenciador = make<TGroupBox>(this, "GroupGerenciador", this);
+  GroupGerenciador->Caption = "Gerenciador e-Doc";
+  GroupGerenciador->Align = alTop;
+  Rotulo(this, GroupGerenciador, "lblTituloAmbiente", "Ambiente");
+  lblAmbiente = Rotulo(this, GroupGerenciador, "lblAmbiente", "");
+  Rotulo(this, GroupGerenciador, "lblTituloModo", "Modo");
+  comboModo = make<TComboBox>(this, "comboModo", GroupGerenciador);
+  comboModo->Style = csDropDownList;
+  comboModo->Items.Assign(std::vector<std::string>{"Normal", "FS-DA", "SCAN", "EPEC"});
+  comboModo->SetItemIndex(0);
+  comboModo->OnChange = [this](TObject* s) { comboModoCloseUp(s); };
+  Rotulo(this, GroupGerenciador, "lblTituloSefaz", "Situação SEFAZ");
+  lblSefaz = Rotulo(this, GroupGerenciador, "lblSefaz", "");
+  Rotulo(this, GroupGerenciador, "lblTituloScan", "Situação SCAN");
+  lblScan = Rotulo(this, GroupGerenciador, "lblScan", "");
+  GroupMotivoContingencia = make<TGroupBox>(this, "GroupMotivoContingencia", GroupGerenciador);
+  GroupMotivoContingencia->Caption = "Motivo Contingência";
+  GroupMotivoContingencia->SetVisible(false);
+  ComboBoxMotivoContingencia =
+      make<TComboBox>(this, "ComboBoxMotivoContingencia", GroupMotivoContingencia);
+  ComboBoxMotivoContingencia->Style = csDropDownList;
+  btnAtualiza = make<TButton>(this, "btnAtualiza", GroupGerenciador);
+  btnAtualiza->Caption = "Atualiza";
+  btnAtualiza->Hint = "Consulta e Atualiza Status Serviço";
+  btnAtualiza->OnClick = [this](TObject* s) { btnAtualizaClick(s); };
+  TGroupBox* impressao = make<TGroupBox>(this, "GroupImpressao", GroupGerenciador);
+  impressao->Caption = "Impressão";
+  CheckUtilizaImpressaoEdoc = make<TCheckBox>(this, "CheckUtilizaImpressaoEdoc", impressao);
+  CheckUtilizaImpressaoEdoc->Caption = "Utilizar Gerenciador eDoc";
+  CheckUtilizaImpressaoEdoc->OnClick = [this](TObject* s) { CheckUtilizaImpressaoEdocClick(s); };
+  ComboBoxImpressoras = make<TComboBox>(this, "ComboBoxImpressoras", impressao);
+  ComboBoxImpressoras->Style = csDropDownList;
+  ComboBoxImpressoras->Items.Assign(std::vector<std::string>{"Impressora Padrão eDoc"});
+  ComboBoxImpressoras->SetItemIndex(0);
+  ComboBoxImpressoras->SetVisible(false);
+
+  pnlStatusComunicacaoManager = make<TPanel>(this, "pnlStatusComunicacaoManager", this);
+  pnlStatusComunicacaoManager->Align = alTop;
+  pnlStatusComunicacaoManager->SetVisible(false);
+  MemoMensagemFalhaComunicacao =
+      make<TMemo>(this, "MemoMensagemFalhaComunicacao", pnlStatusComunicacaoManager);
+  MemoMensagemFalhaComunicacao->ReadOnly = true;
+
+  GroupProgresso = make<TGroupBox>(this, "GroupProgresso", this);
+  GroupProgresso->Caption = "Progresso";
+  GroupProgresso->Align = alBottom;
+  RichProgresso = make<TRichEdit>(this, "RichProgresso", GroupProgresso);
+
+  TimerAtualizaStatus = make<TTimer>(this, "TimerAtualizaStatus");
+  TimerAtualizaStatus->SetEnabled(false);
+  TimerAtualizaStatus->SetInterval(180000);
+  TimerAtualizaStatus->OnTimer = [this](TObject* s) { TimerAtualizaStatusTimer(s); };
+  TimerStandBy = make<TTimer>(this, "TimerStandBy");
+  TimerStandBy->SetEnabled(false);
+  TimerStandBy->SetInterval(60000);
+  TimerStandBy->OnTimer = [this](TObject* s) { TimerStandByTimer(s); };
+}
+
+void TF_eDoc::criaPaginas() {
+  PageControl1 = make<TPageControl>(this, "PageControl1", this);
+  PageControl1->Align = alClient;
+  auto pagina = [this](const char* nome, const char* titulo) {
+    TTabSheet* p = make<TTabSheet>(this, nome);
+    p->SetPageControl(PageControl1);
+    p->Caption = titulo;
+    return p;
+  };
+  TabSheetNFe = pagina("TabSheetNFe", "NFe");
+  TabSheetRomaneio = pagina("TabSheetRomaneio", "Romaneio");
+  TabSheetOrdemCompra = pagina("TabSheetOrdemCompra", "Ordem de Compra");
+  TabSheetCTe = pagina("TabSheetCTe", "CTe");
+  TabSheetViagem = pagina("TabSheetViagem", "Viagem");
+  TabSheetMDFe = pagina("TabSheetMDFe", "MDFe");
+  TabSheetNFSe = pagina("TabSheetNFSe", "NFSe");
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+
+  struct Campo {
+    const char* campo;
+    const char* titulo;
+  };
+  int n = 0;
+  for (Campo c : {Campo{"ID_NOTA_FISCAL", "ID"}, Campo{"TIPO", "Tipo"},
+                  Campo{"NUMERO_DOCUMENTO", "Documento"}, Campo{"ID_ENTIDADE_DEST", "Entidade"},
+                  Campo{"NOME_DEST", "Razão Social"}, Campo{"DATA_EMISSAO", "Data Emissão"},
+                  Campo{"VALOR_TOTAL", "Valor"}, Campo{"CHAVE_ACESSO", "Chave de Acesso"},
+                  Campo{"SITUACAO_NOTA", "Situação"}, Campo{"MODO", "Modo"},
+                  Campo{"PROTOCOLO", "Protocolo"}, Campo{"USUARIO_CRIACAO", "Feito por"}}) {
+    ++n;
+    Rotulo(this, TabSheetNFe, ("lblNFe" + std::to_string(n)).c_str(), c.titulo);
+    TDBEdit* e = make<TDBEdit>(this, "DBText" + std::to_string(n), TabSheetNFe);
+    e->ReadOnly = true;
+    e->bind(DS_NFe, c.campo);
+    CamposNFe[c.campo] = e;
+  }
+  DBText4 = CamposNFe["CHAVE_ACESSO"];
+  ppChaveAcesso = make<TPopupMenu>(this, "ppChaveAcesso");
+  CopiarChaveAcesso1 = MakeMenuItem(this, "CopiarChaveAcesso1", "Copiar Chave Acesso", scNone,
+                                    [this](TObject* s) { CopiarChaveAcesso1Click(s); });
+  ppChaveAcesso->Add(CopiarChaveAcesso1);
+  DBText4->PopupMenu = ppChaveAcesso;
+  GroupCancelamento = make<TGroupBox>(this, "GroupCancelamento", TabSheetNFe);
+  GroupCancelamento->Caption = "Cancelamento";
+  GroupCancelamento->SetVisible(false);
+  Rotulo(this, GroupCancelamento, "lblProtocoloCancelamento", "Protocolo");
+  make<TDBEdit>(this, "DBTextProtocoloCancelamento", GroupCancelamento)
+      ->bind(DS_NFe, "PROTOCOLO_CANCELAMENTO");
+  Rotulo(this, GroupCancelamento, "lblUsuarioCancelamento", "Feito por");
+  make<TDBEdit>(this, "DBTextUsuarioCancelamento", GroupCancelamento)
+      ->bind(DS_NFe, "USUARIO_CANCELAMENTO");
+
+  auto grade = [this](TTabSheet* pai, const char* nomeGrid, const char* nomeView,
+                      TDataSource* fonte, TcxGrid*& grid, TcxGridDBTableView*& view) {
+    grid = make<TcxGrid>(this, nomeGrid, pai);
+    grid->Align = alClient;
+    view = make<TcxGridDBTableView>(this, nomeView);
+    view->DataController.SetDataSource(fonte);
+    grid->AddLevel(view);
+    TcxGridDBColumn* sel = view->CreateColumn(std::string(nomeView) + "SEL");
+    sel->DataBinding.FieldName = "SEL";
+    sel->Properties.CheckBox = true;
+    sel->Caption = "";
+  };
+  grade(TabSheetRomaneio, "cxGrid2", "DBTVRomaneio", DS_Romaneio, cxGrid2, DBTVRomaneio);
+  for (auto [campo, titulo] :
+       std::vector<std::pair<const char*, const char*>>{{"MODELO", "Mod."},
+                                                        {"ESPECIE", "Esp."},
+                                                        {"SERIE", "Série"},
+                                                        {"NUMERO_DOCUMENTO", "Documento"},
+                                                        {"SITUACAO_NOTA", "Situação"},
+                                                        {"MODO", "Modo"},
+                                                        {"CATEGORIA", "Categoria"},
+                                                        {"CODIGO_ENTIDADE_DEST", "Destinatário"},
+                                                        {"NOME_DEST", "Razão Social"},
+                                                        {"DATA_EMISSAO", "Emissão"},
+                                                        {"DATA_SAIDA_ENTRADA", "Saída/Entrada"},
+                                                        {"VALOR_TOTAL", "Valor Total"},
+                                                        {"ESPECIE_COBRANCA", "Espécie Cobrança"},
+                                                        {"TRANSPORTADORA", "Transportadora"},
+                                                        {"REENTREGA", "Reentrega"},
+                                                        {"NUMERO_PEDIDO", "Pedido"},
+                                                        {"ID_NOTA_FISCAL", "ID"},
+                                                        {"CHAVE_ACESSO", "Chave de Acesso"}})
+    Coluna(DBTVRomaneio, campo, titulo);
+  btnObservacoesRomaneio = make<TButton>(this, "btnObservacoesRomaneio", TabSheetRomaneio);
+  btnObservacoesRomaneio->Caption = "Observações";
+  btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesClick(s); };
+  btnDesfazerFaturamento = make<TButton>(this, "btnDesfazerFaturamento", TabSheetRomaneio);
+  btnDesfazerFaturamento->Caption = "Desfazer Faturamento";
+  btnDesfazerFaturamento->OnClick = [this](TObject* s) { btnDesfazerFaturamentoClick(s); };
+}
+
+void TF_eDoc::criaRelatorio() {
+  pipelineConferencia_ = std::make_unique<TDataSetPipeline>(*Q_DanfeConferencia);
+  Relatorio = std::make_unique<TBandedReport>();
+  TBandedReport& r = *Relatorio;
+  r.Name = "Relatorio";
+  r.Title = "DANFE para Conferência";
+  r.PaperName = "A4";
+  r.Orientation = TOrientation::Portrait;
+  r.DataPipeline = pipelineConferencia_.get();
+  const double largura = r.PrintableWidth();
+  TReportBand& titulo = r.TitleBand();
+  titulo.Height = 14;
+  ppLabel75 = &titulo.AddLabel("ppLabel75", "Documento", 0, 1, largura / 3, 7);
+  ppLabel76 = &titulo.AddLabel("ppLabel76", "para", largura / 3, 1, largura / 3, 7);
+  ppLabel77 = &titulo.AddLabel("ppLabel77", "Conferência", 2 * largura / 3, 1, largura / 3, 7);
+  for (TReportItem* l : {ppLabel75, ppLabel76, ppLabel77}) {
+    l->Font.Size = 14;
+    l->Font.Bold = true;
+  }
+  TReportBand& cabecalho = r.PageHeaderBand();
+  cabecalho.Height = 7;
+  cabecalho.AddLabel("ppLabelDocumento", "Documento", 0, 1, 25);
+  cabecalho.AddLabel("ppLabelSerie", "Série", 25, 1, 12);
+  cabecalho.AddLabel("ppLabelDestinatario", "Destinatário", 37, 1, 70);
+  cabecalho.AddLabel("ppLabelEmissao", "Emissão", 107, 1, 22);
+  cabecalho.AddLabel("ppLabelValor", "Valor", 129, 1, 25);
+  cabecalho.AddLabel("ppLabelSituacao", "Situação", 154, 1, largura - 154);
+  TReportBand& detalhe = r.DetailBand();
+  detalhe.Height = 5;
+  detalhe.AddDBText("ppDBTextDocumento", "NUMERO_DOCUMENTO", 0, 0, 25);
+  detalhe.AddDBText("ppDBTextSerie", "SERIE", 25, 0, 12);
+  detalhe.AddDBText("ppDBTextDestinatario", "NOME_DEST", 37, 0, 70);
+  detalhe.AddDBText("ppDBTextEmissao", "DATA_EMISSAO", 107, 0, 22).DisplayFormat = "dd/mm/yyyy";
+  detalhe.AddDBText("ppDBTextValor", "VALOR_TOTAL", 129, 0, 25).DisplayFormat = "#,0.00";
+  detalhe.AddDBText("ppDBTextSituacao", "SITUACAO_NOTA", 154, 0, largura - 154);
+}
+
+}  // namespace vorta

@@ -1,0 +1,603 @@
+#include "edocs/nfe/NFeTX2.h"
+
+#include <algorithm>
+
+#include "edocs/console/U_eDoc.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+// ---- the document's queries ----------------------------------------------------------
+
+// The note's header: identification, issuer, recipient, totals, transport,
+// additional information and technical responsible. Dates carry Brasília's
+// offset; amounts two decimals with a point, as the layout writes them.
+const char* const kTagsNFe = R"sql(
+SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
+       'NFe' || NF.CHAVE_ACESSO "ID_A03",
+       SUBSTR(NF.CHAVE_ACESSO, 1, 2) "cUF_B02",
+       LPAD(NVL(NF.SENHA_CHAVE, NF.ID_NOTA_FISCAL), 8, '0') "cNF_B03",
+       NVL(NO.DESCRICAO, CP.DESCRICAO) "natOp_B04",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '3'
+            THEN '1' END "indPag_B05",
+       NVL(NF.MODELO, '55') "mod_B06",
+       V.SERIE "serie_B07",
+       V.NUMERO_DOCUMENTO "nNF_B08",
+       TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' "dhEmi_B09",
+       TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' "dhSaiEnt_B10",
+       V.TIPO_DOCUMENTO "tpNF_B11",
+       E.CODIGO_MUNICIPIO "cMunFG_B12",
+       '1' "tpImp_B21",
+       NF.FORMA_EMISSAO "tpEmis_B22",
+       SUBSTR(NF.CHAVE_ACESSO, 44, 1) "cDV_B23",
+       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) "tpAmb_B24",
+       NVL(NF.FINALIDADE_EMISSAO, 1) "finNFe_B25",
+       CASE WHEN VORTA.SO_NUMERO(DEST.INSCRICAO_ESTADUAL) IS NULL THEN '1' ELSE '0' END
+         "indFinal_B25a",
+       '9' "indPres_B25b",
+       CASE WHEN CP.CNPJ_INTERMEDIADOR IS NULL THEN '0' ELSE '1' END "indIntermed_B25c",
+       '0' "procEmi_B26",
+       'Vorta' "verProc_B27",
+       CASE WHEN NF.FORMA_EMISSAO <> 1
+            THEN TO_CHAR(NF.DATA_CONTINGENCIA, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' END
+         "dhCont_B28",
+       CASE WHEN NF.FORMA_EMISSAO <> 1 THEN NF.JUSTIFICATIVA_CONTINGENCIA END "xJust_B29",
+       CASE WHEN LENGTH(VORTA.SO_NUMERO(E.CGC)) = 14 THEN VORTA.SO_NUMERO(E.CGC) END "CNPJ_C02",
+       CASE WHEN LENGTH(VORTA.SO_NUMERO(E.CGC)) < 14 THEN VORTA.SO_NUMERO(E.CGC) END "CPF_C02a",
+       E.RAZAO_SOCIAL "xNome_C03",
+       E.NOME_FANTASIA "xFant_C04",
+       E.ENDERECO "xLgr_C06",
+       E.NUMERO "nro_C07",
+       E.BAIRRO "xBairro_C09",
+       E.CODIGO_MUNICIPIO "cMun_C10",
+       E.CIDADE "xMun_C11",
+       E.UF "UF_C12",
+       VORTA.SO_NUMERO(E.CEP) "CEP_C13",
+       '1058' "cPais_C14",
+       'BRASIL' "xPais_C15",
+       VORTA.SO_NUMERO(E.TELEFONE) "fone_C16",
+       VORTA.SO_NUMERO(E.INSCRICAO_ESTADUAL) "IE_C17",
+       NVL(E.CODIGO_REGIME_TRIBUTARIO, 3) "CRT_C21",
+       CASE WHEN DEST.UF = 'EX' THEN ' '
+            WHEN LENGTH(VORTA.SO_NUMERO(NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ))) = 14
+            THEN VORTA.SO_NUMERO(NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ)) END "CNPJ_E02",
+       CASE WHEN NVL(DEST.UF, ' ') <> 'EX'
+             AND LENGTH(VORTA.SO_NUMERO(NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ))) < 14
+            THEN VORTA.SO_NUMERO(NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ)) END "CPF_E03",
+       CASE WHEN DEST.UF = 'EX' THEN NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ) END "idEstrangeiro_E03a",
+       CASE WHEN NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) = 2
+            THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'
+            ELSE DEST.NOME END "xNome_E04",
+       CASE WHEN VORTA.SO_NUMERO(DEST.INSCRICAO_ESTADUAL) IS NULL OR DEST.UF = 'EX' THEN '9'
+            ELSE '1' END "indIEDest_E16a",
+       DEST.ENDERECO "xLgr_E06",
+       NVL(DEST.NUMERO, 'S/N') "nro_E07",
+       DEST.BAIRRO "xBairro_E09",
+       CASE WHEN DEST.UF = 'EX' THEN '9999999' ELSE TO_CHAR(DEST.CODIGO_MUNICIPIO) END "cMun_E10",
+       CASE WHEN DEST.UF = 'EX' THEN 'EXTERIOR' ELSE DEST.CIDADE END "xMun_E11",
+       DEST.UF "UF_E12",
+       VORTA.SO_NUMERO(DEST.CEP) "CEP_E13",
+       '1058' "cPais_E14",
+       'BRASIL' "xPais_E15",
+       VORTA.SO_NUMERO(DEST.TELEFONE) "fone_E16",
+       VORTA.SO_NUMERO(DEST.INSCRICAO_ESTADUAL) "IE_E17",
+       DEST.E_MAIL "email_E19",
+       CASE WHEN E.CODIGO_REGIME_TRIBUTARIO = 1 AND :EXISTECST900 = 0 THEN '0'
+            ELSE TO_CHAR(NVL((SELECT SUM(I.BASE_ICMS) FROM VORTA_NFE.VW_ITEM_NFE2 I
+                               WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
+                         'FM999999999999990.00') END "vBC_W03",
+       CASE WHEN E.CODIGO_REGIME_TRIBUTARIO = 1 AND :EXISTECST900 = 0 THEN '0'
+            ELSE TO_CHAR(NVL((SELECT SUM(I.VALOR_ICMS) FROM VORTA_NFE.VW_ITEM_NFE2 I
+                               WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
+                         'FM999999999999990.00') END "vICMS_W04",
+       '0.00' "vICMSDeson_W04a",
+       '0.00' "vBCST_W05",
+       '0.00' "vST_W06",
+       '0.00' "vFCPST_W06a",
+       '0.00' "vFCPSTRet_W06b",
+       TO_CHAR(NVL(V.TOTAL_PRODUTOS, 0), 'FM999999999999990.00') "vProd_W07",
+       TO_CHAR(NVL(V.FRETE, 0), 'FM999999999999990.00') "vFrete_W08",
+       '0.00' "vSeg_W09",
+       '0.00' "vDesc_W10",
+       '0.00' "vII_W11",
+       TO_CHAR(NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
+                     WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
+               'FM999999999999990.00') "vIPI_W12",
+       '0.00' "vIPIDevol_W12a",
+       '0.00' "vPIS_W13",
+       '0.00' "vCOFINS_W14",
+       TO_CHAR(GREATEST(NVL(V.VALOR_TOTAL, 0) - NVL(V.TOTAL_PRODUTOS, 0) - NVL(V.FRETE, 0)
+                        - NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
+                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0), 0),
+               'FM999999999999990.00') "vOutro_W15",
+       TO_CHAR(NVL(V.VALOR_TOTAL, 0), 'FM999999999999990.00') "vNF_W16",
+       '0.00' "vTotTrib_W16a",
+       NVL(R.CODIGO_MODALIDADE_FRETE, 9) "modFrete_X02",
+       CASE WHEN LENGTH(VORTA.SO_NUMERO(TR.CGC)) = 14 THEN VORTA.SO_NUMERO(TR.CGC) END "CNPJ_X04",
+       CASE WHEN LENGTH(VORTA.SO_NUMERO(TR.CGC)) < 14 THEN VORTA.SO_NUMERO(TR.CGC) END "CPF_X05",
+       TR.RAZAO_SOCIAL "xNome_X06",
+       VORTA.SO_NUMERO(TE.INSCRICAO_ESTADUAL) "IE_X07",
+       TE.ENDERECO "xEnder_X08",
+       TE.CIDADE "xMun_X09",
+       TE.UF "UF_X10",
+       CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
+            THEN R.PLACA_VEICULO END "placa_X19",
+       CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
+            THEN R.UF_PLACA END "UF_X20",
+       CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
+            THEN R.PLACA_CARRETA END "placa_X23",
+       V.QUANTIDADE_VOLUMES "qVol_X27",
+       V.ESPECIE_VOLUMES "esp_X28",
+       V.MARCA "marca_X29",
+       TO_CHAR(V.PESO_LIQUIDO, 'FM999999999990.000') "pesoL_X31",
+       TO_CHAR(V.PESO_BRUTO, 'FM999999999990.000') "pesoB_X32",
+       R.NUMERO_LACRE "nLacre_X34",
+       TRIM(NF.INFORMACAO_COMPLEMENTAR || ' ' || V.OBSERVACOES) "infCpl_Z03",
+       :IMPRESSORA_EDOC "impressora",
+       CASE WHEN DEST.UF = 'EX' THEN '3' WHEN DEST.UF = E.UF THEN '1' ELSE '2' END "idDest_B11a",
+       '0.00' "vFCP_W04h",
+       P.CNPJ_RESP_TECNICO "CNPJ_ZD02",
+       P.CONTATO_RESP_TECNICO "XCONTATO_ZD04",
+       P.EMAIL_RESP_TECNICO "EMAIL_ZD05",
+       P.FONE_RESP_TECNICO "FONE_ZD06",
+       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1
+             AND VORTA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, '55', '1.20',
+                                                   :AMBIENTE) <= SYSDATE
+            THEN P.ID_CSRT_RESP_TECNICO END "idCSRT_ZD08",
+       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1
+             AND VORTA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, '55', '1.20',
+                                                   :AMBIENTE) <= SYSDATE
+            THEN :HASHCSRT END "hashCSRT_ZD09",
+       NF.ID_NOTA_FISCAL "id_nota"
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_NFE.PARAMETROS P,
+       VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
+       VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
+       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE
+ WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND V.VISUALIZAR = 1
+   AND NF.ID_NOTA_FISCAL = :ID_NOTA
+   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+   AND PV.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+   AND DEST.ID_ENTIDADE (+) = V.ID_ENTIDADE_DEST
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = V.CATEGORIA
+   AND NO.CODIGO_NATUREZA_OPERACAO (+) = V.CODIGO_NATUREZA_OPERACAO
+   AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
+   AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
+   AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
+)sql";
+
+const char* const kCSTItens = R"sql(
+SELECT COUNT(CASE WHEN I.CST = '900' THEN 1 END) CST900
+  FROM VORTA_NFE.VW_ITEM_NFE2 I
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+)sql";
+
+const char* const kChaveAcesso = R"sql(
+SELECT NF.CHAVE_ACESSO, NF.CODIGO_EMPRESA FROM VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+)sql";
+
+const char* const kImpressoraUsuario = R"sql(
+SELECT U.IMPRESSORA
+  FROM VORTA.USUARIO_PREFERENCIAS U, VORTA_RH.FUNCIONARIO F
+ WHERE U.ID_ENTIDADE = F.ID_ENTIDADE
+   AND UPPER(F.USERNAME) = UPPER(TRIM(USER))
+   AND U.UTILIZA_IMPRESSAO_EDOC = 1
+)sql";
+
+const char* const kParametrosVendas = R"sql(
+SELECT NVL(NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIA_TRANSP, TIPO_PESSOA
+  FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
+// Documents a return note returns, by key: the newer element names, or the
+// older ones for a layout of version 3.
+const char* const kTagsNFeRefDevolucao = R"sql(
+SELECT CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN D.CHAVE_ACESSO_DEVOLVIDA END
+         "refNFe_B13",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3' THEN D.CHAVE_ACESSO_DEVOLVIDA END
+         "refNFe_BA02",
+       D.ID_NOTA_FISCAL
+  FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.PARAMETROS P
+ WHERE NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL
+   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+   AND D.ID_NOTA_FISCAL = :ID_NOTA
+ ORDER BY D.CHAVE_ACESSO_DEVOLVIDA
+)sql";
+
+const char* const kTagsNFeFatura = R"sql(
+SELECT F.NUMERO_FATURA "nFat_Y03",
+       TO_CHAR(F.VALOR_ORIGINAL, 'FM999999999999990.00') "vOrig_Y04",
+       TO_CHAR(NVL(F.VALOR_DESCONTO, 0), 'FM999999999999990.00') "vDesc_Y05",
+       TO_CHAR(F.VALOR_LIQUIDO, 'FM999999999999990.00') "vLiq_Y06",
+       F.ID_NOTA_FISCAL
+  FROM VORTA_NFE.VW_FATURA2 F
+ WHERE F.ID_NOTA_FISCAL = :ID_NOTA
+   AND F.VALOR_DUPLICATA > 0
+)sql";
+
+// The duplicatas, numbered "001", "002" ... in this order by the writer.
+const char* const kTagsNFeDuplicatas = R"sql(
+SELECT TO_CHAR(F.DATA_VENCIMENTO, 'YYYY-MM-DD') "dVenc_Y09",
+       TO_CHAR(F.VALOR_DUPLICATA, 'FM999999999999990.00') "vDup_Y10",
+       F.NUMERO_DUPLICATA
+  FROM VORTA_NFE.VW_FATURA2 F
+ WHERE F.ID_NOTA_FISCAL = :ID_NOTA
+   AND F.VALOR_DUPLICATA > 0
+ ORDER BY F.NUMERO_DUPLICATA, F.DATA_VENCIMENTO, F.VALOR_DUPLICATA
+)sql";
+
+const char* const kTagsNFeAutorizaXML = R"sql(
+SELECT CASE WHEN LENGTH(VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ))) = 14
+            THEN VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ)) END "CNPJ_GA02",
+       CASE WHEN LENGTH(VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ))) <> 14
+            THEN VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ)) END "CPF_GA03",
+       A.ID_ENTIDADE
+  FROM VORTA_NFE.NOTA_FISCAL_AUTORIZA_XML A, VORTA_VEN.ENTIDADE EN
+ WHERE EN.ID_ENTIDADE = A.ID_ENTIDADE
+   AND A.ID_NOTA_FISCAL = :ID_NOTA
+ ORDER BY A.ID_ENTIDADE
+)sql";
+
+// The items, numbered in the order of their ids. Tax groups the system does
+// not keep (ST, FCP, PIS and COFINS bases, fuel, import) have no column:
+// a null column would write nothing either.
+const char* const kTagsNFeItem = R"sql(
+SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
+         WHERE I2.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL
+           AND I2.ID_ITEM_NOTA <= I.ID_ITEM_NOTA) "nItem_H02",
+       I.CODIGO_PRODUTO "cProd_I02",
+       NVL(I.EAN, 'SEM GTIN') "cEAN_I03",
+       I.DESCRICAO "xProd_I04",
+       VORTA.SO_NUMERO(I.NCM) "NCM_I05",
+       VORTA.SO_NUMERO(TO_CHAR(I.CFOP)) "CFOP_I08",
+       I.UNIDADE "uCom_I09",
+       TO_CHAR(I.QUANTIDADE, 'FM99999999990.0000') "qCom_I10",
+       TO_CHAR(I.VALOR_UNITARIO, 'FM9999999999990.0000') "vUnCom_I10a",
+       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') "vProd_I11",
+       NVL(I.EAN, 'SEM GTIN') "cEANTrib_I12",
+       I.UNIDADE_TRIBUTAVEL "uTrib_I13",
+       TO_CHAR(I.QUANTIDADE_TRIBUTAVEL, 'FM99999999990.0000') "qTrib_I14",
+       CASE WHEN NVL(I.QUANTIDADE_TRIBUTAVEL, 0) <> 0
+            THEN TO_CHAR(ROUND(I.VALOR_TOTAL / I.QUANTIDADE_TRIBUTAVEL, 10),
+                         'FM9999999999990.0000') END "vUnTrib_I14a",
+       '1' "indTot_I17b",
+       SUBSTR(I.CST, 1, 1) "orig_N11",
+       SUBSTR(I.CST, 2, 2) "CST_N12",
+       CASE WHEN I.CST IS NOT NULL THEN '3' END "modBC_N13",
+       CASE WHEN I.CST IS NOT NULL THEN TO_CHAR(I.BASE_ICMS, 'FM999999999999990.00') END "vBC_N15",
+       CASE WHEN I.CST IS NOT NULL THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.0000') END
+         "pICMS_N16",
+       CASE WHEN I.CST IS NOT NULL THEN TO_CHAR(I.VALOR_ICMS, 'FM999999999999990.00') END
+         "vICMS_N17",
+       CASE WHEN NVL(I.ALIQUOTA_REDUCAO, 0) > 0 THEN TO_CHAR(I.ALIQUOTA_REDUCAO, 'FM990.0000') END
+         "pRedBC_N14",
+       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN '999' END "cEnq_O06",
+       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN '50' END "CST_O09",
+       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') END
+         "vBC_O10",
+       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN TO_CHAR(NVL(I.ALIQUOTA_IPI, 0), 'FM990.0000') END
+         "pIPI_O13",
+       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN TO_CHAR(I.VALOR_IPI, 'FM999999999999990.00') END
+         "vIPI_O14",
+       PD.PEDIDO_CLIENTE "xPED_I30",
+       I.ID_ITEM_NOTA
+  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_VEN.PEDIDO PD
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+   AND PD.SEQUENCIAL_PEDIDO (+) = I.SEQUENCIAL_PEDIDO
+ ORDER BY I.ID_ITEM_NOTA
+)sql";
+
+// The payment of a note: outgoing notes by their order's charge kind,
+// incoming notes "other", notes that are not normal "without payment".
+const char* const kParteNFe = R"sql(
+SELECT X.TPAG_YA02,
+       CASE WHEN X.TPAG_YA02 = '99' THEN X.DESCRICAO END "xPag_YA02a",
+       CASE WHEN X.TPAG_YA02 = '90' THEN '0.00'
+            ELSE TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') END "VPAG_YA03",
+       X.ID_NOTA_FISCAL
+  FROM (SELECT CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN '90'
+                    WHEN V.TIPO_DOCUMENTO = 0 THEN '99'
+                    ELSE DECODE(EC.TIPO, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')
+               END TPAG_YA02,
+               EC.DESCRICAO, V.VALOR_TOTAL, NF.ID_NOTA_FISCAL
+          FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_VEN.PEDIDO PD,
+               VORTA_FIN.ESPECIE_COBRANCA EC
+         WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+           AND PD.SEQUENCIAL_PEDIDO (+) = V.SEQUENCIAL_PEDIDO
+           AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA
+           AND NF.ID_NOTA_FISCAL = :ID_NOTA) X
+)sql";
+
+const char* const kParteYB = R"sql(
+SELECT CP.CNPJ_INTERMEDIADOR "CNPJ_YB02", CP.IDENTIFICACAO_PERFIL "idCadIntTran_YB03",
+       NF.ID_NOTA_FISCAL
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_VEN.CATEGORIA_PEDIDO CP
+ WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = V.CATEGORIA
+   AND NF.ID_NOTA_FISCAL = :ID_NOTA
+)sql";
+
+const char* const kEmailsNota = R"sql(
+SELECT V.NUMERO_DOCUMENTO,
+       (SELECT MIN(EM.EMAIL) FROM VORTA_VEN.ENTIDADE_EMAIL EM
+         WHERE EM.ID_ENTIDADE = V.ID_ENTIDADE_DEST AND EM.TIPO_MAIL = 'FA') PRIMEIRO,
+       TR.ID_ENTIDADE ID_ENTIDADE_TRANSPORTADORA, V.ID_ENTIDADE_DEST
+  FROM VORTA_NFE.VW_NFE2 V, VORTA_VEN.TRANSPORTADORA TR
+ WHERE TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
+   AND V.ID_NOTA = :ID_NOTA
+)sql";
+
+const char* const kEmailsEntidade = R"sql(
+SELECT EM.EMAIL FROM VORTA_VEN.ENTIDADE_EMAIL EM
+ WHERE EM.ID_ENTIDADE = :ID_ENTIDADE
+   AND EM.TIPO_MAIL = 'FA'
+ ORDER BY EM.ID_ENTIDADE_EMAIL
+)sql";
+
+const char* const kModeloDocumentoNota = R"sql(
+SELECT M.CODIGO
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_FIS.MODELO_DOCUMENTO_EFD M
+ WHERE M.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD
+   AND NF.ID_NOTA_FISCAL = :ID_NOTA
+)sql";
+
+const char* const kTipoDocumentoNota = R"sql(
+SELECT V.TIPO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 V WHERE V.ID_NOTA = :ID_NOTA
+)sql";
+
+const char* const kRegraTransportadora = R"sql(
+BEGIN VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:ID_NOTA); END;
+)sql";
+
+void EscreveGrupo(std::vector<std::string>& lista, const char* abre, const char* fecha,
+                  TDataSet& q) {
+  lista.push_back(abre);
+  TNFeTX2::escreverTagsTX2(lista, q);
+  lista.push_back(fecha);
+}
+
+// Each byte of the digest as one character, so that the frame's Base64
+// (one byte per character) encodes the digest itself.
+std::string TextoDosBytes(const TSHA1Digest& digest) {
+  std::string texto;
+  for (unsigned char b : digest) {
+    if (b < 0x80) {
+      texto += static_cast<char>(b);
+    } else {
+      texto += static_cast<char>(0xC0 | (b >> 6));
+      texto += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return texto;
+}
+
+}  // namespace
+
+void TNFeTX2::escreverTagsTX2(std::vector<std::string>& lista, TDataSet& query) {
+  if (query.FieldCount() < 2) return;
+  for (int i = 0; i < query.FieldCount() - 1; ++i) {
+    TField* f = query.Fields(i);
+    if (f->IsNull()) continue;
+    lista.push_back(f->FieldName() + "=" + Trim(TextoEmUmaLinha(f->AsString())));
+  }
+}
+
+std::string TNFeTX2::hashCSRT(const std::string& csrt, const std::string& chave) {
+  return CodificaBase64(TextoDosBytes(SHA1Texto(csrt + chave)));
+}
+
+double TNFeTX2::gerarNumeroLote(std::vector<std::string>& lista) {
+  double lote = ProximoSequencial("VORTA_NFE.SQ_NUMERO_LOTE");
+  lista.push_back("NumLote=" + FloatToStr(lote));
+  return lote;
+}
+
+std::string TNFeTX2::modeloDocumentoNota(double idNota) {
+  Owned<TQuery> q = AbreQuery(kModeloDocumentoNota, {{"ID_NOTA", Variant(idNota)}});
+  return q->IsEmpty() || q->Fields(0)->IsNull() ? std::string("55") : q->Fields(0)->AsString();
+}
+
+int TNFeTX2::tipoDocumentoNota(double idNota) {
+  Owned<TQuery> q = AbreQuery(kTipoDocumentoNota, {{"ID_NOTA", Variant(idNota)}});
+  return q->IsEmpty() ? 0 : q->Fields(0)->AsInteger();
+}
+
+Variant TNFeTX2::lerDataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
+                                            const std::string& ambiente, const std::string& versao,
+                                            double empresa) {
+  return c_.lerDataVigenciaNotaTecnica(codigo, modelo, ambiente, versao, empresa);
+}
+
+void TNFeTX2::validarRegraTransportadora(double idNota) {
+  try {
+    ExecutaSQL(kRegraTransportadora, {{"ID_NOTA", Variant(idNota)}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception("Problemas na Validação\r" + TraduzMensagemErro(e.what()));
+  }
+}
+
+void TNFeTX2::montarNFe(TNFe& nota) {
+  nota.NFe.clear();
+  std::vector<std::string>& lista = nota.NFe;
+  lista.push_back("INCLUIR");
+  const Variant id(nota.id_nota);
+
+  Owned<TQuery> cst = AbreQuery(kCSTItens, {{"ID_NOTA", id}});
+  Owned<TQuery> chave = AbreQuery(kChaveAcesso, {{"ID_NOTA", id}});
+  const Variant empresa =
+      chave->IsEmpty() ? Variant() : chave->FieldByName("CODIGO_EMPRESA")->Value();
+  Owned<TQuery> vendas = AbreQuery(kParametrosVendas, {{"EMPRESA", empresa}});
+  Variant impressora;
+  if (c_.CheckUtilizaImpressaoEdoc->Checked() && c_.ComboBoxImpressoras->ItemIndex() > 0) {
+    Owned<TQuery> preferida = AbreQuery(kImpressoraUsuario);
+    if (!preferida->IsEmpty()) impressora = preferida->Fields(0)->Value();
+  }
+
+  // The technical responsible's hash, by the published rule: the company's
+  // CSRT code followed by the note's access key.
+  std::string hash;
+  c_.abrirParametros(empresa);
+  if (!c_.Q_Parametros->IsEmpty() &&
+      ValorOuZero(c_.Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value()) == 1 &&
+      !chave->IsEmpty()) {
+    const std::string csrt = c_.Q_Parametros->FieldByName("CSRT_RESP_TECNICO")->AsString();
+    if (!csrt.empty()) hash = hashCSRT(csrt, chave->FieldByName("CHAVE_ACESSO")->AsString());
+  }
+
+  Owned<TQuery> cab = AbreQuery(
+      kTagsNFe,
+      {{"ID_NOTA", id},
+       {"EXISTECST900", Variant(ValorOuZero(cst->FieldByName("CST900")->Value()) > 0 ? 1 : 0)},
+       {"IMPRESSORA_EDOC", impressora},
+       {"NAO_ENVIA_TRANSP",
+        Variant(vendas->IsEmpty() ? 0.0
+                                  : ValorOuZero(vendas->FieldByName("NAO_ENVIA_TRANSP")->Value()))},
+       {"AMBIENTE", Variant(c_.ambienteAtual())},
+       {"HASHCSRT", hash.empty() ? Variant() : Variant(hash)}});
+  nota.chave_acesso = cab->IsEmpty() ? "" : Copy(cab->FieldByName("ID_A03")->AsString(), 4, 44);
+  if (Trim(nota.chave_acesso).empty())
+    throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
+
+  const bool pessoaFisica =
+      !vendas->IsEmpty() && vendas->FieldByName("TIPO_PESSOA")->AsString() == "F";
+  for (cab->First(); !cab->Eof(); cab->Next()) {
+    c_.validarSeriePessoaFisica(cab->FieldByName("serie_B07")->AsString(), pessoaFisica);
+    escreverTagsTX2(lista, *cab);
+    montarReferenciasNFe(lista, nota.id_nota);
+    montarCobrancaNFe(lista, nota.id_nota);
+    montarAutXML(lista, nota.id_nota);
+  }
+  montarItensNFe(lista, nota.id_nota);
+  incluirPagamentosNFe(nota);
+  incluirEmailTX2(nota);
+  lista.push_back("SALVAR");
+  c_.gravarArquivoTX2(nota);
+}
+
+void TNFeTX2::montarReferenciasNFe(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> q = AbreQuery(kTagsNFeRefDevolucao, {{"ID_NOTA", Variant(idNota)}});
+  for (q->First(); !q->Eof(); q->Next())
+    EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);
+}
+
+void TNFeTX2::montarCobrancaNFe(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> fatura = AbreQuery(kTagsNFeFatura, {{"ID_NOTA", Variant(idNota)}});
+  if (fatura->IsEmpty()) return;
+  EscreveGrupo(lista, "INCLUIRCOBRANCA", "SALVARCOBRANCA", *fatura);
+  Owned<TQuery> duplicatas = AbreQuery(kTagsNFeDuplicatas, {{"ID_NOTA", Variant(idNota)}});
+  int numero = 0;
+  for (duplicatas->First(); !duplicatas->Eof(); duplicatas->Next()) {
+    lista.push_back("INCLUIRCOBRANCA");
+    lista.push_back("nDup_Y08=" + FormatFloat("000", ++numero));
+    escreverTagsTX2(lista, *duplicatas);
+    lista.push_back("SALVARCOBRANCA");
+  }
+}
+
+void TNFeTX2::montarAutXML(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> q = AbreQuery(kTagsNFeAutorizaXML, {{"ID_NOTA", Variant(idNota)}});
+  for (q->First(); !q->Eof(); q->Next())
+    EscreveGrupo(lista, "INCLUIRPARTE=AUTXML", "SALVARPARTE=AUTXML", *q);
+}
+
+void TNFeTX2::montarItensNFe(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> q = AbreQuery(kTagsNFeItem, {{"ID_NOTA", Variant(idNota)}});
+  for (q->First(); !q->Eof(); q->Next()) EscreveGrupo(lista, "INCLUIRITEM", "SALVARITEM", *q);
+}
+
+void TNFeTX2::incluirPagamentosNFe(TNFe& nota) {
+  std::vector<std::string>& lista = nota.NFe;
+  const double empresa = c_.empresaNotaFiscal(nota.id_nota);
+  const Variant vigencia = lerDataVigenciaNotaTecnica("2020.006", modeloDocumentoNota(nota.id_nota),
+                                                      c_.ambienteAtual(), "1", empresa);
+  const TDateTime hoje = DataHoraServidor();
+  const TDateTime inicio = EncodeDate(2021, 1, 1);
+  const bool emVigor =
+      !vigencia.IsNull() && vigencia.AsFloat() > inicio && hoje >= vigencia.AsFloat();
+
+  // Before the intermediary rule is in force the indicator is not sent.
+  std::string indicador = "0";
+  auto linha = std::find_if(lista.begin(), lista.end(), [](const std::string& l) {
+    return l.rfind("indIntermed_B25c=", 0) == 0;
+  });
+  if (linha != lista.end() && *linha == "indIntermed_B25c=1") indicador = "1";
+  if (!emVigor) {
+    if (linha != lista.end()) lista.erase(linha);
+    indicador = "0";
+  }
+
+  Owned<TQuery> pagamento = AbreQuery(kParteNFe, {{"ID_NOTA", Variant(nota.id_nota)}});
+  for (pagamento->First(); !pagamento->Eof(); pagamento->Next()) {
+    const std::string forma = pagamento->FieldByName("TPAG_YA02")->AsString();
+    if ((forma == "16" || forma == "17" || forma == "18" || forma == "19") &&
+        (vigencia.IsNull() || hoje < vigencia.AsFloat())) {
+      c_.exibirLog(
+          "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão "
+          "válidos a partir do dia " +
+              (vigencia.IsNull() ? std::string()
+                                 : FormatDateTime("dd/mm/yyyy", vigencia.AsFloat())) +
+              " para o ambiente de " + c_.lblAmbiente->Caption + ".",
+          clRed);
+      if (VoltaParaDigitacao) VoltaParaDigitacao(nota.id_nota);
+      Abort();
+    }
+  }
+  for (pagamento->First(); !pagamento->Eof(); pagamento->Next())
+    EscreveGrupo(lista, "INCLUIRPARTE=YA", "SALVARPARTE=YA", *pagamento);
+  if (indicador == "1" && tipoDocumentoNota(nota.id_nota) == 1 && emVigor) {
+    Owned<TQuery> yb = AbreQuery(kParteYB, {{"ID_NOTA", Variant(nota.id_nota)}});
+    if (!yb->IsEmpty()) EscreveGrupo(lista, "INCLUIRPARTE=YB", "SALVARPARTE=YB", *yb);
+  }
+}
+
+void TNFeTX2::buscarEmailsNota(double idNota, std::string& destinatarios, std::string& numero,
+                               std::string& transportadora) {
+  destinatarios.clear();
+  transportadora.clear();
+  Owned<TQuery> nota = AbreQuery(kEmailsNota, {{"ID_NOTA", Variant(idNota)}});
+  numero = nota->IsEmpty() ? std::string() : nota->FieldByName("NUMERO_DOCUMENTO")->AsString();
+  if (nota->IsEmpty()) return;
+  auto junta = [](const Variant& entidade) {
+    std::string lista;
+    if (entidade.IsNull()) return lista;
+    Owned<TQuery> q = AbreQuery(kEmailsEntidade, {{"ID_ENTIDADE", entidade}});
+    for (q->First(); !q->Eof(); q->Next()) {
+      std::string email = Trim(q->Fields(0)->AsString());
+      if (email.empty()) continue;
+      lista += (lista.empty() ? "" : ",") + email;
+    }
+    return lista;
+  };
+  destinatarios = junta(nota->FieldByName("ID_ENTIDADE_DEST")->Value());
+  transportadora = junta(nota->FieldByName("ID_ENTIDADE_TRANSPORTADORA")->Value());
+}
+
+void TNFeTX2::incluirEmailTX2(TNFe& nota) {
+  std::string destinatarios, numero, transportadora;
+  buscarEmailsNota(nota.id_nota, destinatarios, numero, transportadora);
+  destinatarios = Trim(destinatarios);
+  transportadora = Trim(transportadora);
+  if (!destinatarios.empty() && !transportadora.empty()) {
+    nota.NFe.push_back("EmailDestinatario=" + destinatarios);
+    nota.NFe.push_back("EmailCCo=" + transportadora);
+  } else if (!destinatarios.empty() || !transportadora.empty()) {
+    nota.NFe.push_back("EmailDestinatario=" + destinatarios + transportadora);
+  } else {
+    return;
+  }
+  nota.NFe.push_back("Assunto=NOTA FISCAL ELETRÔNICA : " + numero);
+  nota.NFe.push_back("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+  nota.NFe.push_back("AnexaPDF=1");
+}
+
+}  // namespace vorta

@@ -1,0 +1,114 @@
+#pragma once
+// The NF-e on the console: sending the selected notes in batches to the
+// document manager, reading the authority's answers into each note's
+// situation, resolving notes left in processing, discarding, cancelling,
+// undoing the invoicing of a shipment, and printing through the manager.
+//
+// Situations: 'D' in entry, 'P' in processing (sent, or being cancelled),
+// 'A' authorised, 'G' denied, 'C' cancelled. Every change is committed by
+// itself, never while a request to the manager is waiting, except the
+// cancellation, whose database side waits for the manager's answer so that
+// a refusal undoes it (the note stays 'P', committed before asking).
+//
+// Source by concern in edocs/nfe/NFeTransmissao/: Envio (send, answers,
+// situations), Resolve, Cancelamento, Faturamento (undo of invoicing),
+// Impressao (print and preview through the manager).
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "edocs/console/ManagerEdoc.h"
+#include "edocs/console/OperacoesEdoc.h"
+#include "edocs/nfe/NFeTX2.h"
+
+namespace vorta {
+
+class TF_eDoc;
+class TQuery;
+
+class TNFeTransmissao : public TOperacoesEdoc {
+ public:
+  explicit TNFeTransmissao(TF_eDoc& console) : c_(console), TX2(console) {
+    TX2.VoltaParaDigitacao = [this](double id) { setarNFeDigitacao(id); };
+  }
+
+  // The cancellation dialog: shown modally, it hands its answer to the
+  // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
+  // library the cancellation stops where it would open.
+  std::function<void(TF_eDoc&)> DialogoCancelamento;
+
+  void Enviar() override;
+  void Resolver() override;
+  void Status() override;
+  void AlterarModo() override;
+  void Consultar(const std::string& chave, TRetornoManager& retorno, double id) override;
+  void Cancelar() override;
+  void ReenviarEmail() override;
+  void ExportarXml() override;
+  void Inutilizar() override;
+  void Imprimir() override;
+  void Preview() override;
+
+  // ---- send and answers --------------------------------------------------------
+  bool verificaSelecaoEnvio(char operacao);
+  void enviarLoteNFe(TQuery& selecao, TRetornoManager& retorno);
+  void enviarNFe(double id, const std::string& chave, TRetornoManager& retorno);
+  void interpretarRetornoEnvio(double id, const std::string& chave, TRetornoManager& retorno,
+                               bool isResolve, const std::string& modo,
+                               const std::string& resposta);
+  void aplicarRetornoNFe(TRetornoManager& retorno, bool doLote);
+  void registrarRetornoLog(const TRetornoManager& retorno, const std::string& tipo);
+  void consultarNFe(const std::string& chave, TRetornoManager& retorno, double id);
+  void descartarNFe(const std::string& chave);
+  void setarNFeProcessamento(double id);
+  void setarNFeAutorizada(const TRetornoManager& retorno);
+  void setarNFeDigitacao(double id);
+  void setarNFeDenegada(double id);
+  // The note's cancellation at the authority written to the database: the
+  // business cancellation (unless `canceladaNoBanco`), the recipient's
+  // cancellation XML, protocol, date and 'C', in one transaction.
+  void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo,
+                                 const std::string& data, double id, bool canceladaNoBanco = false);
+  // The authorised XML: the recipient's from the answer, else fetched.
+  std::string obterXMLNFe(const TRetornoManager& retorno);
+
+  // ---- resolve -------------------------------------------------------------------
+  void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
+
+  // ---- cancellation ----------------------------------------------------------------
+  void verificaSelecaoCancelamento(TQuery& selecao);
+  void gerenciaCancelamento(TQuery& selecao);
+  void cancelarNFe(const std::string& chave, double id);
+  void validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
+                                 TRetornoManager& retorno, double id);
+  std::string buscarXMLCancelamentoDestinatario(const std::string& chave);
+
+  // ---- undo of invoicing -------------------------------------------------------------
+  void verificaSelecaoFaturamento(TQuery& selecao);
+  void desfazerFaturamento();
+
+  // ---- printing through the manager ----------------------------------------------------
+  // The manager prints a document that is authorised or was issued in a
+  // contingency mode.
+  static bool imprimivel(TQuery& selecao);
+  // Downloads the PDF the manager answers for the note into the temporary
+  // folder, named after the note's key; returns the file.
+  std::string baixarPDF(const std::string& chave);
+
+ private:
+  // Runs one operation over the selection with the buttons off, restoring
+  // the console whatever happens: the failure goes to the log in red, after
+  // an empty red line when `linhaVazia`.
+  void executa(TQuery& selecao, bool linhaVazia, const std::function<void()>& operacao);
+  // Posts a batch's text and answers its consult lines.
+  std::vector<std::string> transmite(const std::vector<std::string>& lote, double numeroLote,
+                                     const std::string& aguardando);
+
+  TF_eDoc& c_;
+
+ public:
+  TNFeTX2 TX2;
+};
+
+}  // namespace vorta

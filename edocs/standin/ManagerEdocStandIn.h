@@ -1,0 +1,151 @@
+#pragma once
+// A stand-in for the outside document-manager service, on loopback: the
+// service that keeps the plant's certificate, turns TX2 text into signed
+// documents, talks to the tax authority and keeps each document with its
+// state. It answers what the console asks under "/ManagerAPIWeb/<kind>/<verb>"
+// with the replies the console reads, and nothing more:
+//
+//   - every request carries the login cookie "ManagerAPIWeb=cnpj=..&grupo=..
+//     &usuario=..&senha=..;" (values percent-encoded); an account it does
+//     not know gets an error reply;
+//   - answers are plain text; an error reply is "EXCEPTION", the delimiter,
+//     an error name, the delimiter and a sentence;
+//   - consult lines carry the requested fields ("Campos=") separated by the
+//     configured delimiter, the recipient's XML last, wrapped in CDATA;
+//   - a document moves between RECEBIDA, REGISTRADA, AUTORIZADA, DENEGADA,
+//     REJEITADA, CANCELADA and INUTILIZADA as the tax authority's scripted
+//     answer says (authorised unless a test says otherwise).
+//
+// A test (or the demo) starts it, tells it the accounts it accepts and, per
+// request, whether to refuse (error reply), fail (HTTP error or a dropped
+// connection), stay silent until the client gives up, or answer late.
+//
+//   ManagerEdocStandIn manager;
+//   manager.AceitaConta({"11222333000181", "1", "edoc", "segredo"});
+//   manager.DesfechoSefaz(chave, ManagerEdocStandIn::Desfecho::Denegar);
+//   manager.Programa("nfe", "status", ManagerEdocStandIn::Recusar("Serviço parado"));
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorta::edoc {
+
+class ManagerEdocStandIn {
+ public:
+  struct Conta {
+    std::string Cnpj, Grupo, Usuario, Senha;
+  };
+
+  struct Opcoes {
+    std::string Delimitador = "|";
+    int Porta = 0;  // 0: a free port
+    // "dd/mm/yyyy hh:mm:ss" of the tax authority's answers; the machine's
+    // clock when empty.
+    std::function<std::string()> Relogio;
+    std::string Ambiente = "Homologação";
+  };
+
+  // What the tax authority answers to a document the manager sends.
+  enum class Desfecho {
+    Autorizar,    // AUTORIZADA, 100
+    Denegar,      // DENEGADA, 302
+    Rejeitar,     // REJEITADA with the given code and motive
+    Processando,  // RECEBIDA, 105 "Lote em processamento"
+  };
+
+  // How the next request of a kind and verb is answered instead of the
+  // normal answer.
+  struct Comportamento {
+    enum class Tipo { Recusa, FalhaHttp, Queda, Silencio, Atraso, Resposta } tipo;
+    std::string Texto;                    // Recusa: the sentence; Resposta: the whole body
+    int Status = 0;                       // FalhaHttp
+    std::chrono::milliseconds Espera{0};  // Atraso
+  };
+  static Comportamento Recusar(std::string sentenca, std::string nomeErro = "EspdManException");
+  static Comportamento FalharHttp(int status);
+  static Comportamento Derrubar();
+  static Comportamento Silenciar();
+  static Comportamento Atrasar(std::chrono::milliseconds espera);
+  static Comportamento Responder(std::string corpo);
+
+  struct Documento {
+    std::string Tipo;  // "nfe"
+    std::string Chave, Numero, Serie, FormaEmissao;
+    std::string Situacao;  // RECEBIDA, REGISTRADA, AUTORIZADA, ...
+    std::string CStat, Motivo;
+    std::string Protocolo, DataAutorizacao;
+    std::string ProtocoloCancelamento, DataCancelamento, JustificativaCancelamento;
+    std::string Lote;
+    std::string Tx2;  // the document's lines as received, INCLUIR to SALVAR
+    std::string EmailEnviado = "N", Emails;
+  };
+
+  struct Requisicao {
+    std::string Metodo, Caminho;                  // "/ManagerAPIWeb/nfe/envia"
+    std::map<std::string, std::string> Consulta;  // decoded query values
+    std::map<std::string, std::string> Campos;    // decoded form fields
+    std::string Corpo;                            // raw body
+    std::string Cookie;                           // raw cookie header
+    bool Autenticada = false;
+  };
+
+  struct Impressao {
+    std::string Tipo, Chave, Impressora, Modo;
+  };
+
+  explicit ManagerEdocStandIn(Opcoes opcoes);
+  ManagerEdocStandIn();
+  ~ManagerEdocStandIn();
+  ManagerEdocStandIn(const ManagerEdocStandIn&) = delete;
+  ManagerEdocStandIn& operator=(const ManagerEdocStandIn&) = delete;
+
+  int Porta() const;
+  std::string Host() const { return "127.0.0.1"; }
+  std::string Delimitador() const;
+
+  void AceitaConta(Conta conta);
+
+  // ---- the tax authority and the manager's settings --------------------------
+  void DesfechoSefaz(const std::string& chave, Desfecho desfecho, std::string cstat = {},
+                     std::string motivo = {});
+  // The next cancellation of the key is refused by the tax authority with
+  // this code and motive; the document stays authorised.
+  void RecusaCancelamento(const std::string& chave, std::string cstat, std::string motivo);
+  // The manager's current mode of a kind: "Normal", "FSDA", "SVCAN", "SVCRS", "EPEC".
+  void Modo(const std::string& tipo, std::string modo);
+  std::string Modo(const std::string& tipo) const;
+  // The certificate's expiry date as the manager reports it ("dd/mm/yyyy");
+  // empty: not found.
+  void VencimentoCertificado(std::string data);
+  // The status answers that the certificate expired on that date.
+  void CertificadoVencido(std::string data);
+  void NumeracaoAutomatica(const std::string& tipo, bool ativa);
+
+  // ---- scripted failures -------------------------------------------------------
+  // The next request of tipo/verbo is answered by `c` (queued: each request
+  // takes one); with `sempre`, every request is, until Limpa.
+  void Programa(const std::string& tipo, const std::string& verbo, Comportamento c,
+                bool sempre = false);
+  void Limpa();
+
+  // ---- what happened -----------------------------------------------------------
+  std::optional<Documento> Busca(const std::string& chave) const;
+  std::vector<Documento> Documentos() const;
+  std::vector<Requisicao> Requisicoes() const;
+  std::vector<Impressao> Impressoes() const;
+  // Requests whose path ends with "/<tipo>/<verbo>".
+  std::vector<Requisicao> Requisicoes(const std::string& tipo, const std::string& verbo) const;
+
+  // Puts a document straight into the manager's keeping (a note sent earlier).
+  void Guarda(Documento documento);
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> e_;
+};
+
+}  // namespace vorta::edoc

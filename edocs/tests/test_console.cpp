@@ -1,0 +1,234 @@
+// The console's frame: opening on a note or a romaneio, the manager
+// connection and the certificate, the refusals without control, the
+// selection of notes and the billing-date control.
+#include "edocs/tests/EdocsTest.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+using Manager = edoc::ManagerEdocStandIn;
+
+class Console : public EdocsTest {};
+
+TEST_F(Console, ANoteThatDoesNotExistIsNotManaged) {
+  ui.expectDlg(mtWarning, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  TNFe nota;
+  nota.situacao = "x";
+  F_eDoc->gerenciarNFe(999, nota);
+  EXPECT_EQ(nota.situacao, "x");
+  EXPECT_FALSE(F_eDoc->Visible());
+  EXPECT_TRUE(manager.Requisicoes().empty());
+}
+
+TEST_F(Console, OpensOnANoteWithItsFieldsAndTheManagersState) {
+  std::vector<int> notas = Fatura(1);
+  manager.VencimentoCertificado("31/12/2099");
+  Nota(notas[0], [&](TF_eDoc& f) {
+    EXPECT_EQ(f.Caption, "Gerenciador e-Doc");
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetNFe);
+    EXPECT_FALSE(f.TabSheetRomaneio->TabVisible);
+    EXPECT_EQ(f.CamposNFe["TIPO"]->Text(), "Saída");
+    EXPECT_EQ(f.CamposNFe["SITUACAO_NOTA"]->Text(), "Digitação");
+    EXPECT_EQ(f.CamposNFe["NOME_DEST"]->Text(), "ACOUGUE BOI BOM LTDA");
+    EXPECT_FALSE(f.GroupCancelamento->Visible());
+    EXPECT_FALSE(f.FSemControle);
+    EXPECT_EQ(f.lblAmbiente->Caption, "Homologação");
+    EXPECT_EQ(f.lblSefaz->Caption, "Serviço em Operação");
+    EXPECT_EQ(f.lblInfoDataCertificado->Caption, "31/12/2099");
+    EXPECT_EQ(f.lblInfoCertificado->Caption, "");
+    EXPECT_EQ(f.ComboBoxMotivoContingencia->Items.Lines(),
+              (std::vector<std::string>{"SEFAZ fora do ar", "Falha de comunicação"}));
+  });
+  // The romaneio page prints NF-e: its print group says so.
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.configurarBotoesAba();
+    EXPECT_EQ(f.lblDanfe->Caption, "DANFE");
+    EXPECT_TRUE(f.btnTermoCompromisso->Visible());
+    EXPECT_FALSE(f.btnCertificados->Visible());
+  });
+}
+
+TEST_F(Console, TheCertificatesExpiryIsWarnedWithinTheNoticeDays) {
+  std::vector<int> notas = Fatura(1);
+  struct Caso {
+    double dias;
+    std::string aviso;
+  } casos[] = {{50, ""},
+               {49, "Faltam 49 Dia(s) para vencer o Certificado Digital!"},
+               {0, "O Certificado Digital Vence Hoje!"},
+               {-1, "O Certificado Digital expirou!"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.dias);
+    manager.VencimentoCertificado(FormatDateTime("dd/mm/yyyy", kInicio + caso.dias));
+    Nota(notas[0], [&](TF_eDoc& f) {
+      EXPECT_EQ(f.lblInfoCertificado->Caption, caso.aviso);
+      EXPECT_EQ(f.lblInfoDataCertificado->Color, caso.aviso.empty() ? clBlack : clRed);
+    });
+  }
+  manager.VencimentoCertificado("");
+  Nota(notas[0], [&](TF_eDoc& f) {
+    EXPECT_EQ(f.lblInfoCertificado->Caption, "Data de Validade do Certificado não encontrada!");
+  });
+}
+
+TEST_F(Console, MissingParametersAreShownAndNothingIsSent) {
+  std::vector<int> notas = Fatura(1);
+  ParametroNFe("EDOC_DELIMITADOR", "NULL");
+  ui.expectBox(
+        "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r"
+        "Atenção! Delimitador não configurado!")
+      .withCaption("Gerenciador e-Doc");
+  ui.expectDlg(mtError, "Não foi possível localizar o certificado digital").containing();
+  Nota(notas[0], [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.FSemControle);
+    EXPECT_TRUE(f.pnlStatusComunicacaoManager->Visible());
+  });
+  EXPECT_TRUE(manager.Requisicoes().empty());
+}
+
+TEST_F(Console, WithoutTheManagerSendResolveAndCancelAreRefused) {
+  std::vector<int> notas = Fatura(1);
+  ParametroNFe("EDOC_PORTA", std::to_string(manager.Porta() + 1));
+  ui.expectDlg(mtError, "Não foi possível localizar o certificado digital").containing();
+  struct Botao {
+    TSpeedButton* TF_eDoc::*botao;
+    const char* aviso;
+  } botoes[] = {
+      {&TF_eDoc::btnEnvia,
+       "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."},
+      {&TF_eDoc::btnResolve,
+       "Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."},
+      {&TF_eDoc::btnCancela,
+       "Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem "
+       "Controle."}};
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.FSemControle);
+    EXPECT_EQ(f.MemoMensagemFalhaComunicacao->Text(),
+              "\r\n\r\nAtenção! Falha de comunicação com o Manager eDoc! Verifique se ele está "
+              "ativo.");
+    EXPECT_FALSE(f.GroupGerenciador->Visible());
+    // The manager comes back; the console stays without control.
+    ParametroNFe("EDOC_PORTA", std::to_string(manager.Porta()));
+    f.configurarConexaoManager();
+    for (const Botao& b : botoes) {
+      ui.expectDlg(mtWarning, b.aviso);
+      (f.*b.botao)->SetEnabled(true);
+      (f.*b.botao)->userClick();
+    }
+  });
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_TRUE(manager.Requisicoes("nfe", "envia").empty());
+}
+
+TEST_F(Console, ACompanyPrintingOnFormsGetsThePrintedNotePanel) {
+  std::vector<int> notas = Fatura(1);
+  ParametroVendas("UTILIZA_NFE", "0");
+  Nota(notas[0], [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.Pnl_Impressao->Visible());
+    EXPECT_FALSE(f.Panel_ToolBar->Visible());
+    EXPECT_FALSE(f.BtnCancelaFormulario->Enabled());
+    EXPECT_TRUE(f.FSemControle);
+  });
+  EXPECT_TRUE(manager.Requisicoes().empty());
+}
+
+TEST_F(Console, SelectingAllOfMoreThanFiftyNotesMayStopAtFifty) {
+  std::vector<int> notas = Fatura(1, 51);
+  for (int resposta : {IDYES, IDNO}) {
+    SCOPED_TRACE(resposta);
+    ui.expectBox("Deseja selecionar apenas as 50 primeiras NFe´s ?")
+        .withCaption("Atenção")
+        .reply(resposta);
+    Romaneio(1, [&](TF_eDoc& f) {
+      f.btnDesmarcarTodos->userClick();
+      f.btnSelecionarTodos->userClick();
+      TQuery* selecao = f.selecionarNFe();
+      EXPECT_EQ(selecao->RecordCount(), resposta == IDYES ? 50 : 51);
+      f.btnInverterSelecao->userClick();
+      EXPECT_EQ(f.selecionarNFe()->RecordCount(), resposta == IDYES ? 1 : 0);
+    });
+  }
+}
+
+TEST_F(Console, ObservationsAreForNotesInEntry) {
+  std::vector<int> notas = Fatura(1, 3);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (:A, :B)",
+          {{"A", Variant(notas[0])}, {"B", Variant(notas[1])}});
+  Romaneio(1, [&](TF_eDoc& f) {
+    // Only the authorised notes selected: refused.
+    f.btnDesmarcarTodos->userClick();
+    f.DBTVRomaneio->userToggleCell(0, f.DBTVRomaneio->Columns(0));
+    f.DBTVRomaneio->userToggleCell(1, f.DBTVRomaneio->Columns(0));
+    ui.expectDlg(mtWarning,
+                 "Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    f.btnObservacoesRomaneio->userClick();
+    // With a cancelled one among them the observation dialog would open.
+    db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :A",
+            {{"A", Variant(notas[0])}});
+    f.btnObservacoesRomaneio->userClick();
+  });
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDocObservacao");
+}
+
+TEST_F(Console, TheBillingDateControlRefusesNotesOfAnotherDay) {
+  std::vector<int> notas = Fatura(1);
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, "
+      "CODIGO_EMPRESA, DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, 45366, 'A')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, "
+      "CODIGO_EMPRESA, DATA_FATURAMENTO, SITUACAO) VALUES (2, 1, 45365, 'F')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, "
+      "CODIGO_EMPRESA, DATA_FATURAMENTO, SITUACAO) VALUES (3, 1, 45364, 'P')");
+  struct Caso {
+    std::string faturamento, nota, erro;
+  } casos[] = {
+      {"15/03/2024", "15/03/2024", ""},
+      {"15/03/2024", "16/03/2024",
+       "A Data Movimento 16/03/2024 maior que a Data do Faturamento "
+       "15/03/2024"},
+      {"15/03/2024", "14/03/2024",
+       "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+       "escolhida na tela principal! (Data Saída Nota: 14/03/2024 Data de Faturamento: "
+       "15/03/2024)"},
+      {"14/03/2024", "14/03/2024",
+       "Operação não permitida! A Data de Faturamento escolhida está "
+       "Fechada! "},
+      {"13/03/2024", "13/03/2024",
+       "Operação não permitida! A Data de Faturamento escolhida não "
+       "foi aberta! "},
+      {"01/03/2024", "01/03/2024",
+       "Operação não permitida! A Data de Faturamento escolhida não "
+       "foi aberta! "},
+  };
+  Romaneio(1, [&](TF_eDoc& f) {
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.faturamento + " " + caso.nota);
+      if (caso.erro.empty()) {
+        EXPECT_NO_THROW(f.verificarDataFaturamentoNota(caso.faturamento, caso.nota, 1));
+        continue;
+      }
+      ui.expectDlg(mtError, caso.erro);
+      EXPECT_THROW(f.verificarDataFaturamentoNota(caso.faturamento, caso.nota, 1), EAbort);
+    }
+    // The send runs the control over the romaneio's notes of normal emission.
+    f.vParametroDataFaturamento = 1;
+    f.vCodigoEmpresa = 1;
+    f.vDataFaturamento = "14/03/2024";
+    ui.expectDlg(mtError, "Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+    f.btnEnvia->userClick();
+  });
+  EXPECT_EQ(Situacao(notas[0]), "D");
+}
+
+}  // namespace
+
+}  // namespace vorta

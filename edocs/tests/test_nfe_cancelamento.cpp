@@ -1,0 +1,151 @@
+// Cancelling authorised NF-e from the console: the checks, the manager's
+// cancellation event and the database side, saved together or not at all.
+#include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/tests/EdocsTest.h"
+
+namespace vorta {
+
+namespace {
+
+using Manager = edoc::ManagerEdocStandIn;
+
+class CancelamentoNFe : public EdocsTest {
+ protected:
+  static constexpr const char* kJustificativa = "Erro de digitação & valor=errado; refazer";
+
+  // Invoices and sends the romaneio; its notes are authorised.
+  std::vector<int> Autorizadas(int numero, int pedidos = 1) {
+    std::vector<int> notas = Fatura(numero, pedidos);
+    Romaneio(numero, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+    for (int id : notas) EXPECT_EQ(Situacao(id), "A");
+    return notas;
+  }
+  // The cancellation dialog as the person answers it.
+  static void Dialogo(TF_eDoc& f) {
+    dynamic_cast<TNFeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::NFe)).DialogoCancelamento =
+        [](TF_eDoc& c) {
+          c.dadosCancelamento(kJustificativa, "Erro", c.Cancelamento.reimprime, 0, 0, true);
+        };
+  }
+  // Cancels the romaneio's notes; with `erro`, the error dialog of a
+  // failed exchange is expected.
+  void Cancela(int numero, std::vector<std::string>* log = nullptr, bool erro = false) {
+    Romaneio(numero, [&](TF_eDoc& f) {
+      Dialogo(f);
+      f.btnSelecionarTodos->userClick();
+      ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrYes);
+      if (erro)
+        ui.expectDlg(mtError,
+                     "Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem "
+                     "destacada em vermelho no campo \"Progresso\".");
+      f.btnCancela->userClick();
+      if (log) *log = Log(f);
+    });
+  }
+};
+
+TEST_F(CancelamentoNFe, TheManagersCancellationAndTheDatabasesAreSavedTogether) {
+  std::vector<int> notas = Autorizadas(1);
+  std::vector<std::string> log;
+  Cancela(1, &log);
+  const int id = notas[0];
+  EXPECT_EQ(Situacao(id), "C");
+  auto doc = manager.Busca(Chave(id));
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->Situacao, "CANCELADA");
+  EXPECT_EQ(doc->JustificativaCancelamento, kJustificativa);
+  EXPECT_EQ(Coluna(id, "NUMERO_PROTOCOLO_CANCELAMENTO").AsString(), doc->ProtocoloCancelamento);
+  EXPECT_EQ(Coluna(id, "DATA_CANCELAMENTO").AsFloat(), kInicio);
+  EXPECT_NE(Coluna(id, "XML_CANCELAMENTO").AsString().find("</procCancNFe>"), std::string::npos);
+  EXPECT_EQ(Coluna(id, "JUSTIFICATIVA_CANCELAMENTO").AsString(), kJustificativa);
+  EXPECT_EQ(Coluna(id, "USUARIO_CANCELAMENTO").AsString(), "VORTA");
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SITUACAO = 'C'"), 1);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_RECEBER", "SITUACAO = 'C'"), 1);
+  // An outgoing note asks for a new note of its order.
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "REIMPRIMIR_NOTA = 1"), 1);
+  EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
+  // The typed justification reached the manager as one field.
+  auto pedidos = manager.Requisicoes("nfe", "cancela");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Campos.size(), 4u);
+  EXPECT_EQ(pedidos[0].Campos["CNPJ"], "11222333000181");
+  EXPECT_EQ(pedidos[0].Campos["Grupo"], "1");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Cancelamento de NF-e homologado");
+}
+
+TEST_F(CancelamentoNFe, ARefusalUndoesTheDatabaseSideAndLeavesTheNoteInProcessing) {
+  struct Caso {
+    const char* nome;
+    bool recusaDaAutoridade;
+  } casos[] = {{"recusado pela autoridade", true}, {"título baixado", false}};
+  int numero = 0;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::vector<int> notas = Autorizadas(++numero);
+    const size_t pedidos = manager.Requisicoes("nfe", "cancela").size();
+    if (caso.recusaDaAutoridade) {
+      manager.RecusaCancelamento(Chave(notas[0]), "501",
+                                 "Rejeição: Prazo de Cancelamento Superior ao Previsto");
+      Cancela(numero);
+    } else {
+      db.exec("UPDATE VORTA_FIN.TITULO_RECEBER SET DATA_LIQUIDACAO = 45366");
+      std::vector<std::string> log;
+      Cancela(numero, &log, true);
+      ASSERT_FALSE(log.empty());
+      EXPECT_EQ(log.back(),
+                "A nota fiscal possui título a receber baixado e não pode ser cancelada!");
+    }
+    // 'P' is committed before the manager is asked, as the cancellation is
+    // resolved from there; the database's cancellation is undone.
+    EXPECT_EQ(Situacao(notas[0]), "P");
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SITUACAO = 'C'"), 0);
+    EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL", "JUSTIFICATIVA_CANCELAMENTO IS NOT NULL"), 0);
+    EXPECT_EQ(manager.Requisicoes("nfe", "cancela").size() - pedidos,
+              caso.recusaDaAutoridade ? 1u : 0u);
+    EXPECT_EQ(manager.Busca(Chave(notas[0]))->Situacao, "AUTORIZADA");
+  }
+}
+
+TEST_F(CancelamentoNFe, OnlyAuthorisedNotesWithoutAReturnOccurrenceAreCancelled) {
+  std::vector<int> notas = Autorizadas(1, 3);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(notas[1])}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+      "SEQUENCIAL_PEDIDO) VALUES (1, 103)");
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtInformation,
+                 "Nota fiscal [00000003] \rcontem Ocorrencia de Devolução não podendo ser "
+                 "cancelada!");
+    ui.expectDlg(mtWarning,
+                 "Não é permitido o cancelamento da(s) nota(s) 2 pois somente é permitido o "
+                 "cancelamento de notas fiscais Autorizadas! ");
+    f.btnCancela->userClick();
+    // Without the dialog of its own unit the cancellation stops there.
+    f.btnDesmarcarTodos->userClick();
+    f.DBTVRomaneio->userToggleCell(0, f.DBTVRomaneio->Columns(0));
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrYes);
+    f.btnCancela->userClick();
+    EXPECT_EQ(Log(f, clRed).back(), "Tela não disponível nesta versão: TF_eDocCancelamento");
+  });
+  for (int id : {notas[0], notas[2]}) EXPECT_EQ(Situacao(id), "A");
+  EXPECT_TRUE(manager.Requisicoes("nfe", "cancela").empty());
+}
+
+TEST_F(CancelamentoNFe, ANoteCancelledFromItsPageShowsItsCancellation) {
+  std::vector<int> notas = Autorizadas(1);
+  Nota(notas[0], [&](TF_eDoc& f) {
+    Dialogo(f);
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrYes);
+    f.btnCancela->userClick();
+    EXPECT_TRUE(f.GroupCancelamento->Visible());
+    EXPECT_EQ(f.CamposNFe["SITUACAO_NOTA"]->Text(), "Cancelada");
+  });
+  EXPECT_EQ(Situacao(notas[0]), "C");
+}
+
+}  // namespace
+
+}  // namespace vorta

@@ -83,45 +83,6 @@ void DescricaoSituacaoTelas(Connection&, Args& args) {
   args[1].Value = Variant("clWindowText");
 }
 
-Variant DescricaoSituacao(Connection&, Args& args) {
-  CheckArity(args, 2, 2, "DESCRICAO_SITUACAO");
-  const std::string s = args[0].Value.AsString();
-  if (args[1].Value.AsString() == "NF") {
-    static const std::pair<const char*, const char*> kNFe[] = {
-        {"G", "Gerada"},    {"T", "Transmitida"}, {"A", "Autorizada"}, {"C", "Cancelada"},
-        {"R", "Rejeitada"}, {"D", "Denegada"},    {"I", "Inutilizada"}};
-    for (const auto& [codigo, texto] : kNFe)
-      if (s == codigo) return Variant(texto);
-    return Variant(s);
-  }
-  static const std::pair<const char*, const char*> kNota[] = {
-      {"A", "Aberta"},      {"D", "Divergências"}, {"V", "Advertências"}, {"F", "Fechada"},
-      {"O", "Ag. Análise"}, {"L", "Analisado"},    {"C", "Cancelada"},    {"R", "Denegada"}};
-  for (const auto& [codigo, texto] : kNota)
-    if (s == codigo) return Variant(texto);
-  return Variant(s);
-}
-
-Variant DescricaoFormaEmissao(Connection&, Args& args) {
-  CheckArity(args, 1, 1, "DESCRICAO_FORMA_EMISSAO");
-  switch (static_cast<int>(args[0].Value.AsFloat())) {
-    case 1:
-      return Variant("Normal");
-    case 2:
-      return Variant("Contingência FS");
-    case 4:
-      return Variant("Contingência EPEC");
-    case 5:
-      return Variant("Contingência FS-DA");
-    case 6:
-      return Variant("Contingência SVC-AN");
-    case 7:
-      return Variant("Contingência SVC-RS");
-    default:
-      return Variant();
-  }
-}
-
 void ExecutarMde(Connection& c, Args& args) {
   CheckArity(args, 7, 7, "PR_EXECUTAR_MDE");
   BindValues chave{{"CHAVE", args[2].Value}, {"EMPRESA", args[0].Value}};
@@ -162,8 +123,6 @@ void RegisterIncomingPackages(PackageRegistry& registry) {
       registry, {
                     Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO", SetNotaSuprimento),
                     Procedure("VORTA_NFE.DESCRICAO_SITUACAO_TELAS", DescricaoSituacaoTelas),
-                    Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
-                    Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
                     Procedure("VORTA_FIS.PKG_MDE.PR_EXECUTAR_MDE", ExecutarMde),
                     Procedure("VORTA_FIS.PKG_MDE.MANIFESTO_MDE_INDIVIDUAL", ManifestoIndividual),
                 });

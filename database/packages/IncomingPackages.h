@@ -9,10 +9,9 @@
 //   VORTA_NFE.DESCRICAO_SITUACAO_TELAS(situacao in out, cor_label out)
 //       the list's caption and colour of a situation filter (D, V, I, C, R,
 //       F, O, L)
-//   VORTA_NFE.DESCRICAO_SITUACAO(situacao, origem) -> the text of a note's
-//       situation: of its own NF-e ("NF") or of the incoming note ("NE")
-//   VORTA_NFE.DESCRICAO_FORMA_EMISSAO(forma) -> the text of an NF-e
-//       emission mode
+// The texts of an NF-e's situation and emission mode are the e-Doc
+// console's stand-ins (VORTA_NFE.DESCRICAO_SITUACAO with a second argument
+// 'NE' answers for an incoming note).
 //   VORTA_FIS.PKG_MDE.PR_EXECUTAR_MDE(empresa, tipo, chave, manifesto,
 //       justificativa, manifesto_terc, xml_invalido_resolve)
 //       the download of an addressed document: an XML already received for

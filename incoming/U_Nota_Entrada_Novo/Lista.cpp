@@ -78,7 +78,9 @@ constexpr CampoPesquisa kCampos[] = {
     {"Chave de Acesso", false, true, "N.CHAVE_ACESSO_NFE", "MDE.CHAVE", "I.CTE_CHAVE_ACESSO"},
     {"Código Emitente", true, false, "DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)",
      "NVL(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE)", "NVL(NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE)"},
-    {"CPF/CNPJ Emitente", false, true, "NVL(F.CGC, C.CGC)", "MDE.CNPJ_EMITENTE", "C.CGC"},
+    // Registers keep a CNPJ as typed, dots and all; the digits are compared.
+    {"CPF/CNPJ Emitente", false, true, "VORTA.SO_NUMERO(NVL(F.CGC, C.CGC))", "MDE.CNPJ_EMITENTE",
+     "VORTA.SO_NUMERO(C.CGC)"},
     {"Nome Emitente", false, false, "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)",
      "MDE.NOME_EMITENTE", "NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"},
 };

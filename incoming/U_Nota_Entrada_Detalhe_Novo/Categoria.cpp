@@ -62,7 +62,10 @@ SELECT CODIGO_MODALIDADE_FRETE CODIGO, DESCRICAO
 )sql";
 
 constexpr const char* kSqlModalidadeTransporte = R"sql(
-select sequencial_categoria_entrada, tipo_frete, id_modalidade_transporte from vorta_mat.categoria_nota_entrada where ((tipo_frete is not null) or (id_modalidade_transporte is not null)) and sequencial_categoria_entrada = :sequencial_categoria_entrada
+select sequencial_categoria_entrada, tipo_frete, id_modalidade_transporte
+  from vorta_mat.categoria_nota_entrada
+ where ((tipo_frete is not null) or (id_modalidade_transporte is not null))
+   and sequencial_categoria_entrada = :sequencial_categoria_entrada
 )sql";
 
 constexpr const char* kSqlTipoDocRelacionados = R"sql(
@@ -75,15 +78,32 @@ UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL
 )sql";
 
 constexpr const char* kSqlCategoriaExit = R"sql(
-SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA N WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA
+SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :CODIGO_CATEGORIA
 )sql";
 
 constexpr const char* kSqlNomeCategoria = R"sql(
-SELECT t.descricao, t.nota_complemento FROM VORTA_MAT.Categoria_Nota_Entrada t WHERE t.Sequencial_Categoria_Entrada =:Sequencial_Categoria_Entrada AND t.ATIVA = 1 AND ((T.UTILIZA_PERMISSAO_USUARIO = 0) OR (T.UTILIZA_PERMISSAO_USUARIO = 1 AND EXISTS(SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA AND Z.USUARIO = USER)))
+SELECT t.descricao, t.nota_complemento
+  FROM VORTA_MAT.Categoria_Nota_Entrada t
+ WHERE t.Sequencial_Categoria_Entrada =:Sequencial_Categoria_Entrada
+   AND t.ATIVA = 1
+   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
+     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
+         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
+                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
+                        AND Z.USUARIO = USER)))
 )sql";
 
 constexpr const char* kSqlPesquisaCategoria = R"sql(
-SELECT t.descricao "Descrição", t.Sequencial_Categoria_Entrada "Código" FROM VORTA_MAT.Categoria_Nota_Entrada t WHERE t.ATIVA = 1 AND ((T.UTILIZA_PERMISSAO_USUARIO = 0) OR (T.UTILIZA_PERMISSAO_USUARIO = 1 AND EXISTS(SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA AND Z.USUARIO = USER)))
+SELECT t.descricao "Descrição", t.Sequencial_Categoria_Entrada "Código"
+  FROM VORTA_MAT.Categoria_Nota_Entrada t
+ WHERE t.ATIVA = 1
+   AND ((T.UTILIZA_PERMISSAO_USUARIO = 0)
+     OR (T.UTILIZA_PERMISSAO_USUARIO = 1
+         AND EXISTS (SELECT 1 FROM VORTA_MAT.CATEGORIA_ENTRADA_USUARIO Z
+                      WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = T.SEQUENCIAL_CATEGORIA_ENTRADA
+                        AND Z.USUARIO = USER)))
 )sql";
 
 // The category's whole row, active or not, with its default model.
@@ -99,11 +119,25 @@ SELECT T.*, M.CODIGO CODIGO_MODELO, M.DESCRICAO DESCRICAO_MODELO,
 // The next number of an own-issued species and series in the company:
 // above the outgoing notes and the own-issued incoming notes.
 constexpr const char* kSqlProximoNumeroNota = R"sql(
-SELECT /*PRG #1754*/ NVL(MAX(NOTA_SAIDA),0) + 1 NOTA_SAIDA FROM ( SELECT MAX(NOTA_SAIDA) NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE UNION ALL SELECT MAX(NOTA_ENTRADA) NOTA_SAIDA FROM VORTA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D' )
+SELECT /*PRG #1754*/ NVL(MAX(NOTA_SAIDA), 0) + 1 NOTA_SAIDA
+  FROM (SELECT MAX(NOTA_SAIDA) NOTA_SAIDA
+          FROM VORTA_MAT.NOTA_SAIDA
+         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND ESPECIE = :ESPECIE
+           AND SERIE = :SERIE
+        UNION ALL
+        SELECT MAX(NOTA_ENTRADA) NOTA_SAIDA
+          FROM VORTA_MAT.NOTA_ENTRADA
+         WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND ESPECIE = :ESPECIE
+           AND SERIE = :SERIE
+           AND ORIGEM = 'D')
 )sql";
 
 constexpr const char* kSqlModelo = R"sql(
-SELECT /*PRG #1754*/ Descricao, id_modelo_documento_efd FROM VORTA_fis.modelo_documento_efd WHERE codigo = :codigo
+SELECT /*PRG #1754*/ Descricao, id_modelo_documento_efd
+  FROM VORTA_fis.modelo_documento_efd
+ WHERE codigo = :codigo
 )sql";
 
 constexpr const char* kSqlFormataSerie = R"sql(
@@ -111,7 +145,9 @@ SELECT LTRIM(TO_CHAR(TO_NUMBER(:SERIE), :FORMATO)) SERIE FROM DUAL
 )sql";
 
 constexpr const char* kSqlParametroEnergia = R"sql(
-SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO FROM VORTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA =:codigo_empresa
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA =:codigo_empresa
 )sql";
 
 bool Um(TDataSet& ds, const char* campo) {

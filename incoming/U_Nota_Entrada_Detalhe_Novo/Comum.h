@@ -34,4 +34,7 @@ void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& param
 // A closed dataset counts as holding no rows.
 bool Vazio(TQuery* q);
 
+// The CODIGO_PAIS of the company's country; null when unknown.
+Variant PaisDaEmpresa(const Variant& empresa);
+
 }  // namespace vorta::detalhe_entrada

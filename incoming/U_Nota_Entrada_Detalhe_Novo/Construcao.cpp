@@ -19,7 +19,23 @@ using namespace detalhe_entrada;
 
 TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo = nullptr;
 
+namespace {
+
+constexpr const char* kSqlPaisDaEmpresa = R"sql(
+SELECT P.CODIGO_PAIS
+  FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
+ WHERE P.ID_PAIS = E.ID_PAIS
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+}  // namespace
+
 namespace detalhe_entrada {
+
+Variant PaisDaEmpresa(const Variant& empresa) {
+  auto q = AbreQuery(kSqlPaisDaEmpresa, {{"CODIGO_EMPRESA", empresa}});
+  return q->IsEmpty() ? Variant() : q->FieldByName("CODIGO_PAIS")->Value();
+}
 
 std::string Texto(TDataSet* ds, const char* campo) {
   TField* f = ds->FindField(campo);

@@ -17,7 +17,12 @@ using namespace detalhe_entrada;
 namespace {
 
 constexpr const char* kSqlBoletimPagoCartao = R"sql(
-select 1 bo_pedido_venda_cartao from vorta_ven.boletim_ocorrencia_dev b, vorta_ven.pedido p, vorta_fin.especie_cobranca ec where b.sequencial_pedido = p.sequencial_pedido and p.id_especie_cobranca = ec.id_especie_cobranca and ec.tipo = 'CT' and b.sequencial_nota_entrada = :sequencial_nota_entrada
+select 1 bo_pedido_venda_cartao
+  from vorta_ven.boletim_ocorrencia_dev b, vorta_ven.pedido p, vorta_fin.especie_cobranca ec
+ where b.sequencial_pedido = p.sequencial_pedido
+   and p.id_especie_cobranca = ec.id_especie_cobranca
+   and ec.tipo = 'CT'
+   and b.sequencial_nota_entrada = :sequencial_nota_entrada
 )sql";
 
 constexpr const char* kSqlTributacaoDaNota = R"sql(
@@ -29,7 +34,9 @@ BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); C
 )sql";
 
 constexpr const char* kSqlNaturezasDaNota = R"sql(
-SELECT /*PRG #1754*/ DISTINCT codigo_natureza_operacao FROM VORTA_MAT.tributacao_entrada WHERE (sequencial_nota_entrada = :nota)
+SELECT /*PRG #1754*/ DISTINCT codigo_natureza_operacao
+  FROM VORTA_MAT.tributacao_entrada
+ WHERE (sequencial_nota_entrada = :nota)
 )sql";
 
 constexpr const char* kSqlGeraItens = R"sql(
@@ -263,9 +270,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (aba == TabSheetCusto) {
     salvaNota();
     const Variant dataCusto = ValorConfiguracao("Data_Sistema_Custo_NE");
-    const bool custo =
-        !dataCusto.IsNull() && !n->FieldByName("DATA_ENTRADA")->IsNull() &&
-        ValorOuZero(dataCusto) <= ValorOuZero(n->FieldByName("DATA_ENTRADA")->Value());
+    const bool custo = !dataCusto.IsNull() && !n->FieldByName("DATA_ENTRADA")->IsNull() &&
+                       dataCusto.AsDateTime() <= n->FieldByName("DATA_ENTRADA")->AsDateTime();
     GrCusto->SetVisible(custo);
     if (custo) bloco(kSqlGeraCustoFrete);
     Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
@@ -284,9 +290,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   }
   // 11.
   if (aba == TabSheetImpostos) {
-    const Variant pais = BuscaValorCampo(
-        "vorta_fis.pais, vorta_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
-        n->FieldByName("CODIGO_EMPRESA")->Value(), "pais.id_pais = empresa.id_pais");
+    const Variant pais = PaisDaEmpresa(n->FieldByName("CODIGO_EMPRESA")->Value());
     Reabre(Q_Outra_Tributacao, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
                                 {"CODIGO_PAIS", pais},
                                 {"FRETE", n->FieldByName("EH_FRETE")->Value()}});

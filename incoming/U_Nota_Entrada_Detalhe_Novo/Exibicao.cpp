@@ -18,7 +18,13 @@ using namespace detalhe_entrada;
 namespace {
 
 constexpr const char* kSqlFlagsCategoria = R"sql(
-SELECT /*PRG #1754*/ CF.OBRIGATORIO_ORDEM_COMPRA, CF.SOLICITAR_BOLETIM_OCORRENCIA, CF.VALIDA_COMISSAO, CF.VALIDA_COMISSAO_COMPRA, CF.VALIDA_FECHAMENTO_FRETE_COMPRA, CF.NOTA_COMPLEMENTO, CF.OBRIGATORIO_TITULO_PAGAR, CF.EFD_REGISTROC100, CF.EXIGE_ORDEM_ABASTECIMENTO, NVL(CF.CONTRATO_DESPESA,0) CONTRATO_DESPESA, NVL(CF.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA CF WHERE CF.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
+SELECT /*PRG #1754*/ CF.OBRIGATORIO_ORDEM_COMPRA, CF.SOLICITAR_BOLETIM_OCORRENCIA,
+       CF.VALIDA_COMISSAO, CF.VALIDA_COMISSAO_COMPRA, CF.VALIDA_FECHAMENTO_FRETE_COMPRA,
+       CF.NOTA_COMPLEMENTO, CF.OBRIGATORIO_TITULO_PAGAR, CF.EFD_REGISTROC100,
+       CF.EXIGE_ORDEM_ABASTECIMENTO, NVL(CF.CONTRATO_DESPESA,0) CONTRATO_DESPESA,
+       NVL(CF.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA CF
+ WHERE CF.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
 )sql";
 
 constexpr const char* kSqlWorkflow = R"sql(
@@ -126,9 +132,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ReabreDatasetsDaNota() {
     if (!Q_Grid_Tributacao->IsEmpty())
       Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
   }
-  const Variant pais = BuscaValorCampo(
-      "vorta_fis.pais, vorta_fis.empresa", "pais.codigo_pais", "empresa.codigo_empresa",
-      n->FieldByName("CODIGO_EMPRESA")->Value(), "pais.id_pais = empresa.id_pais");
+  const Variant pais = PaisDaEmpresa(n->FieldByName("CODIGO_EMPRESA")->Value());
   Reabre(Q_Outra_Tributacao,
          {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"CODIGO_PAIS", pais}, {"FRETE", frete}});
   Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
@@ -255,7 +259,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     }
   } else {
     GrCusto->SetVisible(!dataCusto.IsNull() && !n->FieldByName("DATA_ENTRADA")->IsNull() &&
-                        ValorOuZero(dataCusto) <= Numero(n, "DATA_ENTRADA"));
+                        dataCusto.AsDateTime() <= n->FieldByName("DATA_ENTRADA")->AsDateTime());
   }
   // 18.
   plano_contas_unificado =

@@ -20,7 +20,11 @@ using namespace detalhe_entrada;
 namespace {
 
 constexpr const char* kSqlSomaItens = R"sql(
-SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st, nvl(SUM(t.valor_frete),0) valor_frete, nvl(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao FROM vorta_mat.item_entrada t WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
+SELECT /*PRG #1754*/ nvl(SUM(t.valor_icms_st),0) valor_total_icms_st,
+       nvl(SUM(t.valor_frete),0) valor_frete,
+       nvl(SUM(t.valor_imposto_importacao),0) valor_imposto_importacao
+  FROM vorta_mat.item_entrada t
+ WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
 )sql";
 
 // An item weighs its quantity in kilograms, or its boxes times the
@@ -41,11 +45,17 @@ SELECT NVL(SUM(X.PESO_LIQUIDO), 0) PESO_LIQUIDO, NVL(SUM(X.PESO_LIQUIDO + X.TARA
 )sql";
 
 constexpr const char* kSqlPesquisaEmpresa = R"sql(
-select /*PRG #1754*/ codigo_empresa "Código Empresa", razao_social "Razão Social" from vorta_fis.empresa where vorta.permissao_empresa(empresa.codigo_empresa) = 1
+select /*PRG #1754*/ codigo_empresa "Código Empresa", razao_social "Razão Social"
+  from vorta_fis.empresa
+ where vorta.permissao_empresa(empresa.codigo_empresa) = 1
 )sql";
 
 constexpr const char* kSqlEmpresa = R"sql(
-SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P WHERE E.ID_PAIS = P.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
+  FROM VORTA_FIS.EMPRESA E, VORTA_FIS.PAIS P
+ WHERE E.ID_PAIS = P.ID_PAIS
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
 )sql";
 
 constexpr const char* kSqlPesquisaIndice = R"sql(
@@ -53,7 +63,9 @@ SELECT /*PRG #1754*/ descricao "Descrição", codigo_indice "Código" FROM VORTA
 )sql";
 
 constexpr const char* kSqlPesquisaSolicitante = R"sql(
-Select /*PRG #1754*/  f.nome "Nome", f.codigo_funcionario "Código" from vorta_rh.funcionario f, vorta_ven.v_entidade e where f.id_entidade = e.id_entidade
+Select /*PRG #1754*/ f.nome "Nome", f.codigo_funcionario "Código"
+  from vorta_rh.funcionario f, vorta_ven.v_entidade e
+ where f.id_entidade = e.id_entidade
 and f.nome like :wordsearch
 )sql";
 
@@ -77,10 +89,15 @@ SELECT CA.ID_CONTA_CORRENTE_AGENTE, F.CODIGO_FORNECEDOR
  ORDER BY F.CODIGO_FORNECEDOR
 )sql";
 
+// The origin note with its customer and supplier as registered (null when
+// the code has no register row).
 constexpr const char* kSqlNotaOrigem = R"sql(
-SELECT NOTA_ENTRADA, SERIE, CODIGO_FORNECEDOR, CODIGO_CLIENTE
-  FROM VORTA_MAT.NOTA_ENTRADA
- WHERE SEQUENCIAL_NOTA_ENTRADA = :CHAVE
+SELECT N.NOTA_ENTRADA, N.SERIE, N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE,
+       C.CODIGO_CLIENTE CLIENTE_CADASTRADO, F.CODIGO_FORNECEDOR FORNECEDOR_CADASTRADO
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_FIN.CLIENTE C, VORTA_MAT.FORNECEDOR F
+ WHERE C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE
+   AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR
+   AND N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE
 )sql";
 
 double Numero(TDataSet* ds, const char* campo) {
@@ -304,15 +321,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_NFOrigemClick(TObject*) {
   n->FieldByName("NOTA_COMPLEMENTO")->SetValue(origem->FieldByName("NOTA_ENTRADA")->Value());
   n->FieldByName("SERIE_COMPLEMENTO")->SetValue(origem->FieldByName("SERIE")->Value());
   if (modoCliente_) {
-    n->FieldByName("CODIGO_CLIENTE")
-        ->SetValue(BuscaValorCampo("VORTA_MAT.NOTA_ENTRADA N, VORTA_FIN.CLIENTE C",
-                                   "C.CODIGO_CLIENTE", "N.SEQUENCIAL_NOTA_ENTRADA", chave,
-                                   "N.CODIGO_CLIENTE = C.CODIGO_CLIENTE"));
+    n->FieldByName("CODIGO_CLIENTE")->SetValue(origem->FieldByName("CLIENTE_CADASTRADO")->Value());
   } else {
     n->FieldByName("CODIGO_FORNECEDOR")
-        ->SetValue(BuscaValorCampo("VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.FORNECEDOR F",
-                                   "F.CODIGO_FORNECEDOR", "N.SEQUENCIAL_NOTA_ENTRADA", chave,
-                                   "N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR"));
+        ->SetValue(origem->FieldByName("FORNECEDOR_CADASTRADO")->Value());
     const Variant emitente = origem->FieldByName("CODIGO_FORNECEDOR")->IsNull()
                                  ? origem->FieldByName("CODIGO_CLIENTE")->Value()
                                  : origem->FieldByName("CODIGO_FORNECEDOR")->Value();

@@ -186,6 +186,9 @@ std::string Texto(TDataSet& ds, const char* campo) {
   return Trim(ds.FieldByName(campo)->AsString());
 }
 bool Vazio(TDataSet& ds, const char* campo) { return Texto(ds, campo).empty(); }
+// A date as its day number; 0 when empty.
+double Data(const Variant& v) { return v.IsNull() ? 0 : static_cast<double>(v.AsDateTime()); }
+double Data(TDataSet& ds, const char* campo) { return Data(ds.FieldByName(campo)->Value()); }
 
 // A code field's value, or Null when it is empty or 0.
 Variant CodigoOuNulo(TDataSet& ds, const char* campo) {
@@ -411,7 +414,7 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
   }
   // 24.
   if (d && d->contrato_despesa == 1 && !Vazio(n, "ID_CONTRATO") &&
-      Numero(n, "VENCIMENTO_PARCELA") < Numero(n, "DATA_ENTRADA"))
+      Data(n, "VENCIMENTO_PARCELA") < Data(n, "DATA_ENTRADA"))
     Recusa(
         "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
         "parcela do título do contrato!",
@@ -490,7 +493,7 @@ void TF_Nota_Entrada_Novo::VerificaChaveAcesso(TDataSet& n) {
   const std::string mensagem =
       ValidaChaveAcesso(Texto(n, "CHAVE_ACESSO_NFE"), static_cast<int>(orgao), documento,
                         documentoEmpresa, static_cast<int64_t>(Numero(n, "NOTA_ENTRADA")), serie,
-                        modelo, TDateTime(Numero(n, "DATA_EMISSAO")));
+                        modelo, TDateTime(Data(n, "DATA_EMISSAO")));
   if (mensagem.empty()) return;
   // The imports post with the screen hidden: the clerk is told, the note saved.
   if (!exibindo) {
@@ -570,11 +573,11 @@ void TF_Nota_Entrada_Novo::VerificaRecepcaoFisica(TDataSet& n) {
                              {"CODIGO_EMPRESA", n.FieldByName("CODIGO_EMPRESA")->Value()},
                              {"CODIGO_FORNECEDOR", n.FieldByName("CODIGO_FORNECEDOR")->Value()}});
   if (recepcao->IsEmpty()) return;
-  const double dataRecepcao = ValorOuZero(recepcao->FieldByName("DATA_RECEPCAO")->Value());
-  if (dataRecepcao == Numero(n, "DATA_ENTRADA")) return;
+  const double dataRecepcao = Data(recepcao->FieldByName("DATA_RECEPCAO")->Value());
+  if (dataRecepcao == Data(n, "DATA_ENTRADA")) return;
   const std::string id = recepcao->FieldByName("ID_RECEPCAO_PRODUTO")->AsString();
   const std::string data = DateToStr(TDateTime(dataRecepcao));
-  if (Numero(n, "DATA_EMISSAO") > dataRecepcao)
+  if (Data(n, "DATA_EMISSAO") > dataRecepcao)
     Recusa(
         "Atenção! Existem problemas com a Data Emissão e Entrada da Nota. A Data Emissão da Nota "
         "está maior que a Data da Recepção Física das mercadorias! Recepção Física no. " +

@@ -1,5 +1,8 @@
 #include "incoming/tests/IncomingTest.h"
 
+#include <cstdio>
+
+#include "frame/Rotinas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -76,6 +79,15 @@ void IncomingTest::InsereNota(const Nota& n) {
            {"EMPRESA", Variant(n.empresa)},
            {"C", Variant(n.categoria)},
            {"F", Variant(n.fornecedor)}});
+}
+
+std::string IncomingTest::Chave(int uf, const std::string& aamm, const std::string& cnpj,
+                                int modelo, int serie, int numero) {
+  char corpo[64];
+  std::snprintf(corpo, sizeof corpo, "%02d%s%s%02d%03d%09d1%08d", uf, aamm.c_str(), cnpj.c_str(),
+                modelo, serie, numero, numero);
+  const std::string semDigito(corpo);
+  return semDigito + Modulo11(semDigito, 9, false);
 }
 
 TF_Nota_Entrada_Novo& IncomingTest::AbreLista() {

@@ -44,6 +44,11 @@ class IncomingTest : public FrameTest {
   };
   void InsereNota(const Nota& nota);
 
+  // A 44-digit access key with its check digit: state code, year and month
+  // (AAMM), the issuer's CNPJ digits, model, series and number.
+  static std::string Chave(int uf, const std::string& aamm, const std::string& cnpj, int modelo,
+                           int serie, int numero);
+
   // Creates the list into F_Nota_Entrada_Novo through the application and
   // shows it on the notes tab.
   TF_Nota_Entrada_Novo& AbreLista();

@@ -1,0 +1,180 @@
+// The note header: a new note typed on the detail screen and saved, and the
+// rules that refuse or complete a header when it is posted.
+#include <functional>
+
+#include "incoming/tests/IncomingTest.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class CabecalhoTest : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+
+  // A new note typed by the clerk: category 1 (purchase), supplier 51, number
+  // 123, the paper model 01, emitted yesterday, products 100; `antes` runs
+  // after the typing, then the note is saved and the screen left (an unsaved
+  // note discarded).
+  void NovaNota(const std::function<void(Detalhe&)>& antes = {}) {
+    AbreLista();
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.DBEdit28->typeAndLeave("1");
+      d.DBEdit1->typeAndLeave("51");
+      d.DBEdit4->typeAndLeave("123");
+      d.DBEdtModeloDocumento->typeAndLeave("01");
+      d.dbDataEmissao->typeAndLeave("14/03/2024");
+      d.DBEdit_TotalProdutos->typeAndLeave("100");
+      if (antes) antes(d);
+      d.B_Grava->userClick();
+      if (EmEdicao(d))
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      d.B_Sair->userClick();
+    });
+    lista->B_Novo->userClick();
+  }
+  static bool EmEdicao(Detalhe& d) {
+    TDataSetState s = d.Nota()->State();
+    return s == dsInsert || s == dsEdit;
+  }
+  Variant Coluna(const std::string& coluna) {
+    return db.value("SELECT " + coluna + " FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 123");
+  }
+  void Categoria(int categoria, const std::string& atribuicoes) {
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET " + atribuicoes +
+            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = " + std::to_string(categoria));
+  }
+};
+
+TEST_F(CabecalhoTest, ATypedNoteIsSavedWithItsDefaults) {
+  NovaNota();
+  auto r = db.exec(
+      "SELECT NOTA_ENTRADA, SERIE, ESPECIE, SITUACAO, ORIGEM, CODIGO_FORNECEDOR, CODIGO_CLIENTE, "
+      "VALOR_TOTAL, TIPO_FRETE, CONFERIDA, CODIGO_INDICE, DATA_ENTRADA, SENHA, "
+      "ID_MODELO_DOCUMENTO_EFD, CODIGO_EMPRESA FROM VORTA_MAT.NOTA_ENTRADA");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  const auto& n = r.Rows[0];
+  EXPECT_EQ(n[0].AsInteger(), 123);
+  EXPECT_EQ(n[1].AsString(), "1");
+  EXPECT_EQ(n[2].AsString(), "NFe");  // model 55 of the category, when the note was new
+  EXPECT_EQ(n[3].AsString(), "A");
+  EXPECT_EQ(n[4].AsString(), "M");
+  EXPECT_EQ(n[5].AsInteger(), kEmbalagens);
+  EXPECT_TRUE(n[6].IsNull());
+  EXPECT_DOUBLE_EQ(n[7].AsFloat(), 100);
+  EXPECT_EQ(n[8].AsString(), "C");
+  EXPECT_EQ(n[9].AsString(), "N");
+  EXPECT_EQ(n[10].AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(n[11].AsFloat(), kHoje);
+  EXPECT_FALSE(n[12].IsNull());
+  EXPECT_EQ(n[13].AsInteger(), 2);
+  EXPECT_EQ(n[14].AsInteger(), 1);
+}
+
+// Each rule that refuses a new note: its message, and nothing saved.
+TEST_F(CabecalhoTest, ARefusedHeaderIsNotSavedAndSaysWhy) {
+  const std::string chave = Chave(31, "2403", "77888999000100", 55, 1, 123);
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::function<void(Detalhe&)> digita;
+    TMsgDlgType tipo;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {"sem fornecedor",
+       {},
+       [](Detalhe& d) { d.DBEdit1->typeAndLeave(""); },
+       mtError,
+       "Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada"},
+      {"fornecedor inativado depois de escolhido",
+       {},
+       [this](Detalhe&) {
+         db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151");
+       },
+       mtError,
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! "},
+      {"fornecedor com cadastro inativo",
+       {},
+       [this](Detalhe&) {
+         db.exec("UPDATE VORTA_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = 51");
+       },
+       mtError,
+       "Fornecedor inexistente ou inativo!"},
+      {"sem modelo",
+       {},
+       [](Detalhe& d) { d.DBEdtModeloDocumento->typeAndLeave(""); },
+       mtError,
+       "É necessário informar o Modelo do Documento na Aba Dados! "},
+      {"categoria inativa",
+       [this] { Categoria(kCompra, "ATIVA = 0"); },
+       {},
+       mtError,
+       "Categoria informada não está ativa!"},
+      {"categoria de outros usuários",
+       [this] { Categoria(kCompra, "UTILIZA_PERMISSAO_USUARIO = 1"); },
+       {},
+       mtError,
+       "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
+      {"modelo eletrônico sem chave",
+       {},
+       [](Detalhe& d) { d.DBEdtModeloDocumento->typeAndLeave("55"); },
+       mtWarning,
+       "Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!"},
+      {"modelo eletrônico com série de letras",
+       {},
+       [&](Detalhe& d) {
+         d.DBEdtModeloDocumento->typeAndLeave("55");
+         d.DBEdit_ChaveAcessoNFe->typeAndLeave(chave);
+         d.DBEdit3->typeAndLeave("A");
+       },
+       mtWarning,
+       "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"},
+      {"estado sem órgão da SEFAZ",
+       {},
+       [&](Detalhe& d) {
+         d.DBEdtModeloDocumento->typeAndLeave("55");
+         d.DBEdit_ChaveAcessoNFe->typeAndLeave(chave);
+       },
+       mtWarning,
+       "É Necessário informar o Código do Orgão Sefaz para o Estado MG, Esse Código deve ser "
+       "informado no Cadastro de estado!"},
+      {"chave de outro emitente",
+       [this] { db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31"); },
+       [](Detalhe& d) {
+         d.DBEdtModeloDocumento->typeAndLeave("55");
+         d.DBEdit_ChaveAcessoNFe->typeAndLeave(Chave(31, "2403", "44555666000199", 55, 1, 123));
+       },
+       mtWarning,
+       "Divergencia entre Chave de Acesso e Informação Digitada na Nota: \r\n   CNPJ/CPF "
+       "inválido\r\nPor Favor Corrija a Informação e Tente Novamente!"},
+      {"total negativo",
+       {},
+       [](Detalhe& d) { d.DBEdit8->typeAndLeave("100,01"); },
+       mtWarning,
+       "O valor total não pode ser negativo! Por favor, verifique se já foi informado o valor "
+       "total dos Produtos ou dos Serviços ou se o valor do desconto não está deixando o total "
+       "da nota com valor Negativo!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.prepara) c.prepara();
+    NovaNota([&](Detalhe& d) {
+      if (c.digita) c.digita(d);
+      ui.expectDlg(c.tipo, c.mensagem);
+    });
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1");
+    db.exec("UPDATE VORTA_MAT.FORNECEDOR SET SITUACAO = 'A'");
+    db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = NULL");
+    Categoria(kCompra, "ATIVA = 1, UTILIZA_PERMISSAO_USUARIO = 0");
+  }
+}
+
+}  // namespace

@@ -244,7 +244,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet& DataSet) { RegrasA
 
 void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  const bool exibindo = d && d->Showing();
+  const bool exibindo = d && d->Visible();
   const bool inserindo = n.State() == dsInsert;
   const bool fechada = d && d->b_conferir_nota->Caption == "&Reabrir Nota";
   auto foca = [exibindo](TWinControl* c) { return exibindo ? c : nullptr; };
@@ -449,7 +449,7 @@ void TF_Nota_Entrada_Novo::RegrasAoGravar(TDataSet& n) {
 
 void TF_Nota_Entrada_Novo::VerificaChaveAcesso(TDataSet& n) {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
-  const bool exibindo = d && d->Showing();
+  const bool exibindo = d && d->Visible();
   if (!ExigeChaveAcesso()) {
     n.FieldByName("CHAVE_ACESSO_NFE")->Clear();
     return;
@@ -464,6 +464,8 @@ void TF_Nota_Entrada_Novo::VerificaChaveAcesso(TDataSet& n) {
   } else {
     documento = n.FieldByName("CGC_CLIENTE")->AsString();
   }
+  // The registers keep a CNPJ as typed, dots and all; the key holds digits.
+  documento = SomenteNumeros(documento);
   std::string documentoEmpresa;
   if (EmpresaSelecionada() != 0) {
     auto q = AbreQuery(kSqlCNPJEmpresa, {{"CODIGO_EMPRESA", Variant(EmpresaSelecionada())}});

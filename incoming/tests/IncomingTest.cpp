@@ -8,6 +8,31 @@
 
 namespace vorta {
 
+AoPerguntar::AoPerguntar(ScriptedInteraction& ui, std::string trecho, std::function<void()> acao)
+    : ui_(ui), trecho_(std::move(trecho)), acao_(std::move(acao)) {
+  SetInteraction(this);
+}
+
+AoPerguntar::~AoPerguntar() { SetInteraction(&ui_); }
+
+void AoPerguntar::Confere(const std::string& text) {
+  if (!acao_ || text.find(trecho_) == std::string::npos) return;
+  auto acao = std::move(acao_);
+  acao_ = nullptr;
+  acao();
+}
+
+TModalResult AoPerguntar::messageDlg(const std::string& text, TMsgDlgType kind,
+                                     TMsgDlgButtons buttons, int helpContext) {
+  Confere(text);
+  return ui_.messageDlg(text, kind, buttons, helpContext);
+}
+
+int AoPerguntar::messageBox(const std::string& text, const std::string& caption, int flags) {
+  Confere(text);
+  return ui_.messageBox(text, caption, flags);
+}
+
 IncomingTest::IncomingTest() {
   for (
       const char* sql : {

@@ -5,6 +5,7 @@
 // the currency, three document models (55 electronic NF-e, 01 paper, 57
 // electronic CT-e), a purchase and a return category, two suppliers and a
 // customer - and helpers that add notes and open the list.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,32 @@
 #include "incoming/U_Nota_Entrada_Novo.h"
 
 namespace vorta {
+
+// Runs `acao` once, while the first message dialog whose text contains
+// `trecho` is on the screen, then lets the scripted person answer it: what
+// another workstation does while a clerk reads a question.
+class AoPerguntar : public Interaction {
+ public:
+  AoPerguntar(ScriptedInteraction& ui, std::string trecho, std::function<void()> acao);
+  ~AoPerguntar() override;
+  TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                          int helpContext) override;
+  int messageBox(const std::string& text, const std::string& caption, int flags) override;
+  void showMessage(const std::string& text) override { ui_.showMessage(text); }
+  bool inputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override {
+    return ui_.inputQuery(caption, prompt, value);
+  }
+  bool executeDialog(TCommonDialog& dialog) override { return ui_.executeDialog(dialog); }
+  void runModal(TForm& form) override { ui_.runModal(form); }
+  bool Executou() const { return !acao_; }
+
+ private:
+  void Confere(const std::string& text);
+  ScriptedInteraction& ui_;
+  std::string trecho_;
+  std::function<void()> acao_;
+};
 
 class IncomingTest : public FrameTest {
  protected:

@@ -177,4 +177,140 @@ TEST_F(CabecalhoTest, ARefusedHeaderIsNotSavedAndSaysWhy) {
   }
 }
 
+TEST_F(CabecalhoTest, AnElectronicModelKeepsAMatchingKeyAndAPaperOneDropsATypedKey) {
+  db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'");
+  const std::string chave = Chave(31, "2403", "77888999000100", 55, 1, 123);
+  NovaNota([&](Detalhe& d) {
+    d.DBEdtModeloDocumento->typeAndLeave("55");
+    d.DBEdit_ChaveAcessoNFe->typeAndLeave(chave);
+  });
+  EXPECT_EQ(Coluna("CHAVE_ACESSO_NFE").AsString(), chave);
+  db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+  lista->Free();
+  NovaNota([&](Detalhe& d) {
+    d.DBEdtModeloDocumento->typeAndLeave("55");
+    d.DBEdit_ChaveAcessoNFe->typeAndLeave(chave);
+    d.DBEdtModeloDocumento->typeAndLeave("01");
+  });
+  EXPECT_TRUE(Coluna("CHAVE_ACESSO_NFE").IsNull());
+}
+
+// The imports post the note with the detail hidden: a key that does not
+// match the note is shown, and the note is saved all the same.
+TEST_F(CabecalhoTest, WithTheDetailHiddenAMismatchedKeyOnlyWarns) {
+  db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG'");
+  AbreLista();
+  TQuery* q = lista->Q_Nota_Entrada;
+  q->Insert();
+  auto campo = [q](const char* nome) { return q->FieldByName(nome); };
+  campo("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(Variant(kCompra));
+  campo("CODIGO_FORNECEDOR")->SetValue(Variant(kEmbalagens));
+  campo("CGC_FORNECEDOR")->SetAsString("77.888.999/0001-00");
+  campo("UF_CLIENTE_FORNECEDOR")->SetAsString("MG");
+  campo("NOTA_ENTRADA")->SetValue(Variant(124));
+  campo("SERIE")->SetAsString("1");
+  campo("ESPECIE")->SetAsString("NFe");
+  campo("CODIGO_MODELO_DOCUMENTO")->SetAsString("55");
+  campo("ID_MODELO_DOCUMENTO_EFD")->SetValue(Variant(1));
+  campo("DATA_EMISSAO")->SetValue(Variant(TDateTime(kHoje - 1)));
+  campo("VALOR_TOTAL")->SetValue(Variant(10));
+  campo("CHAVE_ACESSO_NFE")->SetAsString(Chave(31, "2403", "77888999000100", 55, 1, 123));
+  ui.expectDlg(mtWarning,
+               "Divergencia entre Chave de Acesso e Informação Digitada na Nota: \r\n   Número "
+               "inválido\r\nPor Favor Corrija a Informação e Tente Novamente!");
+  q->Post();
+  q->ApplyUpdates();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 124"), 1);
+}
+
+TEST_F(CabecalhoTest, ANoteLikeAnotherAsksBeforeItIsSaved) {
+  InsereNota({1001, 123, "A", kHoje, kEmbalagens});
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ESPECIE = 'nfe', SERIE = '1'");
+  const std::string pergunta =
+      "Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres "
+      "em maiúsculo ou minúsculo no campo \"Espécie\".\r\nDeseja realmente gravar essa Nota "
+      "Fiscal?";
+  struct Caso {
+    TModalResult resposta;
+    int notas;
+  };
+  for (const Caso& c : {Caso{mrNo, 1}, Caso{mrYes, 2}}) {
+    SCOPED_TRACE(c.resposta);
+    NovaNota([&](Detalhe&) { ui.expectDlg(mtConfirmation, pergunta).reply(c.resposta); });
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 123"), c.notas);
+    lista->Free();
+  }
+  // Another series is another note.
+  NovaNota([](Detalhe& d) { d.DBEdit3->typeAndLeave("2"); });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 123"), 3);
+}
+
+TEST_F(CabecalhoTest, ARuralProducersSeriesLiesFrom920To969) {
+  Categoria(kCompra, "NFE_PRODUTOR_RURAL = 1");
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET SERIE_NFE_ENT_PRODUTOR_RURAL = '920', "
+      "ESPECIE_NFE_ENT_PRODUTOR_RURAL = 'NFP' WHERE CODIGO_EMPRESA = 1");
+  struct Caso {
+    const char* serie;
+    bool grava;
+  };
+  for (const Caso& c : {Caso{"919", false}, Caso{"920", true}, Caso{"969", true},
+                        Caso{"970", false}, Caso{"", true}}) {
+    SCOPED_TRACE(c.serie);
+    NovaNota([&](Detalhe& d) {
+      d.DBEdit3->typeAndLeave(c.serie);
+      if (!c.grava)
+        ui.expectDlg(mtError,
+                     "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)! Por "
+                     "favor, verifique configuração nos Parametros Comerciais, aba Faturamento!");
+    });
+    EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), c.grava ? 1 : 0);
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    lista->Free();
+  }
+}
+
+TEST_F(CabecalhoTest, ANoteWhoseOwnNFeWasCancelledIsSavedCancelled) {
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO) VALUES "
+      "(9, 1, 'C')");
+  InsereNota({1,
+              123,
+              "A",
+              kHoje,
+              kEmbalagens,
+              1,
+              kCompra,
+              {{"ID_NOTA_FISCAL", "9"}, {"ID_MODELO_DOCUMENTO_EFD", "2"}}});
+  AbreLista();
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.DBEdit_TotalProdutos->typeAndLeave("90");
+    d.B_Grava->userClick();
+    d.B_Sair->userClick();
+  });
+  lista->B_Altera->userClick();
+  EXPECT_EQ(Coluna("SITUACAO").AsString(), "C");
+}
+
+TEST_F(CabecalhoTest, ANoteWithAPurchaseOrderIsNotDeleted) {
+  InsereNota({1, 123});
+  InsereNota({2, 124});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+      "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (2, 7, 2024)");
+  AbreLista();
+  ASSERT_EQ(NumerosListados(), (std::vector<int>{124, 123}));
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+  ui.expectDlg(mtError,
+               "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE "
+               "COMPRA ANTES DE EXCLUIR A NOTA");
+  lista->B_Exclui->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+  lista->Q_Nota_Entrada->Last();
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+  lista->B_Exclui->userClick();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(NumerosListados(), (std::vector<int>{124}));
+}
+
 }  // namespace

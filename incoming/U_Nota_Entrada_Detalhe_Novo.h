@@ -715,16 +715,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void TravaPainelTransporte(bool trava);
   void AplicaSerieDoModelo(bool comEspecie);
   bool saindoDaCategoria_ = false;
-  // The note number the own numbering proposed, taken again inside the
-  // save when another clerk has used it meanwhile.
-  Variant numeroProposto_;
-
- public:
-  // The number the own numbering proposed for a new note, and whether the
-  // save must confirm it (the header rules ask).
-  const Variant& NumeroPropostoNumeracao() const { return numeroProposto_; }
-  void DescartaNumeroProposto() { numeroProposto_ = Variant(); }
-  // The next own number of the note's species and series in its company.
+  // The next own number of the note's species and series in its company
+  // (a proposal the save replaces).
   Variant ProximoNumeroNota(const Variant& empresa, const Variant& especie, const Variant& serie);
 };
 

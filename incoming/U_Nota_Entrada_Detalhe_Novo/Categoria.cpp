@@ -513,13 +513,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraEmitentePorCategoria(TDataSet& c) {
   if (controlaNumeracao) {
     n->FieldByName("SERIE")->SetValue(parametro("SERIE_MATERIA_PRIMA"));
     n->FieldByName("ESPECIE")->SetValue(parametro("ESPECIE_MATERIA_PRIMA"));
-    if (n->FieldByName("NOTA_ENTRADA")->IsNull()) {
-      // Proposed now, taken again inside the save when another clerk used it.
-      numeroProposto_ =
-          ProximoNumeroNota(n->FieldByName("CODIGO_EMPRESA")->Value(),
-                            n->FieldByName("ESPECIE")->Value(), n->FieldByName("SERIE")->Value());
-      n->FieldByName("NOTA_ENTRADA")->SetValue(numeroProposto_);
-    }
+    // Only a proposal: such a note is own-issued (IMPRIME_NOTA 1), and the
+    // save draws its number inside its transaction.
+    if (n->FieldByName("NOTA_ENTRADA")->IsNull())
+      n->FieldByName("NOTA_ENTRADA")
+          ->SetValue(ProximoNumeroNota(n->FieldByName("CODIGO_EMPRESA")->Value(),
+                                       n->FieldByName("ESPECIE")->Value(),
+                                       n->FieldByName("SERIE")->Value()));
   }
 }
 

@@ -594,21 +594,13 @@ void TF_Nota_Entrada_Novo::VerificaRecepcaoFisica(TDataSet& n) {
   n.FieldByName("DATA_ENTRADA")->SetValue(TDateTime(dataRecepcao));
 }
 
-// The numbers of notes the company issues itself, drawn inside the save's
-// transaction. A number proposed when the category was chosen is taken
-// again here when another clerk used it meanwhile.
+// The number of a note the company issues itself, drawn from the
+// database's numbering inside the save's transaction: whatever number the
+// category proposed on the screen (the highest used plus one, which two
+// clerks may both be shown) is replaced here.
 void TF_Nota_Entrada_Novo::NumeraNotaPropria(TDataSet& n) {
   TF_Nota_Entrada_Detalhe_Novo* d = F_Nota_Entrada_Detalhe_Novo;
   if (!d) return;
-  const Variant proposto = d->NumeroPropostoNumeracao();
-  if (!proposto.IsNull() && Numero(n, "NOTA_ENTRADA") == ValorOuZero(proposto)) {
-    const Variant numero =
-        d->ProximoNumeroNota(n.FieldByName("CODIGO_EMPRESA")->Value(),
-                             n.FieldByName("ESPECIE")->Value(), n.FieldByName("SERIE")->Value());
-    if (ValorOuZero(numero) > ValorOuZero(proposto))
-      n.FieldByName("NOTA_ENTRADA")->SetValue(numero);
-  }
-  d->DescartaNumeroProposto();
   if (ValorOuZero(n.FieldByName("IMPRIME_NOTA")->Value()) != 1) return;
   auto categoria = AbreQuery(
       kSqlCategoria, {{"CATEGORIA", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});

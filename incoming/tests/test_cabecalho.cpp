@@ -313,4 +313,101 @@ TEST_F(CabecalhoTest, ANoteWithAPurchaseOrderIsNotDeleted) {
   EXPECT_EQ(NumerosListados(), (std::vector<int>{124}));
 }
 
+// An own-issued note is numbered by the database inside the save, after the
+// clerk has answered every question: while the reception question is on
+// the screen another workstation draws a number, and the note gets the next.
+TEST_F(CabecalhoTest, AnOwnIssuedNoteIsNumberedAfterTheQuestionsWithoutHoldingOthersBack) {
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 1, "
+      "SERIE = '2', SERIE_MATERIA_PRIMA = '2', ESPECIE_MATERIA_PRIMA = 'NFE' WHERE "
+      "CODIGO_EMPRESA = 1");
+  Categoria(kCompra, "IMPRIME_NOTA_DEVOLUCAO = 1, POSSUI_RECEPCAO_FISICA = 1");
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 51 WHERE ID_ENTIDADE = 151");
+  db.exec(
+      "INSERT INTO VORTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NUMERO_NOTA, "
+      "SERIE_NOTA, ID_ENTIDADE, TIPO_DOCUMENTO, DATA_RECEPCAO) VALUES (7, 1, 1, '2', 151, 'N', "
+      ":D)",
+      {{"D", Variant(TDateTime(kHoje - 1))}});
+  AbreLista();
+  double outro = 0;
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.DBEdit28->typeAndLeave("1");
+    // The number shown is a proposal, and not the clerk's to type.
+    EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 1);
+    EXPECT_FALSE(d.DBEdit4->Enabled());
+    d.DBEdit1->typeAndLeave("51");
+    d.DBEdtModeloDocumento->typeAndLeave("01");
+    d.dbDataEmissao->typeAndLeave("14/03/2024");
+    d.DBEdit_TotalProdutos->typeAndLeave("100");
+    AoPerguntar durante(ui, "Deseja atualizar a Data Entrada da Nota?", [&] {
+      auto outra = db.openSession();
+      outro =
+          outra->Run("SELECT VORTA_MAT.GERAR_NUMERO_NFE(1, 'NE') N FROM DUAL").Rows[0][0].AsFloat();
+    });
+    ui.expectDlg(mtInformation,
+                 "Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das "
+                 "mercadorias! Recepção Física no. 7 feita na data: 14/03/2024! Deseja atualizar "
+                 "a Data Entrada da Nota? (S/N)")
+        .reply(mrYes);
+    d.B_Grava->userClick();
+    EXPECT_TRUE(durante.Executou());
+    d.B_Sair->userClick();
+  });
+  lista->B_Novo->userClick();
+  EXPECT_EQ(outro, 2);
+  auto r = db.exec("SELECT NOTA_ENTRADA, ORIGEM, DATA_ENTRADA, SERIE FROM VORTA_MAT.NOTA_ENTRADA");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 3);
+  EXPECT_EQ(r.Rows[0][1].AsString(), "D");
+  EXPECT_DOUBLE_EQ(r.Rows[0][2].AsFloat(), kHoje - 1);
+  EXPECT_EQ(r.Rows[0][3].AsString(), "2");
+}
+
+// Two clerks typing own-numbered returns are shown the same next number;
+// the save draws the number, so the second one saved does not repeat it.
+TEST_F(CabecalhoTest, AProposedOwnNumberTakenMeanwhileIsNotSavedTwice) {
+  db.exec(
+      "UPDATE VORTA_VEN.PARAMETROS SET CONTROLA_NUMERACAO_NOTA = 1, SERIE = '2', "
+      "SERIE_MATERIA_PRIMA = '2', ESPECIE_MATERIA_PRIMA = 'NFE' WHERE CODIGO_EMPRESA = 1");
+  Categoria(kDevolucao, "IMPRIME_NOTA_DEVOLUCAO = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+      "ESPECIE, SERIE) VALUES (1, 40, 1, 'NFE', '2')");
+  AbreLista();
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.DBEdit28->typeAndLeave("2");
+    EXPECT_EQ(d.Label1->Caption, "Cliente");
+    EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 41);
+    d.DBEdit1->typeAndLeave("60");
+    d.DBEdtModeloDocumento->typeAndLeave("01");
+    d.dbDataEmissao->typeAndLeave("14/03/2024");
+    d.DBEdit_TotalProdutos->typeAndLeave("100");
+    // Another clerk's return takes 41 before this one is saved.
+    InsereNota({1001,
+                41,
+                "A",
+                kHoje,
+                kAcougue,
+                1,
+                kDevolucao,
+                {{"ORIGEM", "'D'"}, {"ESPECIE", "'NFE'"}, {"SERIE", "'2'"}}});
+    // The shown number now repeats the other note's: the clerk is asked.
+    ui.expectDlg(mtConfirmation,
+                 "Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas "
+                 "caracteres em maiúsculo ou minúsculo no campo \"Espécie\".\r\nDeseja "
+                 "realmente gravar essa Nota Fiscal?")
+        .reply(mrYes);
+    d.B_Grava->userClick();
+    d.B_Sair->userClick();
+  });
+  lista->B_Novo->userClick();
+  auto r = db.exec(
+      "SELECT NOTA_ENTRADA, ORIGEM, CODIGO_CLIENTE FROM VORTA_MAT.NOTA_ENTRADA WHERE "
+      "SEQUENCIAL_NOTA_ENTRADA <> 1001");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_NE(r.Rows[0][0].AsInteger(), 41);
+  EXPECT_EQ(r.Rows[0][1].AsString(), "D");
+  EXPECT_EQ(r.Rows[0][2].AsInteger(), kAcougue);
+}
+
 }  // namespace

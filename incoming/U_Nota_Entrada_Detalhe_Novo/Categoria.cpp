@@ -611,6 +611,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit(TObject*) {
   TQuery* n = Nota();
   const std::string serie = Trim(DBEdit3->Text());
+  // The format of the model the note has now, which may not be the one the
+  // category proposed.
+  Reabre(Q_EspecieSerie, {{"CODIGO", n->FieldByName("CODIGO_MODELO_DOCUMENTO")->Value()}});
   if (Vazio(Q_EspecieSerie) || Q_EspecieSerie->FieldByName("FORMATO_SERIE")->IsNull() ||
       serie.empty())
     return;

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/Rotinas.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
@@ -78,6 +81,11 @@ IncomingTest::IncomingTest() {
       })
     db.exec(sql);
   db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
+  // The search dialogs the library makes when the host loads it.
+  F_PesquisaGlobal = make<TF_PesquisaGlobal>(&Application(), "F_PesquisaGlobal");
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  F_PesquisaGlobal5Report =
+      make<TF_PesquisaGlobal5Report>(&Application(), "F_PesquisaGlobal5Report");
 }
 
 void IncomingTest::TearDown() {

@@ -200,7 +200,8 @@ void TF_Nota_Entrada_Novo::CriaAbaImportacaoXML() {
   lblLegenda = Rotulo(this, "lblLegenda", rodape, "Legenda:");
   auto legenda = [this, rodape](const char* nome, const char* texto, TColor cor) {
     TLabel* l = Rotulo(this, nome, rodape, texto);
-    l->Color = cor;
+    l->Font.Color = cor;
+    l->Font.Bold = true;
     return l;
   };
   // Each label's colour is the font colour of the rows it names.

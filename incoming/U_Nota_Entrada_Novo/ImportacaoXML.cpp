@@ -26,7 +26,8 @@ namespace {
 // One row per addressed document without an incoming note (of any
 // company). The value of a CT-e the download process did not record is
 // read from its stored XML (vPrest/vTPrest, which only the service's total
-// carries).
+// carries). The authority sends the issuer's CNPJ as digits; the registers
+// keep it as typed, so their digits are compared.
 constexpr const char* kSqlImportaXML = R"sql(
 SELECT /*PRG #1754*/ X.*,
        DECODE(X.EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação',
@@ -60,14 +61,17 @@ SELECT /*PRG #1754*/ X.*,
                NVL(F.CODIGO_FORNECEDOR,
                    NVL(C.CODIGO_CLIENTE,
                        (SELECT MIN(EN.CODIGO_ENTIDADE) FROM VORTA_VEN.ENTIDADE EN
-                         WHERE EN.CPF_CNPJ = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')))) CODIGO_CLIENTE_FORNECEDOR,
+                         WHERE VORTA.SO_NUMERO(EN.CPF_CNPJ) =
+                               REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')))) CODIGO_CLIENTE_FORNECEDOR,
                DECODE((SELECT COUNT(*) FROM VORTA_VEN.ITEM_MULTICTE M
                         WHERE M.CTE_CHAVE_ACESSO = MDE.CHAVE), 0, 'Não', 'Sim') MULTICTE,
                NVL(MDE.IGNORAR_IMPORTACAO, 0) IGNORAR_IMPORTACAO
           FROM VORTA_FIS.MDE_CONSULTARETORNO MDE,
-               (SELECT CGC, MIN(CODIGO_FORNECEDOR) CODIGO_FORNECEDOR, MIN(RAZAO_SOCIAL) RAZAO_SOCIAL
-                  FROM VORTA_MAT.FORNECEDOR GROUP BY CGC) F,
-               (SELECT CGC, MIN(CODIGO_CLIENTE) CODIGO_CLIENTE FROM VORTA_FIN.CLIENTE GROUP BY CGC) C
+               (SELECT VORTA.SO_NUMERO(CGC) CGC, MIN(CODIGO_FORNECEDOR) CODIGO_FORNECEDOR,
+                       MIN(RAZAO_SOCIAL) RAZAO_SOCIAL
+                  FROM VORTA_MAT.FORNECEDOR GROUP BY VORTA.SO_NUMERO(CGC)) F,
+               (SELECT VORTA.SO_NUMERO(CGC) CGC, MIN(CODIGO_CLIENTE) CODIGO_CLIENTE
+                  FROM VORTA_FIN.CLIENTE GROUP BY VORTA.SO_NUMERO(CGC)) C
          WHERE MDE.CODIGO_EMPRESA = :CODIGO_EMPRESA
            AND F.CGC (+) = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')
            AND C.CGC (+) = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')
@@ -124,9 +128,10 @@ WHERE id_mdeconsultaretorno = :id_mdeconsultaretorno
 constexpr const char* kMsgLimiteChaves = "Selecione no mímino 1 chave e no máximo 50 chaves.";
 constexpr const char* kTelaMapeamento = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
-void ReabreComChave(TQuery* q, const std::string& chave) {
+void ReabreComChave(TQuery* q, const std::string& chave, const Variant& empresa = Variant()) {
   q->Close();
   q->ParamByName("CHAVE").SetValue(Variant(chave));
+  if (TParam* p = q->Params.FindParam("CODIGO_EMPRESA")) p->SetValue(empresa);
   q->Open();
 }
 
@@ -504,8 +509,21 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(const Variant& empresa, const std:
             clRed);
         Abort();
       }
-      TelaIndisponivel(kTelaMapeamento);
     });
+    // A note of this company may have been given the key since the list
+    // was read.
+    ReabreComChave(Q_ConsultaNota, Trim(chave), empresa);
+    if (!Q_ConsultaNota->IsEmpty()) {
+      AdicionaMensagem(
+          "Uma nota de entrada com esta chave de acesso já existe cadastrada no "
+          "sistema\r\rDocumento: " +
+              Q_ConsultaNota->FieldByName("NOTA_ENTRADA")->AsString() + "\r" +
+              "Data de Entrada: " + Q_ConsultaNota->FieldByName("DATA_ENTRADA")->AsString() + "\r" +
+              "Chave de Acesso: " + chave,
+          clRed);
+      Abort();
+    }
+    protegido([&] { TelaIndisponivel(kTelaMapeamento); });
   }
   if (especie != "NFE" && especie != "CTE") {
     AdicionaMensagem(

@@ -59,7 +59,7 @@ SELECT /*PRG #1754*/ E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS
 )sql";
 
 constexpr const char* kSqlPesquisaIndice = R"sql(
-SELECT /*PRG #1754*/ descricao "Descrição", codigo_indice "Código" FROM VORTA_FIN.indice 
+SELECT /*PRG #1754*/ descricao "Descrição", codigo_indice "Código" FROM VORTA_FIN.indice
 )sql";
 
 constexpr const char* kSqlPesquisaSolicitante = R"sql(
@@ -70,7 +70,7 @@ and f.nome like :wordsearch
 )sql";
 
 constexpr const char* kSqlPesquisaCidade = R"sql(
-SELECT id_cidade "Código",       Descricao "Cidade",       UF                   FROM vorta_fin.cidade    
+SELECT id_cidade "Código", Descricao "Cidade", UF FROM vorta_fin.cidade
 )sql";
 
 // The sales-commission closings of a supplier's representative: calculated,

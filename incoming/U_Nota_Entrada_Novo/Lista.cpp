@@ -80,7 +80,7 @@ constexpr CampoPesquisa kCampos[] = {
      "NVL(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE)", "NVL(NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE)"},
     // Registers keep a CNPJ as typed, dots and all; the digits are compared.
     {"CPF/CNPJ Emitente", false, true, "VORTA.SO_NUMERO(NVL(F.CGC, C.CGC))", "MDE.CNPJ_EMITENTE",
-     "VORTA.SO_NUMERO(C.CGC)"},
+     "C.CGC"},
     {"Nome Emitente", false, false, "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)",
      "MDE.NOME_EMITENTE", "NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"},
 };

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "edocs/console/ManagerEdoc.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
-#include "platform/net/Http.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
@@ -160,19 +160,16 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaSefaz() {
   LblResultadoSefaz->Font.Color = clBlack;
   LblResultadoSefaz->Caption = "Enviando solicitação a Sefaz...(esse processo demora um pouco)";
   ScopeExit timer([this] { TimerSefaz->SetEnabled(true); });
-  // The manager's login travels in its cookie only: it is never shown or
-  // written anywhere.
-  HttpRequest pedido;
-  pedido.Method = "POST";
-  pedido.Url = ServerURL + "/ManagerAPIWeb/nfe/envia";
-  pedido.Headers = {
-      {"Content-Type", "application/x-www-form-urlencoded"},
-      {"Cookie", "ManagerAPIWeb=cnpj=" + Texto(Q_ParametrosEDoc, "CNPJ") +
-                     "&grupo=" + Texto(Q_ParametrosEDoc, "XML_GRUPO") +
-                     "&usuario=" + Texto(Q_ParametrosEDoc, "XML_USUARIO") +
-                     "&senha=" + Q_ParametrosEDoc->FieldByName("XML_SENHA")->AsString() + ";"}};
-  pedido.Body = "arquivo=" + CodificaURL("Documento=dfe");
-  const std::string resposta = HttpSend(pedido).Body;
+  // The manager's login travels in its cookie only, through the system's one
+  // client of the document manager: it is never shown or written anywhere.
+  TManagerEdoc manager;
+  manager.Configura(
+      {"http", Texto(Q_ParametrosEDoc, "XML_HOST"), Texto(Q_ParametrosEDoc, "XML_PORTA"),
+       Texto(Q_ParametrosEDoc, "XML_GRUPO"), Texto(Q_ParametrosEDoc, "XML_USUARIO"),
+       Q_ParametrosEDoc->FieldByName("XML_SENHA")->AsString(), Texto(Q_ParametrosEDoc, "CNPJ"),
+       Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString()});
+  const std::string resposta =
+      manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", "Documento=dfe"}});
   sincronizouSefaz = 1;
   const std::string d = Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString();
   auto mostra = [this](TColor cor, const std::string& texto) {

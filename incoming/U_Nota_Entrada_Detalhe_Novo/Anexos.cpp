@@ -183,6 +183,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterInsert(TDataSet& ds) 
   ds.FieldByName("TIPO")->SetAsString("N");
   ds.FieldByName("ORIGEM")->SetAsString("Nota Entrada");
   ds.FieldByName("ID_ANEXO")->SetValue(id);
+  // A new row is the note's own: its buttons as for any row of the note.
+  Q_NotaEntradaAnexosAfterScroll(ds);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosBeforePost(TDataSet& ds) {
@@ -215,7 +217,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost(TDataSet& ds) {
         .SetValue(ds.FieldByName("ID_NOTA_ENTRADA_ANEXOS")->Value());
     q->ExecSQL();
   });
-  if (!banco->InTransaction()) Q_NotaEntradaAnexos->CommitUpdates();
+  // Written: the dialog's own save finds nothing left to apply.
+  Q_NotaEntradaAnexos->CommitUpdates();
   if (dialogo) dialogo->arquivoAnexado.clear();
 }
 

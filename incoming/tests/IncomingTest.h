@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/RotinasBD.h"
 #include "frame/tests/FrameTest.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -83,6 +84,15 @@ class IncomingTest : public FrameTest {
   std::vector<int> NumerosListados();
   // Searches the notes tab: field, operator and value as the clerk picks them.
   void Pesquisa(const std::string& campo, const std::string& operador, const std::string& valor);
+
+  // Leaves a detail screen without saving, answering the question it asks
+  // when its record holds changes.
+  template <class Tela>
+  void SaiSemGravar(Tela& tela, TQuery* registro) {
+    if (registro->UpdatesPending() || RegistroAlterado(registro))
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    tela.B_Sair->userClick();
+  }
 
   TF_Nota_Entrada_Novo* lista{};
 };

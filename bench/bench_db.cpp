@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -153,21 +154,6 @@ void BM_CachedTranslation(benchmark::State& state) {
 BENCHMARK(BM_RawEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dataset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedTranslation)->Unit(benchmark::kNanosecond);
-
-// Keeps each run's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal, so a saved run reads as plain text.
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        nanos[run.benchmark_name()] =
-            run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMillisecond ? 1e6 : 1.0);
-  }
-  std::map<std::string, double> nanos;
-};
 
 }  // namespace
 }  // namespace vorta

@@ -16,12 +16,18 @@ function(vorta_library name)
 endfunction()
 
 # vorta_test(<name> SOURCES ... DEPS ...): a GoogleTest executable whose
-# tests CTest runs one by one, in parallel.
+# tests CTest runs one by one, in parallel, each in a temporary folder of its
+# own (platform/testing/TestMain.cpp).
 function(vorta_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT TARGET vorta_test_main)
+    add_library(vorta_test_main STATIC ${PROJECT_SOURCE_DIR}/platform/testing/TestMain.cpp)
+    target_compile_options(vorta_test_main PRIVATE ${VORTA_WARNINGS})
+    target_link_libraries(vorta_test_main PUBLIC GTest::gtest)
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${VORTA_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vorta_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE VORTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # Parameterised cases are named by their name generators; the value
   # gtest would print after the name is the raw bytes of the case's struct.

@@ -147,7 +147,6 @@ std::string trocaPorTabela(const std::string& texto, const Troca (&tabela)[N]) {
   return u8(w);
 }
 
-
 }  // namespace
 
 // ---- Texts -----------------------------------------------------------------
@@ -446,6 +445,83 @@ std::string CodificaBase64(const std::string& Texto) {
   return r;
 }
 
+std::string DecodificaEntidadesHTML(const std::string& Texto) {
+  static const std::pair<const char*, const char*> kNomes[] = {
+      {"amp", "&"},    {"lt", "<"},     {"gt", ">"},     {"quot", "\""},  {"apos", "'"},
+      {"nbsp", " "},   {"aacute", "á"}, {"Aacute", "Á"}, {"agrave", "à"}, {"Agrave", "À"},
+      {"acirc", "â"},  {"Acirc", "Â"},  {"atilde", "ã"}, {"Atilde", "Ã"}, {"eacute", "é"},
+      {"Eacute", "É"}, {"ecirc", "ê"},  {"Ecirc", "Ê"},  {"iacute", "í"}, {"Iacute", "Í"},
+      {"oacute", "ó"}, {"Oacute", "Ó"}, {"ocirc", "ô"},  {"Ocirc", "Ô"},  {"otilde", "õ"},
+      {"Otilde", "Õ"}, {"uacute", "ú"}, {"Uacute", "Ú"}, {"uuml", "ü"},   {"Uuml", "Ü"},
+      {"ccedil", "ç"}, {"Ccedil", "Ç"}, {"ordm", "º"},   {"ordf", "ª"}};
+  std::string r;
+  for (size_t i = 0; i < Texto.size();) {
+    size_t fim = Texto[i] == '&' ? Texto.find(';', i) : std::string::npos;
+    if (fim == std::string::npos || fim - i > 10) {
+      r += Texto[i++];
+      continue;
+    }
+    const std::string nome = Texto.substr(i + 1, fim - i - 1);
+    std::string troca;
+    if (nome.size() > 1 && nome[0] == '#') {
+      const bool hexa = nome[1] == 'x' || nome[1] == 'X';
+      const std::string digitos = nome.substr(hexa ? 2 : 1);
+      char* resto = nullptr;
+      const unsigned long codigo = std::strtoul(digitos.c_str(), &resto, hexa ? 16 : 10);
+      if (!digitos.empty() && resto && *resto == '\0' && codigo > 0 && codigo < 0xD800)
+        troca = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(codigo)));
+    } else {
+      for (const auto& [n, v] : kNomes)
+        if (nome == n) troca = v;
+    }
+    if (troca.empty()) {
+      r += Texto[i++];
+      continue;
+    }
+    r += troca;
+    i = fim + 1;
+  }
+  return r;
+}
+
+std::string CodificaEntidadesXML(const std::string& Texto) {
+  std::string r;
+  for (char c : Texto) switch (c) {
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      case '\'':
+        r += "&apos;";
+        break;
+      default:
+        r += c;
+    }
+  return r;
+}
+
+std::string MD5Hex(const std::string& Texto) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (EVP_Digest(Texto.data(), Texto.size(), digest, &n, EVP_md5(), nullptr) != 1)
+    throw Exception("Falha ao calcular o MD5");
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string r;
+  for (unsigned int i = 0; i < n; ++i) {
+    r += kHex[digest[i] >> 4];
+    r += kHex[digest[i] & 15];
+  }
+  return r;
+}
+
 std::string CodificaURL(const std::string& Texto) {
   std::string r;
   for (unsigned char c : Texto) {
@@ -460,14 +536,13 @@ std::string CodificaURL(const std::string& Texto) {
 }
 
 std::string ChaveFixaCriptografa() {
-  std::string chave = Environment::GetEnv("VORTA_CHAVE_CRIPTOGRAFA");
+  std::string chave = Environment::Secret("VORTA_CHAVE_CRIPTOGRAFA");
   if (chave.empty())
     chave = KeyStore().ReadString("Software\\Corvella\\Vorta", "ChaveCriptografia", "");
   // A value scrambled with a made-up key could never be read back where the
   // real one is set, so there is no default.
   if (chave.empty())
-    throw Exception(
-        "A chave de criptografia não está configurada (VORTA_CHAVE_CRIPTOGRAFA).");
+    throw Exception("A chave de criptografia não está configurada (VORTA_CHAVE_CRIPTOGRAFA).");
   return chave;
 }
 

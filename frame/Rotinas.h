@@ -144,6 +144,17 @@ std::string CodificaBase64(const std::string& Texto);
 // "%20", never "+", so that plain percent-decoding and form decoding agree.
 std::string CodificaURL(const std::string& Texto);
 
+// The character references of an HTML or XML text (&amp; &lt; &gt; &quot;
+// &apos; &nbsp;, the accented Latin names such as &atilde; and &ccedil;, and
+// &#NNN; / &#xHH;) as the characters they stand for; an unknown reference
+// stays as written.
+std::string DecodificaEntidadesHTML(const std::string& Texto);
+// The text with & < > " ' written as references, fit for an XML element or
+// attribute.
+std::string CodificaEntidadesXML(const std::string& Texto);
+// MD5 of the text's UTF-8 bytes, as 32 lower-case hexadecimal characters.
+std::string MD5Hex(const std::string& Texto);
+
 // Reversible scrambler of stored values. Modo "E" encodes (upper-case hex,
 // a random first byte, so two encodings differ), "D" decodes (either case of
 // hex; EConvertError on anything else); any other mode gives "". The work
@@ -151,8 +162,8 @@ std::string CodificaURL(const std::string& Texto);
 std::string Criptografa(const std::string& Modo, const std::string& Texto,
                         const std::string& Chave);
 // The installation's fixed scrambler key: the environment variable
-// VORTA_CHAVE_CRIPTOGRAFA, else the key store's value "ChaveCriptografia"
-// under "Software\Corvella\Vorta"; raises when neither is set. Every
+// VORTA_CHAVE_CRIPTOGRAFA (a secret: see Environment::Secret), else the key store's value
+// "ChaveCriptografia" under "Software\Corvella\Vorta"; raises when neither is set. Every
 // deliverable must use the same key, or stored values written by one cannot
 // be read by another. Never show or log it.
 std::string ChaveFixaCriptografa();

@@ -52,7 +52,7 @@ std::string SemSenha(std::string text, const std::string& senha) {
 }  // namespace
 
 std::string SenhaPapelAplicacao() {
-  std::string senha = Environment::GetEnv("VORTA_ROLE_PASSWORD");
+  std::string senha = Environment::Secret("VORTA_ROLE_PASSWORD");
   if (senha.empty()) senha = KeyStore().ReadString("Software\\Corvella\\Vorta", "RolePassword", "");
   return senha;
 }

@@ -36,7 +36,8 @@ class TDataModule_Library : public TDataModule {
 extern TDataModule_Library* DataModule_Library;
 
 // The password of the application role VORTA_USER: a setting of the
-// installation, read from the environment variable VORTA_ROLE_PASSWORD, else
+// installation, read from the environment variable VORTA_ROLE_PASSWORD (taken
+// out of the environment as the library loads: see Environment::Secret), else
 // from the key store (key "Software\Corvella\Vorta", value "RolePassword").
 // Empty when neither holds it. Never shown or logged.
 std::string SenhaPapelAplicacao();

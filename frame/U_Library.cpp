@@ -1,5 +1,8 @@
 #include "frame/U_Library.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/C_PesquisaGlobal5.h"
@@ -108,6 +111,22 @@ void LibExit() {
   Application().OnException = nullptr;
   FreeGlobal(F_Erro);
   FreeGlobal(DataModule_Library);
+}
+
+void LibraryFinalization() {
+  TApplication& app = Application();
+  // The screens use the search dialogs and the data module: they go first.
+  const TComponent* const shared[] = {
+      F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
+      F_Erro,           DataModule_Library};
+  for (int i = app.ComponentCount() - 1; i >= 0; --i) {
+    if (i >= app.ComponentCount()) continue;  // a screen freed others with it
+    TComponent* component = app.Components(i);
+    if (std::find(std::begin(shared), std::end(shared), component) == std::end(shared))
+      component->Free();
+  }
+  LibExit();
+  app.DestroyComponents();
 }
 
 void MostraForm(TForm* form, bool modal) {

@@ -39,6 +39,14 @@ void SincronizaDatabase(TDatabase& database, Connection* hostHandle, TsiLangDisp
 // order of N_VALUE; the rows are consumed.
 std::string LeParametrosSessaoBDE();
 void LibExit();
+// The library's finalisation, run by its own finaliser as the host unloads
+// it, while the library's statics (the application object, the session of
+// databases, the list of forms) still stand: the loader destroys those in no
+// order the forms could rely on. Whether LibExit ran or not (a host run that
+// ends in an error never calls it), the screens still open go first, newest
+// first, then what LibExit lets go of, then whatever else the application
+// still owns.
+void LibraryFinalization();
 
 // The server's clock may differ from the workstation's by this much (days).
 inline constexpr double kDiferencaMaximaRelogio = 0.125;

@@ -147,7 +147,7 @@ int ConsoleInteraction::answerAtEnd(const std::vector<std::string>& names,
   return results[at];
 }
 
-std::optional<std::string> ConsoleInteraction::nextCommand() {
+std::optional<std::string> ConsoleInteraction::nextCommand(TForm* form) {
   std::string line;
   for (;;) {
     if (!script_) out_ << "> " << std::flush;
@@ -158,7 +158,7 @@ std::optional<std::string> ConsoleInteraction::nextCommand() {
       if (!script_ && trimmed.empty()) return trimmed;  // Enter at a prompt
       continue;
     }
-    if (script_) out_ << "> " << trimmed << "\n";
+    if (script_) out_ << "> " << (form ? driver_->Echo(*form, trimmed) : trimmed) << "\n";
     return trimmed;
   }
 }
@@ -275,7 +275,7 @@ void ConsoleInteraction::workOn(TForm& form) {
              (error.empty() ? "" : ": " + error));
       continue;
     }
-    std::optional<std::string> line = nextCommand();
+    std::optional<std::string> line = nextCommand(&form);
     if (!line) {
       if (script_) fail("the commands ended while the form " + className + " was open");
       beginEnding();

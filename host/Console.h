@@ -40,7 +40,8 @@ class ConsoleInteraction : public Interaction {
     bool cancel = false;
     std::string text;  // what follows "answer"
   };
-  std::optional<std::string> nextCommand();
+  // The next command; a script's is echoed, as `form` would show it.
+  std::optional<std::string> nextCommand(TForm* form = nullptr);
   // Reads until an answer comes; other commands are refused meanwhile.
   // Nothing at the end of input (the console is then ending).
   std::optional<Answer> readAnswer(const std::string& waitingFor);

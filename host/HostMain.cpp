@@ -105,10 +105,11 @@ Options ParseArguments(const std::vector<std::string>& args) {
   return o;
 }
 
-// The password of the session: from the environment, else asked for on the
+// The password of the session: from the environment (taken out of it, so
+// that no program started later inherits it), else asked for on the
 // terminal without echo. Never printed or logged.
 std::string ReadPassword(const std::string& user) {
-  if (const char* env = std::getenv("VORTA_PASSWORD")) return env;
+  if (std::optional<std::string> env = Environment::TakeSecret("VORTA_PASSWORD")) return *env;
   if (!isatty(STDIN_FILENO))
     throw Exception("the password of " + user + ": set VORTA_PASSWORD or run on a terminal");
   std::cerr << "Password for " << user << ": " << std::flush;

@@ -158,11 +158,15 @@ class TF_Faturamento : public TF_Single_Form {
   TButton* btnConcluirExpedicao = nullptr;
   TButton* btnEditarPedido = nullptr;
   TDBEdit* DBEdit_DataPedido = nullptr;
+  TDBEdit* DBEdit_CodigoCategoria = nullptr;
   TDBEdit* DBEdit_Categoria = nullptr;
+  TDBEdit* DBEdit_CodigoCliente = nullptr;
   TDBEdit* DBEdit_Cliente = nullptr;
+  TDBEdit* DBEdit_CodigoRepresentante = nullptr;
   TDBEdit* DBEdit_Representante = nullptr;
   TcxGrid* grdPedidoExpedicao = nullptr;
-  TcxGridDBTableView* viewPedidoExpedicao = nullptr;
+  // Bands "Vendido" and "Expedido" tell what was sold from what is shipped.
+  TcxGridDBBandedTableView* viewPedidoExpedicao = nullptr;
   TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_EXPEDIDO = nullptr;
   TcxGridDBColumn* viewPedidoExpedicaoQUANTIDADE_PESO = nullptr;
 
@@ -554,6 +558,14 @@ class TF_Faturamento : public TF_Single_Form {
 };
 
 extern TF_Faturamento* F_Faturamento;
+
+// ---- plate states -----------------------------------------------------------------
+
+// The query of the states a plate may be of (every state on file but '.'),
+// owned by `dono`; a romaneio screen keeps it as its Q_UF.
+TQuery* CriaQueryUF(TComponent* dono);
+// Reopens that query and offers its states after an empty entry.
+void CarregaUFsPlaca(TQuery* Q_UF, TStrings& Itens);
 
 // ---- order-export routines --------------------------------------------------------
 

@@ -82,7 +82,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TSpeedButton* b_veiculo{};
   TDBEdit* DBEdit_VeiculoDescricao{};
   TDBEdit* DBEdit_Placa{};
-  TDBEdit* DBEdit_UF{};
+  // The plate's state: empty or one of the states on file.
+  TDBComboBox* DBCombo_UF{};
   TDBEdit* DBEdit_Carreta{};
   TDBEdit* DBEdit_Carreta2{};
   TDBEdit* DBEdit13{};  // weighing
@@ -219,6 +220,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
 
   // ---- "Frete" tab ----
   TPanel* pnlFreteTela{};
+  // Read only: the sector's distance, the romaneio's weights, the scale's
+  // net weight and the vehicle's capacity.
+  TDBEdit* DBEdit_DistanciaKm{};
+  TDBEdit* DBEdit_PesoLiquido{};
+  TDBEdit* DBEdit_PesoBruto{};
+  TDBEdit* DBEdit_PesoBalancao{};
+  TDBEdit* DBEdit_CapacidadeVeiculo{};
+  TDBEdit* DBEdit_DespesaAdicional{};  // read only
   TDBEdit* DBEdit_ValorFrete{};
   TDBEdit* DBEdit_ValorDescarga{};
   TDBEdit* DBEdit_ValorPedagio{};
@@ -253,6 +262,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TQuery* Q_ParametrosExportacao{};
   TQuery* Q_PermissaoFuncionario{};
   TQuery* Q_Container{};
+  TQuery* Q_UF{};  // the plate states on file
   TQuery* Q_TipoCarga{};
   TDataSource* DS_TipoCarga{};
   TQuery* Q_TIpoOperacaoTransportadora{};
@@ -310,9 +320,14 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   TDataSource* DS_ValoresTelaAutomatico{};
   TQuery* Q_VerificaTipoTabelaFrete{};
   TQuery* Q_Distancia_km{};
+  TDataSource* DS_Distancia_km{};
   TQuery* Q_ValorFrete{};
   TDataSource* DS_ValorFrete{};
   TQuery* Q_PesoBruto{};
+  TDataSource* DS_PesoBruto{};
+  // The latest weighing of the romaneio's plate, read when the screen opens.
+  TQuery* Q_Pesagem{};
+  TDataSource* DS_Pesagem{};
   TQuery* Q_Funcionario{};
   TQuery* Q_TabelaPreco{};
   TQuery* Q_ModalidadePadrao{};
@@ -349,9 +364,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   // The freight modality: set when shown, by the closing and by the save;
   // read by the freight mode and the freight buttons.
   int vCodigoModalidadeFrete = 0;
-  // Edit masks of the plate fields and the container number (shown, not
-  // enforced). They live with the screen, so closing it leaves none behind on
-  // the invoicing list's fields.
+  // Edit masks of the plate fields and the container number, attached to
+  // their edits by AplicaMascaras (shown, not enforced). They live with the
+  // screen, so closing it leaves none behind on the invoicing list's fields.
   std::string MascaraPlacaVeiculo;
   std::string MascaraCarreta = "lll9a99";
   std::string MascaraCarreta2 = "lll9a99";
@@ -378,7 +393,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   virtual void DBEdit_Entregador2Exit(TObject* Sender);
   virtual void DBEdit15Exit(TObject* Sender);
   virtual void DBEdit13Exit(TObject* Sender);
-  virtual void DBEdit_UFExit(TObject* Sender);
+  virtual void DBCombo_UFExit(TObject* Sender);
   virtual void DBEProdPredominanteExit(TObject* Sender);
   virtual void b_transportadoraClick(TObject* Sender);
   virtual void b_veiculoClick(TObject* Sender);
@@ -515,6 +530,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
   void ConfiguraModo();
   void MostraPaginasInferiores();
   void RemoveMascarasPlaca();
+  void AplicaMascaras();
   bool RomaneioTemNotas() const;
   void AbreTipoCarga();
   // The name of an employee code into its column; refuses an inactive one.

@@ -58,7 +58,10 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
   DBLookup_CombinacaoVeicular =
       lista("DBLookup_CombinacaoVeicular", "COMBINACAO_VEICULAR", kSqlCombinacaoVeicular,
             Q_CombinacaoVeicular, DS_CombinacaoVeicular);
-  if (romaneio) MascaraCNPJ = romaneio->MASK_CNPJ;
+  // Both CNPJ fields take the configured CNPJ mask the romaneio screen read.
+  if (romaneio)
+    for (TDBEdit* cnpj : {DBEdit_FornecedorCNPJ, DBEdit_ResponsavelCNPJ})
+      cnpj->EditMask = romaneio->MASK_CNPJ;
   FirstTabField = DBEdit_FornecedorCNPJ;
 }
 

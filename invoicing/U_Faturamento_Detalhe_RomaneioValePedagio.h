@@ -2,8 +2,6 @@
 // One toll voucher of a romaneio: supplier and payer CNPJ, receipt number,
 // value, and optionally its type and vehicle combination. It edits the
 // romaneio screen's current voucher row; the checks live with that list.
-#include <string>
-
 #include "frame/C_DetailGrid5.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -24,8 +22,6 @@ class TF_Faturamento_Detalhe_RomaneioValePedagio : public TF_DetailGrid5 {
   TDataSource* DS_TipoValePedagio{};
   TQuery* Q_CombinacaoVeicular{};
   TDataSource* DS_CombinacaoVeicular{};
-  // The configured CNPJ mask of both CNPJ fields (shown, not enforced).
-  std::string MascaraCNPJ;
 
   void FormShow(TObject* Sender) override;
 };

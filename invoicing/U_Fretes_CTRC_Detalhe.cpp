@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal2.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/db/MemTable.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
@@ -229,6 +231,20 @@ SELECT C.REGISTRO_70 FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.PARAMETROS P
    AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA
 )sql";
 
+// How the products of the carried note are kept, of the kinds that ask for
+// a temperature on the way.
+const char* const kConservacaoNota = R"sql(
+SELECT DISTINCT TC.DESCRICAO
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P,
+       VORTA_VEN.TIPO_CONSERVACAO TC
+ WHERE NS.NOTA_SAIDA = :NOTA_SAIDA
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND TC.ID_TIPO_CONSERVACAO = P.ID_TIPO_CONSERVACAO
+   AND TC.DESCRICAO IN ('RESFRIADO', 'CONGELADO')
+ ORDER BY TC.DESCRICAO
+)sql";
+
 // Halves to the even neighbour, as the document's amounts are rounded.
 double ArredondaPar(double valor, int casas) {
   const long double fator = std::pow(10.0L, casas);
@@ -256,13 +272,21 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   TabSheet2 = aba("TabSheet2", "Dados Adicionais");
   TabSheet3 = aba("TabSheet3", "&Nota Fiscal Transportada");
 
-  auto edit = [this, ds](const char* name, TWinControl* parent, const char* campo) {
+  // A field with its caption before it (the label a person reads beside it).
+  auto edit = [this, ds](const char* name, TWinControl* parent, const char* campo,
+                         const char* caption = nullptr) {
+    if (caption) make<TLabel>(this, std::string("lbl") + (name + 7), parent)->Caption = caption;
     auto* e = make<TDBEdit>(this, name, parent);
     e->bind(ds, campo);
     return e;
   };
   auto rotulo = [this](const char* name, TWinControl* parent) {
     return make<TLabel>(this, name, parent);
+  };
+  auto grupo = [this](const char* name, TWinControl* parent, const char* caption) {
+    auto* g = make<TGroupBox>(this, name, parent);
+    g->Caption = caption;
+    return g;
   };
   auto radio = [this, ds](const char* name, const char* caption, const char* campo,
                           std::initializer_list<std::pair<const char*, const char*>> itens) {
@@ -275,17 +299,42 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
     r->bind(ds, campo);
     return r;
   };
+  // A code field that shows the name of its code and stores the code.
+  auto lista = [this, ds](const char* name, TWinControl* parent, const char* campo,
+                          const char* caption, TMemTable*& tabela, TDataSource*& fonte,
+                          std::initializer_list<std::pair<int, const char*>> itens) {
+    tabela = make<TMemTable>(this, std::string("M_") + (name + 9));
+    tabela->FieldDefs.Add("CODIGO", ftFloat);
+    tabela->FieldDefs.Add("DESCRICAO", ftString, 30);
+    tabela->CreateDataSet();
+    for (const auto& [codigo, descricao] : itens) {
+      tabela->Append();
+      tabela->FieldByName("CODIGO")->SetAsFloat(codigo);
+      tabela->FieldByName("DESCRICAO")->SetAsString(descricao);
+      tabela->Post();
+    }
+    fonte = make<TDataSource>(this, std::string("DS_") + (name + 9));
+    fonte->SetDataSet(tabela);
+    make<TLabel>(this, std::string("lbl") + (name + 9), parent)->Caption = caption;
+    auto* l = make<TDBLookupComboBox>(this, name, parent);
+    l->bind(ds, campo);
+    l->ListSource = fonte;
+    l->KeyField = "CODIGO";
+    l->ListField = "DESCRICAO";
+    return l;
+  };
 
-  DBEdit_Chave = edit("DBEdit_Chave", TabSheet1, "ID_FRETE_CTRC");
+  DBEdit_Chave = edit("DBEdit_Chave", TabSheet1, "ID_FRETE_CTRC", "Chave");
   DBEdit_Chave->ReadOnly = true;
   DBEdit_Chave->TabStop = false;
-  DBEdit_NumeroCTRC = edit("DBEdit_NumeroCTRC", TabSheet1, "NUMERO_CTRC");
+  DBEdit_NumeroCTRC = edit("DBEdit_NumeroCTRC", TabSheet1, "NUMERO_CTRC", "N.° do CTRC");
   DBEdit_NumeroCTRC->CharCase = ecUpperCase;
-  DBEdit_DataEmissao = edit("DBEdit_DataEmissao", TabSheet1, "DATA_EMISSAO");
+  DBEdit_DataEmissao = edit("DBEdit_DataEmissao", TabSheet1, "DATA_EMISSAO", "Data de Emissão");
   DBEdit_DataEmissao->OnExit = [this](TObject* s) { DBEdit_DataEmissaoExit(s); };
-  DBEdit_DataRetorno = edit("DBEdit_DataRetorno", TabSheet1, "DATA_RETORNO");
-  DBEdit_DataPrevisao = edit("DBEdit_DataPrevisao", TabSheet1, "DATA_PREVISAO_ENTREGA");
-  DBEdit_Serie = edit("DBEdit_Serie", TabSheet1, "SERIE");
+  DBEdit_DataRetorno = edit("DBEdit_DataRetorno", TabSheet1, "DATA_RETORNO", "Data de Retorno");
+  DBEdit_DataPrevisao =
+      edit("DBEdit_DataPrevisao", TabSheet1, "DATA_PREVISAO_ENTREGA", "Data Previsão Entrega");
+  DBEdit_Serie = edit("DBEdit_Serie", TabSheet1, "SERIE", "Série");
   RG_Frete =
       radio("RG_Frete", "Frete", "QUEMPAGA", {{"Pago", "0"}, {"A Pagar", "1"}, {"Outros", "3"}});
   RG_TipoFrete = radio("RG_TipoFrete", "Tipo de Frete ", "TIPO_PRECO",
@@ -294,88 +343,120 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
       radio("RG_TipoViagem", "Tipo Viagem", "TIPO_VIAGEM", {{"Ida", "I"}, {"Volta", "V"}});
   RG_TipoServico = radio("RG_TipoServico", "Tipo Serviço", "TIPO_SERVICO",
                          {{"Normal", "0"}, {"Subcontratação", "1"}});
-  DBEdit_Remetente = edit("DBEdit_Remetente", TabSheet1, "ID_ENTIDADE_REMETENTE");
+
+  GroupBox_Remetente = grupo("GroupBox_Remetente", TabSheet1, " Remetente ");
+  TWinControl* rem = GroupBox_Remetente;
+  DBEdit_Remetente = edit("DBEdit_Remetente", rem, "ID_ENTIDADE_REMETENTE", "Entidade");
   DBEdit_Remetente->OnExit = [this](TObject* s) { DBEdit_RemetenteExit(s); };
-  Label_NomeRemetente = rotulo("Label_NomeRemetente", TabSheet1);
-  Label_UFRemetente = rotulo("Label_UFRemetente", TabSheet1);
-  auto rural = [this, ds](const char* name, const char* campo) {
-    auto* c = make<TDBCheckBox>(this, name, TabSheet1);
+  Label_NomeRemetente = rotulo("Label_NomeRemetente", rem);
+  Label_UFRemetente = rotulo("Label_UFRemetente", rem);
+  auto rural = [this, ds](const char* name, TWinControl* parent, const char* campo) {
+    auto* c = make<TDBCheckBox>(this, name, parent);
     c->Caption = "Pr. Rural";
     c->ValueChecked = "1";
     c->ValueUnchecked = "0";
     c->bind(ds, campo);
     return c;
   };
-  CB_RuralRemetente = rural("CB_RuralRemetente", "PROPRIEDADE_RURAL_REMETENTE");
+  CB_RuralRemetente = rural("CB_RuralRemetente", rem, "PROPRIEDADE_RURAL_REMETENTE");
   DBEdit_PropriedadeRemetente =
-      edit("DBEdit_PropriedadeRemetente", TabSheet1, "ID_PROPRIEDADE_REMETENTE");
+      edit("DBEdit_PropriedadeRemetente", rem, "ID_PROPRIEDADE_REMETENTE", "Propriedade");
   DBEdit_PropriedadeRemetente->OnExit = [this](TObject* s) { DBEdit_PropriedadeRemetenteExit(s); };
-  Label_EnderecoRemetente = rotulo("Label_EnderecoRemetente", TabSheet1);
-  Label_CidadeRemetente = rotulo("Label_CidadeRemetente", TabSheet1);
-  Label_CPFRemetente = rotulo("Label_CPFRemetente", TabSheet1);
-  Label_InscricaoRemetente = rotulo("Label_InscricaoRemetente", TabSheet1);
-  DBEdit_Destinatario = edit("DBEdit_Destinatario", TabSheet1, "ID_ENTIDADE_DESTINATARIO");
-  CB_RuralDestinatario = rural("CB_RuralDestinatario", "PROPRIEDADE_RURAL_DESTINATARIO");
+  Label_EnderecoRemetente = rotulo("Label_EnderecoRemetente", rem);
+  Label_CidadeRemetente = rotulo("Label_CidadeRemetente", rem);
+  Label_CPFRemetente = rotulo("Label_CPFRemetente", rem);
+  Label_InscricaoRemetente = rotulo("Label_InscricaoRemetente", rem);
+
+  GroupBox_Destinatario = grupo("GroupBox_Destinatario", TabSheet1, " Destinatário ");
+  TWinControl* des = GroupBox_Destinatario;
+  DBEdit_Destinatario = edit("DBEdit_Destinatario", des, "ID_ENTIDADE_DESTINATARIO", "Entidade");
+  Label_NomeDestinatario = rotulo("Label_NomeDestinatario", des);
+  CB_RuralDestinatario = rural("CB_RuralDestinatario", des, "PROPRIEDADE_RURAL_DESTINATARIO");
   DBEdit_PropriedadeDestinatario =
-      edit("DBEdit_PropriedadeDestinatario", TabSheet1, "ID_PROPRIEDADE_DESTINATARIO");
+      edit("DBEdit_PropriedadeDestinatario", des, "ID_PROPRIEDADE_DESTINATARIO", "Propriedade");
   DBEdit_PropriedadeDestinatario->OnExit = [this](TObject* s) {
     DBEdit_PropriedadeDestinatarioExit(s);
   };
-  Label_CPFDestinatario = rotulo("Label_CPFDestinatario", TabSheet1);
-  Label_InscricaoDestinatario = rotulo("Label_InscricaoDestinatario", TabSheet1);
+  Label_CPFDestinatario = rotulo("Label_CPFDestinatario", des);
+  Label_InscricaoDestinatario = rotulo("Label_InscricaoDestinatario", des);
   for (TDBCheckBox* c : {CB_RuralRemetente, CB_RuralDestinatario})
     c->OnClick = [this](TObject*) {
       if (Visible()) AplicaPropriedadeRural();
     };
   DBEdit_Destinatario->OnExit = [this](TObject* s) { DBEdit_DestinatarioExit(s); };
-  Label_NomeDestinatario = rotulo("Label_NomeDestinatario", TabSheet1);
   DBEdit_EnderecoDestinatario =
-      edit("DBEdit_EnderecoDestinatario", TabSheet1, "ENDERECO_DESTINATARIO");
-  DBEdit_CidadeDestinatario = edit("DBEdit_CidadeDestinatario", TabSheet1, "CIDADE_DESTINATARIO");
-  DBEdit_UFDestinatario = edit("DBEdit_UFDestinatario", TabSheet1, "UF_DESTINATARIO");
-  DBEdit_Veiculo = edit("DBEdit_Veiculo", TabSheet1, "CODIGO_VEICULO");
-  DBEdit_Veiculo->OnExit = [this](TObject* s) { DBEdit_VeiculoExit(s); };
-  DBEdit_Marca = edit("DBEdit_Marca", TabSheet1, "MARCA_VEICULO");
-  DBEdit_Placa = edit("DBEdit_Placa", TabSheet1, "PLACA");
-  DBEdit_UFPlaca = edit("DBEdit_UFPlaca", TabSheet1, "UF_PLACA_V");
-  DBEdit_CidadePlaca = edit("DBEdit_CidadePlaca", TabSheet1, "ID_CIDADE_PLACA");
-  DBEdit_PlacaCarreta = edit("DBEdit_PlacaCarreta", TabSheet1, "PLACA_CARRETA");
-  DBEdit_Transportadora = edit("DBEdit_Transportadora", TabSheet1, "TRANSPORTADORA");
-  DBEdit_Motorista = edit("DBEdit_Motorista", TabSheet1, "CODIGO_MOTORISTA");
-  DBEdit_Viagem = edit("DBEdit_Viagem", TabSheet1, "ID_VIAGEM_TRANSPORTADORA");
+      edit("DBEdit_EnderecoDestinatario", des, "ENDERECO_DESTINATARIO", "Endereço");
+  DBEdit_CidadeDestinatario =
+      edit("DBEdit_CidadeDestinatario", des, "CIDADE_DESTINATARIO", "Cidade");
+  DBEdit_UFDestinatario = edit("DBEdit_UFDestinatario", des, "UF_DESTINATARIO", "UF");
 
-  GroupBox_Composicao = make<TGroupBox>(this, "GroupBox_Composicao", TabSheet1);
-  GroupBox_Composicao->Caption = " Composição do Frete ";
+  GroupBox_Veiculo = grupo("GroupBox_Veiculo", TabSheet1, " Veículo ");
+  TWinControl* vei = GroupBox_Veiculo;
+  DBEdit_Veiculo = edit("DBEdit_Veiculo", vei, "CODIGO_VEICULO", "Veículo");
+  DBEdit_Veiculo->OnExit = [this](TObject* s) { DBEdit_VeiculoExit(s); };
+  DBEdit_Marca = edit("DBEdit_Marca", vei, "MARCA_VEICULO", "Marca");
+  DBEdit_Placa = edit("DBEdit_Placa", vei, "PLACA", "Placa");
+  DBEdit_UFPlaca = edit("DBEdit_UFPlaca", vei, "UF_PLACA_V", "UF");
+  DBEdit_UFPlaca->OnExit = [this](TObject* s) { DBEdit_UFPlacaExit(s); };
+  DBEdit_CidadePlaca = edit("DBEdit_CidadePlaca", vei, "ID_CIDADE_PLACA", "Cidade Placa");
+  DBEdit_CidadePlaca->OnExit = [this](TObject* s) { DBEdit_CidadePlacaExit(s); };
+  Label_CidadePlaca = rotulo("Label_CidadePlaca", vei);
+  Label_UFCidadePlaca = rotulo("Label_UFCidadePlaca", vei);
+  DBEdit_PlacaCarreta = edit("DBEdit_PlacaCarreta", vei, "PLACA_CARRETA", "Placa Carreta");
+  DBEdit_Transportadora = edit("DBEdit_Transportadora", vei, "TRANSPORTADORA", "Transportadora");
+  DBEdit_Motorista = edit("DBEdit_Motorista", vei, "CODIGO_MOTORISTA", "Motorista");
+  DBEdit_Viagem = edit("DBEdit_Viagem", vei, "ID_VIAGEM_TRANSPORTADORA", "Viagem");
+
+  GroupBox_Composicao = grupo("GroupBox_Composicao", TabSheet1, " Composição do Frete ");
   TWinControl* comp = GroupBox_Composicao;
-  DBEdit_PrecoFrete = edit("DBEdit_PrecoFrete", comp, "ID_PRECO_FRETE");
+  DBEdit_PrecoFrete = edit("DBEdit_PrecoFrete", comp, "ID_PRECO_FRETE", "Preço Frete");
   DBEdit_PrecoFrete->OnEnter = [this](TObject* s) { DBEdit_PrecoFreteEnter(s); };
   DBEdit_PrecoFrete->OnExit = [this](TObject* s) { DBEdit_PrecoFreteExit(s); };
   Label_PrecoFrete = rotulo("Label_PrecoFrete", comp);
   Label_ValorTonelada = rotulo("Label_ValorTonelada", comp);
-  DBEdit_PesoFrete = edit("DBEdit_PesoFrete", comp, "PESO_FRETE");
-  DBEdit_ValorFrete = edit("DBEdit_ValorFrete", comp, "VALOR_SUBTOTAL");
+  DBEdit_PesoFrete = edit("DBEdit_PesoFrete", comp, "PESO_FRETE", "Peso Frete");
+  DBEdit_ValorFrete = edit("DBEdit_ValorFrete", comp, "VALOR_SUBTOTAL", "Valor do Frete");
   DBEdit_ValorFrete->OnEnter = [this](TObject* s) { DBEdit_ValorFreteEnter(s); };
-  DBEdit_SecCat = edit("DBEdit_SecCat", comp, "VALOR_SEC_CAT");
-  DBEdit_Despesas = edit("DBEdit_Despesas", comp, "VALOR_DESPESAS");
-  DBEdit_Pedagio = edit("DBEdit_Pedagio", comp, "VALOR_PEDAGIO");
-  DBEdit_Outros = edit("DBEdit_Outros", comp, "VALOR_OUTROS");
+  DBEdit_SecCat = edit("DBEdit_SecCat", comp, "VALOR_SEC_CAT", "Sec/Cat");
+  DBEdit_Despesas = edit("DBEdit_Despesas", comp, "VALOR_DESPESAS", "Despesas");
+  DBEdit_Pedagio = edit("DBEdit_Pedagio", comp, "VALOR_PEDAGIO", "Pedágio");
+  DBEdit_Outros = edit("DBEdit_Outros", comp, "VALOR_OUTROS", "Outros");
   for (TDBEdit* e :
        {DBEdit_ValorFrete, DBEdit_SecCat, DBEdit_Despesas, DBEdit_Pedagio, DBEdit_Outros})
     e->OnExit = [this](TObject*) { Calcula_Total(); };
-  DBEdit_BaseCalculo = edit("DBEdit_BaseCalculo", comp, "BASE_CALCULO");
-  DBEdit_Aliquota = edit("DBEdit_Aliquota", comp, "ALIQUOTA");
+  DBEdit_BaseCalculo = edit("DBEdit_BaseCalculo", comp, "BASE_CALCULO", "Base Cálculo");
+  DBEdit_Aliquota = edit("DBEdit_Aliquota", comp, "ALIQUOTA", "Alíquota");
   DBEdit_Aliquota->OnExit = [this](TObject* s) { DBEdit_AliquotaExit(s); };
-  DBEdit_ValorICMS = edit("DBEdit_ValorICMS", comp, "VALOR_ICMS");
-  DBEdit_SitTrib = edit("DBEdit_SitTrib", comp, "SITUACAO_TRIBUTACAO_ICMS");
-  DBEdit_AliquotaReducao = edit("DBEdit_AliquotaReducao", comp, "ALIQUOTA_REDUCAO");
-  DBEdit_ValorTotal = edit("DBEdit_ValorTotal", comp, "VALOR_TOTAL");
+  DBEdit_ValorICMS = edit("DBEdit_ValorICMS", comp, "VALOR_ICMS", "ICMS");
+  DBEdit_SitTrib = edit("DBEdit_SitTrib", comp, "SITUACAO_TRIBUTACAO_ICMS", "Sit. Trib. ICMS");
+  DBEdit_AliquotaReducao = edit("DBEdit_AliquotaReducao", comp, "ALIQUOTA_REDUCAO", "Aliquota Red");
+  DBEdit_ValorTotal = edit("DBEdit_ValorTotal", comp, "VALOR_TOTAL", "Total Prestação");
   for (TDBEdit* e : {DBEdit_BaseCalculo, DBEdit_ValorTotal})
     e->OnEnter = [this](TObject*) { Calcula_Total(); };
-  DBEdit_CFOP = edit("DBEdit_CFOP", comp, "CODIGO_NATUREZA_OPERACAO");
-  DBEdit_Consignatario = edit("DBEdit_Consignatario", TabSheet1, "ID_ENTIDADE_CONSIGNATARIO");
+  DBEdit_CFOP = edit("DBEdit_CFOP", comp, "CODIGO_NATUREZA_OPERACAO", "CFOP");
 
-  DBEdit_LocalEntrega = edit("DBEdit_LocalEntrega", TabSheet2, "ID_CIDADE_ENTREGA");
-  DBEdit_LocalColeta = edit("DBEdit_LocalColeta", TabSheet2, "ID_CIDADE_COLETA");
+  GroupBox_Consignatario = grupo("GroupBox_Consignatario", TabSheet1, "Consignatário");
+  TWinControl* con = GroupBox_Consignatario;
+  DBEdit_Consignatario = edit("DBEdit_Consignatario", con, "ID_ENTIDADE_CONSIGNATARIO", "Entidade");
+  DBEdit_NomeConsignatario = edit("DBEdit_NomeConsignatario", con, "NOME_CONSIGNATARIO");
+  DBEdit_NomeConsignatario->ReadOnly = true;
+  DBEdit_NomeConsignatario->TabStop = false;
+  DBEdit_EnderecoConsignatario =
+      edit("DBEdit_EnderecoConsignatario", con, "ENDERECO_CONSIGNATARIO", "Endereço");
+  DBEdit_CidadeConsignatario =
+      edit("DBEdit_CidadeConsignatario", con, "CIDADE_CONSIGNATARIO", "Cidade");
+  DBEdit_UFConsignatario = edit("DBEdit_UFConsignatario", con, "UF_CONSIGNATARIO", "UF");
+
+  DBEdit_LocalEntrega =
+      edit("DBEdit_LocalEntrega", TabSheet2, "ID_CIDADE_ENTREGA", "Local da Entrega");
+  DBEdit_LocalEntrega->OnExit = [this](TObject* s) { DBEdit_LocalEntregaExit(s); };
+  Label_LocalEntrega = rotulo("Label_LocalEntrega", TabSheet2);
+  Label_UFEntrega = rotulo("Label_UFEntrega", TabSheet2);
+  DBEdit_LocalColeta = edit("DBEdit_LocalColeta", TabSheet2, "ID_CIDADE_COLETA", "Local de Coleta");
+  DBEdit_LocalColeta->OnExit = [this](TObject* s) { DBEdit_LocalColetaExit(s); };
+  Label_LocalColeta = rotulo("Label_LocalColeta", TabSheet2);
+  Label_UFColeta = rotulo("Label_UFColeta", TabSheet2);
+  make<TLabel>(this, "lblObservacao", TabSheet2)->Caption = "Observações";
   DBMemo_Observacao = make<TDBMemo>(this, "DBMemo_Observacao", TabSheet2);
   DBMemo_Observacao->bind(ds, "OBSERVACAO");
   DBMemo_Observacao->MaxLength = 200;
@@ -390,21 +471,41 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   B_ObservacaoPadrao->OnClick = [this](TObject*) { InsereObservacaoPadrao(); };
   B_CondicoesEspeciais = make<TButton>(this, "B_CondicoesEspeciais", TabSheet2);
   B_CondicoesEspeciais->Caption = "Condições Especiais de Transpoortes";
+  B_CondicoesEspeciais->OnClick = [this](TObject* s) { B_CondicoesEspeciaisClick(s); };
 
-  GroupBox_Mercadoria = make<TGroupBox>(this, "GroupBox_Mercadoria", TabSheet3);
-  GroupBox_Mercadoria->Caption = " Mercadoria Transportada ";
+  // The insurance the printed document and the CT-e carry.
+  GroupBox_Seguradora = grupo("GroupBox_Seguradora", TabSheet2, "Seguradora");
+  TWinControl* seg = GroupBox_Seguradora;
+  DBEdit_NumeroRNTRC = edit("DBEdit_NumeroRNTRC", seg, "NUMERO_RNTRC", "Nr. RNTRC");
+  DBEdit_Seguradora = edit("DBEdit_Seguradora", seg, "SEGURADORA", "Seguradora");
+  DBEdit_NumeroApolice = edit("DBEdit_NumeroApolice", seg, "NUMERO_APOLICE", "Nr. Apólice");
+  DBEdit_Averbacao = edit("DBEdit_Averbacao", seg, "AVERBACAO", "Averbação");
+  DBLookup_ResponsavelSeguro =
+      lista("DBLookup_ResponsavelSeguro", seg, "RESPONSAVEL_SEGURO", "Responsável Seguro",
+            M_ResponsavelSeguro, DS_ResponsavelSeguro,
+            {{0, "Remetente"},
+             {1, "Expedidor"},
+             {2, "Recebedor"},
+             {3, "Destinatário"},
+             {4, "Emitente CTe"},
+             {5, "Tomador de Serviços"}});
+
+  GroupBox_Mercadoria = grupo("GroupBox_Mercadoria", TabSheet3, " Mercadoria Transportada ");
   TWinControl* merc = GroupBox_Mercadoria;
-  DBEdit_NaturezaCarga = edit("DBEdit_NaturezaCarga", merc, "ID_NATUREZA_CARGA");
+  DBEdit_NaturezaCarga =
+      edit("DBEdit_NaturezaCarga", merc, "ID_NATUREZA_CARGA", "Natureza da Carga");
   DBEdit_NaturezaCarga->OnExit = [this](TObject* s) { DBEdit_NaturezaCargaExit(s); };
   Label_NaturezaCarga = rotulo("Label_NaturezaCarga", merc);
-  DBEdit_Quantidade = edit("DBEdit_Quantidade", merc, "QTDE_VOLUMES");
-  DBEdit_Especie = edit("DBEdit_Especie", merc, "ESPECIE");
+  DBEdit_Quantidade = edit("DBEdit_Quantidade", merc, "QTDE_VOLUMES", "Quantidade");
+  DBEdit_Especie = edit("DBEdit_Especie", merc, "ESPECIE", "Espécie");
   DBEdit_Especie->CharCase = ecUpperCase;
-  DBEdit_Peso = edit("DBEdit_Peso", merc, "PESO_FATURA");
-  DBEdit_M3 = edit("DBEdit_M3", merc, "M3_LITROS");
-  DBEdit_ValorMercadoria = edit("DBEdit_ValorMercadoria", merc, "TOTAL_FATURA");
-  DBComboBox_Unidade = make<TDBComboBox>(this, "DBComboBox_Unidade", merc);
-  DBComboBox_Unidade->bind(ds, "UNIDADE_MEDIDA");
+  DBEdit_Peso = edit("DBEdit_Peso", merc, "PESO_FATURA", "Peso (Kg)");
+  DBEdit_M3 = edit("DBEdit_M3", merc, "M3_LITROS", "M³ / L");
+  DBEdit_ValorMercadoria =
+      edit("DBEdit_ValorMercadoria", merc, "TOTAL_FATURA", "Valor da Mercadoria");
+  DBLookup_Unidade =
+      lista("DBLookup_Unidade", merc, "UNIDADE_MEDIDA", "Unidade Medida", M_Unidade, DS_Unidade,
+            {{0, "M3"}, {1, "KG"}, {2, "TON"}, {3, "UNIDADE"}, {4, "LITROS"}});
   auto botao = [this](const char* name, const char* caption,
                       void (TF_Fretes_CTRC_Detalhe::*handler)(TObject*)) {
     auto* b = make<TSpeedButton>(this, name, TabSheet3);
@@ -432,6 +533,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
   };
   DS_FreteCTRCNota = make<TDataSource>(this, "DS_FreteCTRCNota");
   DS_FreteCTRCNota->SetDataSet(Q_FreteCTRCNota);
+  make<TLabel>(this, "lblNotas", TabSheet3)->Caption = "Dados Notas Fiscais Transportadas";
   cxGridNotas = make<TcxGrid>(this, "cxGridNotas", TabSheet3);
   cxGridNotasDBTableView1 = make<TcxGridDBTableView>(this, "cxGridNotasDBTableView1");
   cxGridNotasDBTableView1->DataController.SetDataSource(DS_FreteCTRCNota);
@@ -518,7 +620,6 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
   FirstTabField = DBEdit_NumeroCTRC;
   TF_DetailGrid2::FormShow(Sender);
   ReabreNotas();
-  DBComboBox_Unidade->Items.SetCommaText("0,1,2,3,4");
   InicForm = true;
   v_old_natureza_carga = Numero("ID_NATUREZA_CARGA");
   PageControl1->SetActivePageIndex(0);
@@ -533,6 +634,11 @@ void TF_Fretes_CTRC_Detalhe::FormShow(TObject* Sender) {
     if (Numero("PROPRIEDADE_RURAL_REMETENTE") == 1) DBEdit_PropriedadeRemetenteExit(this);
     if (Numero("PROPRIEDADE_RURAL_DESTINATARIO") == 1) DBEdit_PropriedadeDestinatarioExit(this);
   }
+  for (auto [cidade, nome, uf] :
+       {std::tuple{"ID_CIDADE_COLETA", Label_LocalColeta, Label_UFColeta},
+        std::tuple{"ID_CIDADE_ENTREGA", Label_LocalEntrega, Label_UFEntrega},
+        std::tuple{"ID_CIDADE_PLACA", Label_CidadePlaca, Label_UFCidadePlaca}})
+    MostraCidade(cidade, nome, uf);
   AplicaPropriedadeRural();
   HabilitaBotoesVeiculo(Numero("CODIGO_VEICULO") == 0);
 
@@ -813,6 +919,38 @@ void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick(TObject*) {
 
 // ---- fields -----------------------------------------------------------------------
 
+void TF_Fretes_CTRC_Detalhe::MostraCidade(const char* coluna, TLabel* nome, TLabel* uf) {
+  const Variant cidade = Campo(coluna)->Value();
+  const bool vazia = cidade.IsNull() || Trim(cidade.AsString()).empty();
+  nome->Caption =
+      vazia ? std::string()
+            : BuscaValorCampo("VORTA_FIN.CIDADE", "DESCRICAO", "ID_CIDADE", cidade).AsString();
+  uf->Caption = vazia ? std::string()
+                      : BuscaValorCampo("VORTA_FIN.CIDADE", "UF", "ID_CIDADE", cidade).AsString();
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_LocalColetaExit(TObject*) {
+  MostraCidade("ID_CIDADE_COLETA", Label_LocalColeta, Label_UFColeta);
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_LocalEntregaExit(TObject*) {
+  MostraCidade("ID_CIDADE_ENTREGA", Label_LocalEntrega, Label_UFEntrega);
+}
+
+void TF_Fretes_CTRC_Detalhe::DBEdit_CidadePlacaExit(TObject*) {
+  if (Campo("ID_CIDADE_PLACA")->IsNull()) return;
+  MostraCidade("ID_CIDADE_PLACA", Label_CidadePlaca, Label_UFCidadePlaca);
+}
+
+// A plate state must be one on file; the clerk stays on it until it is.
+void TF_Fretes_CTRC_Detalhe::DBEdit_UFPlacaExit(TObject*) {
+  const std::string uf = Trim(Campo("UF_PLACA_V")->AsString());
+  if (uf.empty()) return;
+  if (!BuscaValorCampo("VORTA_MAT.ESTADO", "NOME", "UF", Variant(uf)).AsString().empty()) return;
+  Recusa("Unidade de Federação não localizada! Verifique se foi informada corretamente.",
+         DBEdit_UFPlaca);
+}
+
 void TF_Fretes_CTRC_Detalhe::DBEdit_DataEmissaoExit(TObject*) {
   if (Campo("DATA_RETORNO")->IsNull())
     Campo("DATA_RETORNO")->SetValue(Campo("DATA_EMISSAO")->Value());
@@ -966,13 +1104,31 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_AliquotaExit(TObject*) {
 }
 
 void TF_Fretes_CTRC_Detalhe::InsereObservacaoPadrao() {
-  std::string texto = Campo("OBSERVACAO")->AsString();
-  if (Length(texto) > 92) {
+  if (Length(Campo("OBSERVACAO")->AsString()) > 92) {
     MessageDlg("Não há espaço suficiente para colar a Observação padrão!!!", mtInformation, {mbOK});
     return;
   }
-  const std::string padrao = Parametro("OBSERVACAO_CTRC").AsString();
-  Campo("OBSERVACAO")->SetAsString(texto.empty() ? padrao : texto + "\r\n" + padrao);
+  AdicionaLinhaObservacao(Parametro("OBSERVACAO_CTRC").AsString());
+}
+
+void TF_Fretes_CTRC_Detalhe::AdicionaLinhaObservacao(const std::string& linha) {
+  const std::string texto = Campo("OBSERVACAO")->AsString();
+  if (texto.empty() && linha.empty()) return;
+  if (MainTable->State() == dsBrowse) MainTable->Edit();
+  Campo("OBSERVACAO")->SetAsString(texto.empty() ? linha : texto + "\r\n" + linha);
+}
+
+// Chilled or frozen goods of the company's own note travel under the
+// temperature their kind asks for; frozen ones first when both travel.
+void TF_Fretes_CTRC_Detalhe::B_CondicoesEspeciaisClick(TObject*) {
+  auto q = AbreQuery(kConservacaoNota, {{"NOTA_SAIDA", Campo("NOTA_SAIDA_TRANSPORTADA")->Value()}});
+  std::string linha;
+  if (!q->IsEmpty() && Numero("NOTA_PROPRIA") == 1) {
+    const std::string tipo = q->FieldByName("DESCRICAO")->AsString();
+    if (tipo == "CONGELADO") linha = "MANTER CONGELADO DE -25C A -15C ";
+    if (tipo == "RESFRIADO") linha = "MANTER RESFRIADO DE 0C A 5C ";
+  }
+  AdicionaLinhaObservacao(linha);
 }
 
 // ---- checks before the post ----------------------------------------------------------

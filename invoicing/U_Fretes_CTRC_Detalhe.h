@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -37,6 +38,7 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TDBRadioGroup* RG_TipoFrete{};
   TDBRadioGroup* RG_TipoViagem{};
   TDBRadioGroup* RG_TipoServico{};
+  TGroupBox* GroupBox_Remetente{};  // " Remetente "
   TDBEdit* DBEdit_Remetente{};
   TLabel* Label_NomeRemetente{};
   TLabel* Label_UFRemetente{};
@@ -46,6 +48,7 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TLabel* Label_CidadeRemetente{};
   TLabel* Label_CPFRemetente{};
   TLabel* Label_InscricaoRemetente{};
+  TGroupBox* GroupBox_Destinatario{};  // " Destinatário "
   TDBEdit* DBEdit_Destinatario{};
   TDBCheckBox* CB_RuralDestinatario{};  // "Pr. Rural"
   TDBEdit* DBEdit_PropriedadeDestinatario{};
@@ -55,11 +58,14 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEdit_EnderecoDestinatario{};
   TDBEdit* DBEdit_CidadeDestinatario{};
   TDBEdit* DBEdit_UFDestinatario{};
+  TGroupBox* GroupBox_Veiculo{};  // " Veículo "
   TDBEdit* DBEdit_Veiculo{};
   TDBEdit* DBEdit_Marca{};
   TDBEdit* DBEdit_Placa{};
   TDBEdit* DBEdit_UFPlaca{};
   TDBEdit* DBEdit_CidadePlaca{};
+  TLabel* Label_CidadePlaca{};
+  TLabel* Label_UFCidadePlaca{};
   TDBEdit* DBEdit_PlacaCarreta{};
   TDBEdit* DBEdit_Transportadora{};
   TDBEdit* DBEdit_Motorista{};
@@ -81,14 +87,32 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEdit_AliquotaReducao{};
   TDBEdit* DBEdit_ValorTotal{};
   TDBEdit* DBEdit_CFOP{};
+  TGroupBox* GroupBox_Consignatario{};  // "Consignatário"
   TDBEdit* DBEdit_Consignatario{};
+  TDBEdit* DBEdit_NomeConsignatario{};  // read only
+  TDBEdit* DBEdit_EnderecoConsignatario{};
+  TDBEdit* DBEdit_CidadeConsignatario{};
+  TDBEdit* DBEdit_UFConsignatario{};
 
   // ---- Dados Adicionais ----
   TDBEdit* DBEdit_LocalEntrega{};
+  TLabel* Label_LocalEntrega{};
+  TLabel* Label_UFEntrega{};
   TDBEdit* DBEdit_LocalColeta{};
+  TLabel* Label_LocalColeta{};
+  TLabel* Label_UFColeta{};
   TDBMemo* DBMemo_Observacao{};
-  TButton* B_ObservacaoPadrao{};  // "Insere Observação Padrão (F8)"
-  TButton* B_CondicoesEspeciais{};
+  TButton* B_ObservacaoPadrao{};     // "Insere Observação Padrão (F8)"
+  TButton* B_CondicoesEspeciais{};   // "Condições Especiais de Transpoortes"
+  TGroupBox* GroupBox_Seguradora{};  // "Seguradora"
+  TDBEdit* DBEdit_NumeroRNTRC{};
+  TDBEdit* DBEdit_Seguradora{};
+  TDBEdit* DBEdit_NumeroApolice{};
+  TDBEdit* DBEdit_Averbacao{};
+  // Who insures: 0 "Remetente" to 5 "Tomador de Serviços".
+  TDBLookupComboBox* DBLookup_ResponsavelSeguro{};
+  TMemTable* M_ResponsavelSeguro{};
+  TDataSource* DS_ResponsavelSeguro{};
 
   // ---- Nota Fiscal Transportada ----
   TGroupBox* GroupBox_Mercadoria{};  // " Mercadoria Transportada "
@@ -99,7 +123,10 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   TDBEdit* DBEdit_Peso{};
   TDBEdit* DBEdit_M3{};
   TDBEdit* DBEdit_ValorMercadoria{};
-  TDBComboBox* DBComboBox_Unidade{};
+  // The unit: 0 "M3", 1 "KG", 2 "TON", 3 "UNIDADE", 4 "LITROS".
+  TDBLookupComboBox* DBLookup_Unidade{};
+  TMemTable* M_Unidade{};
+  TDataSource* DS_Unidade{};
   TSpeedButton* b_AdicionaNota{};
   TSpeedButton* b_ModificaNota{};
   TSpeedButton* b_ExcluiNota{};
@@ -127,6 +154,9 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Frete_Natureza_Operacao(double QuemPaga, const std::string& UFRemetente,
                                const std::string& UFDestinatario);
   void InsereObservacaoPadrao();
+  // Adds the line below the remarks (as the first line when there are none).
+  void AdicionaLinhaObservacao(const std::string& linha);
+  virtual void B_CondicoesEspeciaisClick(TObject* Sender);
   // Reopens the notes carried by the document.
   void ReabreNotas();
   virtual void b_AdicionaNotaClick(TObject* Sender);
@@ -141,6 +171,12 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void DBEdit_AliquotaExit(TObject* Sender);
   void DBEdit_NaturezaCargaExit(TObject* Sender);
   void DBEdit_DataEmissaoExit(TObject* Sender);
+  void DBEdit_LocalColetaExit(TObject* Sender);
+  void DBEdit_LocalEntregaExit(TObject* Sender);
+  void DBEdit_CidadePlacaExit(TObject* Sender);
+  void DBEdit_UFPlacaExit(TObject* Sender);
+  // The town of the column in the name and state labels.
+  void MostraCidade(const char* coluna, TLabel* nome, TLabel* uf);
   void DBEdit_VeiculoExit(TObject* Sender);
   void DBEdit_RemetenteExit(TObject* Sender);
   void DBEdit_DestinatarioExit(TObject* Sender);

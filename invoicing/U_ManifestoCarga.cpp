@@ -362,12 +362,9 @@ void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorN
   rd.TamanhoQteColunas = 170;
   rd.FonteTamanhoPadrao = S20cpp;
   rd.Abrir();
-  auto fim = [&] {
-    auto marcaImpressos = NovaQuery({marca});
-    marcaImpressos->ParamByName("ID").SetValue(chave);
-    marcaImpressos->ExecSQL();
-    rd.Fechar();
-  };
+  // Only manifests that reached the printer are marked printed: an error
+  // while printing, or a job the printer refuses, leaves them as they were.
+  bool impresso = false;
   try {
     auto q = AbreQuery(ordenaPorNota ? kItensManifestoPorNota : kItensManifesto,
                        {{"ID_FRETE_CTRC", idFrete}});
@@ -428,12 +425,17 @@ void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorN
       }
       q->Last();
       rodape();
+      impresso = true;
     }
   } catch (...) {
-    fim();
+    rd.Fechar();
     throw;
   }
-  fim();
+  rd.Fechar();
+  if (!impresso) return;
+  auto marcaImpressos = NovaQuery({marca});
+  marcaImpressos->ParamByName("ID").SetValue(chave);
+  marcaImpressos->ExecSQL();
 }
 
 }  // namespace vorta

@@ -66,8 +66,9 @@ class TF_ManifestoCarga : public TF_EntryGrid2 {
 
 // Prints the notes of every manifest of the freight document on the
 // fixed-position manifest form: a page holds 33 notes, each page with its
-// header and footer. At the end, also after an error, `marca` (an UPDATE with
-// one parameter :ID) marks the manifests printed for `chave`.
+// header and footer. The job is closed also after an error; only a job that
+// printed notes and reached the printer has `marca` (an UPDATE with one
+// parameter :ID) mark the manifests printed for `chave`.
 void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorNota,
                            const std::string& cidade, const std::string& marca,
                            const Variant& chave);

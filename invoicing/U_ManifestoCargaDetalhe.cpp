@@ -38,8 +38,16 @@ DELETE FROM VORTA_PEC.ITEM_MANIFESTO_CARGA
  WHERE ID_ITEM_MANIFESTO_CARGA = :OLD_ID_ITEM_MANIFESTO_CARGA
 )sql";
 
+// The very first manifest is number 1.
 const char* const kProximoNumero = R"sql(
-SELECT (MAX(NVL(NUMERO_MANIFESTO, 0)) + 1) NUMERO_MANIFESTO FROM VORTA_PEC.MANIFESTO_CARGA
+SELECT NVL(MAX(NUMERO_MANIFESTO), 0) + 1 NUMERO_MANIFESTO FROM VORTA_PEC.MANIFESTO_CARGA
+)sql";
+
+// A note already on the manifest is not loaded again.
+const char* const kNotaNoManifesto = R"sql(
+SELECT 1 FROM VORTA_PEC.ITEM_MANIFESTO_CARGA
+ WHERE ID_MANIFESTO_CARGA = :ID_MANIFESTO_CARGA
+   AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
 )sql";
 
 const char* const kPesquisaFrete = R"sql(
@@ -216,7 +224,13 @@ void TF_ManifestoCargaDetalhe::SB_CarregaClick(TObject*) {
   }
   Q_Notas->Open();
   if (MainTable->FieldByName("SITUACAO")->AsString() == "G") {
+    const Variant manifesto = MainTable->FieldByName("ID_MANIFESTO_CARGA")->Value();
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+      const Variant nota = Q_Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+      if (!AbreQuery(kNotaNoManifesto,
+                     {{"ID_MANIFESTO_CARGA", manifesto}, {"SEQUENCIAL_NOTA_SAIDA", nota}})
+               ->IsEmpty())
+        continue;
       auto insere = NovaQuery(kInsereItem);
       insere->ParamByName("ID_ITEM_MANIFESTO_CARGA")
           .SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA"));

@@ -220,8 +220,6 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   // Shows the document without fiscal validity of the notes in key 0 and
   // marks them printed.
   void ImprimeDocSemValidade();
-  // Buttons that lead to screens this version does not carry yet.
-  virtual void TelaIndisponivelClick(TObject* Sender);
 
  private:
   // The constructor's datasets: the list's own, and what the print layouts

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -10,6 +11,7 @@
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Interaction.h"
 
@@ -946,10 +948,13 @@ bool TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz() {
                     " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
                     "   AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO",
                 {{"ROMANEIO", Variant(sequencial_romaneio)}});
-  // The client-situation check of the electronic documents is another screen.
-  if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
-    TelaIndisponivel("TF_ExpedicaoNovoConsultaClienteSefaz");
-  return true;
+  if (sefaz->FieldByName("QTDE")->AsFloat() <= 0) return true;
+  // The orders are on the shipment already; the registry is asked before
+  // the shipment's own transaction opens.
+  auto consulta =
+      make<TF_ExpedicaoNovoConsultaClienteSefaz>(this, "F_ExpedicaoNovoConsultaClienteSefaz");
+  ScopeExit libera([consulta] { consulta->Free(); });
+  return consulta->LiberaOperacao(StrToFloatDef(sequencial_romaneio, 0));
 }
 
 void TF_AdicionaPedidoRomaneio::InverteOrdem() {

@@ -18,6 +18,8 @@
 //   novo, altera                written by "&Novo"
 //
 // The source lives in U_DigitacaoPedidoDetalhe/, one file per concern.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -30,6 +32,7 @@
 namespace vorta {
 
 class TF_DigitacaoPedido;
+class TF_DigitacaoPedidoDetalheProduto;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
@@ -123,6 +126,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* btnCalcular{};
   TCheckBox* ckbDistribuicaoRede{};
   TGroupBox* gbAdicionaItensBO{};
+
+  // "Distribuição Rede"
+  TSpeedButton* btnDestinos{};
+  TcxGrid* cxGridDistribuicaoRede{};
+  TcxGridDBBandedTableView* cxGridDistribuicaoRedeDBBTV{};
 
   // "&Descontos"
   TLabel* Label14{};
@@ -326,8 +334,15 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // ---- network distribution (3.130) ----
   void ckbDistribuicaoRedeClick(TObject* Sender);
+  void btnDestinosClick(TObject* Sender);
   void PreparaDistribuicaoRede();
   void MontaGridDistribuicaoRede();
+  // The row's total with `novoValor` typed into slot `coluna`.
+  double calculaTotalDistribuido(const Variant& novoValor, int coluna);
+  void ValidaQuantidadeDistribuida(int coluna);
+  void Q_ItemDistribuicaoRedeBeforePost(TDataSet& DataSet);
+  // Reopens the distribution rows of the order.
+  void AbreDistribuicao();
 
   // The list whose record this screen edits.
   TF_DigitacaoPedido* Lista() const;
@@ -336,6 +351,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void MontaCabecalho();
   void MontaAbas();
   void MontaDatasets();
+  void MontaDistribuicao();
+  void MontaGradeDistribuicao();
   void GravaObservacoes(bool Excluindo);
   void PreencheDefaultsCliente();
   void ValidaEnderecoCliente();
@@ -350,17 +367,49 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void Q_Item_PedidoAfterDelete(TDataSet& DataSet);
   void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
   void ReabreItens();
+  // Client and agent can change only while the order has no item.
   void TravaClienteAgente();
   void ChecaPrecos();
+  void AjustaPrecoUnitario();
   void ValidaPrecoMaximo(double Preco, double PrecoTabela, double PrecoLiberado,
                          double PrecoMaximo);
   double LimitePedido();
-  void FocaItem();
+  void Q_Item_PedidoCalcFields(TDataSet& DataSet);
+  // Runs one add, alter or delete of an item in the item form, with the
+  // button's click detached meanwhile so that a second click opens nothing.
+  void AbreItem(TSpeedButton* Botao,
+                const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& Acao);
   std::string vUpdateItemPedido;
   double precoFifo_ = 0;
   double precoMinimoTabela_ = 0;
+  // The "Preço Mínimo" of each item (by its key), shown in the grid only.
+  std::map<double, double> precosMinimos_;
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+// The distribution rows of an order over its client's network of stores,
+// shared by the detail's tab and the store picker.
+namespace distribuicao_rede {
+
+constexpr int kSlots = 50;
+// Gives every item of the order `Pedido` that has none its distribution row.
+void CriaLinhas(const Variant& Pedido);
+// The store of each slot of the order (:SEQUENCIAL_PEDIDO), as
+// CODIGO_CLIENTE and COLUNA, taken from the first of the order's rows that
+// has the slot filled; UmaLoja: only the slot of :CODIGO_CLIENTE.
+std::string SqlLocalizaColuna(bool UmaLoja);
+// Puts the store `Loja` (Null: none) into slot `Coluna` of every row of
+// the order `Pedido`; ZeraQuantidades: the slot's quantities start over.
+void GravaLojaNoSlot(const Variant& Pedido, int Coluna, const Variant& Loja,
+                     bool ZeraQuantidades = false);
+
+}  // namespace distribuicao_rede
+
+// The currency index of the order's price table in a company of country
+// 5860, one value for the loaded library: set by ValidaIndiceDolar and the
+// price-table field, reset by the list for a new order; the item figures
+// of an order in the first foreign currency keep their decimals.
+extern double CodigoIndiceTabela;
 
 }  // namespace vorta

@@ -224,15 +224,17 @@ constexpr const char* kShippingRows[] = {
     "CODIGO_ENTREGADOR) VALUES (1, 31, 32)",
     "INSERT INTO VORTA_VEN.PARAMETRO_EQUIPAMENTO (CODIGO_EQUIPAMENTO, CODIGO_MOTORISTA) VALUES "
     "(2, 33)",
+    // Freight prices of the plant's own freight documents: a kilogram's
+    // (PRECO) and a tonne's (VALOR_FRETE, what a document charges).
     "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
     "UF_DESTINO, PRECO, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE) VALUES (1, 1, "
-    "'Uberaba', 'MG', 0.08, 0.08, 0, 'Uberaba - entrega urbana', 1)",
+    "'Uberaba', 'MG', 0.08, 80, 0, 'Uberaba - entrega urbana', 1)",
     "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
     "UF_DESTINO, PRECO, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE) VALUES (2, 1, "
-    "'São Paulo', 'SP', 0.32, 0.32, 45.6, 'São Paulo - capital', 1)",
+    "'São Paulo', 'SP', 0.32, 320, 45.6, 'São Paulo - capital', 1)",
     "INSERT INTO VORTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, CIDADE_DESTINO, "
     "UF_DESTINO, PRECO, VALOR_FRETE, VALOR_PEDAGIO, COMPLEMENTO_CIDADE, TIPO_FRETE) VALUES (3, 1, "
-    "'Goiânia', 'GO', 0.27, 0.27, 31.2, 'Goiânia - capital', 1)",
+    "'Goiânia', 'GO', 0.27, 270, 31.2, 'Goiânia - capital', 1)",
     "INSERT INTO VORTA_FIS.CTE_PEDIDO (ID_CTE_PEDIDO, SEQUENCIAL_TRANSPORTADORA, DESCRICAO, "
     "SITUACAO, ID_ENTIDADE_EMITENTE, SALDO) VALUES (1, 1, 'Contrato de fretes do mês', 'A', 21, "
     "50000)",
@@ -240,6 +242,13 @@ constexpr const char* kShippingRows[] = {
     "INCLUI_TITULO_PAGAR) VALUES (1, 'Carne bovina resfriada', 'A', 0)",
     "INSERT INTO VORTA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO, SITUACAO, "
     "INCLUI_TITULO_PAGAR) VALUES (2, 'Miúdos bovinos congelados', 'A', 0)",
+    // The plant issues the freight documents of its invoiced notes, sending
+    // the goods itself: its own entity is their sender.
+    "UPDATE VORTA.CONFIG_VORTA SET EXPORTACAO_FRETE = 1",
+    "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, CPF_CNPJ, "
+    "TIPO_ENTIDADE, ATIVA, ENDERECO, CIDADE, UF, CEP) VALUES (1, 1, 'Frigorífico Modelo Ltda', "
+    "'11.222.333/0001-81', '11.222.333/0001-81', 'J', 1, 'Rodovia BR 050, km 10', 'Uberaba', "
+    "'MG', '38000-000')",
     // Freight: the demo user closes freights; the truck's fleet, the sector 320 km away
     // and the carrier's table for it; payment components, toll voucher kinds
     // and two postcodes.
@@ -506,7 +515,9 @@ VALUES (1, '127.0.0.1', 8765, '1', 'demo', 'demo-edoc', '|',
 
 }  // namespace
 
-void BuildDemoDatabase(const std::string& path) {
+void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
+
+void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
   if (std::filesystem::exists(path))
     throw Exception("the file " + path +
                     " already exists; the demo database is built in a new file");
@@ -515,6 +526,7 @@ void BuildDemoDatabase(const std::string& path) {
   ConnectionOptions options;
   options.User = kDemoUser;
   options.Packages = &packages;
+  options.Sysdate = sysdate;
   Connection connection(path, options);
   LoadSchema(connection);
   connection.StartTransaction();

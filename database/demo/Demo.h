@@ -1,6 +1,7 @@
 #pragma once
 // The demo database: the full schema plus what the libraries need to open on
 // it (a company, its users, the configuration row, the installation name).
+#include <functional>
 #include <string>
 
 namespace vorta {
@@ -13,5 +14,8 @@ inline constexpr int kDemoEmpresa = 1;
 
 // Creates a new database file at `path` (which must not exist yet).
 void BuildDemoDatabase(const std::string& path);
+// The same with SYSDATE read from `sysdate` while it is built, so that the
+// rows stamped with it come out the same in every build.
+void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate);
 
 }  // namespace vorta

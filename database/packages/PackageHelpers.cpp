@@ -19,7 +19,13 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 void RegisterStandIns(PackageRegistry& registry, std::initializer_list<StandIn> table) {
-  for (const StandIn& s : table) registry.Register({s.Name, s.IsProcedure, s.ResultType, s.Body});
+  for (const StandIn& s : table) {
+    PackageRoutine routine{s.Name, s.IsProcedure, s.ResultType, s.Body};
+    routine.Columns = s.Columns;
+    routine.ArgCount = s.ArgCount;
+    routine.Rows = s.Rows;
+    registry.Register(std::move(routine));
+  }
 }
 
 const Variant& Record::operator[](std::string_view column) const {

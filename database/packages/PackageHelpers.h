@@ -26,6 +26,10 @@ struct StandIn {
   bool IsProcedure;
   TFieldType ResultType;
   PackageBody Body;
+  // A pipelined function: its columns, arguments and rows (see Packages.h).
+  std::vector<PipelinedColumn> Columns{};
+  int ArgCount = 0;
+  TableBody Rows{};
 };
 
 inline StandIn Procedure(const char* name, void (*body)(Connection&, Args&)) {
@@ -37,6 +41,12 @@ inline StandIn Procedure(const char* name, void (*body)(Connection&, Args&)) {
 
 inline StandIn Function(const char* name, TFieldType type, Variant (*body)(Connection&, Args&)) {
   return {name, false, type, body};
+}
+
+// A pipelined function read as FROM TABLE(name(...)).
+inline StandIn Pipelined(const char* name, std::vector<PipelinedColumn> columns, int argCount,
+                         TableRows (*rows)(Connection&, Args&)) {
+  return {name, false, ftUnknown, nullptr, std::move(columns), argCount, rows};
 }
 
 void RegisterStandIns(PackageRegistry& registry, std::initializer_list<StandIn> table);

@@ -176,6 +176,8 @@ struct ManagerEdocStandIn::Estado {
   std::map<std::string, Comportamento> permanentes;
   std::vector<Requisicao> requisicoes;
   std::vector<Impressao> impressoes;
+  std::map<std::string, std::string> contribuintes;  // by CNPJ + "/" + state
+  std::vector<Inutilizacao> inutilizacoes;
   long long protocolos = 0;
 
   std::string d() const { return opcoes.Delimitador; }
@@ -197,6 +199,9 @@ struct ManagerEdocStandIn::Estado {
   std::string XmlAutorizado(const Documento& doc) const;
   std::string XmlCancelamento(const Documento& doc) const;
   bool Autentica(const std::string& cookie) const;
+  bool AutenticaBasica(const Requisicao& r) const;
+  Resposta ConsultaCadastro(const Requisicao& r);
+  Resposta Inutiliza(const std::string& tipo, const Requisicao& r);
 };
 
 // ---- scripting helpers -------------------------------------------------------------
@@ -356,6 +361,17 @@ std::vector<ManagerEdocStandIn::Impressao> ManagerEdocStandIn::Impressoes() cons
   return e_->impressoes;
 }
 
+void ManagerEdocStandIn::Contribuinte(const std::string& cnpj, const std::string& uf,
+                                      std::string xml) {
+  std::lock_guard l(e_->m);
+  e_->contribuintes[cnpj + "/" + uf] = std::move(xml);
+}
+
+std::vector<ManagerEdocStandIn::Inutilizacao> ManagerEdocStandIn::Inutilizacoes() const {
+  std::lock_guard l(e_->m);
+  return e_->inutilizacoes;
+}
+
 void ManagerEdocStandIn::Guarda(Documento documento) {
   std::lock_guard l(e_->m);
   if (!e_->documentos.count(documento.Chave)) e_->ordem.push_back(documento.Chave);
@@ -408,8 +424,10 @@ void ManagerEdocStandIn::Estado::Atender(int cliente) {
   primeira >> r.Metodo >> alvo;
   for (size_t i = 1; i < cabecalho.size(); ++i) {
     size_t dp = cabecalho[i].find(':');
-    if (dp != std::string::npos && Minusculas(Apara(cabecalho[i].substr(0, dp))) == "cookie")
-      r.Cookie = Apara(cabecalho[i].substr(dp + 1));
+    if (dp == std::string::npos) continue;
+    const std::string nome = Minusculas(Apara(cabecalho[i].substr(0, dp)));
+    r.Cabecalhos[nome] = Apara(cabecalho[i].substr(dp + 1));
+    if (nome == "cookie") r.Cookie = r.Cabecalhos[nome];
   }
   size_t interrogacao = alvo.find('?');
   r.Caminho = alvo.substr(0, interrogacao);
@@ -520,10 +538,109 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
     }
   }
 
+  if (tipo == "nfe" && Minusculas(verbo) == "conscad") {
+    if (!AutenticaBasica(r)) return {401, "Unauthorized"};
+    return ConsultaCadastro(r);
+  }
   if (!r.Autenticada)
     return {200, Erro("EspdManAutenticacaoException", "Usuário, senha, grupo ou CNPJ inválidos.")};
+  if ((tipo == "nfe" || tipo == "nfse") && Minusculas(verbo) == "inutiliza")
+    return Inutiliza(tipo, r);
   if (tipo == "nfe") return Nfe(verbo, r);
   return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verbo)};
+}
+
+// ---- registry and voiding -------------------------------------------------------------
+
+namespace {
+
+std::string DecodificaBase64(const std::string& texto) {
+  static const std::string alfabeto =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string saida;
+  unsigned acumulado = 0;
+  int bits = 0;
+  for (char c : texto) {
+    size_t v = alfabeto.find(c);
+    if (v == std::string::npos) continue;
+    acumulado = (acumulado << 6) | static_cast<unsigned>(v);
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      saida += static_cast<char>((acumulado >> bits) & 0xFF);
+    }
+  }
+  return saida;
+}
+
+}  // namespace
+
+bool ManagerEdocStandIn::Estado::AutenticaBasica(const Requisicao& r) const {
+  auto it = r.Cabecalhos.find("authorization");
+  if (it == r.Cabecalhos.end() || it->second.rfind("Basic ", 0) != 0) return false;
+  const std::string par = DecodificaBase64(it->second.substr(6));
+  const size_t dp = par.find(':');
+  if (dp == std::string::npos) return false;
+  auto cab = [&](const std::string& n) {
+    auto c = r.Cabecalhos.find(n);
+    return c == r.Cabecalhos.end() ? std::string() : c->second;
+  };
+  // The header carries the CNPJ as the company stores it, punctuation and all.
+  auto digitos = [](const std::string& t) {
+    std::string d;
+    for (char ch : t)
+      if (ch >= '0' && ch <= '9') d += ch;
+    return d;
+  };
+  for (const Conta& c : contas)
+    if (par.substr(0, dp) == c.Usuario && par.substr(dp + 1) == c.Senha &&
+        digitos(cab("cnpj")) == digitos(c.Cnpj) && cab("grupo") == c.Grupo)
+      return true;
+  return false;
+}
+
+Resposta ManagerEdocStandIn::Estado::ConsultaCadastro(const Requisicao& r) {
+  const std::string cnpj = Valor(r.Consulta, "CNPJConsCad"), uf = Valor(r.Consulta, "UF");
+  if (auto it = contribuintes.find(cnpj + "/" + uf); it != contribuintes.end())
+    return {200, it->second};
+  return {200,
+          "<retConsCad versao=\"2.00\"><infCons><verAplic>SVRS</verAplic><cStat>259</cStat>"
+          "<xMotivo>Rejeicao: CNPJ da consulta nao cadastrado como contribuinte na UF</xMotivo>"
+          "<UF>" +
+              uf + "</UF><CNPJ>" + cnpj + "</CNPJ></infCons></retConsCad>"};
+}
+
+Resposta ManagerEdocStandIn::Estado::Inutiliza(const std::string& tipo, const Requisicao& r) {
+  if (r.Metodo != "POST") return {200, Erro("EspdManException", "Método não suportado.")};
+  Inutilizacao nova{tipo,
+                    Valor(r.Campos, "CNPJ"),
+                    Valor(r.Campos, "Serie"),
+                    Valor(r.Campos, "Ano"),
+                    Valor(r.Campos, "NFIni"),
+                    Valor(r.Campos, "NFFin"),
+                    Valor(r.Campos, "Justificativa"),
+                    {}};
+  auto numero = [](const std::string& t) {
+    try {
+      return std::stoll(t);
+    } catch (...) {
+      return -1LL;
+    }
+  };
+  const long long ini = numero(nova.Inicial), fim = numero(nova.Final);
+  if (ini < 1 || fim < ini || nova.Serie.empty())
+    return {200, Erro("EspdManException", "Faixa de numeração inválida.")};
+  if (nova.Justificativa.size() < 15)
+    return {200, "Rejeição,242,Rejeição: Justificativa com menos de 15 caracteres"};
+  for (const Inutilizacao& i : inutilizacoes)
+    if (i.Tipo == tipo && i.Cnpj == nova.Cnpj && i.Serie == nova.Serie && ini <= numero(i.Final) &&
+        numero(i.Inicial) <= fim)
+      return {200,
+              "Rejeição,563,Já existe pedido de Inutilização com a mesma faixa de inutilização"};
+  nova.Protocolo = NovoProtocolo();
+  inutilizacoes.push_back(nova);
+  // The verb's answer is always "|"-separated, whatever the consult delimiter.
+  return {200, nova.Protocolo + "|102|" + Agora() + ",Inutilização de número homologado"};
 }
 
 // ---- NF-e --------------------------------------------------------------------------

@@ -85,12 +85,19 @@ class ManagerEdocStandIn {
   };
 
   struct Requisicao {
-    std::string Metodo, Caminho;                  // "/ManagerAPIWeb/nfe/envia"
-    std::map<std::string, std::string> Consulta;  // decoded query values
-    std::map<std::string, std::string> Campos;    // decoded form fields
-    std::string Corpo;                            // raw body
-    std::string Cookie;                           // raw cookie header
+    std::string Metodo, Caminho;                    // "/ManagerAPIWeb/nfe/envia"
+    std::map<std::string, std::string> Consulta;    // decoded query values
+    std::map<std::string, std::string> Campos;      // decoded form fields
+    std::string Corpo;                              // raw body
+    std::string Cookie;                             // raw cookie header
+    std::map<std::string, std::string> Cabecalhos;  // by lower-case name
     bool Autenticada = false;
+  };
+
+  // A number range voided at the tax authority through "inutiliza".
+  struct Inutilizacao {
+    std::string Tipo;  // "nfe" or "nfse"
+    std::string Cnpj, Serie, Ano, Inicial, Final, Justificativa, Protocolo;
   };
 
   struct Impressao {
@@ -142,6 +149,16 @@ class ManagerEdocStandIn {
 
   // Puts a document straight into the manager's keeping (a note sent earlier).
   void Guarda(Documento documento);
+
+  // ---- the taxpayer registry ("conscad") and number voiding ("inutiliza") ------
+  // The registry's answer for a CNPJ in a state (the consCad XML as the tax
+  // authority returns it). A CNPJ it was not told about is answered with
+  // cStat 259 (not a taxpayer in that state). "conscad" takes HTTP basic
+  // authentication with the headers cnpj and grupo of a known account.
+  void Contribuinte(const std::string& cnpj, const std::string& uf, std::string xml);
+  // Ranges voided so far. A range that overlaps one already voided is
+  // rejected ("Rejeição" in the answer).
+  std::vector<Inutilizacao> Inutilizacoes() const;
 
  private:
   struct Estado;

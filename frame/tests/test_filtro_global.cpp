@@ -67,4 +67,27 @@ TEST(FiltroGlobalCriterio, AnythingButACriterionOnTheOfferedFieldsIsRefused) {
     EXPECT_THROW(CompilaCriterioFiltro(criterio, kCampos, "F_"), Exception) << criterio;
 }
 
+// Nesting is refused with its own reason before it can exhaust the stack;
+// the nesting a clerk writes still reads.
+TEST(FiltroGlobalCriterio, NestingIsLimited) {
+  auto aninhado = [](int niveis, const std::string& abre, const std::string& fecha) {
+    std::string s;
+    for (int i = 0; i < niveis; ++i) s += abre;
+    s += "CODIGO = 1";
+    for (int i = 0; i < niveis; ++i) s += fecha;
+    return s;
+  };
+  EXPECT_EQ(CompilaCriterioFiltro(aninhado(99, "(", ")"), kCampos, "F_").Condicao,
+            std::string(99, '(') + "\"CODIGO\" = :F_1" + std::string(99, ')'));
+  for (const std::string& criterio : {aninhado(100, "(", ")"), aninhado(30000, "(", ")"),
+                                      aninhado(30000, "NOT ", ""), aninhado(30000, "(", "")}) {
+    try {
+      CompilaCriterioFiltro(criterio, kCampos, "F_");
+      ADD_FAILURE() << "read " << criterio.size() << " characters";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), "Critério com mais de 100 níveis de parênteses ou NOT");
+    }
+  }
+}
+
 }  // namespace

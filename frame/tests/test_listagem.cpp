@@ -48,9 +48,7 @@ class Listagem : public ::testing::Test {
     source->SetDataSet(query);
     grid = make<TDBGrid>(&owner, "Grid");
     grid->SetDataSource(source);
-    pdf = (std::filesystem::temp_directory_path() /
-           ("listagem-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".pdf"))
-              .string();
+    pdf = (std::filesystem::temp_directory_path() / "listagem.pdf").string();
   }
   void TearDown() override { std::filesystem::remove(pdf); }
 

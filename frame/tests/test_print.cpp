@@ -75,8 +75,7 @@ std::string unzip(const std::string& arquivo, const std::string& membro) {
 class Exportacao : public ::testing::Test {
  protected:
   void SetUp() override {
-    pasta = fs::temp_directory_path() /
-            ("exportacao-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    pasta = fs::temp_directory_path() / "exportacao";
     fs::create_directories(pasta);
     Shell::SetRunner(&shell);
     query = make<TQuery>(&dono, "Q_Registro");

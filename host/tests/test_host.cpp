@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +236,32 @@ TEST(HostTest, NonModalScreenIsWorkedUntilClosed) {
               {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
   ExpectInOrder(r.output, {"<< confirmation: Gravar Bia?", "> close", "-- TF_Tela_Teste closed"});
+}
+
+// The host and the library take their secrets out of the environment: a
+// program a screen starts inherits none of them, nor can it read them in the
+// host's own environment; a password typed by a script is echoed masked.
+TEST(HostTest, SecretsStayOutOfStartedProgramsAndOfTheEcho) {
+  std::string program = Folders::TempFolder() + "ambiente.sh";
+  WriteFileText(program,
+                "#!/bin/sh\nenv > \"$0.filho\"\ntr '\\0' '\\n' < /proc/$PPID/environ > "
+                "\"$0.host\"\n");
+  ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+  std::string script = Script("segredos.txt", "type Edit_Senha digitada-123\ntype Edit_Nome " +
+                                                  program + "\nclick B_Executa\nclick B_Sair\n");
+  RunResult r = RunHost({"--demo", "--script", script, TEST_PLUGIN_PATH, "ex_tela_teste"},
+                        {"VORTA_PASSWORD=demo", "VORTA_ROLE_PASSWORD=papel-secreto",
+                         "VORTA_CHAVE_CRIPTOGRAFA=chave-secreta", "VORTA_OUTRA=fica"});
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("> type Edit_Senha ************\n"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("digitada-123"), std::string::npos) << r.output;
+
+  std::string child = ReadFileText(program + ".filho");
+  std::string host = ReadFileText(program + ".host");
+  EXPECT_NE(child.find("VORTA_OUTRA=fica"), std::string::npos) << child;
+  for (const std::string& text : {child, host})
+    for (const char* secret : {"VORTA_PASSWORD=demo", "papel-secreto", "chave-secreta"})
+      EXPECT_EQ(text.find(secret), std::string::npos) << secret << " in\n" << text;
 }
 
 TEST(HostTest, UsageAndMissingPieces) {

@@ -141,6 +141,9 @@ void TF_Faturamento::CriaAbaExpedicao() {
   btnEditarPedido =
       botao("btnEditarPedido", "&Editar Pedido", "Realizar alterações no pedido selecionado",
             [this](TObject* s) { btnEditarPedidoClick(s); });
+  auto rotulo = [this](const char* name, const char* caption) {
+    make<TLabel>(this, name, tbsExpedicao)->Caption = caption;
+  };
   auto mostra = [this](const char* name, const char* campo) {
     auto* e = make<TDBEdit>(this, name, tbsExpedicao);
     e->bind(DS_Pedido, campo);
@@ -148,26 +151,37 @@ void TF_Faturamento::CriaAbaExpedicao() {
     e->TabStop = false;
     return e;
   };
+  rotulo("lblDataPedido", "Data");
   DBEdit_DataPedido = mostra("DBEdit_DataPedido", "DATA_EMISSAO");
+  rotulo("lblCategoria", "Categoria");
+  DBEdit_CodigoCategoria = mostra("DBEdit_CodigoCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO");
   DBEdit_Categoria = mostra("DBEdit_Categoria", "DESCRICAO_CATEGORIA");
+  rotulo("lblCliente", "Cliente");
+  DBEdit_CodigoCliente = mostra("DBEdit_CodigoCliente", "CODIGO_CLIENTE");
   DBEdit_Cliente = mostra("DBEdit_Cliente", "NOME_CLIENTE");
+  rotulo("lblAgenteVendas", "Agente Vendas");
+  DBEdit_CodigoRepresentante = mostra("DBEdit_CodigoRepresentante", "CODIGO_REPRESENTANTE");
   DBEdit_Representante = mostra("DBEdit_Representante", "RAZAO_SOCIAL_REPRESENTANTE");
 
   grdPedidoExpedicao = make<TcxGrid>(this, "grdPedidoExpedicao", tbsExpedicao);
-  viewPedidoExpedicao = make<TcxGridDBTableView>(this, "viewPedidoExpedicao");
+  viewPedidoExpedicao = make<TcxGridDBBandedTableView>(this, "viewPedidoExpedicao");
   auto* v = viewPedidoExpedicao;
   v->DataController.SetDataSource(DS_Item_Pedido);
   v->DataController.KeyFieldNames = "SEQUENCIAL_ITEM_PEDIDO";
   grdPedidoExpedicao->AddLevel(v);
-  Coluna(v, "viewPedidoExpedicaoCODIGO_PRODUTO", "CODIGO_PRODUTO", "Produto");
-  Coluna(v, "viewPedidoExpedicaoDESCRICAO", "DESCRICAO", "Descrição");
-  Coluna(v, "viewPedidoExpedicaoQUANTIDADE_PESO_PEDIDO", "QUANTIDADE_PESO_PEDIDO", "Peso");
-  Coluna(v, "viewPedidoExpedicaoQUANTIDADE_UND_PEDIDO", "QUANTIDADE_UND_PEDIDO", "Quantidade");
-  viewPedidoExpedicaoQUANTIDADE_EXPEDIDO =
-      Coluna(v, "viewPedidoExpedicaoQUANTIDADE_EXPEDIDO", "QUANTIDADE_EXPEDIDO", "Quantidade");
+  v->Bands = {{"", 0, true}, {"Vendido", 0, true}, {"Expedido", 0, true}};
+  auto coluna = [v](const char* campo, const char* caption, int banda) {
+    TcxGridDBColumn* c = Coluna(v, std::string("viewPedidoExpedicao") + campo, campo, caption);
+    c->Position.BandIndex = banda;
+    return c;
+  };
+  coluna("CODIGO_PRODUTO", "Produto", 0);
+  coluna("DESCRICAO", "Descrição", 0);
+  coluna("QUANTIDADE_PESO_PEDIDO", "Peso", 1);
+  coluna("QUANTIDADE_UND_PEDIDO", "Quantidade", 1);
+  viewPedidoExpedicaoQUANTIDADE_EXPEDIDO = coluna("QUANTIDADE_EXPEDIDO", "Quantidade", 2);
   viewPedidoExpedicaoQUANTIDADE_EXPEDIDO->Options.Editing = true;
-  viewPedidoExpedicaoQUANTIDADE_PESO =
-      Coluna(v, "viewPedidoExpedicaoQUANTIDADE_PESO", "QUANTIDADE_PESO", "Peso");
+  viewPedidoExpedicaoQUANTIDADE_PESO = coluna("QUANTIDADE_PESO", "Peso", 2);
   viewPedidoExpedicaoQUANTIDADE_PESO->Options.Editing = true;
   v->OptionsView.Footer = true;
   v->DataController.FooterSummaryItems = {{"QUANTIDADE_PESO_PEDIDO", skSum, "###,###,##0.000"},
@@ -221,6 +235,8 @@ void TF_Faturamento::btnLocalizaPedidosClick(TObject*) {
     recusa(aprovado);
   }
   Q_PedidoAfterScroll(*Q_Pedido);
+  // The clerk starts on the units shipped of the first item.
+  viewPedidoExpedicao->SetFocusedColumn(viewPedidoExpedicaoQUANTIDADE_EXPEDIDO);
   if (grdPedidoExpedicao->CanFocus()) grdPedidoExpedicao->SetFocus();
 }
 
@@ -240,12 +256,17 @@ void TF_Faturamento::Q_Item_PedidoAfterOpen(TDataSet& ds) {
 }
 
 void TF_Faturamento::Q_Item_PedidoBeforePost(TDataSet& DataSet) {
+  // A refused amount brings the clerk back to the cell at fault.
+  auto recusa = [this](const char* mensagem, TcxGridDBColumn* coluna) {
+    viewPedidoExpedicao->SetFocusedColumn(coluna);
+    Recusa(mensagem, mtWarning, grdPedidoExpedicao);
+  };
   TField* quantidade = DataSet.FieldByName("QUANTIDADE_EXPEDIDO");
   if (quantidade->IsNull() || quantidade->AsFloat() < 0)
-    Recusa("A \"quantidade\" não pode ser menor que zero!", mtWarning, grdPedidoExpedicao);
+    recusa("A \"quantidade\" não pode ser menor que zero!", viewPedidoExpedicaoQUANTIDADE_EXPEDIDO);
   TField* peso = DataSet.FieldByName("QUANTIDADE_PESO");
   if (peso->IsNull() || peso->AsFloat() < 0)
-    Recusa("O \"peso\" não pode ser menor zero!", mtWarning, grdPedidoExpedicao);
+    recusa("O \"peso\" não pode ser menor zero!", viewPedidoExpedicaoQUANTIDADE_PESO);
 }
 
 void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet&) {
@@ -272,8 +293,8 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
 
 void TF_Faturamento::btnEditarPedidoClick(TObject*) {
   if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
-  // The sales-order screens edit the order; they are not part of this version.
-  TelaIndisponivel("TF_DigitacaoPedido");
+  // The order detail edits the order; it is not wired to this screen yet.
+  TelaIndisponivel("TF_DigitacaoPedidoDetalhe");
 }
 
 // The shipped amounts the clerk may correct are painted light yellow.

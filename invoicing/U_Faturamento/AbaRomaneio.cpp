@@ -475,7 +475,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
   DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
   DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
-  Q_UF = QueryDaTela(this, "Q_UF", kSqlUF);
+  Q_UF = CriaQueryUF(this);
   Q_VerificaPermissao = QueryDaTela(this, "Q_VerificaPermissao", kSqlPermissoes);
 
   // The chooser and the number of the romaneio being built.
@@ -484,6 +484,10 @@ void TF_Faturamento::CriaAbaRomaneio() {
   edtRomaneio = make<TEdit>(this, "edtRomaneio", tbsRomaneio);
   edtRomaneio->SetText("Novo");
   edtRomaneio->ReadOnly = true;
+  // The box shares the order box's key handler: Enter runs the order lookup.
+  edtRomaneio->OnKeyDown = [this](TObject* s, Word& Key, TShiftState Shift) {
+    edtPedidoExpedicaoKeyDown(s, Key, Shift);
+  };
   M_RomaneioEscolhido = make<TMemTable>(this, "M_RomaneioEscolhido");
   M_RomaneioEscolhido->FieldDefs.Add("NUMERO", ftString, 20);
   DS_RomaneioEscolhido = make<TDataSource>(this, "DS_RomaneioEscolhido");
@@ -658,12 +662,7 @@ void TF_Faturamento::AbreAbaRomaneio() {
                        ? Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString()
                        : "3.10");
   Q_ModalidadePadrao->Open();
-  Q_UF->Close();
-  Q_UF->Open();
-  DBCombo_UFPlaca->Items.Clear();
-  DBCombo_UFPlaca->Items.Add("");
-  for (Q_UF->First(); !Q_UF->Eof(); Q_UF->Next())
-    DBCombo_UFPlaca->Items.Add(Q_UF->FieldByName("UF")->AsString());
+  CarregaUFsPlaca(Q_UF, DBCombo_UFPlaca->Items);
   Q_RomaneiosNaoFaturados->Close();
   Q_RomaneiosNaoFaturados->Open();
   MostraNoEscolhedor("Novo");
@@ -913,11 +912,11 @@ void TF_Faturamento::btnAdicionarClick(TObject*) {
     if (novo) continue;
     try {
       ExecutaSQL(kSqlIncluiPedido,
-                   {{"sequencial_romaneio", Variant(StrToFloat(sequencial_romaneio))},
-                    {"usuario_inclusao_romaneio", Variant(UsuarioAtual())},
-                    {"data_inclusao_romaneio", Variant(DataHoraServidor())},
-                    {"ordem_carregamento", Variant(ordem_carregamento)},
-                    {"sequencial_pedido", numero}});
+                 {{"sequencial_romaneio", Variant(StrToFloat(sequencial_romaneio))},
+                  {"usuario_inclusao_romaneio", Variant(UsuarioAtual())},
+                  {"data_inclusao_romaneio", Variant(DataHoraServidor())},
+                  {"ordem_carregamento", Variant(ordem_carregamento)},
+                  {"sequencial_pedido", numero}});
     } catch (const EAbort&) {
       throw;
     } catch (const std::exception& e) {
@@ -1129,17 +1128,23 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
       }
 
       TMemTable* pedidos = Q_Pedido_RomaneioTMP;
+      int incluidos = 0;
       for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
         if (!VerificaClienteInadimplente(pedidos->FieldByName("CODIGO_EMPRESA")->Value(),
                                          pedidos->FieldByName("CODIGO_CLIENTE")->Value()))
           continue;
+        ++incluidos;
         ExecutaSQL(kSqlIncluiPedido,
-                     {{"sequencial_romaneio", numero},
-                      {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
-                      {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
-                      {"ordem_carregamento", Variant(pedidos->RecNo())},
-                      {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+                   {{"sequencial_romaneio", numero},
+                    {"usuario_inclusao_romaneio", Variant(usuarioInclusaoRomaneio)},
+                    {"data_inclusao_romaneio", Variant(dataInclusaoRomaneio)},
+                    {"ordem_carregamento", Variant(pedidos->RecNo())},
+                    {"sequencial_pedido", pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
       }
+
+      // Every order refused: no romaneio is released without orders.
+      if (incluidos == 0)
+        Recusa("Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
 
       if (!ValidaModalidadeFreteRomaneio(sequencial_romaneio)) Abort();
 
@@ -1159,27 +1164,26 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*) {
         int posicao = 0;
         for (; !q->Eof(); q->Next())
           ExecutaSQL(kSqlOrdemEntrega,
-                       {{"ORDEM", Variant(++posicao)},
-                        {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+                     {{"ORDEM", Variant(++posicao)},
+                      {"SEQUENCIAL_PEDIDO", q->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
       }
 
-      ExecutaSQL(
-          kSqlLiberaRomaneio,
-          {{"DATA", cab.FieldByName("DATA")->Value()},
-           {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},
-           {"CODIGO_MODALIDADE_FRETE", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
-           {"NUMERO_LACRE", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
-           {"HORARIO_LACRE", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
-           {"OBSERVACOES", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
-           {"SEQUENCIAL_TRANSPORTADORA",
-            NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
-           {"CODIGO_VEICULO", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
-           {"CODIGO_MOTORISTA", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
-           {"CODIGO_ENTREGADOR", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
-           {"CODIGO_ENTREGADOR2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))},
-           {"PLACA_VEICULO", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
-           {"UF_PLACA", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
-           {"SEQUENCIAL_ROMANEIO", numero}});
+      ExecutaSQL(kSqlLiberaRomaneio,
+                 {{"DATA", cab.FieldByName("DATA")->Value()},
+                  {"DATA_SAIDA", cab.FieldByName("DATA_SAIDA")->Value()},
+                  {"CODIGO_MODALIDADE_FRETE", cab.FieldByName("CODIGO_MODALIDADE_FRETE")->Value()},
+                  {"NUMERO_LACRE", TextoOuNulo(cab.FieldByName("NUMERO_LACRE"))},
+                  {"HORARIO_LACRE", TextoOuNulo(cab.FieldByName("HORARIO_LACRE"))},
+                  {"OBSERVACOES", TextoOuNulo(cab.FieldByName("OBSERVACOES"))},
+                  {"SEQUENCIAL_TRANSPORTADORA",
+                   NumeroOuNulo(cab.FieldByName("SEQUENCIAL_TRANSPORTADORA"))},
+                  {"CODIGO_VEICULO", NumeroOuNulo(cab.FieldByName("CODIGO_VEICULO"))},
+                  {"CODIGO_MOTORISTA", NumeroOuNulo(cab.FieldByName("CODIGO_MOTORISTA"))},
+                  {"CODIGO_ENTREGADOR", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR"))},
+                  {"CODIGO_ENTREGADOR2", NumeroOuNulo(cab.FieldByName("CODIGO_ENTREGADOR2"))},
+                  {"PLACA_VEICULO", TextoOuNulo(cab.FieldByName("PLACA_VEICULO"))},
+                  {"UF_PLACA", TextoOuNulo(cab.FieldByName("UF_PLACA"))},
+                  {"SEQUENCIAL_ROMANEIO", numero}});
     });
   } catch (...) {
     HabilitaEdicaoRomaneio(true);
@@ -1379,6 +1383,16 @@ void TF_Faturamento::DBEdit9Exit(TObject*) {
 }
 void TF_Faturamento::DBE_Entregador2Exit(TObject*) {
   ProcuraFuncionario(Q_RomaneioTMP, "CODIGO_ENTREGADOR2", "NOME_ENTREGADOR2", "Entregador 2");
+}
+
+TQuery* CriaQueryUF(TComponent* dono) { return QueryDaTela(dono, "Q_UF", kSqlUF); }
+
+void CarregaUFsPlaca(TQuery* Q_UF, TStrings& Itens) {
+  Q_UF->Close();
+  Q_UF->Open();
+  Itens.Clear();
+  Itens.Add("");
+  for (Q_UF->First(); !Q_UF->Eof(); Q_UF->Next()) Itens.Add(Q_UF->FieldByName("UF")->AsString());
 }
 
 }  // namespace vorta

@@ -2,12 +2,14 @@
 #include <memory>
 #include <string>
 
+#include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_EnvioReclassificacao.h"
+#include "invoicing/U_ExpedicaoLogin.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
@@ -17,6 +19,7 @@
 #include "invoicing/U_VerificaPeso.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/os/Files.h"
 
@@ -557,8 +560,20 @@ void TF_Faturamento::b_faturarClick(TObject*) {
 
   // Clients of orders whose category asks for it are consulted at SEFAZ.
   auto sefaz = AbreQuery(kSqlConsultaSefaz, {{"ROMANEIO", Variant(romaneio)}});
-  if (sefaz->FieldByName("QTDE")->AsFloat() > 0)
-    TelaIndisponivel("TF_FaturamentoConsultaClienteSefaz");
+  if (sefaz->FieldByName("QTDE")->AsFloat() > 0) {
+    // Asked before anything of the invoice is written: no transaction is
+    // open while the registry answers.
+    auto consulta = make<TF_FaturamentoConsultaClienteSefaz>(&Application(),
+                                                             "F_FaturamentoConsultaClienteSefaz");
+    ScopeExit libera([consulta] { consulta->Free(); });
+    consulta->LoginSupervisor = [] {
+      auto login = make<TF_ExpedicaoLogin>(&Application(), "F_ExpedicaoLogin");
+      ScopeExit liberaLogin([login] { login->Free(); });
+      login->ShowModal();
+      return login->Conectou;
+    };
+    if (!consulta->LiberaOperacao(romaneio)) Abort();
+  }
 
   try {
     GeraArquivosExportacaoPedido(romaneio);
@@ -723,7 +738,7 @@ void TF_Faturamento::faturar() {
       // The lines join the notes in this transaction: a later failure must
       // take them back together with the invoice.
       ExecutaSQL(kSqlAtualizaLinhaDigitavel, {{"p_sequencial_romaneio", Variant(romaneio)},
-                                                {"p_codigo_empresa", codigoEmpresa}});
+                                              {"p_codigo_empresa", codigoEmpresa}});
     }
 
     Q_Atualiza_Nr_Titulo->Close();
@@ -750,7 +765,7 @@ void TF_Faturamento::faturar() {
         } else {
           distribuido = true;
           ExecutaSQL(kSqlGeraNotaVazodazo,
-                       {{"sequencial_romaneio", Variant(romaneio)}, {"data", data}});
+                     {{"sequencial_romaneio", Variant(romaneio)}, {"data", data}});
           Q_Atualiza_Nr_Titulo_Vazodazo->Close();
           Q_Atualiza_Nr_Titulo_Vazodazo->ParamByName("ROMANEIO").SetAsFloat(romaneio);
           Q_Atualiza_Nr_Titulo_Vazodazo->ExecSQL();
@@ -785,8 +800,8 @@ void TF_Faturamento::faturamentoAntecipado() {
                mtError, {mbOK}, 0);
   else
     ExecutaSQL(kSqlFaturamentoAntecipado,
-                 {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)},
-                  {"NOTA_ANTECIPADA", Variant(dialogo->SequencialNotaFiscalAntecipada)}});
+               {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)},
+                {"NOTA_ANTECIPADA", Variant(dialogo->SequencialNotaFiscalAntecipada)}});
   Q_Romaneio->Close();
   Q_Romaneio->Open();
 }
@@ -833,7 +848,7 @@ void TF_Faturamento::VerificaPesagem(double Romaneio) {
 // stays the caller's to commit.
 void TF_Faturamento::GravaDiferencaPeso(double Diferenca, const Variant& Pesagem) {
   ExecutaSQL(kSqlGravaDiferencaPeso,
-               {{"DIFERENCA_PESO", Variant(Diferenca)}, {"ID_PESAGEM", Pesagem}});
+             {{"DIFERENCA_PESO", Variant(Diferenca)}, {"ID_PESAGEM", Pesagem}});
 }
 
 void TF_Faturamento::GeraBoletosRomaneio(bool, double Romaneio) {

@@ -108,6 +108,14 @@ std::string TF_Faturamento_Detalhe_Romaneio::MascaraPlaca(const std::string& uf)
 
 void TF_Faturamento_Detalhe_Romaneio::RemoveMascarasPlaca() {
   for (std::string* m : {&MascaraPlacaVeiculo, &MascaraCarreta, &MascaraCarreta2}) m->clear();
+  AplicaMascaras();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AplicaMascaras() {
+  DBEdit_Placa->EditMask = MascaraPlacaVeiculo;
+  DBEdit_Carreta->EditMask = MascaraCarreta;
+  DBEdit_Carreta2->EditMask = MascaraCarreta2;
+  DBEdit_Container->EditMask = MascaraContainer;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
@@ -164,10 +172,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
           ? ""
           : Q_ParametrosExportacao->FieldByName("MASCARA_NUMERO_CONTAINER")->AsString();
   if (!mascaraContainer.empty()) MascaraContainer = mascaraContainer;
+  CarregaUFsPlaca(Q_UF, DBCombo_UF->Items);
+  AplicaMascaras();
 
   const bool comPesagem = !campo("ID_PESAGEM")->IsNull();
   DBEdit_Placa->SetEnabled(!comPesagem);
-  DBEdit_UF->SetEnabled(!comPesagem);
+  DBCombo_UF->SetEnabled(!comPesagem);
   if (comPesagem && Trim(campo("PLACA_VEICULO")->AsString()).empty()) DBEdit13Exit(DBEdit13);
 
   ConfiguraModo();
@@ -233,7 +243,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
       parametrosFaturamento->FieldByName("SOLICITA_PLACA_EXPEDICAO")->AsFloat() == 1;
   if (solicitaPlaca && comPesagem) {
     for (TControl* c :
-         std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit_Placa, DBEdit_UF}) {
+         std::initializer_list<TControl*>{DBEdit13, btn_pesagem, DBEdit_Placa, DBCombo_UF}) {
       c->SetEnabled(false);
       c->Color = clMenu;
     }

@@ -327,7 +327,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
   DBEdit_CepFinal = cep("DBEdit_CepFinal", "CEP_FINAL", "CEP Final");
   b_CepFinal = botao("b_CepFinal", tbsProdutoPredominante,
                      [this](TObject*) { PesquisaCep(DBEdit_CepFinal); });
-  DBEdit_UF->OnExit = [this](TObject* s) { DBEdit_UFExit(s); };
+  DBCombo_UF->OnExit = [this](TObject* s) { DBCombo_UFExit(s); };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaExibicaoFrete() {
@@ -504,7 +504,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
   const Variant pesagem = romaneio->FieldByName("ID_PESAGEM")->Value();
   if (Vazio(pesagem)) {
     DBEdit_Placa->SetEnabled(true);
-    DBEdit_UF->SetEnabled(true);
+    DBCombo_UF->SetEnabled(true);
     return;
   }
   const std::string recusa =
@@ -522,13 +522,14 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
   Muda(romaneio, "PLACA_VEICULO", placa);
   Muda(romaneio, "UF_PLACA", uf);
   DBEdit_Placa->SetEnabled(false);
-  DBEdit_UF->SetEnabled(Vazio(uf));
-  DBEdit_UFExit(DBEdit_UF);
+  DBCombo_UF->SetEnabled(Vazio(uf));
+  DBCombo_UFExit(DBCombo_UF);
 }
 
-void TF_Faturamento_Detalhe_Romaneio::DBEdit_UFExit(TObject*) {
+void TF_Faturamento_Detalhe_Romaneio::DBCombo_UFExit(TObject*) {
   if (!v_pedido_exportacao)
     MascaraPlacaVeiculo = MascaraPlaca(Trim(MainTable->FieldByName("UF_PLACA")->AsString()));
+  AplicaMascaras();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraTipoOperacaoTransportadora() {

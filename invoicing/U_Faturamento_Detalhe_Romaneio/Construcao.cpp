@@ -198,7 +198,11 @@ void TF_Faturamento_Detalhe_Romaneio::CriaCabecalho() {
   }
   pnlPlaca = Painel(this, "pnlPlaca", pnlEsquerdo);
   DBEdit_Placa = edit("DBEdit_Placa", pnlPlaca, "PLACA_VEICULO");
-  DBEdit_UF = edit("DBEdit_UF", pnlPlaca, "UF_PLACA");
+  DBEdit_Placa->CharCase = ecUpperCase;
+  DBCombo_UF = make<TDBComboBox>(this, "DBCombo_UF", pnlPlaca);
+  DBCombo_UF->Style = csDropDownList;
+  if (F_Faturamento) DBCombo_UF->bind(F_Faturamento->DS_Romaneio, "UF_PLACA");
+  Q_UF = CriaQueryUF(this);
   DBEdit_Carreta = edit("DBEdit_Carreta", pnlPlaca, "PLACA_CARRETA");
   DBEdit_Carreta2 = edit("DBEdit_Carreta2", pnlPlaca, "PLACA_CARRETA2");
   DBEdit13 = edit("DBEdit13", pnlPlaca, "ID_PESAGEM");

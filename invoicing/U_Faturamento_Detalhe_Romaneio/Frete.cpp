@@ -4,6 +4,7 @@
 // from the carrier's table, and closing, reopening or changing the freight.
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
@@ -176,6 +177,18 @@ SELECT NVL(SUM()sql") + kPesoBrutoPedido +
  WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
 )sql";
 
+// The latest weighing of the romaneio's plate around its departure: the
+// scale's net weight the tab shows beside the romaneio's own weights.
+constexpr const char* kSqlPesagemPlaca = R"sql(
+SELECT P.ID_PESAGEM, P.PESO_LIQUIDO
+  FROM VORTA_PEC.PESAGEM P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.PLACA = :PLACA
+   AND NVL(P.CANCELADO, 0) = 0
+   AND TRUNC(P.DATA_CRIACAO) BETWEEN TRUNC(:DATA_SAIDA) - 1 AND TRUNC(:DATA_SAIDA)
+ ORDER BY P.DATA_CRIACAO DESC, P.ID_PESAGEM DESC
+)sql";
+
 constexpr const char* kSqlPermiteFechamentoFrete = R"sql(
 SELECT NVL(F.PERMITE_FECHAMENTO_FRETE_VENDA, 0) PERMITE_FECHAMENTO_FRETE_VENDA
   FROM VORTA_RH.FUNCIONARIO F
@@ -316,6 +329,23 @@ void Formatos(TDataSet& ds, std::initializer_list<const char*> campos, const cha
     if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
 }
 
+// A query of the screen whose columns edits show: every opening gives the
+// columns their format, and the edits, which took their text as it opened,
+// show it again in the format.
+TQuery* QueryMostrada(TComponent* dono, const char* nome, const std::string& sql,
+                      std::vector<std::string> campos, std::string formato, TDataSource*& fonte) {
+  TQuery* q = QueryDaTela(dono, nome, sql);
+  q->AfterOpen = [campos = std::move(campos), formato = std::move(formato)](TDataSet& ds) {
+    for (const std::string& c : campos)
+      if (TField* f = ds.FindField(c)) f->DisplayFormat = formato;
+    ds.DisableControls();
+    ds.EnableControls();
+  };
+  fonte = make<TDataSource>(dono, std::string("DS_") + (nome + 2));
+  fonte->SetDataSet(q);
+  return q;
+}
+
 // The romaneio's freight follows what its orders add up to. No freight is
 // no freight, stored empty or 0: the value is set only when the amount
 // differs, so that opening the screen is no change the clerk must save.
@@ -330,31 +360,17 @@ Variant TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar) {
   const double valor = Arredonda(2, FAliquota / 100 * FBase);
   if (pGravar)
     ExecutaSQL(kSqlRetencaoICMSFrete, {{"FRETE_BASE_ICMS_RETENCAO", Variant(FBase)},
-                                    {"FRETE_ALIQUOTA_ICMS_RETENCAO", Variant(FAliquota)},
-                                    {"FRETE_VALOR_ICMS_RETENCAO", Variant(valor)},
-                                    {"FRETE_CFOP_RETENCAO", Variant(FCFOP)},
-                                    {"FRETE_VALOR_SERVICO_RETENCAO", Variant(FBase)},
-                                    {"SEQUENCIAL_PEDIDO", Variant(FSeqPedido)}});
+                                       {"FRETE_ALIQUOTA_ICMS_RETENCAO", Variant(FAliquota)},
+                                       {"FRETE_VALOR_ICMS_RETENCAO", Variant(valor)},
+                                       {"FRETE_CFOP_RETENCAO", Variant(FCFOP)},
+                                       {"FRETE_VALOR_SERVICO_RETENCAO", Variant(FBase)},
+                                       {"SEQUENCIAL_PEDIDO", Variant(FSeqPedido)}});
   return Variant(valor);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
-  pnlFreteTela = Painel(this, "pnlFreteTela", tbsFrete);
-  DBEdit_ValorFrete = CampoRomaneio(this, "DBEdit_ValorFrete", pnlFreteTela, "VALOR_FRETE_TABELA");
-  DBEdit_ValorDescarga =
-      CampoRomaneio(this, "DBEdit_ValorDescarga", pnlFreteTela, "VALOR_DESCARGA");
-  DBEdit_ValorPedagio = CampoRomaneio(this, "DBEdit_ValorPedagio", pnlFreteTela, "VALOR_PEDAGIO");
-  DBEdit_ValorSeguro = CampoRomaneio(this, "DBEdit_ValorSeguro", pnlFreteTela, "VALOR_SEGURO");
-  btnAlterar = make<TButton>(this, "btnAlterar", pnlFreteTela);
-  btnAlterar->Caption = "&Alterar";
-  lblValorFrete = Rotulo(this, "lblValorFrete", pnlFreteTela, "Valor Frete (Kg)");
-  DBEdit_ValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
-  chkPagarEntrega = make<TcxDBCheckBox>(this, "chkPagarEntrega", pnlFreteTela);
-  chkPagarEntrega->Caption = "Pagar Taxa No. Entregas";
-  if (F_Faturamento) chkPagarEntrega->bind(F_Faturamento->DS_Romaneio, "PAGAR_ENTREGA");
   btnCalcularFrete->OnClick = [this](TObject* s) { b_CalcularFreteClick(s); };
   btnFecharFrete->OnClick = [this](TObject* s) { b_FecharFreteClick(s); };
-  btnAlterar->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
 
   Q_PedidoFrete = QueryDaTela(this, "Q_PedidoFrete", kSqlPedidoFrete);
   UPD_PedidoFrete = make<TUpdateSQL>(this, "UPD_PedidoFrete");
@@ -386,11 +402,14 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   DS_ValoresTelaAutomatico->SetDataSet(Q_ValoresTelaAutomatico);
   Q_VerificaTipoTabelaFrete =
       QueryDaTela(this, "Q_VerificaTipoTabelaFrete", kSqlVerificaTipoTabelaFrete);
-  Q_Distancia_km = QueryDaTela(this, "Q_Distancia_km", kSqlDistanciaKm);
-  Q_ValorFrete = QueryDaTela(this, "Q_ValorFrete", kSqlValorFrete);
-  DS_ValorFrete = make<TDataSource>(this, "DS_ValorFrete");
-  DS_ValorFrete->SetDataSet(Q_ValorFrete);
-  Q_PesoBruto = QueryDaTela(this, "Q_PesoBruto", kSqlPesoBruto);
+  Q_Distancia_km = QueryMostrada(this, "Q_Distancia_km", kSqlDistanciaKm, {"DISTANCIA_KM"},
+                                 "#,###,###,##0.00", DS_Distancia_km);
+  Q_ValorFrete = QueryMostrada(this, "Q_ValorFrete", kSqlValorFrete, {"VALOR_FRETE"},
+                               "#,###,###,##0.0000", DS_ValorFrete);
+  Q_PesoBruto = QueryMostrada(this, "Q_PesoBruto", kSqlPesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"},
+                              "#,###,###,##0.000", DS_PesoBruto);
+  Q_Pesagem = QueryMostrada(this, "Q_Pesagem", kSqlPesagemPlaca, {"PESO_LIQUIDO"},
+                            "#,###,###,##0.00", DS_Pesagem);
   Q_Funcionario = QueryDaTela(this, "Q_Funcionario", kSqlPermiteFechamentoFrete);
 
   Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
@@ -400,12 +419,49 @@ void TF_Faturamento_Detalhe_Romaneio::CriaFrete() {
   DBLookupModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   DBLookupModalidadeFrete->ListField = "DESCRICAO";
 
+  // The "Frete" tab, top to bottom: what the load weighs against the
+  // vehicle, the price and expenses, and the freight total.
+  pnlFreteTela = Painel(this, "pnlFreteTela", tbsFrete);
+  auto mostra = [this](const char* rotulo, const char* nome, TDataSource* fonte,
+                       const char* campo) {
+    Rotulo(this, (std::string("lbl") + (nome + 7)).c_str(), pnlFreteTela, rotulo);
+    auto* e = make<TDBEdit>(this, nome, pnlFreteTela);
+    if (fonte) e->bind(fonte, campo);
+    e->ReadOnly = true;
+    e->TabStop = false;
+    return e;
+  };
+  TDataSource* romaneio = F_Faturamento ? F_Faturamento->DS_Romaneio : nullptr;
+  DBEdit_DistanciaKm =
+      mostra("Distância Km", "DBEdit_DistanciaKm", DS_Distancia_km, "DISTANCIA_KM");
+  DBEdit_PesoLiquido =
+      mostra("Peso Liquido Romaneio", "DBEdit_PesoLiquido", DS_PesoBruto, "PESO_LIQUIDO");
+  DBEdit_PesoBruto = mostra("Peso Bruto Romaneio", "DBEdit_PesoBruto", DS_PesoBruto, "PESO_BRUTO");
+  DBEdit_PesoBalancao = mostra("Peso Balanção", "DBEdit_PesoBalancao", DS_Pesagem, "PESO_LIQUIDO");
+  DBEdit_CapacidadeVeiculo =
+      mostra("Capacidade Veículo", "DBEdit_CapacidadeVeiculo", romaneio, "CAPACIDADE_CARGA");
+  lblValorFrete = Rotulo(this, "lblValorFrete", pnlFreteTela, "Valor Frete (Kg)");
+  DBEdit_ValorFrete = CampoRomaneio(this, "DBEdit_ValorFrete", pnlFreteTela, "VALOR_FRETE_TABELA");
+  DBEdit_ValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
+  chkPagarEntrega = make<TcxDBCheckBox>(this, "chkPagarEntrega", pnlFreteTela);
+  chkPagarEntrega->Caption = "Pagar Taxa No. Entregas";
+  if (romaneio) chkPagarEntrega->bind(romaneio, "PAGAR_ENTREGA");
   DBEdit_ValorEntrega = make<TDBEdit>(this, "DBEdit_ValorEntrega", pnlFreteTela);
   DBEdit_ValorEntrega->bind(DS_ValoresTelaAutomatico, "VALOR_ENTREGA");
   DBEdit_ValorEntrega->ReadOnly = true;
-  DBEdit_TotalFrete = make<TDBEdit>(this, "DBEdit_TotalFrete", pnlFreteTela);
-  DBEdit_TotalFrete->bind(DS_ValorFrete, "VALOR_FRETE");
-  DBEdit_TotalFrete->ReadOnly = true;
+  auto edita = [this](const char* rotulo, const char* nome, const char* campo) {
+    Rotulo(this, (std::string("lbl") + (nome + 7)).c_str(), pnlFreteTela, rotulo);
+    return CampoRomaneio(this, nome, pnlFreteTela, campo);
+  };
+  DBEdit_ValorDescarga = edita("Valor Descarga", "DBEdit_ValorDescarga", "VALOR_DESCARGA");
+  DBEdit_ValorPedagio = edita("Valor Pedágio", "DBEdit_ValorPedagio", "VALOR_PEDAGIO");
+  DBEdit_ValorSeguro = edita("Valor Seguro", "DBEdit_ValorSeguro", "VALOR_SEGURO");
+  DBEdit_DespesaAdicional =
+      mostra("Desp. Adicional", "DBEdit_DespesaAdicional", romaneio, "DESPESA_ADICIONAL_FRETE");
+  DBEdit_TotalFrete = mostra("Total Frete", "DBEdit_TotalFrete", DS_ValorFrete, "VALOR_FRETE");
+  btnAlterar = make<TButton>(this, "btnAlterar", pnlFreteTela);
+  btnAlterar->Caption = "&Alterar";
+  btnAlterar->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
 
   struct ColunaFrete {
     const char* campo;
@@ -483,12 +539,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTabelaFrete() {
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaTabelaFrete() {
   AbreComRomaneio(Q_PesoBruto);
-  Formatos(*Q_PesoBruto, {"PESO_BRUTO", "PESO_LIQUIDO"}, "#,###,###,##0.000");
   Q_Distancia_km->Close();
   Q_Distancia_km->ParamByName("CODIGO_SETOR_ENTREGA")
       .SetValue(MainTable->FieldByName("CODIGO_SETOR_ENTREGA")->Value());
   Q_Distancia_km->Open();
-  Formatos(*Q_Distancia_km, {"DISTANCIA_KM"}, "#,###,###,##0.00");
   Q_TabelaPreco->Close();
   Q_TabelaPreco->ParamByName("SEQUENCIAL_ROMANEIO")
       .SetValue(MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
@@ -570,9 +624,14 @@ void TF_Faturamento_Detalhe_Romaneio::AbreFrete() {
   AbreComRomaneio(Q_PedidoFrete);
   const bool automatico = FreteAutomatico();
   if (F_Faturamento->frete) {
+    Q_Pesagem->Close();
+    Q_Pesagem->ParamByName("CODIGO_EMPRESA")
+        .SetValue(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
+    Q_Pesagem->ParamByName("PLACA").SetValue(MainTable->FieldByName("PLACA_VEICULO")->Value());
+    Q_Pesagem->ParamByName("DATA_SAIDA").SetValue(MainTable->FieldByName("DATA_SAIDA")->Value());
+    Q_Pesagem->Open();
     AtualizaTabelaFrete();
     AbreComRomaneio(Q_ValorFrete);
-    Formatos(*Q_ValorFrete, {"VALOR_FRETE"}, "#,###,###,##0.0000");
     if (automatico) {
       AbreComRomaneio(Q_FretePedidoAutomatico);
       AtualizaValoresTela();
@@ -928,7 +987,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
   GravaEEdita();
   NaTransacao(*Q_FretePedidoAutomatico->Database(), [this] {
     ExecutaSQL(kSqlCalcularFreteAutomatico,
-            {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+               {{"SEQUENCIAL_ROMANEIO", MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
   });
   AbreComRomaneio(Q_FretePedidoAutomatico);
   Q_Distancia_km->Close();

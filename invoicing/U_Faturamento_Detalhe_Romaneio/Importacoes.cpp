@@ -638,14 +638,14 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
           v.ParamByName(zero).SetAsFloat(0);
         Q_ValidaArquivo->ExecSQL();
         ExecutaSQL(kSqlInsereTempRemessa,
-                {{"CODIGO_PRODUTO", Variant(produto)},
-                 {"QUANTIDADE", Variant(quantidade)},
-                 {"UNIDADE", Variant(texto(linha, "UNIDADE", tem))},
-                 {"PESO", Variant(peso)},
-                 {"CODIGO_BARRAS", Variant(barras)},
-                 {"CARGA", Variant(texto(linha, "CARGA", tem))},
-                 {"SEQUENCIAL_PEDIDO", Variant(pedido)},
-                 {"LINHA_ENTREGA", Variant(texto(linha, "LINHA_ENTREGA", tem))}});
+                   {{"CODIGO_PRODUTO", Variant(produto)},
+                    {"QUANTIDADE", Variant(quantidade)},
+                    {"UNIDADE", Variant(texto(linha, "UNIDADE", tem))},
+                    {"PESO", Variant(peso)},
+                    {"CODIGO_BARRAS", Variant(barras)},
+                    {"CARGA", Variant(texto(linha, "CARGA", tem))},
+                    {"SEQUENCIAL_PEDIDO", Variant(pedido)},
+                    {"LINHA_ENTREGA", Variant(texto(linha, "LINHA_ENTREGA", tem))}});
       }
 
       Q_TempRemessaArmazem->Close();
@@ -782,8 +782,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluiRemessaFormacaoLoteClick(TObject*
   if (!Q_ItemPedidoExportacao->Active() || Q_ItemPedidoExportacao->IsEmpty()) return;
   if (MessageDlg("Deseja excluir o registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   ExecutaSQL(kSqlExcluiItemExportacao,
-          {{"ID_ITEM_PEDIDO_EXPORTACAO",
-            Q_ItemPedidoExportacao->FieldByName("ID_ITEM_PEDIDO_EXPORTACAO")->Value()}});
+             {{"ID_ITEM_PEDIDO_EXPORTACAO",
+               Q_ItemPedidoExportacao->FieldByName("ID_ITEM_PEDIDO_EXPORTACAO")->Value()}});
   AbreRemessaFormacaoLote();
 }
 

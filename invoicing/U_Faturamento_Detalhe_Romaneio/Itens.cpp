@@ -899,9 +899,9 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
   // The item and its order's shipped flag are written together.
   NaTransacao(*Q_ItensSemLeitorUlvenor->Database(), [&] {
     ExecutaSQL(kSqlGravaItemUlvenor, {{"peso", Variant(pesoBruto->AsFloat())},
-                                   {"quantidade", Variant(quantidade)},
-                                   {"peso_embalagem", Variant(pesoEmbalagem)},
-                                   {"sequencial_item_pedido", item}});
+                                      {"quantidade", Variant(quantidade)},
+                                      {"peso_embalagem", Variant(pesoEmbalagem)},
+                                      {"sequencial_item_pedido", item}});
 
     Q_VerificaItensSemLeitorUlvenor->Close();
     Q_VerificaItensSemLeitorUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")
@@ -912,7 +912,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorUlvenorBeforePost(TDataSet
         Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL_EXPEDIDO")->AsFloat() >=
         Q_VerificaItensSemLeitorUlvenor->FieldByName("TOTAL")->AsFloat();
     ExecutaSQL(kSqlPedidoExpedido,
-            {{"expedido", Variant(expedido ? 1.0 : 0.0)}, {"old_sequencial_pedido", pedido}});
+               {{"expedido", Variant(expedido ? 1.0 : 0.0)}, {"old_sequencial_pedido", pedido}});
   });
   Q_TotalItensUlvenor->Close();
   Q_TotalItensUlvenor->ParamByName("SEQUENCIAL_ROMANEIO")

@@ -345,13 +345,4 @@ void TF_Nota_Faturada::b_excluirClick(TObject*) {
   CalculaPeso();
 }
 
-void TF_Nota_Faturada::TelaIndisponivelClick(TObject* Sender) {
-  auto* b = dynamic_cast<TControl*>(Sender);
-  std::string nome = b ? b->Caption : "";
-  std::string limpo;
-  for (char c : nome)
-    if (c != '&') limpo += c;
-  TelaIndisponivel(limpo);
-}
-
 }  // namespace vorta

@@ -195,8 +195,10 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
   }
 
   if (nfe) {
-    TelaIndisponivel("TF_NFe");
+    // The document without fiscal validity needs no NF-e: it prints first,
+    // and only the notes that go to the NF-e generator wait for it.
     if (doc_sem_validade) ImprimeDocSemValidade();
+    if (!notas_nfe.empty()) TelaIndisponivel("TF_NFe");
   }
   if (numeraAqui)
     ImprimePorNome("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");

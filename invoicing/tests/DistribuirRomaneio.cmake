@@ -1,6 +1,7 @@
 # A person distributes the wholesaler's romaneio through the host on a new
 # demo database; the database then holds one note with both products, whose
-# boxes are all taken by it, and no note left empty by the first attempt.
+# boxes are all taken by it, no note left empty by the first attempt, and the
+# note's freight document, which the list of freight documents shows.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 host_flow_run()
 
@@ -16,6 +17,19 @@ host_flow_last_show(listing)
 if(NOT listing MATCHES "TF_Nota_Faturada" OR
    NOT listing MATCHES "\\| 5010 \\| Boi Gordo \\| [0-9/]+ \\| 24586 \\| Gerada \\|")
   message(FATAL_ERROR "The invoiced notes do not list the distributed note:\n${listing}")
+endif()
+# The list of freight documents shows the generated one: from the plant to
+# the wholesaler's customer, for the note's weight at Goiânia's price.
+string(FIND "${console}" "> click SpeedButton1" generated)
+string(FIND "${console}" "> close" closed)
+if(generated EQUAL -1 OR closed EQUAL -1)
+  message(FATAL_ERROR "The freight document was not generated:\n${console}")
+endif()
+math(EXPR length "${closed} - ${generated}")
+string(SUBSTRING "${console}" ${generated} ${length} freight_list)
+if(NOT freight_list MATCHES "TF_Fretes_CTRC" OR
+   NOT freight_list MATCHES "\\| 1 \\| [0-9/]+ \\| Frigorífico Modelo Ltda \\| Açougue Boi Gordo ME \\| 1220 \\| 329,4 \\| Pago \\| 8 \\|")
+  message(FATAL_ERROR "The freight documents do not list the generated one:\n${freight_list}")
 endif()
 
 string(CONCAT query
@@ -45,5 +59,17 @@ PRODUTO | QUANTIDADE | PESO | VALOR_UNITARIO | CST | CFOP | CAIXAS
     101 |         28 |  700 |           21.9 | 000 | 6101 | 28
     102 |         21 |  520 |           17.8 | 000 | 6101 | 21
 (2 rows)
+]=])
+string(CONCAT query
+  "SELECT F.NUMERO_CTRC, F.SITUACAO, F.ID_ENTIDADE_REMETENTE REMETENTE, "
+  "F.ID_ENTIDADE_DESTINATARIO DESTINATARIO, F.ID_CIDADE_COLETA COLETA, "
+  "F.ID_CIDADE_ENTREGA ENTREGA, F.PESO_FRETE, F.VALOR_TOTAL, F.NOTA_SAIDA_TRANSPORTADA NOTA "
+  "FROM VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS "
+  "WHERE NS.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = 8")
+host_flow_expect_rows("The freight document of romaneio 8's note" "${query}" [=[
+NUMERO_CTRC | SITUACAO | REMETENTE | DESTINATARIO | COLETA  | ENTREGA | PESO_FRETE | VALOR_TOTAL | NOTA
+------------+----------+-----------+--------------+---------+---------+------------+-------------+-----
+          1 | P        |         1 |           13 | 3170107 | 5208707 |       1220 |       329.4 |  202
+(1 row)
 ]=])
 file(REMOVE "${DB}")

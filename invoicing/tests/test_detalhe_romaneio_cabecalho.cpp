@@ -291,14 +291,15 @@ TEST_F(PesagemRomaneio, AWeighingGivesThePlateOrItsValidationIsShown) {
     EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "PES501");
     EXPECT_EQ(Campo(d, "UF_PLACA"), "SP");
     EXPECT_FALSE(d.DBEdit_Placa->Enabled());
-    EXPECT_FALSE(d.DBEdit_UF->Enabled());
-    EXPECT_EQ(d.MascaraPlacaVeiculo, "lll 9a99");
+    EXPECT_FALSE(d.DBCombo_UF->Enabled());
+    EXPECT_EQ(d.DBEdit_Placa->EditMask, "lll 9a99");
 
     d.DBEdit13->typeAndLeave("");
     EXPECT_TRUE(d.DBEdit_Placa->Enabled());
-    EXPECT_TRUE(d.DBEdit_UF->Enabled());
-    d.DBEdit_UF->typeAndLeave("EX");
-    EXPECT_EQ(d.MascaraPlacaVeiculo, "lll9a99");
+    EXPECT_TRUE(d.DBCombo_UF->Enabled());
+    d.DBCombo_UF->userSelect("");
+    d.DBEdit_Placa->SetFocus();
+    EXPECT_EQ(d.DBEdit_Placa->EditMask, "lll9a99");
   });
 }
 

@@ -299,6 +299,52 @@ TEST_F(FreteRomaneio, TheFreightTableBoxShowsTheApplicableRow) {
   }
 }
 
+// The tab shows the load against the vehicle and the scale: the sector's
+// distance, the romaneio's net and gross weights, the latest weighing of its
+// plate around its departure, the vehicle's capacity and the expenses.
+TEST_F(FreteRomaneio, TheFreightTabShowsTheLoadAgainstTheVehicleAndTheScale) {
+  TabelaTransportadora();
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = QUANTIDADE_PESO_BRUTO - 15");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET PLACA_VEICULO = 'ABC1234', DATA_SAIDA = :D, "
+      "DESPESA_ADICIONAL_FRETE = 12.5",
+      {{"D", Variant(TDateTime(kHoje))}});
+  // Yesterday's and today's weighings of the plate; a later one cancelled,
+  // one of another plate and one of the day before yesterday.
+  const struct {
+    int id;
+    const char* placa;
+    double dias, liquido;
+    int cancelado;
+  } pesagens[] = {{1, "ABC1234", 1, 900, 0},
+                  {2, "ABC1234", 0, 990.5, 0},
+                  {3, "ABC1234", -0.5, 1, 1},
+                  {4, "XYZ9876", -0.5, 2, 0},
+                  {5, "ABC1234", 2, 3, 0}};
+  for (const auto& p : pesagens)
+    db.exec(
+        "INSERT INTO VORTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, DATA_CRIACAO, "
+        "PESO_LIQUIDO, CANCELADO) VALUES (:I, 1, :P, :D, :L, :C)",
+        {{"I", Variant(p.id)},
+         {"P", Variant(p.placa)},
+         {"D", Variant(TDateTime(kHoje - p.dias + 0.25))},
+         {"L", Variant(p.liquido)},
+         {"C", Variant(p.cancelado)}});
+  Frete([&](Detalhe& d) {
+    EXPECT_EQ(d.DBEdit_DistanciaKm->Text(), "120,00");
+    EXPECT_EQ(d.DBEdit_PesoLiquido->Text(), "970,000");
+    EXPECT_EQ(d.DBEdit_PesoBruto->Text(), "1.000,000");
+    EXPECT_EQ(d.DBEdit_PesoBalancao->Text(), "990,50");
+    EXPECT_EQ(d.DBEdit_CapacidadeVeiculo->Text(), "800,00");
+    EXPECT_EQ(d.DBEdit_DespesaAdicional->Text(), "12,50");
+    for (TDBEdit* e :
+         {d.DBEdit_DistanciaKm, d.DBEdit_PesoLiquido, d.DBEdit_PesoBruto, d.DBEdit_PesoBalancao,
+          d.DBEdit_CapacidadeVeiculo, d.DBEdit_DespesaAdicional})
+      EXPECT_TRUE(e->ReadOnly) << e->Name();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
 TEST_F(FreteRomaneio, ClosingAndReopeningTheFreightRecordWhoAndWhen) {
   Parametro("CALCULA_FRETE_AUTOMATICO", "0");
   Frete([&](Detalhe& d) {
@@ -866,10 +912,14 @@ class ValePedagioRomaneio : public FreteRomaneio {
 // The four identifying fields are required; type and vehicle combination
 // are not. A voucher is written as its dialog saves.
 TEST_F(ValePedagioRomaneio, TollVouchersNeedTheirFourFields) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET MASCARA_CNPJ = '99.999.999/9999-99'");
   Frete([&](Detalhe& d) {
     Aba(d, d.tbsValePedagio);
     EXPECT_FALSE(d.btnAlteraValePedagio->Enabled());
     ui.onModal<Vale>([&](Vale& v) {
+      // Both CNPJs are typed under the configured mask.
+      EXPECT_EQ(v.DBEdit_FornecedorCNPJ->EditMask, "99.999.999/9999-99");
+      EXPECT_EQ(v.DBEdit_ResponsavelCNPJ->EditMask, "99.999.999/9999-99");
       v.DBEdit_FornecedorCNPJ->typeAndLeave("11222333000181");
       v.DBEdit_NumComprovante->typeAndLeave("abc-1");
       v.DBEdit_Valor->typeAndLeave("35,50");
@@ -905,7 +955,8 @@ class PedidoCTeRomaneio : public ValePedagioRomaneio,
 TEST_P(PedidoCTeRomaneio, LeavingTheCTeOrderChecksIt) {
   const PedidoCTe& c = GetParam();
   // A carrier that issues CT-e shows the order field.
-  db.exec("UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50, GERAR_CONHECIMENTO_TRANSPORTE = 1");
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = 50, GERAR_CONHECIMENTO_TRANSPORTE = 1");
   db.exec(
       "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE) "
       "VALUES (6, 51)");
@@ -952,9 +1003,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, PedidoCTeRomaneio, ::testing::ValuesIn(kPedidosC
 
 TEST_F(ValePedagioRomaneio, AnUnknownPostcodeIsClearedAndThePlateStateSetsTheMask) {
   db.exec("INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('79000000', 'RUA UM')");
-  // A Brazilian company: plates keep their masks.
+  // A Brazilian company: plates keep their masks. The states on file: one
+  // of the country's, one code outside them, and the placeholder '.'.
   db.exec("INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS) VALUES (1, 55)");
   db.exec("UPDATE VORTA_FIS.EMPRESA SET ID_PAIS = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ESTADO (UF, NOME) VALUES ('SP', 'SAO PAULO'), ('XX', 'OUTRO'), "
+      "('.', 'NENHUM')");
   Frete([&](Detalhe& d) {
     Aba(d, d.tbsProdutoPredominante);
     d.DBEdit_CepInicial->typeAndLeave("79000000");
@@ -964,11 +1019,21 @@ TEST_F(ValePedagioRomaneio, AnUnknownPostcodeIsClearedAndThePlateStateSetsTheMas
     EXPECT_TRUE(d.MainTable->FieldByName("CEP_FINAL")->IsNull());
 
     d.pgc_dados_gerais->SetActivePage(d.tbsDadosGerais);
+    EXPECT_EQ(d.DBEdit_Carreta->EditMask, "lll9a99");
+    EXPECT_EQ(d.DBEdit_Carreta2->EditMask, "lll9a99");
+    // Only a state on file, or none, can be the plate's.
+    EXPECT_EQ(d.DBCombo_UF->Style, csDropDownList);
+    EXPECT_EQ(d.DBCombo_UF->Items.Items(), (std::vector<std::string>{"", "SP", "XX"}));
     for (auto [uf, mascara] :
          {std::pair{"SP", "lll 9a99"}, std::pair{"", "lll9a99"}, std::pair{"XX", "lll9a99"}}) {
-      d.DBEdit_UF->typeAndLeave(uf);
-      EXPECT_EQ(d.MascaraPlacaVeiculo, mascara) << uf;
+      d.DBCombo_UF->userSelect(uf);
+      d.DBEdit_Placa->SetFocus();
+      EXPECT_EQ(d.MainTable->FieldByName("UF_PLACA")->AsString(), uf);
+      EXPECT_EQ(d.DBEdit_Placa->EditMask, mascara) << uf;
     }
+    // The plate is kept in capitals.
+    d.DBEdit_Placa->typeAndLeave("abc1d23");
+    EXPECT_EQ(d.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "ABC1D23");
   });
   EXPECT_TRUE(takeErrors().empty());
 }

@@ -50,7 +50,7 @@ class Distribuicao : public InvoicingTest {
     }
     // Blocked on the latest day, after being freed earlier that day.
     db.exec(
-        "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (1, 51, :D, 'L'), "
+        "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES (1, 51, :D, 'L'), "
         "(2, 51, :D, 'B'), (3, 50, :D, 'B'), (4, 50, :E, 'L')",
         {{"D", Variant(TDateTime(kHoje))}, {"E", Variant(TDateTime(kHoje + 1))}});
     db.exec(

@@ -70,6 +70,9 @@ TEST_F(AbaExpedicao, CorrectedQuantitiesAreWrittenAtOnceAndConclusionShipsEveryI
   EXPECT_DOUBLE_EQ(f.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat(), 100);
   EXPECT_DOUBLE_EQ(f.Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat(), 50);
   EXPECT_EQ(f.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->DisplayText(), "100,000");
+  // The clerk starts on the units shipped.
+  EXPECT_EQ(f.ActiveControl(), f.grdPedidoExpedicao);
+  EXPECT_EQ(f.viewPedidoExpedicao->FocusedColumn(), f.viewPedidoExpedicaoQUANTIDADE_EXPEDIDO);
 
   Digita("QUANTIDADE_PESO", Variant(98.5));
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 98.5);
@@ -79,11 +82,15 @@ TEST_F(AbaExpedicao, CorrectedQuantitiesAreWrittenAtOnceAndConclusionShipsEveryI
   // Zero is a quantity; only negative or empty ones are refused.
   Digita("QUANTIDADE_EXPEDIDO", Variant(0));
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_EXPEDIDO"), 0);
+  // A refused amount brings the clerk back to its own column.
   ui.expectDlg(mtWarning, "O \"peso\" não pode ser menor zero!");
   Digita("QUANTIDADE_PESO", Variant(-1));
+  EXPECT_EQ(f.viewPedidoExpedicao->FocusedColumn(), f.viewPedidoExpedicaoQUANTIDADE_PESO);
   ui.expectDlg(mtWarning, "A \"quantidade\" não pode ser menor que zero!");
   Application().Dispatch([&] { f.Q_Item_Pedido->Cancel(); });
   Digita("QUANTIDADE_EXPEDIDO", Variant());
+  EXPECT_EQ(f.viewPedidoExpedicao->FocusedColumn(), f.viewPedidoExpedicaoQUANTIDADE_EXPEDIDO);
+  EXPECT_EQ(f.ActiveControl(), f.grdPedidoExpedicao);
   Application().Dispatch([&] { f.Q_Item_Pedido->Cancel(); });
   EXPECT_DOUBLE_EQ(Item("QUANTIDADE_PESO"), 98.5);
 
@@ -174,7 +181,44 @@ TEST_F(AbaExpedicao, AShippedOrderReopensForCorrectionOnlyWhenTheClerkAsks) {
   f.btnEditarPedido->userClick();
   auto erros = takeErrors();
   ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_DigitacaoPedido");
+  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_DigitacaoPedidoDetalhe");
+}
+
+// What the clerk reads of the order: its codes beside their names, and the
+// sold amounts apart from the shipped ones.
+TEST_F(AbaExpedicao, TheOrderShowsItsCodesAndTheGridTellsSoldFromShipped) {
+  Pedido();
+  db.exec(
+      "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL) VALUES (4, "
+      "'AGENTE QUATRO')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 4, SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+  TF_Faturamento& f = Abre();
+  Localiza("700");
+  EXPECT_EQ(f.DBEdit_CodigoCliente->Text(), "10");
+  EXPECT_EQ(f.DBEdit_CodigoCategoria->Text(), "1");
+  EXPECT_EQ(f.DBEdit_CodigoRepresentante->Text(), "4");
+  EXPECT_EQ(f.DBEdit_Representante->Text(), "AGENTE QUATRO");
+
+  TcxGridDBBandedTableView* v = f.viewPedidoExpedicao;
+  auto banda = [v](const char* campo) {
+    return v->Bands.at(v->GetColumnByFieldName(campo)->Position.BandIndex).Caption;
+  };
+  EXPECT_EQ(banda("QUANTIDADE_PESO_PEDIDO"), "Vendido");
+  EXPECT_EQ(banda("QUANTIDADE_UND_PEDIDO"), "Vendido");
+  EXPECT_EQ(banda("QUANTIDADE_EXPEDIDO"), "Expedido");
+  EXPECT_EQ(banda("QUANTIDADE_PESO"), "Expedido");
+}
+
+// Enter in the romaneio box of the romaneio tab looks the typed order up too.
+TEST_F(AbaExpedicao, EnterInTheRomaneioBoxLooksTheOrderUp) {
+  Pedido();
+  TF_Faturamento& f = Abre();
+  f.edtPedidoExpedicao->typeText("700");
+  f.pgcPrincipal->userSelect(f.tbsRomaneio);
+  f.edtRomaneio->SetFocus();
+  f.pressKey(VK_RETURN);
+  ASSERT_TRUE(f.Q_Item_Pedido->Active());
+  EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
@@ -345,15 +346,29 @@ TEST_F(Faturar, DistributingByLotsAfterwardsIsOfferedInsideTheInvoice) {
   EXPECT_FALSE(f.Q_Romaneio->Database()->InTransaction());
 }
 
-TEST_F(Faturar, ClientsToConsultAtSefazStopInvoicingBeforeAnythingIsWritten) {
+TEST_F(Faturar, BlockedClientAtSefazStopsInvoicingBeforeAnythingIsWritten) {
   Romaneio(731, Estado::Apto);
   db.exec("INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (8)");
   db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 8");
+  // A client blocked by an earlier check is refused without asking the registry.
+  const std::string cliente =
+      db.exec("SELECT CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7310")
+          .Rows.at(0)
+          .at(0)
+          .AsString();
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = " + cliente);
+  db.exec(
+      "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, "
+      "CODIGO_CLIENTE, DATA, TIPO) VALUES (1, " +
+      cliente + ", SYSDATE, 'B')");
   TF_Faturamento& f = AbreTodos();
+  ui.onModal<TF_FaturamentoConsultaClienteSefaz>(
+      [](TF_FaturamentoConsultaClienteSefaz& c) { c.Close(); });
+  ui.expectDlg(mtError,
+               "OPERAÇÃO NÃO PERMITIDA! O Romaneio (731) possui Cliente(s) "
+               "Bloqueado(s). \r" +
+                   cliente);
   Fatura(f, 731);
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_NE(erros[0].Raw.find("TF_FaturamentoConsultaClienteSefaz"), std::string::npos);
   EXPECT_EQ(SituacaoPedido(7310), "A");
 }
 
@@ -396,14 +411,19 @@ class Webhook : public Faturar {
     db.exec(
         "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
         "NOME_RECURSO) VALUES (1, 1, 'Reclassificacao')");
-    // Boletos on an account of the order's charge kind.
+    // The order goes to boletos on an account homologated for them, so the
+    // invoice writes the boletos' digitable lines for the note print.
     Parametro("INCLUIR_LINHA_DIGITAVEL_DANFE", "1");
+    db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (2, 'CO')");
     db.exec(
-        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO) VALUES "
-        "(4, 1)");
+        "INSERT INTO VORTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
+        "NUMERO_CONTA, DIGITO) VALUES (4, 1, '4567', '8')");
     db.exec(
         "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ESPECIE (SEQUENCIAL_CONTA_CORRENTE, "
         "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA) VALUES (4, 2, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+        "SEQUENCIAL_CONTA_CORRENTE, HOMOLOGADO) VALUES (1, 2, 4, 1)");
     db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 6010");
     // The company's own carrier issues MDF-e at invoicing.
     db.exec(
@@ -432,6 +452,9 @@ TEST_F(Webhook, PostedInsideTheInvoiceWhichCommitsOnlyWhenItSucceeds) {
   EXPECT_EQ(posts[0].ATipoReclassificacao, "FAT");
   EXPECT_EQ(Notas(601), 1);
   EXPECT_EQ(db.count("VORTA_FIS.MDFE"), 1);
+  // The boletos' step ran: it hands its notes over under keys 7 and 9 and
+  // leaves both empty, whatever another screen left there.
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE IN (7, 9)"), 0);
   EXPECT_EQ(EstadoListado(f, 601), "F");
   EXPECT_EQ(Reclassificacao, nullptr);
 }

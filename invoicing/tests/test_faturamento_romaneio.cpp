@@ -251,6 +251,29 @@ TEST_F(AbaRomaneio, OverdueClientNeedsTheClerksYesAndAConfirmedUserWithTheRight)
   }
 }
 
+// When the clerk refuses every order, nothing is released: no romaneio
+// without orders is written, and the clerk can take the order off or retry.
+TEST_F(AbaRomaneio, ReleaseWhoseOrdersAreAllRefusedWritesNothing) {
+  Parametro("VALIDA_CLIENTE_DEV_ROMANEIO", "1");
+  db.exec("INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO) VALUES (1, 'CO')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_CLIENTE, "
+      "CODIGO_EMPRESA_LOCAL, ID_ESPECIE_COBRANCA, DATA_VENCIMENTO) VALUES (1, 10, 1, 1, :D)",
+      {{"D", Variant(TDateTime(kHoje - 5))}});
+  Expedido(97);
+  TF_Faturamento& f = AbreAba();
+  Adiciona({97});
+  Libera([&] {
+    ui.expectBox("O cliente \"10 - ").containing().reply(IDNO);
+    ui.expectDlg(mtWarning, "Nenhum pedido foi incluído no Romaneio. O Romaneio não foi liberado.");
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO"), 0);
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+  EXPECT_EQ(Pedidos(f.grdPedidoRomaneioDBTableView1), (std::vector<int>{97}));
+  EXPECT_TRUE(f.btnGravaRomaneio->Enabled());
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+}
+
 // Inside a transaction its caller opened, the release joins it and leaves the
 // commit to the caller.
 TEST_F(AbaRomaneio, ReleaseInsideACallersTransactionStaysTheCallersToCommit) {

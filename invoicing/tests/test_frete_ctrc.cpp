@@ -319,6 +319,103 @@ TEST_F(FreteCTRCTest, StandardRemarkNeedsRoom) {
   f.B_Altera->userClick();
 }
 
+// The insurance the print and the CT-e read is typed on the form; who
+// insures and the unit are chosen by their names and stored as their codes.
+TEST_F(FreteCTRCTest, InsuranceAndUnitAreTypedAndStoredAsTheirCodes) {
+  Documento(1, 11, "P");
+  db.exec("UPDATE VORTA_PEC.FRETE_CTRC SET UNIDADE_MEDIDA = 4");
+  TF_Fretes_CTRC& f = Abre();
+  ui.onModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& d) {
+    EXPECT_EQ(d.DBLookup_Unidade->Text(), "LITROS");
+    EXPECT_EQ(d.DBLookup_Unidade->ListTexts(),
+              (std::vector<std::string>{"M3", "KG", "TON", "UNIDADE", "LITROS"}));
+    EXPECT_EQ(d.DBLookup_ResponsavelSeguro->ListTexts(),
+              (std::vector<std::string>{"Remetente", "Expedidor", "Recebedor", "Destinatário",
+                                        "Emitente CTe", "Tomador de Serviços"}));
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    d.DBLookup_Unidade->userSelect("TON");
+    d.PageControl1->SetActivePage(d.TabSheet2);
+    d.DBEdit_NumeroRNTRC->typeAndLeave("12345678");
+    d.DBEdit_Seguradora->typeAndLeave("SEGUROS BOA VIAGEM");
+    d.DBEdit_NumeroApolice->typeAndLeave("AP-9");
+    d.DBEdit_Averbacao->typeAndLeave("AV-3");
+    d.DBLookup_ResponsavelSeguro->userSelect("Emitente CTe");
+    d.B_Grava->userClick();
+  });
+  f.B_Altera->userClick();
+  EXPECT_EQ(db.value("SELECT NUMERO_RNTRC || '/' || SEGURADORA || '/' || NUMERO_APOLICE || '/' "
+                     "|| AVERBACAO || '/' || RESPONSAVEL_SEGURO || '/' || UNIDADE_MEDIDA FROM "
+                     "VORTA_PEC.FRETE_CTRC")
+                .AsString(),
+            "12345678/SEGUROS BOA VIAGEM/AP-9/AV-3/4/2");
+}
+
+// Chilled or frozen goods of the company's own carried note add the
+// temperature to keep them at below the remarks; frozen wins when both
+// travel, and nothing applies to another issuer's note.
+TEST_F(FreteCTRCTest, SpecialTransportConditionsFollowTheCarriedGoods) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.TIPO_CONSERVACAO VALUES (1, 'RESFRIADO'), (2, 'CONGELADO'), "
+      "(3, 'AMBIENTE')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, ID_TIPO_CONSERVACAO) VALUES "
+      "(1, 1), (2, 2), (3, 3)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) "
+      "VALUES (50, 700, 1)");
+  const struct {
+    std::vector<int> produtos;
+    int propria;
+    const char* observacao;
+  } casos[] = {
+      {{1}, 1, "LACRE 9\r\nMANTER RESFRIADO DE 0C A 5C "},
+      {{1, 2, 3}, 1, "LACRE 9\r\nMANTER CONGELADO DE -25C A -15C "},
+      {{3}, 1, "LACRE 9\r\n"},
+      {{2}, 0, "LACRE 9\r\n"},
+  };
+  Documento(1, 11, "P");
+  TF_Fretes_CTRC& f = Abre();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.observacao);
+    db.exec("DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO");
+    for (int produto : c.produtos)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (:P, 50, :P)",
+          {{"P", Variant(produto)}});
+    db.exec(
+        "UPDATE VORTA_PEC.FRETE_CTRC SET NOTA_SAIDA_TRANSPORTADA = 700, NOTA_PROPRIA = :N, "
+        "OBSERVACAO = 'LACRE 9'",
+        {{"N", Variant(c.propria)}});
+    f.FiltrarTipo();
+    ui.onModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& d) {
+      d.PageControl1->SetActivePage(d.TabSheet2);
+      d.B_CondicoesEspeciais->userClick();
+      EXPECT_EQ(d.MainTable->FieldByName("OBSERVACAO")->AsString(), c.observacao);
+      Desiste(d);
+    });
+    f.B_Altera->userClick();
+  }
+}
+
+// A plate state that is not on file sends the clerk back to it.
+TEST_F(FreteCTRCTest, PlateStateMustBeOnFile) {
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, NOME) VALUES ('MS', 'MATO GROSSO DO SUL')");
+  Documento(1, 11, "P");
+  TF_Fretes_CTRC& f = Abre();
+  ui.onModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& d) {
+    d.DBEdit_UFPlaca->typeAndLeave("MS");
+    EXPECT_NE(d.ActiveControl(), d.DBEdit_UFPlaca);
+    ui.expectDlg(mtInformation,
+                 "Unidade de Federação não localizada! Verifique se foi informada corretamente.");
+    d.DBEdit_UFPlaca->typeAndLeave("XX");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit_UFPlaca);
+    d.DBEdit_UFPlaca->typeAndLeave("");  // none is no state to check
+    Desiste(d);
+  });
+  f.B_Altera->userClick();
+}
+
 TEST_F(FreteCTRCTest, CancelAsksFirstAndCancelsTheSelection) {
   Documento(1, 11, "I");
   Documento(2, 12, "I");

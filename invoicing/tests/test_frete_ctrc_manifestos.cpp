@@ -1,9 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/tests/FrameTestPrint.h"
 #include "invoicing/U_ManifestoCarga.h"
 #include "invoicing/U_ManifestoCargaDetalhe.h"
 #include "invoicing/tests/test_frete_ctrc_fixture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -64,7 +67,7 @@ class ManifestoTest : public FreteTest {
   }
 };
 
-TEST_F(ManifestoTest, ManifestStartedFromTheDocumentLoadsItsNotesAsOftenAsAsked) {
+TEST_F(ManifestoTest, ManifestStartedFromTheDocumentLoadsEachNoteOnce) {
   TF_Fretes_CTRC& f = Abre();
   f.cbImpressos->userClick();
   ui.expectDlg(mtInformation, "É necessário selecionar o(s) fretes !").reply(mrOk);
@@ -73,17 +76,20 @@ TEST_F(ManifestoTest, ManifestStartedFromTheDocumentLoadsItsNotesAsOftenAsAsked)
   Seleciona({0});
   ui.onModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& d) {
     EXPECT_EQ(d.DBEdit_Frete->Text(), "11");
-    EXPECT_EQ(d.DBEdit_Numero->Text(), "");  // the very first manifest
+    EXPECT_EQ(d.DBEdit_Numero->Text(), "1");  // the very first manifest
     EXPECT_EQ(d.DBEdit_Data->Text(), "15/03/2024");
-    d.DBEdit_Numero->typeAndLeave("1");
     d.pressKey(VK_F8);
     EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 2);
-    d.SB_Carrega->userClick();  // nothing keeps a note from coming twice
-    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 4);
+    d.SB_Carrega->userClick();  // loading again adds no note twice
+    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 2);
     EXPECT_EQ(d.Q_ManifestoCargaItem->FieldByName("RAZAO_SOCIAL")->AsString(), "CLIENTE DEZ");
     ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
     d.B_ExcluiItem->userClick();
-    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 3);
+    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 1);
+    d.SB_Carrega->userClick();  // a note taken off comes back once
+    EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 2);
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.B_ExcluiItem->userClick();
     d.DBMemo_Observacao->SetFocus();
     d.DBMemo_Observacao->typeText("lacre 5");
     d.B_Grava->userClick();
@@ -99,7 +105,7 @@ TEST_F(ManifestoTest, ManifestStartedFromTheDocumentLoadsItsNotesAsOftenAsAsked)
   EXPECT_EQ(m.Rows[0][1].AsInteger(), 1);
   EXPECT_EQ(m.Rows[0][2].AsInteger(), 101);
   EXPECT_EQ(m.Rows[0][3].AsInteger(), 1);
-  EXPECT_EQ(db.count("VORTA_PEC.ITEM_MANIFESTO_CARGA"), 3);
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_MANIFESTO_CARGA"), 1);
   EXPECT_EQ(db.value("SELECT OBSERVACAO FROM VORTA_PEC.MANIFESTO_CARGA").AsString(), "LACRE 5");
 }
 
@@ -157,6 +163,48 @@ TEST_F(ManifestoTest, NotesBreakPagesAfterThirtyThree) {
     EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_PEC.MANIFESTO_CARGA").AsString(), "I");
     f.Free();
   }
+}
+
+// The next manifest follows the highest number of all.
+TEST_F(ManifestoTest, ANewManifestIsNumberedAfterTheHighest) {
+  Manifesto(1, 7, 0, "C");
+  F_ManifestoCarga = make<TF_ManifestoCarga>(&Application(), "F_ManifestoCarga");
+  Application().Dispatch([] { F_ManifestoCarga->Show(); });
+  ui.onModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& d) {
+    EXPECT_EQ(d.DBEdit_Numero->Text(), "8");
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    d.B_Sair->userClick();
+  });
+  F_ManifestoCarga->B_Novo->userClick();
+}
+
+// A printer that refuses the job.
+class ImpressoraRecusa : public PrinterSink {
+ public:
+  void Submit(PrintJob) override { throw Exception("Impressora fora de linha"); }
+};
+
+// A manifest is printed only once its notes reached the printer; one with
+// nothing to print, or whose job the printer refused, stays generated.
+TEST_F(ManifestoTest, OnlyAManifestThatPrintedIsMarkedPrinted) {
+  Manifesto(1, 7, 0);
+  F_ManifestoCarga = make<TF_ManifestoCarga>(&Application(), "F_ManifestoCarga");
+  TF_ManifestoCarga& m = *F_ManifestoCarga;
+  Application().Dispatch([&] { m.Show(); });
+  m.B_Print->userClick();  // no note yet
+  EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_PEC.MANIFESTO_CARGA").AsString(), "G");
+
+  db.exec("DELETE FROM VORTA_PEC.MANIFESTO_CARGA");
+  Manifesto(1, 7, 2);
+  m.Atualizar();
+  ImpressoraRecusa recusa;
+  SetPrinterSink(&recusa);
+  m.B_Print->userClick();
+  StartPrintRecorder();
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Impressora fora de linha");
+  EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_PEC.MANIFESTO_CARGA").AsString(), "G");
 }
 
 TEST_F(ManifestoTest, ManifestListPrintsCancelsAndReleases) {

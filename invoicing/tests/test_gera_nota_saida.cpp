@@ -160,9 +160,12 @@ TEST_F(GeraNotaSaida, RefusedGenerationsWriteNothing) {
       {"no customer", [] {}, "", "É necessário digitar os parâmetros corretamente! "},
       {"blocked by the latest row of the latest date",
        [this] {
-         db.exec("INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (1, 10, 45000, 'B')");
-         db.exec("INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (2, 10, 45300, 'D')");
-         db.exec("INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE VALUES (3, 10, 45300, 'B')");
+         db.exec(
+             "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES (1, 10, 45000, 'B')");
+         db.exec(
+             "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES (2, 10, 45300, 'D')");
+         db.exec(
+             "INSERT INTO VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES (3, 10, 45300, 'B')");
        },
        "10", "Não é possível realizar esta operação com um Cliente Bloqueado!"},
       {"registry consulted for another place of the text",

@@ -35,12 +35,25 @@ class GerarFreteTest : public FrameTest {
     db.exec(
         "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, ALTERAR_NOTA_SAIDA) "
         "VALUES (1, 'VORTA', 1)");
+    // The client is entity 30 in Campinas (by its postcode); the company is
+    // entity 20 in Dourados (by its town's name).
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CIDADE, UF) "
-        "VALUES (7, 'Açougue Central Ltda', 'Campinas', 'SP')");
+        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CIDADE, UF, ID_ENTIDADE) "
+        "VALUES (7, 'Açougue Central Ltda', 'Campinas', 'SP', 30)");
     db.exec(
-        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CNPJ_CPF) "
-        "VALUES (20, 'Frigorífico', '11222333000181')");
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CNPJ_CPF, CIDADE, UF) "
+        "VALUES (20, 'Frigorífico', '11222333000181', 'Dourados', 'MS')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ENDERECO, NUMERO, CIDADE, UF, CEP) "
+        "VALUES (30, 'Açougue Central Ltda', 'Rua das Flores', '12', 'Campinas', 'SP', "
+        "'13010-000')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (5003702, 'Dourados', "
+        "'MS'), (3509502, 'Campinas', 'SP')");
+    db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('13010-000', 3509502)");
+    db.exec(
+        "INSERT INTO VORTA_VEN.NATUREZA_OPERACAO_FRETE (UF_REMETENTE, UF_DESTINATARIO, "
+        "CODIGO_NATUREZA_OPERACAO) VALUES ('MS', 'SP', 6353)");
     db.exec(
         "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, FRETE, "
         "MARCA_VEICULO, PLACA_VEICULO, UF_PLACA, SEQUENCIAL_TRANSPORTADORA) "
@@ -146,9 +159,11 @@ TEST_F(GerarFreteTest, ManualFreightIsGeneratedForTheSelectedNotes) {
               "VEICULO MARCA VOLVO, PLACA ABC1234, UF SP");
     f.SpeedButton1->userClick();
   });
-  // The list of documents follows, on the company's documents of the day.
+  // The list of documents follows, on the company's documents of the day,
+  // the new ones among them.
   ui.onModal<TF_Fretes_CTRC>([](TF_Fretes_CTRC& l) {
     EXPECT_FALSE(l.editar_frete);
+    EXPECT_EQ(l.Q_Fretes->RecordCount(), 2);
     l.Close();
   });
   botao->userClick();
@@ -156,10 +171,17 @@ TEST_F(GerarFreteTest, ManualFreightIsGeneratedForTheSelectedNotes) {
 
   EXPECT_EQ(db.count("VORTA_PEC.FRETE_CTRC"), 2);  // both notes handed over
   EXPECT_EQ(Frete("ID_ENTIDADE_REMETENTE || '/' || ID_PRECO_FRETE "
-                  "|| '/' || ID_NATUREZA_CARGA || '/' || QUEM_PAGA || '/' || "
-                  "SEQUENCIAL_TRANSPORTADORA || '/' || PESO || '/' || VALOR_FRETE || '/' || "
-                  "TIPO_FRETE || '/' || SITUACAO"),
-            "20/3/2/0/4/140/85,5/1/P");
+                  "|| '/' || ID_NATUREZA_CARGA || '/' || QUEMPAGA || '/' || "
+                  "TRANSPORTADORA || '/' || PESO_FRETE || '/' || PESO_FATURA || '/' || "
+                  "TIPO_PRECO || '/' || VALOR_TOTAL || '/' || SITUACAO"),
+            "20/3/2/0/4/140/150/1/11,97/P");
+  // The note's client receives it at its address; picked up in the
+  // company's town and delivered in the client's, under their CFOP.
+  EXPECT_EQ(Frete("ID_ENTIDADE_DESTINATARIO || '/' || ENDERECO_DESTINATARIO || '/' || "
+                  "CIDADE_DESTINATARIO || '/' || UF_DESTINATARIO || '/' || ID_CIDADE_COLETA || "
+                  "'/' || ID_CIDADE_ENTREGA || '/' || CODIGO_NATUREZA_OPERACAO || '/' || "
+                  "NOTA_SAIDA_TRANSPORTADA || '/' || NOTAS_MANIFESTO"),
+            "30/Rua das Flores 12/Campinas/SP/5003702/3509502/6353/501/501");
   // Note 503 still has no document.
   EXPECT_EQ(botao->Caption, "Gerar CTRC");
 }
@@ -229,7 +251,10 @@ TEST_F(GerarFreteTest, AutomaticFreightComesFromTheOrdersWithTare) {
   });
   ui.onModal<TF_Fretes_CTRC>([](TF_Fretes_CTRC& l) { l.Close(); });
   F_Nota_Faturada->b_Exportacao_Frete->userClick();
-  EXPECT_EQ(Frete("ID_NATUREZA_CARGA || '/' || TIPO_FRETE || '/' || ID_PRECO_FRETE"), "2/3/0");
+  // Without a price the freight is the orders' freight value.
+  EXPECT_EQ(Frete("ID_NATUREZA_CARGA || '/' || TIPO_PRECO || '/' || ID_PRECO_FRETE || '/' || "
+                  "VALOR_TOTAL"),
+            "2/3/0/300");
 }
 
 // Once every valid note has its document the button offers the options.

@@ -310,9 +310,7 @@ TEST_F(NotaFaturadaImprimeTest, NfeNotesAreGatheredForTheGenerator) {
     std::vector<int32_t> nfe;
     bool documento;
   } casos[] = {
-      {1, 0, {5001, 5000}, false},
-      {1, 1, {}, true},             // production: the document instead
-      {2, 1, {5001, 5000}, false},  // homologation: every note
+      {1, 0, {5001, 5000}, false}, {2, 1, {5001, 5000}, false},  // homologation: every note
   };
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
   Parametro("UTILIZA_NFE", "1");
@@ -332,6 +330,53 @@ TEST_F(NotaFaturadaImprimeTest, NfeNotesAreGatheredForTheGenerator) {
   }
   EXPECT_TRUE(chamadas.empty());
   EXPECT_EQ(Notas(), kIntactas);
+}
+
+// In production a category with a document without fiscal validity prints
+// that document from the button on its own; only the other notes wait for
+// the NF-e generator.
+TEST_F(NotaFaturadaImprimeTest, DocumentWithoutFiscalValidityPrintsWithoutTheGenerator) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
+  Parametro("UTILIZA_NFE", "1");
+  Parametro("IDENTIFICACAO_AMBIENTE_NFE", "1");
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE, "
+      "ESPECIE, OPERACAO, GERA_DOC_SEM_VALIDADE_FISCAL) VALUES (4, 'VENDA NFE', '1', 'NF', 'V', "
+      "0)");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 4 "
+      "WHERE SEQUENCIAL_NOTA_SAIDA = 5001");
+  struct Caso {
+    std::vector<int> notas;
+    const char* depois;
+    bool gerador;  // some note still waits for the NF-e generator
+  } casos[] = {
+      {{5000}, "5000:I:5000 5001:G:5001 5002:C:5002", false},
+      {{5001, 5000}, "5000:I:5000 5001:G:5001 5002:C:5002", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.notas.size());
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SITUACAO = 'I'");
+    std::string texto;
+    ui.onModal<TF_Preview>([&](TF_Preview& p) {
+      texto = PdfText(RenderPdf(p.ppViewer1->Report()->Pages()));
+      p.B_Sair->userClick();
+    });
+    F_Nota_Faturada->Hide();
+    Seleciona(c.notas);
+    F_Nota_Faturada->b_imprime_nota->userClick();
+    EXPECT_NE(texto.find("00005000"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("00005001"), std::string::npos);
+    auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), c.gerador ? 1u : 0u);
+    if (c.gerador) {
+      EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_NFe");
+    }
+    EXPECT_EQ(Notas(), c.depois);
+    ui.verifyAllConsumed();
+  }
+  EXPECT_TRUE(chamadas.empty());
 }
 
 TEST_F(NotaFaturadaImprimeTest, DuplicatasHandTheSelectedNotesToTheirLayout) {

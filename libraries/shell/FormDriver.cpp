@@ -304,6 +304,14 @@ class Driver : public FormDriver {
     return false;
   }
 
+  std::string Echo(TForm& form, const std::string& command) override {
+    std::vector<std::string> a = Words(command, 3);
+    if (a.size() < 3 || a[0] != "type") return command;
+    auto* edit = dynamic_cast<TCustomEdit*>(form.FindComponent(a[1]));
+    if (!edit || !edit->PasswordChar) return command;
+    return "type " + a[1] + " " + std::string(a[2].size(), edit->PasswordChar);
+  }
+
  private:
   template <class T>
   T* find(TForm& form, const std::string& name, std::string& error) {

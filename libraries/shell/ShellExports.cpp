@@ -24,15 +24,24 @@ std::string& loadError() {
   return error;
 }
 
+// Whether the main block has run (or failed): the finaliser has nothing to
+// let go of otherwise.
+bool& mainBlockRan() {
+  static bool ran = false;
+  return ran;
+}
+
 // The main block proper. It runs before the host's first call reaches the
 // library, not inside the load itself: the platform's units have namespace
 // statics (the control layer's parent routine, the dataset pools, the block
 // interpreter's tables) that are initialised after a load-time constructor
 // of the library's own sources.
 void RunMainBlock() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (mainBlockRan()) return;
+  mainBlockRan() = true;
+  // The library keeps the secrets it needs (the role's password, the
+  // scrambler's key); the programs its screens start must not inherit them.
+  vorta::Environment::TakeSecrets();
   try {
     // Mail leaves through the company's SMTP server; a company that names
     // none keeps its messages in the recorder.
@@ -42,6 +51,18 @@ void RunMainBlock() {
     vorta::LibraryMain(ownTable());
   } catch (const std::exception& e) {
     loadError() = e.what();
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+}
+
+// The library's finaliser. At unload the loader runs it before it destroys
+// the library's statics, so the forms go while everything they reach back
+// to still stands. A library the host never called has nothing to let go.
+__attribute__((destructor)) void LibraryFinalizer() {
+  if (!mainBlockRan()) return;
+  try {
+    vorta::LibraryFinalization();
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
 }

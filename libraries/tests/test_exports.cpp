@@ -113,6 +113,23 @@ TEST(LibraryExportsTest, DBSyncTakesTheSessionRowsOfTheHostsConnection) {
   }
 }
 
+// A host run that ends in an error unloads the library with its screen open
+// and without LibExit: the library's finaliser frees the screen and the data
+// module while the library's own statics still stand (the sanitizer run
+// reports a use after free otherwise).
+TEST(LibraryExportsTest, UnloadingWithoutLibExitFreesTheOpenScreenFirst) {
+  TestDatabase db;
+  ScriptedInteraction ui;
+  {
+    Library lib(TEST_PLUGIN_PATH);
+    FormDriver* driver = lib.get<HostAttachFn>("vorta_host_attach")(&ui);
+    lib.get<DBSyncFn>("DBSync")(nullptr, &db.connection(), nullptr);
+    lib.get<ScreenExportFn>("ex_tela_teste")(nullptr, false);
+    ASSERT_NE(driver->ActiveForm(), nullptr);
+  }
+  EXPECT_TRUE(ui.log().empty());
+}
+
 TEST(LibraryExportsTest, DBSyncPassesADatabaseFailureToTheHost) {
   TestDatabase db;
   db.exec("DROP TABLE VORTA.VORTA_SESSION");

@@ -122,6 +122,10 @@ void HabilitaCampoBotao(TDBEdit* campo, TSpeedButton* botao, bool habilita) {
   if (botao) botao->SetEnabled(habilita);
 }
 
+void Foca(TWinControl* Controle) {
+  if (Controle && Controle->CanFocus()) Controle->SetFocus();
+}
+
 void Executa(const std::string& sql,
              const std::vector<std::pair<std::string, Variant>>& parametros) {
   Owned<TQuery> q = NovaQuery({sql});
@@ -392,6 +396,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   bool rede = Num(pedido, "DISTRIBUICAO_REDE") == 1;
   ckbDistribuicaoRede->SetChecked(rede);
   tabDistribuicaoRede->TabVisible = rede;
+  if (rede) AbreDistribuicao();
   HabilitaControlesPedido();
   atualizaCorSituacaoPedido();
 

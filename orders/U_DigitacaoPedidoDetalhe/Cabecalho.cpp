@@ -15,7 +15,59 @@ namespace vorta {
 
 using namespace pedido_detalhe;
 
+namespace pedido_detalhe {
+
+const char* const kSqlOcorrenciaTabela = R"sql(
+SELECT O.SITUACAO FROM VORTA_VEN.OCORRENCIA_TABELA_PRECO O, VORTA_VEN.TABELA_PRECO T
+ WHERE T.NUMERO_TABELA = :NUMERO AND O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+ ORDER BY O.DATA DESC
+)sql";
+
+// A table of the client, or of the representative while the client has
+// none of its own; of the order's company when tables are decentralised.
+const char* const kSqlTabelaDoPedido = R"sql(
+SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_PRECO,
+       NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,
+       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.CODIGO_INDICE
+  FROM VORTA_VEN.TABELA_PRECO T
+ WHERE T.NUMERO_TABELA = :NUMERO
+   AND (:DESCENTRALIZADA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)
+   AND (EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT
+                 WHERE CT.CODIGO_CLIENTE = :CLIENTE
+                   AND CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)
+        OR (NOT EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT
+                         WHERE CT.CODIGO_CLIENTE = :CLIENTE)
+            AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR
+                         WHERE TR.CODIGO_REPRESENTANTE = :REPRESENTANTE
+                           AND TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)))
+)sql";
+
+const char* const kSqlCondicaoNaTabela = R"sql(
+SELECT 1 FROM VORTA_VEN.TABELA_PRECO T
+ WHERE T.NUMERO_TABELA = :NUMERO
+   AND (T.TIPO_PRECO = 'UN'
+        OR (T.TIPO_PRECO = 'CA'
+            AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_CONDICAO TC
+                         WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+                           AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO))
+        OR (T.TIPO_PRECO = 'CO'
+            AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PRECO IP
+                         WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+                           AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO)))
+)sql";
+
+}  // namespace pedido_detalhe
+
 namespace {
+
+// The currency index of a price table of the company.
+constexpr const char* kSqlIndiceTabela = R"sql(
+SELECT /*PRG#270*/ I.CODIGO_INDICE
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_FIN.INDICE I
+ WHERE T.NUMERO_TABELA = :NUMERO
+   AND (T.CODIGO_EMPRESA IS NULL OR T.CODIGO_EMPRESA = :EMPRESA)
+   AND I.CODIGO_INDICE = T.CODIGO_INDICE
+)sql";
 
 constexpr const char* kSqlCategoriaAtiva = R"sql(
 SELECT DESCRICAO FROM VORTA_VEN.CATEGORIA_PEDIDO
@@ -40,31 +92,6 @@ SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO, NVL(L.PADRAO, 0) PADRAO,
    AND (:CATEGORIA = 0 OR CP.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA)
  ORDER BY CASE WHEN :MODO = 3 AND L.TIPO = 'C' THEN 0 WHEN :MODO = 2 AND L.TIPO = 'R' THEN 0
                ELSE 1 END, 3 DESC, 4 DESC
-)sql";
-
-constexpr const char* kSqlOcorrenciaTabela = R"sql(
-SELECT O.SITUACAO FROM VORTA_VEN.OCORRENCIA_TABELA_PRECO O, VORTA_VEN.TABELA_PRECO T
- WHERE T.NUMERO_TABELA = :NUMERO AND O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
- ORDER BY O.DATA DESC
-)sql";
-
-// A table of the client, or of the representative while the client has
-// none of its own; of the order's company when tables are decentralised.
-constexpr const char* kSqlTabelaDoPedido = R"sql(
-SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_PRECO,
-       NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,
-       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.CODIGO_INDICE
-  FROM VORTA_VEN.TABELA_PRECO T
- WHERE T.NUMERO_TABELA = :NUMERO
-   AND (:DESCENTRALIZADA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)
-   AND (EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT
-                 WHERE CT.CODIGO_CLIENTE = :CLIENTE
-                   AND CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)
-        OR (NOT EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT
-                         WHERE CT.CODIGO_CLIENTE = :CLIENTE)
-            AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR
-                         WHERE TR.CODIGO_REPRESENTANTE = :REPRESENTANTE
-                           AND TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)))
 )sql";
 
 constexpr const char* kSqlTabelasDoCliente = R"sql(
@@ -102,20 +129,6 @@ SELECT DISTINCT CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO, 
    AND (:CODIGO IS NULL OR CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO)
    AND EXISTS (SELECT 1 FROM VORTA_VEN.PARCELA_CONDICAO PC
                 WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)
-)sql";
-
-constexpr const char* kSqlCondicaoNaTabela = R"sql(
-SELECT 1 FROM VORTA_VEN.TABELA_PRECO T
- WHERE T.NUMERO_TABELA = :NUMERO
-   AND (T.TIPO_PRECO = 'UN'
-        OR (T.TIPO_PRECO = 'CA'
-            AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_CONDICAO TC
-                         WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
-                           AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO))
-        OR (T.TIPO_PRECO = 'CO'
-            AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PRECO IP
-                         WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
-                           AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO)))
 )sql";
 
 constexpr const char* kSqlCondicao = R"sql(
@@ -411,7 +424,21 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*) {
 
 // The currency index is kept only by companies whose price tables carry
 // one; the items read it to choose their display.
-void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {}
+double CodigoIndiceTabela = 0;
+
+// In a company of country 5860 each price table carries a currency index;
+// the item figures of an order in the first foreign currency keep their
+// decimals.
+void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {
+  if (ValorOuZero(ValorConfiguracao("codigo_pais_empresa")) != 5860) return;
+  TQuery* empresa = Lista()->Q_Empresa;
+  const Variant codigoEmpresa = empresa->Active() && !empresa->IsEmpty()
+                                    ? empresa->FieldByName("CODIGO_EMPRESA")->AsVariant()
+                                    : MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
+  CodigoIndiceTabela = ValorOuZero(
+      Valor(kSqlIndiceTabela, {{"NUMERO", MainTable->FieldByName("NUMERO_TABELA")->AsVariant()},
+                               {"EMPRESA", codigoEmpresa}}));
+}
 
 // ---- defaults of a client -----------------------------------------------------------
 

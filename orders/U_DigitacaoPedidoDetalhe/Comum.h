@@ -1,7 +1,8 @@
 #pragma once
-// What the concern files of the order detail share: the order record and
-// its state, the small makers of the builder and the one runner of a
-// statement with bound values. Only the files of this folder include it.
+// What the concern files of the order detail and of its item form share:
+// the order record and its state, the small makers of the builder and the
+// one runner of a statement with bound values. Only the files of these two
+// units' folders include it.
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,16 @@ namespace vorta::pedido_detalhe {
 
 // The item modify statement that also writes the commission.
 extern const char* const kSqlAlteraItemComissao;
+// The situation of the latest occurrence of a price table (:NUMERO).
+extern const char* const kSqlOcorrenciaTabela;
+// The table :NUMERO when the order may use it: the client's, or the
+// representative's while the client has none (:CLIENTE, :REPRESENTANTE,
+// :DESCENTRALIZADA, :EMPRESA).
+extern const char* const kSqlTabelaDoPedido;
+// A row when the payment condition :CONDICAO fits the table :NUMERO.
+extern const char* const kSqlCondicaoNaTabela;
+// The price function's answer for one item (its fifteen inputs).
+extern const char* const kSqlPplTabelaPreco;
 
 inline bool EmEdicao(const TDataSet* ds) {
   return ds->State() == dsEdit || ds->State() == dsInsert;
@@ -30,6 +41,9 @@ TDBEdit* Campo(TComponent* owner, const char* nome, TWinControl* pai, TDataSourc
                const char* campo);
 // A field that may be changed (white) or not (grey), with its search button.
 void HabilitaCampoBotao(TDBEdit* campo, TSpeedButton* botao, bool habilita);
+
+// Focuses the control when it can take the focus; nothing otherwise.
+void Foca(TWinControl* Controle);
 
 // Runs a statement written by the program, its values bound by name.
 void Executa(const std::string& sql,

@@ -81,7 +81,10 @@ SELECT ROW_NUMBER() OVER (ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO) - 1 NUM_LINHA,
        PR.CODIGO_PRODUTO, PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, PR.TIPO_CLASSIFICACAO,
        PR.QUANTIDADE_EMBALAGEM,
        NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,
+       UP.DESCRICAO DESC_UNIDADE_PRODUTO,
        PF.CODIGO_PRODUTO CODIGO_PRODUTO_FATURAMENTO, PF.DESCRICAO NOME_PRODUTO_FATURAMENTO,
+       UF.DESCRICAO DESC_UNIDADE_MEDIDA_FAT, CF.DESCRICAO DESCRICAO_CAMPANHA,
+       OV.DESCRICAO DESC_ORDEM_VENDA, DA.DESCRICAO DESCRICAO_DESTINO_ABATE,
        TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA,
        NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) PESO_MEDIO,
        (SELECT COUNT(*) FROM VORTA_VEN.ITEM_PEDIDO_LOTE L
@@ -118,12 +121,17 @@ SELECT ROW_NUMBER() OVER (ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO) - 1 NUM_LINHA,
             WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(IT.QUANTIDADE, 0)
             WHEN NVL(IT.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)) > 0
               THEN IT.QUANTIDADE / NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO)
-            ELSE 0 END QUANTIDADE_ITEM_FATOR,
-       '0.0000' PRECO_MINIMO
+            ELSE 0 END QUANTIDADE_ITEM_FATOR
   FROM VORTA_VEN.ITEM_PEDIDO IT
   JOIN VORTA_VEN.PEDIDO PD ON PD.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
   JOIN VORTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+  LEFT JOIN VORTA_MAT.UNIDADE_MEDIDA UP
+         ON UP.CODIGO_UNIDADE_MEDIDA = NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA)
   LEFT JOIN VORTA_VEN.PRODUTO PF ON PF.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO_FATURAMENTO
+  LEFT JOIN VORTA_MAT.UNIDADE_MEDIDA UF ON UF.CODIGO_UNIDADE_MEDIDA = IT.UNIDADE_MEDIDA_FATURAMENTO
+  LEFT JOIN VORTA_VEN.CAMPANHA_FIFO CF ON CF.ID_CAMPANHA_FIFO = IT.ID_CAMPANHA_FIFO
+  LEFT JOIN VORTA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = IT.ID_ORDEM_VENDA
+  LEFT JOIN VORTA_PEC.DESTINO_ABATE DA ON DA.ID_DESTINO_ABATE = IT.ID_DESTINO_ABATE
   LEFT JOIN VORTA_VEN.TABELA_PRECO TP
          ON TP.SEQUENCIAL_TABELA_PRECO = NVL(IT.SEQUENCIAL_TABELA_PRECO,
                                              PD.SEQUENCIAL_TABELA_PRECO)
@@ -324,6 +332,14 @@ TF_DigitacaoPedido* TF_DigitacaoPedidoDetalhe::Lista() const {
 
 void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   Q_Item_Pedido = QueryDaTela(this, "Q_Item_Pedido", kSqlItemPedido);
+  // Numbers the query computes: their type cannot come from a table column.
+  for (const char* c :
+       {"NUM_LINHA", "QUANTIDADE", "QUANTIDADE_ORIGINAL", "EXPEDIDO_ITEM",
+        "VALOR_TOTAL_FATURAMENTO", "DESATIVAR_CONTRATO", "ID_CAMPANHA_FIFO",
+        "SEQUENCIAL_TABELA_PRECO", "QUANTIDADE_CORTE", "TRAVA_QTDE_ITEM_REFATURADO", "PESO_MEDIO",
+        "EXPEDIDO", "VALOR_TOTAL", "PESO_ITEM", "QUANTIDADE_ITEM", "QUANTIDADE_ITEM_FATOR",
+        "VALOR_TOTAL_GERAL_PEDIDO", "TOTAL_QUANTIDADE_ITEM"})
+    Q_Item_Pedido->SetFieldType(c, ftFloat);
   Q_Item_Pedido->CachedUpdates = true;
   UpdQ_Item_Pedido = make<TUpdateSQL>(this, "UpdQ_Item_Pedido");
   UpdQ_Item_Pedido->InsertSQL.SetText(kSqlInsereItem);
@@ -348,7 +364,11 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   Q_Credito_Cliente = QueryDaTela(this, "Q_Credito_Cliente");
   DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
   DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
-  Q_PPL_TABELA_PRECO = QueryDaTela(this, "Q_PPL_TABELA_PRECO");
+  Q_PPL_TABELA_PRECO = QueryDaTela(this, "Q_PPL_TABELA_PRECO", kSqlPplTabelaPreco);
+  // The minimum price of an item is the grid's own figure, never stored.
+  Q_Item_Pedido->AddCalculatedField("PRECO_MINIMO", ftString, 20);
+  Q_Item_Pedido->OnCalcFields = [this](TDataSet& ds) { Q_Item_PedidoCalcFields(ds); };
+  MontaDistribuicao();
 }
 
 void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
@@ -563,6 +583,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   ckbDistribuicaoRede = make<TCheckBox>(this, "ckbDistribuicaoRede", tabProdutos);
   ckbDistribuicaoRede->Caption = "Distribuição Rede";
   ckbDistribuicaoRede->OnClick = [this](TObject* s) { ckbDistribuicaoRedeClick(s); };
+  MontaGradeDistribuicao();
   gbAdicionaItensBO = make<TGroupBox>(this, "gbAdicionaItensBO", tabProdutos);
   gbAdicionaItensBO->SetVisible(false);
 

@@ -124,6 +124,9 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject*) {
               "Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.",
               mtInformation, {mbOK}, 0);
       }
+      // The order went through the close: a refusal met before (a save
+      // without the client's purchase order, say) no longer holds it open.
+      permiteFechar = true;
       Close();
     }
     FechandoPedido = false;

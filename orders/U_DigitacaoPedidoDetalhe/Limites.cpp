@@ -173,8 +173,4 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject*) {
   TelaIndisponivel("TF_Solicita_Alteracao_Limite_Credito");
 }
 
-// The order's discounts follow its representative and client; the rules
-// that fill them from the discount conditions come with those conditions.
-void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {}
-
 }  // namespace vorta

@@ -69,3 +69,253 @@ TEST_F(PedidoDetalheTest, ClosedOrderOpensLockedAndReopensOnlyWithTheRight) {
 }
 
 }  // namespace
+
+#include <sqlite3.h>
+
+#include "frame/U_Login_Confirmacao.h"
+#include "orders/U_MotivoSintegra.h"
+#include "orders/tests/PedidoItemFixture.h"
+
+namespace {
+
+using DetalheTest = vorta::PedidoItemTest;
+
+// Closing an open order with its button closes the window once the close
+// went through.
+TEST_F(DetalheTest, ClosingAnOpenOrderByItsButtonClosesTheWindow) {
+  Item(1, 1, 10, 27, "P");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_EQ(d.B_FecharPedido->Caption, "&Fechar");
+    d.B_FecharPedido->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
+                     "SEQUENCIAL_PEDIDO = 7 AND FECHADO = 1 AND "
+                     "REVALIDAR_PEDIDO = 0"),
+            1);
+}
+
+// The same with the clerk still in a field he typed in, and for an order on
+// a shipment, which leaving closes by itself.
+TEST_F(DetalheTest, ClosingFromAFieldOrByLeavingAShippedOrderClosesTheWindow) {
+  Item(1, 1, 10, 27, "P");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.PageControl1->userSelect(d.tabEntrega);
+    d.DBEdit12->typeText("PC-2");
+    d.B_FecharPedido->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND PEDIDO_CLIENTE = 'PC-2'"), 1);
+
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0, SEQUENCIAL_ROMANEIO = 5");
+  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (5, 1)");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.B_Sair->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1"), 1);
+}
+
+// A save refused for a missing purchase-order number does not keep the
+// window open once the clerk has typed it and closed the order.
+TEST_F(DetalheTest, AnEarlierRefusalDoesNotKeepAClosedOrdersWindowOpen) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET PEDIDO_CLIENTE = NULL");
+  Item(1, 1, 10, 27, "P");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 1, "
+      "CODIGO_PRODUTO_CLIENTE = 'X1'");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.expectDlg(mtError,
+                 "Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor "
+                 "verifique!");
+    d.B_Grava->userClick();
+    EXPECT_TRUE(d.Modal());
+    d.PageControl1->userSelect(d.tabEntrega);
+    d.DBEdit12->typeText("PC-9");
+    d.B_FecharPedido->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND PEDIDO_CLIENTE = 'PC-9'"), 1);
+}
+
+// An order below its charge kind's minimum may be left ("Cancel") without
+// losing its items; "OK" keeps the clerk typing.
+TEST_F(DetalheTest, LeavingBelowTheMinimumKeepsTheItems) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) "
+      "VALUES (4, 'BOLETO', 'CO')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, "
+      "ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) VALUES (20, 4, 1000)");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 4");
+  Item(1, 1, 10, 27, "P");
+  const std::string abaixo =
+      "O Valor do pedido está abaixo do valor mínimo ( 1.000,00 ) para a Espécie Pagamento ( 4 "
+      ")!\nDeseja continuar digitando o pedido?";
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.expectDlg(mtError, abaixo).reply(mrOk);
+    d.B_Sair->userClick();
+    EXPECT_TRUE(d.Modal());
+    ui.expectDlg(mtError, abaixo).reply(mrCancel);
+    d.B_Sair->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+}
+
+// An item of a client whose credit cannot be read is refused, the reason
+// shown: a limit never read is no limit granted.
+TEST_F(DetalheTest, AnUnreadableCreditLimitRefusesTheItem) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = NULL");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    f.edtQuantidade->typeAndLeave("10");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+    auto erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Raw, "Não foi possível ler o limite de crédito do cliente.");
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO"), 0);
+}
+
+// Reopening marks the order for a new validation in the same write that
+// opens it: when the mark cannot be written the order stays closed.
+TEST_F(DetalheTest, ReopeningOpensAndMarksTheOrderInOneWrite) {
+  Item(1, 1, 10, 27, "P");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1");
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1");
+  ASSERT_EQ(sqlite3_exec(db.connection().Native(),
+                         "CREATE TRIGGER REVALIDAR_FALHA BEFORE UPDATE OF REVALIDAR_PEDIDO ON "
+                         "\"vorta_ven.pedido\" WHEN NEW.REVALIDAR_PEDIDO = 1 BEGIN "
+                         "SELECT RAISE(ABORT, 'revalidar falhou'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.B_FecharPedido->userClick();
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(d.B_FecharPedido->Caption, "&Reabrir");
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND REVALIDAR_PEDIDO IS NULL"), 1);
+}
+
+// "&Habilitar Pedido": the user who confirms with his password must hold
+// the right and is the one recorded; a reason not confirmed saves nothing.
+TEST_F(DetalheTest, EnablingAnOrderWithoutRegistryTakesTheConfirmingUsersRight) {
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO_SINTEGRA = 'N'");
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1");
+  db.addUser("JOAO", "semdireito");
+  db.addUser("ANA", "comdireito");
+  db.exec("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME) VALUES (2, 'JOAO')");
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, "
+      "LIBERA_PEDIDO_SEM_SINTEGRA) VALUES (3, 'ANA', 1)");
+  auto login = [this](const char* usuario, const char* senha) {
+    ui.onModal<TF_Login_Confirmacao>([=](TF_Login_Confirmacao& f) {
+      f.Usuario->typeAndLeave(usuario);
+      f.Senha->typeText(senha);
+      f.B_OK->userClick();
+    });
+  };
+  auto motivo = [this](const char* texto, bool confirma) {
+    ui.onModal<TF_MotivoSintegra>([=](TF_MotivoSintegra& m) {
+      m.Memo1->typeText(texto);
+      (confirma ? m.B_Ok : m.B_Cancelar)->userClick();
+    });
+  };
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    login("JOAO", "semdireito");
+    ui.expectDlg(mtWarning, "Usuário sem permissão para Habilitar o Pedido");
+    d.btnHabilitaPedido->userClick();
+    // Without a confirmed reason nothing is saved, the clerk's typing neither.
+    d.PageControl1->userSelect(d.tabEntrega);
+    d.DBEdit12->typeAndLeave("PC-2");
+    login("ANA", "comdireito");
+    motivo("cliente conhecido", false);
+    d.btnHabilitaPedido->userClick();
+    EXPECT_EQ(
+        db.value("SELECT SITUACAO_SINTEGRA || PEDIDO_CLIENTE FROM VORTA_VEN.PEDIDO").AsString(),
+        "NPC-1");
+    login("ANA", "comdireito");
+    motivo("cliente conhecido", true);
+    d.btnHabilitaPedido->userClick();
+    EXPECT_FALSE(d.btnHabilitaPedido->Enabled());
+  });
+  EXPECT_EQ(db.value("SELECT SITUACAO_SINTEGRA FROM VORTA_VEN.PEDIDO").AsString(), "F");
+  EXPECT_EQ(db.count("VORTA_FIN.OCORRENCIA_CLIENTE",
+                     "CODIGO_CLIENTE = 10 AND USUARIO = 'ANA' AND HISTORICO = 'cliente conhecido'"),
+            1);
+}
+
+}  // namespace
+
+namespace {
+
+// The discounts tab by the representative, the client's free-trade zone
+// and the discount conditions, as an existing order opens.
+TEST_F(DetalheTest, DiscountsFollowTheRepresentativeTheFreeTradeZoneAndTheConditions) {
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF, CODIGO_REGIAO_UF) VALUES ('AM', 'N')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, "
+      "SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA) "
+      "VALUES (1, 1, 5, 'N', 7)");
+  struct Caso {
+    const char* nome;
+    const char* cliente;
+    const char* representante;
+    const char* condicao;
+    bool aba;
+    double promocional, especial;
+    bool promocionalLivre;
+  } casos[] = {
+      {"nothing to give", "UF = 'AM'", "DESCONTO_PROMOCIONAL = 0", "", false, 0, 0, false},
+      {"free-trade zone valid on the day",
+       "UF = 'AM', SUFRAMA = 'S1', DATA_VALIDADE_SUFRAMA = 45366", "DESCONTO_PROMOCIONAL = 1", "",
+       true, 7, 0, false},
+      {"free-trade zone expired the day before",
+       "UF = 'AM', SUFRAMA = 'S1', DATA_VALIDADE_SUFRAMA = 45365", "DESCONTO_PROMOCIONAL = 1", "",
+       true, 9, 0, true},
+      {"the condition wins over the zone",
+       "UF = 'AM', SUFRAMA = 'S1', DATA_VALIDADE_SUFRAMA = 45366", "DESCONTO_PROMOCIONAL = 0",
+       "INSERT INTO VORTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_REPRESENTANTE, "
+       "DESCONTO_PROMOCIONAL) VALUES (1, 20, 3)",
+       true, 3, 0, false},
+      {"special for a client that takes none", "UF = 'AM', PERMITIR_DESCONTO_ESPECIAL = 0",
+       "DESCONTO_ESPECIAL = 1", "", false, 0, 0, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.CONDICAO_DESCONTO");
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = NULL, DATA_VALIDADE_SUFRAMA = NULL");
+    db.exec(std::string("UPDATE VORTA_FIN.CLIENTE SET ") + c.cliente);
+    db.exec(
+        "UPDATE VORTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 0, DESCONTO_ESPECIAL = 0, "
+        "DESCONTO_CONCEDIDO = 0");
+    db.exec(std::string("UPDATE VORTA_FIN.REPRESENTANTE SET ") + c.representante);
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 9, DESCONTO_ESPECIAL = 9");
+    if (*c.condicao) db.exec(c.condicao);
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      EXPECT_EQ(d.tabDescontos->TabVisible, c.aba);
+      if (!c.aba) return;
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), c.promocional);
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTO_ESPECIAL")->AsFloat(), c.especial);
+      EXPECT_EQ(d.DBEdit2->Enabled(), c.promocionalLivre);
+    });
+  }
+}
+
+// An invoiced order shows its discounts as stored.
+TEST_F(DetalheTest, AnInvoicedOrderKeepsItsDiscounts) {
+  db.exec("INSERT INTO VORTA_MAT.ESTADO (UF) VALUES ('SP')");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET UF = 'SP'");
+  db.exec("UPDATE VORTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 0, DESCONTO_CONCEDIDO = 1");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'F', DESCONTO_PROMOCIONAL = 4");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_TRUE(d.tabDescontos->TabVisible);
+    EXPECT_FALSE(d.DBEdit2->Visible());
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), 4);
+  });
+}
+
+}  // namespace

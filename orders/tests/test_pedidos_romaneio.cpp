@@ -4,23 +4,11 @@
 
 #include "frame/tests/FrameTest.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/tests/ListaFixa.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {
 namespace {
-
-// The order list as the shipment screen sees it: company 1, the period around
-// the fixture's day, no team or region searched.
-class ListaFixa : public TListaPedidosRomaneio {
- public:
-  Variant CodigoEmpresa() override { return Variant(1); }
-  TDateTime Data() override { return TDateTime(45366.0 - 10); }
-  TDateTime DataFinal() override { return TDateTime(45366.0 + 10); }
-  std::string EqpVenda() override { return "0"; }
-  std::string RegVenda() override { return "0"; }
-  std::string vFiltro_digitacao_pedido() override { return "E"; }
-  int utiliza_ordem_carregamento() override { return 0; }
-};
 
 class PedidosRomaneioTest : public FrameTest {
  protected:

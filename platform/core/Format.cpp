@@ -206,7 +206,15 @@ std::string StringOfChar(char c, int count) {
   return count > 0 ? std::string(static_cast<size_t>(count), c) : std::string();
 }
 
-bool SameText(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
+// UpperCase(a) == UpperCase(b) without the copies: the datasets' field
+// lookups compare names this way many times per row.
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  for (size_t i = 0; i < a.size(); ++i)
+    if (up(a[i]) != up(b[i])) return false;
+  return true;
+}
 
 std::string StringReplace(const std::string& s, const std::string& from, const std::string& to,
                           bool all, bool ignoreCase) {

@@ -220,7 +220,7 @@ class Connection::CatalogImpl : public oracle::Catalog {
 
   bool IsFunction(std::string_view dottedName, TFieldType* resultType) const override {
     const PackageRoutine* r = connection_.packages_->Find(dottedName);
-    if (!r || r->IsProcedure) return false;
+    if (!r || r->IsProcedure || r->IsTable()) return false;
     if (resultType) *resultType = r->ResultType;
     return true;
   }
@@ -247,6 +247,21 @@ class Connection::CatalogImpl : public oracle::Catalog {
     sqlite3_finalize(stmt);
     columns_[key] = type;
     return type;
+  }
+
+  bool ColumnNotNull(std::string_view table, std::string_view column) const override {
+    std::string engineTable = LowerCase(std::string(table));
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql =
+        "SELECT \"notnull\" FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE";
+    bool notNull = false;
+    if (sqlite3_prepare_v2(connection_.db_, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, engineTable.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, 2, column.data(), static_cast<int>(column.size()), SQLITE_TRANSIENT);
+      notNull = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0;
+    }
+    sqlite3_finalize(stmt);
+    return notNull;
   }
 
   void Clear() { columns_.clear(); }
@@ -367,6 +382,19 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
     db_ = nullptr;
     throw engineError(rc & 0xff, ext, msg, target);
   }
+  // A constructor that throws gets no destructor: a file the engine opened
+  // but cannot use (not a database, locked) is closed here, or the connection
+  // and its file would stay open for the life of the process.
+  struct CloseUnlessSetUp {
+    Connection& self;
+    bool setUp = false;
+    ~CloseUnlessSetUp() {
+      if (setUp) return;
+      self.FinalizeIdle();
+      sqlite3_close_v2(self.db_);
+      self.db_ = nullptr;
+    }
+  } closeUnlessSetUp{*this};
   sqlite3_extended_result_codes(db_, 1);
   // A double-quoted name that matches no column must fail as in Oracle, not
   // quietly become a text value.
@@ -404,6 +432,7 @@ Connection::Connection(const std::string& target, ConnectionOptions options)
   Exec("CREATE TABLE IF NOT EXISTS \"vorta.temporary_tables\" (DDL TEXT PRIMARY KEY)");
   CreateTempTables();
   RegisterPackageFunctions();
+  closeUnlessSetUp.setUp = true;
 }
 
 Connection::~Connection() {
@@ -422,9 +451,145 @@ void Connection::SetSysdate(std::function<double()> sysdate) {
   env_->Sysdate = std::move(sysdate);
 }
 
+// ---------------------------------------------------------------- pipelined functions
+//
+// A pipelined function is an eponymous virtual table of the engine: its
+// declared columns, then one hidden column per argument, so that
+// "FN(a, b)" in a FROM clause binds a and b to the hidden columns as
+// equality constraints. The rows are asked of the stand-in when the table
+// is scanned, with the arguments the plan hands over.
+
+namespace {
+
+struct TableFunctionVtab : sqlite3_vtab {
+  Connection* Owner = nullptr;
+  const PackageRoutine* Routine = nullptr;
+};
+
+struct TableFunctionCursor : sqlite3_vtab_cursor {
+  TableRows Rows;
+  size_t At = 0;
+};
+
+}  // namespace
+
+void Connection::RegisterTableFunction(const PackageRoutine& routine) {
+  static const sqlite3_module module = [] {
+    sqlite3_module m{};
+    m.xConnect =
+        +[](sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char**) -> int {
+      auto* fc = static_cast<FunctionContext*>(aux);
+      std::string ddl = "CREATE TABLE X(";
+      for (const PipelinedColumn& c : fc->Routine->Columns)
+        ddl += "\"" + upper(c.Name) + "\" " + c.DeclaredType + ", ";
+      for (int i = 1; i <= fc->Routine->ArgCount; ++i)
+        ddl += "ARG" + std::to_string(i) + " HIDDEN, ";
+      ddl.resize(ddl.size() - 2);
+      ddl += ")";
+      int rc = sqlite3_declare_vtab(db, ddl.c_str());
+      if (rc != SQLITE_OK) return rc;
+      auto* vtab = new TableFunctionVtab();
+      vtab->Owner = fc->Owner;
+      vtab->Routine = fc->Routine;
+      *out = vtab;
+      return SQLITE_OK;
+    };
+    m.xDisconnect = +[](sqlite3_vtab* vtab) -> int {
+      delete static_cast<TableFunctionVtab*>(vtab);
+      return SQLITE_OK;
+    };
+    m.xDestroy = m.xDisconnect;
+    // Every argument given must reach the call: an argument the plan cannot
+    // supply yet (a column of a later table) makes this plan unusable.
+    m.xBestIndex = +[](sqlite3_vtab* vtab, sqlite3_index_info* info) -> int {
+      auto* t = static_cast<TableFunctionVtab*>(vtab);
+      int columns = static_cast<int>(t->Routine->Columns.size());
+      int slot[32];
+      std::fill(std::begin(slot), std::end(slot), -1);
+      for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& c = info->aConstraint[i];
+        int arg = c.iColumn - columns;
+        if (arg < 0 || arg >= 32) continue;
+        if (c.op != SQLITE_INDEX_CONSTRAINT_EQ || !c.usable) return SQLITE_CONSTRAINT;
+        slot[arg] = i;
+      }
+      int mask = 0, next = 1;
+      for (int arg = 0; arg < 32; ++arg) {
+        if (slot[arg] < 0) continue;
+        mask |= 1 << arg;
+        info->aConstraintUsage[slot[arg]].argvIndex = next++;
+        info->aConstraintUsage[slot[arg]].omit = 1;
+      }
+      info->idxNum = mask;
+      info->estimatedCost = 10;
+      info->estimatedRows = 10;
+      return SQLITE_OK;
+    };
+    m.xOpen = +[](sqlite3_vtab*, sqlite3_vtab_cursor** out) -> int {
+      *out = new TableFunctionCursor();
+      return SQLITE_OK;
+    };
+    m.xClose = +[](sqlite3_vtab_cursor* cur) -> int {
+      delete static_cast<TableFunctionCursor*>(cur);
+      return SQLITE_OK;
+    };
+    m.xFilter = +[](sqlite3_vtab_cursor* cur, int mask, const char*, int argc,
+                    sqlite3_value** argv) -> int {
+      auto* c = static_cast<TableFunctionCursor*>(cur);
+      auto* t = static_cast<TableFunctionVtab*>(cur->pVtab);
+      std::vector<PackageArg> args(static_cast<size_t>(t->Routine->ArgCount));
+      int k = 0;
+      for (int arg = 0; arg < 32 && k < argc; ++arg)
+        if (mask & (1 << arg)) {
+          if (arg >= static_cast<int>(args.size())) args.resize(static_cast<size_t>(arg) + 1);
+          args[static_cast<size_t>(arg)].Value = valueOf(argv[k++]);
+        }
+      try {
+        c->Rows = t->Routine->Rows(*t->Owner, args);
+      } catch (const std::exception& e) {
+        t->Owner->SetPendingError(std::current_exception());
+        sqlite3_free(t->zErrMsg);
+        t->zErrMsg = sqlite3_mprintf("%s", e.what());
+        return SQLITE_ERROR;
+      }
+      c->At = 0;
+      return SQLITE_OK;
+    };
+    m.xNext = +[](sqlite3_vtab_cursor* cur) -> int {
+      ++static_cast<TableFunctionCursor*>(cur)->At;
+      return SQLITE_OK;
+    };
+    m.xEof = +[](sqlite3_vtab_cursor* cur) -> int {
+      auto* c = static_cast<TableFunctionCursor*>(cur);
+      return c->At >= c->Rows.size() ? 1 : 0;
+    };
+    m.xColumn = +[](sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int col) -> int {
+      auto* c = static_cast<TableFunctionCursor*>(cur);
+      const std::vector<Variant>& row = c->Rows[c->At];
+      if (col >= 0 && static_cast<size_t>(col) < row.size())
+        resultVariant(ctx, row[static_cast<size_t>(col)]);
+      else
+        sqlite3_result_null(ctx);
+      return SQLITE_OK;
+    };
+    m.xRowid = +[](sqlite3_vtab_cursor* cur, sqlite3_int64* rowid) -> int {
+      *rowid = static_cast<sqlite3_int64>(static_cast<TableFunctionCursor*>(cur)->At);
+      return SQLITE_OK;
+    };
+    return m;
+  }();
+  functions_.push_back(std::make_unique<FunctionContext>(FunctionContext{this, &routine}));
+  std::string engineName = PackageRegistry::EngineName(routine.Name);
+  sqlite3_create_module_v2(db_, engineName.c_str(), &module, functions_.back().get(), nullptr);
+}
+
 void Connection::RegisterPackageFunctions() {
   for (const auto& [name, routine] : packages_->Routines()) {
     if (routine.IsProcedure) continue;
+    if (routine.IsTable()) {
+      RegisterTableFunction(routine);
+      continue;
+    }
     functions_.push_back(std::make_unique<FunctionContext>(FunctionContext{this, &routine}));
     std::string engineName = PackageRegistry::EngineName(name);
     sqlite3_create_function_v2(
@@ -636,6 +801,10 @@ StatementResult Connection::RunTranslated(const oracle::Translation& tr, const B
     });
   }
   return result;
+}
+
+const oracle::Translation& Connection::Translate(std::string_view oracleSql) {
+  return cache_->Get(oracleSql);
 }
 
 std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,

@@ -128,6 +128,7 @@ class Connection {
   const PackageRegistry& Packages() const { return *packages_; }
   // Registers the registry's functions again (after routines were added).
   void RegisterPackageFunctions();
+  void RegisterTableFunction(const PackageRoutine& routine);
 
   // Any statement in Oracle SQL: SELECT gives rows, DML rows affected, a block
   // runs through the interpreter (its out binds written back), SET ROLE does
@@ -138,6 +139,9 @@ class Connection {
   std::unique_ptr<Cursor> OpenCursor(std::string_view oracleSql, const BindValues& binds);
   // A stored procedure or function (result dropped) by dotted name.
   Variant CallRoutine(std::string_view dottedName, std::vector<PackageArg>& args);
+  // What the adapter makes of a statement on this connection, as Run would
+  // run it, without running it (the statement checks of the tests).
+  const oracle::Translation& Translate(std::string_view oracleSql);
 
   bool InTransaction() const { return inTransaction_; }
   void StartTransaction();

@@ -28,11 +28,28 @@ struct PackageArg {
 
 using PackageBody = std::function<Variant(Connection& connection, std::vector<PackageArg>& args)>;
 
+// A pipelined function, read as a table: SELECT ... FROM TABLE(pkg.fn(:a, :b)).
+// Its columns are declared in Oracle types ("NUMBER", "VARCHAR2(100)",
+// "DATE"), so the dataset layer types its fields as it types a table's.
+struct PipelinedColumn {
+  std::string Name;
+  std::string DeclaredType;
+};
+using TableRows = std::vector<std::vector<Variant>>;
+using TableBody = std::function<TableRows(Connection& connection, std::vector<PackageArg>& args)>;
+
 struct PackageRoutine {
   std::string Name;          // upper case, dotted: "VORTA.PKG_VORTA.GET_EMPRESA"
   bool IsProcedure = false;  // procedures cannot be called from SQL expressions
   TFieldType ResultType = ftUnknown;
   PackageBody Body;
+  // Set for a pipelined function: its columns, how many arguments it takes
+  // (missing trailing ones are Null) and the rows it gives. Such a routine is
+  // reached only from FROM TABLE(...), never as a scalar.
+  std::vector<PipelinedColumn> Columns{};
+  int ArgCount = 0;
+  TableBody Rows{};
+  bool IsTable() const { return static_cast<bool>(Rows); }
 };
 
 class PackageRegistry {

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
+#include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/Plsql.h"
 #include "platform/db/oracle/Translator.h"
 
@@ -17,23 +18,7 @@ namespace {
 // True when the statement holds nothing but comments and blanks: such
 // statements stand in update objects only to allow a kind of change.
 bool commentOnly(std::string_view sql) {
-  size_t i = 0;
-  while (i < sql.size()) {
-    if (std::isspace(static_cast<unsigned char>(sql[i]))) {
-      ++i;
-    } else if (sql.substr(i, 2) == "/*") {
-      size_t end = sql.find("*/", i + 2);
-      if (end == std::string_view::npos) return true;
-      i = end + 2;
-    } else if (sql.substr(i, 2) == "--") {
-      size_t end = sql.find('\n', i);
-      if (end == std::string_view::npos) return true;
-      i = end + 1;
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return oracle::SkipBlanksAndComments(sql) == sql.size();
 }
 
 }  // namespace

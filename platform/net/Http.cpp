@@ -8,6 +8,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/CurlInit.h"
+#include "platform/os/Environment.h"
 
 namespace vorta {
 
@@ -118,6 +119,8 @@ HttpResponse HttpSendReal(const HttpRequest& request) {
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  const std::string autoridades = Environment::GetEnv("VORTA_HTTP_CA_FILE");
+  if (!autoridades.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, autoridades.c_str());
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 1)));
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);

@@ -8,6 +8,10 @@
 //   HttpResponse res = HttpSend(req);
 //   if (res.Status / 100 != 2) ...
 //
+// https trusts the system's authorities, or only those of the PEM file that
+// $VORTA_HTTP_CA_FILE names (an installation whose peers carry certificates
+// of its own authority); verification itself is never switched off.
+//
 // Any status the server answers with, 4xx and 5xx included, comes back as a
 // response; only a failed exchange (name resolution, refused connection,
 // TLS, time-out) raises vorta::Exception. Its text names the method and the

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-extern char** environ;
+#include "platform/os/Environment.h"
 
 namespace vorta {
 
@@ -22,7 +22,8 @@ bool spawn(const ArgumentVector& argv, pid_t& pid) {
   args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
+  ChildEnvironment environment;
+  return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environment.Envp()) == 0;
 }
 
 // Nobody waits for an opened document; reap it so it leaves no zombie.

@@ -8,8 +8,7 @@
 #include <fstream>
 
 #include "platform/core/Exceptions.h"
-
-extern char** environ;
+#include "platform/os/Environment.h"
 
 namespace vorta {
 
@@ -48,7 +47,8 @@ void run(const std::vector<std::string>& argv) {
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid;
-  int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+  ChildEnvironment environment;
+  int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environment.Envp());
   if (rc != 0) throw Exception("Não foi possível executar " + argv[0]);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -26,6 +26,7 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);
 inline constexpr TColor clMenu = static_cast<int>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<int>(0xFF000005);

@@ -146,6 +146,7 @@ class TDBEdit : public TDBTextEdit<TCustomEdit> {
   VORTA_CLASS(kTDBEdit)
  public:
   using TDBTextEdit::TDBTextEdit;
+  std::string EditMask;  // kept; masks are not enforced
 };
 
 class TDBMemo : public TDBTextEdit<TCustomMemo> {

@@ -193,6 +193,7 @@ void TcxGridDBTableView::AddColumn(TcxGridDBColumn* column) {
 
 void TcxGridDBTableView::removeColumn(TcxGridDBColumn* column) {
   columns_.erase(std::remove(columns_.begin(), columns_.end(), column), columns_.end());
+  if (focusedColumn_ == column) focusedColumn_ = nullptr;
   column->view_ = nullptr;
   invalidate();
 }
@@ -442,6 +443,7 @@ void TcxGridDBTableView::userDblClickRow(int rowIndex) {
 
 void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
   userClickRow(rowIndex);
+  focusedColumn_ = column;
   Application().Dispatch(
       [&] {
         TField* field = column->Field();
@@ -462,6 +464,7 @@ void TcxGridDBTableView::userToggleCell(int rowIndex, TcxGridDBColumn* column) {
 void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
                                       const std::string& text) {
   userClickRow(rowIndex);
+  focusedColumn_ = column;
   TField* field = column->Field();
   bool editable = OptionsData.Editing && column->Options.Editing && !column->Properties.ReadOnly &&
                   field && !field->ReadOnly;

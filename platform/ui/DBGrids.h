@@ -248,6 +248,9 @@ class TcxGridDBTableView : public TComponent {
 
   int FocusedRowIndex() const;
   void SetFocusedRowIndex(int index);
+  // The column of the focused cell, where typing goes (nullptr: none yet).
+  TcxGridDBColumn* FocusedColumn() const { return focusedColumn_; }
+  void SetFocusedColumn(TcxGridDBColumn* column) { focusedColumn_ = column; }
   // Selected rows in the order they were selected.
   int SelectedRowCount() const { return static_cast<int>(selected_.size()); }
   const TcxGridRow& SelectedRows(int index) const;
@@ -294,6 +297,7 @@ class TcxGridDBTableView : public TComponent {
   mutable std::vector<TcxGridRow> rows_;
   mutable bool built_ = false;
   int focused_ = -1;
+  TcxGridDBColumn* focusedColumn_ = nullptr;
   std::vector<int> selected_;  // row indexes of data rows, in selection order
   bool moving_ = false;
 };

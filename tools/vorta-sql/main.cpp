@@ -2,7 +2,8 @@
 // installation. Statements are Oracle SQL, as the screens write them, and
 // run through the same dialect adapter the screens use.
 //
-//   vorta-sql [--db FILE | --demo [FILE]] [--user NAME] [--translate] [-e STATEMENT]... [SCRIPT]
+//   vorta-sql [--db FILE | --demo [FILE] [--scale YEARS [--seed N]]] [--user NAME] [--translate]
+//             [-e STATEMENT]... [SCRIPT]
 //
 // Statements come from -e arguments, else from SCRIPT, else from standard
 // input: with a prompt when it is a terminal. A statement ends with ";" at
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,17 +31,22 @@
 #include "platform/core/Format.h"
 #include "platform/db/Connection.h"
 #include "platform/db/oracle/Translator.h"
+#include "tools/plant/Plant.h"
 #include "tools/vorta-sql/TablePrinter.h"
 
 namespace vorta {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vorta-sql [--db FILE | --demo [FILE]] [--user NAME] [--translate]\n"
-    "                 [-e STATEMENT]... [SCRIPT]\n"
+    "usage: vorta-sql [--db FILE | --demo [FILE] [--scale YEARS [--seed N]]]\n"
+    "                 [--user NAME] [--translate] [-e STATEMENT]... [SCRIPT]\n"
     "  --db FILE      open an existing database file\n"
     "  --demo [FILE]  build a new demo database (in FILE, or a temporary file\n"
     "                 removed on exit) and open it\n"
+    "  --scale YEARS  grow the demo into YEARS of a plant's history (10 years:\n"
+    "                 110,000 romaneios, 440,000 orders and notes); minutes\n"
+    "  --seed N       the history's seed (default 1): the same seed on the same\n"
+    "                 day builds the same rows\n"
     "  --user NAME    the session user (what USER answers); default VORTA\n"
     "  --translate    print the engine's statement instead of running it\n"
     "  -e STATEMENT   run one statement (repeatable); SCRIPT and standard input\n"
@@ -51,6 +58,8 @@ struct Options {
   std::string demoFile;
   std::string user = "VORTA";
   bool translate = false;
+  double scale = 0;
+  std::uint64_t seed = 1;
   std::vector<std::string> statements;
   std::string script;
 };
@@ -79,6 +88,16 @@ Options ParseArgs(int argc, char** argv) {
     } else if (a.rfind("--demo=", 0) == 0) {
       o.demo = true;
       o.demoFile = a.substr(7);
+    } else if (a == "--scale") {
+      std::string v = next(i, "--scale");
+      char* end = nullptr;
+      o.scale = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(o.scale > 0)) throw UsageError("--scale needs a number of years");
+    } else if (a == "--seed") {
+      std::string v = next(i, "--seed");
+      char* end = nullptr;
+      o.seed = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end) throw UsageError("--seed needs a whole number");
     } else if (a == "--user") {
       o.user = next(i, "--user");
     } else if (a == "--translate") {
@@ -97,6 +116,7 @@ Options ParseArgs(int argc, char** argv) {
     }
   }
   if (o.demo == !o.db.empty()) throw UsageError("give either --db FILE or --demo");
+  if (o.scale > 0 && !o.demo) throw UsageError("--scale grows a new --demo database");
   return o;
 }
 
@@ -293,6 +313,9 @@ int Main(int argc, char** argv) {
   }
 
   RegisterAllPackages(PackageRegistry::Global());
+  // A file size limit then fails the write with an error the build reports
+  // (and cleans up after) instead of killing the process.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   std::optional<std::filesystem::path> tempDir;
   std::string path = options.db;
@@ -306,7 +329,15 @@ int Main(int argc, char** argv) {
       } else {
         path = options.demoFile;
       }
-      BuildDemoDatabase(path);
+      if (options.scale > 0) {
+        PlantOptions plant;
+        plant.Years = options.scale;
+        plant.Seed = options.seed;
+        std::cerr << "Building " << path << " (" << options.scale << " years of history)\n";
+        BuildPlantDatabase(path, plant, &std::cerr);
+      } else {
+        BuildDemoDatabase(path);
+      }
     } else if (!std::filesystem::exists(path)) {
       throw Exception("no database file " + path);
     }

@@ -14,13 +14,38 @@ using oracle::NumberText;
 
 // ---- statements -------------------------------------------------------------------
 
-// The notes handed over under CLAUSULA_IN key 1.
+// The notes handed over under CLAUSULA_IN key 1, with their client's entity
+// (the document's recipient) and the recipient's address and town.
 constexpr const char* kSqlNotasDoFrete = R"sql(
 SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA, NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO,
-       NS.VALOR_TOTAL
-  FROM VORTA_MAT.NOTA_SAIDA NS
+       NS.VALOR_TOTAL, E.ID_ENTIDADE DESTINATARIO,
+       TRIM(E.ENDERECO || ' ' || E.NUMERO) ENDERECO_DESTINATARIO,
+       E.CIDADE CIDADE_DESTINATARIO, E.UF UF_DESTINATARIO
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C, VORTA_VEN.ENTIDADE E
  WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)
+   AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+   AND E.ID_ENTIDADE (+) = C.ID_ENTIDADE
  ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// The town of an entity: the one of its postcode, else the one of its
+// town's name in its state.
+constexpr const char* kSqlCidadeDaEntidade = R"sql(
+SELECT NVL((SELECT CE.CODIGO_CIDADE FROM VORTA_FIN.CEP CE WHERE CE.CEP = E.CEP),
+           (SELECT MIN(CI.ID_CIDADE) FROM VORTA_FIN.CIDADE CI
+             WHERE UPPER(CI.DESCRICAO) = UPPER(E.CIDADE) AND CI.UF = E.UF)) ID_CIDADE
+  FROM VORTA_VEN.ENTIDADE E
+ WHERE E.ID_ENTIDADE = :ENTIDADE
+)sql";
+
+constexpr const char* kSqlUfDaCidade = R"sql(
+SELECT UF FROM VORTA_FIN.CIDADE WHERE ID_CIDADE = :CIDADE
+)sql";
+
+// The CFOP of a freight between two states.
+constexpr const char* kSqlCfopDoFrete = R"sql(
+SELECT CODIGO_NATUREZA_OPERACAO FROM VORTA_VEN.NATUREZA_OPERACAO_FRETE
+ WHERE UF_REMETENTE = :UF_REMETENTE AND UF_DESTINATARIO = :UF_DESTINATARIO
 )sql";
 
 constexpr const char* kSqlProximoCtrcDaEmpresa = R"sql(
@@ -29,13 +54,29 @@ SELECT NVL(MAX(NUMERO_CTRC), 0) + 1 FROM VORTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRE
 
 constexpr const char* kSqlInsereFrete = R"sql(
 INSERT INTO VORTA_PEC.FRETE_CTRC
-  (ID_FRETE_CTRC, NUMERO_CTRC, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA, SITUACAO, DATA_EMISSAO,
-   ID_ENTIDADE_REMETENTE, ID_PRECO_FRETE, ID_NATUREZA_CARGA, QUEM_PAGA, OBSERVACAO,
-   SEQUENCIAL_TRANSPORTADORA, PESO, VALOR_FRETE, TIPO_FRETE)
+  (ID_FRETE_CTRC, NUMERO_CTRC, CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA, SITUACAO, LIBERADO,
+   SITUACAO_CTE, TIPO_CONHECIMENTO, TIPO_SERVICO, TIPO_FRETE, TIPO_VIAGEM, CODIGO_FRETE,
+   DATA_EMISSAO, DATA_RETORNO, DATA_INCLUSAO, USUARIO_INCLUSAO,
+   ID_ENTIDADE_REMETENTE, PROPRIEDADE_RURAL_REMETENTE, ID_ENTIDADE_DESTINATARIO,
+   PROPRIEDADE_RURAL_DESTINATARIO, ENDERECO_DESTINATARIO, CIDADE_DESTINATARIO,
+   UF_DESTINATARIO, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA, CODIGO_NATUREZA_OPERACAO,
+   ID_PRECO_FRETE, ID_NATUREZA_CARGA, QUEMPAGA, OBSERVACAO, TRANSPORTADORA, PESO_FRETE,
+   PESO_FATURA, TIPO_PRECO, VALOR_SUBTOTAL, VALOR_SEC_CAT, VALOR_DESPESAS, VALOR_PEDAGIO,
+   VALOR_OUTROS, BASE_CALCULO, ALIQUOTA, VALOR_ICMS, VALOR_TOTAL, TOTAL_FATURA, NOTA_PROPRIA,
+   NOTA_SAIDA_TRANSPORTADA, SERIE_NF_TRANSPORTADA, EMISSAO_NF_TRANSPORTADA,
+   TOTAL_NF_TRANSPORTADA, MODELO_NF_TRANSPORTADA, NOTAS_MANIFESTO)
 VALUES
-  (:ID, :NUMERO, :EMPRESA, :NOTA, 'P', TRUNC(SYSDATE),
-   :REMETENTE, :PRECO, :NATUREZA, :QUEM_PAGA, :OBSERVACAO,
-   :TRANSPORTADORA, :PESO, :VALOR, :TIPO)
+  (:ID, :NUMERO, :EMPRESA, :NOTA, 'P', 0,
+   'D', 'N', 0, 'P', 'I', 0,
+   TRUNC(SYSDATE), TRUNC(SYSDATE), SYSDATE, USER,
+   :REMETENTE, 0, :DESTINATARIO,
+   0, :ENDERECO_DESTINATARIO, :CIDADE_DESTINATARIO,
+   :UF_DESTINATARIO, :COLETA, :ENTREGA, :CFOP,
+   :PRECO, :NATUREZA, :QUEM_PAGA, :OBSERVACAO, :TRANSPORTADORA, :PESO,
+   :PESO_NOTA, :TIPO, :VALOR, 0, 0, 0,
+   0, :VALOR, 0, 0, :VALOR, :VALOR_NOTA, 1,
+   :NUMERO_NOTA, :SERIE_NOTA, :EMISSAO_NOTA,
+   :VALOR_NOTA, '55', :NUMERO_NOTA)
 )sql";
 
 constexpr const char* kSqlInsereNotaDoFrete = R"sql(
@@ -161,30 +202,65 @@ std::string FreightTitle(const Variant& documento) {
 
 // A freight document for each note handed over under CLAUSULA_IN key 1 (the
 // screens find a note's document by the note's key), numbered on from the
-// company's highest number, pending, carrying what the generation screen
-// sent, with the note as its carried note. The freight computation and the
-// document's printing data are not modelled.
+// company's highest number, pending, with what the generation screen sent:
+// the sender, price, cargo nature, who pays, remark, carrier, weights and
+// kind of freight. The note's client is the recipient, at its address; the
+// goods are picked up in the sender's town and delivered in the
+// recipient's, under the CFOP registered between their states. The freight
+// is the weight charged at the price per tonne, or with no price (the
+// automatic composition) the value sent; the carried note is the document's
+// note and what a cargo manifest loads.
 void GenerateFreight(Connection& c, Args& args) {
   CheckArity(args, 11, 11, "GERAR_FRETE");
   Records notas = Rows(c, kSqlNotasDoFrete);
   if (notas.empty()) AppError("Nenhuma nota fiscal informada para o frete!");
+  auto cidade = [&c](const Variant& entidade) {
+    if (entidade.IsNull()) return Variant();
+    Records r = Rows(c, kSqlCidadeDaEntidade, {{"ENTIDADE", entidade}});
+    return r.empty() ? Variant() : r.front()["ID_CIDADE"];
+  };
+  const Variant coleta = cidade(args[1].Value);
+  const Variant ufRemetente =
+      coleta.IsNull() ? Variant() : One(c, kSqlUfDaCidade, {{"CIDADE", coleta}});
+  const double preco = args[2].Value.AsFloat();
+  const double peso = args[7].Value.AsFloat();
+  const double valor =
+      preco != 0 ? Cents(peso / 1000 * args[8].Value.AsFloat()) : Cents(args[8].Value.AsFloat());
   for (const Record n : notas) {
     const double id = Sequence(c, "VORTA_PEC.SQ_FRETE_CTRC");
     const Variant numero = One(c, kSqlProximoCtrcDaEmpresa, {{"EMPRESA", n["CODIGO_EMPRESA"]}});
+    Variant cfop;
+    if (!ufRemetente.IsNull() && !n["UF_DESTINATARIO"].IsNull()) {
+      Records r = Rows(c, kSqlCfopDoFrete,
+                       {{"UF_REMETENTE", ufRemetente}, {"UF_DESTINATARIO", n["UF_DESTINATARIO"]}});
+      if (!r.empty()) cfop = r.front()["CODIGO_NATUREZA_OPERACAO"];
+    }
     Exec(c, kSqlInsereFrete,
          {{"ID", Variant(id)},
           {"NUMERO", numero},
           {"EMPRESA", n["CODIGO_EMPRESA"]},
           {"NOTA", n["SEQUENCIAL_NOTA_SAIDA"]},
           {"REMETENTE", args[1].Value},
+          {"DESTINATARIO", n["DESTINATARIO"]},
+          {"ENDERECO_DESTINATARIO", n["ENDERECO_DESTINATARIO"]},
+          {"CIDADE_DESTINATARIO", n["CIDADE_DESTINATARIO"]},
+          {"UF_DESTINATARIO", n["UF_DESTINATARIO"]},
+          {"COLETA", coleta},
+          {"ENTREGA", cidade(n["DESTINATARIO"])},
+          {"CFOP", cfop},
           {"PRECO", args[2].Value},
           {"NATUREZA", args[3].Value},
           {"QUEM_PAGA", args[4].Value},
           {"OBSERVACAO", args[5].Value},
           {"TRANSPORTADORA", args[6].Value},
           {"PESO", args[7].Value},
-          {"VALOR", args[8].Value},
-          {"TIPO", args[10].Value}});
+          {"PESO_NOTA", args[9].Value},
+          {"TIPO", args[10].Value},
+          {"VALOR", Variant(valor)},
+          {"VALOR_NOTA", n["VALOR_TOTAL"]},
+          {"NUMERO_NOTA", n["NOTA_SAIDA"]},
+          {"SERIE_NOTA", n["SERIE"]},
+          {"EMISSAO_NOTA", n["DATA_EMISSAO"]}});
     Exec(c, kSqlInsereNotaDoFrete,
          {{"ID", Variant(id)},
           {"NOTA", n["SEQUENCIAL_NOTA_SAIDA"]},

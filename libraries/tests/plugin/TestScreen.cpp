@@ -1,9 +1,12 @@
 // A plug-in of the tests only: one screen export of the shape of the
 // system's (ignored, modal flag), showing a small form that types, asks,
-// writes a row and lists the rows, so that the host can be run end to end.
+// writes a row and lists the rows, so that the host can be run end to end;
+// it also has a password field and starts the program named in Edit_Nome, as
+// screens start their programs.
 #include <array>
 
 #include "frame/Rotinas.h"
+#include "frame/RotinasArquivos.h"
 #include "frame/U_Library.h"
 #include "libraries/shell/Shell.h"
 #include "platform/core/Format.h"
@@ -39,6 +42,11 @@ class TF_Tela_Teste : public TForm {
     B_Sair->OnClick = [this](TObject*) { Close(); };
     Grid = make<TDBGrid>(this, "Grid", this);
     Grid->SetDataSource(DS_Lista);
+    Edit_Senha = make<TEdit>(this, "Edit_Senha", this);
+    Edit_Senha->PasswordChar = '*';
+    B_Executa = make<TButton>(this, "B_Executa", this);
+    B_Executa->Caption = "Executa";
+    B_Executa->OnClick = [this](TObject*) { ExecutaComoAdministrador(Edit_Nome->Text(), {}); };
   }
 
   void FormShow(TObject* Sender) override {
@@ -72,6 +80,8 @@ class TF_Tela_Teste : public TForm {
   TButton* B_Outra{};
   TButton* B_Sair{};
   TDBGrid* Grid{};
+  TEdit* Edit_Senha{};
+  TButton* B_Executa{};
 };
 
 TF_Tela_Teste* F_Tela_Teste = nullptr;

@@ -76,6 +76,10 @@ TEST(Text, CaseAndTrimming) {
   EXPECT_EQ(AnsiLowerCase("CAMINHÃO ÷"), "caminhão ÷");
   EXPECT_EQ(Trim("  a b \t"), "a b");
   EXPECT_TRUE(SameText("Data_Base", "DATA_BASE"));
+  EXPECT_FALSE(SameText("Data_Base", "DATA_BASES"));
+  EXPECT_FALSE(SameText("ação", "AÇÃO"));  // as UpperCase: ASCII letters only
+  EXPECT_TRUE(SameText("ação", "AçãO"));
+  EXPECT_FALSE(SameText("A[", "a{"));
   EXPECT_EQ(StringReplace("a.b.c", ".", "", true, false), "abc");
   EXPECT_EQ(StringReplace("Ação AÇÃO", "ação", "x", true, true), "x x");
   EXPECT_EQ(StringReplace("aaa", "a", "aa", false, false), "aaaa");

@@ -150,15 +150,32 @@ std::vector<Token> Lex(std::string_view s, bool lenient) {
     }
   }
   // Pair parentheses, and CASE with its END, so rewrites can skip over groups.
+  // The rewriter and the block parser descend one level per group, so the
+  // depth is capped here, before either of them runs.
   std::vector<int> stack;
+  auto open = [&](int k) {
+    stack.push_back(k);
+    if (!lenient && static_cast<int>(stack.size()) > kMaxNesting)
+      throw EDatabaseError(900,
+                           "ORA-00900: invalid SQL statement: parentheses and CASE nested "
+                           "more than " +
+                               std::to_string(kMaxNesting) + " deep");
+  };
+  auto caseWithoutEnd = [&] {
+    if (!lenient) throw EDatabaseError(905, "ORA-00905: missing keyword: CASE without END");
+  };
   for (int k = 0; k < static_cast<int>(out.size()); ++k) {
     Token& t = out[k];
     if (t.Kind == Tk::Op && t.Text == "(") {
-      stack.push_back(k);
+      open(k);
     } else if (t.Kind == Tk::Ident && t.Up == "CASE") {
-      stack.push_back(k);
+      open(k);
     } else if (t.Kind == Tk::Op && t.Text == ")") {
-      while (!stack.empty() && out[stack.back()].Kind == Tk::Ident) stack.pop_back();
+      // A CASE still open when its parenthesis closes never gets its END.
+      while (!stack.empty() && out[stack.back()].Kind == Tk::Ident) {
+        caseWithoutEnd();
+        stack.pop_back();
+      }
       if (stack.empty()) {
         if (lenient) continue;
         throw EDatabaseError(907, "ORA-00907: missing left parenthesis");
@@ -173,9 +190,12 @@ std::vector<Token> Lex(std::string_view s, bool lenient) {
       stack.pop_back();
     }
   }
-  for (int k : stack)
-    if (out[k].Kind == Tk::Op && !lenient)
-      throw EDatabaseError(907, "ORA-00907: missing right parenthesis");
+  if (!lenient) {
+    for (int k : stack) {
+      if (out[k].Kind == Tk::Op) throw EDatabaseError(907, "ORA-00907: missing right parenthesis");
+      caseWithoutEnd();
+    }
+  }
   return out;
 }
 
@@ -189,6 +209,24 @@ bool IsReservedWord(std::string_view up) {
       "THEN",   "UNION",  "UNIQUE", "UPDATE",   "USING",   "VALUES",    "WHEN",   "WHERE",
       "WITH",   "CROSS",  "PRIOR",  "ESCAPE",   "NATURAL", "RETURNING", "OVER",   "PARTITION"};
   return kWords.count(up) != 0;
+}
+
+size_t SkipBlanksAndComments(std::string_view sql, size_t from) {
+  size_t i = from;
+  while (i < sql.size()) {
+    if (std::isspace(static_cast<unsigned char>(sql[i]))) {
+      ++i;
+    } else if (sql.substr(i, 2) == "/*") {
+      size_t end = sql.find("*/", i + 2);
+      i = end == std::string_view::npos ? sql.size() : end + 2;
+    } else if (sql.substr(i, 2) == "--") {
+      size_t end = sql.find('\n', i);
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+    } else {
+      break;
+    }
+  }
+  return i;
 }
 
 }  // namespace vorta::oracle

@@ -31,10 +31,22 @@ struct Token {
   bool Is(std::string_view up) const { return (Kind == Tk::Ident || Kind == Tk::Op) && Up == up; }
 };
 
-// Throws EDatabaseError for an unterminated literal, quoted name, comment or
-// an unbalanced parenthesis, unless `lenient` (the text is still being
-// edited): then the unterminated rest is dropped and parentheses stay unpaired.
+// How deep parentheses and CASE may nest in one statement or block. The
+// screens' statements stay below a dozen levels (the engine's own parser
+// stops well before this); each level costs the rewriter and the block
+// parser stack.
+inline constexpr int kMaxNesting = 200;
+
+// Throws EDatabaseError for an unterminated literal, quoted name, comment, an
+// unbalanced parenthesis, a CASE without its END or nesting deeper than
+// kMaxNesting, unless `lenient` (the text is still being edited): then the
+// unterminated rest is dropped and groups stay unpaired.
 std::vector<Token> Lex(std::string_view sql, bool lenient = false);
+
+// Where the first token at or after `from` starts, blanks and comments
+// skipped; sql.size() when only they remain (an unterminated comment runs to
+// the end).
+size_t SkipBlanksAndComments(std::string_view sql, size_t from = 0);
 
 // True when `up` is an unquoted word that cannot be a column alias or a name.
 bool IsReservedWord(std::string_view up);

@@ -99,6 +99,7 @@ class Parser {
   int i_ = 0;
   std::vector<std::set<std::string>> locals_;
   std::vector<std::string> records_;
+  int depth_ = 0;  // statement lists open: the parser and the runner recurse per level
 
   int Size() const { return static_cast<int>(t_.size()); }
   bool Op(int i, std::string_view op) const {
@@ -113,8 +114,9 @@ class Parser {
                    (i_ < Size() ? t_[i_].Text : std::string("end of text")) + "')");
     ++i_;
   }
+  // A parenthesis or CASE is skipped whole: a THEN or ";" inside it is not the block's.
   int Skip(int i) const {
-    if (Op(i, "(") && t_[i].Match > i) return t_[i].Match + 1;
+    if ((Op(i, "(") || Kw(i, "CASE")) && t_[i].Match > i) return t_[i].Match + 1;
     return i + 1;
   }
   // Index of the next token at this level satisfying `stop`.
@@ -137,6 +139,15 @@ class Parser {
   // Oracle text of tokens [b, e) with variables, record fields and cursor
   // attributes turned into binds.
   std::string Text(int b, int e) const {
+    // The lexer pairs a CASE with the next END, even that of an END IF: a
+    // group must close inside the statement it opens in.
+    for (int i = b; i < e; ++i) {
+      int m = t_[i].Match;
+      if (m >= 0 && (m < b || m >= e)) {
+        if (t_[i].Kind == Tk::Op) throw EDatabaseError(907, "ORA-00907: missing right parenthesis");
+        throw EDatabaseError(905, "ORA-00905: missing keyword: CASE without END");
+      }
+    }
     std::string out;
     auto put = [&](const std::string& s, bool space) {
       if (space && !out.empty()) out += ' ';
@@ -275,8 +286,12 @@ class Parser {
   }
 
   StmtList ParseStmts() {
+    if (++depth_ > kMaxNesting)
+      NotSupported("blocks, IF and loops nested more than " + std::to_string(kMaxNesting) +
+                   " deep");
     StmtList list;
     while (!AtListEnd()) list.push_back(ParseStmt());
+    --depth_;
     return list;
   }
 
@@ -322,7 +337,8 @@ class Parser {
       return s;
     }
     if (w == "FOR") {
-      if (t_[i_ + 1].Kind != Tk::Ident || !Kw(i_ + 2, "IN")) NotSupported("this FOR loop");
+      if (i_ + 1 >= Size() || t_[i_ + 1].Kind != Tk::Ident || !Kw(i_ + 2, "IN"))
+        NotSupported("this FOR loop");
       s.name = t_[i_ + 1].Up;
       i_ += 3;
       if (Op(i_, "(")) {
@@ -634,10 +650,15 @@ std::shared_ptr<const Block> ParseBlock(std::string_view blockSql) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
   }
-  auto block = std::make_shared<Block>();
-  block->root = Parser(blockSql).ParseTop();
+  std::shared_ptr<const Block> block = ParseBlockUncached(blockSql);
   std::lock_guard<std::mutex> lock(mutex);
   return cache.emplace(std::move(key), std::move(block)).first->second;
+}
+
+std::shared_ptr<const Block> ParseBlockUncached(std::string_view blockSql) {
+  auto block = std::make_shared<Block>();
+  block->root = Parser(blockSql).ParseTop();
+  return block;
 }
 
 void RunBlock(const Block& block, BlockHost& host, BindValues& binds) {

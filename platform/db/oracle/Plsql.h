@@ -44,6 +44,8 @@ class Block;
 
 // Parses once; the parsed block is kept and reused for the same text.
 std::shared_ptr<const Block> ParseBlock(std::string_view blockSql);
+// Parses without keeping the result (the fuzz driver reads millions of texts).
+std::shared_ptr<const Block> ParseBlockUncached(std::string_view blockSql);
 
 // Runs a parsed block. Binds the block reads or writes are in `binds`.
 void RunBlock(const Block& block, BlockHost& host, BindValues& binds);

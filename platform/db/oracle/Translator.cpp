@@ -1,6 +1,7 @@
 #include "platform/db/oracle/Translator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Packages.h"
 #include "platform/db/oracle/Functions.h"
+#include "platform/db/oracle/IndexFriendly.h"
 #include "platform/db/oracle/Lexer.h"
 
 namespace vorta::oracle {
@@ -42,6 +44,15 @@ std::string Quote(std::string_view name) {
     r += c;
   }
   return r + "\"";
+}
+
+// A number token written as a whole number that fits 64 bits ("12"; not
+// "1.5", "1e3" or twenty digits).
+bool WholeNumber(const Token& t, long long& out) {
+  if (t.Kind != Tk::Number) return false;
+  const char* end = t.Text.data() + t.Text.size();
+  auto [stop, error] = std::from_chars(t.Text.data(), end, out);
+  return error == std::errc() && stop == end;
 }
 
 // The name a part stands for: unquoted upper-cased, quoted as written.
@@ -105,6 +116,10 @@ class Rewriter {
 
   // --- token helpers --------------------------------------------------------
   int Size() const { return static_cast<int>(t_.size()); }
+  // Where an error points: the token at i, or the end of a truncated text.
+  std::string Near(int i) const {
+    return i < Size() ? "near '" + t_[i].Text + "'" : "at the end of the text";
+  }
   bool Op(int i, std::string_view op) const {
     return i >= 0 && i < Size() && t_[i].Kind == Tk::Op && t_[i].Text == op;
   }
@@ -183,16 +198,25 @@ class Rewriter {
     if (parts.size() > 2) NotSupported("a table name with more than two parts");
     return MakeTableRef(parts).Sql;
   }
+  // TABLE(pkg.fn(args)) at i: a pipelined function read as a table.
+  bool IsTableCall(int i) const {
+    if (!Kw(i, "TABLE") || !Op(i + 1, "(")) return false;
+    std::vector<int> parts;
+    int j = ReadChain(i + 2, t_[i + 1].Match, parts);
+    return parts.size() >= 2 && Op(j, "(") && t_[j].Match + 1 == t_[i + 1].Match;
+  }
   // Table reference at i: a name chain or a parenthesised subquery, then an
   // optional alias. Registers it in `scope`; returns the index after it.
   int ParseTableRef(int i, int e, Scope& scope, std::string* alias = nullptr) {
     TableRef ref;
     if (Op(i, "(")) {
       i = Skip(i);
+    } else if (IsTableCall(i)) {
+      i = Skip(i + 1);
     } else {
       std::vector<int> parts;
       int j = ReadChain(i, e, parts);
-      if (parts.empty()) NotSupported("a table reference near '" + t_[i].Text + "'");
+      if (parts.empty()) NotSupported("a table reference " + Near(i));
       if (parts.size() > 2) NotSupported("a table name with more than two parts");
       ref = MakeTableRef(parts);
       i = j;
@@ -599,7 +623,7 @@ void Rewriter::EmitQuery(int b, int e) {
     } else if (Kw(ab, "SELECT")) {
       EmitSelect(ab, ae, compound);
     } else {
-      NotSupported("a query starting with '" + (ab < e ? t_[ab].Text : std::string()) + "'");
+      NotSupported("a query " + (ab < e ? "starting with '" + t_[ab].Text + "'" : Near(ab)));
     }
   }
 }
@@ -659,7 +683,17 @@ void Rewriter::EmitFromItem(int b, int e) {
   bool table = true;
   for (int k = b; k < e;) {
     if (table) {
-      if (Op(k, "(")) {
+      if (IsTableCall(k)) {
+        // The function's engine name called with its arguments: the
+        // engine's table-valued function, whose hidden columns take them.
+        std::vector<int> parts;
+        int call = ReadChain(k + 2, e, parts);
+        Put(EngineName(Dotted(parts)), t_[k].Space);
+        Put("(", false);
+        EmitRange(call + 1, t_[call].Match);
+        Put(")", false);
+        k = t_[k + 1].Match + 1;
+      } else if (Op(k, "(")) {
         int m = t_[k].Match;
         Put("(", t_[k].Space);
         if (Kw(k + 1, "SELECT") || Kw(k + 1, "WITH"))
@@ -671,7 +705,7 @@ void Rewriter::EmitFromItem(int b, int e) {
       } else {
         std::vector<int> parts;
         k = ReadChain(k, e, parts);
-        if (parts.empty()) NotSupported("a table reference near '" + t_[k].Text + "'");
+        if (parts.empty()) NotSupported("a table reference " + Near(k));
         Put(TableSql(parts));
       }
       if (Kw(k, "AS")) ++k;
@@ -825,12 +859,13 @@ void Rewriter::EmitSelect(int b, int e, bool compound) {
           NotSupported("this ROWNUM condition");
         }
         std::string value = Capture([&] { EmitRange(vb, ve); });
-        bool one = ve == vb + 1 && t_[vb].Kind == Tk::Number;
+        long long whole = 0;
+        bool one = ve == vb + 1 && WholeNumber(t_[vb], whole);
         if (op == "<=") {
           limit = value;
         } else if (op == "<") {
-          limit = one ? std::to_string(std::stoll(t_[vb].Text) - 1) : "(" + value + ") - 1";
-        } else if (op == "=" && one && t_[vb].Text == "1") {
+          limit = one ? std::to_string(whole - 1) : "(" + value + ") - 1";
+        } else if (op == "=" && one && whole == 1) {
           limit = "1";
         } else {
           NotSupported("this ROWNUM condition");
@@ -1046,7 +1081,12 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
       if (k.Up == "NULL") return ftUnknown;
     }
   }
-  if ((Op(b, "-") || Op(b, "+")) && e > b + 1) return TypeOf(b + 1, e);
+  if ((Op(b, "-") || Op(b, "+")) && e > b + 1) {
+    // Signs in a row are one step, not one level each.
+    int s = b;
+    while (s + 1 < e && (Op(s, "-") || Op(s, "+"))) ++s;
+    return TypeOf(s, e);
+  }
   if (Kw(b, "CASE") && k.Match == e - 1) {
     for (int i = b + 1; i < e - 1; i = Skip(i)) {
       if (!Kw(i, "THEN")) continue;
@@ -1103,6 +1143,7 @@ void Rewriter::Insert() {
   int i = ParseTableRef(2, n, scopes_.back(), &alias);
   std::vector<int> parts;
   ReadChain(2, n, parts);
+  if (parts.empty()) NotSupported("INSERT INTO a subquery");
   Put(TableSql(parts));
   if (!alias.empty()) Put("AS " + alias);
   EmitRange(i, n);
@@ -1222,11 +1263,11 @@ void Rewriter::Merge() {
       }
       std::string set;
       for (auto [ab, ae] : SplitTop(sb, se)) {
-        int eq = ab;
-        while (eq < ae && !Op(eq, "=")) ++eq;
-        if (eq == ae) NotSupported("this MERGE assignment");
+        int eq = ab, valueEnd = ae;  // clang before 16 cannot capture ae itself
+        while (eq < valueEnd && !Op(eq, "=")) ++eq;
+        if (eq == valueEnd) NotSupported("this MERGE assignment");
         if (!set.empty()) set += ", ";
-        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, ae); });
+        set += bare(ab, eq) + " = " + Capture([&] { EmitRange(eq + 1, valueEnd); });
       }
       update = "UPDATE " + target + " AS " + ta + " SET " + set + " FROM " + source + " AS " + sa +
                " WHERE (" + cond() + ")";
@@ -1304,10 +1345,20 @@ void Rewriter::Create() {
     std::string name = parts.size() == 1 ? PartSql(t_[parts[0]]) : Quote(Dotted(parts));
     std::vector<int> tparts;
     i = ReadChain(i + 1, n, tparts);
-    if (!Op(i, "(")) NotSupported("this CREATE INDEX");
+    if (tparts.empty() || !Op(i, "(")) NotSupported("this CREATE INDEX");
     Put(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name + " ON " +
         TableSql(tparts));
     EmitRange(i, t_[i].Match + 1);
+    // Oracle keeps no entry for a row whose indexed column is NULL; the
+    // engine's index leaves those rows out too, so that a lookup on a column
+    // most rows leave empty costs, and is planned, as it is there. (A NOT
+    // NULL column has no such rows, and the engine would not use the index
+    // for it with the condition.)
+    auto columns = SplitTop(i + 1, t_[i].Match);
+    if (columns.size() == 1 && columns[0].second == columns[0].first + 1 &&
+        IsName(columns[0].first) &&
+        !cat_.ColumnNotNull(Dotted(tparts), PartName(t_[columns[0].first])))
+      Put("WHERE " + PartSql(t_[columns[0].first]) + " IS NOT NULL");
     return;
   }
   if (Kw(i, "SEQUENCE")) {
@@ -1317,8 +1368,8 @@ void Rewriter::Create() {
     auto number = [&](int k, long long& out) {
       bool neg = Op(k, "-");
       if (neg) ++k;
-      if (k >= n || t_[k].Kind != Tk::Number) NotSupported("this CREATE SEQUENCE option");
-      out = std::stoll(t_[k].Text) * (neg ? -1 : 1);
+      if (k >= n || !WholeNumber(t_[k], out)) NotSupported("this CREATE SEQUENCE option");
+      if (neg) out = -out;
       return k + 1;
     };
     while (i < n) {
@@ -1345,7 +1396,7 @@ void Rewriter::Create() {
     }
     return;
   }
-  NotSupported("CREATE " + (i < n ? t_[i].Up : std::string()));
+  NotSupported("CREATE " + (i < n ? t_[i].Up : "at the end of the text"));
 }
 
 // ALTER TABLE t ADD c TYPE [DEFAULT ...], or ADD (c TYPE): the engine adds
@@ -1377,7 +1428,7 @@ void Rewriter::Drop() {
     Put("DROP " + t_[1].Up + " " + name);  // CASCADE CONSTRAINTS, PURGE: nothing to do
     return;
   }
-  NotSupported("DROP " + (n > 1 ? t_[1].Up : std::string()));
+  NotSupported("DROP " + (n > 1 ? t_[1].Up : "at the end of the text"));
 }
 
 Translation Rewriter::Run() {
@@ -1439,16 +1490,8 @@ Translation Rewriter::Run() {
 
 }  // namespace
 
-std::vector<std::string> ParseParamNames(std::string_view sql) {
-  std::vector<std::string> names;
-  std::set<std::string> seen;
-  for (const Token& k : Lex(sql, /*lenient=*/true))
-    if (k.Kind == Tk::Param && seen.insert(k.Up).second) names.push_back(k.Name);
-  return names;
-}
-
 Translation Translate(std::string_view oracleSql, const Catalog& catalog) {
-  return Rewriter(oracleSql, catalog).Run();
+  return Rewriter(IndexFriendly(oracleSql), catalog).Run();
 }
 
 // ---------------------------------------------------------------------------

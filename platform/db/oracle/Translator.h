@@ -24,6 +24,10 @@ class Catalog {
   virtual bool IsFunction(std::string_view dottedName, TFieldType* resultType) const = 0;
   // Declared type of TABLE.COLUMN ("VORTA_VEN.ROMANEIO", "SITUACAO"); ftUnknown when unknown.
   virtual TFieldType ColumnType(std::string_view table, std::string_view column) const = 0;
+  // Whether TABLE.COLUMN is declared NOT NULL; false when unknown.
+  virtual bool ColumnNotNull(std::string_view /*table*/, std::string_view /*column*/) const {
+    return false;
+  }
 };
 
 struct Translation {

@@ -33,6 +33,26 @@ class DbTest : public ::testing::Test {
                           args.at(1).Value = s == "A" ? "clGreen" : "clRed";
                           return Variant();
                         }});
+    // Prices of one person's items, as a pipelined function: the rows echo
+    // the arguments, so a test sees what reached the function.
+    PackageRoutine precos;
+    precos.Name = "VORTA.PKG_TESTE.PPL_PRECOS";
+    precos.Columns = {{"CODIGO", "NUMBER"},
+                      {"DESCRICAO", "VARCHAR2(30)"},
+                      {"PRECO", "NUMBER"},
+                      {"VALIDADE", "DATE"}};
+    precos.ArgCount = 3;
+    precos.Rows = [](Connection& c, std::vector<PackageArg>& args) {
+      if (args.at(0).Value.IsNull()) throw EDatabaseError(20001, "ORA-20001: Pessoa nula");
+      TableRows rows;
+      BindValues binds{{"P", args.at(0).Value}};
+      StatementResult r =
+          c.Run("SELECT CODIGO, DESCRICAO FROM VORTA.ITEM WHERE PESSOA = :P", binds);
+      for (const auto& row : r.Rows)
+        rows.push_back({row[0], row[1], Variant(args.at(1).Value.AsFloat() * 2), args.at(2).Value});
+      return rows;
+    };
+    packages_.Register(precos);
     conn_ = std::make_unique<Connection>(uri_, options);
     for (const char* ddl : {
              "CREATE TABLE VORTA.DUAL (DUMMY VARCHAR2(1))",
@@ -781,6 +801,38 @@ TEST_F(DbTest, DatabaseOwnConnectionRunsAfterConnectButAttachedHandleDoesNot) {
   conn_->StartTransaction();
   EXPECT_TRUE(db_.InTransaction());  // the state is the connection's
   conn_->Rollback();
+}
+
+TEST_F(DbTest, PipelinedFunctionsAreReadAsTables) {
+  auto q = Query(
+      "SELECT T.*, P.NOME FROM TABLE(VORTA.PKG_TESTE.PPL_PRECOS(:PESSOA, :BASE, TRUNC(SYSDATE))) "
+      "T, VORTA.PESSOA P WHERE P.CODIGO = :PESSOA ORDER BY T.CODIGO");
+  q->ParamByName("PESSOA").SetAsFloat(1);
+  q->ParamByName("BASE").SetAsFloat(2.5);
+  q->Open();
+  ASSERT_EQ(q->RecordCount(), 2);
+  EXPECT_EQ(q->FieldByName("DESCRICAO")->AsString(), "a1");
+  EXPECT_EQ(q->FieldByName("PRECO")->AsFloat(), 5);
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana");
+  // The declared types of the function's columns type the fields.
+  EXPECT_EQ(q->FieldByName("PRECO")->ClassName(), "TFloatField");
+  EXPECT_EQ(q->FieldByName("VALIDADE")->ClassName(), "TDateTimeField");
+  EXPECT_EQ(q->FieldByName("VALIDADE")->AsDateTime(), 45000);
+  // No argument columns among the function's own.
+  EXPECT_EQ(q->FieldCount(), 5);
+
+  // Trailing arguments may be left out: they reach the function as Null.
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TABLE(VORTA.PKG_TESTE.PPL_PRECOS(2))").AsFloat(), 1);
+  // An error of the function is the function's own.
+  try {
+    conn_->Run("SELECT * FROM TABLE(VORTA.PKG_TESTE.PPL_PRECOS(NULL, 1, 1))");
+    ADD_FAILURE() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.OracleCode(), 20001);
+    EXPECT_NE(std::string(e.what()).find("Pessoa nula"), std::string::npos);
+  }
+  // It is no scalar function.
+  EXPECT_THROW(conn_->Run("SELECT VORTA.PKG_TESTE.PPL_PRECOS(1) FROM VORTA.DUAL"), EDatabaseError);
 }
 
 TEST(DbStrings, TextAndValues) {

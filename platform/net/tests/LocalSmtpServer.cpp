@@ -336,6 +336,8 @@ const LocalSmtpServer::Received& LocalSmtpServer::Wait() {
 
 const std::string& LocalSmtpServer::CaFile() { return Tls().Arquivo; }
 
+ssl_ctx_st* ContextoTlsDeTeste() { return Tls().Contexto; }
+
 // ---- reading a message back -------------------------------------------------
 
 std::string DecodeBase64(std::string_view text) {

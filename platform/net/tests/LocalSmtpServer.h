@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+struct ssl_ctx_st;
+
 namespace vorta {
 
 class LocalSmtpServer {
@@ -68,6 +70,10 @@ class LocalSmtpServer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The server context of that certificate, for the other TLS servers of the
+// tests (LocalTlsRelay).
+ssl_ctx_st* ContextoTlsDeTeste();
 
 struct MimePart {
   std::vector<std::pair<std::string, std::string>> Headers;  // unfolded, in order

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,55 @@ TEST(Shell, SpawnsRealProgramsWithoutAShell) {
   int polls = 0;
   EXPECT_TRUE(Shell::RunAndWait({"sleep", "2"}, [&] { return ++polls < 3; }));
   EXPECT_EQ(polls, 3);  // gave up waiting, did not block for the whole sleep
+}
+
+TEST(Secrets, NamesThatCarryASecret) {
+  for (const char* name : {"VORTA_PASSWORD", "VORTA_ROLE_PASSWORD", "VORTA_CHAVE_CRIPTOGRAFA",
+                           "VORTA_SMTP_SENHA", "VORTA_API_KEY", "VORTA_TOKEN"})
+    EXPECT_TRUE(Environment::IsSecret(name)) << name;
+  for (const char* name : {"VORTA_OPENER", "VORTA_KEYSTORE", "VORTA_PRINT_COMMAND", "PASSWORD",
+                           "MY_VORTA_PASSWORD", "VORTA_PASSWORDS"})
+    EXPECT_FALSE(Environment::IsSecret(name)) << name;
+}
+
+// A started program never inherits a secret, taken or not; once taken, the
+// secret is gone from the environment and still answers from memory.
+TEST(Secrets, StartedProgramsGetNoneAndTakenOnesLeaveTheEnvironment) {
+  std::string dump = freshFolder("segredos") + "/env";
+  setenv("VORTA_ROLE_PASSWORD", "papel", 1);
+  setenv("VORTA_CHAVE_CRIPTOGRAFA", "chave", 1);
+  setenv("VORTA_OPENER", "visor", 1);
+  ASSERT_TRUE(Shell::RunAndWait({"sh", "-c", "env > \"$0\"", dump}));
+  std::string child = ReadFileText(dump);
+  EXPECT_NE(child.find("VORTA_OPENER=visor"), std::string::npos) << child;
+  EXPECT_EQ(child.find("VORTA_ROLE_PASSWORD"), std::string::npos) << child;
+  EXPECT_EQ(child.find("VORTA_CHAVE_CRIPTOGRAFA"), std::string::npos) << child;
+
+  Environment::TakeSecrets();
+  EXPECT_EQ(std::getenv("VORTA_ROLE_PASSWORD"), nullptr);
+  EXPECT_EQ(std::getenv("VORTA_CHAVE_CRIPTOGRAFA"), nullptr);
+  EXPECT_STREQ(std::getenv("VORTA_OPENER"), "visor");
+  EXPECT_EQ(Environment::Secret("VORTA_ROLE_PASSWORD"), "papel");
+  EXPECT_EQ(Environment::Secret("VORTA_CHAVE_CRIPTOGRAFA"), "chave");
+  EXPECT_EQ(Environment::Secret("VORTA_PASSWORD"), "");
+  EXPECT_EQ(Environment::TakeSecret("VORTA_PASSWORD"), std::nullopt);
+  // Set again, the environment's value is the one that counts.
+  setenv("VORTA_ROLE_PASSWORD", "outro", 1);
+  EXPECT_EQ(Environment::Secret("VORTA_ROLE_PASSWORD"), "outro");
+  EXPECT_EQ(Environment::TakeSecret("VORTA_ROLE_PASSWORD"), "outro");
+  EXPECT_EQ(std::getenv("VORTA_ROLE_PASSWORD"), nullptr);
+  unsetenv("VORTA_OPENER");
+}
+
+// Every test program runs in a temporary folder of its own, so that tests run
+// side by side never write the same file.
+TEST(Folders, EachTestRunHasItsOwnTemporaryFolder) {
+  std::string run = std::filesystem::temp_directory_path().string();
+  EXPECT_NE(run.find("/vorta-test-"), std::string::npos) << run;
+  struct stat st;
+  ASSERT_EQ(stat(run.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(Folders::TempFolder().rfind(run + "/", 0), 0u) << Folders::TempFolder();
 }
 
 TEST(Folders, TempFolderIsPrivateAndStable) {

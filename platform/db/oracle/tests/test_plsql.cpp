@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/Plsql.h"
 #include "platform/db/oracle/tests/OracleDb.h"
 
@@ -178,6 +179,9 @@ TEST_F(Blocks, LoopsAndBranches) {
       binds);
   EXPECT_EQ(binds["R"].AsString(), "ten");
   EXPECT_EQ(binds["N"].AsInt64(), 2);
+  // A CASE in a condition keeps its own THEN.
+  Run("begin if case when :n = 2 then 1 else 0 end = 1 then :r := 'dois'; end if; end;", binds);
+  EXPECT_EQ(binds["R"].AsString(), "dois");
 }
 
 TEST(BlockParsing, RecognisesBlocksAndRefusesWhatItCannotRun) {
@@ -194,6 +198,45 @@ TEST(BlockParsing, RecognisesBlocksAndRefusesWhatItCannotRun) {
       ADD_FAILURE() << "parsed: " << bad;
     } catch (const EDatabaseError& e) {
       EXPECT_EQ(e.OracleCode(), 900) << bad;
+    }
+  }
+}
+
+// Texts cut short, unbalanced or nested past the limit are syntax errors
+// found while parsing, never a read past the end, a hang or a stack overflow.
+TEST(BlockParsing, RefusesBrokenAndOverNestedBlocks) {
+  auto nested = [](int depth, const std::string& open, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += "NULL;";
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+  };
+  EXPECT_NO_THROW(ParseBlock(nested(kMaxNesting, "BEGIN ", " END;")));
+  struct Case {
+    std::string block;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"BEGIN FOR", 900, "FOR loop"},
+      {"BEGIN IF", 900, "end of text"},
+      {"BEGIN IF CASE THEN NULL; END IF; END;", 900, "end of text"},
+      {"BEGIN :x := CASE WHEN 1 = 1 THEN 1; END;", 900, "end of text"},
+      {"BEGIN :x := (CASE); END;", 905, "CASE without END"},
+      {nested(kMaxNesting + 1, "BEGIN ", " END;"), 900, "nested more than 200 deep"},
+      {nested(30000, "BEGIN ", " END;"), 900, "nested more than 200 deep"},
+      {"BEGIN " + nested(30000, "IF 1 = 1 THEN ", " END IF;") + " END;", 900,
+       "nested more than 200 deep"},
+      {"BEGIN :x := " + std::string(30000, '(') + "1" + std::string(30000, ')') + "; END;", 900,
+       "nested more than 200 deep"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseBlock(c.block);
+      ADD_FAILURE() << "parsed: " << c.block.substr(0, 80);
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), c.code) << c.block.substr(0, 80);
+      EXPECT_NE(e.Message().find(c.message), std::string::npos) << e.Message();
     }
   }
 }

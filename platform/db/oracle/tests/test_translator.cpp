@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Exceptions.h"
+#include "platform/db/oracle/Lexer.h"
 #include "platform/db/oracle/tests/OracleDb.h"
 
 namespace vorta::oracle {
 namespace {
 
+using testing::FakeCatalog;
 using testing::OracleDb;
 using testing::Row;
 
@@ -200,6 +202,9 @@ TEST_F(TranslatorRows, RownumLimitsAndNumbers) {
       ADD_FAILURE() << c.sql << ": " << e.what();
     }
   }
+  // A bound too large to count in 64 bits is left to the engine.
+  EXPECT_EQ(Translate("select a from t where rownum < 99999999999999999999", db.catalog).Sql,
+            "SELECT A AS \"A\" FROM T LIMIT (99999999999999999999) - 1");
 }
 
 TEST_F(TranslatorRows, DmlAndSequences) {
@@ -363,6 +368,22 @@ TEST(Errors, UntranslatableStatementsNameTheConstruct) {
       {"grant select on a to b", 900, "GRANT"},
       {"select vorta.pkg_nada.f(:segredo) from dual", 904, "VORTA.PKG_NADA.F"},
       {"select 'abc from dual", 900, "unterminated"},
+      // a truncated statement: the error points at the end, never past it
+      {"SELECT 1 FROM A,", 900, "a table reference at the end of the text"},
+      {"SELECT 1 FROM A JOIN", 900, "a table reference at the end of the text"},
+      {"INSERT INTO", 900, "a table reference at the end of the text"},
+      {"select 1 from dual union", 900, "a query at the end of the text"},
+      {"select 1 from a, where x = :segredo", 900, "a table reference near 'where'"},
+      // an unbalanced CASE is a syntax error, never an endless rewrite
+      {"SELECT (CASE) FROM DUAL", 905, "CASE without END"},
+      {"select case when a = 1 then 'x' from t", 905, "CASE without END"},
+      {"select (case when a = :segredo then 1) from t", 905, "CASE without END"},
+      {"select 1 from t where a in (1, 2", 907, "missing right parenthesis"},
+      // a target that is no table, a number past 64 bits
+      {"INSERT INTO (SELECT a FROM t) VALUES (1)", 900, "INSERT INTO a subquery"},
+      {"CREATE INDEX ix ON (a)", 900, "CREATE INDEX"},
+      {"CREATE SEQUENCE s START WITH 99999999999999999999", 900, "CREATE SEQUENCE option"},
+      {"CREATE SEQUENCE s INCREMENT BY .5", 900, "CREATE SEQUENCE option"},
   };
   for (const Case& c : cases) {
     try {
@@ -374,6 +395,42 @@ TEST(Errors, UntranslatableStatementsNameTheConstruct) {
       EXPECT_EQ(e.Message().find("segredo"), std::string::npos) << e.Message();
     }
   }
+}
+
+// Each level of parentheses or CASE is a level of the rewriter: a limit far
+// above any screen's statement stops a statement built to exhaust the stack.
+TEST(Errors, NestingIsLimited) {
+  auto nested = [](int depth, const char* open, const char* inner, const char* close) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < depth; ++i) s += close;
+    return s;
+  };
+  FakeCatalog catalog;
+  EXPECT_NO_THROW(
+      Translate("select " + nested(kMaxNesting - 1, "(", "1", ")") + " from dual", catalog));
+  EXPECT_NO_THROW(Translate(
+      "select " + nested(kMaxNesting - 1, "case when 1 = 1 then ", "2", " end") + " from dual",
+      catalog));
+  for (const std::string& sql :
+       {"select " + nested(kMaxNesting + 1, "(", "1", ")") + " from dual",
+        "select " + nested(30000, "(", "1", ")") + " from dual",
+        "select 1 from dual where " +
+            nested(30000, "exists (select 1 from dual where ", "1 = 1", ")"),
+        "select " + nested(30000, "case when 1 = 1 then ", "2", " end") + " from dual"}) {
+    try {
+      Translate(sql, catalog);
+      ADD_FAILURE() << "translated " << sql.size() << " characters";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.OracleCode(), 900);
+      EXPECT_NE(e.Message().find("nested more than 200 deep"), std::string::npos) << e.Message();
+    }
+  }
+  // Signs in a row are no nesting: they cost the rewriter no depth.
+  EXPECT_EQ(
+      Translate("select " + nested(100000, "- ", "1", "") + " from dual", catalog).ColumnTypes,
+      std::vector<TFieldType>{ftFloat});
 }
 
 TEST(Cache, SameTextGivesTheSameTranslation) {

@@ -1,0 +1,21 @@
+#pragma once
+// The client registry check when orders are put on a shipment and when a
+// shipment is saved: the shipment only (of an 'M' shipment only its 'L'
+// orders), orders marked in SITUACAO_SEFAZ_EXPEDICAO.
+#include "edocs/lookups/C_ConsultaClienteSefaz.h"
+
+namespace vorta {
+
+class TF_ExpedicaoNovoConsultaClienteSefaz : public TConsultaClienteSefaz {
+ public:
+  explicit TF_ExpedicaoNovoConsultaClienteSefaz(TComponent* owner);
+
+ protected:
+  const char* SqlPedidos() const override;
+  const char* SqlSituacaoPedido() const override;
+  std::string DesfechoPessoaFisica() const override;
+  std::string DesfechoNaoConsultado(int resultado) const override;
+  std::string FimPerguntaLiberacao() const override { return "para Expedição?"; }
+};
+
+}  // namespace vorta

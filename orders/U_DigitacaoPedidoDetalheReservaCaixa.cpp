@@ -1,0 +1,59 @@
+#include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlInsereReservaCaixa = R"sql(
+INSERT INTO VORTA_VEN.ITEM_RESERVA_CAIXA
+  (ID_ITEM_RESERVA_CAIXA, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA, DATA_RESERVA, USUARIO_RESERVA)
+VALUES
+  (VORTA_VEN.SQ_ITEM_RESERVA_CAIXA.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, :ID_LOTE_ENTRADA, SYSDATE,
+   USER)
+)sql";
+
+}  // namespace
+
+TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TComponent* owner)
+    : TDialogoReserva(
+          owner, "Detalhe - Seleção de Caixas", "&Pesquisar Caixa", "T.NUMERO_CAIXA",
+          "SELECT 0 SELECIONADO, T.* FROM (\n" + std::string(kSqlCaixasDisponiveis) + ") T\n") {
+  for (auto [campo, titulo] : {std::pair{"NUMERO_CAIXA", "Caixa"},
+                               {"ID_PALLET", "Pallet"},
+                               {"CAMARA", "Câmara"},
+                               {"ENDERECO", "Endereço"},
+                               {"DATA_PRODUCAO", "Data Produção"},
+                               {"DATA_VALIDADE", " Data Validade"}}) {
+    TcxGridDBColumn* c = cxGridSelecaoDBTV->CreateColumn();
+    c->Caption = titulo;
+    c->DataBinding.FieldName = campo;
+    c->Options.Editing = false;
+  }
+  cxGridSelecaoDBTV->GetColumnByFieldName("DATA_PRODUCAO")->SetSortOrder(soAscending);
+  cxGridSelecaoDBTV->GetColumnByFieldName("ENDERECO")->SetSortOrder(soAscending);
+}
+
+// Each marked box is one unit of the item; no more are held back than the
+// item still misses.
+void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject*) {
+  Reserva("Deseja incluir as Caixas selecionados na reserva?", [this] {
+    double faltam = Faltam();
+    const Variant item = Item()->MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant();
+    for (Q_Selecao->First(); !Q_Selecao->Eof() && faltam > 0; Q_Selecao->Next()) {
+      if (ValorOuZero(Q_Selecao->FieldByName("SELECIONADO")->AsVariant()) != 1) continue;
+      Owned<TQuery> q = NovaQuery(kSqlInsereReservaCaixa);
+      q->ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(item);
+      q->ParamByName("ID_LOTE_ENTRADA")
+          .SetValue(Q_Selecao->FieldByName("ID_LOTE_ENTRADA")->AsVariant());
+      q->ExecSQL();
+      faltam -= 1;
+    }
+  });
+}
+
+}  // namespace vorta

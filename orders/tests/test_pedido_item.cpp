@@ -1,0 +1,238 @@
+#include <string>
+
+#include "orders/tests/PedidoItemFixture.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+TEST_F(PedidoItemTest, AnItemIsEnteredWithItsProductDefaultsAndTheTablePrice) {
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    EXPECT_EQ(f.edtNomeProduto->Text(), "PICANHA");
+    EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "P");
+    EXPECT_EQ(f.MainTable->FieldByName("MODO_EMBARQUE")->AsString(), "L");
+    // The table's type does not let the clerk type the price: it is fetched,
+    // the table's minimum.
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat(), 27);
+    f.edtQuantidade->typeAndLeave("12,5");
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 337.5);
+    f.B_Grava->userClick();
+    EXPECT_FALSE(f.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 1 AND QUANTIDADE = 12.5 AND "
+                     "VALOR_UNITARIO = 27 AND TIPO_UNIDADE_MEDIDA = 'P' AND MODO_EMBARQUE = 'L' "
+                     "AND VALOR_UNITARIO_TABELA = 27 AND VALOR_UNITARIO_MINIMO = 27"),
+            1);
+}
+
+}  // namespace
+
+namespace {
+
+// Products the item form refuses, each with what the clerk is told and the
+// product edit left empty for him to choose again.
+TEST_F(PedidoItemTest, ProductsOutOfTheTableTheAgentsLinesOrBlockedAreRefused) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+      "PESO_LIQUIDO, SEQUENCIAL_LINHA, CODIGO_MATERIAL) VALUES (4, 400, 'COSTELA', 1, 1, 4000)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (CODIGO_MATERIAL, DATA, TIPO) "
+      "VALUES (2000, 45000, 'L')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (CODIGO_MATERIAL, DATA, TIPO) "
+      "VALUES (2000, 45001, 'B')");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    ui.expectDlg(mtWarning, "Este produto não pertence à tabela de preço selecionada ! ");
+    f.edtProduto->typeAndLeave("400");
+    EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_PRODUTO")->IsNull());
+
+    // The agent does not sell line 2: no price is fetched and no error raised.
+    ui.expectDlg(mtWarning,
+                 "Este produto pertence a uma linha que não está liberada para o agente.\r"
+                 "Verifique as preferências do cadastro do agente.");
+    f.edtProduto->typeAndLeave("300");
+    EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_PRODUTO")->IsNull());
+    EXPECT_TRUE(f.MainTable->FieldByName("VALOR_UNITARIO")->IsNull());
+
+    // The material's latest entry blocks it.
+    ui.expectBox("Não é possível realizar esta operação com um material bloqueado")
+        .withCaption("Material bloqueado");
+    f.edtProduto->typeAndLeave("200");
+    EXPECT_TRUE(f.MainTable->FieldByName("VALOR_UNITARIO")->IsNull());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO"), 0);
+}
+
+// Fast entry: with product, quantity and price the item is saved on leaving
+// the price, and the form goes on with a new item.
+TEST_F(PedidoItemTest, LeavingThePriceSavesTheItemAndStartsTheNext) {
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("200");
+    EXPECT_EQ(f.MainTable->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "U");
+    EXPECT_EQ(f.MainTable->FieldByName("MODO_EMBARQUE")->AsString(), "B");
+    f.edtQuantidade->typeAndLeave("4");
+    f.edtValorUnitario->typeAndLeave("19");
+    // A unit sold by the kilo: 4 units of 2.5 kg at 19.00.
+    EXPECT_TRUE(f.Inserindo());
+    EXPECT_TRUE(f.MainTable->FieldByName("CODIGO_PRODUTO")->IsNull());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 4 AND VALOR_UNITARIO = 19 AND "
+                     "TIPO_UNIDADE_MEDIDA = 'U' AND MODO_EMBARQUE = 'B' AND EXPEDIDO = 1"),
+            1);
+}
+
+// The table's floors: the minimum price (10% below the table's 30.00), a
+// price released for the client, and the maximum.
+TEST_F(PedidoItemTest, APriceBelowTheMinimumIsRefusedUnlessReleased) {
+  db.exec("UPDATE VORTA_VEN.TABELA_PRECO SET PRECO_MAXIMO_PERCENTUAL = 20");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    f.edtQuantidade->typeAndLeave("10");
+    f.edtValorUnitario->typeText("26,9999");
+    ui.expectDlg(mtWarning, "Valor unitário não pode ser menor que 27,0000 !");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+    f.edtValorUnitario->typeText("36,0001");
+    ui.expectDlg(mtWarning, "O valor máximo permitido é de R$ 36,0000");
+    f.B_Grava->userClick();
+    EXPECT_TRUE(f.Modal());
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO"), 0);
+
+  // A release for the client lets the price down to the released one.
+  db.exec(
+      "INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, "
+      "CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, "
+      "DATA_VENCIMENTO) VALUES (1, 1, 10, 7, 1, 25, :D)",
+      {{"D", Variant(TDateTime(45366))}});
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat(), 25);
+    EXPECT_EQ(f.lblPreco->Caption, "(*Preço Liberado*) - Valor Tabela: 25,0000");
+    f.edtQuantidade->typeAndLeave("10");
+    f.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "VALOR_UNITARIO = 25"), 1);
+}
+
+// The item total rounds its cents half to the even neighbour.
+TEST_F(PedidoItemTest, TheItemTotalRoundsHalfCentsToTheEvenNeighbour) {
+  struct Caso {
+    const char* preco;
+    double total;
+  } casos[] = {{"1,0125", 10.12}, {"1,0375", 10.38}, {"1,0126", 10.13}};
+  db.exec("UPDATE VORTA_VEN.ITEM_PRECO SET PRECO = 1 WHERE SEQUENCIAL_PRODUTO = 1");
+  db.exec("UPDATE VORTA_VEN.TABELA_PRECO SET PRECO_MINIMO_PERCENTUAL = 0");
+  NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    f.edtProduto->typeAndLeave("100");
+    f.edtQuantidade->typeAndLeave("10");
+    for (const Caso& c : casos) {
+      f.MainTable->FieldByName("VALOR_UNITARIO")->SetAsString(c.preco);
+      f.Valor_Total();
+      EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.total) << c.preco;
+    }
+  });
+}
+
+// A closed order opens its items with product, quantity and price locked.
+TEST_F(PedidoItemTest, AClosedOrderOpensItsItemsLocked) {
+  Item(1, 1, 10, 27, "P");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 1");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        for (TControl* c : std::initializer_list<TControl*>{f.edtProduto, f.btnProduto,
+                                                            f.edtQuantidade, f.edtValorUnitario})
+          EXPECT_FALSE(c->Enabled()) << c->Name();
+      },
+      true);
+}
+
+// Lowering an item below what it shipped is refused, the shipped quantity
+// written in the message.
+TEST_F(PedidoItemTest, AQuantityBelowWhatWasShippedIsRefused) {
+  Item(1, 2, 10, 20, "U");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 1250");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        f.edtQuantidade->typeAndLeave("1000");
+        auto erros = takeErrors();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Raw,
+                  "Este Item está Expedido. Somente quantidades maiores do que a expedida "
+                  "(1.250,000) serão aceitas.");
+      },
+      true);
+  EXPECT_DOUBLE_EQ(Item("QUANTIDADE", 1), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The price the table proposes: a release wins over an agreement; without a
+// release the agreement wins over a promotion; each names itself.
+TEST_F(PedidoItemTest, TheProposedPriceIsTheReleaseElseTheAgreementElseThePromotion) {
+  struct Caso {
+    double liberado, promocao, acordo, preco;
+    const char* nota;
+  } casos[] = {
+      {29, 0, 28.5, 29, "(*Preço Liberado*)"},
+      {0, 28, 28.5, 28.5, "(*Acordo Comercial sobre Preço Tabela*)"},
+      {0, 28, 0, 28, "(*Preço Promocional*)"},
+  };
+  for (const Caso& c : casos) {
+    db.exec("DELETE FROM VORTA_VEN.LIBERACAO_PRECO");
+    db.exec("DELETE FROM VORTA_VEN.ACORDO_PRECO");
+    if (c.liberado > 0)
+      db.exec(
+          "INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, "
+          "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, DATA_VENCIMENTO) "
+          "VALUES (1, 10, 7, 1, :V, 45366)",
+          {{"V", Variant(c.liberado)}});
+    if (c.acordo > 0)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ACORDO_PRECO (ID_ACORDO_PRECO, CODIGO_CLIENTE, "
+          "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 10, 1, :V)",
+          {{"V", Variant(c.acordo)}});
+    db.exec("UPDATE VORTA_VEN.ITEM_PRECO SET PRECO_PROMOCAO = :V WHERE SEQUENCIAL_PRODUTO = 1",
+            {{"V", Variant(c.promocao)}});
+    NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+      f.edtProduto->typeAndLeave("100");
+      EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat(), c.preco) << c.nota;
+      EXPECT_EQ(f.lblPreco->Caption.rfind(c.nota, 0), 0u) << f.lblPreco->Caption;
+    });
+  }
+}
+
+// Who may only raise the commission cannot lower it below what the item
+// had; raising it is saved.
+TEST_F(PedidoItemTest, ACommissionIsJudgedAgainstWhatTheItemHad) {
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+  db.exec(
+      "UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1, "
+      "MODO_ALTERACAO_COMISSAO = 0");
+  Item(1, 1, 10, 27, "P");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET COMISSAO = 5");
+  NoItem(
+      [&](TF_DigitacaoPedidoDetalheProduto& f) {
+        ASSERT_TRUE(f.edtComissao->Visible());
+        f.edtComissao->typeText("3");
+        ui.expectDlg(mtInformation,
+                     "Usuário não possui permissão para reduzir o percentual de comissão!");
+        f.B_Grava->userClick();
+        EXPECT_TRUE(f.Modal());
+        EXPECT_DOUBLE_EQ(Item("COMISSAO", 1), 5);
+        f.edtComissao->typeText("6");
+        f.B_Grava->userClick();
+        EXPECT_FALSE(f.Modal());
+      },
+      true);
+  EXPECT_DOUBLE_EQ(Item("COMISSAO", 1), 6);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The plant-scale database: the demo grown into years of a plant's history,
+// so that the screens can be tried (and measured) on the amount of data an
+// installation carries.
+//
+// Before the demo's own romaneios (kept on today's date) come `Years` of
+// days, each with its work: romaneios loaded and weighed, their orders and
+// items with their lots, the notes with their NF-e rows and items, one
+// receivable title per note, freight documents and CT-e with their notes
+// and payable titles, re-deliveries, MDF-e, wholesaler distributions, price
+// releases, the closed billing day, grouped romaneios; the last days before
+// today also hold approved orders still waiting for a romaneio. Clients,
+// representatives, carriers, vehicles and products are added in the numbers
+// a plant keeps. The rates (about 30 romaneios a day, 4 orders a romaneio,
+// 4 items an order) give, for 10 years, 110,000 romaneios, 440,000 orders,
+// notes and titles and 1.75 million order items.
+//
+// The same seed on the same day gives the same rows (the demo user's salted
+// password aside). The file is built aside, in a new folder beside the
+// target, and takes its name only when complete: a failure (a full disk, a
+// file size limit) leaves nothing behind, and a file that exists is never
+// touched.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace vorta {
+
+struct PlantOptions {
+  double Years = 10;
+  std::uint64_t Seed = 1;
+  int RomaneiosPerDay = 30;  // on average
+  double Today = 0;          // the demo's day as a TDateTime; 0: the clock's day
+};
+
+// Builds a new database file at `path`; progress lines go to `progress`
+// when given. Raises Exception with the reason on failure.
+void BuildPlantDatabase(const std::string& path, const PlantOptions& options,
+                        std::ostream* progress = nullptr);
+
+}  // namespace vorta

@@ -1,0 +1,262 @@
+// The plant-scale database on a few days of history: the same seed builds
+// the same rows, the history hangs together and spreads over its days, and a
+// file that exists, or a build that fails, leaves nothing behind.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/db/Connection.h"
+#include "tools/plant/Plant.h"
+
+namespace vorta {
+namespace {
+
+constexpr double kHoje = 45366;  // 15/03/2024
+
+// vorta-sql with `args`, under a file size limit when given: its exit
+// status and what it wrote on stderr.
+std::pair<int, std::string> VortaSql(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
+  std::string err = (std::filesystem::temp_directory_path() /
+                     ("vorta-plant-" + std::to_string(getpid()) + ".err"))
+                        .string();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (fileLimit) {
+      rlimit limit{fileLimit, fileLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::freopen(err.c_str(), "w", stderr);
+    std::freopen("/dev/null", "r", stdin);
+    std::freopen("/dev/null", "w", stdout);
+    std::vector<char*> argv{const_cast<char*>(VORTA_SQL_PATH)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(VORTA_SQL_PATH, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(err);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove(err);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+class PlantTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vorta-plant-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
+  // Two weeks of a small plant.
+  std::string Build(const std::string& name, std::uint64_t seed) {
+    PlantOptions options;
+    options.Years = 14 / 365.25;
+    options.RomaneiosPerDay = 6;
+    options.Seed = seed;
+    options.Today = kHoje;
+    std::string path = (dir / name).string();
+    BuildPlantDatabase(path, options);
+    return path;
+  }
+
+  // Every row of every table, in key order; a user's salted password aside.
+  static std::string Dump(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> tables;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", -1,
+                       &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      tables.push_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    std::string text;
+    for (const std::string& t : tables) {
+      std::string columns = t == "VORTA.USUARIO" ? "USERNAME, USER_ID, NOME" : "*";
+      std::string sql = "SELECT " + columns + " FROM \"" + t + "\" ORDER BY rowid";
+      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) continue;
+      text += t + "\n";
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+          const unsigned char* v = sqlite3_column_text(stmt, c);
+          text += (v ? reinterpret_cast<const char*>(v) : "~") + std::string("|");
+        }
+        text += "\n";
+      }
+      sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return text;
+  }
+
+  std::vector<std::string> Leftovers() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      names.push_back(e.path().filename().string());
+    return names;
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(PlantTest, TheSameSeedBuildsTheSameRows) {
+  std::string a = Dump(Build("a.db", 7));
+  EXPECT_EQ(a, Dump(Build("b.db", 7)));
+  EXPECT_NE(a, Dump(Build("c.db", 8)));
+}
+
+TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
+  Connection c(Build("planta.db", 1));
+  auto number = [&](const std::string& sql) { return c.Run(sql).Rows.at(0).at(0).AsFloat(); };
+
+  // Every reference finds its row.
+  const struct {
+    const char *filho, *coluna, *pai, *chave;
+  } referencias[] = {
+      {"VORTA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO", "VORTA_VEN.ROMANEIO", "SEQUENCIAL_ROMANEIO"},
+      {"VORTA_VEN.PEDIDO", "CODIGO_CLIENTE", "VORTA_FIN.CLIENTE", "CODIGO_CLIENTE"},
+      {"VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO", "VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO"},
+      {"VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PRODUTO", "VORTA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO"},
+      {"VORTA_VEN.ITEM_PEDIDO_LOTE", "SEQUENCIAL_ITEM_PEDIDO", "VORTA_VEN.ITEM_PEDIDO",
+       "SEQUENCIAL_ITEM_PEDIDO"},
+      {"VORTA_VEN.ITEM_PEDIDO_LOTE", "ID_ITEM_SAIDA_PRODUTO", "VORTA_VEN.ITEM_SAIDA_PRODUTO",
+       "ID_ITEM_SAIDA_PRODUTO"},
+      {"VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO", "VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO"},
+      {"VORTA_MAT.NOTA_SAIDA", "ID_NOTA_FISCAL", "VORTA_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL"},
+      {"VORTA_VEN.ITEM_SAIDA_PRODUTO", "SEQUENCIAL_NOTA_SAIDA", "VORTA_MAT.NOTA_SAIDA",
+       "SEQUENCIAL_NOTA_SAIDA"},
+      {"VORTA_NFE.ITEM_NOTA", "ID_NOTA_FISCAL", "VORTA_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL"},
+      {"VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER",
+       "VORTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER"},
+      {"VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER", "SEQUENCIAL_NOTA_SAIDA", "VORTA_MAT.NOTA_SAIDA",
+       "SEQUENCIAL_NOTA_SAIDA"},
+      {"VORTA_VEN.ROMANEIO", "ID_PESAGEM", "VORTA_PEC.PESAGEM", "ID_PESAGEM"},
+      {"VORTA_VEN.ROMANEIO", "SEQUENCIAL_ROMANEIO_MESTRE", "VORTA_VEN.ROMANEIO",
+       "SEQUENCIAL_ROMANEIO"},
+      {"VORTA_PEC.FRETE_CTRC_NOTA", "ID_FRETE_CTRC", "VORTA_PEC.FRETE_CTRC", "ID_FRETE_CTRC"},
+      {"VORTA_PEC.FRETE_CTRC_NOTA", "SEQUENCIAL_NOTA_SAIDA", "VORTA_MAT.NOTA_SAIDA",
+       "SEQUENCIAL_NOTA_SAIDA"},
+      {"VORTA_PEC.FRETE_CTRC", "ID_ENTIDADE_REMETENTE", "VORTA_VEN.ENTIDADE", "ID_ENTIDADE"},
+      {"VORTA_PEC.FRETE_CTRC", "ID_CIDADE_ENTREGA", "VORTA_FIN.CIDADE", "ID_CIDADE"},
+      {"VORTA_FIS.CTE_VIAGEM_PEDIDO", "SEQUENCIAL_NOTA_SAIDA", "VORTA_MAT.NOTA_SAIDA",
+       "SEQUENCIAL_NOTA_SAIDA"},
+      {"VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM", "ID_DISTRIBUICAO_VAZODAZO",
+       "VORTA_VEN.DISTRIBUICAO_VAZODAZO", "ID_DISTRIBUICAO_VAZODAZO"},
+      {"VORTA_VEN.LIBERACAO_PRECO", "SEQUENCIAL_TABELA_PRECO", "VORTA_VEN.TABELA_PRECO",
+       "SEQUENCIAL_TABELA_PRECO"},
+      {"VORTA_VEN.LIBERACAO_PRECO", "CODIGO_REPRESENTANTE", "VORTA_FIN.REPRESENTANTE",
+       "CODIGO_REPRESENTANTE"},
+  };
+  for (const auto& r : referencias) {
+    std::string sql = std::string("SELECT COUNT(*) FROM ") + r.filho + " F WHERE F." + r.coluna +
+                      " IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " + r.pai + " P WHERE P." +
+                      r.chave + " = F." + r.coluna + ")";
+    EXPECT_EQ(number(sql), 0) << r.filho << "." << r.coluna;
+    EXPECT_GT(number(std::string("SELECT COUNT(*) FROM ") + r.filho + " WHERE " + r.coluna +
+                     " IS NOT NULL"),
+              0)
+        << r.filho << "." << r.coluna << " is never filled";
+  }
+  // Each invoiced order has its one note, each note its one title.
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_VEN.PEDIDO P WHERE P.SITUACAO = 'F' AND (SELECT "
+                   "COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_PEDIDO = "
+                   "P.SEQUENCIAL_PEDIDO) <> 1"),
+            0);
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA N WHERE (SELECT COUNT(*) FROM "
+                   "VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = "
+                   "N.SEQUENCIAL_NOTA_SAIDA) <> 1"),
+            0);
+  // Each day of the fortnight has romaneios, dated that day; today keeps the demo's.
+  for (int d = 1; d <= 14; ++d)
+    EXPECT_GT(number("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE TRUNC(DATA) = " +
+                     std::to_string(kHoje - d)),
+              0)
+        << "day -" << d;
+  EXPECT_EQ(
+      number("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE DATA < " + std::to_string(kHoje - 14)),
+      0);
+  EXPECT_GT(number("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE TRUNC(DATA) = " +
+                   std::to_string(kHoje)),
+            0);
+  // New rows of the screens take keys after the history's.
+  for (const char* s : {"SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL - (SELECT MAX(SEQUENCIAL_PEDIDO) FROM "
+                        "VORTA_VEN.PEDIDO) FROM DUAL",
+                        "SELECT VORTA_MAT.SQ_NOTA_SAIDA.NEXTVAL - (SELECT "
+                        "MAX(SEQUENCIAL_NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA) FROM DUAL",
+                        "SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL - (SELECT MAX(SEQUENCIAL_ROMANEIO) "
+                        "FROM VORTA_VEN.ROMANEIO) FROM DUAL"})
+    EXPECT_GT(number(s), 0) << s;
+}
+
+TEST_F(PlantTest, AFileThatExistsIsNeverTouched) {
+  std::string path = (dir / "existe.db").string();
+  std::ofstream(path) << "dados de outra pessoa";
+  PlantOptions options;
+  options.Years = 0.01;
+  try {
+    BuildPlantDatabase(path, options);
+    ADD_FAILURE() << "built over an existing file";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("já existe"), std::string::npos) << e.Message();
+  }
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "dados de outra pessoa");
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{"existe.db"});
+}
+
+// vorta-sql building a plant under a file size limit: a write fails on the
+// way (in the demo or in its history, as the schema grows).
+TEST_F(PlantTest, ABuildThatFailsLeavesNothingBehind) {
+  std::string path = (dir / "planta.db").string();
+  auto [status, err] = VortaSql({"--demo", path, "--scale", "0.1"}, 5 * 1024 * 1024);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("vorta-sql: "), std::string::npos) << err;
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+TEST(PlantOptionsTest, AScaleThatCannotBeBuiltIsRefused) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } casos[] = {
+      {{"--db", "/nonexistent.db", "--scale", "1"}, "--scale grows a new --demo database"},
+      {{"--demo", "/nonexistent/x.db", "--scale", "dez"}, "--scale needs a number of years"},
+      {{"--demo", "/nonexistent/x.db", "--scale", "0"}, "--scale needs a number of years"},
+      {{"--demo", "/nonexistent/x.db", "--scale", "1", "--seed", "-"}, "--seed needs a whole"},
+  };
+  for (const auto& c : casos) {
+    auto [status, err] = VortaSql(c.args);
+    EXPECT_EQ(status, 2) << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+  for (double years : {0.0, -1.0, 51.0, std::nan("")}) {
+    PlantOptions options;
+    options.Years = years;
+    EXPECT_THROW(BuildPlantDatabase("/nonexistent/never.db", options), Exception) << years;
+  }
+}
+
+}  // namespace
+}  // namespace vorta

@@ -180,7 +180,12 @@ int Run(const Options& o) {
   } else if (!FileExists(path)) {
     created = true;
     try {
-      Connection fresh(path);
+      // Views of the schema call the database's own functions.
+      PackageRegistry schemaPackages;
+      RegisterAllPackages(schemaPackages);
+      ConnectionOptions schemaOptions;
+      schemaOptions.Packages = &schemaPackages;
+      Connection fresh(path, schemaOptions);
       LoadSchema(fresh);
     } catch (...) {
       RemoveDatabaseFiles(path);

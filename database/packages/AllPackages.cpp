@@ -1,5 +1,6 @@
 #include "database/packages/AllPackages.h"
 
+#include "database/packages/CTePackages.h"
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
 #include "database/packages/IncomingPackages.h"
@@ -17,6 +18,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterOrdersPackages(registry);
   RegisterEdocsPackages(registry);
   RegisterOrderDetailPackages(registry);
+  RegisterCTePackages(registry);
 }
 
 }  // namespace vorta

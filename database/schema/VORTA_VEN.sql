@@ -1701,3 +1701,9 @@ ALTER TABLE VORTA_VEN.ITEM_GRUPO_ICMS ADD DESCONTO_SUFRAMA NUMBER;
 -- 'H' enabled, 'B' blocked, 'N' not consulted, per check.
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_FATURAMENTO VARCHAR2(1);
 ALTER TABLE VORTA_VEN.PEDIDO ADD SITUACAO_SEFAZ_EXPEDICAO VARCHAR2(1);
+
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- Whether a party is outside ICMS (the CT-e's taker indicator) and its
+-- address complement.
+ALTER TABLE VORTA_VEN.ENTIDADE ADD NAO_CONTRIBUINTE_ICMS NUMBER;
+ALTER TABLE VORTA_VEN.ENTIDADE ADD COMPLEMENTO VARCHAR2(60);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "database/Script.h"
 #include "database/StatementCheck.h"
 #include "database/TestDatabase.h"
 #include "platform/core/Exceptions.h"
@@ -17,11 +18,14 @@ TEST(DatabaseCorpus, EveryNamedStatementOfTheDatabasePreparesOnTheSchema) {
   std::vector<std::string> failures;
   for (const SqlConstant& c : SqlConstants(std::filesystem::path(VORTA_SOURCE_DIR) / "database")) {
     if (!c.Statement) continue;
-    try {
-      PrepareStatement(db.connection(), c.Text);
-    } catch (const Exception& e) {
-      failures.push_back(c.Name + " (" + c.File + ":" + std::to_string(c.Line) +
-                         "): " + e.Message());
+    // A constant may be a script of several statements (the demo's rows).
+    for (const ScriptStatement& s : SplitScript(c.Text)) {
+      try {
+        PrepareStatement(db.connection(), s.Text);
+      } catch (const Exception& e) {
+        failures.push_back(c.Name + " (" + c.File + ":" + std::to_string(c.Line + s.Line - 1) +
+                           "): " + e.Message());
+      }
     }
   }
   EXPECT_THAT(failures, ::testing::IsEmpty());

@@ -124,6 +124,9 @@ class TF_eDoc : public TF_Single_Form5 {
   // The NF-e conference report of the notes the manager cannot print (key 5).
   std::unique_ptr<TBandedReport> Relatorio;
   TReportItem *ppLabel75, *ppLabel76, *ppLabel77;
+  // The CT-e and trip pages' lists and grids, made by the CT-e unit.
+  TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr;
+  TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
 
   // ---- state (the callers write the three billing-date fields) ------------------
   bool FSemControle = false;
@@ -152,6 +155,10 @@ class TF_eDoc : public TF_Single_Form5 {
   void gerenciarRomaneio();
   // The MDF-e under CLAUSULA_IN key 16; its page joins with the MDF-e unit.
   void gerenciarMDFe();
+  // The CT-e under CLAUSULA_IN key 15 (CT-e page) and the trips under key 14
+  // (trip page); their lists and operations are the CT-e unit's.
+  void gerenciarCTe();
+  void gerenciarViagem();
 
   // The cancellation dialog hands over its answer, which confirms the
   // cancellation; a dialog left without it cancels nothing.
@@ -176,6 +183,7 @@ class TF_eDoc : public TF_Single_Form5 {
   bool abaCTeAtiva();
   bool abaNFSeAtiva();
   TQuery* selecionarNFe();
+  TQuery* selecionarCTe();
   void remarcarSelecao(TQuery* selecao);
   void habilitarBotoes(bool habilitar, bool manterExtras = false);
   void exibirLog(const std::string& texto, TColor cor = clBlack);

@@ -194,10 +194,12 @@ struct ManagerEdocStandIn::Estado {
   void Atender(int cliente);
   Resposta Responder(Requisicao& r);
   Resposta Nfe(const std::string& verbo, Requisicao& r);
+  Resposta Cte(const std::string& verbo, Requisicao& r);
   void Processa(Documento& doc);
   std::string LinhaConsulta(const Documento& doc, const std::vector<std::string>& campos) const;
   std::string XmlAutorizado(const Documento& doc) const;
   std::string XmlCancelamento(const Documento& doc) const;
+  std::string XmlCancelamentoCTe(const Documento& doc) const;
   bool Autentica(const std::string& cookie) const;
   bool AutenticaBasica(const Requisicao& r) const;
   Resposta ConsultaCadastro(const Requisicao& r);
@@ -547,6 +549,7 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   if ((tipo == "nfe" || tipo == "nfse") && Minusculas(verbo) == "inutiliza")
     return Inutiliza(tipo, r);
   if (tipo == "nfe") return Nfe(verbo, r);
+  if (tipo == "cte") return Cte(verbo, r);
   return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verbo)};
 }
 
@@ -653,7 +656,7 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
     cstat = it->second.second.first;
     motivo = it->second.second.second;
   }
-  const std::string modo = Maiusculas(modos["nfe"]);
+  const std::string modo = Maiusculas(modos[doc.Tipo.empty() ? "nfe" : doc.Tipo]);
   if (doc.FormaEmissao == "5" && modo == "FSDA") {
     doc.Situacao = "REGISTRADA";
     doc.CStat = "999";
@@ -670,7 +673,7 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
     case Desfecho::Autorizar:
       doc.Situacao = "AUTORIZADA";
       doc.CStat = "100";
-      doc.Motivo = "Autorizado o uso da NF-e";
+      doc.Motivo = doc.Tipo == "cte" ? "Autorizado o uso do CT-e" : "Autorizado o uso da NF-e";
       doc.Protocolo = NovoProtocolo();
       doc.DataAutorizacao = Agora();
       break;
@@ -694,6 +697,13 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
 }
 
 std::string ManagerEdocStandIn::Estado::XmlAutorizado(const Documento& doc) const {
+  if (doc.Tipo == "cte")
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc versao=\"3.00\" "
+           "xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte Id=\"CTe" +
+           doc.Chave + "\"><ide><serie>" + doc.Serie + "</serie><nCT>" + doc.Numero +
+           "</nCT></ide></infCte></CTe><protCTe><infProt><chCTe>" + doc.Chave +
+           "</chCTe><nProt>" + doc.Protocolo + "</nProt><cStat>" + doc.CStat +
+           "</cStat></infProt></protCTe></cteProc>";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe Id=\"NFe" +
          doc.Chave + "\" versao=\"4.00\"><ide><serie>" + doc.Serie + "</serie><nNF>" + doc.Numero +
@@ -730,20 +740,22 @@ std::string ManagerEdocStandIn::Estado::LinhaConsulta(
       v = doc.Situacao;
     else if (c == "envemail")
       v = doc.EmailEnviado;
-    else if (c == "email")
+    else if (c == "email" || c == "emailtomador")
       v = doc.Emails;
     else if (c == "dtcancelamento")
       v = doc.DataCancelamento;
     else if (c == "dtautorizacao")
       v = doc.DataAutorizacao;
-    else if (c == "nnf" || c == "numero")
+    else if (c == "nnf" || c == "numero" || c == "nct")
       v = doc.Numero;
     else if (c == "serie")
       v = doc.Serie;
     else if (c == "nprotcanc")
       v = doc.ProtocoloCancelamento;
-    else if (c == "xmldestinatario")
+    else if (c == "xmldestinatario" || c == "xmlcteautorizado")
       v = doc.Situacao == "AUTORIZADA" ? "<![CDATA[" + XmlAutorizado(doc) + "]]>" : "";
+    else if (c == "xmlctecancelamento")
+      v = doc.Situacao == "CANCELADA" ? "<![CDATA[" + XmlCancelamentoCTe(doc) + "]]>" : "";
     else if (c == "xmlcancdestinatario")
       v = doc.Situacao == "CANCELADA" ? "<![CDATA[" + XmlCancelamento(doc) + "]]>" : "";
     linha += v;
@@ -935,6 +947,168 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
   }
 
   return {200, Erro("EspdManException", "Verbo não suportado: nfe/" + verboBruto)};
+}
+
+// ---- CT-e --------------------------------------------------------------------------
+// The CT-e verbs answer as the NF-e ones do; the text is the CT-e's TX2: an
+// optional batch header ("incluirenviCTe", "idLote=", "versao=",
+// "salvarenviCTe"), "Formato=tx2", then each CT-e from "incluirCTe" to the
+// next one or the end.
+
+std::string ManagerEdocStandIn::Estado::XmlCancelamentoCTe(const Documento& doc) const {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoCTe versao=\"3.00\" "
+         "xmlns=\"http://www.portalfiscal.inf.br/cte\"><eventoCTe><infEvento><chCTe>" +
+         doc.Chave + "</chCTe><tpEvento>110111</tpEvento><nProt>" + doc.ProtocoloCancelamento +
+         "</nProt><dhRegEvento>" + doc.DataCancelamento +
+         "</dhRegEvento></infEvento></eventoCTe></procEventoCTe>";
+}
+
+Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisicao& r) {
+  const std::string verbo = Minusculas(verboBruto);
+  const std::string naoEncontrado = "EspdManCTeHandleNotFoundException";
+
+  if (verbo == "envia") {
+    if (r.Metodo != "POST" || !Tem(r.Campos, "arquivo"))
+      return {200, Erro("EspdManException", "Campo arquivo não informado.")};
+    std::string lote;
+    bool formato = false;
+    std::vector<Documento> novos;
+    std::optional<Documento> atual;
+    for (const std::string& bruta : Linhas(Valor(r.Campos, "arquivo"))) {
+      std::string linha = Apara(bruta);
+      if (linha.empty()) continue;
+      size_t igual = linha.find('=');
+      std::string nome = linha.substr(0, igual);
+      std::string valor = igual == std::string::npos ? "" : linha.substr(igual + 1);
+      if (linha == "incluirCTe") {
+        if (atual) novos.push_back(*atual);
+        atual = Documento();
+        atual->Tipo = "cte";
+      }
+      if (atual) {
+        atual->Tx2 += linha + "\r\n";
+        if (nome == "id_3")
+          atual->Chave = valor.size() > 3 ? valor.substr(3) : "";
+        else if (nome == "nCT_12")
+          atual->Numero = valor;
+        else if (nome == "serie_11")
+          atual->Serie = valor;
+        else if (nome == "tpEmis_15")
+          atual->FormaEmissao = valor;
+        else if (nome == "emaildestinatario")
+          atual->Emails = valor;
+      } else if (nome == "idLote") {
+        lote = valor;
+      } else if (Minusculas(nome) == "formato") {
+        formato = Minusculas(valor) == "tx2";
+      }
+    }
+    if (atual) novos.push_back(*atual);
+    if (!formato || novos.empty())
+      return {200, Erro("EspdManTx2Exception", "Texto TX2 sem formato ou sem documento.")};
+    for (Documento& doc : novos) {
+      bool chaveValida =
+          doc.Chave.size() == 44 && std::all_of(doc.Chave.begin(), doc.Chave.end(),
+                                                [](unsigned char ch) { return std::isdigit(ch); });
+      if (!chaveValida)
+        return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
+    }
+    for (Documento& doc : novos) {
+      doc.Lote = lote;
+      auto existente = documentos.find(doc.Chave);
+      if (existente != documentos.end() && (existente->second.Situacao == "AUTORIZADA" ||
+                                            existente->second.Situacao == "CANCELADA")) {
+        existente->second.Lote = lote;
+        continue;
+      }
+      Processa(doc);
+      if (!doc.Emails.empty() && doc.Situacao == "AUTORIZADA") doc.EmailEnviado = "S";
+      if (existente == documentos.end()) ordem.push_back(doc.Chave);
+      documentos[doc.Chave] = doc;
+    }
+    return {200, "Lote " + lote + " processado" + d() + std::to_string(novos.size())};
+  }
+
+  if (verbo == "consulta") {
+    std::string filtro = Valor(r.Consulta, "Filtro");
+    std::vector<std::string> campos;
+    std::string lista = Valor(r.Consulta, "Campos");
+    for (size_t i = 0; i <= lista.size();) {
+      size_t f = lista.find(',', i);
+      if (f == std::string::npos) f = lista.size();
+      campos.push_back(lista.substr(i, f - i));
+      i = f + 1;
+    }
+    size_t igual = filtro.find('=');
+    std::string por = Minusculas(filtro.substr(0, igual));
+    std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
+    std::string resposta;
+    for (const std::string& chave : ordem) {
+      auto it = documentos.find(chave);
+      if (it == documentos.end() || it->second.Tipo != "cte") continue;
+      const Documento& doc = it->second;
+      if ((por == "lote" && !doc.Lote.empty() && doc.Lote == valor) ||
+          (por == "chave" && doc.Chave == valor)) {
+        if (!resposta.empty()) resposta += "\r\n";
+        resposta += LinhaConsulta(doc, campos);
+      }
+    }
+    return {200, resposta};
+  }
+
+  if (verbo == "resolve" || verbo == "descarta") {
+    std::string chave = Valor(r.Campos, "chaveNota");
+    auto it = documentos.find(chave);
+    if (it == documentos.end() || it->second.Tipo != "cte")
+      return {200, Erro(naoEncontrado, "CT-e não foi encontrado: " + chave)};
+    if (verbo == "descarta") {
+      documentos.erase(it);
+      ordem.erase(std::remove(ordem.begin(), ordem.end(), chave), ordem.end());
+      return {200, "OK" + d() + "CT-e descartado"};
+    }
+    Documento& doc = it->second;
+    if (doc.Situacao == "RECEBIDA" || doc.Situacao == "REGISTRADA" || doc.Situacao == "ENVIADA")
+      Processa(doc);
+    return {200, LinhaConsulta(doc, {"nprotenvio", "chave", "cstat", "xmotivo", "situacao",
+                                     "envemail", "emailtomador", "dtcancelamento",
+                                     "dtautorizacao", "nct", "serie", "nprotcanc"})};
+  }
+
+  if (verbo == "xml") {
+    std::string chave = Valor(r.Consulta, "ChaveNota");
+    auto it = documentos.find(chave);
+    if (it == documentos.end() || it->second.Tipo != "cte" ||
+        (it->second.Situacao != "AUTORIZADA" && it->second.Situacao != "CANCELADA"))
+      return {200, Erro(naoEncontrado, "XML do CT-e não encontrado: " + chave)};
+    return {200, XmlAutorizado(it->second)};
+  }
+
+  if (verbo == "status") {
+    if (!vencido.empty())
+      return {200, "Falha na consulta do status: CERTIFICADO VENCIDO EM " + vencido};
+    return {200, "[Status]\r\nAMBIENTE=" + opcoes.Ambiente + "\r\nMODOATUAL=" + modos["cte"] +
+                     "\r\nSCAN=107 Serviço SVC em Operação\r\nNORMAL=107 Serviço em Operação" +
+                     "\r\n[Estatística]\r\nDocumentos=" + std::to_string(documentos.size())};
+  }
+
+  if (verbo == "modo") {
+    if (Tem(r.Consulta, "GETVENCIMENTOCERTIFICADO")) return {200, vencimento};
+    if (Tem(r.Consulta, "getconfig") || Tem(r.Consulta, "GetConfig"))
+      return {200, std::string("NumeroAutomatico=") + (numeracaoAutomatica["cte"] ? "1" : "0") +
+                       "\r\nMODOOPERACAO=" + Maiusculas(modos["cte"]) +
+                       "\r\nAMBIENTE=" + (opcoes.Ambiente == "Produção" ? "1" : "2")};
+    if (Tem(r.Consulta, "Modo")) {
+      std::string novo = Valor(r.Consulta, "Modo");
+      std::string m = Maiusculas(novo);
+      if (m != "NORMAL" && m != "FSDA" && m != "SVCRS" && m != "SVCSP")
+        return {200, Erro("EspdManException", "Modo inválido: " + novo)};
+      modos["cte"] = novo;
+      return {200, "OK" + d() + "Modo de emissão alterado para " + novo};
+    }
+    return {200, modos["cte"]};
+  }
+
+  return {200, Erro("EspdManException", "Verbo não suportado: cte/" + verboBruto)};
 }
 
 }  // namespace vorta::edoc

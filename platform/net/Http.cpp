@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/net/CurlInit.h"
@@ -33,13 +35,30 @@ HttpTransport& Instalado() {
   return transporte;
 }
 
+// The answer being received, and how much of it there may be.
+struct Recepcao {
+  HttpResponse Resposta;
+  size_t Limite = 0, Recebido = 0;
+  bool Excedeu = false;
+  // Counts `n` more bytes; false (and the transfer stops) past the limit.
+  bool Cabe(size_t n) {
+    Recebido += n;
+    if (Recebido > Limite) Excedeu = true;
+    return !Excedeu;
+  }
+};
+
 size_t RecebeCorpo(char* dados, size_t tamanho, size_t n, void* destino) {
-  static_cast<HttpResponse*>(destino)->Body.append(dados, tamanho * n);
+  auto* r = static_cast<Recepcao*>(destino);
+  if (!r->Cabe(tamanho * n)) return 0;
+  r->Resposta.Body.append(dados, tamanho * n);
   return tamanho * n;
 }
 
 size_t RecebeCabecalho(char* dados, size_t tamanho, size_t n, void* destino) {
-  auto* resposta = static_cast<HttpResponse*>(destino);
+  auto* r = static_cast<Recepcao*>(destino);
+  if (!r->Cabe(tamanho * n)) return 0;
+  HttpResponse* resposta = &r->Resposta;
   std::string linha(dados, tamanho * n);
   // A new status line (after a 100 Continue or a proxy's answer) starts the
   // headers of another answer: only the last one's are kept.
@@ -111,7 +130,9 @@ HttpResponse HttpSendReal(const HttpRequest& request) {
   // The whole body goes at once, without waiting for the server's go-ahead.
   acrescenta("Expect:");
 
-  HttpResponse resposta;
+  Recepcao recepcao;
+  recepcao.Limite = request.MaxResponseBytes;
+  HttpResponse& resposta = recepcao.Resposta;
   char erro[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
@@ -126,9 +147,9 @@ HttpResponse HttpSendReal(const HttpRequest& request) {
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &RecebeCorpo);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &resposta);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcao);
   curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &RecebeCabecalho);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &recepcao);
 
   const std::string& metodo = request.Method;
   if (IgualSemCaixa(metodo, "HEAD")) {
@@ -140,11 +161,14 @@ HttpResponse HttpSendReal(const HttpRequest& request) {
   }
 
   CURLcode r = curl_easy_perform(c);
+  if (recepcao.Excedeu)
+    throw falha("resposta maior que o limite de " + std::to_string(request.MaxResponseBytes) +
+                " bytes");
   if (r != CURLE_OK) throw falha(erro[0] ? std::string(erro) : curl_easy_strerror(r));
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   resposta.Status = static_cast<int>(status);
-  return resposta;
+  return std::move(recepcao.Resposta);
 }
 
 }  // namespace vorta

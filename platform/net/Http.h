@@ -14,8 +14,9 @@
 //
 // Any status the server answers with, 4xx and 5xx included, comes back as a
 // response; only a failed exchange (name resolution, refused connection,
-// TLS, time-out) raises vorta::Exception. Its text names the method and the
-// address without user, password or query, and never a header of the request.
+// TLS, time-out, an answer over the size limit) raises vorta::Exception. Its text names the method
+// and the address without user, password or query, and never a header of the request.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ struct HttpRequest {
   HttpHeaders Headers;
   std::string Body;  // sent whenever it is not empty, also with DELETE
   int TimeoutSeconds = 30;
+  // An answer (headers and body) larger than this is given up with an
+  // error: a broken or hostile peer cannot fill the memory.
+  size_t MaxResponseBytes = size_t{64} << 20;
 };
 
 struct HttpResponse {

@@ -3,8 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -27,32 +29,11 @@ size_t EntregaTexto(char* destino, size_t tamanho, size_t n, void* dados) {
   return quanto;
 }
 
-// The server's replies as they arrive; the last refusal (a 4xx or 5xx
-// reply) is what a failed send is explained with, even when a polite QUIT
-// followed it. Only what the server says is looked at: what the client
-// sends, its login among it, never is.
-struct Respostas {
-  std::string Parcial;
-  std::string EmCurso;
-  std::string Recusa;
-};
-
 int OuveServidor(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* destino) {
-  if (tipo != CURLINFO_HEADER_IN) return 0;
-  auto* r = static_cast<Respostas*>(destino);
-  r->Parcial.append(dados, tamanho);
-  for (size_t fim; (fim = r->Parcial.find('\n')) != std::string::npos;) {
-    std::string linha = r->Parcial.substr(0, fim);
-    r->Parcial.erase(0, fim + 1);
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    if (!r->EmCurso.empty()) r->EmCurso += ' ';
-    r->EmCurso += linha;
-    // "250-..." lines go on; "250 ..." ends the reply.
-    if (linha.size() < 4 || linha[3] != '-') {
-      if (!linha.empty() && (linha[0] == '4' || linha[0] == '5')) r->Recusa = r->EmCurso;
-      r->EmCurso.clear();
-    }
-  }
+  // Only what the server says is looked at: what the client sends, its
+  // login among it, never is.
+  if (tipo == CURLINFO_HEADER_IN)
+    static_cast<SmtpReplyReader*>(destino)->Feed(std::string_view(dados, tamanho));
   return 0;
 }
 
@@ -63,6 +44,30 @@ bool HostValido(const std::string& host) {
          host.find_first_not_of(
              "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_:") ==
              std::string::npos;
+}
+
+// The text with control characters and bytes that are not UTF-8 as '?'
+// (the carriage return that ends a line is kept for the caller to drop).
+std::string Legivel(const std::string& texto) {
+  std::string r;
+  r.reserve(texto.size());
+  for (size_t i = 0; i < texto.size();) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool valido = n > 0 && i + n <= texto.size() &&
+                  (n > 1 || c >= 0x20 || c == '\t' || (c == '\r' && i + 1 == texto.size()));
+    if (n == 1 && c == 0x7F) valido = false;
+    for (size_t k = 1; valido && k < n; ++k)
+      valido = (static_cast<unsigned char>(texto[i + k]) & 0xC0) == 0x80;
+    if (valido) {
+      r.append(texto, i, n);
+      i += n;
+    } else {
+      r += '?';
+      ++i;
+    }
+  }
+  return r;
 }
 
 using Curl = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -103,7 +108,7 @@ int SendMailSmtp(const MailMessage& m, const SmtpOptions& options) {
   const std::string url = (tlsDireto ? "smtps://" : "smtp://") + servidor;
   const std::string de = "<" + mail.From + ">";
   Leitura leitura{mail.Text};
-  Respostas respostas;
+  SmtpReplyReader respostas;
   char erro[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
@@ -142,10 +147,36 @@ int SendMailSmtp(const MailMessage& m, const SmtpOptions& options) {
   const CURLcode r = curl_easy_perform(c);
   if (r != CURLE_OK) {
     std::string causa = erro[0] ? std::string(erro) : curl_easy_strerror(r);
-    if (!respostas.Recusa.empty()) causa += ". Resposta do servidor: " + respostas.Recusa;
+    if (!respostas.Refusal().empty()) causa += ". Resposta do servidor: " + respostas.Refusal();
     throw falha(causa);
   }
   return 1;
+}
+
+void SmtpReplyReader::Feed(std::string_view bytes) {
+  for (char ch : bytes) {
+    if (ch == '\n') {
+      EndLine();
+    } else if (line_.size() < kMaxLine) {
+      line_ += ch;
+    }
+  }
+}
+
+void SmtpReplyReader::EndLine() {
+  std::string linha = Legivel(std::exchange(line_, {}));
+  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+  const bool codigo = linha.size() >= 3 && std::isdigit(static_cast<unsigned char>(linha[0])) &&
+                      std::isdigit(static_cast<unsigned char>(linha[1])) &&
+                      std::isdigit(static_cast<unsigned char>(linha[2]));
+  if (reply_.size() < kMaxReply) {
+    if (!reply_.empty()) reply_ += ' ';
+    reply_ += linha.substr(0, kMaxReply - std::min(reply_.size(), kMaxReply));
+  }
+  // "250-..." lines go on; "250 ..." ends the reply.
+  if (codigo && linha.size() > 3 && linha[3] == '-') return;
+  if (codigo && (linha[0] == '4' || linha[0] == '5')) refusal_ = reply_;
+  reply_.clear();
 }
 
 MailSender SmtpSender(SmtpOptions options) {

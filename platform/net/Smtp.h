@@ -22,6 +22,7 @@
 //   smtp.CaFile = Environment::GetEnv("VORTA_SMTP_CA_FILE");
 //   SetMailSender(SmtpSender(smtp));
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/net/Mail.h"
@@ -53,5 +54,28 @@ int SendMailSmtp(const MailMessage& message, const SmtpOptions& options = {});
 // The sender the libraries install: delivers a message that names an SMTP
 // host and records one that names none.
 MailSender SmtpSender(SmtpOptions options = {});
+
+// Reads the server's side of an exchange as it arrives, in pieces of any
+// size, and keeps the last refusal (a 4xx or 5xx reply, continuation lines
+// joined) to explain a failed send with, even when a polite QUIT followed it.
+// The server is outside input: a line is kept to the 512 bytes a reply line
+// may have, a reply to kMaxReply bytes however many lines it continues over,
+// and control characters and bytes that are not UTF-8 become '?', so what
+// reaches a message is one readable line of bounded size.
+class SmtpReplyReader {
+ public:
+  static constexpr size_t kMaxLine = 512;
+  static constexpr size_t kMaxReply = 2048;
+
+  void Feed(std::string_view bytes);
+  const std::string& Refusal() const { return refusal_; }
+
+ private:
+  void EndLine();
+
+  std::string line_;     // the line being received, cut at kMaxLine
+  std::string reply_;    // the reply so far, cut at kMaxReply
+  std::string refusal_;  // the last complete refusal
+};
 
 }  // namespace vorta

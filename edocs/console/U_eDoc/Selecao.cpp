@@ -24,11 +24,16 @@ TQuery* TF_eDoc::queryAtiva() {
   TTabSheet* p = PageControl1->ActivePage();
   if (p == TabSheetNFe) return Q_NFe;
   if (p == TabSheetRomaneio) return Q_Romaneio;
+  if (p == TabSheetCTe) return Q_Cte;
+  if (p == TabSheetViagem) return Q_Viagem;
   return nullptr;
 }
 
 TcxGridDBTableView* TF_eDoc::gridAtiva() {
-  return PageControl1->ActivePage() == TabSheetRomaneio ? DBTVRomaneio : nullptr;
+  TTabSheet* p = PageControl1->ActivePage();
+  if (p == TabSheetCTe) return cxGridDBTCTeAvulso;
+  if (p == TabSheetViagem) return cxGridDBTViagem;
+  return p == TabSheetRomaneio ? DBTVRomaneio : nullptr;
 }
 
 bool TF_eDoc::abaMDFeAtiva() { return PageControl1->ActivePage() == TabSheetMDFe; }
@@ -168,6 +173,8 @@ void TF_eDoc::marcarTodosGrid(TQuery* query, TcxGridDBTableView* grid, const std
 void TF_eDoc::marcarTodos(bool marcar) {
   if (PageControl1->ActivePage() == TabSheetRomaneio)
     marcarTodosGrid(Q_Romaneio, DBTVRomaneio, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar);
+  else if (abaCTeAtiva() && queryAtiva() && gridAtiva())
+    marcarTodosGrid(queryAtiva(), gridAtiva(), "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar);
 }
 
 void TF_eDoc::inverterSelecao() {

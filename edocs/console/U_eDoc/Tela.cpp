@@ -1,6 +1,7 @@
 // The console's components: pages, tool bar, manager group, log, datasets
 // and the NF-e conference report.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/cte/CTeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "platform/report/Banded.h"
@@ -257,7 +258,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
   criaPaginas();
   criaRelatorio();
   operacoes_[TTipoDocumentoEdoc::NFe] = std::make_unique<TNFeTransmissao>(*this);
-  operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (CTe)");
+  operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TCTeTransmissao>(*this);
   operacoes_[TTipoDocumentoEdoc::MDFe] =
       std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (MDFe)");
   operacoes_[TTipoDocumentoEdoc::NFSe] =

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,22 +36,30 @@ bool AnyNull(int n, Args a) {
   return false;
 }
 
-// A value within 1e-9 of a whole number is taken as that number: 0.29 * 100
-// must truncate to 29, as Oracle's decimal NUMBER does.
-long double Snap(long double y) {
+// How far from a whole number a value may stand and still count as it.
+// With digits the value is a number, and a generous allowance lets sums of
+// decimals truncate where Oracle's decimal NUMBER does. Without digits it may
+// be a date, whose fraction is the time of day: there only arithmetic noise
+// is forgiven (a few units in the last place, microseconds), so 23:59:59 and
+// 23:59:59.999 keep their day while a midnight reached by adding hours stays
+// midnight. 0.29 * 100 still truncates to 29 either way.
+long double Allowance(long double y, int d) {
+  const long double scale = std::max(1.0L, std::fabs(y));
+  return d == 0 ? 16 * std::numeric_limits<double>::epsilon() * scale : 1e-9L * scale;
+}
+long double Snap(long double y, int d) {
   long double r = std::round(y);
-  return std::fabs(y - r) < 1e-9L * std::max(1.0L, std::fabs(y)) ? r : y;
+  return std::fabs(y - r) < Allowance(y, d) ? r : y;
 }
 long double Pow10(int d) { return std::pow(10.0L, d); }
 double RoundHalfAway(double x, int d) {
-  long double y = Snap(x * Pow10(d));
+  long double y = Snap(x * Pow10(d), d);
   long double a = std::fabs(y), f = a - std::floor(a);
-  long double r =
-      std::fabs(f - 0.5L) < 1e-9L * std::max(1.0L, a) ? std::floor(a) + 1 : std::round(a);
+  long double r = std::fabs(f - 0.5L) < Allowance(a, d) ? std::floor(a) + 1 : std::round(a);
   return static_cast<double>((y < 0 ? -r : r) / Pow10(d));
 }
 double TruncDigits(double x, int d) {
-  return static_cast<double>(std::trunc(Snap(x * Pow10(d))) / Pow10(d));
+  return static_cast<double>(std::trunc(Snap(x * Pow10(d), d)) / Pow10(d));
 }
 
 }  // namespace

@@ -815,8 +815,8 @@ TEST_F(DbTest, PipelinedFunctionsAreReadAsTables) {
   EXPECT_EQ(q->FieldByName("PRECO")->AsFloat(), 5);
   EXPECT_EQ(q->FieldByName("NOME")->AsString(), "Ana");
   // The declared types of the function's columns type the fields.
-  EXPECT_EQ(q->FieldByName("PRECO")->ClassName(), "TFloatField");
-  EXPECT_EQ(q->FieldByName("VALIDADE")->ClassName(), "TDateTimeField");
+  EXPECT_STREQ(q->FieldByName("PRECO")->ClassName(), "TFloatField");
+  EXPECT_STREQ(q->FieldByName("VALIDADE")->ClassName(), "TDateTimeField");
   EXPECT_EQ(q->FieldByName("VALIDADE")->AsDateTime(), 45000);
   // No argument columns among the function's own.
   EXPECT_EQ(q->FieldCount(), 5);

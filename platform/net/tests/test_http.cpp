@@ -54,6 +54,37 @@ TEST(Http, ErrorStatusesAreAnswersNotExceptions) {
   }
 }
 
+// A peer that answers without end is cut off at the request's limit, with
+// an error instead of an answer that is silently short.
+TEST(Http, AnAnswerOverTheSizeLimitRaises) {
+  struct Caso {
+    const char* nome;
+    std::string resposta;
+    bool cabe;
+  } casos[] = {
+      {"corpo no limite", LocalHttpServer::Answer(200, std::string(3000, 'a')), true},
+      {"corpo acima do limite", LocalHttpServer::Answer(200, std::string(9000, 'a')), false},
+      {"cabeçalhos acima do limite",
+       LocalHttpServer::Answer(200, "ok", "X-Longo: " + std::string(9000, 'h') + "\r\n"), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    LocalHttpServer srv(c.resposta);
+    HttpRequest pedido{"GET", srv.Url("/x"), {}, "", 5};
+    pedido.MaxResponseBytes = 4000;
+    try {
+      HttpResponse r = HttpSend(pedido);
+      EXPECT_TRUE(c.cabe);
+      EXPECT_EQ(r.Body.size(), 3000u);
+    } catch (const Exception& e) {
+      EXPECT_FALSE(c.cabe) << e.Message();
+      EXPECT_NE(e.Message().find("resposta maior que o limite de 4000 bytes"), std::string::npos)
+          << e.Message();
+    }
+    srv.Wait();
+  }
+}
+
 // A port that was just free and is no longer listened on.
 int PortaFechada() {
   int s = ::socket(AF_INET, SOCK_STREAM, 0);

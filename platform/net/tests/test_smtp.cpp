@@ -288,6 +288,47 @@ TEST_F(SmtpTest, BadMessageIsRefusedBeforeAnyConnection) {
   }
 }
 
+// What a server says reaches the clerk's message as one bounded, readable
+// line, however the server writes it and however the bytes arrive.
+TEST(SmtpReplies, TheLastRefusalIsKeptReadableAndBounded) {
+  const std::string longa(100000, 'x');
+  std::string continuas;
+  for (int i = 0; i < 10000; ++i) continuas += "550-" + std::string(100, 'y') + "\r\n";
+  struct Caso {
+    const char* nome;
+    std::string falado;
+    std::string recusa;  // the whole of it; with `corte`, its start
+    bool corte = false;
+  } casos[] = {
+      {"linhas de continuação unidas",
+       "220 ok\r\n550-5.1.1 Recipient\r\n550 5.1.1 rejected\r\n221 bye\r\n",
+       "550-5.1.1 Recipient 550 5.1.1 rejected"},
+      {"a última recusa vale", "451 tarde\r\n250 ok\r\n554 não\r\n", "554 não"},
+      {"aceite não é recusa", "220 ok\r\n250-a\r\n250 b\r\n", ""},
+      {"sem código não é recusa", "5xx lixo\r\n4\r\n", ""},
+      {"caracteres de controle", std::string("550 a\x1b[2Jb\x07\0c\xff\xc3\r\n", 17),
+       "550 a?[2Jb??c??"},
+      {"UTF-8 válido fica", "550 Endereço inválido\r\n", "550 Endereço inválido"},
+      {"linha sem fim", "550 " + longa + "\r\n", "550 " + longa.substr(0, 508)},
+      {"resposta sem fim", continuas + "550 fim\r\n", "550-yyyy", true},
+      {"resposta cortada no meio", "550 parte", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (size_t pedaco : {c.falado.size(), size_t{1}, size_t{7}}) {
+      SmtpReplyReader leitor;
+      for (size_t i = 0; i < c.falado.size(); i += pedaco)
+        leitor.Feed(std::string_view(c.falado).substr(i, pedaco));
+      if (c.corte) {
+        EXPECT_EQ(leitor.Refusal().rfind(c.recusa, 0), 0u);
+        EXPECT_LE(leitor.Refusal().size(), SmtpReplyReader::kMaxReply);
+      } else {
+        EXPECT_EQ(leitor.Refusal(), c.recusa);
+      }
+    }
+  }
+}
+
 TEST_F(SmtpTest, InstalledSenderDeliversWhenTheMessageNamesAHostAndRecordsOtherwise) {
   SetMailSender(SmtpSender(Opcoes()));
   auto envia = [](const std::string& host, int porta) {

@@ -282,6 +282,42 @@ TEST(OracleDateFormats, TruncRoundAndNextDayLandOnOraclesDays) {
   }
 }
 
+// A time just before midnight keeps its day, and a midnight reached by
+// arithmetic (a few units in the last place off) is that midnight: the
+// allowance that makes 0.29 * 100 truncate to 29 must not reach seconds.
+TEST(OracleDateFormats, TruncAndRoundNearMidnightKeepTheDay) {
+  OracleDb db;
+  const std::string day = "to_date('15/03/2024', 'DD/MM/YYYY')";
+  auto at = [](const char* time) {
+    return "to_date('15/03/2024 " + std::string(time) + "', 'DD/MM/YYYY HH24:MI:SS')";
+  };
+  std::string hours = day;  // 24 times an hour: 8 units in the last place short
+  for (int i = 0; i < 24; ++i) hours = "(" + hours + " + 1 / 24)";
+  struct Case {
+    std::string expr, day;
+  } cases[] = {
+      {"trunc(" + at("23:59:59") + ")", "15/03/2024 00:00:00"},
+      {"trunc(" + at("23:59:57") + ")", "15/03/2024 00:00:00"},
+      {"trunc(" + at("23:59:59") + ", 'DD')", "15/03/2024 00:00:00"},
+      {"trunc(" + day + " + 86399.999 / 86400)", "15/03/2024 00:00:00"},
+      {"trunc(" + at("00:00:00") + ")", "15/03/2024 00:00:00"},
+      {"trunc(" + at("00:00:01") + ")", "15/03/2024 00:00:00"},
+      {"trunc(" + day + " + 1)", "16/03/2024 00:00:00"},
+      {"trunc(" + hours + ")", "16/03/2024 00:00:00"},
+      {"trunc(" + day + " + 16 / 24 + 8 / 24)", "16/03/2024 00:00:00"},
+      {"round(" + at("11:59:59") + ")", "15/03/2024 00:00:00"},
+      {"round(" + at("11:59:57") + ")", "15/03/2024 00:00:00"},
+      {"round(" + at("12:00:00") + ")", "16/03/2024 00:00:00"},
+      {"round(" + at("23:59:59") + ")", "16/03/2024 00:00:00"},
+  };
+  for (const Case& c : cases)
+    ExpectValue(db, "select to_char(" + c.expr + ", 'DD/MM/YYYY HH24:MI:SS') from dual", c.day,
+                c.expr);
+  // The same allowance on plain numbers.
+  ExpectValue(db, "select trunc(45366.99999) from dual", "45366", "trunc(45366.99999)");
+  ExpectValue(db, "select round(45366.49999) from dual", "45366", "round(45366.49999)");
+}
+
 TEST(OracleDateFormats, WhatCannotBeReadNamesTheFault) {
   OracleDb db;
   struct Case {

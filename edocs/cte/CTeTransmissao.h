@@ -1,0 +1,106 @@
+#pragma once
+// The CT-e on the console: the CT-e page (CT-e issued on their own) and the
+// trip page (the CT-e of a truck trip), the selection, and everything that
+// moves a CT-e through its situations at the document manager: sending a
+// batch (or one CT-e per request in the "4.00" layout), consulting,
+// applying the answer, fetching the authorised XML, resolving a CT-e left
+// in processing, discarding it, the service status and the emission mode.
+//
+// Situations: 'D' being typed, 'P' in processing, 'A' authorised, 'G'
+// denied, 'C' cancelled. Each change is committed by itself, and never while
+// a request to the manager is waiting: what a change needs from the manager
+// (the XML, the cancellation's date) is fetched first.
+//
+// Source by concern in edocs/cte/CTeTransmissao/: Paginas (lists, grids,
+// entry methods, selection), Envio (send, consult, answers, situations),
+// Resolve (resolve and discard), Modos (status and emission mode).
+#include <string>
+#include <vector>
+
+#include "edocs/console/ManagerEdoc.h"
+#include "edocs/console/OperacoesEdoc.h"
+#include "edocs/cte/CTeTX2.h"
+
+namespace vorta {
+
+class TF_eDoc;
+class TQuery;
+class TDataSource;
+class TcxGrid;
+class TcxGridDBTableView;
+struct TFormaEmissao;
+
+class TCTeTransmissao : public TOperacoesEdoc {
+ public:
+  explicit TCTeTransmissao(TF_eDoc& console);
+
+  void Enviar() override;
+  void Resolver() override;
+  void Status() override;
+  void AlterarModo() override;
+  void Consultar(const std::string& chave, TRetornoManager& retorno, double id) override;
+  void Cancelar() override;
+  void ReenviarEmail() override;
+  void ExportarXml() override;
+  void Inutilizar() override;
+  void Imprimir() override;
+  void Preview() override;
+
+  // ---- pages and selection -------------------------------------------------------
+  // The console on the CT-e listed under key 15 / the trips under key 14;
+  // each shows it modally unless there is nothing to manage.
+  void gerenciarCTe();
+  void gerenciarViagem();
+  TQuery* selecionarCTe();
+  // Reopens the page's list and ticks again the CT-e of the selection.
+  void remarcarSelecaoCTe(TQuery& selecao);
+  // The buttons after a tick: by the species of the last selected CT-e.
+  void habilitarBotoesSelecao();
+
+  // ---- send and answers ------------------------------------------------------------
+  bool verificaSelecaoEnvioCTe(char operacao);
+  void enviarLoteCTe(TQuery& selecao);
+  void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id);
+  void aplicarRetornoCTe(TRetornoManager& retorno, bool descartar);
+  void registrarRetornoLogCTe(const TRetornoManager& retorno);
+  // The authorised XML: the answer's, else fetched; an error reply raises.
+  std::string obterXMLCTe(const TRetornoManager& retorno);
+  void aplicarFormaEmissaoCTe(TCTe& cte);
+  void setarSituacaoCTeProcessamento(double id);
+  void setarSituacaoCTeDigitacao(double id);
+  void setarSituacaoCTeAutorizado(const TRetornoManager& retorno, const std::string& xml);
+  void setarSituacaoCTeDenegado(double id, const std::string& xml);
+  // kind "R": the cancellation was found by a consult, so the business side
+  // of the cancellation is run too.
+  void setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo, double id,
+                                 const std::string& xml = {});
+  void gravarXMLCTe(double id, const std::string& xml);
+
+  // ---- resolve -------------------------------------------------------------------------
+  void resolverCTe(double id, const std::string& chave);
+  void descartarCTe(const std::string& chave);
+
+  // ---- status and mode -----------------------------------------------------------------
+  void consultarStatusCTe();
+  void interpretarStatusCTe(const std::string& resposta);
+  void carregarModosCTe();
+  void formaEmissaoCTe(TFormaEmissao& forma);
+  void alterarModoCTe(const std::string& descricao);
+  std::string retornaModoCTe();
+
+  TQuery *Q_Cte, *Q_Viagem, *Q_CTeSelecionado;
+  TDataSource *DS_Cte, *DS_Viagem;
+  TcxGrid *cxGridCTeAvulso, *cxGridViagem;
+  TcxGridDBTableView *cxGridDBTCTeAvulso, *cxGridDBTViagem;
+  TCTeTX2 TX2;
+
+ private:
+  TQuery* listaAtiva();
+  TcxGridDBTableView* gradeAtiva();
+  void abrirLista(TQuery* lista);
+  void mostrarPagina(bool viagem);
+  std::vector<std::string> linhasConsulta(const std::string& caminho);
+  TF_eDoc& c_;
+};
+
+}  // namespace vorta

@@ -1,0 +1,344 @@
+// The CT-e page and the trip page: their lists and grids, the console's
+// entry methods for them, and the selection of CT-e under key 1.
+#include "edocs/console/U_eDoc.h"
+#include "edocs/cte/CTeTransmissao.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
+
+namespace vorta {
+
+namespace {
+
+// The closed CT-e the caller listed under key 15. A CT-e may be sent or
+// resolved (ticked at first) while typed or in processing, unless its
+// category is a manual conhecimento.
+const char* const kCte = R"sql(
+SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END
+         SEL,
+       C.ID_CTE, C.MODELO_DOCUMENTO_FISCAL MODELO, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,
+       C.SITUACAO, SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO,
+       DECODE(C.TIPO_CTE, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores',
+              3, 'Substitutivo') DESCRICAO_TIPO_CTE,
+       (SELECT S.NUMERO_AVERBACAO FROM VORTA_FIS.CTE_SEGURO S
+         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
+                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
+         NUMERO_AVERBACAO,
+       (SELECT DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc')
+          FROM VORTA_FIS.CTE_SEGURO S
+         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
+                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
+         SITUACAO_AVERBACAO,
+       DEST.CODIGO_ENTIDADE CODIGO_DESTINATARIO, DEST.NOME NOME_DESTINATARIO, C.DATA_EMISSAO,
+       C.VALOR_TOTAL_CARGA, C.VALOR_PRESTACAO_SERVICO_TOTAL,
+       C.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_PREST_SERVICO_TOTAL, C.USUARIO_CRIACAO,
+       C.CHAVE_ACESSO, C.CODIGO_EMPRESA, VORTA.SO_NUMERO(E.CGC) CNPJ, E.RAZAO_SOCIAL NOME,
+       NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, C.NUMERO_PROTOCOLO, C.FORMA_EMISSAO,
+       C.ID_CTE ID_NOTA_FISCAL
+  FROM VORTA_FIS.CTE C, VORTA_FIS.CATEGORIA_CTE CAT, VORTA_VEN.ENTIDADE DEST,
+       VORTA_FIS.EMPRESA E
+ WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 15)
+   AND NVL(C.FECHADO, 0) = 1
+   AND CAT.ID_CATEGORIA_CTE (+) = C.ID_CATEGORIA_CTE
+   AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
+   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
+ ORDER BY C.NUMERO_DOCUMENTO
+)sql";
+
+// The closed CT-e of the trips under key 14: those made from the trip's
+// orders and those linked to the trip itself.
+const char* const kViagem = R"sql(
+SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END
+         SEL,
+       C.ID_CTE, C.MODELO_DOCUMENTO_FISCAL MODELO, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,
+       T.ID_CTE_VIAGEM, C.SITUACAO,
+       SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO, CAT.DESCRICAO CATEGORIA,
+       (SELECT S.NUMERO_AVERBACAO FROM VORTA_FIS.CTE_SEGURO S
+         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
+                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
+         NUMERO_AVERBACAO,
+       (SELECT DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc')
+          FROM VORTA_FIS.CTE_SEGURO S
+         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
+                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
+         SITUACAO_AVERBACAO,
+       DEST.CODIGO_ENTIDADE CODIGO_DESTINATARIO, DEST.NOME NOME_DESTINATARIO, C.DATA_EMISSAO,
+       C.VALOR_TOTAL_CARGA, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.USUARIO_CRIACAO, C.CHAVE_ACESSO,
+       C.CODIGO_EMPRESA, VORTA.SO_NUMERO(E.CGC) CNPJ, NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,
+       C.FORMA_EMISSAO, C.ID_CTE ID_NOTA_FISCAL
+  FROM (SELECT VP.ID_CTE_VIAGEM, CP.ID_CTE
+          FROM VORTA_FIS.CTE_VIAGEM_PEDIDO VP, VORTA_FIS.CTE CP
+         WHERE CP.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO
+           AND VP.ID_CTE_VIAGEM IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI
+                                     WHERE CI.CHAVE = 14)
+        UNION
+        SELECT V.ID_CTE_VIAGEM, V.ID_CTE
+          FROM VORTA_FIS.CTE_VIAGEM V
+         WHERE V.ID_CTE IS NOT NULL
+           AND V.ID_CTE_VIAGEM IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI
+                                    WHERE CI.CHAVE = 14)) T,
+       VORTA_FIS.CTE C, VORTA_FIS.CATEGORIA_CTE CAT, VORTA_VEN.ENTIDADE DEST,
+       VORTA_FIS.EMPRESA E
+ WHERE C.ID_CTE = T.ID_CTE
+   AND NVL(C.FECHADO, 0) = 1
+   AND CAT.ID_CATEGORIA_CTE (+) = C.ID_CATEGORIA_CTE
+   AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
+   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
+ ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
+)sql";
+
+// The selection: the CT-e under key 1 with what the operations read.
+const char* const kCTeSelecionado = R"sql(
+SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO,
+       SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO,
+       C.ID_REMETENTE, REM.NOME NOME_REMETENTE, C.ID_EXPEDIDOR, EXP.NOME NOME_EXPEDIDOR,
+       C.ID_RECEBEDOR, REC.NOME NOME_RECEBEDOR, C.ID_DESTINATARIO, DEST.NOME NOME_DESTINATARIO,
+       C.TOMADOR_ID_ENTIDADE, TOM.NOME NOME_TOMADOR, C.FORMA_EMISSAO, C.TOMADOR_PAPEL,
+       E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,
+       DECODE(C.TOMADOR_PAPEL, 0, C.ID_REMETENTE, 1, C.ID_EXPEDIDOR, 2, C.ID_RECEBEDOR,
+              3, C.ID_DESTINATARIO, 4, C.TOMADOR_ID_ENTIDADE) ID_ENTIDADE_EMAIL,
+       C.CODIGO_EMPRESA, NVL(C.FECHADO, 0) FECHADO, NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,
+       NVL(CAT.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA,
+       0 CTE_IMPORTADO_TERCEIRO, C.ID_CTE_VIAGEM_PEDIDO
+  FROM VORTA_FIS.CTE C, VORTA_FIS.CATEGORIA_CTE CAT, VORTA_FIS.EMPRESA E,
+       VORTA_VEN.ENTIDADE REM, VORTA_VEN.ENTIDADE EXP, VORTA_VEN.ENTIDADE REC,
+       VORTA_VEN.ENTIDADE DEST, VORTA_VEN.ENTIDADE TOM
+ WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)
+   AND CAT.ID_CATEGORIA_CTE (+) = C.ID_CATEGORIA_CTE
+   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
+   AND REM.ID_ENTIDADE (+) = C.ID_REMETENTE
+   AND EXP.ID_ENTIDADE (+) = C.ID_EXPEDIDOR
+   AND REC.ID_ENTIDADE (+) = C.ID_RECEBEDOR
+   AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
+   AND TOM.ID_ENTIDADE (+) = C.TOMADOR_ID_ENTIDADE
+ ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
+)sql";
+
+TQuery* Lista(TF_eDoc& f, const char* nome, const char* sql) {
+  TQuery* q = make<TQuery>(&f, nome);
+  q->DatabaseName = "Data_Base";
+  q->SQL.SetText(sql);
+  return q;
+}
+
+void Coluna(TcxGridDBTableView* view, const std::string& campo, const std::string& titulo) {
+  TcxGridDBColumn* c = view->CreateColumn(view->Name() + campo);
+  c->DataBinding.FieldName = campo;
+  c->Caption = titulo;
+  c->Options.Editing = false;
+}
+
+using Colunas = std::vector<std::pair<const char*, const char*>>;
+
+void Grade(TF_eDoc& f, TTabSheet* pagina, const char* nomeGrid, const char* nomeView,
+           TDataSource* fonte, const Colunas& colunas, TcxGrid*& grid, TcxGridDBTableView*& view) {
+  grid = make<TcxGrid>(&f, nomeGrid, pagina);
+  grid->Align = alClient;
+  view = make<TcxGridDBTableView>(&f, nomeView);
+  view->DataController.SetDataSource(fonte);
+  grid->AddLevel(view);
+  TcxGridDBColumn* sel = view->CreateColumn(std::string(nomeView) + "SEL");
+  sel->DataBinding.FieldName = "SEL";
+  sel->Properties.CheckBox = true;
+  sel->Caption = "";
+  for (auto [campo, titulo] : colunas) Coluna(view, campo, titulo);
+}
+
+}  // namespace
+
+TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
+  Q_Cte = Lista(c_, "Q_Cte", kCte);
+  Q_Viagem = Lista(c_, "Q_Viagem", kViagem);
+  Q_CTeSelecionado = Lista(c_, "Q_CTeSelecionado", kCTeSelecionado);
+  // The tick column is the person's, never written back.
+  for (TQuery* q : {Q_Cte, Q_Viagem}) {
+    q->CachedUpdates = true;
+    q->SetFieldType("SEL", ftFloat);
+  }
+  DS_Cte = make<TDataSource>(&c_, "DS_Cte");
+  DS_Cte->SetDataSet(Q_Cte);
+  DS_Viagem = make<TDataSource>(&c_, "DS_Viagem");
+  DS_Viagem->SetDataSet(Q_Viagem);
+  Grade(c_, c_.TabSheetCTe, "cxGridCTeAvulso", "cxGridDBTCTeAvulso", DS_Cte,
+        {{"MODELO", "Mod"},
+         {"ESPECIE", "Esp"},
+         {"SERIE", "Série"},
+         {"NUMERO_DOCUMENTO", "Documento"},
+         {"SITUACAO_NOTA", "Situação"},
+         {"MODO", "Modo"},
+         {"DESCRICAO_TIPO_CTE", "Tipo Cte"},
+         {"NUMERO_AVERBACAO", "Averbação"},
+         {"SITUACAO_AVERBACAO", "Sit"},
+         {"CODIGO_DESTINATARIO", "Destinatário"},
+         {"NOME_DESTINATARIO", "Razão Social"},
+         {"DATA_EMISSAO", "Emissão"},
+         {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"},
+         {"USUARIO_CRIACAO", "Usuário Criação"},
+         {"CHAVE_ACESSO", "Chave Acesso"}},
+        cxGridCTeAvulso, cxGridDBTCTeAvulso);
+  Grade(c_, c_.TabSheetViagem, "cxGridViagem", "cxGridDBTViagem", DS_Viagem,
+        {{"MODELO", "Mod"},
+         {"ESPECIE", "Esp"},
+         {"SERIE", "Série"},
+         {"NUMERO_DOCUMENTO", "Documento"},
+         {"ID_CTE_VIAGEM", "Viagem"},
+         {"SITUACAO_NOTA", "Situação"},
+         {"MODO", "Modo"},
+         {"CATEGORIA", "Cat"},
+         {"NUMERO_AVERBACAO", "Averbação"},
+         {"SITUACAO_AVERBACAO", "Sit"},
+         {"CODIGO_DESTINATARIO", "Destinatário"},
+         {"NOME_DESTINATARIO", "Razão Social"},
+         {"DATA_EMISSAO", "Emissão"},
+         {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"},
+         {"USUARIO_CRIACAO", "Usuário Criação"},
+         {"CHAVE_ACESSO", "Chave Acesso"}},
+        cxGridViagem, cxGridDBTViagem);
+  c_.Q_Cte = Q_Cte;
+  c_.Q_Viagem = Q_Viagem;
+  c_.cxGridDBTCTeAvulso = cxGridDBTCTeAvulso;
+  c_.cxGridDBTViagem = cxGridDBTViagem;
+}
+
+TQuery* TCTeTransmissao::listaAtiva() {
+  return c_.PageControl1->ActivePage() == c_.TabSheetViagem ? Q_Viagem : Q_Cte;
+}
+
+TcxGridDBTableView* TCTeTransmissao::gradeAtiva() {
+  return c_.PageControl1->ActivePage() == c_.TabSheetViagem ? cxGridDBTViagem : cxGridDBTCTeAvulso;
+}
+
+void TCTeTransmissao::abrirLista(TQuery* lista) {
+  lista->Close();
+  lista->Open();
+  for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
+    lista->FieldByName(campo)->DisplayFormat = "#,0.00";
+  if (lista == Q_Cte) lista->FieldByName("VALOR_PREST_SERVICO_TOTAL")->DisplayFormat = "#,0.00";
+}
+
+void TCTeTransmissao::mostrarPagina(bool viagem) {
+  TTabSheet* pagina = viagem ? c_.TabSheetViagem : c_.TabSheetCTe;
+  for (int i = 0; i < c_.PageControl1->PageCount(); ++i) {
+    TTabSheet* p = c_.PageControl1->Pages(i);
+    p->TabVisible = p == pagina;
+  }
+  c_.PageControl1->SetActivePage(pagina);
+  c_.btnExportaRomaneioExcel->SetVisible(false);
+  c_.btnCertificados->SetVisible(false);
+  c_.btnTermoCompromisso->SetVisible(false);
+  c_.btnComprovantes->SetVisible(false);
+  c_.btnDocumentos->SetVisible(true);
+  c_.lblDanfe->Caption = "DACTE";
+}
+
+void TCTeTransmissao::gerenciarCTe() {
+  mostrarPagina(false);
+  abrirLista(Q_Cte);
+  if (Q_Cte->IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  c_.configurarConexaoManager(Q_Cte->FieldByName("CNPJ")->Value());
+  c_.VerificaVencimentoCertificado("cte");
+  c_.carregarMotivosContingencia(
+      c_.Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+  carregarModosCTe();
+  c_.ShowModal();
+}
+
+void TCTeTransmissao::gerenciarViagem() {
+  mostrarPagina(true);
+  abrirLista(Q_Viagem);
+  if (Q_Viagem->IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  c_.configurarConexaoManager(Q_Viagem->FieldByName("CNPJ")->Value());
+  c_.VerificaVencimentoCertificado("cte");
+  c_.carregarMotivosContingencia(
+      c_.Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
+  carregarModosCTe();
+  c_.ShowModal();
+}
+
+TQuery* TCTeTransmissao::selecionarCTe() {
+  LimpaClausulaIn(1);
+  TQuery* lista = listaAtiva();
+  if (lista->Active()) {
+    const int sel = lista->FieldByName("SEL")->Index();
+    const int id = lista->FieldByName("ID_CTE")->Index();
+    for (int recNo : gradeAtiva()->DataRecNos())
+      if (lista->RowValue(recNo, sel).AsString() == "1")
+        InsereClausulaIn(1, lista->RowValue(recNo, id));
+  }
+  Q_CTeSelecionado->Close();
+  Q_CTeSelecionado->Open();
+  return Q_CTeSelecionado;
+}
+
+void TCTeTransmissao::habilitarBotoesSelecao() {
+  TQuery& selecao = *selecionarCTe();
+  std::string especie;
+  bool foraDoSistema = false;
+  if (!selecao.IsEmpty()) {
+    selecao.Last();
+    especie = selecao.FieldByName("ESPECIE")->AsString();
+    foraDoSistema =
+        ValorOuZero(selecao.FieldByName("DOCUMENTO_EMITIDO_FORA_SISTEMA")->Value()) == 1;
+  }
+  if (especie == "CTe") {
+    c_.habilitarBotoes(true, true);
+  } else if (especie == "CT") {
+    c_.habilitarBotoes(false);
+    c_.btnImprime->SetEnabled(true);
+    c_.btnPreview->SetEnabled(true);
+    c_.btnDocumentos->SetEnabled(false);
+    c_.btnCertificados->SetEnabled(false);
+    c_.btnTermoCompromisso->SetVisible(false);
+  } else {
+    c_.habilitarBotoes(false);
+  }
+  if (foraDoSistema) c_.btnCancela->SetEnabled(true);
+}
+
+void TCTeTransmissao::remarcarSelecaoCTe(TQuery& selecao) {
+  try {
+    std::vector<double> ids;
+    if (selecao.Active())
+      for (selecao.First(); !selecao.Eof(); selecao.Next())
+        ids.push_back(ValorOuZero(selecao.FieldByName("ID_CTE")->Value()));
+    TQuery* lista = listaAtiva();
+    abrirLista(lista);
+    for (double id : ids) {
+      if (!lista->Locate("ID_CTE", Variant(id))) continue;
+      lista->Edit();
+      lista->FieldByName("SEL")->SetValue(Variant(1));
+      lista->Post();
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    c_.exibirLog(e.what(), clBlack);
+  }
+}
+
+// ---- the console's entry methods ------------------------------------------------------
+
+void TF_eDoc::gerenciarCTe() {
+  static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).gerenciarCTe();
+}
+
+void TF_eDoc::gerenciarViagem() {
+  static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).gerenciarViagem();
+}
+
+TQuery* TF_eDoc::selecionarCTe() {
+  return static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).selecionarCTe();
+}
+
+}  // namespace vorta

@@ -1,0 +1,268 @@
+// The CT-e's document text: the main group and child groups per layout
+// generation, the homologation names, the technical responsible's hash,
+// the batch header and the copy kept on the row.
+#include <algorithm>
+
+#include "edocs/cte/CTeTX2.h"
+#include "edocs/tests/CTeTest.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+
+namespace vorta {
+namespace {
+
+class CTeTX2Test : public CTeTest {
+ protected:
+  TF_eDoc& Console() {
+    if (!F_eDoc) F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+    return *F_eDoc;
+  }
+  std::vector<std::string> Monta(int id) {
+    TCTeTX2 tx2(Console());
+    TCTe cte;
+    cte.id_cte = id;
+    cte.chave_acesso = ChaveCTe(id);
+    tx2.montarCTe(cte);
+    EXPECT_EQ(cte.chave_acesso, ChaveCTe(id));
+    return cte.CTe;
+  }
+  static bool Tem(const std::vector<std::string>& l, const std::string& linha) {
+    return std::find(l.begin(), l.end(), linha) != l.end();
+  }
+  static bool TemCampo(const std::vector<std::string>& l, const std::string& campo) {
+    return std::any_of(l.begin(), l.end(),
+                       [&](const std::string& x) { return x.rfind(campo + "=", 0) == 0; });
+  }
+  static long Conta(const std::vector<std::string>& l, const std::string& linha) {
+    return std::count(l.begin(), l.end(), linha);
+  }
+};
+
+TEST_F(CTeTX2Test, LayoutTresEmHomologacaoEscreveGruposEObservacoesDoVeiculo) {
+  const std::string chave = NovoCTe(7);
+  std::vector<std::string> l = Monta(7);
+
+  // The main group opens the text, in the field order of the layout.
+  ASSERT_GE(l.size(), 3u);
+  EXPECT_EQ(l[0], "incluirCTe");
+  EXPECT_EQ(l[1], "versao_2=3.00");
+  EXPECT_EQ(l[2], "id_3=CTe" + chave);
+  for (const char* linha : {"cUF_5=31",
+                            "cCT_6=00000123",
+                            "CFOP_7=6353",
+                            "mod_10=57",
+                            "serie_11=1",
+                            "nCT_12=7",
+                            "dhEmi_13=2024-03-15T10:00:00-03:00",
+                            "tpEmis_15=1",
+                            "cDV_16=7",
+                            "tpAmb_17=2",
+                            "tpCTE_18=0",
+                            "cMunEnv_672=3170107",
+                            "UFEnv_674=MG",
+                            "modal_25=01",
+                            "tpServ_26=0",
+                            "cMunIni_27=3170107",
+                            "UFFim_32=SP",
+                            "indIEToma_1406=1",
+                            "toma_36=3",
+                            "cnpj_95=11222333000181",
+                            "xNome_97=CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
+                            "cnpj_112=33444555000181",
+                            "xNome_115=CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
+                            "xNome_202=CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
+                            "vTPrest_228=1500.00",
+                            "cst_609=00",
+                            "vBC_610=1500.00",
+                            "pICMS_611=12.00",
+                            "vICMS_612=180.00",
+                            "vCarga_671=25000.00",
+                            "proPred_271=CARNE BOVINA",
+                            "vDesc_639=0.00",
+                            "rntrc_305=12345678",
+                            "CNPJ_471=99888777000166",
+                            "salvarCTe"})
+    EXPECT_TRUE(Tem(l, linha)) << linha;
+  // Fields of other generations, of absent parties, and the key column.
+  for (const char* campo :
+       {"forpag_9", "RefCTE_21", "CRT_1573", "CIOT_1001", "dPrev_306", "toma_38", "cnpj_39",
+        "xNome_168", "xNome_185", "cst_613", "idCSRT_475", "hashCSRT_476", "ID_CTE", "chCTE_1414"})
+    EXPECT_FALSE(TemCampo(l, campo)) << campo;
+
+  // Child groups: the NF-e by key only, component, cargo with the unit's
+  // measure, vehicle and driver as observations; no insurance nor vouchers.
+  std::vector<std::string> filhos(std::find(l.begin(), l.end(), "salvarCTe") + 1, l.end());
+  EXPECT_EQ(filhos,
+            (std::vector<std::string>{"incluirInfNFe",
+                                      "chave_156=31261211222333000181550010000004561000004568",
+                                      "salvarInfNFe",
+                                      "incluirComp",
+                                      "xNome_231=FRETE PESO REFR",
+                                      "vComp_232=1500.00",
+                                      "salvarComp",
+                                      "incluirinfQ",
+                                      "cUnid_274=01",
+                                      "tpMed_275=PESO BRUTO",
+                                      "qCarga_276=10000.0000",
+                                      "salvarinfQ",
+                                      "incluirObsCont",
+                                      "xCampo_89=PLACA",
+                                      "xTexto_90=ABC1D23",
+                                      "salvarObsCont",
+                                      "incluirObsCont",
+                                      "xCampo_89=MOTORISTA",
+                                      "xTexto_90=JOSE DA ESTRADA",
+                                      "salvarObsCont",
+                                      "emaildestinatario=fiscal@boibom.com.br"}));
+
+  // The row keeps the CT-e's own lines.
+  std::string guardado = ValorCTe(7, "ARQUIVO_TX2").AsString();
+  EXPECT_EQ(guardado.rfind("incluirCTe\r\nversao_2=3.00\r\n", 0), 0u);
+  EXPECT_NE(guardado.find("emaildestinatario=fiscal@boibom.com.br\r\n"), std::string::npos);
+}
+
+TEST_F(CTeTX2Test, LayoutDoisEmProducaoEscreveVeiculoMotoristaSeguroEVale) {
+  NovoCTe(8, "2.00");
+  ParametroNFe("IDENTIFICACAO_AMBIENTE_NFE", "1");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, RESPONSAVEL_SEGURO, "
+      "NOME_SEGURADORA, NUMERO_APOLICE, NUMERO_AVERBACAO, VALOR_CARGA) VALUES (1, 8, 4, "
+      "'SEGURADORA RODOVIA', 'AP-1', 'AV-9', 0)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VALE_PEDAGIO (ID_CTE_VALE_PEDAGIO, ID_CTE, CNPJ_FORNECEDOR, "
+      "NUMERO_COMPROVANTE, CNPJ_RESPONSAVEL) VALUES (1, 8, '12.345.678/0001-90', 'VP-55', "
+      "'11.222.333/0001-81')");
+  std::vector<std::string> l = Monta(8);
+
+  for (const char* linha : {"versao_2=2.00",
+                            "forpag_9=1",
+                            "dhEmi_13=2024-03-15T10:00:00",
+                            "tpAmb_17=1",
+                            "xNome_97=FRIGORIFICO MODELO LTDA",
+                            "xNome_115=ACOUGUE BOI BOM LTDA",
+                            "CIOT_1001=123456789012",
+                            "incluirseg",
+                            "respSeg_299=4",
+                            "nAver_302=AV-9",
+                            "incluirvalePed",
+                            "CNPJForn_1002=12345678000190",
+                            "CNPJPg_1004=11222333000181",
+                            "incluirveic",
+                            "renavam_333=001234567",
+                            "placa_334=ABC1D23",
+                            "tara_335=9000",
+                            "capM3_337=0",
+                            "tpProp_338=P",
+                            "tpVeic_339=0",
+                            "tpRod_340=03",
+                            "incluirmoto",
+                            "CPF_355=12345678901"})
+    EXPECT_TRUE(Tem(l, linha)) << linha;
+  // A zero cargo value is left out of the insurance; no observations.
+  for (const char* campo : {"vCarga_675", "indIEToma_1406", "xCampo_89"})
+    EXPECT_FALSE(TemCampo(l, campo)) << campo;
+}
+
+TEST_F(CTeTX2Test, NoMaximoQuatroVeiculosComATracaoPrimeiro) {
+  NovoCTe(9, "2.00");
+  for (int v = 1; v <= 4; ++v)
+    db.exec(
+        "INSERT INTO VORTA_FIS.CTE_VEICULO (ID_CTE_VEICULO, ID_CTE, PLACA, TIPO_RODADO, "
+        "TIPO_PROPRIEDADE_VEICULO) VALUES (:V, 9, 'CAR0' || :V, NULL, 'P')",
+        {{"V", Variant(90 + v)}});
+  std::vector<std::string> l = Monta(9);
+  EXPECT_EQ(Conta(l, "incluirveic"), 4);
+  // The first four recorded (the truck and three trailers), trailers of
+  // "00" rolling first.
+  auto primeiro = std::find_if(l.begin(), l.end(),
+                               [](const std::string& x) { return x.rfind("placa_334=", 0) == 0; });
+  ASSERT_NE(primeiro, l.end());
+  EXPECT_EQ(*primeiro, "placa_334=CAR091");
+  EXPECT_TRUE(Tem(l, "placa_334=ABC1D23"));
+  EXPECT_FALSE(Tem(l, "placa_334=CAR094"));
+}
+
+TEST_F(CTeTX2Test, ChaveComplementadaPorGeracao) {
+  const std::string complementada = "31261211222333000181570010000000011000000019";
+  struct Caso {
+    const char* versao;
+    bool noGrupoPrincipal, grupoExtra;
+  };
+  int id = 20;
+  for (Caso caso : {Caso{"3.00", true, false}, Caso{"4.00", false, true}}) {
+    SCOPED_TRACE(caso.versao);
+    NovoCTe(++id, caso.versao);
+    ColunaCTe(id, "TIPO_CTE", "1");
+    ColunaCTe(id, "CHAVE_ACESSO_COMPLEMENTO", "'" + complementada + "'");
+    std::vector<std::string> l = Monta(id);
+    std::vector<std::string> principal(l.begin(), std::find(l.begin(), l.end(), "salvarCTe"));
+    EXPECT_EQ(Tem(principal, "chCTE_1414=" + complementada), caso.noGrupoPrincipal);
+    EXPECT_EQ(Tem(l, "incluirinfCTeComp"), caso.grupoExtra);
+    EXPECT_FALSE(Tem(l, "incluircompComp"));
+    // A complement carries no documents, components nor cargo.
+    EXPECT_FALSE(Tem(l, "incluirInfNFe"));
+    EXPECT_FALSE(Tem(l, "incluirComp"));
+    EXPECT_FALSE(Tem(l, "incluirinfQ"));
+  }
+}
+
+TEST_F(CTeTX2Test, HashDoResponsavelTecnicoPelaRegraPublicada) {
+  NovoCTe(7);
+  ParametroNFe("ID_CSRT_RESP_TECNICO", "'01'");
+  ParametroNFe("CSRT_RESP_TECNICO", "'G8063VRTNDMO886SFNYYLDJFDXCM'");
+  ParametroNFe("ENVIA_HASH_RESP_TECNICO", "1");
+  std::vector<std::string> l = Monta(7);
+  // SHA-1 of CSRT + key, the digest itself in standard Base64.
+  EXPECT_TRUE(Tem(l, "idCSRT_475=01"));
+  EXPECT_TRUE(Tem(l, "hashCSRT_476=TwDJbqEfLVQ1CyKzDnCBVZ661m8="));
+
+  ParametroNFe("ENVIA_HASH_RESP_TECNICO", "0");
+  l = Monta(7);
+  EXPECT_FALSE(TemCampo(l, "idCSRT_475"));
+  EXPECT_FALSE(TemCampo(l, "hashCSRT_476"));
+}
+
+TEST_F(CTeTX2Test, TomadorSemEmailAvisaNoLogEEscreveALinhaVazia) {
+  NovoCTe(7);
+  db.exec("DELETE FROM VORTA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 100");
+  std::vector<std::string> l = Monta(7);
+  EXPECT_EQ(l.back(), "emaildestinatario=");
+  EXPECT_EQ(Log(Console(), clRed),
+            (std::vector<std::string>{
+                "Email não enviado ao Destinatario",
+                "Informe o email do tipo Faturamento no cadastro de Entidade - Aba \"Email\"",
+                "Destinatario: 100 - ACOUGUE BOI BOM LTDA"}));
+}
+
+TEST_F(CTeTX2Test, ChaveVaziaInterrompeSemGuardarOTexto) {
+  NovoCTe(7);
+  ColunaCTe(7, "CHAVE_ACESSO", "NULL");
+  TCTeTX2 tx2(Console());
+  TCTe cte;
+  cte.id_cte = 7;
+  try {
+    tx2.montarCTe(cte);
+    FAIL() << "montou sem chave";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Atenção! A Chave de acesso não foi gerada corretamente!");
+  }
+  EXPECT_TRUE(ValorCTe(7, "ARQUIVO_TX2").IsNull());
+}
+
+TEST_F(CTeTX2Test, CabecalhoDoLoteSomenteForaDoLayoutQuatro) {
+  TCTeTX2 tx2(Console());
+  Console().abrirParametros(Variant(1));
+  std::vector<std::string> lote;
+  const double primeiro = tx2.montarLoteCTe(lote);
+  EXPECT_EQ(lote, (std::vector<std::string>{"incluirenviCTe", "idLote=" + FloatToStr(primeiro),
+                                            "versao=3.00", "salvarenviCTe"}));
+
+  ParametroNFe("VERSAO_CTE_MODAL", "'4.00 '");
+  Console().abrirParametros(Variant(1));
+  lote.clear();
+  EXPECT_EQ(tx2.montarLoteCTe(lote), primeiro + 1);
+  EXPECT_TRUE(lote.empty());
+}
+
+}  // namespace
+}  // namespace vorta

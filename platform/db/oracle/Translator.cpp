@@ -277,6 +277,7 @@ class Rewriter {
   void Merge();
   void Create();
   void Drop();
+  void AlterTable();
 };
 
 // ---------------------------------------------------------------------------
@@ -1361,6 +1362,43 @@ void Rewriter::Drop() {
   NotSupported("DROP " + (n > 1 ? t_[1].Up : std::string()));
 }
 
+// ALTER TABLE t ADD (c1 type ..., c2 type ...) or ADD c type: the engine adds
+// one column per statement, so each column after the first goes to MoreSql.
+// Adding columns is the only change of a table the schema scripts make.
+void Rewriter::AlterTable() {
+  int n = Size();
+  std::vector<int> parts;
+  int i = ReadChain(2, n, parts);
+  if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
+  const std::string table = TableSql(parts);
+  ++i;
+  int b = i, e = n;
+  if (Op(i, "(")) b = i + 1, e = t_[i].Match;
+  std::vector<std::string> columns;
+  for (int k = b; k < e;) {
+    int next = k;
+    while (next < e && !Op(next, ",")) next = Skip(next);
+    if (next == k) NotSupported("ALTER TABLE ADD without a column");
+    columns.push_back(Capture([&] {
+      for (int j = k; j < next;) {
+        if (Kw(j, "DEFAULT")) NotSupported("ALTER TABLE ADD with a default");
+        int after = Skip(j);
+        EmitRange(j, after);
+        j = after;
+      }
+    }));
+    k = next + 1;
+  }
+  if (columns.empty()) NotSupported("ALTER TABLE ADD without a column");
+  for (size_t c = 0; c < columns.size(); ++c) {
+    std::string one = "ALTER TABLE " + table + " ADD COLUMN " + columns[c];
+    if (c == 0)
+      out_ = one;
+    else
+      tr_.MoreSql.push_back(one);
+  }
+}
+
 Translation Rewriter::Run() {
   while (!t_.empty() && (Op(Size() - 1, ";") || Op(Size() - 1, "/"))) t_.pop_back();
   for (const Token& k : t_) {
@@ -1399,6 +1437,9 @@ Translation Rewriter::Run() {
   } else if (first == "DROP") {
     tr_.Kind = StatementKind::Ddl;
     Drop();
+  } else if (first == "ALTER" && Kw(1, "TABLE")) {
+    tr_.Kind = StatementKind::Ddl;
+    AlterTable();
   } else if (first == "TRUNCATE" && Kw(1, "TABLE")) {
     tr_.Kind = StatementKind::Delete;
     std::vector<int> parts;

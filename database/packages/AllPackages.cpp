@@ -1,6 +1,7 @@
 #include "database/packages/AllPackages.h"
 
 #include "database/packages/FramePackages.h"
+#include "database/packages/IncomingItemPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/OrdersPackages.h"
 
@@ -11,6 +12,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
+  RegisterIncomingItemPackages(registry);
 }
 
 }  // namespace vorta

@@ -166,3 +166,15 @@ CREATE TABLE VORTA_MAT.EAN_HOMOLOGADO (
   FAIXA_PRODUTO_FINAL            NUMBER,
   PADRAO                         NUMBER
 );
+
+-- incoming: what the routines of an incoming-note item read of materials,
+-- suppliers and note categories.
+ALTER TABLE VORTA_MAT.MATERIAL ADD ID_CLASSIFICACAO_FISCAL NUMBER;
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD FORMA_CALCULO_DIFAL VARCHAR2(2);
+
+-- Incoming-note categories: the columns the item routines read.
+CREATE TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA (
+  SEQUENCIAL_CATEGORIA_ENTRADA   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  RESSARCIMENTO_ST               NUMBER
+);

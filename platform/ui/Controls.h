@@ -28,6 +28,13 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);
 inline constexpr TColor clMenu = static_cast<int>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<int>(0xFF000005);
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clWindowText = static_cast<int>(0xFF000008);
+
+// The look of a control's text; only its colour means something here.
+struct TFont {
+  TColor Color = clWindowText;
+};
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -63,6 +70,7 @@ class TControl : public TComponent {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   TAlign Align = alNone;
   TColor Color = clBtnFace;
+  TFont Font;
   std::string Caption;
   std::string Hint;
   bool ShowHint = false;

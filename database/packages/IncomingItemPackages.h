@@ -1,0 +1,19 @@
+#pragma once
+// Stand-ins for the stored routines that incoming-note items call,
+// registered by their full dotted names. None of them commits.
+//
+//   VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA(forma, mercadoria,
+//       diferencial, aliquota_origem, aliquota_interna, libera_base, base)
+//       -> the DIFAL base: the typed base when released; the goods value for
+//       the single-base form ("U"); for the double-base form ("D") the goods
+//       value without the origin state's ICMS, grossed up by the internal rate
+//   VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA(forma, mercadoria,
+//       base, diferencial, aliquota_interna, aliquota_origem)
+//       -> the DIFAL: the base at the rate differential ("U"), or the base at
+//       the internal rate less the origin state's ICMS on the goods ("D")
+namespace vorta {
+
+class PackageRegistry;
+void RegisterIncomingItemPackages(PackageRegistry& registry);
+
+}  // namespace vorta

@@ -38,54 +38,103 @@ std::string Texto(const Variant& v) {
 
 // ---- what the screens take from the order list -------------------------------------
 
+namespace {
+
+constexpr const char* kSqlPermissao = R"sql(
+SELECT * FROM VORTA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO
+)sql";
+
+constexpr const char* kSqlValidaDevedor = R"sql(
+SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) VALIDA
+  FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
+// Open receivables of a cheque or account kind of the company's own branch,
+// and returned pre-dated cheques (a return movement with its reason), the
+// earliest due date first.
+constexpr const char* kSqlDebitosVencidos = R"sql(
+SELECT T.DATA_VENCIMENTO VENCIMENTO
+  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.ESPECIE_COBRANCA E
+ WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+   AND E.TIPO IN ('CO', 'CA')
+   AND T.CODIGO_CLIENTE = :CLIENTE
+   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA
+   AND T.DATA_LIQUIDACAO IS NULL
+   AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)
+UNION ALL
+SELECT C.DATA_VENCIMENTO
+  FROM VORTA_FIN.CHEQUE_PRE C
+ WHERE C.CODIGO_CLIENTE = :CLIENTE
+   AND C.DATA_LIQUIDACAO IS NULL
+   AND EXISTS (SELECT 1
+                 FROM VORTA_FIN.MOVIMENTO_CHEQUE_PRE M
+                WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE
+                  AND M.TIPO = 2
+                  AND M.MOTIVO_DEVOLUCAO IS NOT NULL)
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlNomeCliente = R"sql(
+SELECT RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE
+)sql";
+
+constexpr const char* kSqlModalidadesRomaneio = R"sql(
+SELECT P.VALIDAR_TIPO_FRETE_ROMANEIO,
+       (SELECT COUNT(*)
+          FROM (SELECT DISTINCT PD.CODIGO_MODALIDADE_FRETE
+                  FROM VORTA_VEN.PEDIDO PD
+                 WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO)) GRUPOS
+  FROM VORTA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :EMPRESA
+)sql";
+
+}  // namespace
+
 int TListaPedidosRomaneio::Permissao(const std::string& Coluna) {
-  Variant v = BuscaValorCampo("VORTA_RH.FUNCIONARIO", Coluna, "USERNAME", UsuarioAtual());
-  return v.IsNull() ? 0 : static_cast<int>(v.AsFloat());
+  ExigeIdentificador(Coluna);
+  auto q = AbreQuery(kSqlPermissao, {{"USUARIO", Variant(UsuarioAtual())}});
+  if (q->IsEmpty()) return 0;
+  TField* campo = q->FindField(Coluna);
+  return campo ? static_cast<int>(ValorOuZero(campo->Value())) : 0;
 }
 
 bool TListaPedidosRomaneio::validaClienteInadimplenteRomaneio(const Variant& codigoEmpresa,
                                                               const Variant& codigoCliente) {
-  auto valida = AbreQuery(
-      "SELECT NVL(VALIDA_CLIENTE_DEV_ROMANEIO, 0) VALIDA FROM VORTA_VEN.PARAMETROS "
-      "WHERE CODIGO_EMPRESA = :EMPRESA",
-      {{"EMPRESA", codigoEmpresa}});
-  if (!valida->IsEmpty() && valida->FieldByName("VALIDA")->AsInteger() == 1) {
-    auto vencidos = AbreQuery(
-        "SELECT MIN(VENCIMENTO) VENCIMENTO, MAX(NOME) NOME FROM (\n"
-        " SELECT T.DATA_VENCIMENTO VENCIMENTO, NULL NOME FROM VORTA_FIN.TITULO_RECEBER T,\n"
-        "        VORTA_FIN.ESPECIE_COBRANCA E\n"
-        "  WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND E.TIPO IN ('CO', 'CA')\n"
-        "    AND T.CODIGO_CLIENTE = :CLIENTE AND T.CODIGO_EMPRESA = :EMPRESA\n"
-        "    AND T.DATA_LIQUIDACAO IS NULL AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)\n"
-        " UNION ALL\n"
-        " SELECT C.DATA_VENCIMENTO, NULL FROM VORTA_FIN.CHEQUE_PRE C\n"
-        "  WHERE C.CODIGO_CLIENTE = :CLIENTE AND C.DATA_LIQUIDACAO IS NULL\n"
-        "    AND EXISTS (SELECT 1 FROM VORTA_FIN.MOVIMENTO_CHEQUE_PRE M\n"
-        "                 WHERE M.SEQUENCIAL_CHEQUE_PRE = C.SEQUENCIAL_CHEQUE_PRE AND M.TIPO = 2)\n"
-        " UNION ALL\n"
-        " SELECT NULL, CL.RAZAO_SOCIAL FROM VORTA_FIN.CLIENTE CL WHERE CL.CODIGO_CLIENTE = "
-        ":CLIENTE)",
-        {{"CLIENTE", codigoCliente}, {"EMPRESA", codigoEmpresa}});
-    TField* vencimento = vencidos->FieldByName("VENCIMENTO");
-    if (!vencimento->IsNull()) {
-      const std::string pergunta = "O cliente \"" + Texto(codigoCliente) + " - " +
-                                   vencidos->FieldByName("NOME")->AsString() +
-                                   "\" possui título vencido desde " +
-                                   FormatDateTime("dd/mm/yyyy", vencimento->AsDateTime()) +
-                                   ". Confirma a inclusão deste pedido no Romaneio?";
+  auto valida = AbreQuery(kSqlValidaDevedor, {{"EMPRESA", codigoEmpresa}});
+  if (!valida->IsEmpty() && ValorOuZero(valida->FieldByName("VALIDA")->Value()) == 1) {
+    auto vencidos =
+        AbreQuery(kSqlDebitosVencidos, {{"CLIENTE", codigoCliente}, {"EMPRESA", codigoEmpresa}});
+    if (!vencidos->IsEmpty()) {
+      auto nome = AbreQuery(kSqlNomeCliente, {{"CLIENTE", codigoCliente}});
+      const std::string pergunta =
+          "O cliente \"" + Texto(codigoCliente) + " - " +
+          (nome->IsEmpty() ? std::string() : nome->Fields(0)->AsString()) +
+          "\" possui título vencido desde " +
+          FormatDateTime("dd/mm/yyyy", vencidos->FieldByName("VENCIMENTO")->AsDateTime()) +
+          ". Confirma a inclusão deste pedido no Romaneio?";
       if (Application().MessageBox(pergunta, ".:Aviso:.", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-      auto login = std::unique_ptr<TF_Login_Confirmacao>(new TF_Login_Confirmacao(nullptr));
-      login->ShowModal();
-      if (!login->conectou) return false;
-      if (!login->permiteClienteDevRomaneio()) {
-        Application().MessageBox(
-            "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
-            "Montagem de Romaneio!",
-            ".:Aviso:.", MB_OK | MB_ICONERROR);
-        return false;
+      std::string usuario;
+      try {
+        Owned<TF_Login_Confirmacao> login(make<TF_Login_Confirmacao>(&Application()));
+        login->ShowModal();
+        if (!login->conectou) return false;
+        if (!login->permiteClienteDevRomaneio()) {
+          Application().MessageBox(
+              "O usuário informado não possue permissão para incluir Cliente Inadimplente na "
+              "Montagem de Romaneio!",
+              ".:Aviso:.", MB_OK | MB_ICONERROR);
+          return false;
+        }
+        usuario = login->current_user;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const std::exception&) {
+        // A failed confirmation lets nobody in; the clerk has already seen why.
+        Abort();
       }
-      usuarioInclusaoRomaneio = login->current_user;
+      usuarioInclusaoRomaneio = usuario;
       dataInclusaoRomaneio = DataHoraServidor();
       return true;
     }
@@ -96,18 +145,14 @@ bool TListaPedidosRomaneio::validaClienteInadimplenteRomaneio(const Variant& cod
 }
 
 bool TListaPedidosRomaneio::ValidaTipoFretePedidoRomaneio(const std::string& pSequencialRomaneio) {
-  auto modalidades = AbreQuery(
-      "SELECT P.VALIDAR_TIPO_FRETE_ROMANEIO,\n"
-      "       (SELECT COUNT(DISTINCT NVL(PD.CODIGO_MODALIDADE_FRETE, -1)) FROM VORTA_VEN.PEDIDO "
-      "PD\n"
-      "         WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO) GRUPOS\n"
-      "  FROM VORTA_VEN.PARAMETROS P\n"
-      " WHERE P.CODIGO_EMPRESA = :EMPRESA",
-      {{"ROMANEIO", Variant(pSequencialRomaneio)}, {"EMPRESA", CodigoEmpresa()}});
+  auto modalidades = AbreQuery(kSqlModalidadesRomaneio, {{"ROMANEIO", Variant(pSequencialRomaneio)},
+                                                         {"EMPRESA", CodigoEmpresa()}});
   if (modalidades->IsEmpty() ||
-      modalidades->FieldByName("VALIDAR_TIPO_FRETE_ROMANEIO")->AsInteger() == 0)
+      ValorOuZero(modalidades->FieldByName("VALIDAR_TIPO_FRETE_ROMANEIO")->Value()) == 0)
     return true;
-  if (modalidades->FieldByName("GRUPOS")->AsInteger() > 1) {
+  // A shipment without orders has no modality to mix.
+  const int grupos = modalidades->FieldByName("GRUPOS")->AsInteger();
+  if (grupos != 1 && grupos != 0) {
     Application().MessageBox(
         "Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de "
         "Frete diferentes. Verifique!",
@@ -210,47 +255,71 @@ TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio() {
   if (F_AdicionaPedidoRomaneio == this) F_AdicionaPedidoRomaneio = nullptr;
 }
 
+namespace {
+
 // The columns both lists show of an order; P is the order, CL its client,
 // EN the client's entity.
-static std::string ColunasPedido() {
-  return "       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,\n"
-         "       P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO, P.DATA_ENTREGA, P.SITUACAO,\n"
-         "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA,\n"
-         "       P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ORDEM_CARREGAMENTO, CL.CGC CGC_CLIENTE,\n"
-         "       EN.NOME RAZAO_SOCIAL_CLIENTE, NVL(EN.FANTASIA, CL.NOME_FANTAZIA) FANTASIA,\n"
-         "       EN.CEP, EN.CIDADE, EN.UF, EN.BAIRRO, TC.COMPOSICAO,\n"
-         "       DECODE(P.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', NULL) FRETE,\n"
-         "       EN.ENDERECO || ' - ' || EN.NUMERO || ' ,' || EN.CIDADE LOCAL_ENTREGA,\n"
-         "       VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,\n";
+constexpr const char* kSqlColunasPedido = R"sql(
+       P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,
+       P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO, P.DATA_ENTREGA, P.SITUACAO,
+       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA,
+       P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ORDEM_CARREGAMENTO, CL.CGC CGC_CLIENTE,
+       EN.NOME RAZAO_SOCIAL_CLIENTE, NVL(EN.FANTASIA, CL.NOME_FANTAZIA) FANTASIA,
+       EN.CEP, EN.CIDADE, EN.UF, EN.BAIRRO, TC.COMPOSICAO,
+       DECODE(P.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', NULL) FRETE,
+       EN.ENDERECO || ' - ' || EN.NUMERO || ' ,' || EN.CIDADE LOCAL_ENTREGA,
+       VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+)sql";
+
+// The order's value: 'U' items of a product weighed in KG by their gross
+// weight, other 'U' items by what was expedited once something was. The
+// available list reads a null expedited quantity as none; the shipment
+// list leaves such an item out of the sum.
+constexpr const char* kSqlValorTotalDisponivel = R"sql(
+       (SELECT SUM(ROUND(CASE
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND
+                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN
+                  DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO)
+                  * I.VALOR_UNITARIO
+                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))
+          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO
+           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
+)sql";
+
+constexpr const char* kSqlValorTotalRomaneio = R"sql(
+       (SELECT SUM(ROUND(CASE
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND
+                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO
+                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN
+                  DECODE(I.QUANTIDADE_EXPEDIDO, 0, I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO)
+                  * I.VALOR_UNITARIO
+                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))
+          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO
+           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
+)sql";
+
+constexpr const char* kJuncoes = R"sql(
+  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE CL, VORTA_VEN.ENTIDADE EN,
+       VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC, VORTA_VEN.EQUIPE_VENDA EQ
+ WHERE CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+   AND EN.ID_ENTIDADE(+) = CL.ID_ENTIDADE
+   AND RP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE
+   AND TC.ID_TIPO_COMISSAO(+) = RP.ID_TIPO_COMISSAO
+   AND EQ.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA
+)sql";
+
+std::string ColunasPedido() { return kSqlColunasPedido; }
+
+std::string ValorTotal(bool NuloComoZero) {
+  return NuloComoZero ? kSqlValorTotalDisponivel : kSqlValorTotalRomaneio;
 }
 
-static std::string ValorTotal(bool NuloComoZero) {
-  return std::string(
-             "       (SELECT SUM(ROUND(CASE\n"
-             "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND\n"
-             "                      NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = "
-             "'KG'\n"
-             "                 THEN I.QUANTIDADE * PR.PESO_BRUTO * I.VALOR_UNITARIO\n"
-             "                 WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN\n") +
-         (NuloComoZero ? "                  DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE,"
-                         " I.QUANTIDADE_EXPEDIDO)\n"
-                       : "                  DECODE(I.QUANTIDADE_EXPEDIDO, 0, I.QUANTIDADE,"
-                         " I.QUANTIDADE_EXPEDIDO)\n") +
-         "                  * I.VALOR_UNITARIO\n"
-         "                 ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
-         "          FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR\n"
-         "         WHERE PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
-         "           AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,\n";
-}
-
-static const char* const kJuncoes =
-    "  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.CLIENTE CL, VORTA_VEN.ENTIDADE EN,\n"
-    "       VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.TIPO_COMISSAO TC, VORTA_VEN.EQUIPE_VENDA EQ\n"
-    " WHERE CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-    "   AND EN.ID_ENTIDADE(+) = CL.ID_ENTIDADE\n"
-    "   AND RP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE\n"
-    "   AND TC.ID_TIPO_COMISSAO(+) = RP.ID_TIPO_COMISSAO\n"
-    "   AND EQ.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA\n";
+}  // namespace
 
 std::string TF_AdicionaPedidoRomaneio::SQLPedidos(bool Regiao, bool FiltroEntrega) const {
   std::string sql = "SELECT " + Tag_ + "\n" + ColunasPedido() + ValorTotal(true);
@@ -290,7 +359,13 @@ std::string TF_AdicionaPedidoRomaneio::SQLPedidos(bool Regiao, bool FiltroEntreg
       "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
       "   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = "
       "P.SEQUENCIAL_PEDIDO)\n";
-  if (!FiltroEntrega) sql += "   /*FILTRO_PEDIDOS*/\n";
+  // The order list narrows the offer by writing a condition on PEDIDO at the
+  // marker.
+  if (!FiltroEntrega)
+    sql +=
+        "   AND EXISTS (SELECT 1 FROM VORTA_VEN.PEDIDO PEDIDO\n"
+        "                WHERE PEDIDO.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "                /*FILTRO_PEDIDOS*/)\n";
   sql +=
       "/* Clausula WHERE */\n"
       "/* Clausula ORDER BY */\n"
@@ -556,6 +631,7 @@ bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
     modalidade = padrao->IsEmpty() ? Variant("0") : padrao->FieldByName("FRETE_PADRAO")->Value();
   }
   bool cria = true;
+  romaneioCriado_ = false;
   if (Lista->Permissao("ALTERAR_PEDIDOS") == 1)
     cria = MessageDlg("Deseja gerar um novo romaneio? ", mtConfirmation, {mbYes, mbNo}) == mrYes;
   if (cria) {
@@ -583,9 +659,10 @@ bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
     q->ParamByName("CODIGO_MODALIDADE_FRETE").SetValue(modalidade);
     q->ExecSQL();
     sequencial_romaneio = Texto(Variant(numero));
+    romaneioCriado_ = true;
   } else {
-    auto dialogo = std::unique_ptr<TF_DigitacaoPedidoSelecionaRomaneio>(
-        new TF_DigitacaoPedidoSelecionaRomaneio(nullptr));
+    Owned<TF_DigitacaoPedidoSelecionaRomaneio> dialogo(
+        make<TF_DigitacaoPedidoSelecionaRomaneio>(&Application()));
     dialogo->vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
     dialogo->Tela = this;
     dialogo->ShowModal();
@@ -612,7 +689,8 @@ bool TF_AdicionaPedidoRomaneio::NovoRomaneio() {
   return true;
 }
 
-void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio() {
+int TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio() {
+  int incluidos = 0;
   auto q = NovaQuery({"UPDATE /*PRG# 0231*/ VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,",
                       "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA",
                       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"});
@@ -627,7 +705,9 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio() {
     q->ParamByName("DATA").SetValue(Variant(Lista->dataInclusaoRomaneio));
     q->ParamByName("SEQUENCIAL_PEDIDO").SetValue(pedido);
     q->ExecSQL();
+    ++incluidos;
   }
+  return incluidos;
 }
 
 // The selected rows of a view, in the order of its list.
@@ -664,6 +744,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
       numeros + "não serão incluidos no romaneio!";
 
   bool posicoesAntes = false;
+  bool criado = false;
   if (!Q_Pedido_Romaneio->Active()) {
     if (marchants.size() > 1 && outros.empty()) {
       MessageDlg(kUmPorVazodazo, mtError, {mbOK});
@@ -671,6 +752,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
     }
     if (!marchants.empty() && !outros.empty()) MessageDlg(aviso, mtInformation, {mbOK});
     if (!NovoRomaneio()) return;
+    criado = romaneioCriado_;
     sequencialPedidosIncluir = outros.empty() ? marchants : outros;
     posicoesAntes = existe_romaneio;
   } else {
@@ -690,9 +772,20 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*) {
   if (posicoesAntes)
     for (const Variant& p : sequencialPedidosIncluir)
       GravaOrdemCarregamento(p, ++ordem_carregamento);
-  IncluiPedidosRomaneio();
+  const int incluidos = IncluiPedidosRomaneio();
+  if (criado && incluidos == 0) return DescartaRomaneioCriado();
   if (!posicoesAntes) Renumera();
   FimInclusao();
+}
+
+// A shipment this action created for orders that were all refused would
+// stay open and empty, offered to nobody's use: it goes again.
+void TF_AdicionaPedidoRomaneio::DescartaRomaneioCriado() {
+  ExcluiRomaneioVazio();
+  sequencial_romaneio.clear();
+  TelaOcioso();
+  ReabrePedidos();
+  HabilitaBotaoRomaneio();
 }
 
 void TF_AdicionaPedidoRomaneio::FimInclusao() {
@@ -724,6 +817,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
       numeros + "não serão incluidos no romaneio!";
 
   enum { Numera, AposMaior, AposUltima } posicoes;
+  bool criado = false;
   if (!Q_Pedido_Romaneio->Active()) {
     if (marchants.size() > 1 && outros.empty()) {
       MessageDlg(kUmPorVazodazo, mtError, {mbOK});
@@ -731,6 +825,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
     }
     if (!marchants.empty() && !outros.empty()) MessageDlg(aviso, mtInformation, {mbOK});
     if (!NovoRomaneio()) return;
+    criado = romaneioCriado_;
     sequencialPedidosIncluir = outros.empty() ? marchants : outros;
     posicoes = existe_romaneio ? AposMaior : Numera;
   } else {
@@ -755,7 +850,8 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*) {
   }
   if (posicoes == Numera) ordem_carregamento = 0;
   for (const Variant& p : sequencialPedidosIncluir) GravaOrdemCarregamento(p, ++ordem_carregamento);
-  IncluiPedidosRomaneio();
+  const int incluidos = IncluiPedidosRomaneio();
+  if (criado && incluidos == 0) return DescartaRomaneioCriado();
   if (posicoes == Numera) Renumera();
   FimInclusao();
 }

@@ -116,7 +116,8 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   // without the delivery-date filter.
   virtual std::string SQLPedidos(bool Regiao, bool FiltroEntrega) const;
   virtual std::string SQLPedidoRomaneio() const;
-  virtual void IncluiPedidosRomaneio();
+  // Puts the taken orders on the shipment; how many went on.
+  virtual int IncluiPedidosRomaneio();
   virtual void AtribuiParametrosPedidos();
   // The shipment of an action that found none on screen; false when the
   // clerk cancelled the choice.
@@ -139,6 +140,7 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   void RetiraPedidos(const std::vector<int>& Linhas);
   bool Marchant(TDataSet& Pedidos) const;
   void FimInclusao();
+  void DescartaRomaneioCriado();
   void MoveOrdem(const char* Procedimento);
   void ReposicionaRegistro(const Variant& Pedido);
   // False when the shipment may not leave for its clients' situation.
@@ -154,6 +156,7 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   bool FIsRegiao = false;
   bool FIsEquipe = false;
   int filtrarData_ = 1;
+  bool romaneioCriado_ = false;  // the last NovoRomaneio created its shipment
 };
 
 extern TF_AdicionaPedidoRomaneio* F_AdicionaPedidoRomaneio;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "platform/core/DateTime.h"
 
 namespace vorta {
@@ -18,6 +19,26 @@ class TEdit;
 class TGroupBox;
 class TLabel;
 class TPanel;
+
+class TF_DigitacaoPedido;
+
+// The order list as the shipment forms see it: the company, the period and
+// the team or region it searched, and its checks of an order going on a
+// shipment, which remember who allowed it and when.
+class TListaRomaneioPedidos : public TListaPedidosRomaneio {
+ public:
+  explicit TListaRomaneioPedidos(TF_DigitacaoPedido& lista) : lista_(lista) {}
+  Variant CodigoEmpresa() override;
+  TDateTime Data() override;
+  TDateTime DataFinal() override;
+  std::string EqpVenda() override;
+  std::string RegVenda() override;
+  std::string vFiltro_digitacao_pedido() override;
+  int utiliza_ordem_carregamento() override;
+
+ private:
+  TF_DigitacaoPedido& lista_;
+};
 
 class TF_DigitacaoPedido : public TF_EntryGrid5 {
  public:
@@ -83,6 +104,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   TQuery* Q_VerificaPermissao{};
   TQuery* Q_Funcionario{};
   TQuery* Q_ItemPedido{};
+  // The observation texts of the order the detail edits.
+  TQuery* Q_Observacoes{};
+  TUpdateSQL* UPD_Observacoes{};
+  TDataSource* DS_Observacoes{};
   TDataSource* DS_ItemPedido{};
 
   std::string origem;
@@ -96,6 +121,12 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool vSelecao = false;
   bool novo = false;
   bool altera = false;
+  // Written by the order detail from the order's price table: it negotiates
+  // a quantity for the whole order, or one per item.
+  bool vExibirQtdeNegociadaMixProduto = false;
+  bool vQtdeNegociadaPorItem = false;
+  // Set by visualizaPedido: the detail opens the order only to be seen.
+  bool vVisualizaPedido = false;
   bool ChamadaTelaDetalhe = false;
   double ProcessoSimplificadoExpedicaoManual = 0;
   std::string Log;
@@ -119,12 +150,39 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void MainTableAfterOpen(TDataSet& DataSet) override;
   void MainTableAfterScroll(TDataSet& DataSet);
 
+  void visualizaPedido(bool ativa);
   void habilitaFiltros();
   void BuscaPermissaoUsuario();
   void marcaSelecaoPedidos(bool valor);
   void inverteSelecaoPedidos();
   int quantidadePedidosSelecionados();
   void setFiltroDigitacaoPedido(const std::string& tipo);
+
+  // Putting the listed orders on a shipment. The shipment forms reach the
+  // list through ListaRomaneio; usuarioInclusaoRomaneio and
+  // dataInclusaoRomaneio live there.
+  TListaRomaneioPedidos ListaRomaneio{*this};
+  virtual void B_CarregamentoClick(TObject* Sender);
+  // The trimmed search text when the search field is the sales team
+  // (region), else "0".
+  std::string EqpVenda() const;
+  std::string RegVenda() const;
+  bool ValidaTipoFretePedidoRomaneio(const std::string& pSequencialRomaneio);
+  bool validaClienteInadimplenteRomaneio(const Variant& codigoEmpresa,
+                                         const Variant& codigoCliente);
+
+  // Cancelling the current order and moving it to another company.
+  struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+  };
+  virtual void B_CancelaClick(TObject* Sender);
+  void Cancela_Pedido(double pedido);
+  void verificaPedidoTemRoteirizador(const Variant& codigoEmpresa, double pedido,
+                                     TRetornoPedido& retorno);
+  virtual void B_MoverPedidoClick(TObject* Sender);
+  // The stock balance for sale of the region or team searched.
+  virtual void B_EstoqueClick(TObject* Sender);
   void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
 
  private:

@@ -24,26 +24,36 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TCompon
   btnCancel->OnClick = [this](TObject* s) { btnCancelClick(s); };
 }
 
+namespace {
+
 // Recent (90 days) unsealed shipments holding orders of a team, or lying in a
 // region, of the user who created them. Released ones are offered too: until
 // sealed they still take orders.
+constexpr const char* kSqlRomaneiosEquipe = R"sql(
+SELECT /*PRG# 0274*/ DISTINCT R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data",
+       EQ.DESCRICAO "Equipe de Venda"
+  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PEDIDO P, VORTA_VEN.EQUIPE_VENDA EQ,
+       VORTA_VEN.EQUIPE_VENDA_USUARIO EU
+ WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+   AND EQ.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
+   AND EU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA AND EU.USERNAME = R.USUARIO_VISTO
+   AND R.NUMERO_LACRE IS NULL AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90
+)sql";
+
+constexpr const char* kSqlRomaneiosRegiao = R"sql(
+SELECT /*PRG# 0274*/ DISTINCT R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data",
+       RV.DESCRICAO "Região de Venda"
+  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.REGIAO_VENDA RV, VORTA_FIN.REGIAO_USUARIO RU
+ WHERE RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
+   AND RU.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
+   AND RU.USUARIO = R.USUARIO_VISTO
+   AND R.NUMERO_LACRE IS NULL AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90
+)sql";
+
+}  // namespace
+
 std::string TF_DigitacaoPedidoSelecionaRomaneio::SQLRomaneios() const {
-  if (vFiltroDigitacaoPedido != "R")
-    return "SELECT /*PRG# 0274*/ DISTINCT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\",\n"
-           "       EQ.DESCRICAO \"Equipe de Venda\"\n"
-           "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.PEDIDO P, VORTA_VEN.EQUIPE_VENDA EQ,\n"
-           "       VORTA_VEN.EQUIPE_VENDA_USUARIO EU\n"
-           " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
-           "   AND EQ.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA\n"
-           "   AND EU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA AND EU.USERNAME = R.USUARIO_VISTO\n"
-           "   AND R.NUMERO_LACRE IS NULL AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90\n";
-  return "SELECT /*PRG# 0274*/ DISTINCT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\",\n"
-         "       RV.DESCRICAO \"Região de Venda\"\n"
-         "  FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.REGIAO_VENDA RV, VORTA_FIN.REGIAO_USUARIO RU\n"
-         " WHERE RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
-         "   AND RU.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
-         "   AND RU.USUARIO = R.USUARIO_VISTO\n"
-         "   AND R.NUMERO_LACRE IS NULL AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90\n";
+  return vFiltroDigitacaoPedido != "R" ? kSqlRomaneiosEquipe : kSqlRomaneiosRegiao;
 }
 
 void TF_DigitacaoPedidoSelecionaRomaneio::btnPesquisaClick(TObject*) {

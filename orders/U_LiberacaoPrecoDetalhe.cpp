@@ -373,7 +373,7 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco() {
   };
   auto doCliente = AbreQuery(
       "SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
-      "  FROM VORTA_VEN.CLIENTE_TABELA_PRECO CT, VORTA_VEN.TABELA_PRECO T\n"
+      "  FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT, VORTA_VEN.TABELA_PRECO T\n"
       " WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
       "   AND T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO\n"
       "   AND NVL(T.CANCELADO, 0) <> 1\n" +
@@ -392,14 +392,33 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco() {
   if (doRepresentante->RecordCount() == 1) aplica(*doRepresentante);
 }
 
+namespace {
+
+constexpr const char* kFiltroCondicaoPrincipal = R"sql(
+ WHERE SEQUENCIAL_CONDICAO_PAGAMENTO IN (
+         SELECT S.SEQUENCIAL_CONDICAO_PAGAMENTO
+           FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CONDICAO_SITUACAO S
+          WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+            AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+            AND S.PRINCIPAL = 1)
+ ORDER BY CODIGO_CONDICAO_PAGAMENTO
+)sql";
+
+}  // namespace
+
 void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
   const std::vector<std::pair<std::string, Variant>> parametros{
       {"CODIGO_CLIENTE", Variant(ValorOuZero(Campo("CODIGO_CLIENTE")))},
       {"SEQUENCIAL_TABELA_PRECO", Variant(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO")))}};
-  // Only a single allowed condition is proposed; the situation's principal
-  // condition is not on file here, so several leave the choice to the clerk.
+  // A single allowed condition is proposed; among several, the client
+  // situation's principal one, when it is among them.
   auto condicoes = AbreQuery(kCondicoesPermitidas, parametros);
-  if (condicoes->RecordCount() != 1) return;
+  if (condicoes->RecordCount() != 1) {
+    condicoes = AbreQuery(
+        std::string("SELECT * FROM (") + kCondicoesPermitidas + ")" + kFiltroCondicaoPrincipal,
+        parametros);
+    if (condicoes->IsEmpty()) return;
+  }
   Edita();
   Campo("CODIGO_CONDICAO_PAGAMENTO")
       ->SetValue(condicoes->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->Value());

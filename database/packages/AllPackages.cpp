@@ -3,6 +3,7 @@
 #include "database/packages/FramePackages.h"
 #include "database/packages/IncomingItemPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
 
 namespace vorta {
@@ -12,6 +13,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
+  RegisterOrderDetailPackages(registry);
   RegisterIncomingItemPackages(registry);
 }
 

@@ -1,5 +1,7 @@
 #include "database/packages/OrdersPackages.h"
 
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "database/packages/PackageHelpers.h"
@@ -52,6 +54,123 @@ constexpr const char* kSqlPedidoTomaAOrdem = R"sql(
 UPDATE VORTA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :VIZINHO WHERE SEQUENCIAL_PEDIDO = :PEDIDO
 )sql";
 
+constexpr const char* kSqlCancelaPedido = R"sql(
+UPDATE VORTA_VEN.PEDIDO
+   SET SITUACAO = 'C',
+       DATA_CANCELAMENTO = :DATA,
+       USUARIO_CANCELAMENTO = USER,
+       SEQUENCIAL_MOTIVO_CANCELAMENTO = :MOTIVO
+ WHERE SEQUENCIAL_PEDIDO = :PEDIDO
+)sql";
+
+constexpr const char* kSqlPedidoInteiro = R"sql(
+SELECT * FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO
+)sql";
+
+constexpr const char* kSqlItensInteiros = R"sql(
+SELECT * FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO ORDER BY SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
+constexpr const char* kSqlSequenciaPedidoEmpresa = R"sql(
+SELECT SQ_PEDIDO FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
+// Items sold below the table price of the order's table for its product and
+// condition that no release of the order's company, client, table and
+// condition covers on the order's emission day.
+constexpr const char* kSqlItensAguardandoLiberacao = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.TABELA_PRECO_VARIACAO V
+ WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO
+   AND V.SEQUENCIAL_TABELA_PRECO = :TABELA
+   AND V.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND NVL(I.VALOR_UNITARIO, 0) < NVL(V.PRECO, 0)
+   AND NOT EXISTS (SELECT 1
+                     FROM VORTA_VEN.LIBERACAO_PRECO L
+                    WHERE L.CODIGO_EMPRESA = :EMPRESA
+                      AND L.CODIGO_CLIENTE = :CLIENTE
+                      AND L.SEQUENCIAL_TABELA_PRECO = :TABELA
+                      AND L.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+                      AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                      AND NVL(L.PRECO_LIBERADO, 0) <= NVL(I.VALOR_UNITARIO, 0)
+                      AND TRUNC(:EMISSAO) BETWEEN TRUNC(L.DATA_VENCIMENTO)
+                                              AND TRUNC(NVL(L.DATA_VENCIMENTO_FINAL,
+                                                            L.DATA_VENCIMENTO)))
+)sql";
+
+// Writes a copy of a row with some columns replaced; the column names come
+// from the table itself.
+void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
+                 const BindValues& trocas) {
+  std::string colunas, valores;
+  BindValues binds;
+  for (size_t i = 0; i < origem.Columns.size(); ++i) {
+    const std::string& coluna = origem.Columns[i];
+    if (!colunas.empty()) {
+      colunas += ", ";
+      valores += ", ";
+    }
+    colunas += coluna;
+    valores += ":" + coluna;
+    auto troca = trocas.find(coluna);
+    binds[coluna] = troca != trocas.end() ? troca->second : origem.Rows[linha][i];
+  }
+  Exec(c, "INSERT INTO " + std::string(tabela) + " (" + colunas + ") VALUES (" + valores + ")",
+       binds);
+}
+
+// Cancels the order in its company and enters it again, with its items, as
+// a new order of the destination company, off any shipment.
+void MoverPedidoEmpresa(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "MOVER_PEDIDO_EMPRESA");
+  const Variant origem = args[0].Value;
+  const Variant destino = args[1].Value;
+  BindValues chave{{"PEDIDO", origem}};
+  StatementResult pedido = c.Run(kSqlPedidoInteiro, chave);
+  if (pedido.Rows.empty()) throw Exception("Pedido não encontrado!");
+  const Variant sequencia = One(c, kSqlSequenciaPedidoEmpresa, {{"EMPRESA", destino}});
+  std::string nome = sequencia.IsNull() ? std::string() : sequencia.AsString();
+  nome.erase(0, nome.find_first_not_of(' '));
+  nome.erase(nome.find_last_not_of(' ') + 1);
+  // The company names its own sequence; a name that is not one is not run.
+  if (nome.empty()) nome = "VORTA_VEN.SQ_PEDIDO";
+  for (char ch : nome)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_' && ch != '.')
+      throw Exception("Sequence " + nome + " não existe!");
+  const double novo = Sequence(c, nome);
+  BindValues trocas{{"SEQUENCIAL_PEDIDO", Variant(novo)}, {"NUMERO_PEDIDO", Variant(novo)},
+                    {"CODIGO_EMPRESA", destino},          {"SEQUENCIAL_ROMANEIO", Variant()},
+                    {"ORDEM_CARREGAMENTO", Variant(0)},   {"SEQUENCIAL_PEDIDO_ORIGEM", origem}};
+  InsereCopia(c, "VORTA_VEN.PEDIDO", pedido, 0, trocas);
+  StatementResult itens = c.Run(kSqlItensInteiros, chave);
+  for (size_t i = 0; i < itens.Rows.size(); ++i)
+    InsereCopia(c, "VORTA_VEN.ITEM_PEDIDO", itens, i,
+                {{"SEQUENCIAL_ITEM_PEDIDO", Variant(Sequence(c, "VORTA_VEN.SQ_ITEM_PEDIDO"))},
+                 {"SEQUENCIAL_PEDIDO", Variant(novo)}});
+  Exec(c, kSqlCancelaPedido,
+       {{"PEDIDO", origem}, {"DATA", One(c, "SELECT SYSDATE FROM DUAL")}, {"MOTIVO", Variant()}});
+}
+
+void CancelarPedido(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "CANCELAR");
+  Exec(c, kSqlCancelaPedido,
+       {{"PEDIDO", args[0].Value}, {"DATA", args[1].Value}, {"MOTIVO", args[2].Value}});
+}
+
+// (order, price table, company, client, payment condition, emission date,
+// region, agent, charge type, section, planned quantity): how many items of
+// the order wait for a price release.
+Variant AguardandoLiberacaoPreco(Connection& c, Args& args) {
+  CheckArity(args, 11, 11, "AGUARDANDO_LIBERACAO_PRECO");
+  return One(c, kSqlItensAguardandoLiberacao,
+             {{"PEDIDO", args[0].Value},
+              {"TABELA", args[1].Value},
+              {"EMPRESA", args[2].Value},
+              {"CLIENTE", args[3].Value},
+              {"CONDICAO", args[4].Value},
+              {"EMISSAO", args[5].Value}});
+}
+
 Variant PesoItensPedido(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CALCULA_PESO_ITENS_PEDIDO");
   return One(c, kSqlPesoItensPedido, {{"PEDIDO", args[0].Value}});
@@ -87,6 +206,10 @@ void RegisterOrdersPackages(PackageRegistry& registry) {
                        Function("VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO", ftFloat, PesoItensPedido),
                        Procedure("VORTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", AdiantaOrdem),
                        Procedure("VORTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", RetardaOrdem),
+                       Procedure("VORTA_VEN.PKG_PEDIDO.CANCELAR", CancelarPedido),
+                       Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
+                       Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
+                                AguardandoLiberacaoPreco),
                    });
 }
 

@@ -33,3 +33,6 @@ CREATE TABLE VORTA_NFE.ITEM_NOTA (
   CFOP                           NUMBER,
   UNIDADE_MEDIDA                 VARCHAR2(6)
 );
+
+-- The order detail: the kind of document an NF-e row is (1 an NF-e).
+ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD TIPO_DOCUMENTO NUMBER;

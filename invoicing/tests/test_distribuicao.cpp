@@ -31,7 +31,8 @@ class Distribuicao : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME_FANTASIA) "
         "VALUES (3, 'AGENTE')");
-    db.exec("INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE VALUES (10, 3)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (10, 3)");
     for (int c : {50, 51, 52}) {
       db.exec(
           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) "
@@ -42,8 +43,9 @@ class Distribuicao : public InvoicingTest {
           "NOME_FANTAZIA, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (:C, :C, 'ATACADO LTDA', "
           "'ATACADO', 1)",
           {{"C", Variant(c)}});
-      db.exec("INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, :R)",
-              {{"C", Variant(c)}, {"R", Variant(c == 52 ? 4 : 3)}});
+      db.exec(
+          "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (:C, :R)",
+          {{"C", Variant(c)}, {"R", Variant(c == 52 ? 4 : 3)}});
     }
     // Blocked on the latest day, after being freed earlier that day.
     db.exec(
@@ -53,8 +55,9 @@ class Distribuicao : public InvoicingTest {
     db.exec(
         "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
         "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (7, '30', '30 DIAS'), (8, '60', '60 DIAS')");
-    db.exec("INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-            "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (7, 1)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+        "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (7, 1)");
   }
 
   // Opens the screen of the mode from the invoicing screen on romaneio 70.

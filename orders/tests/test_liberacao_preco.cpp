@@ -37,7 +37,7 @@ class LiberacaoPrecoTest : public FrameTest {
         "VALUES (1, 2)");
     Tabela(5, 50, "CA");
     db.exec(
-        "INSERT INTO VORTA_VEN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, "
+        "INSERT INTO VORTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, "
         "PADRAO) VALUES (1, 5, 1)");
     db.exec(
         "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
@@ -278,6 +278,32 @@ TEST_F(LiberacaoPrecoTest, OrderScreenPrefillsTheReleaseForItsItem) {
                "SEQUENCIAL_ITEM_PEDIDO = 77 AND PRECO_ANTERIOR = 20 AND PRECO_LIBERADO = 19.5 "
                "AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3"),
       1);
+}
+
+// With two conditions allowed the release proposes the situation's principal
+// one; without a principal one it leaves the choice to the clerk.
+TEST_F(LiberacaoPrecoTest, AmongSeveralConditionsThePrincipalOneIsProposed) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+      "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, '60', 'SESSENTA DIAS')");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
+      "SEQUENCIAL_SITUACAO_CLIENTE, PRINCIPAL) VALUES (4, 1, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, "
+      "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (5, 4)");
+  TF_LiberacaoPreco& lista = Lista();
+  for (const char* esperado : {"60", ""}) {
+    SCOPED_TRACE(esperado);
+    ui.onModal<TF_LiberacaoPrecoDetalhe>([&](TF_LiberacaoPrecoDetalhe& f) {
+      Digita(f, "19");
+      EXPECT_EQ(lista.MainTable->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), esperado);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      f.B_Sair->userClick();
+    });
+    lista.B_Novo->userClick();
+    db.exec("UPDATE VORTA_FIN.CONDICAO_SITUACAO SET PRINCIPAL = 0");
+  }
 }
 
 }  // namespace

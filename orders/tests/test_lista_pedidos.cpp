@@ -3,6 +3,7 @@
 
 #include "frame/tests/FrameTest.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -184,8 +185,9 @@ TEST_F(ListaPedidosTest, RowButtonsFollowTheOrderAndTheRights) {
 
   db.exec("UPDATE VORTA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1");
   f->B_Altera->SetEnabled(true);
+  // With the right the order opens in the detail screen.
+  ui.onModal<TF_DigitacaoPedidoDetalhe>([](TF_DigitacaoPedidoDetalhe& d) { d.Close(); });
   f->B_Altera->userClick();
-  ASSERT_EQ(takeErrors().size(), 1u);
   EXPECT_NE(f->Log.find("(Alteração): Pedido: 503 - Usuário: VORTA"), std::string::npos) << f->Log;
 }
 

@@ -672,19 +672,13 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
 }
 
 void Connection::RunDdl(const oracle::Translation& tr) {
-  // Copies: the translation lives in the cache, which a schema change empties.
-  std::vector<std::string> statements{tr.Sql};
-  statements.insert(statements.end(), tr.MoreSql.begin(), tr.MoreSql.end());
+  // The translation lives in the cache, which a schema change empties.
   const std::string sql = tr.Sql;
   const bool temporary = tr.Temporary;
-  sqlite3_stmt* stmt = nullptr;
-  int rc = SQLITE_DONE;
-  for (const std::string& one : statements) {
-    stmt = Prepare(one);
-    rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) Fail(rc, &tr);
-  }
+  sqlite3_stmt* stmt = Prepare(sql);
+  int rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) Fail(rc, &tr);
   catalog_->Clear();
   cache_->Clear();
   FinalizeIdle();

@@ -277,7 +277,7 @@ class Rewriter {
   void Merge();
   void Create();
   void Drop();
-  void AlterTable();
+  void Alter();
 };
 
 // ---------------------------------------------------------------------------
@@ -1348,6 +1348,24 @@ void Rewriter::Create() {
   NotSupported("CREATE " + (i < n ? t_[i].Up : std::string()));
 }
 
+// ALTER TABLE t ADD c TYPE [DEFAULT ...], or ADD (c TYPE): the engine adds
+// one column per statement, so a list of several is refused.
+void Rewriter::Alter() {
+  int n = Size();
+  std::vector<int> parts;
+  int i = ReadChain(2, n, parts);
+  if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
+  int from = i + 1, to = n;
+  if (Op(from, "(")) {
+    to = t_[from].Match;
+    ++from;
+  }
+  for (int k = from; k < to; k = Skip(k))
+    if (Op(k, ",")) NotSupported("ALTER TABLE ADD of more than one column");
+  Put("ALTER TABLE " + TableSql(parts) + " ADD COLUMN ");
+  EmitRange(from, to);
+}
+
 void Rewriter::Drop() {
   int n = Size();
   std::vector<int> parts;
@@ -1360,43 +1378,6 @@ void Rewriter::Drop() {
     return;
   }
   NotSupported("DROP " + (n > 1 ? t_[1].Up : std::string()));
-}
-
-// ALTER TABLE t ADD (c1 type ..., c2 type ...) or ADD c type: the engine adds
-// one column per statement, so each column after the first goes to MoreSql.
-// Adding columns is the only change of a table the schema scripts make.
-void Rewriter::AlterTable() {
-  int n = Size();
-  std::vector<int> parts;
-  int i = ReadChain(2, n, parts);
-  if (parts.empty() || !Kw(i, "ADD")) NotSupported("this ALTER TABLE");
-  const std::string table = TableSql(parts);
-  ++i;
-  int b = i, e = n;
-  if (Op(i, "(")) b = i + 1, e = t_[i].Match;
-  std::vector<std::string> columns;
-  for (int k = b; k < e;) {
-    int next = k;
-    while (next < e && !Op(next, ",")) next = Skip(next);
-    if (next == k) NotSupported("ALTER TABLE ADD without a column");
-    columns.push_back(Capture([&] {
-      for (int j = k; j < next;) {
-        if (Kw(j, "DEFAULT")) NotSupported("ALTER TABLE ADD with a default");
-        int after = Skip(j);
-        EmitRange(j, after);
-        j = after;
-      }
-    }));
-    k = next + 1;
-  }
-  if (columns.empty()) NotSupported("ALTER TABLE ADD without a column");
-  for (size_t c = 0; c < columns.size(); ++c) {
-    std::string one = "ALTER TABLE " + table + " ADD COLUMN " + columns[c];
-    if (c == 0)
-      out_ = one;
-    else
-      tr_.MoreSql.push_back(one);
-  }
 }
 
 Translation Rewriter::Run() {
@@ -1439,7 +1420,7 @@ Translation Rewriter::Run() {
     Drop();
   } else if (first == "ALTER" && Kw(1, "TABLE")) {
     tr_.Kind = StatementKind::Ddl;
-    AlterTable();
+    Alter();
   } else if (first == "TRUNCATE" && Kw(1, "TABLE")) {
     tr_.Kind = StatementKind::Delete;
     std::vector<int> parts;

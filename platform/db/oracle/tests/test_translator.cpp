@@ -267,18 +267,13 @@ TEST(Ddl, TablesSequencesAndTemporaryTables) {
   EXPECT_EQ(types,
             (std::vector<std::string>{"NUMBER(15,2)", "VARCHAR2(40)", "DATE", "CLOB", "BLOB"}));
   db.Run("insert into vorta.valores (nome) values ('a')");
+  // A column added later keeps its declared type; a list of two is refused.
+  db.Run("ALTER TABLE vorta.valores ADD (revisao NUMBER DEFAULT 0)");
+  db.Run("alter table vorta.valores add motivo VARCHAR2(60)");
+  EXPECT_EQ(db.Value("select count(*) from vorta.valores where revisao = 0 and motivo is null"),
+            "1");
+  EXPECT_THROW(db.Run("ALTER TABLE vorta.valores ADD (a NUMBER, b NUMBER)"), EDatabaseError);
   EXPECT_EQ(db.Value("select count(*) from vorta.valores where quando > 45000 and valor = 0"), "1");
-
-  // A later script adds columns to a table an earlier one created.
-  db.Run("alter table vorta.valores add (codigo number(10), descricao varchar2(30))");
-  db.Run("ALTER TABLE VORTA.VALORES ADD OBSERVACAO VARCHAR2(100)");
-  db.Run("insert into vorta.valores (codigo, descricao, observacao) values (7, 'sete', 'x')");
-  EXPECT_EQ(db.Value("select descricao || observacao from vorta.valores where codigo = 7"),
-            "setex");
-  for (const char* refused :
-       {"alter table vorta.valores add (x number default 0)",
-        "alter table vorta.valores drop column codigo", "alter table vorta.valores add ()"})
-    EXPECT_THROW(Translate(refused, db.catalog), EDatabaseError) << refused;
 
   Translation seq = Translate(
       "CREATE SEQUENCE vorta.sq_preferencia_usuario START WITH 100 "

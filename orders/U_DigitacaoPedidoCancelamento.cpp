@@ -1,0 +1,93 @@
+#include "orders/U_DigitacaoPedidoCancelamento.h"
+
+#include "frame/C_Global_Form.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlMotivos = R"sql(
+SELECT 0 SEQUENCIAL_MOTIVO_CANCELAMENTO, ' ' DESCRICAO FROM DUAL
+UNION ALL
+SELECT SEQUENCIAL_MOTIVO_CANCELAMENTO, DESCRICAO
+  FROM VORTA_VEN.MOTIVO_CANCELAMENTO
+ WHERE SEQUENCIAL_MOTIVO_CANCELAMENTO <> 1
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlCartaoPedido = R"sql(
+SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, E.TIPO, E.TIPO_INTEGRACAO_API
+  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA E
+ WHERE E.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA
+   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+constexpr const char* kSqlCancelaPedido = R"sql(
+ BEGIN /*PRG# 0263*/
+   vorta_ven.pkg_pedido.cancelar(:sequencial_pedido, :data, :sequencial_motivo );
+   COMMIT;
+ END;
+)sql";
+
+}  // namespace
+
+TF_DigitacaoPedidoCancelamento::TF_DigitacaoPedidoCancelamento(TComponent* owner)
+    : TF_Single_Form5(owner) {
+  Caption = "Motivo Cancelamento Pedido";
+  btnConfirmar =
+      BotaoToolBar(this, ToolBar1, "btnConfirmar", "&Confirmar", "Confirmar o Cancelamento");
+  btnConfirmar->OnClick = [this](TObject* s) { btnConfirmarClick(s); };
+  B_Sair->Hint = "Fechar tela";
+  Q_Motivo = QueryDaTela(this, "Q_Motivo", kSqlMotivos);
+  DS_Motivo = make<TDataSource>(this, "DS_Motivo");
+  DS_Motivo->SetDataSet(Q_Motivo);
+  DBLookupComboBox1 = make<TDBLookupComboBox>(this, "DBLookupComboBox1", this);
+  DBLookupComboBox1->ListSource = DS_Motivo;
+  DBLookupComboBox1->KeyField = "SEQUENCIAL_MOTIVO_CANCELAMENTO";
+  DBLookupComboBox1->ListField = "DESCRICAO";
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kSqlCartaoPedido);
+}
+
+void TF_DigitacaoPedidoCancelamento::FormShow(TObject* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  Q_Motivo->Close();
+  Q_Motivo->Open();
+  DBLookupComboBox1->SetKeyValue(Variant(0));
+}
+
+bool TF_DigitacaoPedidoCancelamento::cancelaPagamentoCartao(const std::string& Pedido) {
+  Q_Pedido->Close();
+  Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO").SetValue(Variant(StrToFloat(Pedido)));
+  Q_Pedido->Open();
+  if (Q_Pedido->IsEmpty() || Q_Pedido->FieldByName("TIPO")->AsString() != "CT") return true;
+  // A card payment integrated otherwise is undone by hand at the operator.
+  if (ValorOuZero(Q_Pedido->FieldByName("TIPO_INTEGRACAO_API")->Value()) != 1) return false;
+  if (Trim(Q_Pedido->FieldByName("ID_LINK")->AsString()).empty()) return true;
+  // The payment link exists at the checkout service: voiding its transaction
+  // and deleting the link belong to the checkout client.
+  TelaIndisponivel("TCieloCheckout");
+  return false;
+}
+
+void TF_DigitacaoPedidoCancelamento::btnConfirmarClick(TObject*) {
+  const Variant motivo = DBLookupComboBox1->KeyValue();
+  if (motivo.IsNull() || ValorOuZero(motivo) == 0)
+    Recusa("É Necessário Informar o Motivo de Cancelamento!");
+  if (cancelaPagamentoCartao(FormatFloat("0", pedido))) {
+    auto q = NovaQuery(kSqlCancelaPedido);
+    q->ParamByName("sequencial_pedido").SetValue(Variant(pedido));
+    q->ParamByName("data").SetValue(Variant(DataHoraServidor()));
+    q->ParamByName("sequencial_motivo").SetValue(motivo);
+    q->ExecSQL();
+  }
+  Close();
+}
+
+}  // namespace vorta

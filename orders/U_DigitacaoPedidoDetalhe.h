@@ -1,0 +1,366 @@
+#pragma once
+// The order detail screen: one sales order entered, changed, closed, reopened
+// and inspected. It owns no order query: MainTable is the order list's
+// MainTable (F_DigitacaoPedido), and every header control is bound to the
+// list's DS_MainTable, its observations to the list's DS_Observacoes.
+//
+// The list (or the invoicing screen through a list of its own) creates the
+// detail for one use, calls NovoRegistro or AlteraRegistro with its
+// MainTable, and frees it. The item form (U_DigitacaoPedidoDetalheProduto)
+// edits this screen's Q_Item_Pedido in place and reads, through
+// F_DigitacaoPedidoDetalhe, the flags listed under "read by the item form".
+//
+// Flags of the list this screen hands over:
+//   origem                      read: "CA" entry, "BO" re-invoicing, "CO" view
+//   vVisualizaPedido            read: view only, as "CO"
+//   vExibirQtdeNegociadaMixProduto, vQtdeNegociadaPorItem
+//                               written from the order's price table
+//   novo, altera                written by "&Novo"
+//
+// The source lives in U_DigitacaoPedidoDetalhe/, one file per concern.
+#include <string>
+
+#include "frame/C_DetailGrid5.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_DigitacaoPedido;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+ public:
+  explicit TF_DigitacaoPedidoDetalhe(TComponent* owner);
+  ~TF_DigitacaoPedidoDetalhe() override;
+
+  // ---- tool bar ----
+  TSpeedButton* B_FecharPedido{};
+
+  // ---- header ----
+  TPanel* pnlCabecalho{};
+  TPanel* pnlEquipeVenda{};
+  TDBEdit* dbEquipeVenda{};
+  TSpeedButton* b_EquipeVenda{};
+  TPanel* pnlAgenteCliente{};
+  TDBEdit* DBEdit1{};  // agent (representative's entity code)
+  TSpeedButton* b_representante{};
+  TDBEdit* DBEditNomeRepresentante{};
+  TDBEdit* DBEdit4{};  // client (client's entity code)
+  TSpeedButton* B_Cliente{};
+  TDBEdit* DBEditNomeCliente{};
+  TDBEdit* DBEditRegiao{};
+  TPanel* pnlCategoria{};
+  TDBEdit* DBEdit3{};  // category
+  TSpeedButton* B_Categoria{};
+  TDBEdit* DBEditDescricaoCategoria{};
+  TPanel* pnlSecao{};
+  TDBEdit* DBEdit9{};  // commercial section
+  TSpeedButton* b_secao{};
+  TDBEdit* DBEdit5{};  // price table number
+  TSpeedButton* B_TabelaPreco{};
+  TDBEdit* DBEditDescricaoTabela{};
+  TDBEdit* DBEdit6{};  // payment condition code
+  TSpeedButton* B_CondicaoPagamento{};
+  TDBEdit* DBEditDescricaoCondicao{};
+  TDBEdit* DBEdit11{};  // charge kind
+  TSpeedButton* B_EspeciePagamento{};
+  TDBEdit* DBEditDescricaoEspecie{};
+  TPanel* pnlNotaDevolucao{};
+  TDBEdit* DBNotaDevolucao{};
+  TSpeedButton* b_nota_dev{};
+  TPanel* pnlDataEntrega{};
+  TCheckBox* CheckBox1{};  // "Data Entrega"
+  TcxDBDateEdit* RuzaviDBDateTimeEdit1{};
+  TDBEdit* txtSituacaoPedido{};
+  // The text colour atualizaCorSituacaoPedido gives txtSituacaoPedido.
+  TColor corSituacaoPedido = clBlack;
+  TDBEdit* DBEditCriacao{};
+
+  // ---- client situation and registry boxes ----
+  TGroupBox* gbSituacaoCliente{};  // "Situação do Cliente "
+  TLabel* lblLimitePedido{};
+  TPanel* pnlColunaCliente{};
+  TPanel* pnlColunaRede{};
+  TPanel* pnlSituacaoPagamento{};
+  TSpeedButton* btnSituacaoPagamento{};
+  TSpeedButton* btnAtualizaLimiteCredito{};
+  TSpeedButton* B_SolicitaCredito{};
+  TDBMemo* dbObsAtualizacaoLimiteCredito{};
+  // Its text colour: black, red while the replicated figures are stale.
+  TColor corObsAtualizacao = clBlack;
+  TPanel* pnlLogoAnaliseCredito{};
+  TGroupBox* gbSituacaoSefaz{};  // "Situação Cliente Sefaz"
+  TLabel* lblSituacaoSintegra{};
+  TSpeedButton* btnHabilitaPedido{};
+
+  // ---- tabs ----
+  TPageControl* PageControl1{};
+  TTabSheet* tabProdutos{};
+  TTabSheet* tabDescontos{};
+  TTabSheet* tabEntrega{};
+  TTabSheet* tabFretes{};
+  TTabSheet* tabExportacao{};
+  TTabSheet* tabRemessa{};
+  TTabSheet* tabDistribuicaoRede{};
+  TTabSheet* tabComissao{};
+
+  // "&Produtos"
+  TcxGrid* cxGridItens{};
+  TcxGridDBTableView* cxGridItensDBTV{};
+  TPanel* Panel2{};  // item buttons
+  TSpeedButton* B_Adiciona{};
+  TSpeedButton* B_Altera{};
+  TSpeedButton* B_Exclui{};
+  TSpeedButton* btnListaCortesProdutos{};
+  TSpeedButton* btnCortarProdutoPedido{};
+  TSpeedButton* btnLiberarPrecoVenda{};
+  TPanel* pnlMensagemGrid{};
+  TGroupBox* gbQuantidadePrevista{};
+  TDBEdit* edtQuantidadePrevista{};
+  TSpeedButton* btnCalcular{};
+  TCheckBox* ckbDistribuicaoRede{};
+  TGroupBox* gbAdicionaItensBO{};
+
+  // "&Descontos"
+  TLabel* Label14{};
+  TDBEdit* DBEdit2{};  // promotional
+  TLabel* Label14p{};
+  TLabel* Label15{};
+  TDBEdit* DBEdit7{};  // special
+  TLabel* Label15p{};
+  TLabel* Label16{};
+  TDBEdit* DBEdit8{};  // financial
+  TLabel* Label16p{};
+  TLabel* Label34{};  // "* Desconto referênte ao Suframa"
+
+  // "&Entrega"
+  TPanel* pnlOrdemCarregamento{};
+  TDBEdit* DBEdit12{};  // "Pedido Cliente"
+  TDBEdit* DBEditFilialCliente{};
+  TPanel* pnlNumeroReservado{};
+  TCheckBox* check_enderecoprincipal{};
+  TCheckBox* check_outro{};
+
+  // "&Fretes"
+  TDBEdit* DBEditValorFrete{};
+  TcxDBCheckBox* cxDBCheckBox1{};  // "Cobrar Frete do Cliente"
+
+  // "E&xportação", "Remessa por Conta e Ordem"
+  TDBEdit* DBEdit14{};  // port
+  TDBEdit* DBEdit15{};  // remittance client
+
+  // observations, bound to the list's observation record
+  TPanel* pnlObservacoes{};
+  TGroupBox* gbObsPedido{};
+  TGroupBox* gbObsCorpoNota{};
+  TGroupBox* gbObsExpedicao{};
+  TGroupBox* gbObsFaturamento{};
+  TDBMemo* memoObsPedido{};
+  TDBMemo* memoObsCorpoNota{};
+  TDBMemo* memoObsExpedicao{};
+  TDBMemo* memoObsFaturamento{};
+
+  // ---- datasets ----
+  TQuery* Q_Item_Pedido{};
+  TUpdateSQL* UpdQ_Item_Pedido{};
+  TDataSource* DSQ_Item_Pedido{};
+  TQuery* Q_Peso{};
+  TQuery* Q_Credito_Cliente{};
+  TDataSource* DS_Credito_Cliente{};
+  TQuery* Q_Cliente{};
+  TQuery* Q_Categoria{};
+  TQuery* Q_BuscaSituacao{};
+  TQuery* Q_PPL_TABELA_PRECO{};
+  TQuery* Q_ItemDistribuicaoRede{};
+  TUpdateSQL* UPD_ItemDistribuicaoRede{};
+  TDataSource* DS_ItemDistribuicaoRede{};
+
+  // ---- screen state ----
+  bool FEdicaoDoRomaneio = false;
+  bool realiza_consulta = false;
+  bool GravandoPedido = false;
+  bool FechandoPedido = false;
+  bool permiteFechar = true;
+  bool exibeMensagem = true;
+  bool sair = false;
+  bool inseriu = false;
+  bool modifica_item = false;
+  bool Agente_OK = false, Cliente_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+       CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true,
+       Secao_OK = false, QuantidadePrevista_OK = true, DataEntrega_OK = true;
+  int especie_pagamento_cliente = 0;
+  int especie_pagamento_cliente_padrao = 0;
+  int qtd_item_expedido = 0;
+  int limite_itens_pedido = 0;
+  std::string vFiltro_digitacao_pedido;
+  int vFiltroCategoriaVenda = 0;
+  int vUtilizaReplicacaoDados = 0;
+  int vUtilizaLimiteCreditoRpl = 0;
+  // read by the item form
+  int vExigeInfPedidoCompraXML = 0;
+  int vExigeInfQtdeAuxiliar = 0;
+  bool vValidarCotaEstoqueComercial = false;
+  bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+  double sequencial_linha = 0;
+  double old_sequencial_produto = 0;
+  bool vRepresentanteDigitando = false;
+  double vCodigoRepresentanteConectado = 0;
+  std::string vTipoRepresentante;
+  std::string vcodClienteAntigo, vcodClienteNovo;
+  std::string vUf_Cliente, v_UF_Cliente;
+  double v_codigo_pais_empresa = 0;
+  double v_total_itens_nota = 0;
+  bool v_gerado_automatico_ordem_transferencia = false;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+
+  // ---- the set-up, save and leave protocol (3.101) ----
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void FormActivate(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  bool FormCloseQuery();
+  void PageControl1Change(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void atualizaSituacao();
+  void atualizaCorSituacaoPedido();
+  int QuantidadeItensPedido(double SequencialPedido);
+  bool ValidaTabelaPreco();
+  static double Truncar(double Valor);
+  void ValidaPedidoMinimo();
+
+  // ---- control states (3.103) ----
+  bool alterarPedido();
+  void HabilitaCondicaoPagamento();
+  void HabilitaControlesPedido();
+  void Q_Item_PedidoAfterScroll(TDataSet& DataSet);
+  void HabilitaDataEntrega();
+  void AjustaPainelSituacaoCliente();
+  void ExibeLimitesRede();
+  void VerificaOrdemTransferencia(double SequencialPedido);
+  void BloqueiaPedidoTransferencia();
+  void AtualizaQuantidadePrevista();
+  bool PossuiPedidosDistribuicao();
+  bool PermiteAlterarPedidoCliente();
+
+  // ---- header: client, agent, team (3.110) ----
+  void DBEdit4Enter(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void B_ClienteClick(TObject* Sender);
+  void Q_ClienteAfterOpen(TDataSet& DataSet);
+  void DBEdit1Exit(TObject* Sender);
+  void b_representanteClick(TObject* Sender);
+  void dbEquipeVendaExit(TObject* Sender);
+  void b_EquipeVendaClick(TObject* Sender);
+  void BuscaRepresentanteCliente();
+  std::string EquipeVendaRepresentante(double CodigoRepresentante);
+  // The item-entry trigger of the header exits; ComFoco: the client exit's
+  // form, which also wants the section and moves the focus.
+  void GatilhoInclusaoItens(bool ComFoco);
+
+  // ---- header: category, section, price table (3.111) ----
+  void B_CategoriaClick(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
+  void b_secaoClick(TObject* Sender);
+  void DBEdit9Exit(TObject* Sender);
+  void B_TabelaPrecoClick(TObject* Sender);
+  void DBEdit5Exit(TObject* Sender);
+  std::string alimentaSqlTabelaPreco(const std::string& pTipo);
+  void ValidaIndiceDolar();
+  void HabilitaAbasCategoria();
+
+  // ---- header: condition and charge kind (3.113) ----
+  void B_CondicaoPagamentoClick(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void B_EspeciePagamentoClick(TObject* Sender);
+  void DBEdit11Exit(TObject* Sender);
+  double buscaEspecieCobrancaPadrao(double Condicao, double Categoria, double Cliente,
+                                    double Empresa);
+
+  // ---- header: delivery, freight, purchase order (3.112) ----
+  void ValidaPedidoCompraCliente();
+  void CarregaModalidadesFrete();
+  void HabilitaNumeroReservado();
+  void DBNotaDevolucaoExit(TObject* Sender);
+  void RuzaviDBDateTimeEdit1Exit(TObject* Sender);
+
+  // ---- limits (3.121) ----
+  void AtualizaSituacaoCredito();
+  bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
+  bool UltrapassouLimitePedido(double valorPendente);
+  bool UltrapassouLimiteDia(double valorPendente);
+  bool ativaConsultaSEFAZ(double categoriaPedido);
+  void btnAtualizaLimiteCreditoClick(TObject* Sender);
+  void B_SolicitaCreditoClick(TObject* Sender);
+
+  // ---- discounts (3.122) ----
+  void Visualiza_Descontos();
+
+  // ---- items (3.120) and their price rules (3.123) ----
+  void B_AdicionaClick(TObject* Sender);
+  void B_AlteraClick(TObject* Sender);
+  void B_ExcluiClick(TObject* Sender);
+  void ConsultaPrecoTabela(TDateTime Data, double Campanha, double ItemPedido, double Quantidade,
+                           double Peso, double Secao, double Especie, double Representante,
+                           double Regiao, double Linha, double Condicao, double Cliente,
+                           double Empresa, double Produto, double Tabela);
+  void AtualizaPrecoMinimoGrade();
+  void edtQuantidadePrevistaExit(TObject* Sender);
+  void btnCalcularClick(TObject* Sender);
+  static double ArredondaDecimais(int Casas, double Valor);
+  static double TruncaDecimais(int Casas, double Valor);
+
+  // ---- closing and reopening (3.102), card link (3.124) ----
+  void B_FecharPedidoClick(TObject* Sender);
+  void FechaPedido();
+  void ReabrePedido();
+  void ValidaFecharAutomatico();
+  void btnHabilitaPedidoClick(TObject* Sender);
+  void GeraSuperLinkCartao();
+
+  // ---- network distribution (3.130) ----
+  void ckbDistribuicaoRedeClick(TObject* Sender);
+  void PreparaDistribuicaoRede();
+  void MontaGridDistribuicaoRede();
+
+  // The list whose record this screen edits.
+  TF_DigitacaoPedido* Lista() const;
+
+ private:
+  void MontaCabecalho();
+  void MontaAbas();
+  void MontaDatasets();
+  void GravaObservacoes(bool Excluindo);
+  void PreencheDefaultsCliente();
+  void ValidaEnderecoCliente();
+  void PreencheEspecie(const Variant& Especie);
+  // Save the order and put it back in edit (the frame's Grava).
+  void GravaEVoltaEdicao();
+  void Q_Item_PedidoBeforeInsert(TDataSet& DataSet);
+  void Q_Item_PedidoAfterInsert(TDataSet& DataSet);
+  void Q_Item_PedidoBeforePost(TDataSet& DataSet);
+  void Q_Item_PedidoAfterPost(TDataSet& DataSet);
+  void Q_Item_PedidoBeforeDelete(TDataSet& DataSet);
+  void Q_Item_PedidoAfterDelete(TDataSet& DataSet);
+  void Q_Item_PedidoAfterOpen(TDataSet& DataSet);
+  void ReabreItens();
+  void TravaClienteAgente();
+  void ChecaPrecos();
+  void ValidaPrecoMaximo(double Preco, double PrecoTabela, double PrecoLiberado,
+                         double PrecoMaximo);
+  double LimitePedido();
+  void FocaItem();
+  std::string vUpdateItemPedido;
+  double precoFifo_ = 0;
+  double precoMinimoTabela_ = 0;
+};
+
+extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;
+
+}  // namespace vorta

@@ -1,0 +1,180 @@
+// The client's credit situation on the order detail and the three limits
+// an order must respect: credit, per order and per day. A limit that cannot
+// be read refuses the order: it is never taken as "no limit".
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace pedido_detalhe;
+
+namespace {
+
+constexpr const char* kSqlCreditoCliente = R"sql(
+SELECT /*PRG#270*/ C.CODIGO_CLIENTE, C.UF, C.TIPO_PESSOA,
+       NVL(C.BLOQUEIO_LIMITE, 0) BLOQUEIO_LIMITE_CLIENTE,
+       NVL(C.FORMA_ANALISE_CREDITO, 0) FORMA_ANALISE_CREDITO,
+       NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
+       NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM VORTA_FIN.CLIENTE M
+             WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
+       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) VALOR_CREDITO_TOTAL,
+       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)
+         * NVL((SELECT CP.TOLERANCIA FROM VORTA_VEN.CATEGORIA_PEDIDO CP
+                 WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0) / 100
+         VALOR_TOLERANCIA_CTG,
+       NVL(VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0) VALOR_DEBITO_FINANCEIRO,
+       NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
+         VALOR_DEBITO_PEDIDOS_PENDENTES,
+       NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
+         VALOR_DEBITO_PED_EXIBICAO,
+       ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO
+  FROM VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+)sql";
+
+// The client's other orders of one issue day, or the whole network's.
+constexpr const char* kSqlPedidosDia = R"sql(
+SELECT /*PRG#270*/ NVL(SUM(ROUND(
+         CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                   AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                THEN IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)
+              ELSE NVL(IT.QUANTIDADE, 0) END * NVL(IT.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO IT, VORTA_VEN.PRODUTO PR
+ WHERE P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO
+   AND P.DATA_EMISSAO = TRUNC(:P_DATA_EMISSAO)
+   AND P.SITUACAO <> 'C'
+   AND IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+   AND (P.CODIGO_CLIENTE = :P_CODIGO_CLIENTE
+        OR (:LIMITE_REDE > 0 AND P.CODIGO_CLIENTE IN (
+              SELECT R.CODIGO_CLIENTE FROM VORTA_FIN.CLIENTE R, VORTA_FIN.CLIENTE X
+               WHERE X.CODIGO_CLIENTE = :P_CODIGO_CLIENTE
+                 AND (R.CGC_MATRIZ = X.CGC_MATRIZ OR R.CGC = X.CGC_MATRIZ))))
+)sql";
+
+constexpr const char* kSqlCategoriaSefaz = R"sql(
+SELECT 1 FROM VORTA_VEN.CATEGORIA_PEDIDO
+ WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA AND NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
+)sql";
+
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito() {
+  AjustaPainelSituacaoCliente();
+  TQuery* p = MainTable;
+  Q_Credito_Cliente->Close();
+  Q_Cliente->Close();
+  Q_Cliente->ParamByName("CODIGO_ENTIDADE")
+      .SetValue(p->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsVariant());
+  Q_Cliente->ParamByName("CODIGO_EMPRESA").SetValue(p->FieldByName("CODIGO_EMPRESA")->AsVariant());
+  Q_Cliente->Open();
+  if (Q_Cliente->IsEmpty() || Q_Cliente->FieldByName("CODIGO_CLIENTE")->IsNull()) return;
+  Q_Credito_Cliente->SQL.SetText(kSqlCreditoCliente);
+  Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE")
+      .SetValue(Q_Cliente->FieldByName("CODIGO_CLIENTE")->AsVariant());
+  Q_Credito_Cliente->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
+      .SetValue(p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsVariant());
+  Q_Credito_Cliente->Open();
+  corObsAtualizacao = Num(Q_Credito_Cliente, "SITUACAO_ATUALIZACAO") == 0 ? clRed : clBlack;
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) {
+  TQuery* p = MainTable;
+  if (Txt(p, "TIPO_ESPECIE_COBRANCA") == "CT") return false;
+  if (!Q_Credito_Cliente->Active() || vUtilizaLimiteCreditoRpl == 0) AtualizaSituacaoCredito();
+  // No figures for the client: its credit cannot be vouched for.
+  if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty())
+    throw Exception("Não foi possível ler o limite de crédito do cliente.");
+  double disponivel = Num(Q_Credito_Cliente, "VALOR_CREDITO_TOTAL") +
+                      Num(Q_Credito_Cliente, "VALOR_TOLERANCIA_CTG") -
+                      Num(Q_Credito_Cliente, "VALOR_DEBITO_FINANCEIRO") -
+                      Num(Q_Credito_Cliente, "VALOR_DEBITO_PEDIDOS_PENDENTES");
+  if (atualizaItem && Q_Item_Pedido->Active()) {
+    if (!EmEdicao(Q_Item_Pedido)) Q_Item_Pedido->Edit();
+    Q_Item_Pedido->FieldByName("LIMITE_CREDITO_CLIENTE")->SetAsFloat(disponivel);
+  }
+  Q_Categoria->Close();
+  Q_Categoria->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
+      .SetValue(p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsVariant());
+  Q_Categoria->Open();
+  return !Q_Categoria->IsEmpty() && Num(Q_Categoria, "BLOQUEIO_POR_LIMITE") == 1 &&
+         Num(Q_Credito_Cliente, "BLOQUEIO_LIMITE_CLIENTE") == 1 && valorPendente > disponivel;
+}
+
+// The limit per order: the client's, or its head office's when the client
+// has none (0); a negative limit is no limit. A read that fails raises, so
+// that the caller refuses rather than lets the order through.
+double TF_DigitacaoPedidoDetalhe::LimitePedido() {
+  if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
+  if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty())
+    throw Exception("Não foi possível ler o limite por pedido do cliente.");
+  double cliente = Num(Q_Credito_Cliente, "VALOR_LIMITE_PEDIDO");
+  if (cliente > 0) return cliente;
+  if (cliente < 0) return 0;
+  double rede = Num(Q_Credito_Cliente, "VALOR_LIMITE_PEDIDO_REDE");
+  return rede > 0 ? rede : 0;
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente) {
+  if (Txt(MainTable, "TIPO_ESPECIE_COBRANCA") == "CT") return false;
+  double limite = LimitePedido();
+  return limite > 0 && Num(MainTable, "VALOR_TOTAL") + valorPendente > limite;
+}
+
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
+  TQuery* p = MainTable;
+  if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty())
+    throw Exception("Não foi possível ler o limite por dia do cliente.");
+  Owned<TQuery> dia = AbreQuery(
+      kSqlPedidosDia,
+      {{"P_CODIGO_CLIENTE", Q_Cliente->FieldByName("CODIGO_CLIENTE")->AsVariant()},
+       {"P_SEQUENCIAL_PEDIDO", p->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant()},
+       {"P_DATA_EMISSAO", Variant(TDateTime(DateOf(p->FieldByName("DATA_EMISSAO")->AsDateTime())))},
+       {"LIMITE_REDE", Variant(Num(Q_Credito_Cliente, "VALOR_LIMITE_PEDIDO_REDE"))}});
+  double resta = LimitePedido() - Num(dia.get(), "VALOR_TOTAL");
+  if (resta <= 0) return false;
+  return Num(p, "VALOR_TOTAL") + valorPendente > resta;
+}
+
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido) {
+  if (categoriaPedido == 0) return true;
+  return !Valor(kSqlCategoriaSefaz, {{"CATEGORIA", Variant(categoriaPedido)}}).IsNull();
+}
+
+void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick(TObject*) {
+  if (Application().MessageBox(
+          "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a "
+          "Matriz?",
+          ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) != IDYES)
+    return;
+  if (Trim(Txt(MainTable, "CODIGO_CLIENTE")).empty()) {
+    Application().MessageBox("É necessário informar o cliente para poder atualizar a Situação !!",
+                             ".:: Advertência ::.", MB_ICONWARNING);
+    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+    return;
+  }
+  if (vExecutouAtualizacaoLimiteCredCliente &&
+      Application().MessageBox(
+          "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente "
+          "atualizar os dados novamente?",
+          ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) == IDYES)
+    vExecutouAtualizacaoLimiteCredCliente = false;
+  AtualizaSituacaoCredito();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TObject*) {
+  if (MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->IsNull())
+    Recusa("É Necessário Selecionar um Cliente Para Solicitar Crédito", mtInformation, DBEdit4);
+  TelaIndisponivel("TF_Solicita_Alteracao_Limite_Credito");
+}
+
+// The order's discounts follow its representative and client; the rules
+// that fill them from the discount conditions come with those conditions.
+void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {}
+
+}  // namespace vorta

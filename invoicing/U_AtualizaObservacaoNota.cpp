@@ -1,5 +1,6 @@
 #include "invoicing/U_AtualizaObservacaoNota.h"
 
+#include "frame/RotinasBD.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -7,6 +8,21 @@
 namespace vorta {
 
 TF_AtualizaObservacaoNota* F_AtualizaObservacaoNota = nullptr;
+
+namespace {
+
+const char* const kSobrepoe = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+const char* const kAcrescenta = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA
+   SET OBSERVACOES_CORPO = OBSERVACOES_CORPO || ' ' || :OBSERVACOES_CORPO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+}  // namespace
 
 TF_AtualizaObservacaoNota::TF_AtualizaObservacaoNota(TComponent* owner) : TFilter(owner) {
   Caption = "Atualizar Observação das Notas ";
@@ -32,15 +48,7 @@ void TF_AtualizaObservacaoNota::FormShow(TObject* Sender) {
 void TF_AtualizaObservacaoNota::B_OKClick(TObject*) {
   TQuery* notas = F_Nota_Faturada->Q_Nota_Fiscal;
   TcxGridDBTableView* view = F_Nota_Faturada->cxGrid1DBTableView1;
-  auto atualiza = Create<TQuery>();
-  atualiza->DatabaseName = "Data_Base";
-  atualiza->SQL.SetText(
-      RuzaviRadioButton1->Checked()
-          ? "UPDATE VORTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO\n"
-            " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"
-          : "UPDATE VORTA_MAT.NOTA_SAIDA\n"
-            "   SET OBSERVACOES_CORPO = OBSERVACOES_CORPO || ' ' || :OBSERVACOES_CORPO\n"
-            " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+  auto atualiza = NovaQuery(RuzaviRadioButton1->Checked() ? kSobrepoe : kAcrescenta);
   for (int i = 0; i < view->SelectedRowCount(); ++i) {
     notas->SetRecNo(view->SelectedRows(i).RecNo);
     if (notas->FieldByName("SITUACAO")->AsString() != "G") continue;

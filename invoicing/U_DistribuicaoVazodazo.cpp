@@ -1,10 +1,8 @@
 #include "invoicing/U_DistribuicaoVazodazo.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -14,52 +12,6 @@
 namespace vorta {
 
 TF_DistribuicaoVazodazo* F_DistribuicaoVazodazo = nullptr;
-
-const char* const kClienteNaoBloqueado =
-    "NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
-    "             WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'\n"
-    "               AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE "
-    "H2\n"
-    "                              WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE)\n"
-    "               AND H.ID_HISTORICO_BLOQUEIO =\n"
-    "                   (SELECT MAX(H3.ID_HISTORICO_BLOQUEIO)\n"
-    "                      FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3\n"
-    "                     WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H3.DATA = H.DATA))";
-
-std::string NumeroTexto(double valor) {
-  if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 1e15)
-    return IntToStr(static_cast<int64_t>(valor));
-  char texto[40];
-  std::snprintf(texto, sizeof texto, "%.15g", valor);
-  return texto;
-}
-
-TF_PesquisaGlobal2* PesquisaDistribuicao(TComponent* owner, TF_PesquisaGlobal2*& criada) {
-  if (!F_PesquisaGlobal2) {
-    F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(owner, "F_PesquisaGlobal2");
-    criada = F_PesquisaGlobal2;
-  }
-  return F_PesquisaGlobal2;
-}
-
-Variant SequencialCondicao(const std::string& codigo) {
-  return BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                         "CODIGO_CONDICAO_PAGAMENTO", Variant(Trim(codigo)));
-}
-
-Variant CondicaoPermitida(double sequencial, double cliente) {
-  auto q = AbreQuery(
-      "SELECT CP.DESCRICAO\n"
-      "  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,\n"
-      "       VORTA_FIN.CLIENTE C\n"
-      " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-      "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO",
-      {{"CLIENTE", Variant(cliente)}, {"CONDICAO", Variant(sequencial)}});
-  if (q->IsEmpty()) return Variant();
-  return Variant(q->FieldByName("DESCRICAO")->AsString());
-}
 
 namespace {
 
@@ -71,49 +23,325 @@ void Formata(TDataSet& ds, const char* campo, const char* formato) {
   if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
 }
 
-// What each product of the order (:SEQUENCIAL_PEDIDO) still has to be
-// distributed: plain products by `coluna` of their items, a kit's
-// components by the kit's quantity times what the kit holds of them, less
-// what the order's distributions already took. The highest item price goes
-// with each product (a component takes its kit's).
-std::string SqlSaldo(const char* coluna, const std::string& pedido) {
-  return std::string(
-             "SELECT X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
-             "       P.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA, P.PESO_BRUTO PESO,\n"
-             "       MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,\n"
-             "       SUM(X.QUANTIDADE) -\n"
-             "       NVL((SELECT SUM(DI.QUANTIDADE)\n"
-             "              FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,\n"
-             "                   VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI\n"
-             "             WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO\n"
-             "               AND D.SEQUENCIAL_PEDIDO = ") +
-         pedido +
-         "\n"
-         "               AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE\n"
-         "  FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP." +
-         coluna +
-         ", 0) QUANTIDADE, IP.VALOR_UNITARIO\n"
-         "          FROM VORTA_VEN.ITEM_PEDIDO IP\n"
-         "         WHERE IP.SEQUENCIAL_PEDIDO = " +
-         pedido +
-         "\n"
-         "           AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.COMPOSICAO CO\n"
-         "                            WHERE CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO)\n"
-         "        UNION ALL\n"
-         "        SELECT CO.SEQUENCIAL_PRODUTO_FILHO, NVL(IP.QUANTIDADE, 0) * "
-         "NVL(CO.QUANTIDADE, 0),\n"
-         "               IP.VALOR_UNITARIO\n"
-         "          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.COMPOSICAO CO\n"
-         "         WHERE IP.SEQUENCIAL_PEDIDO = " +
-         pedido +
-         "\n"
-         "           AND CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO) X,\n"
-         "       VORTA_VEN.PRODUTO P\n"
-         " WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
-         " GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, "
-         "P.CODIGO_UNIDADE_MEDIDA,\n"
-         "          P.PESO_BRUTO";
-}
+// What each product of the order still has to be distributed: plain
+// products by their items, a kit's components by the kit's quantity times
+// what the kit holds of them, less what the order's distributions already
+// took. The highest item price goes with each product (a component takes its
+// kit's). Here one product, by the items' quantity.
+const char* const kSaldoProduto = R"sql(
+SELECT *
+  FROM (
+    SELECT X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+           P.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA, P.PESO_BRUTO PESO,
+           MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,
+           SUM(X.QUANTIDADE) -
+           NVL((SELECT SUM(DI.QUANTIDADE)
+                  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                       VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                 WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                   AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE
+      FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE, 0) QUANTIDADE, IP.VALOR_UNITARIO
+              FROM VORTA_VEN.ITEM_PEDIDO IP
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.COMPOSICAO CO
+                                WHERE CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO)
+            UNION ALL
+            SELECT CO.SEQUENCIAL_PRODUTO_FILHO, NVL(IP.QUANTIDADE, 0) * NVL(CO.QUANTIDADE, 0),
+                   IP.VALOR_UNITARIO
+              FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.COMPOSICAO CO
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+               AND CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO) X,
+           VORTA_VEN.PRODUTO P
+     WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+     GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA,
+              P.PESO_BRUTO
+  )
+ WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO AND QUANTIDADE <> 0
+)sql";
+
+// The same for the search, which binds only what the clerk types: the
+// order's number is written into the text.
+const char* const kPesquisaSaldo = R"sql(
+SELECT CODIGO_PRODUTO "Código", DESCRICAO "Descrição", QUANTIDADE "Quantidade"
+  FROM (
+    SELECT X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+           P.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA, P.PESO_BRUTO PESO,
+           MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,
+           SUM(X.QUANTIDADE) -
+           NVL((SELECT SUM(DI.QUANTIDADE)
+                  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                       VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                 WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                   AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE
+      FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE, 0) QUANTIDADE, IP.VALOR_UNITARIO
+              FROM VORTA_VEN.ITEM_PEDIDO IP
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.COMPOSICAO CO
+                                WHERE CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO)
+            UNION ALL
+            SELECT CO.SEQUENCIAL_PRODUTO_FILHO, NVL(IP.QUANTIDADE, 0) * NVL(CO.QUANTIDADE, 0),
+                   IP.VALOR_UNITARIO
+              FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.COMPOSICAO CO
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+               AND CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO) X,
+           VORTA_VEN.PRODUTO P
+     WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+     GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA,
+              P.PESO_BRUTO
+  )
+ WHERE QUANTIDADE <> 0
+)sql";
+
+// The remaining list: every product, by the quantity to invoice.
+const char* const kProduto = R"sql(
+SELECT *
+  FROM (
+    SELECT X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+           P.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA, P.PESO_BRUTO PESO,
+           MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,
+           SUM(X.QUANTIDADE) -
+           NVL((SELECT SUM(DI.QUANTIDADE)
+                  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                       VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                 WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                   AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE
+        FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE_FATURAR, 0) QUANTIDADE,
+             IP.VALOR_UNITARIO
+              FROM VORTA_VEN.ITEM_PEDIDO IP
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.COMPOSICAO CO
+                                WHERE CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO)
+            UNION ALL
+            SELECT CO.SEQUENCIAL_PRODUTO_FILHO, NVL(IP.QUANTIDADE, 0) * NVL(CO.QUANTIDADE, 0),
+                   IP.VALOR_UNITARIO
+              FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.COMPOSICAO CO
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+               AND CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO) X,
+           VORTA_VEN.PRODUTO P
+     WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+     GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA,
+              P.PESO_BRUTO
+  )
+ WHERE QUANTIDADE <> 0
+ ORDER BY CODIGO_PRODUTO
+)sql";
+
+// The wholesaler's clients that are not blocked: among their block-history
+// rows of the latest date, the highest one is not "B". The search takes the
+// agent written into the text, as it binds only what the clerk types.
+const char* const kClienteDoAgente = R"sql(
+SELECT C.CODIGO_CLIENTE, C.NOME_FANTAZIA
+  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,
+       VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE E.CODIGO_ENTIDADE = :CODIGO
+   AND C.ID_ENTIDADE = E.ID_ENTIDADE
+   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'
+                  AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                                 WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
+                  AND H.ID_HISTORICO_BLOQUEIO =
+                      (SELECT MAX(H3.ID_HISTORICO_BLOQUEIO)
+                         FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3
+                        WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H3.DATA = H.DATA))
+)sql";
+
+const char* const kPesquisaClientes = R"sql(
+SELECT E.CODIGO_ENTIDADE "Código", C.NOME_FANTAZIA "Fantasia",
+       E.NOME "Razão Social", E.CNPJ_CPF "CNPJ"
+  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,
+       VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
+   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'
+                  AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                                 WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
+                  AND H.ID_HISTORICO_BLOQUEIO =
+                      (SELECT MAX(H3.ID_HISTORICO_BLOQUEIO)
+                         FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3
+                        WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H3.DATA = H.DATA))
+ ORDER BY C.NOME_FANTAZIA
+)sql";
+
+// The conditions the client's situation allows; the client written into the
+// text for the search.
+const char* const kPesquisaCondicoes = R"sql(
+SELECT CP.CODIGO_CONDICAO_PAGAMENTO "Código", CP.DESCRICAO "Descrição"
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,
+       VORTA_FIN.CLIENTE C
+ WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+)sql";
+
+// The distributions of the order on screen, written into the text for the
+// search.
+const char* const kPesquisaDistribuicoes = R"sql(
+SELECT D.ID_DISTRIBUICAO_VAZODAZO "Código Distribuição",
+       D.CODIGO_CLIENTE "Código_Cliente", C.RAZAO_SOCIAL "Razão Social",
+       CP.CODIGO_CONDICAO_PAGAMENTO "Cond. Pagamento"
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C,
+       VORTA_VEN.CONDICAO_PAGAMENTO CP
+ WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = D.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kExcluiSemItens = R"sql(
+BEGIN
+  DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D
+   WHERE D.SEQUENCIAL_PEDIDO = :PEDIDO
+     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                      WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO);
+  COMMIT;
+END;
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kDesfazDistribuicao = R"sql(
+BEGIN
+  DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I
+   WHERE I.ID_DISTRIBUICAO_VAZODAZO IN
+         (SELECT D.ID_DISTRIBUICAO_VAZODAZO
+            FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D
+           WHERE D.ID_DISTRIBUICAO_VAZODAZO = :NUMERO
+             AND D.SEQUENCIAL_PEDIDO = :PEDIDO);
+  DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO
+   WHERE ID_DISTRIBUICAO_VAZODAZO = :NUMERO
+     AND SEQUENCIAL_PEDIDO = :PEDIDO;
+  COMMIT;
+END;
+)sql";
+
+const char* const kCondicaoPermitida = R"sql(
+SELECT CP.DESCRICAO
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,
+       VORTA_FIN.CLIENTE C
+ WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND C.CODIGO_CLIENTE = :CLIENTE
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+)sql";
+
+// The highest price of the product in the order, or of the kit that holds it.
+const char* const kPrecoProduto = R"sql(
+SELECT NVL(MAX(IP.VALOR_UNITARIO), 0) VALOR_UNITARIO
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO P
+ WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND (P.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO
+        OR EXISTS (SELECT 1 FROM VORTA_VEN.COMPOSICAO CO, VORTA_VEN.PRODUTO F
+                    WHERE CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+                      AND F.SEQUENCIAL_PRODUTO = CO.SEQUENCIAL_PRODUTO_FILHO
+                      AND F.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO))
+)sql";
+
+const char* const kPedido = R"sql(
+SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE,
+       P.CODIGO_REPRESENTANTE || ' - ' || R.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.REPRESENTANTE R
+ WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND R.CODIGO_REPRESENTANTE (+) = P.CODIGO_REPRESENTANTE
+   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+ ORDER BY P.SEQUENCIAL_PEDIDO
+)sql";
+
+const char* const kDistribuicao = R"sql(
+SELECT * FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO
+)sql";
+
+const char* const kInsereDistribuicao = R"sql(
+INSERT INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO
+  (ID_DISTRIBUICAO_VAZODAZO, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO)
+VALUES
+  (:ID_DISTRIBUICAO_VAZODAZO, :CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_CONDICAO_PAGAMENTO)
+)sql";
+
+const char* const kAlteraDistribuicao = R"sql(
+UPDATE VORTA_VEN.DISTRIBUICAO_VAZODAZO
+   SET CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,
+       SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
+ WHERE ID_DISTRIBUICAO_VAZODAZO = :OLD_ID_DISTRIBUICAO_VAZODAZO
+)sql";
+
+const char* const kExcluiDistribuicao = R"sql(
+DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO
+ WHERE ID_DISTRIBUICAO_VAZODAZO = :OLD_ID_DISTRIBUICAO_VAZODAZO
+)sql";
+
+const char* const kItemDistribuicao = R"sql(
+SELECT I.*, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I, VORTA_VEN.PRODUTO P
+ WHERE P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
+   AND I.ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO
+ ORDER BY I.ID_DISTRIBUICAO_VAZODAZO_ITEM
+)sql";
+
+const char* const kInsereItem = R"sql(
+INSERT INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
+  (ID_DISTRIBUICAO_VAZODAZO_ITEM, ID_DISTRIBUICAO_VAZODAZO, SEQUENCIAL_PRODUTO, QUANTIDADE,
+   VALOR_UNITARIO)
+VALUES
+  (:ID_DISTRIBUICAO_VAZODAZO_ITEM, :ID_DISTRIBUICAO_VAZODAZO, :SEQUENCIAL_PRODUTO, :QUANTIDADE,
+   :VALOR_UNITARIO)
+)sql";
+
+const char* const kAlteraItem = R"sql(
+UPDATE VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
+   SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,
+       VALOR_UNITARIO = :VALOR_UNITARIO
+ WHERE ID_DISTRIBUICAO_VAZODAZO_ITEM = :OLD_ID_DISTRIBUICAO_VAZODAZO_ITEM
+)sql";
+
+const char* const kExcluiItem = R"sql(
+DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
+ WHERE ID_DISTRIBUICAO_VAZODAZO_ITEM = :OLD_ID_DISTRIBUICAO_VAZODAZO_ITEM
+   AND ID_DISTRIBUICAO_VAZODAZO = :OLD_ID_DISTRIBUICAO_VAZODAZO
+)sql";
+
+const char* const kDistribuicaoDoCliente = R"sql(
+SELECT D.ID_DISTRIBUICAO_VAZODAZO, CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO,
+       CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.CONDICAO_PAGAMENTO CP
+ WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = D.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND D.CODIGO_CLIENTE = :CLIENTE
+   AND D.SEQUENCIAL_PEDIDO = :PEDIDO
+ ORDER BY D.ID_DISTRIBUICAO_VAZODAZO
+)sql";
+
+const char* const kQuantidadeItens = R"sql(
+SELECT COUNT(*) QTDE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
+ WHERE ID_DISTRIBUICAO_VAZODAZO = :NUMERO
+)sql";
+
+const char* const kItensDasDistribuicoes = R"sql(
+SELECT COUNT(*) LINHAS, COUNT(DI.ID_DISTRIBUICAO_VAZODAZO_ITEM) ITENS
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+ WHERE DI.ID_DISTRIBUICAO_VAZODAZO (+) = D.ID_DISTRIBUICAO_VAZODAZO
+   AND D.SEQUENCIAL_PEDIDO = :PEDIDO
+)sql";
+
+const char* const kDistribuicaoDoPedido = R"sql(
+SELECT D.ID_DISTRIBUICAO_VAZODAZO, D.CODIGO_CLIENTE, C.RAZAO_SOCIAL, CP.DESCRICAO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C,
+       VORTA_VEN.CONDICAO_PAGAMENTO CP
+ WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = D.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND D.ID_DISTRIBUICAO_VAZODAZO = :NUMERO
+   AND D.SEQUENCIAL_PEDIDO = :PEDIDO
+)sql";
 
 void Avisa(const std::string& texto) { MessageDlg(texto, mtWarning, {mbOK}); }
 
@@ -130,6 +358,26 @@ TLabel* Rotulo(TForm* form, const char* name, const char* caption) {
 }
 
 }  // namespace
+
+TF_PesquisaGlobal2* PesquisaDistribuicao(TComponent* owner, TF_PesquisaGlobal2*& criada) {
+  if (!F_PesquisaGlobal2) {
+    F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(owner, "F_PesquisaGlobal2");
+    criada = F_PesquisaGlobal2;
+  }
+  return F_PesquisaGlobal2;
+}
+
+Variant SequencialCondicao(const std::string& codigo) {
+  return BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                         "CODIGO_CONDICAO_PAGAMENTO", Variant(Trim(codigo)));
+}
+
+Variant CondicaoPermitida(double sequencial, double cliente) {
+  auto q = AbreQuery(kCondicaoPermitida,
+                     {{"CLIENTE", Variant(cliente)}, {"CONDICAO", Variant(sequencial)}});
+  if (q->IsEmpty()) return Variant();
+  return Variant(q->FieldByName("DESCRICAO")->AsString());
+}
 
 // ---- item detail ------------------------------------------------------------------
 
@@ -155,9 +403,7 @@ TF_DistribuicaoVazodazoDetalhe::TF_DistribuicaoVazodazoDetalhe(TComponent* owner
   DBEdit_ValorUnitario = make<TDBEdit>(this, "DBEdit_ValorUnitario", this);
   DBEdit_ValorUnitario->bind(DS_Item, "VALOR_UNITARIO");
   DBEdit_ValorUnitario->SetEnabled(false);
-  Q_Saldo = QueryDaTela(this, "Q_Saldo",
-                        "SELECT * FROM (" + SqlSaldo("QUANTIDADE", ":SEQUENCIAL_PEDIDO") +
-                            ")\n WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO AND QUANTIDADE <> 0");
+  Q_Saldo = QueryDaTela(this, "Q_Saldo", kSaldoProduto);
   FirstTabField = DBEdit_Produto;
 }
 
@@ -197,9 +443,7 @@ void TF_DistribuicaoVazodazoDetalhe::DBEdit_ProdutoExit(TObject*) {
   }
   AbreSaldo(codigo->AsString());
   if (Q_Saldo->IsEmpty()) {
-    MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning,
-               {mbOK});
-    Abort();
+    Recusa("Este produto não consta na lista de produtos ou já foi distribuído ! ");
   }
   double saldo = Q_Saldo->FieldByName("QUANTIDADE")->AsFloat();
   if (saldo > 0) {
@@ -208,18 +452,8 @@ void TF_DistribuicaoVazodazoDetalhe::DBEdit_ProdutoExit(TObject*) {
         ->SetValue(Q_Saldo->FieldByName("SEQUENCIAL_PRODUTO")->Value());
     if (saldo < MainTable->FieldByName("QUANTIDADE")->AsFloat()) VerificaQuantidade(Avisa);
   }
-  auto preco = AbreQuery(
-      "SELECT NVL(MAX(IP.VALOR_UNITARIO), 0) VALOR_UNITARIO\n"
-      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO P\n"
-      " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-      "   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "   AND (P.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO\n"
-      "        OR EXISTS (SELECT 1 FROM VORTA_VEN.COMPOSICAO CO, VORTA_VEN.PRODUTO F\n"
-      "                    WHERE CO.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "                      AND F.SEQUENCIAL_PRODUTO = CO.SEQUENCIAL_PRODUTO_FILHO\n"
-      "                      AND F.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO))",
-      {{"SEQUENCIAL_PEDIDO", Variant(tela_->Pedido())},
-       {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
+  auto preco = AbreQuery(kPrecoProduto, {{"SEQUENCIAL_PEDIDO", Variant(tela_->Pedido())},
+                                         {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
   MainTable->FieldByName("VALOR_UNITARIO")
       ->SetAsFloat(preco->FieldByName("VALOR_UNITARIO")->AsFloat());
 }
@@ -242,11 +476,8 @@ void TF_DistribuicaoVazodazoDetalhe::VerificaQuantidade(
 void TF_DistribuicaoVazodazoDetalhe::DBEdit_QuantidadeExit(TObject*) { VerificaQuantidade(Avisa); }
 
 void TF_DistribuicaoVazodazoDetalhe::btnProdutoClick(TObject*) {
-  std::string pedido = NumeroTexto(tela_->Pedido());
   Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\", QUANTIDADE \"Quantidade\"\n"
-      "  FROM (" +
-          SqlSaldo("QUANTIDADE", pedido) + ")\n WHERE QUANTIDADE <> 0",
+      StringReplace(kPesquisaSaldo, ":SEQUENCIAL_PEDIDO", NumeroSQL(tela_->Pedido()), true, false),
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
@@ -294,19 +525,8 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
   btnMostrar->OnClick = [this](TObject* s) { btnMostrarClick(s); };
 
   // Remaining list.
-  Q_Pedido = QueryDaTela(
-      this, "Q_Pedido",
-      "SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE,\n"
-      "       P.CODIGO_REPRESENTANTE || ' - ' || R.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
-      "       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO\n"
-      "  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.REPRESENTANTE R\n"
-      " WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND R.CODIGO_REPRESENTANTE (+) = P.CODIGO_REPRESENTANTE\n"
-      "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      " ORDER BY P.SEQUENCIAL_PEDIDO");
-  Q_Produto = QueryDaTela(this, "Q_Produto",
-                          "SELECT * FROM (" + SqlSaldo("QUANTIDADE_FATURAR", ":SEQUENCIAL_PEDIDO") +
-                              ")\n WHERE QUANTIDADE <> 0\n ORDER BY CODIGO_PRODUTO");
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
+  Q_Produto = QueryDaTela(this, "Q_Produto", kProduto);
   Q_Produto->AfterOpen = [this](TDataSet& ds) {
     Formata(ds, "PESO", ",0.000");
     Formata(ds, "QUANTIDADE", ",0.000");
@@ -314,48 +534,19 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
     B_Adiciona->SetEnabled(!ds.IsEmpty());
   };
 
-  Q_Distribuicao = QueryDaTela(this, "Q_Distribuicao",
-                               "SELECT * FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO\n"
-                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                               "   AND CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                               "   AND ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO");
+  Q_Distribuicao = QueryDaTela(this, "Q_Distribuicao", kDistribuicao);
   UPD_Distribuicao = make<TUpdateSQL>(this, "UPD_Distribuicao");
-  UPD_Distribuicao->InsertSQL.Add(
-      "INSERT INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO (ID_DISTRIBUICAO_VAZODAZO, CODIGO_CLIENTE, "
-      "SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (:ID_DISTRIBUICAO_VAZODAZO, "
-      ":CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_CONDICAO_PAGAMENTO)");
-  UPD_Distribuicao->ModifySQL.Add(
-      "UPDATE VORTA_VEN.DISTRIBUICAO_VAZODAZO SET CODIGO_CLIENTE = :CODIGO_CLIENTE, "
-      "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO = "
-      ":SEQUENCIAL_CONDICAO_PAGAMENTO WHERE ID_DISTRIBUICAO_VAZODAZO = "
-      ":OLD_ID_DISTRIBUICAO_VAZODAZO");
-  UPD_Distribuicao->DeleteSQL.Add(
-      "DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO WHERE ID_DISTRIBUICAO_VAZODAZO = "
-      ":OLD_ID_DISTRIBUICAO_VAZODAZO");
+  UPD_Distribuicao->InsertSQL.Add(kInsereDistribuicao);
+  UPD_Distribuicao->ModifySQL.Add(kAlteraDistribuicao);
+  UPD_Distribuicao->DeleteSQL.Add(kExcluiDistribuicao);
   Q_Distribuicao->CachedUpdates = true;
   Q_Distribuicao->UpdateObject = UPD_Distribuicao;
 
-  Q_ItemDistribuicao =
-      QueryDaTela(this, "Q_ItemDistribuicao",
-                  "SELECT I.*, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA\n"
-                  "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I, VORTA_VEN.PRODUTO P\n"
-                  " WHERE P.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO\n"
-                  "   AND I.ID_DISTRIBUICAO_VAZODAZO = :ID_DISTRIBUICAO_VAZODAZO\n"
-                  " ORDER BY I.ID_DISTRIBUICAO_VAZODAZO_ITEM");
+  Q_ItemDistribuicao = QueryDaTela(this, "Q_ItemDistribuicao", kItemDistribuicao);
   UPD_ItemDistribuicao = make<TUpdateSQL>(this, "UPD_ItemDistribuicao");
-  UPD_ItemDistribuicao->InsertSQL.Add(
-      "INSERT INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM (ID_DISTRIBUICAO_VAZODAZO_ITEM, "
-      "ID_DISTRIBUICAO_VAZODAZO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES "
-      "(:ID_DISTRIBUICAO_VAZODAZO_ITEM, :ID_DISTRIBUICAO_VAZODAZO, :SEQUENCIAL_PRODUTO, "
-      ":QUANTIDADE, :VALOR_UNITARIO)");
-  UPD_ItemDistribuicao->ModifySQL.Add(
-      "UPDATE VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, "
-      "QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO WHERE "
-      "ID_DISTRIBUICAO_VAZODAZO_ITEM = :OLD_ID_DISTRIBUICAO_VAZODAZO_ITEM");
-  UPD_ItemDistribuicao->DeleteSQL.Add(
-      "DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM WHERE ID_DISTRIBUICAO_VAZODAZO_ITEM = "
-      ":OLD_ID_DISTRIBUICAO_VAZODAZO_ITEM AND ID_DISTRIBUICAO_VAZODAZO = "
-      ":OLD_ID_DISTRIBUICAO_VAZODAZO");
+  UPD_ItemDistribuicao->InsertSQL.Add(kInsereItem);
+  UPD_ItemDistribuicao->ModifySQL.Add(kAlteraItem);
+  UPD_ItemDistribuicao->DeleteSQL.Add(kExcluiItem);
   Q_ItemDistribuicao->CachedUpdates = true;
   Q_ItemDistribuicao->UpdateObject = UPD_ItemDistribuicao;
   Q_ItemDistribuicao->AfterOpen = [](TDataSet& ds) {
@@ -369,14 +560,11 @@ TF_DistribuicaoVazodazo::TF_DistribuicaoVazodazo(TComponent* owner) : TF_Single_
   };
   Q_ItemDistribuicao->BeforePost = [](TDataSet& ds) {
     if (ds.FieldByName("QUANTIDADE")->AsFloat() <= 0) {
-      MessageDlg("Quantidade Informada deve ser maior que zero!", mtWarning, {mbOK});
-      Abort();
+      Recusa("Quantidade Informada deve ser maior que zero!");
     }
     // An item is only written for a product of the order.
     if (ds.FieldByName("SEQUENCIAL_PRODUTO")->IsNull()) {
-      MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning,
-                 {mbOK});
-      Abort();
+      Recusa("Este produto não consta na lista de produtos ou já foi distribuído ! ");
     }
   };
 
@@ -542,9 +730,7 @@ double TF_DistribuicaoVazodazo::PreencheDistribuicao(const std::string& codigo_c
   Variant condicao = SequencialCondicao(codigo_condicao);
   if (condicao.IsNull() || CondicaoPermitida(condicao.AsFloat(), cliente).IsNull()) {
     Q_Distribuicao->CancelUpdates();
-    MessageDlg(kNaoPermitida, mtWarning, {mbOK});
-    if (edtCondicao->CanFocus()) edtCondicao->SetFocus();
-    Abort();
+    Recusa(kNaoPermitida, mtWarning, edtCondicao);
   }
   Q_Distribuicao->FieldByName("CODIGO_CLIENTE")->SetAsFloat(cliente);
   Q_Distribuicao->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->SetValue(condicao);
@@ -552,15 +738,8 @@ double TF_DistribuicaoVazodazo::PreencheDistribuicao(const std::string& codigo_c
 }
 
 bool TF_DistribuicaoVazodazo::LocalizaDistribuicaoCliente(double cliente, double pedido) {
-  auto q = AbreQuery(
-      "SELECT D.ID_DISTRIBUICAO_VAZODAZO, CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO,\n"
-      "       CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.CONDICAO_PAGAMENTO CP\n"
-      " WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = D.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND D.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND D.SEQUENCIAL_PEDIDO = :PEDIDO\n"
-      " ORDER BY D.ID_DISTRIBUICAO_VAZODAZO",
-      {{"CLIENTE", Variant(cliente)}, {"PEDIDO", Variant(pedido)}});
+  auto q = AbreQuery(kDistribuicaoDoCliente,
+                     {{"CLIENTE", Variant(cliente)}, {"PEDIDO", Variant(pedido)}});
   if (q->IsEmpty()) return false;
   if (!q->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->IsNull()) {
     edtCondicao->SetText(q->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
@@ -568,17 +747,14 @@ bool TF_DistribuicaoVazodazo::LocalizaDistribuicaoCliente(double cliente, double
     sequencial_condicao = q->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat();
   }
   sequencial_distribuicao = q->FieldByName("ID_DISTRIBUICAO_VAZODAZO")->AsFloat();
-  edtDistribuicao->SetText(NumeroTexto(sequencial_distribuicao));
+  edtDistribuicao->SetText(NumeroSQL(sequencial_distribuicao));
   btnMostrarClick(this);
   return true;
 }
 
 void TF_DistribuicaoVazodazo::ValidaItensDistribuicao(bool todas, double numero) {
   if (!todas) {
-    auto q = AbreQuery(
-        "SELECT COUNT(*) QTDE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM\n"
-        " WHERE ID_DISTRIBUICAO_VAZODAZO = :NUMERO",
-        {{"NUMERO", Variant(numero)}});
+    auto q = AbreQuery(kQuantidadeItens, {{"NUMERO", Variant(numero)}});
     if (q->FieldByName("QTDE")->AsFloat() > 0) return;
     MessageDlg("A distribuição de código " + FloatToStr(numero) + " não possue itens. Verifique.",
                mtInformation, {mbOK});
@@ -587,21 +763,11 @@ void TF_DistribuicaoVazodazo::ValidaItensDistribuicao(bool todas, double numero)
     btnMostrarClick(this);
     Abort();
   }
-  auto q = AbreQuery(
-      "SELECT COUNT(*) LINHAS, COUNT(DI.ID_DISTRIBUICAO_VAZODAZO_ITEM) ITENS\n"
-      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI\n"
-      " WHERE DI.ID_DISTRIBUICAO_VAZODAZO (+) = D.ID_DISTRIBUICAO_VAZODAZO\n"
-      "   AND D.SEQUENCIAL_PEDIDO = :PEDIDO",
-      {{"PEDIDO", Variant(Pedido())}});
+  auto q = AbreQuery(kItensDasDistribuicoes, {{"PEDIDO", Variant(Pedido())}});
   if (q->FieldByName("LINHAS")->AsFloat() <= q->FieldByName("ITENS")->AsFloat()) return;
   MessageDlg("Não é permitido distribuição sem itens. As distribuições sem itens serão excluídas.",
              mtInformation, {mbOK});
-  auto bloco = NovaQuery(
-      {"BEGIN", "  DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D",
-       "   WHERE D.SEQUENCIAL_PEDIDO = :PEDIDO",
-       "     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI",
-       "                      WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO);",
-       "  COMMIT;", "END;"});
+  auto bloco = NovaQuery(kExcluiSemItens);
   bloco->ParamByName("PEDIDO").SetAsFloat(Pedido());
   bloco->ExecSQL();
 }
@@ -615,8 +781,7 @@ void TF_DistribuicaoVazodazo::Grava() {
     AbreDistribuicao(numero, cliente, pedido);
     // Another wholesaler's or another order's number is not this header.
     if (Q_Distribuicao->IsEmpty()) {
-      MessageDlg("Distribuição não Cadastrada. Por Favor Verifique!", mtWarning, {mbOK});
-      Abort();
+      Recusa("Distribuição não Cadastrada. Por Favor Verifique!");
     }
     Q_Distribuicao->Edit();
     sequencial_distribuicao = PreencheDistribuicao(edtCondicao->Text(), cliente);
@@ -634,16 +799,14 @@ void TF_DistribuicaoVazodazo::Grava() {
 }
 
 void TF_DistribuicaoVazodazo::GravaCabecalho(double cliente, double pedido) {
-  TDatabase& banco = *Q_Distribuicao->Database();
-  if (!banco.InTransaction()) banco.StartTransaction();
   try {
-    Q_Distribuicao->Post();
-    Q_Distribuicao->ApplyUpdates();
-    Q_Distribuicao->CommitUpdates();
-    AbreDistribuicao(StrToFloatDef(Trim(edtDistribuicao->Text()), 0), cliente, pedido);
-    banco.Commit();
+    NaTransacao(*Q_Distribuicao->Database(), [&] {
+      Q_Distribuicao->Post();
+      Q_Distribuicao->ApplyUpdates();
+      Q_Distribuicao->CommitUpdates();
+      AbreDistribuicao(StrToFloatDef(Trim(edtDistribuicao->Text()), 0), cliente, pedido);
+    });
   } catch (...) {
-    if (banco.InTransaction()) banco.Rollback();
     Q_Distribuicao->CancelUpdates();
     throw;
   }
@@ -658,20 +821,12 @@ void TF_DistribuicaoVazodazo::edtClienteExit(TObject*) {
   edtDistribuicao->SetText("0");
   const double cliente = Cliente();
   if (cliente <= 0) return;
-  auto q = AbreQuery(std::string("SELECT C.CODIGO_CLIENTE, C.NOME_FANTAZIA\n"
-                                 "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
-                                 "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-                                 " WHERE E.CODIGO_ENTIDADE = :CODIGO\n"
-                                 "   AND C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                                 "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-                                 "   AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
-                                 "   AND ") +
-                         kClienteNaoBloqueado,
+  auto q = AbreQuery(kClienteDoAgente,
                      {{"CODIGO", Variant(cliente)},
                       {"REPRESENTANTE", Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->Value()}});
   if (q->IsEmpty()) {
-    MessageDlg("Cliente bloqueado ou não pertence a este Agente!", mtError, {mbOK});
-    Abort();  // the focus stays on the customer
+    Recusa("Cliente bloqueado ou não pertence a este Agente!",
+           mtError);  // the focus stays on the customer
   }
   lblCliente->Caption = q->FieldByName("NOME_FANTAZIA")->AsString();
   if (LocalizaDistribuicaoCliente(cliente, Pedido())) return;
@@ -685,15 +840,9 @@ void TF_DistribuicaoVazodazo::edtClienteExit(TObject*) {
 
 void TF_DistribuicaoVazodazo::btnClienteClick(TObject*) {
   Variant codigo = F_PesquisaGlobal2->Open(
-      std::string("SELECT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\",\n"
-                  "       E.NOME \"Razão Social\", E.CNPJ_CPF \"CNPJ\"\n"
-                  "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
-                  "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-                  " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                  "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-                  "   AND CR.CODIGO_REPRESENTANTE = ") +
-          NumeroTexto(Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()) + "\n   AND " +
-          kClienteNaoBloqueado + "\n ORDER BY C.NOME_FANTAZIA",
+      StringReplace(kPesquisaClientes, ":CODIGO_REPRESENTANTE",
+                    NumeroSQL(Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()), true,
+                    false),
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCliente->SetText(codigo.AsString());
@@ -709,8 +858,7 @@ void TF_DistribuicaoVazodazo::edtCondicaoExit(TObject*) {
       condicao.IsNull() ? Variant() : CondicaoPermitida(condicao.AsFloat(), Cliente());
   if (descricao.IsNull()) {
     lblCondicao->Caption = "";
-    MessageDlg(kNaoPermitida, mtWarning, {mbOK});
-    Abort();  // the code stays for the clerk to correct
+    Recusa(kNaoPermitida);  // the code stays for the clerk to correct
   }
   sequencial_condicao = condicao.AsFloat();
   lblCondicao->Caption = descricao.AsString();
@@ -719,14 +867,8 @@ void TF_DistribuicaoVazodazo::edtCondicaoExit(TObject*) {
 void TF_DistribuicaoVazodazo::btnCondicaoClick(TObject*) {
   ExigeCliente();
   Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT CP.CODIGO_CONDICAO_PAGAMENTO \"Código\", CP.DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,\n"
-      "       VORTA_FIN.CLIENTE C\n"
-      " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-      "   AND C.CODIGO_CLIENTE = " +
-          NumeroTexto(Cliente()),
-      1, pgWordSearch, 1, 2);
+      StringReplace(kPesquisaCondicoes, ":CODIGO_CLIENTE", NumeroSQL(Cliente()), true, false), 1,
+      pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCondicao->SetText(codigo.AsString());
   edtCondicaoExit(edtCondicao);
@@ -745,19 +887,10 @@ void TF_DistribuicaoVazodazo::edtDistribuicaoExit(TObject*) {
   const double numero = StrToFloatDef(Trim(edtDistribuicao->Text()), 0);
   if (numero == 0) return;
   // Only the distributions of the order on screen can be taken up here.
-  auto q = AbreQuery(
-      "SELECT D.ID_DISTRIBUICAO_VAZODAZO, D.CODIGO_CLIENTE, C.RAZAO_SOCIAL, CP.DESCRICAO,\n"
-      "       CP.CODIGO_CONDICAO_PAGAMENTO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C,\n"
-      "       VORTA_VEN.CONDICAO_PAGAMENTO CP\n"
-      " WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE\n"
-      "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = D.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND D.ID_DISTRIBUICAO_VAZODAZO = :NUMERO\n"
-      "   AND D.SEQUENCIAL_PEDIDO = :PEDIDO",
-      {{"NUMERO", Variant(numero)}, {"PEDIDO", Variant(Pedido())}});
+  auto q = AbreQuery(kDistribuicaoDoPedido,
+                     {{"NUMERO", Variant(numero)}, {"PEDIDO", Variant(Pedido())}});
   if (q->IsEmpty()) {
-    MessageDlg("Distribuição não Cadastrada. Por Favor Verifique!", mtWarning, {mbOK});
-    Abort();
+    Recusa("Distribuição não Cadastrada. Por Favor Verifique!");
   }
   edtCliente->SetText(q->FieldByName("CODIGO_CLIENTE")->AsString());
   lblCliente->Caption = q->FieldByName("RAZAO_SOCIAL")->AsString();
@@ -776,15 +909,7 @@ void TF_DistribuicaoVazodazo::edtDistribuicaoExit(TObject*) {
 
 void TF_DistribuicaoVazodazo::btnDistribuicaoClick(TObject*) {
   Variant numero = F_PesquisaGlobal2->Open(
-      "SELECT D.ID_DISTRIBUICAO_VAZODAZO \"Código Distribuição\",\n"
-      "       D.CODIGO_CLIENTE \"Código_Cliente\", C.RAZAO_SOCIAL \"Razão Social\",\n"
-      "       CP.CODIGO_CONDICAO_PAGAMENTO \"Cond. Pagamento\"\n"
-      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C,\n"
-      "       VORTA_VEN.CONDICAO_PAGAMENTO CP\n"
-      " WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE\n"
-      "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = D.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND D.SEQUENCIAL_PEDIDO = " +
-          NumeroTexto(Pedido()),
+      StringReplace(kPesquisaDistribuicoes, ":SEQUENCIAL_PEDIDO", NumeroSQL(Pedido()), true, false),
       1, pgWordSearch, 1, 3);
   if (numero.IsNull()) return;
   edtDistribuicao->SetText(numero.AsString());
@@ -797,15 +922,7 @@ void TF_DistribuicaoVazodazo::btnDesfazerClick(TObject*) {
                  mbYesNo) != mrYes)
     return;
   // Only a distribution of the order on screen is undone.
-  auto bloco = NovaQuery({"BEGIN", "  DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM I",
-                          "   WHERE I.ID_DISTRIBUICAO_VAZODAZO IN",
-                          "         (SELECT D.ID_DISTRIBUICAO_VAZODAZO",
-                          "            FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D",
-                          "           WHERE D.ID_DISTRIBUICAO_VAZODAZO = :NUMERO",
-                          "             AND D.SEQUENCIAL_PEDIDO = :PEDIDO);",
-                          "  DELETE FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO",
-                          "   WHERE ID_DISTRIBUICAO_VAZODAZO = :NUMERO",
-                          "     AND SEQUENCIAL_PEDIDO = :PEDIDO;", "  COMMIT;", "END;"});
+  auto bloco = NovaQuery(kDesfazDistribuicao);
   bloco->ParamByName("NUMERO").SetAsFloat(numero);
   bloco->ParamByName("PEDIDO").SetAsFloat(Pedido());
   bloco->ExecSQL();
@@ -819,7 +936,7 @@ void TF_DistribuicaoVazodazo::B_AdicionaClick(TObject*) {
   AbreItensDistribuicao(sequencial_distribuicao);
   F_DistribuicaoVazodazoDetalhe->NovoRegistro(Q_ItemDistribuicao);
   Atualiza();
-  edtDistribuicao->SetText(NumeroTexto(sequencial_distribuicao));
+  edtDistribuicao->SetText(NumeroSQL(sequencial_distribuicao));
   AbreItensDistribuicao(sequencial_distribuicao);
   if (edtCliente->CanFocus()) edtCliente->SetFocus();
   ValidaItensDistribuicao(false, sequencial_distribuicao);

@@ -157,15 +157,10 @@ extern TF_DistribuicaoVazodazo* F_DistribuicaoVazodazo;
 // The search dialog in use, made (owned by `owner`) when there is none yet;
 // `criada` records the one made so its owner can forget it on destruction.
 TF_PesquisaGlobal2* PesquisaDistribuicao(TComponent* owner, TF_PesquisaGlobal2*& criada);
-// Condition that keeps the clients (alias C) that are not blocked: among
-// their block-history rows of the latest date, the highest one is not "B".
-extern const char* const kClienteNaoBloqueado;
 // The payment condition with this code, Null when there is none.
 Variant SequencialCondicao(const std::string& codigo);
 // The description of the condition when it is allowed for the client's
 // situation; Null when it is not.
 Variant CondicaoPermitida(double sequencial, double cliente);
-// A number written into a statement built by the program.
-std::string NumeroTexto(double valor);
 
 }  // namespace vorta

@@ -2,6 +2,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Keys.h"
@@ -19,91 +20,254 @@ void Formata(TDataSet& ds, const char* campo, const char* formato) {
   if (TField* f = ds.FindField(campo)) f->DisplayFormat = formato;
 }
 
-// What the order's distributions (order `pedido`) took of the product X.SEQUENCIAL_PRODUTO.
-std::string Distribuido(const char* coluna, const std::string& pedido) {
-  return std::string("NVL((SELECT SUM(DI.") + coluna +
-         ")\n"
-         "              FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,\n"
-         "                   VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI\n"
-         "             WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO\n"
-         "               AND D.SEQUENCIAL_PEDIDO = " +
-         pedido +
-         "\n"
-         "               AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0)";
-}
-
 // The order's products as ordered (a kit is its own product) with what is
-// left of them; `coluna` is the item quantity counted.
-std::string SqlSaldoProduto(const char* coluna, const std::string& pedido) {
-  return std::string(
-             "SELECT /*PRG#8769*/ X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
-             "       SUM(X.QUANTIDADE) - ") +
-         Distribuido("QUANTIDADE", pedido) +
-         " QUANTIDADE\n"
-         "  FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP." +
-         coluna +
-         ", 0) QUANTIDADE\n"
-         "          FROM VORTA_VEN.ITEM_PEDIDO IP\n"
-         "         WHERE IP.SEQUENCIAL_PEDIDO = " +
-         pedido +
-         ") X,\n"
-         "       VORTA_VEN.PRODUTO P\n"
-         " WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
-         " GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO";
-}
+// left of them after the order's distributions. Here one product.
+const char* const kSaldoProdutoPeso = R"sql(
+SELECT *
+  FROM (
+    SELECT /*PRG#8769*/ X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+           SUM(X.QUANTIDADE) -
+           NVL((SELECT SUM(DI.QUANTIDADE)
+                  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                       VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                 WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                   AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE
+      FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE, 0) QUANTIDADE
+              FROM VORTA_VEN.ITEM_PEDIDO IP
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) X,
+           VORTA_VEN.PRODUTO P
+     WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+     GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO
+  )
+ WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO AND QUANTIDADE <> 0
+)sql";
 
-// The remaining list by weight: per product and shipped weight (the lots
-// of the item's product, or of its components when the product ships as
-// them), what is left to distribute and the three average weights.
-std::string SqlProdutoPeso() {
-  const std::string pedido = ":SEQUENCIAL_PEDIDO";
-  return std::string(
-             "SELECT /*PRG#8768*/ Y.*,\n"
-             "       Y.PESO_A_DISTRIBUIR / DECODE(TRUNC(Y.QUANTIDADE), 0, 1, Y.QUANTIDADE)\n"
-             "         PESO_MEDIO_DISTRIBUIR,\n"
-             "       Y.PESO_DISTRIBUICAO /\n"
-             "         DECODE(TRUNC(Y.QUANTIDADE_DISTRIBUICAO), 0, 1, Y.QUANTIDADE_DISTRIBUICAO)\n"
-             "         PESO_MEDIO_EMBARCADO\n"
-             "  FROM (SELECT X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
-             "               P.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA, P.PESO_BRUTO PESO,\n"
-             "               P.PESO_BRUTO PESO_MEDIO_PRODUTO,\n"
-             "               MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,\n"
-             "               SUM(X.QUANTIDADE) - ") +
-         Distribuido("QUANTIDADE", pedido) +
-         " QUANTIDADE,\n"
-         "               SUM(X.QUANTIDADE) QUANTIDADE_DISTRIBUICAO,\n"
-         "               X.PESO_EMBARCADO PESO_DISTRIBUICAO,\n"
-         "               X.PESO_EMBARCADO - " +
-         Distribuido("PESO_VAZODAZO", pedido) +
-         " PESO_A_DISTRIBUIR\n"
-         "          FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE_FATURAR, 0) QUANTIDADE,\n"
-         "                       IP.VALOR_UNITARIO,\n"
-         "                       NVL((SELECT SUM(L.PESO)\n"
-         "                              FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.PRODUTO PR\n"
-         "                             WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
-         "                               AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-         "                               AND ((NVL(PR.ROMANEIO_COMPOSICAO, 0) = 0\n"
-         "                                     AND L.SEQUENCIAL_PRODUTO = "
-         "IP.SEQUENCIAL_PRODUTO)\n"
-         "                                    OR (PR.ROMANEIO_COMPOSICAO = 1\n"
-         "                                        AND L.SEQUENCIAL_PRODUTO IN\n"
-         "                                            (SELECT CO.SEQUENCIAL_PRODUTO_FILHO\n"
-         "                                               FROM VORTA_VEN.COMPOSICAO CO\n"
-         "                                              WHERE CO.SEQUENCIAL_PRODUTO =\n"
-         "                                                    IP.SEQUENCIAL_PRODUTO)))), 0)\n"
-         "                         PESO_EMBARCADO\n"
-         "                  FROM VORTA_VEN.ITEM_PEDIDO IP\n"
-         "                 WHERE IP.SEQUENCIAL_PEDIDO = " +
-         pedido +
-         ") X,\n"
-         "               VORTA_VEN.PRODUTO P\n"
-         "         WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
-         "         GROUP BY X.SEQUENCIAL_PRODUTO, X.PESO_EMBARCADO, P.CODIGO_PRODUTO, "
-         "P.DESCRICAO,\n"
-         "                  P.CODIGO_UNIDADE_MEDIDA, P.PESO_BRUTO) Y\n"
-         " WHERE Y.QUANTIDADE <> 0\n"
-         " ORDER BY Y.CODIGO_PRODUTO";
-}
+// The same for the search, which binds only what the clerk types: the
+// order's number is written into the text.
+const char* const kPesquisaSaldoPeso = R"sql(
+SELECT CODIGO_PRODUTO "Código", DESCRICAO "Descrição", QUANTIDADE "Quantidade"
+  FROM (
+    SELECT /*PRG#8769*/ X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+           SUM(X.QUANTIDADE) -
+           NVL((SELECT SUM(DI.QUANTIDADE)
+                  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                       VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                 WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                   AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE
+      FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE, 0) QUANTIDADE
+              FROM VORTA_VEN.ITEM_PEDIDO IP
+             WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) X,
+           VORTA_VEN.PRODUTO P
+     WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+     GROUP BY X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO
+  )
+ WHERE QUANTIDADE <> 0
+)sql";
+
+// The remaining list by weight: per product and shipped weight (the lots of
+// the item's product, or of its components when the product ships as them),
+// what is left to distribute and the three average weights.
+const char* const kProdutoPeso = R"sql(
+SELECT /*PRG#8768*/ Y.*,
+       Y.PESO_A_DISTRIBUIR / DECODE(TRUNC(Y.QUANTIDADE), 0, 1, Y.QUANTIDADE)
+         PESO_MEDIO_DISTRIBUIR,
+       Y.PESO_DISTRIBUICAO /
+         DECODE(TRUNC(Y.QUANTIDADE_DISTRIBUICAO), 0, 1, Y.QUANTIDADE_DISTRIBUICAO)
+         PESO_MEDIO_EMBARCADO
+  FROM (SELECT X.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+               P.CODIGO_UNIDADE_MEDIDA UNID_MEDIDA, P.PESO_BRUTO PESO,
+               P.PESO_BRUTO PESO_MEDIO_PRODUTO,
+               MAX(X.VALOR_UNITARIO) VALOR_UNITARIO,
+               SUM(X.QUANTIDADE) -
+               NVL((SELECT SUM(DI.QUANTIDADE)
+                      FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                           VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                     WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                       AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                       AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) QUANTIDADE,
+               SUM(X.QUANTIDADE) QUANTIDADE_DISTRIBUICAO,
+               X.PESO_EMBARCADO PESO_DISTRIBUICAO,
+               X.PESO_EMBARCADO -
+               NVL((SELECT SUM(DI.PESO_VAZODAZO)
+                      FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D,
+                           VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI
+                     WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+                       AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+                       AND DI.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO), 0) PESO_A_DISTRIBUIR
+          FROM (SELECT IP.SEQUENCIAL_PRODUTO, NVL(IP.QUANTIDADE_FATURAR, 0) QUANTIDADE,
+                       IP.VALOR_UNITARIO,
+                       NVL((SELECT SUM(L.PESO)
+                              FROM VORTA_VEN.ITEM_PEDIDO_LOTE L, VORTA_VEN.PRODUTO PR
+                             WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+                               AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+                               AND ((NVL(PR.ROMANEIO_COMPOSICAO, 0) = 0
+                                     AND L.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO)
+                                    OR (PR.ROMANEIO_COMPOSICAO = 1
+                                        AND L.SEQUENCIAL_PRODUTO IN
+                                            (SELECT CO.SEQUENCIAL_PRODUTO_FILHO
+                                               FROM VORTA_VEN.COMPOSICAO CO
+                                              WHERE CO.SEQUENCIAL_PRODUTO =
+                                                    IP.SEQUENCIAL_PRODUTO)))), 0)
+                         PESO_EMBARCADO
+                  FROM VORTA_VEN.ITEM_PEDIDO IP
+                 WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) X,
+               VORTA_VEN.PRODUTO P
+         WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO
+         GROUP BY X.SEQUENCIAL_PRODUTO, X.PESO_EMBARCADO, P.CODIGO_PRODUTO, P.DESCRICAO,
+                  P.CODIGO_UNIDADE_MEDIDA, P.PESO_BRUTO) Y
+ WHERE Y.QUANTIDADE <> 0
+ ORDER BY Y.CODIGO_PRODUTO
+)sql";
+
+// The clients of the agents of the order's client that are not blocked:
+// among their block-history rows of the latest date, the highest one is not
+// "B". The search takes the order's client written into the text, as it
+// binds only what the clerk types.
+const char* const kClienteDosAgentes = R"sql(
+SELECT /*PRG#8768*/ C.CODIGO_CLIENTE, C.RAZAO_SOCIAL
+  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,
+       VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE E.CODIGO_ENTIDADE = :CODIGO
+   AND C.ID_ENTIDADE = E.ID_ENTIDADE
+   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.CODIGO_REPRESENTANTE IN
+       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2
+         WHERE CR2.CODIGO_CLIENTE = :CLIENTE_PEDIDO)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'
+                  AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                                 WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
+                  AND H.ID_HISTORICO_BLOQUEIO =
+                      (SELECT MAX(H3.ID_HISTORICO_BLOQUEIO)
+                         FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3
+                        WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H3.DATA = H.DATA))
+)sql";
+
+const char* const kPesquisaClientes = R"sql(
+SELECT E.CODIGO_ENTIDADE "Código", C.NOME_FANTAZIA "Fantasia",
+       E.NOME "Razão Social", E.CNPJ_CPF "CNPJ"
+  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,
+       VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
+   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.CODIGO_REPRESENTANTE IN
+       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2
+         WHERE CR2.CODIGO_CLIENTE = :CLIENTE_PEDIDO)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'
+                  AND H.DATA = (SELECT MAX(H2.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                                 WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
+                  AND H.ID_HISTORICO_BLOQUEIO =
+                      (SELECT MAX(H3.ID_HISTORICO_BLOQUEIO)
+                         FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3
+                        WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H3.DATA = H.DATA))
+ ORDER BY C.NOME_FANTAZIA
+)sql";
+
+// The conditions the client's situation allows; the client written into the
+// text for the search.
+const char* const kPesquisaCondicoes = R"sql(
+SELECT /*PRG#8768*/ CP.CODIGO_CONDICAO_PAGAMENTO "Código", CP.DESCRICAO "Descrição"
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,
+       VORTA_FIN.CLIENTE C
+ WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+)sql";
+
+// The client's distributions of the order on screen, written into the text
+// for the search.
+const char* const kPesquisaDistribuicoes = R"sql(
+SELECT /*PRG#8768*/ D.ID_DISTRIBUICAO_VAZODAZO "Código Distribuição",
+       D.CODIGO_CLIENTE "Código_Cliente", C.RAZAO_SOCIAL "Razão Social"
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE
+   AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+const char* const kPrecoProduto = R"sql(
+SELECT /*PRG#8769*/ IP.VALOR_UNITARIO
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO P
+ WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO
+ ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO
+)sql";
+
+const char* const kPesoDistribuido = R"sql(
+SELECT /*PRG#8769*/ COUNT(*) LINHAS, NVL(SUM(DI.PESO_VAZODAZO), 0) PESO
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI,
+       VORTA_VEN.PRODUTO P
+ WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO
+   AND P.SEQUENCIAL_PRODUTO = DI.SEQUENCIAL_PRODUTO
+   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO
+)sql";
+
+const char* const kPedido = R"sql(
+SELECT /*PRG#8768*/ P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE,
+       P.CODIGO_REPRESENTANTE, CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO
+  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CONDICAO_PAGAMENTO CP
+ WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+ ORDER BY P.SEQUENCIAL_PEDIDO
+)sql";
+
+const char* const kInsereDistribuicao = R"sql(
+INSERT /*PRG#8768*/ INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO
+  (ID_DISTRIBUICAO_VAZODAZO, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO,
+   ID_ESPECIE_COBRANCA)
+VALUES
+  (:ID_DISTRIBUICAO_VAZODAZO, :CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_CONDICAO_PAGAMENTO,
+   :ID_ESPECIE_COBRANCA)
+)sql";
+
+const char* const kAlteraDistribuicao = R"sql(
+UPDATE /*PRG#8768*/ VORTA_VEN.DISTRIBUICAO_VAZODAZO
+   SET CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,
+       SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,
+       ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
+ WHERE ID_DISTRIBUICAO_VAZODAZO = :OLD_ID_DISTRIBUICAO_VAZODAZO
+)sql";
+
+// A collection species of kind "CO" is taken only when a current account is
+// configured for it; any other kind is taken as it is.
+const char* const kEspecieConfigurada = R"sql(
+ SELECT /*PRG#8768*/ E.ID_ESPECIE_COBRANCA
+   FROM VORTA_FIN.ESPECIE_COBRANCA E, VORTA_FIN.CONTA_CORRENTE_ESPECIE CE
+  WHERE CE.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA
+    AND E.TIPO = 'CO'
+    AND E.ID_ESPECIE_COBRANCA = :ESPECIE
+ UNION
+ SELECT E.ID_ESPECIE_COBRANCA
+   FROM VORTA_FIN.ESPECIE_COBRANCA E
+  WHERE NVL(E.TIPO, ' ') <> 'CO'
+    AND E.ID_ESPECIE_COBRANCA = :ESPECIE
+)sql";
+
+const char* const kInsereItem = R"sql(
+INSERT /*PRG#8768*/ INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
+  (ID_DISTRIBUICAO_VAZODAZO_ITEM, ID_DISTRIBUICAO_VAZODAZO, SEQUENCIAL_PRODUTO, QUANTIDADE,
+   VALOR_UNITARIO, PESO_VAZODAZO)
+VALUES
+  (:ID_DISTRIBUICAO_VAZODAZO_ITEM, :ID_DISTRIBUICAO_VAZODAZO, :SEQUENCIAL_PRODUTO, :QUANTIDADE,
+   :VALOR_UNITARIO, :PESO_VAZODAZO)
+)sql";
+
+const char* const kAlteraItem = R"sql(
+UPDATE /*PRG#8768*/ VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM
+   SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,
+       VALOR_UNITARIO = :VALOR_UNITARIO, PESO_VAZODAZO = :PESO_VAZODAZO
+ WHERE ID_DISTRIBUICAO_VAZODAZO_ITEM = :OLD_ID_DISTRIBUICAO_VAZODAZO_ITEM
+)sql";
+
+const char* const kPesquisaEspecies = R"sql(
+SELECT /*PRG#8768*/ Id_Especie_cobranca "Código", DESCRICAO "Descrição"
+  FROM VORTA_FIN.ESPECIE_COBRANCA
+)sql";
 
 void Aviso(const std::string& texto) { ShowMessage(texto); }
 
@@ -119,8 +283,7 @@ TF_DistribuicaoVazodazoDetalhePeso::TF_DistribuicaoVazodazoDetalhePeso(
   Label_Peso->Caption = "Peso";
   DBEdit_Peso = make<TDBEdit>(this, "DBEdit_Peso", this);
   DBEdit_Peso->bind(DS_Item, "PESO_VAZODAZO");
-  Q_Saldo->SQL.SetText("SELECT * FROM (" + SqlSaldoProduto("QUANTIDADE", ":SEQUENCIAL_PEDIDO") +
-                       ")\n WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO AND QUANTIDADE <> 0");
+  Q_Saldo->SQL.SetText(kSaldoProdutoPeso);
 }
 
 void TF_DistribuicaoVazodazoDetalhePeso::FormShow(TObject* Sender) {
@@ -146,9 +309,7 @@ void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_ProdutoExit(TObject*) {
   }
   AbreSaldo(codigo->AsString());
   if (Q_Saldo->IsEmpty()) {
-    MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning,
-               {mbOK});
-    Abort();
+    Recusa("Este produto não consta na lista de produtos ou já foi distribuído ! ");
   }
   if (Q_Saldo->FieldByName("QUANTIDADE")->AsFloat() > 0) {
     MainTable->FieldByName("DESCRICAO")->SetValue(Q_Saldo->FieldByName("DESCRICAO")->Value());
@@ -157,15 +318,8 @@ void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_ProdutoExit(TObject*) {
   }
   TField* preco = MainTable->FieldByName("VALOR_UNITARIO");
   if (!preco->IsNull() && preco->AsFloat() != 0) return;  // a typed price stays
-  auto q = AbreQuery(
-      "SELECT /*PRG#8769*/ IP.VALOR_UNITARIO\n"
-      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO P\n"
-      " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-      "   AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "   AND P.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO\n"
-      " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO",
-      {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
-       {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
+  auto q = AbreQuery(kPrecoProduto, {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
+                                     {"CODIGO_PRODUTO", Variant(codigo->AsString())}});
   if (!q->IsEmpty()) preco->SetValue(q->FieldByName("VALOR_UNITARIO")->Value());
 }
 
@@ -174,16 +328,9 @@ void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_QuantidadeExit(TObject*) {
   TField* quantidade = MainTable->FieldByName("QUANTIDADE");
   // The first weight of a product is the clerk's; later ones follow the
   // average chosen on the screen.
-  auto q = AbreQuery(
-      "SELECT /*PRG#8769*/ COUNT(*) LINHAS, NVL(SUM(DI.PESO_VAZODAZO), 0) PESO\n"
-      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI,\n"
-      "       VORTA_VEN.PRODUTO P\n"
-      " WHERE DI.ID_DISTRIBUICAO_VAZODAZO = D.ID_DISTRIBUICAO_VAZODAZO\n"
-      "   AND P.SEQUENCIAL_PRODUTO = DI.SEQUENCIAL_PRODUTO\n"
-      "   AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-      "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO",
-      {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
-       {"CODIGO_PRODUTO", MainTable->FieldByName("CODIGO_PRODUTO")->Value()}});
+  auto q = AbreQuery(kPesoDistribuido,
+                     {{"SEQUENCIAL_PEDIDO", Variant(telaPeso_->Pedido())},
+                      {"CODIGO_PRODUTO", MainTable->FieldByName("CODIGO_PRODUTO")->Value()}});
   if (q->FieldByName("LINHAS")->AsFloat() == 0 || q->FieldByName("PESO")->AsFloat() <= 0) return;
   Variant peso = telaPeso_->PesoSugerido(MainTable->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(),
                                          quantidade->AsFloat());
@@ -191,12 +338,10 @@ void TF_DistribuicaoVazodazoDetalhePeso::DBEdit_QuantidadeExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoDetalhePeso::btnProdutoClick(TObject*) {
-  Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT CODIGO_PRODUTO \"Código\", DESCRICAO \"Descrição\", QUANTIDADE \"Quantidade\"\n"
-      "  FROM (" +
-          SqlSaldoProduto("QUANTIDADE", NumeroTexto(telaPeso_->Pedido())) +
-          ")\n WHERE QUANTIDADE <> 0",
-      1, pgWordSearch, 1, 2);
+  Variant codigo =
+      F_PesquisaGlobal2->Open(StringReplace(kPesquisaSaldoPeso, ":SEQUENCIAL_PEDIDO",
+                                            NumeroSQL(telaPeso_->Pedido()), true, false),
+                              1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(codigo);
@@ -231,14 +376,8 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
       "total do produto / quantidade - Peso Médio Distribuído = Peso que falta distribuir do "
       "romaneio / pela quantidade restante";
 
-  Q_Pedido->SQL.SetText(
-      "SELECT /*PRG#8768*/ P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE,\n"
-      "       P.CODIGO_REPRESENTANTE, CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO\n"
-      "  FROM VORTA_VEN.PEDIDO P, VORTA_VEN.CONDICAO_PAGAMENTO CP\n"
-      " WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      " ORDER BY P.SEQUENCIAL_PEDIDO");
-  Q_Produto->SQL.SetText(SqlProdutoPeso());
+  Q_Pedido->SQL.SetText(kPedido);
+  Q_Produto->SQL.SetText(kProdutoPeso);
   Q_Produto->AfterOpen = [this](TDataSet& ds) {
     for (const char* campo : {"PESO", "PESO_MEDIO_PRODUTO", "PESO_MEDIO_EMBARCADO",
                               "PESO_MEDIO_DISTRIBUIR", "PESO_A_DISTRIBUIR"})
@@ -249,32 +388,13 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
   };
 
   UPD_Distribuicao->InsertSQL.Clear();
-  UPD_Distribuicao->InsertSQL.Add(
-      "INSERT /*PRG#8768*/ INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO (ID_DISTRIBUICAO_VAZODAZO, "
-      "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA) "
-      "VALUES (:ID_DISTRIBUICAO_VAZODAZO, :CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, "
-      ":SEQUENCIAL_CONDICAO_PAGAMENTO, :ID_ESPECIE_COBRANCA)");
+  UPD_Distribuicao->InsertSQL.Add(kInsereDistribuicao);
   UPD_Distribuicao->ModifySQL.Clear();
-  UPD_Distribuicao->ModifySQL.Add(
-      "UPDATE /*PRG#8768*/ VORTA_VEN.DISTRIBUICAO_VAZODAZO SET CODIGO_CLIENTE = :CODIGO_CLIENTE, "
-      "SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO = "
-      ":SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA WHERE "
-      "ID_DISTRIBUICAO_VAZODAZO = :OLD_ID_DISTRIBUICAO_VAZODAZO");
+  UPD_Distribuicao->ModifySQL.Add(kAlteraDistribuicao);
   Q_Distribuicao->BeforePost = [this](TDataSet& ds) {
     TField* especie = ds.FieldByName("ID_ESPECIE_COBRANCA");
     if (especie->IsNull() || especie->AsFloat() == 0) return;
-    auto q = AbreQuery(
-        " SELECT /*PRG#8768*/ E.ID_ESPECIE_COBRANCA\n"
-        "   FROM VORTA_FIN.ESPECIE_COBRANCA E, VORTA_FIN.CONTA_CORRENTE_ESPECIE CE\n"
-        "  WHERE CE.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
-        "    AND E.TIPO = 'CO'\n"
-        "    AND E.ID_ESPECIE_COBRANCA = :ESPECIE\n"
-        " UNION\n"
-        " SELECT E.ID_ESPECIE_COBRANCA\n"
-        "   FROM VORTA_FIN.ESPECIE_COBRANCA E\n"
-        "  WHERE NVL(E.TIPO, ' ') <> 'CO'\n"
-        "    AND E.ID_ESPECIE_COBRANCA = :ESPECIE",
-        {{"ESPECIE", especie->Value()}});
+    auto q = AbreQuery(kEspecieConfigurada, {{"ESPECIE", especie->Value()}});
     if (!q->IsEmpty()) return;
     ShowMessage(
         "Espécie de Cobrança não configurada no Cadastro de Conta Corrente por Espécie de "
@@ -284,18 +404,9 @@ TF_DistribuicaoVazodazoPeso::TF_DistribuicaoVazodazoPeso(TComponent* owner)
   };
 
   UPD_ItemDistribuicao->InsertSQL.Clear();
-  UPD_ItemDistribuicao->InsertSQL.Add(
-      "INSERT /*PRG#8768*/ INTO VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM "
-      "(ID_DISTRIBUICAO_VAZODAZO_ITEM, ID_DISTRIBUICAO_VAZODAZO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
-      "VALOR_UNITARIO, PESO_VAZODAZO) VALUES (:ID_DISTRIBUICAO_VAZODAZO_ITEM, "
-      ":ID_DISTRIBUICAO_VAZODAZO, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO, "
-      ":PESO_VAZODAZO)");
+  UPD_ItemDistribuicao->InsertSQL.Add(kInsereItem);
   UPD_ItemDistribuicao->ModifySQL.Clear();
-  UPD_ItemDistribuicao->ModifySQL.Add(
-      "UPDATE /*PRG#8768*/ VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM SET SEQUENCIAL_PRODUTO = "
-      ":SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO, "
-      "PESO_VAZODAZO = :PESO_VAZODAZO WHERE ID_DISTRIBUICAO_VAZODAZO_ITEM = "
-      ":OLD_ID_DISTRIBUICAO_VAZODAZO_ITEM");
+  UPD_ItemDistribuicao->ModifySQL.Add(kAlteraItem);
   Q_ItemDistribuicao->AfterOpen = [](TDataSet& ds) {
     Formata(ds, "VALOR_UNITARIO", "###,##0.00");
     Formata(ds, "PESO_VAZODAZO", "##,##0.000");
@@ -402,21 +513,9 @@ void TF_DistribuicaoVazodazoPeso::ExigeCliente() {
 void TF_DistribuicaoVazodazoPeso::edtClienteExit(TObject*) {
   edtDistribuicao->SetText("0");
   const double cliente = Cliente();
-  auto q = AbreQuery(
-      std::string(
-          "SELECT /*PRG#8768*/ C.CODIGO_CLIENTE, C.RAZAO_SOCIAL\n"
-          "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
-          "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-          " WHERE E.CODIGO_ENTIDADE = :CODIGO\n"
-          "   AND C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-          "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-          "   AND CR.CODIGO_REPRESENTANTE IN\n"
-          "       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2\n"
-          "         WHERE CR2.CODIGO_CLIENTE = :CLIENTE_PEDIDO)\n"
-          "   AND ") +
-          kClienteNaoBloqueado,
-      {{"CODIGO", Variant(cliente)},
-       {"CLIENTE_PEDIDO", Q_Pedido->FieldByName("CODIGO_CLIENTE")->Value()}});
+  auto q = AbreQuery(kClienteDosAgentes,
+                     {{"CODIGO", Variant(cliente)},
+                      {"CLIENTE_PEDIDO", Q_Pedido->FieldByName("CODIGO_CLIENTE")->Value()}});
   if (q->IsEmpty() || cliente <= 0) {
     ShowMessage(q->IsEmpty() ? "Cliente bloqueado!" : "Cliente inexistente!");
     Abort();  // the focus stays on the customer
@@ -439,18 +538,8 @@ void TF_DistribuicaoVazodazoPeso::edtClienteExit(TObject*) {
 
 void TF_DistribuicaoVazodazoPeso::btnClienteClick(TObject*) {
   Variant codigo = F_PesquisaGlobal2->Open(
-      std::string(
-          "SELECT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\",\n"
-          "       E.NOME \"Razão Social\", E.CNPJ_CPF \"CNPJ\"\n"
-          "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C,\n"
-          "       VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-          " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-          "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-          "   AND CR.CODIGO_REPRESENTANTE IN\n"
-          "       (SELECT CR2.CODIGO_REPRESENTANTE FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR2\n"
-          "         WHERE CR2.CODIGO_CLIENTE = ") +
-          NumeroTexto(Q_Pedido->FieldByName("CODIGO_CLIENTE")->AsFloat()) + ")\n   AND " +
-          kClienteNaoBloqueado + "\n ORDER BY C.NOME_FANTAZIA",
+      StringReplace(kPesquisaClientes, ":CLIENTE_PEDIDO",
+                    NumeroSQL(Q_Pedido->FieldByName("CODIGO_CLIENTE")->AsFloat()), true, false),
       1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCliente->SetText(codigo.AsString());
@@ -474,14 +563,8 @@ void TF_DistribuicaoVazodazoPeso::edtCondicaoExit(TObject*) {
 
 void TF_DistribuicaoVazodazoPeso::btnCondicaoClick(TObject*) {
   Variant codigo = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG#8768*/ CP.CODIGO_CONDICAO_PAGAMENTO \"Código\", CP.DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,\n"
-      "       VORTA_FIN.CLIENTE C\n"
-      " WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-      "   AND C.CODIGO_CLIENTE = " +
-          NumeroTexto(Cliente()),
-      1, pgWordSearch, 1, 2);
+      StringReplace(kPesquisaCondicoes, ":CODIGO_CLIENTE", NumeroSQL(Cliente()), true, false), 1,
+      pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   edtCondicao->SetText(codigo.AsString());
   edtCondicaoExit(edtCondicao);
@@ -492,14 +575,11 @@ void TF_DistribuicaoVazodazoPeso::edtDistribuicaoExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoPeso::btnDistribuicaoClick(TObject*) {
-  Variant numero = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG#8768*/ D.ID_DISTRIBUICAO_VAZODAZO \"Código Distribuição\",\n"
-      "       D.CODIGO_CLIENTE \"Código_Cliente\", C.RAZAO_SOCIAL \"Razão Social\"\n"
-      "  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO D, VORTA_FIN.CLIENTE C\n"
-      " WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE\n"
-      "   AND D.CODIGO_CLIENTE = " +
-          NumeroTexto(Cliente()) + "\n   AND D.SEQUENCIAL_PEDIDO = " + NumeroTexto(Pedido()),
-      1, pgWordSearch, 1, 3);
+  Variant numero =
+      F_PesquisaGlobal2->Open(StringReplace(StringReplace(kPesquisaDistribuicoes, ":CODIGO_CLIENTE",
+                                                          NumeroSQL(Cliente()), true, false),
+                                            ":SEQUENCIAL_PEDIDO", NumeroSQL(Pedido()), true, false),
+                              1, pgWordSearch, 1, 3);
   if (numero.IsNull()) return;
   edtDistribuicao->SetText(numero.AsString());
   edtDistribuicaoExit(edtDistribuicao);
@@ -513,10 +593,7 @@ void TF_DistribuicaoVazodazoPeso::edtEspecieExit(TObject*) {
 }
 
 void TF_DistribuicaoVazodazoPeso::btnEspecieClick(TObject*) {
-  Variant especie = F_PesquisaGlobal2->Open(
-      "SELECT /*PRG#8768*/ Id_Especie_cobranca \"Código\", DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_FIN.ESPECIE_COBRANCA",
-      1, pgWordSearch, 1, 2);
+  Variant especie = F_PesquisaGlobal2->Open(kPesquisaEspecies, 1, pgWordSearch, 1, 2);
   if (especie.IsNull()) return;
   edtEspecie->SetText(especie.AsString());
   edtEspecieExit(edtEspecie);
@@ -532,8 +609,7 @@ void TF_DistribuicaoVazodazoPeso::Grava() {
   if (numero != 0) {
     AbreDistribuicao(numero, cliente, pedido);
     if (Q_Distribuicao->IsEmpty()) {
-      MessageDlg("Distribuição não Cadastrada. Por Favor Verifique!", mtWarning, {mbOK});
-      Abort();
+      Recusa("Distribuição não Cadastrada. Por Favor Verifique!");
     }
     Q_Distribuicao->Edit();
   } else {
@@ -548,7 +624,7 @@ void TF_DistribuicaoVazodazoPeso::Grava() {
   GravaCabecalho(cliente, pedido);
   // The wholesaler has its distribution now: later items go into it, not
   // into one more.
-  edtDistribuicao->SetText(NumeroTexto(sequencial_distribuicao));
+  edtDistribuicao->SetText(NumeroSQL(sequencial_distribuicao));
   MostraControlesDistribuicao(true);
 }
 

@@ -17,31 +17,44 @@ using Json = nlohmann::ordered_json;
 
 // The orders of the romaneio that move goods out of a product current account,
 // one document header each.
-const char* const kCabecalhoRomaneio =
-    "select pd.codigo_empresa, pd.data_emissao data, 'ROM'||pd.sequencial_romaneio documento "
-    "from vorta_ven.pedido pd where pd.sequencial_romaneio = :id_reclassificacao and exists "
-    "(select 1 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc, "
-    "vorta_ven.produto pr, vorta_ven.produto pr2, vorta_ven.item_pedido_lote ipl, "
-    "vorta_mat.material mt, vorta_fis.tipo_item_efd tie where ip.seq_conta_corrente_entrada = "
-    "cc.sequencial_conta_corrente and pr.sequencial_produto = cc.sequencial_produto and "
-    "ipl.sequencial_item_pedido = ip.sequencial_item_pedido and ipl.sequencial_produto = "
-    "pr2.sequencial_produto and mt.codigo_material = pr.codigo_material and mt.id_tipo_item_efd = "
-    "tie.id_tipo_item_efd and ip.sequencial_pedido = pd.sequencial_pedido) order by 2, 3";
+const char* const kCabecalhoRomaneio = R"sql(
+select pd.codigo_empresa, pd.data_emissao data, 'ROM'||pd.sequencial_romaneio documento
+  from vorta_ven.pedido pd
+ where pd.sequencial_romaneio = :id_reclassificacao
+   and exists (select 1
+                 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc,
+                      vorta_ven.produto pr, vorta_ven.produto pr2, vorta_ven.item_pedido_lote ipl,
+                      vorta_mat.material mt, vorta_fis.tipo_item_efd tie
+                where ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente
+                  and pr.sequencial_produto = cc.sequencial_produto
+                  and ipl.sequencial_item_pedido = ip.sequencial_item_pedido
+                  and ipl.sequencial_produto = pr2.sequencial_produto
+                  and mt.codigo_material = pr.codigo_material
+                  and mt.id_tipo_item_efd = tie.id_tipo_item_efd
+                  and ip.sequencial_pedido = pd.sequencial_pedido)
+ order by 2, 3
+)sql";
 
 // What left under the lot's product and entered under the account's product.
 // The lots carry no storage place of their own.
-const char* const kItensRomaneio =
-    "select pr2.codigo_produto codigo_produto_origem, pr.codigo_produto codigo_produto_destino, "
-    "count(*) quantidade, sum(ipl.peso) peso from vorta_ven.pedido pd, vorta_ven.item_pedido ip, "
-    "vorta_ven.conta_corrente_produto cc, vorta_ven.produto pr, vorta_ven.produto pr2, "
-    "vorta_ven.item_pedido_lote ipl, vorta_mat.material mt, vorta_fis.tipo_item_efd tie where "
-    "ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente and pr.sequencial_produto = "
-    "cc.sequencial_produto and ipl.sequencial_item_pedido = ip.sequencial_item_pedido and "
-    "ipl.sequencial_produto = pr2.sequencial_produto and mt.codigo_material = pr.codigo_material "
-    "and mt.id_tipo_item_efd = tie.id_tipo_item_efd and ip.sequencial_pedido = "
-    "pd.sequencial_pedido and pd.sequencial_romaneio = :id_reclassificacao and "
-    "pr2.codigo_produto <> pr.codigo_produto group by pr2.codigo_produto, pr.codigo_produto "
-    "order by 1, 2";
+const char* const kItensRomaneio = R"sql(
+select pr2.codigo_produto codigo_produto_origem, pr.codigo_produto codigo_produto_destino,
+       count(*) quantidade, sum(ipl.peso) peso
+  from vorta_ven.pedido pd, vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc,
+       vorta_ven.produto pr, vorta_ven.produto pr2, vorta_ven.item_pedido_lote ipl,
+       vorta_mat.material mt, vorta_fis.tipo_item_efd tie
+ where ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente
+   and pr.sequencial_produto = cc.sequencial_produto
+   and ipl.sequencial_item_pedido = ip.sequencial_item_pedido
+   and ipl.sequencial_produto = pr2.sequencial_produto
+   and mt.codigo_material = pr.codigo_material
+   and mt.id_tipo_item_efd = tie.id_tipo_item_efd
+   and ip.sequencial_pedido = pd.sequencial_pedido
+   and pd.sequencial_romaneio = :id_reclassificacao
+   and pr2.codigo_produto <> pr.codigo_produto
+ group by pr2.codigo_produto, pr.codigo_produto
+ order by 1, 2
+)sql";
 
 Json Numero(double valor) {
   if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 9e15)

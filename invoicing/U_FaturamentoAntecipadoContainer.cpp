@@ -1,6 +1,7 @@
 #include "invoicing/U_FaturamentoAntecipadoContainer.h"
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
@@ -15,19 +16,65 @@ namespace {
 
 // Notes that may stand for a container romaneio's invoice: authorised, of a
 // client of the romaneio's orders, not yet used by an order, and not of an
-// order that has a container itself.
-const char* const kCondicoes =
-    "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF\n"
-    " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-    "   AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))\n"
-    "   AND NS.CODIGO_CLIENTE IN (SELECT PD.CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO PD\n"
-    "                              WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO)\n"
-    "   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL\n"
-    "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C\n"
-    "                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)\n";
+// order that has a container itself. The search looks for the typed number
+// and, when both dates are given, by day: a note that left during the final
+// day is inside the period.
+const char* const kPesquisaNota = R"sql(
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA "Nota Saída", NS.DATA_SAIDA "Data Saída"
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))
+   AND NS.CODIGO_CLIENTE IN (SELECT PD.CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO PD
+                              WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO)
+   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C
+                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)
+   AND TO_CHAR(NS.NOTA_SAIDA) LIKE :WordSearch
+ ORDER BY NS.DATA_SAIDA DESC
+)sql";
 
-// By day: a note that left during the final day is inside the period.
-const char* const kPeriodo = "   AND TRUNC(NS.DATA_SAIDA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n";
+const char* const kPesquisaNotaPeriodo = R"sql(
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA "Nota Saída", NS.DATA_SAIDA "Data Saída"
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))
+   AND NS.CODIGO_CLIENTE IN (SELECT PD.CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO PD
+                              WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO)
+   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C
+                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)
+   AND TO_CHAR(NS.NOTA_SAIDA) LIKE :WordSearch
+   AND TRUNC(NS.DATA_SAIDA) BETWEEN :DATA_INICIAL AND :DATA_FINAL
+ ORDER BY NS.DATA_SAIDA DESC
+)sql";
+
+// The same notes, the one chosen in the search (its key) or typed (its
+// number).
+const char* const kNotaPorChave = R"sql(
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.DATA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))
+   AND NS.CODIGO_CLIENTE IN (SELECT PD.CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO PD
+                              WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO)
+   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C
+                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)
+   AND NS.SEQUENCIAL_NOTA_SAIDA = :CHAVE
+)sql";
+
+const char* const kNotaPorNumero = R"sql(
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.DATA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))
+   AND NS.CODIGO_CLIENTE IN (SELECT PD.CODIGO_CLIENTE FROM VORTA_VEN.PEDIDO PD
+                              WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO)
+   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.CONTAINER C
+                    WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)
+   AND NS.NOTA_SAIDA = :CHAVE
+)sql";
 
 bool DataPreenchida(TcxDateEdit* e) { return !Trim(e->Text()).empty(); }
 
@@ -36,12 +83,10 @@ bool DataPreenchida(TcxDateEdit* e) { return !Trim(e->Text()).empty(); }
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent* owner)
     : TF_Single_Form5(owner) {
   Caption = "Faturamento Antecipado";
-  B_Confirmar = make<TSpeedButton>(this, "B_Confirmar", ToolBar1);
-  B_Confirmar->Caption = "&Confirmar";
+  B_Confirmar = BotaoPlano(this, ToolBar1, "B_Confirmar", "&Confirmar",
+                           &TF_FaturamentoAntecipadoContainer::B_ConfirmarClick);
   B_Confirmar->Hint = "Confirmar Faturamento Antecipado";
   B_Confirmar->ShowHint = true;
-  B_Confirmar->Flat = true;
-  B_Confirmar->OnClick = [this](TObject* s) { B_ConfirmarClick(s); };
 
   lblEmpresa = make<TLabel>(this, "lblEmpresa", this);
   lblEmpresa->Caption = "Empresa";
@@ -65,8 +110,7 @@ TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent*
   edtDataInicial = make<TcxDateEdit>(this, "edtDataInicial", this);
   edtDataFinal = make<TcxDateEdit>(this, "edtDataFinal", this);
 
-  Q_NotaFiscal = make<TQuery>(this, "Q_NotaFiscal");
-  Q_NotaFiscal->DatabaseName = "Data_Base";
+  Q_NotaFiscal = QueryDaTela(this, "Q_NotaFiscal");
 }
 
 TF_FaturamentoAntecipadoContainer::~TF_FaturamentoAntecipadoContainer() {
@@ -122,10 +166,7 @@ void TF_FaturamentoAntecipadoContainer::btnPesquisaNotaFiscalClick(TObject*) {
   }
   TQuery* q = pesquisa->Query;
   q->Close();
-  q->SQL.SetText(std::string("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA \"Nota Saída\", "
-                             "NS.DATA_SAIDA \"Data Saída\"\n") +
-                 kCondicoes + "   AND TO_CHAR(NS.NOTA_SAIDA) LIKE :WordSearch\n" +
-                 (datas ? kPeriodo : "") + " ORDER BY NS.DATA_SAIDA DESC");
+  q->SQL.SetText(datas ? kPesquisaNotaPeriodo : kPesquisaNota);
   q->ParamByName("ROMANEIO").SetAsFloat(Romaneio());
   if (datas) {
     q->ParamByName("DATA_INICIAL").SetAsDateTime(StrToDate(edtDataInicial->Text()));
@@ -158,10 +199,7 @@ void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TObject*) {
   const bool mesma = !pelaPesquisa_ && SequencialNotaFiscalAntecipada > 0 &&
                      Trim(edtNotaFiscal->Text()) == numeroEscolhido_;
   Q_NotaFiscal->Close();
-  Q_NotaFiscal->SQL.SetText(
-      std::string("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.DATA_SAIDA\n") + kCondicoes +
-      (pelaPesquisa_ || mesma ? "   AND NS.SEQUENCIAL_NOTA_SAIDA = :CHAVE\n"
-                              : "   AND NS.NOTA_SAIDA = :CHAVE\n"));
+  Q_NotaFiscal->SQL.SetText(pelaPesquisa_ || mesma ? kNotaPorChave : kNotaPorNumero);
   Q_NotaFiscal->ParamByName("ROMANEIO").SetAsFloat(Romaneio());
   if (pelaPesquisa_)
     Q_NotaFiscal->ParamByName("CHAVE").SetValue(escolhida_);

@@ -2,6 +2,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -14,107 +15,245 @@ TF_FaturamentoRemessaFormacaoLote* F_FaturamentoRemessaFormacaoLote = nullptr;
 
 namespace {
 
-// What order items exported from a note exit and material; cancelled orders
-// and orders with a return bulletin no longer hold anything. `outro` limits
-// it to items other than the one named.
-std::string Exportado(const std::string& saida, const std::string& material,
-                      const std::string& outro = "") {
-  return "NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)\n"
-         "       FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,\n"
-         "            VORTA_VEN.PEDIDO XP\n"
-         "      WHERE X.SEQUENCIAL_NOTA_SAIDA = " +
-         saida + "\n        AND X.CODIGO_MATERIAL = " + material + "\n" +
-         (outro.empty() ? "" : "        AND X.SEQUENCIAL_ITEM_PEDIDO <> " + outro + "\n") +
-         "        AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO\n"
-         "        AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO\n"
-         "        AND XP.SITUACAO <> 'C'\n"
-         "        AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
-         "                         WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0)";
-}
-
-// Note items summed per note and material, of active notes whose nature of
-// operation forms an export lot.
-const char* const kItensLote =
-    "(SELECT INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL, MAX(INO.UNIDADE_MEDIDA) UNIDADE_MEDIDA,\n"
-    "        SUM(INO.QUANTIDADE) QUANTIDADE\n"
-    "   FROM VORTA_NFE.ITEM_NOTA INO, VORTA_MAT.NATUREZA_OPERACAO NOP\n"
-    "  WHERE NOP.CODIGO_NATUREZA_OPERACAO = TO_CHAR(TRUNC(INO.CFOP))\n"
-    "    AND NVL(NOP.REMESSA_FORMACAO_LOTE, 0) = 1\n"
-    "  GROUP BY INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL) INL";
-
-std::string RamoItens(const std::string& saldo, const std::string& proposta,
-                      const std::string& nota) {
-  return std::string(
-             "SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.NOME_DEST, NS.SEQUENCIAL_NOTA_SAIDA,\n"
-             "       IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PEDIDO, PR.CODIGO_MATERIAL,\n"
-             "       PR.CODIGO_PRODUTO, PR.DESCRICAO, INL.UNIDADE_MEDIDA,\n"
-             "       INL.QUANTIDADE - ") +
-         saldo + " SALDO_REMESSA,\n       " + proposta +
-         " QTDE_EXPORTADA,\n"
-         "       NVL(:NUMERO_RE, RPAD(' ', 30)) NUMERO_RE\n"
-         "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, " +
-         kItensLote +
-         ",\n"
-         "       VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_SAIDA NS\n"
-         " WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-         "   AND INL.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
-         "   AND N.ID_NOTA_FISCAL = INL.ID_NOTA_FISCAL\n"
-         "   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-         "   AND N.SITUACAO = 'A'\n"
-         "   AND " +
-         nota + "\n   AND INL.QUANTIDADE > " + saldo + "\n";
-}
+// The romaneio's export-lot shipments. What order items exported from a note
+// exit and material is summed without cancelled orders and orders with a
+// return bulletin, which no longer hold anything.
+const char* const kRemessaRomaneio = R"sql(
+SELECT IPE.ID_ITEM_PEDIDO_EXPORTACAO, PD.SEQUENCIAL_PEDIDO,
+       PD.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL PEDIDO,
+       'Formação Lote ' || ' - ' || N.NUMERO_DOCUMENTO || ' - Série: ' || N.SERIE ||
+       ' - Emissão: ' || TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') || ' -  Cliente:' ||
+       N.NOME_DEST NFE,
+       PR.CODIGO_PRODUTO, PR.DESCRICAO,
+       NVL((SELECT SUM(INO.QUANTIDADE) FROM VORTA_NFE.ITEM_NOTA INO
+             WHERE INO.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+               AND INO.CODIGO_MATERIAL = IPE.CODIGO_MATERIAL), 0) -
+         NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+                FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                     VORTA_VEN.PEDIDO XP
+               WHERE X.SEQUENCIAL_NOTA_SAIDA = IPE.SEQUENCIAL_NOTA_SAIDA
+                 AND X.CODIGO_MATERIAL = IPE.CODIGO_MATERIAL
+                 AND X.SEQUENCIAL_ITEM_PEDIDO <> IPE.SEQUENCIAL_ITEM_PEDIDO
+                 AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+                 AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+                 AND XP.SITUACAO <> 'C'
+                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                  WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0) QUANTIDADE_ENVIADA,
+       IPE.QUANTIDADE_EXPORTADA
+  FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO IPE, VORTA_VEN.ITEM_PEDIDO IP,
+       VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE C, VORTA_VEN.PRODUTO PR,
+       VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL N
+ WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPE.SEQUENCIAL_ITEM_PEDIDO
+   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+   AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND NS.SEQUENCIAL_NOTA_SAIDA = IPE.SEQUENCIAL_NOTA_SAIDA
+   AND N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+ ORDER BY PD.NUMERO_PEDIDO, N.NUMERO_DOCUMENTO, PR.CODIGO_PRODUTO
+)sql";
 
 // Orders of the romaneio whose category sells an export lot.
-const char* const kPedidosLote =
-    "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C\n"
-    " WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-    "   AND CP.VENDA_EXPORTACAO_LOTE = 1\n"
-    "   AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n";
+const char* const kPedidosRomaneio = R"sql(
+SELECT PD.SEQUENCIAL_PEDIDO
+  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C
+ WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.VENDA_EXPORTACAO_LOTE = 1
+   AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+)sql";
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
+// The same for the search, which binds only what the clerk types: the
+// romaneio's number is written into the text.
+const char* const kPesquisaPedidos = R"sql(
+SELECT PD.SEQUENCIAL_PEDIDO "Pedido", C.NOME_FANTAZIA "Nome Fantasia"
+  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C
+ WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.VENDA_EXPORTACAO_LOTE = 1
+   AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+)sql";
+
+const char* const kPedido = R"sql(
+SELECT PD.SEQUENCIAL_PEDIDO, C.NOME_FANTAZIA
+  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C
+ WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.VENDA_EXPORTACAO_LOTE = 1
+   AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+   AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+// Active notes whose nature of operation forms an export lot (their items
+// summed per material) of a material the order sells, with some left; the
+// order's number is written into the text.
+const char* const kPesquisaNFe = R"sql(
+SELECT N.ID_NOTA_FISCAL "Chave", N.DATA_EMISSAO "Data Emissão",
+       N.ESPECIE "Espécie", N.SERIE "Série", N.NUMERO_DOCUMENTO "Documento",
+       N.NOME_DEST "Cliente", SUM(INL.QUANTIDADE) "Qtde Enviada",
+       INL.UNIDADE_MEDIDA "Unidade Medida"
+  FROM VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_SAIDA NS,
+       (SELECT INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL, MAX(INO.UNIDADE_MEDIDA) UNIDADE_MEDIDA,
+               SUM(INO.QUANTIDADE) QUANTIDADE
+          FROM VORTA_NFE.ITEM_NOTA INO, VORTA_MAT.NATUREZA_OPERACAO NOP
+         WHERE NOP.CODIGO_NATUREZA_OPERACAO = TO_CHAR(TRUNC(INO.CFOP))
+           AND NVL(NOP.REMESSA_FORMACAO_LOTE, 0) = 1
+         GROUP BY INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL) INL
+ WHERE N.ID_NOTA_FISCAL = INL.ID_NOTA_FISCAL
+   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND N.SITUACAO = 'A'
+   AND INL.CODIGO_MATERIAL IN (SELECT PR.CODIGO_MATERIAL
+                                 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR
+                                WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+                                  AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+   AND INL.QUANTIDADE >
+       NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+              FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                   VORTA_VEN.PEDIDO XP
+             WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+               AND X.CODIGO_MATERIAL = INL.CODIGO_MATERIAL
+               AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+               AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+               AND XP.SITUACAO <> 'C'
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0)
+ GROUP BY N.ID_NOTA_FISCAL, N.DATA_EMISSAO, N.ESPECIE, N.SERIE, N.NUMERO_DOCUMENTO,
+          N.NOME_DEST, INL.UNIDADE_MEDIDA
+ ORDER BY N.DATA_EMISSAO DESC
+)sql";
+
+// The order's items against the lot note named by key or by number. Both
+// leave out the order item's own link, which a confirmation replaces rather
+// than adds to; by number an item proposes its ordered quantity.
+const char* const kItens = R"sql(
+SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.NOME_DEST, NS.SEQUENCIAL_NOTA_SAIDA,
+       IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PEDIDO, PR.CODIGO_MATERIAL,
+       PR.CODIGO_PRODUTO, PR.DESCRICAO, INL.UNIDADE_MEDIDA,
+       INL.QUANTIDADE -
+         NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+                FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                     VORTA_VEN.PEDIDO XP
+               WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+                 AND X.CODIGO_MATERIAL = INL.CODIGO_MATERIAL
+                 AND X.SEQUENCIAL_ITEM_PEDIDO <> IP.SEQUENCIAL_ITEM_PEDIDO
+                 AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+                 AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+                 AND XP.SITUACAO <> 'C'
+                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                  WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0) SALDO_REMESSA,
+       INL.QUANTIDADE -
+         NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+                FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                     VORTA_VEN.PEDIDO XP
+               WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+                 AND X.CODIGO_MATERIAL = INL.CODIGO_MATERIAL
+                 AND X.SEQUENCIAL_ITEM_PEDIDO <> IP.SEQUENCIAL_ITEM_PEDIDO
+                 AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+                 AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+                 AND XP.SITUACAO <> 'C'
+                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                  WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0) QTDE_EXPORTADA,
+       NVL(:NUMERO_RE, RPAD(' ', 30)) NUMERO_RE
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR,
+       (SELECT INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL, MAX(INO.UNIDADE_MEDIDA) UNIDADE_MEDIDA,
+               SUM(INO.QUANTIDADE) QUANTIDADE
+          FROM VORTA_NFE.ITEM_NOTA INO, VORTA_MAT.NATUREZA_OPERACAO NOP
+         WHERE NOP.CODIGO_NATUREZA_OPERACAO = TO_CHAR(TRUNC(INO.CFOP))
+           AND NVL(NOP.REMESSA_FORMACAO_LOTE, 0) = 1
+         GROUP BY INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL) INL,
+       VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_SAIDA NS
+ WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND INL.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
+   AND N.ID_NOTA_FISCAL = INL.ID_NOTA_FISCAL
+   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND N.SITUACAO = 'A'
+   AND N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND INL.QUANTIDADE >
+       NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+              FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                   VORTA_VEN.PEDIDO XP
+             WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+               AND X.CODIGO_MATERIAL = INL.CODIGO_MATERIAL
+               AND X.SEQUENCIAL_ITEM_PEDIDO <> IP.SEQUENCIAL_ITEM_PEDIDO
+               AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+               AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+               AND XP.SITUACAO <> 'C'
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0)
+UNION ALL
+SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.NOME_DEST, NS.SEQUENCIAL_NOTA_SAIDA,
+       IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PEDIDO, PR.CODIGO_MATERIAL,
+       PR.CODIGO_PRODUTO, PR.DESCRICAO, INL.UNIDADE_MEDIDA,
+       INL.QUANTIDADE -
+         NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+                FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                     VORTA_VEN.PEDIDO XP
+               WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+                 AND X.CODIGO_MATERIAL = INL.CODIGO_MATERIAL
+                 AND X.SEQUENCIAL_ITEM_PEDIDO <> IP.SEQUENCIAL_ITEM_PEDIDO
+                 AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+                 AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+                 AND XP.SITUACAO <> 'C'
+                 AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                  WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0) SALDO_REMESSA,
+       IP.QUANTIDADE QTDE_EXPORTADA,
+       NVL(:NUMERO_RE, RPAD(' ', 30)) NUMERO_RE
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR,
+       (SELECT INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL, MAX(INO.UNIDADE_MEDIDA) UNIDADE_MEDIDA,
+               SUM(INO.QUANTIDADE) QUANTIDADE
+          FROM VORTA_NFE.ITEM_NOTA INO, VORTA_MAT.NATUREZA_OPERACAO NOP
+         WHERE NOP.CODIGO_NATUREZA_OPERACAO = TO_CHAR(TRUNC(INO.CFOP))
+           AND NVL(NOP.REMESSA_FORMACAO_LOTE, 0) = 1
+         GROUP BY INO.ID_NOTA_FISCAL, INO.CODIGO_MATERIAL) INL,
+       VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_SAIDA NS
+ WHERE IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND INL.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
+   AND N.ID_NOTA_FISCAL = INL.ID_NOTA_FISCAL
+   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND N.SITUACAO = 'A'
+   AND N.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO
+   AND INL.QUANTIDADE >
+       NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+              FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO XI,
+                   VORTA_VEN.PEDIDO XP
+             WHERE X.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+               AND X.CODIGO_MATERIAL = INL.CODIGO_MATERIAL
+               AND X.SEQUENCIAL_ITEM_PEDIDO <> IP.SEQUENCIAL_ITEM_PEDIDO
+               AND XI.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+               AND XP.SEQUENCIAL_PEDIDO = XI.SEQUENCIAL_PEDIDO
+               AND XP.SITUACAO <> 'C'
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B
+                                WHERE B.SEQUENCIAL_PEDIDO = XP.SEQUENCIAL_PEDIDO)), 0)
+ ORDER BY 8
+)sql";
+
+// Each item's export link is replaced, not added to.
+const char* const kGravaExportacao = R"sql(
+BEGIN
+  DELETE FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO
+   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+     AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+     AND CODIGO_MATERIAL = :CODIGO_MATERIAL;
+  INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,
+    SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE,
+    SEQUENCIAL_NOTA_SAIDA)
+  VALUES (VORTA_VEN.SQ_ITEM_PEDIDO_EXPEDIR.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO,
+    :CODIGO_MATERIAL, :QUANTIDADE_EXPORTADA, :NUMERO_RE, :SEQUENCIAL_NOTA_SAIDA);
+END;
+)sql";
 
 }  // namespace
 
-std::string SqlRemessaFormacaoLoteRomaneio() {
-  return "SELECT IPE.ID_ITEM_PEDIDO_EXPORTACAO, PD.SEQUENCIAL_PEDIDO,\n"
-         "       PD.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL PEDIDO,\n"
-         "       'Formação Lote ' || ' - ' || N.NUMERO_DOCUMENTO || ' - Série: ' || N.SERIE ||\n"
-         "       ' - Emissão: ' || TO_CHAR(N.DATA_EMISSAO, 'DD/MM/YYYY') || ' -  Cliente:' ||\n"
-         "       N.NOME_DEST NFE,\n"
-         "       PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
-         "       NVL((SELECT SUM(INO.QUANTIDADE) FROM VORTA_NFE.ITEM_NOTA INO\n"
-         "             WHERE INO.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-         "               AND INO.CODIGO_MATERIAL = IPE.CODIGO_MATERIAL), 0) - " +
-         Exportado("IPE.SEQUENCIAL_NOTA_SAIDA", "IPE.CODIGO_MATERIAL",
-                   "IPE.SEQUENCIAL_ITEM_PEDIDO") +
-         " QUANTIDADE_ENVIADA,\n"
-         "       IPE.QUANTIDADE_EXPORTADA\n"
-         "  FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO IPE, VORTA_VEN.ITEM_PEDIDO IP,\n"
-         "       VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE C, VORTA_VEN.PRODUTO PR,\n"
-         "       VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL N\n"
-         " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPE.SEQUENCIAL_ITEM_PEDIDO\n"
-         "   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-         "   AND C.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n"
-         "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-         "   AND NS.SEQUENCIAL_NOTA_SAIDA = IPE.SEQUENCIAL_NOTA_SAIDA\n"
-         "   AND N.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-         "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-         " ORDER BY PD.NUMERO_PEDIDO, N.NUMERO_DOCUMENTO, PR.CODIGO_PRODUTO";
-}
+std::string SqlRemessaFormacaoLoteRomaneio() { return kRemessaRomaneio; }
 
 TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent* owner)
     : TF_Single_Form(owner) {
   Caption = "Remessa Formação Lote";
-  B_Ok = make<TSpeedButton>(this, "B_Ok", ToolBar1);
-  B_Ok->Caption = "&Ok";
-  B_Ok->Hint = "Confirmar Remessa Formação Lote";
-  B_Ok->ShowHint = true;
+  B_Ok = BotaoToolBar(this, ToolBar1, "B_Ok", "&Ok", "Confirmar Remessa Formação Lote");
   B_Ok->OnClick = [this](TObject* s) { B_OkClick(s); };
-  B_Cancelar = make<TSpeedButton>(this, "B_Cancelar", ToolBar1);
-  B_Cancelar->Caption = "&Cancelar";
+  B_Cancelar = BotaoToolBar(this, ToolBar1, "B_Cancelar", "&Cancelar", "");
   B_Cancelar->OnClick = [this](TObject* s) { B_CancelarClick(s); };
 
   auto rotulo = [this](const char* nome, const char* texto) {
@@ -155,22 +294,9 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent*
   pnlAguarde->Caption = "Por favor aguarde... Localizando os dados da NFe Lote Informada";
   pnlAguarde->Hide();
 
-  Q_Pedido = make<TQuery>(this, "Q_Pedido");
-  Q_Pedido->DatabaseName = "Data_Base";
-  Q_Pedido->SQL.SetText(std::string("SELECT PD.SEQUENCIAL_PEDIDO, C.NOME_FANTAZIA\n") +
-                        kPedidosLote + "   AND PD.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
-  Q_Itens = make<TQuery>(this, "Q_Itens");
-  Q_Itens->DatabaseName = "Data_Base";
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
+  Q_Itens = QueryDaTela(this, "Q_Itens", kItens);
   Q_Itens->CachedUpdates = true;
-  // Both ways of naming the note leave out the order item's own link, which
-  // a confirmation replaces rather than adds to.
-  const std::string deOutros =
-      Exportado("NS.SEQUENCIAL_NOTA_SAIDA", "INL.CODIGO_MATERIAL", "IP.SEQUENCIAL_ITEM_PEDIDO");
-  Q_Itens->SQL.SetText(
-      RamoItens(deOutros, "INL.QUANTIDADE - " + deOutros, "N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL") +
-      "UNION ALL\n" +
-      RamoItens(deOutros, "IP.QUANTIDADE", "N.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO") +
-      " ORDER BY 8");
   Q_Itens->BeforePost = [this](TDataSet& ds) { Q_ItensBeforePost(ds); };
   DS_Itens = make<TDataSource>(this, "DS_Itens");
   DS_Itens->SetDataSet(Q_Itens);
@@ -197,7 +323,7 @@ TF_FaturamentoRemessaFormacaoLote::~TF_FaturamentoRemessaFormacaoLote() {
 
 void TF_FaturamentoRemessaFormacaoLote::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
-  edtRomaneio->SetText(Numero(FSequencialRomaneio));
+  edtRomaneio->SetText(FormatFloat("0", FSequencialRomaneio));
   FIDNotaFiscal = FIDNotaFiscalOld = FNumeroNFe = FNumeroNFeOld = 0;
   FSequencialPedido = FSequencialPedidoOLD = 0;
   edtPedido->SetText("");
@@ -206,8 +332,8 @@ void TF_FaturamentoRemessaFormacaoLote::FormShow(TObject* Sender) {
   lblDestinatario->Caption = "";
   edtNumeroRE->SetText("");
   edtNumeroRE->SetEnabled(false);
-  auto pedidos = AbreQuery(std::string("SELECT PD.SEQUENCIAL_PEDIDO\n") + kPedidosLote,
-                           {{"SEQUENCIAL_ROMANEIO", Variant(FSequencialRomaneio)}});
+  auto pedidos =
+      AbreQuery(kPedidosRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(FSequencialRomaneio)}});
   if (pedidos->RecordCount() == 1) {
     edtPedido->SetText(pedidos->Fields(0)->AsString());
     edtPedidoExit(edtPedido);
@@ -221,10 +347,8 @@ void TF_FaturamentoRemessaFormacaoLote::btnPesquisaPedidoClick(TObject*) {
     propria = Create<TF_PesquisaGlobal2>();
     pesquisa = propria.get();
   }
-  std::string sql =
-      std::string("SELECT PD.SEQUENCIAL_PEDIDO \"Pedido\", C.NOME_FANTAZIA \"Nome Fantasia\"\n") +
-      kPedidosLote;
-  sql = StringReplace(sql, ":SEQUENCIAL_ROMANEIO", Numero(FSequencialRomaneio), true, false);
+  const std::string sql = StringReplace(kPesquisaPedidos, ":SEQUENCIAL_ROMANEIO",
+                                        NumeroSQL(FSequencialRomaneio), true, false);
   const Variant pedido = pesquisa->Open(sql, 1, pgWordSearch, 1, 1);
   if (pedido.IsNull()) return;
   edtPedido->SetText(pedido.AsString());
@@ -251,8 +375,7 @@ void TF_FaturamentoRemessaFormacaoLote::edtPedidoExit(TObject*) {
     lblCliente->Caption = "";
     FSequencialPedidoOLD = 0;
     limpaNota();
-    MessageDlg("Atenção! Pedido não localizado. Por favor verifique! ", mtError, {mbOK});
-    Abort();
+    Recusa("Atenção! Pedido não localizado. Por favor verifique! ", mtError);
   }
   lblCliente->Caption = Q_Pedido->FieldByName("NOME_FANTAZIA")->AsString();
   if (FSequencialPedido != FSequencialPedidoOLD) limpaNota();
@@ -261,9 +384,7 @@ void TF_FaturamentoRemessaFormacaoLote::edtPedidoExit(TObject*) {
 
 void TF_FaturamentoRemessaFormacaoLote::btnPesquisaNFeClick(TObject*) {
   if (FSequencialPedido <= 0) {
-    MessageDlg("Atenção! É necessário informa o Pedido. Por favor verifique! ", mtError, {mbOK});
-    if (edtPedido->CanFocus()) edtPedido->SetFocus();
-    Abort();
+    Recusa("Atenção! É necessário informa o Pedido. Por favor verifique! ", mtError, edtPedido);
   }
   TF_PesquisaGlobal2* pesquisa = F_PesquisaGlobal2;
   Owned<TF_PesquisaGlobal2> propria;
@@ -271,29 +392,9 @@ void TF_FaturamentoRemessaFormacaoLote::btnPesquisaNFeClick(TObject*) {
     propria = Create<TF_PesquisaGlobal2>();
     pesquisa = propria.get();
   }
-  const std::string pedido = Numero(FSequencialPedido);
-  const std::string sql =
-      std::string(
-          "SELECT N.ID_NOTA_FISCAL \"Chave\", N.DATA_EMISSAO \"Data Emissão\",\n"
-          "       N.ESPECIE \"Espécie\", N.SERIE \"Série\", N.NUMERO_DOCUMENTO \"Documento\",\n"
-          "       N.NOME_DEST \"Cliente\", SUM(INL.QUANTIDADE) \"Qtde Enviada\",\n"
-          "       INL.UNIDADE_MEDIDA \"Unidade Medida\"\n"
-          "  FROM VORTA_NFE.NOTA_FISCAL N, VORTA_MAT.NOTA_SAIDA NS, ") +
-      kItensLote +
-      "\n"
-      " WHERE N.ID_NOTA_FISCAL = INL.ID_NOTA_FISCAL\n"
-      "   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-      "   AND N.SITUACAO = 'A'\n"
-      "   AND INL.CODIGO_MATERIAL IN (SELECT PR.CODIGO_MATERIAL\n"
-      "                                 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR\n"
-      "                                WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "                                  AND IP.SEQUENCIAL_PEDIDO = " +
-      pedido + ")\n   AND INL.QUANTIDADE > " +
-      Exportado("NS.SEQUENCIAL_NOTA_SAIDA", "INL.CODIGO_MATERIAL") +
-      "\n"
-      " GROUP BY N.ID_NOTA_FISCAL, N.DATA_EMISSAO, N.ESPECIE, N.SERIE, N.NUMERO_DOCUMENTO,\n"
-      "          N.NOME_DEST, INL.UNIDADE_MEDIDA\n"
-      " ORDER BY N.DATA_EMISSAO DESC";
+  // The order as typed, rounded to a whole number as the text takes it.
+  const std::string sql = StringReplace(kPesquisaNFe, ":SEQUENCIAL_PEDIDO",
+                                        FormatFloat("0", FSequencialPedido), true, false);
   const Variant chave = pesquisa->Open(sql, 1, pgWordSearch, 1, 1);
   if (chave.IsNull()) return;
   FIDNotaFiscalOld = 0;
@@ -332,16 +433,15 @@ void TF_FaturamentoRemessaFormacaoLote::edtNFeLoteExit(TObject* Sender) {
   if (Q_Itens->IsEmpty()) {
     lblDestinatario->Caption = "";
     FIDNotaFiscal = FIDNotaFiscalOld = FNumeroNFe = FNumeroNFeOld = 0;
-    MessageDlg(
+    Recusa(
         "Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. Por favor "
         "verifique! ",
-        mtError, {mbOK});
-    Abort();
+        mtError);
   }
   lblDestinatario->Caption = Q_Itens->FieldByName("NOME_DEST")->AsString();
   FIDNotaFiscal = FIDNotaFiscalOld = Q_Itens->FieldByName("ID_NOTA_FISCAL")->AsFloat();
   FNumeroNFe = FNumeroNFeOld = Q_Itens->FieldByName("NUMERO_DOCUMENTO")->AsFloat();
-  edtNFeLote->SetText(Numero(FNumeroNFe));
+  edtNFeLote->SetText(FormatFloat("0", FNumeroNFe));
 }
 
 void TF_FaturamentoRemessaFormacaoLote::AbreItens(double IdNotaFiscal, double NumeroDocumento) {
@@ -359,16 +459,12 @@ void TF_FaturamentoRemessaFormacaoLote::Q_ItensBeforePost(TDataSet& DataSet) {
   if (DataSet.FieldByName("QTDE_EXPORTADA")->AsFloat() >
       DataSet.FieldByName("SALDO_REMESSA")->AsFloat()) {
     DataSet.Cancel();
-    MessageDlg(
-        "Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! ",
-        mtError, {mbOK});
-    Abort();
+    Recusa("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! ",
+           mtError);
   }
   if (Trim(DataSet.FieldByName("NUMERO_RE")->AsString()).empty()) {
     DataSet.Cancel();
-    MessageDlg("Atenção! É obrigatório informar o Número RE. Por favor verifique! ", mtError,
-               {mbOK});
-    Abort();
+    Recusa("Atenção! É obrigatório informar o Número RE. Por favor verifique! ", mtError);
   }
 }
 
@@ -386,57 +482,37 @@ void TF_FaturamentoRemessaFormacaoLote::edtNumeroREExit(TObject*) {
 
 void TF_FaturamentoRemessaFormacaoLote::B_OkClick(TObject*) {
   SetActiveControl(nullptr);
-  auto recusa = [](const char* texto, TWinControl* campo) {
-    MessageDlg(texto, mtError, {mbOK});
-    if (campo->CanFocus()) campo->SetFocus();
-    Abort();
-  };
-  if (FSequencialPedido <= 0) recusa("É obrigatório informar o Pedido.", edtPedido);
-  if (FIDNotaFiscal <= 0) recusa("É obrigatório informar a NFe Lote.", edtNFeLote);
-  if (Trim(edtNumeroRE->Text()).empty()) recusa("É obrigatório informar o Número RE.", edtNumeroRE);
+  if (FSequencialPedido <= 0) Recusa("É obrigatório informar o Pedido.", mtError, edtPedido);
+  if (FIDNotaFiscal <= 0) Recusa("É obrigatório informar a NFe Lote.", mtError, edtNFeLote);
+  if (Trim(edtNumeroRE->Text()).empty())
+    Recusa("É obrigatório informar o Número RE.", mtError, edtNumeroRE);
   if (!Q_Itens->Active() || Q_Itens->IsEmpty())
-    recusa("Não existem itens para serem incluídos.", edtNumeroRE);
+    Recusa("Não existem itens para serem incluídos.", mtError, edtNumeroRE);
   if (Q_Itens->State() == dsEdit || Q_Itens->State() == dsInsert) Q_Itens->Post();
   // Items proposed by the note's number carry the ordered quantity, which
   // may be more than the note has left; none goes out above its balance.
   for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next())
     if (Q_Itens->FieldByName("QTDE_EXPORTADA")->AsFloat() >
         Q_Itens->FieldByName("SALDO_REMESSA")->AsFloat())
-      recusa("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! ",
-             grdItens);
+      Recusa("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! ",
+             mtError, grdItens);
 
-  auto bloco = Create<TQuery>();
-  bloco->DatabaseName = "Data_Base";
-  bloco->SQL.SetText(
-      "BEGIN\n"
-      "  DELETE FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO\n"
-      "   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO\n"
-      "     AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-      "     AND CODIGO_MATERIAL = :CODIGO_MATERIAL;\n"
-      "  INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,\n"
-      "    SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE,\n"
-      "    SEQUENCIAL_NOTA_SAIDA)\n"
-      "  VALUES (VORTA_VEN.SQ_ITEM_PEDIDO_EXPEDIR.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO,\n"
-      "    :CODIGO_MATERIAL, :QUANTIDADE_EXPORTADA, :NUMERO_RE, :SEQUENCIAL_NOTA_SAIDA);\n"
-      "END;");
-  TDatabase* banco = bloco->Database();
-  if (!banco->InTransaction()) banco->StartTransaction();
+  auto bloco = NovaQuery(kGravaExportacao);
   try {
-    for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next()) {
-      auto campo = [this](const char* nome) { return Q_Itens->FieldByName(nome)->Value(); };
-      bloco->ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(campo("SEQUENCIAL_ITEM_PEDIDO"));
-      bloco->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(campo("SEQUENCIAL_NOTA_SAIDA"));
-      bloco->ParamByName("CODIGO_MATERIAL").SetValue(campo("CODIGO_MATERIAL"));
-      bloco->ParamByName("QUANTIDADE_EXPORTADA").SetValue(campo("QTDE_EXPORTADA"));
-      bloco->ParamByName("NUMERO_RE").SetAsString(Trim(campo("NUMERO_RE").AsString()));
-      bloco->ExecSQL();
-    }
-    if (banco->InTransaction()) banco->Commit();
+    NaTransacao(*bloco->Database(), [&] {
+      for (Q_Itens->First(); !Q_Itens->Eof(); Q_Itens->Next()) {
+        auto campo = [this](const char* nome) { return Q_Itens->FieldByName(nome)->Value(); };
+        bloco->ParamByName("SEQUENCIAL_ITEM_PEDIDO").SetValue(campo("SEQUENCIAL_ITEM_PEDIDO"));
+        bloco->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(campo("SEQUENCIAL_NOTA_SAIDA"));
+        bloco->ParamByName("CODIGO_MATERIAL").SetValue(campo("CODIGO_MATERIAL"));
+        bloco->ParamByName("QUANTIDADE_EXPORTADA").SetValue(campo("QTDE_EXPORTADA"));
+        bloco->ParamByName("NUMERO_RE").SetAsString(Trim(campo("NUMERO_RE").AsString()));
+        bloco->ExecSQL();
+      }
+    });
   } catch (const EAbort&) {
-    if (banco->InTransaction()) banco->Rollback();
     throw;
   } catch (const std::exception& e) {
-    if (banco->InTransaction()) banco->Rollback();
     MessageDlg(std::string("Falha ao inserir a Remessa Formação Lote. Erro: ") + e.what(), mtError,
                {mbOK});
     return;

@@ -9,17 +9,47 @@ namespace vorta {
 
 TF_Faturamento_Agrupar_Romaneios* F_Faturamento_Agrupar_Romaneios = nullptr;
 
+namespace {
+
+// The first romaneio handed over in key 14 receives the others.
+const char* const kDestino = R"sql(
+ SELECT MIN(NUMERO) RM FROM VORTA.CLAUSULA_IN WHERE CHAVE = 14
+)sql";
+
+const char* const kPedidos = R"sql(
+SELECT PD.SEQUENCIAL_PEDIDO, PD.SEQUENCIAL_ROMANEIO, PD.SITUACAO, PD.CODIGO_EMPRESA
+  FROM VORTA_VEN.PEDIDO PD
+ WHERE PD.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 14)
+   AND PD.SEQUENCIAL_ROMANEIO <> :DESTINO
+ ORDER BY PD.SEQUENCIAL_ROMANEIO, PD.ORDEM_CARREGAMENTO
+)sql";
+
+const char* const kMovePedido = R"sql(
+UPDATE VORTA_VEN.PEDIDO SET
+       SEQUENCIAL_ROMANEIO_ANTERIOR = SEQUENCIAL_ROMANEIO,
+       SEQUENCIAL_ROMANEIO = :DESTINO,
+       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(P2.ORDEM_CARREGAMENTO), 0) + 1
+                               FROM VORTA_VEN.PEDIDO P2
+                              WHERE P2.SEQUENCIAL_ROMANEIO = :DESTINO
+                                AND P2.SITUACAO = :SITUACAO
+                                AND P2.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+const char* const kMoveNotas = R"sql(
+ update VORTA_MAT.NOTA_SAIDA set SEQUENCIAL_ROMANEIO = :DESTINO
+  where SEQUENCIAL_ROMANEIO in (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 14)
+)sql";
+
+}  // namespace
+
 TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* owner)
     : TF_Single_Form5(owner) {
   Caption = "Agrupar Romaneios";
-  B_Agrupar = make<TSpeedButton>(this, "B_Agrupar", ToolBar1);
-  B_Agrupar->Caption = "&Agrupar";
-  B_Agrupar->Flat = true;
-  B_Agrupar->OnClick = [this](TObject* s) { B_AgruparClick(s); };
-  B_Cancelar = make<TSpeedButton>(this, "B_Cancelar", ToolBar1);
-  B_Cancelar->Caption = "&Cancelar";
-  B_Cancelar->Flat = true;
-  B_Cancelar->OnClick = [this](TObject* s) { B_CancelarClick(s); };
+  B_Agrupar = BotaoPlano(this, ToolBar1, "B_Agrupar", "&Agrupar",
+                         &TF_Faturamento_Agrupar_Romaneios::B_AgruparClick);
+  B_Cancelar = BotaoPlano(this, ToolBar1, "B_Cancelar", "&Cancelar",
+                          &TF_Faturamento_Agrupar_Romaneios::B_CancelarClick);
   B_Sair->SetVisible(false);
 
   DS_Romaneios = make<TDataSource>(this, "DS_Romaneios");
@@ -58,34 +88,14 @@ void TF_Faturamento_Agrupar_Romaneios::B_AgruparClick(TObject*) {
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
 
-  auto alvo = AbreQuery(" SELECT MIN(NUMERO) RM FROM VORTA.CLAUSULA_IN WHERE CHAVE = 14 ");
+  auto alvo = AbreQuery(kDestino);
   const Variant destino = alvo->FieldByName("RM")->Value();
   if (destino.IsNull()) return;
 
-  TDatabase* banco = Session().FindDatabase("Data_Base");
-  if (!banco->InTransaction()) banco->StartTransaction();
-  try {
+  NaTransacao(*Session().FindDatabase("Data_Base"), [&] {
     // Order by order, so that each one goes after the orders already moved.
-    auto pedidos = AbreQuery(
-        "SELECT PD.SEQUENCIAL_PEDIDO, PD.SEQUENCIAL_ROMANEIO, PD.SITUACAO, PD.CODIGO_EMPRESA\n"
-        "  FROM VORTA_VEN.PEDIDO PD\n"
-        " WHERE PD.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = "
-        "14)\n"
-        "   AND PD.SEQUENCIAL_ROMANEIO <> :DESTINO\n"
-        " ORDER BY PD.SEQUENCIAL_ROMANEIO, PD.ORDEM_CARREGAMENTO",
-        {{"DESTINO", destino}});
-    auto move = Create<TQuery>();
-    move->DatabaseName = "Data_Base";
-    move->SQL.SetText(
-        "UPDATE VORTA_VEN.PEDIDO SET\n"
-        "       SEQUENCIAL_ROMANEIO_ANTERIOR = SEQUENCIAL_ROMANEIO,\n"
-        "       SEQUENCIAL_ROMANEIO = :DESTINO,\n"
-        "       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(P2.ORDEM_CARREGAMENTO), 0) + 1\n"
-        "                               FROM VORTA_VEN.PEDIDO P2\n"
-        "                              WHERE P2.SEQUENCIAL_ROMANEIO = :DESTINO\n"
-        "                                AND P2.SITUACAO = :SITUACAO\n"
-        "                                AND P2.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+    auto pedidos = AbreQuery(kPedidos, {{"DESTINO", destino}});
+    auto move = NovaQuery(kMovePedido);
     for (pedidos->First(); !pedidos->Eof(); pedidos->Next()) {
       move->ParamByName("DESTINO").SetValue(destino);
       move->ParamByName("SITUACAO").SetValue(pedidos->FieldByName("SITUACAO")->Value());
@@ -94,18 +104,10 @@ void TF_Faturamento_Agrupar_Romaneios::B_AgruparClick(TObject*) {
           .SetValue(pedidos->FieldByName("SEQUENCIAL_PEDIDO")->Value());
       move->ExecSQL();
     }
-    auto notas = Create<TQuery>();
-    notas->DatabaseName = "Data_Base";
-    notas->SQL.SetText(
-        " update VORTA_MAT.NOTA_SAIDA set SEQUENCIAL_ROMANEIO = :DESTINO\n"
-        "  where SEQUENCIAL_ROMANEIO in (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 14)");
+    auto notas = NovaQuery(kMoveNotas);
     notas->ParamByName("DESTINO").SetValue(destino);
     notas->ExecSQL();
-    banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  });
   SetModalResult(mrOk);
 }
 

@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Consulta_Pedidos.h"
 
+#include "frame/RotinasBD.h"
 #include "invoicing/U_Faturamento.h"
 #include "platform/core/Exceptions.h"
 
@@ -7,31 +8,34 @@ namespace vorta {
 
 TF_Faturamento_Consulta_Pedidos* F_Faturamento_Consulta_Pedidos = nullptr;
 
+namespace {
+
+const char* const kPedidos = R"sql(
+SELECT /*PRG# 4405*/ PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO, CP.DESCRICAO CATEGORIA,
+       PD.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, PD.DATA_EMISSAO, RE.RAZAO_SOCIAL AGENTE,
+       DECODE(PD.SITUACAO, 'P', 'Pendente', 'A', 'Aprovado', 'F', 'Faturado',
+              'C', 'Cancelado', 'R', 'Reprovado') SITUACAO
+  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_FIN.CLIENTE CL, VORTA_FIN.REPRESENTANTE RE
+ WHERE RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO
+   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :romaneio
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+   AND RE.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE
+ ORDER BY PD.NUMERO_PEDIDO
+)sql";
+
+}  // namespace
+
 TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* owner)
     : TF_Single_Form5(owner) {
   Caption = "Pedidos";
-  B_Faturar = make<TSpeedButton>(this, "B_Faturar", ToolBar1);
-  B_Faturar->Caption = "&Faturar";
+  B_Faturar = BotaoPlano(this, ToolBar1, "B_Faturar", "&Faturar",
+                         &TF_Faturamento_Consulta_Pedidos::B_FaturarClick);
   B_Faturar->Hint = "Faturar Romaneio e gerar as Notas Fiscais";
   B_Faturar->ShowHint = true;
-  B_Faturar->Flat = true;
-  B_Faturar->OnClick = [this](TObject* s) { B_FaturarClick(s); };
 
-  Q_Pedidos = make<TQuery>(this, "Q_Pedidos");
-  Q_Pedidos->DatabaseName = "Data_Base";
-  Q_Pedidos->SQL.SetText(
-      "SELECT /*PRG# 4405*/ PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO, CP.DESCRICAO CATEGORIA,\n"
-      "       PD.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, PD.DATA_EMISSAO, RE.RAZAO_SOCIAL AGENTE,\n"
-      "       DECODE(PD.SITUACAO, 'P', 'Pendente', 'A', 'Aprovado', 'F', 'Faturado',\n"
-      "              'C', 'Cancelado', 'R', 'Reprovado') SITUACAO\n"
-      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_VEN.CATEGORIA_PEDIDO CP,\n"
-      "       VORTA_FIN.CLIENTE CL, VORTA_FIN.REPRESENTANTE RE\n"
-      " WHERE RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO\n"
-      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :romaneio\n"
-      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n"
-      "   AND RE.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE\n"
-      " ORDER BY PD.NUMERO_PEDIDO");
+  Q_Pedidos = QueryDaTela(this, "Q_Pedidos", kPedidos);
   DS_Pedidos = make<TDataSource>(this, "DS_Pedidos");
   DS_Pedidos->SetDataSet(Q_Pedidos);
 

@@ -1,6 +1,7 @@
 #include "invoicing/U_Faturamento_Detalhe.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"
 
@@ -8,31 +9,43 @@ namespace vorta {
 
 TF_Faturamento_Detalhe* F_Faturamento_Detalhe = nullptr;
 
+namespace {
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kVoltaExpedicao = R"sql(
+BEGIN
+  UPDATE /*PRG #7843*/ vorta_ven.pedido SET expedido = 0
+   WHERE sequencial_pedido = :sequencial_pedido;
+  COMMIT;
+END;
+)sql";
+
+const char* const kPedido = R"sql(
+SELECT RO.SEQUENCIAL_ROMANEIO, PD.NUMERO_PEDIDO, PD.SEQUENCIAL_PEDIDO,
+       PD.ORDEM_CARREGAMENTO, PD.DATA_EMISSAO, PD.DATA_CHEGADA, PD.CODIGO_CLIENTE,
+       CL.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, PD.CODIGO_REPRESENTANTE,
+       RE.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, PD.SITUACAO, PD.EXPEDIDO,
+       DECODE(PD.SITUACAO, 'A', 'ABERTO', 'E', 'EXPEDIDO', 'F', 'FATURADO',
+              'CA', 'CANCELADO') SITUACAO_PEDIDO
+  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL,
+       VORTA_FIN.REPRESENTANTE RE
+ WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :sequencial_romaneio
+   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+   AND RE.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE
+ ORDER BY PD.ORDEM_CARREGAMENTO, RO.SEQUENCIAL_ROMANEIO, PD.SEQUENCIAL_PEDIDO
+)sql";
+
+}  // namespace
+
 TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Detalhe do Romaneio";
-  b_VoltarExpedicao = make<TSpeedButton>(this, "b_VoltarExpedicao", ToolBar1);
-  b_VoltarExpedicao->Caption = "&Voltar para Expedição";
+  b_VoltarExpedicao = BotaoPlano(this, ToolBar1, "b_VoltarExpedicao", "&Voltar para Expedição",
+                                 &TF_Faturamento_Detalhe::b_VoltarExpedicaoClick);
   b_VoltarExpedicao->Hint = "Continuar Expedição";
   b_VoltarExpedicao->ShowHint = true;
-  b_VoltarExpedicao->Flat = true;
-  b_VoltarExpedicao->OnClick = [this](TObject* s) { b_VoltarExpedicaoClick(s); };
 
-  Q_Pedido = make<TQuery>(this, "Q_Pedido");
-  Q_Pedido->DatabaseName = "Data_Base";
-  Q_Pedido->SQL.SetText(
-      "SELECT RO.SEQUENCIAL_ROMANEIO, PD.NUMERO_PEDIDO, PD.SEQUENCIAL_PEDIDO,\n"
-      "       PD.ORDEM_CARREGAMENTO, PD.DATA_EMISSAO, PD.DATA_CHEGADA, PD.CODIGO_CLIENTE,\n"
-      "       CL.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, PD.CODIGO_REPRESENTANTE,\n"
-      "       RE.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, PD.SITUACAO, PD.EXPEDIDO,\n"
-      "       DECODE(PD.SITUACAO, 'A', 'ABERTO', 'E', 'EXPEDIDO', 'F', 'FATURADO',\n"
-      "              'CA', 'CANCELADO') SITUACAO_PEDIDO\n"
-      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL,\n"
-      "       VORTA_FIN.REPRESENTANTE RE\n"
-      " WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :sequencial_romaneio\n"
-      "   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n"
-      "   AND RE.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE\n"
-      " ORDER BY PD.ORDEM_CARREGAMENTO, RO.SEQUENCIAL_ROMANEIO, PD.SEQUENCIAL_PEDIDO");
+  Q_Pedido = QueryDaTela(this, "Q_Pedido", kPedido);
   Q_Pedido->AfterScroll = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
   Q_Pedido->AfterOpen = [this](TDataSet& ds) { Q_PedidoAfterScroll(ds); };
   DS_Pedido = make<TDataSource>(this, "DS_Pedido");
@@ -87,15 +100,13 @@ void TF_Faturamento_Detalhe::Q_PedidoAfterScroll(TDataSet&) {
 
 void TF_Faturamento_Detalhe::b_VoltarExpedicaoClick(TObject*) {
   if (Q_Pedido->FieldByName("SITUACAO")->AsString() == "F") {
-    MessageDlg(
+    Recusa(
         "ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para "
         "expedição.!",
-        mtInformation, {mbOK}, 0);
-    Abort();
+        mtInformation);
   }
   Variant pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  auto bloco = NovaQuery({"BEGIN", "  UPDATE /*PRG #7843*/ vorta_ven.pedido SET expedido = 0",
-                          "   WHERE sequencial_pedido = :sequencial_pedido;", "  COMMIT;", "END;"});
+  auto bloco = NovaQuery(kVoltaExpedicao);
   bloco->ParamByName("sequencial_pedido").SetValue(pedido);
   bloco->ExecSQL();
   Q_Pedido->Close();

@@ -1,5 +1,6 @@
 #include "invoicing/U_Faturamento_Impressao_Parametros.h"
 
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
@@ -42,14 +43,10 @@ void TF_Faturamento_Impressao_Parametros::FormShow(TObject* Sender) {
 void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*) {
   // A negative number is no romaneio either: the message asks for more than zero.
   if (RomaneioInicial() <= 0 || RomaneioFinal() <= 0) {
-    MessageDlg("Romaneio inicial e/ou final deve ser maior que ZERO !", mtError, {mbOK});
-    NumEdit1->SetFocus();
-    Abort();
+    Recusa("Romaneio inicial e/ou final deve ser maior que ZERO !", mtError, NumEdit1);
   }
   if (RomaneioInicial() > RomaneioFinal()) {
-    MessageDlg("Romaneio inicial não pode ser maior que o final !", mtError, {mbOK});
-    NumEdit1->SetFocus();
-    Abort();
+    Recusa("Romaneio inicial não pode ser maior que o final !", mtError, NumEdit1);
   }
   Romaneio_Inicial = RomaneioInicial();
   Romaneio_Final = RomaneioFinal();

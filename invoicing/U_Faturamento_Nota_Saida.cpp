@@ -7,6 +7,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -21,10 +22,8 @@ TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
 namespace {
 
-void Executa(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = Create<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
+void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
+  auto q = NovaQuery(sql);
   for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }
@@ -39,147 +38,403 @@ bool VazodazoOuDistribuir() {
   return (vazodazo && vazodazo->AsFloat() > 0) || q->FieldByName("DISTRIBUIR")->AsString() == "C";
 }
 
-// The sum of an item's weighings, null when it has none.
-const char* const kPesagens =
-    "(SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-    "  WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)";
-
-// What an item's price multiplies: a unit item its quantity; a weighed one
-// the weighings (the product sold in KG) or the gross weight (sold in KG
-// boxes); an item without weighings its weight when it has no sale unit.
-std::string BaseLinha(const std::string& pesagens) {
-  return "CASE WHEN " + pesagens +
-         " IS NULL THEN\n"
-         "         CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE\n"
-         "              WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO\n"
-         "              ELSE I.QUANTIDADE END\n"
-         "       WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN\n"
-         "         CASE WHEN PR.UNIDADE = 'KG' THEN " +
-         pesagens +
-         " ELSE I.QUANTIDADE END\n"
-         "       WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO\n"
-         "       ELSE I.QUANTIDADE END";
-}
-
-std::string TotalLinha(const std::string& base) {
-  return "ROUND(NVL(" + base +
-         ", 0) * (NVL(I.VALOR_UNITARIO, 0) - NVL(I.VALOR_UNITARIO, 0) * NVL(I.DESCONTO, 0) / "
-         "100), 2)";
-}
+// The note's items. What an item's price multiplies: a unit item its
+// quantity; a weighed one the sum of its weighings (the product sold in KG)
+// or the gross weight (sold in KG boxes); an item without weighings its
+// weight when it has no sale unit.
+const char* const kItens = R"sql(
+SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,
+       I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
+       PR.UNIDADE,
+       NVL((SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+             WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.QUANTIDADE) QUANTIDADE,
+       I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA,
+       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') UNIDADE_MEDIDA,
+       I.DESCONTO, I.PESO, I.VALOR_UNITARIO_PAUTA, I.CODIGO_NATUREZA_OPERACAO,
+       I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO, I.CODIGO_UNIDADE_MEDIDA,
+       ROUND(NVL(CASE WHEN (SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+                             WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO) IS NULL THEN
+                  CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE
+                       WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO
+                       ELSE I.QUANTIDADE END
+                WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN
+                  CASE WHEN PR.UNIDADE = 'KG' THEN
+                         (SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+                           WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)
+                       ELSE I.QUANTIDADE END
+                WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO
+                ELSE I.QUANTIDADE END, 0) *
+             (NVL(I.VALOR_UNITARIO, 0) - NVL(I.VALOR_UNITARIO, 0) * NVL(I.DESCONTO, 0) / 100), 2)
+         VALOR_TOTAL
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
+ ORDER BY I.ID_ITEM_SAIDA_PRODUTO
+)sql";
 
 // Meat companies weigh on the item itself.
-std::string SqlItens(bool frigorifico) {
-  const std::string pesagens = frigorifico ? "CASE WHEN 1 = 1 THEN I.PESO END" : kPesagens;
-  const std::string base = frigorifico
-                               ? "CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN\n"
-                                 "  CASE WHEN PR.UNIDADE = 'KG' THEN I.PESO ELSE "
-                                 "I.QUANTIDADE END\n"
-                                 "  WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO\n"
-                                 "  ELSE I.QUANTIDADE END"
-                               : BaseLinha(pesagens);
-  const std::string quantidade =
-      frigorifico ? "I.QUANTIDADE" : "NVL(" + pesagens + ", I.QUANTIDADE)";
-  return "SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,\n"
-         "       I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,\n"
-         "       PR.UNIDADE, " +
-         quantidade +
-         " QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA,\n"
-         "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') UNIDADE_MEDIDA,\n"
-         "       I.DESCONTO, I.PESO, I.VALOR_UNITARIO_PAUTA, I.CODIGO_NATUREZA_OPERACAO,\n"
-         "       I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO, I.CODIGO_UNIDADE_MEDIDA,\n"
-         "       " +
-         TotalLinha(base) +
-         " VALOR_TOTAL\n"
-         "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR\n"
-         " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-         "   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO\n"
-         " ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
-}
+const char* const kItensFrigorifico = R"sql(
+SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,
+       I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
+       PR.UNIDADE,
+       I.QUANTIDADE QUANTIDADE,
+       I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA,
+       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') UNIDADE_MEDIDA,
+       I.DESCONTO, I.PESO, I.VALOR_UNITARIO_PAUTA, I.CODIGO_NATUREZA_OPERACAO,
+       I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO, I.CODIGO_UNIDADE_MEDIDA,
+       ROUND(NVL(CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN
+                  CASE WHEN PR.UNIDADE = 'KG' THEN I.PESO ELSE I.QUANTIDADE END
+                WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO
+                ELSE I.QUANTIDADE END, 0) *
+             (NVL(I.VALOR_UNITARIO, 0) - NVL(I.VALOR_UNITARIO, 0) * NVL(I.DESCONTO, 0) / 100), 2)
+         VALOR_TOTAL
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
+ ORDER BY I.ID_ITEM_SAIDA_PRODUTO
+)sql";
 
-const char* const kColunasItem[] = {"SEQUENCIAL_NOTA_SAIDA",
-                                    "SEQUENCIAL_PRODUTO",
-                                    "QUANTIDADE",
-                                    "VALOR_UNITARIO",
-                                    "TIPO_UNIDADE_MEDIDA",
-                                    "DESCONTO",
-                                    "PESO",
-                                    "VALOR_UNITARIO_PAUTA",
-                                    "CODIGO_NATUREZA_OPERACAO",
-                                    "ALIQUOTA_ICMS",
-                                    "ALIQUOTA_REDUCAO",
-                                    "VALOR_TOTAL"};
+// Line totals and discounts of the note; the freight and IPI (and, for meat
+// companies, the substitution) come as parameters. Meat companies leave the
+// special discounts out.
+const char* const kTotais = R"sql(
+SELECT /*PRG# 4406*/ P.TOTAL_PRODUTOS, D.TOTAL_DESCONTOS,
+       P.TOTAL_PRODUTOS - D.TOTAL_DESCONTOS + :valor_frete + :Valor_IPI TOTAL_NOTA
+  FROM (SELECT NVL(SUM(X.VALOR_TOTAL), 0) TOTAL_PRODUTOS
+          FROM (
+    SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,
+           I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
+           PR.UNIDADE,
+           NVL((SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+                 WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.QUANTIDADE) QUANTIDADE,
+           I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA,
+           DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') UNIDADE_MEDIDA,
+           I.DESCONTO, I.PESO, I.VALOR_UNITARIO_PAUTA, I.CODIGO_NATUREZA_OPERACAO,
+           I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO, I.CODIGO_UNIDADE_MEDIDA,
+           ROUND(NVL(CASE WHEN (SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+                                 WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO) IS NULL THEN
+                      CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE
+                           WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN I.PESO
+                           ELSE I.QUANTIDADE END
+                    WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN
+                      CASE WHEN PR.UNIDADE = 'KG' THEN
+                             (SELECT SUM(L.PESO) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE L
+                               WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)
+                           ELSE I.QUANTIDADE END
+                    WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO
+                    ELSE I.QUANTIDADE END, 0) *
+                 (NVL(I.VALOR_UNITARIO, 0) - NVL(I.VALOR_UNITARIO, 0) * NVL(I.DESCONTO, 0) / 100), 2)
+             VALOR_TOTAL
+      FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR
+     WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+       AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
+          ) X) P,
+       (SELECT NVL(SUM(VALOR), 0) TOTAL_DESCONTOS FROM VORTA_MAT.NOTA_SAIDA_DESCONTO
+         WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) D
+)sql";
 
-std::string InsertItem() {
-  std::string colunas = "ID_ITEM_SAIDA_PRODUTO", valores = ":ID_ITEM_SAIDA_PRODUTO";
-  for (const char* c : kColunasItem) {
-    colunas += std::string(", ") + c;
-    valores += std::string(", :") + c;
-  }
-  return "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (" + colunas + ") VALUES (" + valores + ")";
-}
+const char* const kTotaisFrigorifico = R"sql(
+SELECT /*PRG# 4406*/ P.TOTAL_PRODUTOS, D.TOTAL_DESCONTOS,
+       P.TOTAL_PRODUTOS - D.TOTAL_DESCONTOS + :valor_frete + :Valor_IPI + :ICMS_Substituicao TOTAL_NOTA
+  FROM (SELECT NVL(SUM(X.VALOR_TOTAL), 0) TOTAL_PRODUTOS
+          FROM (
+    SELECT /*PRG# 4406*/ I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA,
+           I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
+           PR.UNIDADE,
+           I.QUANTIDADE QUANTIDADE,
+           I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA,
+           DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') UNIDADE_MEDIDA,
+           I.DESCONTO, I.PESO, I.VALOR_UNITARIO_PAUTA, I.CODIGO_NATUREZA_OPERACAO,
+           I.ALIQUOTA_ICMS, I.ALIQUOTA_REDUCAO, I.CODIGO_UNIDADE_MEDIDA,
+           ROUND(NVL(CASE WHEN I.CODIGO_UNIDADE_MEDIDA IS NULL THEN
+                      CASE WHEN PR.UNIDADE = 'KG' THEN I.PESO ELSE I.QUANTIDADE END
+                    WHEN I.CODIGO_UNIDADE_MEDIDA = 'KG' THEN PR.PESO_BRUTO
+                    ELSE I.QUANTIDADE END, 0) *
+                 (NVL(I.VALOR_UNITARIO, 0) - NVL(I.VALOR_UNITARIO, 0) * NVL(I.DESCONTO, 0) / 100), 2)
+             VALOR_TOTAL
+      FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO PR
+     WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+       AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
+          ) X) P,
+       (SELECT NVL(SUM(VALOR), 0) TOTAL_DESCONTOS FROM VORTA_MAT.NOTA_SAIDA_DESCONTO
+         WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND TIPO <> 'ES') D
+)sql";
 
-std::string UpdateItem() {
-  std::string sets;
-  for (const char* c : kColunasItem) sets += std::string(sets.empty() ? "" : ", ") + c + " = :" + c;
-  return "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET " + sets +
-         " WHERE ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO";
-}
+const char* const kInsereItem = R"sql(
+INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO
+  (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO,
+   TIPO_UNIDADE_MEDIDA, DESCONTO, PESO, VALOR_UNITARIO_PAUTA, CODIGO_NATUREZA_OPERACAO,
+   ALIQUOTA_ICMS, ALIQUOTA_REDUCAO, VALOR_TOTAL)
+VALUES
+  (:ID_ITEM_SAIDA_PRODUTO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_PRODUTO, :QUANTIDADE,
+   :VALOR_UNITARIO, :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, :VALOR_UNITARIO_PAUTA,
+   :CODIGO_NATUREZA_OPERACAO, :ALIQUOTA_ICMS, :ALIQUOTA_REDUCAO, :VALOR_TOTAL)
+)sql";
 
-// Line totals and discounts of the note; the freight, IPI and (meat
-// companies) substitution are added by the caller's parameters. Meat
-// companies leave the special discounts out.
-std::string SqlTotais(bool frigorifico) {
-  std::string sql = SqlItens(frigorifico);
-  sql = sql.substr(0, sql.find(" ORDER BY"));
-  const std::string descontos = frigorifico ? " AND TIPO <> 'ES'" : "";
-  const std::string extra = frigorifico ? " + :ICMS_Substituicao" : "";
-  return "SELECT /*PRG# 4406*/ P.TOTAL_PRODUTOS, D.TOTAL_DESCONTOS,\n"
-         "       P.TOTAL_PRODUTOS - D.TOTAL_DESCONTOS + :valor_frete + :Valor_IPI" +
-         extra +
-         " TOTAL_NOTA\n"
-         "  FROM (SELECT NVL(SUM(X.VALOR_TOTAL), 0) TOTAL_PRODUTOS FROM (" +
-         sql +
-         ") X) P,\n"
-         "       (SELECT NVL(SUM(VALOR), 0) TOTAL_DESCONTOS FROM VORTA_MAT.NOTA_SAIDA_DESCONTO\n"
-         "         WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida" +
-         descontos + ") D";
-}
+const char* const kAlteraItem = R"sql(
+UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO
+   SET SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
+       QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
+       TIPO_UNIDADE_MEDIDA = :TIPO_UNIDADE_MEDIDA, DESCONTO = :DESCONTO, PESO = :PESO,
+       VALOR_UNITARIO_PAUTA = :VALOR_UNITARIO_PAUTA,
+       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS = :ALIQUOTA_ICMS,
+       ALIQUOTA_REDUCAO = :ALIQUOTA_REDUCAO, VALOR_TOTAL = :VALOR_TOTAL
+ WHERE ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO
+)sql";
 
-const char* const kTitulos =
-    "SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,\n"
-    "       T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.CODIGO_EMPRESA,\n"
-    "       T.ID_ESPECIE_COBRANCA, EC.DESCRICAO DESCRICAO_ESPECIE,\n"
-    "       PD.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,\n"
-    "       (SELECT COUNT(*) + 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2\n"
-    "         WHERE R2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) CONTADOR\n"
-    "  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
-    "       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE RP\n"
-    " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-    "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida\n"
-    "   AND NVL(R.SEQUENCIAL_PEDIDO, NVL(:sequencial_pedido, 0)) = NVL(:sequencial_pedido, 0)\n"
-    "   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n"
-    "   AND PD.SEQUENCIAL_PEDIDO (+) = R.SEQUENCIAL_PEDIDO\n"
-    "   AND RP.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE\n"
-    " ORDER BY T.NUMERO_TITULO";
+// What a deleted note holds.
+const char* const kExcluiPesagensDaNota = R"sql(
+DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
+ WHERE ID_ITEM_SAIDA_PRODUTO IN (SELECT ID_ITEM_SAIDA_PRODUTO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
+                                  WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA)
+)sql";
 
-// The shared search over `sql` (filtered by :wordsearch on its description
-// column); the `resultado` column (1-based) of the row chosen, Null when the
-// clerk cancels.
-Variant Pesquisa(const std::string& sql, int resultado,
-                 const std::vector<std::pair<std::string, Variant>>& p = {}) {
-  return PesquisaPalavra(sql, resultado, p);
-}
+const char* const kExcluiItensDaNota = R"sql(
+DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
 
-// A client whose latest block-history row (latest day, then highest id) is
-// a block.
-const char* const kClienteLivre =
-    "NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
-    "             WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE AND H.TIPO = 'B'\n"
-    "               AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
-    "                                WHERE H2.CODIGO_CLIENTE = H.CODIGO_CLIENTE\n"
-    "                                  AND (H2.DATA > H.DATA OR (H2.DATA = H.DATA AND\n"
-    "                                       H2.ID_HISTORICO_BLOQUEIO > "
-    "H.ID_HISTORICO_BLOQUEIO))))";
+const char* const kExcluiDescontosDaNota = R"sql(
+DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+const char* const kExcluiTributacaoDaNota = R"sql(
+DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+// Clients whose latest block-history row (latest day, then highest id) is
+// not a block; outside METODO_C a note of an order goes to the order
+// representative's clients.
+const char* const kPesquisaClientes = R"sql(
+SELECT /*PRG# 4406*/ CL.NOME_FANTAZIA "Fantasia", CL.RAZAO_SOCIAL "Razão Social",
+       CL.CODIGO_CLIENTE "Código"
+  FROM VORTA_FIN.CLIENTE CL
+ WHERE UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE AND H.TIPO = 'B'
+                  AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                                   WHERE H2.CODIGO_CLIENTE = H.CODIGO_CLIENTE
+                                     AND (H2.DATA > H.DATA OR (H2.DATA = H.DATA AND
+                                          H2.ID_HISTORICO_BLOQUEIO > H.ID_HISTORICO_BLOQUEIO))))
+ ORDER BY CL.RAZAO_SOCIAL
+)sql";
+
+const char* const kPesquisaClientesDoPedido = R"sql(
+SELECT /*PRG# 4406*/ CL.NOME_FANTAZIA "Fantasia", CL.RAZAO_SOCIAL "Razão Social",
+       CL.CODIGO_CLIENTE "Código"
+  FROM VORTA_FIN.CLIENTE CL
+ WHERE UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+                WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE AND H.TIPO = 'B'
+                  AND NOT EXISTS (SELECT 1 FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2
+                                   WHERE H2.CODIGO_CLIENTE = H.CODIGO_CLIENTE
+                                     AND (H2.DATA > H.DATA OR (H2.DATA = H.DATA AND
+                                          H2.ID_HISTORICO_BLOQUEIO > H.ID_HISTORICO_BLOQUEIO))))
+   AND CL.CODIGO_CLIENTE IN (SELECT CR.CODIGO_CLIENTE
+                               FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_VEN.PEDIDO PD
+                              WHERE PD.SEQUENCIAL_PEDIDO = :PEDIDO
+                                AND CR.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE)
+ ORDER BY CL.RAZAO_SOCIAL
+)sql";
+
+const char* const kExcluiItem = R"sql(
+DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO
+)sql";
+
+const char* const kDescontoNota = R"sql(
+SELECT /*PRG# 4406*/ D.ID_NOTA_SAIDA_DESCONTO, D.SEQUENCIAL_NOTA_SAIDA, D.TIPO,
+       DECODE(D.TIPO, 'PR', 'Promocional', 'ES', 'Especial', 'CO', 'Concedido',
+              'TR', 'Troca', 'SF', 'Suframa', 'IC', 'ICMS Dispensado') DESCRICAO,
+       D.VALOR
+  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO D
+ WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+ ORDER BY D.ID_NOTA_SAIDA_DESCONTO
+)sql";
+
+const char* const kInsereDesconto = R"sql(
+INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO
+  (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR)
+VALUES (:ID_NOTA_SAIDA_DESCONTO, :SEQUENCIAL_NOTA_SAIDA, :TIPO, :VALOR)
+)sql";
+
+const char* const kAlteraDesconto = R"sql(
+UPDATE VORTA_MAT.NOTA_SAIDA_DESCONTO
+   SET TIPO = :TIPO, VALOR = :VALOR
+ WHERE ID_NOTA_SAIDA_DESCONTO = :OLD_ID_NOTA_SAIDA_DESCONTO
+)sql";
+
+const char* const kExcluiDesconto = R"sql(
+DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO WHERE ID_NOTA_SAIDA_DESCONTO = :OLD_ID_NOTA_SAIDA_DESCONTO
+)sql";
+
+const char* const kTotalDesconto = R"sql(
+SELECT /*PRG# 4406*/ NVL(SUM(VALOR), 0) TOTAL_DESCONTO
+  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+)sql";
+
+const char* const kTributacaoSaida = R"sql(
+SELECT /*PRG# 4406*/ T.CODIGO_NATUREZA_OPERACAO, T.TIPO_IMPOSTO,
+       DECODE(T.TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 'Outros') DESCRICAO_IMPOSTO,
+       DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',
+              4, 'Diferença', 5, 'Substituição') TRIBUTACAO, T.TIPO_TRIBUTACAO,
+       T.BASE_CALCULO, T.ALIQUOTA, T.VALOR_IMPOSTO IMPOSTO_DEBITADO
+  FROM VORTA_FIS.TRIBUTACAO_SAIDA T
+ WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+ ORDER BY T.TIPO_IMPOSTO, T.TIPO_TRIBUTACAO
+)sql";
+
+const char* const kValidaPedido = R"sql(
+SELECT /*PRG# 4406*/ 1 EXISTE FROM VORTA_VEN.PEDIDO
+ WHERE NUMERO_PEDIDO = :numero_pedido
+   AND SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+)sql";
+
+const char* const kCondicaoPagamento = R"sql(
+SELECT CODIGO_CONDICAO_PAGAMENTO, DESCRICAO
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO
+ WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C
+)sql";
+
+const char* const kUtilizaSelo = R"sql(
+SELECT NVL(UTILIZA_SELO_FISCAL, 0) SELO FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E
+)sql";
+
+const char* const kPedidoPorNumero = R"sql(
+SELECT PD.SEQUENCIAL_PEDIDO, PD.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO
+  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP
+ WHERE PD.NUMERO_PEDIDO = :NUMERO
+   AND PD.CODIGO_EMPRESA = :EMPRESA
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO
+)sql";
+
+const char* const kBloqueioCliente = R"sql(
+SELECT H.TIPO
+  FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+ WHERE H.CODIGO_CLIENTE = :C
+ ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC
+)sql";
+
+const char* const kPesquisaPedidos = R"sql(
+SELECT /*PRG# 4406*/ PD.NUMERO_PEDIDO "Número", PD.DATA_EMISSAO "Data Emissão",
+       PD.CODIGO_CLIENTE "Cliente", CL.RAZAO_SOCIAL "Razão Social"
+  FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL
+ WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+   AND UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch
+ ORDER BY PD.NUMERO_PEDIDO
+)sql";
+
+const char* const kPesquisaCategorias = R"sql(
+SELECT /*PRG# 4406*/ DESCRICAO "Descrição", SEQUENCIAL_CATEGORIA_PEDIDO "Código"
+  FROM VORTA_VEN.CATEGORIA_PEDIDO
+ WHERE UPPER(DESCRICAO) LIKE :wordsearch
+ ORDER BY DESCRICAO
+)sql";
+
+const char* const kPesquisaTransportadoras = R"sql(
+SELECT /*PRG# 4406*/ RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código"
+  FROM VORTA_VEN.TRANSPORTADORA
+ WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch
+ ORDER BY RAZAO_SOCIAL
+)sql";
+
+const char* const kPesquisaEspecies = R"sql(
+SELECT /*PRG# 4406*/ DESCRICAO "Descrição", ID_ESPECIE_COBRANCA "Código"
+  FROM VORTA_FIN.ESPECIE_COBRANCA
+ WHERE UPPER(DESCRICAO) LIKE :wordsearch
+ ORDER BY DESCRICAO
+)sql";
+
+const char* const kPesquisaAgentes = R"sql(
+SELECT /*PRG# 4406*/ RAZAO_SOCIAL "Razão Social", CODIGO_REPRESENTANTE "Código"
+  FROM VORTA_FIN.REPRESENTANTE
+ WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch
+ ORDER BY RAZAO_SOCIAL
+)sql";
+
+const char* const kPesquisaCondicoes = R"sql(
+SELECT /*PRG# 4406*/ CP.DESCRICAO "Descrição", CP.CODIGO_CONDICAO_PAGAMENTO "Código"
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,
+       VORTA_FIN.CLIENTE CL
+ WHERE CL.CODIGO_CLIENTE = :CLIENTE
+   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = CL.SEQUENCIAL_SITUACAO_CLIENTE
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND UPPER(CP.DESCRICAO) LIKE :wordsearch
+ ORDER BY CP.DESCRICAO
+)sql";
+
+const char* const kImpostoSubstituicao = R"sql(
+SELECT NVL(SUM(VALOR_IMPOSTO), 0) IMPOSTO
+  FROM VORTA_FIS.TRIBUTACAO_SAIDA
+ WHERE SEQUENCIAL_NOTA_SAIDA = :N
+   AND
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kCalculaPesoB = R"sql(
+Begin VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(:SEQUENCIAL); Commit; End;
+)sql";
+
+const char* const kLiberaLotes = R"sql(
+UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE
+   SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
+ WHERE DISTRIBUIDO = 1
+   AND ID_ITEM_SAIDA_PRODUTO = :ITEM
+)sql";
+
+const char* const kPrecoPauta = R"sql(
+SELECT MAX(IP.PRECO) PRECO
+  FROM VORTA_VEN.ITEM_PRECO IP, VORTA.CONFIG_VORTA C
+ WHERE IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA
+   AND IP.SEQUENCIAL_PRODUTO = :P
+   AND IP.PRECO > 0
+)sql";
+
+const char* const kGrupoIcms = R"sql(
+SELECT G.CODIGO_NATUREZA_OPERACAO, G.ALIQUOTA_ICMS, G.REDUCAO_BASE_ICMS, G.DESTINO
+  FROM VORTA_VEN.ITEM_GRUPO_ICMS G, VORTA_VEN.PRODUTO PR, VORTA_FIN.CLIENTE CL
+ WHERE PR.SEQUENCIAL_PRODUTO = :P
+   AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+   AND G.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA
+   AND CL.CODIGO_CLIENTE = :CLIENTE
+   AND G.DESTINO = CL.UF
+)sql";
+
+const char* const kTributacao = R"sql(
+BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;
+)sql";
+
+const char* const kNatureza = R"sql(
+SELECT SUBSTR(VORTA_VEN.CODIGO_NATUREZA(:N), 1, 20) CODIGO,
+       SUBSTR(VORTA_VEN.DESCRICAO_NATUREZA(:N), 1, 20) DESCRICAO
+  FROM DUAL
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kGeraTitulo = R"sql(
+Begin
+  VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida, :agente, :especie, :condicao);
+  Commit;
+End;
+)sql";
+
+const char* const kTitulos = R"sql(
+SELECT /*PRG# 4406*/ T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.PARCELA,
+       T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.CODIGO_EMPRESA,
+       T.ID_ESPECIE_COBRANCA, EC.DESCRICAO DESCRICAO_ESPECIE,
+       PD.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,
+       (SELECT COUNT(*) + 1 FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R2
+         WHERE R2.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) CONTADOR
+  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,
+       VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_VEN.PEDIDO PD, VORTA_FIN.REPRESENTANTE RP
+ WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida
+   AND NVL(R.SEQUENCIAL_PEDIDO, NVL(:sequencial_pedido, 0)) = NVL(:sequencial_pedido, 0)
+   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA
+   AND PD.SEQUENCIAL_PEDIDO (+) = R.SEQUENCIAL_PEDIDO
+   AND RP.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE
+ ORDER BY T.NUMERO_TITULO
+)sql";
 
 }  // namespace
 
@@ -251,15 +506,12 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   };
 
   // Items.
-  Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", SqlItens(false));
+  Q_Item_Saida = QueryDaTela(this, "Q_Item_Saida", kItens);
   Q_Item_Saida->CachedUpdates = true;
   Upd_Item_Saida = make<TUpdateSQL>(this, "Upd_Item_Saida");
-  Upd_Item_Saida->SQL(TUpdateKind::ukInsert).SetText(InsertItem());
-  Upd_Item_Saida->SQL(TUpdateKind::ukModify).SetText(UpdateItem());
-  Upd_Item_Saida->SQL(TUpdateKind::ukDelete)
-      .SetText(
-          "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = "
-          ":OLD_ID_ITEM_SAIDA_PRODUTO");
+  Upd_Item_Saida->SQL(TUpdateKind::ukInsert).SetText(kInsereItem);
+  Upd_Item_Saida->SQL(TUpdateKind::ukModify).SetText(kAlteraItem);
+  Upd_Item_Saida->SQL(TUpdateKind::ukDelete).SetText(kExcluiItem);
   Q_Item_Saida->UpdateObject = Upd_Item_Saida;
   Q_Item_Saida->AfterInsert = [this](TDataSet& ds) { Q_Item_SaidaAfterInsert(ds); };
   Q_Item_Saida->BeforePost = [this](TDataSet& ds) { Q_Item_SaidaBeforePost(ds); };
@@ -323,30 +575,12 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   DBMemo_Observacoes = make<TDBMemo>(this, "DBMemo_Observacoes", TabTransporte);
 
   // Discounts, taxes and totals.
-  Q_Desconto_Nota = QueryDaTela(
-      this, "Q_Desconto_Nota",
-      "SELECT /*PRG# 4406*/ D.ID_NOTA_SAIDA_DESCONTO, D.SEQUENCIAL_NOTA_SAIDA, D.TIPO,\n"
-      "       DECODE(D.TIPO, 'PR', 'Promocional', 'ES', 'Especial', 'CO', 'Concedido',\n"
-      "              'TR', 'Troca', 'SF', 'Suframa', 'IC', 'ICMS Dispensado') DESCRICAO,\n"
-      "       D.VALOR\n"
-      "  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO D\n"
-      " WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-      " ORDER BY D.ID_NOTA_SAIDA_DESCONTO");
+  Q_Desconto_Nota = QueryDaTela(this, "Q_Desconto_Nota", kDescontoNota);
   Q_Desconto_Nota->CachedUpdates = true;
   Upd_Desconto_Nota = make<TUpdateSQL>(this, "Upd_Desconto_Nota");
-  Upd_Desconto_Nota->SQL(TUpdateKind::ukInsert)
-      .SetText(
-          "INSERT INTO VORTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, "
-          "SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (:ID_NOTA_SAIDA_DESCONTO, "
-          ":SEQUENCIAL_NOTA_SAIDA, :TIPO, :VALOR)");
-  Upd_Desconto_Nota->SQL(TUpdateKind::ukModify)
-      .SetText(
-          "UPDATE VORTA_MAT.NOTA_SAIDA_DESCONTO SET TIPO = :TIPO, VALOR = :VALOR "
-          "WHERE ID_NOTA_SAIDA_DESCONTO = :OLD_ID_NOTA_SAIDA_DESCONTO");
-  Upd_Desconto_Nota->SQL(TUpdateKind::ukDelete)
-      .SetText(
-          "DELETE FROM VORTA_MAT.NOTA_SAIDA_DESCONTO WHERE ID_NOTA_SAIDA_DESCONTO = "
-          ":OLD_ID_NOTA_SAIDA_DESCONTO");
+  Upd_Desconto_Nota->SQL(TUpdateKind::ukInsert).SetText(kInsereDesconto);
+  Upd_Desconto_Nota->SQL(TUpdateKind::ukModify).SetText(kAlteraDesconto);
+  Upd_Desconto_Nota->SQL(TUpdateKind::ukDelete).SetText(kExcluiDesconto);
   Q_Desconto_Nota->UpdateObject = Upd_Desconto_Nota;
   Q_Desconto_Nota->BeforePost = [](TDataSet& ds) {
     const std::string d = ds.FieldByName("DESCRICAO")->AsString();
@@ -373,28 +607,16 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
                               &TF_Faturamento_Nota_Saida::b_modifica_descontoClick);
   b_exclui_desconto = botao("b_exclui_desconto", "E&xclui", Panel_Desconto,
                             &TF_Faturamento_Nota_Saida::b_exclui_descontoClick);
-  Q_Total_Desconto = QueryDaTela(this, "Q_Total_Desconto",
-                                 "SELECT /*PRG# 4406*/ NVL(SUM(VALOR), 0) TOTAL_DESCONTO\n"
-                                 "  FROM VORTA_MAT.NOTA_SAIDA_DESCONTO\n"
-                                 " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+  Q_Total_Desconto = QueryDaTela(this, "Q_Total_Desconto", kTotalDesconto);
 
-  Q_Tributacao_Saida = QueryDaTela(
-      this, "Q_Tributacao_Saida",
-      "SELECT /*PRG# 4406*/ T.CODIGO_NATUREZA_OPERACAO, T.TIPO_IMPOSTO,\n"
-      "       DECODE(T.TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 'Outros') DESCRICAO_IMPOSTO,\n"
-      "       DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras',\n"
-      "              4, 'Diferença', 5, 'Substituição') TRIBUTACAO, T.TIPO_TRIBUTACAO,\n"
-      "       T.BASE_CALCULO, T.ALIQUOTA, T.VALOR_IMPOSTO IMPOSTO_DEBITADO\n"
-      "  FROM VORTA_FIS.TRIBUTACAO_SAIDA T\n"
-      " WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-      " ORDER BY T.TIPO_IMPOSTO, T.TIPO_TRIBUTACAO");
+  Q_Tributacao_Saida = QueryDaTela(this, "Q_Tributacao_Saida", kTributacaoSaida);
   DS_Tributacao_Saida = make<TDataSource>(this, "DS_Tributacao_Saida");
   DS_Tributacao_Saida->SetDataSet(Q_Tributacao_Saida);
   DBGrid_Tributacao = make<TDBGrid>(this, "DBGrid_Tributacao", TabValores);
   DBGrid_Tributacao->ReadOnly = true;
   DBGrid_Tributacao->SetDataSource(DS_Tributacao_Saida);
   b_gerar = botao("b_gerar", "Gerar", TabValores, &TF_Faturamento_Nota_Saida::b_gerarClick);
-  Q_Totais = QueryDaTela(this, "Q_Totais", SqlTotais(false));
+  Q_Totais = QueryDaTela(this, "Q_Totais", kTotais);
   auto rotulo = [this](const char* name) { return make<TLabel>(this, name, TabValores); };
   Label_TotalProdutos = rotulo("Label_TotalProdutos");
   Label_TotalDescontos = rotulo("Label_TotalDescontos");
@@ -434,10 +656,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TComponent* owner) : TF_Det
   b_modificartitulo = botao("b_modificartitulo", "&Modificar Títu&los", TabTitulos,
                             &TF_Faturamento_Nota_Saida::b_modificartituloClick);
 
-  Q_ValidaPedido = QueryDaTela(this, "Q_ValidaPedido",
-                               "SELECT /*PRG# 4406*/ 1 EXISTE FROM VORTA_VEN.PEDIDO\n"
-                               " WHERE NUMERO_PEDIDO = :numero_pedido\n"
-                               "   AND SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
+  Q_ValidaPedido = QueryDaTela(this, "Q_ValidaPedido", kValidaPedido);
 
   // Searches: F3 in the field clicks its button.
   auto pesquisa = [this](const char* name, TWinControl* campo, TWinControl* parent,
@@ -488,15 +707,9 @@ void TF_Faturamento_Nota_Saida::FormCreate(TObject* Sender) {
   OnCommit = [](bool Excluindo) {
     if (!Excluindo) return;
     const Variant nota(F_Nota_Faturada->numero_nota);
-    Executa(
-        "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO IN "
-        "(SELECT ID_ITEM_SAIDA_PRODUTO FROM VORTA_VEN.ITEM_SAIDA_PRODUTO "
-        "WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA)",
-        {{"NOTA", nota}});
-    for (const char* tabela : {"VORTA_VEN.ITEM_SAIDA_PRODUTO", "VORTA_MAT.NOTA_SAIDA_DESCONTO",
-                               "VORTA_FIS.TRIBUTACAO_SAIDA"})
-      Executa(std::string("DELETE FROM ") + tabela + " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-              {{"NOTA", nota}});
+    for (const char* sql : {kExcluiPesagensDaNota, kExcluiItensDaNota, kExcluiDescontosDaNota,
+                            kExcluiTributacaoDaNota})
+      Executa(sql, {{"NOTA", nota}});
   };
 }
 
@@ -561,9 +774,9 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
       RamoAtividadeEmpresa(static_cast<int>(nota->FieldByName("CODIGO_EMPRESA")->AsFloat()));
   frigorifico_ = ramo == "FRIG" || ramo == "SOAP";
   Q_Item_Saida->Close();
-  Q_Item_Saida->SQL.SetText(SqlItens(frigorifico_));
+  Q_Item_Saida->SQL.SetText(frigorifico_ ? kItensFrigorifico : kItens);
   Q_Totais->Close();
-  Q_Totais->SQL.SetText(SqlTotais(frigorifico_));
+  Q_Totais->SQL.SetText(frigorifico_ ? kTotaisFrigorifico : kTotais);
   AbreItens();
   Q_Tributacao_Saida->Close();
   Q_Tributacao_Saida->ParamByName("sequencial_nota_saida")
@@ -580,10 +793,7 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
     Edit3->SetText("0");
     Label_Condicao->Caption = "";
   } else {
-    auto c = AbreQuery(
-        "SELECT CODIGO_CONDICAO_PAGAMENTO, DESCRICAO FROM VORTA_VEN.CONDICAO_PAGAMENTO "
-        "WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :C",
-        {{"C", condicao}});
+    auto c = AbreQuery(kCondicaoPagamento, {{"C", condicao}});
     Edit3->SetText(c->IsEmpty() ? "0" : c->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
     Label_Condicao->Caption = c->IsEmpty() ? "" : c->FieldByName("DESCRICAO")->AsString();
   }
@@ -609,10 +819,7 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender) {
     }
   }
 
-  auto selo = AbreQuery(
-      "SELECT NVL(UTILIZA_SELO_FISCAL, 0) SELO FROM VORTA_VEN.PARAMETROS "
-      "WHERE CODIGO_EMPRESA = :E",
-      {{"E", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
+  auto selo = AbreQuery(kUtilizaSelo, {{"E", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
   const bool usaSelo = !selo->IsEmpty() && selo->FieldByName("SELO")->AsFloat() == 1;
   const bool seloVisivel = Label_Selo->Visible();
   for (TControl* c : std::initializer_list<TControl*>{
@@ -685,9 +892,8 @@ void TF_Faturamento_Nota_Saida::DBEdit_PedidoExit(TObject*) {
         .SetValue(romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
     Q_ValidaPedido->Open();
     if (Q_ValidaPedido->IsEmpty()) {
-      MessageDlg("O Pedido digitado não consta no Romaneio a ser Faturado !!!", mtWarning, {mbOK});
-      if (DBEdit_Pedido->CanFocus()) DBEdit_Pedido->SetFocus();
-      Abort();
+      Recusa("O Pedido digitado não consta no Romaneio a ser Faturado !!!", mtWarning,
+             DBEdit_Pedido);
     }
   }
   auto libera = [this, nota](bool livre) {
@@ -705,10 +911,7 @@ void TF_Faturamento_Nota_Saida::DBEdit_PedidoExit(TObject*) {
   }
   if (numero == numero_pedido) return;
   auto pedido = AbreQuery(
-      "SELECT PD.SEQUENCIAL_PEDIDO, PD.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO "
-      "FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.CATEGORIA_PEDIDO CP "
-      "WHERE PD.NUMERO_PEDIDO = :NUMERO AND PD.CODIGO_EMPRESA = :EMPRESA "
-      "AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = PD.SEQUENCIAL_CATEGORIA_PEDIDO",
+      kPedidoPorNumero,
       {{"NUMERO", Variant(numero)}, {"EMPRESA", romaneio->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (pedido->IsEmpty()) {
     nota->FieldByName("SEQUENCIAL_PEDIDO")->SetAsFloat(0);
@@ -728,15 +931,10 @@ void TF_Faturamento_Nota_Saida::DBEdit_ClienteExit(TObject*) {
   if (!EmEdicao(nota)) return;
   const Variant cliente = nota->FieldByName("CODIGO_CLIENTE")->Value();
   // The client's latest block-history row decides; the value typed stays.
-  auto bloqueio = AbreQuery(
-      "SELECT H.TIPO FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H "
-      "WHERE H.CODIGO_CLIENTE = :C ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC",
-      {{"C", cliente}});
+  auto bloqueio = AbreQuery(kBloqueioCliente, {{"C", cliente}});
   if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B") {
-    MessageDlg("Não é possível realizar esta operação com um cliente bloqueado !", mtWarning,
-               {mbOK});
-    if (DBEdit_Cliente->CanFocus()) DBEdit_Cliente->SetFocus();
-    Abort();
+    Recusa("Não é possível realizar esta operação com um cliente bloqueado !", mtWarning,
+           DBEdit_Cliente);
   }
   nota->FieldByName("RAZAO_SOCIAL")
       ->SetValue(BuscaValorCampo("VORTA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", cliente));
@@ -771,15 +969,9 @@ void TF_Faturamento_Nota_Saida::GravaEscolha(const char* campo, const Variant& v
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaPedidoClick(TObject* Sender) {
-  const Variant escolha = Pesquisa(
-      "SELECT /*PRG# 4406*/ PD.NUMERO_PEDIDO \"Número\", PD.DATA_EMISSAO \"Data Emissão\",\n"
-      "       PD.CODIGO_CLIENTE \"Cliente\", CL.RAZAO_SOCIAL \"Razão Social\"\n"
-      "  FROM VORTA_VEN.PEDIDO PD, VORTA_FIN.CLIENTE CL\n"
-      " WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
-      "   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n"
-      "   AND UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch\n"
-      " ORDER BY PD.NUMERO_PEDIDO",
-      1, {{"ROMANEIO", F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
+  const Variant escolha = PesquisaPalavra(
+      kPesquisaPedidos, 1,
+      {{"ROMANEIO", F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value()}});
   if (escolha.IsNull()) return;
   GravaEscolha("NUMERO_PEDIDO", escolha);
   DBEdit_PedidoExit(Sender);
@@ -787,38 +979,19 @@ void TF_Faturamento_Nota_Saida::B_PesquisaPedidoClick(TObject* Sender) {
 
 void TF_Faturamento_Nota_Saida::B_PesquisaClienteClick(TObject* Sender) {
   TQuery* nota = Nota();
-  std::string sql =
-      "SELECT /*PRG# 4406*/ CL.NOME_FANTAZIA \"Fantasia\", CL.RAZAO_SOCIAL \"Razão Social\",\n"
-      "       CL.CODIGO_CLIENTE \"Código\"\n"
-      "  FROM VORTA_FIN.CLIENTE CL\n"
-      " WHERE UPPER(NVL(CL.RAZAO_SOCIAL, ' ')) LIKE :wordsearch\n"
-      "   AND " +
-      std::string(kClienteLivre) + "\n";
   std::vector<std::pair<std::string, Variant>> p;
-  // Outside METODO_C a note of an order goes to the order representative's clients.
-  if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
-      ValorOuZero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0) {
-    sql +=
-        "   AND CL.CODIGO_CLIENTE IN (SELECT CR.CODIGO_CLIENTE\n"
-        "                               FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_VEN.PEDIDO "
-        "PD\n"
-        "                              WHERE PD.SEQUENCIAL_PEDIDO = :PEDIDO\n"
-        "                                AND CR.CODIGO_REPRESENTANTE = PD.CODIGO_REPRESENTANTE)\n";
-    p.push_back({"PEDIDO", nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()});
-  }
-  const Variant escolha = Pesquisa(sql + " ORDER BY CL.RAZAO_SOCIAL", 3, p);
+  const bool doPedido = ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
+                        ValorOuZero(nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()) != 0;
+  if (doPedido) p.push_back({"PEDIDO", nota->FieldByName("SEQUENCIAL_PEDIDO")->Value()});
+  const Variant escolha =
+      PesquisaPalavra(doPedido ? kPesquisaClientesDoPedido : kPesquisaClientes, 3, p);
   if (escolha.IsNull()) return;
   GravaEscolha("CODIGO_CLIENTE", escolha);
   DBEdit_ClienteExit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaCategoriaClick(TObject* Sender) {
-  const Variant escolha = Pesquisa(
-      "SELECT /*PRG# 4406*/ DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Código\"\n"
-      "  FROM VORTA_VEN.CATEGORIA_PEDIDO\n"
-      " WHERE UPPER(DESCRICAO) LIKE :wordsearch\n"
-      " ORDER BY DESCRICAO",
-      2);
+  const Variant escolha = PesquisaPalavra(kPesquisaCategorias, 2);
   if (escolha.IsNull()) return;
   GravaEscolha("SEQUENCIAL_CATEGORIA_PEDIDO", escolha);
   DBEdit_CategoriaExit(Sender);
@@ -827,52 +1000,29 @@ void TF_Faturamento_Nota_Saida::B_PesquisaCategoriaClick(TObject* Sender) {
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaTransportadoraClick(TObject* Sender) {
-  const Variant escolha = Pesquisa(
-      "SELECT /*PRG# 4406*/ RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
-      "  FROM VORTA_VEN.TRANSPORTADORA\n"
-      " WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
-      " ORDER BY RAZAO_SOCIAL",
-      2);
+  const Variant escolha = PesquisaPalavra(kPesquisaTransportadoras, 2);
   if (escolha.IsNull()) return;
   GravaEscolha("SEQUENCIAL_TRANSPORTADORA", escolha);
   DBEdit_TransportadoraExit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaEspecieClick(TObject* Sender) {
-  const Variant escolha = Pesquisa(
-      "SELECT /*PRG# 4406*/ DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\"\n"
-      "  FROM VORTA_FIN.ESPECIE_COBRANCA\n"
-      " WHERE UPPER(DESCRICAO) LIKE :wordsearch\n"
-      " ORDER BY DESCRICAO",
-      2);
+  const Variant escolha = PesquisaPalavra(kPesquisaEspecies, 2);
   if (escolha.IsNull()) return;
   Edit1->SetText(FormatFloat("0", escolha.AsFloat()));
   Edit1Exit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaAgenteClick(TObject* Sender) {
-  const Variant escolha = Pesquisa(
-      "SELECT /*PRG# 4406*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_REPRESENTANTE \"Código\"\n"
-      "  FROM VORTA_FIN.REPRESENTANTE\n"
-      " WHERE UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
-      " ORDER BY RAZAO_SOCIAL",
-      2);
+  const Variant escolha = PesquisaPalavra(kPesquisaAgentes, 2);
   if (escolha.IsNull()) return;
   Edit2->SetText(FormatFloat("0", escolha.AsFloat()));
   Edit2Exit(Sender);
 }
 
 void TF_Faturamento_Nota_Saida::B_PesquisaCondicaoClick(TObject* Sender) {
-  const Variant escolha = Pesquisa(
-      "SELECT /*PRG# 4406*/ CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
-      "  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS,\n"
-      "       VORTA_FIN.CLIENTE CL\n"
-      " WHERE CL.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = CL.SEQUENCIAL_SITUACAO_CLIENTE\n"
-      "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "   AND UPPER(CP.DESCRICAO) LIKE :wordsearch\n"
-      " ORDER BY CP.DESCRICAO",
-      2, {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
+  const Variant escolha = PesquisaPalavra(
+      kPesquisaCondicoes, 2, {{"CLIENTE", Nota()->FieldByName("CODIGO_CLIENTE")->Value()}});
   if (escolha.IsNull()) return;
   Edit3->SetText(escolha.AsString());
   Edit3Exit(Sender);
@@ -911,11 +1061,7 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
   TQuery* nota = Nota();
   const Variant chave = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   auto imposto = [&chave](const char* condicao) {
-    return AbreQuery(std::string("SELECT NVL(SUM(VALOR_IMPOSTO), 0) IMPOSTO "
-                                 "FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE "
-                                 "SEQUENCIAL_NOTA_SAIDA = :N AND ") +
-                         condicao,
-                     {{"N", chave}})
+    return AbreQuery(std::string(kImpostoSubstituicao) + condicao, {{"N", chave}})
         ->FieldByName("IMPOSTO")
         ->AsFloat();
   };
@@ -962,9 +1108,7 @@ void TF_Faturamento_Nota_Saida::SalvaNota() {
   // The list drops a note saved without a number, and the child rows would
   // then land on whichever note the list moved to.
   if (Nota()->FieldByName("NOTA_SAIDA")->IsNull()) {
-    MessageDlg("Informe o número da Nota Fiscal!", mtWarning, {mbOK});
-    if (DBEdit_Nota->CanFocus()) DBEdit_Nota->SetFocus();
-    Abort();
+    Recusa("Informe o número da Nota Fiscal!", mtWarning, DBEdit_Nota);
   }
   Grava();
   Nota()->Edit();
@@ -972,8 +1116,7 @@ void TF_Faturamento_Nota_Saida::SalvaNota() {
 
 void TF_Faturamento_Nota_Saida::CalculaPesoB() {
   if (ValorConfiguracao("calculo_faturamento").AsString() != "METODO_B") return;
-  Executa("Begin VORTA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(:SEQUENCIAL); Commit; End;",
-          {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  Executa(kCalculaPesoB, {{"SEQUENCIAL", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   F_Nota_Faturada->Ativa_Query(F_Nota_Faturada->sequencial_romaneio);
   Nota()->Edit();
 }
@@ -1018,10 +1161,7 @@ void TF_Faturamento_Nota_Saida::B_ExcluiClick(TObject*) {
   F_Faturamento_Nota_Saida_Item->ExcluiRegistro(Q_Item_Saida);
   if (Q_Item_Saida->RecordCount() < antes) {
     if (Frigorifico() && VazodazoOuDistribuir())
-      Executa(
-          "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL "
-          "WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO = :ITEM",
-          {{"ITEM", Variant(item_saida)}});
+      Executa(kLiberaLotes, {{"ITEM", Variant(item_saida)}});
   }
   Atualiza_Totais();
   CalculaPesoB();
@@ -1050,35 +1190,23 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet&) {
                                           "CODIGO_PRODUTO", campo("CODIGO_PRODUTO")->Value());
   // An item without a product cannot be taxed or printed.
   if (produto.IsNull()) {
-    MessageDlg("Produto não cadastrado!", mtWarning, {mbOK});
-    Abort();
+    Recusa("Produto não cadastrado!");
   }
   campo("SEQUENCIAL_PRODUTO")->SetValue(produto);
   campo("UNIDADE_MEDIDA")
       ->SetAsString(campo("TIPO_UNIDADE_MEDIDA")->AsString() == "U" ? "Unidade" : "Peso");
   if (campo("VALOR_UNITARIO_PAUTA")->IsNull()) {
-    auto pauta = AbreQuery(
-        "SELECT MAX(IP.PRECO) PRECO FROM VORTA_VEN.ITEM_PRECO IP, VORTA.CONFIG_VORTA C "
-        "WHERE IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA "
-        "AND IP.SEQUENCIAL_PRODUTO = :P AND IP.PRECO > 0",
-        {{"P", produto}});
+    auto pauta = AbreQuery(kPrecoPauta, {{"P", produto}});
     campo("VALOR_UNITARIO_PAUTA")->SetAsFloat(ValorOuZero(pauta->FieldByName("PRECO")->Value()));
   }
   if (campo("CODIGO_NATUREZA_OPERACAO")->IsNull() || campo("ALIQUOTA_ICMS")->IsNull() ||
       campo("ALIQUOTA_REDUCAO")->IsNull()) {
     auto grupo = AbreQuery(
-        "SELECT G.CODIGO_NATUREZA_OPERACAO, G.ALIQUOTA_ICMS, G.REDUCAO_BASE_ICMS, "
-        "G.DESTINO FROM VORTA_VEN.ITEM_GRUPO_ICMS G, VORTA_VEN.PRODUTO PR, "
-        "VORTA_FIN.CLIENTE CL WHERE PR.SEQUENCIAL_PRODUTO = :P "
-        "AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS "
-        "AND G.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA "
-        "AND CL.CODIGO_CLIENTE = :CLIENTE AND G.DESTINO = CL.UF",
-        {{"P", produto},
-         {"CATEGORIA", nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
-         {"CLIENTE", nota->FieldByName("CODIGO_CLIENTE")->Value()}});
+        kGrupoIcms, {{"P", produto},
+                     {"CATEGORIA", nota->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
+                     {"CLIENTE", nota->FieldByName("CODIGO_CLIENTE")->Value()}});
     if (grupo->IsEmpty()) {
-      MessageDlg("Grupo Icms não encontrado para o produto!", mtWarning, {mbOK});
-      Abort();
+      Recusa("Grupo Icms não encontrado para o produto!");
     }
     campo("CODIGO_NATUREZA_OPERACAO")
         ->SetValue(grupo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
@@ -1129,15 +1257,11 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
   SalvaNota();
   TQuery* nota = Nota();
   const Variant chave = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  Executa("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;",
-          {{"sequencial_nota_saida", chave}});
+  Executa(kTributacao, {{"sequencial_nota_saida", chave}});
   Q_Tributacao_Saida->Close();
   Q_Tributacao_Saida->Open();
   if (!EmEdicao(nota)) nota->Edit();
-  auto natureza = AbreQuery(
-      "SELECT SUBSTR(VORTA_VEN.CODIGO_NATUREZA(:N), 1, 20) CODIGO, "
-      "SUBSTR(VORTA_VEN.DESCRICAO_NATUREZA(:N), 1, 20) DESCRICAO FROM DUAL",
-      {{"N", chave}});
+  auto natureza = AbreQuery(kNatureza, {{"N", chave}});
   nota->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(natureza->FieldByName("CODIGO")->Value());
   nota->FieldByName("DESCRICAO_NATUREZA_OPERACAO")
       ->SetValue(natureza->FieldByName("DESCRICAO")->Value());
@@ -1145,14 +1269,10 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*) {
 
 void TF_Faturamento_Nota_Saida::ConfereAgenteEspecie() {
   if (ValorOuZero(Variant(StrToFloatDef(Edit2->Text(), 0))) == 0) {
-    MessageDlg("Agente de Vendas deve ser informado!", mtWarning, {mbOK});
-    if (Edit2->CanFocus()) Edit2->SetFocus();
-    Abort();
+    Recusa("Agente de Vendas deve ser informado!", mtWarning, Edit2);
   }
   if (StrToFloatDef(Edit1->Text(), 0) == 0) {
-    MessageDlg("Espécie de cobrança deve ser informada!", mtWarning, {mbOK});
-    if (Edit1->CanFocus()) Edit1->SetFocus();
-    Abort();
+    Recusa("Espécie de cobrança deve ser informada!", mtWarning, Edit1);
   }
 }
 
@@ -1160,28 +1280,22 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*) {
   ConfereAgenteEspecie();
   const std::string codigo = Edit3->Text();
   if (codigo == "0" || codigo.empty()) {
-    MessageDlg("Condição de Pagamento deve ser informada!", mtWarning, {mbOK});
-    if (Edit3->CanFocus()) Edit3->SetFocus();
-    Abort();
+    Recusa("Condição de Pagamento deve ser informada!", mtWarning, Edit3);
   }
   const Variant condicao =
       BuscaValorCampo("VORTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                       "CODIGO_CONDICAO_PAGAMENTO", Variant(codigo));
   if (condicao.IsNull()) {
-    MessageDlg("Condição de Pagamento não cadastrada!", mtWarning, {mbOK});
-    if (Edit3->CanFocus()) Edit3->SetFocus();
-    Abort();
+    Recusa("Condição de Pagamento não cadastrada!", mtWarning, Edit3);
   }
   // The title is drawn from the stored note: a header still being typed is
   // saved first, or the title would miss its total.
   SalvaNota();
-  Executa(
-      "Begin VORTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:sequencial_nota_saida,:agente,:especie,"
-      ":condicao); Commit; End;",
-      {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
-       {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
-       {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
-       {"condicao", condicao}});
+  Executa(kGeraTitulo,
+          {{"sequencial_nota_saida", Nota()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+           {"agente", Variant(StrToFloatDef(Edit2->Text(), 0))},
+           {"especie", Variant(StrToFloatDef(Edit1->Text(), 0))},
+           {"condicao", condicao}});
   AbreTitulos();
 }
 

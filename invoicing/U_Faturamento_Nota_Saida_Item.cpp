@@ -16,6 +16,55 @@ TF_Faturamento_Nota_Saida_Item* F_Faturamento_Nota_Saida_Item = nullptr;
 
 namespace {
 
+const char* const kProdutos = R"sql(
+SELECT /*PRG# 4406*/ PR.DESCRICAO "Descrição", PR.CODIGO_PRODUTO "Código"
+  FROM VORTA_VEN.PRODUTO PR
+ WHERE UPPER(PR.DESCRICAO) LIKE :wordsearch
+ ORDER BY PR.DESCRICAO
+)sql";
+
+// Outside METODO_C a note of an order carries that order's products only.
+const char* const kProdutosDoPedido = R"sql(
+SELECT /*PRG# 4406*/ PR.DESCRICAO "Descrição", PR.CODIGO_PRODUTO "Código"
+  FROM VORTA_VEN.PRODUTO PR
+ WHERE UPPER(PR.DESCRICAO) LIKE :wordsearch
+   AND PR.SEQUENCIAL_PRODUTO IN (SELECT IP.SEQUENCIAL_PRODUTO FROM VORTA_VEN.ITEM_PEDIDO IP
+                                  WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO)
+ ORDER BY PR.DESCRICAO
+)sql";
+
+const char* const kExcluiPesagens = R"sql(
+DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM
+)sql";
+
+const char* const kItemLote = R"sql(
+SELECT /*PRG# 4406*/ ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO,
+       NUMERO_CAIXA, DATA_PRODUCAO
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
+ WHERE ID_ITEM_SAIDA_PRODUTO = :id_item_saida_produto
+ ORDER BY ID_ITEM_SAIDA_PRODUTO_LOTE
+)sql";
+
+const char* const kInsereItemLote = R"sql(
+INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
+  (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO, NUMERO_CAIXA, DATA_PRODUCAO)
+VALUES
+  (:ID_ITEM_SAIDA_PRODUTO_LOTE, :ID_ITEM_SAIDA_PRODUTO, :ID_LOTE, :PESO, :NUMERO_CAIXA,
+   :DATA_PRODUCAO)
+)sql";
+
+const char* const kAlteraItemLote = R"sql(
+UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
+   SET ID_LOTE = :ID_LOTE, PESO = :PESO, NUMERO_CAIXA = :NUMERO_CAIXA,
+       DATA_PRODUCAO = :DATA_PRODUCAO
+ WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE
+)sql";
+
+const char* const kExcluiItemLote = R"sql(
+DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE
+ WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE
+)sql";
+
 bool EmEdicao(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
 }  // namespace
@@ -56,31 +105,12 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TComponent* owner
   DBEdit_ValorTotal = edit("DBEdit_ValorTotal");
   DBEdit_ValorTotal->ReadOnly = true;
 
-  Q_Item_Lote = make<TQuery>(this, "Q_Item_Lote");
-  Q_Item_Lote->DatabaseName = "Data_Base";
-  Q_Item_Lote->SQL.SetText(
-      "SELECT /*PRG# 4406*/ ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO,\n"
-      "       NUMERO_CAIXA, DATA_PRODUCAO\n"
-      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE\n"
-      " WHERE ID_ITEM_SAIDA_PRODUTO = :id_item_saida_produto\n"
-      " ORDER BY ID_ITEM_SAIDA_PRODUTO_LOTE");
+  Q_Item_Lote = QueryDaTela(this, "Q_Item_Lote", kItemLote);
   Q_Item_Lote->CachedUpdates = true;
   Upd_Item_Lote = make<TUpdateSQL>(this, "Upd_Item_Lote");
-  Upd_Item_Lote->SQL(TUpdateKind::ukInsert)
-      .SetText(
-          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, "
-          "ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO, NUMERO_CAIXA, DATA_PRODUCAO) VALUES "
-          "(:ID_ITEM_SAIDA_PRODUTO_LOTE, :ID_ITEM_SAIDA_PRODUTO, :ID_LOTE, :PESO, "
-          ":NUMERO_CAIXA, :DATA_PRODUCAO)");
-  Upd_Item_Lote->SQL(TUpdateKind::ukModify)
-      .SetText(
-          "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE SET ID_LOTE = :ID_LOTE, PESO = :PESO, "
-          "NUMERO_CAIXA = :NUMERO_CAIXA, DATA_PRODUCAO = :DATA_PRODUCAO "
-          "WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE");
-  Upd_Item_Lote->SQL(TUpdateKind::ukDelete)
-      .SetText(
-          "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE "
-          "WHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE");
+  Upd_Item_Lote->SQL(TUpdateKind::ukInsert).SetText(kInsereItemLote);
+  Upd_Item_Lote->SQL(TUpdateKind::ukModify).SetText(kAlteraItemLote);
+  Upd_Item_Lote->SQL(TUpdateKind::ukDelete).SetText(kExcluiItemLote);
   Q_Item_Lote->UpdateObject = Upd_Item_Lote;
   // The note's net weight follows its weighings: a new one adds its weight,
   // a changed one only the difference, or each edit would count it again.
@@ -124,10 +154,7 @@ void TF_Faturamento_Nota_Saida_Item::FormCreate(TObject* Sender) {
   // An item's weighings go with it, in its delete transaction.
   OnCommit = [](bool Excluindo) {
     if (!Excluindo) return;
-    auto q = Create<TQuery>();
-    q->DatabaseName = "Data_Base";
-    q->SQL.SetText(
-        "DELETE FROM VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM");
+    auto q = NovaQuery(kExcluiPesagens);
     q->ParamByName("ITEM").SetAsFloat(F_Faturamento_Nota_Saida->item_saida);
     q->ExecSQL();
   };
@@ -176,20 +203,10 @@ void TF_Faturamento_Nota_Saida_Item::DBEdit_ProdutoExit(TObject*) {
 
 void TF_Faturamento_Nota_Saida_Item::B_PesquisaProdutoClick(TObject* Sender) {
   TQuery* nota = F_Nota_Faturada->Q_Nota_Fiscal;
-  std::string sql =
-      "SELECT /*PRG# 4406*/ PR.DESCRICAO \"Descrição\", PR.CODIGO_PRODUTO \"Código\"\n"
-      "  FROM VORTA_VEN.PRODUTO PR\n"
-      " WHERE UPPER(PR.DESCRICAO) LIKE :wordsearch\n";
   const Variant pedido = nota->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   const bool doPedido = ValorConfiguracao("calculo_faturamento").AsString() != "METODO_C" &&
                         pedido.IsNumeric() && pedido.AsFloat() != 0;
-  // Outside METODO_C a note of an order carries that order's products only.
-  if (doPedido)
-    sql +=
-        "   AND PR.SEQUENCIAL_PRODUTO IN (SELECT IP.SEQUENCIAL_PRODUTO FROM VORTA_VEN.ITEM_PEDIDO "
-        "IP\n"
-        "                                  WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO)\n";
-  sql += " ORDER BY PR.DESCRICAO";
+  const char* sql = doPedido ? kProdutosDoPedido : kProdutos;
 
   std::vector<std::pair<std::string, Variant>> parametros;
   if (doPedido) parametros.emplace_back("PEDIDO", pedido);

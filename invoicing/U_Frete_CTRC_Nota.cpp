@@ -2,6 +2,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -10,6 +11,26 @@
 namespace vorta {
 
 TF_Frete_CTRC_Nota* F_Frete_CTRC_Nota = nullptr;
+
+namespace {
+
+const char* const kPesquisaNotaSaida = R"sql(
+SELECT /*PRG# 5129*/ NF.NUMERO "Nota Saida", NF.SERIE "Série",
+       NF.DATA_EMISSAO "Data Emissão", NF.CHAVE_ACESSO "Chave de Acesso",
+       NS.SEQUENCIAL_NOTA_SAIDA "Sequencial"
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+   AND (NF.SITUACAO = 'A' OR NF.FORMA_EMISSAO = 2)
+)sql";
+
+const char* const kPrimeiraNota = R"sql(
+ SELECT /*PRG# 5129*/ T.MODELO_NF,
+        DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A')MODELO_DESCRICAO
+   FROM VORTA_PEC.FRETE_CTRC_NOTA T
+  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC
+)sql";
+
+}  // namespace
 
 TF_Frete_CTRC_Nota::TF_Frete_CTRC_Nota(TComponent* owner) : TF_DetailGrid2(owner) {
   Caption = "Frete CTRC - Notas Fiscais Transportadas";
@@ -118,14 +139,7 @@ void TF_Frete_CTRC_Nota::DBCheckBox_PropriaClick(TObject*) {
 
 void TF_Frete_CTRC_Nota::SB_NotaSaidaClick(TObject*) {
   if (DBEdit_NotaSaida->CanFocus()) DBEdit_NotaSaida->SetFocus();
-  const Variant sequencial = PesquisaGlobal2(
-      "SELECT /*PRG# 5129*/ NF.NUMERO \"Nota Saida\", NF.SERIE \"Série\",\n"
-      "       NF.DATA_EMISSAO \"Data Emissão\", NF.CHAVE_ACESSO \"Chave de Acesso\",\n"
-      "       NS.SEQUENCIAL_NOTA_SAIDA \"Sequencial\"\n"
-      "  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS\n"
-      " WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
-      "   AND (NF.SITUACAO = 'A' OR NF.FORMA_EMISSAO = 2)",
-      5, pgWordSearch, 2, 1);
+  const Variant sequencial = PesquisaGlobal2(kPesquisaNotaSaida, 5, pgWordSearch, 2, 1);
   if (sequencial.IsNull()) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
@@ -162,21 +176,16 @@ void TF_Frete_CTRC_Nota::NotaAfterInsert(TDataSet& DataSet) {
 void TF_Frete_CTRC_Nota::NotaBeforePost(TDataSet& DataSet) {
   if (DataSet.FieldByName("MODELO_NF")->AsString() == "1A")
     DataSet.FieldByName("NOTA_FISCAL_PROPRIA")->SetAsFloat(0);
-  auto primeira = AbreQuery(
-      " SELECT /*PRG# 5129*/ T.MODELO_NF,   \n"
-      "        DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A')MODELO_DESCRICAO\n"
-      "   FROM VORTA_PEC.FRETE_CTRC_NOTA T\n"
-      "  WHERE T.ID_FRETE_CTRC = :ID_FRETE_CTRC",
-      {{"ID_FRETE_CTRC", DataSet.FieldByName("ID_FRETE_CTRC")->Value()}});
+  auto primeira =
+      AbreQuery(kPrimeiraNota, {{"ID_FRETE_CTRC", DataSet.FieldByName("ID_FRETE_CTRC")->Value()}});
   if (!primeira->IsEmpty() && primeira->FieldByName("MODELO_NF")->AsString() !=
                                   DataSet.FieldByName("MODELO_NF")->AsString()) {
-    MessageDlg(
+    Recusa(
         "Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) "
         "cadastras com a espécie " +
             primeira->FieldByName("MODELO_DESCRICAO")->AsString() +
             "!\rSomente é possível inserir notas com a mesma espécie.",
-        mtError, {mbOK});
-    Abort();
+        mtError);
   }
 }
 

@@ -119,8 +119,8 @@ class TF_Fretes_CTRC : public TF_EntryGrid2 {
   std::unique_ptr<TRDprint> rdprint_;
   void ImprimeFrete(TRDprint& rd);
   void ReabreParametros();
-  // Runs " begin <chamada> commit; end;" for one document.
-  void ExecutaBloco(const std::string& chamada, const Variant& id);
+  // Runs a block of the freight package for one document (:id_frete_ctrc).
+  void ExecutaBloco(const char* sql, const Variant& id);
   // Opens the entry form for one action and frees it afterwards.
   template <class Acao>
   void ComDetalhe(Acao acao);

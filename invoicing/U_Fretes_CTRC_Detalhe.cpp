@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Keys.h"
 
 namespace vorta {
@@ -20,6 +21,213 @@ namespace vorta {
 TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
 namespace {
+
+// The searches of the fields. Entities of the types the user's setup
+// allows; an entity's rural properties and the company's freight prices
+// take the entity and the company (read from the record, never typed)
+// written into the text, as the search binds only what the clerk types.
+const char* const kPesquisaEntidades = R"sql(
+SELECT /*PRG# 5129*/ DISTINCT E.ID_ENTIDADE "Entidade", E.NOME "Razão Social",
+       E.FANTASIA "Fantasia", E.CPF_CNPJ "CPF / CNPJ"
+  FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R
+ WHERE R.ID_ENTIDADE = E.ID_ENTIDADE
+   AND R.ID_TIPO_ENTIDADE IN
+       (SELECT I.ID_TIPO_ENTIDADE
+          FROM VORTA_VEN.ITEM_SETUP_ENTIDADE I, VORTA_VEN.SETUP_ENTIDADE S
+         WHERE I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE
+           AND S.USERNAME = USER)
+ ORDER BY 2
+)sql";
+
+const char* const kPesquisaCidades = R"sql(
+SELECT /*PRG# 5129*/ ID_CIDADE "Código", DESCRICAO "Cidade", UF "UF"
+  FROM VORTA_FIN.CIDADE
+ ORDER BY DESCRICAO
+)sql";
+
+const char* const kPesquisaPropriedades = R"sql(
+SELECT /*PRG# 5129*/ P.DESCRICAO "Propriedade", C.DESCRICAO "Cidade",
+       C.UF "UF", P.ID_PROPRIEDADE_RURAL "id_propriedade_rural"
+  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C
+ WHERE CE.CEP (+) = P.CEP
+   AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE
+   AND P.ID_ENTIDADE = :ID_ENTIDADE
+ ORDER BY 1, 2
+)sql";
+
+const char* const kPesquisaNaturezas = R"sql(
+SELECT /*PRG# 5129*/ ID_NATUREZA_CARGA "Código", DESCRICAO "Descrição"
+  FROM VORTA_PEC.NATUREZA_CARGA
+ WHERE NVL(SITUACAO, 'A') <> 'I'
+ ORDER BY 1
+)sql";
+
+const char* const kPesquisaPrecos = R"sql(
+SELECT /*PRG# 5129*/ ID_PRECO_FRETE "Código", COMPLEMENTO_CIDADE "Descrição",
+       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') "Tipo Frete"
+  FROM VORTA_PEC.PRECO_FRETE
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+ ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE
+)sql";
+
+const char* const kPesquisaSituacoes = R"sql(
+SELECT /*PRG# 5129*/ DESCRICAO "descrição", CODIGO_SITUACAO_TRIBUTARIA "Código"
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ ORDER BY 1
+)sql";
+
+const char* const kPesquisaCfops = R"sql(
+SELECT /*PRG# 5129*/ NOME "Nome", CODIGO_NATUREZA_OPERACAO "Código"
+  FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'S'
+ ORDER BY 1
+)sql";
+
+const char* const kPesquisaMotoristas = R"sql(
+SELECT /*PRG# 5129*/ CODIGO_FUNCIONARIO "Código", NOME "Motorista"
+  FROM VORTA_RH.FUNCIONARIO
+ ORDER BY 2
+)sql";
+
+const char* const kPesquisaViagens = R"sql(
+SELECT /*PRG# 5129*/ ID_VIAGEM_TRANSPORTADORA "Código", CODIGO_EMPRESA "Empresa",
+       DATA "Data", PLACA_VEICULO "Placa Veículo", CODIGO_MOTORISTA "Motorista"
+  FROM VORTA_VEN.VIAGEM_TRANSPORTADORA
+)sql";
+
+const char* const kPesquisaVeiculos = R"sql(
+SELECT /*PRG # 4233*/ DISTINCT
+       SUBSTR(VORTA_FRO.DESCRICAO_EQUIPAMENTO(CODIGO_EQUIPAMENTO), 1, 30) "Descrição",
+       CODIGO_EQUIPAMENTO "Código", NUMERO_PLACA "Placa"
+  FROM VORTA_FRO.EQUIPAMENTO
+ ORDER BY 2
+)sql";
+
+const char* const kPesquisaTransportadoras = R"sql(
+select /*PRG# 5129*/ Razao_Social "Razão Social", Sequencial_Transportadora "Código"
+  from VORTA_VEN.TRANSPORTADORA
+ WHERE razao_social like :wordsearch
+)sql";
+
+const char* const kPesquisaUfs = R"sql(
+select /*PRG# 5129*/ UF "UF", NOME "Estado" from VORTA_MAT.ESTADO WHERE nome like :wordsearch
+)sql";
+
+const char* const kFreteCTRCNota = R"sql(
+SELECT /*PRG# 5129*/ T.ID_FRETE_CTRC_NOTA, T.ID_FRETE_CTRC, T.MODELO_NF,
+       T.NOTA_FISCAL_PROPRIA, T.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_DOCUMENTO, T.SERIE,
+       T.DATA_EMISSAO, T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO_ICMS, T.VALOR_ICMS,
+       T.BASE_CALCULO_ICMS_ST, T.VALOR_ICMS_ST, T.VALOR_PRODUTOS, T.VALOR_TOTAL_NF,
+       T.CHAVE_ACESSO_NFE,
+       DECODE(T.NOTA_FISCAL_PROPRIA, 1, 'PRÓPRIA', 0, 'TERCEIROS') NF_PROPRIA_DESCRICAO,
+       DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A') MODELO_DESCRICAO,
+       NF.CHAVE_ACESSO
+  FROM VORTA_PEC.FRETE_CTRC_NOTA T, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NF.SEQUENCIAL_NOTA (+) = T.SEQUENCIAL_NOTA_SAIDA
+   AND T.ID_FRETE_CTRC = :ID_FRETE_CTRC
+)sql";
+
+const char* const kInsereNota = R"sql(
+INSERT INTO VORTA_PEC.FRETE_CTRC_NOTA
+  (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA,
+   SEQUENCIAL_NOTA_SAIDA, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO,
+   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, VALOR_ICMS, BASE_CALCULO_ICMS_ST,
+   VALOR_ICMS_ST, VALOR_PRODUTOS, VALOR_TOTAL_NF, CHAVE_ACESSO_NFE)
+VALUES
+  (:ID_FRETE_CTRC_NOTA, :ID_FRETE_CTRC, :MODELO_NF, :NOTA_FISCAL_PROPRIA,
+   :SEQUENCIAL_NOTA_SAIDA, :NUMERO_DOCUMENTO, :SERIE, TRUNC(:DATA_EMISSAO),
+   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO_ICMS, :VALOR_ICMS, :BASE_CALCULO_ICMS_ST,
+   :VALOR_ICMS_ST, :VALOR_PRODUTOS, :VALOR_TOTAL_NF, :CHAVE_ACESSO_NFE)
+)sql";
+
+const char* const kAlteraNota = R"sql(
+UPDATE VORTA_PEC.FRETE_CTRC_NOTA
+   SET MODELO_NF = :MODELO_NF, NOTA_FISCAL_PROPRIA = :NOTA_FISCAL_PROPRIA,
+       SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,
+       NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, SERIE = :SERIE,
+       DATA_EMISSAO = TRUNC(:DATA_EMISSAO),
+       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
+       BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS = :VALOR_ICMS,
+       BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST = :VALOR_ICMS_ST,
+       VALOR_PRODUTOS = :VALOR_PRODUTOS, VALOR_TOTAL_NF = :VALOR_TOTAL_NF,
+       CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
+ WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA
+)sql";
+
+const char* const kExcluiNota = R"sql(
+DELETE FROM VORTA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA
+)sql";
+
+const char* const kProximoNumero = R"sql(
+SELECT /*PRG# 5129*/ NVL(MAX(F.NUMERO_CTRC), 0) + 1 NUMERO_CTRC
+  FROM VORTA_PEC.FRETE_CTRC F
+ WHERE ((:CONTROLA_CTRC_EMPRESA = 1 AND F.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+     OR (NVL(:CONTROLA_CTRC_EMPRESA, 0) = 0 AND F.CODIGO_EMPRESA IN
+          (SELECT P.CODIGO_EMPRESA FROM VORTA_VEN.PARAMETROS P
+            WHERE NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0)))
+HAVING :IDENTIFICACAO_AMBIENTE_CTE = 2
+UNION ALL
+SELECT VORTA_MAT.GERAR_NUMERO_CTE(:CODIGO_EMPRESA) NUMERO_CTRC
+  FROM DUAL
+ WHERE :UTILIZA_CTE = 1
+   AND :IDENTIFICACAO_AMBIENTE_CTE = 1
+)sql";
+
+const char* const kSerieCategoria = R"sql(
+SELECT /*PRG# 5129*/ C.SERIE FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA
+)sql";
+
+const char* const kCfopFrete = R"sql(
+SELECT /*PRG# 5129*/ CODIGO_NATUREZA_OPERACAO FROM VORTA_VEN.NATUREZA_OPERACAO_FRETE
+ WHERE UF_REMETENTE = :UF_REMETENTE AND UF_DESTINATARIO = :UF_DESTINATARIO
+)sql";
+
+const char* const kDescricaoVeiculo = R"sql(
+SELECT /*PRG # 4233*/ substr(vorta_fro.descricao_equipamento(:codigo),1,30) Descricao FROM Dual
+)sql";
+
+const char* const kVeiculo = R"sql(
+SELECT SUBSTR(M.DESCRICAO, 1, 15) MARCA, E.NUMERO_PLACA, E.UF_PLACA, E.PLACA_CARRETA
+  FROM VORTA_FRO.EQUIPAMENTO E, VORTA_FRO.MARCA M
+ WHERE E.CODIGO_EQUIPAMENTO = :CODIGO AND M.CODIGO_MARCA = E.CODIGO_MARCA
+)sql";
+
+const char* const kPrecoFrete = R"sql(
+SELECT /*PRG# 5129*/ NVL(VALOR_FRETE, 0) VALOR_FRETE, NVL(VALOR_PEDAGIO, 0) VALOR_PEDAGIO,
+       COMPLEMENTO_CIDADE, TIPO_FRETE
+  FROM VORTA_PEC.PRECO_FRETE
+ WHERE ID_PRECO_FRETE = :ID_PRECO_FRETE AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+const char* const kSituacaoTributaria = R"sql(
+SELECT /*PRG# 5129*/ CODIGO_SITUACAO_TRIBUTARIA FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+
+const char* const kNaturezaOperacao = R"sql(
+SELECT /*PRG# 14960*/ TIPO_NATUREZA, NOME
+  FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+   AND OPERACAO      = 'S'
+)sql";
+
+const char* const kViagem = R"sql(
+SELECT ID_VIAGEM_TRANSPORTADORA FROM VORTA_VEN.VIAGEM_TRANSPORTADORA
+ WHERE ID_VIAGEM_TRANSPORTADORA = :VIAGEM
+   AND CODIGO_MOTORISTA = :MOTORISTA AND PLACA_VEICULO = :PLACA
+)sql";
+
+const char* const kRntrc = R"sql(
+SELECT RNTRC FROM VORTA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :CODIGO
+)sql";
+
+const char* const kRegistro70 = R"sql(
+SELECT C.REGISTRO_70 FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA
+)sql";
 
 // Halves to the even neighbour, as the document's amounts are rounded.
 double ArredondaPar(double valor, int casas) {
@@ -210,51 +418,12 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent* owner) : TF_DetailGri
       botao("b_ModificaNota", "&Modifica", &TF_Fretes_CTRC_Detalhe::b_ModificaNotaClick);
   b_ExcluiNota = botao("b_ExcluiNota", "&Exclui", &TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick);
 
-  Q_FreteCTRCNota = make<TQuery>(this, "Q_FreteCTRCNota");
-  Q_FreteCTRCNota->DatabaseName = "Data_Base";
-  Q_FreteCTRCNota->SQL.SetText(
-      "SELECT /*PRG# 5129*/ T.ID_FRETE_CTRC_NOTA, T.ID_FRETE_CTRC, T.MODELO_NF,\n"
-      "       T.NOTA_FISCAL_PROPRIA, T.SEQUENCIAL_NOTA_SAIDA, T.NUMERO_DOCUMENTO, T.SERIE,\n"
-      "       T.DATA_EMISSAO, T.CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO_ICMS, T.VALOR_ICMS,\n"
-      "       T.BASE_CALCULO_ICMS_ST, T.VALOR_ICMS_ST, T.VALOR_PRODUTOS, T.VALOR_TOTAL_NF,\n"
-      "       T.CHAVE_ACESSO_NFE,\n"
-      "       DECODE(T.NOTA_FISCAL_PROPRIA, 1, 'PRÓPRIA', 0, 'TERCEIROS') NF_PROPRIA_DESCRICAO,\n"
-      "       DECODE(T.MODELO_NF, '55', 'NFe', 'NF Modelo 1A') MODELO_DESCRICAO,\n"
-      "       NF.CHAVE_ACESSO\n"
-      "  FROM VORTA_PEC.FRETE_CTRC_NOTA T, VORTA_NFE.NOTA_FISCAL NF\n"
-      " WHERE NF.SEQUENCIAL_NOTA (+) = T.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND T.ID_FRETE_CTRC = :ID_FRETE_CTRC");
+  Q_FreteCTRCNota = QueryDaTela(this, "Q_FreteCTRCNota", kFreteCTRCNota);
   Q_FreteCTRCNota->CachedUpdates = true;
   UpdFreteCTRCNota = make<TUpdateSQL>(this, "UpdFreteCTRCNota");
-  UpdFreteCTRCNota->SQL(TUpdateKind::ukInsert)
-      .SetText(
-          "INSERT INTO VORTA_PEC.FRETE_CTRC_NOTA\n"
-          "  (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA,\n"
-          "   SEQUENCIAL_NOTA_SAIDA, NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO,\n"
-          "   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, VALOR_ICMS, BASE_CALCULO_ICMS_ST,\n"
-          "   VALOR_ICMS_ST, VALOR_PRODUTOS, VALOR_TOTAL_NF, CHAVE_ACESSO_NFE)\n"
-          "VALUES\n"
-          "  (:ID_FRETE_CTRC_NOTA, :ID_FRETE_CTRC, :MODELO_NF, :NOTA_FISCAL_PROPRIA,\n"
-          "   :SEQUENCIAL_NOTA_SAIDA, :NUMERO_DOCUMENTO, :SERIE, TRUNC(:DATA_EMISSAO),\n"
-          "   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO_ICMS, :VALOR_ICMS, :BASE_CALCULO_ICMS_ST,\n"
-          "   :VALOR_ICMS_ST, :VALOR_PRODUTOS, :VALOR_TOTAL_NF, :CHAVE_ACESSO_NFE)");
-  UpdFreteCTRCNota->SQL(TUpdateKind::ukModify)
-      .SetText(
-          "UPDATE VORTA_PEC.FRETE_CTRC_NOTA\n"
-          "   SET MODELO_NF = :MODELO_NF, NOTA_FISCAL_PROPRIA = :NOTA_FISCAL_PROPRIA,\n"
-          "       SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,\n"
-          "       NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, SERIE = :SERIE,\n"
-          "       DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
-          "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
-          "       BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, VALOR_ICMS = :VALOR_ICMS,\n"
-          "       BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, VALOR_ICMS_ST = :VALOR_ICMS_ST,\n"
-          "       VALOR_PRODUTOS = :VALOR_PRODUTOS, VALOR_TOTAL_NF = :VALOR_TOTAL_NF,\n"
-          "       CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE\n"
-          " WHERE ID_FRETE_CTRC_NOTA = :OLD_ID_FRETE_CTRC_NOTA");
-  UpdFreteCTRCNota->SQL(TUpdateKind::ukDelete)
-      .SetText(
-          "DELETE FROM VORTA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC_NOTA = "
-          ":OLD_ID_FRETE_CTRC_NOTA");
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukInsert).SetText(kInsereNota);
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukModify).SetText(kAlteraNota);
+  UpdFreteCTRCNota->SQL(TUpdateKind::ukDelete).SetText(kExcluiNota);
   Q_FreteCTRCNota->UpdateObject = UpdFreteCTRCNota;
   Q_FreteCTRCNota->AfterOpen = [](TDataSet& ds) {
     for (const char* campo : {"BASE_CALCULO_ICMS", "VALOR_ICMS", "BASE_CALCULO_ICMS_ST",
@@ -322,10 +491,7 @@ void TF_Fretes_CTRC_Detalhe::Focaliza(TWinControl* campo) {
   // to move the focus in turn: the first move wins.
   if (!campo || focalizando_) return;
   focalizando_ = true;
-  struct Fim {
-    bool& f;
-    ~Fim() { f = false; }
-  } fim{focalizando_};
+  ScopeExit fim([this] { focalizando_ = false; });
   for (TWinControl* p = campo->Parent(); p; p = p->Parent())
     if (auto* aba = dynamic_cast<TTabSheet*>(p)) {
       PageControl1->SetActivePage(aba);
@@ -384,34 +550,17 @@ void TF_Fretes_CTRC_Detalhe::NovoDocumento() {
   const double cte = ValorOuZero(Parametro("UTILIZA_CTE"));
   const double ambiente = ValorOuZero(Parametro("IDENTIFICACAO_AMBIENTE_CTE"));
   const double empresa = lista_->Empresa();
-  auto numero = AbreQuery(
-      "SELECT /*PRG# 5129*/ NVL(MAX(F.NUMERO_CTRC), 0) + 1 NUMERO_CTRC\n"
-      "  FROM VORTA_PEC.FRETE_CTRC F\n"
-      " WHERE ((:CONTROLA_CTRC_EMPRESA = 1 AND F.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-      "     OR (NVL(:CONTROLA_CTRC_EMPRESA, 0) = 0 AND F.CODIGO_EMPRESA IN\n"
-      "          (SELECT P.CODIGO_EMPRESA FROM VORTA_VEN.PARAMETROS P\n"
-      "            WHERE NVL(P.CONTROLA_CTRC_EMPRESA, 0) = 0)))\n"
-      "HAVING :IDENTIFICACAO_AMBIENTE_CTE = 2\n"
-      "UNION ALL\n"
-      "SELECT VORTA_MAT.GERAR_NUMERO_CTE(:CODIGO_EMPRESA) NUMERO_CTRC\n"
-      "  FROM DUAL\n"
-      " WHERE :UTILIZA_CTE = 1\n"
-      "   AND :IDENTIFICACAO_AMBIENTE_CTE = 1",
-      {{"CONTROLA_CTRC_EMPRESA", Variant(controla)},
-       {"UTILIZA_CTE", Variant(cte)},
-       {"IDENTIFICACAO_AMBIENTE_CTE", Variant(ambiente)},
-       {"CODIGO_EMPRESA", Variant(empresa)}});
+  auto numero = AbreQuery(kProximoNumero, {{"CONTROLA_CTRC_EMPRESA", Variant(controla)},
+                                           {"UTILIZA_CTE", Variant(cte)},
+                                           {"IDENTIFICACAO_AMBIENTE_CTE", Variant(ambiente)},
+                                           {"CODIGO_EMPRESA", Variant(empresa)}});
   Campo("NUMERO_CTRC")
       ->SetAsFloat(numero->IsEmpty() ? 1 : numero->FieldByName("NUMERO_CTRC")->AsFloat());
 
   if (cte == 1 && ambiente == 1) {
     Campo("SERIE")->SetValue(Parametro("SERIE_CTE"));
   } else {
-    auto serie = AbreQuery(
-        "SELECT /*PRG# 5129*/ C.SERIE FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.PARAMETROS P\n"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-        "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA",
-        {{"CODIGO_EMPRESA", Variant(empresa)}});
+    auto serie = AbreQuery(kSerieCategoria, {{"CODIGO_EMPRESA", Variant(empresa)}});
     Campo("SERIE")->SetAsString(serie->IsEmpty() ? "U" : serie->FieldByName("SERIE")->AsString());
   }
   Campo("DATA_EMISSAO")->SetAsDateTime(TDateTime(std::floor(Now().Value)));
@@ -449,21 +598,6 @@ struct TF_Fretes_CTRC_Detalhe::TPesquisaCampo {
 };
 
 void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
-  const std::string entidades =
-      "SELECT /*PRG# 5129*/ DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\",\n"
-      "       E.FANTASIA \"Fantasia\", E.CPF_CNPJ \"CPF / CNPJ\"\n"
-      "  FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R\n"
-      " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
-      "   AND R.ID_TIPO_ENTIDADE IN\n"
-      "       (SELECT I.ID_TIPO_ENTIDADE\n"
-      "          FROM VORTA_VEN.ITEM_SETUP_ENTIDADE I, VORTA_VEN.SETUP_ENTIDADE S\n"
-      "         WHERE I.ID_SETUP_ENTIDADE = S.ID_SETUP_ENTIDADE\n"
-      "           AND S.USERNAME = USER)\n"
-      " ORDER BY 2";
-  const std::string cidades =
-      "SELECT /*PRG# 5129*/ ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF \"UF\"\n"
-      "  FROM VORTA_FIN.CIDADE\n"
-      " ORDER BY DESCRICAO";
   auto fixo = [](std::string sql) { return [sql] { return sql; }; };
   auto pesquisa = [&](TDBEdit* campo, const char* coluna, std::function<std::string()> sql,
                       int resultado, int campoPadrao, int operadorPadrao) -> TPesquisaCampo& {
@@ -477,94 +611,42 @@ void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
     pesquisas_.push_back(std::move(p));
     return pesquisas_.back();
   };
-  pesquisa(DBEdit_Remetente, "ID_ENTIDADE_REMETENTE", fixo(entidades), 1, 1, 2);
-  pesquisa(DBEdit_Destinatario, "ID_ENTIDADE_DESTINATARIO", fixo(entidades), 1, 1, 2);
+  pesquisa(DBEdit_Remetente, "ID_ENTIDADE_REMETENTE", fixo(kPesquisaEntidades), 1, 1, 2);
+  pesquisa(DBEdit_Destinatario, "ID_ENTIDADE_DESTINATARIO", fixo(kPesquisaEntidades), 1, 1, 2);
   auto propriedades = [this](const char* entidade) {
     return [this, entidade] {
-      return "SELECT /*PRG# 5129*/ P.DESCRICAO \"Propriedade\", C.DESCRICAO \"Cidade\",\n"
-             "       C.UF \"UF\", P.ID_PROPRIEDADE_RURAL \"id_propriedade_rural\"\n"
-             "  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE C\n"
-             " WHERE CE.CEP (+) = P.CEP\n"
-             "   AND C.ID_CIDADE (+) = CE.CODIGO_CIDADE\n"
-             "   AND P.ID_ENTIDADE = " +
-             FormatFloat("0", Numero(entidade)) +
-             "\n"
-             " ORDER BY 1, 2";
+      return StringReplace(kPesquisaPropriedades, ":ID_ENTIDADE", NumeroSQL(Numero(entidade)), true,
+                           false);
     };
   };
   pesquisa(DBEdit_PropriedadeRemetente, "ID_PROPRIEDADE_REMETENTE",
            propriedades("ID_ENTIDADE_REMETENTE"), 4, 1, 1);
   pesquisa(DBEdit_PropriedadeDestinatario, "ID_PROPRIEDADE_DESTINATARIO",
            propriedades("ID_ENTIDADE_DESTINATARIO"), 4, 1, 1);
-  pesquisa(DBEdit_Consignatario, "ID_ENTIDADE_CONSIGNATARIO", fixo(entidades), 1, 1, 2).foco =
-      false;
-  for (TDBEdit* cidade : {DBEdit_LocalColeta, DBEdit_LocalEntrega, DBEdit_CidadePlaca})
-    pesquisa(cidade, cidade->DataField().c_str(), fixo(cidades), 1, 1, 2).foco = false;
-  pesquisa(DBEdit_NaturezaCarga, "ID_NATUREZA_CARGA",
-           fixo("SELECT /*PRG# 5129*/ ID_NATUREZA_CARGA \"Código\", DESCRICAO \"Descrição\"\n"
-                "  FROM VORTA_PEC.NATUREZA_CARGA\n"
-                " WHERE NVL(SITUACAO, 'A') <> 'I'\n"
-                " ORDER BY 1"),
-           1, 1, 2)
+  pesquisa(DBEdit_Consignatario, "ID_ENTIDADE_CONSIGNATARIO", fixo(kPesquisaEntidades), 1, 1, 2)
       .foco = false;
+  for (TDBEdit* cidade : {DBEdit_LocalColeta, DBEdit_LocalEntrega, DBEdit_CidadePlaca})
+    pesquisa(cidade, cidade->DataField().c_str(), fixo(kPesquisaCidades), 1, 1, 2).foco = false;
+  pesquisa(DBEdit_NaturezaCarga, "ID_NATUREZA_CARGA", fixo(kPesquisaNaturezas), 1, 1, 2).foco =
+      false;
   pesquisa(
       DBEdit_PrecoFrete, "ID_PRECO_FRETE",
       [this] {
-        return "SELECT /*PRG# 5129*/ ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE "
-               "\"Descrição\",\n"
-               "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo "
-               "Frete\"\n"
-               "  FROM VORTA_PEC.PRECO_FRETE\n"
-               " WHERE CODIGO_EMPRESA = " +
-               FormatFloat("0", lista_ ? lista_->Empresa() : 0) +
-               "\n"
-               " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+        return StringReplace(kPesquisaPrecos, ":CODIGO_EMPRESA",
+                             NumeroSQL(lista_ ? lista_->Empresa() : 0), true, false);
       },
       1, 1, 2);
-  pesquisa(DBEdit_SitTrib, "SITUACAO_TRIBUTACAO_ICMS",
-           fixo("SELECT /*PRG# 5129*/ DESCRICAO \"descrição\", CODIGO_SITUACAO_TRIBUTARIA "
-                "\"Código\"\n"
-                "  FROM VORTA_FIS.SITUACAO_TRIBUTARIA\n"
-                " ORDER BY 1"),
-           2, 1, 1)
+  pesquisa(DBEdit_SitTrib, "SITUACAO_TRIBUTACAO_ICMS", fixo(kPesquisaSituacoes), 2, 1, 1)
       .saidaSempre = true;
-  pesquisa(DBEdit_CFOP, "CODIGO_NATUREZA_OPERACAO",
-           fixo("SELECT /*PRG# 5129*/ NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código\"\n"
-                "  FROM VORTA_MAT.NATUREZA_OPERACAO\n"
-                " WHERE OPERACAO = 'S'\n"
-                " ORDER BY 1"),
-           2, 1, 1);
-  pesquisa(DBEdit_Motorista, "CODIGO_MOTORISTA",
-           fixo("SELECT /*PRG# 5129*/ CODIGO_FUNCIONARIO \"Código\", NOME \"Motorista\"\n"
-                "  FROM VORTA_RH.FUNCIONARIO\n"
-                " ORDER BY 2"),
-           1, 1, 2);
-  pesquisa(DBEdit_Viagem, "ID_VIAGEM_TRANSPORTADORA",
-           fixo("SELECT /*PRG# 5129*/ ID_VIAGEM_TRANSPORTADORA \"Código\", CODIGO_EMPRESA "
-                "\"Empresa\",\n"
-                "       DATA \"Data\", PLACA_VEICULO \"Placa Veículo\", CODIGO_MOTORISTA "
-                "\"Motorista\"\n"
-                "  FROM VORTA_VEN.VIAGEM_TRANSPORTADORA"),
-           1, 1, 1)
-      .semSaida = true;
-  pesquisa(DBEdit_Veiculo, "CODIGO_VEICULO",
-           fixo("SELECT /*PRG # 4233*/ DISTINCT\n"
-                "       SUBSTR(VORTA_FRO.DESCRICAO_EQUIPAMENTO(CODIGO_EQUIPAMENTO), 1, 30) "
-                "\"Descrição\",\n"
-                "       CODIGO_EQUIPAMENTO \"Código\", NUMERO_PLACA \"Placa\"\n"
-                "  FROM VORTA_FRO.EQUIPAMENTO\n"
-                " ORDER BY 2"),
-           2, 1, 3);
-  auto& transportadora = pesquisa(
-      DBEdit_Transportadora, "TRANSPORTADORA",
-      fixo("select /*PRG# 5129*/ Razao_Social \"Razão Social\", Sequencial_Transportadora "
-           "\"Código\" from VORTA_VEN.TRANSPORTADORA WHERE razao_social like :wordsearch "),
-      2, 1, 1);
+  pesquisa(DBEdit_CFOP, "CODIGO_NATUREZA_OPERACAO", fixo(kPesquisaCfops), 2, 1, 1);
+  pesquisa(DBEdit_Motorista, "CODIGO_MOTORISTA", fixo(kPesquisaMotoristas), 1, 1, 2);
+  pesquisa(DBEdit_Viagem, "ID_VIAGEM_TRANSPORTADORA", fixo(kPesquisaViagens), 1, 1, 1).semSaida =
+      true;
+  pesquisa(DBEdit_Veiculo, "CODIGO_VEICULO", fixo(kPesquisaVeiculos), 2, 1, 3);
+  auto& transportadora =
+      pesquisa(DBEdit_Transportadora, "TRANSPORTADORA", fixo(kPesquisaTransportadoras), 2, 1, 1);
   transportadora.palavra = true;
-  auto& uf = pesquisa(DBEdit_UFPlaca, "UF_PLACA_V",
-                      fixo("select /*PRG# 5129*/ UF \"UF\", NOME \"Estado\" from "
-                           "VORTA_MAT.ESTADO WHERE nome like :wordsearch "),
-                      1, 1, 1);
+  auto& uf = pesquisa(DBEdit_UFPlaca, "UF_PLACA_V", fixo(kPesquisaUfs), 1, 1, 1);
   uf.palavra = true;
   uf.semSaida = true;
 
@@ -795,10 +877,8 @@ void TF_Fretes_CTRC_Detalhe::Frete_Natureza_Operacao(double QuemPaga,
     Application().MessageBox("Tipo de Frete(Pago/A Pagar) não Informado!", "", MB_OK);
     return;
   }
-  auto cfop = AbreQuery(
-      "SELECT /*PRG# 5129*/ CODIGO_NATUREZA_OPERACAO FROM VORTA_VEN.NATUREZA_OPERACAO_FRETE\n"
-      " WHERE UF_REMETENTE = :UF_REMETENTE AND UF_DESTINATARIO = :UF_DESTINATARIO",
-      {{"UF_REMETENTE", Variant(UFRemetente)}, {"UF_DESTINATARIO", Variant(UFDestinatario)}});
+  auto cfop = AbreQuery(kCfopFrete, {{"UF_REMETENTE", Variant(UFRemetente)},
+                                     {"UF_DESTINATARIO", Variant(UFDestinatario)}});
   if (!cfop->IsEmpty())
     Campo("CODIGO_NATUREZA_OPERACAO")
         ->SetAsString(
@@ -811,8 +891,7 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_VeiculoExit(TObject*) {
     return;
   }
   auto descricao = AbreQuery(
-      "SELECT /*PRG # 4233*/ substr(vorta_fro.descricao_equipamento(:codigo),1,30) Descricao "
-      "FROM Dual",
+      kDescricaoVeiculo,
       {{"codigo",
         Variant(static_cast<double>(static_cast<long long>(Campo("CODIGO_VEICULO")->AsFloat())))}});
   if (descricao->FieldByName("DESCRICAO")->AsString().empty()) {
@@ -821,11 +900,7 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_VeiculoExit(TObject*) {
     Focaliza(DBEdit_Veiculo);
     return;
   }
-  auto veiculo = AbreQuery(
-      "SELECT SUBSTR(M.DESCRICAO, 1, 15) MARCA, E.NUMERO_PLACA, E.UF_PLACA, E.PLACA_CARRETA\n"
-      "  FROM VORTA_FRO.EQUIPAMENTO E, VORTA_FRO.MARCA M\n"
-      " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO AND M.CODIGO_MARCA = E.CODIGO_MARCA",
-      {{"CODIGO", Campo("CODIGO_VEICULO")->Value()}});
+  auto veiculo = AbreQuery(kVeiculo, {{"CODIGO", Campo("CODIGO_VEICULO")->Value()}});
   if (!veiculo->IsEmpty()) {
     Campo("MARCA_VEICULO")->SetValue(veiculo->FieldByName("MARCA")->Value());
     Campo("PLACA")->SetValue(veiculo->FieldByName("NUMERO_PLACA")->Value());
@@ -847,12 +922,8 @@ void TF_Fretes_CTRC_Detalhe::DBEdit_PrecoFreteExit(TObject*) {
     InicForm = false;
     return;
   }
-  auto q = AbreQuery(
-      "SELECT /*PRG# 5129*/ NVL(VALOR_FRETE, 0) VALOR_FRETE, NVL(VALOR_PEDAGIO, 0) VALOR_PEDAGIO,\n"
-      "       COMPLEMENTO_CIDADE, TIPO_FRETE\n"
-      "  FROM VORTA_PEC.PRECO_FRETE\n"
-      " WHERE ID_PRECO_FRETE = :ID_PRECO_FRETE AND CODIGO_EMPRESA = :CODIGO_EMPRESA",
-      {{"ID_PRECO_FRETE", Variant(preco)}, {"CODIGO_EMPRESA", Variant(lista_->Empresa())}});
+  auto q = AbreQuery(kPrecoFrete, {{"ID_PRECO_FRETE", Variant(preco)},
+                                   {"CODIGO_EMPRESA", Variant(lista_->Empresa())}});
   if (q->IsEmpty()) {
     InicForm = false;
     MessageDlg("Código preço frete inválido", mtError, {mbOK});
@@ -939,10 +1010,8 @@ void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
       Recusa("É necessário Informar o campo Quem Paga do Frete!", RG_Frete);
     if (Campo("CODIGO_VEICULO")->IsNull())
       Recusa("É necessário Informar o campo Código Veículo!", DBEdit_Veiculo);
-    auto situacao = AbreQuery(
-        "SELECT /*PRG# 5129*/ CODIGO_SITUACAO_TRIBUTARIA FROM VORTA_FIS.SITUACAO_TRIBUTARIA\n"
-        " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
-        {{"CODIGO", Campo("SITUACAO_TRIBUTACAO_ICMS")->Value()}});
+    auto situacao =
+        AbreQuery(kSituacaoTributaria, {{"CODIGO", Campo("SITUACAO_TRIBUTACAO_ICMS")->Value()}});
     if (situacao->IsEmpty())
       Recusa("Situação Tributária ICMS inexistente !", DBEdit_SitTrib, mtError);
   }
@@ -971,21 +1040,14 @@ void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
     Recusa("O campo CFOP não foi informado!", DBEdit_CFOP);
 
   auto natureza = AbreQuery(
-      "SELECT /*PRG# 14960*/ TIPO_NATUREZA, NOME\n"
-      "  FROM VORTA_MAT.NATUREZA_OPERACAO\n"
-      " WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
-      "   AND OPERACAO      = 'S' ",
+      kNaturezaOperacao,
       {{"CODIGO_NATUREZA_OPERACAO", Variant(Campo("CODIGO_NATUREZA_OPERACAO")->AsString())}});
   if (natureza->IsEmpty()) Recusa("Natureza de Operação inexistente !", DBEdit_CFOP, mtError);
 
   if (!Campo("ID_VIAGEM_TRANSPORTADORA")->IsNull()) {
-    auto viagem = AbreQuery(
-        "SELECT ID_VIAGEM_TRANSPORTADORA FROM VORTA_VEN.VIAGEM_TRANSPORTADORA\n"
-        " WHERE ID_VIAGEM_TRANSPORTADORA = :VIAGEM\n"
-        "   AND CODIGO_MOTORISTA = :MOTORISTA AND PLACA_VEICULO = :PLACA",
-        {{"VIAGEM", Campo("ID_VIAGEM_TRANSPORTADORA")->Value()},
-         {"MOTORISTA", Campo("CODIGO_MOTORISTA")->Value()},
-         {"PLACA", Campo("PLACA")->Value()}});
+    auto viagem = AbreQuery(kViagem, {{"VIAGEM", Campo("ID_VIAGEM_TRANSPORTADORA")->Value()},
+                                      {"MOTORISTA", Campo("CODIGO_MOTORISTA")->Value()},
+                                      {"PLACA", Campo("PLACA")->Value()}});
     if (viagem->IsEmpty() &&
         MessageDlg("Esta viagem não possui a mesma placa e motorista informados no CTRC. Deseja "
                    "Continuar? ",
@@ -994,9 +1056,7 @@ void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
   }
 
   if (cte && !Campo("CODIGO_VEICULO")->IsNull()) {
-    auto veiculo =
-        AbreQuery("SELECT RNTRC FROM VORTA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :CODIGO",
-                  {{"CODIGO", Campo("CODIGO_VEICULO")->Value()}});
+    auto veiculo = AbreQuery(kRntrc, {{"CODIGO", Campo("CODIGO_VEICULO")->Value()}});
     if (!veiculo->IsEmpty() && veiculo->FieldByName("RNTRC")->AsString().empty())
       Recusa(
           "É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de "
@@ -1004,11 +1064,7 @@ void TF_Fretes_CTRC_Detalhe::ConfereGravacao() {
           DBEdit_Veiculo, mtError);
   }
 
-  auto categoria = AbreQuery(
-      "SELECT C.REGISTRO_70 FROM VORTA_VEN.CATEGORIA_PEDIDO C, VORTA_VEN.PARAMETROS P\n"
-      " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA",
-      {{"CODIGO_EMPRESA", Variant(lista_->Empresa())}});
+  auto categoria = AbreQuery(kRegistro70, {{"CODIGO_EMPRESA", Variant(lista_->Empresa())}});
   if (!categoria->IsEmpty() && categoria->FieldByName("REGISTRO_70")->AsFloat() == 1) {
     bool falta = false;
     for (const char* campo : {"SERIE_NF_TRANSPORTADA", "EMISSAO_NF_TRANSPORTADA",

@@ -18,15 +18,112 @@ TF_Fretes_CTRC_Titulo* F_Fretes_CTRC_Titulo = nullptr;
 
 namespace {
 
+// The search statements. With a unified chart they narrow to the accounts
+// of the company's chart and to the cost objects of the side's account;
+// the search binds only what the clerk types, so the account and the
+// company (read from the database) are written into the text.
+const char* const kObjetos = R"sql(
+SELECT /*PRG# 6758*/ CODIGO_OBJETO_CUSTO "Código", DESCRICAO "Descrição"
+  FROM VORTA_GER.OBJETO_CUSTO
+ WHERE ATIVO = 1
+ ORDER BY 2
+)sql";
+
+const char* const kObjetosDaConta = R"sql(
+SELECT /*PRG# 6758*/ O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
+  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X
+ WHERE O.ATIVO = 1
+   AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+   AND X.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL
+ ORDER BY 2
+)sql";
+
+const char* const kContas = R"sql(
+SELECT /*PRG# 6758*/ E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código"
+  FROM VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO G
+ WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+   AND G.TIPO IN ('R', 'I')
+   AND E.ATIVO = 1
+   AND E.TIPO_EMPENHO_FINANCEIRO = 1
+ ORDER BY 2
+)sql";
+
+const char* const kContasDoPlano = R"sql(
+SELECT /*PRG# 6758*/ E.DESCRICAO "Descrição", E.CODIGO_EMPENHO "Código"
+  FROM VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO G, VORTA_FIS.CONTA_CONTABIL CC
+ WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+   AND G.TIPO IN ('R', 'I')
+   AND E.ATIVO = 1
+   AND E.TIPO_EMPENHO_FINANCEIRO = 1
+   AND CC.CONTA = E.CODIGO_EMPENHO
+   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0
+ ORDER BY 2
+)sql";
+
+const char* const kEspecies = R"sql(
+select /*PRG# 6758*/ id_especie_cobranca "Código", descricao "Descrição"
+  from vorta_fin.especie_cobranca
+ order by 2
+)sql";
+
+const char* const kParametroReceber = R"sql(
+SELECT /*PRG# 6758*/ OBJETO_CUSTO_RECEBER_FRETE, ESPECIE_COBRANCA_FRETE,
+       EMPENHO_RECEBER_DE_FRETE, EMPENHO_RECEBER_FE_FRETE, EMPENHO_FRETE
+  FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+const char* const kFreteCTRC = R"sql(
+SELECT ER.CODIGO_REGIAO_UF REGIAO_REMETENTE,
+       ED.CODIGO_REGIAO_UF REGIAO_DESTINATARIO
+  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE R,
+       VORTA_VEN.ENTIDADE D, VORTA_MAT.ESTADO ER, VORTA_MAT.ESTADO ED
+ WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC
+   AND R.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE
+   AND D.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO
+   AND ER.UF = R.UF
+   AND ED.UF = D.UF
+)sql";
+
+const char* const kContaContabil = R"sql(
+SELECT /*PRG# 6758*/ NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,
+       (SELECT COUNT(*) FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X
+         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,
+       (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X
+         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO,
+       CC.CODIGO_CONTA_CONTABIL
+  FROM VORTA_FIS.CONTA_CONTABIL CC
+ WHERE CC.CONTA = :CONTA
+   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA
+        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+)sql";
+
+const char* const kNaturezaCarga = R"sql(
+SELECT INCLUI_TITULO_PAGAR, CODIGO_EMPENHO_PAGAR,
+       CODIGO_EMPENHO_RECEBER, OBJETO_CUSTO_PAGAR,
+       OBJETO_CUSTO_RECEBER
+  FROM VORTA_PEC.NATUREZA_CARGA
+ WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA
+)sql";
+
+const char* const kConta = R"sql(
+SELECT /*PRG# 6758*/ ATIVO, TIPO_EMPENHO_FINANCEIRO
+  FROM VORTA_GER.EMPENHO
+ WHERE CODIGO_EMPENHO = :CODIGO
+)sql";
+
 TQuery* Consulta(TComponent* owner, const char* name, const std::string& sql) {
   TQuery* q = QueryDaTela(owner, name, sql);
   q->Tag = 6758;
   return q;
 }
 
-std::string Codigo(const Variant& v) {
-  return v.IsNull() ? std::string() : FormatFloat("0", v.AsFloat());
-}
+// A code read from the database as the edits show it; blank for none.
+std::string Codigo(const Variant& v) { return v.IsNull() ? std::string() : NumeroSQL(v.AsFloat()); }
 
 }  // namespace
 
@@ -96,69 +193,30 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
   Label_EmpenhoReceber = rotulo("Label_EmpenhoReceber", GroupBox_Receber);
   SB_EmpenhoReceber = botao("SB_EmpenhoReceber", GroupBox_Receber);
 
-  const std::string objetos =
-      "SELECT /*PRG# 6758*/ CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_GER.OBJETO_CUSTO\n"
-      " WHERE ATIVO = 1\n"
-      " ORDER BY 2";
-  const std::string contas =
-      "SELECT /*PRG# 6758*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\"\n"
-      "  FROM VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO G\n"
-      " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
-      "   AND G.TIPO IN ('R', 'I')\n"
-      "   AND E.ATIVO = 1\n"
-      "   AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-      " ORDER BY 2";
   struct Busca {
     TSpeedButton* botao;
     TEdit* campo;
     std::string sql;
     int resultado, campoPadrao, operador;
   };
-  // With a unified chart the statements narrow to the accounts of the
-  // company's chart and to the cost objects of the side's account.
-  auto objetosDaConta = [this, objetos](TEdit* conta, const char* lado) {
-    return [this, objetos, conta, lado] {
+  auto objetosDaConta = [this](TEdit* conta, const char* lado) {
+    return [this, conta, lado]() -> std::string {
       const std::string codigo = Trim(conta->Text());
-      if (plano_contas_unificado == 0 || codigo.empty()) return objetos;
+      if (plano_contas_unificado == 0 || codigo.empty()) return kObjetos;
       verifica_conta_contabil(lado, codigo);
       if (Q_ContaContabil->IsEmpty() ||
           ValorOuZero(Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->Value()) <= 1)
-        return objetos;
-      return std::string(
-                 "SELECT /*PRG# 6758*/ O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO "
-                 "\"Descrição\"\n"
-                 "  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-                 " WHERE O.ATIVO = 1\n"
-                 "   AND X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                 "   AND X.CODIGO_CONTA_CONTABIL = ") +
-             FormatFloat(
-                 "0", ValorOuZero(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value())) +
-             "\n ORDER BY 2";
+        return kObjetos;
+      return StringReplace(
+          kObjetosDaConta, ":CODIGO_CONTA_CONTABIL",
+          NumeroSQL(ValorOuZero(Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->Value())),
+          true, false);
     };
   };
-  auto contasDoPlano = [this, contas] {
-    if (plano_contas_unificado == 0 || !lista_) return contas;
-    const std::string empresa = FormatFloat("0", lista_->Empresa());
-    return std::string(
-               "SELECT /*PRG# 6758*/ E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\"\n"
-               "  FROM VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO G, VORTA_FIS.CONTA_CONTABIL "
-               "CC\n"
-               " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
-               "   AND G.TIPO IN ('R', 'I')\n"
-               "   AND E.ATIVO = 1\n"
-               "   AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-               "   AND CC.CONTA = E.CODIGO_EMPENHO\n"
-               "   AND (CC.CODIGO_EMPRESA = ") +
-           empresa +
-           "\n"
-           "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL "
-           "F\n"
-           "                                  WHERE F.CODIGO_EMPRESA = " +
-           empresa +
-           "))\n"
-           "   AND VORTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n"
-           " ORDER BY 2";
+  auto contasDoPlano = [this]() -> std::string {
+    if (plano_contas_unificado == 0 || !lista_) return kContas;
+    return StringReplace(kContasDoPlano, ":CODIGO_EMPRESA", NumeroSQL(lista_->Empresa()), true,
+                         false);
   };
   struct BuscaViva {
     TSpeedButton* botao;
@@ -182,12 +240,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
       }
     };
   }
-  for (const Busca& b :
-       {Busca{SB_Especie, Edit_Especie,
-              "select /*PRG# 6758*/ id_especie_cobranca \"Código\", descricao \"Descrição\"\n"
-              "  from vorta_fin.especie_cobranca\n"
-              " order by 2",
-              1, 2, 2}}) {
+  for (const Busca& b : {Busca{SB_Especie, Edit_Especie, kEspecies, 1, 2, 2}}) {
     b.botao->OnClick = [this, b](TObject*) {
       Pesquisa(b.campo, b.sql, b.resultado, b.campoPadrao, b.operador);
     };
@@ -199,41 +252,10 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TComponent* owner) : TFilter(owner)
     };
   }
 
-  Q_Parametro_Receber =
-      Consulta(this, "Q_Parametro_Receber",
-               "SELECT /*PRG# 6758*/ OBJETO_CUSTO_RECEBER_FRETE, ESPECIE_COBRANCA_FRETE,\n"
-               "       EMPENHO_RECEBER_DE_FRETE, EMPENHO_RECEBER_FE_FRETE, EMPENHO_FRETE\n"
-               "  FROM VORTA_VEN.PARAMETROS\n"
-               " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_FreteCTRC = Consulta(this, "Q_FreteCTRC",
-                         "SELECT ER.CODIGO_REGIAO_UF REGIAO_REMETENTE,\n"
-                         "       ED.CODIGO_REGIAO_UF REGIAO_DESTINATARIO\n"
-                         "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE R,\n"
-                         "       VORTA_VEN.ENTIDADE D, VORTA_MAT.ESTADO ER, VORTA_MAT.ESTADO ED\n"
-                         " WHERE F.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
-                         "   AND R.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE\n"
-                         "   AND D.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO\n"
-                         "   AND ER.UF = R.UF\n"
-                         "   AND ED.UF = D.UF");
-  Q_ContaContabil = Consulta(
-      this, "Q_ContaContabil",
-      "SELECT /*PRG# 6758*/ NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
-      "       (SELECT COUNT(*) FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-      "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-      "       (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-      "         WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO,\n"
-      "       CC.CODIGO_CONTA_CONTABIL\n"
-      "  FROM VORTA_FIS.CONTA_CONTABIL CC\n"
-      " WHERE CC.CONTA = :CONTA\n"
-      "   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F\n"
-      "                                  WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA))");
-  Q_NaturezaCarga = Consulta(this, "Q_NaturezaCarga",
-                             "SELECT INCLUI_TITULO_PAGAR, CODIGO_EMPENHO_PAGAR,\n"
-                             "       CODIGO_EMPENHO_RECEBER, OBJETO_CUSTO_PAGAR,\n"
-                             "       OBJETO_CUSTO_RECEBER\n"
-                             "  FROM VORTA_PEC.NATUREZA_CARGA\n"
-                             " WHERE ID_NATUREZA_CARGA = :ID_NATUREZA_CARGA");
+  Q_Parametro_Receber = Consulta(this, "Q_Parametro_Receber", kParametroReceber);
+  Q_FreteCTRC = Consulta(this, "Q_FreteCTRC", kFreteCTRC);
+  Q_ContaContabil = Consulta(this, "Q_ContaContabil", kContaContabil);
+  Q_NaturezaCarga = Consulta(this, "Q_NaturezaCarga", kNaturezaCarga);
 }
 
 TF_Fretes_CTRC_Titulo::~TF_Fretes_CTRC_Titulo() {
@@ -404,11 +426,7 @@ void TF_Fretes_CTRC_Titulo::ConfereConta(TEdit* campo, TLabel* rotulo, bool foca
   if (codigo.empty()) return;
   if (plano_contas_unificado != 0)
     verifica_conta_contabil(campo == Edit_Empenho ? "P" : "R", codigo);
-  auto conta = AbreQuery(
-      "SELECT /*PRG# 6758*/ ATIVO, TIPO_EMPENHO_FINANCEIRO\n"
-      "  FROM VORTA_GER.EMPENHO\n"
-      " WHERE CODIGO_EMPENHO = :CODIGO",
-      {{"CODIGO", Variant(codigo)}});
+  auto conta = AbreQuery(kConta, {{"CODIGO", Variant(codigo)}});
   if (conta->IsEmpty()) return;
   const bool unificado = plano_contas_unificado != 0;
   std::string aviso;

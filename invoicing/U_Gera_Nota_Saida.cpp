@@ -5,6 +5,7 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Gera_Nota_Saida_Produto.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -19,58 +20,403 @@ TF_Gera_Nota_Saida* F_Gera_Nota_Saida = nullptr;
 
 namespace {
 
-// The product's quantity on the romaneio's notes, for a pending row.
-constexpr const char* kQuantidadeEmNotas =
-    "NVL((SELECT SUM(I.QUANTIDADE) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA N\n"
-    "      WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-    "        AND N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
-    "        AND I.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0)";
+// The products still to invoice, with what the romaneio's notes already hold
+// of each: by order item, or per product of the whole romaneio when it is
+// distributed.
+const char* const kPendentesPorPedido = R"sql(
+SELECT X.*, SUM(X.QUANTIDADE) OVER () TOTAL_PECAS
+  FROM (SELECT IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO,
+               IP.QUANTIDADE_EXPEDIDO -
+               NVL((SELECT SUM(I.QUANTIDADE)
+                      FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA N
+                     WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+                       AND N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+                       AND I.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0) QUANTIDADE,
+               IP.VALOR_UNITARIO VALOR, IP.DESCONTO,
+               PR.CODIGO_UNIDADE_MEDIDA TIPO_UNIDADE_MEDIDA, PR.CODIGO_PRODUTO,
+               PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, PR.ESPECIE_VOLUME, PR.MARCA,
+               IP.QUANTIDADE_PESO PESO,
+               DECODE(IP.TIPO_UNIDADE_MEDIDA, 'U',
+                      ROUND(IP.QUANTIDADE_EXPEDIDO * PR.PESO_BRUTO * IP.VALOR_UNITARIO, 2),
+                      ROUND(IP.QUANTIDADE_EXPEDIDO * IP.VALOR_UNITARIO, 2)) VALOR_TOTAL
+          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR
+         WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+           AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+           AND IP.SEQUENCIAL_ITEM_PEDIDO > 0
+           AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio) X
+ WHERE X.QUANTIDADE <> 0
+ ORDER BY X.NOME
+)sql";
 
-std::string SqlPendentes(bool porRomaneio) {
-  std::string linhas =
-      porRomaneio
-          ? std::string(
-                "SELECT 0 SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO,\n"
-                "       SUM(IP.QUANTIDADE_EXPEDIDO) - ") +
-                kQuantidadeEmNotas +
-                " QUANTIDADE,\n"
-                "       0 VALOR, 0 DESCONTO, PR.CODIGO_UNIDADE_MEDIDA TIPO_UNIDADE_MEDIDA,\n"
-                "       PR.CODIGO_PRODUTO, PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, "
-                "PR.ESPECIE_VOLUME,\n"
-                "       PR.MARCA, SUM(IP.QUANTIDADE_PESO) PESO, 0 VALOR_TOTAL\n"
-                "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
-                " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-                "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                "   AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
-                " GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_PRODUTO,\n"
-                "          PR.DESCRICAO, PR.SEQUENCIAL_LINHA, PR.ESPECIE_VOLUME, PR.MARCA"
-          : std::string(
-                "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO,\n"
-                "       IP.QUANTIDADE_EXPEDIDO - ") +
-                kQuantidadeEmNotas +
-                " QUANTIDADE,\n"
-                "       IP.VALOR_UNITARIO VALOR, IP.DESCONTO,\n"
-                "       PR.CODIGO_UNIDADE_MEDIDA TIPO_UNIDADE_MEDIDA, PR.CODIGO_PRODUTO,\n"
-                "       PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, PR.ESPECIE_VOLUME, PR.MARCA,\n"
-                "       IP.QUANTIDADE_PESO PESO,\n"
-                "       DECODE(IP.TIPO_UNIDADE_MEDIDA, 'U',\n"
-                "              ROUND(IP.QUANTIDADE_EXPEDIDO * PR.PESO_BRUTO * IP.VALOR_UNITARIO, "
-                "2),\n"
-                "              ROUND(IP.QUANTIDADE_EXPEDIDO * IP.VALOR_UNITARIO, 2)) VALOR_TOTAL\n"
-                "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
-                " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-                "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-                "   AND IP.SEQUENCIAL_ITEM_PEDIDO > 0\n"
-                "   AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio";
-  return "SELECT X.*, SUM(X.QUANTIDADE) OVER () TOTAL_PECAS\n  FROM (" + linhas +
-         ") X\n WHERE X.QUANTIDADE <> 0\n ORDER BY X.NOME";
-}
+const char* const kPendentesPorRomaneio = R"sql(
+SELECT X.*, SUM(X.QUANTIDADE) OVER () TOTAL_PECAS
+  FROM (SELECT 0 SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO,
+               SUM(IP.QUANTIDADE_EXPEDIDO) -
+               NVL((SELECT SUM(I.QUANTIDADE)
+                      FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA N
+                     WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+                       AND N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+                       AND I.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO), 0) QUANTIDADE,
+               0 VALOR, 0 DESCONTO, PR.CODIGO_UNIDADE_MEDIDA TIPO_UNIDADE_MEDIDA,
+               PR.CODIGO_PRODUTO, PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, PR.ESPECIE_VOLUME,
+               PR.MARCA, SUM(IP.QUANTIDADE_PESO) PESO, 0 VALOR_TOTAL
+          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR
+         WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+           AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+           AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+         GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_PRODUTO,
+                  PR.DESCRICAO, PR.SEQUENCIAL_LINHA, PR.ESPECIE_VOLUME, PR.MARCA) X
+ WHERE X.QUANTIDADE <> 0
+ ORDER BY X.NOME
+)sql";
 
-double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
+// The note's items; an item's value is its unit price less the discount, by
+// the unit or by the weight.
+const char* const kItemSaida = R"sql(
+SELECT I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO,
+       I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, I.DESCONTO, I.PESO,
+       I.VALOR_UNITARIO_PAUTA, I.CODIGO_SITUACAO_TRIBUTARIA,
+       I.CODIGO_NATUREZA_OPERACAO, P.CODIGO_PRODUTO,
+       P.DESCRICAO DESCRICAO_PRODUTO, P.ESPECIE_VOLUME, P.MARCA,
+       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') DESCRICAO_TIPO_UNIDADE,
+       DECODE(I.TIPO_UNIDADE_MEDIDA,
+              'U', ROUND(I.QUANTIDADE *
+                         (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2),
+              ROUND(I.PESO * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2))
+         VALOR_TOTAL,
+       SUM(I.QUANTIDADE) OVER () TOTAL_PECAS,
+       SUM(DECODE(I.TIPO_UNIDADE_MEDIDA,
+                  'U', ROUND(I.QUANTIDADE *
+                             (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2),
+                  ROUND(I.PESO *
+                        (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)))
+         OVER () VALOR_TOTAL_GERAL,
+       SUM(I.PESO) OVER () PESO_TOTAL_GERAL
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
+ WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND I.SEQUENCIAL_NOTA_SAIDA = :nota_saida
+ ORDER BY I.ID_ITEM_SAIDA_PRODUTO
+)sql";
+
+const char* const kTotais = R"sql(
+SELECT NVL(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA,
+                      'U', ROUND(I.QUANTIDADE *
+                                 (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100),
+                                 2),
+                      ROUND(I.PESO *
+                            (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100),
+                            2))), 0) TOTAL_PRODUTOS,
+       NVL((SELECT SUM(D.valor) FROM VORTA_MAT.Nota_Saida_Desconto D
+             WHERE D.sequencial_nota_saida = :sequencial_nota_saida), 0) TOTAL_DESCONTOS
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+)sql";
+
+// The customers of the romaneio's agents: those handed over in key 0 when it
+// is distributed, else the first order's agent, written into the text (the
+// search binds only what the clerk types); never what is typed.
+const char* const kPesquisaClientesDistribuidos = R"sql(
+SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social",
+       E.CPF_CNPJ "CNPJ"
+  FROM VORTA_VEN.ENTIDADE E
+ WHERE EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR
+                WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
+                  AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+                  AND CR.CODIGO_REPRESENTANTE IN
+                      (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0))
+ ORDER BY E.FANTASIA
+)sql";
+
+const char* const kPesquisaClientesDoAgente = R"sql(
+SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social",
+       E.CPF_CNPJ "CNPJ"
+  FROM VORTA_VEN.ENTIDADE E
+ WHERE EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR
+                WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
+                  AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+                  AND CR.CODIGO_REPRESENTANTE IN (:CODIGO_REPRESENTANTE))
+ ORDER BY E.FANTASIA
+)sql";
+
+// The free lots of the order item, or of the product across the romaneio's
+// orders, in the order they were weighed.
+const char* const kLotesDoItem = R"sql(
+SELECT L.ID_ITEM_PEDIDO_LOTE, L.PESO, L.PESO_EMBALAGEM
+  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L
+ WHERE L.DISTRIBUIDO = 0
+   AND L.ID_ITEM_SAIDA_PRODUTO IS NULL
+   AND L.SEQUENCIAL_ITEM_PEDIDO = :CHAVE AND :SEQUENCIAL_ROMANEIO IS NOT NULL
+ ORDER BY L.ID_ITEM_PEDIDO_LOTE
+)sql";
+
+const char* const kLotesDoRomaneio = R"sql(
+SELECT L.ID_ITEM_PEDIDO_LOTE, L.PESO, L.PESO_EMBALAGEM
+  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L
+ WHERE L.DISTRIBUIDO = 0
+   AND L.ID_ITEM_SAIDA_PRODUTO IS NULL
+   AND L.SEQUENCIAL_PRODUTO = :CHAVE
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD
+                WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO
+                  AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+                  AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)
+ ORDER BY L.ID_ITEM_PEDIDO_LOTE
+)sql";
+
+const char* const kAtualizaTotais = R"sql(
+ update vorta_mat.nota_saida
+    set valor_total = :valor_total, total_produtos = :total_produtos
+  where sequencial_nota_saida = :sequencial_nota_saida
+)sql";
+
+const char* const kAtualizaPesos = R"sql(
+ update vorta_mat.nota_saida
+    set peso_liquido = :peso_liquido, peso_bruto = :peso_bruto
+  where sequencial_nota_saida = :sequencial_nota_saida
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kInsereNota = R"sql(
+BEGIN
+  INSERT INTO VORTA_MAT.NOTA_SAIDA
+    (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ESPECIE, SERIE,
+     DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES,
+     ESPECIE_VOLUMES, MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_BRUTO, PESO_LIQUIDO,
+     CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE,
+     SEQUENCIAL_CATEGORIA_PEDIDO)
+  VALUES
+    (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA, :ESPECIE,
+     :SERIE, TRUNC(:DATA_SAIDA), TRUNC(:DATA_EMISSAO), 0, 0, 0, :ESPECIE_VOLUMES, :MARCA,
+     'G', :SEQUENCIAL_ROMANEIO, 0, 0, :CODIGO_CLIENTE, :SEQUENCIAL_TRANSPORTADORA, 'C', 0,
+     :SEQUENCIAL_CATEGORIA_PEDIDO);
+  COMMIT;
+END;
+)sql";
+
+const char* const kLiberaLotes = R"sql(
+ UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE
+    SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
+  WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO
+    AND DISTRIBUIDO = 1
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kExcluiNotasVazias = R"sql(
+BEGIN
+  DELETE VORTA_MAT.NOTA_SAIDA N
+   WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
+                      WHERE I.SEQUENCIAL_NOTA_SAIDA =
+                            N.SEQUENCIAL_NOTA_SAIDA);
+  COMMIT;
+END;
+)sql";
+
+// A note of the screen without items, and its removal.
+const char* const kItensDaNota = R"sql(
+SELECT COUNT(*) ITENS
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
+ WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kApagaNotaSemItens = R"sql(
+BEGIN
+  DELETE VORTA_MAT.NOTA_SAIDA N
+   WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
+                      WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA);
+  COMMIT;
+END;
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kDesfazFaturamento = R"sql(
+BEGIN
+  VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);
+  COMMIT;
+END;
+)sql";
+
+const char* const kPedido = R"sql(
+SELECT v_pedido.*,
+       LPAD(v_pedido.codigo_cliente, 6, '0') || ' - ' || cl.razao_social cliente,
+       LPAD(v_pedido.codigo_representante, 6, '0') || ' - ' || re.razao_social representante
+  FROM vorta_ven.v_pedido v_pedido, vorta_fin.cliente cl, vorta_fin.representante re
+ WHERE v_pedido.sequencial_romaneio = :sequencial_romaneio
+   AND cl.codigo_cliente (+) = v_pedido.codigo_cliente
+   AND re.codigo_representante (+) = v_pedido.codigo_representante
+ ORDER BY v_pedido.ordem_carregamento
+)sql";
+
+const char* const kInsereItemSaida = R"sql(
+insert into vorta_ven.item_saida_produto
+  (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE,
+   VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO, PESO, VALOR_UNITARIO_PAUTA,
+   CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO)
+values
+  (:ID_ITEM_SAIDA_PRODUTO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_PRODUTO, :QUANTIDADE,
+   :VALOR_UNITARIO, :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, :VALOR_UNITARIO_PAUTA,
+   nvl(:CODIGO_SITUACAO_TRIBUTARIA,'040'), :CODIGO_NATUREZA_OPERACAO)
+)sql";
+
+const char* const kExcluiItemSaida = R"sql(
+delete from vorta_ven.item_saida_produto
+ where ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO
+)sql";
+
+const char* const kPesoRomaneio = R"sql(
+SELECT NVL(SUM(i.peso),0)  peso
+  FROM vorta_ven.item_saida_produto i, vorta_mat.nota_saida n
+ WHERE i.sequencial_nota_saida = n.sequencial_nota_saida
+   AND n.sequencial_romaneio = :sequencial_romaneio
+   AND n.situacao NOT IN ('C', 'R')
+)sql";
+
+const char* const kParametros = R"sql(
+SELECT consulta_sintegra_vazodazo, serie, especie
+  FROM vorta_ven.parametros
+ WHERE codigo_empresa = :codigo_empresa
+)sql";
+
+const char* const kNumeroNFe = R"sql(
+SELECT /*PRG #4486*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,'NS') NUMERO_NOTA FROM DUAL
+)sql";
+
+const char* const kCategoriaPedido = R"sql(
+SELECT c.gera_doc_sem_validade_fiscal, c.serie serie_categoria, c.especie especie_categoria
+  FROM vorta_ven.categoria_pedido c, vorta_ven.pedido p
+ WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+   AND p.sequencial_romaneio = :sequencial_romaneio
+)sql";
+
+const char* const kPauta = R"sql(
+SELECT I.preco
+  FROM vorta_ven.item_preco I, vorta_ven.tabela_preco T, vorta_ven.produto P
+ WHERE T.sequencial_tabela_preco = I.sequencial_tabela_preco
+   AND P.sequencial_produto = I.sequencial_produto
+   AND T.sequencial_tabela_preco = :tabela_pauta
+   AND P.codigo_produto = :codigo_produto
+)sql";
+
+const char* const kQuantidadeEmNotas = R"sql(
+SELECT NVL(SUM(I.QUANTIDADE), 0) QUANTIDADE
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA N
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+   AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+)sql";
+
+const char* const kParametrosNfe = R"sql(
+SELECT /*PRG#4492*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE
+  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+const char* const kPesquisaCategorias = R"sql(
+SELECT descricao "Descrição", sequencial_categoria_pedido "Código"
+  FROM VORTA_VEN.categoria_pedido
+)sql";
+
+const char* const kTributacao = R"sql(
+BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;
+)sql";
+
+const char* const kNumeroNota = R"sql(
+SELECT nvl(MAX(nota_saida),0) + 200 nota_saida FROM vorta_mat.nota_saida
+ WHERE codigo_empresa = :codigo_empresa AND especie = 'NF'
+)sql";
+
+const char* const kNumeroNotaCategoria = R"sql(
+SELECT nvl(MAX(nota_saida),0) + 1 nota_saida FROM vorta_mat.nota_saida
+ WHERE codigo_empresa = :codigo_empresa AND especie = :especie AND serie = :serie
+)sql";
+
+const char* const kBloqueioCliente = R"sql(
+SELECT H.TIPO FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H
+ WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND H.DATA = (SELECT MAX(X.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE X
+                  WHERE X.CODIGO_CLIENTE = H.CODIGO_CLIENTE)
+ ORDER BY H.ID_HISTORICO_BLOQUEIO DESC
+)sql";
+
+const char* const kAnexosCliente = R"sql(
+SELECT OBSERVACAO FROM VORTA_FIN.ANEXO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+)sql";
+
+const char* const kNotaNoDia = R"sql(
+SELECT 1 FROM vorta_mat.nota_saida
+ WHERE codigo_cliente = :codigo_cliente AND data_emissao = :data_emissao
+)sql";
+
+// The product to add, by the order item or across the distributed romaneio.
+const char* const kProdutoDoPedido = R"sql(
+SELECT IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO, IP.QUANTIDADE_FATURAR QUANTIDADE,
+       IP.VALOR_UNITARIO VALOR, IP.DESCONTO, PR.CODIGO_UNIDADE_MEDIDA,
+       PR.DESCRICAO NOME, PR.ESPECIE_VOLUME, PR.MARCA, SUM(L.PESO) PESO
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR,
+       VORTA_VEN.ITEM_PEDIDO_LOTE L
+ WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO
+ GROUP BY IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO, IP.QUANTIDADE_FATURAR,
+          IP.VALOR_UNITARIO, IP.DESCONTO, PR.CODIGO_UNIDADE_MEDIDA, PR.DESCRICAO,
+          PR.ESPECIE_VOLUME, PR.MARCA
+ ORDER BY PR.DESCRICAO
+)sql";
+
+const char* const kProdutoDoRomaneio = R"sql(
+SELECT X.* FROM (
+SELECT 0 SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO,
+       SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE, 0 VALOR, 0 DESCONTO,
+       PR.CODIGO_UNIDADE_MEDIDA, PR.DESCRICAO NOME, PR.ESPECIE_VOLUME, PR.MARCA,
+       SUM(IP.QUANTIDADE_PESO) PESO
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR
+ WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO
+ GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA, PR.DESCRICAO,
+          PR.ESPECIE_VOLUME, PR.MARCA) X
+ WHERE X.QUANTIDADE <> 0
+)sql";
+
+const char* const kComponentes = R"sql(
+SELECT C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE
+  FROM VORTA_VEN.COMPOSICAO C, VORTA_VEN.PRODUTO P
+ WHERE P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO
+   AND P.ROMANEIO_COMPOSICAO = 1
+   AND C.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+)sql";
+
+const char* const kSubstitutos = R"sql(
+SELECT PRODUTO_SUBSTITUIDO FROM VORTA_VEN.GRUPO_PRODUTO
+ WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
+)sql";
+
+const char* const kPrecoPauta = R"sql(
+SELECT I.preco FROM vorta_ven.item_preco I, vorta.config_vorta C
+ WHERE I.sequencial_tabela_preco = C.tabela_pauta
+   AND I.sequencial_produto = :sequencial_produto
+   AND I.preco > 0
+)sql";
+
+const char* const kGrupoIcms = R"sql(
+SELECT IG.codigo_situacao_tributaria, IG.codigo_natureza_operacao
+  FROM vorta_ven.item_grupo_icms IG, vorta_ven.produto P
+ WHERE P.sequencial_produto = :sequencial_produto
+   AND IG.sequencial_grupo_icms = P.sequencial_grupo_icms
+   AND IG.sequencial_categoria_pedido = :categoria
+   AND IG.destino = (SELECT E.codigo_regiao_uf FROM vorta_fin.cliente C, vorta_mat.estado E
+                      WHERE E.uf = C.uf AND C.codigo_cliente = :cliente)
+)sql";
+
+const char* const kQuantidades = R"sql(
+SELECT VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:SEQUENCIAL_ROMANEIO) NOTAS,
+       VORTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:SEQUENCIAL_ROMANEIO) PEDIDOS FROM DUAL
+)sql";
 
 std::string Texto(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
-
-std::string NumeroTexto(double v) { return FormatFloat("0", v); }
 
 void Coluna(TcxGridDBTableView* view, const std::string& prefixo, const char* campo,
             const char* titulo) {
@@ -138,21 +484,10 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   auto query = [this](const char* nome, const std::string& sql) {
     return QueryDaTela(this, nome, sql);
   };
-  Q_Pedido = query("Q_Pedido",
-                   "SELECT v_pedido.*,\n"
-                   "       LPAD(v_pedido.codigo_cliente, 6, '0') || ' - ' || cl.razao_social "
-                   "cliente,\n"
-                   "       LPAD(v_pedido.codigo_representante, 6, '0') || ' - ' || "
-                   "re.razao_social representante\n"
-                   "  FROM vorta_ven.v_pedido v_pedido, vorta_fin.cliente cl, "
-                   "vorta_fin.representante re\n"
-                   " WHERE v_pedido.sequencial_romaneio = :sequencial_romaneio\n"
-                   "   AND cl.codigo_cliente (+) = v_pedido.codigo_cliente\n"
-                   "   AND re.codigo_representante (+) = v_pedido.codigo_representante\n"
-                   " ORDER BY v_pedido.ordem_carregamento");
+  Q_Pedido = query("Q_Pedido", kPedido);
   DS_Pedido = make<TDataSource>(this, "DS_Pedido");
   DS_Pedido->SetDataSet(Q_Pedido);
-  Q_Item_Pedido = query("Q_Item_Pedido", SqlPendentes(false));
+  Q_Item_Pedido = query("Q_Item_Pedido", kPendentesPorPedido);
   DS_Item_Pedido = make<TDataSource>(this, "DS_Item_Pedido");
   DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
   Q_Item_Pedido->AfterOpen = [](TDataSet& ds) {
@@ -161,43 +496,11 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
     Formata(&ds, "QUANTIDADE", "0");
   };
 
-  const char* valorItem = "(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100)";
-  Q_Item_Saida = query(
-      "Q_Item_Saida",
-      std::string("SELECT I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO,\n"
-                  "       I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, I.DESCONTO, "
-                  "I.PESO,\n"
-                  "       I.VALOR_UNITARIO_PAUTA, I.CODIGO_SITUACAO_TRIBUTARIA,\n"
-                  "       I.CODIGO_NATUREZA_OPERACAO, P.CODIGO_PRODUTO,\n"
-                  "       P.DESCRICAO DESCRICAO_PRODUTO, P.ESPECIE_VOLUME, P.MARCA,\n"
-                  "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') "
-                  "DESCRICAO_TIPO_UNIDADE,\n"
-                  "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * ") +
-          valorItem + ", 2),\n              ROUND(I.PESO * " + valorItem +
-          ", 2)) VALOR_TOTAL,\n"
-          "       SUM(I.QUANTIDADE) OVER () TOTAL_PECAS,\n"
-          "       SUM(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * " +
-          valorItem + ", 2),\n              ROUND(I.PESO * " + valorItem +
-          ", 2))) OVER () VALOR_TOTAL_GERAL,\n"
-          "       SUM(I.PESO) OVER () PESO_TOTAL_GERAL\n"
-          "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P\n"
-          " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-          "   AND I.SEQUENCIAL_NOTA_SAIDA = :nota_saida\n"
-          " ORDER BY I.ID_ITEM_SAIDA_PRODUTO");
+  Q_Item_Saida = query("Q_Item_Saida", kItemSaida);
   Q_Item_Saida->CachedUpdates = true;
   UPD_Item_Saida = make<TUpdateSQL>(this, "UPD_Item_Saida");
-  UPD_Item_Saida->InsertSQL.SetText(
-      "insert into vorta_ven.item_saida_produto\n"
-      "  (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE,\n"
-      "   VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DESCONTO, PESO, VALOR_UNITARIO_PAUTA,\n"
-      "   CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO)\n"
-      "values\n"
-      "  (:ID_ITEM_SAIDA_PRODUTO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_PRODUTO, :QUANTIDADE,\n"
-      "   :VALOR_UNITARIO, :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, :VALOR_UNITARIO_PAUTA,\n"
-      "   nvl(:CODIGO_SITUACAO_TRIBUTARIA,'040'), :CODIGO_NATUREZA_OPERACAO)");
-  UPD_Item_Saida->DeleteSQL.SetText(
-      "delete from vorta_ven.item_saida_produto\n"
-      " where ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO");
+  UPD_Item_Saida->InsertSQL.SetText(kInsereItemSaida);
+  UPD_Item_Saida->DeleteSQL.SetText(kExcluiItemSaida);
   Q_Item_Saida->UpdateObject = UPD_Item_Saida;
   Q_Item_Saida->OnNewRecord = [this](TDataSet& ds) { Q_Item_SaidaNewRecord(ds); };
   Q_Item_Saida->BeforePost = [this](TDataSet& ds) { Q_Item_SaidaBeforePost(ds); };
@@ -213,44 +516,13 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner
   DS_Item_Saida = make<TDataSource>(this, "DS_Item_Saida");
   DS_Item_Saida->SetDataSet(Q_Item_Saida);
 
-  Q_Peso_Romaneio = query("Q_Peso_Romaneio",
-                          "SELECT NVL(SUM(i.peso),0)  peso\n"
-                          "  FROM vorta_ven.item_saida_produto i, vorta_mat.nota_saida n\n"
-                          " WHERE i.sequencial_nota_saida = n.sequencial_nota_saida\n"
-                          "   AND n.sequencial_romaneio = :sequencial_romaneio\n"
-                          "   AND n.situacao NOT IN ('C', 'R')");
-  Q_Parametros = query("Q_Parametros",
-                       "SELECT consulta_sintegra_vazodazo, serie, especie\n"
-                       "  FROM vorta_ven.parametros\n"
-                       " WHERE codigo_empresa = :codigo_empresa");
-  Q_Totais =
-      query("Q_Totais",
-            std::string("SELECT NVL(SUM(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', ROUND(I.QUANTIDADE * ") +
-                valorItem + ", 2),\n       ROUND(I.PESO * " + valorItem +
-                ", 2))), 0) TOTAL_PRODUTOS,\n"
-                "       NVL((SELECT SUM(D.valor) FROM VORTA_MAT.Nota_Saida_Desconto D\n"
-                "             WHERE D.sequencial_nota_saida = :sequencial_nota_saida), 0) "
-                "TOTAL_DESCONTOS\n"
-                "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
-                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
-  Q_NumeroNFe = query("Q_NumeroNFe",
-                      "SELECT /*PRG #4486*/ VORTA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,'NS') "
-                      "NUMERO_NOTA FROM DUAL");
-  Q_CategoriaPedido =
-      query("Q_CategoriaPedido",
-            "SELECT c.gera_doc_sem_validade_fiscal, c.serie serie_categoria, c.especie "
-            "especie_categoria\n"
-            "  FROM vorta_ven.categoria_pedido c, vorta_ven.pedido p\n"
-            " WHERE c.sequencial_categoria_pedido = p.sequencial_categoria_pedido\n"
-            "   AND p.sequencial_romaneio = :sequencial_romaneio");
+  Q_Peso_Romaneio = query("Q_Peso_Romaneio", kPesoRomaneio);
+  Q_Parametros = query("Q_Parametros", kParametros);
+  Q_Totais = query("Q_Totais", kTotais);
+  Q_NumeroNFe = query("Q_NumeroNFe", kNumeroNFe);
+  Q_CategoriaPedido = query("Q_CategoriaPedido", kCategoriaPedido);
   Q_Produto = query("Q_Produto", "");
-  Q_Pauta = query("Q_Pauta",
-                  "SELECT I.preco\n"
-                  "  FROM vorta_ven.item_preco I, vorta_ven.tabela_preco T, vorta_ven.produto P\n"
-                  " WHERE T.sequencial_tabela_preco = I.sequencial_tabela_preco\n"
-                  "   AND P.sequencial_produto = I.sequencial_produto\n"
-                  "   AND T.sequencial_tabela_preco = :tabela_pauta\n"
-                  "   AND P.codigo_produto = :codigo_produto");
+  Q_Pauta = query("Q_Pauta", kPauta);
 
   // ---- grids ----
   grdPendentes = make<TcxGrid>(this, "grdPendentes", this);
@@ -310,13 +582,8 @@ TDateTime TF_Gera_Nota_Saida::DataDoEdit(TcxDateEdit* edit) const {
 }
 
 double TF_Gera_Nota_Saida::QuantidadeEmNotas(const Variant& produto) const {
-  auto q = AbreQuery(
-      "SELECT NVL(SUM(I.QUANTIDADE), 0) QUANTIDADE\n"
-      "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA N\n"
-      " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-      "   AND I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
-      {{"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}, {"SEQUENCIAL_PRODUTO", produto}});
+  auto q = AbreQuery(kQuantidadeEmNotas, {{"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")},
+                                          {"SEQUENCIAL_PRODUTO", produto}});
   return q->FieldByName("QUANTIDADE")->AsFloat();
 }
 
@@ -324,15 +591,12 @@ double TF_Gera_Nota_Saida::QuantidadeEmNotas(const Variant& produto) const {
 
 void TF_Gera_Nota_Saida::FormShow(TObject* Sender) {
   TF_Single_Form::FormShow(Sender);
-  auto nfe = AbreQuery(
-      "SELECT /*PRG#4492*/ UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE\n"
-      "  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-      {{"CODIGO_EMPRESA", EmpresaAtual()}});
-  utiliza_nfe = nfe->IsEmpty() ? 0 : static_cast<int>(Numero(nfe->Fields(0)->Value()));
-  tipo_ambiente = nfe->IsEmpty() ? 0 : static_cast<int>(Numero(nfe->Fields(1)->Value()));
+  auto nfe = AbreQuery(kParametrosNfe, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+  utiliza_nfe = nfe->IsEmpty() ? 0 : static_cast<int>(ValorOuZero(nfe->Fields(0)->Value()));
+  tipo_ambiente = nfe->IsEmpty() ? 0 : static_cast<int>(ValorOuZero(nfe->Fields(1)->Value()));
 
   const Variant romaneio = Romaneio("SEQUENCIAL_ROMANEIO");
-  edtRomaneio->SetText(NumeroTexto(Numero(romaneio)));
+  edtRomaneio->SetText(NumeroSQL(ValorOuZero(romaneio)));
   Q_Pedido->Close();
   Q_Pedido->ParamByName("sequencial_romaneio").SetValue(romaneio);
   Q_Pedido->Open();
@@ -364,10 +628,10 @@ void TF_Gera_Nota_Saida::FormShow(TObject* Sender) {
   if (!Q_Pedido->IsEmpty()) {
     edtCliente->SetText(Texto(Q_Pedido->FieldByName("codigo_cliente")->Value()) == ""
                             ? ""
-                            : NumeroTexto(Q_Pedido->FieldByName("codigo_cliente")->AsFloat()));
+                            : NumeroSQL(Q_Pedido->FieldByName("codigo_cliente")->AsFloat()));
     MostraCliente();
     const Variant categoria = Q_Pedido->FieldByName("sequencial_categoria_pedido")->Value();
-    edtCategoria->SetText(categoria.IsNull() ? "" : NumeroTexto(categoria.AsFloat()));
+    edtCategoria->SetText(categoria.IsNull() ? "" : NumeroSQL(categoria.AsFloat()));
     MostraCategoria();
   }
 
@@ -418,39 +682,27 @@ void TF_Gera_Nota_Saida::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shi
 }
 
 void TF_Gera_Nota_Saida::b_PesquisaClienteClick(TObject*) {
-  // The agents come from the romaneio's orders, never from what is typed.
-  std::string agentes;
-  if (Texto(Romaneio("DISTRIBUIR")) == "C")
-    agentes = "SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0";
-  else
-    agentes = NumeroTexto(
-        Q_Pedido->IsEmpty() ? 0 : Q_Pedido->FieldByName("codigo_representante")->AsFloat());
+  const bool distribuido = Texto(Romaneio("DISTRIBUIR")) == "C";
+  const std::string sql =
+      distribuido
+          ? std::string(kPesquisaClientesDistribuidos)
+          : StringReplace(kPesquisaClientesDoAgente, ":CODIGO_REPRESENTANTE",
+                          NumeroSQL(Q_Pedido->IsEmpty()
+                                        ? 0
+                                        : Q_Pedido->FieldByName("codigo_representante")->AsFloat()),
+                          true, false);
   Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
-  Variant codigo = pesquisa->Open(
-      "SELECT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\",\n"
-      "       E.CPF_CNPJ \"CNPJ\"\n"
-      "  FROM VORTA_VEN.ENTIDADE E\n"
-      " WHERE EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-      "                WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-      "                  AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-      "                  AND CR.CODIGO_REPRESENTANTE IN (" +
-          agentes +
-          "))\n"
-          " ORDER BY E.FANTASIA",
-      1, pgWordSearch, 1, 2);
+  Variant codigo = pesquisa->Open(sql, 1, pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
-  edtCliente->SetText(NumeroTexto(codigo.AsFloat()));
+  edtCliente->SetText(NumeroSQL(codigo.AsFloat()));
   edtClienteExit(edtCliente);
 }
 
 void TF_Gera_Nota_Saida::b_PesquisaCategoriaClick(TObject*) {
   Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
-  Variant codigo = pesquisa->Open(
-      "SELECT descricao \"Descrição\", sequencial_categoria_pedido \"Código\"\n"
-      "  FROM VORTA_VEN.categoria_pedido",
-      2, pgWordSearch, 1, 1);
+  Variant codigo = pesquisa->Open(kPesquisaCategorias, 2, pgWordSearch, 1, 1);
   if (codigo.IsNull()) return;
-  edtCategoria->SetText(NumeroTexto(codigo.AsFloat()));
+  edtCategoria->SetText(NumeroSQL(codigo.AsFloat()));
   edtCategoriaExit(edtCategoria);
 }
 
@@ -461,7 +713,8 @@ void TF_Gera_Nota_Saida::AtivaQuery() {
   if (Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty())
     produto = Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->Value();
   Q_Item_Pedido->Close();
-  Q_Item_Pedido->SQL.SetText(SqlPendentes(Texto(Romaneio("DISTRIBUIR")) == "C"));
+  Q_Item_Pedido->SQL.SetText(Texto(Romaneio("DISTRIBUIR")) == "C" ? kPendentesPorRomaneio
+                                                                  : kPendentesPorPedido);
   Q_Item_Pedido->ParamByName("sequencial_romaneio").SetValue(Romaneio("SEQUENCIAL_ROMANEIO"));
   Q_Item_Pedido->Open();
   if (!produto.IsNull()) Q_Item_Pedido->Locate("SEQUENCIAL_PRODUTO", produto);
@@ -484,10 +737,8 @@ void TF_Gera_Nota_Saida::Atualiza_Totais() {
   const double produtos = Q_Totais->FieldByName("TOTAL_PRODUTOS")->AsFloat();
   const double descontos = Q_Totais->FieldByName("TOTAL_DESCONTOS")->AsFloat();
   const double frete =
-      Q_Pedido->IsEmpty() ? 0 : Numero(Q_Pedido->FieldByName("valor_frete")->Value());
-  auto q = NovaQuery({" update vorta_mat.nota_saida ",
-                      "    set valor_total = :valor_total, total_produtos = :total_produtos",
-                      "  where sequencial_nota_saida = :sequencial_nota_saida"});
+      Q_Pedido->IsEmpty() ? 0 : ValorOuZero(Q_Pedido->FieldByName("valor_frete")->Value());
+  auto q = NovaQuery(kAtualizaTotais);
   q->ParamByName("valor_total").SetAsFloat(produtos - descontos + frete);
   q->ParamByName("total_produtos").SetAsFloat(produtos);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota_saida);
@@ -495,9 +746,7 @@ void TF_Gera_Nota_Saida::Atualiza_Totais() {
 }
 
 void TF_Gera_Nota_Saida::Atualiza_Pesos() {
-  auto q = NovaQuery({" update vorta_mat.nota_saida ",
-                      "    set peso_liquido = :peso_liquido, peso_bruto = :peso_bruto",
-                      "  where sequencial_nota_saida = :sequencial_nota_saida"});
+  auto q = NovaQuery(kAtualizaPesos);
   q->ParamByName("peso_liquido").SetAsFloat(peso_liquido);
   q->ParamByName("peso_bruto").SetAsFloat(peso_bruto);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota_saida);
@@ -505,7 +754,7 @@ void TF_Gera_Nota_Saida::Atualiza_Pesos() {
 }
 
 void TF_Gera_Nota_Saida::Tributacao(double nota) {
-  auto q = NovaQuery({"BEGIN VORTA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;"});
+  auto q = NovaQuery(kTributacao);
   q->ParamByName("sequencial_nota_saida").SetAsFloat(nota);
   q->ExecSQL();
 }
@@ -513,15 +762,12 @@ void TF_Gera_Nota_Saida::Tributacao(double nota) {
 // ---- generating a note ----------------------------------------------------------
 
 void TF_Gera_Nota_Saida::NumeroNovaNota(double empresa, std::string& especie, std::string& serie) {
-  auto maior = AbreQuery(
-      "SELECT nvl(MAX(nota_saida),0) + 200 nota_saida FROM vorta_mat.nota_saida\n"
-      " WHERE codigo_empresa = :codigo_empresa AND especie = 'NF'",
-      {{"codigo_empresa", Variant(empresa)}});
-  edtNumero->SetText(NumeroTexto(maior->FieldByName("nota_saida")->AsFloat()));
+  auto maior = AbreQuery(kNumeroNota, {{"codigo_empresa", Variant(empresa)}});
+  edtNumero->SetText(NumeroSQL(maior->FieldByName("nota_saida")->AsFloat()));
 
   Variant controla = ValorConfiguracao("controla_formulario");
   especie = "NF";
-  serie = Numero(controla) == 0 ? "U" : "-";
+  serie = ValorOuZero(controla) == 0 ? "U" : "-";
   if (utiliza_nfe != 1 || tipo_ambiente != 1) return;
 
   Q_CategoriaPedido->Close();
@@ -529,24 +775,21 @@ void TF_Gera_Nota_Saida::NumeroNovaNota(double empresa, std::string& especie, st
   Q_CategoriaPedido->Open();
   const bool semValidade =
       !Q_CategoriaPedido->IsEmpty() &&
-      Numero(Q_CategoriaPedido->FieldByName("gera_doc_sem_validade_fiscal")->Value()) == 1;
+      ValorOuZero(Q_CategoriaPedido->FieldByName("gera_doc_sem_validade_fiscal")->Value()) == 1;
   if (!semValidade) {
     Q_NumeroNFe->Close();
     Q_NumeroNFe->ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
     Q_NumeroNFe->Open();
-    edtNumero->SetText(NumeroTexto(Q_NumeroNFe->FieldByName("NUMERO_NOTA")->AsFloat()));
+    edtNumero->SetText(NumeroSQL(Q_NumeroNFe->FieldByName("NUMERO_NOTA")->AsFloat()));
     especie = Texto(Q_Parametros->FieldByName("especie")->Value());
     serie = Texto(Q_Parametros->FieldByName("serie")->Value());
   } else {
     especie = Texto(Q_CategoriaPedido->FieldByName("especie_categoria")->Value());
     serie = Texto(Q_CategoriaPedido->FieldByName("serie_categoria")->Value());
-    auto ultimo = AbreQuery(
-        "SELECT nvl(MAX(nota_saida),0) + 1 nota_saida FROM vorta_mat.nota_saida\n"
-        " WHERE codigo_empresa = :codigo_empresa AND especie = :especie AND serie = :serie",
-        {{"codigo_empresa", Variant(empresa)},
-         {"especie", Variant(especie)},
-         {"serie", Variant(serie)}});
-    edtNumero->SetText(NumeroTexto(ultimo->FieldByName("nota_saida")->AsFloat()));
+    auto ultimo = AbreQuery(kNumeroNotaCategoria, {{"codigo_empresa", Variant(empresa)},
+                                                   {"especie", Variant(especie)},
+                                                   {"serie", Variant(serie)}});
+    edtNumero->SetText(NumeroSQL(ultimo->FieldByName("nota_saida")->AsFloat()));
   }
 }
 
@@ -555,52 +798,38 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   const std::string categoria = Trim(edtCategoria->Text());
   if (cliente.empty() || categoria.empty()) {
     if (edtCliente->CanFocus()) edtCliente->SetFocus();
-    MessageDlg("É necessário digitar os parâmetros corretamente! ", mtError, {mbOK}, 0);
-    Abort();
+    Recusa("É necessário digitar os parâmetros corretamente! ", mtError);
   }
   const Variant codigoCliente(StrToFloatDef(cliente, 0));
 
-  auto bloqueio = AbreQuery(
-      "SELECT H.TIPO FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
-      " WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-      "   AND H.DATA = (SELECT MAX(X.DATA) FROM VORTA_FIN.HISTORICO_BLOQUEIO_CLIENTE X\n"
-      "                  WHERE X.CODIGO_CLIENTE = H.CODIGO_CLIENTE)\n"
-      " ORDER BY H.ID_HISTORICO_BLOQUEIO DESC",
-      {{"CODIGO_CLIENTE", codigoCliente}});
+  auto bloqueio = AbreQuery(kBloqueioCliente, {{"CODIGO_CLIENTE", codigoCliente}});
   if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B") {
-    MessageDlg("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError, {mbOK},
-               0);
-    Abort();
+    Recusa("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
   }
 
-  const double empresa = Numero(Romaneio("CODIGO_EMPRESA"));
+  const double empresa = ValorOuZero(Romaneio("CODIGO_EMPRESA"));
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")
       .SetValue(F_Faturamento->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value());
   Q_Parametros->Open();
   if (!Q_Parametros->IsEmpty() &&
-      Numero(Q_Parametros->FieldByName("consulta_sintegra_vazodazo")->Value()) == 1) {
+      ValorOuZero(Q_Parametros->FieldByName("consulta_sintegra_vazodazo")->Value()) == 1) {
     const double pedido =
         Q_Pedido->IsEmpty() ? 0 : Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-    auto anexos = AbreQuery(
-        "SELECT OBSERVACAO FROM VORTA_FIN.ANEXO_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-        {{"CODIGO_CLIENTE", codigoCliente}});
+    auto anexos = AbreQuery(kAnexosCliente, {{"CODIGO_CLIENTE", codigoCliente}});
     bool consultado = false;
     for (anexos->First(); !anexos->Eof() && !consultado; anexos->Next()) {
       const std::string numero = Trim(Copy(anexos->FieldByName("OBSERVACAO")->AsString(), 39, 8));
       consultado = !numero.empty() && StrToFloatDef(numero, -1) == pedido;
     }
     if (!consultado) {
-      MessageDlg("Cliente sem consulta no Sintegra para este Pedido!", mtError, {mbOK}, 0);
-      Abort();
+      Recusa("Cliente sem consulta no Sintegra para este Pedido!", mtError);
     }
   }
 
   const TDateTime emissao = DataDoEdit(dtEmissao);
   auto mesmoDia = AbreQuery(
-      "SELECT 1 FROM vorta_mat.nota_saida\n"
-      " WHERE codigo_cliente = :codigo_cliente AND data_emissao = :data_emissao",
-      {{"codigo_cliente", codigoCliente}, {"data_emissao", Variant(emissao)}});
+      kNotaNoDia, {{"codigo_cliente", codigoCliente}, {"data_emissao", Variant(emissao)}});
   if (!mesmoDia->IsEmpty() &&
       MessageDlg("Já existe Nota para o cliente nesta data! Deseja continuar?", mtConfirmation,
                  mbYesNo, 0) != mrYes)
@@ -610,17 +839,7 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   NumeroNovaNota(empresa, especie, serie);
 
   const double sequencial = ProximoSequencial("vorta_mat.sq_nota_saida");
-  auto insere = NovaQuery(
-      {"BEGIN", "  INSERT INTO VORTA_MAT.NOTA_SAIDA",
-       "    (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ESPECIE, SERIE,",
-       "     DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES,",
-       "     ESPECIE_VOLUMES, MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_BRUTO, PESO_LIQUIDO,",
-       "     CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE,",
-       "     SEQUENCIAL_CATEGORIA_PEDIDO)", "  VALUES",
-       "    (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA, :ESPECIE,",
-       "     :SERIE, TRUNC(:DATA_SAIDA), TRUNC(:DATA_EMISSAO), 0, 0, 0, :ESPECIE_VOLUMES, :MARCA,",
-       "     'G', :SEQUENCIAL_ROMANEIO, 0, 0, :CODIGO_CLIENTE, :SEQUENCIAL_TRANSPORTADORA, 'C', 0,",
-       "     :SEQUENCIAL_CATEGORIA_PEDIDO);", "  COMMIT;", "END;"});
+  auto insere = NovaQuery(kInsereNota);
   const bool pendentes = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
   insere->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(sequencial);
   insere->ParamByName("NOTA_SAIDA").SetAsFloat(StrToFloatDef(edtNumero->Text(), 0));
@@ -658,28 +877,12 @@ void TF_Gera_Nota_Saida::b_GerarNotaClick(TObject*) {
   DescartaNotaSemItens();
 }
 
-// A note of the screen without items, and its removal.
-constexpr const char* kItensDaNota = R"sql(
-SELECT COUNT(*) ITENS
-  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO
- WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-)sql";
-constexpr const char* kApagaNotaSemItens = R"sql(
-BEGIN
-  DELETE VORTA_MAT.NOTA_SAIDA N
-   WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
-     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
-                      WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA);
-  COMMIT;
-END;
-)sql";
-
 void TF_Gera_Nota_Saida::DescartaNotaSemItens() {
   if (nota_saida == 0) return;
   const Variant nota(nota_saida);
   auto itens = AbreQuery(kItensDaNota, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
   if (itens->FieldByName("ITENS")->AsFloat() > 0) return;
-  auto apaga = NovaQuery({kApagaNotaSemItens});
+  auto apaga = NovaQuery(kApagaNotaSemItens);
   apaga->ParamByName("SEQUENCIAL_NOTA_SAIDA").SetValue(nota);
   apaga->ExecSQL();
   nota_saida = 0;
@@ -704,7 +907,7 @@ void TF_Gera_Nota_Saida::b_NovaNotaClick(TObject*) {
   const Variant categoria = Q_Pedido->IsEmpty()
                                 ? Variant()
                                 : Q_Pedido->FieldByName("sequencial_categoria_pedido")->Value();
-  edtCategoria->SetText(categoria.IsNull() ? "" : NumeroTexto(categoria.AsFloat()));
+  edtCategoria->SetText(categoria.IsNull() ? "" : NumeroSQL(categoria.AsFloat()));
   MostraCategoria();
   Q_Item_Saida->Close();
   b_Adiciona->SetEnabled(false);
@@ -778,10 +981,10 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaNewRecord(TDataSet& DataSet) {
 void TF_Gera_Nota_Saida::Valor_Total() {
   TDataSet& ds = *Q_Item_Saida;
   const double base = ds.FieldByName("tipo_unidade_medida")->AsString() != "U"
-                          ? Numero(ds.FieldByName("PESO")->Value())
-                          : Numero(ds.FieldByName("QUANTIDADE")->Value());
+                          ? ValorOuZero(ds.FieldByName("PESO")->Value())
+                          : ValorOuZero(ds.FieldByName("QUANTIDADE")->Value());
   ds.FieldByName("VALOR_TOTAL")
-      ->SetAsFloat(Arredonda(2, Numero(ds.FieldByName("VALOR_UNITARIO")->Value()) * base));
+      ->SetAsFloat(Arredonda(2, ValorOuZero(ds.FieldByName("VALOR_UNITARIO")->Value()) * base));
 }
 
 bool TF_Gera_Nota_Saida::CarregaProduto() {
@@ -796,37 +999,9 @@ bool TF_Gera_Nota_Saida::CarregaProduto() {
   const bool porRomaneio = Texto(Romaneio("DISTRIBUIR")) == "C";
   Q_Produto->Close();
   if (!porRomaneio)
-    Q_Produto->SQL.SetText(
-        "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO, IP.QUANTIDADE_FATURAR "
-        "QUANTIDADE,\n"
-        "       IP.VALOR_UNITARIO VALOR, IP.DESCONTO, PR.CODIGO_UNIDADE_MEDIDA,\n"
-        "       PR.DESCRICAO NOME, PR.ESPECIE_VOLUME, PR.MARCA, SUM(L.PESO) PESO\n"
-        "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR,\n"
-        "       VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
-        " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-        "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-        "   AND L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
-        "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-        "   AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
-        " GROUP BY IP.SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO, IP.QUANTIDADE_FATURAR,\n"
-        "          IP.VALOR_UNITARIO, IP.DESCONTO, PR.CODIGO_UNIDADE_MEDIDA, PR.DESCRICAO,\n"
-        "          PR.ESPECIE_VOLUME, PR.MARCA\n"
-        " ORDER BY PR.DESCRICAO");
+    Q_Produto->SQL.SetText(kProdutoDoPedido);
   else
-    Q_Produto->SQL.SetText(
-        "SELECT X.* FROM (\n"
-        "SELECT 0 SEQUENCIAL_ITEM_PEDIDO, IP.SEQUENCIAL_PRODUTO,\n"
-        "       SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE, 0 VALOR, 0 DESCONTO,\n"
-        "       PR.CODIGO_UNIDADE_MEDIDA, PR.DESCRICAO NOME, PR.ESPECIE_VOLUME, PR.MARCA,\n"
-        "       SUM(IP.QUANTIDADE_PESO) PESO\n"
-        "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
-        " WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-        "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-        "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-        "   AND PR.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
-        " GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_UNIDADE_MEDIDA, PR.DESCRICAO,\n"
-        "          PR.ESPECIE_VOLUME, PR.MARCA) X\n"
-        " WHERE X.QUANTIDADE <> 0");
+    Q_Produto->SQL.SetText(kProdutoDoRomaneio);
   Q_Produto->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Romaneio("SEQUENCIAL_ROMANEIO"));
   Q_Produto->ParamByName("CODIGO_PRODUTO").SetValue(codigo);
   Q_Produto->Open();
@@ -840,8 +1015,8 @@ bool TF_Gera_Nota_Saida::CarregaProduto() {
       ->SetAsString(Q_Produto->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString() == "KG" ? "P"
                                                                                         : "U");
   item.FieldByName("quantidade")
-      ->SetAsFloat(Numero(Q_Produto->FieldByName("QUANTIDADE")->Value()) - emNotas);
-  const bool pauta = cbUtilizaPauta->Checked() && Numero(tabela) != 0 && !Q_Pauta->IsEmpty();
+      ->SetAsFloat(ValorOuZero(Q_Produto->FieldByName("QUANTIDADE")->Value()) - emNotas);
+  const bool pauta = cbUtilizaPauta->Checked() && ValorOuZero(tabela) != 0 && !Q_Pauta->IsEmpty();
   item.FieldByName("valor_unitario")
       ->SetValue(pauta ? Q_Pauta->FieldByName("preco")->Value()
                        : Q_Produto->FieldByName("VALOR")->Value());
@@ -850,64 +1025,42 @@ bool TF_Gera_Nota_Saida::CarregaProduto() {
   return true;
 }
 
-void TF_Gera_Nota_Saida::SelecionaLotes(const char* filtro, const Variant& chave, double limite,
+void TF_Gera_Nota_Saida::SelecionaLotes(const char* sql, const Variant& chave, double limite,
                                         double& bruto, double& embalagem) {
   auto lotes =
-      AbreQuery(std::string("SELECT L.ID_ITEM_PEDIDO_LOTE, L.PESO, L.PESO_EMBALAGEM\n"
-                            "  FROM VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
-                            " WHERE L.DISTRIBUIDO = 0\n"
-                            "   AND L.ID_ITEM_SAIDA_PRODUTO IS NULL\n"
-                            "   AND ") +
-                    filtro + "\n ORDER BY L.ID_ITEM_PEDIDO_LOTE",
-                {{"CHAVE", chave}, {"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
+      AbreQuery(sql, {{"CHAVE", chave}, {"SEQUENCIAL_ROMANEIO", Romaneio("SEQUENCIAL_ROMANEIO")}});
   LotesSelecionados.clear();
   for (lotes->First(); !lotes->Eof() && LotesSelecionados.size() < limite; lotes->Next()) {
     LotesSelecionados.push_back(lotes->FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat());
-    bruto += Numero(lotes->FieldByName("PESO")->Value());
-    embalagem += Numero(lotes->FieldByName("PESO_EMBALAGEM")->Value());
+    bruto += ValorOuZero(lotes->FieldByName("PESO")->Value());
+    embalagem += ValorOuZero(lotes->FieldByName("PESO_EMBALAGEM")->Value());
   }
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
-  constexpr const char* kDoItem =
-      "L.SEQUENCIAL_ITEM_PEDIDO = :CHAVE AND :SEQUENCIAL_ROMANEIO IS "
-      "NOT NULL";
-  constexpr const char* kDoRomaneio =
-      "L.SEQUENCIAL_PRODUTO = :CHAVE AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO IP,\n"
-      "       VORTA_VEN.PEDIDO PD WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
-      "   AND PD.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-      "   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)";
   const Variant produto = DataSet.FieldByName("sequencial_produto")->Value();
-  const double quantidade = Numero(DataSet.FieldByName("quantidade")->Value());
+  const double quantidade = ValorOuZero(DataSet.FieldByName("quantidade")->Value());
   double bruto = 0, embalagem = 0;
   LotesSelecionados.clear();
 
-  auto componentes = AbreQuery(
-      "SELECT C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE\n"
-      "  FROM VORTA_VEN.COMPOSICAO C, VORTA_VEN.PRODUTO P\n"
-      " WHERE P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO\n"
-      "   AND P.ROMANEIO_COMPOSICAO = 1\n"
-      "   AND C.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
-      {{"SEQUENCIAL_PRODUTO", produto}});
+  auto componentes = AbreQuery(kComponentes, {{"SEQUENCIAL_PRODUTO", produto}});
   if (!componentes->IsEmpty()) {
     for (componentes->First(); !componentes->Eof(); componentes->Next())
-      SelecionaLotes(kDoRomaneio, componentes->FieldByName("SEQUENCIAL_PRODUTO_FILHO")->Value(),
-                     quantidade * Numero(componentes->FieldByName("QUANTIDADE")->Value()), bruto,
-                     embalagem);
+      SelecionaLotes(kLotesDoRomaneio,
+                     componentes->FieldByName("SEQUENCIAL_PRODUTO_FILHO")->Value(),
+                     quantidade * ValorOuZero(componentes->FieldByName("QUANTIDADE")->Value()),
+                     bruto, embalagem);
   } else {
     const bool porRomaneio = Texto(Romaneio("DISTRIBUIR")) == "C";
     if (porRomaneio || !Q_Produto->Active() || Q_Produto->IsEmpty())
-      SelecionaLotes(kDoRomaneio, produto, quantidade, bruto, embalagem);
+      SelecionaLotes(kLotesDoRomaneio, produto, quantidade, bruto, embalagem);
     else
-      SelecionaLotes(kDoItem, Q_Produto->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value(), quantidade,
-                     bruto, embalagem);
+      SelecionaLotes(kLotesDoItem, Q_Produto->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value(),
+                     quantidade, bruto, embalagem);
     if (bruto == 0) {
-      auto substitutos = AbreQuery(
-          "SELECT PRODUTO_SUBSTITUIDO FROM VORTA_VEN.GRUPO_PRODUTO\n"
-          " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO",
-          {{"SEQUENCIAL_PRODUTO", produto}});
+      auto substitutos = AbreQuery(kSubstitutos, {{"SEQUENCIAL_PRODUTO", produto}});
       for (substitutos->First(); !substitutos->Eof(); substitutos->Next())
-        SelecionaLotes(kDoRomaneio, substitutos->FieldByName("PRODUTO_SUBSTITUIDO")->Value(),
+        SelecionaLotes(kLotesDoRomaneio, substitutos->FieldByName("PRODUTO_SUBSTITUIDO")->Value(),
                        quantidade, bruto, embalagem);
     }
   }
@@ -917,43 +1070,28 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet& DataSet) {
   Valor_Total();
 
   const double disponivel = Q_Produto->Active() && !Q_Produto->IsEmpty()
-                                ? Numero(Q_Produto->FieldByName("QUANTIDADE")->Value())
+                                ? ValorOuZero(Q_Produto->FieldByName("QUANTIDADE")->Value())
                                 : 0;
   const double emNotas = QuantidadeEmNotas(produto);
   if (quantidade + emNotas > disponivel) {
-    MessageDlg("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é " +
-                   FormatFloat("0.##", disponivel - emNotas),
-               mtInformation, {mbOK}, 0);
-    Abort();
+    Recusa("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é " +
+               FormatFloat("0.##", disponivel - emNotas),
+           mtInformation);
   }
 
-  auto pauta = AbreQuery(
-      "SELECT I.preco FROM vorta_ven.item_preco I, vorta.config_vorta C\n"
-      " WHERE I.sequencial_tabela_preco = C.tabela_pauta\n"
-      "   AND I.sequencial_produto = :sequencial_produto\n"
-      "   AND I.preco > 0",
-      {{"sequencial_produto", produto}});
+  auto pauta = AbreQuery(kPrecoPauta, {{"sequencial_produto", produto}});
   if (pauta->IsEmpty())
     DataSet.FieldByName("valor_unitario_pauta")->SetAsFloat(0);
   else if (DataSet.FieldByName("valor_unitario_pauta")->IsNull())
     DataSet.FieldByName("valor_unitario_pauta")->SetValue(pauta->FieldByName("preco")->Value());
 
-  auto icms = AbreQuery(
-      "SELECT IG.codigo_situacao_tributaria, IG.codigo_natureza_operacao\n"
-      "  FROM vorta_ven.item_grupo_icms IG, vorta_ven.produto P\n"
-      " WHERE P.sequencial_produto = :sequencial_produto\n"
-      "   AND IG.sequencial_grupo_icms = P.sequencial_grupo_icms\n"
-      "   AND IG.sequencial_categoria_pedido = :categoria\n"
-      "   AND IG.destino = (SELECT E.codigo_regiao_uf FROM vorta_fin.cliente C, vorta_mat.estado "
-      "E\n"
-      "                      WHERE E.uf = C.uf AND C.codigo_cliente = :cliente)",
-      {{"sequencial_produto", produto},
-       {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
-       {"cliente", Variant(StrToFloatDef(Trim(edtCliente->Text()), 0))}});
+  auto icms =
+      AbreQuery(kGrupoIcms, {{"sequencial_produto", produto},
+                             {"categoria", Variant(StrToFloatDef(Trim(edtCategoria->Text()), 0))},
+                             {"cliente", Variant(StrToFloatDef(Trim(edtCliente->Text()), 0))}});
   if (icms->IsEmpty()) {
-    MessageDlg("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! ",
-               mtError, {mbOK}, 0);
-    Abort();
+    Recusa("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! ",
+           mtError);
   }
   DataSet.FieldByName("codigo_situacao_tributaria")
       ->SetValue(icms->FieldByName("codigo_situacao_tributaria")->Value());
@@ -967,10 +1105,7 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet&) {
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterDelete(TDataSet&) {
-  auto q = NovaQuery({" UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE ",
-                      "    SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL",
-                      "  WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO",
-                      "    AND DISTRIBUIDO = 1"});
+  auto q = NovaQuery(kLiberaLotes);
   q->ParamByName("ID_ITEM_SAIDA_PRODUTO").SetAsFloat(item_saida);
   q->ExecSQL();
 }
@@ -986,25 +1121,15 @@ void TF_Gera_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action) {
   }
   Tributacao(nota_saida);
   const Variant romaneio = Romaneio("SEQUENCIAL_ROMANEIO");
-  auto limpa =
-      NovaQuery({"BEGIN", "  DELETE VORTA_MAT.NOTA_SAIDA N",
-                 "   WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-                 "     AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I",
-                 "                      WHERE I.SEQUENCIAL_NOTA_SAIDA =",
-                 "                            N.SEQUENCIAL_NOTA_SAIDA);", "  COMMIT;", "END;"});
+  auto limpa = NovaQuery(kExcluiNotasVazias);
   limpa->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
   limpa->ExecSQL();
 
-  auto quantidades = AbreQuery(
-      "SELECT VORTA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:SEQUENCIAL_ROMANEIO) NOTAS,\n"
-      "       VORTA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:SEQUENCIAL_ROMANEIO) PEDIDOS FROM DUAL",
-      {{"SEQUENCIAL_ROMANEIO", romaneio}});
+  auto quantidades = AbreQuery(kQuantidades, {{"SEQUENCIAL_ROMANEIO", romaneio}});
   const double notas = quantidades->FieldByName("NOTAS")->AsFloat();
   const double pedidos = quantidades->FieldByName("PEDIDOS")->AsFloat();
   if (notas == 0) {
-    auto desfaz = NovaQuery(
-        {"BEGIN", "  VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO);",
-         "  COMMIT;", "END;"});
+    auto desfaz = NovaQuery(kDesfazFaturamento);
     desfaz->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(romaneio);
     desfaz->ExecSQL();
   } else if (notas < pedidos) {

@@ -112,7 +112,7 @@ class TF_Gera_Nota_Saida : public TF_Single_Form {
   void DescartaNotaSemItens();
   // Takes at most `limite` free lots (first in lot order) of an order item
   // or of a product on the romaneio, adding their weights.
-  void SelecionaLotes(const char* filtro, const Variant& chave, double limite, double& bruto,
+  void SelecionaLotes(const char* sql, const Variant& chave, double limite, double& bruto,
                       double& embalagem);
   TDateTime DataDoEdit(TcxDateEdit* edit) const;
   bool geraNotaHabilitado_ = false;

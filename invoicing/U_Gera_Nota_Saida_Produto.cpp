@@ -2,6 +2,7 @@
 
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Gera_Nota_Saida.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -11,6 +12,29 @@
 namespace vorta {
 
 TF_Gera_Nota_Saida_Produto* F_Gera_Nota_Saida_Produto = nullptr;
+
+namespace {
+
+// The romaneio's number is written into the text, as the search dialog binds
+// only what the clerk types; it comes from the invoicing list, never from
+// what is typed.
+const char* const kProdutosRomaneio = R"sql(
+SELECT PR.codigo_produto "Código", PR.descricao "Descrição",
+       SUM(IP.quantidade_faturar) "Quantidade"
+  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR
+ WHERE IP.sequencial_pedido = PD.sequencial_pedido
+   AND PR.sequencial_produto = IP.sequencial_produto
+   AND PD.sequencial_romaneio = :romaneio
+ GROUP BY PR.codigo_produto, PR.descricao
+)sql";
+
+const char* const kMarcaLote = R"sql(
+ update vorta_ven.item_pedido_lote
+    set distribuido = 1, id_item_saida_produto = :id_item_saida_produto
+  where id_item_pedido_lote = :id_item_pedido_lote
+)sql";
+
+}  // namespace
 
 TF_Gera_Nota_Saida_Produto::TF_Gera_Nota_Saida_Produto(TComponent* owner) : TF_DetailGrid2(owner) {
   Caption = "Detalhes do Produto";
@@ -71,9 +95,7 @@ void TF_Gera_Nota_Saida_Produto::DBEdit_ProdutoExit(TObject*) {
   if (codigo.empty() || codigo == "0") return;
   if (item->FieldByName("QUANTIDADE")->AsFloat() != 0) return;
   if (!F_Gera_Nota_Saida->CarregaProduto()) {
-    if (DBEdit_Produto->CanFocus()) DBEdit_Produto->SetFocus();
-    MessageDlg("Este produto não pertence a este pedido! ", mtError, {mbOK}, 0);
-    Abort();
+    Recusa("Este produto não pertence a este pedido! ", mtError, DBEdit_Produto);
   }
 }
 
@@ -81,16 +103,9 @@ void TF_Gera_Nota_Saida_Produto::B_PesquisaProdutoClick(TObject*) {
   if (!F_Gera_Nota_Saida || !MainTable) return;
   const double romaneio = F_Gera_Nota_Saida->Romaneio("SEQUENCIAL_ROMANEIO").AsFloat();
   Owned<TF_PesquisaGlobal2> pesquisa = Create<TF_PesquisaGlobal2>();
-  // The romaneio number comes from the invoicing list, never from what is typed.
   Variant codigo = pesquisa->Open(
-      "SELECT PR.codigo_produto \"Código\", PR.descricao \"Descrição\",\n"
-      "       SUM(IP.quantidade_faturar) \"Quantidade\"\n"
-      "  FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PEDIDO PD, VORTA_VEN.PRODUTO PR\n"
-      " WHERE IP.sequencial_pedido = PD.sequencial_pedido\n"
-      "   AND PR.sequencial_produto = IP.sequencial_produto\n"
-      "   AND PD.sequencial_romaneio = " +
-          FormatFloat("0", romaneio) + "\n GROUP BY PR.codigo_produto, PR.descricao",
-      1, pgWordSearch, 1, 2);
+      StringReplace(kProdutosRomaneio, ":romaneio", NumeroSQL(romaneio), true, false), 1,
+      pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   MainTable->FieldByName("CODIGO_PRODUTO")->SetValue(codigo);
   DBEdit_ProdutoExit(DBEdit_Produto);
@@ -99,9 +114,7 @@ void TF_Gera_Nota_Saida_Produto::B_PesquisaProdutoClick(TObject*) {
 void TF_Gera_Nota_Saida_Produto::MarcaLotesDistribuidos(bool Excluindo) {
   if (Excluindo || !F_Gera_Nota_Saida) return;
   const double item = MainTable->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat();
-  auto marca = NovaQuery({" update vorta_ven.item_pedido_lote ",
-                          "    set distribuido = 1, id_item_saida_produto = :id_item_saida_produto",
-                          "  where id_item_pedido_lote = :id_item_pedido_lote"});
+  auto marca = NovaQuery(kMarcaLote);
   for (double lote : F_Gera_Nota_Saida->LotesSelecionados) {
     marca->ParamByName("id_item_saida_produto").SetAsFloat(item);
     marca->ParamByName("id_item_pedido_lote").SetAsFloat(lote);

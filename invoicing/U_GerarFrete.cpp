@@ -8,8 +8,9 @@
 #include "frame/C_PesquisaGlobal2.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
-#include "invoicing/U_Fretes_CTRC.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
+#include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -26,68 +27,202 @@ double Valor(const TEdit* e) { return TextoParaValor(e->Text(), 0); }
 
 void PoeValor(TEdit* e, double v, const char* formato) { e->SetText(FormatFloat(formato, v)); }
 
-// The packaging tare of product PR (packaging EM).
-const char* const kTaraEmbalagem =
-    "(NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) + NVL(EM.PESO, 0) +\n"
-    "  NVL(PR.TARA_PRODUCAO, 0))";
-
-const char* const kPedidoDoRomaneio =
-    "   AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
-    "   AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO\n"
-    "   AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE\n"
-    "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-    "   AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM\n"
-    "   AND PD.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)\n";
-
 // Gross weight per order of the romaneio handed over under key 0: batch
 // lines with their entry tare (or the packaging's), items without batch
 // lines by their weight plus the packaging tare per unit invoiced. Each
 // order's freight counts once in the total.
-std::string SqlFretePedidoAutomatico() {
-  const std::string colunas =
-      "SELECT RO.SEQUENCIAL_TRANSPORTADORA, PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO,\n"
-      "       CL.RAZAO_SOCIAL, CL.CIDADE, CL.UF, PD.VALOR_FRETE,\n";
-  const std::string linhas =
-      colunas +
-      "       NVL(IPL.PESO, 0) + CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"
-      "                               WHEN NVL(LE.TARA_TOTAL, 0) <> 0 THEN LE.TARA_TOTAL\n"
-      "                               ELSE " +
-      kTaraEmbalagem +
-      " END PESO_BRUTO\n"
-      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_FIN.CLIENTE CL,\n"
-      "       VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.ITEM_PEDIDO_LOTE IPL, VORTA_VEN.PRODUTO PR,\n"
-      "       VORTA_VEN.EMBALAGEM EM, VORTA_PCP.LOTE_ENTRADA LE\n"
-      " WHERE IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
-      "   AND PR.SEQUENCIAL_PRODUTO = IPL.SEQUENCIAL_PRODUTO\n"
-      "   AND LE.ID_ITEM_PEDIDO_LOTE (+) = IPL.ID_ITEM_PEDIDO_LOTE\n" +
-      kPedidoDoRomaneio + "UNION ALL\n" + colunas +
-      "       NVL(IP.QUANTIDADE_PESO, 0) + CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0\n"
-      "                                         ELSE " +
-      kTaraEmbalagem +
-      " * NVL(IP.QUANTIDADE_FATURAR, 0) END PESO_BRUTO\n"
-      "  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_FIN.CLIENTE CL,\n"
-      "       VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, VORTA_VEN.EMBALAGEM EM\n"
-      " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE L\n"
-      "                    WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n" +
-      kPedidoDoRomaneio;
-  const std::string grupos =
-      "SELECT SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, RAZAO_SOCIAL,\n"
-      "       CIDADE, UF, MAX(VALOR_FRETE) VALOR_FRETE, SUM(PESO_BRUTO) PESO_BRUTO\n"
-      "  FROM (" +
-      linhas +
-      ")\n"
-      " GROUP BY SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, RAZAO_SOCIAL,\n"
-      "          CIDADE, UF";
-  return "SELECT /*PRG# 4405*/ G.*, T.QUANTIDADE_PEDIDO, T.PESO_BRUTO_TOTAL, T.VALOR_FRETE_TOTAL\n"
-         "  FROM (" +
-         grupos +
-         ") G,\n"
-         "       (SELECT COUNT(*) QUANTIDADE_PEDIDO, NVL(SUM(PESO_BRUTO), 0) PESO_BRUTO_TOTAL,\n"
-         "               NVL(SUM(VALOR_FRETE), 0) VALOR_FRETE_TOTAL\n"
-         "          FROM (" +
-         grupos + ")) T\n ORDER BY G.NUMERO_PEDIDO";
-}
+const char* const kFretePedidoAutomatico = R"sql(
+SELECT /*PRG# 4405*/ G.*, T.QUANTIDADE_PEDIDO, T.PESO_BRUTO_TOTAL, T.VALOR_FRETE_TOTAL
+  FROM (
+    SELECT SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, RAZAO_SOCIAL,
+           CIDADE, UF, MAX(VALOR_FRETE) VALOR_FRETE, SUM(PESO_BRUTO) PESO_BRUTO
+      FROM (
+        SELECT RO.SEQUENCIAL_TRANSPORTADORA, PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO,
+               CL.RAZAO_SOCIAL, CL.CIDADE, CL.UF, PD.VALOR_FRETE,
+               NVL(IPL.PESO, 0) +
+               CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
+                    WHEN NVL(LE.TARA_TOTAL, 0) <> 0 THEN LE.TARA_TOTAL
+                    ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) +
+                          NVL(EM.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0))
+               END PESO_BRUTO
+          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_FIN.CLIENTE CL,
+               VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.ITEM_PEDIDO_LOTE IPL, VORTA_VEN.PRODUTO PR,
+               VORTA_VEN.EMBALAGEM EM, VORTA_PCP.LOTE_ENTRADA LE
+         WHERE IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+           AND PR.SEQUENCIAL_PRODUTO = IPL.SEQUENCIAL_PRODUTO
+           AND LE.ID_ITEM_PEDIDO_LOTE (+) = IPL.ID_ITEM_PEDIDO_LOTE
+           AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+           AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO
+           AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+           AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM
+           AND PD.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+        UNION ALL
+        SELECT RO.SEQUENCIAL_TRANSPORTADORA, PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO,
+               CL.RAZAO_SOCIAL, CL.CIDADE, CL.UF, PD.VALOR_FRETE,
+               NVL(IP.QUANTIDADE_PESO, 0) +
+               CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
+                    ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) +
+                          NVL(EM.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0)) * NVL(IP.QUANTIDADE_FATURAR, 0)
+               END PESO_BRUTO
+          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_FIN.CLIENTE CL,
+               VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, VORTA_VEN.EMBALAGEM EM
+         WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+           AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE L
+                            WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)
+           AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+           AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO
+           AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+           AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM
+           AND PD.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+      )
+     GROUP BY SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, RAZAO_SOCIAL,
+              CIDADE, UF
+  ) G,
+  (SELECT COUNT(*) QUANTIDADE_PEDIDO, NVL(SUM(PESO_BRUTO), 0) PESO_BRUTO_TOTAL,
+          NVL(SUM(VALOR_FRETE), 0) VALOR_FRETE_TOTAL
+     FROM (
+        SELECT SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, RAZAO_SOCIAL,
+               CIDADE, UF, MAX(VALOR_FRETE) VALOR_FRETE, SUM(PESO_BRUTO) PESO_BRUTO
+          FROM (
+            SELECT RO.SEQUENCIAL_TRANSPORTADORA, PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO,
+                   CL.RAZAO_SOCIAL, CL.CIDADE, CL.UF, PD.VALOR_FRETE,
+                   NVL(IPL.PESO, 0) +
+                   CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
+                        WHEN NVL(LE.TARA_TOTAL, 0) <> 0 THEN LE.TARA_TOTAL
+                        ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) +
+                              NVL(EM.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0))
+                   END PESO_BRUTO
+              FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_FIN.CLIENTE CL,
+                   VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.ITEM_PEDIDO_LOTE IPL, VORTA_VEN.PRODUTO PR,
+                   VORTA_VEN.EMBALAGEM EM, VORTA_PCP.LOTE_ENTRADA LE
+             WHERE IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+               AND PR.SEQUENCIAL_PRODUTO = IPL.SEQUENCIAL_PRODUTO
+               AND LE.ID_ITEM_PEDIDO_LOTE (+) = IPL.ID_ITEM_PEDIDO_LOTE
+               AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+               AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO
+               AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+               AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+               AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM
+               AND PD.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+            UNION ALL
+            SELECT RO.SEQUENCIAL_TRANSPORTADORA, PD.SEQUENCIAL_PEDIDO, PD.NUMERO_PEDIDO,
+                   CL.RAZAO_SOCIAL, CL.CIDADE, CL.UF, PD.VALOR_FRETE,
+                   NVL(IP.QUANTIDADE_PESO, 0) +
+                   CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 0
+                        ELSE (NVL(PR.EMBALAGEM_INDIVIDUAL, 0) * NVL(PR.QUANTIDADE_EMBALAGEM, 0) +
+                              NVL(EM.PESO, 0) + NVL(PR.TARA_PRODUCAO, 0)) * NVL(IP.QUANTIDADE_FATURAR, 0)
+                   END PESO_BRUTO
+              FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ROMANEIO RO, VORTA_FIN.CLIENTE CL,
+                   VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR, VORTA_VEN.EMBALAGEM EM
+             WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+               AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_LOTE L
+                                WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)
+               AND PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+               AND RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO
+               AND CL.CODIGO_CLIENTE (+) = PD.CODIGO_CLIENTE
+               AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+               AND EM.ID_EMBALAGEM (+) = PR.ID_EMBALAGEM
+               AND PD.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 0)
+          )
+         GROUP BY SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, RAZAO_SOCIAL,
+                  CIDADE, UF
+     )) T
+ ORDER BY G.NUMERO_PEDIDO
+)sql";
+
+// The freight prices of the company, a number read from the note (never
+// typed text) that the search takes written into the statement.
+const char* const kPesquisaPreco = R"sql(
+SELECT ID_PRECO_FRETE "Código", COMPLEMENTO_CIDADE "Descrição",
+       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') "Tipo Frete"
+  FROM VORTA_PEC.PRECO_FRETE
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+ ORDER BY 2, 3
+)sql";
+
+const char* const kParametros = R"sql(
+SELECT /*PRG# 4405*/ CALCULA_FRETE_AUTOMATICO
+  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa
+)sql";
+
+const char* const kPeso = R"sql(
+SELECT /*PRG# 4405*/ SUM(I.PESO) PESO_NOTA, SUM(I.QUANTIDADE) QTDE_ITENS
+  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND NS.SITUACAO NOT IN ('C', 'R')
+)sql";
+
+const char* const kTransportadora = R"sql(
+SELECT /*PRG# 4405*/ RAZAO_SOCIAL, ACEITA_OBS_SUBCONTRATO FROM VORTA_VEN.TRANSPORTADORA
+ WHERE SEQUENCIAL_TRANSPORTADORA = :sequencial_transportadora
+)sql";
+
+const char* const kObservacao = R"sql(
+SELECT /*PRG# 4405*/ MARCA_VEICULO, PLACA_VEICULO, UF_PLACA
+  FROM VORTA_VEN.ROMANEIO
+ WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+)sql";
+
+const char* const kObservacaoCTRC = R"sql(
+SELECT /*PRG# 4405*/ OBSERVACAO_CTRC FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :codigo_empresa
+)sql";
+
+const char* const kRemetente = R"sql(
+SELECT E.ID_ENTIDADE FROM VORTA_VEN.ENTIDADE E, VORTA_FIS.EMPRESA EM
+ WHERE EM.CODIGO_EMPRESA = :EMPRESA AND E.CNPJ_CPF = EM.CGC ORDER BY E.ID_ENTIDADE
+)sql";
+
+const char* const kUfEntidade = R"sql(
+SELECT CI.UF FROM VORTA_FIN.CLIENTE CL, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI
+ WHERE CL.ID_ENTIDADE = :ENTIDADE AND CE.CEP = CL.CEP
+   AND CI.ID_CIDADE = CE.CODIGO_CIDADE
+)sql";
+
+const char* const kPrecoFrete = R"sql(
+SELECT COMPLEMENTO_CIDADE, DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') TIPO,
+       VALOR_FRETE FROM VORTA_PEC.PRECO_FRETE
+ WHERE ID_PRECO_FRETE = :PRECO AND CODIGO_EMPRESA = :EMPRESA
+)sql";
+
+const char* const kPesquisaRemetente = R"sql(
+SELECT DISTINCT E.ID_ENTIDADE "Entidade", E.NOME "Razão Social",
+       E.NOME_FANTASIA "Fantasia", E.CNPJ_CPF "CPF / CNPJ"
+  FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R,
+       VORTA_VEN.ITEM_SETUP_ENTIDADE I, VORTA_VEN.SETUP_ENTIDADE S
+ WHERE R.ID_ENTIDADE = E.ID_ENTIDADE
+   AND I.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE
+   AND S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE
+   AND S.USERNAME = USER
+ ORDER BY 2
+)sql";
+
+const char* const kPesquisaNatureza = R"sql(
+SELECT ID_NATUREZA_CARGA "Código", DESCRICAO "Descrição"
+  FROM VORTA_PEC.NATUREZA_CARGA
+ WHERE NVL(SITUACAO, ' ') <> 'I'
+ ORDER BY 1
+)sql";
+
+const char* const kPesquisaTransportadora = R"sql(
+SELECT RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código"
+  FROM VORTA_VEN.TRANSPORTADORA
+ WHERE ACEITA_OBS_SUBCONTRATO = 1 AND UPPER(RAZAO_SOCIAL) LIKE :wordsearch
+ ORDER BY RAZAO_SOCIAL
+)sql";
+
+// The block commits its own work at once, whatever transaction is open.
+const char* const kGeraFrete = R"sql(
+BEGIN
+  VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(:sequencial_romaneio, :id_entidade_remetente,
+    :id_preco_frete, :id_natureza_carga, :quem_paga, :observacao,
+    :sequencial_transportadora, :considerar_peso, :valor_frete, :peso_nota, :tipo_frete);
+  COMMIT;
+END;
+)sql";
 
 // The selected notes of the list, in the order they were selected; the
 // list's cursor moves to each before `passo` runs.
@@ -217,28 +352,12 @@ TF_GerarFrete::TF_GerarFrete(TComponent* owner) : TF_Single_Form(owner) {
   SpeedButton2->Hint = "Insere Observação de Transporte";
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
 
-  Q_Parametros = QueryDaTela(this, "Q_Parametros",
-                             "SELECT /*PRG# 4405*/ CALCULA_FRETE_AUTOMATICO\n"
-                             "  FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
-  Q_Peso = QueryDaTela(this, "Q_Peso",
-                       "SELECT /*PRG# 4405*/ SUM(I.PESO) PESO_NOTA, SUM(I.QUANTIDADE) QTDE_ITENS\n"
-                       "  FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS\n"
-                       " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                       "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-                       "   AND NS.SITUACAO NOT IN ('C', 'R')");
-  Q_FretePedidoAutomatico =
-      QueryDaTela(this, "Q_FretePedidoAutomatico", SqlFretePedidoAutomatico());
-  Q_Transportadora = QueryDaTela(
-      this, "Q_Transportadora",
-      "SELECT /*PRG# 4405*/ RAZAO_SOCIAL, ACEITA_OBS_SUBCONTRATO FROM VORTA_VEN.TRANSPORTADORA\n"
-      " WHERE SEQUENCIAL_TRANSPORTADORA = :sequencial_transportadora");
-  Q_Observacao = QueryDaTela(this, "Q_Observacao",
-                             "SELECT /*PRG# 4405*/ MARCA_VEICULO, PLACA_VEICULO, UF_PLACA\n"
-                             "  FROM VORTA_VEN.ROMANEIO\n"
-                             " WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
-  Q_Observacao_CTRC = QueryDaTela(this, "Q_Observacao_CTRC",
-                                  "SELECT /*PRG# 4405*/ OBSERVACAO_CTRC FROM VORTA_VEN.PARAMETROS\n"
-                                  " WHERE CODIGO_EMPRESA = :codigo_empresa");
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kParametros);
+  Q_Peso = QueryDaTela(this, "Q_Peso", kPeso);
+  Q_FretePedidoAutomatico = QueryDaTela(this, "Q_FretePedidoAutomatico", kFretePedidoAutomatico);
+  Q_Transportadora = QueryDaTela(this, "Q_Transportadora", kTransportadora);
+  Q_Observacao = QueryDaTela(this, "Q_Observacao", kObservacao);
+  Q_Observacao_CTRC = QueryDaTela(this, "Q_Observacao_CTRC", kObservacaoCTRC);
 }
 
 TF_GerarFrete::~TF_GerarFrete() {
@@ -309,10 +428,7 @@ void TF_GerarFrete::FormShow(TObject* Sender) {
       F_Faturamento->Q_Romaneio->FieldByName("FRETE")->AsString() == "E" ? 0 : 1);
 
   // The company itself sends the goods when it is registered as an entity.
-  auto remetente = AbreQuery(
-      "SELECT E.ID_ENTIDADE FROM VORTA_VEN.ENTIDADE E, VORTA_FIS.EMPRESA EM\n"
-      " WHERE EM.CODIGO_EMPRESA = :EMPRESA AND E.CNPJ_CPF = EM.CGC ORDER BY E.ID_ENTIDADE",
-      {{"EMPRESA", Empresa()}});
+  auto remetente = AbreQuery(kRemetente, {{"EMPRESA", Empresa()}});
   if (!remetente->IsEmpty()) {
     NumEdit1->SetText(remetente->FieldByName("ID_ENTIDADE")->AsString());
     NumEdit1Exit(NumEdit1);
@@ -333,11 +449,7 @@ void TF_GerarFrete::NumEdit1Exit(TObject*) {
   }
   Label1->Caption =
       BuscaValorCampo("VORTA_VEN.ENTIDADE", "NOME", "ID_ENTIDADE", Variant(entidade)).AsString();
-  auto uf = AbreQuery(
-      "SELECT CI.UF FROM VORTA_FIN.CLIENTE CL, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI\n"
-      " WHERE CL.ID_ENTIDADE = :ENTIDADE AND CE.CEP = CL.CEP\n"
-      "   AND CI.ID_CIDADE = CE.CODIGO_CIDADE",
-      {{"ENTIDADE", Variant(entidade)}});
+  auto uf = AbreQuery(kUfEntidade, {{"ENTIDADE", Variant(entidade)}});
   Label11->Caption = uf->IsEmpty() ? "" : uf->FieldByName("UF")->AsString();
 }
 
@@ -349,15 +461,9 @@ void TF_GerarFrete::NumEdit2Exit(TObject*) {
     NumEdit6->SetText("");
     return;
   }
-  auto q = AbreQuery(
-      "SELECT COMPLEMENTO_CIDADE, DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') TIPO,\n"
-      "       VALOR_FRETE FROM VORTA_PEC.PRECO_FRETE\n"
-      " WHERE ID_PRECO_FRETE = :PRECO AND CODIGO_EMPRESA = :EMPRESA",
-      {{"PRECO", Variant(preco)}, {"EMPRESA", Empresa()}});
+  auto q = AbreQuery(kPrecoFrete, {{"PRECO", Variant(preco)}, {"EMPRESA", Empresa()}});
   if (q->IsEmpty() || q->FieldByName("COMPLEMENTO_CIDADE")->AsString().empty()) {
-    MessageDlg("Código preço frete inválido!", mtError, {mbOK});
-    if (NumEdit2->CanFocus()) NumEdit2->SetFocus();
-    Abort();
+    Recusa("Código preço frete inválido!", mtError, NumEdit2);
   }
   Label2->Caption = q->FieldByName("COMPLEMENTO_CIDADE")->AsString();
   Label9->Caption = q->FieldByName("TIPO")->AsString();
@@ -397,29 +503,15 @@ void TF_GerarFrete::Edit1Exit(TObject*) {
 // ---- searches ----------------------------------------------------------------------
 
 void TF_GerarFrete::B_PesquisaRemetenteClick(TObject* Sender) {
-  const Variant escolha = PesquisaColuna(
-      "SELECT DISTINCT E.ID_ENTIDADE \"Entidade\", E.NOME \"Razão Social\",\n"
-      "       E.NOME_FANTASIA \"Fantasia\", E.CNPJ_CPF \"CPF / CNPJ\"\n"
-      "  FROM VORTA_VEN.ENTIDADE E, VORTA_VEN.RELACIONAMENTO_ENTIDADE R,\n"
-      "       VORTA_VEN.ITEM_SETUP_ENTIDADE I, VORTA_VEN.SETUP_ENTIDADE S\n"
-      " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
-      "   AND I.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
-      "   AND S.ID_SETUP_ENTIDADE = I.ID_SETUP_ENTIDADE\n"
-      "   AND S.USERNAME = USER\n"
-      " ORDER BY 2");
+  const Variant escolha = PesquisaColuna(kPesquisaRemetente);
   if (escolha.IsNull()) return;
   NumEdit1->SetText(FormatFloat("0", escolha.AsFloat()));
   NumEdit1Exit(Sender);
 }
 
 void TF_GerarFrete::B_PesquisaPrecoClick(TObject* Sender) {
-  // The company is a number read from the note, never typed text.
-  const Variant escolha = PesquisaColuna(
-      "SELECT ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE \"Descrição\",\n"
-      "       DECODE(TIPO_FRETE, 1, 'CARNE', 2, 'FARINHA', 3, 'SEBO') \"Tipo Frete\"\n"
-      "  FROM VORTA_PEC.PRECO_FRETE\n"
-      " WHERE CODIGO_EMPRESA = " +
-      FormatFloat("0", ValorOuZero(Empresa())) + "\n ORDER BY 2, 3");
+  const Variant escolha = PesquisaColuna(StringReplace(
+      kPesquisaPreco, ":CODIGO_EMPRESA", NumeroSQL(ValorOuZero(Empresa())), true, false));
   if (escolha.IsNull()) return;
   NumEdit2->SetText(FormatFloat("0", escolha.AsFloat()));
   NumEdit2Exit(Sender);
@@ -427,13 +519,7 @@ void TF_GerarFrete::B_PesquisaPrecoClick(TObject* Sender) {
 
 namespace {
 
-Variant PesquisaNatureza() {
-  return PesquisaColuna(
-      "SELECT ID_NATUREZA_CARGA \"Código\", DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_PEC.NATUREZA_CARGA\n"
-      " WHERE NVL(SITUACAO, ' ') <> 'I'\n"
-      " ORDER BY 1");
-}
+Variant PesquisaNatureza() { return PesquisaColuna(kPesquisaNatureza); }
 
 }  // namespace
 
@@ -453,12 +539,7 @@ void TF_GerarFrete::B_PesquisaNaturezaAutomaticaClick(TObject* Sender) {
 
 void TF_GerarFrete::B_PesquisaTransportadoraClick(TObject* Sender) {
   if (Edit1->CanFocus()) Edit1->SetFocus();
-  const Variant escolha = PesquisaPalavra(
-      "SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
-      "  FROM VORTA_VEN.TRANSPORTADORA\n"
-      " WHERE ACEITA_OBS_SUBCONTRATO = 1 AND UPPER(RAZAO_SOCIAL) LIKE :wordsearch\n"
-      " ORDER BY RAZAO_SOCIAL",
-      2);
+  const Variant escolha = PesquisaPalavra(kPesquisaTransportadora, 2);
   if (escolha.IsNull()) return;
   Edit1->SetText(FormatFloat("0", escolha.AsFloat()));
   Edit1Exit(Sender);
@@ -512,15 +593,7 @@ void TF_GerarFrete::SpeedButton1Click(TObject*) {
   PercorreSelecionadas([](TQuery* notas) {
     InsereClausulaIn(1, notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   });
-  auto q = Create<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(
-      "BEGIN\n"
-      "  VORTA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(:sequencial_romaneio, :id_entidade_remetente,\n"
-      "    :id_preco_frete, :id_natureza_carga, :quem_paga, :observacao,\n"
-      "    :sequencial_transportadora, :considerar_peso, :valor_frete, :peso_nota, :tipo_frete);\n"
-      "  COMMIT;\n"
-      "END;");
+  auto q = NovaQuery(kGeraFrete);
   q->ParamByName("sequencial_romaneio")
       .SetValue(F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
   q->ParamByName("id_entidade_remetente").SetAsFloat(Valor(NumEdit1));

@@ -20,6 +20,107 @@ namespace {
 constexpr TColor kAzul = 0xFF0000;
 constexpr TColor kVermelho = 0x0000FF;
 
+const char* const kCancela = R"sql(
+UPDATE VORTA_PEC.MANIFESTO_CARGA
+   SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE,
+       USUARIO_CANCELAMENTO = :USUARIO
+ WHERE ID_MANIFESTO_CARGA = :ID
+)sql";
+
+const char* const kManifestoCarga = R"sql(
+SELECT M.ID_MANIFESTO_CARGA, M.NUMERO_MANIFESTO, M.DATA_EMISSAO, M.SITUACAO,
+       M.USUARIO_EMISSAO, M.USUARIO_CANCELAMENTO, M.DATA_CANCELAMENTO,
+       M.MOTIVO_CANCELAMENTO, M.USUARIO_REEMISSAO, M.OBSERVACAO, M.ID_FRETE_CTRC,
+       M.CODIGO_EMPRESA, F.NUMERO_CTRC, F.VALOR_TOTAL,
+       R.NOME REMETENTE, D.NOME DESTINATARIO
+  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.FRETE_CTRC F,
+       VORTA_VEN.ENTIDADE R, VORTA_VEN.ENTIDADE D
+ WHERE F.ID_FRETE_CTRC (+) = M.ID_FRETE_CTRC
+   AND R.ID_ENTIDADE (+) = F.ID_ENTIDADE_REMETENTE
+   AND D.ID_ENTIDADE (+) = F.ID_ENTIDADE_DESTINATARIO
+   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND M.SITUACAO IN (:Geradas, :Impressos, :Cancelados)
+ ORDER BY M.NUMERO_MANIFESTO
+)sql";
+
+const char* const kInsereManifesto = R"sql(
+INSERT INTO VORTA_PEC.MANIFESTO_CARGA
+  (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, DATA_EMISSAO, SITUACAO, USUARIO_EMISSAO,
+   USUARIO_CANCELAMENTO, DATA_CANCELAMENTO, MOTIVO_CANCELAMENTO, USUARIO_REEMISSAO,
+   OBSERVACAO, ID_FRETE_CTRC, CODIGO_EMPRESA)
+VALUES
+  (:ID_MANIFESTO_CARGA, :NUMERO_MANIFESTO, TRUNC(:DATA_EMISSAO), :SITUACAO,
+   :USUARIO_EMISSAO, :USUARIO_CANCELAMENTO, :DATA_CANCELAMENTO, :MOTIVO_CANCELAMENTO,
+   :USUARIO_REEMISSAO, UPPER(:OBSERVACAO), :ID_FRETE_CTRC, :CODIGO_EMPRESA)
+)sql";
+
+const char* const kAlteraManifesto = R"sql(
+UPDATE VORTA_PEC.MANIFESTO_CARGA
+   SET NUMERO_MANIFESTO = :NUMERO_MANIFESTO, DATA_EMISSAO = TRUNC(:DATA_EMISSAO),
+       SITUACAO = :SITUACAO, USUARIO_EMISSAO = :USUARIO_EMISSAO,
+       USUARIO_CANCELAMENTO = :USUARIO_CANCELAMENTO,
+       DATA_CANCELAMENTO = :DATA_CANCELAMENTO,
+       MOTIVO_CANCELAMENTO = :MOTIVO_CANCELAMENTO,
+       USUARIO_REEMISSAO = :USUARIO_REEMISSAO, OBSERVACAO = UPPER(:OBSERVACAO),
+       ID_FRETE_CTRC = :ID_FRETE_CTRC, CODIGO_EMPRESA = :CODIGO_EMPRESA
+ WHERE ID_MANIFESTO_CARGA = :OLD_ID_MANIFESTO_CARGA
+)sql";
+
+const char* const kExcluiManifesto = R"sql(
+DELETE FROM VORTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :OLD_ID_MANIFESTO_CARGA
+)sql";
+
+const char* const kEmpresa = R"sql(
+SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA,
+       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL, E.UF,
+       E.CIDADE, E.RAMO_ATIVIDADE
+  FROM VORTA_FIS.EMPRESA E
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+ ORDER BY 2
+)sql";
+
+const char* const kLibera = R"sql(
+UPDATE VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'G' WHERE ID_MANIFESTO_CARGA = :ID
+)sql";
+
+const char* const kMarcaImpresso = R"sql(
+UPDATE VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_MANIFESTO_CARGA = :ID
+)sql";
+
+// The freight's manifest with its notes, their client and company.
+const char* const kItensManifesto = R"sql(
+SELECT F.NUMERO_CTRC, 'U' SERIE_CONHECIMENTO, NS.NOTA_SAIDA, NS.SERIE SERIE_NOTA,
+       NS.VALOR_TOTAL, F.PLACA, M.NUMERO_MANIFESTO, M.ID_MANIFESTO_CARGA,
+       C.RAZAO_SOCIAL CLIENTE, E.RAZAO_SOCIAL EMPRESA, E.CIDADE CIDADE_EMPRESA,
+       M.OBSERVACAO
+  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.ITEM_MANIFESTO_CARGA I,
+       VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C,
+       VORTA_FIS.EMPRESA E
+ WHERE M.ID_FRETE_CTRC = :ID_FRETE_CTRC
+   AND I.ID_MANIFESTO_CARGA = M.ID_MANIFESTO_CARGA
+   AND F.ID_FRETE_CTRC = M.ID_FRETE_CTRC
+   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+   AND E.CODIGO_EMPRESA (+) = NS.CODIGO_EMPRESA
+)sql";
+
+const char* const kItensManifestoPorNota = R"sql(
+SELECT F.NUMERO_CTRC, 'U' SERIE_CONHECIMENTO, NS.NOTA_SAIDA, NS.SERIE SERIE_NOTA,
+       NS.VALOR_TOTAL, F.PLACA, M.NUMERO_MANIFESTO, M.ID_MANIFESTO_CARGA,
+       C.RAZAO_SOCIAL CLIENTE, E.RAZAO_SOCIAL EMPRESA, E.CIDADE CIDADE_EMPRESA,
+       M.OBSERVACAO
+  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.ITEM_MANIFESTO_CARGA I,
+       VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C,
+       VORTA_FIS.EMPRESA E
+ WHERE M.ID_FRETE_CTRC = :ID_FRETE_CTRC
+   AND I.ID_MANIFESTO_CARGA = M.ID_MANIFESTO_CARGA
+   AND F.ID_FRETE_CTRC = M.ID_FRETE_CTRC
+   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+   AND E.CODIGO_EMPRESA (+) = NS.CODIGO_EMPRESA
+ ORDER BY NS.NOTA_SAIDA
+)sql";
+
 }  // namespace
 
 TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
@@ -37,48 +138,12 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   b_cancelar = botao("b_cancelar", "Cancelar", &TF_ManifestoCarga::b_cancelarClick);
   b_liberar = botao("b_liberar", "Liberar", &TF_ManifestoCarga::b_liberarClick);
 
-  Q_ManifestoCarga = QueryDaTela(
-      this, "Q_ManifestoCarga",
-      "SELECT M.ID_MANIFESTO_CARGA, M.NUMERO_MANIFESTO, M.DATA_EMISSAO, M.SITUACAO,\n"
-      "       M.USUARIO_EMISSAO, M.USUARIO_CANCELAMENTO, M.DATA_CANCELAMENTO,\n"
-      "       M.MOTIVO_CANCELAMENTO, M.USUARIO_REEMISSAO, M.OBSERVACAO, M.ID_FRETE_CTRC,\n"
-      "       M.CODIGO_EMPRESA, F.NUMERO_CTRC, F.VALOR_TOTAL,\n"
-      "       R.NOME REMETENTE, D.NOME DESTINATARIO\n"
-      "  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.FRETE_CTRC F,\n"
-      "       VORTA_VEN.ENTIDADE R, VORTA_VEN.ENTIDADE D\n"
-      " WHERE F.ID_FRETE_CTRC (+) = M.ID_FRETE_CTRC\n"
-      "   AND R.ID_ENTIDADE (+) = F.ID_ENTIDADE_REMETENTE\n"
-      "   AND D.ID_ENTIDADE (+) = F.ID_ENTIDADE_DESTINATARIO\n"
-      "   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "   AND M.SITUACAO IN (:Geradas, :Impressos, :Cancelados)\n"
-      " ORDER BY M.NUMERO_MANIFESTO");
+  Q_ManifestoCarga = QueryDaTela(this, "Q_ManifestoCarga", kManifestoCarga);
   Q_ManifestoCarga->CachedUpdates = true;
   upd_ManifestoCarga = make<TUpdateSQL>(this, "upd_ManifestoCarga");
-  upd_ManifestoCarga->SQL(TUpdateKind::ukInsert)
-      .SetText(
-          "INSERT INTO VORTA_PEC.MANIFESTO_CARGA\n"
-          "  (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, DATA_EMISSAO, SITUACAO, USUARIO_EMISSAO,\n"
-          "   USUARIO_CANCELAMENTO, DATA_CANCELAMENTO, MOTIVO_CANCELAMENTO, USUARIO_REEMISSAO,\n"
-          "   OBSERVACAO, ID_FRETE_CTRC, CODIGO_EMPRESA)\n"
-          "VALUES\n"
-          "  (:ID_MANIFESTO_CARGA, :NUMERO_MANIFESTO, TRUNC(:DATA_EMISSAO), :SITUACAO,\n"
-          "   :USUARIO_EMISSAO, :USUARIO_CANCELAMENTO, :DATA_CANCELAMENTO, :MOTIVO_CANCELAMENTO,\n"
-          "   :USUARIO_REEMISSAO, UPPER(:OBSERVACAO), :ID_FRETE_CTRC, :CODIGO_EMPRESA)");
-  upd_ManifestoCarga->SQL(TUpdateKind::ukModify)
-      .SetText(
-          "UPDATE VORTA_PEC.MANIFESTO_CARGA\n"
-          "   SET NUMERO_MANIFESTO = :NUMERO_MANIFESTO, DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
-          "       SITUACAO = :SITUACAO, USUARIO_EMISSAO = :USUARIO_EMISSAO,\n"
-          "       USUARIO_CANCELAMENTO = :USUARIO_CANCELAMENTO,\n"
-          "       DATA_CANCELAMENTO = :DATA_CANCELAMENTO,\n"
-          "       MOTIVO_CANCELAMENTO = :MOTIVO_CANCELAMENTO,\n"
-          "       USUARIO_REEMISSAO = :USUARIO_REEMISSAO, OBSERVACAO = UPPER(:OBSERVACAO),\n"
-          "       ID_FRETE_CTRC = :ID_FRETE_CTRC, CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-          " WHERE ID_MANIFESTO_CARGA = :OLD_ID_MANIFESTO_CARGA");
-  upd_ManifestoCarga->SQL(TUpdateKind::ukDelete)
-      .SetText(
-          "DELETE FROM VORTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = "
-          ":OLD_ID_MANIFESTO_CARGA");
+  upd_ManifestoCarga->SQL(TUpdateKind::ukInsert).SetText(kInsereManifesto);
+  upd_ManifestoCarga->SQL(TUpdateKind::ukModify).SetText(kAlteraManifesto);
+  upd_ManifestoCarga->SQL(TUpdateKind::ukDelete).SetText(kExcluiManifesto);
   Q_ManifestoCarga->UpdateObject = upd_ManifestoCarga;
   Q_ManifestoCarga->AfterInsert = [this](TDataSet& ds) { Q_ManifestoCargaAfterInsert(ds); };
   Q_ManifestoCarga->BeforePost = [this](TDataSet& ds) { Q_ManifestoCargaBeforePost(ds); };
@@ -90,14 +155,7 @@ TF_ManifestoCarga::TF_ManifestoCarga(TComponent* owner) : TF_EntryGrid2(owner) {
   DS_ManifestoCarga = make<TDataSource>(this, "DS_ManifestoCarga");
   DS_ManifestoCarga->SetDataSet(Q_ManifestoCarga);
 
-  Q_Empresa = QueryDaTela(
-      this, "Q_Empresa",
-      "SELECT /*PRG# 14960*/ E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
-      "E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
-      "       E.UF, E.CIDADE, E.RAMO_ATIVIDADE\n"
-      "  FROM VORTA_FIS.EMPRESA E\n"
-      " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-      " ORDER BY 2");
+  Q_Empresa = QueryDaTela(this, "Q_Empresa", kEmpresa);
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
 
@@ -234,13 +292,8 @@ void TF_ManifestoCarga::Q_ManifestoCargaAfterScroll(TDataSet& DataSet) {
 template <class Acao>
 void TF_ManifestoCarga::ComDetalhe(Acao acao) {
   F_ManifestoCargaDetalhe = make<TF_ManifestoCargaDetalhe>(this, "F_ManifestoCargaDetalhe");
-  struct Libera {
-    ~Libera() {
-      if (F_ManifestoCargaDetalhe) F_ManifestoCargaDetalhe->Free();
-      F_ManifestoCargaDetalhe = nullptr;
-    }
-  } libera;
-  acao(*F_ManifestoCargaDetalhe);
+  Owned<TF_ManifestoCargaDetalhe> detalhe(F_ManifestoCargaDetalhe);
+  acao(*detalhe);
   Atualizar();
 }
 
@@ -261,9 +314,7 @@ void TF_ManifestoCarga::B_ExcluiClick(TObject*) {
 void TF_ManifestoCarga::b_cancelarClick(TObject*) {
   if (!Q_ManifestoCarga->IsEmpty() &&
       MessageDlg("Deseja Realmente Cancelar o MANIFESTO ??", mtConfirmation, mbYesNo) == mrYes) {
-    auto cancela = NovaQuery(
-        {"UPDATE VORTA_PEC.MANIFESTO_CARGA", "   SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE,",
-         "       USUARIO_CANCELAMENTO = :USUARIO", " WHERE ID_MANIFESTO_CARGA = :ID"});
+    auto cancela = NovaQuery(kCancela);
     cancela->ParamByName("USUARIO").SetAsString(UsuarioAtual());
     cancela->ParamByName("ID").SetValue(
         Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value());
@@ -276,8 +327,7 @@ void TF_ManifestoCarga::b_liberarClick(TObject*) {
   if (!Q_ManifestoCarga->IsEmpty() &&
       MessageDlg("Deseja Voltar o MANIFESTO para a Situação Gerada ??", mtConfirmation, mbYesNo) ==
           mrYes) {
-    auto libera = NovaQuery(
-        {"UPDATE VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'G' WHERE ID_MANIFESTO_CARGA = :ID"});
+    auto libera = NovaQuery(kLibera);
     libera->ParamByName("ID").SetValue(
         Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value());
     libera->ExecSQL();
@@ -294,9 +344,7 @@ void TF_ManifestoCarga::B_PrintClick(TObject*) {
           .AsString();
   try {
     ImprimeManifestoCarga(*RDprint1, Q_ManifestoCarga->FieldByName("ID_FRETE_CTRC")->Value(), true,
-                          cidade,
-                          "UPDATE VORTA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' "
-                          "WHERE ID_MANIFESTO_CARGA = :ID",
+                          cidade, kMarcaImpresso,
                           Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value());
   } catch (...) {
     Atualizar();
@@ -321,23 +369,8 @@ void ImprimeManifestoCarga(TRDprint& rd, const Variant& idFrete, bool ordenaPorN
     rd.Fechar();
   };
   try {
-    auto q = AbreQuery(
-        std::string(
-            "SELECT F.NUMERO_CTRC, 'U' SERIE_CONHECIMENTO, NS.NOTA_SAIDA, NS.SERIE SERIE_NOTA,\n"
-            "       NS.VALOR_TOTAL, F.PLACA, M.NUMERO_MANIFESTO, M.ID_MANIFESTO_CARGA,\n"
-            "       C.RAZAO_SOCIAL CLIENTE, E.RAZAO_SOCIAL EMPRESA, E.CIDADE CIDADE_EMPRESA,\n"
-            "       M.OBSERVACAO\n"
-            "  FROM VORTA_PEC.MANIFESTO_CARGA M, VORTA_PEC.ITEM_MANIFESTO_CARGA I,\n"
-            "       VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C,\n"
-            "       VORTA_FIS.EMPRESA E\n"
-            " WHERE M.ID_FRETE_CTRC = :ID_FRETE_CTRC\n"
-            "   AND I.ID_MANIFESTO_CARGA = M.ID_MANIFESTO_CARGA\n"
-            "   AND F.ID_FRETE_CTRC = M.ID_FRETE_CTRC\n"
-            "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-            "   AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
-            "   AND E.CODIGO_EMPRESA (+) = NS.CODIGO_EMPRESA\n") +
-            (ordenaPorNota ? " ORDER BY NS.NOTA_SAIDA\n" : ""),
-        {{"ID_FRETE_CTRC", idFrete}});
+    auto q = AbreQuery(ordenaPorNota ? kItensManifestoPorNota : kItensManifesto,
+                       {{"ID_FRETE_CTRC", idFrete}});
     if (!q->IsEmpty()) {
       const DateParts hoje = DecodificaDataHora(Now());
       const std::string dia = FormatFloat("00", hoje.Day);

@@ -16,10 +16,54 @@ TF_ManifestoCargaDetalhe* F_ManifestoCargaDetalhe = nullptr;
 
 namespace {
 
-const char* const kNotas =
-    "SELECT C.RAZAO_SOCIAL CLIENTE, NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.VALOR_TOTAL\n"
-    "  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C\n"
-    " WHERE C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n";
+const char* const kInsereItem = R"sql(
+ insert into VORTA_PEC.ITEM_MANIFESTO_CARGA
+ (ID_ITEM_MANIFESTO_CARGA, SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)
+ values
+ (:ID_ITEM_MANIFESTO_CARGA, :SEQUENCIAL_NOTA_SAIDA, :VALOR_NOTA, :ID_MANIFESTO_CARGA)
+)sql";
+
+const char* const kManifestoCargaItem = R"sql(
+SELECT I.ID_ITEM_MANIFESTO_CARGA, I.SEQUENCIAL_NOTA_SAIDA, I.VALOR_NOTA,
+       I.ID_MANIFESTO_CARGA, NS.NOTA_SAIDA, C.RAZAO_SOCIAL
+  FROM VORTA_PEC.ITEM_MANIFESTO_CARGA I, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA (+) = I.SEQUENCIAL_NOTA_SAIDA
+   AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+   AND I.ID_MANIFESTO_CARGA = :ID_MANIFESTO_CARGA
+ ORDER BY NS.NOTA_SAIDA
+)sql";
+
+const char* const kExcluiItem = R"sql(
+DELETE FROM VORTA_PEC.ITEM_MANIFESTO_CARGA
+ WHERE ID_ITEM_MANIFESTO_CARGA = :OLD_ID_ITEM_MANIFESTO_CARGA
+)sql";
+
+const char* const kProximoNumero = R"sql(
+SELECT (MAX(NVL(NUMERO_MANIFESTO, 0)) + 1) NUMERO_MANIFESTO FROM VORTA_PEC.MANIFESTO_CARGA
+)sql";
+
+const char* const kPesquisaFrete = R"sql(
+SELECT F.ID_FRETE_CTRC "Chave", F.NUMERO_CTRC "Número",
+       F.DATA_EMISSAO "Data Emissão", R.NOME "Remetente", D.NOME "Destinatário",
+       F.PESO_FRETE "Peso Frete", F.VALOR_TOTAL "Valor Total",
+       DECODE(F.QUEMPAGA, 0, 'Pago', 'A Pagar') "Situção"
+  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE R, VORTA_VEN.ENTIDADE D
+ WHERE R.ID_ENTIDADE (+) = F.ID_ENTIDADE_REMETENTE
+   AND D.ID_ENTIDADE (+) = F.ID_ENTIDADE_DESTINATARIO
+ ORDER BY F.DATA_EMISSAO DESC, F.NUMERO_CTRC DESC
+)sql";
+
+const char* const kFrete = R"sql(
+SELECT ID_FRETE_CTRC, NOTAS_MANIFESTO FROM VORTA_PEC.FRETE_CTRC
+ WHERE NUMERO_CTRC = :NUMERO_CTRC
+)sql";
+
+// The freight's notes: LeFrete adds the restriction on their numbers.
+const char* const kNotas = R"sql(
+SELECT C.RAZAO_SOCIAL CLIENTE, NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.VALOR_TOTAL
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+)sql";
 
 }  // namespace
 
@@ -55,22 +99,10 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
   SB_Carrega = make<TSpeedButton>(this, "SB_Carrega", this);
   SB_Carrega->OnClick = [this](TObject* s) { SB_CarregaClick(s); };
 
-  Q_ManifestoCargaItem = make<TQuery>(this, "Q_ManifestoCargaItem");
-  Q_ManifestoCargaItem->DatabaseName = "Data_Base";
-  Q_ManifestoCargaItem->SQL.SetText(
-      "SELECT I.ID_ITEM_MANIFESTO_CARGA, I.SEQUENCIAL_NOTA_SAIDA, I.VALOR_NOTA,\n"
-      "       I.ID_MANIFESTO_CARGA, NS.NOTA_SAIDA, C.RAZAO_SOCIAL\n"
-      "  FROM VORTA_PEC.ITEM_MANIFESTO_CARGA I, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C\n"
-      " WHERE NS.SEQUENCIAL_NOTA_SAIDA (+) = I.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE\n"
-      "   AND I.ID_MANIFESTO_CARGA = :ID_MANIFESTO_CARGA\n"
-      " ORDER BY NS.NOTA_SAIDA");
+  Q_ManifestoCargaItem = QueryDaTela(this, "Q_ManifestoCargaItem", kManifestoCargaItem);
   Q_ManifestoCargaItem->CachedUpdates = true;
   upd_ManifestoCargaItem = make<TUpdateSQL>(this, "upd_ManifestoCargaItem");
-  upd_ManifestoCargaItem->SQL(TUpdateKind::ukDelete)
-      .SetText(
-          "DELETE FROM VORTA_PEC.ITEM_MANIFESTO_CARGA WHERE ID_ITEM_MANIFESTO_CARGA = "
-          ":OLD_ID_ITEM_MANIFESTO_CARGA");
+  upd_ManifestoCargaItem->SQL(TUpdateKind::ukDelete).SetText(kExcluiItem);
   Q_ManifestoCargaItem->UpdateObject = upd_ManifestoCargaItem;
   DS_ManifestoCargaItem = make<TDataSource>(this, "DS_ManifestoCargaItem");
   DS_ManifestoCargaItem->SetDataSet(Q_ManifestoCargaItem);
@@ -92,8 +124,7 @@ TF_ManifestoCargaDetalhe::TF_ManifestoCargaDetalhe(TComponent* owner) : TF_Detai
   B_ExcluiItem->Hint = "Exclui Registro";
   B_ExcluiItem->OnClick = [this](TObject* s) { B_ExcluiItemClick(s); };
 
-  Q_Notas = make<TQuery>(this, "Q_Notas");
-  Q_Notas->DatabaseName = "Data_Base";
+  Q_Notas = QueryDaTela(this, "Q_Notas");
   FirstTabField = DBEdit_Numero;
 }
 
@@ -105,9 +136,7 @@ void TF_ManifestoCargaDetalhe::FormShow(TObject* Sender) {
   FirstTabField = DBEdit_Numero;
   TF_DetailGrid2::FormShow(Sender);
   if (MainTable->State() == dsInsert) {
-    auto proximo = AbreQuery(
-        "SELECT (MAX(NVL(NUMERO_MANIFESTO, 0)) + 1) NUMERO_MANIFESTO "
-        "FROM VORTA_PEC.MANIFESTO_CARGA");
+    auto proximo = AbreQuery(kProximoNumero);
     MainTable->FieldByName("NUMERO_MANIFESTO")
         ->SetValue(proximo->FieldByName("NUMERO_MANIFESTO")->Value());
   }
@@ -132,16 +161,7 @@ void TF_ManifestoCargaDetalhe::ReabreItens() {
 }
 
 void TF_ManifestoCargaDetalhe::SB_FreteClick(TObject*) {
-  const Variant numero = PesquisaGlobal2(
-      "SELECT F.ID_FRETE_CTRC \"Chave\", F.NUMERO_CTRC \"Número\",\n"
-      "       F.DATA_EMISSAO \"Data Emissão\", R.NOME \"Remetente\", D.NOME \"Destinatário\",\n"
-      "       F.PESO_FRETE \"Peso Frete\", F.VALOR_TOTAL \"Valor Total\",\n"
-      "       DECODE(F.QUEMPAGA, 0, 'Pago', 'A Pagar') \"Situção\"\n"
-      "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_VEN.ENTIDADE R, VORTA_VEN.ENTIDADE D\n"
-      " WHERE R.ID_ENTIDADE (+) = F.ID_ENTIDADE_REMETENTE\n"
-      "   AND D.ID_ENTIDADE (+) = F.ID_ENTIDADE_DESTINATARIO\n"
-      " ORDER BY F.DATA_EMISSAO DESC, F.NUMERO_CTRC DESC",
-      2, pgWordSearch, 2, 3);
+  const Variant numero = PesquisaGlobal2(kPesquisaFrete, 2, pgWordSearch, 2, 3);
   if (numero.IsNull()) return;
   DBEdit_Frete->SetText(FormatFloat("0", numero.AsFloat()));
 }
@@ -149,9 +169,7 @@ void TF_ManifestoCargaDetalhe::SB_FreteClick(TObject*) {
 void TF_ManifestoCargaDetalhe::LeFrete() {
   const std::string numero = Trim(DBEdit_Frete->Text());
   auto frete = AbreQuery(
-      "SELECT ID_FRETE_CTRC, NOTAS_MANIFESTO FROM VORTA_PEC.FRETE_CTRC\n"
-      " WHERE NUMERO_CTRC = :NUMERO_CTRC",
-      {{"NUMERO_CTRC", numero.empty() ? Variant() : Variant(StrToFloat(numero))}});
+      kFrete, {{"NUMERO_CTRC", numero.empty() ? Variant() : Variant(StrToFloat(numero))}});
   notas = frete->IsEmpty() ? std::string() : frete->FieldByName("NOTAS_MANIFESTO")->AsString();
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   MainTable->FieldByName("ID_FRETE_CTRC")
@@ -199,12 +217,7 @@ void TF_ManifestoCargaDetalhe::SB_CarregaClick(TObject*) {
   Q_Notas->Open();
   if (MainTable->FieldByName("SITUACAO")->AsString() == "G") {
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
-      auto insere = NovaQuery(
-          {" insert into VORTA_PEC.ITEM_MANIFESTO_CARGA ",
-           " (ID_ITEM_MANIFESTO_CARGA, SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA) ",
-           " values",
-           " (:ID_ITEM_MANIFESTO_CARGA, :SEQUENCIAL_NOTA_SAIDA, :VALOR_NOTA, "
-           ":ID_MANIFESTO_CARGA) "});
+      auto insere = NovaQuery(kInsereItem);
       insere->ParamByName("ID_ITEM_MANIFESTO_CARGA")
           .SetAsFloat(ProximoSequencial("VORTA_PEC.SQ_ITEM_MANIFESTO_CARGA"));
       insere->ParamByName("SEQUENCIAL_NOTA_SAIDA")

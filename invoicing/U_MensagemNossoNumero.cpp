@@ -1,5 +1,6 @@
 #include "invoicing/U_MensagemNossoNumero.h"
 
+#include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -44,34 +45,36 @@ void MostraMensagemNossoNumero(const std::string& Mensagem) {
 
 namespace {
 
-std::string Numero(double valor) { return FormatFloat("0", valor); }
+// The account's range of our-numbers and the last one handed out: the
+// bank's own numbering ('B') or the account's ('C').
+const char* const kFaixaNossoNumero = R"sql(
+SELECT /*PRG# 4405*/ NVL(B.TIPO_NUMERACAO_BOLETO,'B') TIPO_NUMERACAO_BOLETO,
+       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO,'B'), 'B', NVL(B.NUMERO_BOLETO,0),
+                                                'C', NVL(CC.NUMERO_BOLETO,0),
+                                                NULL) NUMERO_BOLETO,
+       B.NOME NOME_BANCO,
+       CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,
+       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM,
+       CC.QUANTIDADE_RESTA_MSG
+  FROM VORTA_FIN.BANCO B, VORTA_FIN.AGENCIA AG, VORTA_FIN.CONTA_CORRENTE CC
+ WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO
+   AND CC.CODIGO_BANCO = AG.CODIGO_BANCO
+   AND CC.SEQUENCIAL_AGENCIA = AG.SEQUENCIAL_AGENCIA
+   AND B.CODIGO_BANCO = :CODIGO_BANCO
+   AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQ_NUMERO_CONTA
+)sql";
 
 std::string MensagemFaixa(const std::string& Primeira, double Proximo, double Fim,
                           const std::string& NomeBanco) {
-  return Primeira + "\r" + "Nosso-Número: " + "\r" + " Atual  -> " + Numero(Proximo) + "\r" +
-         " Limite -> " + Numero(Fim) + "\r" + "\r" + "Entre em contato com o Banco " + NomeBanco +
-         ", para obter uma nova faixa.";
+  return Primeira + "\r" + "Nosso-Número: " + "\r" + " Atual  -> " + FormatFloat("0", Proximo) +
+         "\r" + " Limite -> " + FormatFloat("0", Fim) + "\r" + "\r" +
+         "Entre em contato com o Banco " + NomeBanco + ", para obter uma nova faixa.";
 }
 
 }  // namespace
 
 bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente) {
-  auto q = Create<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.Add("SELECT /*PRG# 4405*/ NVL(B.TIPO_NUMERACAO_BOLETO,'B') TIPO_NUMERACAO_BOLETO,");
-  q->SQL.Add("       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO,'B'), 'B', NVL(B.NUMERO_BOLETO,0),");
-  q->SQL.Add("                                                'C', NVL(CC.NUMERO_BOLETO,0),");
-  q->SQL.Add("                                                NULL) NUMERO_BOLETO,");
-  q->SQL.Add("       B.NOME NOME_BANCO,");
-  q->SQL.Add("       CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,");
-  q->SQL.Add("       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM,");
-  q->SQL.Add("       CC.QUANTIDADE_RESTA_MSG");
-  q->SQL.Add("  FROM VORTA_FIN.BANCO B, VORTA_FIN.AGENCIA AG, VORTA_FIN.CONTA_CORRENTE CC");
-  q->SQL.Add(" WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO");
-  q->SQL.Add("   AND CC.CODIGO_BANCO = AG.CODIGO_BANCO");
-  q->SQL.Add("   AND CC.SEQUENCIAL_AGENCIA = AG.SEQUENCIAL_AGENCIA");
-  q->SQL.Add("   AND B.CODIGO_BANCO = :CODIGO_BANCO");
-  q->SQL.Add("   AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQ_NUMERO_CONTA");
+  auto q = NovaQuery(kFaixaNossoNumero);
   q->ParamByName("CODIGO_BANCO").SetValue(CodigoBanco);
   q->ParamByName("SEQ_NUMERO_CONTA").SetValue(SeqContaCorrente);
   q->Open();

@@ -224,6 +224,10 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
   virtual void TelaIndisponivelClick(TObject* Sender);
 
  private:
+  // The constructor's datasets: the list's own, and what the print layouts
+  // read (with their printers and the document without fiscal validity).
+  void CriaConsultasLista();
+  void CriaConsultasImpressao();
   // The romaneio current on the invoicing screen.
   double RomaneioAtual() const;
   std::string RamoNotas() const;

@@ -8,21 +8,29 @@
 
 namespace vorta {
 
+namespace {
+
+const char* const kFreteCTRC = R"sql(
+SELECT /*PRG# 4405*/ F.ID_FRETE_CTRC, F.SITUACAO, F.NUMERO_CTRC, F.CODIGO_EMPRESA,
+       F.DATA_EMISSAO, V.DATA_FECHAMENTO_FRETE
+  FROM VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.VIAGEM_TRANSPORTADORA V
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA
+   AND V.ID_VIAGEM_TRANSPORTADORA (+) = F.ID_VIAGEM_TRANSPORTADORA
+   AND NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+)sql";
+
+// The shipment's restriction on the freight list's outer select.
+const char* const kRestricaoRomaneio = R"sql(WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO )sql";
+
+}  // namespace
+
 TF_Nota_Faturada_CTRC::TF_Nota_Faturada_CTRC(TComponent* owner) : TFilter5(owner) {
   Caption = "Opções";
   cxRadioGroup1 = make<TRadioGroup>(this, "cxRadioGroup1", this);
   cxRadioGroup1->Items.Add("Editar CTRC");
   cxRadioGroup1->Items.Add("Gerar CTRC");
   cxRadioGroup1->SetItemIndex(0);
-  Q_FreteCTRC = make<TQuery>(this, "Q_FreteCTRC");
-  Q_FreteCTRC->DatabaseName = "Data_Base";
-  Q_FreteCTRC->SQL.SetText(
-      "SELECT /*PRG# 4405*/ F.ID_FRETE_CTRC, F.SITUACAO, F.NUMERO_CTRC, F.CODIGO_EMPRESA,\n"
-      "       F.DATA_EMISSAO, V.DATA_FECHAMENTO_FRETE\n"
-      "  FROM VORTA_PEC.FRETE_CTRC F, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.VIAGEM_TRANSPORTADORA V\n"
-      " WHERE NS.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND V.ID_VIAGEM_TRANSPORTADORA (+) = F.ID_VIAGEM_TRANSPORTADORA\n"
-      "   AND NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio");
+  Q_FreteCTRC = QueryDaTela(this, "Q_FreteCTRC", kFreteCTRC);
 }
 
 void TF_Nota_Faturada_CTRC::SpeedButton2Click(TObject* Sender) {
@@ -43,7 +51,7 @@ void TF_Nota_Faturada_CTRC::SpeedButton2Click(TObject* Sender) {
   std::string sql = q->SQL.Text();
   q->Close();
   q->SQL.SetText(sql);
-  q->SQL.Add("WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ");
+  q->SQL.Add(kRestricaoRomaneio);
   q->ParamByName("SEQUENCIAL_ROMANEIO")
       .SetAsFloat(F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   lista->Q_Empresa->Open();

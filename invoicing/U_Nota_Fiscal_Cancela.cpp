@@ -13,6 +13,46 @@ TF_Nota_Fiscal_Cancela* F_Nota_Fiscal_Cancela = nullptr;
 
 namespace {
 
+const char* const kMotivo = R"sql(
+Update /*PRG# 4497*/ vorta_mat.nota_saida
+   set Observacoes_Livros_Fiscais = :mensagem
+ where sequencial_nota_saida = :sequencial_nota_saida
+)sql";
+
+const char* const kCancelaPeloPacote = R"sql(
+BEGIN
+  VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA,
+                                           :REIMPRIMIR_NOTA);
+END;
+)sql";
+
+const char* const kLiberaLotes = R"sql(
+UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL
+ WHERE DISTRIBUIDO = 1
+   AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO
+                                   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
+                                  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA)
+)sql";
+
+const char* const kMarcaCancelada = R"sql(
+Update /*PRG# 4497*/ vorta_mat.nota_saida
+   set situacao = 'C'
+ where sequencial_nota_saida = :sequencial_nota_saida
+)sql";
+
+const char* const kNotasAtivas = R"sql(
+SELECT /*PRG# 4497*/ * FROM vorta_mat.nota_saida
+ WHERE sequencial_pedido = :sequencial_pedido
+   AND NVL(situacao, ' ') <> 'C'
+)sql";
+
+const char* const kCancelaPedido = R"sql(
+Update vorta_ven.pedido
+   set situacao = 'C',
+       reimprimir_nota = :parametro
+ where sequencial_pedido = :sequencial_pedido
+)sql";
+
 std::string CalculoFaturamento() {
   Variant valor = ValorConfiguracao("calculo_faturamento");
   return valor.IsNull() ? "" : valor.AsString();
@@ -35,10 +75,8 @@ bool RomaneioAtacadista() {
   return (vazodazo && vazodazo->AsFloat() > 0) || (distribuir && distribuir->AsString() == "C");
 }
 
-void Executa(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params) {
-  auto q = Create<TQuery>();
-  q->DatabaseName = "Data_Base";
-  q->SQL.SetText(sql);
+void Executa(const char* sql, const std::vector<std::pair<std::string, Variant>>& params) {
+  auto q = NovaQuery(sql);
   for (const auto& [nome, valor] : params) q->ParamByName(nome).SetValue(valor);
   q->ExecSQL();
 }
@@ -99,66 +137,29 @@ void TF_Nota_Fiscal_Cancela::Cancela() {
 
   TDatabase* banco = notas->Database();
   if (!banco) throw Exception("Database '" + notas->DatabaseName + "' not found");
-  if (!banco->InTransaction()) banco->StartTransaction();
-  try {
-    Executa(
-        "Update /*PRG# 4497*/ vorta_mat.nota_saida \n"
-        "   set Observacoes_Livros_Fiscais = :mensagem \n"
-        " where sequencial_nota_saida = :sequencial_nota_saida",
-        {{"mensagem", Variant(Edit1->Text())}, {"sequencial_nota_saida", nota}});
+  NaTransacao(*banco, [&] {
+    Executa(kMotivo, {{"mensagem", Variant(Edit1->Text())}, {"sequencial_nota_saida", nota}});
 
     if (especial) {
-      Executa(
-          "BEGIN VORTA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, "
-          ":SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); END;",
-          {{"SEQUENCIAL_PEDIDO", pedido},
-           {"SEQUENCIAL_NOTA_SAIDA", nota},
-           {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
+      Executa(kCancelaPeloPacote, {{"SEQUENCIAL_PEDIDO", pedido},
+                                   {"SEQUENCIAL_NOTA_SAIDA", nota},
+                                   {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
       // Without a new note the lots its items took go back to the distribution.
-      if (!reimprimir && atacadista)
-        Executa(
-            "UPDATE VORTA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
-            " WHERE DISTRIBUIDO = 1\n"
-            "   AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO\n"
-            "                                   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I\n"
-            "                                  WHERE I.SEQUENCIAL_NOTA_SAIDA = "
-            ":SEQUENCIAL_NOTA_SAIDA)",
-            {{"SEQUENCIAL_NOTA_SAIDA", nota}});
+      if (!reimprimir && atacadista) Executa(kLiberaLotes, {{"SEQUENCIAL_NOTA_SAIDA", nota}});
     } else {
       // No package cancels these notes, and an order is only left when none
       // of its notes is active: the note itself must not count as active.
-      Executa(
-          "Update /*PRG# 4497*/ vorta_mat.nota_saida \n"
-          "   set situacao = 'C' \n"
-          " where sequencial_nota_saida = :sequencial_nota_saida",
-          {{"sequencial_nota_saida", nota}});
+      Executa(kMarcaCancelada, {{"sequencial_nota_saida", nota}});
     }
 
     bool cancelaPedido = !atacadista && !especial;
     if (!cancelaPedido) {
-      auto ativas = Create<TQuery>();
-      ativas->DatabaseName = "Data_Base";
-      ativas->SQL.SetText(
-          "SELECT /*PRG# 4497*/ * FROM vorta_mat.nota_saida\n"
-          " WHERE sequencial_pedido = :sequencial_pedido\n"
-          "   AND NVL(situacao, ' ') <> 'C'");
-      ativas->ParamByName("sequencial_pedido").SetValue(pedido);
-      ativas->Open();
+      auto ativas = AbreQuery(kNotasAtivas, {{"sequencial_pedido", pedido}});
       cancelaPedido = ativas->IsEmpty();
     }
     if (cancelaPedido)
-      Executa(
-          "Update vorta_ven.pedido \n"
-          "   set situacao = 'C', \n"
-          "       reimprimir_nota = :parametro \n"
-          " where sequencial_pedido = :sequencial_pedido",
-          {{"parametro", Variant(reimprimir)}, {"sequencial_pedido", pedido}});
-
-    if (banco->InTransaction()) banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+      Executa(kCancelaPedido, {{"parametro", Variant(reimprimir)}, {"sequencial_pedido", pedido}});
+  });
   Cancelou = true;
 }
 

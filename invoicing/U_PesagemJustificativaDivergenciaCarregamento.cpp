@@ -1,6 +1,7 @@
 #include "invoicing/U_PesagemJustificativaDivergenciaCarregamento.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -13,6 +14,53 @@ TF_PesagemJustificativaDivergenciaCarregamento* F_PesagemJustificativaDivergenci
 
 namespace {
 
+// The notice's body: an expression the server evaluates over the release's
+// values.
+const char* const kModeloCorpo = R"sql(
+'Em ' || to_char(:data, 'dd/mm/yyyy hh24:mi:ss') || ' o usuário ' || :usuario ||
+', liberou para faturamento o romaneio ' || :romaneio ||
+' que apresenta uma diferença de pesagem no Balanção de ' ||
+to_char(:diferenca, '999999D999') || ' kg. ' || CHR(13) ||
+CHR(13) ||
+'Peso Balanção:     ' || to_char(:balancao, '999999') || ' kg '|| CHR(13) ||
+'Peso Carregamento: ' || to_char(:carregamento, '999999D999') || ' kg ' || CHR(13) ||
+CHR(13) ||
+'Justificativa da liberação: ' || :justificativa || CHR(13) ||
+CHR(13) ||
+'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  "Relatório de Divergências Balanção X Carregamento"'
+)sql";
+
+const char* const kGrava = R"sql(
+UPDATE /*PRG#8978*/ VORTA_VEN.ROMANEIO SET
+       DATA_LIBERACAO_PESO = SYSDATE,
+       USUARIO_LIBERACAO_PESO = :USUARIO_LIBERACAO_PESO,
+       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA_LIBERACAO_PESO
+ WHERE ID_PESAGEM = :ID_PESAGEM
+)sql";
+
+// The company's outgoing mail account.
+const char* const kContaEmail = R"sql(
+select e.codigo_empresa,
+       e.smtp host_pop, e.pop3 porta_pop, e.mail_faturamento_saida email,
+       e.senha_faturamento senha, e.porta porta_smtp, e.smtp host_smtp,
+       e.possui_conexao_segura_ssl, e.utiliza_autenticacao_servidor,
+       e.gravar_senha_autenticacao
+  from vorta_fis.empresa e
+ where e.codigo_empresa = :codigo_empresa
+)sql";
+
+// The addresses of the user's superiors.
+const char* const kDestinatarios = R"sql(
+select ee.email
+  from vorta_rh.funcionario f, vorta_rh.funcionario_subordinado fs,
+       vorta_rh.funcionario sup, vorta_ven.entidade_email ee
+ where f.username = :usuario
+   and fs.codigo_funcionario = f.codigo_funcionario
+   and sup.codigo_funcionario = fs.codigo_funcionario_superior
+   and ee.id_entidade = sup.id_entidade
+   and ee.tipo_mail = 'PE'
+ order by ee.email
+)sql";
 
 }  // namespace
 
@@ -23,10 +71,8 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   Width = 600;
   Height = 360;
 
-  B_Gravar = make<TSpeedButton>(this, "B_Gravar", ToolBar1);
-  B_Gravar->Caption = "&Gravar";
-  B_Gravar->Flat = true;
-  B_Gravar->OnClick = [this](TObject* s) { B_GravarClick(s); };
+  B_Gravar = BotaoPlano(this, ToolBar1, "B_Gravar", "&Gravar",
+                        &TF_PesagemJustificativaDivergenciaCarregamento::B_GravarClick);
 
   lblMensagem = make<TLabel>(this, "lblMensagem", this);
   lblMensagem->Alignment = taCenter;
@@ -50,47 +96,16 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
   mmoTemplateEmail = make<TMemo>(this, "mmoTemplateEmail", this);
   mmoTemplateEmail->SetVisible(false);
   TStrings& t = mmoTemplateEmail->Lines;
-  t.Add(
-      "'Em ' || to_char(:data, 'dd/mm/yyyy hh24:mi:ss') || ' o usuário ' || :usuario ||', "
-      "liberou para faturamento o romaneio ' || :romaneio || ' que apresenta uma diferença de "
-      "pesagem no Balanção de ' || to_char(:diferenca, '999999D999') || ' kg. ' || CHR(13) ||");
-  t.Add("CHR(13) ||");
-  t.Add("'Peso Balanção:     ' || to_char(:balancao, '999999') || ' kg '|| CHR(13) ||");
-  t.Add("'Peso Carregamento: ' || to_char(:carregamento, '999999D999') || ' kg ' || CHR(13) ||");
-  t.Add("CHR(13) ||");
-  t.Add("'Justificativa da liberação: ' || :justificativa || CHR(13) ||");
-  t.Add("CHR(13) ||");
-  t.Add(
-      "'Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de "
-      "Divergências Balanção X Carregamento\"'");
+  t.SetText(kModeloCorpo);
 
   Q_Grava = QueryDaTela(this, "Q_Grava");
-  Q_Grava->SQL.Add("UPDATE /*PRG#8978*/ VORTA_VEN.ROMANEIO SET");
-  Q_Grava->SQL.Add("       DATA_LIBERACAO_PESO = SYSDATE,");
-  Q_Grava->SQL.Add("       USUARIO_LIBERACAO_PESO = :USUARIO_LIBERACAO_PESO,");
-  Q_Grava->SQL.Add("       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA_LIBERACAO_PESO");
-  Q_Grava->SQL.Add(" WHERE ID_PESAGEM = :ID_PESAGEM");
+  Q_Grava->SQL.SetText(kGrava);
 
   Q_ContaEmail = QueryDaTela(this, "Q_ContaEmail");
-  Q_ContaEmail->SQL.Add("select e.codigo_empresa,");
-  Q_ContaEmail->SQL.Add(
-      "       e.smtp host_pop, e.pop3 porta_pop, e.mail_faturamento_saida email,");
-  Q_ContaEmail->SQL.Add("       e.senha_faturamento senha, e.porta porta_smtp, e.smtp host_smtp,");
-  Q_ContaEmail->SQL.Add("       e.possui_conexao_segura_ssl, e.utiliza_autenticacao_servidor,");
-  Q_ContaEmail->SQL.Add("       e.gravar_senha_autenticacao");
-  Q_ContaEmail->SQL.Add("  from vorta_fis.empresa e");
-  Q_ContaEmail->SQL.Add(" where e.codigo_empresa = :codigo_empresa");
+  Q_ContaEmail->SQL.SetText(kContaEmail);
 
   Q_Destinatarios = QueryDaTela(this, "Q_Destinatarios");
-  Q_Destinatarios->SQL.Add("select ee.email");
-  Q_Destinatarios->SQL.Add("  from vorta_rh.funcionario f, vorta_rh.funcionario_subordinado fs,");
-  Q_Destinatarios->SQL.Add("       vorta_rh.funcionario sup, vorta_ven.entidade_email ee");
-  Q_Destinatarios->SQL.Add(" where f.username = :usuario");
-  Q_Destinatarios->SQL.Add("   and fs.codigo_funcionario = f.codigo_funcionario");
-  Q_Destinatarios->SQL.Add("   and sup.codigo_funcionario = fs.codigo_funcionario_superior");
-  Q_Destinatarios->SQL.Add("   and ee.id_entidade = sup.id_entidade");
-  Q_Destinatarios->SQL.Add("   and ee.tipo_mail = 'PE'");
-  Q_Destinatarios->SQL.Add(" order by ee.email");
+  Q_Destinatarios->SQL.SetText(kDestinatarios);
 
   Q_Corpo = QueryDaTela(this, "Q_Corpo");
 }
@@ -136,9 +151,8 @@ void TF_PesagemJustificativaDivergenciaCarregamento::B_GravarClick(TObject*) {
   SetActiveControl(nullptr);
   const std::string texto = mmoJustificativa->Text();
   if (Utf16Length(Trim(texto)) < 10) {
-    MessageDlg("A justificativa deverá conter pelo menos 10 (Dez) caracteres!", mtWarning, {mbOK});
-    mmoJustificativa->SetFocus();
-    Abort();
+    Recusa("A justificativa deverá conter pelo menos 10 (Dez) caracteres!", mtWarning,
+           mmoJustificativa);
   }
 
   try {

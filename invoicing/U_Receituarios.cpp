@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Interaction.h"
@@ -12,6 +13,22 @@
 namespace vorta {
 
 TF_Receituarios* F_Receituarios = nullptr;
+
+namespace {
+
+const char* const kReceituarioB = R"sql(
+SELECT /*PRG# 4405*/ E.ID_EMISSAO_RECEITUARIO, E.NUMERO_RECEITUARIO, NS.NOTA_SAIDA,
+       RPAD(TO_CHAR(PR.CODIGO_PRODUTO), 8) || ' - ' || PR.DESCRICAO PRODUTO
+  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_VEN.ITEM_SAIDA_PRODUTO I,
+       VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PRODUTO PR
+ WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO
+   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
+   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)
+ ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITUARIO
+)sql";
+
+}  // namespace
 
 TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Receituarios";
@@ -22,28 +39,12 @@ TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner) {
   b_Selecionar = botao("b_Selecionar", "&Selecionar Todos", &TF_Receituarios::b_SelecionarClick);
   b_Imprimir = botao("b_Imprimir", "&Imprimir", &TF_Receituarios::b_ImprimirClick);
   auto item = [this](const char* name, const char* caption, const char* atalho, TSpeedButton* b) {
-    auto* m = make<TMenuItem>(this, name);
-    m->Caption = caption;
-    m->ShortCut = TextToShortCut(atalho);
-    m->OnClick = [b](TObject*) { b->Click(); };
-    PopupMenu3->Add(m);
-    return m;
+    return ItemMenu(this, PopupMenu3, name, caption, atalho, [b](TObject*) { b->Click(); });
   };
   SelecionarTodos1 = item("SelecionarTodos1", "&Selecionar Todos", "Ctrl+A", b_Selecionar);
   Imprimir1 = item("Imprimir1", "&Imprimir", "Ctrl+P", b_Imprimir);
 
-  Q_ReceituarioB = make<TQuery>(this, "Q_ReceituarioB");
-  Q_ReceituarioB->DatabaseName = "Data_Base";
-  Q_ReceituarioB->SQL.SetText(
-      "SELECT /*PRG# 4405*/ E.ID_EMISSAO_RECEITUARIO, E.NUMERO_RECEITUARIO, NS.NOTA_SAIDA,\n"
-      "       RPAD(TO_CHAR(PR.CODIGO_PRODUTO), 8) || ' - ' || PR.DESCRICAO PRODUTO\n"
-      "  FROM VORTA_AGR.EMISSAO_RECEITUARIO E, VORTA_VEN.ITEM_SAIDA_PRODUTO I,\n"
-      "       VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PRODUTO PR\n"
-      " WHERE I.ID_ITEM_SAIDA_PRODUTO = E.ID_ITEM_SAIDA_PRODUTO\n"
-      "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-      "   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-      " ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITUARIO");
+  Q_ReceituarioB = QueryDaTela(this, "Q_ReceituarioB", kReceituarioB);
   DS_ReceituarioB = make<TDataSource>(this, "DS_ReceituarioB");
   DS_ReceituarioB->SetDataSet(Q_ReceituarioB);
 
@@ -77,9 +78,7 @@ void TF_Receituarios::b_ImprimirClick(TObject*) {
   for (int i = 0; i < view->SelectedRowCount(); ++i)
     if (view->SelectedRows(i).Index == view->FocusedRowIndex()) atualSelecionada = true;
   if (view->SelectedRowCount() == 0 || !atualSelecionada) {
-    MessageDlg("ATENÇÃO: É necessário selecionar o(s) receituario(s) !", mtInformation, {mbOK});
-    if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
-    Abort();
+    Recusa("ATENÇÃO: É necessário selecionar o(s) receituario(s) !", mtInformation, cxGrid1);
   }
   LimpaClausulaIn(0);
   const int indice = Q_ReceituarioB->FieldByName("ID_EMISSAO_RECEITUARIO")->Index();

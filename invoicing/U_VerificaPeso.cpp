@@ -11,36 +11,145 @@ TF_VerificaPeso* F_VerificaPeso = nullptr;
 
 namespace {
 
-// What one romaneio (alias RO, with its company's sales parameters PA)
-// shipped: only shipped items of shipped orders; hooks weigh only when the
-// romaneio carries rail-loaded products.
-const char* const kEmbarcado =
-    "       (SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0)\n"
-    "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP\n"
-    "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-    "           AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) BRUTO,\n"
-    "       (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0)\n"
-    "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP\n"
-    "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-    "           AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) LIQUIDO,\n"
-    "       (SELECT NVL(SUM(IP.QUANTIDADE_EXPEDIDO), 0)\n"
-    "          FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP\n"
-    "         WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "           AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-    "           AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) CAIXAS,\n"
-    "       CASE WHEN EXISTS (SELECT 1\n"
-    "                           FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,\n"
-    "                                VORTA_VEN.PRODUTO PR\n"
-    "                          WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-    "                            AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-    "                            AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-    "                            AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1\n"
-    "                            AND PR.LOCAL_EMBARQUE = 2)\n"
-    "            THEN NVL(RO.QUANTIDADE_GANCHO, 0) * NVL(PA.PESO_MEDIO_GANCHO, 0)\n"
-    "            ELSE 0 END GANCHO,\n"
-    "       NVL(RO.QUANTIDADE_PALLET, 0) * NVL(PA.PESO_MEDIO_PALLET, 0) PALLET\n";
+// The weighing of the romaneio to invoice and what it shipped, counting its
+// child romaneios. What one romaneio (RO, with its company's sales
+// parameters PA) shipped: only shipped items of shipped orders; hooks weigh
+// only when the romaneio carries rail-loaded products.
+const char* const kPesagem = R"sql(
+SELECT /*PRG# 4405*/ P.ID_PESAGEM,
+       P.ID_PESAGEM || ' - ' || P.PLACA || ' - ' ||
+       TO_CHAR(P.DATA_PESO_BRUTO, 'DD/MM/YYYY HH24:MI') PESAGEM,
+       NVL(P.PESO_LIQUIDO, 0) PESO_LIQUIDO_PESAGEM, NVL(P.TARA, 0) TARA_PESAGEM,
+       NVL(P.PESO_BRUTO, 0) PESO_BRUTO_PESAGEM,
+       NVL(P.PESAGEM_LOCAL_EMBARQUE, 0) PESAGEM_LOCAL_EMBARQUE,
+       NVL(P.PESO_BRUTO_PARCIAL, 0) PESO_BRUTO_PARCIAL, P.LOCAL_PESAGEM_PARCIAL,
+       P.LOCAL_PESAGEM_FINAL,
+       R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA,
+       R.SEQUENCIAL_ROMANEIO || ' - ' || TO_CHAR(R.DATA_SAIDA, 'DD/MM/YYYY') ROMANEIO,
+       NVL(R.DIFERENCA_PESO, 0) DIFERENCA_PESO,
+       X.CAIXAS QTDE_CAIXAS_ROMANEIO, X.LIQUIDO PESO_LIQUIDO_ROMANEIO,
+       X.GANCHO QUANTIDADE_GANCHO, X.PALLET QUANTIDADE_PALLET,
+       X.BRUTO + X.GANCHO + X.PALLET PESO_BRUTO_ROMANEIO
+  FROM VORTA_VEN.ROMANEIO R, VORTA_PEC.PESAGEM P,
+       (SELECT Y.GRUPO, SUM(Y.CAIXAS) CAIXAS, SUM(Y.LIQUIDO) LIQUIDO,
+               SUM(Y.GANCHO) GANCHO, SUM(Y.PALLET) PALLET, SUM(Y.BRUTO) BRUTO
+          FROM (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) GRUPO,
+                     (SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0)
+                        FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP
+                       WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                         AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                         AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) BRUTO,
+                     (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0)
+                        FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP
+                       WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                         AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                         AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) LIQUIDO,
+                     (SELECT NVL(SUM(IP.QUANTIDADE_EXPEDIDO), 0)
+                        FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP
+                       WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                         AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                         AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) CAIXAS,
+                     CASE WHEN EXISTS (SELECT 1
+                                         FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,
+                                              VORTA_VEN.PRODUTO PR
+                                        WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                                          AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                                          AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+                                          AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1
+                                          AND PR.LOCAL_EMBARQUE = 2)
+                          THEN NVL(RO.QUANTIDADE_GANCHO, 0) * NVL(PA.PESO_MEDIO_GANCHO, 0)
+                          ELSE 0 END GANCHO,
+                     NVL(RO.QUANTIDADE_PALLET, 0) * NVL(PA.PESO_MEDIO_PALLET, 0) PALLET
+                  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA
+                 WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA) Y
+         GROUP BY Y.GRUPO) X
+ WHERE P.ID_PESAGEM = R.ID_PESAGEM
+   AND X.GRUPO = R.SEQUENCIAL_ROMANEIO
+   AND R.SEQUENCIAL_ROMANEIO = :romaneio
+)sql";
+
+// What every romaneio of the weighing shipped, the same way.
+const char* const kPesoRomaneios = R"sql(
+SELECT /*PRG# 4405*/ NVL(SUM(X.GANCHO), 0) PESO_TOTAL_GANCHO,
+       NVL(SUM(X.PALLET), 0) PESO_TOTAL_PALLET,
+       NVL(SUM(X.CAIXAS), 0) QUANTIDADE_EXPEDIDO,
+       NVL(SUM(X.LIQUIDO), 0) QUANTIDADE_PESO,
+       NVL(SUM(X.DIFERENCA_PESO), 0) DIFERENCA_PESO,
+       NVL(SUM(X.BRUTO + X.GANCHO + X.PALLET), 0) PESO_TOTAL_EXPEDIDO,
+       SUBSTR(VORTA_VEN.CONCATENA_ROMANEIO(:id_pesagem), 1, 200) ROMANEIO
+  FROM (SELECT RO.SEQUENCIAL_ROMANEIO, RO.DIFERENCA_PESO,
+               (SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0)
+                  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP
+                 WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                   AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) BRUTO,
+               (SELECT NVL(SUM(IP.QUANTIDADE_PESO), 0)
+                  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP
+                 WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                   AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) LIQUIDO,
+               (SELECT NVL(SUM(IP.QUANTIDADE_EXPEDIDO), 0)
+                  FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP
+                 WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                   AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1) CAIXAS,
+               CASE WHEN EXISTS (SELECT 1
+                                   FROM VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,
+                                        VORTA_VEN.PRODUTO PR
+                                  WHERE PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+                                    AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+                                    AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+                                    AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1
+                                    AND PR.LOCAL_EMBARQUE = 2)
+                    THEN NVL(RO.QUANTIDADE_GANCHO, 0) * NVL(PA.PESO_MEDIO_GANCHO, 0)
+                    ELSE 0 END GANCHO,
+               NVL(RO.QUANTIDADE_PALLET, 0) * NVL(PA.PESO_MEDIO_PALLET, 0) PALLET
+          FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA
+         WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA
+           AND ((RO.ID_PESAGEM = :id_pesagem AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)
+                OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN
+                   (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M
+                     WHERE M.ID_PESAGEM = :id_pesagem
+                       AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))) X
+)sql";
+
+const char* const kPesoTipoFrota = R"sql(
+SELECT /*PRG# 4405*/ TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO
+  FROM VORTA_VEN.ROMANEIO RO, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF
+ WHERE EQ.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO
+   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA
+   AND RO.SEQUENCIAL_ROMANEIO = :romaneio
+   AND TF.PESO_MAXIMO_FROTA_BALANCAO > 0
+   AND TF.PESO_MINIMO_FROTA_BALANCAO > 0
+)sql";
+
+const char* const kPermissao = R"sql(
+SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE FROM VORTA_RH.FUNCIONARIO F
+ WHERE F.USERNAME = :USERNAME
+)sql";
+
+// What the weighing's romaneios shipped from one loading place (1 boxes, 2 rail).
+const char* const kEmbarcadoNoLocal = R"sql(
+SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) BRUTO
+  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,
+       VORTA_VEN.PRODUTO PR
+ WHERE ((RO.ID_PESAGEM = :ID_PESAGEM AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)
+        OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN
+           (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M
+             WHERE M.ID_PESAGEM = :ID_PESAGEM AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))
+   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO
+   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO
+   AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1
+   AND PR.LOCAL_EMBARQUE = :LOCAL
+)sql";
+
+// Without limits of its fleet type the vehicle takes the company's.
+const char* const kLimitesEmpresa = R"sql(
+SELECT NVL(PESO_MAXIMO_BALANCAO, 0) MAXIMO, NVL(PESO_MINIMO_BALANCAO, 0) MINIMO
+  FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
 
 std::string Kg(double v) { return FormatFloat("###,###,##0.000", v); }
 
@@ -49,35 +158,9 @@ constexpr int kAltura = 420;
 
 }  // namespace
 
-std::string SqlPesoRomaneios() {
-  return std::string(
-             "SELECT /*PRG# 4405*/ NVL(SUM(X.GANCHO), 0) PESO_TOTAL_GANCHO,\n"
-             "       NVL(SUM(X.PALLET), 0) PESO_TOTAL_PALLET,\n"
-             "       NVL(SUM(X.CAIXAS), 0) QUANTIDADE_EXPEDIDO,\n"
-             "       NVL(SUM(X.LIQUIDO), 0) QUANTIDADE_PESO,\n"
-             "       NVL(SUM(X.DIFERENCA_PESO), 0) DIFERENCA_PESO,\n"
-             "       NVL(SUM(X.BRUTO + X.GANCHO + X.PALLET), 0) PESO_TOTAL_EXPEDIDO,\n"
-             "       SUBSTR(VORTA_VEN.CONCATENA_ROMANEIO(:id_pesagem), 1, 200) ROMANEIO\n"
-             "  FROM (SELECT RO.SEQUENCIAL_ROMANEIO, RO.DIFERENCA_PESO,\n") +
-         kEmbarcado +
-         "          FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA\n"
-         "         WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA\n"
-         "           AND ((RO.ID_PESAGEM = :id_pesagem AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)\n"
-         "                OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
-         "                   (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M\n"
-         "                     WHERE M.ID_PESAGEM = :id_pesagem\n"
-         "                       AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))) X";
-}
+std::string SqlPesoRomaneios() { return kPesoRomaneios; }
 
-std::string SqlPesoTipoFrota() {
-  return "SELECT /*PRG# 4405*/ TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO\n"
-         "  FROM VORTA_VEN.ROMANEIO RO, VORTA_FRO.EQUIPAMENTO EQ, VORTA_FRO.TIPO_FROTA TF\n"
-         " WHERE EQ.CODIGO_EQUIPAMENTO = RO.CODIGO_VEICULO\n"
-         "   AND TF.ID_TIPO_FROTA = EQ.ID_TIPO_FROTA\n"
-         "   AND RO.SEQUENCIAL_ROMANEIO = :romaneio\n"
-         "   AND TF.PESO_MAXIMO_FROTA_BALANCAO > 0\n"
-         "   AND TF.PESO_MINIMO_FROTA_BALANCAO > 0";
-}
+std::string SqlPesoTipoFrota() { return kPesoTipoFrota; }
 
 TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
   Caption = "Verificação de Pesos";
@@ -126,35 +209,7 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
 
   auto query = [this](const char* name) { return QueryDaTela(this, name); };
   Q_Pesagem = query("Q_Pesagem");
-  // The romaneio to invoice counts with its child romaneios.
-  Q_Pesagem->SQL.SetText(
-      std::string(
-          "SELECT /*PRG# 4405*/ P.ID_PESAGEM,\n"
-          "       P.ID_PESAGEM || ' - ' || P.PLACA || ' - ' ||\n"
-          "       TO_CHAR(P.DATA_PESO_BRUTO, 'DD/MM/YYYY HH24:MI') PESAGEM,\n"
-          "       NVL(P.PESO_LIQUIDO, 0) PESO_LIQUIDO_PESAGEM, NVL(P.TARA, 0) TARA_PESAGEM,\n"
-          "       NVL(P.PESO_BRUTO, 0) PESO_BRUTO_PESAGEM,\n"
-          "       NVL(P.PESAGEM_LOCAL_EMBARQUE, 0) PESAGEM_LOCAL_EMBARQUE,\n"
-          "       NVL(P.PESO_BRUTO_PARCIAL, 0) PESO_BRUTO_PARCIAL, P.LOCAL_PESAGEM_PARCIAL,\n"
-          "       P.LOCAL_PESAGEM_FINAL,\n"
-          "       R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA,\n"
-          "       R.SEQUENCIAL_ROMANEIO || ' - ' || TO_CHAR(R.DATA_SAIDA, 'DD/MM/YYYY') ROMANEIO,\n"
-          "       NVL(R.DIFERENCA_PESO, 0) DIFERENCA_PESO,\n"
-          "       X.CAIXAS QTDE_CAIXAS_ROMANEIO, X.LIQUIDO PESO_LIQUIDO_ROMANEIO,\n"
-          "       X.GANCHO QUANTIDADE_GANCHO, X.PALLET QUANTIDADE_PALLET,\n"
-          "       X.BRUTO + X.GANCHO + X.PALLET PESO_BRUTO_ROMANEIO\n"
-          "  FROM VORTA_VEN.ROMANEIO R, VORTA_PEC.PESAGEM P,\n"
-          "       (SELECT Y.GRUPO, SUM(Y.CAIXAS) CAIXAS, SUM(Y.LIQUIDO) LIQUIDO,\n"
-          "               SUM(Y.GANCHO) GANCHO, SUM(Y.PALLET) PALLET, SUM(Y.BRUTO) BRUTO\n"
-          "          FROM (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) "
-          "GRUPO,\n") +
-      kEmbarcado +
-      "                  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PARAMETROS PA\n"
-      "                 WHERE PA.CODIGO_EMPRESA (+) = RO.CODIGO_EMPRESA) Y\n"
-      "         GROUP BY Y.GRUPO) X\n"
-      " WHERE P.ID_PESAGEM = R.ID_PESAGEM\n"
-      "   AND X.GRUPO = R.SEQUENCIAL_ROMANEIO\n"
-      "   AND R.SEQUENCIAL_ROMANEIO = :romaneio");
+  Q_Pesagem->SQL.SetText(kPesagem);
 
   Q_PesoRomaneios = query("Q_PesoRomaneios");
   Q_PesoRomaneios->SQL.SetText(SqlPesoRomaneios());
@@ -163,9 +218,7 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form(owner) {
   Q_PesoTipoFrota->SQL.SetText(SqlPesoTipoFrota());
 
   Q_Permissao = query("Q_Permissao");
-  Q_Permissao->SQL.SetText(
-      "SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE FROM VORTA_RH.FUNCIONARIO F\n"
-      " WHERE F.USERNAME = :USERNAME");
+  Q_Permissao->SQL.SetText(kPermissao);
 }
 
 TF_VerificaPeso::~TF_VerificaPeso() {
@@ -242,20 +295,8 @@ double TF_VerificaPeso::DiferencaNoLocal(int Local) {
   else if (!p("LOCAL_PESAGEM_FINAL")->IsNull() && p("LOCAL_PESAGEM_FINAL")->AsInteger() == Local)
     balanca = p("PESO_BRUTO_PESAGEM")->AsFloat() - parcial;
 
-  auto embarcado = AbreQuery(
-      "SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO), 0) BRUTO\n"
-      "  FROM VORTA_VEN.ROMANEIO RO, VORTA_VEN.PEDIDO PD, VORTA_VEN.ITEM_PEDIDO IP,\n"
-      "       VORTA_VEN.PRODUTO PR\n"
-      " WHERE ((RO.ID_PESAGEM = :ID_PESAGEM AND RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL)\n"
-      "        OR RO.SEQUENCIAL_ROMANEIO_MESTRE IN\n"
-      "           (SELECT M.SEQUENCIAL_ROMANEIO FROM VORTA_VEN.ROMANEIO M\n"
-      "             WHERE M.ID_PESAGEM = :ID_PESAGEM AND M.SEQUENCIAL_ROMANEIO_MESTRE IS NULL))\n"
-      "   AND PD.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-      "   AND IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
-      "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
-      "   AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1\n"
-      "   AND PR.LOCAL_EMBARQUE = :LOCAL",
-      {{"ID_PESAGEM", p("ID_PESAGEM")->Value()}, {"LOCAL", Local}});
+  auto embarcado =
+      AbreQuery(kEmbarcadoNoLocal, {{"ID_PESAGEM", p("ID_PESAGEM")->Value()}, {"LOCAL", Local}});
   double saiu = embarcado->FieldByName("BRUTO")->AsFloat();
   // Hooks hang at the rail; pallets carry the boxes.
   saiu += Local == 2 ? Q_PesoRomaneios->FieldByName("PESO_TOTAL_GANCHO")->AsFloat()
@@ -301,10 +342,7 @@ void TF_VerificaPeso::btnLiberarClick(TObject*) {
     d.limiteMaior = Q_PesoTipoFrota->FieldByName("PESO_MAXIMO_FROTA_BALANCAO")->AsFloat();
     d.limiteMenor = Q_PesoTipoFrota->FieldByName("PESO_MINIMO_FROTA_BALANCAO")->AsFloat();
   } else {
-    auto limites = AbreQuery(
-        "SELECT NVL(PESO_MAXIMO_BALANCAO, 0) MAXIMO, NVL(PESO_MINIMO_BALANCAO, 0) MINIMO "
-        "FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-        {{"CODIGO_EMPRESA", d.codigoEmpresa}});
+    auto limites = AbreQuery(kLimitesEmpresa, {{"CODIGO_EMPRESA", d.codigoEmpresa}});
     if (!limites->IsEmpty()) {
       d.limiteMaior = limites->FieldByName("MAXIMO")->AsFloat();
       d.limiteMenor = limites->FieldByName("MINIMO")->AsFloat();

@@ -14,6 +14,7 @@
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
 #include "platform/net/Mail.h"
 
@@ -437,6 +438,14 @@ class AgruparRomaneiosTest : public FrameTest {
     return s;
   }
 
+  // Clicks "Agrupar" and gives the confirmation this answer.
+  void Agrupa(TF_Faturamento_Agrupar_Romaneios& f, int resposta) {
+    ui.expectDlg(mtConfirmation,
+                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
+        .reply(resposta);
+    f.B_Agrupar->userClick();
+  }
+
   TF_Faturamento_Agrupar_Romaneios* form{};
   TMemTable* memoria{};
 };
@@ -452,12 +461,7 @@ TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder
             "Transportadora=8;Razão Social=Transportes Sul;");
   EXPECT_EQ(v->DataController.FooterSummaryValue(0).AsFloat(), 5);
   EXPECT_EQ(v->DataController.FooterSummaryValue(1).AsFloat(), 2);
-  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
-    ui.expectDlg(mtConfirmation,
-                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
-        .reply(mrYes);
-    f.B_Agrupar->userClick();
-  });
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) { Agrupa(f, mrYes); });
   EXPECT_EQ(form->ShowModal(), mrOk);
   EXPECT_EQ(Pedidos(), "101/1/ 101/2/ 101/3/103 101/4/103 101/5/105 ");
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_ROMANEIO = 101"), 2);
@@ -466,22 +470,30 @@ TEST_F(AgruparRomaneiosTest, OrdersAndNotesMoveToTheLowestRomaneioInLoadingOrder
 TEST_F(AgruparRomaneiosTest, NoAnswerOrAFailureLeavesEveryRomaneioAsItWas) {
   const std::string antes = Pedidos();
   ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) {
-    ui.expectDlg(mtConfirmation,
-                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
-        .reply(mrNo);
-    f.B_Agrupar->userClick();
+    Agrupa(f, mrNo);
     // The notes cannot be moved: the orders moved before must come back.
     db.exec("DROP TABLE VORTA_MAT.NOTA_SAIDA");
-    ui.expectDlg(mtConfirmation,
-                 "Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.")
-        .reply(mrYes);
-    f.B_Agrupar->userClick();
+    Agrupa(f, mrYes);
     EXPECT_EQ(takeErrors().size(), 1u);
     f.B_Cancelar->userClick();
   });
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(Pedidos(), antes);
   EXPECT_FALSE(db.database().InTransaction());
+}
+
+// Grouping joins a transaction the caller holds: the moves stay in it,
+// uncommitted, for the caller to end.
+TEST_F(AgruparRomaneiosTest, ACallersTransactionIsJoinedAndLeftOpen) {
+  const std::string antes = Pedidos();
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.onModal<TF_Faturamento_Agrupar_Romaneios>([&](auto& f) { Agrupa(f, mrYes); });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(Pedidos(), "101/1/ 101/2/ 101/3/103 101/4/103 101/5/105 ");
+  banco.Rollback();
+  EXPECT_EQ(Pedidos(), antes);
 }
 
 TEST_F(DialogosFaturamentoTest, OrderListShowsTheRomaneioWithItsChildren) {

@@ -7,6 +7,7 @@
 #include "invoicing/U_DistribuicaoVazodazo.h"
 #include "invoicing/U_DistribuicaoVazodazoPeso.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
@@ -164,6 +165,30 @@ TEST_F(Distribuicao, KitComponentsAreDistributedByWhatTheKitsHold) {
     EXPECT_TRUE(t.Modal());
   });
   EXPECT_EQ(Soma("QUANTIDADE"), 14);
+}
+
+// Saving the header joins a transaction the caller holds: the distribution
+// stays in it, uncommitted, for the caller to end.
+TEST_F(Distribuicao, SavingTheHeaderJoinsACallersTransactionAndLeavesItOpen) {
+  Distribui<TF_DistribuicaoVazodazo>("'A'", [this](TF_DistribuicaoVazodazo& t) {
+    t.edtCliente->typeAndLeave("50");
+    t.edtCondicao->typeAndLeave("30");
+    TDatabase& banco = *Session().FindDatabase("Data_Base");
+    banco.StartTransaction();
+    bool aberta = false;
+    ui.onModal<TF_DistribuicaoVazodazoDetalhe>([&](TF_DistribuicaoVazodazoDetalhe& d) {
+      aberta = banco.InTransaction();
+      EXPECT_EQ(Distribuicoes(), 1);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      ui.expectDlg(mtInformation, "A distribuição de código 1 não possue itens. Verifique.");
+      d.B_Sair->userClick();
+    });
+    t.B_Adiciona->userClick();
+    EXPECT_TRUE(aberta);
+    ASSERT_TRUE(banco.InTransaction());
+    banco.Rollback();
+    EXPECT_EQ(Distribuicoes(), 0);
+  });
 }
 
 struct Recusa {

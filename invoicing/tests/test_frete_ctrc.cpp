@@ -5,6 +5,7 @@
 #include "invoicing/U_Fretes_CTRC.h"
 #include "invoicing/U_Fretes_CTRC_Detalhe.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
@@ -352,6 +353,23 @@ TEST_F(FreteCTRCTest, DeleteRemovesTheSelectedPendingDocuments) {
   f.B_Exclui->userClick();
   EXPECT_EQ(db.count("VORTA_PEC.FRETE_CTRC"), 1);
   EXPECT_EQ(Situacao(3), "P");
+}
+
+// A transaction the caller holds is joined: the deletions stay in it,
+// uncommitted, for the caller to end.
+TEST_F(FreteCTRCTest, DeleteJoinsACallersTransactionAndLeavesItOpen) {
+  Documento(1, 11, "P");
+  Documento(2, 12, "P");
+  TF_Fretes_CTRC& f = Abre();
+  Seleciona({0, 1});
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+  f.B_Exclui->userClick();
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_PEC.FRETE_CTRC"), 0);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_PEC.FRETE_CTRC"), 2);
 }
 
 TEST_F(FreteCTRCTest, ReturnToPendingAsksAfterTheSelection) {

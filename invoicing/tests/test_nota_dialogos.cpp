@@ -8,6 +8,7 @@
 #include "invoicing/U_Nota_Fiscal_Cancela.h"
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
@@ -225,6 +226,29 @@ TEST_F(NotaDialogosTest, RefusedOrFailedCancellationLeavesEverythingAsItWas) {
   EXPECT_NE(erros[0].Raw.find("A nota fiscal de saída já está cancelada!"), std::string::npos)
       << erros[0].Raw;
   nadaMudou();
+}
+
+// A transaction the caller holds is joined: the cancellation stays in it,
+// uncommitted, for the caller to end.
+TEST_F(NotaDialogosTest, CancellationJoinsACallersTransactionAndLeavesItOpen) {
+  Romaneio(2);
+  MostraNota701();
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.expectDlg(mtInformation, "Confirma o cancelamento da Nota de Saida!").reply(mrYes);
+  ui.expectDlg(mtInformation, "Cancelamento Concluído!");
+  ui.onModal<TF_Nota_Fiscal_Cancela>([](TF_Nota_Fiscal_Cancela& d) {
+    d.Edit1->typeText("Motivo");
+    d.B_OK->userClick();
+  });
+  F_Nota_Faturada->b_Cancelar->userClick();
+  ASSERT_TRUE(banco.InTransaction());
+  const char* situacao =
+      "SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 71";
+  EXPECT_EQ(Valor(situacao).AsString(), "C");
+  banco.Rollback();
+  EXPECT_EQ(Valor(situacao).AsString(), "I");
+  EXPECT_EQ(Valor("SELECT SITUACAO FROM VORTA_VEN.PEDIDO").AsString(), "F");
 }
 
 // ---- volumes, form number, confirmation panel -----------------------------------------

@@ -289,6 +289,23 @@ TEST_F(NotaFaturadaTest, UndoRemovesTheOrdersNotesWhenThePackageAllowsIt) {
   EXPECT_EQ(F_Nota_Faturada->Label_Valor->Caption, "0,00");
 }
 
+// A transaction the caller holds is joined: the undo stays in it,
+// uncommitted, for the caller to end.
+TEST_F(NotaFaturadaTest, UndoJoinsACallersTransactionAndLeavesItOpen) {
+  db.exec("DELETE FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA <> 14");
+  F_Nota_Faturada->Show();
+  F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.expectDlg(mtConfirmation, "Deseja desfazer faturamento?").reply(mrYes);
+  ui.expectDlg(mtInformation, "Processamento Concluído!");
+  F_Nota_Faturada->B_Desfazer->userClick();
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 0);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA = 14"), 1);
+}
+
 TEST_F(NotaFaturadaTest, FailedUndoIsRolledBackAndShown) {
   F_Nota_Faturada->Show();
   F_Nota_Faturada->cxGrid1DBTableView1->userClickRow(Linha(504));

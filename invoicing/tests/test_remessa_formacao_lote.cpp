@@ -4,6 +4,7 @@
 #include "invoicing/U_FaturamentoRemessaFormacaoLote.h"
 #include "invoicing/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/tests/InvoicingTest.h"
+#include "platform/db/Database.h"
 
 namespace vorta {
 namespace {
@@ -82,6 +83,25 @@ TEST_F(RemessaFormacaoLote, ConfirmingWritesTheLinkOnceAndRefusesAboveTheBalance
   EXPECT_DOUBLE_EQ(links.Rows[0][2].AsFloat(), 5);
   EXPECT_EQ(links.Rows[0][3].AsString(), "RE-2");
   EXPECT_EQ(links.Rows[0][4].AsInteger(), 610);
+}
+
+// A transaction the caller holds is joined: the link stays in it,
+// uncommitted, for the caller to end.
+TEST_F(RemessaFormacaoLote, ConfirmingJoinsACallersTransactionAndLeavesItOpen) {
+  Owned<Dialogo> dialogo = Create<Dialogo>();
+  dialogo->FSequencialRomaneio = 4;
+  TDatabase& banco = *Session().FindDatabase("Data_Base");
+  banco.StartTransaction();
+  ui.onModal<Dialogo>([](Dialogo& d) {
+    d.edtNFeLote->typeAndLeave("6001");
+    d.edtNumeroRE->typeAndLeave("RE-1");
+    d.B_Ok->userClick();
+  });
+  dialogo->ShowModal();
+  ASSERT_TRUE(banco.InTransaction());
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_EXPORTACAO"), 1);
+  banco.Rollback();
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO_EXPORTACAO"), 0);
 }
 
 TEST_F(RemessaFormacaoLote, ANoteUsedUpByOtherOrdersIsNotFound) {

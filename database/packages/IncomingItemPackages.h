@@ -11,6 +11,13 @@
 //       base, diferencial, aliquota_interna, aliquota_origem)
 //       -> the DIFAL: the base at the rate differential ("U"), or the base at
 //       the internal rate less the origin state's ICMS on the goods ("D")
+//   VORTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, desconto_antes,
+//       despesas_antes, desconto, despesas)
+//       the item's cost distribution row with the highest key takes the change
+//       of the item's value (expenses up, discount down)
+//   VORTA_MAT.CALCULA_VALOR_UNITARIO(nota, material, desconto_nota, total_produtos)
+//       -> the material's total on the note with its expenses, less its share
+//       of the note discount
 namespace vorta {
 
 class PackageRegistry;

@@ -83,19 +83,91 @@ Variant CalculaValorUnitario(Connection& c, Args& args) {
   return total + valor.front()["DESPESAS"].AsFloat() - parte;
 }
 
+// The note's items by nature of operation and rate, one group per tax; the
+// ICMS of an untaxed situation goes to "Isentas" (type 2) or "Outras".
+constexpr const char* kSqlGruposICMS = R"sql(
+SELECT I.CODIGO_NATUREZA_OPERACAO CFOP, NVL(ST.CODIGO_TIPO_TRIBUTACAO, 3) TIPO, NVL(I.ICMS, 0) ALIQUOTA,
+       NVL(SUM(I.BASE_CALCULO_ICMS), 0) BASE, NVL(SUM(I.VALOR_ICMS_NFE), 0) VALOR,
+       NVL(SUM(I.VALOR_TOTAL), 0) TOTAL
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
+ WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
+   AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(ST.CODIGO_TIPO_TRIBUTACAO, 3), NVL(I.ICMS, 0)
+)sql";
+
+constexpr const char* kSqlGruposOutros = R"sql(
+SELECT I.CODIGO_NATUREZA_OPERACAO CFOP,
+       NVL(I.IPI, 0) ALIQUOTA_IPI, NVL(SUM(I.VALOR_MERCADORIA), 0) BASE_IPI, NVL(SUM(I.VALOR_IPI), 0) VALOR_IPI,
+       NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0) ALIQUOTA_PIS, NVL(SUM(I.BASE_CALCULO_PIS), 0) BASE_PIS, NVL(SUM(I.VALOR_PIS_NFE), 0) VALOR_PIS,
+       NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0) ALIQUOTA_COFINS, NVL(SUM(I.BASE_CALCULO_COFINS), 0) BASE_COFINS, NVL(SUM(I.VALOR_COFINS_NFE), 0) VALOR_COFINS,
+       NVL(I.ALIQUOTA_ISS, 0) ALIQUOTA_ISS, NVL(SUM(I.BASE_CALCULO_ISS), 0) BASE_ISS, NVL(SUM(I.VALOR_ISS), 0) VALOR_ISS
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.IPI, 0), NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0),
+          NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0), NVL(I.ALIQUOTA_ISS, 0)
+)sql";
+
+constexpr const char* kSqlInsereTributacao = R"sql(
+INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
+  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
+   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO, ORIGEM, DESTACADO)
+VALUES (:CHAVE, :NOTA, :IMPOSTO, :TRIBUTACAO, :CFOP, :BASE, :ALIQUOTA, :VALOR, :VALOR, 'A', 1)
+)sql";
+
+void InsereLinha(Connection& c, const Variant& nota, int imposto, int tributacao,
+                 const Variant& cfop, double base, double aliquota, double valor) {
+  Exec(c, kSqlInsereTributacao,
+       {{"CHAVE", Variant(Sequence(c, "VORTA_MAT.SQ_TRIBUTACAO_ENTRADA"))},
+        {"NOTA", nota},
+        {"IMPOSTO", Variant(imposto)},
+        {"TRIBUTACAO", Variant(tributacao)},
+        {"CFOP", cfop},
+        {"BASE", Variant(base)},
+        {"ALIQUOTA", Variant(aliquota)},
+        {"VALOR", Variant(valor)}});
+}
+
+void GeraTributacaoItem(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERA_TRIBUTACAO_ITEM");
+  const Variant nota = args[0].Value;
+  for (const Record r : Rows(c, kSqlGruposICMS, {{"NOTA", nota}})) {
+    const int tipo = static_cast<int>(r["TIPO"].AsFloat());
+    if (tipo == 1)
+      InsereLinha(c, nota, 1, 1, r["CFOP"], r["BASE"].AsFloat(), r["ALIQUOTA"].AsFloat(),
+                  r["VALOR"].AsFloat());
+    else
+      InsereLinha(c, nota, 1, tipo == 2 ? 2 : 3, r["CFOP"], r["TOTAL"].AsFloat(), 0, 0);
+  }
+  struct Imposto {
+    int codigo;
+    const char *aliquota, *base, *valor;
+  };
+  static const Imposto outros[] = {{2, "ALIQUOTA_IPI", "BASE_IPI", "VALOR_IPI"},
+                                   {3, "ALIQUOTA_PIS", "BASE_PIS", "VALOR_PIS"},
+                                   {4, "ALIQUOTA_COFINS", "BASE_COFINS", "VALOR_COFINS"},
+                                   {11, "ALIQUOTA_ISS", "BASE_ISS", "VALOR_ISS"}};
+  for (const Record r : Rows(c, kSqlGruposOutros, {{"NOTA", nota}}))
+    for (const Imposto& i : outros)
+      if (r[i.valor].AsFloat() > 0)
+        InsereLinha(c, nota, i.codigo, 1, r["CFOP"], r[i.base].AsFloat(), r[i.aliquota].AsFloat(),
+                    r[i.valor].AsFloat());
+}
+
 }  // namespace
 
 void RegisterIncomingItemPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA", ftFloat,
-                                BaseDifAliquota),
-                       Function("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA", ftFloat,
-                                ValorDifAliquota),
-                       Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC",
-                                 AtualizarDistribuicaoFinanc),
-                       Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
-                   });
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA", ftFloat,
+                   BaseDifAliquota),
+          Function("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA", ftFloat,
+                   ValorDifAliquota),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC",
+                    AtualizarDistribuicaoFinanc),
+          Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
+          Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
+      });
 }
 
 }  // namespace vorta

@@ -18,6 +18,11 @@
 //   VORTA_MAT.CALCULA_VALOR_UNITARIO(nota, material, desconto_nota, total_produtos)
 //       -> the material's total on the note with its expenses, less its share
 //       of the note discount
+//   VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(nota)
+//       the note's generated tax lines (ORIGEM "A") from its items, per nature
+//       of operation and rate: ICMS taxed (1), exempt (2) or other (3) by the
+//       items' situation; IPI, PIS, COFINS and ISS where the items carry them.
+//       The caller removes the earlier generated lines first.
 namespace vorta {
 
 class PackageRegistry;

@@ -157,7 +157,7 @@ void MostraLiberado(TEditImposto* Valor, bool Liberado) {
   if (!Valor) return;
   Valor->ReadOnly = !Liberado;
   Valor->Color = Liberado ? clLiberado : clBtnFace;
-  Valor->Font.Color = Liberado ? clBlack : clGray;
+  Valor->Font.Color = Liberado ? clBlack : clTextoBloqueado;
 }
 
 void HabilitaLibera(TDBCheckBox* Libera, bool Habilita) {

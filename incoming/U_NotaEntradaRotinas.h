@@ -27,6 +27,8 @@ using TEditImposto = TDBTextEdit<TCustomEdit>;
 
 // The released-value colour: red 255, green 255, blue 174.
 inline constexpr TColor clLiberado = 0xAEFFFF;
+// The text of a value that is not released: red, green and blue 128.
+inline constexpr TColor clTextoBloqueado = 0x808080;
 
 bool LiberaCampo(TEditImposto* Valor, TDBCheckBox* Libera);
 bool LiberaValorISS(TEditImposto* Base, TEditImposto* Aliquota, TEditImposto* Valor,

@@ -28,7 +28,6 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);
 inline constexpr TColor clMenu = static_cast<int>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<int>(0xFF000005);
-inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clWindowText = static_cast<int>(0xFF000008);
 
 // The look of a control's text; only its colour means something here.

@@ -153,6 +153,118 @@ void GeraTributacaoItem(Connection& c, Args& args) {
                     r[i.valor].AsFloat());
 }
 
+// ---- closing ----------------------------------------------------------------------
+
+// The note's open findings are found again; resolved ones stay. A note whose
+// items do not add up to its products and services cannot close; payables
+// that do not add up to its total are a warning.
+constexpr const char* kSqlApagaDivergencias = R"sql(
+DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(SITUACAO, ' ') <> 'R'
+)sql";
+
+constexpr const char* kSqlTotaisNota = R"sql(
+SELECT NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) PRODUTOS,
+       (SELECT NVL(SUM(I.VALOR_TOTAL), 0) FROM VORTA_MAT.ITEM_ENTRADA I
+         WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) ITENS,
+       (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I
+         WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) QUANTIDADE_ITENS
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+constexpr const char* kSqlInsereDivergencia = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
+  (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO,
+   DESCRICAO, VALOR_A, VALOR_B)
+VALUES (:ID, :NOTA, :TIPO, 'NF', 'A', :DESCRICAO, :VALOR_A, :VALOR_B)
+)sql";
+
+void Divergencia(Connection& c, const Variant& nota, const char* tipo, const char* descricao,
+                 double a, double b) {
+  Exec(c, kSqlInsereDivergencia,
+       {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA"))},
+        {"NOTA", nota},
+        {"TIPO", Variant(tipo)},
+        {"DESCRICAO", Variant(descricao)},
+        {"VALOR_A", Variant(a)},
+        {"VALOR_B", Variant(b)}});
+}
+
+void ValidarNota(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALIDAR_NOTA");
+  const Variant nota = args[0].Value;
+  Exec(c, kSqlApagaDivergencias, {{"NOTA", nota}});
+  const Records totais = Rows(c, kSqlTotaisNota, {{"NOTA", nota}});
+  if (totais.empty()) return;
+  const double produtos = RoundHalfEven(totais.front()["PRODUTOS"].AsFloat(), 2);
+  const double itens = RoundHalfEven(totais.front()["ITENS"].AsFloat(), 2);
+  if (totais.front()["QUANTIDADE_ITENS"].AsFloat() == 0)
+    Divergencia(c, nota, "O", "Nota sem itens", produtos, 0);
+  else if (produtos != itens)
+    Divergencia(c, nota, "O", "Total dos itens diferente do total de produtos e serviços da nota",
+                produtos, itens);
+}
+
+// What the tax authority answers for a key: the situations a test or the
+// demo recorded, "AUTORIZADA" otherwise.
+constexpr const char* kSqlSituacaoChave = R"sql(
+SELECT SITUACAO FROM VORTA_FIS.MDE_SITUACAO_CHAVE WHERE CHAVE = :CHAVE
+)sql";
+
+Variant SituacaoChave(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "FN_SITUACAO_CHAVE");
+  const Variant situacao = One(c, kSqlSituacaoChave, {{"CHAVE", args[2].Value}});
+  return situacao.IsNull() ? Variant("100|AUTORIZADA") : situacao;
+}
+
+// The session's replication switch; its state is what MODO_REPLICACAO answers.
+constexpr const char* kModoReplicacao = "VORTA.PKG_RPL.MODO";
+
+void AtivaReplicacao(Connection& c, Args& args) {
+  CheckArity(args, 0, 0, "ENABLE_REPLICATION_MODE");
+  c.SessionValue(kModoReplicacao) = Variant(1);
+}
+
+void DesativaReplicacao(Connection& c, Args& args) {
+  CheckArity(args, 0, 0, "DISABLE_REPLICATION_MODE");
+  c.SessionValue(kModoReplicacao) = Variant(0);
+}
+
+Variant ModoReplicacao(Connection& c, Args& args) {
+  CheckArity(args, 0, 0, "MODO_REPLICACAO");
+  const Variant& modo = c.SessionValue(kModoReplicacao);
+  return modo.IsNull() ? Variant(0) : modo;
+}
+
+// The note's items are written into (or taken out of) its payables'
+// observation.
+constexpr const char* kSqlObsTitulos = R"sql(
+UPDATE VORTA_FIN.TITULO_PAGAR SET OBSERVACAO = :OBSERVACAO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+constexpr const char* kSqlItensObs = R"sql(
+SELECT I.CODIGO_MATERIAL, M.DESCRICAO
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+void ConcatenaItensObsTitulo(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CONCATENA_ITENS_OBS_TITULO");
+  std::string obs;
+  for (const Record r : Rows(c, kSqlItensObs, {{"NOTA", args[0].Value}})) {
+    if (!obs.empty()) obs += "; ";
+    obs += r["CODIGO_MATERIAL"].AsString() + " - " + r["DESCRICAO"].AsString();
+  }
+  Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant(obs.substr(0, 4000))}, {"NOTA", args[0].Value}});
+}
+
+void ApagarItensObsTitulo(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "APAGAR_ITENS_OBS_TITULO");
+  Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant()}, {"NOTA", args[0].Value}});
+}
+
 }  // namespace
 
 void RegisterIncomingItemPackages(PackageRegistry& registry) {
@@ -167,6 +279,14 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
                     AtualizarDistribuicaoFinanc),
           Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
+          Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
+          Function("VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE", ftString, SituacaoChave),
+          Procedure("VORTA.PKG_RPL.ENABLE_REPLICATION_MODE", AtivaReplicacao),
+          Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesativaReplicacao),
+          Function("VORTA.PKG_RPL.MODO_REPLICACAO", ftFloat, ModoReplicacao),
+          Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
+                    ConcatenaItensObsTitulo),
+          Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),
       });
 }
 

@@ -23,6 +23,19 @@
 //       of operation and rate: ICMS taxed (1), exempt (2) or other (3) by the
 //       items' situation; IPI, PIS, COFINS and ISS where the items carry them.
 //       The caller removes the earlier generated lines first.
+//   VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(nota)
+//       the note's open divergence rows found again (resolved ones kept): a
+//       note without items, or whose items do not add up to its products and
+//       services, gets a blocking row ("O")
+//   VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE(empresa, tipo, chave) -> the tax
+//       authority's answer for the key, "<code>|<situation>": the row of
+//       VORTA_FIS.MDE_SITUACAO_CHAVE for the key, else "100|AUTORIZADA"
+//   VORTA.PKG_RPL.ENABLE_REPLICATION_MODE / DISABLE_REPLICATION_MODE
+//       the session's replication switch; VORTA.PKG_RPL.MODO_REPLICACAO -> 1/0
+//   VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(nota) /
+//       APAGAR_ITENS_OBS_TITULO(nota)
+//       the note's items written into, or taken out of, the observation of
+//       the note's payable titles
 namespace vorta {
 
 class PackageRegistry;

@@ -397,3 +397,10 @@ CREATE TABLE VORTA_FIS.TIPO_IMPOSTO_RET_PERMITIDO (
   CODIGO_TIPO_IMPOSTO            NUMBER NOT NULL
 );
 CREATE UNIQUE INDEX VORTA_FIS.IX_TIPO_IMPOSTO_RET_PERMITIDO ON VORTA_FIS.TIPO_IMPOSTO_RET_PERMITIDO (CODIGO_TIPO_IMPOSTO, ID_TIPO_RETENCAO_IRRF);
+
+-- incoming: the tax authority's answer for an access key ("<code>|<text>"),
+-- as the electronic-document service last recorded it.
+CREATE TABLE VORTA_FIS.MDE_SITUACAO_CHAVE (
+  CHAVE                          VARCHAR2(44) NOT NULL PRIMARY KEY,
+  SITUACAO                       VARCHAR2(200)
+);

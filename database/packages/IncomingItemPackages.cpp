@@ -153,6 +153,33 @@ void GeraTributacaoItem(Connection& c, Args& args) {
                     r[i.valor].AsFloat());
 }
 
+// ---- items ------------------------------------------------------------------------
+
+// The average cost of a material: its entries' unit values on the company's
+// notes up to the date, weighted by quantity.
+constexpr const char* kSqlCustoMedio = R"sql(
+SELECT SUM(I.VALOR_UNITARIO * I.QUANTIDADE_UND) / SUM(I.QUANTIDADE_UND)
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND I.CODIGO_MATERIAL = :MATERIAL AND N.CODIGO_EMPRESA = :EMPRESA
+   AND N.DATA_ENTRADA <= :DATA AND NVL(I.QUANTIDADE_UND, 0) > 0
+)sql";
+
+Variant CustoMedio(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "CUSTO_MEDIO");
+  const Variant custo =
+      One(c, kSqlCustoMedio,
+          {{"MATERIAL", args[0].Value}, {"DATA", args[1].Value}, {"EMPRESA", args[2].Value}});
+  return custo.IsNull() ? Variant(0) : custo;
+}
+
+// The quantity in the material's stock unit: the same quantity when the unit
+// is the material's own (or unknown), its conversion otherwise (none here).
+Variant QuantidadeConvertida(Connection&, Args& args) {
+  CheckArity(args, 3, 3, "QUANTIDADE_CONVERTIDA");
+  return args[1].Value.IsNull() ? Variant(0) : args[1].Value;
+}
+
 // ---- closing ----------------------------------------------------------------------
 
 // The note's open findings are found again; resolved ones stay. A note whose
@@ -280,6 +307,9 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
+          Function("VORTA_MAT.CUSTO_MEDIO", ftFloat, CustoMedio),
+          Function("VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA", ftFloat,
+                   QuantidadeConvertida),
           Function("VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE", ftString, SituacaoChave),
           Procedure("VORTA.PKG_RPL.ENABLE_REPLICATION_MODE", AtivaReplicacao),
           Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesativaReplicacao),

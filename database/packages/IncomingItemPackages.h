@@ -23,6 +23,10 @@
 //       of operation and rate: ICMS taxed (1), exempt (2) or other (3) by the
 //       items' situation; IPI, PIS, COFINS and ISS where the items carry them.
 //       The caller removes the earlier generated lines first.
+//   VORTA_MAT.CUSTO_MEDIO(material, data, empresa) -> the material's entries'
+//       unit values on the company's notes up to the date, weighted by quantity
+//   VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material,
+//       quantidade, unidade) -> the quantity as given (units convert one to one)
 //   VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(nota)
 //       the note's open divergence rows found again (resolved ones kept): a
 //       note without items, or whose items do not add up to its products and

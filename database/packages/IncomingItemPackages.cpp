@@ -180,6 +180,88 @@ Variant QuantidadeConvertida(Connection&, Args& args) {
   return args[1].Value.IsNull() ? Variant(0) : args[1].Value;
 }
 
+// ---- payables -----------------------------------------------------------------------
+
+// The note's titles are numbered after the note: its number, then "/" and
+// the title's order among the note's titles.
+constexpr const char* kSqlNumeroNota = R"sql(
+SELECT N.NOTA_ENTRADA,
+       (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T
+         WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TITULOS
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+void ComplementoTitulo(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "COMPLEMENTO_TITULO");
+  const Records nota = Rows(c, kSqlNumeroNota, {{"NOTA", args[0].Value}});
+  if (nota.empty()) AppError("Nota de entrada não encontrada.");
+  const double titulos = nota.front()["TITULOS"].AsFloat();
+  args[3].Value = Variant(nota.front()["NOTA_ENTRADA"].AsString() + "/" +
+                          std::to_string(static_cast<long long>(titulos) + 1));
+}
+
+// A title's cost follows the note's distribution, in proportion.
+constexpr const char* kSqlCustoNota = R"sql(
+SELECT C.CODIGO_OBJETO_CUSTO, C.CODIGO_EMPENHO, C.VALOR / N.VALOR_TOTAL PARTE
+  FROM VORTA_MAT.NOTA_ENTRADA_CUSTO C, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
+   AND NVL(N.VALOR_TOTAL, 0) <> 0
+   AND C.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+constexpr const char* kSqlValorTitulo = R"sql(
+SELECT VALOR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
+)sql";
+
+constexpr const char* kSqlInsereCusto = R"sql(
+INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES (:TITULO, :OBJETO, :EMPENHO, :VALOR)
+)sql";
+
+void GeraCustoTituloPagar(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERA_CUSTO_TITULO_PAGAR");
+  const Variant titulo = args[1].Value;
+  const double valor = One(c, kSqlValorTitulo, {{"TITULO", titulo}}).IsNull()
+                           ? 0
+                           : One(c, kSqlValorTitulo, {{"TITULO", titulo}}).AsFloat();
+  for (const Record r : Rows(c, kSqlCustoNota, {{"NOTA", args[0].Value}}))
+    Exec(c, kSqlInsereCusto,
+         {{"TITULO", titulo},
+          {"OBJETO", r["CODIGO_OBJETO_CUSTO"]},
+          {"EMPENHO", r["CODIGO_EMPENHO"]},
+          {"VALOR", Variant(RoundHalfEven(valor * r["PARTE"].AsFloat(), 2))}});
+}
+
+constexpr const char* kSqlCompensado = R"sql(
+SELECT NVL(SUM(VALOR_COMPENSADO), 0) FROM VORTA_FIN.ADIANTAMENTO_FORNECEDOR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
+)sql";
+
+Variant ValorCompensacaoAdiantamento(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALORCOMPENSACAOADIANTAMENTO");
+  return One(c, kSqlCompensado, {{"TITULO", args[0].Value}});
+}
+
+constexpr const char* kSqlRessarcido = R"sql(
+SELECT NVL(VALOR_RESSARCIDO, 0) FROM VORTA_FIN.ADIANTAMENTO_FORNECEDOR WHERE ID_ADIANTAMENTO_FORNECEDOR = :ID
+)sql";
+
+Variant ValorRessarcimento(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALOR_RESSARCIMENTO");
+  const Variant v = One(c, kSqlRessarcido, {{"ID", args[0].Value}});
+  return v.IsNull() ? Variant(0) : v;
+}
+
+constexpr const char* kSqlAbertoReceber = R"sql(
+SELECT CASE WHEN DATA_LIQUIDACAO IS NULL THEN NVL(VALOR, 0) ELSE 0 END FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant ValorAbertoReceber(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALOR_ABERTO");
+  const Variant v = One(c, kSqlAbertoReceber, {{"TITULO", args[0].Value}});
+  return v.IsNull() ? Variant(0) : v;
+}
+
 // ---- closing ----------------------------------------------------------------------
 
 // The note's open findings are found again; resolved ones stay. A note whose
@@ -307,6 +389,14 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
+          Procedure("VORTA_FIN.COMPLEMENTO_TITULO", ComplementoTitulo),
+          Procedure("VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
+                    GeraCustoTituloPagar),
+          Function("VORTA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", ftFloat,
+                   ValorCompensacaoAdiantamento),
+          Function("VORTA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO", ftFloat,
+                   ValorRessarcimento),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", ftFloat, ValorAbertoReceber),
           Function("VORTA_MAT.CUSTO_MEDIO", ftFloat, CustoMedio),
           Function("VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA", ftFloat,
                    QuantidadeConvertida),

@@ -4,6 +4,7 @@
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
 #include "database/packages/IncomingPackages.h"
+#include "database/packages/IncomingItemPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
@@ -19,6 +20,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterEdocsPackages(registry);
   RegisterOrderDetailPackages(registry);
   RegisterCTePackages(registry);
+  RegisterIncomingItemPackages(registry);
 }
 
 }  // namespace vorta

@@ -247,6 +247,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TSpeedButton* b_modifica_item{};
   TSpeedButton* b_exclui_item{};
   TcxButton* b_Historico_OC{};
+  TSpeedButton* b_MarcarTodos{};     // "Selecionar Todos"
+  TSpeedButton* b_DesmarcarTodos{};  // "Desmarcar Todos"
   TGroupBox* GroupBox2{};
   TComboBox* cbCampoPesq{};
   TEdit* edtPesq{};
@@ -593,6 +595,19 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // ---- the tabs' routines the frame and the header rules call ----
   // Items and their checks.
   void ExibeHistoricoOC();
+  // The grid rows whose selection mark is set.
+  int ContaItensSelecionados();
+  // Removes the payables made of the note's DIFAL tax lines when the
+  // company makes such payables.
+  void ExcluiTitulosDifal(double SequencialNotaEntrada, double CodigoEmpresa);
+  virtual void Q_Item_EntradaAfterInsert(TDataSet& DataSet);
+  virtual void Q_Item_EntradaAfterEdit(TDataSet& DataSet);
+  virtual void Q_Item_EntradaAfterPost(TDataSet& DataSet);
+  virtual void Q_Item_EntradaBeforeDelete(TDataSet& DataSet);
+  virtual void Q_Item_EntradaAfterDelete(TDataSet& DataSet);
+  virtual void b_MarcarTodosClick(TObject* Sender);
+  virtual void b_DesmarcarTodosClick(TObject* Sender);
+  virtual void edtPesqChange(TObject* Sender);
   bool validar_emissao_compra();
   // The items' taxes recomputed after the note's discount or expenses
   // changed, and their apportionment over the items.
@@ -690,6 +705,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void LiberaSatelites();
   // The tabs' contents and datasets not built by the frame (their files).
   void CriaAbasDetalhe();
+  // The items tab (Itens.cpp) and its selection walk.
+  void CriaAbaItens();
+  void MarcaTodosItens(int marca);
 
   // The show sequence's steps (Exibicao.cpp).
   void ReabreDatasetsDaNota();

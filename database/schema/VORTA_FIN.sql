@@ -474,6 +474,10 @@ CREATE INDEX VORTA_FIN.IX_HIST_BLOQUEIO_CLIENTE_DATA ON VORTA_FIN.HISTORICO_BLOQ
 -- incoming: the note's items as the payable title's observation.
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD OBSERVACAO VARCHAR2(4000);
 
+-- incoming: a payable made of a note's tax line (its DIFAL).
+ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD SEQUENCIAL_TRIBUTACAO_ENTRADA NUMBER;
+CREATE INDEX VORTA_FIN.IX_TITULO_PAGAR_TRIBUTACAO ON VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TRIBUTACAO_ENTRADA);
+
 -- incoming: a payable's cost split, and the suppliers' advances with what
 -- was compensated or refunded of them.
 CREATE TABLE VORTA_FIN.CUSTO_TITULO_PAGAR (

@@ -15,10 +15,9 @@ void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
 }  // namespace
 
 // ---- built by the tabs' files ----
-void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {}
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() { CriaAbaItens(); }
 
 // ---- called by the frame on show, tab change and save ----
-void TF_Nota_Entrada_Detalhe_Novo::ExibeHistoricoOC() { b_Historico_OC->Hide(); }
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
 void TF_Nota_Entrada_Detalhe_Novo::RateiaDescontosDespesasItens() {}
@@ -51,9 +50,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {

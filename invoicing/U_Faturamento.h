@@ -17,6 +17,7 @@
 
 #include "frame/C_Form.h"
 #include "frame/Rotinas.h"
+#include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -574,42 +575,5 @@ void CarregaUFsPlaca(TQuery* Q_UF, TStrings& Itens);
 // (COMANDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, DIRETORIO, SITUACAO_NOTA,
 // GERA_LOG). The routine must not move the row set.
 using TRotinaExportacaoPedido = void(TQuery* Dados);
-
-// ---- reclassification webhook -----------------------------------------------------
-
-// One post of the "Reclassificacao" webhook: the service's address and token
-// from the integration registry, and what the caller passed.
-struct TPostReclassificacao {
-  std::string Url;
-  std::string Token;  // a secret: never logged, never put into a message
-  std::string AId_Reclassificacao;
-  std::string AOperacao;
-  std::string AJsonRetorno;
-  std::string ATipoReclassificacao;
-  std::string Usuario;  // the service's user, sent with the token
-};
-
-// Delivers a post and answers "OK" or the error text. The installed one is
-// replaceable; by default EnviaReclassificacaoWebhooks (U_EnvioReclassificacao.h)
-// posts the document to the service.
-using TEnvioReclassificacao = std::function<std::string(const TPostReclassificacao&)>;
-// An empty function puts the default back.
-void SetEnvioReclassificacao(TEnvioReclassificacao envio);
-
-class TReclassificacao {
- public:
-  TReclassificacao() = default;
-  // Forgets itself in Reclassificacao, so the global never dangles.
-  ~TReclassificacao();
-  TReclassificacao(const TReclassificacao&) = delete;
-  TReclassificacao& operator=(const TReclassificacao&) = delete;
-
-  // Result "OK" when the resource is off or the post was delivered, else the
-  // error text.
-  void Post_Reclassificacao(const std::string& AId_Reclassificacao, const std::string& AOperacao,
-                            std::string& Resultado, const std::string& AJsonRetorno,
-                            const std::string& ATipoReclassificacao);
-};
-extern TReclassificacao* Reclassificacao;
 
 }  // namespace vorta

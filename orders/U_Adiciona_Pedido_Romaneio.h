@@ -82,6 +82,7 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   TSpeedButton* b_Romaneio{};
   TEdit* Edit1{};
   TCheckBox* chkMeusPedidos{};
+  TRadioGroup* rdgNomeSocialRazaoSocial{};  // "Identificar clientes por"
   TCheckBox* CHK_FiltroData{};
   TcxDateEdit* EDT_DataInicial{};
   TcxDateEdit* EDT_DataFinal{};
@@ -103,6 +104,9 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   virtual void chkMeusPedidosClick(TObject* Sender);
   virtual void CHK_FiltroDataClick(TObject* Sender);
   virtual void B_FiltrarClick(TObject* Sender);
+  virtual void rdgNomeSocialRazaoSocialPropertiesChange(TObject* Sender);
+  // Title click of a grid: its list sorted by the column, ascending.
+  void CliqueTitulo(TcxGridDBTableView* Grade, TcxGridDBColumn* Coluna);
 
   // Screen state; the shipment dialog writes the first two.
   std::string sequencial_romaneio;
@@ -119,6 +123,8 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   // Puts the taken orders on the shipment; how many went on.
   virtual int IncluiPedidosRomaneio();
   virtual void AtribuiParametrosPedidos();
+  // The columns of both grids; the sixth names the client.
+  virtual void MontaColunas();
   // The shipment of an action that found none on screen; false when the
   // clerk cancelled the choice.
   bool NovoRomaneio();
@@ -127,13 +133,13 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   int MaiorOrdem();
   void ReabrePedidos();
   void AbreRomaneio();
-  void AtualizaContadores();
+  virtual void AtualizaContadores();
   void HabilitaBotaoRomaneio();
   void HabilitaBotoesCarga();
   // Aborts, after a warning, when the shipment went to a routing platform
   // and the clerk may not change it.
   void ValidaRomaneioIntegrado(const std::string& Romaneio);
-  void TelaOcioso();
+  virtual void TelaOcioso();
   virtual void ExcluiRomaneioVazio();
   // Releases the orders under key 0; aborts, changing nothing, on an
   // invoiced one.
@@ -141,14 +147,20 @@ class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
   bool Marchant(TDataSet& Pedidos) const;
   void FimInclusao();
   void DescartaRomaneioCriado();
-  void MoveOrdem(const char* Procedimento);
+  // Runs the block that moves the order at the cursor one place.
+  void MoveOrdem(const char* Bloco);
+  // A statement of this screen under the screen's own tag.
+  std::string Sql(const char* Comando) const;
+  // Whether the shipment went to a routing platform (named in Roteirizador)
+  // and the clerk may not change it.
+  bool RomaneioIntegradoBloqueado(const std::string& Romaneio, std::string& Roteirizador);
   void ReposicionaRegistro(const Variant& Pedido);
   // False when the shipment may not leave for its clients' situation.
   bool ConsultaClientesSefaz();
   // The loading order becomes the delivery order when the company asks so.
   virtual void InverteOrdem();
   void Q_PedidosAfterOpen(TDataSet& DataSet);
-  void Q_Pedido_RomaneioAfterOpen(TDataSet& DataSet);
+  virtual void Q_Pedido_RomaneioAfterOpen(TDataSet& DataSet);
   void Q_Pedido_RomaneioAfterScroll(TDataSet& DataSet);
 
   std::string Tag_;  // the statements' tag comment

@@ -1,7 +1,18 @@
 #pragma once
 // The sales-order list: orders of one company, searched by field, period and
 // situation, with their items; the hub from which orders are created,
-// changed, printed and handed on. The order detail edits MainTable in place.
+// changed, printed and handed on. The order detail edits MainTable in place,
+// so a new order's defaults and the order's save checks are MainTable's
+// events, here. The invoicing screen creates the list hidden to open one
+// order.
+//
+// The source lives in U_DigitacaoPedido/, one file per concern: Construcao
+// (controls and datasets), Consulta (the statements), Pesquisa (the search),
+// Acoes (new, change, print, marks), Romaneio, Cancelamento, Registro (a new
+// order's defaults and alerts), Gravacao, Comercial and Finalizacao (the
+// stages of the save).
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -19,6 +30,7 @@ class TEdit;
 class TGroupBox;
 class TLabel;
 class TPanel;
+class TF_SEFAZ;
 
 class TF_DigitacaoPedido;
 
@@ -91,6 +103,8 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   TMenuItem* SelecionarTodos1{};
   TMenuItem* DesmarcarTodos1{};
   TMenuItem* InverterSelecao1{};
+  TMenuItem* ExpandirItens1{};
+  TMenuItem* RetrairItens1{};
 
   // The order grid with its item level.
   TcxGrid* cxGrid1{};
@@ -109,6 +123,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   TUpdateSQL* UPD_Observacoes{};
   TDataSource* DS_Observacoes{};
   TDataSource* DS_ItemPedido{};
+  // The taxpayer registry lookup, kept for the screen's lifetime, and the
+  // watch on the order's client and category that asks it.
+  TF_SEFAZ* F_SEFAZ{};
+  TDataSource* DS_ConsultaSefaz{};
 
   std::string origem;
   std::string vFiltro_digitacao_pedido;
@@ -130,6 +148,12 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool ChamadaTelaDetalhe = false;
   double ProcessoSimplificadoExpedicaoManual = 0;
   std::string Log;
+  // The item rows shown under their orders ("Expandir Ítens").
+  bool itensExpandidos = false;
+  // The agent of the order being saved.
+  double codigo_agente = 0;
+  // The client of a re-invoicing order (origem "BO").
+  double CODIGO_CLIENTE_REFATURAMENTO = 0;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -149,6 +173,35 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   void cbTodasSituacoesClick(TObject* Sender);
   void MainTableAfterOpen(TDataSet& DataSet) override;
   void MainTableAfterScroll(TDataSet& DataSet);
+  // A new order's number and defaults, its occurrence, the pending alerts.
+  void MainTableAfterInsert(TDataSet& DataSet);
+  void MainTableNewRecord(TDataSet& DataSet);
+  void marcaOrigemRefaturamento();
+  // The save's stages (before post), its delivery-date check (after post)
+  // and the clean-up before an order is deleted. They run only while
+  // validarGravacaoPedido is set and the post is not a print mark.
+  void MainTableBeforePost(TDataSet& DataSet);
+  void MainTableAfterPost(TDataSet& DataSet) override;
+  void MainTableBeforeDelete(TDataSet& DataSet);
+  void ValidaCadastroPedido();
+  void ValidaCondicoesComerciais();
+  void ValidaEtapasFinais();
+  // The client's registry status: 'H' enabled, 'B' blocked, 'N' not asked.
+  // The answer used is the one asked when the clerk chose the client or the
+  // category; the registry is never asked while a transaction is open.
+  std::string consultaSituacaoSefazCliente(const Variant& cliente, const Variant& empresa);
+  // Asks the registry about the client of the order being edited, when its
+  // category wants it and no transaction is open, and keeps the answer.
+  void PreparaConsultaSefaz();
+  // Replaces the order's reserved note number; refuses one another order holds.
+  void geraRegistroNumeroReservado();
+  // Data advanced Dias times to the next business day of the company.
+  TDateTime somaDiasUteis(TDateTime Data, int Dias);
+  void verificaPedidoPedentes();
+  void verificaPedidoEntregaFutura();
+  void btnPesquisaClienteClick(TObject* Sender);
+  void btnPesquisaEquipeVendasClick(TObject* Sender);
+  void btnPesquisaRegiaoVendaClick(TObject* Sender);
 
   void visualizaPedido(bool ativa);
   void habilitaFiltros();
@@ -184,9 +237,15 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   // The stock balance for sale of the region or team searched.
   virtual void B_EstoqueClick(TObject* Sender);
   void Registra_Log_Vorta(std::string& Log, const std::string& Acao, const std::string& Form);
+  // Each delete commits by itself; no screen of this version calls them.
+  void excluiPedido(const Variant& codigoEmpresa, const Variant& sequencialPedido);
+  void excluiIntegracao(const Variant& codigoEmpresa, const Variant& sequencialPedido);
+  void excluiPedidoRoteirizador(const Variant& codigoEmpresa, const Variant& idRoteirizadorPedido);
+
+  // Reopens Q_Parametros for the chosen company.
+  void ReabreParametros();
 
  private:
-  void ReabreParametros();
   double EmpresaEscolhida() const;
   void carregaItensPedidos();
   void atualizaListaPedidos(double sequencialPedido);
@@ -194,10 +253,37 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   bool PedidoCancelado() const;
   void ComporLog();
   void AbreDetalhe();
+  void MontaPesquisa();
+  void MontaGrade();
+  void PesquisaCodigo(const std::string& SQL);
+  bool NomePorRazaoSocial() const;
+  // A column of the company's sales parameters; 0 when null or missing.
+  double Parametro(const char* Coluna);
+  // Posts the "Imprime" mark Marca gives each row the grid shows.
+  void MarcaLinhas(const std::function<std::string(const std::string&)>& Marca);
+  // Opens the order print on the orders under key 2, narrowed by Filtro.
+  void ImprimePedidos(const std::string& Filtro);
   bool marcando_ = false;
+  // The registry's answer about a client of a company; Resultado as the
+  // lookup gives it, Falhou when the query itself failed.
+  struct TRespostaSefaz {
+    double Cliente = 0;
+    double Empresa = 0;
+    int Resultado = -1;
+    bool Falhou = false;
+    std::string Xml;
+  };
+  std::optional<TRespostaSefaz> respostaSefaz_;
+  std::optional<TRespostaSefaz> PerguntaSefaz(double Cliente, double Empresa,
+                                              const std::string& Cnpj, const std::string& Uf);
 };
 
 extern TF_DigitacaoPedido* F_DigitacaoPedido;
+
+// The invoicing screen's expedition edits one order of a shipment: a list
+// made for it and never shown holds that order alone, and the order detail
+// edits it as a shipment's order. Both forms are gone when it returns.
+void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao);
 
 // The first and last day (time cut) of a period of the period box, counted
 // from `hoje`; weeks start on Monday.

@@ -7,6 +7,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -20,61 +21,64 @@ namespace {
 double ValorOuZero(const TField* f) { return f->IsNull() ? 0 : ValorOuZero(f->Value()); }
 
 const char* const kClienteInativo =
-    "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "
-    "Entidades! ";
+    "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 const char* const kAgenteInativo =
     "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
 
 // The releases of one company with their names, as the list and the
 // dialog show them.
 const char* const kLiberacoes =
-    "SELECT /*PRG#295*/ L.CODIGO_CLIENTE, EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE,\n"
-    "       EC.CPF_CNPJ CGC_CLIENTE, EC.FANTASIA \"Cliente\", EC.NOME RAZAO_SOCIAL_CLIENTE,\n"
-    "       L.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO \"Produto\",\n"
-    "       L.CODIGO_REPRESENTANTE, ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,\n"
-    "       ER.NOME RAZAO_SOCIAL_REPRESENTANTE, ER.FANTASIA \"Representante\",\n"
-    "       L.DATA_VENCIMENTO \"Data\", L.PRECO_ANTERIOR \"Preço Anterior\",\n"
-    "       L.PRECO_LIBERADO \"Preço Liberado\", L.ID_LIBERACAO_PRECO, L.CODIGO_EMPRESA,\n"
-    "       L.SEQUENCIAL_TABELA_PRECO, L.ALTERA_COMISSAO, T.NUMERO_TABELA \"Número Tabela\",\n"
-    "       T.DESCRICAO \"Tabela Preço\", L.SEQUENCIAL_CONDICAO_PAGAMENTO, L.COMISSAO,\n"
-    "       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO \"Condição Pagamento\",\n"
-    "       L.USUARIO \"Usuário Liberação\", L.PRECO_CUSTO_ANTERIOR, L.PRECO_CUSTO_LIBERADO,\n"
-    "       L.ALTERA_PRECO_CUSTO, NVL(L.VENDA_LIBERADA, 1) VENDA_LIBERADA,\n"
-    "       L.LIBERADO_PRECO_FORA_ALCADA, L.PESO_MINIMO_LIBERACAO,\n"
-    "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, L.REDE,\n"
-    "       L.SEQUENCIAL_ITEM_PEDIDO, L.PRECO_ANTERIOR, L.PRECO_LIBERADO, L.DATA_VENCIMENTO\n"
-    "  FROM VORTA_VEN.LIBERACAO_PRECO L, VORTA_VEN.TABELA_PRECO T, VORTA_FIN.CLIENTE C,\n"
-    "       VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE EC, VORTA_VEN.ENTIDADE ER,\n"
-    "       VORTA_VEN.PRODUTO P, VORTA_VEN.CONDICAO_PAGAMENTO CP\n"
-    " WHERE T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
-    "   AND C.CODIGO_CLIENTE = L.CODIGO_CLIENTE\n"
-    "   AND R.CODIGO_REPRESENTANTE = L.CODIGO_REPRESENTANTE\n"
-    "   AND EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
-    "   AND ER.ID_ENTIDADE = R.ID_ENTIDADE\n"
-    "   AND P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
-    "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = L.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA\n";
+    R"sql(
+SELECT /*PRG#295*/ L.CODIGO_CLIENTE, EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE,
+       EC.CPF_CNPJ CGC_CLIENTE, EC.FANTASIA "Cliente", EC.NOME RAZAO_SOCIAL_CLIENTE,
+       L.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO "Produto",
+       L.CODIGO_REPRESENTANTE, ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
+       ER.NOME RAZAO_SOCIAL_REPRESENTANTE, ER.FANTASIA "Representante",
+       L.DATA_VENCIMENTO "Data", L.PRECO_ANTERIOR "Preço Anterior",
+       L.PRECO_LIBERADO "Preço Liberado", L.ID_LIBERACAO_PRECO, L.CODIGO_EMPRESA,
+       L.SEQUENCIAL_TABELA_PRECO, L.ALTERA_COMISSAO, T.NUMERO_TABELA "Número Tabela",
+       T.DESCRICAO "Tabela Preço", L.SEQUENCIAL_CONDICAO_PAGAMENTO, L.COMISSAO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO "Condição Pagamento",
+       L.USUARIO "Usuário Liberação", L.PRECO_CUSTO_ANTERIOR, L.PRECO_CUSTO_LIBERADO,
+       L.ALTERA_PRECO_CUSTO, NVL(L.VENDA_LIBERADA, 1) VENDA_LIBERADA,
+       L.LIBERADO_PRECO_FORA_ALCADA, L.PESO_MINIMO_LIBERACAO,
+       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, L.REDE,
+       L.SEQUENCIAL_ITEM_PEDIDO, L.PRECO_ANTERIOR, L.PRECO_LIBERADO, L.DATA_VENCIMENTO
+  FROM VORTA_VEN.LIBERACAO_PRECO L, VORTA_VEN.TABELA_PRECO T, VORTA_FIN.CLIENTE C,
+       VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE EC, VORTA_VEN.ENTIDADE ER,
+       VORTA_VEN.PRODUTO P, VORTA_VEN.CONDICAO_PAGAMENTO CP
+ WHERE T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO
+   AND C.CODIGO_CLIENTE = L.CODIGO_CLIENTE
+   AND R.CODIGO_REPRESENTANTE = L.CODIGO_REPRESENTANTE
+   AND EC.ID_ENTIDADE = C.ID_ENTIDADE
+   AND ER.ID_ENTIDADE = R.ID_ENTIDADE
+   AND P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = L.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND L.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
 
 }  // namespace
 
 // ---- shared rules ---------------------------------------------------------------------
 
 const char* const kCondicoesPermitidas =
-    "SELECT DISTINCT CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO,\n"
-    "       CP.DESCRICAO\n"
-    "  FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CONDICAO_SITUACAO S,\n"
-    "       VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_VEN.TABELA_PRECO T\n"
-    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-    "   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-    "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-    "   AND T.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO\n"
-    "   AND (T.TIPO_PRECO = 'UN'\n"
-    "        OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_CONDICAO TC\n"
-    "             WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-    "               AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))\n"
-    "        OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PRECO IP\n"
-    "             WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-    "               AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)))\n";
+    R"sql(
+SELECT DISTINCT CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.CODIGO_CONDICAO_PAGAMENTO,
+       CP.DESCRICAO
+  FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CONDICAO_SITUACAO S,
+       VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_VEN.TABELA_PRECO T
+ WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND T.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO
+   AND (T.TIPO_PRECO = 'UN'
+        OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_CONDICAO TC
+             WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+               AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))
+        OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PRECO IP
+             WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+               AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)))
+)sql";
 
 bool CondicaoPermitida(double Cliente, double Tabela, double Condicao) {
   auto q = AbreQuery(std::string("SELECT 1 FROM (") + kCondicoesPermitidas +
@@ -87,8 +91,10 @@ bool CondicaoPermitida(double Cliente, double Tabela, double Condicao) {
 
 bool PermitePrecoForaFaixa() {
   auto q = AbreQuery(
-      "SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO\n"
-      " WHERE USERNAME = TRIM(USER)");
+      R"sql(
+SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO
+ WHERE USERNAME = TRIM(USER)
+)sql");
   return !q->IsEmpty() && ValorOuZero(q->FieldByName("PERMITE_PREC_FORA_FX_LIBERACAO")) != 0;
 }
 
@@ -96,11 +102,13 @@ TFaixaLiberacao VerificaFaixaLiberacao(double PrecoAnterior, double PrecoLiberad
   const double percentual = Arredonda(2, (PrecoAnterior - PrecoLiberado) / PrecoAnterior * 100);
   const double valor = Arredonda(2, PrecoAnterior - PrecoLiberado);
   auto faixas = AbreQuery(
-      "SELECT F.PERCENTUAL_MINIMO, F.PERCENTUAL_MAXIMO, F.TIPO_FAIXA\n"
-      "  FROM VORTA_VEN.FAIXA_LIBERACAO_PRECO F, VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER U\n"
-      " WHERE U.ID_FAIXA_LIBERACAO_PRECO = F.ID_FAIXA_LIBERACAO_PRECO\n"
-      "   AND TRIM(U.USUARIO) = TRIM(USER)\n"
-      " ORDER BY F.PERCENTUAL_MINIMO");
+      R"sql(
+SELECT F.PERCENTUAL_MINIMO, F.PERCENTUAL_MAXIMO, F.TIPO_FAIXA
+  FROM VORTA_VEN.FAIXA_LIBERACAO_PRECO F, VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER U
+ WHERE U.ID_FAIXA_LIBERACAO_PRECO = F.ID_FAIXA_LIBERACAO_PRECO
+   AND TRIM(U.USUARIO) = TRIM(USER)
+ ORDER BY F.PERCENTUAL_MINIMO
+)sql");
   if (faixas->IsEmpty()) {
     if (PermitePrecoForaFaixa()) return TFaixaLiberacao::ForaComPermissao;
     MessageDlg("Usuário não tem permissão para liberação de preço.", mtWarning, {mbOK});
@@ -125,14 +133,16 @@ TFaixaLiberacao VerificaFaixaLiberacao(double PrecoAnterior, double PrecoLiberad
 std::optional<TPrecoTabelaLiberacao> PrecoTabelaLiberacao(double Tabela, double Produto,
                                                           double Condicao, double Quantidade) {
   auto q = AbreQuery(
-      "SELECT V.*, NVL(C.ACRESCIMO, 0) ACRESCIMO_CONDICAO, NVL(C.PRECISAO, 0) PRECISAO_CONDICAO,\n"
-      "       NVL(C.LIMITE_DESCONTO, 0) LIMITE_DESCONTO_CONDICAO\n"
-      "  FROM VORTA_VEN.V_TABELA_PRECO_VARIACAO V\n"
-      "  LEFT JOIN VORTA_VEN.TABELA_PRECO_CONDICAO C\n"
-      "    ON C.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO\n"
-      "   AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO\n"
-      " WHERE V.SEQUENCIAL_TABELA_PRECO = :TABELA\n"
-      "   AND V.SEQUENCIAL_PRODUTO = :PRODUTO",
+      R"sql(
+SELECT V.*, NVL(C.ACRESCIMO, 0) ACRESCIMO_CONDICAO, NVL(C.PRECISAO, 0) PRECISAO_CONDICAO,
+       NVL(C.LIMITE_DESCONTO, 0) LIMITE_DESCONTO_CONDICAO
+  FROM VORTA_VEN.V_TABELA_PRECO_VARIACAO V
+  LEFT JOIN VORTA_VEN.TABELA_PRECO_CONDICAO C
+    ON C.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO
+   AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+ WHERE V.SEQUENCIAL_TABELA_PRECO = :TABELA
+   AND V.SEQUENCIAL_PRODUTO = :PRODUTO
+)sql",
       {{"CONDICAO", Variant(Condicao)},
        {"TABELA", Variant(Tabela)},
        {"PRODUTO", Variant(Produto)}});
@@ -181,40 +191,45 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* owner) : TF_EntryGrid5(owner) {
   B_Planilha->Caption = "Planilha de Liberação";
   B_Planilha->OnClick = [this](TObject* s) { B_PlanilhaClick(s); };
 
-  MainTable->SQL.SetText(std::string("SELECT * FROM(\n") + kLiberacoes +
+  MainTable->SQL.SetText(std::string(R"sql(SELECT * FROM()sql") + kLiberacoes +
                          " ORDER BY L.DATA_VENCIMENTO DESC, L.ID_LIBERACAO_PRECO DESC)");
   // The releasing user is the session's; the statements the clerk's record
   // feeds never carry it.
   UPD_MainTable->SQL(TUpdateKind::ukInsert)
       .SetText(
-          "INSERT /*PRG#295*/ INTO VORTA_VEN.LIBERACAO_PRECO\n"
-          "  (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_REPRESENTANTE,\n"
-          "   SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO,\n"
-          "   PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, COMISSAO, ALTERA_COMISSAO,\n"
-          "   PRECO_CUSTO_ANTERIOR, PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA,\n"
-          "   LIBERADO_PRECO_FORA_ALCADA, PESO_MINIMO_LIBERACAO, REDE, SEQUENCIAL_ITEM_PEDIDO,\n"
-          "   USUARIO)\n"
-          "VALUES\n"
-          "  (:ID_LIBERACAO_PRECO, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :CODIGO_REPRESENTANTE,\n"
-          "   :SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_CONDICAO_PAGAMENTO, :SEQUENCIAL_PRODUTO,\n"
-          "   :PRECO_ANTERIOR, :PRECO_LIBERADO, :DATA_VENCIMENTO, :COMISSAO, :ALTERA_COMISSAO,\n"
-          "   :PRECO_CUSTO_ANTERIOR, :PRECO_CUSTO_LIBERADO, :ALTERA_PRECO_CUSTO, :VENDA_LIBERADA,\n"
-          "   :LIBERADO_PRECO_FORA_ALCADA, :PESO_MINIMO_LIBERACAO, :REDE, "
-          ":SEQUENCIAL_ITEM_PEDIDO,\n"
-          "   USER)");
+          R"sql(
+INSERT /*PRG#295*/ INTO VORTA_VEN.LIBERACAO_PRECO
+  (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_REPRESENTANTE,
+   SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO,
+   PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, COMISSAO, ALTERA_COMISSAO,
+   PRECO_CUSTO_ANTERIOR, PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA,
+   LIBERADO_PRECO_FORA_ALCADA, PESO_MINIMO_LIBERACAO, REDE, SEQUENCIAL_ITEM_PEDIDO,
+   USUARIO)
+VALUES
+  (:ID_LIBERACAO_PRECO, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :CODIGO_REPRESENTANTE,
+   :SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_CONDICAO_PAGAMENTO, :SEQUENCIAL_PRODUTO,
+   :PRECO_ANTERIOR, :PRECO_LIBERADO, :DATA_VENCIMENTO, :COMISSAO, :ALTERA_COMISSAO,
+   :PRECO_CUSTO_ANTERIOR, :PRECO_CUSTO_LIBERADO, :ALTERA_PRECO_CUSTO, :VENDA_LIBERADA,
+   :LIBERADO_PRECO_FORA_ALCADA, :PESO_MINIMO_LIBERACAO, :REDE, :SEQUENCIAL_ITEM_PEDIDO,
+   USER)
+)sql");
   UPD_MainTable->SQL(TUpdateKind::ukModify)
       .SetText(
-          "UPDATE /*PRG#295*/ VORTA_VEN.LIBERACAO_PRECO\n"
-          "   SET PRECO_LIBERADO = :PRECO_LIBERADO, PRECO_CUSTO_LIBERADO = :PRECO_CUSTO_LIBERADO,\n"
-          "       ALTERA_PRECO_CUSTO = :ALTERA_PRECO_CUSTO, ALTERA_COMISSAO = :ALTERA_COMISSAO,\n"
-          "       COMISSAO = :COMISSAO, VENDA_LIBERADA = :VENDA_LIBERADA,\n"
-          "       LIBERADO_PRECO_FORA_ALCADA = :LIBERADO_PRECO_FORA_ALCADA,\n"
-          "       PESO_MINIMO_LIBERACAO = :PESO_MINIMO_LIBERACAO, REDE = :REDE\n"
-          " WHERE ID_LIBERACAO_PRECO = :OLD_ID_LIBERACAO_PRECO");
+          R"sql(
+UPDATE /*PRG#295*/ VORTA_VEN.LIBERACAO_PRECO
+   SET PRECO_LIBERADO = :PRECO_LIBERADO, PRECO_CUSTO_LIBERADO = :PRECO_CUSTO_LIBERADO,
+       ALTERA_PRECO_CUSTO = :ALTERA_PRECO_CUSTO, ALTERA_COMISSAO = :ALTERA_COMISSAO,
+       COMISSAO = :COMISSAO, VENDA_LIBERADA = :VENDA_LIBERADA,
+       LIBERADO_PRECO_FORA_ALCADA = :LIBERADO_PRECO_FORA_ALCADA,
+       PESO_MINIMO_LIBERACAO = :PESO_MINIMO_LIBERACAO, REDE = :REDE
+ WHERE ID_LIBERACAO_PRECO = :OLD_ID_LIBERACAO_PRECO
+)sql");
   UPD_MainTable->SQL(TUpdateKind::ukDelete)
       .SetText(
-          "DELETE /*PRG#295*/ FROM VORTA_VEN.LIBERACAO_PRECO\n"
-          " WHERE ID_LIBERACAO_PRECO = :OLD_ID_LIBERACAO_PRECO");
+          R"sql(
+DELETE /*PRG#295*/ FROM VORTA_VEN.LIBERACAO_PRECO
+ WHERE ID_LIBERACAO_PRECO = :OLD_ID_LIBERACAO_PRECO
+)sql");
   MainTable->AfterInsert = [this](TDataSet& ds) { MainTableAfterInsert(ds); };
   // The statements bind plain names: the shown columns are copied to their
   // stored twins once the checks have let the release through.
@@ -235,29 +250,29 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* owner) : TF_EntryGrid5(owner) {
     ds.FieldByName("COMISSAO")->DisplayFormat = "##,###,##0.00";
   };
 
-  Q_Empresa =
-      QueryDaTela(this, "Q_Empresa",
-                  "SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || "
-                  "E.RAZAO_SOCIAL RAZAO_SOCIAL\n"
-                  "  FROM VORTA_FIS.EMPRESA E\n"
-                  " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
-                  " ORDER BY 2");
+  Q_Empresa = QueryDaTela(this, "Q_Empresa",
+                          R"sql(
+SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL
+  FROM VORTA_FIS.EMPRESA E
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+ ORDER BY 2
+)sql");
   DS_Empresa = make<TDataSource>(this, "DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
   Q_Parametros = QueryDaTela(this, "Q_Parametros",
-                             "SELECT TABELA_PRECO_DESCENTRALIZADA FROM VORTA_VEN.PARAMETROS\n"
-                             " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_PermissaoUsuario =
-      QueryDaTela(this, "Q_PermissaoUsuario",
-                  "SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO\n"
-                  " WHERE USERNAME = TRIM(USER)");
-  Q_UltimaLiberacao =
-      QueryDaTela(this, "Q_UltimaLiberacao",
-                  std::string("SELECT L.* FROM(") + kLiberacoes +
-                      ") L, VORTA_VEN.TABELA_PRECO T\n"
-                      " WHERE T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
-                      "   AND NVL(T.CANCELADO, 0) <> 1\n"
-                      " ORDER BY L.\"Data\" DESC, L.ID_LIBERACAO_PRECO DESC");
+                             R"sql(
+SELECT TABELA_PRECO_DESCENTRALIZADA FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql");
+  Q_PermissaoUsuario = QueryDaTela(this, "Q_PermissaoUsuario",
+                                   R"sql(
+SELECT PERMITE_PREC_FORA_FX_LIBERACAO FROM VORTA_RH.FUNCIONARIO
+ WHERE USERNAME = TRIM(USER)
+)sql");
+  Q_UltimaLiberacao = QueryDaTela(
+      this, "Q_UltimaLiberacao",
+      std::string("SELECT L.* FROM(") + kLiberacoes +
+          ") L, VORTA_VEN.TABELA_PRECO T\n WHERE T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n   AND NVL(T.CANCELADO, 0) <> 1\n ORDER BY L.\"Data\" DESC, L.ID_LIBERACAO_PRECO DESC");
 
   Panel_Empresa = make<TPanel>(this, "Panel_Empresa", this);
   Panel_Empresa->Align = alTop;
@@ -350,7 +365,14 @@ void TF_LiberacaoPreco::B_NovoClick(TObject* Sender) {
   }
 }
 
-void TF_LiberacaoPreco::B_PlanilhaClick(TObject*) { TelaIndisponivel("TF_LiberacaoPrecoProduto"); }
+void TF_LiberacaoPreco::B_PlanilhaClick(TObject*) {
+  {
+    Owned<TF_LiberacaoPrecoProduto> planilha(
+        make<TF_LiberacaoPrecoProduto>(&Application(), "F_LiberacaoPrecoProduto"));
+    planilha->ShowModal();
+  }
+  B_LocalizaClick(this);
+}
 
 void TF_LiberacaoPreco::MainTableAfterInsert(TDataSet& DataSet) {
   DataSet.FieldByName("ID_LIBERACAO_PRECO")
@@ -408,9 +430,10 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet& DataSet) {
 
   const Variant numero = campo("Número Tabela")->Value();
   auto tabela = AbreQuery(
-      std::string("SELECT SEQUENCIAL_TABELA_PRECO, TIPO_PRECO FROM VORTA_VEN.TABELA_PRECO\n"
-                  " WHERE NUMERO_TABELA = :NUMERO_TABELA\n") +
-          (TabelaPrecoDescentralizada() ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
+      std::string(R"sql(
+SELECT SEQUENCIAL_TABELA_PRECO, TIPO_PRECO FROM VORTA_VEN.TABELA_PRECO
+ WHERE NUMERO_TABELA = :NUMERO_TABELA
+)sql") + (TabelaPrecoDescentralizada() ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
       TabelaPrecoDescentralizada()
           ? std::vector<std::pair<std::string, Variant>>{{"NUMERO_TABELA", numero},
                                                          {"CODIGO_EMPRESA",
@@ -445,8 +468,7 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet& DataSet) {
   if (ValorOuZero(campo("VARIACAO_UNIDADE_VENDIDA")) == 1 &&
       ValorOuZero(campo("PESO_MINIMO_LIBERACAO")) <= 0)
     Recusa(
-        "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor "
-        "verifique.",
+        "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
         mtError);
 }
 

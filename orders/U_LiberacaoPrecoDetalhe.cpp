@@ -139,8 +139,7 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* owner) : TF_Detai
   DBChk_VendaLiberada =
       marca("DBChk_VendaLiberada", Panel3, "VENDA_LIBERADA", "Forçar Venda Liberada");
   DBChk_VendaLiberada->Hint =
-      "A venda para o produto ficará liberada, independentemente de estar bloqueada na tabela "
-      "de preços";
+      "A venda para o produto ficará liberada, independentemente de estar bloqueada na tabela de preços";
   DBEdit_PrecoCustoAnterior = somenteLeitura("DBEdit_PrecoCustoAnterior", Panel3,
                                              "PRECO_CUSTO_ANTERIOR", "Preço Custo Anterior");
   DBEdit8 = edit("DBEdit8", Panel3, "PRECO_CUSTO_LIBERADO", "Preço Custo Liberado");
@@ -235,8 +234,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit3Exit(TObject*) {
         ->SetValue(BuscaValorCampo("VORTA_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", id));
     if (EntidadeAtiva(id) == 0)
       Recusa(
-          "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de "
-          "Entidades! ",
+          "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
           mtError, DBEdit3);
   }
   SugereTabelaCondicao();
@@ -255,8 +253,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit1Exit(TObject*) {
         BuscaValorCampo("VORTA_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", id));
     if (texto != "0" && EntidadeAtiva(id) == 0)
       Recusa(
-          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "
-          "Entidades! ",
+          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
           mtError, DBEdit1);
   }
   SugereTabelaCondicao();
@@ -267,11 +264,12 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(TObject*) {
   if (texto.empty() || texto == "0" || !RegistroAlterado(MainTable)) return;
   const bool porEmpresa = lista_ && lista_->TabelaPrecoDescentralizada();
   auto tabela = AbreQuery(
-      std::string("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO,\n"
-                  "       NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
-                  "  FROM VORTA_VEN.TABELA_PRECO\n"
-                  " WHERE NUMERO_TABELA = :NUMERO_TABELA\n") +
-          (porEmpresa ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
+      std::string(R"sql(
+SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_PRECO,
+       NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA
+  FROM VORTA_VEN.TABELA_PRECO
+ WHERE NUMERO_TABELA = :NUMERO_TABELA
+)sql") + (porEmpresa ? "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA\n" : ""),
       porEmpresa ? TParametros{{"NUMERO_TABELA", Variant(texto)},
                                {"CODIGO_EMPRESA", Variant(ValorOuZero(Campo("CODIGO_EMPRESA")))}}
                  : TParametros{{"NUMERO_TABELA", Variant(texto)}});
@@ -292,8 +290,10 @@ void TF_LiberacaoPrecoDetalhe::DBEdit6Exit(TObject*) {
   const std::string codigo = Trim(Campo("CODIGO_CONDICAO_PAGAMENTO")->AsString());
   if (codigo != "0" && RegistroAlterado(MainTable)) {
     auto condicao = AbreQuery(
-        "SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM VORTA_VEN.CONDICAO_PAGAMENTO\n"
-        " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO",
+        R"sql(
+SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM VORTA_VEN.CONDICAO_PAGAMENTO
+ WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO
+)sql",
         {{"CODIGO", Variant(codigo)}});
     Campo("SEQUENCIAL_CONDICAO_PAGAMENTO")
         ->SetValue(condicao->IsEmpty()
@@ -372,22 +372,25 @@ void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco() {
     Campo("Tabela Preço")->SetValue(q.FieldByName("DESCRICAO")->Value());
   };
   auto doCliente = AbreQuery(
-      "SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
-      "  FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT, VORTA_VEN.TABELA_PRECO T\n"
-      " WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-      "   AND T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO\n"
-      "   AND NVL(T.CANCELADO, 0) <> 1\n" +
-          empresa + " ORDER BY NVL(CT.PADRAO, 0) DESC",
+      R"sql(
+SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO
+  FROM VORTA_FIN.CLIENTE_TABELA_PRECO CT, VORTA_VEN.TABELA_PRECO T
+ WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql" + empresa +
+          " ORDER BY NVL(CT.PADRAO, 0) DESC",
       parametros("CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()));
   if (!doCliente->IsEmpty()) aplica(*doCliente);
   if (!Campo("Número Tabela")->IsNull() || Campo("CODIGO_REPRESENTANTE")->IsNull()) return;
   auto doRepresentante = AbreQuery(
-      "SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO\n"
-      "  FROM VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR, VORTA_VEN.TABELA_PRECO T\n"
-      " WHERE TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
-      "   AND T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO\n"
-      "   AND NVL(T.CANCELADO, 0) <> 1\n" +
-          empresa,
+      R"sql(
+SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO
+  FROM VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR, VORTA_VEN.TABELA_PRECO T
+ WHERE TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql" + empresa,
       parametros("CODIGO_REPRESENTANTE", Campo("CODIGO_REPRESENTANTE")->Value()));
   if (doRepresentante->RecordCount() == 1) aplica(*doRepresentante);
 }
@@ -500,9 +503,11 @@ void TF_LiberacaoPrecoDetalhe::PreencheLiberacaoPedido() {
 void TF_LiberacaoPrecoDetalhe::SpeedButton2Click(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
   const Variant v = Pesquisa(
-      "SELECT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Nome Fantasia\"\n"
-      "  FROM VORTA_VEN.V_ENTIDADE E\n"
-      " WHERE EXISTS (SELECT 1 FROM VORTA_FIN.REPRESENTANTE R WHERE R.ID_ENTIDADE = E.ID_ENTIDADE)",
+      R"sql(
+SELECT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Nome Fantasia"
+  FROM VORTA_VEN.V_ENTIDADE E
+ WHERE EXISTS (SELECT 1 FROM VORTA_FIN.REPRESENTANTE R WHERE R.ID_ENTIDADE = E.ID_ENTIDADE)
+)sql",
       1, 3, 2);
   if (v.IsNull()) return;
   Edita();
@@ -513,13 +518,15 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton2Click(TObject*) {
 void TF_LiberacaoPrecoDetalhe::SpeedButton8Click(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   const Variant v = Pesquisa(
-      "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\",\n"
-      "       E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\"\n"
-      "  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-      " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-      "   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-      "   AND CR.CODIGO_REPRESENTANTE = " +
-          Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) + "\n ORDER BY E.FANTASIA",
+      R"sql(
+SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia",
+       E.NOME "Razão Social", E.CPF_CNPJ "CNPJ"
+  FROM VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE C.ID_ENTIDADE = E.ID_ENTIDADE
+   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.CODIGO_REPRESENTANTE = 
+)sql" + Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) +
+          "\n ORDER BY E.FANTASIA",
       1, 3, 2);
   if (v.IsNull()) return;
   Edita();
@@ -530,10 +537,12 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton8Click(TObject*) {
 void TF_LiberacaoPrecoDetalhe::SpeedButton3Click(TObject*) {
   if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
   std::string sql =
-      "SELECT T.NUMERO_TABELA \"Número Tabela\", T.DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
-      " WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "   AND TR.CODIGO_REPRESENTANTE = " +
+      R"sql(
+SELECT T.NUMERO_TABELA "Número Tabela", T.DESCRICAO "Descrição"
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR
+ WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND TR.CODIGO_REPRESENTANTE = 
+)sql" +
       Codigo(ValorOuZero(Campo("CODIGO_REPRESENTANTE"))) + "\n   AND NVL(T.CANCELADO, 0) <> 1\n";
   if (lista_ && lista_->TabelaPrecoDescentralizada())
     sql += "   AND T.CODIGO_EMPRESA = " + Codigo(lista_->Empresa()) + "\n";
@@ -546,11 +555,12 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton3Click(TObject*) {
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton4Click(TObject*) {
   if (DBEdit6->CanFocus()) DBEdit6->SetFocus();
-  std::string sql =
-      std::string(
-          "SELECT DISTINCT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
-          "  FROM (") +
-      kCondicoesPermitidas + ")";
+  std::string sql = std::string(
+                        R"sql(
+SELECT DISTINCT DESCRICAO "Descrição", CODIGO_CONDICAO_PAGAMENTO "Código"
+  FROM (
+)sql") + kCondicoesPermitidas +
+                    ")";
   sql = StringReplace(sql, ":CODIGO_CLIENTE", Codigo(ValorOuZero(Campo("CODIGO_CLIENTE"))), true,
                       false);
   sql = StringReplace(sql, ":SEQUENCIAL_TABELA_PRECO",
@@ -565,11 +575,12 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton4Click(TObject*) {
 void TF_LiberacaoPrecoDetalhe::SpeedButton1Click(TObject*) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   const Variant v = Pesquisa(
-      "SELECT DISTINCT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_VEN.PRODUTO P, VORTA_VEN.ITEM_PRECO IP\n"
-      " WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
-      "   AND IP.SEQUENCIAL_TABELA_PRECO = " +
-          Codigo(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO"))),
+      R"sql(
+SELECT DISTINCT P.CODIGO_PRODUTO "Código", P.DESCRICAO "Descrição"
+  FROM VORTA_VEN.PRODUTO P, VORTA_VEN.ITEM_PRECO IP
+ WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+   AND IP.SEQUENCIAL_TABELA_PRECO = 
+)sql" + Codigo(ValorOuZero(Campo("SEQUENCIAL_TABELA_PRECO"))),
       1, 1, 2);
   if (v.IsNull()) return;
   Edita();

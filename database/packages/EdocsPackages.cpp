@@ -99,6 +99,77 @@ SELECT DATA_VIGENCIA
  ORDER BY CASE WHEN CODIGO_EMPRESA IS NULL THEN 1 ELSE 0 END
 )sql";
 
+// The note's order and its Supplier Pay transaction.
+constexpr const char* kSqlTransacaoSupplier = R"sql(
+SELECT PD.SUPPLIER_CODIGO_TRANSACAO TRANSACAO
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
+ WHERE PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND NS.ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlFaturamentoSupplier = R"sql(
+SELECT SUPPLIER_DATA_FATURAMENTO FROM VORTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlSupplierFaturado = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL SET SUPPLIER_DATA_FATURAMENTO = SYSDATE WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlSupplierBoletos = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL SET SUPPLIER_DATA_BOLETOS = SYSDATE WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+constexpr const char* kSqlSupplierCancelado = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL SET SUPPLIER_DATA_CANCELAMENTO = SYSDATE WHERE ID_NOTA_FISCAL = :NOTA
+)sql";
+
+// The account a title's boleto is drawn on and the account's last number.
+constexpr const char* kSqlContaDoTitulo = R"sql(
+SELECT CC.SEQUENCIAL_CONTA_CORRENTE, NVL(CC.NUMERO_BOLETO, 0) NUMERO_BOLETO
+  FROM VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.CONTA_CORRENTE CC
+ WHERE CC.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE)
+   AND T.SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+constexpr const char* kSqlNumeroBoletoConta = R"sql(
+UPDATE VORTA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :NUMERO
+ WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA
+)sql";
+
+constexpr const char* kSqlNossoNumero = R"sql(
+UPDATE VORTA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :NUMERO
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+// An outgoing note as its NF-e is regenerated from it.
+constexpr const char* kSqlNotaSaidaOrigem = R"sql(
+SELECT NS.ID_NOTA_FISCAL, NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+constexpr const char* kSqlRegeraNFe = R"sql(
+UPDATE VORTA_NFE.NOTA_FISCAL SET NUMERO = :NUMERO, SERIE = :SERIE, DATA_EMISSAO = :DATA
+ WHERE ID_NOTA_FISCAL = :NFE
+)sql";
+
+constexpr const char* kSqlNotaEntradaOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+// The item of a source document, by the document's origin.
+constexpr const char* kSqlItemSaidaOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM
+)sql";
+
+constexpr const char* kSqlItemServicoOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE ID_ITEM_NOTA_SERVICO = :ITEM
+)sql";
+
+constexpr const char* kSqlItemEntradaOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
 // ---- access keys ------------------------------------------------------------------
 
 std::string Text(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
@@ -267,24 +338,110 @@ Variant DescricaoFormaEmissao(Connection&, Args& args) {
   return it == textos.end() ? Variant() : Variant(it->second);
 }
 
+// ---- regenerating a note from its source document ------------------------------------
+
+void GerarNFe(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "GERAR_NFE");
+  const std::string origem = Text(args[1].Value);
+  if (origem == "F" || origem == "A") {
+    Records rows = Rows(c, kSqlNotaSaidaOrigem, {{"NOTA", args[0].Value}});
+    if (rows.empty() || rows.front()["ID_NOTA_FISCAL"].IsNull())
+      AppError("Documento de origem da NFe não encontrado!");
+    Exec(c, kSqlRegeraNFe,
+         {{"NUMERO", rows.front()["NOTA_SAIDA"]},
+          {"SERIE", rows.front()["SERIE"]},
+          {"DATA", rows.front()["DATA_EMISSAO"]},
+          {"NFE", rows.front()["ID_NOTA_FISCAL"]}});
+  } else if (origem == "ES") {
+    if (One(c, kSqlNotaEntradaOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
+      AppError("Documento de origem da NFe não encontrado!");
+  } else {
+    AppError("Origem da NFe desconhecida: " + origem);
+  }
+}
+
+void GerarItemNFe(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "GERAR_ITEM_NFE");
+  static const std::map<std::string, const char*> itens{
+      {"F", kSqlItemSaidaOrigem}, {"A", kSqlItemServicoOrigem}, {"ES", kSqlItemEntradaOrigem}};
+  auto it = itens.find(Text(args[1].Value));
+  if (it == itens.end() || One(c, it->second, {{"ITEM", args[0].Value}}).AsFloat() == 0)
+    AppError("Item do documento de origem da NFe não encontrado!");
+}
+
+// ---- Supplier Pay --------------------------------------------------------------------
+
+// The financing service knows only notes whose order it pre-authorised.
+void ExigeTransacaoSupplier(Connection& c, const Variant& nota) {
+  Records rows = Rows(c, kSqlTransacaoSupplier, {{"NOTA", nota}});
+  if (rows.empty() || rows.front()["TRANSACAO"].IsNull())
+    AppError("Pedido da nota sem pré-autorização no Supplier Pay!");
+}
+
+void RevalidarPreAutorizacao(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "REVALIDARPREAUTORIZACAO");
+  ExigeTransacaoSupplier(c, args[0].Value);
+}
+
+void EnviarFaturamento(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "ENVIARFATURAMENTO");
+  ExigeTransacaoSupplier(c, args[0].Value);
+  Exec(c, kSqlSupplierFaturado, {{"NOTA", args[0].Value}});
+}
+
+void SolicitarBoletos(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "SOLICITARBOLETOS");
+  if (One(c, kSqlFaturamentoSupplier, {{"NOTA", args[0].Value}}).IsNull())
+    AppError("Faturamento da nota não enviado ao Supplier Pay!");
+  Exec(c, kSqlSupplierBoletos, {{"NOTA", args[0].Value}});
+}
+
+void CancelarFaturamento(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CANCELARFATURAMENTO");
+  ExigeTransacaoSupplier(c, args[0].Value);
+  Exec(c, kSqlSupplierCancelado, {{"NOTA", args[0].Value}});
+}
+
+// ---- receivable titles ------------------------------------------------------------------
+
+void GeraNossoNumero(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERANOSSONUMERO");
+  Records rows = Rows(c, kSqlContaDoTitulo, {{"TITULO", args[0].Value}});
+  if (rows.empty()) AppError("Título sem conta corrente para gerar o nosso número!");
+  const long long numero = std::llround(rows.front()["NUMERO_BOLETO"].AsFloat()) + 1;
+  Exec(c, kSqlNumeroBoletoConta,
+       {{"NUMERO", Variant(static_cast<double>(numero))},
+        {"CONTA", rows.front()["SEQUENCIAL_CONTA_CORRENTE"]}});
+  Exec(c, kSqlNossoNumero,
+       {{"NUMERO", Variant(std::to_string(numero))}, {"TITULO", args[0].Value}});
+}
+
 }  // namespace
 
 void RegisterEdocsPackages(PackageRegistry& registry) {
   RegisterStandIns(
-      registry, {
-                    Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
-                    Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
-                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", SetarFormaEmissao),
-                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA",
-                              ValidarRegraTransportadora),
-                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE", DenegarNFe),
-                    Procedure("VORTA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", CancelarNFe),
-                    Procedure("VORTA.PKG_VORTA.SET_USUARIO", SetUsuario),
-                    Procedure("VORTA.PKG_RPL.ENABLE_REPLICATION_MODE", HabilitaReplicacao),
-                    Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesabilitaReplicacao),
-                    Function("VORTA.PKG_RPL.REPLICATION_MODE", ftFloat, ModoReplicacao),
-                    Function("VORTA_PDV.DATAVIGENCIANOTATECNICA", ftDateTime, DataVigencia),
-                });
+      registry,
+      {
+          Function("VORTA_NFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
+          Function("VORTA_NFE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", SetarFormaEmissao),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA",
+                    ValidarRegraTransportadora),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE", DenegarNFe),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE", CancelarNFe),
+          Procedure("VORTA.PKG_VORTA.SET_USUARIO", SetUsuario),
+          Procedure("VORTA.PKG_RPL.ENABLE_REPLICATION_MODE", HabilitaReplicacao),
+          Procedure("VORTA.PKG_RPL.DISABLE_REPLICATION_MODE", DesabilitaReplicacao),
+          Function("VORTA.PKG_RPL.REPLICATION_MODE", ftFloat, ModoReplicacao),
+          Function("VORTA_PDV.DATAVIGENCIANOTATECNICA", ftDateTime, DataVigencia),
+          Procedure("VORTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE", GerarNFe),
+          Procedure("VORTA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE", GerarItemNFe),
+          Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.REVALIDARPREAUTORIZACAO", RevalidarPreAutorizacao),
+          Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO", EnviarFaturamento),
+          Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.SOLICITARBOLETOS", SolicitarBoletos),
+          Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO", CancelarFaturamento),
+          Procedure("VORTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", GeraNossoNumero),
+      });
 }
 
 }  // namespace vorta

@@ -24,6 +24,19 @@
 //   VORTA_PDV.DATAVIGENCIANOTATECNICA(codigo, empresa, modelo, versao, ambiente)
 //       -> the date from VORTA_NFE.VIGENCIA_NOTA_TECNICA (the company's row
 //       before the general one), null when there is none
+//   VORTA_VEN.PKG_SUPPLIER_PAY.REVALIDARPREAUTORIZACAO / ENVIARFATURAMENTO /
+//       SOLICITARBOLETOS / CANCELARFATURAMENTO(p_id_nota_fiscal): the note's
+//       exchanges with the receivables-financing service; each refuses a note
+//       whose order has no Supplier Pay transaction (the boletos also one whose
+//       invoicing was not sent) and records when the invoicing, the boletos
+//       and the cancellation reached it (NOTA_FISCAL.SUPPLIER_DATA_*)
+//   VORTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(titulo): the title's number at
+//       the bank, the next of its account (the correspondent one first)
+//   VORTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(sequencial_nota, origem, 1) and
+//   VORTA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(item, origem, 1): the NF-e of a
+//       source document (origin 'F' or 'A' an outgoing note, 'ES' an incoming
+//       one) regenerated from it: an outgoing note's number, series and date
+//       go back onto its NF-e; an unknown document or item is refused
 // None of them commits; refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

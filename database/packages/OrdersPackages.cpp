@@ -1,10 +1,12 @@
 #include "database/packages/OrdersPackages.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "database/packages/PackageHelpers.h"
+#include "platform/core/DateTime.h"
 
 namespace vorta {
 
@@ -98,6 +100,29 @@ SELECT COUNT(*)
                                                             L.DATA_VENCIMENTO)))
 )sql";
 
+// How a product's units per box convert a quantity: "E" divides by them,
+// any other method multiplies.
+constexpr const char* kSqlConversaoProduto = R"sql(
+SELECT NVL(QUANTIDADE_CAIXA, 0) QUANTIDADE_CAIXA, NVL(METODO_CONVERSAO, 'M') METODO_CONVERSAO
+  FROM VORTA_VEN.PRODUTO
+ WHERE SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
+// The table's price of a product for a condition: the price less the
+// product's discount when the table allows it, with the condition's addition
+// and discount limit.
+constexpr const char* kSqlPrecoMinimo = R"sql(
+SELECT V.PRECO, NVL(V.PERMITE_DESCONTO, 0) PERMITE_DESCONTO, NVL(V.DESCONTO, 0) DESCONTO,
+       NVL(C.ACRESCIMO, 0) ACRESCIMO, NVL(C.PRECISAO, 2) PRECISAO,
+       NVL(C.LIMITE_DESCONTO, 0) LIMITE_DESCONTO
+  FROM VORTA_VEN.V_TABELA_PRECO_VARIACAO V
+  LEFT JOIN VORTA_VEN.TABELA_PRECO_CONDICAO C
+    ON C.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO
+   AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+ WHERE V.SEQUENCIAL_TABELA_PRECO = :TABELA
+   AND V.SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
 // Writes a copy of a row with some columns replaced; the column names come
 // from the table itself.
 void InsereCopia(Connection& c, const char* tabela, const StatementResult& origem, size_t linha,
@@ -171,6 +196,51 @@ Variant AguardandoLiberacaoPreco(Connection& c, Args& args) {
               {"EMISSAO", args[5].Value}});
 }
 
+// (price table, product, quantity): the quantity in the unit the table's
+// negotiated quantity is counted in, through the product's units per box; a
+// product without that conversion counts the quantity as it is.
+Variant CalculaFator(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "CALCULA_FATOR");
+  if (args[2].Value.IsNull()) return Variant();
+  const double quantidade = args[2].Value.AsFloat();
+  Records produto = Rows(c, kSqlConversaoProduto, {{"PRODUTO", args[1].Value}});
+  if (produto.empty()) return Variant(quantidade);
+  const double porCaixa = produto.front()["QUANTIDADE_CAIXA"].AsFloat();
+  if (porCaixa == 0) return Variant(quantidade);
+  return Variant(produto.front()["METODO_CONVERSAO"].AsString() == "E" ? quantidade / porCaixa
+                                                                       : quantidade * porCaixa);
+}
+
+// (company, date): the date, or the Monday after it when it falls on a
+// weekend; the company keeps no holidays of its own here.
+Variant VencimentoProrrogado(Connection&, Args& args) {
+  CheckArity(args, 2, 2, "VENCIMENTO_PRORROGADO");
+  if (args[1].Value.IsNull()) return Variant();
+  const TDateTime data = args[1].Value.AsDateTime();
+  const int dia = DayOfWeek(data);  // 1 Sunday .. 7 Saturday
+  return Variant(TDateTime(data + (dia == 7 ? 2 : dia == 1 ? 1 : 0)));
+}
+
+// (table, product, company, client, condition, day, line, region[,
+// representative]): the lowest price the table lets the product go for;
+// Null when the table has no price for it.
+Variant PrecoMinimo(Connection& c, Args& args) {
+  CheckArity(args, 8, 9, "PRECO_MINIMO");
+  Records r =
+      Rows(c, kSqlPrecoMinimo,
+           {{"TABELA", args[0].Value}, {"PRODUTO", args[1].Value}, {"CONDICAO", args[4].Value}});
+  if (r.empty() || r.front()["PRECO"].IsNull()) return Variant();
+  const Record p = r.front();
+  const double preco = p["PRECO"].AsFloat();
+  const double base =
+      p["PERMITE_DESCONTO"].AsFloat() == 1 ? preco - preco * p["DESCONTO"].AsFloat() / 100 : preco;
+  const int casas = static_cast<int>(p["PRECISAO"].AsFloat());
+  const double fator = std::pow(10.0, casas);
+  auto arredonda = [fator](double v) { return std::round(v * fator) / fator; };
+  return Variant(base + arredonda(base * p["ACRESCIMO"].AsFloat() / 100) -
+                 arredonda(base * p["LIMITE_DESCONTO"].AsFloat() / 100));
+}
+
 Variant PesoItensPedido(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "CALCULA_PESO_ITENS_PEDIDO");
   return One(c, kSqlPesoItensPedido, {{"PEDIDO", args[0].Value}});
@@ -201,16 +271,20 @@ void RetardaOrdem(Connection& c, Args& args) {
 }  // namespace
 
 void RegisterOrdersPackages(PackageRegistry& registry) {
-  RegisterStandIns(registry,
-                   {
-                       Function("VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO", ftFloat, PesoItensPedido),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", AdiantaOrdem),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", RetardaOrdem),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.CANCELAR", CancelarPedido),
-                       Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
-                       Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
-                                AguardandoLiberacaoPreco),
-                   });
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_VEN.CALCULA_PESO_ITENS_PEDIDO", ftFloat, PesoItensPedido),
+          Procedure("VORTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", AdiantaOrdem),
+          Procedure("VORTA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO", RetardaOrdem),
+          Procedure("VORTA_VEN.PKG_PEDIDO.CANCELAR", CancelarPedido),
+          Procedure("VORTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA", MoverPedidoEmpresa),
+          Function("VORTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO", ftFloat,
+                   AguardandoLiberacaoPreco),
+          Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
+          Function("VORTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", ftDate, VencimentoProrrogado),
+          Function("VORTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO", ftFloat, PrecoMinimo),
+      });
 }
 
 }  // namespace vorta

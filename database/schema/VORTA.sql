@@ -232,3 +232,10 @@ CREATE TABLE VORTA.CACHE_CADASTRO (
 );
 CREATE INDEX VORTA.IX_CACHE_CADASTRO_CNPJ_UF ON VORTA.CACHE_CADASTRO (CNPJ, UF, DATA);
 CREATE INDEX VORTA.IX_CACHE_CADASTRO_DATA ON VORTA.CACHE_CADASTRO (DATA);
+
+-- ---------------------------------------------------------------------------
+-- The order print: IPI recovered on sales, and the maker's name its page
+-- footer shows (none when empty).
+-- ---------------------------------------------------------------------------
+ALTER TABLE VORTA.CONFIG_VORTA ADD RECUPERA_IPI NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD NOME_FABRICANTE VARCHAR2(100);

@@ -494,3 +494,35 @@ CREATE TABLE VORTA_FIN.ADIANTAMENTO_FORNECEDOR (
   VALOR_RESSARCIDO               NUMBER(15,2)
 );
 CREATE INDEX VORTA_FIN.IX_ADIANTAMENTO_FORNECEDOR_TIT ON VORTA_FIN.ADIANTAMENTO_FORNECEDOR (SEQUENCIAL_TITULO_PAGAR);
+
+-- ---------------------------------------------------------------------------
+-- The sales-order save: the charge kinds a sales region accepts (kind 0:
+-- any).
+-- ---------------------------------------------------------------------------
+CREATE TABLE VORTA_FIN.REGIAO_ESPECIE_COBRANCA (
+  SEQUENCIAL_REGIAO_VENDA        NUMBER NOT NULL,
+  ID_ESPECIE_COBRANCA            NUMBER NOT NULL
+);
+CREATE INDEX VORTA_FIN.IX_REGIAO_ESPECIE_COBRANCA_L2 ON VORTA_FIN.REGIAO_ESPECIE_COBRANCA (SEQUENCIAL_REGIAO_VENDA);
+
+-- ---- e-Doc console: boletos and Supplier Pay of authorised notes -------------------
+-- The company's default bank account: its remittance type chooses how the
+-- boletos of authorised notes are produced ('SM' by the boleto dialog, 'PM'
+-- and 'PA' registered at the boleto-registration service).
+CREATE TABLE VORTA_FIN.PARAMETROS (
+  CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
+  SEQ_CONTA_CORRENTE_DEFAULT     NUMBER
+);
+CREATE INDEX VORTA_FIN.IX_PARAMETROS_SEQ_CONTA_CORRENTE_DEFAULT ON VORTA_FIN.PARAMETROS (SEQ_CONTA_CORRENTE_DEFAULT);
+-- A title's number at the bank (the "nosso número"; "." until given), its id
+-- at the registration service, and the authorisation code of the financing
+-- service that takes its boleto.
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD NUMERO_TITULO_BANCO VARCHAR2(30);
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD ID_INTEGRACAO_PLUGBOLETO VARCHAR2(60);
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD SUPPLIER_CODIGO_AUTORIZACAO VARCHAR2(60);
+CREATE INDEX VORTA_FIN.IX_TITULO_RECEBER_SEQ_CONTA_CORRESPONDENTE ON VORTA_FIN.TITULO_RECEBER (SEQ_CONTA_CORRESPONDENTE);
+-- A client's credit-analysis type (form 2: analysed by Supplier Pay), and
+-- whether Supplier Pay takes notes issued in FS-DA before their authorisation.
+ALTER TABLE VORTA_FIN.CLIENTE ADD ID_TIPO_ANALISE_CREDITO NUMBER;
+CREATE INDEX VORTA_FIN.IX_CLIENTE_ID_TIPO_ANALISE_CREDITO ON VORTA_FIN.CLIENTE (ID_TIPO_ANALISE_CREDITO);
+ALTER TABLE VORTA_FIN.TIPO_ANALISE_CREDITO ADD SUPPLIER_ENVIO_NFE_FSDA NUMBER;

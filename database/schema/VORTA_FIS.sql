@@ -392,6 +392,13 @@ CREATE TABLE VORTA_FIS.PARAMETRO_LIVROS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
   CAMINHO_BASE                   VARCHAR2(400)
 );
+-- ---------------------------------------------------------------------------
+-- The order print's IPI: the fiscal classification's rate, charged when the
+-- configuration recovers IPI and the company is liable to it.
+-- ---------------------------------------------------------------------------
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD ALIQUOTA_IPI NUMBER;
+ALTER TABLE VORTA_FIS.EMPRESA ADD INCIDE_IPI NUMBER;
+
 -- ---- CT-e on the e-Doc console ------------------------------------------------------
 -- The transport document as the console sends it: identification, route,
 -- parties (entities; the emitter is the company), taxes, road modal and the

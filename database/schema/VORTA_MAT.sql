@@ -441,6 +441,26 @@ CREATE TABLE VORTA_MAT.VENCIMENTOS_NOTA (
 CREATE INDEX VORTA_MAT.IX_VENCIMENTOS_NOTA_NOTA ON VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA);
 CREATE INDEX VORTA_MAT.IX_VENCIMENTOS_NOTA_TITULO ON VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR);
 -- ---------------------------------------------------------------------------
+-- The sales-order save: note numbers reserved for an order (one number,
+-- numero_inicial = numero_final, per order); the warehouses (below) say
+-- the third party whose goods a warehouse keeps.
+-- ---------------------------------------------------------------------------
+CREATE TABLE VORTA_MAT.INUTILIZACAO_NFE (
+  ID_INUTILIZACAO_NFE            NUMBER NOT NULL PRIMARY KEY,
+  SERIE                          VARCHAR2(3),
+  NUMERO_INICIAL                 NUMBER,
+  NUMERO_FINAL                   NUMBER,
+  MOTIVO                         VARCHAR2(255),
+  USUARIO_CRIACAO                VARCHAR2(30),
+  DATA_CRIACAO                   DATE,
+  CODIGO_EMPRESA                 NUMBER,
+  SEQUENCIAL_PEDIDO              NUMBER
+);
+CREATE SEQUENCE VORTA_MAT.SQ_INUTILIZACAO_NFE START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_PEDIDO_L2 ON VORTA_MAT.INUTILIZACAO_NFE (SEQUENCIAL_PEDIDO);
+CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_NUMERO_L2 ON VORTA_MAT.INUTILIZACAO_NFE (SERIE, NUMERO_INICIAL);
+
+-- ---------------------------------------------------------------------------
 -- The order item form: warehouses, chambers and storage addresses of the
 -- stock offered for reservation; the units a material converts to; the
 -- incoming notes an indirect export takes its goods from.
@@ -448,8 +468,11 @@ CREATE INDEX VORTA_MAT.IX_VENCIMENTOS_NOTA_TITULO ON VORTA_MAT.VENCIMENTOS_NOTA 
 CREATE TABLE VORTA_MAT.ALMOXARIFADO (
   CODIGO_ALMOXARIFADO            NUMBER NOT NULL PRIMARY KEY,
   CODIGO_EMPRESA                 NUMBER,
-  DESCRICAO                      VARCHAR2(100)
+  DESCRICAO                      VARCHAR2(100),
+  TIPO                           VARCHAR2(2),
+  ID_ENTIDADE_RELACIONADA        NUMBER
 );
+CREATE INDEX VORTA_MAT.IX_ALMOXARIFADO_ENTIDADE_L2 ON VORTA_MAT.ALMOXARIFADO (ID_ENTIDADE_RELACIONADA);
 CREATE VIEW VORTA_MAT.V_ALMOXARIFADO AS SELECT * FROM VORTA_MAT.ALMOXARIFADO;
 CREATE TABLE VORTA_MAT.CAMARA (
   ID_CAMARA                      NUMBER NOT NULL PRIMARY KEY,
@@ -794,3 +817,8 @@ CREATE TABLE VORTA_MAT.NOTA_ENTRADA_CUSTO (
   VALOR                          NUMBER(15,2)
 );
 CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_CUSTO_NOTA ON VORTA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA);
+
+-- ---- e-Doc console: documents of authorised notes ------------------------------------
+-- The number of an outgoing note's signed stub once it came back (the
+-- incoming note's total and voucher flag come with the incoming notes).
+ALTER TABLE VORTA_MAT.NOTA_SAIDA ADD NUMERO_CANHOTO NUMBER;

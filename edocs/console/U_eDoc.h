@@ -120,10 +120,14 @@ class TF_eDoc : public TF_Single_Form5 {
   // ---- datasets -----------------------------------------------------------------
   TQuery *Q_NFe, *Q_Romaneio, *Q_Parametros, *Q_ParametrosVendas, *Q_NFeSelecionada, *Q_Observacoes,
       *Q_cancelamento, *Q_DanfeConferencia, *Q_UsuarioPreferencias;
+  // The retained ICMS-ST control rows of the current romaneio row's note.
+  TQuery* Q_VerificaControle;
   TDataSource *DS_NFe, *DS_Romaneio;
-  // The NF-e conference report of the notes the manager cannot print (key 5).
+  // The NF-e conference report of the notes the manager cannot print (key 5):
+  // each note with its duplicatas and items.
   std::unique_ptr<TBandedReport> Relatorio;
-  TReportItem *ppLabel75, *ppLabel76, *ppLabel77;
+  TReportItem *ppLabel75, *ppLabel76, *ppLabel77, *ppImageLogo;
+  TQuery *Q_DanfeConferenciaItem, *Q_DanfeConferenciaFatura;
   // The CT-e and trip pages' lists and grids, made by the CT-e unit.
   TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr;
   TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
@@ -279,12 +283,19 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void btnTermoCompromissoClick(TObject* Sender);
   virtual void btnExportaRomaneioExcelClick(TObject* Sender);
   virtual void btnContingenciaClick(TObject* Sender);
+  virtual void btnDocumentosClick(TObject* Sender);
+  virtual void btnCertificadosClick(TObject* Sender);
   virtual void comboModoCloseUp(TObject* Sender);
   virtual void PageControl1Change(TObject* Sender);
   virtual void TimerAtualizaStatusTimer(TObject* Sender);
   virtual void TimerStandByTimer(TObject* Sender);
   virtual void CheckUtilizaImpressaoEdocClick(TObject* Sender);
   virtual void CopiarChaveAcesso1Click(TObject* Sender);
+  // The conference report's events: the company's logo, loaded once; each
+  // note's items and duplicatas.
+  virtual void RelatorioBeforePrint();
+  virtual void ppDetailBand2BeforePrint();
+  virtual void ppGroupHeaderBand2BeforePrint();
 
  private:
   void criaPaginas();
@@ -302,7 +313,9 @@ class TF_eDoc : public TF_Single_Form5 {
   std::set<int> modosDesabilitados_;
   int posicaoModo_ = 0;
   double idEntidadeUsuario_ = 0;
-  std::unique_ptr<TDataSetPipeline> pipelineConferencia_;
+  std::unique_ptr<TDataSetPipeline> pipelineConferencia_, pipelineConferenciaItem_,
+      pipelineConferenciaFatura_;
+  bool logoCarregado_ = false;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -208,26 +208,35 @@ void TConsultaClienteSefaz::consultarClientesRomaneio() {
   Linha(kSeparador, clBlack);
 }
 
-void TConsultaClienteSefaz::gravarOcorrenciaCliente(double cliente, const std::string& cnpj,
-                                                    const std::string& resposta,
-                                                    const std::string& historico) {
+void GravaOcorrenciaConsultaSefaz(double Cliente, const std::string& Cnpj,
+                                  const std::string& Resposta, const std::string& Historico) {
   Variant nome, arquivo;
-  if (!resposta.empty()) {
-    nome = Variant(cnpj + FormatDateTime("ddmmyyyy", Now()) + ".xml");
-    arquivo = Variant(resposta);
+  if (!Resposta.empty()) {
+    nome = Variant(Cnpj + FormatDateTime("ddmmyyyy", Now()) + ".xml");
+    arquivo = Variant(Resposta);
   }
   ExecutaSQL(kSqlInsereOcorrencia,
              {{"ID", Variant(ProximoSequencial("VORTA_FIN.SQ_OCORRENCIA_CLIENTE"))},
-              {"CODIGO_CLIENTE", Variant(cliente)},
-              {"HISTORICO", Variant(historico)},
+              {"CODIGO_CLIENTE", Variant(Cliente)},
+              {"HISTORICO", Variant(Historico)},
               {"NOME_ARQUIVO", nome},
               {"ARQUIVO", arquivo}});
 }
 
-void TConsultaClienteSefaz::gravarBloqueioCliente(double cliente) {
+void GravaBloqueioConsultaSefaz(double Cliente) {
   ExecutaSQL(kSqlInsereBloqueio,
              {{"ID", Variant(ProximoSequencial("VORTA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE"))},
-              {"CODIGO_CLIENTE", Variant(cliente)}});
+              {"CODIGO_CLIENTE", Variant(Cliente)}});
+}
+
+void TConsultaClienteSefaz::gravarOcorrenciaCliente(double cliente, const std::string& cnpj,
+                                                    const std::string& resposta,
+                                                    const std::string& historico) {
+  GravaOcorrenciaConsultaSefaz(cliente, cnpj, resposta, historico);
+}
+
+void TConsultaClienteSefaz::gravarBloqueioCliente(double cliente) {
+  GravaBloqueioConsultaSefaz(cliente);
 }
 
 void TConsultaClienteSefaz::atualizarSituacaoPedido(double pedido, const std::string& situacao) {

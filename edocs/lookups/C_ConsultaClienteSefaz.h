@@ -27,6 +27,14 @@ class TRichEdit;
 class TProgressBar;
 class TQuery;
 
+// What an automatic registry query leaves for the client, in the caller's
+// transaction: the occurrence carrying the answer (its file named after the
+// CNPJ and the day), and the block when the registry says the client is not
+// enabled. The order save records its own query with them.
+void GravaOcorrenciaConsultaSefaz(double Cliente, const std::string& Cnpj,
+                                  const std::string& Resposta, const std::string& Historico);
+void GravaBloqueioConsultaSefaz(double Cliente);
+
 class TConsultaClienteSefaz : public TF_Single_Form5 {
  public:
   TLabel* lblConsultandoRomaneio;

@@ -569,17 +569,23 @@ void TNFeTX2::buscarEmailsNota(double idNota, std::string& destinatarios, std::s
   if (nota->IsEmpty()) return;
   auto junta = [](const Variant& entidade) {
     std::string lista;
-    if (entidade.IsNull()) return lista;
-    Owned<TQuery> q = AbreQuery(kEmailsEntidade, {{"ID_ENTIDADE", entidade}});
-    for (q->First(); !q->Eof(); q->Next()) {
-      std::string email = Trim(q->Fields(0)->AsString());
-      if (email.empty()) continue;
+    for (const std::string& email : emailsEntidade(entidade))
       lista += (lista.empty() ? "" : ",") + email;
-    }
     return lista;
   };
   destinatarios = junta(nota->FieldByName("ID_ENTIDADE_DEST")->Value());
   transportadora = junta(nota->FieldByName("ID_ENTIDADE_TRANSPORTADORA")->Value());
+}
+
+std::vector<std::string> TNFeTX2::emailsEntidade(const Variant& idEntidade) {
+  std::vector<std::string> emails;
+  if (idEntidade.IsNull()) return emails;
+  Owned<TQuery> q = AbreQuery(kEmailsEntidade, {{"ID_ENTIDADE", idEntidade}});
+  for (q->First(); !q->Eof(); q->Next()) {
+    std::string email = Trim(q->Fields(0)->AsString());
+    if (!email.empty()) emails.push_back(email);
+  }
+  return emails;
 }
 
 void TNFeTX2::incluirEmailTX2(TNFe& nota) {

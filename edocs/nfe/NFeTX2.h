@@ -46,6 +46,8 @@ class TNFeTX2 {
   // hashCSRT of the published rule: SHA-1 of the technical responsible's
   // CSRT code followed by the access key, the digest in Base64.
   static std::string hashCSRT(const std::string& csrt, const std::string& chave);
+  // An entity's invoicing ('FA') addresses, trimmed, blanks left out.
+  static std::vector<std::string> emailsEntidade(const Variant& idEntidade);
   // The recipient's and the carrier's invoicing addresses, each joined by
   // ",", and the note's number.
   void buscarEmailsNota(double idNota, std::string& destinatarios, std::string& numero,

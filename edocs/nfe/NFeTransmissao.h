@@ -6,9 +6,9 @@
 //
 // Situations: 'D' in entry, 'P' in processing (sent, or being cancelled),
 // 'A' authorised, 'G' denied, 'C' cancelled. Every change is committed by
-// itself, never while a request to the manager is waiting, except the
-// cancellation, whose database side waits for the manager's answer so that
-// a refusal undoes it (the note stays 'P', committed before asking).
+// itself, and no transaction is open while a request to the manager waits:
+// a cancellation commits 'P', asks, and saves the database's cancellation
+// with the note's 'C' only when the manager answers it cancelled.
 //
 // Source by concern in edocs/nfe/NFeTransmissao/: Envio (send, answers,
 // situations), Resolve, Cancelamento, Faturamento (undo of invoicing),
@@ -20,7 +20,10 @@
 
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
+#include "edocs/nfe/BoletosNFe.h"
+#include "edocs/nfe/DocumentosNFe.h"
 #include "edocs/nfe/NFeTX2.h"
+#include "edocs/nfe/SupplierPayNFe.h"
 
 namespace vorta {
 
@@ -29,8 +32,10 @@ class TQuery;
 
 class TNFeTransmissao : public TOperacoesEdoc {
  public:
-  explicit TNFeTransmissao(TF_eDoc& console) : c_(console), TX2(console) {
+  explicit TNFeTransmissao(TF_eDoc& console)
+      : c_(console), TX2(console), SupplierPay(console), Boletos(console), Documentos(console) {
     TX2.VoltaParaDigitacao = [this](double id) { setarNFeDigitacao(id); };
+    SupplierPay.MarcaNota = [this](double id) { setarNFeProcessamento(id); };
   }
 
   // The cancellation dialog: shown modally, it hands its answer to the
@@ -66,27 +71,56 @@ class TNFeTransmissao : public TOperacoesEdoc {
   void setarNFeDigitacao(double id);
   void setarNFeDenegada(double id);
   // The note's cancellation at the authority written to the database: the
-  // business cancellation (unless `canceladaNoBanco`), the recipient's
-  // cancellation XML, protocol, date and 'C', in one transaction.
+  // business cancellation, the recipient's cancellation XML (fetched first),
+  // protocol, date and 'C', in one transaction.
   void setarSituacaoNFeCancelada(const std::string& chave, const std::string& protocolo,
-                                 const std::string& data, double id, bool canceladaNoBanco = false);
+                                 const std::string& data, double id);
   // The authorised XML: the recipient's from the answer, else fetched.
   std::string obterXMLNFe(const TRetornoManager& retorno);
 
   // ---- resolve -------------------------------------------------------------------
+  // Resolves the notes of `selecao` (the notes of CLAUSULA_IN key 1), then
+  // tells the financing service; `aoPassar` hears of each note once done.
+  void resolverSelecao(TQuery& selecao, const std::function<void(double)>& aoPassar = {});
   void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
 
   // ---- cancellation ----------------------------------------------------------------
   void verificaSelecaoCancelamento(TQuery& selecao);
   void gerenciaCancelamento(TQuery& selecao);
   void cancelarNFe(const std::string& chave, double id);
+  // Runs the database's cancellation and undoes it: its refusal before the
+  // authority is asked.
+  void ensaiarCancelamentoBanco(double id, const std::string& dataCancelamento);
   void validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
                                  TRetornoManager& retorno, double id);
   std::string buscarXMLCancelamentoDestinatario(const std::string& chave);
 
+  // ---- e-mail and XML export ---------------------------------------------------------
+  // Both refuse a selection holding notes that are neither authorised nor
+  // cancelled, naming them.
+  void verificaSelecaoReenviarEmail(TQuery& selecao);
+  void gerenciaReenvioemails(TQuery& selecao);
+  // Mails the note to each of the recipient's invoicing addresses; a
+  // failure is logged in red and the next note follows.
+  void enviarEmailNFe(const std::string& chave, const std::string& destinatario,
+                      const std::string& numero, const Variant& idDestinatario);
+  void verificaSelecaoExportaXml(TQuery& selecao);
+  void gerenciaExportacao(TQuery& selecao, const std::string& pasta);
+  // Saves the note's XML as <folder>/<key>.xml; a failure is shown and
+  // stops the export.
+  void exportarXMLNFe(const std::string& chave, const std::string& pasta);
+
   // ---- undo of invoicing -------------------------------------------------------------
   void verificaSelecaoFaturamento(TQuery& selecao);
   void desfazerFaturamento();
+  // The retained ICMS-ST the outgoing note drew on goes back to its incoming
+  // notes; then its control rows go. Both write in the undo's transaction.
+  void restaurarSaldoICMSSTRetido(const std::string& SequencialNotaSaida);
+  void excluirControleICMSSTRetido(const std::string& SequencialNotaSaida);
+  // The romaneio's reclassification posted to the webhooks service; a
+  // failure raises and stops the undo.
+  void enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                    const std::string& AOperacao);
 
   // ---- printing through the manager ----------------------------------------------------
   // The manager prints a document that is authorised or was issued in a
@@ -109,6 +143,9 @@ class TNFeTransmissao : public TOperacoesEdoc {
 
  public:
   TNFeTX2 TX2;
+  TSupplierPayNFe SupplierPay;
+  TBoletosNFe Boletos;
+  TDocumentosNFe Documentos;
 };
 
 }  // namespace vorta

@@ -1,5 +1,9 @@
 // Cancelling authorised NF-e from the console: the checks, the manager's
 // cancellation event and the database side, saved together or not at all.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
 
@@ -105,6 +109,33 @@ TEST_F(CancelamentoNFe, ARefusalUndoesTheDatabaseSideAndLeavesTheNoteInProcessin
               caso.recusaDaAutoridade ? 1u : 0u);
     EXPECT_EQ(manager.Busca(Chave(notas[0]))->Situacao, "AUTORIZADA");
   }
+}
+
+// While the manager takes its time over the cancellation, another session
+// of the plant writes: the console holds no transaction while it waits.
+TEST_F(CancelamentoNFe, WhileTheManagerIsAskedOtherSessionsWrite) {
+  std::vector<int> notas = Autorizadas(1);
+  manager.Programa("nfe", "cancela", Manager::Atrasar(std::chrono::milliseconds(700)));
+  auto outra = db.openSession();
+  std::string falha = "a outra sessão não escreveu";
+  std::atomic<bool> fim{false};
+  std::thread plantaEscreve([&] {
+    while (!fim && manager.Requisicoes("nfe", "cancela").empty())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (fim) return;
+    try {
+      outra->Run("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L-88'");
+      falha.clear();
+    } catch (const std::exception& e) {
+      falha = e.what();
+    }
+  });
+  Cancela(1);
+  fim = true;
+  plantaEscreve.join();
+  EXPECT_EQ(falha, "");
+  EXPECT_EQ(Situacao(notas[0]), "C");
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "NUMERO_LACRE = 'L-88'"), 1);
 }
 
 TEST_F(CancelamentoNFe, OnlyAuthorisedNotesWithoutAReturnOccurrenceAreCancelled) {

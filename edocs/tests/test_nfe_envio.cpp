@@ -57,7 +57,9 @@ TEST_F(EnvioNFe, AuthorisedBatchStoresProtocolDateAndXml) {
                      "Montando lote de envio NFe...", "NFe 1 adicionado ao lote.",
                      "NFe 2 adicionado ao lote.", "Enviando Lote...aguardando retorno da SEFAZ",
                      "Processando retorno...", "NFe: 1 : Autorizado o uso da NF-e",
-                     "NFe: 2 : Autorizado o uso da NF-e", ""}));
+                     "NFe: 2 : Autorizado o uso da NF-e", "", "",
+                     "Iniciando geração e envio dos Boletos...",
+                     "Tela não disponível nesta versão: TF_eDocImpressaoBoleto"}));
   EXPECT_EQ(verdes.size(), 2u);
 }
 

@@ -1,10 +1,14 @@
 // The console's print and preview of NF-e through the document manager and
 // its conference report, with each document's real outcome.
+#include <algorithm>
+
 #include "edocs/tests/EdocsTest.h"
 #include "frame/U_Preview.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/report/Banded.h"
+#include "platform/report/Preview.h"
 
 namespace vorta {
 
@@ -123,6 +127,17 @@ TEST_F(ImpressaoNFe, NotesTheManagerCannotPrintArePreviewedForConference) {
     EXPECT_EQ(F_eDoc->ppLabel76->Caption, "para");
     EXPECT_EQ(F_eDoc->ppLabel77->Caption, "Conferência");
     EXPECT_EQ(F_eDoc->Q_DanfeConferencia->RecordCount(), 2);
+    // Each note comes with its own duplicata and item.
+    std::vector<std::string> textos;
+    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+      for (const PageItem& item : pagina.Items)
+        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+    auto vezes = [&](const std::string& texto) {
+      return std::count(textos.begin(), textos.end(), texto);
+    };
+    EXPECT_EQ(vezes("CARNE BOVINA DESOSSADA CONGELADA"), 2);
+    EXPECT_EQ(vezes("Duplicata"), 2);
+    EXPECT_EQ(vezes("250,00"), 6);  // each note's total, its duplicata and its item
     p.B_Sair->userClick();
   });
   Todas([&](TF_eDoc& f) {

@@ -5,6 +5,7 @@
 #include "frame/RotinasControles.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
+#include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -293,8 +294,12 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
 
 void TF_Faturamento::btnEditarPedidoClick(TObject*) {
   if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
-  // The order detail edits the order; it is not wired to this screen yet.
-  TelaIndisponivel("TF_DigitacaoPedidoDetalhe");
+  EditaPedidoDoRomaneio(Q_Item_Pedido->FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                        Q_Item_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat(),
+                        Q_Item_Pedido->FieldByName("DATA_EMISSAO")->AsDateTime());
+  // The order may have changed: the tab shows it afresh, the items in front.
+  btnLocalizaPedidosClick(this);
+  if (grdPedidoExpedicao->CanFocus()) grdPedidoExpedicao->SetFocus();
 }
 
 // The shipped amounts the clerk may correct are painted light yellow.

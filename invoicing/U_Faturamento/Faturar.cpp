@@ -8,7 +8,6 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Library.h"
-#include "invoicing/U_EnvioReclassificacao.h"
 #include "invoicing/U_ExpedicaoLogin.h"
 #include "invoicing/U_Faturamento.h"
 #include "invoicing/U_Faturamento/Comum.h"
@@ -440,33 +439,6 @@ DELETE VORTA_VEN.ENVIO_ARQUIVO_FATURAMENTO AF
                                    AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) =
                                        :SEQUENCIAL_ROMANEIO)
    AND AF.SITUACAO_ENVIO = 0
-)sql";
-
-// Orders of the romaneio with lots of another product than the item's.
-constexpr const char* kSqlPossuiReclassificacao = R"sql(
-select 1 from vorta_ven.pedido pd
- where exists (select 1
-                 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc,
-                      vorta_ven.produto pr, vorta_ven.produto pr2,
-                      vorta_ven.item_pedido_lote ipl, vorta_mat.material mt,
-                      vorta_fis.tipo_item_efd tie
-                where ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente
-                  and pr.sequencial_produto = cc.sequencial_produto
-                  and ipl.sequencial_item_pedido = ip.sequencial_item_pedido
-                  and ipl.sequencial_produto = pr2.sequencial_produto
-                  and mt.codigo_material = pr.codigo_material
-                  and mt.id_tipo_item_efd = tie.id_tipo_item_efd
-                  and ip.sequencial_pedido = pd.sequencial_pedido)
-   and pd.sequencial_romaneio = :sequencial_romaneio
-)sql";
-
-// The service's address, token and user of the integration registry.
-constexpr const char* kSqlIntegracaoReclassificacao = R"sql(
-select ia.url, ia.token, ia.usuario
-  from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir
- where upper(ir.nome_recurso) = upper(:NomeRecurso)
-   and ir.id_integracao_api = ia.id_integracao_api
-   and upper(ia.nome) like ('%'||upper(:nomeApi)||'%') and ia.url is not null
 )sql";
 
 // The audit line of a retained ICMS-ST not generated.
@@ -954,24 +926,12 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio) {
 }
 
 bool TF_Faturamento::RomaneioPossuiReclassificacao(double Romaneio) {
-  auto q = AbreQuery(kSqlPossuiReclassificacao, {{"sequencial_romaneio", Variant(Romaneio)}});
-  return !q->IsEmpty();
+  return vorta::RomaneioPossuiReclassificacao(Romaneio);
 }
 
 void TF_Faturamento::EnviaWebhookReclassificacao(const std::string& Romaneio,
                                                  const std::string& Operacao) {
-  double numero = TextoParaValor(Romaneio, 0);
-  if (!RomaneioPossuiReclassificacao(numero)) return;
-  if (!IntegracaoAtiva("CorvellaWebhooks", "Reclassificacao")) return;
-  try {
-    auto reclassificacao = std::make_unique<TReclassificacao>();
-    Reclassificacao = reclassificacao.get();
-    std::string resultado;
-    Reclassificacao->Post_Reclassificacao(Romaneio, Operacao, resultado, "N", "FAT");
-    if (resultado != "OK") throw Exception(resultado);
-  } catch (const std::exception& e) {
-    throw Exception("Erro ao comunicar com o WebHooks \r" + std::string(e.what()));
-  }
+  vorta::EnviaWebhookReclassificacao(Romaneio, Operacao);
 }
 
 bool TF_Faturamento::GeraLogVorta(double Romaneio) {
@@ -999,53 +959,6 @@ bool TF_Faturamento::GeraLogVorta(double Romaneio) {
   texto("VALOR_ATUAL", "");
   Q_Log_Vorta->ExecSQL();
   return false;
-}
-
-// ---- reclassification webhook -------------------------------------------------------
-
-TReclassificacao* Reclassificacao = nullptr;
-
-TReclassificacao::~TReclassificacao() {
-  if (Reclassificacao == this) Reclassificacao = nullptr;
-}
-
-namespace {
-
-TEnvioReclassificacao& EnvioReclassificacao() {
-  static TEnvioReclassificacao envio;
-  return envio;
-}
-
-}  // namespace
-
-void SetEnvioReclassificacao(TEnvioReclassificacao envio) {
-  EnvioReclassificacao() = std::move(envio);
-}
-
-void TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificacao,
-                                            const std::string& AOperacao, std::string& Resultado,
-                                            const std::string& AJsonRetorno,
-                                            const std::string& ATipoReclassificacao) {
-  auto q = AbreQuery(kSqlIntegracaoReclassificacao, {{"NomeRecurso", Variant("Reclassificacao")},
-                                                     {"nomeApi", Variant("CorvellaWebhooks")}});
-  if (q->IsEmpty()) {
-    Resultado = "OK";
-    return;
-  }
-  TPostReclassificacao post{q->FieldByName("url")->AsString(),
-                            q->FieldByName("token")->AsString(),
-                            AId_Reclassificacao,
-                            AOperacao,
-                            AJsonRetorno,
-                            ATipoReclassificacao,
-                            q->FieldByName("usuario")->AsString()};
-  const TEnvioReclassificacao& envio = EnvioReclassificacao();
-  try {
-    Resultado = envio ? envio(post) : EnviaReclassificacaoWebhooks(post);
-  } catch (const std::exception& e) {
-    // Whatever fails on the way is the answer; the caller decides.
-    Resultado = e.what();
-  }
 }
 
 }  // namespace vorta

@@ -106,7 +106,7 @@ const std::vector<CorpusScreen>& Telas() {
 }
 
 // Units of the area that hold no screen: routines only.
-const std::set<std::string> kSemTela = {"RotinasTextoFixo", "U_EnvioReclassificacao"};
+const std::set<std::string> kSemTela = {"RotinasTextoFixo"};
 
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "invoicing";
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "invoicing/tests/InvoicingTest.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 
 using namespace vorta;
 
@@ -178,10 +180,30 @@ TEST_F(AbaExpedicao, AShippedOrderReopensForCorrectionOnlyWhenTheClerkAsks) {
   EXPECT_DOUBLE_EQ(Item("EXPEDIDO"), 0);  // shipped again only when concluded
   EXPECT_DOUBLE_EQ(Item("EXPEDIDO", 72), 1);
 
+  // An order the user may not see in the order list is not edited.
+  ui.expectDlg(mtWarning, "Pedido não encontrado!");
   f.btnEditarPedido->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_DigitacaoPedidoDetalhe");
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO"), 1);
+
+  // The order detail edits the order as a shipment's; the tab then looks
+  // the order up again.
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS) VALUES (1, 'VORTA', 1)");
+  bool editou = false;
+  ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+    editou = true;
+    EXPECT_TRUE(d.FEdicaoDoRomaneio);
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+    EXPECT_EQ(d.MainTable->RecordCount(), 1);
+    EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat(), 70);
+    d.MainTable->Cancel();
+    d.Close();
+  });
+  f.btnEditarPedido->userClick();
+  EXPECT_TRUE(editou);
+  EXPECT_TRUE(f.Q_Item_Pedido->Active());
+  EXPECT_EQ(F_DigitacaoPedido, nullptr);
+  EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
 }
 
 // What the clerk reads of the order: its codes beside their names, and the

@@ -100,12 +100,10 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(TObject*) {
            Numero(romaneio) + "! Por favor verifique.");
   if (MainTable->FieldByName("CONDICAO_PEDIDO")->AsString() == "CANCELADO")
     Recusa(
-        "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor "
-        "verifique.");
+        "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor verifique.");
   if (ValorOuZero(MainTable->FieldByName("FECHADO")->Value()) == 0)
     Recusa(
-        "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor "
-        "verifique.");
+        "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique.");
   Owned<TF_DigitacaoPedidoMover> dialogo(
       make<TF_DigitacaoPedidoMover>(&Application(), "F_DigitacaoPedidoMover"));
   dialogo->Lista = this;

@@ -4,7 +4,9 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
@@ -23,11 +25,15 @@ SELECT NVL(MAX(PERMITE_GERAR_ROM_TELA_PEDIDO), 0) PERMITE
 )sql";
 
 constexpr const char* kFiltroPedidosEntregues =
-    " AND EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = "
-    "PEDIDO.SEQUENCIAL_PEDIDO) ";
+    " AND EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
 
 constexpr int kCampoEquipe = 5;
 constexpr int kCampoRegiao = 6;
+
+// The list narrowed to one order of a day, whatever the list would filter.
+constexpr const char* kFiltroDataDoRomaneio = " AND PEDIDO.DATA_EMISSAO = :DATA ";
+constexpr const char* kFiltroPedidoDoRomaneio =
+    " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ";
 
 // A period parameter the last search bound; the date box when it bound none.
 TDateTime DataPesquisada(TQuery* MainTable, const char* Parametro, TcxDateEdit* Caixa) {
@@ -99,12 +105,20 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
     MainTable->First();
   }
 
-  if (ListaRomaneio.utiliza_ordem_carregamento() != 0)
-    TelaIndisponivel("TF_AdicionaPedidoRomaneioCarregamento");
+  // Companies that load by order build their shipments on the loading-order
+  // screen; both offer only the orders handed over.
   {
-    Owned<TF_AdicionaPedidoRomaneio> tela(
-        make<TF_AdicionaPedidoRomaneio>(&Application(), "F_AdicionaPedidoRomaneio"));
-    F_AdicionaPedidoRomaneio = tela.get();
+    Owned<TF_AdicionaPedidoRomaneio> tela;
+    if (ListaRomaneio.utiliza_ordem_carregamento() != 0) {
+      auto* carregamento = make<TF_AdicionaPedidoRomaneioCarregamento>(
+          &Application(), "F_AdicionaPedidoRomaneioCarregamento");
+      F_AdicionaPedidoRomaneioCarregamento = carregamento;
+      tela = Owned<TF_AdicionaPedidoRomaneio>(carregamento);
+    } else {
+      tela = Owned<TF_AdicionaPedidoRomaneio>(
+          make<TF_AdicionaPedidoRomaneio>(&Application(), "F_AdicionaPedidoRomaneio"));
+      F_AdicionaPedidoRomaneio = tela.get();
+    }
     tela->Lista = &ListaRomaneio;
     tela->vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
     if (entregues) {
@@ -116,6 +130,35 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TObject*) {
   ChamadaTelaDetalhe = true;
   ScopeExit limpa([this] { ChamadaTelaDetalhe = false; });
   B_LocalizaClick(this);
+}
+
+void EditaPedidoDoRomaneio(double Empresa, double SequencialPedido, TDateTime Emissao) {
+  Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+  ScopeExit esquece([] { F_DigitacaoPedido = nullptr; });
+  lista->origem = "CA";
+  TQuery* pedidos = lista->MainTable;
+  pedidos->Close();
+  pedidos->SQL.SetText(lista->MainTableOriginal);
+  SubstituiNoSQL(pedidos, "/*FILTRO_DATA*/", kFiltroDataDoRomaneio);
+  SubstituiNoSQL(pedidos, "/*FILTRO_PEDIDO*/", kFiltroPedidoDoRomaneio);
+  for (const char* nenhum :
+       {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+    pedidos->ParamByName(nenhum).SetAsFloat(0);
+  pedidos->ParamByName("CODIGO_EMPRESA").SetAsFloat(Empresa);
+  pedidos->ParamByName("SEQUENCIAL_PEDIDO").SetAsFloat(SequencialPedido);
+  pedidos->ParamByName("DATA").SetValue(Variant(DateOf(Emissao)));
+  pedidos->Open();
+  // An order the user may not see in the list is not edited: the detail
+  // would take the empty list for a new order.
+  if (pedidos->IsEmpty()) {
+    MessageDlg("Pedido não encontrado!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  Owned<TF_DigitacaoPedidoDetalhe> detalhe(
+      make<TF_DigitacaoPedidoDetalhe>(lista.get(), "F_DigitacaoPedidoDetalhe"));
+  ScopeExit esqueceDetalhe([] { F_DigitacaoPedidoDetalhe = nullptr; });
+  detalhe->FEdicaoDoRomaneio = true;
+  detalhe->AlteraRegistro(pedidos);
 }
 
 }  // namespace vorta

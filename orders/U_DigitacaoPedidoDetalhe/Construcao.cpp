@@ -5,7 +5,9 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -568,6 +570,8 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
       Botao(this, "btnListaCortesProdutos", Panel2, "Lista de Cortes de Produtos");
   btnCortarProdutoPedido =
       Botao(this, "btnCortarProdutoPedido", Panel2, "Cortar Produto do Pedido");
+  btnListaCortesProdutos->OnClick = [this](TObject*) { ListaCortesDoPedido(*this); };
+  btnCortarProdutoPedido->OnClick = [this](TObject*) { CortaProdutoDoPedido(*this); };
   btnLiberarPrecoVenda = Botao(this, "btnLiberarPrecoVenda", Panel2, "Liberar Preço de Venda");
   pnlMensagemGrid = Painel(this, "pnlMensagemGrid", tabProdutos);
   pnlMensagemGrid->Caption = "* Preço unitário venda menor que o preço mínimo permitido";

@@ -68,11 +68,45 @@ class PedidoItemTest : public FrameTest {
             "SEQUENCIAL_PRODUTO, PRECO) VALUES (3, 7, 3, 10)",
         })
       db.exec(sql);
+    // What the order's save asks of the client's registration: postcodes in
+    // a town known to the IBGE, and a sales region.
+    for (
+        const char* sql : {
+            R"sql(INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)
+                   VALUES (5, 'CAMPO GRANDE', 'MS', 5002704))sql",
+            R"sql(INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('79000000', 5))sql",
+            R"sql(UPDATE VORTA_VEN.ENTIDADE SET CEP = '79000000' WHERE ID_ENTIDADE = 1)sql",
+            R"sql(INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)
+                   VALUES (3, 'CENTRO'))sql",
+            R"sql(UPDATE VORTA_FIN.CLIENTE SET CEP = '79000000', UF = 'MS',
+                                                SEQUENCIAL_REGIAO_VENDA = 3
+                    WHERE CODIGO_CLIENTE = 10)sql",
+            R"sql(UPDATE VORTA_FIN.CLIENTE SET SEQUENCIAL_SITUACAO_CLIENTE = 1)sql",
+            R"sql(INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)
+                   VALUES (10, 20))sql",
+            R"sql(INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE
+                          (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE)
+                   VALUES (5, 20))sql",
+            R"sql(INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,
+                                                         CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)
+                   VALUES (3, 30, '30 DIAS'))sql",
+            R"sql(INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS)
+                   VALUES (3, 1, 30))sql",
+            R"sql(INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO,
+                                                        SEQUENCIAL_SITUACAO_CLIENTE)
+                   VALUES (3, 1))sql",
+            R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)
+                   VALUES (3, 'BOLETO', 'CO'))sql",
+            R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,
+                                                              ID_ESPECIE_COBRANCA)
+                   VALUES (20, 3))sql",
+        })
+      db.exec(sql);
     db.exec(
         "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
         "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SITUACAO, FECHADO, DATA_EMISSAO, "
         "SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
-        "PEDIDO_CLIENTE) VALUES (7, 507, 1, 10, 20, 'E', 0, :D, 5, 7, 3, 'PC-1')",
+        "PEDIDO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (7, 507, 1, 10, 20, 'E', 0, :D, 5, 7, 3, 'PC-1', 3)",
         {{"D", Variant(TDateTime(kInicio))}});
   }
 

@@ -4,6 +4,7 @@
 #include "frame/tests/FrameTest.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 
 namespace vorta {
 namespace {
@@ -22,38 +23,28 @@ class LiberacaoPrecoTest : public FrameTest {
     db.exec("INSERT INTO VORTA.CONFIG_VORTA (ATIVA_LOG_AUDITORIA) VALUES (1)");
     db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
     db.exec(
-        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) "
-        "VALUES (110, 10, 'CLIENTE DEZ LTDA', 'CLIENTE DEZ', 1)");
+        R"sql(INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) VALUES (110, 10, 'CLIENTE DEZ LTDA', 'CLIENTE DEZ', 1))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) "
-        "VALUES (120, 20, 'AGENTE VINTE LTDA', 'AGENTE VINTE', 1)");
+        R"sql(INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) VALUES (120, 20, 'AGENTE VINTE LTDA', 'AGENTE VINTE', 1))sql");
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE) "
-        "VALUES (1, 110, 1)");
+        R"sql(INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (1, 110, 1))sql");
     db.exec(
         "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE) VALUES (2, 120)");
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) "
-        "VALUES (1, 2)");
+        R"sql(INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (1, 2))sql");
     Tabela(5, 50, "CA");
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, "
-        "PADRAO) VALUES (1, 5, 1)");
+        R"sql(INSERT INTO VORTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (1, 5, 1))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-        "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '30', 'TRINTA DIAS')");
+        R"sql(INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '30', 'TRINTA DIAS'))sql");
     db.exec(
-        "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-        "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (3, 1)");
+        R"sql(INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (3, 1))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, "
-        "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (5, 3)");
+        R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (5, 3))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) "
-        "VALUES (9, 900, 'PICANHA')");
+        R"sql(INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9, 900, 'PICANHA'))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, "
-        "SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO, VENDA_LIBERADA) VALUES (5, 9, 20, 12, 1)");
+        R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO, VENDA_LIBERADA) VALUES (5, 9, 20, 12, 1))sql");
     db.exec("INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME) VALUES (1, 'VORTA')");
     Faixa(1, 0, 5, "P");
     Faixa(2, 5, 10, "P");
@@ -61,9 +52,7 @@ class LiberacaoPrecoTest : public FrameTest {
 
   void Tabela(int seq, int numero, const char* tipo, int variacao = 0) {
     db.exec(
-        "INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, "
-        "TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA, CODIGO_EMPRESA) VALUES (:S, :N, 'TABELA', :T, :V, "
-        "1)",
+        R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA, CODIGO_EMPRESA) VALUES (:S, :N, 'TABELA', :T, :V, 1))sql",
         {{"S", Variant(seq)},
          {"N", Variant(numero)},
          {"T", Variant(tipo)},
@@ -71,15 +60,13 @@ class LiberacaoPrecoTest : public FrameTest {
   }
   void Faixa(int id, double minimo, double maximo, const char* tipo) {
     db.exec(
-        "INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO, "
-        "PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (:I, :MI, :MA, :T)",
+        R"sql(INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO, PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (:I, :MI, :MA, :T))sql",
         {{"I", Variant(id)},
          {"MI", Variant(minimo)},
          {"MA", Variant(maximo)},
          {"T", Variant(tipo)}});
     db.exec(
-        "INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO) "
-        "VALUES (:I, ' VORTA ')",
+        R"sql(INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO) VALUES (:I, ' VORTA '))sql",
         {{"I", Variant(id)}});
   }
 
@@ -125,13 +112,11 @@ TEST_F(LiberacaoPrecoTest, NewReleaseIsProposedPricedAndSavedWithinTheRanges) {
     f.B_Grava->userClick();
   });
   lista.B_Novo->userClick();
-  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO",
-                     "CODIGO_CLIENTE = 1 AND CODIGO_REPRESENTANTE = 2 AND "
-                     "SEQUENCIAL_TABELA_PRECO = 5 AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3 AND "
-                     "SEQUENCIAL_PRODUTO = 9 AND PRECO_ANTERIOR = 20 AND PRECO_LIBERADO = 19 AND "
-                     "LIBERADO_PRECO_FORA_ALCADA = 0 AND USUARIO = 'VORTA' AND "
-                     "DATA_VENCIMENTO = 45366 AND CODIGO_EMPRESA = 1"),
-            1);
+  EXPECT_EQ(
+      db.count(
+          "VORTA_VEN.LIBERACAO_PRECO",
+          "CODIGO_CLIENTE = 1 AND CODIGO_REPRESENTANTE = 2 AND SEQUENCIAL_TABELA_PRECO = 5 AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3 AND SEQUENCIAL_PRODUTO = 9 AND PRECO_ANTERIOR = 20 AND PRECO_LIBERADO = 19 AND LIBERADO_PRECO_FORA_ALCADA = 0 AND USUARIO = 'VORTA' AND DATA_VENCIMENTO = 45366 AND CODIGO_EMPRESA = 1"),
+      1);
   EXPECT_EQ(lista.MainTable->RecordCount(), 1);
 }
 
@@ -195,9 +180,7 @@ TEST_F(LiberacaoPrecoTest, UserWithoutRangesNeedsThePermission) {
 TEST_F(LiberacaoPrecoTest, TableOfOnePriceClearsTheConditionAndBandsNeedAQuantity) {
   Tabela(6, 60, "UN", 1);
   db.exec(
-      "INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
-      "PRECO, PERMITE_DESCONTO, DESCONTO, FAIXA1, FAIXA2, VLR_DESCONTO_FAIXA, "
-      "VLR_DESCONTO_FAIXA2, VARIACAO_UNIDADE_VENDIDA) VALUES (6, 9, 20, 1, 10, 10, 50, 1, 0.5, 1)");
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, PERMITE_DESCONTO, DESCONTO, FAIXA1, FAIXA2, VLR_DESCONTO_FAIXA, VLR_DESCONTO_FAIXA2, VARIACAO_UNIDADE_VENDIDA) VALUES (6, 9, 20, 1, 10, 10, 50, 1, 0.5, 1))sql");
   TF_LiberacaoPreco& lista = Lista();
   ui.onModal<TF_LiberacaoPrecoDetalhe>([&](TF_LiberacaoPrecoDetalhe& f) {
     f.DBEdit3->typeAndLeave("20");
@@ -211,9 +194,9 @@ TEST_F(LiberacaoPrecoTest, TableOfOnePriceClearsTheConditionAndBandsNeedAQuantit
     // Above the table no range decides, so the table's own rules are checked.
     f.DBEdit4->typeAndLeave("20");
     f.DBEdit9->typeAndLeave("0");
-    ui.expectDlg(mtError,
-                 "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por "
-                 "favor verifique.");
+    ui.expectDlg(
+        mtError,
+        "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.");
     GravaOuDesiste(f, ui);
   });
   lista.B_Novo->userClick();
@@ -223,13 +206,9 @@ TEST_F(LiberacaoPrecoTest, TableOfOnePriceClearsTheConditionAndBandsNeedAQuantit
 TEST_F(LiberacaoPrecoTest, TablePriceFollowsTheBandOfTheQuantityAndTheConditionsAddition) {
   Tabela(7, 70, "CA", 1);
   db.exec(
-      "INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
-      "PRECO, PRECO_CUSTO, FAIXA1, FAIXA2, FAIXA3, VLR_DESCONTO_FAIXA, VLR_DESCONTO_FAIXA2, "
-      "VLR_DESCONTO_FAIXA3, VLR_DESCONTO_FAIXA6, VARIACAO_UNIDADE_VENDIDA) "
-      "VALUES (7, 9, 10, 6, 10, 20, 30, 3, 2, 1, 9, 1)");
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO, FAIXA1, FAIXA2, FAIXA3, VLR_DESCONTO_FAIXA, VLR_DESCONTO_FAIXA2, VLR_DESCONTO_FAIXA3, VLR_DESCONTO_FAIXA6, VARIACAO_UNIDADE_VENDIDA) VALUES (7, 9, 10, 6, 10, 20, 30, 3, 2, 1, 9, 1))sql");
   db.exec(
-      "INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, "
-      "SEQUENCIAL_CONDICAO_PAGAMENTO, ACRESCIMO, PRECISAO) VALUES (7, 3, 3.33, 2)");
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, ACRESCIMO, PRECISAO) VALUES (7, 3, 3.33, 2))sql");
   struct {
     double condicao, quantidade, preco;
   } casos[] = {
@@ -274,9 +253,9 @@ TEST_F(LiberacaoPrecoTest, OrderScreenPrefillsTheReleaseForItsItem) {
   });
   lista.B_Novo->userClick();
   EXPECT_EQ(
-      db.count("VORTA_VEN.LIBERACAO_PRECO",
-               "SEQUENCIAL_ITEM_PEDIDO = 77 AND PRECO_ANTERIOR = 20 AND PRECO_LIBERADO = 19.5 "
-               "AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3"),
+      db.count(
+          "VORTA_VEN.LIBERACAO_PRECO",
+          "SEQUENCIAL_ITEM_PEDIDO = 77 AND PRECO_ANTERIOR = 20 AND PRECO_LIBERADO = 19.5 AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3"),
       1);
 }
 
@@ -284,14 +263,11 @@ TEST_F(LiberacaoPrecoTest, OrderScreenPrefillsTheReleaseForItsItem) {
 // one; without a principal one it leaves the choice to the clerk.
 TEST_F(LiberacaoPrecoTest, AmongSeveralConditionsThePrincipalOneIsProposed) {
   db.exec(
-      "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-      "CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, '60', 'SESSENTA DIAS')");
+      R"sql(INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (4, '60', 'SESSENTA DIAS'))sql");
   db.exec(
-      "INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, "
-      "SEQUENCIAL_SITUACAO_CLIENTE, PRINCIPAL) VALUES (4, 1, 1)");
+      R"sql(INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_SITUACAO_CLIENTE, PRINCIPAL) VALUES (4, 1, 1))sql");
   db.exec(
-      "INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, "
-      "SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (5, 4)");
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (5, 4))sql");
   TF_LiberacaoPreco& lista = Lista();
   for (const char* esperado : {"60", ""}) {
     SCOPED_TRACE(esperado);
@@ -304,6 +280,111 @@ TEST_F(LiberacaoPrecoTest, AmongSeveralConditionsThePrincipalOneIsProposed) {
     lista.B_Novo->userClick();
     db.exec("UPDATE VORTA_FIN.CONDICAO_SITUACAO SET PRINCIPAL = 0");
   }
+}
+
+// The release sheet for the header client 10 / agent 20 / table 50 /
+// condition 30 over today.
+class PlanilhaLiberacaoTest : public LiberacaoPrecoTest {
+ protected:
+  TF_LiberacaoPrecoProduto& Planilha() {
+    auto* f = make<TF_LiberacaoPrecoProduto>(&Application(), "F_LiberacaoPrecoProduto");
+    f->Show();
+    return *f;
+  }
+  static void Cabecalho(TF_LiberacaoPrecoProduto& f) {
+    f.NumEdit2->typeAndLeave("10");
+    f.NumEdit1->typeAndLeave("20");
+    f.NumEdit3->typeAndLeave("50");
+    f.NumEdit4->typeAndLeave("30");
+  }
+  TcxGridDBColumn* Coluna(TF_LiberacaoPrecoProduto& f, const char* campo) {
+    return f.DTVProduto->GetColumnByFieldName(campo);
+  }
+  // Typing in the row being added, which the view does not list until posted.
+  static void DigitaNovaLinha(TF_LiberacaoPrecoProduto& f, const char* campo,
+                              const std::string& texto) {
+    TcxGridDBColumn* coluna = f.DTVProduto->GetColumnByFieldName(campo);
+    f.Q_Produtos->FieldByName(campo)->SetAsString(texto);
+    coluna->Properties.OnChange(coluna);
+  }
+};
+
+// Each row is held to the one range that holds its reduction: with ranges
+// 0-5 % and 10-15 % a 7 % reduction is refused although it lies between the
+// lowest and the highest bound. A row posted again updates its release, and
+// a row at price 0 writes nothing.
+TEST_F(PlanilhaLiberacaoTest, EachRowIsHeldToTheRangeThatHoldsIt) {
+  db.exec("DELETE FROM VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER WHERE ID_FAIXA_LIBERACAO_PRECO = 2");
+  Faixa(3, 10, 15, "P");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) VALUES (1, 9))sql");
+  TF_LiberacaoPrecoProduto& f = Planilha();
+  Cabecalho(f);
+  ASSERT_EQ(f.Q_Produtos->RecordCount(), 1);
+  EXPECT_EQ(f.Q_Produtos->FieldByName("PRECO_ANTERIOR")->AsFloat(), 20);
+  EXPECT_FALSE(f.B_Exclui->Enabled());  // a standard product stays listed
+  struct Caso {
+    const char* preco;
+    const char* aviso;
+    double gravado;  // the release's price afterwards; 0 when none
+  };
+  const Caso casos[] = {
+      {"18,6", "Usuário não tem permissão de liberação de preço de 7%", 0},
+      {"17,2", "", 17.2},
+      {"19", "", 19},
+      {"0", "", 19},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.preco);
+    if (*c.aviso) ui.expectDlg(mtWarning, c.aviso);
+    f.DTVProduto->userTypeCell(0, Coluna(f, "PRECO_LIBERADO"), c.preco);
+    if (f.Q_Produtos->State() != dsBrowse) f.Q_Produtos->Cancel();
+    EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), c.gravado == 0 ? 0 : 1);
+    EXPECT_EQ(
+        db.count(
+            "VORTA_VEN.LIBERACAO_PRECO",
+            "PRECO_LIBERADO = " + std::to_string(c.gravado) +
+                " AND PRECO_ANTERIOR = 20 AND CODIGO_EMPRESA = 1 AND SEQUENCIAL_TABELA_PRECO = 5 AND SEQUENCIAL_CONDICAO_PAGAMENTO = 3 AND CODIGO_CLIENTE = 1 AND CODIGO_REPRESENTANTE = 2"),
+        c.gravado == 0 ? 0 : 1);
+  }
+}
+
+// The releases are the company's chosen in the box, not the session's; with
+// every company shown nothing can be added.
+TEST_F(PlanilhaLiberacaoTest, RowsAreWrittenForTheCompanyShown) {
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL')");
+  db.exec("INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (2)");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO, CODIGO_EMPRESA) VALUES (6, 50, 'TABELA FILIAL', 'CA', 2))sql");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (6, 3))sql");
+  db.exec(
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (6, 9, 30))sql");
+  TF_LiberacaoPrecoProduto& f = Planilha();
+  f.dblEmpresa->userSelect("( 02) FILIAL");
+  Cabecalho(f);
+  ASSERT_TRUE(f.B_Adiciona->Enabled());
+  f.B_Adiciona->userClick();
+  DigitaNovaLinha(f, "CODIGO_PRODUTO", "900");
+  EXPECT_EQ(f.Q_Produtos->FieldByName("PRECO_ANTERIOR")->AsFloat(), 30);
+  f.Q_Produtos->FieldByName("PRECO_LIBERADO")->SetAsString("29");
+  f.Q_Produtos->Post();
+  EXPECT_EQ(
+      db.count(
+          "VORTA_VEN.LIBERACAO_PRECO",
+          "CODIGO_EMPRESA = 2 AND SEQUENCIAL_TABELA_PRECO = 6 AND PRECO_ANTERIOR = 30 AND PRECO_LIBERADO = 29"),
+      1);
+  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), 1);
+
+  f.b_execute->userClick();
+  ASSERT_EQ(f.Q_Produtos->RecordCount(), 1);
+  ASSERT_TRUE(f.B_Exclui->Enabled());
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+  f.B_Exclui->userClick();
+  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), 0);
+
+  f.dblEmpresa->userSelect("<Todas>");
+  EXPECT_FALSE(f.B_Adiciona->Enabled());
 }
 
 }  // namespace

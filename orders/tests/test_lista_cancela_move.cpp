@@ -18,34 +18,24 @@ class CancelaMoveTest : public FrameTest {
  protected:
   CancelaMoveTest() {
     db.exec(
-        "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
-        "VALUES (1, 'FRIGO'), (2, 'FILIAL'), (3, 'OUTRA')");
+        R"sql(INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO'), (2, 'FILIAL'), (3, 'OUTRA'))sql");
     db.exec(
         "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE) VALUES (1, 501), (2, 77)");
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME_FANTAZIA) "
-        "VALUES (10, 1, 'ACOUGUE')");
+        R"sql(INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME_FANTAZIA) VALUES (10, 1, 'ACOUGUE'))sql");
     db.exec(
-        "INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, NOME_FANTASIA) "
-        "VALUES (5, 2, 'JOAO')");
+        R"sql(INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, NOME_FANTASIA) VALUES (5, 2, 'JOAO'))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) "
-        "VALUES (3, 'VENDA')");
+        R"sql(INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES (3, 'VENDA'))sql");
     db.exec(
-        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS, "
-        "CANCELAR_PEDIDO) VALUES (1, 'VORTA', 1, 1)");
+        R"sql(INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS, CANCELAR_PEDIDO) VALUES (1, 'VORTA', 1, 1))sql");
     db.exec("INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, PESO_LIQUIDO) VALUES (1, 1)");
     db.exec(
-        "INSERT INTO VORTA_VEN.MOTIVO_CANCELAMENTO (SEQUENCIAL_MOTIVO_CANCELAMENTO, DESCRICAO) "
-        "VALUES (1, 'SISTEMA'), (2, 'DESISTENCIA')");
+        R"sql(INSERT INTO VORTA_VEN.MOTIVO_CANCELAMENTO (SEQUENCIAL_MOTIVO_CANCELAMENTO, DESCRICAO) VALUES (1, 'SISTEMA'), (2, 'DESISTENCIA'))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
-        "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, "
-        "DATA_EMISSAO) VALUES (1, 1, 1, 10, 5, 3, 'A', 1, 45366)");
+        R"sql(INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, SITUACAO, FECHADO, DATA_EMISSAO) VALUES (1, 1, 1, 10, 5, 3, 'A', 1, 45366))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-        "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) "
-        "VALUES (1, 1, 1, 10, 2, 'P')");
+        R"sql(INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (1, 1, 1, 10, 2, 'P'))sql");
   }
 
   TF_DigitacaoPedido* lista() {
@@ -89,30 +79,29 @@ TEST_F(CancelaMoveTest, AnOrderIsCancelledWithItsReasonAndTheBlankReasonIsRefuse
   ui.expectDlg(mtConfirmation, "Deseja cancelar o pedido selecionado ?").reply(mrYes);
   motivo(2);
   f->B_Cancela->userClick();
-  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
-                     "SITUACAO = 'C' AND SEQUENCIAL_MOTIVO_CANCELAMENTO = 2 AND "
-                     "USUARIO_CANCELAMENTO = 'VORTA' AND DATA_CANCELAMENTO IS NOT NULL"),
-            1);
+  EXPECT_EQ(
+      db.count(
+          "VORTA_VEN.PEDIDO",
+          "SITUACAO = 'C' AND SEQUENCIAL_MOTIVO_CANCELAMENTO = 2 AND USUARIO_CANCELAMENTO = 'VORTA' AND DATA_CANCELAMENTO IS NOT NULL"),
+      1);
   EXPECT_EQ(f->MainTable->FieldByName("SITUACAO_PED")->AsString(), "Cancelado");
   EXPECT_FALSE(f->B_Cancela->Enabled());
 }
 
 TEST_F(CancelaMoveTest, OrdersTiedToABulletinOrToLiveNotesAreNotCancelled) {
   db.exec(
-      "INSERT INTO VORTA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_OCORRENCIA_DEV, "
-      "SEQUENCIAL_PEDIDO) VALUES (44, 1)");
+      R"sql(INSERT INTO VORTA_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (44, 1))sql");
   TF_DigitacaoPedido* f = lista();
   ui.expectDlg(mtConfirmation, "Deseja cancelar o pedido selecionado ?").reply(mrYes);
-  ui.expectDlg(mtWarning,
-               "Não é possivel Cancelar o Pedido 1, ele esta vinculado ao Boletim de "
-               "Ocorrencia 44");
+  ui.expectDlg(
+      mtWarning,
+      "Não é possivel Cancelar o Pedido 1, ele esta vinculado ao Boletim de Ocorrencia 44");
   f->B_Cancela->userClick();
 
   // Invoiced: a live note stops it; with every note cancelled it asks again.
   db.exec("DELETE FROM VORTA_VEN.BOLETIM_PEDIDO_REFATURADO");
   db.exec(
-      "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
-      "SITUACAO) VALUES (1, 900, 1, 'A')");
+      R"sql(INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (1, 900, 1, 'A'))sql");
   f->B_Localiza->userClick();
   ASSERT_EQ(f->MainTable->FieldByName("CONDICAO_PEDIDO")->AsString(), "FATURADO");
   ui.expectDlg(mtConfirmation, "Deseja cancelar o pedido selecionado ?").reply(mrYes);
@@ -130,8 +119,7 @@ TEST_F(CancelaMoveTest, OrdersTiedToABulletinOrToLiveNotesAreNotCancelled) {
 
 TEST_F(CancelaMoveTest, ARoutedOrderIsCancelledOnlyWhenTheClerkInsists) {
   db.exec(
-      "INSERT INTO VORTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
-      "ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (8, 31, 1, 1)");
+      R"sql(INSERT INTO VORTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (8, 31, 1, 1))sql");
   TF_DigitacaoPedido* f = lista();
   TF_DigitacaoPedido::TRetornoPedido retorno;
   f->verificaPedidoTemRoteirizador(Variant(1), 1, retorno);
@@ -141,8 +129,7 @@ TEST_F(CancelaMoveTest, ARoutedOrderIsCancelledOnlyWhenTheClerkInsists) {
   EXPECT_EQ(retorno.idRoteirizador, 0);
 
   const std::string pergunta =
-      "O pedido que está tentando cancelar está vinculado ao roteirizador 31, deseja realmente "
-      "cancelar o pedido?";
+      "O pedido que está tentando cancelar está vinculado ao roteirizador 31, deseja realmente cancelar o pedido?";
   ui.expectDlg(mtConfirmation, "Deseja cancelar o pedido selecionado ?").reply(mrYes);
   ui.expectDlg(mtConfirmation, pergunta).reply(mrNo);
   f->B_Cancela->userClick();
@@ -156,8 +143,7 @@ TEST_F(CancelaMoveTest, ARoutedOrderIsCancelledOnlyWhenTheClerkInsists) {
 
 TEST_F(CancelaMoveTest, CardOrdersAreCancelledOnlyWhenTheCheckoutHasNothingToUndo) {
   db.exec(
-      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, TIPO_INTEGRACAO_API) "
-      "VALUES (7, 'CT', 2), (8, 'CT', 1)");
+      R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, TIPO_INTEGRACAO_API) VALUES (7, 'CT', 2), (8, 'CT', 1))sql");
   TF_DigitacaoPedido* f = lista();
   struct Caso {
     int especie;
@@ -183,14 +169,11 @@ TEST_F(CancelaMoveTest, OnlyAClosedOrderOffAnyShipmentMoves) {
   };
   const Caso casos[] = {
       {"SEQUENCIAL_ROMANEIO = 12",
-       "Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio 12! "
-       "Por favor verifique."},
+       "Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio 12! Por favor verifique."},
       {"SITUACAO = 'C'",
-       "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor "
-       "verifique."},
+       "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor verifique."},
       {"FECHADO = 0",
-       "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor "
-       "verifique."},
+       "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique."},
   };
   TF_DigitacaoPedido* f = lista();
   for (const Caso& c : casos) {
@@ -217,28 +200,30 @@ TEST_F(CancelaMoveTest, AMovedOrderIsCancelledHereAndEnteredInTheChosenCompany) 
     EXPECT_EQ(d.Q_Empresa->RecordCount(), 2);
     EXPECT_FALSE(d.Q_Empresa->Locate("CODIGO_EMPRESA", Variant(1)));
     d.ComboEmpresa->SetKeyValue(Variant(3));
-    ui.expectDlg(mtConfirmation,
-                 "O Pedido 1 será cancelado na Empresa 1 e será movido para a Empresa 3. "
-                 "Confirma a operação?")
+    ui.expectDlg(
+          mtConfirmation,
+          "O Pedido 1 será cancelado na Empresa 1 e será movido para a Empresa 3. Confirma a operação?")
         .reply(mrNo);
     d.B_Confirmar->userClick();
     EXPECT_TRUE(d.Modal());
-    ui.expectDlg(mtConfirmation,
-                 "O Pedido 1 será cancelado na Empresa 1 e será movido para a Empresa 3. "
-                 "Confirma a operação?")
+    ui.expectDlg(
+          mtConfirmation,
+          "O Pedido 1 será cancelado na Empresa 1 e será movido para a Empresa 3. Confirma a operação?")
         .reply(mrYes);
     d.B_Confirmar->userClick();
   });
   f->B_Mover->userClick();
   EXPECT_EQ(situacao(), "C");
-  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
-                     "CODIGO_EMPRESA = 3 AND SITUACAO = 'A' AND SEQUENCIAL_PEDIDO_ORIGEM = 1 AND "
-                     "SEQUENCIAL_ROMANEIO IS NULL AND CODIGO_CLIENTE = 10"),
-            1);
-  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO I",
-                     "I.SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO "
-                     "WHERE CODIGO_EMPRESA = 3) AND I.QUANTIDADE = 10"),
-            1);
+  EXPECT_EQ(
+      db.count(
+          "VORTA_VEN.PEDIDO",
+          "CODIGO_EMPRESA = 3 AND SITUACAO = 'A' AND SEQUENCIAL_PEDIDO_ORIGEM = 1 AND SEQUENCIAL_ROMANEIO IS NULL AND CODIGO_CLIENTE = 10"),
+      1);
+  EXPECT_EQ(
+      db.count(
+          "VORTA_VEN.ITEM_PEDIDO I",
+          "I.SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM VORTA_VEN.PEDIDO WHERE CODIGO_EMPRESA = 3) AND I.QUANTIDADE = 10"),
+      1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frame/tests/FrameTest.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -18,34 +19,43 @@ namespace {
 class ListaPedidosTest : public FrameTest {
  protected:
   ListaPedidosTest() {
-    db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO')");
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, NOME_FANTAZIA, CGC) "
-        "VALUES (10, 'ACOUGUE', '12345678000199')");
-    db.exec(
-        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS, "
-        "CANCELAR_PEDIDO) VALUES (1, 'VORTA', 1, 1)");
-    db.exec(
-        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-        "PESO_LIQUIDO, CODIGO_UNIDADE_MEDIDA) VALUES (1, 100, 'PICANHA', 1.5, 'KG')");
+        R"sql(INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGO'))sql");
+    db.exec(R"sql(
+      INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, NOME_FANTAZIA, CGC)
+      VALUES (10, 'ACOUGUE', '12345678000199')
+    )sql");
+    db.exec(R"sql(
+      INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS,
+                                        CANCELAR_PEDIDO)
+      VALUES (1, 'VORTA', 1, 1)
+    )sql");
+    db.exec(R"sql(
+      INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO,
+                                     CODIGO_UNIDADE_MEDIDA)
+      VALUES (1, 100, 'PICANHA', 1.5, 'KG')
+    )sql");
   }
   // An order of company 1 and client 10 with one item of 10 kg at 2.345.
   void Pedido(int seq, int numero, const char* situacao, int dias, int fechado = 1,
               const char* extra = "") {
-    db.exec(
-        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
-        "CODIGO_CLIENTE, SITUACAO, FECHADO, DATA_EMISSAO) VALUES (:S, :N, 1, 10, :SIT, "
-        ":F, :D)",
-        {{"S", Variant(seq)},
-         {"N", Variant(numero)},
-         {"SIT", Variant(situacao)},
-         {"F", Variant(fechado)},
-         {"D", Variant(TDateTime(kInicio - dias))}});
-    db.exec(
-        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-        "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) "
-        "VALUES (:S, :S, 1, 10, 2.345, 'P')",
-        {{"S", Variant(seq)}});
+    db.exec(R"sql(
+      INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
+                                    CODIGO_CLIENTE, SITUACAO, FECHADO, DATA_EMISSAO)
+      VALUES (:S, :N, 1, 10, :SIT, :F, :D)
+    )sql",
+            {{"S", Variant(seq)},
+             {"N", Variant(numero)},
+             {"SIT", Variant(situacao)},
+             {"F", Variant(fechado)},
+             {"D", Variant(TDateTime(kInicio - dias))}});
+    db.exec(R"sql(
+      INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
+                                         SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO,
+                                         TIPO_UNIDADE_MEDIDA)
+      VALUES (:S, :S, 1, 10, 2.345, 'P')
+    )sql",
+            {{"S", Variant(seq)}});
     if (*extra) db.exec(extra);
   }
   TF_DigitacaoPedido* Abre() {
@@ -158,10 +168,11 @@ TEST_F(ListaPedidosTest, PeriodsStartOnMondayAndCoverWholeMonths) {
 TEST_F(ListaPedidosTest, RowButtonsFollowTheOrderAndTheRights) {
   Pedido(1, 501, "C", 0);
   Pedido(2, 502, "E", 0, 1,
-         "UPDATE VORTA_VEN.PEDIDO SET ID_CONTRATO = 7 WHERE SEQUENCIAL_PEDIDO = 2");
-  Pedido(3, 503, "A", 0, 1,
-         "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9 WHERE SEQUENCIAL_PEDIDO = 3");
-  db.exec("INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, EXPEDIDO) VALUES (9, 0)");
+         R"sql(UPDATE VORTA_VEN.PEDIDO SET ID_CONTRATO = 7 WHERE SEQUENCIAL_PEDIDO = 2)sql");
+  Pedido(
+      3, 503, "A", 0, 1,
+      R"sql(UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9 WHERE SEQUENCIAL_PEDIDO = 3)sql");
+  db.exec(R"sql(INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, EXPEDIDO) VALUES (9, 0))sql");
   TF_DigitacaoPedido* f = Abre();
   f->B_Localiza->userClick();
   ASSERT_EQ(Numeros(f), (std::vector<int>{503, 502, 501}));
@@ -176,14 +187,14 @@ TEST_F(ListaPedidosTest, RowButtonsFollowTheOrderAndTheRights) {
   // An order on a shipment needs the right to change shipped orders.
   f->MainTable->Locate("NUMERO_PEDIDO", Variant(503));
   ASSERT_TRUE(f->B_Altera->Enabled());
-  ui.expectDlg(mtWarning,
-               "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as "
-               "permissões do funcionário!");
+  ui.expectDlg(
+      mtWarning,
+      "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!");
   f->B_Altera->userClick();
   EXPECT_FALSE(f->B_Altera->Enabled());
   EXPECT_EQ(f->MainTable->FieldByName("NUMERO_PEDIDO")->AsInteger(), 503);
 
-  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1");
+  db.exec(R"sql(UPDATE VORTA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1)sql");
   f->B_Altera->SetEnabled(true);
   // With the right the order opens in the detail screen.
   ui.onModal<TF_DigitacaoPedidoDetalhe>([](TF_DigitacaoPedidoDetalhe& d) { d.Close(); });
@@ -204,20 +215,153 @@ TEST_F(ListaPedidosTest, PrintTakesTheMarkedOrdersOrElseTheCurrentOne) {
         out.push_back(p);
     return out;
   };
+  // The print form lists the orders it was handed.
+  std::vector<int> impressos;
+  auto imprime = [&] {
+    ui.onModal<TF_DigitacaoPedidoParametroRelatorio>(
+        [&impressos](TF_DigitacaoPedidoParametroRelatorio& r) {
+          impressos.clear();
+          r.Q_Pedidos->Open();
+          for (r.Q_Pedidos->First(); !r.Q_Pedidos->Eof(); r.Q_Pedidos->Next())
+            impressos.push_back(r.Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+          r.Close();
+        });
+    f->B_Print->userClick();
+  };
   f->MainTable->Locate("NUMERO_PEDIDO", Variant(502));
-  f->B_Print->userClick();
-  EXPECT_EQ(takeErrors().size(), 1u);
+  imprime();
   EXPECT_EQ(chave2(), (std::vector<int>{2}));
+  EXPECT_EQ(impressos, (std::vector<int>{2}));
 
   f->marcaSelecaoPedidos(true);
   f->inverteSelecaoPedidos();
   f->cxGridDBBandedTableView1->userToggleCell(0, f->colSeleciona);
   f->cxGridDBBandedTableView1->userToggleCell(2, f->colSeleciona);
   EXPECT_EQ(f->quantidadePedidosSelecionados(), 2);
-  f->B_Print->userClick();
-  EXPECT_EQ(takeErrors().size(), 1u);
+  imprime();
   EXPECT_EQ(chave2(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(impressos, (std::vector<int>{1, 3}));
   EXPECT_EQ(db.count("VORTA_VEN.PEDIDO"), 3);
+}
+
+TEST_F(ListaPedidosTest, SituationWordWeighsMinimumOrderCutRegistryAndShipping) {
+  // Agent 20 sells charge kind 3 from 50.00 on; the order is worth 23.45.
+  db.exec(R"sql(
+    INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,
+                                                   PEDIDO_MINIMO)
+    VALUES (20, 3, 50)
+  )sql");
+  db.exec(R"sql(INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1))sql");
+  Pedido(1, 501, "E", 0, 1,
+         R"sql(UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 20, ID_ESPECIE_COBRANCA = 3)sql");
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> preparo;
+    const char* situacao;
+    const char* condicao;
+  };
+  // A client with exactly one charge kind of its own is not held to the
+  // agent's minimum.
+  const char* umaEspecie =
+      R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (10, 3))sql";
+  const Caso casos[] = {
+      {"closed but below the agent's minimum", {}, "Incompleto", "ABERTO"},
+      {"approved but below the agent's minimum",
+       {R"sql(UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A')sql"},
+       "Incompleto",
+       "ABERTO"},
+      {"the company cuts automatically",
+       {R"sql(UPDATE VORTA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1)sql"},
+       "Pendente",
+       "ABERTO"},
+      {"approved, registry not consulted",
+       {umaEspecie, R"sql(UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A', SITUACAO_SINTEGRA = 'N')sql"},
+       "Incompleto",
+       "ABERTO"},
+      {"approved, registry answered",
+       {umaEspecie, R"sql(UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A', SITUACAO_SINTEGRA = 'H')sql"},
+       "Aprovado",
+       "ABERTO"},
+      {"approved and every item shipped",
+       {umaEspecie, R"sql(UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A')sql",
+        R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1)sql"},
+       "Expedido",
+       "ABERTO"},
+      {"approved, some weight shipped",
+       {umaEspecie, R"sql(UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A')sql",
+        R"sql(INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
+                                                 SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_PESO,
+                                                 VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA)
+              VALUES (2, 1, 1, 5, 4.8, 10, 'P'))sql"},
+       "Em Expedição",
+       "ABERTO"},
+      {"a grouped platform order is invoiced",
+       {umaEspecie, R"sql(UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A', PEDIDO_PLATAFORMA = 1)sql",
+        R"sql(INSERT INTO VORTA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO,
+                                                              SEQUENCIAL_PEDIDO)
+              VALUES (1, 1))sql"},
+       "Aprovado",
+       "FATURADO"},
+  };
+  TF_DigitacaoPedido* f = Abre();
+  for (const Caso& c : casos) {
+    db.exec(R"sql(
+      UPDATE VORTA_VEN.PEDIDO
+         SET SITUACAO = 'E', FECHADO = 1, SITUACAO_SINTEGRA = NULL, PEDIDO_PLATAFORMA = 0
+    )sql");
+    db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 0)sql");
+    db.exec(R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0)sql");
+    db.exec(R"sql(DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 2)sql");
+    db.exec(R"sql(DELETE FROM VORTA_VEN.ITEM_DISTRIBUICAO_PEDIDO)sql");
+    db.exec(R"sql(DELETE FROM VORTA_FIN.ESPECIE_COBRANCA_CLIENTE)sql");
+    for (const char* sql : c.preparo) db.exec(sql);
+    f->B_Localiza->userClick();
+    ASSERT_EQ(f->MainTable->RecordCount(), 1) << c.nome;
+    EXPECT_EQ(f->MainTable->FieldByName("SITUACAO_PED")->AsString(), c.situacao) << c.nome;
+    EXPECT_EQ(f->MainTable->FieldByName("CONDICAO_PEDIDO")->AsString(), c.condicao) << c.nome;
+  }
+  // The situation boxes select by the same word.
+  f->cbIncompletos->SetChecked(false);
+  f->B_Localiza->userClick();
+  EXPECT_EQ(f->MainTable->RecordCount(), 1);
+  db.exec(R"sql(DELETE FROM VORTA_FIN.ESPECIE_COBRANCA_CLIENTE)sql");
+  f->B_Localiza->userClick();
+  EXPECT_TRUE(f->MainTable->IsEmpty());
+}
+
+TEST_F(ListaPedidosTest, AwaitingReleaseKeepsOnlyOrdersPricedBelowTheTableWithoutARelease) {
+  db.exec(R"sql(UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1)sql");
+  db.exec(R"sql(
+    INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, TIPO_PRECO)
+    VALUES (5, 55, 'UN')
+  )sql");
+  db.exec(R"sql(
+    INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO)
+    VALUES (5, 1, 3)
+  )sql");
+  // 501 sells at 2.345 a product of 3.00; 502 too, with a release to 2.30;
+  // 503 has no price table.
+  const char* naTabela =
+      R"sql(UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 5, SEQUENCIAL_CONDICAO_PAGAMENTO = 7)sql";
+  Pedido(1, 501, "E", 0, 1, naTabela);
+  db.exec(R"sql(
+    INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,
+                                           SEQUENCIAL_TABELA_PRECO,
+                                           SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO,
+                                           PRECO_LIBERADO, DATA_VENCIMENTO)
+    VALUES (1, 1, 10, 5, 7, 1, 2.30, :D)
+  )sql",
+          {{"D", Variant(TDateTime(kInicio - 3))}});
+  Pedido(2, 502, "E", 3, 1, naTabela);
+  Pedido(3, 503, "E", 0);
+  TF_DigitacaoPedido* f = Abre();
+  ASSERT_TRUE(f->pnlAguardandoLiberacao->Visible());
+  f->ComboPeriodo->userSelect(4);
+  f->B_Localiza->userClick();
+  ASSERT_EQ(Numeros(f), (std::vector<int>{503, 502, 501}));
+  f->cb_somente_aguardando_liberacao->userClick();
+  EXPECT_EQ(Numeros(f), (std::vector<int>{501}));
+  EXPECT_EQ(f->MainTable->FieldByName("QTDE_AGUARDANDO_LIBERACAO")->AsInteger(), 1);
 }
 
 }  // namespace

@@ -167,8 +167,10 @@ TEST_F(DetalheTest, LeavingBelowTheMinimumKeepsTheItems) {
 // An item of a client whose credit cannot be read is refused, the reason
 // shown: a limit never read is no limit granted.
 TEST_F(DetalheTest, AnUnreadableCreditLimitRefusesTheItem) {
-  db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = NULL");
   NoItem([&](TF_DigitacaoPedidoDetalheProduto& f) {
+    // Lost once the order itself was saved, which asks for the client's
+    // entity.
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = NULL");
     f.edtProduto->typeAndLeave("100");
     f.edtQuantidade->typeAndLeave("10");
     f.B_Grava->userClick();

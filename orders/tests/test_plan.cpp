@@ -24,23 +24,23 @@ class OrdersPlan : public FrameTest {
     db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
     db.exec("INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, FANTASIA) VALUES (1, 'ACME', 'A')");
     db.exec(
-        "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME_FANTAZIA) VALUES (10, "
-        "1, 'ACME')");
+        R"sql(INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME_FANTAZIA) VALUES (10,
+            1, 'ACME'))sql");
     db.exec(
-        "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS) "
-        "VALUES (1, 'VORTA', 1)");
+        R"sql(INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS)
+            VALUES (1, 'VORTA', 1))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
-        "PESO_LIQUIDO, PESO_BRUTO) VALUES (1, 100, 'PICANHA', 1.5, 2)");
+        R"sql(INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
+            PESO_LIQUIDO, PESO_BRUTO) VALUES (1, 100, 'PICANHA', 1.5, 2))sql");
     db.exec(
-        "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, "
-        "CODIGO_CLIENTE, DATA_EMISSAO, SITUACAO, FECHADO, USUARIO_DIGITACAO) VALUES (1, 501, 1, "
-        "10, :D, 'A', 1, 'VORTA')",
+        R"sql(INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
+            CODIGO_CLIENTE, DATA_EMISSAO, SITUACAO, FECHADO, USUARIO_DIGITACAO) VALUES (1, 501, 1,
+            10, :D, 'A', 1, 'VORTA'))sql",
         {{"D", Variant(TDateTime(kInicio))}});
     db.exec(
-        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-        "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (1, 1, 1, "
-        "10, 3, 'U')");
+        R"sql(INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
+            SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (1, 1, 1,
+            10, 3, 'U'))sql");
   }
   void SemVarreduras(const std::function<void()>& work) {
     vorta::SemVarreduras(db.connection(), grandes, kAceitas, work);
@@ -77,12 +77,12 @@ TEST_F(OrdersPlan, PriceReleasesSearchSeeksItsRows) {
       "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, FANTASIA) VALUES (2, 'AGENTE', 'AG')");
   db.exec("INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE) VALUES (20, 2)");
   db.exec(
-      "INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, "
-      "TIPO_PRECO, CODIGO_EMPRESA) VALUES (5, 50, 'TABELA', 'UN', 1)");
+      R"sql(INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO,
+          TIPO_PRECO, CODIGO_EMPRESA) VALUES (5, 50, 'TABELA', 'UN', 1))sql");
   db.exec(
-      "INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, "
-      "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
-      "PRECO_LIBERADO, DATA_VENCIMENTO) VALUES (1, 1, 10, 20, 5, 1, 9.5, :D)",
+      R"sql(INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,
+          CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,
+          PRECO_LIBERADO, DATA_VENCIMENTO) VALUES (1, 1, 10, 20, 5, 1, 9.5, :D))sql",
       {{"D", Variant(TDateTime(45366.0))}});
   TF_LiberacaoPreco* lista = nullptr;
   SemVarreduras([&] {
@@ -97,6 +97,7 @@ TEST_F(OrdersPlan, PriceReleasesSearchSeeksItsRows) {
 }  // namespace
 }  // namespace vorta
 
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/tests/PedidoItemFixture.h"
 
 namespace vorta {
@@ -118,6 +119,26 @@ TEST_F(ItemPlan, EnteringAnItemSeeksItsRows) {
     });
   });
   EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+}
+
+// The client's cuts are found through its orders, never by reading every
+// item of the plant.
+TEST_F(ItemPlan, TheCutListSeeksTheClientsItems) {
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1)sql");
+  Item(1, 1, 10, 27, "P");
+  db.exec(R"sql(UPDATE VORTA_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2)sql");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.onModal<TF_DigitacaoPedidoListaCortesProdutos>(
+        [&](TF_DigitacaoPedidoListaCortesProdutos& f) {
+          SemVarreduras(db.connection(), grandes, {}, [&] {
+            f.rdgTipoFiltro->userSelect(1);
+            f.rdgTipoFiltro->userSelect(0);
+          });
+          EXPECT_EQ(f.Q_Pendentes->RecordCount(), 1);
+          f.Close();
+        });
+    d.btnListaCortesProdutos->userClick();
+  });
 }
 
 }  // namespace

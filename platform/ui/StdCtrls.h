@@ -416,6 +416,7 @@ inline constexpr TClassInfo kTCommonDialog{"TCommonDialog", &kTComponent};
 inline constexpr TClassInfo kTOpenDialog{"TOpenDialog", &kTCommonDialog};
 inline constexpr TClassInfo kTSaveDialog{"TSaveDialog", &kTOpenDialog};
 inline constexpr TClassInfo kTPrintDialog{"TPrintDialog", &kTCommonDialog};
+inline constexpr TClassInfo kTFolderDialog{"TFolderDialog", &kTOpenDialog};
 
 // Execute asks the person through the current Interaction.
 class TCommonDialog : public TComponent {
@@ -439,6 +440,13 @@ class TOpenDialog : public TCommonDialog {
 
 class TSaveDialog : public TOpenDialog {
   VORTA_CLASS(kTSaveDialog)
+ public:
+  using TOpenDialog::TOpenDialog;
+};
+
+// A folder browser: FileName is the folder chosen (InitialDir where it starts).
+class TFolderDialog : public TOpenDialog {
+  VORTA_CLASS(kTFolderDialog)
  public:
   using TOpenDialog::TOpenDialog;
 };

@@ -1,6 +1,7 @@
 // Emission modes and contingency: the mode box, the manager's status, the
 // mode stamped on each note sent and the EPEC alert.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -287,7 +288,8 @@ void TF_eDoc::btnContingenciaClick(TObject*) {
     Recusa(
         "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor "
         "Verifique");
-  TelaIndisponivel("TF_eDocContingenciaEPEC");
+  Owned<TF_eDocContingenciaEPEC> dialogo(make<TF_eDocContingenciaEPEC>(this));
+  dialogo->ShowModal();
 }
 
 void TF_eDoc::btnAtualizaClick(TObject*) { statusFacade(); }

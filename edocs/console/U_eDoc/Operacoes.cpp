@@ -116,6 +116,18 @@ void TF_eDoc::btnDesfazerFaturamentoClick(TObject*) {
   dynamic_cast<TNFeTransmissao&>(operacoes(TTipoDocumentoEdoc::NFe)).desfazerFaturamento();
 }
 
+// The documents of authorised notes are printed by the NF-e side whatever
+// the page: the other kinds hand theirs to the documents dialog.
+void TF_eDoc::btnDocumentosClick(TObject*) {
+  dynamic_cast<TNFeTransmissao&>(operacoes(TTipoDocumentoEdoc::NFe))
+      .Documentos.imprimirDocumentos();
+}
+
+void TF_eDoc::btnCertificadosClick(TObject*) {
+  dynamic_cast<TNFeTransmissao&>(operacoes(TTipoDocumentoEdoc::NFe))
+      .Documentos.imprimirCertificados();
+}
+
 void TF_eDoc::verificarDataFaturamentoNota(const std::string& dataFaturamento,
                                            const std::string& dataNota, int empresa) {
   Owned<TQuery> q = AbreQuery(

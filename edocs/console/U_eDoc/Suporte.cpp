@@ -7,6 +7,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Datamodule_Library.h"
+#include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -69,25 +70,6 @@ const char* const kEmpresaModeloMDFe = R"sql(
 SELECT T.CODIGO_EMPRESA, NVL(T.MODELO_CODIGO_DOCUMENTO, '58') MODELO
   FROM VORTA_FIS.MDFE T
  WHERE T.ID_MDFE = :P_ID_MDFE
-)sql";
-
-const char* const kItemReclassificado = R"sql(
-SELECT 1
-  FROM VORTA_VEN.PEDIDO PD
- WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
-   AND EXISTS (SELECT 1
-                 FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.CONTA_CORRENTE_PRODUTO CC,
-                      VORTA_VEN.PRODUTO PR, VORTA_MAT.MATERIAL MT
-                WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO
-                  AND IP.SEQ_CONTA_CORRENTE_ENTRADA = CC.SEQUENCIAL_CONTA_CORRENTE
-                  AND PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO
-                  AND MT.CODIGO_MATERIAL = PR.CODIGO_MATERIAL
-                  AND EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_ITEM_EFD TI
-                               WHERE TI.ID_TIPO_ITEM_EFD = MT.ID_TIPO_ITEM_EFD)
-                  AND EXISTS (SELECT 1
-                                FROM VORTA_VEN.ITEM_PEDIDO_LOTE IPL, VORTA_VEN.PRODUTO PR2
-                               WHERE IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
-                                 AND IPL.SEQUENCIAL_PRODUTO = PR2.SEQUENCIAL_PRODUTO))
 )sql";
 
 const char* const kCnpjIntermediador = R"sql(
@@ -224,19 +206,17 @@ void TF_eDoc::cancelarNFeBanco(double idNotaFiscal, const std::string& dataCance
     return Variant();
   };
   try {
-    std::vector<std::pair<std::string, Variant>> parametros;
-    parametros.emplace_back("USUARIO", Variant(UsuarioAtual()));
-    parametros.emplace_back("ID_NOTA_FISCAL", Variant(idNotaFiscal));
-    parametros.emplace_back("REIMPRIME_NOTA", Variant(Cancelamento.reimprime));
-    parametros.emplace_back("JUSTIFICATIVA", Variant(justificativa));
-    parametros.emplace_back("DATA_CANCELAMENTO", Variant(dataCancelamento));
-    parametros.emplace_back("MOTIVO_CANCELAMENTO", Variant(Cancelamento.motivo));
-    parametros.emplace_back("ID_RECEPCAO_FISICA",
-                            escolhido(Cancelamento.id_recepcao_produto, "ID_RECEPCAO_PRODUTO"));
-    parametros.emplace_back(
-        "SEQUENCIA_PEDIDO_DESTINO",
-        escolhido(Cancelamento.sequencial_pedido_destino, "SEQUENCIAL_PEDIDO_DESTINO"));
-    ExecutaSQL(kCancelarNFe, parametros);
+    const Variant recepcao = escolhido(Cancelamento.id_recepcao_produto, "ID_RECEPCAO_PRODUTO");
+    const Variant destino =
+        escolhido(Cancelamento.sequencial_pedido_destino, "SEQUENCIAL_PEDIDO_DESTINO");
+    ExecutaSQL(kCancelarNFe, {{"USUARIO", Variant(UsuarioAtual())},
+                              {"ID_NOTA_FISCAL", Variant(idNotaFiscal)},
+                              {"REIMPRIME_NOTA", Variant(Cancelamento.reimprime)},
+                              {"JUSTIFICATIVA", Variant(justificativa)},
+                              {"DATA_CANCELAMENTO", Variant(dataCancelamento)},
+                              {"MOTIVO_CANCELAMENTO", Variant(Cancelamento.motivo)},
+                              {"ID_RECEPCAO_FISICA", recepcao},
+                              {"SEQUENCIA_PEDIDO_DESTINO", destino}});
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -345,8 +325,7 @@ std::string TF_eDoc::impressoraEdocSelecionada() {
 }
 
 bool TF_eDoc::romaneioPossuiItemReclassificado(double sequencialRomaneio) {
-  return !AbreQuery(kItemReclassificado, {{"SEQUENCIAL_ROMANEIO", Variant(sequencialRomaneio)}})
-              ->IsEmpty();
+  return RomaneioPossuiReclassificacao(sequencialRomaneio);
 }
 
 std::string TF_eDoc::cnpjIntermediadorNFe(double idNota) {

@@ -4,6 +4,7 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 
@@ -192,6 +193,32 @@ SELECT V.ID_NOTA, V.NUMERO_DOCUMENTO, V.SERIE, V.ESPECIE, V.NOME_DEST, V.DATA_EM
  ORDER BY V.NUMERO_DOCUMENTO
 )sql";
 
+// The items of a note of the conference report.
+const char* const kDanfeConferenciaItem = R"sql(
+SELECT I.CODIGO_PRODUTO, I.DESCRICAO, I.UNIDADE, I.QUANTIDADE, I.QUANTIDADE_TRIBUTAVEL,
+       I.VALOR_UNITARIO, I.VALOR_TOTAL
+  FROM VORTA_NFE.VW_ITEM_NFE2 I
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+ ORDER BY I.ID_ITEM_NOTA
+)sql";
+
+// The duplicatas of a note of the conference report.
+const char* const kDanfeConferenciaFatura = R"sql(
+SELECT F.NUMERO_DUPLICATA, F.VALOR_DUPLICATA, F.DATA_VENCIMENTO
+  FROM VORTA_NFE.VW_FATURA2 F
+ WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND F.VALOR_DUPLICATA > 0
+ ORDER BY F.DATA_VENCIMENTO, F.NUMERO_DUPLICATA
+)sql";
+
+// The retained ICMS-ST control rows of an outgoing note.
+const char* const kVerificaControle = R"sql(
+SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_SAIDA, C.SEQUENCIAL_NOTA_ENTRADA,
+       C.CODIGO_MATERIAL, C.UNIDADES_UTILIZADAS, C.UNIDADES_DISPONIVEIS
+  FROM VORTA_VEN.CONTROLE_ICMSST_RETIDO C
+ WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA
+)sql";
+
 // The user's printer preference.
 const char* const kUsuarioPreferencias = R"sql(
 SELECT ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE
@@ -278,6 +305,15 @@ void TF_eDoc::criaQueries() {
   Q_Observacoes = Consulta(this, "Q_Observacoes", kObservacoes);
   Q_cancelamento = Consulta(this, "Q_cancelamento", kCancelamento);
   Q_DanfeConferencia = Consulta(this, "Q_DanfeConferencia", kDanfeConferencia);
+  Q_DanfeConferenciaItem = Consulta(this, "Q_DanfeConferenciaItem", kDanfeConferenciaItem);
+  Q_DanfeConferenciaFatura = Consulta(this, "Q_DanfeConferenciaFatura", kDanfeConferenciaFatura);
+  Q_VerificaControle = Consulta(this, "Q_VerificaControle", kVerificaControle);
+  Q_VerificaControle->BeforeOpen = [this](TDataSet&) {
+    Q_VerificaControle->ParamByName("P_NOTA_SAIDA")
+        .SetValue(Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
+                      ? Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
+                      : Variant());
+  };
   Q_UsuarioPreferencias = Consulta(this, "Q_UsuarioPreferencias", kUsuarioPreferencias);
   Q_UsuarioPreferencias->CachedUpdates = true;
   auto* upd = make<TUpdateSQL>(this, "UPD_UsuarioPreferencias");
@@ -338,10 +374,8 @@ void TF_eDoc::criaToolBar() {
     limparLog();
     inutilizarFacade();
   };
-  btnDocumentos->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Documentos)"); };
-  btnCertificados->OnClick = [](TObject*) {
-    TelaIndisponivel("TF_Rel_Nota_Avulsa_Certificado_Inspecao");
-  };
+  btnDocumentos->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
+  btnCertificados->OnClick = [this](TObject* s) { btnCertificadosClick(s); };
   btnTermoCompromisso->OnClick = [this](TObject* s) { btnTermoCompromissoClick(s); };
   btnMonitoramento->OnClick = [](TObject*) {
     TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
@@ -376,7 +410,7 @@ void TF_eDoc::criaToolBar() {
   for (TSpeedButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
     b->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Impressão de Notas)"); };
   btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
-  btnDocumentosPy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Documentos)"); };
+  btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
 }
 
 void TF_eDoc::criaGerenciador() {
@@ -545,6 +579,8 @@ void TF_eDoc::criaPaginas() {
 
 void TF_eDoc::criaRelatorio() {
   pipelineConferencia_ = std::make_unique<TDataSetPipeline>(*Q_DanfeConferencia);
+  pipelineConferenciaItem_ = std::make_unique<TDataSetPipeline>(*Q_DanfeConferenciaItem);
+  pipelineConferenciaFatura_ = std::make_unique<TDataSetPipeline>(*Q_DanfeConferenciaFatura);
   Relatorio = std::make_unique<TBandedReport>();
   TBandedReport& r = *Relatorio;
   r.Name = "Relatorio";
@@ -552,12 +588,15 @@ void TF_eDoc::criaRelatorio() {
   r.PaperName = "A4";
   r.Orientation = TOrientation::Portrait;
   r.DataPipeline = pipelineConferencia_.get();
+  r.BeforePrint = [this] { RelatorioBeforePrint(); };
   const double largura = r.PrintableWidth();
   TReportBand& titulo = r.TitleBand();
   titulo.Height = 14;
-  ppLabel75 = &titulo.AddLabel("ppLabel75", "Documento", 0, 1, largura / 3, 7);
-  ppLabel76 = &titulo.AddLabel("ppLabel76", "para", largura / 3, 1, largura / 3, 7);
-  ppLabel77 = &titulo.AddLabel("ppLabel77", "Conferência", 2 * largura / 3, 1, largura / 3, 7);
+  ppImageLogo = &titulo.Add(TItemKind::Image, "ppImageLogo", 0, 0, 30, 12);
+  const double texto = (largura - 32) / 3;
+  ppLabel75 = &titulo.AddLabel("ppLabel75", "Documento", 32, 1, texto, 7);
+  ppLabel76 = &titulo.AddLabel("ppLabel76", "para", 32 + texto, 1, texto, 7);
+  ppLabel77 = &titulo.AddLabel("ppLabel77", "Conferência", 32 + 2 * texto, 1, texto, 7);
   for (TReportItem* l : {ppLabel75, ppLabel76, ppLabel77}) {
     l->Font.Size = 14;
     l->Font.Bold = true;
@@ -570,14 +609,65 @@ void TF_eDoc::criaRelatorio() {
   cabecalho.AddLabel("ppLabelEmissao", "Emissão", 107, 1, 22);
   cabecalho.AddLabel("ppLabelValor", "Valor", 129, 1, 25);
   cabecalho.AddLabel("ppLabelSituacao", "Situação", 154, 1, largura - 154);
+
+  // Each note: its line and its duplicatas, then its items.
+  TReportBand& nota = *r.AddGroup("ID_NOTA").Header;
+  nota.Height = 12;
+  nota.BeforeGenerate = [this] { ppGroupHeaderBand2BeforePrint(); };
+  nota.AddDBText("ppDBTextDocumento", "NUMERO_DOCUMENTO", 0, 0, 25);
+  nota.AddDBText("ppDBTextSerie", "SERIE", 25, 0, 12);
+  nota.AddDBText("ppDBTextDestinatario", "NOME_DEST", 37, 0, 70);
+  nota.AddDBText("ppDBTextEmissao", "DATA_EMISSAO", 107, 0, 22).DisplayFormat = "dd/mm/yyyy";
+  nota.AddDBText("ppDBTextValor", "VALOR_TOTAL", 129, 0, 25).DisplayFormat = "#,0.00";
+  nota.AddDBText("ppDBTextSituacao", "SITUACAO_NOTA", 154, 0, largura - 154);
+  TReportItem& faturas = nota.Add(TItemKind::SubReport, "ppSubReportFatura", 0, 6, largura, 0);
+  faturas.Report->DataPipeline = pipelineConferenciaFatura_.get();
+  TReportBand& fatura = faturas.Report->DetailBand();
+  fatura.Height = 5;
+  fatura.AddLabel("ppLabelDuplicata", "Duplicata", 10, 0, 20);
+  fatura.AddDBText("ppDBTextDuplicata", "NUMERO_DUPLICATA", 30, 0, 30);
+  fatura.AddDBText("ppDBTextVencimento", "DATA_VENCIMENTO", 62, 0, 25).DisplayFormat = "dd/mm/yyyy";
+  fatura.AddDBText("ppDBTextValorDuplicata", "VALOR_DUPLICATA", 89, 0, 25).DisplayFormat = "#,0.00";
+
   TReportBand& detalhe = r.DetailBand();
-  detalhe.Height = 5;
-  detalhe.AddDBText("ppDBTextDocumento", "NUMERO_DOCUMENTO", 0, 0, 25);
-  detalhe.AddDBText("ppDBTextSerie", "SERIE", 25, 0, 12);
-  detalhe.AddDBText("ppDBTextDestinatario", "NOME_DEST", 37, 0, 70);
-  detalhe.AddDBText("ppDBTextEmissao", "DATA_EMISSAO", 107, 0, 22).DisplayFormat = "dd/mm/yyyy";
-  detalhe.AddDBText("ppDBTextValor", "VALOR_TOTAL", 129, 0, 25).DisplayFormat = "#,0.00";
-  detalhe.AddDBText("ppDBTextSituacao", "SITUACAO_NOTA", 154, 0, largura - 154);
+  detalhe.Height = 6;
+  detalhe.BeforeGenerate = [this] { ppDetailBand2BeforePrint(); };
+  TReportItem& itens = detalhe.Add(TItemKind::SubReport, "ppSubReportItens", 0, 0, largura, 0);
+  itens.Report->DataPipeline = pipelineConferenciaItem_.get();
+  TReportBand& item = itens.Report->DetailBand();
+  item.Height = 5;
+  item.AddDBText("ppDBTextCodigo", "CODIGO_PRODUTO", 10, 0, 15);
+  item.AddDBText("ppDBTextDescricao", "DESCRICAO", 26, 0, 80);
+  item.AddDBText("ppDBTextUnidade", "UNIDADE", 107, 0, 10);
+  item.AddDBText("ppDBTextQuantidade", "QUANTIDADE_TRIBUTAVEL", 118, 0, 22).DisplayFormat =
+      "#,0.000";
+  item.AddDBText("ppDBTextUnitario", "VALOR_UNITARIO", 141, 0, 22).DisplayFormat = "#,0.0000";
+  item.AddDBText("ppDBTextTotalItem", "VALOR_TOTAL", 164, 0, largura - 164).DisplayFormat =
+      "#,0.00";
+}
+
+void TF_eDoc::RelatorioBeforePrint() {
+  if (!ppImageLogo->Visible || logoCarregado_) return;
+  logoCarregado_ = true;
+  // A company without a logo prints the report without one.
+  try {
+    if (std::unique_ptr<RgbImage> logo = LogotipoEmpresa()) ppImageLogo->Picture = *logo;
+  } catch (const std::exception&) {
+  }
+}
+
+void TF_eDoc::ppDetailBand2BeforePrint() {
+  Q_DanfeConferenciaItem->Close();
+  Q_DanfeConferenciaItem->ParamByName("ID_NOTA_FISCAL")
+      .SetValue(Q_DanfeConferencia->FieldByName("ID_NOTA")->Value());
+  Q_DanfeConferenciaItem->Open();
+}
+
+void TF_eDoc::ppGroupHeaderBand2BeforePrint() {
+  Q_DanfeConferenciaFatura->Close();
+  Q_DanfeConferenciaFatura->ParamByName("ID_NOTA_FISCAL")
+      .SetValue(Q_DanfeConferencia->FieldByName("ID_NOTA")->Value());
+  Q_DanfeConferenciaFatura->Open();
 }
 
 }  // namespace vorta

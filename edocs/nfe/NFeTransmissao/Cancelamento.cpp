@@ -45,10 +45,6 @@ UPDATE VORTA_NFE.NOTA_FISCAL
  WHERE ID_NOTA_FISCAL = :ID_NOTA
 )sql";
 
-// The manager's answer was not a cancellation: leaves the transaction,
-// undoing the database's side.
-struct TCancelamentoNaoConfirmado {};
-
 TDatabase& Banco() { return *DataModule_Library->Database1; }
 
 }  // namespace
@@ -171,28 +167,25 @@ void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {
 
   c_.exibirLog("Configurando Cancelamento...");
   try {
-    // The database's cancellation waits inside the transaction for the
-    // manager's answer, so that a refusal undoes it.
-    NaTransacao(Banco(), [&] {
-      c_.cancelarNFeBanco(id, dataCancelamento);
-      c_.exibirLog("Carregando dados Cancelamento...");
-      c_.exibirLog("Recebendo Retorno...");
-      std::string resposta =
-          c_.Manager.Post("/ManagerAPIWeb/nfe/cancela", {{"ChaveNota", chave},
-                                                         {"Justificativa", justificativa},
-                                                         {"CNPJ", c_.Manager.Cnpj()},
-                                                         {"Grupo", c_.Manager.Grupo()}});
-      c_.Manager.validaException(resposta);
-      TRetornoManager retorno;
-      validaRetornoCancelamento(resposta, chave, retorno, id);
-      if (retorno.situacao != "C") throw TCancelamentoNaoConfirmado();
-      // The business cancellation made above and the note's 'C' are saved
-      // together; the database side runs once.
-      setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id,
-                                true);
-    });
-    c_.exibirLog("", clGreen);
-  } catch (const TCancelamentoNaoConfirmado&) {
+    ensaiarCancelamentoBanco(id, dataCancelamento);
+    c_.exibirLog("Carregando dados Cancelamento...");
+    c_.exibirLog("Recebendo Retorno...");
+    // No transaction is open while the manager is asked: its answer may take
+    // as long as the authority does, and the plant goes on writing meanwhile.
+    std::string resposta =
+        c_.Manager.Post("/ManagerAPIWeb/nfe/cancela", {{"ChaveNota", chave},
+                                                       {"Justificativa", justificativa},
+                                                       {"CNPJ", c_.Manager.Cnpj()},
+                                                       {"Grupo", c_.Manager.Grupo()}});
+    c_.Manager.validaException(resposta);
+    TRetornoManager retorno;
+    validaRetornoCancelamento(resposta, chave, retorno, id);
+    // Cancelled at the authority: the database's cancellation and the note's
+    // 'C' are saved together. Any other answer leaves the note in 'P'.
+    if (retorno.situacao == "C") {
+      setarSituacaoNFeCancelada(chave, retorno.protocoloCancelamento, retorno.dataCancelamento, id);
+      SupplierPay.cancelarFaturamentoSupplierPay(id);
+    }
     c_.exibirLog("", clGreen);
   } catch (const EAbort&) {
     throw;
@@ -204,6 +197,22 @@ void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {
     throw Exception(e.what());
   }
   c_.exibirLog(c_.Cancelamento.ultimaMensagem, clGreen);
+}
+
+void TNFeTransmissao::ensaiarCancelamentoBanco(double id, const std::string& dataCancelamento) {
+  // The database refuses some cancellations (a settled title, a note
+  // cancelled already); the authority must not cancel a note the database
+  // will keep. The cancellation is run and undone before asking, so that its
+  // refusal stops here; it is saved only with the authority's answer.
+  TDatabase& banco = Banco();
+  banco.StartTransaction();
+  try {
+    c_.cancelarNFeBanco(id, dataCancelamento);
+  } catch (...) {
+    banco.Rollback();
+    throw;
+  }
+  banco.Rollback();
 }
 
 void TNFeTransmissao::validaRetornoCancelamento(const std::string& resposta,
@@ -234,11 +243,10 @@ std::string TNFeTransmissao::buscarXMLCancelamentoDestinatario(const std::string
 
 void TNFeTransmissao::setarSituacaoNFeCancelada(const std::string& chave,
                                                 const std::string& protocolo,
-                                                const std::string& data, double id,
-                                                bool canceladaNoBanco) {
+                                                const std::string& data, double id) {
   const std::string xml = buscarXMLCancelamentoDestinatario(chave);
   NaTransacao(Banco(), [&] {
-    if (!canceladaNoBanco) c_.cancelarNFeBanco(id, data);
+    c_.cancelarNFeBanco(id, data);
     ExecutaSQL(kHabilitaReplicacao);
     try {
       ExecutaSQL(kNotaCancelada, {{"XML_CANCELAMENTO", Variant(xml)},

@@ -104,10 +104,6 @@ void TNFeTransmissao::Consultar(const std::string& chave, TRetornoManager& retor
   consultarNFe(chave, retorno, id);
 }
 
-void TNFeTransmissao::ReenviarEmail() { TelaIndisponivel("TF_eDoc (E-mail da NFe)"); }
-
-void TNFeTransmissao::ExportarXml() { TelaIndisponivel("TF_eDoc (Exportação do XML da NFe)"); }
-
 void TNFeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_eDoc"); }
 
 void TNFeTransmissao::executa(TQuery& selecao, bool linhaVazia,
@@ -131,11 +127,18 @@ void TNFeTransmissao::Enviar() {
   TQuery& selecao = *c_.selecionarNFe();
   if (!verificaSelecaoEnvio('E')) return;
   if (!selecao.IsEmpty()) c_.statusFacade();
+  const bool romaneio = c_.PageControl1->ActivePage() == c_.TabSheetRomaneio;
   executa(selecao, true, [&] {
     c_.limparLog();
+    if (romaneio) SupplierPay.validarPreAutorizacoesSupplierPay();
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
+    if (romaneio) {
+      SupplierPay.enviarFaturamentoSupplierPay();
+      SupplierPay.solicitarBoletosSupplierPay();
+    }
     c_.exibirLog("");
+    Boletos.processarBoletosNotas(selecao);
   });
 }
 

@@ -1,12 +1,18 @@
 // Undoing the invoicing of the selected notes of a shipment: their orders go
-// back to be invoiced again and the notes disappear.
+// back to be invoiced again and the notes disappear; the reclassification
+// webhook is told first, and the retained ICMS-ST the notes drew on goes
+// back to its incoming notes in the same transaction as the undo.
+#include <set>
+
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Datamodule_Library.h"
+#include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 
 namespace vorta {
@@ -30,6 +36,39 @@ const char* const kDesfazerFaturamento = R"sql(
 BEGIN
   VORTA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQ_ROMANEIO, :SEQUENCIAL_PEDIDO);
 END;
+)sql";
+
+// The outgoing note's control rows with the quantity of their material on
+// the incoming note they drew on.
+const char* const kControlesDaNota = R"sql(
+SELECT C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL,
+       (SELECT SUM(I.QUANTIDADE) FROM VORTA_MAT.ITEM_ENTRADA I
+         WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
+           AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL) QUANTIDADE
+  FROM VORTA_VEN.CONTROLE_ICMSST_RETIDO C
+ WHERE C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA
+ ORDER BY C.ID_CONTROLE_ICMSST_RETIDO
+)sql";
+
+// What the other outgoing notes used of an incoming note's material, and the
+// first of their rows.
+const char* const kUtilizadasOutrasNotas = R"sql(
+SELECT MIN(C.ID_CONTROLE_ICMSST_RETIDO) ID_CONTROLE_ICMSST_RETIDO,
+       NVL(SUM(C.UNIDADES_UTILIZADAS), 0) UTILIZADAS
+  FROM VORTA_VEN.CONTROLE_ICMSST_RETIDO C
+ WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA
+   AND C.CODIGO_MATERIAL = :MATERIAL
+   AND C.SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA
+)sql";
+
+const char* const kDisponiveis = R"sql(
+UPDATE VORTA_VEN.CONTROLE_ICMSST_RETIDO
+   SET UNIDADES_DISPONIVEIS = :DISPONIVEIS
+ WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE
+)sql";
+
+const char* const kExcluiControles = R"sql(
+DELETE VORTA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA
 )sql";
 
 }  // namespace
@@ -59,23 +98,38 @@ void TNFeTransmissao::desfazerFaturamento() {
 
   struct Linha {
     Variant romaneio, pedido;
+    double notaSaida = 0;
+    bool reentrega = false, controleICMSST = false;
   };
   std::vector<Linha> linhas;
-  for (romaneio.First(); !romaneio.Eof(); romaneio.Next())
-    if (romaneio.FieldByName("SEL")->AsString() == "1")
-      linhas.push_back({romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->Value(),
-                        romaneio.FieldByName("SEQUENCIAL_PEDIDO")->Value()});
+  for (romaneio.First(); !romaneio.Eof(); romaneio.Next()) {
+    if (romaneio.FieldByName("SEL")->AsString() != "1") continue;
+    Linha l{romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->Value(),
+            romaneio.FieldByName("SEQUENCIAL_PEDIDO")->Value(),
+            ValorOuZero(romaneio.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()),
+            romaneio.FieldByName("REENTREGA")->AsString() == "Sim"};
+    c_.Q_VerificaControle->Close();
+    c_.Q_VerificaControle->Open();
+    l.controleICMSST = !c_.Q_VerificaControle->IsEmpty();
+    linhas.push_back(l);
+  }
 
   c_.habilitarBotoes(false);
   try {
+    // The webhook is told before the database undoes anything, and outside
+    // the undo's transaction: its refusal stops the undo with nothing done.
+    std::set<double> avisados;
+    for (const Linha& l : linhas)
+      if (avisados.insert(ValorOuZero(l.romaneio)).second)
+        enviarReclassificacaoWebhook(FloatToStr(ValorOuZero(l.romaneio)), "D");
     NaTransacao(*DataModule_Library->Database1, [&] {
       for (const Linha& l : linhas) {
-        // The reclassification webhook of a shipment with reclassified goods
-        // must go with the undo; its sender is not part of this library yet.
-        if (c_.romaneioPossuiItemReclassificado(ValorOuZero(l.romaneio)))
-          TelaIndisponivel("TReclassificacao");
         ExecutaSQL(kDesfazerFaturamento,
                    {{"SEQ_ROMANEIO", l.romaneio}, {"SEQUENCIAL_PEDIDO", l.pedido}});
+        if (l.reentrega || !l.controleICMSST) continue;
+        const std::string nota = FloatToStr(l.notaSaida);
+        restaurarSaldoICMSSTRetido(nota);
+        excluirControleICMSSTRetido(nota);
       }
     });
   } catch (...) {
@@ -86,6 +140,42 @@ void TNFeTransmissao::desfazerFaturamento() {
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
   c_.remarcarSelecao(&selecao);
   c_.habilitarBotoes(true);
+}
+
+}  // namespace vorta
+
+namespace vorta {
+
+void TNFeTransmissao::restaurarSaldoICMSSTRetido(const std::string& SequencialNotaSaida) {
+  const Variant notaSaida(TextoParaValor(SequencialNotaSaida, 0));
+  Owned<TQuery> controles = AbreQuery(kControlesDaNota, {{"NOTA_SAIDA", notaSaida}});
+  if (controles->IsEmpty() ||
+      ValorOuZero(controles->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()) <= 0)
+    return;
+  // Each row gives back to its own incoming note and material: what is left
+  // of it once the other notes' use is taken, kept on the first of their rows.
+  // The writes belong to the undo's transaction.
+  for (controles->First(); !controles->Eof(); controles->Next()) {
+    Owned<TQuery> outras =
+        AbreQuery(kUtilizadasOutrasNotas,
+                  {{"NOTA_ENTRADA", controles->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                   {"MATERIAL", controles->FieldByName("CODIGO_MATERIAL")->Value()},
+                   {"NOTA_SAIDA", notaSaida}});
+    const Variant primeira = outras->FieldByName("ID_CONTROLE_ICMSST_RETIDO")->Value();
+    const double restante = ValorOuZero(controles->FieldByName("QUANTIDADE")->Value()) -
+                            ValorOuZero(outras->FieldByName("UTILIZADAS")->Value());
+    if (primeira.IsNull() || restante <= 0) continue;
+    ExecutaSQL(kDisponiveis, {{"DISPONIVEIS", Variant(restante)}, {"ID_CONTROLE", primeira}});
+  }
+}
+
+void TNFeTransmissao::excluirControleICMSSTRetido(const std::string& SequencialNotaSaida) {
+  ExecutaSQL(kExcluiControles, {{"NOTA_SAIDA", Variant(TextoParaValor(SequencialNotaSaida, 0))}});
+}
+
+void TNFeTransmissao::enviarReclassificacaoWebhook(const std::string& AId_Reclassificacao,
+                                                   const std::string& AOperacao) {
+  EnviaWebhookReclassificacao(AId_Reclassificacao, AOperacao);
 }
 
 }  // namespace vorta

@@ -16,7 +16,11 @@ void TNFeTransmissao::Resolver() {
     MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK});
     return;
   }
-  TQuery& selecao = *c_.selecionarNFe();
+  resolverSelecao(*c_.selecionarNFe());
+}
+
+void TNFeTransmissao::resolverSelecao(TQuery& selecao,
+                                      const std::function<void(double)>& aoPassar) {
   if (!verificaSelecaoEnvio('R')) return;
   if (!selecao.IsEmpty()) c_.statusFacade();
   executa(selecao, false, [&] {
@@ -32,7 +36,13 @@ void TNFeTransmissao::Resolver() {
         c_.exibirLog("NFe Resolvida!!");
       }
       c_.exibirLog("");
+      if (aoPassar) aoPassar(id);
     }
+    c_.remarcarSelecao(&selecao);
+    SupplierPay.enviarFaturamentoSupplierPay();
+    SupplierPay.solicitarBoletosSupplierPay();
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+      SupplierPay.cancelarFaturamentoSupplierPay(selecao.FieldByName("ID_NOTA_FISCAL")->AsFloat());
   });
 }
 

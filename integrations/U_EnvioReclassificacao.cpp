@@ -1,12 +1,14 @@
-#include "invoicing/U_EnvioReclassificacao.h"
+#include "integrations/U_EnvioReclassificacao.h"
 
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Query.h"
 #include "platform/net/Http.h"
 
 namespace vorta {
@@ -14,6 +16,33 @@ namespace vorta {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Orders of the romaneio with lots of another product than the item's.
+const char* const kSqlPossuiReclassificacao = R"sql(
+select 1 from vorta_ven.pedido pd
+ where exists (select 1
+                 from vorta_ven.item_pedido ip, vorta_ven.conta_corrente_produto cc,
+                      vorta_ven.produto pr, vorta_ven.produto pr2,
+                      vorta_ven.item_pedido_lote ipl, vorta_mat.material mt,
+                      vorta_fis.tipo_item_efd tie
+                where ip.seq_conta_corrente_entrada = cc.sequencial_conta_corrente
+                  and pr.sequencial_produto = cc.sequencial_produto
+                  and ipl.sequencial_item_pedido = ip.sequencial_item_pedido
+                  and ipl.sequencial_produto = pr2.sequencial_produto
+                  and mt.codigo_material = pr.codigo_material
+                  and mt.id_tipo_item_efd = tie.id_tipo_item_efd
+                  and ip.sequencial_pedido = pd.sequencial_pedido)
+   and pd.sequencial_romaneio = :sequencial_romaneio
+)sql";
+
+// The service's address, token and user of the integration registry.
+const char* const kSqlIntegracaoReclassificacao = R"sql(
+select ia.url, ia.token, ia.usuario
+  from vorta_mat.integracao_api ia, vorta_mat.integracao_recurso ir
+ where upper(ir.nome_recurso) = upper(:NomeRecurso)
+   and ir.id_integracao_api = ia.id_integracao_api
+   and upper(ia.nome) like ('%'||upper(:nomeApi)||'%') and ia.url is not null
+)sql";
 
 // The orders of the romaneio that move goods out of a product current account,
 // one document header each.
@@ -92,6 +121,73 @@ std::string InterpretaResposta(std::string corpo, const std::string& AJsonRetorn
 }
 
 }  // namespace
+
+// ---- reclassification webhook -------------------------------------------------------
+
+TReclassificacao* Reclassificacao = nullptr;
+
+TReclassificacao::~TReclassificacao() {
+  if (Reclassificacao == this) Reclassificacao = nullptr;
+}
+
+namespace {
+
+TEnvioReclassificacao& EnvioReclassificacao() {
+  static TEnvioReclassificacao envio;
+  return envio;
+}
+
+}  // namespace
+
+void SetEnvioReclassificacao(TEnvioReclassificacao envio) {
+  EnvioReclassificacao() = std::move(envio);
+}
+
+void TReclassificacao::Post_Reclassificacao(const std::string& AId_Reclassificacao,
+                                            const std::string& AOperacao, std::string& Resultado,
+                                            const std::string& AJsonRetorno,
+                                            const std::string& ATipoReclassificacao) {
+  auto q = AbreQuery(kSqlIntegracaoReclassificacao, {{"NomeRecurso", Variant("Reclassificacao")},
+                                                     {"nomeApi", Variant("CorvellaWebhooks")}});
+  if (q->IsEmpty()) {
+    Resultado = "OK";
+    return;
+  }
+  TPostReclassificacao post{q->FieldByName("url")->AsString(),
+                            q->FieldByName("token")->AsString(),
+                            AId_Reclassificacao,
+                            AOperacao,
+                            AJsonRetorno,
+                            ATipoReclassificacao,
+                            q->FieldByName("usuario")->AsString()};
+  const TEnvioReclassificacao& envio = EnvioReclassificacao();
+  try {
+    Resultado = envio ? envio(post) : EnviaReclassificacaoWebhooks(post);
+  } catch (const std::exception& e) {
+    // Whatever fails on the way is the answer; the caller decides.
+    Resultado = e.what();
+  }
+}
+
+bool RomaneioPossuiReclassificacao(double Romaneio) {
+  auto q = AbreQuery(kSqlPossuiReclassificacao, {{"sequencial_romaneio", Variant(Romaneio)}});
+  return !q->IsEmpty();
+}
+
+void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string& Operacao) {
+  double numero = TextoParaValor(Romaneio, 0);
+  if (!RomaneioPossuiReclassificacao(numero)) return;
+  if (!IntegracaoAtiva("CorvellaWebhooks", "Reclassificacao")) return;
+  try {
+    auto reclassificacao = std::make_unique<TReclassificacao>();
+    Reclassificacao = reclassificacao.get();
+    std::string resultado;
+    Reclassificacao->Post_Reclassificacao(Romaneio, Operacao, resultado, "N", "FAT");
+    if (resultado != "OK") throw Exception(resultado);
+  } catch (const std::exception& e) {
+    throw Exception("Erro ao comunicar com o WebHooks \r" + std::string(e.what()));
+  }
+}
 
 std::string EnviaReclassificacaoWebhooks(const TPostReclassificacao& Post) {
   // Only invoiced romaneios are sent from this library.

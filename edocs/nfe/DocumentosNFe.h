@@ -1,0 +1,45 @@
+#pragma once
+// The documents that accompany authorised notes, printed from the console's
+// "Documentos" and "Certificados": duplicatas (by the layout the
+// configuration names), boletos, the credit voucher of a goods return and
+// the list of delivery stubs still pending; the certificates of stand-alone
+// notes. The boleto dialog, its duplicata report and the certificate form are
+// the receivables' and print layouts' screens: the console hands them the
+// notes (CLAUSULA_IN keys 7, 8 and 9) and stops where they would open.
+#include <memory>
+#include <string>
+
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+class TF_eDoc;
+class TBandedReport;
+class TDataSetPipeline;
+class TQuery;
+
+class TDocumentosNFe {
+ public:
+  explicit TDocumentosNFe(TF_eDoc& console);
+  ~TDocumentosNFe();
+
+  // Refuses (warning, then a silent abort) a selection that is empty or
+  // holds a note neither authorised nor issued in a contingency form.
+  void verificaSelecaoAutorizada(TQuery& selecao);
+  void imprimirDocumentos();
+  void imprimirCertificados();
+
+  // The credit voucher of a goods return and the pending-stub list.
+  TQuery *QVoucher, *Q_Relatorio;
+  std::unique_ptr<TBandedReport> ppVoucher, ppRelatorio;
+
+ private:
+  void imprimirDuplicatas();
+  void visualiza(TBandedReport& relatorio);
+  void habilitaBotoes(bool habilitar);
+
+  TF_eDoc& c_;
+  std::unique_ptr<TDataSetPipeline> pipelineVoucher_, pipelineRelatorio_;
+};
+
+}  // namespace vorta

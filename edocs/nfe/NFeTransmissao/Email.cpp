@@ -1,0 +1,181 @@
+// Mailing the XML and PDF of authorised or cancelled NF-e again through the
+// document manager, and saving their XML into a folder.
+#include "edocs/console/U_eDoc.h"
+#include "edocs/nfe/NFeTransmissao.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/os/Files.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+namespace {
+
+// Whether the company mails the boletos again with its notes.
+const char* const kSqlEnviarEmailBoleto = R"sql(
+SELECT NVL(P.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO
+  FROM VORTA_NFE.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The numbers of the selected notes that are neither authorised nor
+// cancelled, joined by ","; raises the warning when no note is selected.
+std::string NaoAutorizadasNemCanceladas(TQuery& selecao) {
+  int selecionadas = 0;
+  std::string numeros;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    ++selecionadas;
+    const std::string situacao = selecao.FieldByName("SITUACAO")->AsString();
+    if (situacao.rfind('A', 0) == 0 || situacao.rfind('C', 0) == 0) continue;
+    numeros += (numeros.empty() ? "" : ",") + selecao.FieldByName("NUMERO_DOCUMENTO")->AsString();
+  }
+  if (!numeros.empty()) return numeros;
+  if (selecionadas == 0) Recusa("Atenção! Selecione uma nota para prosseguir! ");
+  return {};
+}
+
+}  // namespace
+
+// ---- e-mail ---------------------------------------------------------------------------
+
+void TNFeTransmissao::ReenviarEmail() {
+  ScopeExit botoes([this] { c_.habilitarBotoes(true); });
+  TQuery& selecao = *c_.selecionarNFe();
+  verificaSelecaoReenviarEmail(selecao);
+  if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation,
+                 {mbYes, mbNo}) == mrYes) {
+    c_.limparLog();
+    c_.habilitarBotoes(false);
+    gerenciaReenvioemails(*c_.selecionarNFe());
+  }
+  Owned<TQuery> parametros =
+      AbreQuery(kSqlEnviarEmailBoleto,
+                {{"CODIGO_EMPRESA",
+                  selecao.IsEmpty() ? Variant() : selecao.FieldByName("CODIGO_EMPRESA")->Value()}});
+  if (parametros->IsEmpty() ||
+      ValorOuZero(parametros->FieldByName("ENVIAR_EMAIL_BOLETO")->Value()) != 1)
+    return;
+  if (MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes)
+    return;
+  c_.limparLog();
+  c_.habilitarBotoes(false);
+  Boletos.gerarBoletosNotas(*c_.selecionarNFe(), 1);
+}
+
+void TNFeTransmissao::verificaSelecaoReenviarEmail(TQuery& selecao) {
+  const std::string numeros = NaoAutorizadasNemCanceladas(selecao);
+  if (!numeros.empty())
+    Recusa("Para a(s) nota(s) " + numeros +
+           " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+           "notas fiscais Autorizadas ou Canceladas! ");
+}
+
+void TNFeTransmissao::gerenciaReenvioemails(TQuery& selecao) {
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    enviarEmailNFe(selecao.FieldByName("CHAVE_ACESSO")->AsString(),
+                   selecao.FieldByName("NOME_DEST")->AsString(),
+                   selecao.FieldByName("NUMERO_DOCUMENTO")->AsString(),
+                   selecao.FieldByName("ID_ENTIDADE_DEST")->Value());
+}
+
+void TNFeTransmissao::enviarEmailNFe(const std::string& chave, const std::string& destinatario,
+                                     const std::string& numero, const Variant& idDestinatario) {
+  try {
+    c_.exibirLog("Configurando envio de email...");
+    c_.exibirLog("Carregando parâmetros...");
+    const std::vector<std::string> emails = TNFeTX2::emailsEntidade(idDestinatario);
+    if (emails.empty()) {
+      c_.exibirLog(
+          "Não  existe email cadastrado para destinatário: " + destinatario + ", nota :" + numero,
+          clRed);
+      return;
+    }
+    for (const std::string& email : emails) {
+      c_.exibirLog("Enviando email...");
+      const std::string resposta =
+          c_.Manager.Post("/ManagerAPIWeb/nfe/email",
+                          {{"EmailDestinatario", email},
+                           {"ChaveNota", chave},
+                           {"EmailCCo", ""},
+                           {"EmailCC", ""},
+                           {"Assunto", "NOTA FISCAL ELETRÔNICA : " + numero},
+                           {"Texto", "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"},
+                           {"AnexaPDF", "1"}});
+      c_.exibirLog("Recuperando retorno...");
+      c_.Manager.validaException(resposta);
+      c_.exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The next note is still mailed.
+    c_.habilitarBotoes(true, true);
+    c_.exibirLog(e.what(), clRed);
+  }
+}
+
+// ---- XML export -------------------------------------------------------------------------
+
+void TNFeTransmissao::ExportarXml() {
+  ScopeExit botoes([this] { c_.habilitarBotoes(true); });
+  try {
+    TQuery& selecao = *c_.selecionarNFe();
+    verificaSelecaoExportaXml(selecao);
+    if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+      return;
+    c_.habilitarBotoes(false);
+    Owned<TFolderDialog> dialogo = Create<TFolderDialog>();
+    dialogo->Title = "Selecione a pasta";
+    if (!dialogo->Execute()) return;
+    const std::string pasta = dialogo->FileName;
+    if (!DirectoryExists(pasta)) throw Exception("Pasta não encontrada: " + pasta);
+    c_.limparLog();
+    gerenciaExportacao(*c_.selecionarNFe(), pasta);
+    c_.exibirLog("", clGreen);
+    c_.exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
+  } catch (const EAbort&) {
+    // The check told the person already.
+  } catch (const std::exception& e) {
+    c_.exibirLog(" " + std::string(e.what()), clRed);
+  }
+}
+
+void TNFeTransmissao::verificaSelecaoExportaXml(TQuery& selecao) {
+  const std::string numeros = NaoAutorizadasNemCanceladas(selecao);
+  if (!numeros.empty())
+    Recusa("A(s) nota(s) " + numeros +
+           " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas "
+           "fiscais Autorizadas ou Canceladas! ");
+}
+
+void TNFeTransmissao::gerenciaExportacao(TQuery& selecao, const std::string& pasta) {
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
+    exportarXMLNFe(selecao.FieldByName("CHAVE_ACESSO")->AsString(), pasta);
+}
+
+void TNFeTransmissao::exportarXMLNFe(const std::string& chave, const std::string& pasta) {
+  try {
+    c_.exibirLog("Recuperando XML");
+    // The file is named after the key's digits, never after the reply.
+    const std::string nome = SomenteNumeros(chave);
+    if (nome.empty()) throw Exception("Documento sem chave de acesso.");
+    const std::string xml =
+        c_.Manager.Get("/ManagerAPIWeb/nfe/xml?ChaveNota=" + CodificaURL(chave));
+    c_.Manager.validaException(xml);
+    WriteFileText(PathInside(pasta, nome + ".xml", true), xml);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    const std::string mensagem = "Problemas ao exportar XML!\r" + std::string(e.what());
+    MessageDlg(mensagem, mtError, {mbOK});
+    c_.habilitarBotoes(true, true);
+    throw Exception(mensagem);
+  }
+}
+
+}  // namespace vorta

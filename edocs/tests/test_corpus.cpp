@@ -1,0 +1,64 @@
+// Every statement of the electronic-documents screens translates and prepares
+// on the schema: what each screen holds once built, and the named statements
+// of the area's sources.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+#include "edocs/console/U_eDoc.h"
+#include "edocs/lookups/U_CEP.h"
+#include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
+#include "edocs/lookups/U_SEFAZ.h"
+#include "edocs/nfe/U_eDocContingenciaEPEC.h"
+#include "edocs/tests/EdocsTest.h"
+#include "frame/tests/ScreenCorpus.h"
+
+namespace vorta {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::vector<CorpusScreen>& Telas() {
+  static const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_eDoc>("U_eDoc"),
+      CorpusScreenOf<TF_CEP>("U_CEP"),
+      CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
+      CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
+      CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      // The EPEC dialog lives on a console.
+      {"U_eDocContingenciaEPEC",
+       [] {
+         return make<TF_eDocContingenciaEPEC>(make<TF_eDoc>(&Application(), "CorpusConsole"),
+                                              "Corpus");
+       }},
+  };
+  return telas;
+}
+
+const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "edocs";
+
+// Units of the area's folders that hold no screen of their own: routines,
+// and the base of the two registry checks.
+const std::set<std::string> kSemTela = {
+    "ManagerEdoc", "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
+    "WS_CEP",      "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe"};
+
+using EdocsCorpus = EdocsTest;
+
+TEST_F(EdocsCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
+  EXPECT_THAT(ScreensFailures(db.connection(), Telas()), IsEmpty());
+}
+
+TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
+  EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+}
+
+TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
+  for (const char* pasta : {"console", "lookups", "nfe", "standin"})
+    EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
+}
+
+}  // namespace
+}  // namespace vorta

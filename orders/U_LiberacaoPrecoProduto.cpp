@@ -1,0 +1,682 @@
+#include "orders/U_LiberacaoPrecoProduto.h"
+
+#include "frame/C_Global_Form.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
+#include "orders/U_LiberacaoPreco.h"
+#include "orders/U_LiberacaoPrecoProdutoPadrao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlEmpresas = R"sql(
+SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL FROM DUAL
+UNION
+SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL
+  FROM VORTA_FIS.EMPRESA E
+ WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1
+ ORDER BY 2
+)sql";
+
+constexpr const char* kSqlParametros = R"sql(
+SELECT NVL(LIBERAR_PRECO_ACORDO_QTDE_NEG, 0) LIBERAR_PRECO_ACORDO_QTDE_NEG
+  FROM VORTA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The standard products with the releases of the header and period (both
+// dates within a release's period), those without, at the table's minimum
+// price, and the other products released for the header and period. The
+// columns are named in the first branch so that an empty sheet still knows
+// its prices are numbers.
+constexpr const char* kSqlProdutos = R"sql(
+SELECT /*PRG #6575*/ P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,
+       TO_NUMBER(SUBSTR(VORTA.SO_NUMERO(P.CODIGO_PRODUTO), 1, 50)) ORDEM, P.DESCRICAO,
+       MIN(L.PRECO_ANTERIOR) PRECO_ANTERIOR, MIN(L.PRECO_LIBERADO) PRECO_LIBERADO,
+       MAX(L.ALTERA_COMISSAO) ALTERA_COMISSAO, MAX(L.COMISSAO) COMISSAO,
+       MAX(L.PESO_MINIMO_LIBERACAO) PESO_MINIMO_LIBERACAO,
+       L.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(L.VENDA_LIBERADA, 0) VENDA_LIBERADA, 1 PADRAO
+  FROM VORTA_VEN.LIBERACAO_PRECO_PRODUTO LP, VORTA_VEN.PRODUTO P,
+       VORTA_VEN.LIBERACAO_PRECO L
+ WHERE P.SEQUENCIAL_PRODUTO = LP.SEQUENCIAL_PRODUTO
+   AND L.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+   AND L.CODIGO_EMPRESA = :empresa
+   AND L.CODIGO_REPRESENTANTE = :representante
+   AND L.CODIGO_CLIENTE = :cliente
+   AND L.SEQUENCIAL_TABELA_PRECO = :tabela_preco
+   AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :condicao_pagamento
+   AND TRUNC(:data_vencimento) BETWEEN L.DATA_VENCIMENTO
+                                    AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)
+   AND TRUNC(:data_vencimento_final) BETWEEN L.DATA_VENCIMENTO
+                                          AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)
+ GROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+          L.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(L.VENDA_LIBERADA, 0)
+UNION ALL
+SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,
+       TO_NUMBER(SUBSTR(VORTA.SO_NUMERO(P.CODIGO_PRODUTO), 1, 50)) ORDEM, P.DESCRICAO,
+       VORTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(:tabela_preco, P.SEQUENCIAL_PRODUTO,
+                                               :empresa, :cliente, :condicao_pagamento,
+                                               :data_vencimento, P.SEQUENCIAL_LINHA,
+                                               CL.SEQUENCIAL_REGIAO_VENDA,
+                                               :representante) PRECO_ANTERIOR,
+       0 PRECO_LIBERADO, 0 ALTERA_COMISSAO, 0 COMISSAO, 0 PESO_MINIMO_LIBERACAO,
+       0 SEQUENCIAL_CONDICAO_PAGAMENTO, 0 VENDA_LIBERADA, 1 PADRAO
+  FROM VORTA_VEN.LIBERACAO_PRECO_PRODUTO LP, VORTA_VEN.PRODUTO P, VORTA_FIN.CLIENTE CL
+ WHERE P.SEQUENCIAL_PRODUTO = LP.SEQUENCIAL_PRODUTO
+   AND CL.CODIGO_CLIENTE(+) = :cliente
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.LIBERACAO_PRECO L
+                    WHERE L.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+                      AND L.CODIGO_EMPRESA = :empresa
+                      AND L.CODIGO_REPRESENTANTE = :representante
+                      AND L.CODIGO_CLIENTE = :cliente
+                      AND L.SEQUENCIAL_TABELA_PRECO = :tabela_preco
+                      AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :condicao_pagamento
+                      AND TRUNC(:data_vencimento) BETWEEN L.DATA_VENCIMENTO
+                          AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)
+                      AND TRUNC(:data_vencimento_final) BETWEEN L.DATA_VENCIMENTO
+                          AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO))
+UNION ALL
+SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,
+       TO_NUMBER(SUBSTR(VORTA.SO_NUMERO(P.CODIGO_PRODUTO), 1, 50)) ORDEM, P.DESCRICAO,
+       MIN(L.PRECO_ANTERIOR) PRECO_ANTERIOR, MIN(L.PRECO_LIBERADO) PRECO_LIBERADO,
+       MAX(L.ALTERA_COMISSAO) ALTERA_COMISSAO, MAX(L.COMISSAO) COMISSAO,
+       MAX(L.PESO_MINIMO_LIBERACAO) PESO_MINIMO_LIBERACAO,
+       L.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(L.VENDA_LIBERADA, 0) VENDA_LIBERADA, 0 PADRAO
+  FROM VORTA_VEN.PRODUTO P, VORTA_VEN.LIBERACAO_PRECO L
+ WHERE L.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+   AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.LIBERACAO_PRECO_PRODUTO LP
+                    WHERE LP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
+   AND L.CODIGO_EMPRESA = :empresa
+   AND L.CODIGO_REPRESENTANTE = :representante
+   AND L.CODIGO_CLIENTE = :cliente
+   AND L.SEQUENCIAL_TABELA_PRECO = :tabela_preco
+   AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :condicao_pagamento
+   AND TRUNC(:data_vencimento) BETWEEN L.DATA_VENCIMENTO
+                                    AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)
+   AND TRUNC(:data_vencimento_final) BETWEEN L.DATA_VENCIMENTO
+                                          AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)
+ GROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,
+          L.SEQUENCIAL_CONDICAO_PAGAMENTO, NVL(L.VENDA_LIBERADA, 0)
+ ORDER BY ORDEM
+)sql";
+
+// Writes one row of the sheet: the releases of the header whose period
+// holds both dates take the row, or a new one is made. A release without a
+// condition counts as condition 0. A row released at 0 writes nothing.
+constexpr const char* kSqlAtualiza = R"sql(
+BEGIN
+  IF :preco_liberado <> 0 THEN
+    UPDATE VORTA_VEN.LIBERACAO_PRECO
+       SET PRECO_ANTERIOR = :preco_anterior,
+           PRECO_LIBERADO = :preco_liberado,
+           PESO_MINIMO_LIBERACAO = DECODE(:rede, 1, NULL, :peso_minimo_liberacao),
+           DATA_VENCIMENTO = :data_vencimento,
+           DATA_VENCIMENTO_FINAL = :data_vencimento_final,
+           COMISSAO = :comissao,
+           ALTERA_COMISSAO = :altera_comissao,
+           REDE = :rede,
+           VENDA_LIBERADA = :venda_liberada,
+           LIBERADO_PRECO_FORA_ALCADA = :liberado_preco_fora_alcada
+     WHERE SEQUENCIAL_PRODUTO = :sequencial_produto
+       AND CODIGO_EMPRESA = :codigo_empresa
+       AND CODIGO_REPRESENTANTE = :codigo_representante
+       AND CODIGO_CLIENTE = :codigo_cliente
+       AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco
+       AND NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :sequencial_condicao_pagamento
+       AND TRUNC(:data_vencimento) BETWEEN DATA_VENCIMENTO
+                                        AND NVL(DATA_VENCIMENTO_FINAL, DATA_VENCIMENTO)
+       AND TRUNC(:data_vencimento_final) BETWEEN DATA_VENCIMENTO
+                                              AND NVL(DATA_VENCIMENTO_FINAL, DATA_VENCIMENTO);
+    IF SQL%ROWCOUNT = 0 THEN
+      INSERT INTO VORTA_VEN.LIBERACAO_PRECO
+        (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_REPRESENTANTE, CODIGO_CLIENTE,
+         SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO,
+         PRECO_ANTERIOR, PRECO_LIBERADO, PESO_MINIMO_LIBERACAO, DATA_VENCIMENTO,
+         DATA_VENCIMENTO_FINAL, COMISSAO, ALTERA_COMISSAO, REDE, VENDA_LIBERADA,
+         LIBERADO_PRECO_FORA_ALCADA, USUARIO)
+      VALUES
+        (:id_liberacao_preco, :codigo_empresa, :codigo_representante, :codigo_cliente,
+         :sequencial_tabela_preco, DECODE(:sequencial_condicao_pagamento, 0, NULL,
+                                          :sequencial_condicao_pagamento),
+         :sequencial_produto, :preco_anterior, :preco_liberado,
+         DECODE(:rede, 1, NULL, :peso_minimo_liberacao), :data_vencimento,
+         :data_vencimento_final, :comissao, :altera_comissao, :rede, :venda_liberada,
+         :liberado_preco_fora_alcada, USER);
+    END IF;
+  END IF;
+  COMMIT;
+END;
+)sql";
+
+constexpr const char* kSqlExcluiLiberacoes = R"sql(
+DELETE FROM VORTA_VEN.LIBERACAO_PRECO
+ WHERE SEQUENCIAL_PRODUTO = :sequencial_produto
+   AND CODIGO_EMPRESA = :codigo_empresa
+   AND CODIGO_REPRESENTANTE = :codigo_representante
+   AND CODIGO_CLIENTE = :codigo_cliente
+   AND SEQUENCIAL_TABELA_PRECO = :sequencial_tabela_preco
+   AND NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :sequencial_condicao_pagamento
+   AND TRUNC(:data_vencimento) BETWEEN DATA_VENCIMENTO AND NVL(DATA_VENCIMENTO_FINAL, DATA_VENCIMENTO)
+   AND TRUNC(:data_vencimento_final) BETWEEN DATA_VENCIMENTO
+                                          AND NVL(DATA_VENCIMENTO_FINAL, DATA_VENCIMENTO)
+)sql";
+
+constexpr const char* kSqlProduto = R"sql(
+SELECT P.SEQUENCIAL_PRODUTO, P.DESCRICAO,
+       VORTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(:tabela_preco, P.SEQUENCIAL_PRODUTO, :empresa,
+                                               :cliente, :condicao_pagamento, :data_vencimento,
+                                               P.SEQUENCIAL_LINHA,
+                                               (SELECT CL.SEQUENCIAL_REGIAO_VENDA
+                                                  FROM VORTA_FIN.CLIENTE CL
+                                                 WHERE CL.CODIGO_CLIENTE = :cliente)) PRECO_MINIMO
+  FROM VORTA_VEN.PRODUTO P
+ WHERE P.CODIGO_PRODUTO = :codigo_produto
+)sql";
+
+constexpr const char* kSqlRepresentantesDoCliente = R"sql(
+SELECT ER.CODIGO_ENTIDADE
+  FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE ER
+ WHERE CR.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND CR.DATA_EXCLUSAO IS NULL
+   AND CR.USUARIO_EXCLUSAO IS NULL
+   AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE
+   AND ER.ID_ENTIDADE = R.ID_ENTIDADE
+ ORDER BY ER.CODIGO_ENTIDADE DESC
+)sql";
+
+constexpr const char* kSqlTabelasDoRepresentante = R"sql(
+SELECT T.NUMERO_TABELA
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE TR
+ WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql";
+
+constexpr const char* kSqlTabela = R"sql(
+SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA,
+       TIPO_PRECO
+  FROM VORTA_VEN.TABELA_PRECO
+ WHERE NUMERO_TABELA = :NUMERO_TABELA
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlTabelaDoCliente = R"sql(
+SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO,
+       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA
+  FROM VORTA_FIN.CLIENTE C, VORTA_VEN.TABELA_PRECO T
+ WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql";
+
+constexpr const char* kSqlCondicaoDaSituacao = R"sql(
+SELECT CP.CODIGO_CONDICAO_PAGAMENTO
+  FROM VORTA_FIN.CLIENTE C, VORTA_FIN.CONDICAO_SITUACAO S, VORTA_VEN.CONDICAO_PAGAMENTO CP
+ WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO
+)sql";
+
+constexpr const char* kSqlCondicao = R"sql(
+SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO
+ WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO
+)sql";
+
+constexpr const char* kSqlPesquisaClientes = R"sql(
+SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social",
+       E.CPF_CNPJ "CNPJ"
+  FROM VORTA_FIN.CLIENTE C, VORTA_VEN.ENTIDADE E, VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE E.ID_ENTIDADE = C.ID_ENTIDADE
+   AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.DATA_EXCLUSAO IS NULL
+   AND CR.USUARIO_EXCLUSAO IS NULL
+ ORDER BY 2
+)sql";
+
+const char* const kCondicaoNaoPermitida =
+    "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !";
+const char* const kClienteInativo =
+    "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+const char* const kAgenteInativo =
+    "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+const char* const kRodapeVendaLiberada =
+    "* Forçar Venda Liberada: A Venda para o produto ficará liberada independentemente de estar bloqueada na tabela de preço";
+
+}  // namespace
+
+TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* owner) : TF_Single_Form5(owner) {
+  Caption = "Planilha de Liberação";
+  QEmpresa = QueryDaTela(this, "QEmpresa", kSqlEmpresas);
+  DS_Empresa = make<TDataSource>(this, "DS_Empresa");
+  DS_Empresa->SetDataSet(QEmpresa);
+  M_EmpresaEscolhida = make<TMemTable>(this, "M_EmpresaEscolhida");
+  M_EmpresaEscolhida->FieldDefs.Add("CODIGO_EMPRESA", ftFloat);
+  DS_EmpresaEscolhida = make<TDataSource>(this, "DS_EmpresaEscolhida");
+  DS_EmpresaEscolhida->SetDataSet(M_EmpresaEscolhida);
+  dblEmpresa = make<TDBLookupComboBox>(this, "dblEmpresa", this);
+  dblEmpresa->bind(DS_EmpresaEscolhida, "CODIGO_EMPRESA");
+  dblEmpresa->ListSource = DS_Empresa;
+  dblEmpresa->KeyField = "CODIGO_EMPRESA";
+  dblEmpresa->ListField = "RAZAO_SOCIAL";
+  dblEmpresa->OnCloseUp = [this](TObject* s) { b_executeClick(s); };
+  auto campo = [this](const char* nome, const char* rotulo, TLabel*& nomeRotulo,
+                      void (TF_LiberacaoPrecoProduto::*saida)(TObject*)) {
+    make<TLabel>(this, std::string("lbl") + nome, this)->Caption = rotulo;
+    auto* e = make<TEdit>(this, nome, this);
+    e->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
+    nomeRotulo = make<TLabel>(this, std::string("lblNome") + nome, this);
+    return e;
+  };
+  NumEdit2 = campo("NumEdit2", "Cliente", lblCliente, &TF_LiberacaoPrecoProduto::NumEdit2Exit);
+  NumEdit1 =
+      campo("NumEdit1", "Representante", lblRepresentante, &TF_LiberacaoPrecoProduto::NumEdit1Exit);
+  NumEdit3 =
+      campo("NumEdit3", "Tabela de Preço", lblTabela, &TF_LiberacaoPrecoProduto::NumEdit3Exit);
+  NumEdit4 = campo("NumEdit4", "Condição", lblCondicao, &TF_LiberacaoPrecoProduto::NumEdit4Exit);
+  CheckBox1 = make<TCheckBox>(this, "CheckBox1", this);
+  CheckBox1->Caption = "Rede";
+  CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+  DataInicial = make<TcxDateEdit>(this, "DataInicial", this);
+  DataFinal = make<TcxDateEdit>(this, "DataFinal", this);
+  DataFinal->OnExit = [this](TObject* s) { b_executeClick(s); };
+  b_execute = BotaoToolBar(this, ToolBar1, "b_execute", "Execute", "Execute");
+  b_execute->OnClick = [this](TObject* s) { b_executeClick(s); };
+  B_Adiciona = BotaoToolBar(this, ToolBar1, "B_Adiciona", "&Incluir", "Incluir");
+  B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
+  B_Exclui = BotaoToolBar(this, ToolBar1, "B_Exclui", "&Excluir", "Excluir");
+  B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
+  B_Exclui->SetEnabled(false);
+  b_produtos = BotaoToolBar(this, ToolBar1, "b_produtos", "&Produtos Padrão", "Produtos Padrão");
+  b_produtos->OnClick = [this](TObject* s) { b_produtosClick(s); };
+  pnlRodape = make<TPanel>(this, "pnlRodape", this);
+
+  Q_Parametros = QueryDaTela(this, "Q_Parametros", kSqlParametros);
+  Q_Produtos = QueryDaTela(this, "Q_Produtos", kSqlProdutos);
+  Q_Produtos->CachedUpdates = true;
+  Q_Produtos->BeforeOpen = [this](TDataSet& d) { Q_ProdutosBeforeOpen(d); };
+  Q_Produtos->AfterOpen = [this](TDataSet& d) { Q_ProdutosAfterOpen(d); };
+  Q_Produtos->AfterScroll = [this](TDataSet& d) { Q_ProdutosAfterScroll(d); };
+  Q_Produtos->AfterInsert = [this](TDataSet& d) { Q_ProdutosAfterInsert(d); };
+  Q_Produtos->BeforePost = [this](TDataSet& d) { Q_ProdutosBeforePost(d); };
+  DS_Produtos = make<TDataSource>(this, "DS_Produtos");
+  DS_Produtos->SetDataSet(Q_Produtos);
+  cxGrid1 = make<TcxGrid>(this, "cxGrid1", this);
+  DTVProduto = make<TcxGridDBTableView>(this, "DTVProduto");
+  DTVProduto->DataController.SetDataSource(DS_Produtos);
+  cxGrid1->AddLevel(DTVProduto);
+  const std::pair<const char*, const char*> colunas[] = {
+      {"Código", "CODIGO_PRODUTO"},
+      {"Descrição", "DESCRICAO"},
+      {"Peso Mínimo", "PESO_MINIMO_LIBERACAO"},
+      {"Preço Tabela", "PRECO_ANTERIOR"},
+      {"Preço Liberado", "PRECO_LIBERADO"},
+      {"Forçar Venda Liberada", "VENDA_LIBERADA"},
+      {"", "ALTERA_COMISSAO"},
+      {"Comissão", "COMISSAO"}};
+  for (const auto& [titulo, coluna] : colunas) {
+    TcxGridDBColumn* c = DTVProduto->CreateColumn();
+    c->Caption = titulo;
+    c->DataBinding.FieldName = coluna;
+  }
+  for (const char* marca : {"VENDA_LIBERADA", "ALTERA_COMISSAO"})
+    DTVProduto->GetColumnByFieldName(marca)->Properties.CheckBox = true;
+  for (const char* fixa : {"DESCRICAO", "PRECO_ANTERIOR"})
+    DTVProduto->GetColumnByFieldName(fixa)->Options.Editing = false;
+  DTVProduto->GetColumnByFieldName("CODIGO_PRODUTO")->Properties.OnChange = [this](TObject*) {
+    BuscaProdutoPlanilha(Trim(Q_Produtos->FieldByName("CODIGO_PRODUTO")->AsString()));
+  };
+  DTVProduto->GetColumnByFieldName("PESO_MINIMO_LIBERACAO")->Properties.OnChange =
+      [this](TObject*) {
+        PesoMinimoValidate(Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->AsString());
+      };
+  DTVProduto->OnFocusedRecordChanged = [this](TObject*) { pnlRodape->Caption = ""; };
+}
+
+TF_LiberacaoPrecoProduto::~TF_LiberacaoPrecoProduto() = default;
+
+double TF_LiberacaoPrecoProduto::Empresa() const { return ValorOuZero(dblEmpresa->KeyValue()); }
+
+bool TF_LiberacaoPrecoProduto::CabecalhoEscolhido() const {
+  return v_codigo_representante != 0 && v_codigo_cliente != 0 && v_sequencial_tabela_preco != 0 &&
+         Empresa() != 0;
+}
+
+bool TF_LiberacaoPrecoProduto::PermiteAcordoQtdeNegociada() {
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa()));
+  Q_Parametros->Open();
+  return !Q_Parametros->IsEmpty() &&
+         ValorOuZero(Q_Parametros->FieldByName("LIBERAR_PRECO_ACORDO_QTDE_NEG")->Value()) == 1;
+}
+
+void TF_LiberacaoPrecoProduto::FormShow(TObject* Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  const std::string hoje = FormatDateTime("dd/mm/yyyy", DateOf(DataHoraServidor()));
+  DataInicial->SetText(hoje);
+  DataFinal->SetText(hoje);
+  QEmpresa->Close();
+  QEmpresa->Open();
+  M_EmpresaEscolhida->Close();
+  M_EmpresaEscolhida->CreateDataSet();
+  M_EmpresaEscolhida->Append();
+  M_EmpresaEscolhida->FieldByName("CODIGO_EMPRESA")->SetValue(Variant(ValorOuZero(EmpresaAtual())));
+  M_EmpresaEscolhida->Post();
+  dblEmpresa->SetKeyValue(M_EmpresaEscolhida->FieldByName("CODIGO_EMPRESA")->Value());
+  Q_Produtos->Close();
+  Q_Produtos->Open();
+  if (dblEmpresa->CanFocus()) dblEmpresa->SetFocus();
+  pnlRodape->Caption = "";
+}
+
+void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(TDataSet&) {
+  auto p = [this](const char* nome, const Variant& v) {
+    Q_Produtos->ParamByName(nome).SetValue(v);
+  };
+  p("empresa", Variant(Empresa()));
+  p("representante", Variant(v_codigo_representante));
+  p("cliente", Variant(v_codigo_cliente));
+  p("tabela_preco", Variant(v_sequencial_tabela_preco));
+  p("condicao_pagamento", Variant(v_sequencial_condicao_pagamento));
+  p("data_vencimento", Variant(StrToDate(DataInicial->Text())));
+  p("data_vencimento_final", Variant(StrToDate(DataFinal->Text())));
+}
+
+void TF_LiberacaoPrecoProduto::AjustaPesoMinimo() {
+  if (!Q_Produtos->Active()) return;
+  const bool acordo = !CheckBox1->Checked() && PermiteAcordoQtdeNegociada();
+  TcxGridDBColumn* coluna = DTVProduto->GetColumnByFieldName("PESO_MINIMO_LIBERACAO");
+  coluna->Options.Editing = acordo || v_variacao_unidade_vendida != 0;
+  TField* campo = Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO");
+  if (v_variacao_unidade_vendida == 1) {
+    coluna->Caption = "Qtde Prevista";
+    campo->DisplayFormat = ",0";
+  } else if (acordo) {
+    coluna->Caption = "Peso Mínimo";
+    campo->DisplayFormat = ",0.000";
+  }
+}
+
+void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen(TDataSet&) {
+  const bool cabecalho = CabecalhoEscolhido();
+  B_Adiciona->SetEnabled(cabecalho);
+  cxGrid1->SetEnabled(cabecalho);
+  B_Exclui->SetEnabled(cabecalho && !Q_Produtos->IsEmpty() &&
+                       ValorOuZero(Q_Produtos->FieldByName("PADRAO")->Value()) == 0);
+  for (const char* dinheiro : {"PRECO_ANTERIOR", "PRECO_LIBERADO", "COMISSAO"})
+    Q_Produtos->FieldByName(dinheiro)->DisplayFormat = ",0.00";
+  Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->DisplayFormat = ",0.000";
+  AjustaPesoMinimo();
+}
+
+void TF_LiberacaoPrecoProduto::Q_ProdutosAfterScroll(TDataSet&) {
+  B_Exclui->SetEnabled(CabecalhoEscolhido() && !Q_Produtos->IsEmpty() &&
+                       ValorOuZero(Q_Produtos->FieldByName("PADRAO")->Value()) == 0);
+}
+
+void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert(TDataSet& d) {
+  d.FieldByName("PADRAO")->SetValue(Variant(0));
+  d.FieldByName("ALTERA_COMISSAO")->SetValue(Variant(0));
+  d.FieldByName("VENDA_LIBERADA")->SetValue(Variant(0));
+}
+
+void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet& d) {
+  if (Trim(d.FieldByName("CODIGO_PRODUTO")->AsString()).empty()) {
+    d.Cancel();
+    Abort();
+  }
+  auto num = [&d](const char* c) { return ValorOuZero(d.FieldByName(c)->Value()); };
+  if (num("PRECO_LIBERADO") == 0) {
+    d.FieldByName("COMISSAO")->SetValue(Variant(0));
+    d.FieldByName("ALTERA_COMISSAO")->SetValue(Variant(0));
+  }
+  if (v_sequencial_condicao_pagamento != 0 &&
+      !CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco,
+                         v_sequencial_condicao_pagamento))
+    Recusa(kCondicaoNaoPermitida);
+  // Each row is held to the clerk's ranges as a single release is: the
+  // range that holds the row's reduction accepts it.
+  int foraDaAlcada = 0;
+  if (num("PRECO_ANTERIOR") > num("PRECO_LIBERADO")) {
+    switch (VerificaFaixaLiberacao(num("PRECO_ANTERIOR"), num("PRECO_LIBERADO"))) {
+      case TFaixaLiberacao::Dentro:
+        break;
+      case TFaixaLiberacao::ForaComPermissao:
+        foraDaAlcada = 1;
+        break;
+      case TFaixaLiberacao::Recusada:
+        Abort();
+    }
+  }
+  const bool rede = CheckBox1->Checked();
+  ExecutaSQL(kSqlAtualiza,
+             {{"id_liberacao_preco", Variant(ProximoSequencial("VORTA_VEN.SQ_LIBERACAO_PRECO"))},
+              {"codigo_empresa", Variant(Empresa())},
+              {"codigo_representante", Variant(v_codigo_representante)},
+              {"codigo_cliente", Variant(v_codigo_cliente)},
+              {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},
+              {"sequencial_condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+              {"sequencial_produto", d.FieldByName("SEQUENCIAL_PRODUTO")->Value()},
+              {"preco_anterior", d.FieldByName("PRECO_ANTERIOR")->Value()},
+              {"preco_liberado", Variant(num("PRECO_LIBERADO"))},
+              {"peso_minimo_liberacao", d.FieldByName("PESO_MINIMO_LIBERACAO")->Value()},
+              {"data_vencimento", Variant(StrToDate(DataInicial->Text()))},
+              {"data_vencimento_final", Variant(StrToDate(DataFinal->Text()))},
+              {"comissao", d.FieldByName("COMISSAO")->Value()},
+              {"altera_comissao", d.FieldByName("ALTERA_COMISSAO")->Value()},
+              {"rede", Variant(rede ? 1 : 0)},
+              {"venda_liberada", d.FieldByName("VENDA_LIBERADA")->Value()},
+              {"liberado_preco_fora_alcada", Variant(foraDaAlcada)}});
+}
+
+void TF_LiberacaoPrecoProduto::PostaEmEdicao() {
+  if (Q_Produtos->State() == dsEdit || Q_Produtos->State() == dsInsert) Q_Produtos->Post();
+}
+
+void TF_LiberacaoPrecoProduto::b_executeClick(TObject*) {
+  PostaEmEdicao();
+  Q_Produtos->Close();
+  Q_Produtos->Open();
+}
+
+void TF_LiberacaoPrecoProduto::CheckBox1Click(TObject*) { AjustaPesoMinimo(); }
+
+void TF_LiberacaoPrecoProduto::B_AdicionaClick(TObject*) {
+  PostaEmEdicao();
+  Q_Produtos->Append();
+  if (cxGrid1->CanFocus()) cxGrid1->SetFocus();
+}
+
+void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*) {
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  if (Q_Produtos->State() == dsInsert) Q_Produtos->Cancel();
+  PostaEmEdicao();
+  ExecutaSQL(kSqlExcluiLiberacoes,
+             {{"sequencial_produto", Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value()},
+              {"codigo_empresa", Variant(Empresa())},
+              {"codigo_representante", Variant(v_codigo_representante)},
+              {"codigo_cliente", Variant(v_codigo_cliente)},
+              {"sequencial_tabela_preco", Variant(v_sequencial_tabela_preco)},
+              {"sequencial_condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+              {"data_vencimento", Variant(StrToDate(DataInicial->Text()))},
+              {"data_vencimento_final", Variant(StrToDate(DataFinal->Text()))}});
+  b_executeClick(this);
+}
+
+void TF_LiberacaoPrecoProduto::b_produtosClick(TObject*) {
+  {
+    Owned<TF_LiberacaoPrecoProdutoPadrao> padrao(
+        make<TF_LiberacaoPrecoProdutoPadrao>(&Application()));
+    padrao->ShowModal();
+  }
+  b_executeClick(this);
+}
+
+void TF_LiberacaoPrecoProduto::B_SairClick(TObject* Sender) {
+  PostaEmEdicao();
+  TF_Single_Form5::B_SairClick(Sender);
+}
+
+// ---- the header ---------------------------------------------------------------------
+
+void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*) {
+  v_codigo_cliente = 0;
+  const std::string entidade = Trim(NumEdit2->Text());
+  lblCliente->Caption.clear();
+  if (entidade.empty()) return;
+  const Variant idEntidade =
+      BuscaValorCampo("VORTA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", Variant(entidade));
+  const Variant cliente =
+      BuscaValorCampo("VORTA_FIN.CLIENTE", "CODIGO_CLIENTE", "ID_ENTIDADE", idEntidade);
+  lblCliente->Caption =
+      BuscaValorCampo("VORTA_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", idEntidade).AsString();
+  if (cliente.IsNull()) return;
+  if (EntidadeAtiva(idEntidade) != 1) Recusa(kClienteInativo, mtError);
+  v_codigo_cliente = cliente.AsFloat();
+  auto representantes = AbreQuery(kSqlRepresentantesDoCliente, {{"CODIGO_CLIENTE", cliente}});
+  if (representantes->IsEmpty())
+    Recusa(
+        "Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
+        mtError);
+  NumEdit1->SetText(representantes->Fields(0)->AsString());
+  NumEdit1Exit(NumEdit1);
+  auto tabelas = AbreQuery(kSqlTabelasDoRepresentante,
+                           {{"CODIGO_REPRESENTANTE", Variant(v_codigo_representante)},
+                            {"CODIGO_EMPRESA", Variant(Empresa())}});
+  NumEdit3->SetText(tabelas->IsEmpty() ? "" : tabelas->Fields(0)->AsString());
+  NumEdit3Exit(NumEdit3);
+}
+
+void TF_LiberacaoPrecoProduto::NumEdit1Exit(TObject*) {
+  v_codigo_representante = 0;
+  const Variant idEntidade = BuscaValorCampo("VORTA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE",
+                                             Variant(Trim(NumEdit1->Text())));
+  const Variant representante =
+      BuscaValorCampo("VORTA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE", "ID_ENTIDADE", idEntidade);
+  if (!representante.IsNull()) {
+    v_codigo_representante = representante.AsFloat();
+    if (EntidadeAtiva(idEntidade) != 1) {
+      v_codigo_representante = 0;
+      Recusa(kAgenteInativo, mtError);
+    }
+  }
+  lblRepresentante->Caption =
+      BuscaValorCampo("VORTA_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", idEntidade).AsString();
+}
+
+void TF_LiberacaoPrecoProduto::NumEdit3Exit(TObject*) {
+  v_sequencial_tabela_preco = 0;
+  auto tabela = AbreQuery(kSqlTabela, {{"NUMERO_TABELA", Variant(Trim(NumEdit3->Text()))},
+                                       {"CODIGO_EMPRESA", Variant(Empresa())}});
+  if (!tabela->IsEmpty()) {
+    v_sequencial_tabela_preco =
+        ValorOuZero(tabela->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
+    lblTabela->Caption = tabela->FieldByName("DESCRICAO")->AsString();
+    v_variacao_unidade_vendida =
+        ValorOuZero(tabela->FieldByName("VARIACAO_UNIDADE_VENDIDA")->Value());
+    const bool unica = tabela->FieldByName("TIPO_PRECO")->AsString() == "UN";
+    NumEdit4->SetEnabled(!unica);
+    if (unica) {
+      NumEdit4->SetText("");
+      NumEdit4Exit(NumEdit4);
+      return;
+    }
+    auto condicao =
+        AbreQuery(kSqlCondicaoDaSituacao, {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+    NumEdit4->SetText(condicao->IsEmpty() ? "" : condicao->Fields(0)->AsString());
+    NumEdit4Exit(NumEdit4);
+    return;
+  }
+  auto doCliente = AbreQuery(kSqlTabelaDoCliente, {{"CODIGO_CLIENTE", Variant(v_codigo_cliente)}});
+  if (doCliente->IsEmpty()) {
+    lblTabela->Caption.clear();
+    return;
+  }
+  v_sequencial_tabela_preco =
+      ValorOuZero(doCliente->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
+  v_variacao_unidade_vendida =
+      ValorOuZero(doCliente->FieldByName("VARIACAO_UNIDADE_VENDIDA")->Value());
+  NumEdit3->SetText(doCliente->FieldByName("NUMERO_TABELA")->AsString());
+  lblTabela->Caption = doCliente->FieldByName("DESCRICAO")->AsString();
+}
+
+void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*) {
+  v_sequencial_condicao_pagamento = 0;
+  const std::string codigo = Trim(NumEdit4->Text());
+  if (codigo.empty()) {
+    lblCondicao->Caption.clear();
+    b_executeClick(this);
+    return;
+  }
+  auto condicao = AbreQuery(kSqlCondicao, {{"CODIGO_CONDICAO_PAGAMENTO", Variant(codigo)}});
+  if (condicao->IsEmpty()) {
+    Application().MessageBox("Condição não informada ou não cadastrada!", "Atenção",
+                             MB_OK | MB_ICONWARNING);
+    if (NumEdit4->CanFocus()) NumEdit4->SetFocus();
+    return;
+  }
+  const double seq = ValorOuZero(condicao->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value());
+  if (!CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco, seq)) {
+    lblCondicao->Caption.clear();
+    Recusa(kCondicaoNaoPermitida, mtWarning, NumEdit4);
+  }
+  v_sequencial_condicao_pagamento = seq;
+  lblCondicao->Caption = condicao->FieldByName("DESCRICAO")->AsString();
+  b_executeClick(this);
+}
+
+// ---- the rows -----------------------------------------------------------------------
+
+void TF_LiberacaoPrecoProduto::BuscaProdutoPlanilha(const std::string& Codigo) {
+  if (Q_Produtos->State() != dsEdit && Q_Produtos->State() != dsInsert) Q_Produtos->Edit();
+  Q_Produtos->FieldByName("CODIGO_PRODUTO")->SetAsString(Codigo);
+  auto produto =
+      AbreQuery(kSqlProduto, {{"tabela_preco", Variant(v_sequencial_tabela_preco)},
+                              {"empresa", Variant(Empresa())},
+                              {"cliente", Variant(v_codigo_cliente)},
+                              {"condicao_pagamento", Variant(v_sequencial_condicao_pagamento)},
+                              {"data_vencimento", Variant(StrToDate(DataInicial->Text()))},
+                              {"codigo_produto", Variant(Codigo)}});
+  if (produto->IsEmpty()) {
+    MessageDlg("Produto não encontrado!", mtError, {mbOK}, 0);
+    Q_Produtos->FieldByName("CODIGO_PRODUTO")->Clear();
+    try {
+      Q_Produtos->Post();
+    } catch (const EAbort&) {
+      // An empty code drops the row.
+    }
+    return;
+  }
+  Q_Produtos->FieldByName("DESCRICAO")->SetValue(produto->FieldByName("DESCRICAO")->Value());
+  Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")
+      ->SetValue(produto->FieldByName("SEQUENCIAL_PRODUTO")->Value());
+  Q_Produtos->FieldByName("PRECO_ANTERIOR")
+      ->SetValue(produto->FieldByName("PRECO_MINIMO")->Value());
+  for (const char* zero : {"PRECO_LIBERADO", "COMISSAO", "ALTERA_COMISSAO"})
+    Q_Produtos->FieldByName(zero)->SetValue(Variant(0));
+}
+
+void TF_LiberacaoPrecoProduto::PesoMinimoValidate(const std::string& Texto) {
+  if ((Q_Produtos->State() != dsEdit && Q_Produtos->State() != dsInsert) ||
+      v_variacao_unidade_vendida != 1)
+    return;
+  const double quantidade = StrToFloatDef(Texto, 0);
+  auto preco =
+      PrecoTabelaLiberacao(v_sequencial_tabela_preco,
+                           ValorOuZero(Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value()),
+                           v_sequencial_condicao_pagamento, quantidade);
+  if (!preco) return;
+  Q_Produtos->FieldByName("PRECO_ANTERIOR")->SetValue(Variant(preco->Preco));
+  Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->SetValue(Variant(quantidade));
+}
+
+}  // namespace vorta

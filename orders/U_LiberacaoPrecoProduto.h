@@ -1,0 +1,89 @@
+#pragma once
+// The release sheet ("Planilha de Liberação"): many products released at
+// once for one client, representative, price table and condition over a
+// period. The sheet lists the standard products with their table price and
+// the products already released for the header and period; each row the
+// clerk posts is written at once, checked against his ranges one by one as
+// a single release is.
+#include <string>
+
+#include "frame/C_Form5.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
+ public:
+  explicit TF_LiberacaoPrecoProduto(TComponent* owner);
+  ~TF_LiberacaoPrecoProduto() override;
+
+  TDBLookupComboBox* dblEmpresa{};
+  TEdit* NumEdit1{};  // representative's entity
+  TEdit* NumEdit2{};  // client's entity
+  TEdit* NumEdit3{};  // price table number
+  TEdit* NumEdit4{};  // condition code
+  TLabel* lblRepresentante{};
+  TLabel* lblCliente{};
+  TLabel* lblTabela{};
+  TLabel* lblCondicao{};
+  TCheckBox* CheckBox1{};  // "Rede"
+  TcxDateEdit* DataInicial{};
+  TcxDateEdit* DataFinal{};
+  TSpeedButton* b_execute{};
+  TSpeedButton* B_Adiciona{};
+  TSpeedButton* B_Exclui{};
+  TSpeedButton* b_produtos{};
+  TPanel* pnlRodape{};  // the footnote of "Forçar Venda Liberada"
+  TcxGrid* cxGrid1{};
+  TcxGridDBTableView* DTVProduto{};
+  TQuery* QEmpresa{};
+  TDataSource* DS_Empresa{};
+  TMemTable* M_EmpresaEscolhida{};  // holds the box's choice
+  TDataSource* DS_EmpresaEscolhida{};
+  TQuery* Q_Produtos{};
+  TDataSource* DS_Produtos{};
+  TQuery* Q_Parametros{};
+
+  // The sheet's keys; 0 is not chosen.
+  double v_codigo_representante = 0;
+  double v_codigo_cliente = 0;
+  double v_sequencial_tabela_preco = 0;
+  double v_sequencial_condicao_pagamento = 0;
+  double v_variacao_unidade_vendida = 0;
+
+  void FormShow(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void b_executeClick(TObject* Sender);
+  void B_AdicionaClick(TObject* Sender);
+  void B_ExcluiClick(TObject* Sender);
+  void b_produtosClick(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void NumEdit1Exit(TObject* Sender);
+  void NumEdit2Exit(TObject* Sender);
+  void NumEdit3Exit(TObject* Sender);
+  void NumEdit4Exit(TObject* Sender);
+  // A product code typed or chosen in the current row.
+  void BuscaProdutoPlanilha(const std::string& Codigo);
+  // The quantity typed in the minimum-weight column of the current row.
+  void PesoMinimoValidate(const std::string& Texto);
+
+  // The company of the box: the releases listed and written are its.
+  double Empresa() const;
+
+ private:
+  void Q_ProdutosBeforeOpen(TDataSet& DataSet);
+  void Q_ProdutosAfterOpen(TDataSet& DataSet);
+  void Q_ProdutosAfterScroll(TDataSet& DataSet);
+  void Q_ProdutosAfterInsert(TDataSet& DataSet);
+  void Q_ProdutosBeforePost(TDataSet& DataSet);
+  void PostaEmEdicao();
+  bool CabecalhoEscolhido() const;
+  bool PermiteAcordoQtdeNegociada();
+  void AjustaPesoMinimo();
+};
+
+}  // namespace vorta

@@ -1,0 +1,225 @@
+// The order print: the banded layouts, the 80-column text print, the
+// printed-orders mark and the items' derived figures.
+#include <string>
+#include <vector>
+
+#include "frame/RotinasBD.h"
+#include "frame/U_Preview.h"
+#include "frame/tests/FrameTest.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/report/Banded.h"
+#include "platform/report/TextDump.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class ImpressaoPedidosTest : public FrameTest {
+ protected:
+  ImpressaoPedidosTest() {
+    for (const char* sql : {
+             R"sql(INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ)
+                   VALUES (1, 'FRIGO', '01234567000100'))sql",
+             R"sql(INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1))sql",
+             R"sql(INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CIDADE, UF,
+                                                   ENDERECO, NUMERO, BAIRRO, TELEFONE)
+                   VALUES (1, 110, 'ACOUGUE LTDA', 'DOURADOS', 'MS', 'RUA A', '10', 'CENTRO',
+                           '6799990000'))sql",
+             R"sql(INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA)
+                   VALUES (2, 120, 'JOAO DA SILVA', 'JOAO'))sql",
+             R"sql(INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL,
+                                                  NOME_FANTAZIA, UF)
+                   VALUES (10, 1, 'ACOUGUE LTDA', 'ACOUGUE', 'MS'))sql",
+             R"sql(INSERT INTO VORTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE)
+                   VALUES (20, 2))sql",
+             R"sql(INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME,
+                                                     VISUALIZAR_PEDIDOS)
+                   VALUES (1, 'VORTA', 1))sql",
+             R"sql(INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,
+                                                  CODIGO_UNIDADE_MEDIDA_PESO)
+                   VALUES (1, 100, 'PICANHA', 'KG'))sql"})
+      db.exec(sql);
+  }
+  // An order of client 10 and agent 20 with `itens` weight items of 1 kg at
+  // `preco`.
+  void Pedido(int seq, int itens, double preco, double frete = 0) {
+    db.exec(R"sql(
+      INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
+                                    CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SITUACAO, FECHADO,
+                                    DATA_EMISSAO, TIPO_FRETE, VALOR_FRETE)
+      VALUES (:S, :S, 1, 10, 20, 'A', 1, :D, 'C', :FRETE)
+    )sql",
+            {{"S", Variant(seq)}, {"D", Variant(TDateTime(kInicio))}, {"FRETE", Variant(frete)}});
+    for (int i = 1; i <= itens; ++i)
+      db.exec(R"sql(
+        INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
+                                           SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO,
+                                           TIPO_UNIDADE_MEDIDA)
+        VALUES (:I, :S, 1, :Q, :P, 'P')
+      )sql",
+              {{"I", Variant(seq * 100 + i)},
+               {"S", Variant(seq)},
+               {"Q", Variant(i)},
+               {"P", Variant(preco)}});
+    db.exec(R"sql(INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :S))sql",
+            {{"S", Variant(seq)}});
+  }
+  TF_DigitacaoPedidoParametroRelatorio* Impressao() {
+    auto* f = make<TF_DigitacaoPedidoParametroRelatorio>(&Application(),
+                                                         "F_DigitacaoPedidoParametroRelatorio");
+    SubstituiNoSQL(
+        f->Q_Pedidos, "/*FILTRO*/",
+        " AND EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
+    f->Show();
+    return f;
+  }
+  // The lines of page `pagina` (from 1) of the last print, line 1 first.
+  static std::vector<std::string> Linhas(const std::string& texto, int pagina) {
+    std::vector<std::string> paginas{""};
+    for (char c : texto) {
+      if (c == '\f')
+        paginas.emplace_back();
+      else
+        paginas.back() += c;
+    }
+    std::vector<std::string> linhas;
+    std::string atual;
+    for (char c : paginas.at(pagina - 1)) {
+      if (c == '\n') {
+        linhas.push_back(atual);
+        atual.clear();
+      } else {
+        atual += c;
+      }
+    }
+    return linhas;
+  }
+  static std::string UltimoTexto() { return RecordedPrintJobs().back().Text; }
+};
+
+TEST_F(ImpressaoPedidosTest, TextPrintPutsTwoOrdersOnAPageAndContinuesALongOne) {
+  Pedido(1, 20, 10);
+  Pedido(2, 1, 2.345);
+  auto* f = Impressao();
+  f->RadioGroup1->userSelect(1);
+  EXPECT_EQ(f->RadioGroup2->ItemIndex(), 2);
+  // The text print has no continuous form.
+  ui.expectBox("Opção não permitida para \"Venda (Matricial)\"");
+  f->RadioGroup2->userSelect(0);
+  EXPECT_EQ(f->RadioGroup2->ItemIndex(), 2);
+  f->B_Visualiza->userClick();
+  const std::string texto = UltimoTexto();
+  const std::vector<std::string> p1 = Linhas(texto, 1), p2 = Linhas(texto, 2);
+  ASSERT_GE(p1.size(), 29u);
+  EXPECT_EQ(p1[1].substr(0, 9), " PEDIDO 1");
+  EXPECT_EQ(p1[1].size(), 80u);
+  EXPECT_EQ(p1[1].substr(65), "DATA 15/03/2024");
+  EXPECT_EQ(p1[2], std::string(80, '-'));
+  EXPECT_EQ(p1[3].substr(0, 24), " CLIENTE    10 - ACOUGUE");
+  EXPECT_EQ(p1[3].substr(49, 13), "VENDEDOR JOAO");
+  // The 19th item ends the page; the 20th continues on the next one.
+  EXPECT_NE(p1[28].find(" 100     PICANHA"), std::string::npos) << p1[28];
+  EXPECT_EQ(p1[26].substr(68), "**Continua**");
+  EXPECT_EQ(p2[11].substr(0, 16), " 100     PICANHA");
+  EXPECT_EQ(p2[28], "  FAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA");
+  EXPECT_EQ(p2[29], "  NAO ACEITAREMOS RECLAMACOES POSTERIORES");
+  // The second order starts on line 35, its price in four decimals.
+  ASSERT_GE(p2.size(), 45u);
+  EXPECT_EQ(p2[35].substr(0, 9), " PEDIDO 2");
+  EXPECT_EQ(p2[44].substr(p2[44].size() - 6), "2,3450");
+  EXPECT_EQ(texto.find("2,3450"), texto.rfind("2,3450"));
+}
+
+TEST_F(ImpressaoPedidosTest, BandedPagesFollowThePageFormat) {
+  Pedido(1, 2, 10);
+  Pedido(2, 2, 10);
+  Pedido(3, 2, 10);
+  auto* f = Impressao();
+  f->RadioGroup1->userSelect(2);
+  struct Caso {
+    int formato;
+    size_t paginas;
+  };
+  for (const Caso c : {Caso{1, 3u}, Caso{2, 2u}, Caso{0, 1u}}) {
+    f->RadioGroup2->userSelect(c.formato);
+    ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+    f->B_Visualiza->userClick();
+    EXPECT_EQ(f->Report2->Pages().Pages.size(), c.paginas) << c.formato;
+  }
+}
+
+TEST_F(ImpressaoPedidosTest, PrintedOrdersAreMarkedSoTheDistributionCanLeaveThemOut) {
+  Pedido(1, 1, 10);
+  Pedido(2, 1, 10);
+  auto* f = Impressao();
+  f->RadioGroup1->userSelect(2);
+  ASSERT_TRUE(f->CheckBox2->Enabled());
+  f->CheckBox2->SetChecked(true);
+  ui.expectFileDialog("TPrintDialog").confirm();
+  f->B_Imprime->userClick();
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "IMPRESSO = 1"), 2);
+  // Once printed, an order stays out of the next "não impressos" print.
+  Pedido(3, 1, 10);
+  ui.expectFileDialog("TPrintDialog").confirm();
+  f->B_Imprime->userClick();
+  const std::string texto = UltimoTexto();
+  EXPECT_NE(texto.find("Número Pedido:"), std::string::npos);
+  EXPECT_EQ(texto.find("Número Pedido:"), texto.rfind("Número Pedido:"));
+  EXPECT_NE(texto.find("3"), std::string::npos);
+  // A preview marks nothing.
+  Pedido(4, 1, 10);
+  ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+  f->B_Visualiza->userClick();
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "IMPRESSO = 1"), 3);
+}
+
+TEST_F(ImpressaoPedidosTest, FreightIsSharedByValueAndAnOrderWorthNothingSharesNone) {
+  Pedido(1, 2, 10, 30);  // items of 10.00 and 20.00
+  Pedido(2, 2, 0, 30);
+  auto* f = Impressao();
+  auto rateio = [f](int pedido) {
+    std::vector<Variant> partes;
+    f->Q_ItemPedido->Close();
+    f->Q_ItemPedido->ParamByName("sequencial_pedido").SetValue(Variant(pedido));
+    f->Q_ItemPedido->Open();
+    for (f->Q_ItemPedido->First(); !f->Q_ItemPedido->Eof(); f->Q_ItemPedido->Next())
+      partes.push_back(f->Q_ItemPedido->FieldByName("RATEIO_FRETE")->Value());
+    return partes;
+  };
+  const std::vector<Variant> um = rateio(1);
+  ASSERT_EQ(um.size(), 2u);
+  EXPECT_DOUBLE_EQ(um[0].AsFloat(), 10);
+  EXPECT_DOUBLE_EQ(um[1].AsFloat(), 20);
+  for (const Variant& parte : rateio(2)) {
+    ASSERT_FALSE(parte.IsNull());
+    EXPECT_DOUBLE_EQ(parte.AsFloat(), 0);
+  }
+}
+
+TEST_F(ImpressaoPedidosTest, ModelBLocksTheChoicesAndPrintsOneOrderPerPage) {
+  db.exec(R"sql(UPDATE VORTA_VEN.PARAMETROS SET MODELO_IMPRESSAO_PEDIDO = 'B')sql");
+  db.exec(R"sql(DELETE FROM VORTA.CONFIG_VORTA)sql");
+  db.exec(R"sql(INSERT INTO VORTA.CONFIG_VORTA (NOME_FABRICANTE) VALUES ('CASA DO SOFTWARE'))sql");
+  Pedido(1, 1, 10);
+  Pedido(2, 1, 10);
+  auto* lista = make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido");
+  lista->Show();
+  lista->B_Localiza->userClick();
+  auto* f = Impressao();
+  EXPECT_FALSE(f->RadioGroup1->Enabled());
+  EXPECT_EQ(f->RadioGroup2->ItemIndex(), 1);
+  ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+  f->B_Visualiza->userClick();
+  const Document& paginas = f->RepModeloB->Pages();
+  EXPECT_EQ(paginas.Pages.size(), 2u);
+  // The maker's name in the footer is the installation's setting.
+  const std::string texto = DumpTextOnly(paginas);
+  EXPECT_NE(texto.find("CASA DO SOFTWARE"), std::string::npos);
+  EXPECT_NE(texto.find("Usuário:"), std::string::npos);
+}
+
+}  // namespace

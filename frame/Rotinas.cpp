@@ -508,6 +508,23 @@ std::string CodificaEntidadesXML(const std::string& Texto) {
   return r;
 }
 
+std::string EnvelopeSoapRpc(const std::string& Namespace, const std::string& Operacao,
+                            const std::vector<TParametroSoap>& Parametros) {
+  std::string corpo =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+      "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+      "<NS1:" +
+      Operacao + " xmlns:NS1=\"" + Namespace + "\">";
+  for (const TParametroSoap& p : Parametros)
+    corpo += "<" + p.Nome + " xsi:type=\"xsd:" + p.Tipo + "\">" + CodificaEntidadesXML(p.Valor) +
+             "</" + p.Nome + ">";
+  return corpo + "</NS1:" + Operacao + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
 std::string MD5Hex(const std::string& Texto) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int n = 0;

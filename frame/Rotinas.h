@@ -152,6 +152,16 @@ std::string DecodificaEntidadesHTML(const std::string& Texto);
 // The text with & < > " ' written as references, fit for an XML element or
 // attribute.
 std::string CodificaEntidadesXML(const std::string& Texto);
+// One parameter of an rpc-style SOAP call: its element's name, its value
+// and its XML Schema type ("string", "int").
+struct TParametroSoap {
+  std::string Nome, Valor, Tipo = "string";
+};
+// The SOAP 1.1 envelope of an rpc-style call with SOAP encoding: the
+// operation's element in its namespace, one typed element per parameter,
+// each value written with XML references.
+std::string EnvelopeSoapRpc(const std::string& Namespace, const std::string& Operacao,
+                            const std::vector<TParametroSoap>& Parametros);
 // MD5 of the text's UTF-8 bytes, as 32 lower-case hexadecimal characters.
 std::string MD5Hex(const std::string& Texto);
 

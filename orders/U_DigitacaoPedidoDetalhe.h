@@ -94,6 +94,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDBMemo* dbObsAtualizacaoLimiteCredito{};
   // Its text colour: black, red while the replicated figures are stale.
   TColor corObsAtualizacao = clBlack;
+  // The text colour of both "Saldo" figures: red with no balance left.
+  TColor corSaldo = clNavy;
   TPanel* pnlLogoAnaliseCredito{};
   TGroupBox* gbSituacaoSefaz{};  // "Situação Cliente Sefaz"
   TLabel* lblSituacaoSintegra{};
@@ -126,6 +128,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* btnCalcular{};
   TCheckBox* ckbDistribuicaoRede{};
   TGroupBox* gbAdicionaItensBO{};
+  TSpeedButton* B_AdicionaItens{};  // "Inclui Produto do Boletim de Ocorrência"
+  TSpeedButton* b_Composicao{};     // "Inclui Produto Composição"
 
   // "Distribuição Rede"
   TSpeedButton* btnDestinos{};
@@ -154,7 +158,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 
   // "&Fretes"
   TDBEdit* DBEditValorFrete{};
-  TcxDBCheckBox* cxDBCheckBox1{};  // "Cobrar Frete do Cliente"
+  TcxDBCheckBox* cxDBCheckBox1{};            // "Cobrar Frete do Cliente"
+  TDBLookupComboBox* dblkModalidadeFrete{};  // "Modalidade Frete"
+  TQuery* Q_ModalidadePadrao{};
+  TDataSource* DS_ModalidadePadrao{};
 
   // "E&xportação", "Remessa por Conta e Ordem"
   TDBEdit* DBEdit14{};  // port
@@ -177,6 +184,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TDataSource* DSQ_Item_Pedido{};
   TQuery* Q_Peso{};
   TQuery* Q_Credito_Cliente{};
+  // The head office's figures brought into the replicated history.
+  TStoredProc* prcAtualizaHistCreditoCliente{};
+  // The box's figures of the client and of its network.
+  TDBEdit* dbSaldoC{};
+  TDBEdit* dbSaldoR{};
   TDataSource* DS_Credito_Cliente{};
   TQuery* Q_Cliente{};
   TQuery* Q_Categoria{};
@@ -291,15 +303,39 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   double buscaEspecieCobrancaPadrao(double Condicao, double Categoria, double Cliente,
                                     double Empresa);
 
+  // ---- bulletin items of a re-invoicing order (origin "BO") ----
+  // Given by the screen that opens the order from its occurrence bulletin:
+  // the bulletin; the order record handed back after each save; the
+  // re-invoicing routines that put the order on the bulletin's shipment and
+  // that undo the order when that fails (each skipped when not given).
+  struct TBoletimRefaturamento {
+    double IdBoletimOcorrenciaDev = 0;
+    std::function<void(TDataSet*)> RecebePedido;
+    std::function<void(double SequencialPedido, double IdBoletim)> GeraRomaneioRefaturamento;
+    std::function<void(double SequencialPedido)> DesfazRefaturamento;
+  } Boletim;
+  TQuery* Q_boletim_ocorrencia_dev_item{};
+  TStoredProc* spQuantidadeRefaturar{};
+  TQuery* Q_Composicao{};
+  void B_AdicionaItensClick(TObject* Sender);
+  void b_ComposicaoClick(TObject* Sender);
+  void GravaPedidoBoletim();
+  // The limits an item of `valor` added from the bulletin must keep; false,
+  // with the message shown, when one is passed. Adds it to the order's total.
+  bool RespeitaLimitesItemBoletim(double valor);
+
   // ---- header: delivery, freight, purchase order (3.112) ----
   void ValidaPedidoCompraCliente();
   void CarregaModalidadesFrete();
+  void dblkModalidadeFreteCloseUp(TObject* Sender);
+  void cxDBCheckBox1PropertiesChange(TObject* Sender);
   void HabilitaNumeroReservado();
   void DBNotaDevolucaoExit(TObject* Sender);
   void RuzaviDBDateTimeEdit1Exit(TObject* Sender);
 
   // ---- limits (3.121) ----
   void AtualizaSituacaoCredito();
+  void Q_Credito_ClienteAfterOpen(TDataSet& DataSet);
   bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
   bool UltrapassouLimitePedido(double valorPendente);
   bool UltrapassouLimiteDia(double valorPendente);

@@ -32,6 +32,46 @@ constexpr const char* kSqlMaterialProduto = R"sql(
 SELECT /*PRG#270*/ CODIGO_MATERIAL FROM VORTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO
 )sql";
 
+// The notes of a material bought for export with a balance left, not yet
+// linked to the item (the search dialog takes no bound values: the codes,
+// read from the item, are written in).
+constexpr const char* kSqlNotasComSaldo = R"sql(
+SELECT N.*
+  FROM (SELECT NE.SEQUENCIAL_NOTA_ENTRADA "Código", NE.DATA_ENTRADA "Data Entrada",
+               NE.ESPECIE "Espécie", NE.SERIE "Série", NE.NOTA_ENTRADA "Documento",
+               F.CODIGO_FORNECEDOR || '-' || F.RAZAO_SOCIAL "Fornecedor",
+               IE.QUANTIDADE "Quantidade Compra", IE.UNIDADE_MEDIDA "Unidade Medida",
+               IE.QUANTIDADE
+                 - NVL((SELECT SUM(INX.QUANTIDADE_EXPORTADA)
+                          FROM VORTA_MAT.ITEM_NOTA_EXPORTACAO INX, VORTA_MAT.ITEM_NOTA_SERVICO INS,
+                               VORTA_MAT.NOTA_SAIDA NS
+                         WHERE INX.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+                           AND INX.CODIGO_MATERIAL = :CODIGO_MATERIAL
+                           AND INS.ID_ITEM_NOTA_SERVICO = INX.ID_ITEM_NOTA_SERVICO
+                           AND NS.SEQUENCIAL_NOTA_SAIDA = INS.SEQUENCIAL_NOTA_SAIDA
+                           AND NS.SITUACAO = 'I'), 0)
+                 - NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)
+                          FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, VORTA_VEN.ITEM_PEDIDO I,
+                               VORTA_VEN.PEDIDO P
+                         WHERE X.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+                           AND X.CODIGO_MATERIAL = :CODIGO_MATERIAL
+                           AND I.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+                           AND P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+                           AND P.SITUACAO <> 'C'), 0) "Saldo"
+          FROM VORTA_MAT.NOTA_ENTRADA NE
+          JOIN VORTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+          JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+          JOIN VORTA_MAT.ITEM_ENTRADA IE
+            ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+           AND IE.CODIGO_MATERIAL = :CODIGO_MATERIAL
+         WHERE TRUNC(IE.CODIGO_FISCAL_OPERACAO) IN (1501, 2501)
+           AND NOT EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L
+                            WHERE L.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+                              AND L.CODIGO_MATERIAL = :CODIGO_MATERIAL
+                              AND L.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO)) N
+ WHERE N."Saldo" > 0
+)sql";
+
 }  // namespace
 
 TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExportacao(
@@ -93,8 +133,7 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::QueryAfterInsert(TDataSet& ds) 
 void TF_DigitacaoPedidoDetalheProdutoExportacao::QueryBeforePost(TDataSet& ds) {
   if (Trim(ds.FieldByName("NUMERO_RE")->AsString()).empty())
     Recusa(
-        "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor "
-        "verifique!",
+        "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!",
         mtError, edtNumeroRE);
   if (ValorOuZero(ds.FieldByName("QUANTIDADE_EXPORTADA")->AsVariant()) <= 0)
     Recusa("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!", mtError,
@@ -112,31 +151,8 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::btnNotaEntradaClick(TObject*) {
   const std::string item =
       NumeroSQL(ValorOuZero(x->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsVariant()));
   const std::string sql =
-      "SELECT N.* FROM (SELECT NE.SEQUENCIAL_NOTA_ENTRADA \"Código\", NE.DATA_ENTRADA "
-      "\"Data Entrada\", NE.ESPECIE \"Espécie\", NE.SERIE \"Série\", NE.NOTA_ENTRADA "
-      "\"Documento\", F.CODIGO_FORNECEDOR || '-' || F.RAZAO_SOCIAL \"Fornecedor\", "
-      "IE.QUANTIDADE \"Quantidade Compra\", IE.UNIDADE_MEDIDA \"Unidade Medida\", "
-      "IE.QUANTIDADE - NVL((SELECT SUM(INX.QUANTIDADE_EXPORTADA) FROM "
-      "VORTA_MAT.ITEM_NOTA_EXPORTACAO INX, VORTA_MAT.ITEM_NOTA_SERVICO INS, VORTA_MAT.NOTA_SAIDA NS "
-      "WHERE INX.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND INX.CODIGO_MATERIAL = " +
-      material +
-      " AND INS.ID_ITEM_NOTA_SERVICO = INX.ID_ITEM_NOTA_SERVICO AND NS.SEQUENCIAL_NOTA_SAIDA = "
-      "INS.SEQUENCIAL_NOTA_SAIDA AND NS.SITUACAO = 'I'), 0) - NVL((SELECT "
-      "SUM(X.QUANTIDADE_EXPORTADA) FROM VORTA_VEN.ITEM_PEDIDO_EXPORTACAO X, "
-      "VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PEDIDO P WHERE X.SEQUENCIAL_NOTA_ENTRADA = "
-      "NE.SEQUENCIAL_NOTA_ENTRADA AND X.CODIGO_MATERIAL = " +
-      material +
-      " AND I.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PEDIDO = "
-      "I.SEQUENCIAL_PEDIDO AND P.SITUACAO <> 'C'), 0) \"Saldo\" FROM VORTA_MAT.NOTA_ENTRADA NE "
-      "JOIN VORTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL JOIN "
-      "VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR JOIN "
-      "VORTA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA AND "
-      "IE.CODIGO_MATERIAL = " +
-      material +
-      " WHERE TRUNC(IE.CODIGO_FISCAL_OPERACAO) IN (1501, 2501) AND NOT EXISTS (SELECT 1 FROM "
-      "VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L WHERE L.SEQUENCIAL_NOTA_ENTRADA = "
-      "NE.SEQUENCIAL_NOTA_ENTRADA AND L.CODIGO_MATERIAL = " +
-      material + " AND L.SEQUENCIAL_ITEM_PEDIDO = " + item + ")) N WHERE N.\"Saldo\" > 0";
+      SubstituiTexto(SubstituiTexto(kSqlNotasComSaldo, ":CODIGO_MATERIAL", material),
+                     ":SEQUENCIAL_ITEM_PEDIDO", item);
   Variant codigo = F_PesquisaGlobal5->Open(sql, 1, "", pgSingle, 3, 1);
   if (codigo.IsNull()) return;
   if (x->State() != dsEdit && x->State() != dsInsert) x->Edit();
@@ -153,8 +169,7 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::edtNotaEntradaExit(TObject*) {
        {"CODIGO_MATERIAL", x->FieldByName("CODIGO_MATERIAL")->AsVariant()}});
   if (nota->IsEmpty())
     Recusa(
-        "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! "
-        "Por favor verifique!");
+        "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!");
   for (const char* c : {"NOTA_ENTRADA", "DATA_ENTRADA", "SERIE", "FORNECEDOR", "QUANTIDADE"})
     x->FieldByName(c)->SetValue(nota->FieldByName(c)->AsVariant());
 }

@@ -17,12 +17,19 @@ VALUES
    USER)
 )sql";
 
+// The boxes offered, each unselected at first.
+constexpr const char* kSqlSelecaoCaixasInicio = R"sql(
+SELECT 0 SELECIONADO, T.* FROM (
+)sql";
+constexpr const char* kSqlSelecaoCaixasFim = R"sql() T
+)sql";
+
 }  // namespace
 
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TComponent* owner)
     : TDialogoReserva(
           owner, "Detalhe - Seleção de Caixas", "&Pesquisar Caixa", "T.NUMERO_CAIXA",
-          "SELECT 0 SELECIONADO, T.* FROM (\n" + std::string(kSqlCaixasDisponiveis) + ") T\n") {
+          kSqlSelecaoCaixasInicio + std::string(kSqlCaixasDisponiveis) + kSqlSelecaoCaixasFim) {
   for (auto [campo, titulo] : {std::pair{"NUMERO_CAIXA", "Caixa"},
                                {"ID_PALLET", "Pallet"},
                                {"CAMARA", "Câmara"},

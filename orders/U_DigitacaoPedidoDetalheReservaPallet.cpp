@@ -44,18 +44,21 @@ SELECT /*PRG#270*/ LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, LE.ID_PALLET, CA.DESCRIC
 
 namespace {
 
+// The pallets offered, each unselected at first, with what they hold
+// available: the pieces of the boxes moved loose, a box for every other.
+constexpr const char* kSqlSelecaoPalletsInicio = R"sql(
+SELECT 0 SELECIONADO, TMP.* FROM (
+SELECT T.ID_PALLET, MAX(T.CAMARA) CAMARA, MAX(T.ENDERECO) ENDERECO,
+       MIN(T.DATA_PRODUCAO) MENOR_DATA_PRODUCAO, MIN(T.DATA_VALIDADE) MENOR_DATA_VALIDADE,
+       SUM(CASE WHEN T.FORMA_MOVIMENTACAO = 'L' THEN NVL(T.QUANTIDADE, 0) ELSE 1 END) DISPONIVEL
+  FROM ()sql";
+constexpr const char* kSqlSelecaoPalletsFim = R"sql() T
+ GROUP BY T.ID_PALLET) TMP
+)sql";
+
 const std::string& SqlPallets() {
   static const std::string sql =
-      "SELECT 0 SELECIONADO, TMP.* FROM (\n"
-      "SELECT T.ID_PALLET, MAX(T.CAMARA) CAMARA, MAX(T.ENDERECO) ENDERECO,\n"
-      "       MIN(T.DATA_PRODUCAO) MENOR_DATA_PRODUCAO, MIN(T.DATA_VALIDADE) "
-      "MENOR_DATA_VALIDADE,\n"
-      "       SUM(CASE WHEN T.FORMA_MOVIMENTACAO = 'L' THEN NVL(T.QUANTIDADE, 0) ELSE 1 END) "
-      "DISPONIVEL\n"
-      "  FROM (" +
-      std::string(kSqlCaixasDisponiveis) +
-      ") T\n"
-      " GROUP BY T.ID_PALLET) TMP\n";
+      kSqlSelecaoPalletsInicio + std::string(kSqlCaixasDisponiveis) + kSqlSelecaoPalletsFim;
   return sql;
 }
 

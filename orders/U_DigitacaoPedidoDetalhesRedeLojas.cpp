@@ -48,9 +48,13 @@ SELECT /*PRG#270*/ CASE WHEN L.COLUNA IS NULL THEN 0 ELSE 1 END SELECIONADO,
 )sql";
 
 // Each store once, in its first slot, should the rows disagree.
+constexpr const char* kSqlLocalizaInicio = R"sql(
+WITH LOCALIZA AS (SELECT CODIGO_CLIENTE, MIN(COLUNA) COLUNA FROM ()sql";
+constexpr const char* kSqlLocalizaFim = R"sql() GROUP BY CODIGO_CLIENTE)
+)sql";
+
 std::string SqlRedesLojas() {
-  return "WITH LOCALIZA AS (SELECT CODIGO_CLIENTE, MIN(COLUNA) COLUNA FROM (" +
-         distribuicao_rede::SqlLocalizaColuna(false) + ") GROUP BY CODIGO_CLIENTE)" +
+  return kSqlLocalizaInicio + distribuicao_rede::SqlLocalizaColuna(false) + kSqlLocalizaFim +
          kSqlRedesLojasInicio;
 }
 
@@ -157,8 +161,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVSELECIONADOPropert
     return recusa("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.");
   if (qtdeAdicionada + 1 > kMaximoLojas)
     return recusa(
-        "ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor "
-        "verifique.");
+        "ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor verifique.");
   ++qtdeAdicionada;
 }
 
@@ -204,8 +207,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas() {
       while (ocupadas.count(slot)) ++slot;
       if (slot > distribuicao_rede::kSlots)
         throw Exception(
-            "ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor "
-            "verifique.");
+            "ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor verifique.");
       distribuicao_rede::GravaLojaNoSlot(pedido, slot++, loja, true);
     }
   });

@@ -34,6 +34,46 @@ Variant DescricaoFormaEmissao(Connection& c, Args& args) {
   return One(c, kSqlDescricaoForma, {{"FORMA", args[0].Value}});
 }
 
+constexpr const char* kSqlRecebido = R"sql(
+SELECT NVL(VALOR_RECEBIDO, CASE WHEN DATA_LIQUIDACAO IS NOT NULL THEN VALOR ELSE 0 END) RECEBIDO
+  FROM VORTA_FIN.TITULO_RECEBER
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+constexpr const char* kSqlSituacaoCTe = R"sql(
+SELECT SITUACAO FROM VORTA_FIS.CTE WHERE ID_CTE = :ID_CTE
+)sql";
+
+constexpr const char* kSqlDesfatura = R"sql(
+UPDATE VORTA_FIS.CTE SET FECHADO = 0, SITUACAO = 'D' WHERE ID_CTE = :ID_CTE
+)sql";
+
+Variant ValorRecebidoTodos(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALOR_RECEBIDO_TODOS");
+  const Variant v = One(c, kSqlRecebido, {{"TITULO", args[0].Value}});
+  return v.IsNull() ? Variant(0.0) : v;
+}
+
+// The trip's CT-e go back to entry, open for changes; one the authority
+// knows already (authorised or cancelled) cannot.
+void DesfaturarCTe(Connection& c, const Variant& idCte) {
+  const Variant situacao = One(c, kSqlSituacaoCTe, {{"ID_CTE", idCte}});
+  if (situacao.IsNull()) AppError("CT-e não encontrado.");
+  if (situacao.AsString() == "A" || situacao.AsString() == "C" || situacao.AsString() == "P")
+    AppError("CT-e transmitido não pode ter o faturamento desfeito.");
+  Exec(c, kSqlDesfatura, {{"ID_CTE", idCte}});
+}
+
+void DesfaturarCTeViagem(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "DESFATURAR_CTE");
+  DesfaturarCTe(c, args[1].Value);
+}
+
+void DesfaturarCTeRomaneio(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "DESFATURAR_CTE_ROMANEIO");
+  DesfaturarCTe(c, args[1].Value);
+}
+
 void CancelarCTe(Connection& c, Args& args) {
   CheckArity(args, 3, 3, "CANCELAR_CTE");
   if (args[0].Value.IsNull()) AppError("CT-e não informado.");
@@ -50,6 +90,10 @@ void RegisterCTePackages(PackageRegistry& registry) {
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
           Procedure("VORTA_FIS.PKG_CTE.CANCELAR_CTE", CancelarCTe),
+          Procedure("VORTA_FIS.PKG_CTE.DESFATURAR_CTE", DesfaturarCTeViagem),
+          Procedure("VORTA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO", DesfaturarCTeRomaneio),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS", ftFloat,
+                   ValorRecebidoTodos),
       });
 }
 

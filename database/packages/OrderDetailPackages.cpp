@@ -43,6 +43,37 @@ constexpr const char* kApagaPedidosDistribuidos = R"sql(
 DELETE FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P
 )sql";
 
+// ---- bulletin re-invoicing ---------------------------------------------------------
+
+// What the bulletin holds of a product for one destination client.
+constexpr const char* kBoletimProduto = R"sql(
+SELECT NVL(SUM(BI.QUANTIDADE), 0) QUANTIDADE, NVL(SUM(BI.PESO), 0) PESO
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI
+ WHERE BI.ID_BOLETIM_OCORRENCIA_DEV = :B
+   AND BI.SEQUENCIAL_PRODUTO = :P
+   AND NVL(BI.CLIENTE_DESTINO_REFATURAMENTO, -1) = NVL(:D, -1)
+)sql";
+
+// What the bulletin's live re-invoicing orders, other than the one given,
+// already hold of the product: units and kilos.
+constexpr const char* kJaRefaturado = R"sql(
+SELECT NVL(SUM(CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(IP.QUANTIDADE_EXPEDIDO, 0)
+                    ELSE NVL(IP.QUANTIDADE, 0) END), 0) QUANTIDADE,
+       NVL(SUM(CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(IP.QUANTIDADE, 0)
+                    ELSE NVL(IP.QUANTIDADE_PESO, 0) END), 0) PESO
+  FROM VORTA_VEN.BOLETIM_PEDIDO_REFATURADO BR, VORTA_VEN.PEDIDO P, VORTA_VEN.ITEM_PEDIDO IP
+ WHERE BR.ID_BOLETIM_OCORRENCIA_DEV = :B
+   AND BR.SEQUENCIAL_PEDIDO <> :PEDIDO
+   AND P.SEQUENCIAL_PEDIDO = BR.SEQUENCIAL_PEDIDO
+   AND NVL(P.SITUACAO, ' ') <> 'C'
+   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND IP.SEQUENCIAL_PRODUTO = :P
+)sql";
+
+constexpr const char* kPesoBruto = R"sql(
+SELECT VORTA_VEN.PESO_BRUTO_PRODUTO(:P, :PESO, 0, :Q) FROM DUAL
+)sql";
+
 // ---- item prices ----------------------------------------------------------------------
 
 constexpr const char* kTabelaPreco = R"sql(
@@ -240,6 +271,25 @@ void DesfazDistribuicao(Connection& c, Args& args) {
 
 double Numero(const Variant& v) { return v.IsNull() ? 0 : v.AsFloat(); }
 
+// The quantity, weight and gross weight of a bulletin's product still to be
+// invoiced again: what came back less what live re-invoicing orders hold.
+void QuantidadeRefaturamento(Connection& c, Args& a) {
+  CheckArity(a, 7, 7, "QUANTIDADEREFATURAMENTO");
+  Records boletim =
+      Rows(c, kBoletimProduto, {{"B", a[0].Value}, {"P", a[1].Value}, {"D", a[3].Value}});
+  Records feito =
+      Rows(c, kJaRefaturado, {{"B", a[0].Value}, {"P", a[1].Value}, {"PEDIDO", a[2].Value}});
+  const double quantidade =
+      Numero(boletim.front()["QUANTIDADE"]) - Numero(feito.front()["QUANTIDADE"]);
+  const double peso = Numero(boletim.front()["PESO"]) - Numero(feito.front()["PESO"]);
+  a[4].Value = Variant(quantidade);
+  a[5].Value = Variant(peso);
+  a[6].Value = peso > 0
+                   ? One(c, kPesoBruto,
+                         {{"P", a[1].Value}, {"PESO", Variant(peso)}, {"Q", Variant(quantidade)}})
+                   : Variant(0);
+}
+
 // The prices of one product for one client on one table and day: table,
 // minimum (the table's percentage below it, then the unit band of the
 // quantity negotiated), maximum, the client's release and agreement, the
@@ -415,6 +465,8 @@ void RegisterOrderDetailPackages(PackageRegistry& registry) {
           Function("VORTA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO", ftString, ValidarPedido),
           Procedure("VORTA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE", GeraDistribuicao),
           Procedure("VORTA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE", DesfazDistribuicao),
+          Procedure("VORTA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO",
+                    QuantidadeRefaturamento),
           Pipelined("VORTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO",
                     {{"VENDA_LIBERADA", "NUMBER"},
                      {"PRECO_TABELA", "NUMBER"},

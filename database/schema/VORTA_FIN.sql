@@ -495,6 +495,10 @@ CREATE TABLE VORTA_FIN.ADIANTAMENTO_FORNECEDOR (
 );
 CREATE INDEX VORTA_FIN.IX_ADIANTAMENTO_FORNECEDOR_TIT ON VORTA_FIN.ADIANTAMENTO_FORNECEDOR (SEQUENCIAL_TITULO_PAGAR);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- What has been received of a title so far (partial receipts included).
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD VALOR_RECEBIDO NUMBER;
+
 -- ---------------------------------------------------------------------------
 -- The sales-order save: the charge kinds a sales region accepts (kind 0:
 -- any).

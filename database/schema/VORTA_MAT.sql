@@ -818,6 +818,10 @@ CREATE TABLE VORTA_MAT.NOTA_ENTRADA_CUSTO (
 );
 CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_CUSTO_NOTA ON VORTA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA);
 
+-- ---- CT-e on the e-Doc console ------------------------------------------------------
+-- The state's offset from UTC ("-03:00"), sent with a CT-e's cancellation, is
+-- the incoming notes' FUSO_HORARIO above.
+
 -- ---- e-Doc console: documents of authorised notes ------------------------------------
 -- The number of an outgoing note's signed stub once it came back (the
 -- incoming note's total and voucher flag come with the incoming notes).

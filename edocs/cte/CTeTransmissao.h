@@ -13,7 +13,10 @@
 //
 // Source by concern in edocs/cte/CTeTransmissao/: Paginas (lists, grids,
 // entry methods, selection), Envio (send, consult, answers, situations),
-// Resolve (resolve and discard), Modos (status and emission mode).
+// Resolve (resolve and discard), Modos (status and emission mode),
+// Cancelamento (cancellation, e-mail, XML export, undo of invoicing),
+// Averbacao (cargo-insurance endorsement).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,15 +27,23 @@
 namespace vorta {
 
 class TF_eDoc;
+class TObject;
 class TQuery;
+class TButton;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
 struct TFormaEmissao;
+struct TXMLAverbacao;
 
 class TCTeTransmissao : public TOperacoesEdoc {
  public:
   explicit TCTeTransmissao(TF_eDoc& console);
+
+  // The cancellation dialog: shown modally, it hands its answer to the
+  // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
+  // library the cancellation stops where it would open.
+  std::function<void(TF_eDoc&)> DialogoCancelamento;
 
   void Enviar() override;
   void Resolver() override;
@@ -75,6 +86,33 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo, double id,
                                  const std::string& xml = {});
   void gravarXMLCTe(double id, const std::string& xml);
+
+  // ---- cancellation, e-mail, XML and undo of invoicing ------------------------------
+  void verificaSelecaoCancelamentoCTe(TQuery& selecao);
+  void gerenciaCancelamentoCTe(TQuery& selecao);
+  // The authority's cancellation of one CT-e and then the database's, never
+  // holding a transaction while the manager is asked.
+  void cancelarCTe(double id);
+  void validaRetornoCancelamentoCTe(const std::string& resposta, std::string& protocolo);
+  bool possuiTituloReceberBaixado(double id);
+  void enviarEmailCTe(const std::string& chave, const std::string& nome, const std::string& numero,
+                      double entidade);
+  void exportarXMLCTe(const std::string& chave, const std::string& pasta);
+  void btnDesfazerFaturamentoCTeClick(TObject* Sender);
+  void desfaturarCTe(double viagem, double id);
+  // "Desfazer Manifestação" below the trip list.
+  TButton* btnDesfazerFaturamentoCTe;
+
+  // ---- cargo-insurance endorsement ------------------------------------------------
+  // "Averbar Seguro" on both pages.
+  void btnAverbarSeguroClick(TObject* Sender);
+  // Endorses (or cancels the endorsement of) the CT-e of the list, then the
+  // pending cancellations; refreshes the page.
+  void processarAverbacaoSeguro(TQuery& lista);
+  void averbarListaCTe(TQuery& lista);
+  TQuery* selecionarCTeAverbacaoPendente();
+  void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, double id);
+  TButton *btnAverbarSeguro, *btnAverbarSeguroManual;
 
   // ---- resolve -------------------------------------------------------------------------
   void resolverCTe(double id, const std::string& chave);

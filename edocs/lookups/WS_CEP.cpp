@@ -61,19 +61,10 @@ class TClienteCep : public ISDMCep {
   CepStructArray Chama(const std::string& operacao,
                        const std::vector<std::pair<std::string, std::string>>& parametros) {
     if (url_.empty()) throw Exception("Endereço do serviço de CEP não configurado");
-    std::string corpo =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
-        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xmlns:SOAP-ENC=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-        "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
-        "<NS1:" +
-        operacao + " xmlns:NS1=\"" + kNamespace + "\">";
+    std::vector<TParametroSoap> campos;
     for (const auto& [nome, valor] : parametros)
-      corpo += "<" + nome + " xsi:type=\"xsd:" + (nome == "limit" ? "int" : "string") + "\">" +
-               CodificaEntidadesXML(valor) + "</" + nome + ">";
-    corpo += "</NS1:" + operacao + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+      campos.push_back({nome, valor, nome == "limit" ? "int" : "string"});
+    const std::string corpo = EnvelopeSoapRpc(kNamespace, operacao, campos);
     HttpRequest req{"POST",
                     url_,
                     {{"Content-Type", "text/xml; charset=utf-8"},

@@ -205,9 +205,9 @@ void TBoletosNFe::incluirBoletosPlugBoleto() {
       InsereClausulaIn(9, nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   }
   Owned<TQuery> titulos = AbreQuery(kSqlTitulosPlugBoleto);
-  const std::string numero =
-      titulos->IsEmpty() ? "" : Trim(titulos->FieldByName("NUMERO_TITULO_BANCO")->AsString());
-  if (!titulos->IsEmpty() && (numero.empty() || numero == ".")) {
+  if (titulos->IsEmpty()) return;
+  const std::string numero = Trim(titulos->FieldByName("NUMERO_TITULO_BANCO")->AsString());
+  if (numero.empty() || numero == ".") {
     for (titulos->First(); !titulos->Eof(); titulos->Next())
       gerarNossoNumeroTitulo(titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value());
     titulos = AbreQuery(kSqlTitulosPlugBoleto);

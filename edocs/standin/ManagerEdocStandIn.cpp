@@ -1074,6 +1074,39 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
                                      "dtautorizacao", "nct", "serie", "nprotcanc"})};
   }
 
+  // The cancellation event: "protocol|code|message".
+  if (verbo == "cancela") {
+    std::string chave = Valor(r.Campos, "ChaveNota");
+    auto it = documentos.find(chave);
+    if (it == documentos.end() || it->second.Tipo != "cte")
+      return {200, Erro(naoEncontrado, "CT-e não foi encontrado: " + chave)};
+    Documento& doc = it->second;
+    if (doc.Situacao != "AUTORIZADA")
+      return {200, d() + "220" + d() + "Rejeição: CT-e não autorizado não pode ser cancelado"};
+    if (auto rec = recusasCancelamento.find(chave); rec != recusasCancelamento.end()) {
+      auto [cstat, motivo] = rec->second;
+      recusasCancelamento.erase(rec);
+      return {200, d() + cstat + d() + motivo};
+    }
+    doc.Situacao = "CANCELADA";
+    doc.CStat = "135";
+    doc.Motivo = "Evento registrado e vinculado ao CT-e";
+    doc.ProtocoloCancelamento = NovoProtocolo();
+    doc.DataCancelamento = Agora();
+    doc.JustificativaCancelamento = Valor(r.Campos, "Justificativa");
+    return {200, doc.ProtocoloCancelamento + d() + "135" + d() + "Cancelamento do CT-e homologado"};
+  }
+
+  if (verbo == "email") {
+    std::string chave = Valor(r.Campos, "ChaveNota");
+    auto it = documentos.find(chave);
+    if (it == documentos.end() || it->second.Tipo != "cte")
+      return {200, Erro(naoEncontrado, "CT-e não foi encontrado: " + chave)};
+    it->second.EmailEnviado = "S";
+    it->second.Emails = Valor(r.Campos, "EmailDestinatario");
+    return {200, "Email enviado com sucesso"};
+  }
+
   if (verbo == "xml") {
     std::string chave = Valor(r.Consulta, "ChaveNota");
     auto it = documentos.find(chave);

@@ -11,38 +11,35 @@
 #include <vector>
 
 #include "edocs/lookups/WS_CEP.h"
+#include "edocs/tests/ServidorSoapTeste.h"
 
 namespace vorta {
 
 class ServicoCepStandIn {
  public:
-  struct Requisicao {
-    std::string Caminho, SoapAction, Corpo;
-  };
+  using Requisicao = ServidorSoapTeste::Requisicao;
 
-  ServicoCepStandIn();
-  ~ServicoCepStandIn();
+  ServicoCepStandIn() = default;
   ServicoCepStandIn(const ServicoCepStandIn&) = delete;
   ServicoCepStandIn& operator=(const ServicoCepStandIn&) = delete;
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+  std::string Url() const { return servidor_.Url(); }
   void Endereco(CepStruct c);
   // Every call answers a SOAP fault while set.
   void Falha(bool falhar) { falhar_ = falhar; }
-  std::vector<Requisicao> Requisicoes() const;
+  std::vector<Requisicao> Requisicoes() const { return servidor_.Requisicoes(); }
   // The value of a parameter element of a request's body.
-  static std::string Parametro(const Requisicao& r, const std::string& nome);
+  static std::string Parametro(const Requisicao& r, const std::string& nome) {
+    return ServidorSoapTeste::Parametro(r, nome);
+  }
 
  private:
-  void Servir();
   std::string Responde(const Requisicao& r);
 
-  int escuta_ = -1, porta_ = 0;
-  std::atomic<bool> parar_{false}, falhar_{false};
-  std::thread fio_;
+  std::atomic<bool> falhar_{false};
   mutable std::mutex m_;
   std::vector<CepStruct> enderecos_;
-  std::vector<Requisicao> requisicoes_;
+  ServidorSoapTeste servidor_{[this](const Requisicao& r) { return Responde(r); }};
 };
 
 }  // namespace vorta

@@ -91,6 +91,12 @@ double Num(TDataSet* ds, const char* campo) {
 
 std::string Txt(TDataSet* ds, const char* campo) { return ds->FieldByName(campo)->AsString(); }
 
+std::string SQLComCodigos(std::string sql,
+                          std::initializer_list<std::pair<const char*, double>> codigos) {
+  for (const auto& [nome, valor] : codigos) sql = SubstituiTexto(sql, nome, NumeroSQL(valor));
+  return sql;
+}
+
 TPanel* Painel(TComponent* owner, const char* nome, TWinControl* pai) {
   return make<TPanel>(owner, nome, pai);
 }
@@ -283,6 +289,17 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
       .SetValue(pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsVariant());
   Q_Peso->Open();
   sair = false;
+  CarregaModalidadesFrete();
+  if (!inserindo) {
+    // A stored order shows its freight as saved: the rules only lock what
+    // they would not let the clerk change, they rewrite nothing on opening.
+    const bool aberto = Num(pedido, "FECHADO") == 0;
+    const double modalidade = Num(pedido, "CODIGO_MODALIDADE_FRETE");
+    cxDBCheckBox1->SetEnabled(aberto && (modalidade == 0 || modalidade == 3));
+    const bool cobra = aberto && Num(pedido, "COBRAR_FRETE_VENDA") == 1;
+    DBEditValorFrete->ReadOnly = !cobra;
+    DBEditValorFrete->Color = cobra ? clWhite : clBtnFace;
+  }
 
   // 15.
   if (editando)
@@ -355,8 +372,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   // 22. The bulletin box of a re-invoicing order.
   bool bo = lista->origem == "BO";
   gbAdicionaItensBO->SetVisible(bo);
-  gbAdicionaItensBO->SetEnabled(bo && EmEdicao(pedido) &&
-                                Txt(pedido, "SITUACAO_PED") != "Faturado");
+  const bool boletimAberto = bo && EmEdicao(pedido) && Txt(pedido, "SITUACAO_PED") != "Faturado";
+  for (TControl* c :
+       {static_cast<TControl*>(gbAdicionaItensBO), static_cast<TControl*>(B_AdicionaItens),
+        static_cast<TControl*>(b_Composicao)})
+    c->SetEnabled(boletimAberto);
   cxGridItensDBTV->GetColumnByFieldName("QUANTIDADE_EXPEDIDO")->Visible = bo;
 
   // 23, 24, 25.

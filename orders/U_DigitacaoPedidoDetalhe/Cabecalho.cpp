@@ -60,6 +60,136 @@ SELECT 1 FROM VORTA_VEN.TABELA_PRECO T
 
 namespace {
 
+// ---- search texts: the dialog takes no bound values, so the codes read from
+// the order are written into them (SQLComCodigos) -------------------------------
+
+constexpr const char* kSqlCategoriasRepresentante = R"sql(
+SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO "Código", CP.DESCRICAO "Descrição", L."DEFAULT" "Padrão",
+       CP.CATEGORIA_DEFAULT "Principal", 'R' "Tipo"
+  FROM VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L
+ WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND CP.ATIVA = 1
+   AND (NVL(CP.PERMISSAO_EMPRESA, 0) = 0
+        OR EXISTS (SELECT 1 FROM VORTA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
+                    WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
+                      AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+)sql";
+
+constexpr const char* kSqlCategoriasCliente = R"sql(
+SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO, L."DEFAULT", CP.CATEGORIA_DEFAULT, 'C'
+  FROM VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.CATEGORIA_PEDIDO_CLIENTE L
+ WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND L.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND CP.ATIVA = 1
+   AND (NVL(CP.PERMISSAO_EMPRESA, 0) = 0
+        OR EXISTS (SELECT 1 FROM VORTA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
+                    WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
+                      AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+)sql";
+
+constexpr const char* kSqlSecoesCliente = R"sql(
+SELECT S.DESCRICAO "Descrição", S.ID_SECAO_COMERCIAL "Código"
+  FROM VORTA_VEN.SECAO_COMERCIAL S, VORTA_VEN.SECAO_COMERCIAL_CLIENTE SC
+ WHERE SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL
+   AND SC.CODIGO_CLIENTE = :CODIGO_CLIENTE
+)sql";
+
+constexpr const char* kSqlSecaoCliente = R"sql(
+SELECT S.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA, T.SEQUENCIAL_TABELA_PRECO
+  FROM VORTA_VEN.SECAO_COMERCIAL S, VORTA_VEN.SECAO_COMERCIAL_CLIENTE SC, VORTA_VEN.TABELA_PRECO T
+ WHERE S.ID_SECAO_COMERCIAL = :SECAO
+   AND SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL
+   AND SC.CODIGO_CLIENTE = :CLIENTE
+   AND T.SEQUENCIAL_TABELA_PRECO = SC.SEQUENCIAL_TABELA_PRECO
+)sql";
+
+constexpr const char* kSqlClienteTemTabela = R"sql(
+SELECT 1 FROM VORTA_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :C
+)sql";
+
+constexpr const char* kSqlTabelasCliente = R"sql(
+SELECT T.DESCRICAO "Descrição", T.NUMERO_TABELA "Número", T.DESCRICAO, T.SEQUENCIAL_TABELA_PRECO,
+       T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_FIN.CLIENTE_TABELA_PRECO C
+ WHERE C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+ ORDER BY T.NUMERO_TABELA
+)sql";
+
+// The representative's tables: the list shows two columns, the item form
+// reads them all.
+constexpr const char* kSqlTabelasRepresentanteLista = R"sql(
+SELECT T.DESCRICAO "Descrição", T.NUMERO_TABELA "Número"
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE R
+ WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql";
+
+constexpr const char* kSqlTabelasRepresentante = R"sql(
+SELECT T.DESCRICAO, T.NUMERO_TABELA, T.SEQUENCIAL_TABELA_PRECO, T.VARIACAO_UNIDADE_VENDIDA,
+       T.TIPO_QTDE_NEGOCIADA
+  FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE R
+ WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND NVL(T.CANCELADO, 0) <> 1
+)sql";
+
+// Narrows the representative's tables to the company's, when tables are
+// decentralised.
+constexpr const char* kSqlTabelasDaEmpresa = R"sql(
+   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlCondicoesPagamento = R"sql(
+SELECT DISTINCT CP.DESCRICAO "Descrição", CP.CODIGO_CONDICAO_PAGAMENTO "Código"
+  FROM VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.PARCELA_CONDICAO PC
+                WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO)
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO T
+                WHERE T.NUMERO_TABELA = :NUMERO_TABELA
+                  AND (T.TIPO_PRECO = 'UN'
+                       OR (T.TIPO_PRECO = 'CA'
+                           AND EXISTS (SELECT 1 FROM VORTA_VEN.TABELA_PRECO_CONDICAO TC
+                                        WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+                                          AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO =
+                                              CP.SEQUENCIAL_CONDICAO_PAGAMENTO))
+                       OR (T.TIPO_PRECO = 'CO'
+                           AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_PRECO IP
+                                        WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+                                          AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO =
+                                              CP.SEQUENCIAL_CONDICAO_PAGAMENTO))))
+)sql";
+
+// The charge kinds the client (or the representative) may use under the
+// payment condition.
+constexpr const char* kSqlEspeciesCliente = R"sql(
+SELECT DISTINCT EC.DESCRICAO "Descrição", EC.ID_ESPECIE_COBRANCA "Código",
+       DECODE(EC.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista',
+              'CT', 'Cartão de Crédito', EC.TIPO) "Tipo"
+  FROM VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_FIN.ESPECIE_COBRANCA_CLIENTE L
+ WHERE L.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND L.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA
+   AND VORTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(EC.ID_ESPECIE_COBRANCA,
+         :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1
+)sql";
+
+constexpr const char* kSqlEspeciesRepresentante = R"sql(
+SELECT DISTINCT EC.DESCRICAO "Descrição", EC.ID_ESPECIE_COBRANCA "Código",
+       DECODE(EC.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista',
+              'CT', 'Cartão de Crédito', EC.TIPO) "Tipo"
+  FROM VORTA_FIN.ESPECIE_COBRANCA EC, VORTA_FIN.ESPECIE_COBRANCA_REPRES L
+ WHERE L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND L.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA
+   AND VORTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(EC.ID_ESPECIE_COBRANCA,
+         :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1
+)sql";
+
 // The currency index of a price table of the company.
 constexpr const char* kSqlIndiceTabela = R"sql(
 SELECT /*PRG#270*/ I.CODIGO_INDICE
@@ -215,26 +345,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaAbasCategoria() {
 void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*) {
   if (DBEdit3->CanFocus()) DBEdit3->SetFocus();
   TQuery* p = MainTable;
-  std::string r = NumeroSQL(Num(p, "CODIGO_REPRESENTANTE"));
-  std::string c = NumeroSQL(Num(p, "CODIGO_CLIENTE"));
-  std::string e = NumeroSQL(Num(p, "CODIGO_EMPRESA"));
-  std::string permitida =
-      "CP.ATIVA = 1 AND (NVL(CP.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1 FROM "
-      "VORTA_VEN.CATEGORIA_PEDIDO_EMPRESA CE WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = "
-      "CP.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = " +
-      e + "))";
-  std::string rep =
-      "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\", "
-      "L.\"DEFAULT\" \"Padrão\", CP.CATEGORIA_DEFAULT \"Principal\", 'R' \"Tipo\" FROM "
-      "VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L WHERE "
-      "L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND L.CODIGO_REPRESENTANTE "
-      "= " +
-      r + " AND " + permitida;
-  std::string cli =
-      "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO, L.\"DEFAULT\", CP.CATEGORIA_DEFAULT, "
-      "'C' FROM VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.CATEGORIA_PEDIDO_CLIENTE L WHERE "
-      "L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND L.CODIGO_CLIENTE = " +
-      c + " AND " + permitida;
+  const std::string rep = SQLComCodigos(kSqlCategoriasRepresentante,
+                                        {{":CODIGO_REPRESENTANTE", Num(p, "CODIGO_REPRESENTANTE")},
+                                         {":CODIGO_EMPRESA", Num(p, "CODIGO_EMPRESA")}});
+  const std::string cli =
+      SQLComCodigos(kSqlCategoriasCliente, {{":CODIGO_CLIENTE", Num(p, "CODIGO_CLIENTE")},
+                                            {":CODIGO_EMPRESA", Num(p, "CODIGO_EMPRESA")}});
   std::string sql;
   switch (vFiltroCategoriaVenda) {
     case 1:
@@ -242,7 +358,7 @@ void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*) {
       break;
     case 2:
     case 3:
-      sql = rep + " UNION " + cli;
+      sql = rep + "UNION" + cli;
       break;
     default:
       sql = rep;
@@ -282,8 +398,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*) {
     if (!falta) p->FieldByName("NOTA_DEVOLUCAO")->Clear();
     if (!Categoria_OK)
       Recusa(
-          "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou "
-          "Representante, ou se está ativa!",
+          "Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se está ativa!",
           mtWarning, DBEdit3);
     Q_Categoria->Close();
     Q_Categoria->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(Variant(categoria));
@@ -312,11 +427,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*) {
 void TF_DigitacaoPedidoDetalhe::b_secaoClick(TObject*) {
   if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
   Variant codigo = F_PesquisaGlobal5->Open(
-      "SELECT S.DESCRICAO \"Descrição\", S.ID_SECAO_COMERCIAL \"Código\" FROM "
-      "VORTA_VEN.SECAO_COMERCIAL S, VORTA_VEN.SECAO_COMERCIAL_CLIENTE SC WHERE "
-      "SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL AND SC.CODIGO_CLIENTE = " +
-          NumeroSQL(Num(MainTable, "CODIGO_CLIENTE")),
-      2, "", pgWordSearch, 3, 1);
+      SQLComCodigos(kSqlSecoesCliente, {{":CODIGO_CLIENTE", Num(MainTable, "CODIGO_CLIENTE")}}), 2,
+      "", pgWordSearch, 3, 1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("ID_SECAO_COMERCIAL")->SetValue(codigo);
@@ -326,14 +438,9 @@ void TF_DigitacaoPedidoDetalhe::b_secaoClick(TObject*) {
 void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*) {
   TQuery* p = MainTable;
   if (p->FieldByName("ID_SECAO_COMERCIAL")->IsNull() || !RegistroAlterado(p)) return;
-  Owned<TQuery> q = AbreQuery(
-      "SELECT S.DESCRICAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA, "
-      "T.SEQUENCIAL_TABELA_PRECO FROM VORTA_VEN.SECAO_COMERCIAL S, "
-      "VORTA_VEN.SECAO_COMERCIAL_CLIENTE SC, VORTA_VEN.TABELA_PRECO T WHERE "
-      "S.ID_SECAO_COMERCIAL = :SECAO AND SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL AND "
-      "SC.CODIGO_CLIENTE = :CLIENTE AND T.SEQUENCIAL_TABELA_PRECO = SC.SEQUENCIAL_TABELA_PRECO",
-      {{"SECAO", p->FieldByName("ID_SECAO_COMERCIAL")->AsVariant()},
-       {"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}});
+  Owned<TQuery> q =
+      AbreQuery(kSqlSecaoCliente, {{"SECAO", p->FieldByName("ID_SECAO_COMERCIAL")->AsVariant()},
+                                   {"CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}});
   if (q->IsEmpty()) return;
   p->FieldByName("DESCRICAO_SECAO_COMERCIAL")->SetValue(q->FieldByName("DESCRICAO")->AsVariant());
   p->FieldByName("NUMERO_TABELA")->SetValue(q->FieldByName("NUMERO_TABELA")->AsVariant());
@@ -347,25 +454,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*) {
 std::string TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const std::string& pTipo) {
   TQuery* p = MainTable;
   double cliente = Num(p, "CODIGO_CLIENTE");
-  if (!Valor("SELECT 1 FROM VORTA_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :C",
-             {{"C", Variant(cliente)}})
-           .IsNull())
-    return "SELECT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\", T.DESCRICAO, "
-           "T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, "
-           "T.TIPO_QTDE_NEGOCIADA FROM VORTA_VEN.TABELA_PRECO T, VORTA_FIN.CLIENTE_TABELA_PRECO C "
-           "WHERE C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND C.CODIGO_CLIENTE = " +
-           NumeroSQL(cliente) + " ORDER BY T.NUMERO_TABELA";
-  std::string colunas = pTipo == "L" ? "T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\""
-                                     : "T.DESCRICAO, T.NUMERO_TABELA, T.SEQUENCIAL_TABELA_PRECO, "
-                                       "T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA";
-  std::string sql = "SELECT " + colunas +
-                    " FROM VORTA_VEN.TABELA_PRECO T, VORTA_VEN.TABELA_PRECO_REPRESENTANTE R "
-                    "WHERE R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND "
-                    "R.CODIGO_REPRESENTANTE = " +
-                    NumeroSQL(Num(p, "CODIGO_REPRESENTANTE")) + " AND NVL(T.CANCELADO, 0) <> 1";
+  if (!Valor(kSqlClienteTemTabela, {{"C", Variant(cliente)}}).IsNull())
+    return SQLComCodigos(kSqlTabelasCliente, {{":CODIGO_CLIENTE", cliente}});
+  std::string sql =
+      SQLComCodigos(pTipo == "L" ? kSqlTabelasRepresentanteLista : kSqlTabelasRepresentante,
+                    {{":CODIGO_REPRESENTANTE", Num(p, "CODIGO_REPRESENTANTE")}});
   TQuery* parametros = Lista()->Q_Parametros;
   if (!parametros->IsEmpty() && Num(parametros, "TABELA_PRECO_DESCENTRALIZADA") == 1)
-    sql += " AND T.CODIGO_EMPRESA = " + NumeroSQL(Num(p, "CODIGO_EMPRESA"));
+    sql += SQLComCodigos(kSqlTabelasDaEmpresa, {{":CODIGO_EMPRESA", Num(p, "CODIGO_EMPRESA")}});
   return sql;
 }
 
@@ -594,26 +690,10 @@ double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double Condicao, do
 void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick(TObject*) {
   if (DBEdit6->CanFocus()) DBEdit6->SetFocus();
   TQuery* p = MainTable;
-  std::string numero = NumeroSQL(Num(p, "NUMERO_TABELA"));
-  std::string sql =
-      "SELECT DISTINCT CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\" FROM "
-      "VORTA_VEN.CONDICAO_PAGAMENTO CP, VORTA_FIN.CONDICAO_SITUACAO CS, VORTA_FIN.CLIENTE C "
-      "WHERE C.CODIGO_CLIENTE = " +
-      NumeroSQL(Num(p, "CODIGO_CLIENTE")) +
-      " AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE AND "
-      "CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO AND "
-      "(CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = " +
-      NumeroSQL(Num(p, "CODIGO_EMPRESA")) +
-      ") AND EXISTS (SELECT 1 FROM VORTA_VEN.PARCELA_CONDICAO PC WHERE "
-      "PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO) AND EXISTS (SELECT 1 "
-      "FROM VORTA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = " +
-      numero +
-      " AND (T.TIPO_PRECO = 'UN' OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM "
-      "VORTA_VEN.TABELA_PRECO_CONDICAO TC WHERE TC.SEQUENCIAL_TABELA_PRECO = "
-      "T.SEQUENCIAL_TABELA_PRECO AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = "
-      "CP.SEQUENCIAL_CONDICAO_PAGAMENTO)) OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM "
-      "VORTA_VEN.ITEM_PRECO IP WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND "
-      "IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))))";
+  const std::string sql =
+      SQLComCodigos(kSqlCondicoesPagamento, {{":CODIGO_CLIENTE", Num(p, "CODIGO_CLIENTE")},
+                                             {":CODIGO_EMPRESA", Num(p, "CODIGO_EMPRESA")},
+                                             {":NUMERO_TABELA", Num(p, "NUMERO_TABELA")}});
   Variant codigo = F_PesquisaGlobal5->Open(sql, 2, "", pgWordSearch, 3, 1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(p)) p->Edit();
@@ -663,23 +743,20 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*) {
   TQuery* parametros = Lista()->Q_Parametros;
   if (!parametros->IsEmpty() && Num(parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") != 0) return;
   bool doCliente = especie_pagamento_cliente != 0;
-  std::string sql =
-      "SELECT DISTINCT EC.DESCRICAO \"Descrição\", EC.ID_ESPECIE_COBRANCA \"Código\", "
-      "DECODE(EC.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', "
-      "'CT', 'Cartão de Crédito', EC.TIPO) \"Tipo\" FROM VORTA_FIN.ESPECIE_COBRANCA EC, " +
-      std::string(doCliente
-                      ? "VORTA_FIN.ESPECIE_COBRANCA_CLIENTE L WHERE L.CODIGO_CLIENTE = " +
-                            NumeroSQL(Num(p, "CODIGO_CLIENTE"))
-                      : "VORTA_FIN.ESPECIE_COBRANCA_REPRES L WHERE L.CODIGO_REPRESENTANTE = " +
-                            NumeroSQL(Num(p, "CODIGO_REPRESENTANTE"))) +
-      " AND L.ID_ESPECIE_COBRANCA = EC.ID_ESPECIE_COBRANCA AND "
-      "VORTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(EC.ID_ESPECIE_COBRANCA, " +
-      NumeroSQL(Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")) + ") = 1";
+  const std::string sql =
+      doCliente
+          ? SQLComCodigos(kSqlEspeciesCliente, {{":CODIGO_CLIENTE", Num(p, "CODIGO_CLIENTE")},
+                                                {":SEQUENCIAL_CONDICAO_PAGAMENTO",
+                                                 Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")}})
+          : SQLComCodigos(
+                kSqlEspeciesRepresentante,
+                {{":CODIGO_REPRESENTANTE", Num(p, "CODIGO_REPRESENTANTE")},
+                 {":SEQUENCIAL_CONDICAO_PAGAMENTO", Num(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")}});
   if (AbreQuery(sql)->IsEmpty())
-    Recusa(doCliente ? "As Espécies de Cobrança permitidas neste Cliente não estão cadastradas "
-                       "na Condição, verifique!"
-                     : "As Espécies de Cobrança permitidas neste Representante não estão "
-                       "cadastradas na Condição, verifique!");
+    Recusa(
+        doCliente
+            ? "As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"
+            : "As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!");
   Variant codigo = F_PesquisaGlobal5->Open(sql, 2, "", pgWordSearch, 3, 1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(p)) p->Edit();
@@ -747,8 +824,59 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCompraCliente() {
          mtError);
 }
 
-// The freight modalities of the client come with the freight tab.
-void TF_DigitacaoPedidoDetalhe::CarregaModalidadesFrete() {}
+// A new order takes the first modality offered: the client's own, or the
+// company's default when that has the lower code.
+void TF_DigitacaoPedidoDetalhe::CarregaModalidadesFrete() {
+  TQuery* p = MainTable;
+  TQuery* m = Q_ModalidadePadrao;
+  m->Close();
+  m->ParamByName("CODIGO_CLIENTE").SetValue(p->FieldByName("CODIGO_CLIENTE")->AsVariant());
+  m->ParamByName("CODIGO_EMPRESA").SetValue(p->FieldByName("CODIGO_EMPRESA")->AsVariant());
+  m->Open();
+  if (m->IsEmpty() || p->State() != dsInsert) return;
+  m->First();
+  const Variant codigo = m->FieldByName("CODIGO_MODALIDADE_FRETE")->AsVariant();
+  dblkModalidadeFrete->SetKeyValue(codigo);
+  p->FieldByName("CODIGO_MODALIDADE_FRETE")->SetValue(codigo);
+  dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+  if (cxDBCheckBox1->Enabled() || !cxDBCheckBox1->ReadOnly) {
+    const bool cobra = Num(m, "COBRAR_FRETE_VENDA") == 1;
+    p->FieldByName("COBRAR_FRETE_VENDA")->SetAsFloat(cobra ? 1 : 0);
+    cxDBCheckBox1->SetChecked(cobra);
+    cxDBCheckBox1PropertiesChange(cxDBCheckBox1);
+  }
+}
+
+// Only the modalities where the seller pays the freight (0, 3) may charge
+// it to the client. The list's choice reaches its field on leaving it: the
+// rule reads the choice.
+void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(TObject*) {
+  TQuery* p = MainTable;
+  const Variant escolha = dblkModalidadeFrete->KeyValue();
+  const double codigo = escolha.IsNull() ? 0 : ValorOuZero(escolha);
+  if (codigo != 0 && codigo != 3) {
+    if (!EmEdicao(p)) p->Edit();
+    cxDBCheckBox1->SetChecked(false);
+    p->FieldByName("COBRAR_FRETE_VENDA")->SetAsFloat(0);
+    cxDBCheckBox1->SetEnabled(false);
+  } else if (Num(p, "FECHADO") == 0) {
+    cxDBCheckBox1->SetEnabled(true);
+  }
+  cxDBCheckBox1PropertiesChange(cxDBCheckBox1);
+}
+
+// A freight not charged to the client has no value on the order.
+void TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange(TObject*) {
+  TQuery* p = MainTable;
+  if (!cxDBCheckBox1->Checked()) {
+    DBEditValorFrete->ReadOnly = true;
+    DBEditValorFrete->Color = clBtnFace;
+    if (EmEdicao(p) && Num(p, "VALOR_FRETE") > 0) p->FieldByName("VALOR_FRETE")->SetAsFloat(0);
+  } else if (Num(p, "FECHADO") == 0) {
+    DBEditValorFrete->ReadOnly = false;
+    DBEditValorFrete->Color = clWhite;
+  }
+}
 
 void TF_DigitacaoPedidoDetalhe::HabilitaNumeroReservado() {
   if (ValorOuZero(ValorConfiguracao("codigo_pais_empresa")) != 5860) return;
@@ -771,8 +899,7 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TObject*) {
   if (nota->IsEmpty()) {
     NotaDevolucao_Ok = false;
     Recusa(
-        "Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste "
-        "pedido! Por favor Verifique!",
+        "Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!",
         mtError);
   }
   p->FieldByName("DESC_ENTRADA_DEV")

@@ -129,9 +129,79 @@ SELECT C.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
 )sql";
 
+// ---- search texts: the dialog takes no bound values, so codes read from the
+// order or typed codes made numbers are written into them (SQLComCodigos) ---
+
+constexpr const char* kSqlPesquisaClientes = R"sql(
+SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Fantasia", E.NOME "Razão Social",
+       E.CPF_CNPJ "CNPJ"
+  FROM VORTA_VEN.V_ENTIDADE E, VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR
+ WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+)sql";
+
+// The clients with a live link to the representative.
+constexpr const char* kSqlClientesDoRepresentante = R"sql(
+   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL
+)sql";
+
+constexpr const char* kSqlClientesDaRegiao = R"sql(
+   AND C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+)sql";
+
+// The regions listed under key 2 of the IN-clause table.
+constexpr const char* kSqlClientesDasRegioes = R"sql(
+   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE CHAVE = 2)
+)sql";
+
+constexpr const char* kSqlPesquisaAgentesEquipe = R"sql(
+SELECT DISTINCT E.CODIGO_ENTIDADE "Código", R.NOME_FANTASIA "Nome Fantasia",
+       R.RAZAO_SOCIAL "Razão Social"
+  FROM VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE E, VORTA_VEN.EQUIPE_VENDA_MEMBRO M,
+       VORTA_VEN.EQUIPE_VENDA_USUARIO EQP_USUARIO, VORTA_VEN.EQUIPE_VENDA EV
+ WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND EQP_USUARIO.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA AND EQP_USUARIO.USERNAME = USER
+   AND EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA
+)sql";
+
+constexpr const char* kSqlAgentesDaEquipe = R"sql(
+   AND EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
+)sql";
+
+constexpr const char* kSqlPesquisaAgentesRegiao = R"sql(
+SELECT DISTINCT E.CODIGO_ENTIDADE "Código", E.FANTASIA "Nome Fantasia"
+  FROM VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE E, VORTA_FIN.REGIAO_REPRESENTANTE RR,
+       VORTA_FIN.REGIAO_USUARIO RU
+ WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA
+)sql";
+
+constexpr const char* kSqlAgentesDoUsuario = R"sql(
+   AND RU.USUARIO = USER
+)sql";
+
+constexpr const char* kSqlAgentesDaRegiao = R"sql(
+   AND RR.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+)sql";
+
+// The agents with a live link to the client typed.
+constexpr const char* kSqlAgentesDoCliente = R"sql(
+   AND EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_FIN.CLIENTE C,
+                             VORTA_VEN.ENTIDADE EC
+                WHERE CR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+                  AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL
+                  AND C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE AND EC.ID_ENTIDADE = C.ID_ENTIDADE
+                  AND EC.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)
+)sql";
+
+constexpr const char* kSqlPesquisaEquipes = R"sql(
+SELECT DISTINCT EV.CODIGO_EQUIPE_VENDA "Código", EV.DESCRICAO "Descrição"
+  FROM VORTA_VEN.EQUIPE_VENDA EV, VORTA_VEN.EQUIPE_VENDA_USUARIO U
+ WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = USER
+)sql";
+
 std::string SemRegiao() {
-  return " Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o "
-         "cliente ou informe uma região \n na tela de seleção de pedidos.";
+  return " Este cliente não tem uma região de venda cadastrada.\n Cadastre uma região para o cliente ou informe uma região \n na tela de seleção de pedidos.";
 }
 
 // A typed code as a number for a search text: anything that is not a
@@ -239,8 +309,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*) {
       if (!aceita) {
         p->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Clear();
         Recusa(
-            "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda "
-            "informada!",
+            "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!",
             mtWarning, DBEdit4);
       }
     }
@@ -276,8 +345,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*) {
                              {{"CODIGO_CLIENTE", p->FieldByName("CODIGO_CLIENTE")->AsVariant()}});
     if (EntidadeAtiva(entidade) == 0)
       Recusa(
-          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "
-          "Entidades! ",
+          "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
           mtError);
   }
   (void)lista;
@@ -315,26 +383,22 @@ void TF_DigitacaoPedidoDetalhe::ValidaEnderecoCliente() {
 void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*) {
   if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
   TQuery* p = MainTable;
-  std::string sql =
-      "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão "
-      "Social\", E.CPF_CNPJ \"CNPJ\"\n"
-      "  FROM VORTA_VEN.V_ENTIDADE E, VORTA_FIN.CLIENTE C, VORTA_FIN.CLIENTE_REPRESENTANTE CR\n"
-      " WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n";
+  std::string sql = kSqlPesquisaClientes;
   double representante = Num(p, "CODIGO_REPRESENTANTE");
   double regiao = Num(p, "SEQUENCIAL_REGIAO_VENDA");
   bool agente = !Trim(Txt(p, "CODIGO_ENTIDADE_REPRESENTANTE")).empty();
-  const std::string vivo = "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n";
+  const std::string doRepresentante =
+      SQLComCodigos(kSqlClientesDoRepresentante, {{":CODIGO_REPRESENTANTE", representante}});
   int modo;
   if (vFiltro_digitacao_pedido != "R") {
     modo = 1;
-    if (representante != 0)
-      sql += "   AND CR.CODIGO_REPRESENTANTE = " + NumeroSQL(representante) + "\n" + vivo;
+    if (representante != 0) sql += doRepresentante;
   } else if (!agente) {
     modo = 2;
   } else if (regiao != 0) {
     modo = 3;
-    sql += "   AND CR.CODIGO_REPRESENTANTE = " + NumeroSQL(representante) + "\n" + vivo +
-           "   AND C.SEQUENCIAL_REGIAO_VENDA = " + NumeroSQL(regiao) + "\n";
+    sql += doRepresentante +
+           SQLComCodigos(kSqlClientesDaRegiao, {{":SEQUENCIAL_REGIAO_VENDA", regiao}});
   } else {
     modo = 4;
     LimpaClausulaIn(2);
@@ -344,9 +408,7 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*) {
     if (regioes->IsEmpty()) InsereClausulaIn(2, Variant(0.0));
     for (; !regioes->Eof(); regioes->Next())
       InsereClausulaIn(2, regioes->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsVariant());
-    sql += "   AND CR.CODIGO_REPRESENTANTE = " + NumeroSQL(representante) + "\n" + vivo +
-           "   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM VORTA.CLAUSULA_IN WHERE "
-           "CHAVE = 2)\n";
+    sql += doRepresentante + kSqlClientesDasRegioes;
   }
   Variant codigo = F_PesquisaGlobal5->Open(sql, 1, "\"Fantasia\"", pgWordSearch, 3, 2);
   if (codigo.IsNull()) return;
@@ -374,12 +436,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*) {
       if (!ok) {
         std::string texto =
             regiao == 0
-                ? "Este representante não está relacionado com pelo menos uma região de venda ou "
-                  "\nnão há permissões nas regiões de venda para o usuário ! "
-            : todas ? "Este representante não está relacionado com a região de venda ou \nnão há "
-                      "permissões na região de venda para o usuário ! "
-                    : "Este representante não está relacionado com pelo a região de venda ou \nnão "
-                      "há permissões nas região de venda para o usuário ! ";
+                ? "Este representante não está relacionado com pelo menos uma região de venda ou \nnão há permissões nas regiões de venda para o usuário ! "
+            : todas
+                ? "Este representante não está relacionado com a região de venda ou \nnão há permissões na região de venda para o usuário ! "
+                : "Este representante não está relacionado com pelo a região de venda ou \nnão há permissões nas região de venda para o usuário ! ";
         Recusa(texto, mtWarning, DBEdit1);
       }
     } else if (vFiltro_digitacao_pedido == "E") {
@@ -387,8 +447,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*) {
       if (Valor(kSqlAgenteNaEquipe, {{"AGENTE", Variant(agente)}, {"EQUIPE", Variant(equipe)}})
               .IsNull())
         Recusa(
-            "Este representante não existe ou não está relacionado\ncom a Equipe de Venda "
-            "informada !",
+            "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !",
             mtWarning, vRepresentanteDigitando ? nullptr : DBEdit1);
     }
   }
@@ -413,8 +472,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject*) {
     if (achou && EntidadeAtiva(r->FieldByName("ID_ENTIDADE")->AsVariant()) == 0) {
       Visualiza_Descontos();
       Recusa(
-          "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de "
-          "Entidades! ",
+          "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
           mtError);
     }
   } else {
@@ -433,43 +491,18 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TObject*) {
   TF_DigitacaoPedido* lista = Lista();
   std::string sql;
   if (vFiltro_digitacao_pedido != "R") {
-    sql =
-        "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", R.NOME_FANTASIA \"Nome Fantasia\", "
-        "R.RAZAO_SOCIAL \"Razão Social\"\n"
-        "  FROM VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE E, VORTA_VEN.EQUIPE_VENDA_MEMBRO "
-        "M,\n"
-        "       VORTA_VEN.EQUIPE_VENDA_USUARIO EQP_USUARIO, VORTA_VEN.EQUIPE_VENDA EV\n"
-        " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND M.CODIGO_REPRESENTANTE = "
-        "R.CODIGO_REPRESENTANTE\n"
-        "   AND EQP_USUARIO.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA AND EQP_USUARIO.USERNAME = USER\n"
-        "   AND EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA\n";
+    sql = kSqlPesquisaAgentesEquipe;
     double equipe = CodigoDigitado(Txt(p, "CODIGO_EQUIPE_VENDA"));
-    if (equipe != 0) sql += "   AND EV.CODIGO_EQUIPE_VENDA = " + NumeroSQL(equipe) + "\n";
+    if (equipe != 0) sql += SQLComCodigos(kSqlAgentesDaEquipe, {{":CODIGO_EQUIPE_VENDA", equipe}});
   } else {
     lista->BuscaPermissaoUsuario();
-    sql =
-        "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Nome Fantasia\"\n"
-        "  FROM VORTA_FIN.REPRESENTANTE R, VORTA_VEN.ENTIDADE E, VORTA_FIN.REGIAO_REPRESENTANTE "
-        "RR,\n"
-        "       VORTA_FIN.REGIAO_USUARIO RU\n"
-        " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RR.CODIGO_REPRESENTANTE = "
-        "R.CODIGO_REPRESENTANTE\n"
-        "   AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n";
-    if (Num(lista->Q_VerificaPermissao, "VISUALIZAR_PEDIDOS") == 0)
-      sql += "   AND RU.USUARIO = USER\n";
+    sql = kSqlPesquisaAgentesRegiao;
+    if (Num(lista->Q_VerificaPermissao, "VISUALIZAR_PEDIDOS") == 0) sql += kSqlAgentesDoUsuario;
     double regiao = Num(p, "SEQUENCIAL_REGIAO_VENDA");
-    if (regiao != 0) sql += "   AND RR.SEQUENCIAL_REGIAO_VENDA = " + NumeroSQL(regiao) + "\n";
+    if (regiao != 0)
+      sql += SQLComCodigos(kSqlAgentesDaRegiao, {{":SEQUENCIAL_REGIAO_VENDA", regiao}});
     double cliente = CodigoDigitado(Txt(p, "CODIGO_ENTIDADE_CLIENTE"));
-    if (cliente != 0)
-      sql +=
-          "   AND EXISTS (SELECT 1 FROM VORTA_FIN.CLIENTE_REPRESENTANTE CR, VORTA_FIN.CLIENTE "
-          "C, VORTA_VEN.ENTIDADE EC\n"
-          "                WHERE CR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
-          "                  AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
-          "                  AND C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE AND EC.ID_ENTIDADE = "
-          "C.ID_ENTIDADE\n"
-          "                  AND EC.CODIGO_ENTIDADE = " +
-          NumeroSQL(cliente) + ")\n";
+    if (cliente != 0) sql += SQLComCodigos(kSqlAgentesDoCliente, {{":CODIGO_ENTIDADE", cliente}});
   }
   Variant codigo = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 3, 2);
   if (codigo.IsNull()) return;
@@ -493,11 +526,8 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*) {
 
 void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick(TObject*) {
   if (dbEquipeVenda->CanFocus()) dbEquipeVenda->SetFocus();
-  Variant codigo = F_PesquisaGlobal5->Open(
-      "SELECT DISTINCT EV.CODIGO_EQUIPE_VENDA \"Código\", EV.DESCRICAO \"Descrição\"\n"
-      "  FROM VORTA_VEN.EQUIPE_VENDA EV, VORTA_VEN.EQUIPE_VENDA_USUARIO U\n"
-      " WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = USER",
-      1, "\"Descrição\"", pgWordSearch, 1, 2);
+  Variant codigo =
+      F_PesquisaGlobal5->Open(kSqlPesquisaEquipes, 1, "\"Descrição\"", pgWordSearch, 1, 2);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_EQUIPE_VENDA")->SetValue(codigo);

@@ -3,6 +3,7 @@
 // the order record and its state, the small makers of the builder and the
 // one runner of a statement with bound values. Only the files of these two
 // units' folders include it.
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ extern const char* const kSqlTabelaDoPedido;
 extern const char* const kSqlCondicaoNaTabela;
 // The price function's answer for one item (its fifteen inputs).
 extern const char* const kSqlPplTabelaPreco;
+// A bulletin's goods to invoice again (:ID_BOLETIM_OCORRENCIA_DEV,
+// :CLIENTE_REFATURAMENTO), and a product's components (:SEQUENCIAL_PRODUTO).
+extern const char* const kSqlBoletimItens;
+extern const char* const kSqlComposicao;
 
 inline bool EmEdicao(const TDataSet* ds) {
   return ds->State() == dsEdit || ds->State() == dsInsert;
@@ -44,6 +49,11 @@ void HabilitaCampoBotao(TDBEdit* campo, TSpeedButton* botao, bool habilita);
 
 // Focuses the control when it can take the focus; nothing otherwise.
 void Foca(TWinControl* Controle);
+
+// A search text with codes read from the order written in place of its
+// :NAMES (the search dialog takes no bound values); never a typed value.
+std::string SQLComCodigos(std::string sql,
+                          std::initializer_list<std::pair<const char*, double>> codigos);
 
 // Runs a statement written by the program, its values bound by name.
 void Executa(const std::string& sql,

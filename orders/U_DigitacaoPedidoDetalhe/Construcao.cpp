@@ -198,6 +198,33 @@ constexpr const char* kSqlExcluiItem = R"sql(
 DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
+// The freight modalities offered: the client's own first among the
+// defaults, then the others, the company's default marked; before layout 4
+// of the electronic invoice there is no modality 3 or 4.
+constexpr const char* kSqlModalidadePadrao = R"sql(
+SELECT M.CODIGO_MODALIDADE_FRETE,
+       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,
+       CASE WHEN TO_CHAR(M.CODIGO_MODALIDADE_FRETE) = TRIM(P.FRETE_PADRAO) THEN 1 ELSE 0 END PADRAO,
+       0 COBRAR_FRETE_VENDA
+  FROM VORTA_FIS.MODALIDADE_FRETE_NFE M, VORTA_VEN.PARAMETROS P, VORTA_FIN.CLIENTE C
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND (C.CODIGO_MODALIDADE_FRETE IS NULL OR M.CODIGO_MODALIDADE_FRETE <> C.CODIGO_MODALIDADE_FRETE)
+   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4)
+        OR SUBSTR(NVL(P.VERSAO_XML_NFE, '0'), 1, 1) NOT IN ('0', '1', '2', '3'))
+UNION ALL
+SELECT M.CODIGO_MODALIDADE_FRETE,
+       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,
+       1 PADRAO, C.COBRAR_FRETE_VENDA
+  FROM VORTA_FIS.MODALIDADE_FRETE_NFE M, VORTA_VEN.PARAMETROS P, VORTA_FIN.CLIENTE C
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND M.CODIGO_MODALIDADE_FRETE = C.CODIGO_MODALIDADE_FRETE
+   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4)
+        OR SUBSTR(NVL(P.VERSAO_XML_NFE, '0'), 1, 1) NOT IN ('0', '1', '2', '3'))
+ ORDER BY 3 DESC, 1
+)sql";
+
 constexpr const char* kSqlPeso = R"sql(
 SELECT /*PRG#270*/ NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(I.QUANTIDADE, 0)
                                 ELSE NVL(P.PESO_BRUTO, 0) * NVL(I.QUANTIDADE, 0) END), 0) PESO
@@ -364,8 +391,15 @@ void TF_DigitacaoPedidoDetalhe::MontaDatasets() {
   Q_Categoria = QueryDaTela(this, "Q_Categoria", kSqlCategoria);
   Q_BuscaSituacao = QueryDaTela(this, "Q_BuscaSituacao", kSqlBuscaSituacao);
   Q_Credito_Cliente = QueryDaTela(this, "Q_Credito_Cliente");
+  Q_Credito_Cliente->AfterOpen = [this](TDataSet& ds) { Q_Credito_ClienteAfterOpen(ds); };
   DS_Credito_Cliente = make<TDataSource>(this, "DS_Credito_Cliente");
   DS_Credito_Cliente->SetDataSet(Q_Credito_Cliente);
+  prcAtualizaHistCreditoCliente = make<TStoredProc>(this, "prcAtualizaHistCreditoCliente");
+  prcAtualizaHistCreditoCliente->DatabaseName = "Data_Base";
+  prcAtualizaHistCreditoCliente->StoredProcName = "VORTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE";
+  prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_CODIGO_CLIENTE", ptInput);
+  prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_EMPRESA_LOCAL", ptInput);
+  prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, "P_ATUALIZOU", ptInputOutput);
   Q_PPL_TABELA_PRECO = QueryDaTela(this, "Q_PPL_TABELA_PRECO", kSqlPplTabelaPreco);
   // The minimum price of an item is the grid's own figure, never stored.
   Q_Item_Pedido->AddCalculatedField("PRECO_MINIMO", ftString, 20);
@@ -441,9 +475,47 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
   lblLimitePedido = Rotulo(this, "lblLimitePedido", gbSituacaoCliente, "Limite p/ Pedido");
   pnlColunaCliente = Painel(this, "pnlColunaCliente", gbSituacaoCliente);
   pnlColunaRede = Painel(this, "pnlColunaRede", gbSituacaoCliente);
+  // One line per figure; the network column shows its limit per order.
+  struct LinhaCredito {
+    const char* rotulo;
+    const char* campo;
+    const char* campoRede;
+  };
+  const LinhaCredito linhas[] = {
+      {"Limite Crédito", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL"},
+      {"Débito", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_FINANCEIRO"},
+      {"Saldo", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DISPONIVEL_EXIBICAO"},
+      {"Limite p/ Pedido", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"},
+      {"Pedidos Pendentes", "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO"},
+      {"Tolerância Categ.", "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG"},
+      {"Situação Cliente", "DESCRICAO_SITUACAO", nullptr},
+  };
+  int n = 0;
+  for (const LinhaCredito& l : linhas) {
+    ++n;
+    if (n != 4)
+      Rotulo(this, ("lblCredito" + std::to_string(n)).c_str(), gbSituacaoCliente, l.rotulo);
+    auto campo = [&](TPanel* coluna, const std::string& nome, const char* coluna_) {
+      auto* e = make<TDBEdit>(this, nome, coluna);
+      e->bind(DS_Credito_Cliente, coluna_);
+      e->ReadOnly = true;
+      e->TabStop = false;
+      return e;
+    };
+    TDBEdit* c = campo(pnlColunaCliente, "dbCreditoC" + std::to_string(n), l.campo);
+    TDBEdit* r =
+        l.campoRede ? campo(pnlColunaRede, "dbCreditoR" + std::to_string(n), l.campoRede) : nullptr;
+    if (n == 3) {
+      dbSaldoC = c;
+      dbSaldoR = r;
+    }
+  }
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");
+  // The card transactions are kept by the checkout side, which this library
+  // does not read: the history stays out of reach rather than open empty.
+  btnSituacaoPagamento->SetVisible(false);
   btnAtualizaLimiteCredito =
       Botao(this, "btnAtualizaLimiteCredito", gbSituacaoCliente, "Atualizar Situação do Cliente");
   btnAtualizaLimiteCredito->OnClick = [this](TObject* s) { btnAtualizaLimiteCreditoClick(s); };
@@ -590,6 +662,25 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   MontaGradeDistribuicao();
   gbAdicionaItensBO = make<TGroupBox>(this, "gbAdicionaItensBO", tabProdutos);
   gbAdicionaItensBO->SetVisible(false);
+  B_AdicionaItens = Botao(this, "B_AdicionaItens", gbAdicionaItensBO, "");
+  B_AdicionaItens->Caption = "Inclui Produto do Boletim de Ocorrência";
+  B_AdicionaItens->OnClick = [this](TObject* s) { B_AdicionaItensClick(s); };
+  b_Composicao = Botao(this, "b_Composicao", gbAdicionaItensBO, "");
+  b_Composicao->Caption = "Inclui Produto Composição";
+  b_Composicao->OnClick = [this](TObject* s) { b_ComposicaoClick(s); };
+  Q_boletim_ocorrencia_dev_item =
+      QueryDaTela(this, "Q_boletim_ocorrencia_dev_item", kSqlBoletimItens);
+  Q_Composicao = QueryDaTela(this, "Q_Composicao", kSqlComposicao);
+  spQuantidadeRefaturar = make<TStoredProc>(this, "spQuantidadeRefaturar");
+  spQuantidadeRefaturar->DatabaseName = "Data_Base";
+  spQuantidadeRefaturar->StoredProcName =
+      "VORTA_VEN.PKG_BOLETIM_PEDIDO_REFATURADO.QUANTIDADEREFATURAMENTO";
+  for (const char* entrada : {"p_id_boletim_ocorrencia", "p_sequencial_produto",
+                              "p_sequencial_pedido_refatura", "p_cliente_destino"})
+    spQuantidadeRefaturar->Params.CreateParam(ftFloat, entrada, ptInput);
+  for (const char* saida :
+       {"p_quantidade_refaturar", "p_peso_refaturar", "p_qtde_peso_bruto_refatura"})
+    spQuantidadeRefaturar->Params.CreateParam(ftFloat, saida, ptOutput);
 
   // "&Descontos"
   auto desconto = [&](const char* rotulo, const char* texto, const char* edit, const char* campo,
@@ -623,6 +714,17 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   DBEditValorFrete = Campo(this, "DBEditValorFrete", tabFretes, pedido, "VALOR_FRETE");
   cxDBCheckBox1 = make<TcxDBCheckBox>(this, "cxDBCheckBox1", tabFretes);
   cxDBCheckBox1->Caption = "Cobrar Frete do Cliente";
+  cxDBCheckBox1->bind(pedido, "COBRAR_FRETE_VENDA");
+  cxDBCheckBox1->OnClick = [this](TObject* s) { cxDBCheckBox1PropertiesChange(s); };
+  Q_ModalidadePadrao = QueryDaTela(this, "Q_ModalidadePadrao", kSqlModalidadePadrao);
+  DS_ModalidadePadrao = make<TDataSource>(this, "DS_ModalidadePadrao");
+  DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
+  dblkModalidadeFrete = make<TDBLookupComboBox>(this, "dblkModalidadeFrete", tabFretes);
+  dblkModalidadeFrete->bind(pedido, "CODIGO_MODALIDADE_FRETE");
+  dblkModalidadeFrete->ListSource = DS_ModalidadePadrao;
+  dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
+  dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
+  dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
   DBEdit14 = Campo(this, "DBEdit14", tabExportacao, pedido, "SEQUENCIAL_PORTO");
   DBEdit15 = Campo(this, "DBEdit15", tabRemessa, pedido, "CODIGO_CLIENTE_REMESSA");
 

@@ -57,35 +57,80 @@ BEGIN
 END;
 )sql";
 
+// The pieces each slot repeats, its number in place of "#".
+constexpr const char* kSqlItemDistribuicaoColunasSlot = R"sql(,
+       D.CODIGO_CLIENTE_#, D.QUANTIDADE_#, C#.NOME_FANTAZIA NOME_FANTASIA_#)sql";
+constexpr const char* kSqlItemDistribuicaoJuncaoSlot = R"sql(
+  LEFT JOIN VORTA_FIN.CLIENTE C# ON C#.CODIGO_CLIENTE = D.CODIGO_CLIENTE_#)sql";
+constexpr const char* kSqlQuantidadeSlot = R"sql(NVL(D.QUANTIDADE_#, 0))sql";
+constexpr const char* kSqlItemDistribuicaoTabelas = R"sql( TOTAL_DISTRIBUIDO
+  FROM VORTA_VEN.ITEM_PEDIDO I
+  JOIN VORTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+  LEFT JOIN VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE D
+    ON D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)sql";
+
+// The quantities typed in a row, all slots at once ("@" takes the slots).
+constexpr const char* kSqlAlteraQuantidades = R"sql(
+UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE
+   SET @
+ WHERE ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE
+)sql";
+constexpr const char* kSqlQuantidadeSlotAlterada = R"sql(QUANTIDADE_# = :QUANTIDADE_#)sql";
+
+// The store a slot holds in the order's first row that holds one.
+constexpr const char* kSqlColunaDoSlot = R"sql(
+SELECT D.CODIGO_CLIENTE_# CODIGO_CLIENTE, # COLUNA
+  FROM VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE D
+ WHERE D.ID_PEDIDO_DISTRIBUICAO_REDE =
+       (SELECT MIN(X.ID_PEDIDO_DISTRIBUICAO_REDE)
+          FROM VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE X, VORTA_VEN.ITEM_PEDIDO I
+         WHERE I.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO
+           AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+           AND X.CODIGO_CLIENTE_# IS NOT NULL)
+)sql";
+constexpr const char* kSqlColunaDaLoja = R"sql(   AND D.CODIGO_CLIENTE_# = :CODIGO_CLIENTE
+)sql";
+
+// Puts the store in a slot of every row of the order, its quantities kept
+// or cleared.
+constexpr const char* kSqlGravaLojaSlot = R"sql(
+UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_# = :CODIGO_CLIENTE
+ WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM VORTA_VEN.ITEM_PEDIDO
+                                   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+)sql";
+constexpr const char* kSqlGravaLojaSlotZerando = R"sql(
+UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE
+   SET CODIGO_CLIENTE_# = :CODIGO_CLIENTE, QUANTIDADE_# = NULL
+ WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM VORTA_VEN.ITEM_PEDIDO
+                                   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+)sql";
+
+// The piece as slot `n` writes it.
+std::string NoSlot(const char* modelo, int n) {
+  return StringReplace(modelo, "#", std::to_string(n), true, false);
+}
+
 constexpr const char* kErroTotal =
-    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do "
-    "pedido. Por favor verifique.";
+    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
 
 std::string Slot(const char* coluna, int n) { return std::string(coluna) + std::to_string(n); }
 
 std::string SqlItemDistribuicao() {
-  std::string colunas, juncoes;
+  std::string colunas, juncoes, total;
   for (int n = 1; n <= kSlots; ++n) {
-    const std::string s = std::to_string(n);
-    colunas += ",\n       D.CODIGO_CLIENTE_" + s + ", D.QUANTIDADE_" + s + ", C" + s +
-               ".NOME_FANTAZIA NOME_FANTASIA_" + s;
-    juncoes += "\n  LEFT JOIN VORTA_FIN.CLIENTE C" + s + " ON C" + s +
-               ".CODIGO_CLIENTE = D.CODIGO_CLIENTE_" + s;
+    colunas += NoSlot(kSqlItemDistribuicaoColunasSlot, n);
+    juncoes += NoSlot(kSqlItemDistribuicaoJuncaoSlot, n);
+    total += (n > 1 ? " + " : ",\n       ") + NoSlot(kSqlQuantidadeSlot, n);
   }
-  std::string total = "NVL(D.QUANTIDADE_1, 0)";
-  for (int n = 2; n <= kSlots; ++n) total += " + NVL(D.QUANTIDADE_" + std::to_string(n) + ", 0)";
-  return std::string(kSqlItemDistribuicaoInicio) + colunas + ",\n       " + total +
-         " TOTAL_DISTRIBUIDO\n  FROM VORTA_VEN.ITEM_PEDIDO I\n  JOIN VORTA_VEN.PRODUTO P ON "
-         "P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n  LEFT JOIN VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE "
-         "D ON D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO" +
+  return std::string(kSqlItemDistribuicaoInicio) + colunas + total + kSqlItemDistribuicaoTabelas +
          juncoes + kSqlItemDistribuicaoFim;
 }
 
 std::string SqlAlteraQuantidades() {
-  std::string sql = "UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE\n   SET ";
+  std::string slots;
   for (int n = 1; n <= kSlots; ++n)
-    sql += (n > 1 ? ",\n       " : "") + Slot("QUANTIDADE_", n) + " = :" + Slot("QUANTIDADE_", n);
-  return sql + "\n WHERE ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE";
+    slots += (n > 1 ? ",\n       " : "") + NoSlot(kSqlQuantidadeSlotAlterada, n);
+  return StringReplace(kSqlAlteraQuantidades, "@", slots, false, false);
 }
 
 }  // namespace
@@ -99,16 +144,9 @@ void CriaLinhas(const Variant& Pedido) {
 std::string SqlLocalizaColuna(bool UmaLoja) {
   std::string sql;
   for (int n = 1; n <= kSlots; ++n) {
-    const std::string s = std::to_string(n);
-    sql += std::string(n > 1 ? "\nUNION ALL\n" : "") + "SELECT D.CODIGO_CLIENTE_" + s +
-           " CODIGO_CLIENTE, " + s +
-           " COLUNA FROM VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n WHERE "
-           "D.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(X.ID_PEDIDO_DISTRIBUICAO_REDE) FROM "
-           "VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE X, VORTA_VEN.ITEM_PEDIDO I WHERE "
-           "I.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = "
-           ":SEQUENCIAL_PEDIDO AND X.CODIGO_CLIENTE_" +
-           s + " IS NOT NULL)" +
-           (UmaLoja ? " AND D.CODIGO_CLIENTE_" + s + " = :CODIGO_CLIENTE" : "");
+    const std::string slot = std::to_string(n);
+    sql += (n > 1 ? "UNION ALL" : "") + StringReplace(kSqlColunaDoSlot, "#", slot, true, false) +
+           (UmaLoja ? NoSlot(kSqlColunaDaLoja, n) : "");
   }
   return sql;
 }
@@ -116,12 +154,11 @@ std::string SqlLocalizaColuna(bool UmaLoja) {
 // The slot is a number the program has checked; the store is bound.
 void GravaLojaNoSlot(const Variant& Pedido, int Coluna, const Variant& Loja, bool ZeraQuantidades) {
   if (Coluna < 1 || Coluna > kSlots) throw Exception("Coluna de distribuição inválida");
-  const std::string n = std::to_string(Coluna);
-  ExecutaSQL("UPDATE VORTA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_" + n +
-                 " = :CODIGO_CLIENTE" + (ZeraQuantidades ? ", QUANTIDADE_" + n + " = NULL" : "") +
-                 " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM "
-                 "VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)",
-             {{"CODIGO_CLIENTE", Loja}, {"SEQUENCIAL_PEDIDO", Pedido}});
+  const std::string slot = std::to_string(Coluna);
+  const std::string sql = ZeraQuantidades
+                              ? StringReplace(kSqlGravaLojaSlotZerando, "#", slot, true, false)
+                              : StringReplace(kSqlGravaLojaSlot, "#", slot, true, false);
+  ExecutaSQL(sql, {{"CODIGO_CLIENTE", Loja}, {"SEQUENCIAL_PEDIDO", Pedido}});
 }
 
 }  // namespace distribuicao_rede

@@ -289,8 +289,7 @@ void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia() {
   HabilitaControles(this, false);
   B_Sair->SetEnabled(true);
   MessageDlg(
-      "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é "
-      "permitido visualizar os dados",
+      "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os dados",
       mtInformation, {mbOK}, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "integrations/U_CieloCheckout.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
@@ -116,8 +117,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject*) {
         std::string situacao = Txt(p, "SITUACAO_PED");
         if (situacao == "Pendente")
           MessageDlg(
-              "Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo "
-              "que no momento da aprovação a distribuição será gerada automativamente!",
+              "Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no momento da aprovação a distribuição será gerada automativamente!",
               mtWarning, {mbOK}, 0);
         else if (situacao == "Cancelado")
           MessageDlg(
@@ -146,16 +146,14 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
     GravaEVoltaEdicao();
     if (tabRemessa->TabVisible && Num(p, "CODIGO_CLIENTE_REMESSA") == 0)
       Recusa(
-          "Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor "
-          "verifique.");
+          "Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique.");
     if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) ReabreItens();
     if (Q_Item_Pedido->IsEmpty()) Recusa("Atenção! É Necessário informar os itens do pedido.");
     TF_DigitacaoPedido* lista = Lista();
     if (lista->vExibirQtdeNegociadaMixProduto &&
         Num(p, "QUANTIDADE_PREVISTA") > Num(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM"))
       Recusa(
-          "Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a "
-          "Quantidade Prevista para realizar o Fechamento do Pedido!",
+          "Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade Prevista para realizar o Fechamento do Pedido!",
           mtError);
     Executa(kSqlFechaPedido, {{"SEQUENCIAL_PEDIDO", Pedido(p)}});
     if (lista->vExibirQtdeNegociadaMixProduto) {
@@ -181,9 +179,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
     if (!especie->IsEmpty() && Txt(especie.get(), "TIPO") == "CT" &&
         !Trim(Txt(p, "CARTAO_SITUACAO")).empty())
       Recusa(
-          "Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui "
-          "Pagamento por meio de Cartão de Crédito, porque já foi enviado Requisição de "
-          "Pré-Autorização para a Operadora do Cartão!",
+          "Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!",
           mtError);
     if (!Valor(kSqlTransferencia, {{"SEQUENCIAL_PEDIDO", Pedido(p)}}).IsNull())
       Recusa("Operação não permitida! O Pedido " + Txt(p, "NUMERO_PEDIDO") +
@@ -237,7 +233,11 @@ void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
       Num(especie.get(), "TIPO_INTEGRACAO_API") != 1)
     return;
   try {
-    TelaIndisponivel("TCieloCheckout");
+    TCieloCheckout checkout;
+    std::string json;
+    const std::string resultado =
+        checkout.CriarLinkPagamento(FormatFloat("0", Num(MainTable, "SEQUENCIAL_PEDIDO")), json);
+    if (resultado != "OK") throw Exception(resultado);
   } catch (const std::exception& e) {
     throw Exception(std::string("Erro ao comunicar com a Cielo \r") + e.what());
   }

@@ -226,8 +226,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(TDataSet&) {
     Recusa("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz", mtError);
   if (Lista()->vExibirQtdeNegociadaMixProduto && Num(MainTable, "QUANTIDADE_PREVISTA") <= 0)
     Recusa(
-        "Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada "
-        "por Pedido (Mix de Produtos) e não foi informado a Quantidade Prevista!",
+        "Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de Produtos) e não foi informado a Quantidade Prevista!",
         mtError);
 }
 
@@ -297,8 +296,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
       ValorOuZero(Valor(kSqlLotesItem, {{"SEQUENCIAL_ITEM_PEDIDO", item}})) > 0) {
     foco();
     throw Exception(
-        "Existe Expedição efetuada para este item!\rFaça o estorno para poder alterar a \"Forma "
-        "de Expedição\"!");
+        "Existe Expedição efetuada para este item!\rFaça o estorno para poder alterar a \"Forma de Expedição\"!");
   }
   // 6.
   if (Num(&ds, "QUANTIDADE") <= 0)
@@ -309,8 +307,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
              {"CODIGO_REPRESENTANTE", p->FieldByName("CODIGO_REPRESENTANTE")->AsVariant()}})
           .IsNull())
     recusa(
-        "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as "
-        "preferências do cadastro do agente.");
+        "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente.");
   // 8. What the grid shows of the item (written in step 32).
   const bool porUnidade =
       Txt(&ds, "TIPO_UNIDADE_MEDIDA") == "U" || Txt(&ds, "TIPO_UNIDADE_MEDIDA") == "UN";
@@ -426,12 +423,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
               {{"UNIDADE", Variant(unidadeFaturamento)}, {"CODIGO_PRODUTO", faturado}})
             .IsNull())
       recusa(
-          "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas "
-          "conversões de unidade do cadastro de produto.");
+          "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do cadastro de produto.");
     if (form && form->vVisualizaCriterioFat == 1 && unidadeFaturamento == form->vUnidadeMedida) {
       MessageDlg(
-          "A unidade de medida do critério de faturamento tem que ser diferente da unidade de "
-          "medida informada no folder geral opção \"Tipo de Medida\".",
+          "A unidade de medida do critério de faturamento tem que ser diferente da unidade de medida informada no folder geral opção \"Tipo de Medida\".",
           mtError, {mbOK}, 0);
       Foca(form->edtUnidadeFaturamento);
       Abort();
@@ -452,13 +447,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet& ds) {
       Owned<TQuery> g = AbreQuery(kSqlAgrupamentoPlataforma, {{"SEQUENCIAL_PEDIDO", pedido}});
       if (Num(g.get(), "TEM_DISTRIBUICAO") != 0 && Num(g.get(), "TEM_NOTA") == 1)
         recusa(
-            "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de "
-            "Pedidos!",
+            "Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!",
             mtError);
     } else if (!Valor(kSqlPedidoAgrupado, {{"SEQUENCIAL_PEDIDO", pedido}}).IsNull()) {
       recusa(
-          "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É "
-          "necessário Desfazer o Agrupamento para efetuar a alteração!",
+          "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o Agrupamento para efetuar a alteração!",
           mtError);
     }
   }
@@ -525,8 +518,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet& ds) {
     if (modifica_item) disponivel += ValorOuZero(ds.FieldByName("QUANTIDADE")->OldValue());
     if (Num(&ds, "QUANTIDADE") > disponivel)
       MessageDlg(
-          "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de "
-          "pedidos!",
+          "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!",
           mtInformation, {mbOK}, 0);
   }
   if (Num(MainTable, "DISTRIBUICAO_REDE") == 1)

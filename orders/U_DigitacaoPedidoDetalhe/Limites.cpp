@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -15,26 +16,102 @@ using namespace pedido_detalhe;
 
 namespace {
 
+// The client's credit as the database computes it now.
 constexpr const char* kSqlCreditoCliente = R"sql(
-SELECT /*PRG#270*/ C.CODIGO_CLIENTE, C.UF, C.TIPO_PESSOA,
-       NVL(C.BLOQUEIO_LIMITE, 0) BLOQUEIO_LIMITE_CLIENTE,
-       NVL(C.FORMA_ANALISE_CREDITO, 0) FORMA_ANALISE_CREDITO,
-       NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
-       NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM VORTA_FIN.CLIENTE M
-             WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
-       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) VALOR_CREDITO_TOTAL,
-       NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)
-         * NVL((SELECT CP.TOLERANCIA FROM VORTA_VEN.CATEGORIA_PEDIDO CP
-                 WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0) / 100
-         VALOR_TOLERANCIA_CTG,
-       NVL(VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0) VALOR_DEBITO_FINANCEIRO,
-       NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
-         VALOR_DEBITO_PEDIDOS_PENDENTES,
-       NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
-         VALOR_DEBITO_PED_EXIBICAO,
-       ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO
-  FROM VORTA_FIN.CLIENTE C
- WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+SELECT /*PRG#270*/ X.*,
+       X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_TOTAL,
+       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO
+         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL,
+       X.VALOR_CREDITO_TOTAL + X.VALOR_TOLERANCIA_CTG - X.VALOR_DEBITO_FINANCEIRO
+         - X.VALOR_DEBITO_PED_EXIBICAO VALOR_DISPONIVEL_EXIBICAO
+  FROM (SELECT C.CODIGO_CLIENTE, C.UF, C.TIPO_PESSOA,
+               UPPER(TRIM(REPLACE(REPLACE(REPLACE(C.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/',
+                                  ''))) INSCRICAO_ESTADUAL,
+               S.DESCRICAO DESCRICAO_SITUACAO,
+               NVL(C.BLOQUEIO_LIMITE, 0) BLOQUEIO_LIMITE_CLIENTE,
+               NVL(C.FORMA_ANALISE_CREDITO, 0) FORMA_ANALISE_CREDITO,
+               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
+               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM VORTA_FIN.CLIENTE M
+                     WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
+               NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) VALOR_CREDITO_TOTAL,
+               NVL(VORTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)
+                 * NVL((SELECT CP.TOLERANCIA FROM VORTA_VEN.CATEGORIA_PEDIDO CP
+                         WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0)
+                 / 100 VALOR_TOLERANCIA_CTG,
+               NVL(VORTA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0) VALOR_DEBITO_FINANCEIRO,
+               NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
+                 VALOR_DEBITO_PEDIDOS_PENDENTES,
+               NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
+                 VALOR_DEBITO_PED_EXIBICAO,
+               ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO
+          FROM VORTA_FIN.CLIENTE C, VORTA_FIN.SITUACAO_CLIENTE S
+         WHERE S.SEQUENCIAL_SITUACAO_CLIENTE(+) = C.SEQUENCIAL_SITUACAO_CLIENTE
+           AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X
+)sql";
+
+// The client's credit as last replicated from the head office (the latest
+// history row), less the order on the screen, which the history counts
+// among the pending orders.
+constexpr const char* kSqlCreditoClienteRPL = R"sql(
+SELECT X.*,
+       X.VALOR_DISPONIVEL_HISTORICO + X.VALOR_TOLERANCIA_CTG VALOR_DISPONIVEL,
+       X.VALOR_DISPONIVEL_HISTORICO + X.VALOR_TOLERANCIA_CTG VALOR_DISPONIVEL_EXIBICAO
+  FROM (SELECT C.CODIGO_CLIENTE, C.UF, C.TIPO_PESSOA,
+               UPPER(TRIM(REPLACE(REPLACE(REPLACE(C.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/',
+                                  ''))) INSCRICAO_ESTADUAL,
+               S.DESCRICAO DESCRICAO_SITUACAO,
+               NVL(C.BLOQUEIO_LIMITE, 0) BLOQUEIO_LIMITE_CLIENTE,
+               NVL(C.FORMA_ANALISE_CREDITO, 0) FORMA_ANALISE_CREDITO,
+               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
+               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM VORTA_FIN.CLIENTE M
+                     WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
+               NVL(H.VALOR_CREDITO_TOTAL, 0) VALOR_CREDITO_TOTAL,
+               NVL(H.VALOR_CREDITO_TOTAL, 0)
+                 * NVL((SELECT CP.TOLERANCIA FROM VORTA_VEN.CATEGORIA_PEDIDO CP
+                         WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0)
+                 / 100 VALOR_TOLERANCIA_CTG,
+               NVL(H.VALOR_DEBITO_FINANCEIRO, 0) VALOR_DEBITO_FINANCEIRO,
+               NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,
+               NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PED_EXIBICAO,
+               NVL(H.VALOR_DEBITO_TOTAL, 0)
+                 - NVL((SELECT SUM(CASE WHEN NVL(IP.EXPEDIDO, 0) = 1 THEN
+                          CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U'
+                                    AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO,
+                                            PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN
+                                 CASE WHEN NVL(IP.QUANTIDADE_PESO, 0) = 0
+                                      THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
+                                      ELSE IP.QUANTIDADE_PESO END
+                               WHEN IP.TIPO_UNIDADE_MEDIDA = 'U' THEN
+                                 CASE WHEN NVL(IP.QUANTIDADE_EXPEDIDO, 0) = 0
+                                      THEN NVL(IP.QUANTIDADE, 0) ELSE IP.QUANTIDADE_EXPEDIDO END
+                               ELSE CASE WHEN NVL(IP.QUANTIDADE_PESO, 0) = 0
+                                         THEN NVL(IP.QUANTIDADE, 0) ELSE IP.QUANTIDADE_PESO END
+                          END
+                        ELSE
+                          CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'U'
+                                    AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO,
+                                            PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                               THEN NVL(IP.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
+                               ELSE NVL(IP.QUANTIDADE, 0) END
+                        END * NVL(IP.VALOR_UNITARIO, 0))
+                          FROM VORTA_VEN.ITEM_PEDIDO IP, VORTA_VEN.PRODUTO PR
+                         WHERE PR.SEQUENCIAL_PRODUTO(+) = IP.SEQUENCIAL_PRODUTO
+                           AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO), 0) VALOR_DEBITO_TOTAL,
+               NVL(H.VALOR_DISPONIVEL, 0) VALOR_DISPONIVEL_HISTORICO,
+               NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO,
+               NVL(H.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO
+          FROM VORTA_FIN.CLIENTE C, VORTA_FIN.SITUACAO_CLIENTE S,
+               VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H
+         WHERE S.SEQUENCIAL_SITUACAO_CLIENTE(+) = C.SEQUENCIAL_SITUACAO_CLIENTE
+           AND H.ID_HISTORICO_LIMITE_CREDITO(+) =
+               (SELECT MAX(H2.ID_HISTORICO_LIMITE_CREDITO)
+                  FROM VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H2
+                 WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+                   AND H2.DATA_ATUALIZACAO =
+                       (SELECT MAX(H3.DATA_ATUALIZACAO)
+                          FROM VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H3
+                         WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))
+           AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X
 )sql";
 
 // The client's other orders of one issue day, or the whole network's.
@@ -74,13 +151,56 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito() {
   Q_Cliente->ParamByName("CODIGO_EMPRESA").SetValue(p->FieldByName("CODIGO_EMPRESA")->AsVariant());
   Q_Cliente->Open();
   if (Q_Cliente->IsEmpty() || Q_Cliente->FieldByName("CODIGO_CLIENTE")->IsNull()) return;
-  Q_Credito_Cliente->SQL.SetText(kSqlCreditoCliente);
-  Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE")
-      .SetValue(Q_Cliente->FieldByName("CODIGO_CLIENTE")->AsVariant());
+  const bool replicado = vUtilizaLimiteCreditoRpl == 1;
+  Q_Credito_Cliente->SQL.SetText(replicado ? kSqlCreditoClienteRPL : kSqlCreditoCliente);
+  const Variant cliente = Q_Cliente->FieldByName("CODIGO_CLIENTE")->AsVariant();
+  if (replicado && !vExecutouAtualizacaoLimiteCredCliente &&
+      !Trim(Txt(p, "CODIGO_ENTIDADE_CLIENTE")).empty()) {
+    TStoredProc* prc = prcAtualizaHistCreditoCliente;
+    prc->ParamByName("P_CODIGO_CLIENTE").SetValue(cliente);
+    prc->ParamByName("P_EMPRESA_LOCAL").SetValue(p->FieldByName("CODIGO_EMPRESA")->AsVariant());
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+      prc->ParamByName("P_ATUALIZOU").SetValue(Variant(0));
+      try {
+        // Joins a transaction the screen holds, commits only one of its own.
+        NaTransacao(*prc->Database(), [prc] { prc->ExecProc(); });
+      } catch (const std::exception&) {
+        // The head office may be out of reach: the history is read as it
+        // stands once the attempts are spent.
+        Sleep(1000);
+      }
+      if (ValorOuZero(prc->ParamByName("P_ATUALIZOU").Value()) == 1) break;
+    }
+    vExecutouAtualizacaoLimiteCredCliente = true;
+  }
+  Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE").SetValue(cliente);
   Q_Credito_Cliente->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
       .SetValue(p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsVariant());
+  if (TParam* pedido = Q_Credito_Cliente->Params.FindParam("SEQUENCIAL_PEDIDO"))
+    pedido->SetAsFloat(Num(p, "SEQUENCIAL_PEDIDO"));
   Q_Credito_Cliente->Open();
-  corObsAtualizacao = Num(Q_Credito_Cliente, "SITUACAO_ATUALIZACAO") == 0 ? clRed : clBlack;
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet& ds) {
+  for (const char* c : {"VALOR_LIMITE_PEDIDO_REDE", "VALOR_LIMITE_PEDIDO", "VALOR_DEBITO_TOTAL",
+                        "VALOR_CREDITO_TOTAL", "VALOR_DISPONIVEL", "VALOR_DISPONIVEL_EXIBICAO",
+                        "VALOR_DEBITO_FINANCEIRO", "VALOR_TOLERANCIA_CTG",
+                        "VALOR_DEBITO_PEDIDOS_PENDENTES", "VALOR_DEBITO_PED_EXIBICAO"})
+    if (TField* f = ds.FindField(c)) f->DisplayFormat = "#,###,###,##0.00";
+  corObsAtualizacao = Num(&ds, "SITUACAO_ATUALIZACAO") == 0 ? clRed : clBlack;
+  corSaldo = Num(&ds, "VALOR_DISPONIVEL") <= 0 ? clRed : clNavy;
+  if (Num(&ds, "FORMA_ANALISE_CREDITO") == 2) {
+    pnlLogoAnaliseCredito->SetVisible(true);
+    dbObsAtualizacaoLimiteCredito->SetVisible(false);
+    btnAtualizaLimiteCredito->SetVisible(false);
+    B_SolicitaCredito->SetVisible(false);
+    return;
+  }
+  pnlLogoAnaliseCredito->SetVisible(false);
+  if (vUtilizaLimiteCreditoRpl == 1) {
+    dbObsAtualizacaoLimiteCredito->SetVisible(true);
+    btnAtualizaLimiteCredito->SetVisible(true);
+  }
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) {
@@ -90,10 +210,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, doub
   // No figures for the client: its credit cannot be vouched for.
   if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty())
     throw Exception("Não foi possível ler o limite de crédito do cliente.");
-  double disponivel = Num(Q_Credito_Cliente, "VALOR_CREDITO_TOTAL") +
-                      Num(Q_Credito_Cliente, "VALOR_TOLERANCIA_CTG") -
-                      Num(Q_Credito_Cliente, "VALOR_DEBITO_FINANCEIRO") -
-                      Num(Q_Credito_Cliente, "VALOR_DEBITO_PEDIDOS_PENDENTES");
+  const double disponivel = Num(Q_Credito_Cliente, "VALOR_DISPONIVEL");
   if (atualizaItem && Q_Item_Pedido->Active()) {
     if (!EmEdicao(Q_Item_Pedido)) Q_Item_Pedido->Edit();
     Q_Item_Pedido->FieldByName("LIMITE_CREDITO_CLIENTE")->SetAsFloat(disponivel);
@@ -148,8 +265,7 @@ bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoriaPedido) {
 
 void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick(TObject*) {
   if (Application().MessageBox(
-          "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a "
-          "Matriz?",
+          "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?",
           ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) != IDYES)
     return;
   if (Trim(Txt(MainTable, "CODIGO_CLIENTE")).empty()) {
@@ -160,8 +276,7 @@ void TF_DigitacaoPedidoDetalhe::btnAtualizaLimiteCreditoClick(TObject*) {
   }
   if (vExecutouAtualizacaoLimiteCredCliente &&
       Application().MessageBox(
-          "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente "
-          "atualizar os dados novamente?",
+          "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?",
           ".:: Atenção ::.", MB_ICONWARNING | MB_YESNO) == IDYES)
     vExecutouAtualizacaoLimiteCredCliente = false;
   AtualizaSituacaoCredito();

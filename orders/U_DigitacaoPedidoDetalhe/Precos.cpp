@@ -307,9 +307,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*) {
   };
   if (Num(p, "RESTANTE_MIX_PRODUTO") > 0) {
     if (MessageDlg(
-            "ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a "
-            "quantidade prevista e prosseguir?\r\n(Obs: O Valor Unitário Mínimo será calculado "
-            "com base na nova quantidade prevista).",
+            "ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e prosseguir?\r\n(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista).",
             mtConfirmation, mbYesNo) != mrYes)
       Abort();
     if (EmEdicao(p)) {

@@ -99,6 +99,31 @@ void AbreComissao(TF_DigitacaoPedidoDetalheProduto& f) {
   f.Q_Comissao->Open();
 }
 
+// The order's price tables the item may take, of the order's kind of
+// negotiated quantity.
+constexpr const char* kSqlTabelasDoItemInicio = R"sql(
+SELECT TMP.* FROM ()sql";
+constexpr const char* kSqlTabelasDoItemFim = R"sql() TMP
+ WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA
+)sql";
+constexpr const char* kSqlTabelasDoItemTipo =
+    R"sql(   AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA
+)sql";
+
+// The company's FIFO campaigns in force on the order's day that hold the
+// product; the day and codes are written in (:DATA as DD/MM/YYYY).
+constexpr const char* kSqlPesquisaCampanhas = R"sql(
+SELECT C.ID_CAMPANHA_FIFO "Código", C.DESCRICAO "Descrição",
+       C.DATA_VIGENCIA_INICIAL "Vigência Inicial", C.DATA_VIGENCIA_FINAL "Vigência Final"
+  FROM VORTA_VEN.CAMPANHA_FIFO C
+ WHERE C.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND TO_DATE(:DATA, 'DD/MM/YYYY') BETWEEN C.DATA_VIGENCIA_INICIAL AND C.DATA_VIGENCIA_FINAL
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.CAMPANHA_FIFO_ITEM CI
+                WHERE CI.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO
+                  AND CI.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)
+ ORDER BY C.DATA_VIGENCIA_INICIAL DESC
+)sql";
+
 }  // namespace
 
 // ---- price tables ---------------------------------------------------------------------
@@ -107,9 +132,9 @@ void TF_DigitacaoPedidoDetalheProduto::PreparaTabelasPreco() {
   TQuery* p = Pedido();
   TQuery* it = MainTable;
   const bool variacao = Num(p, "VARIACAO_UNIDADE_VENDIDA") == 1;
-  std::string sql = "SELECT TMP.* FROM (" + Detalhe()->alimentaSqlTabelaPreco("P") +
-                    ") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA";
-  if (variacao) sql += " AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA";
+  std::string sql =
+      kSqlTabelasDoItemInicio + Detalhe()->alimentaSqlTabelaPreco("P") + kSqlTabelasDoItemFim;
+  if (variacao) sql += kSqlTabelasDoItemTipo;
   Q_TabelaPreco->Close();
   Q_TabelaPreco->SQL.SetText(sql);
   Q_TabelaPreco->ParamByName("VARIACAO_UNIDADE_VENDIDA")
@@ -183,8 +208,7 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() {
              {"CONDICAO", p->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsVariant()}})
           .IsNull())
     Recusa(
-        "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de "
-        "preço informada neste Item !");
+        "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !");
   if (Valor(kSqlOcorrenciaTabela, {{"NUMERO", Variant(numero)}}).AsString() == "B")
     Recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
   TQuery* parametros = Lista()->Q_Parametros;
@@ -292,15 +316,10 @@ void TF_DigitacaoPedidoDetalheProduto::btnCampanhaClick(TObject*) {
   TQuery* p = Pedido();
   const std::string data =
       FormatDateTime("dd/mm/yyyy", p->FieldByName("DATA_EMISSAO")->AsDateTime());
-  std::string sql =
-      "SELECT C.ID_CAMPANHA_FIFO \"Código\", C.DESCRICAO \"Descrição\", "
-      "C.DATA_VIGENCIA_INICIAL \"Vigência Inicial\", C.DATA_VIGENCIA_FINAL \"Vigência Final\" "
-      "FROM VORTA_VEN.CAMPANHA_FIFO C WHERE C.CODIGO_EMPRESA = " +
-      NumeroSQL(Num(p, "CODIGO_EMPRESA")) + " AND TO_DATE('" + data +
-      "', 'DD/MM/YYYY') BETWEEN C.DATA_VIGENCIA_INICIAL AND C.DATA_VIGENCIA_FINAL AND EXISTS "
-      "(SELECT 1 FROM VORTA_VEN.CAMPANHA_FIFO_ITEM CI WHERE CI.ID_CAMPANHA_FIFO = "
-      "C.ID_CAMPANHA_FIFO AND CI.SEQUENCIAL_PRODUTO = " +
-      NumeroSQL(sequencial_produto) + ") ORDER BY C.DATA_VIGENCIA_INICIAL DESC";
+  const std::string sql = StringReplace(
+      SQLComCodigos(kSqlPesquisaCampanhas, {{":CODIGO_EMPRESA", Num(p, "CODIGO_EMPRESA")},
+                                            {":SEQUENCIAL_PRODUTO", sequencial_produto}}),
+      ":DATA", QuotedStr(data), false, false);
   F_PesquisaGlobal5->Caption = "Pesquisa Campanha FIFO";
   ScopeExit volta([] { F_PesquisaGlobal5->Caption = "Pesquisa"; });
   Variant codigo = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 3, 2);

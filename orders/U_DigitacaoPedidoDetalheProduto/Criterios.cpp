@@ -78,6 +78,15 @@ double ProdutoFaturado(TQuery* item) {
              : Num(item, "CODIGO_PRODUTO_FATURAMENTO");
 }
 
+// The units the invoiced product's material converts to.
+constexpr const char* kSqlUnidadesFaturamento = R"sql(
+SELECT U.DESCRICAO "Descrição", U.CODIGO_UNIDADE_MEDIDA "Código"
+  FROM VORTA_MAT.UNIDADE_MEDIDA U, VORTA_MAT.CONVERSAO_UNIDADE C, VORTA_VEN.PRODUTO P
+ WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA
+   AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO
+)sql";
+
 }  // namespace
 
 void TF_DigitacaoPedidoDetalheProduto::ReabreCriterios() {
@@ -291,11 +300,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtProdutoFaturamentoExit(TObject*) {
 
 void TF_DigitacaoPedidoDetalheProduto::btnUnidadeFaturamentoClick(TObject*) {
   const std::string sql =
-      "SELECT U.DESCRICAO \"Descrição\", U.CODIGO_UNIDADE_MEDIDA \"Código\" "
-      "FROM VORTA_MAT.UNIDADE_MEDIDA U, VORTA_MAT.CONVERSAO_UNIDADE C, VORTA_VEN.PRODUTO P "
-      "WHERE C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA "
-      "AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = " +
-      NumeroSQL(ProdutoFaturado(MainTable));
+      SQLComCodigos(kSqlUnidadesFaturamento, {{":CODIGO_PRODUTO", ProdutoFaturado(MainTable)}});
   Variant codigo = F_PesquisaGlobal5->Open(sql, 2, "", pgSingle, 3, 1);
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
@@ -315,8 +320,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtUnidadeFaturamentoExit(TObject*) {
             {{"UNIDADE", Variant(unidade)}, {"CODIGO_PRODUTO", Variant(ProdutoFaturado(it))}});
   if (descricao.IsNull()) {
     MessageDlg(
-        "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas "
-        "conversões de unidade do cadastro de produto.",
+        "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do cadastro de produto.",
         mtWarning, {mbOK}, 0);
     it->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->Clear();
     Abort();

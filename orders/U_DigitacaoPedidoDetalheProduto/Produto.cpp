@@ -164,8 +164,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtProdutoExit(TObject*) {
                    {"CODIGO_REPRESENTANTE", p->FieldByName("CODIGO_REPRESENTANTE")->AsVariant()}});
     if (linha->IsEmpty()) {
       MessageDlg(
-          "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as "
-          "preferências do cadastro do agente.",
+          "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente.",
           mtWarning, {mbOK}, 0);
       it->FieldByName("CODIGO_PRODUTO")->Clear();
       Foca(edtProduto);

@@ -236,3 +236,26 @@ TEST_F(PedidoItemTest, ACommissionIsJudgedAgainstWhatTheItemHad) {
 }
 
 }  // namespace
+
+// An order negotiated at 1,000 kilos whose items come to 998.5: "&Calcular"
+// takes the items' total, rounded, as the negotiated quantity and reprices
+// every item at its minimum for it.
+TEST_F(PedidoItemTest, CalcularRepricesEveryItemAtTheNegotiatedQuantity) {
+  db.exec(
+      "UPDATE VORTA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1, "
+      "TIPO_QTDE_NEGOCIADA = 'P'");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 1000");
+  Item(1, 1, 998.5, 30, "P");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 2);
+    ui.expectDlg(mtConfirmation,
+                 "ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a "
+                 "quantidade prevista e prosseguir?\r\n(Obs: O Valor Unitário Mínimo será "
+                 "calculado com base na nova quantidade prevista).")
+        .reply(mrYes);
+    d.btnCalcular->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 7 AND QUANTIDADE_PREVISTA = 998"), 1);
+  EXPECT_EQ(Item("VALOR_UNITARIO", 1), 27);
+  EXPECT_EQ(Item("VALOR_UNITARIO_MINIMO", 1), 27);
+}

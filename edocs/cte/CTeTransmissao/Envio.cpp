@@ -185,9 +185,6 @@ void TCTeTransmissao::Consultar(const std::string& chave, TRetornoManager& retor
   consultarCTe(chave, retorno, id);
 }
 
-void TCTeTransmissao::Cancelar() { TelaIndisponivel("TF_eDoc (Cancelamento do CTe)"); }
-void TCTeTransmissao::ReenviarEmail() { TelaIndisponivel("TF_eDoc (E-mail do CTe)"); }
-void TCTeTransmissao::ExportarXml() { TelaIndisponivel("TF_eDoc (Exportação do XML do CTe)"); }
 void TCTeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_CTe"); }
 void TCTeTransmissao::Imprimir() { TelaIndisponivel("TF_eDoc (DACTE)"); }
 void TCTeTransmissao::Preview() { TelaIndisponivel("TF_eDoc (DACTE Conferência)"); }
@@ -202,7 +199,7 @@ void TCTeTransmissao::Enviar() {
     c_.limparLog();
     enviarLoteCTe(selecao);
     c_.exibirLog("");
-    remarcarSelecaoCTe(selecao);
+    processarAverbacaoSeguro(*selecionarCTe());
   } catch (const EAbort&) {
     remarcarSelecaoCTe(selecao);
     throw;

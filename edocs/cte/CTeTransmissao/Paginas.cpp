@@ -199,6 +199,15 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
          {"USUARIO_CRIACAO", "Usuário Criação"},
          {"CHAVE_ACESSO", "Chave Acesso"}},
         cxGridViagem, cxGridDBTViagem);
+  btnDesfazerFaturamentoCTe = make<TButton>(&c_, "btnDesfazerFaturamentoCTe", c_.TabSheetViagem);
+  btnDesfazerFaturamentoCTe->Caption = "Desfazer Manifestação";
+  btnDesfazerFaturamentoCTe->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
+  btnAverbarSeguro = make<TButton>(&c_, "btnAverbarSeguro", c_.TabSheetViagem);
+  btnAverbarSeguroManual = make<TButton>(&c_, "btnAverbarSeguroManual", c_.TabSheetCTe);
+  for (TButton* b : {btnAverbarSeguro, btnAverbarSeguroManual}) {
+    b->Caption = "Averbar Seguro";
+    b->OnClick = [this](TObject* s) { btnAverbarSeguroClick(s); };
+  }
   c_.Q_Cte = Q_Cte;
   c_.Q_Viagem = Q_Viagem;
   c_.cxGridDBTCTeAvulso = cxGridDBTCTeAvulso;

@@ -30,7 +30,7 @@ void TCTeTransmissao::Resolver() {
                   selecao.FieldByName("CHAVE_ACESSO")->AsString());
       c_.exibirLog("");
     }
-    remarcarSelecaoCTe(selecao);
+    processarAverbacaoSeguro(*selecionarCTe());
   } catch (const EAbort&) {
     remarcarSelecaoCTe(selecao);
     throw;

@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include "orders/tests/PedidoItemFixture.h"
+#include "platform/core/Exceptions.h"
+
+namespace {
+
+using namespace vorta;
+
+// Re-invoicing order 507 of bulletin 50: client 10 sent back, from order
+// 8, 6.25 kg in 2.5 units of ALCATRA (product 2, 20.00 a kilo, shipped as
+// `modo`), a kilo-less line of PICANHA (product 1) and FIGADO (product 3),
+// which the order already holds.
+class BoletimTest : public PedidoItemTest {
+ protected:
+  BoletimTest() {
+    for (const char* sql : {
+             "INSERT INTO VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (ID_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO) "
+             "VALUES (1, 'AVARIA')",
+             "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+             "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO) VALUES (50, 8, 1, 'D')",
+             "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+             "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_UNITARIO_TABELA, "
+             "TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) VALUES (81, 8, 1, 10, 30, 30, 'P', 'B')",
+             "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+             "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_UNITARIO_TABELA, "
+             "TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) VALUES (82, 8, 2, 5, 20, 21, 'U', 'L')",
+             "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+             "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO, "
+             "ID_MOTIVO_DEVOLUCAO_VENDA, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) "
+             "VALUES (1, 50, 1, 81, 1, 4, 0, 'KG')",
+             "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+             "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO, "
+             "ID_MOTIVO_DEVOLUCAO_VENDA, QUANTIDADE, PESO, CODIGO_UNIDADE_MEDIDA) "
+             "VALUES (2, 50, 2, 82, 1, 2.5, 6.25, 'UN')",
+             "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+             "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO, ID_MOTIVO_DEVOLUCAO_VENDA, "
+             "QUANTIDADE, PESO) VALUES (3, 50, 3, 1, 1, 1)",
+             "UPDATE VORTA_VEN.PEDIDO SET SITUACAO_SINTEGRA = 'H'",
+         })
+      db.exec(sql);
+    Item(101, 3, 1, 10, "P");
+  }
+
+  // The order opened by the bulletin's screen, `passo` run in the detail.
+  void NoBoletim(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
+    Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
+    lista->Show();
+    lista->origem = "BO";
+    lista->B_Localiza->userClick();
+    ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.Boletim.IdBoletimOcorrenciaDev = 50;
+      d.Boletim.GeraRomaneioRefaturamento = [this](double pedido, double boletim) {
+        romaneios.push_back({pedido, boletim});
+        if (!falhaRomaneio.empty()) throw Exception(falhaRomaneio);
+      };
+      d.Boletim.DesfazRefaturamento = [this](double pedido) { desfeitos.push_back(pedido); };
+      passo(d);
+      d.MainTable->Cancel();
+      d.MainTable->CancelUpdates();
+      d.SetModalResult(mrCancel);
+      d.OnClose = nullptr;
+    });
+    lista->B_Altera->userClick();
+  }
+
+  int Conta(const std::string& tabela, const std::string& onde, const oracle::BindValues& valores) {
+    return static_cast<int>(
+        db.value("SELECT COUNT(*) FROM " + tabela + " WHERE " + onde, valores).AsFloat());
+  }
+
+  std::vector<std::pair<double, double>> romaneios;
+  std::vector<double> desfeitos;
+  std::string falhaRomaneio;
+};
+
+// Each product of the bulletin with something left comes in once: with
+// traceability the goods are shipped again, locked; without it they come
+// as shipped, whole units rounded half away from zero.
+TEST_F(BoletimTest, TheBulletinsGoodsComeInOnceShippedAgainOrTakenAsShipped) {
+  struct Caso {
+    int rastreabilidade;
+    const char* modoDevolvido;
+    const char* modo;
+    int trava;
+    double expedido, peso;
+    int pedidoExpedido;
+  } casos[] = {
+      {0, "L", "B", 0, 3, 6.25, 1},
+      {1, "L", "L", 1, 0, 0, 0},
+      {1, "B", "B", 0, 3, 6.25, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.rastreabilidade) + c.modoDevolvido);
+    db.exec(
+        "DELETE FROM VORTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO <> 3");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 7");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET RASTREABILIDADE_REFATURAMENTO = :R",
+            {{"R", Variant(c.rastreabilidade)}});
+    db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = :M WHERE SEQUENCIAL_ITEM_PEDIDO = 82",
+            {{"M", Variant(c.modoDevolvido)}});
+    romaneios.clear();
+    NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) { d.B_AdicionaItens->userClick(); });
+    EXPECT_EQ(romaneios, (std::vector<std::pair<double, double>>{{7, 50}}));
+    EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
+    EXPECT_EQ(Conta("VORTA_VEN.ITEM_PEDIDO",
+                    "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO = 2 AND QUANTIDADE = 2.5 AND "
+                    "TIPO_UNIDADE_MEDIDA = 'U' AND VALOR_UNITARIO = 20 AND "
+                    "VALOR_UNITARIO_TABELA = 21 AND EXPEDIDO = 1 AND MODO_EMBARQUE = :M AND "
+                    "TRAVA_QTDE_ITEM_REFATURADO = :T AND QUANTIDADE_EXPEDIDO = :E AND "
+                    "QUANTIDADE_PESO = :P",
+                    {{"M", Variant(c.modo)},
+                     {"T", Variant(c.trava)},
+                     {"E", Variant(c.expedido)},
+                     {"P", Variant(c.peso)}}),
+              1);
+    EXPECT_EQ(Conta("VORTA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO = 7 AND EXPEDIDO = :E",
+                    {{"E", Variant(c.pedidoExpedido)}}),
+              1);
+  }
+}
+
+// A shipment that cannot be made undoes the re-invoicing order and says why.
+TEST_F(BoletimTest, AShipmentThatFailsUndoesTheOrder) {
+  falhaRomaneio = "sem veículo";
+  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.expectDlg(mtError, "Não foi possível incluir o pedido. \rsem veículo");
+    d.B_AdicionaItens->userClick();
+  });
+  EXPECT_EQ(desfeitos, std::vector<double>{7});
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+}
+
+// An item that passes the client's limit per order is not added.
+TEST_F(BoletimTest, AnItemPastTheOrderLimitIsLeftOut) {
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET LIMITE_PEDIDO = 40");
+  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.expectBox("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !")
+        .withCaption(".:: Advertência ::.");
+    d.B_AdicionaItens->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 1);
+}
+
+// A kit item gives way to its components, to be priced by the clerk; a
+// product of no kit stays.
+TEST_F(BoletimTest, AKitItemIsReplacedByItsComponents) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (3, 1, 2)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (3, 2, 1)");
+  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) { d.b_Composicao->userClick(); });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO",
+                     "SEQUENCIAL_PEDIDO = 7 AND SEQUENCIAL_PRODUTO IN (1, 2) AND QUANTIDADE = 0 "
+                     "AND VALOR_UNITARIO = 0 AND MODO_EMBARQUE = 'B'"),
+            2);
+
+  NoBoletim([&](TF_DigitacaoPedidoDetalhe& d) {
+    ui.expectDlg(mtInformation, "Este produto não possui composição!");
+    d.b_Composicao->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
+}
+
+}  // namespace

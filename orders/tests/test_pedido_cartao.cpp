@@ -1,0 +1,109 @@
+#include <string>
+
+#include "orders/tests/PedidoItemFixture.h"
+#include "platform/net/tests/LocalHttpServer.h"
+
+namespace {
+
+using namespace vorta;
+
+// Order 507 paid by card (charge kind 9), the checkout service 3 with its
+// link resource enabled at `url`.
+class CartaoTest : public PedidoItemTest {
+ protected:
+  void Cartao(const std::string& tipo, const std::string& url) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+        "TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (9, 'CARTAO', :T, 1, 3)",
+        {{"T", Variant(tipo)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9')",
+        {{"U", Variant(url)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+        "NOME_RECURSO) VALUES (1, 3, 'CriarLinkPagamento')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, "
+        "ID_ESPECIE_COBRANCA) VALUES (20, 9)");
+    db.exec("UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9");
+    Item(1, 1, 10, 30, "P");
+    Item(2, 2, 4, 20, "U");
+  }
+};
+
+TEST_F(CartaoTest, ClosingACardOrderAsksTheCheckoutForItsLinkAfterSavingIt) {
+  LocalHttpServer srv(LocalHttpServer::Answer(
+      201, R"({"id":"lk-77","shortUrl":"https://pag.example/lk-77","type":"Asset"})"));
+  Cartao("CT", srv.Url("/links"));
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    d.PageControl1->userSelect(d.tabEntrega);
+    d.DBEdit12->typeText("PC-CARD");
+    d.B_FecharPedido->userClick();
+    EXPECT_FALSE(d.Modal());
+  });
+  const LocalHttpServer::Received& r = srv.Wait();
+  EXPECT_EQ(r.Method, "POST");
+  EXPECT_EQ(r.Target, "/links");
+  EXPECT_EQ(r.Header("Authorization"), "Bearer segredo-9");
+  // 10 kg at 30.00 and 4 units of 2.5 kg at 20.00 a kilo.
+  EXPECT_EQ(r.Body, R"j({"type":"Asset","name":"Pedido (507)","description":"PICANHA, ALCATRA",)j"
+                    R"j("price":500.0,"weight":20.0,"shipping":{"type":"WithoutShipping"},)j"
+                    R"j("softDescriptor":"Pedido507"})j");
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
+                     "FECHADO = 1 AND PEDIDO_CLIENTE = 'PC-CARD' AND ID_LINK = 'lk-77' AND "
+                     "LINK_PAGAMENTO = 'https://pag.example/lk-77'"),
+            1);
+}
+
+// Whatever keeps the checkout from making the link stops the close, with
+// the service's reason under the line that names it; what was typed before
+// stays saved.
+TEST_F(CartaoTest, ALinkTheCheckoutRefusesLeavesTheOrderOpen) {
+  struct Caso {
+    std::string resposta, motivo;
+  } casos[] = {
+      {LocalHttpServer::Answer(400, R"({"message":"Loja sem cadastro"})"), "Loja sem cadastro"},
+      {LocalHttpServer::Answer(500, "falhou"), "O serviço respondeu 500"},
+      {LocalHttpServer::Answer(200, R"({"id":"x"})"),
+       "Resposta inválida do serviço de pagamento: sem o link do pedido."},
+  };
+  bool primeiro = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    LocalHttpServer srv(c.resposta);
+    if (primeiro) Cartao("CT", srv.Url("/links"));
+    db.exec("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", Variant(srv.Url("/links"))}});
+    primeiro = false;
+    NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+      d.PageControl1->userSelect(d.tabEntrega);
+      d.DBEdit12->typeText("PC-X");
+      d.B_FecharPedido->userClick();
+      EXPECT_TRUE(d.Modal());
+      auto erros = takeErrors();
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0].Raw, "Erro ao comunicar com a Cielo \r" + c.motivo);
+    });
+    srv.Wait();
+    EXPECT_EQ(db.count("VORTA_VEN.PEDIDO",
+                       "FECHADO = 0 AND PEDIDO_CLIENTE = 'PC-X' AND "
+                       "ID_LINK IS NULL"),
+              1);
+  }
+}
+
+// Another charge kind, or a card kind whose link resource is off, closes
+// without a word to the checkout (no server listens at the address).
+TEST_F(CartaoTest, OnlyACardKindWiredToTheCheckoutCallsIt) {
+  Cartao("CO", "http://127.0.0.1:9/links");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { d.B_FecharPedido->userClick(); });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK IS NULL"), 1);
+
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FECHADO = 0");
+  db.exec("UPDATE VORTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
+  db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_RECURSO");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) { d.B_FecharPedido->userClick(); });
+  EXPECT_EQ(db.count("VORTA_VEN.PEDIDO", "FECHADO = 1 AND ID_LINK IS NULL"), 1);
+}
+
+}  // namespace

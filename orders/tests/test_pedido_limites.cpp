@@ -1,0 +1,85 @@
+#include <sqlite3.h>
+
+#include <string>
+
+#include "orders/tests/PedidoItemFixture.h"
+
+namespace {
+
+using namespace vorta;
+
+// The company reads its clients' credit as replicated from the head office;
+// client 10 has a credit of 5,000.00 and the order one item of 270.00.
+class LimiteReplicadoTest : public PedidoItemTest {
+ protected:
+  LimiteReplicadoTest() {
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1");
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET LIMITE_CREDITO = 5000");
+    Item(1, 1, 10, 27, "P");
+  }
+  int Historicos() { return db.count("VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL"); }
+};
+
+// Opening brings the history up to date once; the update button asks before
+// running the head office's refresh again, and "No" only reads the figures.
+TEST_F(LimiteReplicadoTest, TheHeadOfficesFiguresAreBroughtOnceAndAgainOnlyWhenAsked) {
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_EQ(Historicos(), 1);
+    TQuery* c = d.Q_Credito_Cliente;
+    EXPECT_EQ(c->FieldByName("VALOR_CREDITO_TOTAL")->AsFloat(), 5000);
+    // The history counts this order among the pending ones.
+    EXPECT_EQ(c->FieldByName("VALOR_DEBITO_TOTAL")->AsFloat(), 0);
+    EXPECT_EQ(c->FieldByName("VALOR_DISPONIVEL")->AsFloat(), 4730);
+    EXPECT_EQ(c->FieldByName("OBSERVACAO_ATUALIZACAO")->AsString(), "LIMITE ATUALIZADO");
+    EXPECT_EQ(d.corObsAtualizacao, clBlack);
+    EXPECT_TRUE(d.btnAtualizaLimiteCredito->Visible());
+
+    const char* sincroniza =
+        "Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?";
+    const char* denovo =
+        "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os "
+        "dados novamente?";
+    ui.expectBox(sincroniza).reply(IDYES);
+    ui.expectBox(denovo).reply(IDNO);
+    d.btnAtualizaLimiteCredito->userClick();
+    EXPECT_EQ(Historicos(), 1);
+    ui.expectBox(sincroniza).reply(IDYES);
+    ui.expectBox(denovo).reply(IDYES);
+    d.btnAtualizaLimiteCredito->userClick();
+    EXPECT_EQ(Historicos(), 2);
+
+    // Within a transaction of the screen the refresh joins it and leaves
+    // its end to the screen.
+    TDatabase& banco = *d.MainTable->Database();
+    banco.StartTransaction();
+    d.vExecutouAtualizacaoLimiteCredCliente = false;
+    d.AtualizaSituacaoCredito();
+    EXPECT_TRUE(banco.InTransaction());
+    banco.Rollback();
+    EXPECT_EQ(Historicos(), 2);
+  });
+}
+
+// A head office out of reach is tried three times, a second apart, and the
+// figures are then those of no history: nothing to spend, shown as stale.
+TEST_F(LimiteReplicadoTest, AnUnreachableHeadOfficeLeavesTheFiguresMarkedStale) {
+  ASSERT_EQ(sqlite3_exec(db.connection().Native(),
+                         "CREATE TRIGGER MATRIZ_FORA BEFORE INSERT ON "
+                         "\"vorta_ven.historico_limite_credito_rpl\" BEGIN "
+                         "SELECT RAISE(ABORT, 'matriz fora do ar'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const double antes = Now();
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    TQuery* c = d.Q_Credito_Cliente;
+    EXPECT_EQ(c->FieldByName("VALOR_CREDITO_TOTAL")->AsFloat(), 0);
+    EXPECT_EQ(c->FieldByName("VALOR_DISPONIVEL")->AsFloat(), 0);
+    EXPECT_EQ(c->FieldByName("OBSERVACAO_ATUALIZACAO")->AsString(), "LIMITE DESATUALIZADO!!!");
+    EXPECT_EQ(d.corObsAtualizacao, clRed);
+    EXPECT_EQ(d.corSaldo, clRed);
+    EXPECT_TRUE(takeErrors().empty());
+  });
+  EXPECT_NEAR((Now() - antes) * 86400, 3, 0.01);
+}
+
+}  // namespace

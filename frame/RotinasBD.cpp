@@ -182,10 +182,16 @@ void ExigeColunas(const std::string& colunas) {
   }
 }
 
+// A table, or a list of tables joined by the lookup's condition.
+void ExigeTabelas(const std::string& tabelas) {
+  ExigeIdentificador(Trim(tabelas) == "*" ? tabelas : Trim(tabelas.substr(0, tabelas.find(','))));
+  ExigeColunas(tabelas);
+}
+
 Owned<TQuery> ConsultaPorChave(const std::string& Tabela, const std::string& Campo,
                                const std::string& CampoChave, const std::string& Condicao) {
   ExigeColunas(Campo);
-  ExigeIdentificador(Tabela);
+  ExigeTabelas(Tabela);
   ExigeIdentificador(CampoChave);
   std::vector<std::string> linhas{"SELECT " + Campo + " FROM " + Tabela + " WHERE " + CampoChave +
                                   " = :1"};

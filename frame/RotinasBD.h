@@ -58,7 +58,8 @@ std::string BuscaNomeInstalacao();
 
 // Table and column names are concatenated into the SQL, so each must be a
 // plain (optionally owner-qualified) identifier: anything else raises
-// Exception and nothing runs. Key values are always bound.
+// Exception and nothing runs. Key values are always bound. A lookup may name
+// several tables ("vorta_fis.pais, vorta_fis.empresa") joined by its condition.
 
 // A column of the single configuration row; Null when the table is empty.
 Variant ValorConfiguracao(const std::string& Coluna);

@@ -3,6 +3,8 @@
 #include "database/packages/CTePackages.h"
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
+#include "database/packages/IncomingPackages.h"
+#include "database/packages/IncomingItemPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
@@ -12,11 +14,13 @@ namespace vorta {
 // One line per area's stand-ins.
 void RegisterAllPackages(PackageRegistry& registry) {
   RegisterFramePackages(registry);
+  RegisterIncomingPackages(registry);
   RegisterInvoicingPackages(registry);
   RegisterOrdersPackages(registry);
   RegisterEdocsPackages(registry);
   RegisterOrderDetailPackages(registry);
   RegisterCTePackages(registry);
+  RegisterIncomingItemPackages(registry);
 }
 
 }  // namespace vorta

@@ -325,14 +325,21 @@ Variant ComposicaoVirtual(Connection& c, Args& args) {
   return rows.empty() ? Variant(0) : rows.front()["COMPOSICAO_VIRTUAL"];
 }
 
+// The text of a situation: of an NF-e, or with a second argument 'NE' of an
+// incoming note.
 Variant DescricaoSituacao(Connection&, Args& args) {
-  CheckArity(args, 1, 1, "DESCRICAO_SITUACAO");
+  CheckArity(args, 1, 2, "DESCRICAO_SITUACAO");
   static const std::map<std::string, const char*> textos = {
       {"D", "Digitação"}, {"P", "Processamento"}, {"A", "Autorizada"},
       {"C", "Cancelada"}, {"G", "Denegada"},      {"E", "Encerrada"}};
+  static const std::map<std::string, const char*> notaEntrada = {
+      {"A", "Aberta"},      {"D", "Divergências"}, {"V", "Advertências"}, {"F", "Fechada"},
+      {"O", "Ag. Análise"}, {"L", "Analisado"},    {"C", "Cancelada"},    {"R", "Denegada"}};
   if (args[0].Value.IsNull()) return Variant();
-  auto it = textos.find(args[0].Value.AsString());
-  return it == textos.end() ? args[0].Value : Variant(it->second);
+  const bool entrada = args.size() == 2 && args[1].Value.AsString() == "NE";
+  const auto& lista = entrada ? notaEntrada : textos;
+  auto it = lista.find(args[0].Value.AsString());
+  return it == lista.end() ? args[0].Value : Variant(it->second);
 }
 
 Variant DescricaoFormaEmissao(Connection&, Args& args) {

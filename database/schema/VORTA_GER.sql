@@ -21,4 +21,12 @@ CREATE TABLE VORTA_GER.EMPENHO (
   TIPO_EMPENHO_FINANCEIRO        NUMBER,
   CODIGO_GRUPO_EMPENHO           NUMBER
 );
+
+-- ---- incoming notes ------------------------------------------------------------------
+-- Workflow groups by base table (1: incoming notes).
+CREATE TABLE VORTA_GER.GRUPO_WORKFLOW (
+  ID_GRUPO_WORKFLOW              NUMBER NOT NULL PRIMARY KEY,
+  ID_TABELA_BASE                 NUMBER,
+  ATIVO                          NUMBER
+);
 CREATE INDEX VORTA_GER.IX_EMPENHO_CODIGO_GRUPO_EMPENHO ON VORTA_GER.EMPENHO (CODIGO_GRUPO_EMPENHO);

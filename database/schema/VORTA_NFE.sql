@@ -210,6 +210,32 @@ SELECT NS.ID_NOTA_FISCAL, NS.NOTA_SAIDA NUMERO_FATURA, NS.VALOR_TOTAL VALOR_ORIG
    AND NS.ID_NOTA_FISCAL IS NOT NULL
    AND NVL(T.SITUACAO, 'A') <> 'C';
 
+-- ---- incoming notes ------------------------------------------------------------------
+-- Recipient-manifest events sent for an access key, with the tax
+-- authority's answer; the latest has the highest id.
+CREATE TABLE VORTA_NFE.HISTORICO_MANIFESTO (
+  ID_HISTORICO_MANIFESTO         NUMBER NOT NULL PRIMARY KEY,
+  CHAVE_ACESSO                   VARCHAR2(44),
+  EVENTO                         VARCHAR2(2),
+  DATA_EVENTO                    DATE,
+  USUARIO                        VARCHAR2(30),
+  JUSTIFICATIVA                  VARCHAR2(1000),
+  WEBSERVICE_RETORNO             VARCHAR2(4000)
+);
+CREATE INDEX VORTA_NFE.IX_HISTORICO_MANIFESTO_CHAVE ON VORTA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, ID_HISTORICO_MANIFESTO);
+CREATE SEQUENCE VORTA_NFE.SQ_HISTORICO_MANIFESTO START WITH 1 INCREMENT BY 1;
+
+-- EMITENTE 0: the document was issued by the company itself.
+ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD EMITENTE NUMBER;
+
+-- The XML server that keeps the company's received documents. Its login
+-- (XML_USUARIO, XML_SENHA) is a secret of the company: it travels only in
+-- the requests that need it and is never shown.
+ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_HOST VARCHAR2(100);
+ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_PORTA NUMBER;
+ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_GRUPO VARCHAR2(30);
+ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_USUARIO VARCHAR2(60);
+ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_SENHA VARCHAR2(100);
 -- ---- e-Doc console: boletos and Supplier Pay of authorised notes -------------------
 -- When the note's invoicing, its boletos and its cancellation reached
 -- Supplier Pay; whether the console mails the boletos again with the note.
@@ -218,11 +244,3 @@ ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD SUPPLIER_DATA_BOLETOS DATE;
 ALTER TABLE VORTA_NFE.NOTA_FISCAL ADD SUPPLIER_DATA_CANCELAMENTO DATE;
 ALTER TABLE VORTA_NFE.PARAMETROS ADD ENVIAR_EMAIL_BOLETO NUMBER;
 
--- ---- Supplier-XML import -------------------------------------------------------
--- The company's XML server at the document manager, where suppliers'
--- documents are fetched by key.
-ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_HOST VARCHAR2(100);
-ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_PORTA NUMBER;
-ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_GRUPO VARCHAR2(30);
-ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_USUARIO VARCHAR2(60);
-ALTER TABLE VORTA_NFE.PARAMETROS ADD XML_SENHA VARCHAR2(100);

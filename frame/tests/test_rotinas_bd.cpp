@@ -71,6 +71,21 @@ TEST(RotinasBD, NamesConcatenatedIntoSqlMustBeIdentifiers) {
   EXPECT_EQ(db.count("VORTA.CONFIG_VORTA"), 1);
 }
 
+// A lookup over two tables joined by its condition, as the country of a
+// company is read; each name of the list must still be a plain name.
+TEST(RotinasBD, LookupOverATableListJoinsThemByItsCondition) {
+  TestDatabase db;
+  db.exec("INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS) VALUES (7, 55)");
+  db.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, ID_PAIS) VALUES (3, 7)");
+  EXPECT_EQ(BuscaValorCampo("vorta_fis.pais, vorta_fis.empresa", "pais.codigo_pais",
+                            "empresa.codigo_empresa", 3, "pais.id_pais = empresa.id_pais")
+                .AsFloat(),
+            55);
+  EXPECT_THROW(BuscaValorCampo("vorta_fis.pais, x y", "pais.codigo_pais", "empresa.codigo_empresa",
+                               3, "pais.id_pais = empresa.id_pais"),
+               Exception);
+}
+
 TEST(RotinasBD, LookupByKeyBindsTheKeyValue) {
   TestDatabase db;
   db.exec(

@@ -72,6 +72,9 @@ class TField {
   void SetText(const std::string& text) { SetAsString(text); }
 
   std::string DisplayFormat;
+  // The mask the field's edits apply (kept for them; the field stores what
+  // it is given).
+  std::string EditMask;
   bool Required = false;
   bool ReadOnly = false;
   bool Visible = true;

@@ -1,6 +1,9 @@
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
 
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
@@ -11,6 +14,37 @@ TForm* GetParentForm(const TControl* control) {
   const TControl* c = control;
   while (c && c->Parent()) c = c->Parent();
   return const_cast<TForm*>(dynamic_cast<const TForm*>(c));
+}
+
+TColor StringToColor(const std::string& text) {
+  static const std::pair<const char*, TColor> kNomes[] = {
+      {"clBlack", clBlack},     {"clRed", clRed},       {"clGreen", clGreen},
+      {"clNavy", clNavy},       {"clWhite", clWhite},   {"clBtnFace", clBtnFace},
+      {"clMenu", clMenu},       {"clWindow", clWindow}, {"clBlue", clBlue},
+      {"clFuchsia", clFuchsia}, {"clPurple", clPurple}, {"clWindowText", clWindowText},
+      {"clMaroon", 0x000080},   {"clOlive", 0x008080},  {"clTeal", 0x808000},
+      {"clGray", 0x808080},     {"clSilver", 0xC0C0C0}, {"clLime", 0x00FF00},
+      {"clYellow", 0x00FFFF},   {"clAqua", 0xFFFF00},
+  };
+  for (const auto& [nome, cor] : kNomes) {
+    if (text.size() != std::char_traits<char>::length(nome)) continue;
+    if (std::equal(text.begin(), text.end(), nome, [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) ==
+                 std::tolower(static_cast<unsigned char>(b));
+        }))
+      return cor;
+  }
+  const bool hex = !text.empty() && text[0] == '$';
+  const std::string digitos = hex ? text.substr(1) : text;
+  if (digitos.empty() ||
+      !std::all_of(digitos.begin(), digitos.end(),
+                   [hex](char c) {
+                     return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0
+                                : std::isdigit(static_cast<unsigned char>(c)) != 0;
+                   }) ||
+      digitos.size() > (hex ? 8u : 10u))
+    throw EConvertError("'" + text + "' is not a valid color");
+  return static_cast<TColor>(std::stoul(digitos, nullptr, hex ? 16 : 10));
 }
 
 // ---------------------------------------------------------------------------

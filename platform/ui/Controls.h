@@ -30,6 +30,17 @@ inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clBtnFace = static_cast<int>(0xFF00000F);
 inline constexpr TColor clMenu = static_cast<int>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<int>(0xFF000005);
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clFuchsia = 0xFF00FF;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clWindowText = static_cast<int>(0xFF000008);
+
+// How a control writes its text: colour, weight and strike-out.
+struct TFont {
+  TColor Color = clWindowText;
+  bool Bold = false;
+  bool StrikeOut = false;
+};
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -65,6 +76,7 @@ class TControl : public TComponent {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   TAlign Align = alNone;
   TColor Color = clBtnFace;
+  TFont Font;
   std::string Caption;
   std::string Hint;
   bool ShowHint = false;
@@ -163,5 +175,10 @@ class TCustomControl : public TWinControl {
 
 // The form a control sits on (walking parents), or nullptr.
 TForm* GetParentForm(const TControl* control);
+
+// A colour written as the class library writes it: a name ("clRed",
+// "clWindowText"), "$" and hexadecimal digits in blue-green-red order
+// ("$AEFFFF") or a decimal number. Anything else raises EConvertError.
+TColor StringToColor(const std::string& text);
 
 }  // namespace vorta

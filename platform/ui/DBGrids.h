@@ -177,6 +177,7 @@ struct TcxCellStyle {
   TColor Color = clWindow;
   TColor TextColor = clBlack;
   bool Bold = false;
+  bool StrikeOut = false;
 };
 
 struct TcxFooterSummaryItem {

@@ -104,6 +104,16 @@ class TBitBtn : public TButton {
   using TButton::TButton;
 };
 
+inline constexpr TClassInfo kTcxButton{"TcxButton", &kTCustomControl};
+
+// The grid pack's push button: clicks like a button, but the routines that
+// switch a whole panel on or off do not know it, so it keeps its own state.
+class TcxButton : public TCustomControl {
+  VORTA_CLASS(kTcxButton)
+ public:
+  using TCustomControl::TCustomControl;
+};
+
 // ---- edits ------------------------------------------------------------------------
 
 inline constexpr TClassInfo kTCustomEdit{"TCustomEdit", &kTWinControl};
@@ -341,6 +351,20 @@ class TListView : public TWinControl {
  private:
   std::vector<std::unique_ptr<TListItem>> items_;
   int itemIndex_ = -1;
+};
+
+// ---- progress -----------------------------------------------------------------------
+
+inline constexpr TClassInfo kTProgressBar{"TProgressBar", &kTWinControl};
+
+// How far a long run has come: Position from Min to Max.
+class TProgressBar : public TWinControl {
+  VORTA_CLASS(kTProgressBar)
+ public:
+  explicit TProgressBar(TComponent* owner) : TWinControl(owner) { TabStop = false; }
+  int Min = 0;
+  int Max = 100;
+  int Position = 0;
 };
 
 // ---- pages --------------------------------------------------------------------------

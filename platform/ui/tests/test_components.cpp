@@ -117,6 +117,23 @@ TEST(Strings, SortedListKeepsOrderOnAdd) {
   EXPECT_EQ(s.Items(), (std::vector<std::string>{"Cliente", "data", "pedido"}));
 }
 
+TEST(Colors, NamesHexAndDecimalReadAndAnythingElseRaises) {
+  struct Caso {
+    const char* texto;
+    TColor cor;
+  };
+  for (const Caso& c :
+       {Caso{"clRed", clRed}, Caso{"CLRED", clRed}, Caso{"clWindowText", clWindowText},
+        Caso{"$AEFFFF", 0xAEFFFF}, Caso{"$00ff00", 0x00FF00}, Caso{"255", 255}, Caso{"0", 0}}) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(StringToColor(c.texto), c.cor);
+  }
+  for (const char* texto : {"", "$", "vermelho", "$GG0000", "12a", "-1", "clRedd", "$1234567890"}) {
+    SCOPED_TRACE(texto);
+    EXPECT_THROW(StringToColor(texto), EConvertError);
+  }
+}
+
 TEST(Keys, ShortCutTextsParseAndPrint) {
   struct Case {
     const char* text;

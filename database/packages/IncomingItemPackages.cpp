@@ -1,0 +1,391 @@
+#include "database/packages/IncomingItemPackages.h"
+
+#include <string>
+
+#include "database/packages/PackageHelpers.h"
+#include "platform/core/Rounding.h"
+
+namespace vorta {
+
+namespace {
+
+double Numero(const Args& args, size_t i) {
+  return args[i].Value.IsNull() ? 0 : args[i].Value.AsFloat();
+}
+
+Variant BaseDifAliquota(Connection&, Args& args) {
+  CheckArity(args, 7, 7, "CALCULA_BASE_DIF_ALIQUOTA");
+  const std::string forma = args[0].Value.IsNull() ? "" : args[0].Value.AsString();
+  const double mercadoria = Numero(args, 1);
+  const double origem = Numero(args, 3);
+  const double interna = Numero(args, 4);
+  if (Numero(args, 5) == 1) return Numero(args, 6);
+  if (forma == "D" && interna < 100) {
+    const double semOrigem = mercadoria - mercadoria * origem / 100;
+    return RoundHalfEven(semOrigem / (1 - interna / 100), 2);
+  }
+  return mercadoria;
+}
+
+Variant ValorDifAliquota(Connection&, Args& args) {
+  CheckArity(args, 6, 6, "CALCULA_VALOR_DIF_ALIQUOTA");
+  const std::string forma = args[0].Value.IsNull() ? "" : args[0].Value.AsString();
+  const double mercadoria = Numero(args, 1);
+  const double base = Numero(args, 2);
+  const double diferencial = Numero(args, 3);
+  const double interna = Numero(args, 4);
+  const double origem = Numero(args, 5);
+  if (forma == "D") return RoundHalfEven(base * interna / 100 - mercadoria * origem / 100, 2);
+  return RoundHalfEven(base * diferencial / 100, 2);
+}
+
+// The item's distribution follows its new shares: the row with the highest
+// key takes the change of the item's value.
+constexpr const char* kSqlUltimaDistribuicao = R"sql(
+SELECT MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA)
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_MAT.ITEM_ENTRADA I
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO
+   AND I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlMudaDistribuicao = R"sql(
+UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = VALOR + :DIFERENCA
+ WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID
+)sql";
+
+void AtualizarDistribuicaoFinanc(Connection& c, Args& args) {
+  CheckArity(args, 5, 5, "ATUALIZAR_DISTRIBUICAO_FINANC");
+  const double diferenca =
+      (Numero(args, 4) - Numero(args, 2)) - (Numero(args, 3) - Numero(args, 1));
+  if (diferenca == 0) return;
+  const Variant id = One(c, kSqlUltimaDistribuicao, {{"ITEM", args[0].Value}});
+  if (!id.IsNull()) Exec(c, kSqlMudaDistribuicao, {{"DIFERENCA", Variant(diferenca)}, {"ID", id}});
+}
+
+// The material's value on the note, with its expenses and less its share of
+// the note discount.
+constexpr const char* kSqlValorMaterial = R"sql(
+SELECT NVL(SUM(VALOR_TOTAL), 0) TOTAL, NVL(SUM(DESPESAS_ACESSORIAS), 0) DESPESAS
+  FROM VORTA_MAT.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL
+)sql";
+
+Variant CalculaValorUnitario(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "CALCULA_VALOR_UNITARIO");
+  const Records valor =
+      Rows(c, kSqlValorMaterial, {{"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
+  const double total = valor.front()["TOTAL"].AsFloat();
+  const double desconto = Numero(args, 2);
+  const double produtos = Numero(args, 3);
+  const double parte = produtos > 0 ? RoundHalfEven(total * desconto / produtos, 2) : 0;
+  return total + valor.front()["DESPESAS"].AsFloat() - parte;
+}
+
+// The note's items by nature of operation and rate, one group per tax; the
+// ICMS of an untaxed situation goes to "Isentas" (type 2) or "Outras".
+constexpr const char* kSqlGruposICMS = R"sql(
+SELECT I.CODIGO_NATUREZA_OPERACAO CFOP, NVL(ST.CODIGO_TIPO_TRIBUTACAO, 3) TIPO, NVL(I.ICMS, 0) ALIQUOTA,
+       NVL(SUM(I.BASE_CALCULO_ICMS), 0) BASE, NVL(SUM(I.VALOR_ICMS_NFE), 0) VALOR,
+       NVL(SUM(I.VALOR_TOTAL), 0) TOTAL
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
+ WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
+   AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(ST.CODIGO_TIPO_TRIBUTACAO, 3), NVL(I.ICMS, 0)
+)sql";
+
+constexpr const char* kSqlGruposOutros = R"sql(
+SELECT I.CODIGO_NATUREZA_OPERACAO CFOP,
+       NVL(I.IPI, 0) ALIQUOTA_IPI, NVL(SUM(I.VALOR_MERCADORIA), 0) BASE_IPI, NVL(SUM(I.VALOR_IPI), 0) VALOR_IPI,
+       NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0) ALIQUOTA_PIS, NVL(SUM(I.BASE_CALCULO_PIS), 0) BASE_PIS, NVL(SUM(I.VALOR_PIS_NFE), 0) VALOR_PIS,
+       NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0) ALIQUOTA_COFINS, NVL(SUM(I.BASE_CALCULO_COFINS), 0) BASE_COFINS, NVL(SUM(I.VALOR_COFINS_NFE), 0) VALOR_COFINS,
+       NVL(I.ALIQUOTA_ISS, 0) ALIQUOTA_ISS, NVL(SUM(I.BASE_CALCULO_ISS), 0) BASE_ISS, NVL(SUM(I.VALOR_ISS), 0) VALOR_ISS
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.IPI, 0), NVL(I.ALIQUOTA_PERCENTUAL_PIS, 0),
+          NVL(I.ALIQUOTA_PERCENTUAL_COFINS, 0), NVL(I.ALIQUOTA_ISS, 0)
+)sql";
+
+constexpr const char* kSqlInsereTributacao = R"sql(
+INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
+  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
+   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, IMPOSTO_CALCULADO, ORIGEM, DESTACADO)
+VALUES (:CHAVE, :NOTA, :IMPOSTO, :TRIBUTACAO, :CFOP, :BASE, :ALIQUOTA, :VALOR, :VALOR, 'A', 1)
+)sql";
+
+void InsereLinha(Connection& c, const Variant& nota, int imposto, int tributacao,
+                 const Variant& cfop, double base, double aliquota, double valor) {
+  Exec(c, kSqlInsereTributacao,
+       {{"CHAVE", Variant(Sequence(c, "VORTA_MAT.SQ_TRIBUTACAO_ENTRADA"))},
+        {"NOTA", nota},
+        {"IMPOSTO", Variant(imposto)},
+        {"TRIBUTACAO", Variant(tributacao)},
+        {"CFOP", cfop},
+        {"BASE", Variant(base)},
+        {"ALIQUOTA", Variant(aliquota)},
+        {"VALOR", Variant(valor)}});
+}
+
+void GeraTributacaoItem(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERA_TRIBUTACAO_ITEM");
+  const Variant nota = args[0].Value;
+  for (const Record r : Rows(c, kSqlGruposICMS, {{"NOTA", nota}})) {
+    const int tipo = static_cast<int>(r["TIPO"].AsFloat());
+    if (tipo == 1)
+      InsereLinha(c, nota, 1, 1, r["CFOP"], r["BASE"].AsFloat(), r["ALIQUOTA"].AsFloat(),
+                  r["VALOR"].AsFloat());
+    else
+      InsereLinha(c, nota, 1, tipo == 2 ? 2 : 3, r["CFOP"], r["TOTAL"].AsFloat(), 0, 0);
+  }
+  struct Imposto {
+    int codigo;
+    const char *aliquota, *base, *valor;
+  };
+  static const Imposto outros[] = {{2, "ALIQUOTA_IPI", "BASE_IPI", "VALOR_IPI"},
+                                   {3, "ALIQUOTA_PIS", "BASE_PIS", "VALOR_PIS"},
+                                   {4, "ALIQUOTA_COFINS", "BASE_COFINS", "VALOR_COFINS"},
+                                   {11, "ALIQUOTA_ISS", "BASE_ISS", "VALOR_ISS"}};
+  for (const Record r : Rows(c, kSqlGruposOutros, {{"NOTA", nota}}))
+    for (const Imposto& i : outros)
+      if (r[i.valor].AsFloat() > 0)
+        InsereLinha(c, nota, i.codigo, 1, r["CFOP"], r[i.base].AsFloat(), r[i.aliquota].AsFloat(),
+                    r[i.valor].AsFloat());
+}
+
+// ---- items ------------------------------------------------------------------------
+
+// The average cost of a material: its entries' unit values on the company's
+// notes up to the date, weighted by quantity.
+constexpr const char* kSqlCustoMedio = R"sql(
+SELECT SUM(I.VALOR_UNITARIO * I.QUANTIDADE_UND) / SUM(I.QUANTIDADE_UND)
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND I.CODIGO_MATERIAL = :MATERIAL AND N.CODIGO_EMPRESA = :EMPRESA
+   AND N.DATA_ENTRADA <= :DATA AND NVL(I.QUANTIDADE_UND, 0) > 0
+)sql";
+
+Variant CustoMedio(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "CUSTO_MEDIO");
+  const Variant custo =
+      One(c, kSqlCustoMedio,
+          {{"MATERIAL", args[0].Value}, {"DATA", args[1].Value}, {"EMPRESA", args[2].Value}});
+  return custo.IsNull() ? Variant(0) : custo;
+}
+
+// The quantity in the material's stock unit: the same quantity when the unit
+// is the material's own (or unknown), its conversion otherwise (none here).
+Variant QuantidadeConvertida(Connection&, Args& args) {
+  CheckArity(args, 3, 3, "QUANTIDADE_CONVERTIDA");
+  return args[1].Value.IsNull() ? Variant(0) : args[1].Value;
+}
+
+// ---- payables -----------------------------------------------------------------------
+
+// The note's titles are numbered after the note: its number, then "/" and
+// the title's order among the note's titles.
+constexpr const char* kSqlNumeroNota = R"sql(
+SELECT N.NOTA_ENTRADA,
+       (SELECT COUNT(*) FROM VORTA_FIN.TITULO_PAGAR T
+         WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TITULOS
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+void ComplementoTitulo(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "COMPLEMENTO_TITULO");
+  const Records nota = Rows(c, kSqlNumeroNota, {{"NOTA", args[0].Value}});
+  if (nota.empty()) AppError("Nota de entrada não encontrada.");
+  const double titulos = nota.front()["TITULOS"].AsFloat();
+  args[3].Value = Variant(nota.front()["NOTA_ENTRADA"].AsString() + "/" +
+                          std::to_string(static_cast<long long>(titulos) + 1));
+}
+
+// A title's cost follows the note's distribution, in proportion.
+constexpr const char* kSqlCustoNota = R"sql(
+SELECT C.CODIGO_OBJETO_CUSTO, C.CODIGO_EMPENHO, C.VALOR / N.VALOR_TOTAL PARTE
+  FROM VORTA_MAT.NOTA_ENTRADA_CUSTO C, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
+   AND NVL(N.VALOR_TOTAL, 0) <> 0
+   AND C.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+constexpr const char* kSqlValorTitulo = R"sql(
+SELECT VALOR FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
+)sql";
+
+constexpr const char* kSqlInsereCusto = R"sql(
+INSERT INTO VORTA_FIN.CUSTO_TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES (:TITULO, :OBJETO, :EMPENHO, :VALOR)
+)sql";
+
+void GeraCustoTituloPagar(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERA_CUSTO_TITULO_PAGAR");
+  const Variant titulo = args[1].Value;
+  const double valor = One(c, kSqlValorTitulo, {{"TITULO", titulo}}).IsNull()
+                           ? 0
+                           : One(c, kSqlValorTitulo, {{"TITULO", titulo}}).AsFloat();
+  for (const Record r : Rows(c, kSqlCustoNota, {{"NOTA", args[0].Value}}))
+    Exec(c, kSqlInsereCusto,
+         {{"TITULO", titulo},
+          {"OBJETO", r["CODIGO_OBJETO_CUSTO"]},
+          {"EMPENHO", r["CODIGO_EMPENHO"]},
+          {"VALOR", Variant(RoundHalfEven(valor * r["PARTE"].AsFloat(), 2))}});
+}
+
+constexpr const char* kSqlCompensado = R"sql(
+SELECT NVL(SUM(VALOR_COMPENSADO), 0) FROM VORTA_FIN.ADIANTAMENTO_FORNECEDOR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO
+)sql";
+
+Variant ValorCompensacaoAdiantamento(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALORCOMPENSACAOADIANTAMENTO");
+  return One(c, kSqlCompensado, {{"TITULO", args[0].Value}});
+}
+
+constexpr const char* kSqlRessarcido = R"sql(
+SELECT NVL(VALOR_RESSARCIDO, 0) FROM VORTA_FIN.ADIANTAMENTO_FORNECEDOR WHERE ID_ADIANTAMENTO_FORNECEDOR = :ID
+)sql";
+
+Variant ValorRessarcimento(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALOR_RESSARCIMENTO");
+  const Variant v = One(c, kSqlRessarcido, {{"ID", args[0].Value}});
+  return v.IsNull() ? Variant(0) : v;
+}
+
+constexpr const char* kSqlAbertoReceber = R"sql(
+SELECT CASE WHEN DATA_LIQUIDACAO IS NULL THEN NVL(VALOR, 0) ELSE 0 END FROM VORTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+)sql";
+
+Variant ValorAbertoReceber(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALOR_ABERTO");
+  const Variant v = One(c, kSqlAbertoReceber, {{"TITULO", args[0].Value}});
+  return v.IsNull() ? Variant(0) : v;
+}
+
+// ---- closing ----------------------------------------------------------------------
+
+// The note's open findings are found again; resolved ones stay. A note whose
+// items do not add up to its products and services cannot close; payables
+// that do not add up to its total are a warning.
+constexpr const char* kSqlApagaDivergencias = R"sql(
+DELETE FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(SITUACAO, ' ') <> 'R'
+)sql";
+
+constexpr const char* kSqlTotaisNota = R"sql(
+SELECT NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) PRODUTOS,
+       (SELECT NVL(SUM(I.VALOR_TOTAL), 0) FROM VORTA_MAT.ITEM_ENTRADA I
+         WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) ITENS,
+       (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA I
+         WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) QUANTIDADE_ITENS
+  FROM VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+constexpr const char* kSqlInsereDivergencia = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA
+  (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO,
+   DESCRICAO, VALOR_A, VALOR_B)
+VALUES (:ID, :NOTA, :TIPO, 'NF', 'A', :DESCRICAO, :VALOR_A, :VALOR_B)
+)sql";
+
+void Divergencia(Connection& c, const Variant& nota, const char* tipo, const char* descricao,
+                 double a, double b) {
+  Exec(c, kSqlInsereDivergencia,
+       {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA"))},
+        {"NOTA", nota},
+        {"TIPO", Variant(tipo)},
+        {"DESCRICAO", Variant(descricao)},
+        {"VALOR_A", Variant(a)},
+        {"VALOR_B", Variant(b)}});
+}
+
+void ValidarNota(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VALIDAR_NOTA");
+  const Variant nota = args[0].Value;
+  Exec(c, kSqlApagaDivergencias, {{"NOTA", nota}});
+  const Records totais = Rows(c, kSqlTotaisNota, {{"NOTA", nota}});
+  if (totais.empty()) return;
+  const double produtos = RoundHalfEven(totais.front()["PRODUTOS"].AsFloat(), 2);
+  const double itens = RoundHalfEven(totais.front()["ITENS"].AsFloat(), 2);
+  if (totais.front()["QUANTIDADE_ITENS"].AsFloat() == 0)
+    Divergencia(c, nota, "O", "Nota sem itens", produtos, 0);
+  else if (produtos != itens)
+    Divergencia(c, nota, "O", "Total dos itens diferente do total de produtos e serviços da nota",
+                produtos, itens);
+}
+
+// What the tax authority answers for a key: the situations a test or the
+// demo recorded, "AUTORIZADA" otherwise.
+constexpr const char* kSqlSituacaoChave = R"sql(
+SELECT SITUACAO FROM VORTA_FIS.MDE_SITUACAO_CHAVE WHERE CHAVE = :CHAVE
+)sql";
+
+Variant SituacaoChave(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "FN_SITUACAO_CHAVE");
+  const Variant situacao = One(c, kSqlSituacaoChave, {{"CHAVE", args[2].Value}});
+  return situacao.IsNull() ? Variant("100|AUTORIZADA") : situacao;
+}
+
+// The note's items are written into (or taken out of) its payables'
+// observation.
+constexpr const char* kSqlObsTitulos = R"sql(
+UPDATE VORTA_FIN.TITULO_PAGAR SET OBSERVACAO = :OBSERVACAO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+constexpr const char* kSqlItensObs = R"sql(
+SELECT I.CODIGO_MATERIAL, M.DESCRICAO
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+void ConcatenaItensObsTitulo(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CONCATENA_ITENS_OBS_TITULO");
+  std::string obs;
+  for (const Record r : Rows(c, kSqlItensObs, {{"NOTA", args[0].Value}})) {
+    if (!obs.empty()) obs += "; ";
+    obs += r["CODIGO_MATERIAL"].AsString() + " - " + r["DESCRICAO"].AsString();
+  }
+  Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant(obs.substr(0, 4000))}, {"NOTA", args[0].Value}});
+}
+
+void ApagarItensObsTitulo(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "APAGAR_ITENS_OBS_TITULO");
+  Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant()}, {"NOTA", args[0].Value}});
+}
+
+}  // namespace
+
+void RegisterIncomingItemPackages(PackageRegistry& registry) {
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA", ftFloat,
+                   BaseDifAliquota),
+          Function("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA", ftFloat,
+                   ValorDifAliquota),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC",
+                    AtualizarDistribuicaoFinanc),
+          Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
+          Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
+          Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
+          Procedure("VORTA_FIN.COMPLEMENTO_TITULO", ComplementoTitulo),
+          Procedure("VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
+                    GeraCustoTituloPagar),
+          Function("VORTA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO", ftFloat,
+                   ValorCompensacaoAdiantamento),
+          Function("VORTA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO", ftFloat,
+                   ValorRessarcimento),
+          Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", ftFloat, ValorAbertoReceber),
+          Function("VORTA_MAT.CUSTO_MEDIO", ftFloat, CustoMedio),
+          Function("VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA", ftFloat,
+                   QuantidadeConvertida),
+          Function("VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE", ftString, SituacaoChave),
+          Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
+                    ConcatenaItensObsTitulo),
+          Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),
+      });
+}
+
+}  // namespace vorta

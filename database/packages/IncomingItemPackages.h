@@ -1,0 +1,56 @@
+#pragma once
+// Stand-ins for the stored routines that incoming-note items call,
+// registered by their full dotted names. None of them commits.
+//
+//   VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_BASE_DIF_ALIQUOTA(forma, mercadoria,
+//       diferencial, aliquota_origem, aliquota_interna, libera_base, base)
+//       -> the DIFAL base: the typed base when released; the goods value for
+//       the single-base form ("U"); for the double-base form ("D") the goods
+//       value without the origin state's ICMS, grossed up by the internal rate
+//   VORTA_MAT.PKG_ITEM_ENTRADA.CALCULA_VALOR_DIF_ALIQUOTA(forma, mercadoria,
+//       base, diferencial, aliquota_interna, aliquota_origem)
+//       -> the DIFAL: the base at the rate differential ("U"), or the base at
+//       the internal rate less the origin state's ICMS on the goods ("D")
+//   VORTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, desconto_antes,
+//       despesas_antes, desconto, despesas)
+//       the item's cost distribution row with the highest key takes the change
+//       of the item's value (expenses up, discount down)
+//   VORTA_MAT.CALCULA_VALOR_UNITARIO(nota, material, desconto_nota, total_produtos)
+//       -> the material's total on the note with its expenses, less its share
+//       of the note discount
+//   VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(nota)
+//       the note's generated tax lines (ORIGEM "A") from its items, per nature
+//       of operation and rate: ICMS taxed (1), exempt (2) or other (3) by the
+//       items' situation; IPI, PIS, COFINS and ISS where the items carry them.
+//       The caller removes the earlier generated lines first.
+//   VORTA_MAT.CUSTO_MEDIO(material, data, empresa) -> the material's entries'
+//       unit values on the company's notes up to the date, weighted by quantity
+//   VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material,
+//       quantidade, unidade) -> the quantity as given (units convert one to one)
+//   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
+//       the next title number of the note: "<note number>/<order>"
+//   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)
+//       the title's cost split in proportion to the note's distribution
+//   VORTA_FIN.PKG_TITULO_PAGAR.VALORCOMPENSACAOADIANTAMENTO(titulo) -> what
+//       was compensated of the advance;
+//   VORTA_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(adiantamento)
+//       -> what was refunded of it; VORTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO
+//       (titulo) -> what is still open of a receivable
+//   VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(nota)
+//       the note's open divergence rows found again (resolved ones kept): a
+//       note without items, or whose items do not add up to its products and
+//       services, gets a blocking row ("O")
+//   VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE(empresa, tipo, chave) -> the tax
+//       authority's answer for the key, "<code>|<situation>": the row of
+//       VORTA_FIS.MDE_SITUACAO_CHAVE for the key, else "100|AUTORIZADA"
+//   (the replication switch VORTA.PKG_RPL.* is the electronic documents' one)
+//   VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO(nota) /
+//       APAGAR_ITENS_OBS_TITULO(nota)
+//       the note's items written into, or taken out of, the observation of
+//       the note's payable titles
+namespace vorta {
+
+class PackageRegistry;
+void RegisterIncomingItemPackages(PackageRegistry& registry);
+
+}  // namespace vorta

@@ -1,0 +1,217 @@
+#include "incoming/RotinasRateioNotaEntrada.h"
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+namespace {
+
+// ---- statements -------------------------------------------------------------------
+//
+// The item writes of the apportionment carry no COMMIT of their own: the
+// whole apportionment is one transaction, so a failure halfway leaves no
+// item with a share computed from a total the others do not know.
+
+constexpr const char* kSqlItensRateio = R"sql(
+SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,
+       I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE, I.VALOR_IPI, I.DESTACA_IPI_BASE_CALCULO_ICMS,
+       I.VALOR_MERCADORIA, I.VALOR_FRETE, I.NAO_CONSIDERA_DESCONTO, ST.CODIGO_TIPO_TRIBUTACAO
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_FIS.SITUACAO_TRIBUTARIA ST
+ WHERE ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA
+   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlDescontoItens = R"sql(
+select nvl(sum(valor_desconto_item),0) desc_item from vorta_mat.item_entrada where sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
+
+constexpr const char* kSqlAtualizaItem = R"sql(
+BEGIN UPDATE vorta_mat.item_entrada SET despesas_acessorias = :despesas_acessorias, acrescimo_nota = :despesas_acessorias, icms = :icms, reducao_icms = :reducao_icms, base_calculo_icms = :base_calculo_icms, valor_icms_nfe = :valor_icms_nfe, tributacao_alterada_manual = :tributacao_alterada_manual, desconto_nota = :desconto_nota, liberado_valor_icms_nfe = 0, liberado_valor_ipi_nfe = 0, liberado_valor_pis_nfe = 0, liberado_valor_cofins_nfe = 0, liberado_valor_iss = 0 WHERE sequencial_item_entrada = :sequencial_item_entrada; END;
+)sql";
+
+constexpr const char* kSqlDistribuicaoFinanceira = R"sql(
+BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA, :OLD_DESCONTO_NOTA, :OLD_DESPESAS_ACESSORIAS, :NEW_DESCONTO_NOTA, :NEW_DESPESAS_ACESSORIAS); END;
+)sql";
+
+// The item with the largest total, with what the shares of all items leave
+// over, when the items add up to the note's products and services.
+constexpr const char* kSqlDiferencaRateio = R"sql(
+ SELECT nvl(t.descontos,0) - nvl(t.desconto_nota,0) diferenca_desconto,
+        nvl(t.despesas_acessorias,0) - nvl(t.acrescimo_nota,0) diferenca_despesas_acessorias,
+        t.sequencial_item_entrada, t.codigo_material, t.total_produtos_item, t.total_produtos_nota
+   FROM (SELECT SUM(ie.acrescimo_nota) over() acrescimo_nota,
+                SUM(ie.desconto_nota) over() desconto_nota,
+                SUM(ie.valor_total) over() total_produtos_item,
+                ie.valor_total, ie.sequencial_item_entrada, ie.codigo_material,
+                nvl(:p_desconto_nota,0) descontos,
+                nvl(:p_acrescimo_nota,0) despesas_acessorias,
+                nvl(ne.total_produtos,0) + nvl(ne.valor_servico,0) total_produtos_nota
+           FROM vorta_mat.nota_entrada ne, vorta_mat.item_entrada ie
+          WHERE ne.sequencial_nota_entrada = ie.sequencial_nota_entrada
+            AND ne.sequencial_nota_entrada = :p_sequencial_nota_entrada
+          ORDER BY ie.valor_total DESC) t
+  WHERE t.total_produtos_nota = t.total_produtos_item
+    AND ((t.descontos > 0) OR (t.despesas_acessorias > 0))
+    AND ROWNUM = 1
+)sql";
+
+constexpr const char* kSqlAjustaDiferenca = R"sql(
+Begin Update vorta_mat.item_entrada set desconto_nota = desconto_nota + :diferenca_desconto, acrescimo_nota = acrescimo_nota + :diferenca_acrescimo, despesas_acessorias = despesas_acessorias + :diferenca_acrescimo where sequencial_item_entrada = :sequencial_item_entrada and sequencial_nota_entrada = :sequencial_nota_entrada; End;
+)sql";
+
+constexpr const char* kSqlDiferencaDistribuicao = R"sql(
+SELECT (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0)) - SUM(O.VALOR) DIFERENCA,
+       MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA) ID_OBJETO_CUSTO_ITEM_ENTRADA,
+       I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_MAT.ITEM_ENTRADA I
+ WHERE O.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO
+   AND I.SEQUENCIAL_ITEM_ENTRADA = :P_SEQUENCIAL_ITEM_ENTRADA
+ GROUP BY I.SEQUENCIAL_ITEM_ENTRADA, I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.VALOR_ICMS_ST_RETIDO
+HAVING (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0)) <> SUM(O.VALOR)
+)sql";
+
+constexpr const char* kSqlAjustaDistribuicao = R"sql(
+Begin UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA o SET o.valor = o.valor + :diferenca WHERE o.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada; END;
+)sql";
+
+constexpr const char* kSqlItemNota = R"sql(
+SELECT I.SEQUENCIAL_ITEM_ENTRADA,
+       VORTA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,I.CODIGO_MATERIAL,:DESCONTO_NOTA, :TOTAL_PRODUTOS)/DECODE(NVL(I.QUANTIDADE_UND,0),0,1,I.QUANTIDADE_UND) VALOR_UNITARIO_CORRIGIDO
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlValorUnitario = R"sql(
+ UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA 
+)sql";
+
+double Campo(TQuery& q, const char* nome) { return ValorOuZero(q.FieldByName(nome)->Value()); }
+
+void Executa(const char* SQL, std::initializer_list<std::pair<const char*, double>> Valores) {
+  auto q = NovaQuery(SQL);
+  for (const auto& [nome, valor] : Valores) q->ParamByName(nome).SetAsFloat(valor);
+  q->ExecSQL();
+}
+
+TDatabase& Conexao() { return *DataModule_Library->Database1; }
+
+void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado);
+
+void Rateia(const TValoresNotaRateio& Nota) {
+  double descontoNota = Nota.Descontos;
+  {
+    auto q = NovaQuery(kSqlDescontoItens);
+    q->ParamByName("sequencial_nota_entrada").SetAsFloat(Nota.SequencialNotaEntrada);
+    q->Open();
+    // Items that carry discounts of their own take no share of the note's.
+    if (ValorOuZero(q->Fields(0)->Value()) != 0) descontoNota = 0;
+  }
+  const double baseRateio = Nota.TotalProdutos - Nota.DespesasAcessorias + Nota.ValorServico;
+
+  auto itens = NovaQuery(kSqlItensRateio);
+  itens->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
+  itens->Open();
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    const double item = Campo(*itens, "SEQUENCIAL_ITEM_ENTRADA");
+    const double despesasAntes = Campo(*itens, "DESPESAS_ACESSORIAS");
+    const double descontoAntes = Campo(*itens, "DESCONTO_NOTA");
+    double aliquota = Campo(*itens, "ICMS");
+    double reducao = Campo(*itens, "REDUCAO_ICMS");
+    double base = Campo(*itens, "BASE_CALCULO_ICMS");
+    double valorICMS = Campo(*itens, "VALOR_ICMS_NFE");
+    const double ipi =
+        Campo(*itens, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Campo(*itens, "VALOR_IPI") : 0;
+    double despesas = despesasAntes;
+    double desconto = 0;
+    CalculaICMSItemEntrada(aliquota, reducao, base, 0, 0,
+                           static_cast<int>(Campo(*itens, "NAO_CONSIDERA_DESCONTO")), item,
+                           Nota.SequencialNotaEntrada, 1, 1, valorICMS, despesas, desconto, 0,
+                           static_cast<int>(Campo(*itens, "CODIGO_TIPO_TRIBUTACAO")), ipi,
+                           Campo(*itens, "VALOR_FRETE"), Nota.DespesasAcessorias, baseRateio,
+                           Campo(*itens, "VALOR_MERCADORIA"), descontoNota);
+    Executa(kSqlAtualizaItem, {{"despesas_acessorias", despesas},
+                               {"icms", aliquota},
+                               {"reducao_icms", reducao},
+                               {"base_calculo_icms", base},
+                               {"valor_icms_nfe", valorICMS},
+                               {"tributacao_alterada_manual", 0},
+                               {"desconto_nota", desconto},
+                               {"sequencial_item_entrada", item}});
+    Executa(kSqlDistribuicaoFinanceira, {{"SEQUENCIAL_ITEM_ENTRADA", item},
+                                         {"OLD_DESCONTO_NOTA", descontoAntes},
+                                         {"OLD_DESPESAS_ACESSORIAS", despesasAntes},
+                                         {"NEW_DESCONTO_NOTA", desconto},
+                                         {"NEW_DESPESAS_ACESSORIAS", despesas}});
+  }
+  // The remainder is what the shares missed of the discount that was
+  // apportioned: items with discounts of their own shared none, and the
+  // largest of them must not take the whole note discount on top of its own.
+  AjustaDiferenca(Nota, descontoNota);
+}
+
+}  // namespace
+
+void RateiaDescontosDespesasItens(const TValoresNotaRateio& Nota) {
+  NaTransacao(Conexao(), [&] { Rateia(Nota); });
+}
+
+void AjustaDiferencaRateio(const TValoresNotaRateio& Nota) {
+  AjustaDiferenca(Nota, Nota.Descontos);
+}
+
+namespace {
+
+void AjustaDiferenca(const TValoresNotaRateio& Nota, double DescontoRateado) {
+  NaTransacao(Conexao(), [&] {
+    double ajustado = 0;
+    {
+      auto q = NovaQuery(kSqlDiferencaRateio);
+      q->ParamByName("p_desconto_nota").SetAsFloat(DescontoRateado);
+      q->ParamByName("p_acrescimo_nota").SetAsFloat(Nota.DespesasAcessorias);
+      q->ParamByName("p_sequencial_nota_entrada").SetAsFloat(Nota.SequencialNotaEntrada);
+      q->Open();
+      if (!q->IsEmpty()) {
+        const double desconto = Campo(*q, "DIFERENCA_DESCONTO");
+        const double despesas = Campo(*q, "DIFERENCA_DESPESAS_ACESSORIAS");
+        if (desconto != 0 || despesas != 0) {
+          ajustado = Campo(*q, "SEQUENCIAL_ITEM_ENTRADA");
+          Executa(kSqlAjustaDiferenca, {{"diferenca_desconto", desconto},
+                                        {"diferenca_acrescimo", despesas},
+                                        {"sequencial_item_entrada", ajustado},
+                                        {"sequencial_nota_entrada", Nota.SequencialNotaEntrada}});
+        }
+      }
+    }
+    {
+      auto q = NovaQuery(kSqlDiferencaDistribuicao);
+      q->ParamByName("P_SEQUENCIAL_ITEM_ENTRADA").SetAsFloat(ajustado);
+      q->Open();
+      if (!q->IsEmpty() && Campo(*q, "DIFERENCA") != 0)
+        Executa(kSqlAjustaDistribuicao,
+                {{"diferenca", Campo(*q, "DIFERENCA")},
+                 {"id_objeto_custo_item_entrada", Campo(*q, "ID_OBJETO_CUSTO_ITEM_ENTRADA")}});
+    }
+    if (Nota.Descontos > 0) {
+      auto q = NovaQuery(kSqlItemNota);
+      q->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetAsFloat(Nota.SequencialNotaEntrada);
+      q->ParamByName("DESCONTO_NOTA").SetAsFloat(Nota.Descontos);
+      q->ParamByName("TOTAL_PRODUTOS").SetAsFloat(Nota.TotalProdutos);
+      q->Open();
+      for (q->First(); !q->Eof(); q->Next())
+        Executa(kSqlValorUnitario,
+                {{"VALOR_UNITARIO", Campo(*q, "VALOR_UNITARIO_CORRIGIDO")},
+                 {"SEQUENCIAL_ITEM_ENTRADA", Campo(*q, "SEQUENCIAL_ITEM_ENTRADA")}});
+    }
+  });
+}
+
+}  // namespace
+
+}  // namespace vorta

@@ -1,0 +1,30 @@
+#pragma once
+// The apportionment of an incoming note's discount and accessory expenses
+// over its items: each item's shares in proportion to its goods value, its
+// ICMS recomputed on them, the rounding remainder given to the largest
+// item, that item's cost distribution kept equal to its value, and the
+// items' unit cost corrected for the note discount.
+//
+// The note's amounts are the ones on the screen (the clerk's new totals,
+// not yet saved). Everything the apportionment writes is written in one
+// transaction (joining the caller's when one is open): a failure on any
+// item leaves every item as it was.
+namespace vorta {
+
+struct TValoresNotaRateio {
+  double SequencialNotaEntrada = 0;
+  double TotalProdutos = 0;
+  double Descontos = 0;
+  double DespesasAcessorias = 0;
+  double ValorServico = 0;
+};
+
+// Apportions and adjusts (AjustaDiferencaRateio) the note's items.
+void RateiaDescontosDespesasItens(const TValoresNotaRateio& Nota);
+// Gives the rounding remainder of the shares to the item with the largest
+// total (only when the items add up to the note's products and services),
+// evens out that item's cost distribution and corrects the unit costs when
+// the note has a discount.
+void AjustaDiferencaRateio(const TValoresNotaRateio& Nota);
+
+}  // namespace vorta

@@ -1,0 +1,40 @@
+#pragma once
+// What the concern files of the incoming-note detail screen share. Only the
+// files of this folder include it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+
+namespace vorta::detalhe_entrada {
+
+// A row being typed: edited or inserted, not yet posted.
+inline bool EmEdicao(const TDataSet* ds) {
+  return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
+}
+
+// Puts the note record into edit unless it is being edited or inserted.
+inline void EditaNota(TDataSet* nota) {
+  if (!EmEdicao(nota)) nota->Edit();
+}
+
+// A field's text, trimmed ("" for null).
+std::string Texto(TDataSet* ds, const char* campo);
+// Whether the field holds a value other than empty text.
+bool Preenchido(TDataSet* ds, const char* campo);
+
+// F3 in the edit clicks the button when the button is enabled.
+void LigaF3(TWinControl* edit, TSpeedButton* botao);
+
+// Closes the query, binds the parameters it has by name and opens it
+// again. A dataset whose tab has not given it a statement stays closed.
+void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros = {});
+// A closed dataset counts as holding no rows.
+bool Vazio(TQuery* q);
+
+// The CODIGO_PAIS of the company's country; null when unknown.
+Variant PaisDaEmpresa(const Variant& empresa);
+
+}  // namespace vorta::detalhe_entrada

@@ -1,0 +1,540 @@
+// The issuer row of the header: a supplier for ordinary notes, a customer
+// for returns, typed by code or CNPJ or picked in a search. From it follow
+// the note's issuer columns, the rural property, the plate and number
+// masks, a proposed carrier for CT-e notes and the purchase commission or
+// freight closing linked to the note.
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlFornecedores = R"sql(
+SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, ID_ENTIDADE
+  FROM VORTA_MAT.FORNECEDOR
+ WHERE CODIGO_FORNECEDOR = :CODIGO OR CGC = :CNPJ
+ ORDER BY CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlClientes = R"sql(
+SELECT CODIGO_CLIENTE, RAZAO_SOCIAL, UF, CGC, ID_ENTIDADE
+  FROM VORTA_FIN.CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO OR CGC = :CNPJ
+ ORDER BY CODIGO_CLIENTE
+)sql";
+
+constexpr const char* kSqlDadosFornecedor = R"sql(
+SELECT PA.CODIGO_PAIS, E.TIPO_ENTIDADE,
+       (SELECT COUNT(*) FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR
+         WHERE PR.ID_ENTIDADE = F.ID_ENTIDADE) PROPRIEDADES
+  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE E, VORTA_FIS.PAIS PA
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND E.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND PA.ID_PAIS (+) = E.ID_PAIS
+)sql";
+
+constexpr const char* kSqlEscolheFornecedor = R"sql(
+SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.ENDERECO "Endereço", F.UF "UF"
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE F.CGC = :CNPJ
+   AND UPPER(F.RAZAO_SOCIAL) LIKE :wordsearch
+)sql";
+
+constexpr const char* kSqlPesquisaFornecedor = R"sql(
+SELECT F.RAZAO_SOCIAL "Razão Social", F.CODIGO_FORNECEDOR "Código", F.CGC "CGC",
+       F.NOME_FANTASIA "Fantasia"
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE F.ID_ENTIDADE IN (SELECT E.ID_ENTIDADE FROM VORTA_VEN.V_ENTIDADE E)
+   AND UPPER(F.RAZAO_SOCIAL) LIKE :wordsearch
+ ORDER BY F.RAZAO_SOCIAL
+)sql";
+
+constexpr const char* kSqlPesquisaCliente = R"sql(
+SELECT C.RAZAO_SOCIAL "Razão Social", C.CODIGO_CLIENTE "Código", C.CGC "CGC",
+       C.NOME_FANTAZIA "Fantasia"
+  FROM VORTA_FIN.CLIENTE C
+ WHERE C.ID_ENTIDADE IN (SELECT E.ID_ENTIDADE FROM VORTA_VEN.V_ENTIDADE E)
+   AND UPPER(C.RAZAO_SOCIAL) LIKE :wordsearch
+ ORDER BY C.RAZAO_SOCIAL
+)sql";
+
+constexpr const char* kSqlUFPropriedade = R"sql(
+SELECT CI.UF, PR.DESCRICAO
+  FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR, VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI
+ WHERE PR.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
+   AND CE.CEP (+) = PR.CEP
+   AND CI.ID_CIDADE (+) = CE.CODIGO_CIDADE
+)sql";
+
+constexpr const char* kSqlPropriedadesDaEntidade = R"sql(
+SELECT COUNT(*) QTD FROM VORTA_VEN.V_PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlPesquisaPropriedade = R"sql(
+SELECT PR.ID_PROPRIEDADE_RURAL "Código", PR.INSCRICAO_PRODUTOR "Inscrição", PR.DESCRICAO "Nome",
+       PR.ENDERECO "Endereço"
+  FROM VORTA_VEN.V_PROPRIEDADE_RURAL PR
+ WHERE PR.ID_ENTIDADE = :ID_ENTIDADE
+   AND UPPER(PR.DESCRICAO) LIKE :wordsearch
+)sql";
+
+// The carrier record of the party that issued the CT-e: the carrier with
+// the issuer's own entity.
+constexpr const char* kSqlTransportadoraEmitente = R"sql(
+SELECT T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.ID_ENTIDADE
+  FROM VORTA_VEN.TRANSPORTADORA T
+ WHERE T.ID_ENTIDADE = :ID_ENTIDADE
+ ORDER BY T.SEQUENCIAL_TRANSPORTADORA
+)sql";
+
+// Purchase commission ("CG") or freight ("FG") closings of an entity that
+// make no payable of their own, have none yet, started after the
+// configured day and belong to no other note.
+constexpr const char* kSqlPesquisaFechamento = R"sql(
+SELECT E.CODIGO_ENTIDADE "Código Entidade", E.FANTASIA "Nome Fantasia", CC.VALOR "Valor",
+       CC.ID_CONTA_CORRENTE_ENTIDADE "Código Fechamento Comissão"
+  FROM VORTA_VEN.CONTA_CORRENTE_ENTIDADE CC, VORTA_VEN.ENTIDADE E, VORTA_FIN.ESPECIE_COMISSAO EC
+ WHERE CC.TIPO = :TIPO
+   AND CC.ID_ENTIDADE = :ID_ENTIDADE
+   AND E.ID_ENTIDADE = CC.ID_ENTIDADE
+   AND EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO
+   AND NVL(EC.GERAR_TITULO, 0) = 0
+   AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL
+   AND CC.DATA_CRIACAO >= (SELECT TRUNC(C.INI_FECHAMENTO_COMISSAO_COMPRA) FROM VORTA.CONFIG_VORTA C)
+   AND (CC.ID_HISTORICO_COMISSAO_ENTIDADE IS NOT NULL OR CC.ORIGEM = 'E')
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE
+                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
+   AND UPPER(E.FANTASIA) LIKE :wordsearch
+)sql";
+
+constexpr const char* kSqlFechamentoDigitado = R"sql(
+SELECT CC.ID_CONTA_CORRENTE_ENTIDADE, F.CODIGO_FORNECEDOR
+  FROM VORTA_VEN.CONTA_CORRENTE_ENTIDADE CC, VORTA_FIN.ESPECIE_COMISSAO EC, VORTA_MAT.FORNECEDOR F
+ WHERE CC.ID_CONTA_CORRENTE_ENTIDADE = :ID_CONTA_CORRENTE_ENTIDADE
+   AND CC.TIPO = :TIPO
+   AND EC.ID_ESPECIE_COMISSAO = CC.ID_ESPECIE_COMISSAO
+   AND NVL(EC.GERAR_TITULO, 0) = 0
+   AND CC.SEQUENCIAL_TITULO_PAGAR IS NULL
+   AND CC.DATA_CRIACAO >= (SELECT C.INI_FECHAMENTO_COMISSAO_COMPRA FROM VORTA.CONFIG_VORTA C)
+   AND (CC.ID_HISTORICO_COMISSAO_ENTIDADE IS NOT NULL OR CC.ORIGEM = 'E')
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                    WHERE N.ID_CONTA_CORRENTE_ENTIDADE = CC.ID_CONTA_CORRENTE_ENTIDADE
+                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA)
+   AND F.ID_ENTIDADE (+) = CC.ID_ENTIDADE
+ ORDER BY F.CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kInativada =
+    " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
+
+double Numero(TDataSet* ds, const char* campo) {
+  return ValorOuZero(ds->FieldByName(campo)->Value());
+}
+
+void Limpa(TDataSet* ds, std::initializer_list<const char*> campos) {
+  for (const char* c : campos) ds->FieldByName(c)->Clear();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
+  modoCliente_ = Devolucao == 1;
+  Label1->Caption = modoCliente_ ? "Cliente" : "Fornecedor";
+  DBEdit1->SetDataField(modoCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  DBEdtCNPJPessoa->SetDataField(modoCliente_ ? "CGC_CLIENTE" : "CGC_FORNECEDOR");
+  DBText1->SetDataField(modoCliente_ ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Enter(TObject*) {
+  vCGCFornecedorold = Nota()->FieldByName("CODIGO_FORNECEDOR")->AsString();
+  AjustaCamposTransparentes();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change(TObject*) {
+  TQuery* n = Nota();
+  if (!DBEdit1->Focused() || !EmEdicao(n)) return;
+  if (valida_comissao && Preenchido(n, "ID_CONTA_CORRENTE_AGENTE"))
+    n->FieldByName("ID_CONTA_CORRENTE_AGENTE")->Clear();
+  if ((valida_comissao_compra || valida_fechamento_frete_compra) &&
+      Preenchido(n, "ID_CONTA_CORRENTE_ENTIDADE"))
+    n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && b_fornecedor->Enabled()) {
+    Key = 0;
+    b_fornecedor->Click();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(TObject*) { SaiDoEmitente(DBEdit1); }
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit(TObject*) { SaiDoEmitente(DBEdtCNPJPessoa); }
+
+void TF_Nota_Entrada_Detalhe_Novo::SaiDoEmitente(TWinControl* editDeixado) {
+  TQuery* n = Nota();
+  auto termina = [&] {
+    vCGCFornecedorold = n->FieldByName("CODIGO_FORNECEDOR")->AsString();
+    AjustaCamposTransparentes();
+  };
+  if (!EmEdicao(n)) {
+    termina();
+    codigo_fornecedor_pesquisa_lupa = 0;
+    return;
+  }
+  try {
+    auto* deixado = static_cast<TDBEdit*>(editDeixado);
+    TDBEdit* outro = deixado == DBEdit1 ? DBEdtCNPJPessoa : DBEdit1;
+    if (!Preenchido(n, deixado->DataField().c_str())) n->FieldByName(outro->DataField())->Clear();
+    ctrl = editDeixado;
+    if (modoCliente_)
+      BuscaCliente();
+    else
+      BuscaFornecedor();
+    if (Preenchido(n, "ID_PROPRIEDADE_RURAL")) {
+      auto uf =
+          AbreQuery(kSqlUFPropriedade,
+                    {{"ID_PROPRIEDADE_RURAL", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
+      if (!uf->IsEmpty())
+        n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(uf->FieldByName("UF")->Value());
+    }
+    if (Numero(n, "CODIGO_CLIENTE") != v_codigo_cliente_old ||
+        Numero(n, "CODIGO_FORNECEDOR") != v_codigo_fornecedor_old)
+      SugereTransportadoraEmitente();
+    v_codigo_cliente_old = Numero(n, "CODIGO_CLIENTE");
+    v_codigo_fornecedor_old = Numero(n, "CODIGO_FORNECEDOR");
+  } catch (...) {
+    termina();
+    throw;
+  }
+  termina();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BuscaFornecedor() {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
+  if (n->FieldByName("CODIGO_FORNECEDOR")->AsString() == vCGCFornecedorold &&
+      Numero(n, "CODIGO_FORNECEDOR") != 0)
+    return;
+  Limpa(n, {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR",
+            "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO",
+            "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"});
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  const Variant cnpj = porCNPJ ? n->FieldByName("CGC_FORNECEDOR")->Value() : Variant();
+  const Variant codigo = porCNPJ ? Variant(0) : n->FieldByName("CODIGO_FORNECEDOR")->Value();
+  auto f = AbreQuery(kSqlFornecedores, {{"CODIGO", codigo}, {"CNPJ", cnpj}});
+  Limpa(n, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"});
+  if (f->IsEmpty()) return;
+  Variant escolhido, nome, uf, cgc = f->FieldByName("CGC")->Value();
+  if (f->RecordCount() == 1) {
+    if (EntidadeAtiva(f->FieldByName("ID_ENTIDADE")->Value()) == 0)
+      Recusa(std::string("Atenção! Esse Fornecedor") + kInativada, mtError);
+    escolhido = f->FieldByName("CODIGO_FORNECEDOR")->Value();
+    nome = f->FieldByName("RAZAO_SOCIAL")->Value();
+    uf = f->FieldByName("UF")->Value();
+  } else {
+    // Suppliers sharing a CNPJ: the clerk picks one.
+    EscolheFornecedorCNPJ(cgc.AsString(), escolhido, nome, uf);
+  }
+  n->FieldByName("CODIGO_FORNECEDOR")->SetValue(escolhido);
+  n->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->SetValue(escolhido);
+  n->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetValue(nome);
+  n->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(nome);
+  n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(uf);
+  n->FieldByName("CGC_FORNECEDOR")->SetValue(escolhido.IsNull() ? Variant() : cgc);
+  auto dados = AbreQuery(kSqlDadosFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
+  const bool temDados = !dados->IsEmpty();
+  HabilitaPropriedadeRural(temDados &&
+                           ValorOuZero(dados->FieldByName("PROPRIEDADES")->Value()) > 0);
+  n->FieldByName("PLACA_VEICULO")->EditMask =
+      temDados && ValorOuZero(dados->FieldByName("CODIGO_PAIS")->Value()) == 55 ? "LLL 0A00" : "";
+  TField* numero = n->FieldByName("NOTA_ENTRADA");
+  if (temDados && dados->FieldByName("TIPO_ENTIDADE")->AsString() == "E") {
+    numero->DisplayFormat.clear();
+    numero->EditMask.clear();
+  } else if (lista_->Q_NotaEntradaParametro->Active() &&
+             !lista_->Q_NotaEntradaParametro->IsEmpty()) {
+    numero->DisplayFormat =
+        lista_->Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
+    numero->EditMask = numero->DisplayFormat;
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EscolheFornecedorCNPJ(const std::string& CNPJ, Variant& codigo,
+                                                         Variant& razao_social, Variant& uf) {
+  F_PesquisaGlobal->Query->SQL.SetText(kSqlEscolheFornecedor);
+  F_PesquisaGlobal->Query->ParamByName("CNPJ").SetValue(Variant(CNPJ));
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = true;
+  codigo = F_PesquisaGlobal->Open();
+  razao_social = uf = Variant();
+  if (codigo.IsNull()) return;
+  razao_social =
+      BuscaValorCampo("VORTA_MAT.FORNECEDOR", "razao_social", "CODIGO_FORNECEDOR", codigo);
+  uf = BuscaValorCampo("VORTA_MAT.FORNECEDOR", "uf", "CODIGO_FORNECEDOR", codigo);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BuscaCliente() {
+  TQuery* n = Nota();
+  if (!V_Carrega_CPF_CNPJ) return;
+  Limpa(n, {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+            "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"});
+  const bool porCNPJ = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+  auto c = AbreQuery(kSqlClientes,
+                     {{"CODIGO", porCNPJ ? Variant(0) : n->FieldByName("CODIGO_CLIENTE")->Value()},
+                      {"CNPJ", porCNPJ ? n->FieldByName("CGC_CLIENTE")->Value() : Variant()}});
+  if (c->IsEmpty()) {
+    Limpa(n, {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
+              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"});
+  } else {
+    if (EntidadeAtiva(c->FieldByName("ID_ENTIDADE")->Value()) == 0)
+      Recusa(std::string("Atenção! Esse Cliente") + kInativada, mtError);
+    n->FieldByName("CODIGO_CLIENTE")->SetValue(c->FieldByName("CODIGO_CLIENTE")->Value());
+    n->FieldByName("CODIGO_CLIENTE_FORNECEDOR")
+        ->SetValue(c->FieldByName("CODIGO_CLIENTE")->Value());
+    n->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(c->FieldByName("RAZAO_SOCIAL")->Value());
+    n->FieldByName("NOME_CLIENTE_FORNECEDOR")->SetValue(c->FieldByName("RAZAO_SOCIAL")->Value());
+    n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(c->FieldByName("UF")->Value());
+    n->FieldByName("CGC_CLIENTE")->SetValue(c->FieldByName("CGC")->Value());
+  }
+  VerificaPropriedadeCliente();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(TObject*) {
+  if (!DBEdit1->CanFocus()) return;
+  DBEdit1->SetFocus();
+  vCGCFornecedorold = "0";
+  TQuery* n = Nota();
+  F_PesquisaGlobal->Query->SQL.SetText(modoCliente_ ? kSqlPesquisaCliente : kSqlPesquisaFornecedor);
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant codigo = F_PesquisaGlobal->Open();
+  if (!codigo.IsNull()) {
+    codigo_fornecedor_pesquisa_lupa = ValorOuZero(codigo);
+    EditaNota(n);
+    const char* tabela = modoCliente_ ? "VORTA_FIN.CLIENTE" : "VORTA_MAT.FORNECEDOR";
+    const char* chave = modoCliente_ ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+    n->FieldByName(chave)->SetValue(codigo);
+    n->FieldByName("ID_ENTIDADE")->SetValue(BuscaValorCampo(tabela, "ID_ENTIDADE", chave, codigo));
+    n->FieldByName(chave)->SetValue(BuscaValorCampo(tabela, chave, chave, codigo));
+    DBEdit1Exit(DBEdit1);
+  }
+  Panel1->Height = grbContratoDespesas->Visible() ? 320 : 220;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteEnter(TObject*) {
+  edtCodTransparente->Hide();
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCNPJTransparenteEnter(TObject*) {
+  edtCNPJTransparente->Hide();
+  if (DBEdtCNPJPessoa->CanFocus()) DBEdtCNPJPessoa->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteExit(TObject*) { AjustaCamposTransparentes(); }
+
+// The placeholders "CNPJ" and "Código" lie over the empty issuer edits.
+void TF_Nota_Entrada_Detalhe_Novo::AjustaCamposTransparentes() {
+  TQuery* n = Nota();
+  const bool vazios = !Preenchido(n, DBEdit1->DataField().c_str()) &&
+                      !Preenchido(n, DBEdtCNPJPessoa->DataField().c_str()) && !DBEdit1->Focused() &&
+                      !DBEdtCNPJPessoa->Focused();
+  edtCodTransparente->SetVisible(vazios);
+  edtCNPJTransparente->SetVisible(vazios);
+  VerificaPropriedadeRural();
+}
+
+// ---- rural property ------------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {
+  if (modoCliente_)
+    VerificaPropriedadeCliente();
+  else
+    VerificaPropriedadeFornecedor();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeCliente() {
+  const Variant entidade = BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE",
+                                           Nota()->FieldByName("CODIGO_CLIENTE")->Value());
+  HabilitaPropriedadeRural(
+      ValorOuZero(AbreQuery(kSqlPropriedadesDaEntidade, {{"ID_ENTIDADE", entidade}})
+                      ->FieldByName("QTD")
+                      ->Value()) > 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeFornecedor() {
+  const Variant entidade =
+      BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+                      Nota()->FieldByName("CODIGO_FORNECEDOR")->Value());
+  HabilitaPropriedadeRural(
+      ValorOuZero(AbreQuery(kSqlPropriedadesDaEntidade, {{"ID_ENTIDADE", entidade}})
+                      ->FieldByName("QTD")
+                      ->Value()) > 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value) {
+  TQuery* n = Nota();
+  if (!Value && EmEdicao(n)) {
+    n->FieldByName("ID_PROPRIEDADE_RURAL")->Clear();
+    n->FieldByName("DESC_PROPRIEDADE_RURAL")->Clear();
+  }
+  panel_propriedade->SetVisible(Value);
+  DBEdit32->SetEnabled(Value);
+  DBEdit32->ReadOnly = !Value;
+  b_propriedade->SetEnabled(Value);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick(TObject*) {
+  TQuery* n = Nota();
+  if (DBEdit32->CanFocus()) DBEdit32->SetFocus();
+  const Variant entidade =
+      modoCliente_ ? BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE", "CODIGO_CLIENTE",
+                                     n->FieldByName("CODIGO_CLIENTE")->Value())
+                   : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+                                     n->FieldByName("CODIGO_FORNECEDOR")->Value());
+  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaPropriedade);
+  F_PesquisaGlobal->Query->ParamByName("ID_ENTIDADE").SetValue(entidade);
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant propriedade = F_PesquisaGlobal->Open();
+  if (propriedade.IsNull()) return;
+  EditaNota(n);
+  n->FieldByName("ID_PROPRIEDADE_RURAL")->SetValue(propriedade);
+  DBEdit32Exit(DBEdit32);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
+  if (!Preenchido(n, "ID_PROPRIEDADE_RURAL")) {
+    n->FieldByName("DESC_PROPRIEDADE_RURAL")->Clear();
+    return;
+  }
+  auto p = AbreQuery(kSqlUFPropriedade,
+                     {{"ID_PROPRIEDADE_RURAL", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}});
+  if (p->IsEmpty()) return;
+  n->FieldByName("UF_CLIENTE_FORNECEDOR")->SetValue(p->FieldByName("UF")->Value());
+  n->FieldByName("DESC_PROPRIEDADE_RURAL")->SetValue(p->FieldByName("DESCRICAO")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit32KeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3 && b_propriedade->Enabled()) {
+    Key = 0;
+    b_propriedade->Click();
+  }
+}
+
+// ---- proposed carrier ----------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadoraEmitente() {
+  TQuery* n = Nota();
+  if (Texto(n, "CODIGO_MODELO_DOCUMENTO") != "57" || !tbsTransporte->TabVisible) return;
+  if (Numero(n, "CODIGO_FORNECEDOR") == v_codigo_fornecedor_old &&
+      Numero(n, "CODIGO_CLIENTE") == v_codigo_cliente_old)
+    return;
+  const bool cliente = Preenchido(n, "CODIGO_CLIENTE");
+  const double codigo = Numero(n, cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  if (codigo <= 0) {
+    if (n->State() == dsInsert && Preenchido(n, "SEQUENCIAL_TRANSPORTADORA")) {
+      n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
+      n->FieldByName("RAZAO_SOCIAL")->Clear();
+    }
+    return;
+  }
+  const Variant entidade = cliente ? BuscaValorCampo("VORTA_FIN.CLIENTE", "ID_ENTIDADE",
+                                                     "CODIGO_CLIENTE", Variant(codigo))
+                                   : BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE",
+                                                     "CODIGO_FORNECEDOR", Variant(codigo));
+  auto t = AbreQuery(kSqlTransportadoraEmitente, {{"ID_ENTIDADE", entidade}});
+  EditaNota(n);
+  if (t->IsEmpty()) {
+    n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Clear();
+  } else {
+    const Variant transportadora = t->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
+    const bool diferente =
+        !(transportadora == n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value());
+    if (diferente) {
+      const bool pergunta = n->State() == dsEdit && Preenchido(n, "SEQUENCIAL_TRANSPORTADORA");
+      if (!pergunta || MessageDlg("Deseja alterar a Transportadora da aba de Transporte ?",
+                                  mtConfirmation, mbYesNo) == mrYes)
+        n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(transportadora);
+    }
+  }
+  DBEdit13Exit(DBEdit13);
+}
+
+// ---- purchase commission or freight closing --------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::b_comissaoentidadeClick(TObject*) {
+  TQuery* n = Nota();
+  if (!Preenchido(n, "CODIGO_FORNECEDOR"))
+    Recusa("Informe o Fornecedor!", mtWarning, DBEdit1->Enabled() ? DBEdit1 : nullptr);
+  F_PesquisaGlobal->Query->SQL.SetText(kSqlPesquisaFechamento);
+  F_PesquisaGlobal->Query->ParamByName("TIPO").SetValue(
+      Variant(valida_comissao_compra ? "CG" : "FG"));
+  F_PesquisaGlobal->Query->ParamByName("ID_ENTIDADE")
+      .SetValue(BuscaValorCampo("VORTA_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
+                                n->FieldByName("CODIGO_FORNECEDOR")->Value()));
+  F_PesquisaGlobal->Query->ParamByName("SEQUENCIAL_NOTA_ENTRADA")
+      .SetValue(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  F_PesquisaGlobal->ResultField = 4;
+  F_PesquisaGlobal->WordSearch = true;
+  const Variant fechamento = F_PesquisaGlobal->Open();
+  if (fechamento.IsNull()) return;
+  EditaNota(n);
+  n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->SetValue(fechamento);
+  DBE_ComissaoEntidadeExit(DBE_ComissaoEntidade);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit(TObject*) {
+  TQuery* n = Nota();
+  if (Trim(DBE_ComissaoEntidade->Text()).empty()) return;
+  const bool comissao = valida_comissao_compra;
+  auto f = AbreQuery(
+      kSqlFechamentoDigitado,
+      {{"ID_CONTA_CORRENTE_ENTIDADE", n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Value()},
+       {"TIPO", Variant(comissao ? "CG" : "FG")},
+       {"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  std::string aviso;
+  if (f->IsEmpty()) {
+    aviso =
+        std::string("Código de Fechamento não Localizado!\r\nVerifique se ") +
+        (comissao ? "a Comissão Compra foi fechada ou " : "o Frete Compra foi fechado ou ") +
+        "\r\nSe este fechamento já foi relacionado a um outra Nota Entrada ou \r\nSe está setado "
+        "a Data de Início do Processo de Fechamento de " +
+        (comissao ? "Comissão de Compra" : "Frete Compra") +
+        " no Config do Sistema ou \r\nSe a Espécie de Comissão de Fechamento está configurada "
+        "para gerar título a pagar!";
+  } else if (!(f->FieldByName("CODIGO_FORNECEDOR")->Value() ==
+               n->FieldByName("CODIGO_FORNECEDOR")->Value())) {
+    aviso =
+        "Fornecedor informado na nota diferente da entidade informada no fechamento da comissão!";
+  }
+  if (aviso.empty()) return;
+  MessageDlg(aviso, mtWarning, {mbOK});
+  EditaNota(n);
+  n->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->Clear();
+  if (DBE_ComissaoEntidade->CanFocus()) DBE_ComissaoEntidade->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == VK_F3) {
+    Key = 0;
+    b_comissaoentidade->Click();
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,631 @@
+// The items tab: the note's rows of ITEM_ENTRADA. The item screen edits the
+// current row of Q_Item_Entrada; this file gives the dataset its rows and
+// statements, the defaults of a new item, what follows a posted or deleted
+// item, the grid's selection and search, and the removal of the note's DIFAL
+// payables when its last item goes.
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+// Only rows with a warehouse and a material belong to the grid; the
+// released-value flags come back with a final 1 so that the item screen's
+// check boxes edit a copy that the write statements store back.
+constexpr const char* kSqlItens = R"sql(
+SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,
+       NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1,
+       NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,
+       NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1,
+       NVL(I.LIBERADO_VALOR_COFINS_NFE, 0) LIBERADO_VALOR_COFINS_NFE1,
+       NVL(I.LIBERADO_VALOR_ISS, 0) LIBERADO_VALOR_ISS1,
+       NVL(I.LIBERA_VALOR_DESONERACAO, 0) LIBERA_VALOR_DESONERACAO1,
+       M.DESCRICAO NOME_MATERIAL, M.UNIDADE UNIDADE_ESTOQUE,
+       NVL(A.NOME, A.DESCRICAO) NOME_ALMOXARIFADO,
+       VORTA_MAT.CUSTO_MEDIO(I.CODIGO_MATERIAL, SYSDATE, N.CODIGO_EMPRESA) CUSTO_MEDIO,
+       (SELECT MAX(MF.CODIGO_MATERIAL_FORNECEDOR)
+          FROM VORTA_MAT.MATERIAL_FORNECEDOR MF
+         WHERE MF.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+           AND MF.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR) CODIGO_MATERIAL_FORNECEDOR,
+       N.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, N.DESCONTOS DESCONTOS_NOTA,
+       N.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, N.FRETE FRETE_NOTA, N.CODIGO_EMPRESA,
+       N.CODIGO_FORNECEDOR,
+       SUBSTR(I.CODIGO_MATERIAL || ' - ' || M.DESCRICAO, 1, 200) MATERIAL,
+       SUBSTR(I.CODIGO_ALMOXARIFADO || ' - ' || NVL(A.NOME, A.DESCRICAO), 1, 50) ALMOXARIFADO,
+       ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, NO.NOME DESCRICAO_NATUREZA_OPERACAO
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.MATERIAL M,
+       VORTA_MAT.ALMOXARIFADO A, VORTA_FIS.SITUACAO_TRIBUTARIA ST, VORTA_MAT.NATUREZA_OPERACAO NO
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO
+   AND ST.CODIGO_SITUACAO_TRIBUTARIA (+) = I.CODIGO_SITUACAO_TRIBUTARIA
+   AND NO.CODIGO_NATUREZA_OPERACAO (+) = I.CODIGO_NATUREZA_OPERACAO
+   AND I.CODIGO_ALMOXARIFADO > 0
+   AND I.CODIGO_MATERIAL > 0
+   AND I.SEQUENCIAL_NOTA_ENTRADA > 0
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlInsereItem = R"sql(
+INSERT /*PRG #1754*/ INTO VORTA_MAT.ITEM_ENTRADA
+ (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_TOTAL, DESCONTO_NOTA,
+  DESPESAS_ACESSORIAS, CODIGO_MATERIAL, QUANTIDADE, VALOR_ICMS_ST_RETIDO,
+  BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST, VALOR_FRETE, VALOR_IMPOSTO_IMPORTACAO,
+  CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA, CODIGO_FISCAL_OPERACAO, UNIDADE_MEDIDA,
+  ACRESCIMO_NOTA, CODIGO_ALMOXARIFADO, VALOR_MERCADORIA, VALOR_UNITARIO, QUANTIDADE_UND,
+  VALOR_DESCONTO_ITEM, NAO_CONSIDERA_DESCONTO, CODIGO_SITUACAO_TRIBUTARIA, ICMS, REDUCAO_ICMS,
+  BASE_CALCULO_ICMS, VALOR_ICMS_NFE, VALOR_IPI, DESTACA_IPI_BASE_CALCULO_ICMS,
+  TRIBUTACAO_ALTERADA_MANUAL, LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_IPI_NFE,
+  LIBERADO_VALOR_PIS_NFE, LIBERADO_VALOR_COFINS_NFE, LIBERADO_VALOR_ISS,
+  CODIGO_NATUREZA_OPERACAO, IPI, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,
+  SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS,
+  BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE, VALOR_COFINS_NFE, BASE_CALCULO_ISS,
+  ALIQUOTA_ISS, VALOR_ISS, SEQUENCIAL_MATERIAL, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO,
+  QUANTIDADE_CONFERIDA, VALOR_UNITARIO_ITEM, PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO,
+  VALOR_DESCONTO, VALOR_ACRESCIMO, PERCENTUAL_DESCONTO_ITEM, CREDITA_ICMS, CREDITA_IPI,
+  CREDITA_PIS, CREDITA_COFINS, CREDITA_ICMS_ST, CREDITA_DIFERENCIAL_ALIQUOTA, ALIQUOTA_ICMS_NFE,
+  ALIQUOTA_IPI_NFE, SITUACAO_TRIBUTARIA_ICMS, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,
+  ALIQUOTA_REDUCAO_ICMS_ST, FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO,
+  ALIQUOTA_RED_ICMS_ST_RETIDO, ALIQUOTA_PIS, ALIQUOTA_COFINS, CODIGO_BASE_CREDITO,
+  CODIGO_TIPO_CREDITO, CREDITO_PRESUMIDO_PIS_COFINS, VALOR_ICMS_DESTACADO_NFE, ICMS_DIFERIDO,
+  ALIQUOTA_DESONERACAO, VALOR_DESONERACAO, LIBERA_VALOR_DESONERACAO, DIFERENCIAL_ALIQUOTA,
+  ALIQUOTA_ICMS_INTERNO, ALIQUOTA_ESTADO_ORIGEM, BASE_DIFERENCIAL_ALIQUOTA,
+  LIBERA_BASE_DIF_ALIQUOTA, VALOR_DIFERENCIAL_ALIQUOTA, APLICACAO_DIRETA, UF_DESEMBARACO,
+  TIPO_DI, IMPORT_TIPO_INTERMEDIADOR, IMPORT_ID_ENTIDADE_INTER, TPVIA_TRANSPORTE_INTERMEDIARIO,
+  IMPORT_VALOR_ADICIONAL_RENOV, BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, IOF,
+  GERAR_CIAP_BEM, VALOR_BASE_CIAP_BEM, VALOR_ORIGINAL_CIAP_BEM, NUMERO_PARCELA_CIAP_BEM,
+  CALCULAR_DEPRECIACAO, VALOR_BASE_DEPRECIACAO_BEM, VIDA_UTIL_BEM, TAXA_DEPRECIACAO_BEM,
+  VALOR_DEPRECIACAO_ACUMULADA, CODIGO_AGREGADO, ID_AGREGADO, IMPRIME_OBS_LIVROS,
+  IMPRIME_OBS_CST_ICMS_NOTA, IMPRIME_OBS_ALIQUOTA_ICMS, IMPRIME_OBS_ALIQUOTA_REDUCAO,
+  IMPRIME_OBS_BASE_CALCULO_ICMS, IMPRIME_OBS_VALOR_ICMS, SEQUENCIAL_NOTA_SAIDA,
+  LIBERA_RETENCAO_PRINCIPAL, LIBERA_RETENCAO_ADICIONAL, PREV_POSSUI_CONTRIBUICAO)
+VALUES
+ (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, NVL(:VALOR_TOTAL, 0), :DESCONTO_NOTA,
+  :DESPESAS_ACESSORIAS, :CODIGO_MATERIAL, NVL(:QUANTIDADE, 0), :VALOR_ICMS_ST_RETIDO,
+  :BASE_CALCULO_ICMS_ST_RETIDO, :VALOR_ICMS_ST, :VALOR_FRETE, :VALOR_IMPOSTO_IMPORTACAO,
+  :CODIGO_UNIDADE_MEDIDA, :QUANTIDADE_CAIXA, :CODIGO_FISCAL_OPERACAO, :UNIDADE_MEDIDA,
+  :ACRESCIMO_NOTA, :CODIGO_ALMOXARIFADO, NVL(:VALOR_MERCADORIA, 0), NVL(:VALOR_UNITARIO, 0),
+  NVL(:QUANTIDADE_UND, 0), :VALOR_DESCONTO_ITEM, :NAO_CONSIDERA_DESCONTO,
+  :CODIGO_SITUACAO_TRIBUTARIA, NVL(:ICMS, 0), NVL(:REDUCAO_ICMS, 0), :BASE_CALCULO_ICMS,
+  :VALOR_ICMS_NFE, NVL(:VALOR_IPI, 0), :DESTACA_IPI_BASE_CALCULO_ICMS,
+  :TRIBUTACAO_ALTERADA_MANUAL, :LIBERADO_VALOR_ICMS_NFE1, :LIBERADO_VALOR_IPI_NFE1,
+  :LIBERADO_VALOR_PIS_NFE1, :LIBERADO_VALOR_COFINS_NFE1, :LIBERADO_VALOR_ISS1,
+  :CODIGO_NATUREZA_OPERACAO, NVL(:IPI, 0), :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS,
+  :SITUACAO_TRIBUTARIA_COFINS, :ALIQUOTA_PERCENTUAL_PIS, :ALIQUOTA_PERCENTUAL_COFINS,
+  :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, :VALOR_PIS_NFE, :VALOR_COFINS_NFE, :BASE_CALCULO_ISS,
+  :ALIQUOTA_ISS, :VALOR_ISS, :SEQUENCIAL_MATERIAL, :UNIDADE_ENTRADA,
+  NVL(:QUANTIDADE_CONVERSAO, 0), NVL(:QUANTIDADE_CONFERIDA, 0), :VALOR_UNITARIO_ITEM,
+  NVL(:PERCENTUAL_DESCONTO, 0), NVL(:PERCENTUAL_ACRESCIMO, 0), NVL(:VALOR_DESCONTO, 0),
+  NVL(:VALOR_ACRESCIMO, 0), :PERCENTUAL_DESCONTO_ITEM, NVL(:CREDITA_ICMS, 0),
+  NVL(:CREDITA_IPI, 0), :CREDITA_PIS, :CREDITA_COFINS, :CREDITA_ICMS_ST,
+  :CREDITA_DIFERENCIAL_ALIQUOTA, :ICMS, :IPI, :CODIGO_SITUACAO_TRIBUTARIA,
+  :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST, :ALIQUOTA_REDUCAO_ICMS_ST, :FORMATO_ICMS_ST_RETIDO,
+  :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :ALIQUOTA_PIS, :ALIQUOTA_COFINS,
+  :CODIGO_BASE_CREDITO, :CODIGO_TIPO_CREDITO, :CREDITO_PRESUMIDO_PIS_COFINS,
+  :VALOR_ICMS_DESTACADO_NFE, :ICMS_DIFERIDO, NVL(:ALIQUOTA_DESONERACAO, 0),
+  NVL(:VALOR_DESONERACAO, 0), NVL(:LIBERA_VALOR_DESONERACAO1, 0), :DIFERENCIAL_ALIQUOTA,
+  :ALIQUOTA_ICMS_INTERNO, :ALIQUOTA_ESTADO_ORIGEM, :BASE_DIFERENCIAL_ALIQUOTA,
+  :LIBERA_BASE_DIF_ALIQUOTA, :VALOR_DIFERENCIAL_ALIQUOTA, :APLICACAO_DIRETA, :UF_DESEMBARACO,
+  :TIPO_DI, :IMPORT_TIPO_INTERMEDIADOR, :IMPORT_ID_ENTIDADE_INTER,
+  :TPVIA_TRANSPORTE_INTERMEDIARIO, :IMPORT_VALOR_ADICIONAL_RENOV, :BASE_CALCULO_IMPORTACAO,
+  :DESPESAS_ADUANEIRAS, :IOF, :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM,
+  :NUMERO_PARCELA_CIAP_BEM, :CALCULAR_DEPRECIACAO, :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM,
+  :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA, :CODIGO_AGREGADO, :ID_AGREGADO,
+  :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_CST_ICMS_NOTA, :IMPRIME_OBS_ALIQUOTA_ICMS,
+  :IMPRIME_OBS_ALIQUOTA_REDUCAO, :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_VALOR_ICMS,
+  :SEQUENCIAL_NOTA_SAIDA, :LIBERA_RETENCAO_PRINCIPAL, :LIBERA_RETENCAO_ADICIONAL,
+  :PREV_POSSUI_CONTRIBUICAO)
+)sql";
+
+constexpr const char* kSqlAlteraItem = R"sql(
+UPDATE /*PRG #1754*/ VORTA_MAT.ITEM_ENTRADA
+   SET VALOR_TOTAL = NVL(:VALOR_TOTAL, 0), DESCONTO_NOTA = :DESCONTO_NOTA,
+       DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS, CODIGO_MATERIAL = :CODIGO_MATERIAL,
+       QUANTIDADE = NVL(:QUANTIDADE, 0), VALOR_ICMS_ST_RETIDO = :VALOR_ICMS_ST_RETIDO,
+       BASE_CALCULO_ICMS_ST_RETIDO = :BASE_CALCULO_ICMS_ST_RETIDO,
+       VALOR_ICMS_ST = :VALOR_ICMS_ST, VALOR_FRETE = :VALOR_FRETE,
+       VALOR_IMPOSTO_IMPORTACAO = :VALOR_IMPOSTO_IMPORTACAO,
+       CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA = :QUANTIDADE_CAIXA,
+       CODIGO_FISCAL_OPERACAO = :CODIGO_FISCAL_OPERACAO, UNIDADE_MEDIDA = :UNIDADE_MEDIDA,
+       ACRESCIMO_NOTA = :ACRESCIMO_NOTA, CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO,
+       VALOR_MERCADORIA = NVL(:VALOR_MERCADORIA, 0), VALOR_UNITARIO = NVL(:VALOR_UNITARIO, 0),
+       QUANTIDADE_UND = NVL(:QUANTIDADE_UND, 0), VALOR_DESCONTO_ITEM = :VALOR_DESCONTO_ITEM,
+       NAO_CONSIDERA_DESCONTO = :NAO_CONSIDERA_DESCONTO,
+       CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, ICMS = NVL(:ICMS, 0),
+       REDUCAO_ICMS = NVL(:REDUCAO_ICMS, 0), BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS,
+       VALOR_ICMS_NFE = :VALOR_ICMS_NFE, VALOR_IPI = NVL(:VALOR_IPI, 0),
+       DESTACA_IPI_BASE_CALCULO_ICMS = :DESTACA_IPI_BASE_CALCULO_ICMS,
+       TRIBUTACAO_ALTERADA_MANUAL = :TRIBUTACAO_ALTERADA_MANUAL,
+       LIBERADO_VALOR_ICMS_NFE = :LIBERADO_VALOR_ICMS_NFE1,
+       LIBERADO_VALOR_IPI_NFE = :LIBERADO_VALOR_IPI_NFE1,
+       LIBERADO_VALOR_PIS_NFE = :LIBERADO_VALOR_PIS_NFE1,
+       LIBERADO_VALOR_COFINS_NFE = :LIBERADO_VALOR_COFINS_NFE1,
+       LIBERADO_VALOR_ISS = :LIBERADO_VALOR_ISS1,
+       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO, IPI = NVL(:IPI, 0),
+       SITUACAO_TRIBUTARIA_IPI = :SITUACAO_TRIBUTARIA_IPI,
+       SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,
+       SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_COFINS,
+       ALIQUOTA_PERCENTUAL_PIS = :ALIQUOTA_PERCENTUAL_PIS,
+       ALIQUOTA_PERCENTUAL_COFINS = :ALIQUOTA_PERCENTUAL_COFINS,
+       BASE_CALCULO_PIS = :BASE_CALCULO_PIS, BASE_CALCULO_COFINS = :BASE_CALCULO_COFINS,
+       VALOR_PIS_NFE = :VALOR_PIS_NFE, VALOR_COFINS_NFE = :VALOR_COFINS_NFE,
+       BASE_CALCULO_ISS = :BASE_CALCULO_ISS, ALIQUOTA_ISS = :ALIQUOTA_ISS,
+       VALOR_ISS = :VALOR_ISS, UNIDADE_ENTRADA = :UNIDADE_ENTRADA,
+       QUANTIDADE_CONVERSAO = NVL(:QUANTIDADE_CONVERSAO, 0),
+       QUANTIDADE_CONFERIDA = NVL(:QUANTIDADE_CONFERIDA, 0),
+       VALOR_UNITARIO_ITEM = :VALOR_UNITARIO_ITEM,
+       PERCENTUAL_DESCONTO = NVL(:PERCENTUAL_DESCONTO, 0),
+       PERCENTUAL_ACRESCIMO = NVL(:PERCENTUAL_ACRESCIMO, 0),
+       VALOR_DESCONTO = NVL(:VALOR_DESCONTO, 0), VALOR_ACRESCIMO = NVL(:VALOR_ACRESCIMO, 0),
+       PERCENTUAL_DESCONTO_ITEM = :PERCENTUAL_DESCONTO_ITEM,
+       CREDITA_ICMS = NVL(:CREDITA_ICMS, 0), CREDITA_IPI = NVL(:CREDITA_IPI, 0),
+       CREDITA_PIS = :CREDITA_PIS, CREDITA_COFINS = :CREDITA_COFINS,
+       CREDITA_ICMS_ST = :CREDITA_ICMS_ST,
+       CREDITA_DIFERENCIAL_ALIQUOTA = :CREDITA_DIFERENCIAL_ALIQUOTA, ALIQUOTA_ICMS_NFE = :ICMS,
+       ALIQUOTA_IPI_NFE = :IPI, SITUACAO_TRIBUTARIA_ICMS = :CODIGO_SITUACAO_TRIBUTARIA,
+       BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST = :ALIQUOTA_ICMS_ST,
+       ALIQUOTA_REDUCAO_ICMS_ST = :ALIQUOTA_REDUCAO_ICMS_ST,
+       FORMATO_ICMS_ST_RETIDO = :FORMATO_ICMS_ST_RETIDO,
+       ALIQUOTA_ICMS_ST_RETIDO = :ALIQUOTA_ICMS_ST_RETIDO,
+       ALIQUOTA_RED_ICMS_ST_RETIDO = :ALIQUOTA_RED_ICMS_ST_RETIDO, ALIQUOTA_PIS = :ALIQUOTA_PIS,
+       ALIQUOTA_COFINS = :ALIQUOTA_COFINS, CODIGO_BASE_CREDITO = :CODIGO_BASE_CREDITO,
+       CODIGO_TIPO_CREDITO = :CODIGO_TIPO_CREDITO,
+       CREDITO_PRESUMIDO_PIS_COFINS = :CREDITO_PRESUMIDO_PIS_COFINS,
+       VALOR_ICMS_DESTACADO_NFE = :VALOR_ICMS_DESTACADO_NFE, ICMS_DIFERIDO = :ICMS_DIFERIDO,
+       ALIQUOTA_DESONERACAO = NVL(:ALIQUOTA_DESONERACAO, 0),
+       VALOR_DESONERACAO = NVL(:VALOR_DESONERACAO, 0),
+       LIBERA_VALOR_DESONERACAO = NVL(:LIBERA_VALOR_DESONERACAO1, 0),
+       DIFERENCIAL_ALIQUOTA = :DIFERENCIAL_ALIQUOTA,
+       ALIQUOTA_ICMS_INTERNO = :ALIQUOTA_ICMS_INTERNO,
+       ALIQUOTA_ESTADO_ORIGEM = :ALIQUOTA_ESTADO_ORIGEM,
+       BASE_DIFERENCIAL_ALIQUOTA = :BASE_DIFERENCIAL_ALIQUOTA,
+       LIBERA_BASE_DIF_ALIQUOTA = :LIBERA_BASE_DIF_ALIQUOTA,
+       VALOR_DIFERENCIAL_ALIQUOTA = :VALOR_DIFERENCIAL_ALIQUOTA,
+       OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF, APLICACAO_DIRETA = :APLICACAO_DIRETA,
+       UF_DESEMBARACO = :UF_DESEMBARACO, TIPO_DI = :TIPO_DI,
+       IMPORT_TIPO_INTERMEDIADOR = :IMPORT_TIPO_INTERMEDIADOR,
+       IMPORT_ID_ENTIDADE_INTER = :IMPORT_ID_ENTIDADE_INTER,
+       TPVIA_TRANSPORTE_INTERMEDIARIO = :TPVIA_TRANSPORTE_INTERMEDIARIO,
+       IMPORT_VALOR_ADICIONAL_RENOV = :IMPORT_VALOR_ADICIONAL_RENOV,
+       BASE_CALCULO_IMPORTACAO = :BASE_CALCULO_IMPORTACAO,
+       DESPESAS_ADUANEIRAS = :DESPESAS_ADUANEIRAS, IOF = :IOF, GERAR_CIAP_BEM = :GERAR_CIAP_BEM,
+       VALOR_BASE_CIAP_BEM = :VALOR_BASE_CIAP_BEM,
+       VALOR_ORIGINAL_CIAP_BEM = :VALOR_ORIGINAL_CIAP_BEM,
+       NUMERO_PARCELA_CIAP_BEM = :NUMERO_PARCELA_CIAP_BEM,
+       CALCULAR_DEPRECIACAO = :CALCULAR_DEPRECIACAO,
+       VALOR_BASE_DEPRECIACAO_BEM = :VALOR_BASE_DEPRECIACAO_BEM, VIDA_UTIL_BEM = :VIDA_UTIL_BEM,
+       TAXA_DEPRECIACAO_BEM = :TAXA_DEPRECIACAO_BEM,
+       VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA,
+       CODIGO_AGREGADO = :CODIGO_AGREGADO, ID_AGREGADO = :ID_AGREGADO,
+       IMPRIME_OBS_LIVROS = :IMPRIME_OBS_LIVROS,
+       IMPRIME_OBS_CST_ICMS_NOTA = :IMPRIME_OBS_CST_ICMS_NOTA,
+       IMPRIME_OBS_ALIQUOTA_ICMS = :IMPRIME_OBS_ALIQUOTA_ICMS,
+       IMPRIME_OBS_ALIQUOTA_REDUCAO = :IMPRIME_OBS_ALIQUOTA_REDUCAO,
+       IMPRIME_OBS_BASE_CALCULO_ICMS = :IMPRIME_OBS_BASE_CALCULO_ICMS,
+       IMPRIME_OBS_VALOR_ICMS = :IMPRIME_OBS_VALOR_ICMS,
+       SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,
+       LIBERA_RETENCAO_PRINCIPAL = :LIBERA_RETENCAO_PRINCIPAL,
+       LIBERA_RETENCAO_ADICIONAL = :LIBERA_RETENCAO_ADICIONAL,
+       PREV_POSSUI_CONTRIBUICAO = :PREV_POSSUI_CONTRIBUICAO
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlExcluiItem = R"sql(
+DELETE /*PRG #1754*/ FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlCreditosCategoria = R"sql(
+Select /*PRG #1754*/ credita_ipi, credita_icms from vorta_mat.categoria_nota_entrada where sequencial_categoria_entrada = :sequencial
+)sql";
+
+constexpr const char* kSqlUltimoItem = R"sql(
+SELECT /*PRG #1754*/ I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND I.SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(X.SEQUENCIAL_ITEM_ENTRADA)
+                                      FROM VORTA_MAT.ITEM_ENTRADA X
+                                     WHERE X.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+)sql";
+
+constexpr const char* kSqlApagaTributacaoGerada = R"sql(
+delete /*PRG# 4488*/ vorta_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+  and nvl(origem,'A') = 'A'
+)sql";
+
+constexpr const char* kSqlGeraTributacao = R"sql(
+BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); COMMIT; END;
+)sql";
+
+constexpr const char* kSqlEtiquetasImpressas = R"sql(
+SELECT /*PRG #1754*/ * FROM VORTA_MAT.LOTE_VALIDADE WHERE ETIQUETA_IMPRESSA = 1 AND SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlAjusteRecepcao = R"sql(
+select 1 from vorta_mat.conta_corrente_estoque_ajuste WHERE codigo_material = :codigo_material AND sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlExcluiAdicoes = R"sql(
+BEGIN DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; COMMIT; END;
+)sql";
+
+constexpr const char* kSqlExcluiBens = R"sql(
+BEGIN DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; COMMIT; END;
+)sql";
+
+constexpr const char* kSqlExcluiLocalizacoes = R"sql(
+BEGIN DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; COMMIT; END;
+)sql";
+
+constexpr const char* kSqlGeraTituloDifal = R"sql(
+select nvl(pm.gerar_titulo_pagar_difal,0)gerar_titulo_pagar_difal from vorta_mat.parametro_materiais pm where pm.codigo_empresa = :codigo_empresa
+)sql";
+
+constexpr const char* kSqlExcluiTitulosDifal = R"sql(
+delete from vorta_fin.titulo_pagar
+ where sequencial_tributacao_entrada in (select te.sequencial_tributacao_entrada
+                                           from vorta_mat.tributacao_entrada te
+                                          where te.codigo_tipo_tributacao = 4
+                                            and te.diferencial_aliquota is not null
+                                            and te.codigo_tipo_imposto = 1
+                                            and te.sequencial_nota_entrada = :sequencial_nota_entrada)
+   and sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
+
+constexpr const char* kSqlHistoricoOC = R"sql(
+select ic.codigo_material
+  from vorta_mat.ordem_compra_entregue oc, vorta_mat.item_compra ic
+ where ic.numero_ordem_compra = oc.numero_ordem_compra
+   and ic.codigo_material = :codigo_material
+   and ic.ano_ordem_compra = oc.ano_ordem_compra
+   and oc.sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
+
+// Set to 0 on every new item: what the item screen shows as empty amounts,
+// rates and switches.
+constexpr const char* kZerados[] = {"VALOR_UNITARIO_ITEM",
+                                    "PERCENTUAL_DESCONTO_ITEM",
+                                    "VALOR_DESCONTO_ITEM",
+                                    "VALOR_MERCADORIA",
+                                    "APLICACAO_DIRETA",
+                                    "VALOR_BASE_DEPRECIACAO_BEM",
+                                    "VIDA_UTIL_BEM",
+                                    "TAXA_DEPRECIACAO_BEM",
+                                    "VALOR_DEPRECIACAO_ACUMULADA",
+                                    "VALOR_BASE_CIAP_BEM",
+                                    "VALOR_ORIGINAL_CIAP_BEM",
+                                    "GERAR_CIAP_BEM",
+                                    "CREDITA_ICMS_ST",
+                                    "BASE_CALCULO_ICMS_ST",
+                                    "ALIQUOTA_ICMS_ST",
+                                    "ALIQUOTA_REDUCAO_ICMS_ST",
+                                    "VALOR_ICMS_ST",
+                                    "DESPESAS_ACESSORIAS",
+                                    "TRIBUTACAO_ALTERADA_MANUAL",
+                                    "ALIQUOTA_PERCENTUAL_PIS",
+                                    "ALIQUOTA_PERCENTUAL_COFINS",
+                                    "CREDITO_PRESUMIDO_PIS_COFINS",
+                                    "VALOR_PIS_NFE",
+                                    "VALOR_COFINS_NFE",
+                                    "BASE_CALCULO_PIS",
+                                    "BASE_CALCULO_COFINS",
+                                    "VALOR_ISS",
+                                    "ALIQUOTA_ISS",
+                                    "BASE_CALCULO_ISS",
+                                    "BASE_CALCULO_IMPORTACAO",
+                                    "VALOR_IMPOSTO_IMPORTACAO",
+                                    "DESPESAS_ADUANEIRAS",
+                                    "IOF",
+                                    "DESTACA_IPI_BASE_CALCULO_ICMS",
+                                    "DESCONTO_NOTA",
+                                    "VALOR_ICMS_ST_RETIDO",
+                                    "IMPRIME_OBS_LIVROS",
+                                    "IMPORT_VALOR_ADICIONAL_RENOV",
+                                    "NAO_CONSIDERA_DESCONTO",
+                                    "LIBERADO_VALOR_ICMS_NFE1",
+                                    "LIBERADO_VALOR_IPI_NFE1",
+                                    "LIBERADO_VALOR_PIS_NFE1",
+                                    "LIBERADO_VALOR_COFINS_NFE1",
+                                    "LIBERADO_VALOR_ISS1",
+                                    "LIBERA_RETENCAO_PRINCIPAL",
+                                    "LIBERA_RETENCAO_ADICIONAL",
+                                    "BASE_DIFERENCIAL_ALIQUOTA",
+                                    "LIBERA_BASE_DIF_ALIQUOTA",
+                                    "ICMS_DIFERIDO",
+                                    "ALIQUOTA_DESONERACAO",
+                                    "VALOR_DESONERACAO",
+                                    "LIBERA_VALOR_DESONERACAO1",
+                                    "VALOR_ICMS_DESTACADO_NFE",
+                                    "ALIQUOTA_ESTADO_ORIGEM",
+                                    "VALOR_DIFERENCIAL_ALIQUOTA",
+                                    "PREV_POSSUI_CONTRIBUICAO"};
+
+void Define(TDataSet& d, const char* campo, const Variant& valor) {
+  d.FieldByName(campo)->SetValue(valor);
+}
+
+// The selection mark is all that changed: such a post writes nothing.
+bool SoSelecao(TDataSet& d) {
+  TField* s = d.FieldByName("SELECIONADO");
+  return !s->IsNull() && !(s->Value() == s->OldValue());
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaItens() {
+  using Tela = TF_Nota_Entrada_Detalhe_Novo;
+  Q_Item_Entrada->SQL.SetText(kSqlItens);
+  Upd_Item_Entrada->InsertSQL.SetText(kSqlInsereItem);
+  Upd_Item_Entrada->ModifySQL.SetText(kSqlAlteraItem);
+  Upd_Item_Entrada->DeleteSQL.SetText(kSqlExcluiItem);
+  Q_Item_Entrada->AfterInsert = [this](TDataSet& d) { Q_Item_EntradaAfterInsert(d); };
+  Q_Item_Entrada->AfterEdit = [this](TDataSet& d) { Q_Item_EntradaAfterEdit(d); };
+  Q_Item_Entrada->AfterPost = [this](TDataSet& d) { Q_Item_EntradaAfterPost(d); };
+  Q_Item_Entrada->BeforeDelete = [this](TDataSet& d) { Q_Item_EntradaBeforeDelete(d); };
+  Q_Item_Entrada->AfterDelete = [this](TDataSet& d) { Q_Item_EntradaAfterDelete(d); };
+  Q_Item_Entrada->AfterScroll = [this](TDataSet&) {
+    if (!vSelecao) ExibeHistoricoOC();
+  };
+
+  b_MarcarTodos =
+      BotaoPlano(this, Panel7, "b_MarcarTodos", "Selecionar Todos", &Tela::b_MarcarTodosClick);
+  b_DesmarcarTodos =
+      BotaoPlano(this, Panel7, "b_DesmarcarTodos", "Desmarcar Todos", &Tela::b_DesmarcarTodosClick);
+  cbCampoPesq->OnChange = [this](TObject*) {
+    edtPesq->SetText("");
+    if (edtPesq->CanFocus()) edtPesq->SetFocus();
+  };
+  edtPesq->OnChange = [this](TObject* s) { edtPesqChange(s); };
+
+  view_ItensEntrada->DataController.SetDataSource(DS_Item_Entrada);
+  for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"SELECIONADO", ""},
+                                      {"CODIGO_MATERIAL", "Código"},
+                                      {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante"},
+                                      {"NOME_MATERIAL", "Material"},
+                                      {"ALMOXARIFADO", "Almoxarifado"},
+                                      {"QUANTIDADE_UND", "Quantidade"},
+                                      {"UNIDADE_ENTRADA", "Unidade"},
+                                      {"VALOR_UNITARIO_ITEM", "Unitário"},
+                                      {"VALOR_MERCADORIA", "Total"},
+                                      {"VALOR_DESCONTO_ITEM", "Descontos"},
+                                      {"CUSTO_MEDIO", "Custo Médio"},
+                                      {"CODIGO_NATUREZA_OPERACAO", "CFOP"}}) {
+    TcxGridDBColumn* c = view_ItensEntrada->CreateColumn(std::string("view_ItensEntrada") + campo);
+    c->DataBinding.FieldName = campo;
+    c->Caption = titulo;
+    c->Options.Editing = std::string(campo) == "SELECIONADO";
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet& d) {
+  TQuery* n = Nota();
+  vSelecao = false;
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+  Q_Item_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+  d.FieldByName("CODIGO_MATERIAL")->ReadOnly = false;
+
+  auto creditos = AbreQuery(kSqlCreditosCategoria, {{"SEQUENCIAL", categoria}});
+  if (!creditos->IsEmpty()) {
+    Define(d, "CREDITA_ICMS", creditos->FieldByName("CREDITA_ICMS")->Value());
+    Define(d, "CREDITA_IPI", creditos->FieldByName("CREDITA_IPI")->Value());
+  } else {
+    Define(d, "CREDITA_ICMS", Variant(1));
+    Define(d, "CREDITA_IPI", Variant(0));
+  }
+  Define(d, "CREDITA_PIS", Variant(0));
+  Define(d, "CREDITA_COFINS", Variant(0));
+
+  Define(d, "SEQUENCIAL_NOTA_ENTRADA", nota);
+  Define(d, "SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial("vorta_mat.sq_item_entrada")));
+  for (const char* campo : kZerados) Define(d, campo, Variant(0));
+  for (const char* campo :
+       {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
+    Define(d, campo, Variant(1));
+  Define(d, "CREDITA_DIFERENCIAL_ALIQUOTA",
+         BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "CREDITA_DIFERENCIAL_ALIQUOTA",
+                         "SEQUENCIAL_CATEGORIA_ENTRADA", categoria));
+
+  const double paisEmpresa = ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"));
+  if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) != 55 && paisEmpresa != 5860)
+    Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
+  if (ValorOuZero(n->FieldByName("IMPORTACAO")->Value()) == 1) Define(d, "TIPO_DI", Variant(0));
+
+  // A clerk typing a note's items mostly repeats the CFOP and the ICMS
+  // situation of the one before.
+  auto ultimo = AbreQuery(kSqlUltimoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  if (!ultimo->IsEmpty()) {
+    if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull())
+      Define(d, "CODIGO_NATUREZA_OPERACAO",
+             ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+    if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
+      Define(d, "CODIGO_SITUACAO_TRIBUTARIA",
+             ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+  }
+  Define(d, "SITUACAO_TRIBUTARIA_PIS", Variant("70"));
+  Define(d, "SITUACAO_TRIBUTARIA_COFINS", Variant("70"));
+  if (paisEmpresa == 5860) Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(TDataSet& d) {
+  vSelecao = false;
+  TQuery* n = Nota();
+  if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) != 55 &&
+      ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) != 5860 &&
+      Texto(&d, "SITUACAO_TRIBUTARIA_IPI").empty())
+    Define(d, "SITUACAO_TRIBUTARIA_IPI", Variant("003"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet& d) {
+  if (vSelecao || SoSelecao(d) || d.FieldByName("CODIGO_MATERIAL")->IsNull() ||
+      ValorOuZero(d.FieldByName("VALOR_UNITARIO_ITEM")->Value()) <= 0 ||
+      ValorOuZero(d.FieldByName("VALOR_MERCADORIA")->Value()) <= 0)
+    return;
+  Q_Item_Entrada->ApplyUpdates();
+  Q_Item_Entrada->CommitUpdates();
+  if (!DBEdit8->Enabled()) configurarCampoDesconto("S", 0, 0);
+  AtualizaValorNota();
+  Valor_Total(nullptr);
+
+  TQuery* n = Nota();
+  const Variant custoDesde = ValorConfiguracao("DATA_SISTEMA_CUSTO_NE");
+  const Variant entrada = n->FieldByName("DATA_ENTRADA")->Value();
+  DBDateEdit1->SetEnabled(custoDesde.IsNull() || entrada.IsNull() ||
+                          !(custoDesde.AsFloat() > entrada.AsFloat()));
+
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  ExecutaSQL(kSqlApagaTributacaoGerada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  ExecutaSQL(kSqlGeraTributacao, {{"SEQUENCIAL_NOTA", nota}});
+  AtualizaValorNota();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
+  vSelecao = false;
+  const Variant item = d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+  if (!AbreQuery(kSqlEtiquetasImpressas, {{"SEQUENCIAL_ITEM_ENTRADA", item}})->IsEmpty() &&
+      MessageDlg("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a "
+                 "exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    Abort();
+  if (!AbreQuery(kSqlAjusteRecepcao,
+                 {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
+                  {"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+           ->IsEmpty() &&
+      MessageDlg("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
+                 "ajuste será excluído também. Deseja Continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    Abort();
+  for (const char* sql : {kSqlExcluiAdicoes, kSqlExcluiBens, kSqlExcluiLocalizacoes})
+    ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  if (!DBEdit8->Enabled())
+    configurarCampoDesconto("S", -ValorOuZero(d.FieldByName("VALOR_DESCONTO_ITEM")->OldValue()), 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet&) {
+  if (Q_Item_Entrada->IsEmpty()) {
+    TQuery* n = Nota();
+    ExcluiTitulosDifal(ValorOuZero(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()),
+                       ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()));
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(double SequencialNotaEntrada,
+                                                      double CodigoEmpresa) {
+  auto gera = AbreQuery(kSqlGeraTituloDifal, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  if (gera->IsEmpty() || ValorOuZero(gera->Fields(0)->Value()) != 1) return;
+  ExecutaSQL(kSqlExcluiTitulosDifal, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaEntrada)}});
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::ContaItensSelecionados() {
+  int total = 0;
+  const int campo = Q_Item_Entrada->FieldByName("SELECIONADO")->Index();
+  for (int linha = 1; linha <= Q_Item_Entrada->RecordCount(); ++linha)
+    if (ValorOuZero(Q_Item_Entrada->RowValue(linha, campo)) == 1) ++total;
+  return total;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MarcaTodosItens(int marca) {
+  if (Vazio(Q_Item_Entrada)) return;
+  const int linha = Q_Item_Entrada->RecNo();
+  Q_Item_Entrada->DisableControls();
+  try {
+    Q_Item_Entrada->First();
+    while (!Q_Item_Entrada->Eof()) {
+      Q_Item_Entrada->Edit();
+      vSelecao = true;
+      Q_Item_Entrada->FieldByName("SELECIONADO")->SetValue(Variant(marca));
+      Q_Item_Entrada->Post();
+      Q_Item_Entrada->Next();
+    }
+  } catch (...) {
+    Q_Item_Entrada->SetRecNo(linha);
+    Q_Item_Entrada->EnableControls();
+    vSelecao = false;
+    throw;
+  }
+  Q_Item_Entrada->SetRecNo(linha);
+  Q_Item_Entrada->EnableControls();
+  vSelecao = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_MarcarTodosClick(TObject*) { MarcaTodosItens(1); }
+void TF_Nota_Entrada_Detalhe_Novo::b_DesmarcarTodosClick(TObject*) { MarcaTodosItens(0); }
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
+  if (Vazio(Q_Item_Entrada) || !b_exclui_item->Enabled()) return;
+  TQuery* n = Nota();
+  if (ValorOuZero(n->FieldByName("IMPORTADA")->Value()) == 1 &&
+      ContaItensSelecionados() != Q_Item_Entrada->RecordCount())
+    Recusa(
+        "Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido "
+        "excluir itens individuais quando a Nota Fiscal for importada por XML");
+  if (ContaItensSelecionados() == 0) {
+    MessageDlg("Não há ítens selecionados!", mtInformation, {mbOK});
+    return;
+  }
+  if (MessageDlg("Deseja excluir todos os registros selecionados?", mtConfirmation, mbYesNo) !=
+      mrYes)
+    return;
+  Q_Item_Entrada->DisableControls();
+  try {
+    Q_Item_Entrada->First();
+    while (!Q_Item_Entrada->Eof()) {
+      if (ValorOuZero(Q_Item_Entrada->FieldByName("SELECIONADO")->Value()) == 1) {
+        Q_Item_Entrada->Delete();
+        Q_Item_Entrada->ApplyUpdates();
+        Q_Item_Entrada->CommitUpdates();
+      } else {
+        Q_Item_Entrada->Next();
+      }
+    }
+  } catch (...) {
+    Q_Item_Entrada->EnableControls();
+    throw;
+  }
+  Q_Item_Entrada->EnableControls();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeHistoricoOC() {
+  if (Vazio(Q_Ordem_Compra_Entregue) || Vazio(Q_Item_Entrada)) {
+    b_Historico_OC->Hide();
+    return;
+  }
+  const Variant material = Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->Value();
+  auto oc = AbreQuery(kSqlHistoricoOC, {{"CODIGO_MATERIAL", material},
+                                        {"SEQUENCIAL_NOTA_ENTRADA",
+                                         Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  if (!oc->IsEmpty() && oc->Fields(0)->Value() == material)
+    b_Historico_OC->Show();
+  else
+    b_Historico_OC->Hide();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange(TObject*) {
+  const std::string texto = edtPesq->Text();
+  if (texto.empty() || Vazio(Q_Item_Entrada)) return;
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (cbCampoPesq->ItemIndex() == 0) {
+    // The code is a number in the fixed format; anything else empties the box.
+    const double codigo = TextoParaValor(texto, -1);
+    if (codigo < 0 || SomenteNumeros(texto) != texto) {
+      edtPesq->SetText("");
+      return;
+    }
+    Q_Item_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA;CODIGO_MATERIAL", {nota, Variant(codigo)});
+  } else {
+    Q_Item_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA;NOME_MATERIAL", {nota, Variant(texto)},
+                           loCaseInsensitive | loPartialKey);
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,100 @@
+#pragma once
+// The fixture of the incoming-note tests: the frame's fixture plus what
+// every case of the list and the detail starts from - the unified incoming
+// notes switched on, two companies (1 in MG, the session's, and 2 in SP),
+// the currency, three document models (55 electronic NF-e, 01 paper, 57
+// electronic CT-e), a purchase and a return category, two suppliers and a
+// customer - and helpers that add notes and open the list.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/RotinasBD.h"
+#include "frame/tests/FrameTest.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+
+namespace vorta {
+
+// Runs `acao` once, while the first message dialog whose text contains
+// `trecho` is on the screen, then lets the scripted person answer it: what
+// another workstation does while a clerk reads a question.
+class AoPerguntar : public Interaction {
+ public:
+  AoPerguntar(ScriptedInteraction& ui, std::string trecho, std::function<void()> acao);
+  ~AoPerguntar() override;
+  TModalResult messageDlg(const std::string& text, TMsgDlgType kind, TMsgDlgButtons buttons,
+                          int helpContext) override;
+  int messageBox(const std::string& text, const std::string& caption, int flags) override;
+  void showMessage(const std::string& text) override { ui_.showMessage(text); }
+  bool inputQuery(const std::string& caption, const std::string& prompt,
+                  std::string& value) override {
+    return ui_.inputQuery(caption, prompt, value);
+  }
+  bool executeDialog(TCommonDialog& dialog) override { return ui_.executeDialog(dialog); }
+  void runModal(TForm& form) override { ui_.runModal(form); }
+  bool Executou() const { return !acao_; }
+
+ private:
+  void Confere(const std::string& text);
+  ScriptedInteraction& ui_;
+  std::string trecho_;
+  std::function<void()> acao_;
+};
+
+class IncomingTest : public FrameTest {
+ protected:
+  IncomingTest();
+  void TearDown() override;
+
+  // 15/03/2024, the day of FrameTest::kInicio.
+  static constexpr double kHoje = 45366.0;
+  // Categories: a purchase on model 55, a return (customers issue it).
+  static constexpr int kCompra = 1;
+  static constexpr int kDevolucao = 2;
+  // Suppliers 50 ("FRIGORIFICO BOI GORDO", SP) and 51 ("EMBALAGENS 10%_OFF", MG);
+  // customer 60 ("ACOUGUE CENTRAL").
+  static constexpr int kBoiGordo = 50;
+  static constexpr int kEmbalagens = 51;
+  static constexpr int kAcougue = 60;
+
+  // A note of the list's shape. `colunas` adds "COLUNA = valor" pairs
+  // written as SQL (for the columns a case is about).
+  struct Nota {
+    int sequencial;
+    int numero;
+    std::string situacao = "A";
+    double entrada = kHoje;
+    int fornecedor = kBoiGordo;
+    int empresa = 1;
+    int categoria = kCompra;
+    std::vector<std::pair<std::string, std::string>> colunas = {};
+  };
+  void InsereNota(const Nota& nota);
+
+  // A 44-digit access key with its check digit: state code, year and month
+  // (AAMM), the issuer's CNPJ digits, model, series and number.
+  static std::string Chave(int uf, const std::string& aamm, const std::string& cnpj, int modelo,
+                           int serie, int numero);
+
+  // Creates the list into F_Nota_Entrada_Novo through the application and
+  // shows it on the notes tab.
+  TF_Nota_Entrada_Novo& AbreLista();
+  // The note numbers the notes tab lists, in its order.
+  std::vector<int> NumerosListados();
+  // Searches the notes tab: field, operator and value as the clerk picks them.
+  void Pesquisa(const std::string& campo, const std::string& operador, const std::string& valor);
+
+  // Leaves a detail screen without saving, answering the question it asks
+  // when its record holds changes.
+  template <class Tela>
+  void SaiSemGravar(Tela& tela, TQuery* registro) {
+    if (registro->UpdatesPending() || RegistroAlterado(registro))
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    tela.B_Sair->userClick();
+  }
+
+  TF_Nota_Entrada_Novo* lista{};
+};
+
+}  // namespace vorta

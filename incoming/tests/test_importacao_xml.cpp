@@ -1,0 +1,204 @@
+// The XML import tab: the addressed documents without a note, their
+// colours and selection, the forced download, ignoring, and the stops of
+// note generation (the mapping screen is not part of this build).
+#include "incoming/tests/DocumentosDestinadosTest.h"
+
+using namespace vorta;
+
+namespace {
+
+using ImportacaoXmlTest = DocumentosDestinadosTest;
+
+TEST_F(ImportacaoXmlTest, ListsTheCompanysDocumentsOfThePeriodThatHaveNoNote) {
+  Insere({1});
+  Insere({2, "CTE", "AUTORIZADA", "S", "S",
+          "<cteProc versao=\"3.00\"><CTe><infCte><vPrest><vTPrest>150.25</vTPrest></vPrest>"
+          "</infCte></CTe></cteProc>",
+          1, "NULL"});
+  Insere({3});
+  Insere({4, "NFE", "AUTORIZADA", "S", "S", kNFe40, 2});
+  Insere({5});
+  db.exec("UPDATE VORTA_FIS.MDE_CONSULTARETORNO SET DHEMI = :D WHERE ID_MDECONSULTARETORNO = 5",
+          {{"D", Variant(TDateTime(kHoje - 30))}});
+  Insere({6});
+  db.exec(
+      "UPDATE VORTA_FIS.MDE_CONSULTARETORNO SET IGNORAR_IMPORTACAO = 1 WHERE "
+      "ID_MDECONSULTARETORNO = 6");
+  // A note of another company with the key hides the document too.
+  InsereNota(
+      {1, 301, "A", kHoje, kBoiGordo, 2, kCompra, {{"CHAVE_ACESSO_NFE", "'" + ChaveDe(3) + "'"}}});
+  Evento(1, "2", 1);
+  Evento(1, "1", 2);
+  AbreAba();
+  EXPECT_EQ(Listados(), (std::vector<int>{2, 1}));
+  TQuery* q = lista->Q_ImportaXML;
+  ASSERT_TRUE(q->Locate("ID_MDECONSULTARETORNO", Variant(2)));
+  EXPECT_DOUBLE_EQ(q->FieldByName("VALORTOTAL")->AsFloat(), 150.25);
+  EXPECT_EQ(q->FieldByName("MDE")->AsString(), "Não");
+  // The CNPJ the authority sends as digits finds supplier 50, typed with dots.
+  EXPECT_EQ(q->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->AsInteger(), kBoiGordo);
+  EXPECT_EQ(q->FieldByName("NOMEEMITENTE")->AsString(), "FRIGORIFICO BOI GORDO");
+  ASSERT_TRUE(q->Locate("ID_MDECONSULTARETORNO", Variant(1)));
+  EXPECT_EQ(q->FieldByName("MDE")->AsString(), "Sim/Confirmado");
+  EXPECT_EQ(q->FieldByName("MDEDESCRICAO")->AsString(), "Confirmação da Operação");
+  lista->cbExibiDocumentosImportacaoXmllgnorada->userClick();
+  EXPECT_EQ(Listados(), (std::vector<int>{6}));
+  EXPECT_TRUE(lista->btnDesfazerIgnorarImportacao->Visible());
+  EXPECT_FALSE(lista->btnIgnorarImportacao->Visible());
+  ui.expectDlg(mtConfirmation,
+               "Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?")
+      .reply(mrYes);
+  lista->btnDesfazerIgnorarImportacao->userClick();
+  EXPECT_TRUE(Listados().empty());
+  lista->cbExibiDocumentosImportacaoXmllgnorada->userClick();
+  EXPECT_EQ(Listados(), (std::vector<int>{6, 2, 1}));
+}
+
+TEST_F(ImportacaoXmlTest, RowsTakeTheColourOfTheirManifestAndDownload) {
+  struct Caso {
+    const char* situacao;
+    const char* baixado;
+    const char* ciencia;
+    const char* evento;
+    TColor cor;
+    bool riscada;
+  };
+  const Caso casos[] = {
+      {"AUTORIZADA", "N", "N", nullptr, clRed, false},
+      {"AUTORIZADA", "N", "S", "2", clFuchsia, false},
+      {"AUTORIZADA", "N", "S", "1", clGreen, false},
+      {"AUTORIZADA", "N", "S", "OR", clBlack, false},
+      {"AUTORIZADA", "S", "S", "CC", clBlue, false},
+      {"AUTORIZADA", "S", "N", "2", clRed, false},
+      {"CANCELADA", "S", "S", "1", clBlack, true},
+  };
+  int id = 0;
+  for (const Caso& c : casos) {
+    ++id;
+    Insere({id, "NFE", c.situacao, c.baixado, c.ciencia});
+    if (c.evento) Evento(id, c.evento, id);
+  }
+  AbreAba();
+  auto* v = lista->view_ImportacaoXml;
+  auto* coluna = v->GetColumnByFieldName("CHAVE");
+  v->SetFocusedRowIndex(Linha(1));
+  id = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(++id);
+    if (id == 1) continue;  // the focused row
+    TcxCellStyle s = v->CellStyle(Linha(id), coluna);
+    EXPECT_EQ(s.TextColor, c.cor);
+    EXPECT_EQ(s.StrikeOut, c.riscada);
+  }
+  EXPECT_EQ(v->CellStyle(Linha(1), coluna).TextColor, clWhite);
+  EXPECT_EQ(lista->view_ImportacaoXmlMdeDescricaoGetProperties(Linha(2)),
+            lista->cxEditRepository1ButtonItem1);
+  EXPECT_EQ(lista->view_ImportacaoXmlMdeDescricaoGetProperties(Linha(1)), nullptr);
+}
+
+TEST_F(ImportacaoXmlTest, NFeAndCTeAreNotSelectedTogether) {
+  Insere({1});
+  Insere({2, "CTE"});
+  AbreAba();
+  Marca(1);
+  Marca(2);
+  EXPECT_EQ(lista->QuantidadeSelecionada(), 1);
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"Não é permitido selecionar NF-e e CTe simultaneamente!"}));
+  // Selecting all does not look at the kinds.
+  lista->b_SelecionarTodos->userClick();
+  EXPECT_EQ(lista->QuantidadeSelecionada(), 2);
+  lista->b_InverterSelecao->userClick();
+  EXPECT_EQ(lista->QuantidadeSelecionada(), 0);
+}
+
+TEST_F(ImportacaoXmlTest, GenerationTakesAtMostTenAuthorisedDocuments) {
+  for (int id = 1; id <= 12; ++id) Insere({id, "NFE", id == 12 ? "CANCELADA" : "AUTORIZADA"});
+  AbreAba();
+  lista->b_importa_nota->userClick();
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"Nenhuma nota foi selecionada para gerar a entrada!"}));
+  lista->b_SelecionarTodos->userClick();
+  lista->redtResultado->Clear();
+  lista->b_importa_nota->userClick();
+  EXPECT_EQ(
+      Log(),
+      (std::vector<std::string>{"Não é permitido selecionar mais que 10 notas simultaneamente!"}));
+  // Ten authorised ones pass (the cancelled twelfth is not counted).
+  Marca(11);
+  EXPECT_EQ(lista->QuantidadeSelecionadaAutorizada(), 10);
+}
+
+// Each document that cannot become a note says why in the log; the mapping
+// screen, which this build does not have, ends a run that reaches it.
+TEST_F(ImportacaoXmlTest, EachDocumentThatCannotBecomeANoteSaysWhy) {
+  ParametrosXml();
+  Insere({1, "NFE", "AUTORIZADA", "N", "S", ""});
+  Insere({2});
+  Evento(2, "X", 1);
+  Insere({3, "CTE", "AUTORIZADA", "S", "S", "<cteProc versao=\"2.00\"/>"});
+  Insere({4, "NFE", "AUTORIZADA", "S", "S", "<nfeProc versao=\"3.10\"/>"});
+  Insere({5, "NFE", "AUTORIZADA", "S", "S",
+          "<nfeProc versao=\"3.10\"><NFe><infNFe versao=\"4.00\"/></NFe></nfeProc>"});
+  AbreAba();
+  struct Caso {
+    std::vector<int> marcados;
+    std::vector<std::string> log;
+  };
+  const std::string k1 = ChaveDe(1), k2 = ChaveDe(2), k3 = ChaveDe(3), k4 = ChaveDe(4),
+                    k5 = ChaveDe(5);
+  const Caso casos[] = {
+      // The grid lists 2 before 1. The download asked for 1 runs over every
+      // selected document and starts the log afresh.
+      {{1, 2},
+       {"Conectado no e-Doc (http://xmldb.local:8080). CNPJ: 11222333000181",
+        "XML exportado com sucesso!", "Solicitando XML a Sefaz da chave'" + k1 + "'. Aguarde...",
+        "Nenhum documento Encontrado.",
+        "Pelo menos um XML foi recebido, atualize a pesquisa (F3), e importe Notas de Entrada.",
+        "XML não encontrado! Chave de acesso: " + k1,
+        "Não foi gerado Entrada para a Chave de acesso: " + k1}},
+      {{3},
+       {"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!",
+        "Erro ao importar XML: Operation aborted - Chave de Acesso: " + k3}},
+      {{4},
+       {"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de "
+        "Acesso: " +
+            k4,
+        "Erro ao importar XML: Operation aborted - Chave de Acesso: " + k4}},
+      {{5},
+       {"Erro ao importar XML: Tela não disponível nesta versão: "
+        "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo - Chave de Acesso: " +
+        k5}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.marcados.front());
+    lista->btnLocalizaClick(nullptr);
+    for (int id : c.marcados) Marca(id);
+    lista->b_importa_nota->userClick();
+    EXPECT_EQ(Log(), c.log);
+  }
+}
+
+TEST_F(ImportacaoXmlTest, TheXmlServerMustBeConfiguredBeforeADownload) {
+  Insere({1, "NFE", "AUTORIZADA", "N", "S", ""});
+  db.exec(
+      "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_USUARIO, "
+      "EDOC_DELIMITADOR) VALUES (1, 'https://xml.local', 443, 'xml', '|')");
+  AbreAba();
+  Marca(1);
+  Application().Dispatch([this] { lista->b_downloadClick(nullptr); });
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Atenção! Grupo não configurado!",
+                                             "Atenção! Senha não configurada!"}));
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Raw, "Atenção! Host não configurado para CNPJ 11222333000181");
+  db.exec("UPDATE VORTA_NFE.PARAMETROS SET XML_GRUPO = '1', XML_SENHA = 'segredo'");
+  Application().Dispatch([this] { lista->b_downloadClick(nullptr); });
+  ASSERT_FALSE(Log().empty());
+  EXPECT_EQ(Log()[0], "Conectado no e-Doc (https://xml.local:443). CNPJ: 11222333000181");
+  EXPECT_EQ(lista->ServerURL, "https://xml.local:443");
+  // The password is the company's secret: it is never written in the log.
+  for (const std::string& linha : Log()) EXPECT_EQ(linha.find("segredo"), std::string::npos);
+}
+
+}  // namespace

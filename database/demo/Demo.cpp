@@ -564,6 +564,7 @@ VALUES (1, 1, 'CM02', '987654321', 'QWE4R56', 8000, 24000, 'P', '03', '02', 'MG'
 INSERT INTO VORTA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, ID_CTE, NOME, CPF)
 VALUES (1, 1, 'José Carlos da Silva', '529.982.247-25');
 INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES (1, 1, 2);
+)sql";
 
 // Incoming notes: two suppliers, a purchase category on the NF-e model, a
 // warehouse with two materials, a purchase order of the first supplier and

@@ -101,6 +101,20 @@ double Arredonda(int Decimais, double Valor);
 int64_t ArredondaInteiro(Currency Valor);
 // A float argument first becomes a currency value (four decimals).
 int64_t ArredondaInteiro(double Valor);
+// The incoming screens round money three ways, each where its screen does:
+// Arredonda(2, v) above (halves to the even neighbour: the figures the item
+// and mapping screens compute), ArredondaFormato (the value written with
+// "0.00" and read back: halves away from zero on its decimal digits) and
+// ArredondaBanco (the database's ROUND: halves away from zero).
+double ArredondaFormato(double Valor);
+double ArredondaBanco(int Decimais, double Valor);
+// Money compared in whole cents, so that sums that print alike are equal
+// however their floats were added: halves away from zero.
+int64_t Centavos(double Valor);
+// A supplier document's amount (digits with a decimal point, as the layouts
+// write it) in whole cents, halves away from zero; EConvertError when the
+// text is no such number.
+int64_t CentavosTextoXML(const std::string& Texto);
 
 // ---- Check digits ----------------------------------------------------------
 // Modulo11, ValidaCodigoBarras, ValidaLinhaDigitavel and DigitoContaBradesco

@@ -1756,3 +1756,8 @@ CREATE TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (
 -- Items re-invoiced are shipped again with traceability (1) or taken as
 -- already shipped (0).
 ALTER TABLE VORTA_VEN.PARAMETROS ADD RASTREABILIDADE_REFATURAMENTO NUMBER;
+
+-- ---- Supplier-XML import -------------------------------------------------------
+-- The import finds a document's issuer by its CNPJ or CPF as the document
+-- writes it.
+CREATE INDEX VORTA_VEN.IX_ENTIDADE_CPF_CNPJ ON VORTA_VEN.ENTIDADE (CPF_CNPJ);

@@ -141,4 +141,8 @@ class TCTeTransmissao : public TOperacoesEdoc {
   TF_eDoc& c_;
 };
 
+// Opens the e-Doc console modally on the company's closed CT-e that wait to
+// be sent or resolved, listed under key 15 as the CT-e screens list theirs.
+void GerenciaCTePendentes();
+
 }  // namespace vorta

@@ -176,7 +176,8 @@ struct ManagerEdocStandIn::Estado {
   std::map<std::string, Comportamento> permanentes;
   std::vector<Requisicao> requisicoes;
   std::vector<Impressao> impressoes;
-  std::map<std::string, std::string> contribuintes;  // by CNPJ + "/" + state
+  std::map<std::string, std::string> contribuintes;   // by CNPJ + "/" + state
+  std::map<std::string, std::string> xmlsFornecedor;  // by access key
   std::vector<Inutilizacao> inutilizacoes;
   long long protocolos = 0;
 
@@ -369,6 +370,11 @@ void ManagerEdocStandIn::Contribuinte(const std::string& cnpj, const std::string
   e_->contribuintes[cnpj + "/" + uf] = std::move(xml);
 }
 
+void ManagerEdocStandIn::XmlFornecedor(const std::string& chave, std::string xml) {
+  std::lock_guard l(e_->m);
+  e_->xmlsFornecedor[chave] = std::move(xml);
+}
+
 std::vector<ManagerEdocStandIn::Inutilizacao> ManagerEdocStandIn::Inutilizacoes() const {
   std::lock_guard l(e_->m);
   return e_->inutilizacoes;
@@ -540,6 +546,12 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
     }
   }
 
+  if (tipo == "nfe" && Minusculas(verbo) == "xml" && r.Cabecalhos.count("authorization")) {
+    if (!AutenticaBasica(r)) return {401, "Unauthorized"};
+    std::string chave = Valor(r.Consulta, "ChaveNota");
+    if (auto it = xmlsFornecedor.find(chave); it != xmlsFornecedor.end()) return {200, it->second};
+    return {200, Erro("EspdManNFeHandleNotFoundException", "XML da NF-e não encontrado: " + chave)};
+  }
   if (tipo == "nfe" && Minusculas(verbo) == "conscad") {
     if (!AutenticaBasica(r)) return {401, "Unauthorized"};
     return ConsultaCadastro(r);
@@ -701,9 +713,8 @@ std::string ManagerEdocStandIn::Estado::XmlAutorizado(const Documento& doc) cons
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc versao=\"3.00\" "
            "xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte Id=\"CTe" +
            doc.Chave + "\"><ide><serie>" + doc.Serie + "</serie><nCT>" + doc.Numero +
-           "</nCT></ide></infCte></CTe><protCTe><infProt><chCTe>" + doc.Chave +
-           "</chCTe><nProt>" + doc.Protocolo + "</nProt><cStat>" + doc.CStat +
-           "</cStat></infProt></protCTe></cteProc>";
+           "</nCT></ide></infCte></CTe><protCTe><infProt><chCTe>" + doc.Chave + "</chCTe><nProt>" +
+           doc.Protocolo + "</nProt><cStat>" + doc.CStat + "</cStat></infProt></protCTe></cteProc>";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe Id=\"NFe" +
          doc.Chave + "\" versao=\"4.00\"><ide><serie>" + doc.Serie + "</serie><nNF>" + doc.Numero +
@@ -1070,8 +1081,8 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
     if (doc.Situacao == "RECEBIDA" || doc.Situacao == "REGISTRADA" || doc.Situacao == "ENVIADA")
       Processa(doc);
     return {200, LinhaConsulta(doc, {"nprotenvio", "chave", "cstat", "xmotivo", "situacao",
-                                     "envemail", "emailtomador", "dtcancelamento",
-                                     "dtautorizacao", "nct", "serie", "nprotcanc"})};
+                                     "envemail", "emailtomador", "dtcancelamento", "dtautorizacao",
+                                     "nct", "serie", "nprotcanc"})};
   }
 
   // The cancellation event: "protocol|code|message".

@@ -156,6 +156,12 @@ class ManagerEdocStandIn {
   // cStat 259 (not a taxpayer in that state). "conscad" takes HTTP basic
   // authentication with the headers cnpj and grupo of a known account.
   void Contribuinte(const std::string& cnpj, const std::string& uf, std::string xml);
+  // ---- supplier documents ("xml" with HTTP basic authentication) -----------------
+  // A supplier's document the manager downloaded for the plant, answered
+  // whole to "nfe/xml?ChaveNota=" + key when the request authenticates as
+  // "conscad" does; a key it does not hold gets the not-found error reply.
+  void XmlFornecedor(const std::string& chave, std::string xml);
+
   // Ranges voided so far. A range that overlaps one already voided is
   // rejected ("Rejeição" in the answer).
   std::vector<Inutilizacao> Inutilizacoes() const;

@@ -184,3 +184,35 @@ TEST_F(EnvioCTe, StatusEModoDoServicoCTe) {
 
 }  // namespace
 }  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// Ticking a row sets the buttons by the species of the last CT-e ticked: a
+// manual conhecimento ("CT") only prints and previews.
+TEST_F(EnvioCTe, MarcarUmConhecimentoManualDeixaSoImprimirEVisualizar) {
+  NovoCTe(7);
+  NovoCTe(8);
+  db.exec(
+      "INSERT INTO VORTA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) "
+      "VALUES (2, 'CONHECIMENTO MANUAL', 1)");
+  ColunaCTe(8, "ESPECIE", "'CT'");
+  ColunaCTe(8, "ID_CATEGORIA_CTE", "2");
+  CTes({7, 8}, [&](TF_eDoc& f) {
+    TcxGridDBColumn* sel = f.cxGridDBTCTeAvulso->Columns(0);
+    // 7 is ticked already (typed); ticking the manual 8 too.
+    f.cxGridDBTCTeAvulso->userToggleCell(1, sel);
+    EXPECT_FALSE(f.btnEnvia->Enabled());
+    EXPECT_FALSE(f.btnCancela->Enabled());
+    EXPECT_FALSE(f.btnReenviaEmail->Enabled());
+    EXPECT_TRUE(f.btnImprime->Enabled());
+    EXPECT_TRUE(f.btnPreview->Enabled());
+    // Unticking it leaves 7, an electronic one: everything again.
+    f.cxGridDBTCTeAvulso->userToggleCell(1, sel);
+    EXPECT_TRUE(f.btnEnvia->Enabled());
+    EXPECT_TRUE(f.btnCancela->Enabled());
+  });
+}
+
+}  // namespace
+}  // namespace vorta

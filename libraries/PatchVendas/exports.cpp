@@ -5,6 +5,7 @@
 // the table spells each exactly as exported.
 #include <array>
 
+#include "edocs/cte/CTeTransmissao.h"
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "libraries/shell/Shell.h"
@@ -13,10 +14,15 @@ LIB_EXPORT void executa_faturamento(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_Faturamento, modal);
 }
 
+// The e-Doc console on the company's closed CT-e that wait to be sent or
+// resolved, as the CT-e screens hand them over (key 15); always modal.
+LIB_EXPORT void executa_edoc_cte(void*, bool) { vorta::GerenciaCTePendentes(); }
+
 namespace {
 
-const std::array<vorta::ExportEntry, 1> kOwnExports{{
+const std::array<vorta::ExportEntry, 2> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
+    {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
 }};
 
 // The main block: runs once when the host loads the library.

@@ -372,4 +372,51 @@ class TDBNavigator : public TCustomControl {
   void userBtnClick(TNavigateBtn button);
 };
 
+// ---- vertical grid ----------------------------------------------------------------
+
+// One row of a vertical grid: a caption beside one field of the current record.
+struct TcxDBEditorRow {
+  std::string Caption;
+  std::string FieldName;
+  bool Visible = true;
+};
+
+inline constexpr TClassInfo kTcxDBVerticalGrid{"TcxDBVerticalGrid", &kTcxControl};
+
+// The current record of its source shown as rows, a caption beside each
+// field's value; read-only unless told otherwise.
+class TcxDBVerticalGrid : public TCustomControl {
+  VORTA_CLASS(kTcxDBVerticalGrid)
+ public:
+  explicit TcxDBVerticalGrid(TComponent* owner) : TCustomControl(owner) {}
+  TDataSource* DataSource = nullptr;
+  int HeaderWidth = 100;  // the caption column
+  bool Editing = false;   // OptionsData: no editing, inserting or deleting by default
+
+  TcxDBEditorRow* AddRow(const std::string& caption, const std::string& fieldName,
+                         bool visible = true) {
+    rows_.push_back(std::make_unique<TcxDBEditorRow>(TcxDBEditorRow{caption, fieldName, visible}));
+    return rows_.back().get();
+  }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  TcxDBEditorRow* Rows(int index) const { return rows_.at(index).get(); }
+  // The visible row of that caption; nullptr when there is none.
+  TcxDBEditorRow* RowByCaption(const std::string& caption) const {
+    for (const auto& r : rows_)
+      if (r->Visible && r->Caption == caption) return r.get();
+    return nullptr;
+  }
+  // What the row shows: its field's display text on the current record;
+  // empty while the source has no open, non-empty dataset.
+  std::string DisplayText(const TcxDBEditorRow& row) const {
+    TDataSet* ds = DataSource ? DataSource->DataSet() : nullptr;
+    if (!ds || !ds->Active() || ds->IsEmpty()) return {};
+    TField* f = ds->FindField(row.FieldName);
+    return f ? f->DisplayText() : std::string{};
+  }
+
+ private:
+  std::vector<std::unique_ptr<TcxDBEditorRow>> rows_;
+};
+
 }  // namespace vorta

@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/U_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 
@@ -91,7 +92,8 @@ SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0 T
  ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
 )sql";
 
-// The selection: the CT-e under key 1 with what the operations read.
+// The selection: the CT-e under key 1 with what the operations read, in the
+// lists' order of numbers.
 const char* const kCTeSelecionado = R"sql(
 SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO,
        SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
@@ -116,7 +118,16 @@ SELECT C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACE
    AND REC.ID_ENTIDADE (+) = C.ID_RECEBEDOR
    AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
    AND TOM.ID_ENTIDADE (+) = C.TOMADOR_ID_ENTIDADE
- ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
+ ORDER BY C.NUMERO_DOCUMENTO, C.ID_CTE
+)sql";
+
+const char* const kCTePendentes = R"sql(
+SELECT C.ID_CTE
+  FROM VORTA_FIS.CTE C
+ WHERE C.CODIGO_EMPRESA = :EMPRESA
+   AND NVL(C.FECHADO, 0) = 1
+   AND C.SITUACAO IN ('D', 'P')
+ ORDER BY C.ID_CTE
 )sql";
 
 TQuery* Lista(TF_eDoc& f, const char* nome, const char* sql) {
@@ -136,7 +147,8 @@ void Coluna(TcxGridDBTableView* view, const std::string& campo, const std::strin
 using Colunas = std::vector<std::pair<const char*, const char*>>;
 
 void Grade(TF_eDoc& f, TTabSheet* pagina, const char* nomeGrid, const char* nomeView,
-           TDataSource* fonte, const Colunas& colunas, TcxGrid*& grid, TcxGridDBTableView*& view) {
+           TDataSource* fonte, const Colunas& colunas, const std::function<void()>& marcou,
+           TcxGrid*& grid, TcxGridDBTableView*& view) {
   grid = make<TcxGrid>(&f, nomeGrid, pagina);
   grid->Align = alClient;
   view = make<TcxGridDBTableView>(&f, nomeView);
@@ -146,6 +158,7 @@ void Grade(TF_eDoc& f, TTabSheet* pagina, const char* nomeGrid, const char* nome
   sel->DataBinding.FieldName = "SEL";
   sel->Properties.CheckBox = true;
   sel->Caption = "";
+  sel->Properties.OnChange = [marcou](TObject*) { marcou(); };
   for (auto [campo, titulo] : colunas) Coluna(view, campo, titulo);
 }
 
@@ -164,41 +177,43 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
   DS_Cte->SetDataSet(Q_Cte);
   DS_Viagem = make<TDataSource>(&c_, "DS_Viagem");
   DS_Viagem->SetDataSet(Q_Viagem);
-  Grade(c_, c_.TabSheetCTe, "cxGridCTeAvulso", "cxGridDBTCTeAvulso", DS_Cte,
-        {{"MODELO", "Mod"},
-         {"ESPECIE", "Esp"},
-         {"SERIE", "Série"},
-         {"NUMERO_DOCUMENTO", "Documento"},
-         {"SITUACAO_NOTA", "Situação"},
-         {"MODO", "Modo"},
-         {"DESCRICAO_TIPO_CTE", "Tipo Cte"},
-         {"NUMERO_AVERBACAO", "Averbação"},
-         {"SITUACAO_AVERBACAO", "Sit"},
-         {"CODIGO_DESTINATARIO", "Destinatário"},
-         {"NOME_DESTINATARIO", "Razão Social"},
-         {"DATA_EMISSAO", "Emissão"},
-         {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"},
-         {"USUARIO_CRIACAO", "Usuário Criação"},
-         {"CHAVE_ACESSO", "Chave Acesso"}},
-        cxGridCTeAvulso, cxGridDBTCTeAvulso);
-  Grade(c_, c_.TabSheetViagem, "cxGridViagem", "cxGridDBTViagem", DS_Viagem,
-        {{"MODELO", "Mod"},
-         {"ESPECIE", "Esp"},
-         {"SERIE", "Série"},
-         {"NUMERO_DOCUMENTO", "Documento"},
-         {"ID_CTE_VIAGEM", "Viagem"},
-         {"SITUACAO_NOTA", "Situação"},
-         {"MODO", "Modo"},
-         {"CATEGORIA", "Cat"},
-         {"NUMERO_AVERBACAO", "Averbação"},
-         {"SITUACAO_AVERBACAO", "Sit"},
-         {"CODIGO_DESTINATARIO", "Destinatário"},
-         {"NOME_DESTINATARIO", "Razão Social"},
-         {"DATA_EMISSAO", "Emissão"},
-         {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"},
-         {"USUARIO_CRIACAO", "Usuário Criação"},
-         {"CHAVE_ACESSO", "Chave Acesso"}},
-        cxGridViagem, cxGridDBTViagem);
+  Grade(
+      c_, c_.TabSheetCTe, "cxGridCTeAvulso", "cxGridDBTCTeAvulso", DS_Cte,
+      {{"MODELO", "Mod"},
+       {"ESPECIE", "Esp"},
+       {"SERIE", "Série"},
+       {"NUMERO_DOCUMENTO", "Documento"},
+       {"SITUACAO_NOTA", "Situação"},
+       {"MODO", "Modo"},
+       {"DESCRICAO_TIPO_CTE", "Tipo Cte"},
+       {"NUMERO_AVERBACAO", "Averbação"},
+       {"SITUACAO_AVERBACAO", "Sit"},
+       {"CODIGO_DESTINATARIO", "Destinatário"},
+       {"NOME_DESTINATARIO", "Razão Social"},
+       {"DATA_EMISSAO", "Emissão"},
+       {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"},
+       {"USUARIO_CRIACAO", "Usuário Criação"},
+       {"CHAVE_ACESSO", "Chave Acesso"}},
+      [this] { habilitarBotoesSelecao(); }, cxGridCTeAvulso, cxGridDBTCTeAvulso);
+  Grade(
+      c_, c_.TabSheetViagem, "cxGridViagem", "cxGridDBTViagem", DS_Viagem,
+      {{"MODELO", "Mod"},
+       {"ESPECIE", "Esp"},
+       {"SERIE", "Série"},
+       {"NUMERO_DOCUMENTO", "Documento"},
+       {"ID_CTE_VIAGEM", "Viagem"},
+       {"SITUACAO_NOTA", "Situação"},
+       {"MODO", "Modo"},
+       {"CATEGORIA", "Cat"},
+       {"NUMERO_AVERBACAO", "Averbação"},
+       {"SITUACAO_AVERBACAO", "Sit"},
+       {"CODIGO_DESTINATARIO", "Destinatário"},
+       {"NOME_DESTINATARIO", "Razão Social"},
+       {"DATA_EMISSAO", "Emissão"},
+       {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"},
+       {"USUARIO_CRIACAO", "Usuário Criação"},
+       {"CHAVE_ACESSO", "Chave Acesso"}},
+      [this] { habilitarBotoesSelecao(); }, cxGridViagem, cxGridDBTViagem);
   btnDesfazerFaturamentoCTe = make<TButton>(&c_, "btnDesfazerFaturamentoCTe", c_.TabSheetViagem);
   btnDesfazerFaturamentoCTe->Caption = "Desfazer Manifestação";
   btnDesfazerFaturamentoCTe->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
@@ -291,6 +306,9 @@ TQuery* TCTeTransmissao::selecionarCTe() {
 }
 
 void TCTeTransmissao::habilitarBotoesSelecao() {
+  // The tick is the row's before the selection is read.
+  TQuery* lista = listaAtiva();
+  if (lista->State() == dsEdit) lista->Post();
   TQuery& selecao = *selecionarCTe();
   std::string especie;
   bool foraDoSistema = false;
@@ -348,6 +366,19 @@ void TF_eDoc::gerenciarViagem() {
 
 TQuery* TF_eDoc::selecionarCTe() {
   return static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).selecionarCTe();
+}
+
+void GerenciaCTePendentes() {
+  Owned<TQuery> pendentes = AbreQuery(kCTePendentes, {{"EMPRESA", EmpresaAtual()}});
+  LimpaClausulaIn(15);
+  for (pendentes->First(); !pendentes->Eof(); pendentes->Next())
+    InsereClausulaIn(15, pendentes->FieldByName("ID_CTE")->Value());
+  F_eDoc = make<TF_eDoc>(ShellApplication(), "F_eDoc");
+  ScopeExit libera([] {
+    if (F_eDoc) F_eDoc->Free();
+    F_eDoc = nullptr;
+  });
+  F_eDoc->gerenciarCTe();
 }
 
 }  // namespace vorta

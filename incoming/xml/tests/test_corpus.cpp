@@ -9,6 +9,8 @@
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/PlanCheck.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 
 namespace vorta {
@@ -19,6 +21,27 @@ using ::testing::IsEmpty;
 const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "incoming" / "xml";
 
 using IncomingXmlCorpus = FrameTest;
+
+const std::vector<CorpusScreen>& Telas() {
+  static const std::vector<CorpusScreen> telas = {
+      CorpusScreenOf<TF_Dados_XML_Novo>("U_Dados_XML_Novo"),
+      CorpusScreenOf<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+          "U_Nota_Entrada_Detalhe_Item_RegrasImposto"),
+  };
+  return telas;
+}
+
+// Units of the area that hold no screen.
+const std::set<std::string> kSemTela = {"DocumentoFiscalXML", "ImpostosDocumentoXML",
+                                        "U_RegraImpostoEntrada"};
+
+TEST_F(IncomingXmlCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
+  EXPECT_THAT(ScreensFailures(db.connection(), Telas()), IsEmpty());
+}
+
+TEST(IncomingXmlCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
+  EXPECT_THAT(UnitsLeftOut(kArea, Telas(), kSemTela), IsEmpty());
+}
 
 TEST_F(IncomingXmlCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
   EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());

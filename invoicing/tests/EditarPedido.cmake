@@ -1,0 +1,72 @@
+# A person edits an order of the branch from the expedition tab, closes it,
+# ships it on a new romaneio and invoices that romaneio through the host on a
+# new demo database; the database then holds the item at its released price,
+# the order closed and invoiced on the romaneio, with its note and title.
+include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
+host_flow_run()
+
+# The price under the release is refused before the released one is taken.
+if(NOT console MATCHES "<< warning: Valor unitário não pode ser menor que 16,9000 !")
+  message(FATAL_ERROR "The price below the release was not refused:\n${console}")
+endif()
+
+# The last look lists romaneio 9 invoiced, with its plate and three notes.
+host_flow_last_show(listing)
+if(NOT listing MATCHES "\\| 9 \\| 0 \\|[^|\n]*\\| GYN2B45 \\| [0-9/]+ \\| [0-9/]+ \\| 3 \\| 3 \\|")
+  message(FATAL_ERROR "Romaneio 9 is not listed as invoiced with three notes:\n${listing}")
+endif()
+
+# The forequarter at the released price, below the table's floor (18,40 less
+# 5 %), which the item keeps beside it; the release is the manager's.
+string(CONCAT query
+  "SELECT I.SEQUENCIAL_PRODUTO PRODUTO, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA TABELA, "
+  "I.VALOR_UNITARIO_MINIMO MINIMO, I.QUANTIDADE_EXPEDIDO CAIXAS, I.QUANTIDADE_PESO PESO "
+  "FROM VORTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = 11 "
+  "ORDER BY I.SEQUENCIAL_ITEM_PEDIDO")
+host_flow_expect_rows("The items of order 5011 after editing" "${query}" [=[
+PRODUTO | VALOR_UNITARIO | TABELA | MINIMO | CAIXAS | PESO
+--------+----------------+--------+--------+--------+------
+      1 |           21.9 |        |        |     36 | 897.5
+      2 |           16.9 |  17.48 |   16.9 |     18 | 450.5
+(2 rows)
+]=])
+string(CONCAT query
+  "SELECT L.CODIGO_CLIENTE CLIENTE, L.SEQUENCIAL_PRODUTO PRODUTO, L.PRECO_ANTERIOR, "
+  "L.PRECO_LIBERADO, L.USUARIO FROM VORTA_VEN.LIBERACAO_PRECO L ORDER BY 1")
+host_flow_expect_rows("The price releases" "${query}" [=[
+CLIENTE | PRODUTO | PRECO_ANTERIOR | PRECO_LIBERADO | USUARIO
+--------+---------+----------------+----------------+--------
+     13 |       2 |           18.4 |           16.9 | DEMO
+(1 row)
+]=])
+
+# Closed by the person, put on romaneio 9 with the two orders expedited
+# before it, each invoiced with one note and one title; the romaneio has the
+# carrier, plate and seal typed on its detail.
+string(CONCAT query
+  "SELECT P.NUMERO_PEDIDO, P.FECHADO, P.SITUACAO, P.SEQUENCIAL_ROMANEIO ROMANEIO, "
+  "P.USUARIO_ALTERACAO USUARIO, "
+  "(SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = "
+  "P.SEQUENCIAL_PEDIDO AND NS.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO) NOTAS, "
+  "(SELECT COUNT(*) FROM VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE "
+  "RT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) TITULOS "
+  "FROM VORTA_VEN.PEDIDO P WHERE P.CODIGO_EMPRESA = 2 ORDER BY 1")
+host_flow_expect_rows("The branch's orders after invoicing" "${query}" [=[
+NUMERO_PEDIDO | FECHADO | SITUACAO | ROMANEIO | USUARIO | NOTAS | TITULOS
+--------------+---------+----------+----------+---------+-------+--------
+         5011 |       1 | F        |        9 | DEMO    | 1     | 1
+         5012 |         | F        |        9 |         | 1     | 1
+         5013 |         | F        |        9 |         | 1     | 1
+(3 rows)
+]=])
+string(CONCAT query
+  "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA EMPRESA, R.SEQUENCIAL_TRANSPORTADORA "
+  "TRANSPORTADORA, R.PLACA_VEICULO, R.UF_PLACA, R.NUMERO_LACRE "
+  "FROM VORTA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO > 8")
+host_flow_expect_rows("The new romaneio" "${query}" [=[
+SEQUENCIAL_ROMANEIO | EMPRESA | TRANSPORTADORA | PLACA_VEICULO | UF_PLACA | NUMERO_LACRE
+--------------------+---------+----------------+---------------+----------+-------------
+                  9 |       2 |              1 | GYN2B45       | GO       | 0045901
+(1 row)
+]=])
+file(REMOVE "${DB}")

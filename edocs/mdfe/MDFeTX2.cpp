@@ -1,0 +1,266 @@
+#include "edocs/mdfe/MDFeTX2.h"
+
+#include "edocs/console/U_eDoc.h"
+#include "edocs/nfe/NFeTX2.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+using ParamList = std::vector<std::pair<std::string, Variant>>;
+
+// Every query's aliases are the tag names and its last column is the key,
+// never written; an empty value comes back NULL and leaves its tag out.
+
+const char* const kEmpresaMDFe = R"sql(
+SELECT M.CODIGO_EMPRESA FROM VORTA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE
+)sql";
+
+const char* const kMDFe = R"sql(
+SELECT '3.00' versao_2,
+       'MDFe' || M.CHAVE_ACESSO id_3,
+       LPAD(UF.CODIGO_IBGE, 2, '0') cUF_5,
+       M.TIPO_AMBIENTE tpAmb_6,
+       M.TIPO_EMITENTE tpEmit_7,
+       CASE M.TIPO_TRANSPORTADOR WHEN 'ETC' THEN 1 WHEN 'TAC' THEN 2 WHEN 'CTC' THEN 3 END tpTransp_20,
+       LPAD(NVL(M.MODELO_CODIGO_DOCUMENTO, '58'), 2, '0') mod_8,
+       M.SERIE serie_9,
+       M.NUMERO_MDFE nMDF_10,
+       LPAD(M.ID_MDFE, 8, '0') cMDF_11,
+       M.CHAVE_ACESSO_DIGITO cDV_12,
+       M.MODALIDADE_TRANSPORTE modal_13,
+       TO_CHAR(M.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' dhEmi_14,
+       M.FORMA_EMISSAO tpEmis_15,
+       M.PROCESSO_EMISSAO procEmi_16,
+       M.PROCESSO_EMISSAO_VERSAO verProc_17,
+       M.UF_CARREGAMENTO_INICIAL UFIni_18,
+       M.UF_DESCARREGAMENTO_FINAL UFFim_19,
+       VORTA.SO_NUMERO(E.CGC) CNPJ_26,
+       VORTA.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_27,
+       E.RAZAO_SOCIAL xNome_28,
+       E.NOME_FANTASIA xFant_29,
+       E.ENDERECO xLgr_31,
+       E.NUMERO nro_32,
+       E.BAIRRO xBairro_34,
+       LPAD(E.CODIGO_MUNICIPIO, 7, '0') cMun_35,
+       E.CIDADE xMun_36,
+       VORTA.SO_NUMERO(E.CEP) CEP_37,
+       E.UF UF_38,
+       VORTA.SO_NUMERO(E.TELEFONE) fone_39,
+       E.MAIL_FATURAMENTO_SAIDA email_40,
+       M.PROCESSO_EMISSAO_VERSAO versaoModal_42,
+       CASE WHEN M.TOTAL_QUANTIDADE_CTE > 0 THEN M.TOTAL_QUANTIDADE_CTE END qCTe_69,
+       CASE WHEN M.TOTAL_QUANTIDADE_CT > 0 THEN M.TOTAL_QUANTIDADE_CT END qCT_70,
+       CASE WHEN M.TOTAL_QUANTIDADE_NFE > 0 THEN M.TOTAL_QUANTIDADE_NFE END qNFe_71,
+       CASE WHEN M.TOTAL_QUANTIDADE_NF > 0 THEN M.TOTAL_QUANTIDADE_NF END qNF_72,
+       REPLACE(TO_CHAR(M.TOTAL_VALOR_MERCADORIA_TRANSP, 'FM999999990.00'), ',', '.') vCarga_73,
+       M.TOTAL_UNIDADE_MEDIDA_CARGA cUnid_74,
+       TRIM(REPLACE(TO_CHAR(M.TOTAL_PESO_BRUTO_CARGA + 0.0001, '999999990.0000'), ',', '.')) qCarga_75,
+       M.INFORMACAO_FISCO infAdFisco_79,
+       M.INFORMACAO_COMPLEMENTAR infCpl_80,
+       LPAD(M.TIPO_CARGA, 2, '0') tpCarga_200,
+       M.PRODUTO_PREDOMINANTE xProd_201,
+       M.CEAN cEAN_202,
+       VORTA.SO_NUMERO(CF.CODIGO_NCM) NCM_203,
+       VORTA.SO_NUMERO(M.CEP_INICIAL) CEP_204,
+       VORTA.SO_NUMERO(M.CEP_FINAL) CEP_207,
+       P.CNPJ_RESP_TECNICO CNPJ_179,
+       P.CONTATO_RESP_TECNICO XCONTATO_180,
+       P.EMAIL_RESP_TECNICO EMAIL_181,
+       P.FONE_RESP_TECNICO FONE_182,
+       CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 THEN P.ID_CSRT_RESP_TECNICO END idCSRT_183,
+       CASE WHEN P.ENVIA_HASH_RESP_TECNICO = 1 THEN :HASHCSRT END hashCSRT_184,
+       M.ID_MDFE
+  FROM VORTA_FIS.MDFE M
+  JOIN VORTA_NFE.PARAMETROS P ON P.CODIGO_EMPRESA = M.CODIGO_EMPRESA
+  LEFT JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA
+  LEFT JOIN VORTA_MAT.ESTADO UF ON UF.UF = E.UF
+  LEFT JOIN VORTA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL
+ WHERE M.ID_MDFE = :ID_MDFE
+)sql";
+
+const char* const kChaveMDFe = R"sql(
+SELECT M.CHAVE_ACESSO FROM VORTA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE
+)sql";
+
+const char* const kCarregamentos = R"sql(
+SELECT DISTINCT LPAD(L.MUNICIPIO_CODIGO, 7, '0') cMunCarrega_21,
+       SUBSTR(L.MUNICIPIO_NOME, 1, 60) xMunCarrega_22,
+       0 CHAVE
+  FROM VORTA_FIS.MDFE_LOCAL_CARREGAMENTO L
+ WHERE L.ID_MDFE = :ID_MDFE
+)sql";
+
+const char* const kPercurso = R"sql(
+SELECT P.UF UFPer_24, P.ID_MDFE_UF_PERCURSO
+  FROM VORTA_FIS.MDFE_UF_PERCURSO P
+ WHERE P.ID_MDFE = :ID_MDFE
+ ORDER BY P.ID_MDFE_UF_PERCURSO
+)sql";
+
+const char* const kDescarregamentos = R"sql(
+SELECT C.CODIGO_MUNICIPIO_IBGE cMunDescarga_46,
+       MAX(C.DESCRICAO) xMunDescarga_47,
+       MAX(C.ID_CIDADE) ID_CIDADE
+  FROM VORTA_FIS.MDFE_DOCUMENTO D
+  JOIN VORTA_FIN.CIDADE C ON C.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID
+ WHERE D.ID_MDFE = :ID_MDFE
+ GROUP BY C.CODIGO_MUNICIPIO_IBGE
+ ORDER BY C.CODIGO_MUNICIPIO_IBGE
+)sql";
+
+// The documents of one unloading municipality; the linked CT-e's or note's
+// own key wins over the key typed on the document.
+const char* const kDocumentosCTe = R"sql(
+SELECT NVL(CT.CHAVE_ACESSO, D.CHAVE_ACESSO) chCTe_49, D.ID_MDFE_DOCUMENTO
+  FROM VORTA_FIS.MDFE_DOCUMENTO D
+  JOIN VORTA_FIN.CIDADE C ON C.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID
+  LEFT JOIN VORTA_FIS.CTE CT ON CT.ID_CTE = D.ID_CTE
+ WHERE D.ID_MDFE = :ID_MDFE AND C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO AND D.MODELO_TIPO = 1
+ ORDER BY D.ID_MDFE_DOCUMENTO
+)sql";
+
+const char* const kDocumentosNFe = R"sql(
+SELECT NVL(NF.CHAVE_ACESSO, D.CHAVE_ACESSO) chNFe_58, D.ID_MDFE_DOCUMENTO
+  FROM VORTA_FIS.MDFE_DOCUMENTO D
+  JOIN VORTA_FIN.CIDADE C ON C.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID
+  LEFT JOIN VORTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = D.ID_NOTA
+ WHERE D.ID_MDFE = :ID_MDFE AND C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO AND D.MODELO_TIPO = 3
+ ORDER BY D.ID_MDFE_DOCUMENTO
+)sql";
+
+const char* const kLacres = R"sql(
+SELECT L.NUMERO_LACRE nLacre_77, L.ID_MDFE_LACRE
+  FROM VORTA_FIS.MDFE_LACRE L
+ WHERE L.ID_MDFE = :ID_MDFE
+ ORDER BY L.ID_MDFE_LACRE
+)sql";
+
+const char* const kMotoristas = R"sql(
+SELECT M.NOME xNome_rodo_13, VORTA.SO_NUMERO(M.CPF) CPF_rodo_14, M.ID_MDFE_MOTORISTA
+  FROM VORTA_FIS.MDFE_MOTORISTA M
+ WHERE M.ID_MDFE = :ID_MDFE
+ ORDER BY M.ID_MDFE_MOTORISTA
+)sql";
+
+const char* const kSeguros = R"sql(
+SELECT CASE S.RESPONSAVEL_SEGURO WHEN 4 THEN 1 WHEN 5 THEN 2 ELSE S.RESPONSAVEL_SEGURO END respSeg_153,
+       S.CNPJ_RESPONSAVEL CNPJ_154,
+       S.NOME_SEGURADORA xSeg_156,
+       S.CNPJ_SEGURADORA CNPJ_157,
+       S.NUMERO_APOLICE nApol_158,
+       S.ID_MDFE_SEGURO
+  FROM VORTA_FIS.MDFE_SEGURO S
+ WHERE S.ID_MDFE = :ID_MDFE
+ ORDER BY S.ID_MDFE_SEGURO
+)sql";
+
+const char* const kAverbacoes = R"sql(
+SELECT TRIM(A.NUMERO_AVERBACAO) nAver_159, A.ID_MDFE_SEGURO_AVERBACAO
+  FROM VORTA_FIS.MDFE_SEGURO_AVERBACAO A
+ WHERE A.ID_MDFE_SEGURO = :ID_MDFE_SEGURO AND TRIM(A.NUMERO_AVERBACAO) IS NOT NULL
+ ORDER BY A.ID_MDFE_SEGURO_AVERBACAO
+)sql";
+
+const char* const kGravarTX2 = R"sql(
+UPDATE VORTA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID_MDFE
+)sql";
+
+void Grupo(std::vector<std::string>& lista, const std::string& abre, const std::string& fecha,
+           TDataSet& q) {
+  lista.push_back(abre);
+  TNFeTX2::escreverTagsTX2(lista, q);
+  lista.push_back(fecha);
+}
+
+void Grupos(std::vector<std::string>& lista, const char* sql, const ParamList& params,
+            const std::string& nome) {
+  Owned<TQuery> q = AbreQuery(sql, params);
+  for (q->First(); !q->Eof(); q->Next()) Grupo(lista, "incluir" + nome, "salvar" + nome, *q);
+}
+
+}  // namespace
+
+void TMDFeTX2::montarTX2MDFe(TMDFe& mdfe, double lote) {
+  mdfe.MDFe.clear();
+  std::vector<std::string>& lista = mdfe.MDFe;
+  const double id = mdfe.id_mdfe;
+  const ParamList porId = {{"ID_MDFE", Variant(id)}};
+  Owned<TQuery> empresa = AbreQuery(kEmpresaMDFe, porId);
+  if (!empresa->IsEmpty()) c_.abrirParametros(empresa->FieldByName("CODIGO_EMPRESA")->Value());
+
+  // The technical responsible's hash, by the published rule: the company's
+  // CSRT code followed by the MDF-e's access key.
+  std::string hash;
+  if (!c_.Q_Parametros->IsEmpty() &&
+      ValorOuZero(c_.Q_Parametros->FieldByName("ENVIA_HASH_RESP_TECNICO")->Value()) == 1) {
+    const std::string csrt = c_.Q_Parametros->FieldByName("CSRT_RESP_TECNICO")->AsString();
+    Owned<TQuery> chave = AbreQuery(kChaveMDFe, porId);
+    const std::string ch = chave->IsEmpty() ? "" : Trim(chave->Fields(0)->AsString());
+    if (!csrt.empty() && !ch.empty()) hash = TNFeTX2::hashCSRT(csrt, ch);
+  }
+
+  Owned<TQuery> cab = AbreQuery(
+      kMDFe, {{"ID_MDFE", Variant(id)}, {"HASHCSRT", hash.empty() ? Variant() : Variant(hash)}});
+  mdfe.chave_acesso = cab->IsEmpty() ? "" : Copy(cab->Fields(1)->AsString(), 5, 44);
+  if (Trim(mdfe.chave_acesso).empty())
+    throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
+
+  lista.push_back("incluirenviMDFe");
+  lista.push_back("idLote=" + FloatToStr(lote));
+  lista.push_back("versao=3.00");
+  TNFeTX2::escreverTagsTX2(lista, *cab);
+  lista.push_back("salvarenviMDFe");
+
+  Grupos(lista, kCarregamentos, porId, "infMunCarrega");
+  Grupos(lista, kPercurso, porId, "infPercurso");
+  montarDescarregamentos(lista, id);
+  Grupos(lista, kLacres, porId, "lacres");
+  Grupos(lista, kMotoristas, porId, "condutor");
+  montarSeguros(lista, id);
+
+  gravarTX2MDFe(mdfe);
+}
+
+void TMDFeTX2::montarDescarregamentos(std::vector<std::string>& lista, double id) {
+  Owned<TQuery> mun = AbreQuery(kDescarregamentos, {{"ID_MDFE", Variant(id)}});
+  for (mun->First(); !mun->Eof(); mun->Next()) {
+    lista.push_back("incluirinfMunDescarga");
+    TNFeTX2::escreverTagsTX2(lista, *mun);
+    const ParamList doMunicipio = {{"ID_MDFE", Variant(id)},
+                                   {"MUNICIPIO", mun->Fields(0)->Value()}};
+    Grupos(lista, kDocumentosCTe, doMunicipio, "infCTe");
+    Grupos(lista, kDocumentosNFe, doMunicipio, "infNFe");
+    lista.push_back("salvarinfMunDescarga");
+  }
+}
+
+void TMDFeTX2::montarSeguros(std::vector<std::string>& lista, double id) {
+  Owned<TQuery> seg = AbreQuery(kSeguros, {{"ID_MDFE", Variant(id)}});
+  for (seg->First(); !seg->Eof(); seg->Next()) {
+    lista.push_back("incluirseg");
+    TNFeTX2::escreverTagsTX2(lista, *seg);
+    Owned<TQuery> aver =
+        AbreQuery(kAverbacoes, {{"ID_MDFE_SEGURO", seg->FieldByName("ID_MDFE_SEGURO")->Value()}});
+    for (aver->First(); !aver->Eof(); aver->Next())
+      Grupo(lista, "INCLUIRNAVER", "SALVARNAVER", *aver);
+    lista.push_back("salvarseg");
+  }
+}
+
+void TMDFeTX2::gravarTX2MDFe(const TMDFe& mdfe) {
+  std::string texto;
+  for (const std::string& linha : mdfe.MDFe) texto += linha + "\r\n";
+  try {
+    ExecutaSQL(kGravarTX2, {{"TX2", Variant(texto)}, {"ID_MDFE", Variant(mdfe.id_mdfe)}});
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace vorta

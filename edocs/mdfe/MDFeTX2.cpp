@@ -147,6 +147,94 @@ SELECT M.NOME xNome_rodo_13, VORTA.SO_NUMERO(M.CPF) CPF_rodo_14, M.ID_MDFE_MOTOR
  ORDER BY M.ID_MDFE_MOTORISTA
 )sql";
 
+// The traction unit (vehicle 1) with the MDF-e's registration; the toll
+// vouchers' vehicle category only under note 2021.001.
+const char* const kRodo = R"sql(
+SELECT LPAD(M.RNTRC, 8, '0') RNTRC_rodo_2,
+       V.CODIGO_INTERNO cInt_rodo_5,
+       V.PLACA placa_rodo_6,
+       V.TARA tara_rodo_7,
+       V.CAPACIDADE_KG capKG_rodo_8,
+       V.CAPACIDADE_M3 capM3_rodo_9,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 AND V.PROPRIETARIO_TIPO = 'F' THEN V.PROPRIETARIO_CPF_CNPJ END CPF_rodo_28,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 AND V.PROPRIETARIO_TIPO = 'J' THEN V.PROPRIETARIO_CPF_CNPJ END CNPJ_rodo_29,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN LPAD(V.PROPRIETARIO_RNTRC, 8, '0') END RNTRC_rodo_11,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN V.PROPRIETARIO_NOME END xNome_rodo_30,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN V.PROPRIETARIO_IE END IE_rodo_31,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN V.PROPRIETARIO_UF END UF_rodo_32,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN '2' END tpProp_33,
+       V.TIPO_RODADO tpRod_rodo_34,
+       V.TIPO_CARROCERIA tpCar_rodo_35,
+       V.UF UF_rodo_36,
+       CASE WHEN :NT_2021_001 = 1 THEN
+         (SELECT LPAD(MAX(P.COMBINACAO_VEICULAR), 2, '0')
+            FROM VORTA_FIS.MDFE_VALE_PEDAGIO P WHERE P.ID_MDFE = M.ID_MDFE) END CATEGCOMBVEIC_RODO_213,
+       M.ID_MDFE
+  FROM VORTA_FIS.MDFE M
+  LEFT JOIN VORTA_FIS.MDFE_VEICULO V ON V.ID_MDFE = M.ID_MDFE AND V.ORDEM = 1
+ WHERE M.ID_MDFE = :ID_MDFE
+)sql";
+
+const char* const kCIOT = R"sql(
+SELECT LPAD(C.REGISTRO_CIOT, 12, '0') CIOT_rodo_3, C.CNPJ_RESPONSAVEL_CIOT CNPJ_rodo_161, C.ID_MDFE_CIOT
+  FROM VORTA_FIS.MDFE_CIOT C
+ WHERE C.ID_MDFE = :ID_MDFE AND TRIM(C.REGISTRO_CIOT) IS NOT NULL
+   AND TRIM(C.CNPJ_RESPONSAVEL_CIOT) IS NOT NULL
+ ORDER BY C.ID_MDFE_CIOT
+)sql";
+
+const char* const kReboques = R"sql(
+SELECT V.CODIGO_INTERNO cInt_rodo_16,
+       V.PLACA placa_rodo_17,
+       V.TARA tara_rodo_18,
+       V.CAPACIDADE_KG capKG_rodo_19,
+       V.CAPACIDADE_M3 capM3_rodo_20,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 AND V.PROPRIETARIO_TIPO = 'F' THEN V.PROPRIETARIO_CPF_CNPJ END CPF_rodo_37,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 AND V.PROPRIETARIO_TIPO = 'J' THEN V.PROPRIETARIO_CPF_CNPJ END CNPJ_rodo_38,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN LPAD(V.PROPRIETARIO_RNTRC, 8, '0') END RNTRC_rodo_22,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN V.PROPRIETARIO_NOME END xNome_rodo_39,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN V.PROPRIETARIO_IE END IE_rodo_40,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN V.PROPRIETARIO_UF END UF_rodo_41,
+       CASE WHEN V.OUTRO_PROPRIETARIO <> 0 THEN '2' END tpProp_42,
+       V.TIPO_CARROCERIA tpCar_rodo_43,
+       V.UF UF_rodo_44,
+       V.ORDEM
+  FROM VORTA_FIS.MDFE_VEICULO V
+ WHERE V.ID_MDFE = :ID_MDFE AND V.ORDEM IN (2, 3, 4) AND TRIM(V.CODIGO_INTERNO) IS NOT NULL
+ ORDER BY V.ORDEM
+)sql";
+
+const char* const kValesPedagio = R"sql(
+SELECT P.CNPJ_FORNECEDOR CNPJForn_rodo_25,
+       P.CNPJ_PAGADOR CNPJPg_rodo_26,
+       P.NUMERO_COMPRA nCompra_rodo_27,
+       REPLACE(TO_CHAR(P.VALOR, 'FM999999990.00'), ',', '.') vValePed_rodo_71,
+       CASE WHEN :NT_2021_001 = 1 THEN P.TIPO END tpValePed_rodo_212,
+       P.ID_MDFE_VALE_PEDAGIO
+  FROM VORTA_FIS.MDFE_VALE_PEDAGIO P
+ WHERE P.ID_MDFE = :ID_MDFE
+ ORDER BY P.ID_MDFE_VALE_PEDAGIO
+)sql";
+
+// The contracting party goes only on a manifest without a complete CIOT
+// and without toll vouchers.
+const char* const kContratantes = R"sql(
+SELECT C.CPF CPF_rodo_172,
+       C.CNPJ CNPJ_rodo_173,
+       C.NOME xNome_210,
+       C.ID_ESTRANGEIRO idEstrangeiro_211,
+       CASE WHEN :NT_2022_001 = 1 THEN C.NUMERO_CONTRATO END NroContrato_219,
+       CASE WHEN :NT_2022_001 = 1 THEN REPLACE(TO_CHAR(C.VALOR_GLOBAL_CONTRATO, 'FM999999990.00'), ',', '.') END vContratoGlobal_220,
+       C.ID_MDFE_CONTRATANTE
+  FROM VORTA_FIS.MDFE_CONTRATANTE C
+ WHERE C.ID_MDFE = :ID_MDFE
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.MDFE_CIOT T
+                    WHERE T.ID_MDFE = C.ID_MDFE AND TRIM(T.REGISTRO_CIOT) IS NOT NULL
+                      AND TRIM(T.CNPJ_RESPONSAVEL_CIOT) IS NOT NULL)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_FIS.MDFE_VALE_PEDAGIO P WHERE P.ID_MDFE = C.ID_MDFE)
+ ORDER BY C.ID_MDFE_CONTRATANTE
+)sql";
+
 const char* const kSeguros = R"sql(
 SELECT CASE S.RESPONSAVEL_SEGURO WHEN 4 THEN 1 WHEN 5 THEN 2 ELSE S.RESPONSAVEL_SEGURO END respSeg_153,
        S.CNPJ_RESPONSAVEL CNPJ_154,
@@ -220,7 +308,7 @@ void TMDFeTX2::montarTX2MDFe(TMDFe& mdfe, double lote) {
   Grupos(lista, kPercurso, porId, "infPercurso");
   montarDescarregamentos(lista, id);
   Grupos(lista, kLacres, porId, "lacres");
-  Grupos(lista, kMotoristas, porId, "condutor");
+  montarRodoviario(lista, id);
   montarSeguros(lista, id);
 
   gravarTX2MDFe(mdfe);
@@ -237,6 +325,25 @@ void TMDFeTX2::montarDescarregamentos(std::vector<std::string>& lista, double id
     Grupos(lista, kDocumentosNFe, doMunicipio, "infNFe");
     lista.push_back("salvarinfMunDescarga");
   }
+}
+
+void TMDFeTX2::montarRodoviario(std::vector<std::string>& lista, double id) {
+  const Variant nt2021001(c_.notaTecnicaVigente("2021.001", "1.01", id) ? 1 : 0);
+  const Variant nt2022001(c_.notaTecnicaVigente("2022.001", "1", id) ? 1 : 0);
+  Owned<TQuery> rodo = AbreQuery(kRodo, {{"ID_MDFE", Variant(id)}, {"NT_2021_001", nt2021001}});
+  if (!rodo->IsEmpty()) Grupo(lista, "incluirRodo", "salvarRodo", *rodo);
+  rodo.reset();
+  Owned<TQuery> ciot = AbreQuery(kCIOT, {{"ID_MDFE", Variant(id)}});
+  for (ciot->First(); !ciot->Eof(); ciot->Next())
+    Grupo(lista, "INCLUIRINFCIOT", "SALVARINFCIOT", *ciot);
+  ciot.reset();
+  Grupos(lista, kMotoristas, {{"ID_MDFE", Variant(id)}}, "condutor");
+  Grupos(lista, kReboques, {{"ID_MDFE", Variant(id)}}, "veicReboque");
+  Grupos(lista, kValesPedagio, {{"ID_MDFE", Variant(id)}, {"NT_2021_001", nt2021001}}, "disp");
+  Owned<TQuery> contratantes =
+      AbreQuery(kContratantes, {{"ID_MDFE", Variant(id)}, {"NT_2022_001", nt2022001}});
+  for (contratantes->First(); !contratantes->Eof(); contratantes->Next())
+    Grupo(lista, "INCLUIRINFCONTRATANTE", "SALVARINFCONTRATANTE", *contratantes);
 }
 
 void TMDFeTX2::montarSeguros(std::vector<std::string>& lista, double id) {

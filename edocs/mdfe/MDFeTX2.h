@@ -2,7 +2,8 @@
 // An MDF-e written as the document manager's TX2 text: the batch header and
 // main group between "incluirenviMDFe" and "salvarenviMDFe", then the
 // loading places, the route, the unloading places with the documents they
-// receive, the seals, the drivers and the insurance with its endorsements,
+// receive, the seals, the road modal (vehicles, CIOT, drivers, trailers,
+// toll vouchers, contracting party) and the insurance with its endorsements,
 // each row between its own include/save markers. The column aliases are
 // the tag names; the manager reads them without regard to case.
 #include <string>
@@ -32,6 +33,7 @@ class TMDFeTX2 {
 
  private:
   void montarDescarregamentos(std::vector<std::string>& lista, double id);
+  void montarRodoviario(std::vector<std::string>& lista, double id);
   void montarSeguros(std::vector<std::string>& lista, double id);
 
   TF_eDoc& c_;

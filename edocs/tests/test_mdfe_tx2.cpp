@@ -110,6 +110,9 @@ TEST_F(MDFeTX2Test, MDFeSemFilhosEscreveSoOLoteEOGrupoPrincipal) {
       "EMAIL_181=suporte@exemplo.com.br",
       "FONE_182=3433330000",
       "salvarenviMDFe",
+      // the road modal is the manifest's own row: it goes out even empty
+      "incluirRodo",
+      "salvarRodo",
   };
   EXPECT_EQ(l, esperado);
 
@@ -185,6 +188,8 @@ TEST_F(MDFeTX2Test, GruposFilhosNaOrdemComOsDocumentosDeCadaDescarregamento) {
       "incluirlacres",
       "NLACRE_77=L-77",
       "salvarlacres",
+      "incluirRodo",
+      "salvarRodo",
       "incluircondutor",
       "XNOME_RODO_13=JOSE DA SILVA",
       "CPF_RODO_14=12345678909",
@@ -206,6 +211,87 @@ TEST_F(MDFeTX2Test, GruposFilhosNaOrdemComOsDocumentosDeCadaDescarregamento) {
       "salvarseg",
   };
   EXPECT_EQ(filhos, esperado);
+}
+
+// Under note 2021.001 the vehicle category and the voucher type go out; a
+// toll voucher (or a complete CIOT) keeps the contracting party out.
+TEST_F(MDFeTX2Test, ModalRodoviarioComReboquesValesEContratantePorNotaTecnica) {
+  NovoMDFe();
+  for (const char* sql : {
+           "UPDATE VORTA_FIS.MDFE SET RNTRC = '12345' WHERE ID_MDFE = 42",
+           "INSERT INTO VORTA_FIS.MDFE_VEICULO (ID_MDFE_VEICULO, ID_MDFE, ORDEM, CODIGO_INTERNO, "
+           "PLACA, TARA, CAPACIDADE_KG, OUTRO_PROPRIETARIO, TIPO_RODADO, TIPO_CARROCERIA, UF) "
+           "VALUES (1, 42, 1, 'CAV1', 'ABC1D23', 9000, 30000, 0, '03', '02', 'MG')",
+           // trailer 2 has no code: it is not listed
+           "INSERT INTO VORTA_FIS.MDFE_VEICULO (ID_MDFE_VEICULO, ID_MDFE, ORDEM, PLACA) "
+           "VALUES (2, 42, 2, 'XXX0000')",
+           "INSERT INTO VORTA_FIS.MDFE_VEICULO (ID_MDFE_VEICULO, ID_MDFE, ORDEM, CODIGO_INTERNO, "
+           "PLACA, TARA, CAPACIDADE_KG, OUTRO_PROPRIETARIO, PROPRIETARIO_TIPO, "
+           "PROPRIETARIO_CPF_CNPJ, PROPRIETARIO_RNTRC, PROPRIETARIO_NOME, PROPRIETARIO_IE, "
+           "PROPRIETARIO_UF, TIPO_CARROCERIA, UF) VALUES (3, 42, 3, 'REB3', 'DEF4G56', 7000, "
+           "25000, 1, 'F', '12345678909', '777', 'JOAO CARRETEIRO', 'ISENTO', 'SP', '02', 'SP')",
+           "INSERT INTO VORTA_FIS.MDFE_CIOT VALUES (1, 42, '123', NULL)",
+           "INSERT INTO VORTA_FIS.MDFE_CONTRATANTE (ID_MDFE_CONTRATANTE, ID_MDFE, CNPJ, NOME, "
+           "NUMERO_CONTRATO, VALOR_GLOBAL_CONTRATO) VALUES (1, 42, '33444555000181', "
+           "'CLIENTE MODELO', 'CT-9', 1500)",
+       })
+    db.exec(sql);
+  auto depoisDoPrincipal = [](const std::vector<std::string>& l) {
+    auto fim = std::find(l.begin(), l.end(), "salvarenviMDFe");
+    return std::vector<std::string>(fim + 1, l.end());
+  };
+
+  // No note in force and an incomplete CIOT: the contracting party goes, without its contract.
+  EXPECT_EQ(depoisDoPrincipal(Monta()), (std::vector<std::string>{"incluirRodo",
+                                                                  "RNTRC_RODO_2=00012345",
+                                                                  "CINT_RODO_5=CAV1",
+                                                                  "PLACA_RODO_6=ABC1D23",
+                                                                  "TARA_RODO_7=9000",
+                                                                  "CAPKG_RODO_8=30000",
+                                                                  "TPROD_RODO_34=03",
+                                                                  "TPCAR_RODO_35=02",
+                                                                  "UF_RODO_36=MG",
+                                                                  "salvarRodo",
+                                                                  "incluirveicReboque",
+                                                                  "CINT_RODO_16=REB3",
+                                                                  "PLACA_RODO_17=DEF4G56",
+                                                                  "TARA_RODO_18=7000",
+                                                                  "CAPKG_RODO_19=25000",
+                                                                  "CPF_RODO_37=12345678909",
+                                                                  "RNTRC_RODO_22=00000777",
+                                                                  "XNOME_RODO_39=JOAO CARRETEIRO",
+                                                                  "IE_RODO_40=ISENTO",
+                                                                  "UF_RODO_41=SP",
+                                                                  "TPPROP_42=2",
+                                                                  "TPCAR_RODO_43=02",
+                                                                  "UF_RODO_44=SP",
+                                                                  "salvarveicReboque",
+                                                                  "INCLUIRINFCONTRATANTE",
+                                                                  "CNPJ_RODO_173=33444555000181",
+                                                                  "XNOME_210=CLIENTE MODELO",
+                                                                  "SALVARINFCONTRATANTE"}));
+
+  // Notes 2021.001 and 2022.001 in force since yesterday, and a toll voucher.
+  for (const char* nota : {"2021.001|1.01", "2022.001|1"}) {
+    const std::string n(nota);
+    db.exec(
+        "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
+        "CODIGO_EMPRESA, DATA_VIGENCIA) VALUES (:C, :V, '58', 'P', 1, :D)",
+        {{"C", Variant(n.substr(0, n.find('|')))},
+         {"V", Variant(n.substr(n.find('|') + 1))},
+         {"D", Variant(TDateTime(kInicio - 1))}});
+  }
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE_VALE_PEDAGIO VALUES (1, 42, '11111111000111', "
+      "'11222333000181', 'C-1', 85.5, 1, 7)");
+  const std::vector<std::string> l = depoisDoPrincipal(Monta());
+  const std::vector<std::string> vale = {
+      "incluirdisp",         "CNPJFORN_RODO_25=11111111000111", "CNPJPG_RODO_26=11222333000181",
+      "NCOMPRA_RODO_27=C-1", "VVALEPED_RODO_71=85.50",          "TPVALEPED_RODO_212=1",
+      "salvardisp"};
+  EXPECT_NE(std::search(l.begin(), l.end(), vale.begin(), vale.end()), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "CATEGCOMBVEIC_RODO_213=07"), l.end());
+  EXPECT_EQ(std::find(l.begin(), l.end(), "INCLUIRINFCONTRATANTE"), l.end());
 }
 
 TEST_F(MDFeTX2Test, HashDoResponsavelTecnicoSoQuandoAEmpresaOEnvia) {

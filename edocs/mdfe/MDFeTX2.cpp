@@ -254,6 +254,56 @@ SELECT TRIM(A.NUMERO_AVERBACAO) nAver_159, A.ID_MDFE_SEGURO_AVERBACAO
  ORDER BY A.ID_MDFE_SEGURO_AVERBACAO
 )sql";
 
+// The freight payment; under note 2021.001 a PIX key replaces the bank
+// account and the payment institution.
+const char* const kPagamentos = R"sql(
+SELECT E.NOME xnome_185,
+       CASE WHEN E.TIPO_ENTIDADE = 'F' THEN VORTA.SO_NUMERO(E.CNPJ_CPF) END CPF_186,
+       CASE WHEN E.TIPO_ENTIDADE = 'J' THEN VORTA.SO_NUMERO(E.CNPJ_CPF) END CNPJ_187,
+       CASE WHEN E.TIPO_ENTIDADE = 'E' THEN E.CNPJ_CPF END idEstrangeiro_188,
+       REPLACE(TO_CHAR(NVL(P.VALOR_CONTRATO, 0), 'FM999999990.00'), ',', '.') vContrato_189,
+       CASE WHEN :NT_2021_001 = 1 AND P.TRANSPORTE_ALTO_DESEMPENHO = 1 THEN 1 END indAltoDesemp_214,
+       P.TIPO_PAGAMENTO indPag_190,
+       CASE WHEN :NT_2021_001 = 1 THEN P.CHAVE_PIX END PIX_215,
+       CASE WHEN :NT_2021_001 = 1 AND TRIM(P.CHAVE_PIX) IS NOT NULL THEN NULL
+            ELSE LPAD(P.CODIGO_BANCO, 3, '0') END codBanco_191,
+       CASE WHEN :NT_2021_001 = 1 AND TRIM(P.CHAVE_PIX) IS NOT NULL THEN NULL
+            ELSE P.AGENCIA || P.DIGITO_AGENCIA END codAgencia_192,
+       CASE WHEN :NT_2021_001 = 1 AND TRIM(P.CHAVE_PIX) IS NOT NULL THEN NULL
+            ELSE VORTA.SO_NUMERO(P.CNPJ_EPEF) END CNPJIPEF_193,
+       CASE WHEN :NT_2021_002 = 1 AND P.TIPO_PAGAMENTO = 1
+            THEN REPLACE(TO_CHAR(P.VALOR_ADIANTAMENTO, 'FM999999990.00'), ',', '.') END vAdiant_216,
+       CASE WHEN :NT_2022_001 = 1 AND P.PERMITE_ANTECIPAR_ADIANTAMENTO > 0 THEN 1 END indAntecipaAdiant_217,
+       CASE WHEN :NT_2022_001 = 1 THEN NVL(P.ANTECIPACAO_PARCELA, 0) END tpAntecip_218,
+       P.ID_MDFE_PAGAMENTO_FRETE
+  FROM VORTA_FIS.MDFE_PAGAMENTO_FRETE P
+  LEFT JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_RESPONSAVEL_PAGAMENTO
+ WHERE P.ID_MDFE = :ID_MDFE
+ ORDER BY P.ID_MDFE_PAGAMENTO_FRETE
+)sql";
+
+const char* const kComponentesPagamento = R"sql(
+SELECT LPAD(C.TIPO_COMPONENTE, 2, '0') tpComp_194,
+       REPLACE(TO_CHAR(C.VALOR_COMPONENTE, 'FM999999990.00'), ',', '.') vComp_195,
+       SUBSTR(C.DESCRICAO, 1, 60) xComp_196,
+       C.ID_MDFE_COMPONENTES_PAG_FRETE
+  FROM VORTA_FIS.MDFE_COMPONENTES_PAG_FRETE C
+  JOIN VORTA_FIS.MDFE_PAGAMENTO_FRETE P ON P.ID_MDFE_PAGAMENTO_FRETE = C.ID_MDFE_PAGAMENTO_FRETE
+ WHERE P.ID_MDFE = :ID_MDFE
+ ORDER BY C.ID_MDFE_COMPONENTES_PAG_FRETE
+)sql";
+
+const char* const kPrazos = R"sql(
+SELECT LPAD(ROW_NUMBER() OVER (ORDER BY Z.DATA_VENCIMENTO, Z.ID_MDFE_PAGAMENTO_PRAZO), 3, '0') nParcela_197,
+       TO_CHAR(Z.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_198,
+       REPLACE(TO_CHAR(Z.VALOR_PARCELA, 'FM999999990.00'), ',', '.') vParcela_199,
+       Z.ID_MDFE_PAGAMENTO_PRAZO
+  FROM VORTA_FIS.MDFE_PAGAMENTO_PRAZO Z
+  JOIN VORTA_FIS.MDFE_PAGAMENTO_FRETE P ON P.ID_MDFE_PAGAMENTO_FRETE = Z.ID_MDFE_PAGAMENTO_FRETE
+ WHERE P.ID_MDFE = :ID_MDFE AND P.TIPO_PAGAMENTO = 1
+ ORDER BY Z.DATA_VENCIMENTO, Z.ID_MDFE_PAGAMENTO_PRAZO
+)sql";
+
 const char* const kGravarTX2 = R"sql(
 UPDATE VORTA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID_MDFE
 )sql";
@@ -310,6 +360,7 @@ void TMDFeTX2::montarTX2MDFe(TMDFe& mdfe, double lote) {
   Grupos(lista, kLacres, porId, "lacres");
   montarRodoviario(lista, id);
   montarSeguros(lista, id);
+  montarPagamentos(lista, id);
 
   gravarTX2MDFe(mdfe);
 }
@@ -357,6 +408,17 @@ void TMDFeTX2::montarSeguros(std::vector<std::string>& lista, double id) {
       Grupo(lista, "INCLUIRNAVER", "SALVARNAVER", *aver);
     lista.push_back("salvarseg");
   }
+}
+
+void TMDFeTX2::montarPagamentos(std::vector<std::string>& lista, double id) {
+  const ParamList notas = {
+      {"ID_MDFE", Variant(id)},
+      {"NT_2021_001", Variant(c_.notaTecnicaVigente("2021.001", "1.01", id) ? 1 : 0)},
+      {"NT_2021_002", Variant(c_.notaTecnicaVigente("2021.002", "1.02", id) ? 1 : 0)},
+      {"NT_2022_001", Variant(c_.notaTecnicaVigente("2022.001", "1", id) ? 1 : 0)}};
+  Grupos(lista, kPagamentos, notas, "infPag");
+  Grupos(lista, kComponentesPagamento, {{"ID_MDFE", Variant(id)}}, "Comp");
+  Grupos(lista, kPrazos, {{"ID_MDFE", Variant(id)}}, "infPrazo");
 }
 
 void TMDFeTX2::gravarTX2MDFe(const TMDFe& mdfe) {

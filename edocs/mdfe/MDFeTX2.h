@@ -3,7 +3,8 @@
 // main group between "incluirenviMDFe" and "salvarenviMDFe", then the
 // loading places, the route, the unloading places with the documents they
 // receive, the seals, the road modal (vehicles, CIOT, drivers, trailers,
-// toll vouchers, contracting party) and the insurance with its endorsements,
+// toll vouchers, contracting party), the insurance and the freight
+// payment with its components and instalments with its endorsements,
 // each row between its own include/save markers. The column aliases are
 // the tag names; the manager reads them without regard to case.
 #include <string>
@@ -35,6 +36,7 @@ class TMDFeTX2 {
   void montarDescarregamentos(std::vector<std::string>& lista, double id);
   void montarRodoviario(std::vector<std::string>& lista, double id);
   void montarSeguros(std::vector<std::string>& lista, double id);
+  void montarPagamentos(std::vector<std::string>& lista, double id);
 
   TF_eDoc& c_;
 };

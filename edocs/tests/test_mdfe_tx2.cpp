@@ -294,6 +294,63 @@ TEST_F(MDFeTX2Test, ModalRodoviarioComReboquesValesEContratantePorNotaTecnica) {
   EXPECT_EQ(std::find(l.begin(), l.end(), "INCLUIRINFCONTRATANTE"), l.end());
 }
 
+// The payment: bank account without note 2021.001, PIX instead of it under
+// the note; components, and instalments numbered by due date.
+TEST_F(MDFeTX2Test, PagamentoDoFreteComPixSoSobANotaTecnica) {
+  NovoMDFe();
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIS.MDFE_PAGAMENTO_FRETE (ID_MDFE_PAGAMENTO_FRETE, ID_MDFE, "
+           "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, "
+           "CHAVE_PIX, VALOR_CONTRATO, VALOR_ADIANTAMENTO) VALUES (1, 42, 100, 1, 1, '1234', '5', "
+           "'pix@exemplo.com.br', 1500, 300)",
+           "UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'J' WHERE ID_ENTIDADE = 100",
+           "INSERT INTO VORTA_FIS.MDFE_COMPONENTES_PAG_FRETE VALUES (1, 1, '2', 1500, 'FRETE')",
+           "INSERT INTO VORTA_FIS.MDFE_PAGAMENTO_PRAZO VALUES (1, 1, DATE '2024-05-15', 600)",
+           "INSERT INTO VORTA_FIS.MDFE_PAGAMENTO_PRAZO VALUES (2, 1, DATE '2024-04-15', 600)",
+       })
+    db.exec(sql);
+  auto pagamento = [](const std::vector<std::string>& l) {
+    auto de = std::find(l.begin(), l.end(), "incluirinfPag");
+    return std::vector<std::string>(de, l.end());
+  };
+  const std::vector<std::string> componentesEPrazos = {
+      "incluirComp",          "TPCOMP_194=02",       "VCOMP_195=1500.00", "XCOMP_196=FRETE",
+      "salvarComp",           "incluirinfPrazo",     "NPARCELA_197=001",  "DVENC_198=2024-04-15",
+      "VPARCELA_199=600.00",  "salvarinfPrazo",      "incluirinfPrazo",   "NPARCELA_197=002",
+      "DVENC_198=2024-05-15", "VPARCELA_199=600.00", "salvarinfPrazo"};
+
+  std::vector<std::string> esperado = {"incluirinfPag",
+                                       "XNOME_185=ACOUGUE BOI BOM LTDA",
+                                       "CNPJ_187=33444555000181",
+                                       "VCONTRATO_189=1500.00",
+                                       "INDPAG_190=1",
+                                       "CODBANCO_191=001",
+                                       "CODAGENCIA_192=12345",
+                                       "salvarinfPag"};
+  esperado.insert(esperado.end(), componentesEPrazos.begin(), componentesEPrazos.end());
+  EXPECT_EQ(pagamento(Monta()), esperado);
+
+  for (const char* nota : {"2021.001|1.01", "2021.002|1.02"}) {
+    const std::string n(nota);
+    db.exec(
+        "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
+        "CODIGO_EMPRESA, DATA_VIGENCIA) VALUES (:C, :V, '58', 'P', 1, :D)",
+        {{"C", Variant(n.substr(0, n.find('|')))},
+         {"V", Variant(n.substr(n.find('|') + 1))},
+         {"D", Variant(TDateTime(kInicio))}});
+  }
+  esperado = {"incluirinfPag",
+              "XNOME_185=ACOUGUE BOI BOM LTDA",
+              "CNPJ_187=33444555000181",
+              "VCONTRATO_189=1500.00",
+              "INDPAG_190=1",
+              "PIX_215=pix@exemplo.com.br",
+              "VADIANT_216=300.00",
+              "salvarinfPag"};
+  esperado.insert(esperado.end(), componentesEPrazos.begin(), componentesEPrazos.end());
+  EXPECT_EQ(pagamento(Monta()), esperado);
+}
+
 TEST_F(MDFeTX2Test, HashDoResponsavelTecnicoSoQuandoAEmpresaOEnvia) {
   NovoMDFe();
   db.exec(

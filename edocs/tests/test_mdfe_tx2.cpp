@@ -50,6 +50,15 @@ class MDFeTX2Test : public CTeTest {
     EXPECT_EQ(mdfe.chave_acesso, kChave);
     return mdfe.MDFe;
   }
+  // The technical note is in force for the company's MDF-e from `desde`.
+  void EmVigor(const char* codigo, const char* versao, double desde) {
+    db.exec(
+        "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
+        "CODIGO_EMPRESA, DATA_VIGENCIA) VALUES (:C, :V, '58', 'P', 1, :D)",
+        {{"C", Variant(std::string(codigo))},
+         {"V", Variant(std::string(versao))},
+         {"D", Variant(TDateTime(desde))}});
+  }
   static bool TemCampo(const std::vector<std::string>& l, const std::string& campo) {
     return std::any_of(l.begin(), l.end(),
                        [&](const std::string& x) { return x.rfind(campo + "=", 0) == 0; });
@@ -272,15 +281,8 @@ TEST_F(MDFeTX2Test, ModalRodoviarioComReboquesValesEContratantePorNotaTecnica) {
                                                                   "SALVARINFCONTRATANTE"}));
 
   // Notes 2021.001 and 2022.001 in force since yesterday, and a toll voucher.
-  for (const char* nota : {"2021.001|1.01", "2022.001|1"}) {
-    const std::string n(nota);
-    db.exec(
-        "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
-        "CODIGO_EMPRESA, DATA_VIGENCIA) VALUES (:C, :V, '58', 'P', 1, :D)",
-        {{"C", Variant(n.substr(0, n.find('|')))},
-         {"V", Variant(n.substr(n.find('|') + 1))},
-         {"D", Variant(TDateTime(kInicio - 1))}});
-  }
+  EmVigor("2021.001", "1.01", kInicio - 1);
+  EmVigor("2022.001", "1", kInicio - 1);
   db.exec(
       "INSERT INTO VORTA_FIS.MDFE_VALE_PEDAGIO VALUES (1, 42, '11111111000111', "
       "'11222333000181', 'C-1', 85.5, 1, 7)");
@@ -330,15 +332,9 @@ TEST_F(MDFeTX2Test, PagamentoDoFreteComPixSoSobANotaTecnica) {
   esperado.insert(esperado.end(), componentesEPrazos.begin(), componentesEPrazos.end());
   EXPECT_EQ(pagamento(Monta()), esperado);
 
-  for (const char* nota : {"2021.001|1.01", "2021.002|1.02"}) {
-    const std::string n(nota);
-    db.exec(
-        "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
-        "CODIGO_EMPRESA, DATA_VIGENCIA) VALUES (:C, :V, '58', 'P', 1, :D)",
-        {{"C", Variant(n.substr(0, n.find('|')))},
-         {"V", Variant(n.substr(n.find('|') + 1))},
-         {"D", Variant(TDateTime(kInicio))}});
-  }
+  // in force on the server's date itself
+  EmVigor("2021.001", "1.01", kInicio);
+  EmVigor("2021.002", "1.02", kInicio);
   esperado = {"incluirinfPag",
               "XNOME_185=ACOUGUE BOI BOM LTDA",
               "CNPJ_187=33444555000181",
@@ -351,6 +347,8 @@ TEST_F(MDFeTX2Test, PagamentoDoFreteComPixSoSobANotaTecnica) {
   EXPECT_EQ(pagamento(Monta()), esperado);
 }
 
+// The hash is the SHA-1 of the CSRT and the access key in Base64, as the
+// authority's layout reads it (28 characters); a hex digest is refused there.
 TEST_F(MDFeTX2Test, HashDoResponsavelTecnicoSoQuandoAEmpresaOEnvia) {
   NovoMDFe();
   db.exec(
@@ -362,6 +360,7 @@ TEST_F(MDFeTX2Test, HashDoResponsavelTecnicoSoQuandoAEmpresaOEnvia) {
   db.exec("UPDATE VORTA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1");
   const std::vector<std::string> l = Monta();
   const std::string hash = TNFeTX2::hashCSRT("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO", kChave);
+  ASSERT_EQ(hash.size(), 28u);
   EXPECT_NE(std::find(l.begin(), l.end(), "IDCSRT_183=01"), l.end());
   EXPECT_NE(std::find(l.begin(), l.end(), "HASHCSRT_184=" + hash), l.end());
 }

@@ -171,6 +171,8 @@ int Run(const Options& o) {
   bool temporary = false;
   // A file this run creates is removed again unless someone logs in to it.
   bool created = false;
+  PackageRegistry packages;
+  RegisterAllPackages(packages);
   if (o.demo) {
     if (path.empty()) {
       path = Folders::TempFolder() + "demo.db";
@@ -181,10 +183,8 @@ int Run(const Options& o) {
     created = true;
     try {
       // Views of the schema call the database's own functions.
-      PackageRegistry schemaPackages;
-      RegisterAllPackages(schemaPackages);
       ConnectionOptions schemaOptions;
-      schemaOptions.Packages = &schemaPackages;
+      schemaOptions.Packages = &packages;
       Connection fresh(path, schemaOptions);
       LoadSchema(fresh);
     } catch (...) {
@@ -193,8 +193,6 @@ int Run(const Options& o) {
     }
   }
 
-  PackageRegistry packages;
-  RegisterAllPackages(packages);
   ConnectionOptions options;
   options.User = AnsiUpperCase(o.user);
   options.Packages = &packages;

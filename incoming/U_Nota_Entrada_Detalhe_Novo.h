@@ -683,8 +683,31 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void b_empenhoClick(TObject* Sender);
   virtual void b_objeto_custoClick(TObject* Sender);
 
+  // ---- item checks, costs, freight, invoices, related documents ----
+  virtual void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+  // Completes and checks the current item row; aborts on the first gap.
+  void BeforePostItemEntrada();
+  // The warehouse's name when it can receive the material for the company;
+  // empty after a message otherwise.
+  std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
+                                 double codigo_material);
+  // The current item's import-declaration data; aborts on the first gap.
+  void validaDadosImportacao();
+
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
+
+  // Item checks (ChecagensItens.cpp): the row's rates and values as the tax
+  // routines read and lock them.
+  void CriaChecagensItens();
+  TDBEdit* edtChecaAliquotaICMS{};
+  TDBEdit* edtChecaValorICMS{};
+  TDBEdit* edtChecaAliquotaIPI{};
+  TDBEdit* edtChecaValorIPI{};
+  TDBEdit* edtChecaAliquotaPIS{};
+  TDBEdit* edtChecaValorPIS{};
+  TDBEdit* edtChecaAliquotaCOFINS{};
+  TDBEdit* edtChecaValorCOFINS{};
 
   // Construction, one part of the screen each (Construcao.cpp); the tabs'
   // contents are built by their own files.

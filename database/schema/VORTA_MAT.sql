@@ -843,3 +843,13 @@ CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_EMPRESA
 -- A material sold as a composition that exists only on paper: its boxes are
 -- its components' (read by VORTA_MAT.COMPOSICAO_VIRTUAL).
 ALTER TABLE VORTA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER;
+
+-- ---- Incoming notes: item checks and costs -------------------------------------------
+-- The import declaration of an incoming item, checked before the item is saved.
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD NUMERO_DI VARCHAR2(20);
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD DATA_REGISTRO_DI DATE;
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD ID_ENTIDADE_EXPORTADOR NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD LOCAL_DESEMBARACO VARCHAR2(60);
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD DATA_DESEMBARACO DATE;
+-- 1: every item of the category's notes carries its own cost distribution.
+ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD OBJETO_CUSTO_ITEM_NOTA_ENTRADA NUMBER;

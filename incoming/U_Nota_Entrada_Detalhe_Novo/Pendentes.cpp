@@ -15,7 +15,10 @@ void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
 }  // namespace
 
 // ---- built by the tabs' files ----
-void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() { CriaAbaItens(); }
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
+  CriaAbaItens();
+  CriaChecagensItens();
+}
 
 // ---- called by the frame on show, tab change and save ----
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
@@ -26,7 +29,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant&) {}
-bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() { return true; }
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}

@@ -693,6 +693,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
                                  double codigo_material);
   // The current item's import-declaration data; aborts on the first gap.
   void validaDadosImportacao();
+  // The tax lines generated again from the items (the hand-made ones stay).
+  void GeraTributacaoItens();
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;

@@ -22,8 +22,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
 
 // ---- called by the frame on show, tab change and save ----
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
-void TF_Nota_Entrada_Detalhe_Novo::RateiaDescontosDespesasItens() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}

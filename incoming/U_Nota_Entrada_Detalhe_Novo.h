@@ -695,6 +695,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void validaDadosImportacao();
   // The tax lines generated again from the items (the hand-made ones stay).
   void GeraTributacaoItens();
+  // Closing an imported note: the items' unit costs again when the first
+  // item's taxes enter its cost.
+  void atualizaDadosCustoMedioUnitario();
+  // Whether the note holds items sold as compositions.
+  bool existemItensCompostos();
+  // Whether the note's composite items produced component entries.
+  bool ExisteItemEntradaComposto(double SequencialNotaEntrada);
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;

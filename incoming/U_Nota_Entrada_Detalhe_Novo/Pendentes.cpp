@@ -28,7 +28,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant&) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
-void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {}

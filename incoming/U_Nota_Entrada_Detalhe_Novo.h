@@ -702,6 +702,20 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   bool existemItensCompostos();
   // Whether the note's composite items produced component entries.
   bool ExisteItemEntradaComposto(double SequencialNotaEntrada);
+  // Financial distribution: its rows' events, and the account data of the
+  // last unified-chart lookup (how many cost objects the account permits).
+  virtual void Q_DistribuicaoCustoAfterInsert(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoBeforePost(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
+  virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  virtual void view_DistribuicaoCustoDblClick(TObject* Sender);
+  int possui_objeto_custo = 0;
+  Variant codigo_conta_contabil_empenho;
+  TDataSource* DS_Total_Custo{};
+  TLabel* lbValorNota{};
+  TDBEdit* DBText_ValorNota{};
+  TDBEdit* DBText_Distribuido{};
+  TDBEdit* DBText_ADistribuir{};
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
@@ -709,6 +723,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Item checks (ChecagensItens.cpp): the row's rates and values as the tax
   // routines read and lock them.
   void CriaChecagensItens();
+  // Financial distribution (Custos.cpp).
+  void CriaAbaCustos();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

@@ -18,6 +18,7 @@ void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaItens();
   CriaChecagensItens();
+  CriaAbaCustos();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -110,15 +111,6 @@ void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::B_Exclui_NotaClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");

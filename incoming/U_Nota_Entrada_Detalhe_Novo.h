@@ -709,6 +709,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
   virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
   virtual void view_DistribuicaoCustoDblClick(TObject* Sender);
+  // The note's own empenho and cost object (tab "Contábil").
+  virtual void DBEdit23Exit(TObject* Sender);
+  virtual void DBEdit24Exit(TObject* Sender);
   int possui_objeto_custo = 0;
   Variant codigo_conta_contabil_empenho;
   TDataSource* DS_Total_Custo{};
@@ -725,6 +728,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaChecagensItens();
   // Financial distribution (Custos.cpp).
   void CriaAbaCustos();
+  void CriaAbaContabil();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

@@ -19,6 +19,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaItens();
   CriaChecagensItens();
   CriaAbaCustos();
+  CriaAbaContabil();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -27,7 +28,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant&) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {}
@@ -137,7 +137,5 @@ void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Con
 void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*) { Indisponivel("Transporte"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) { Indisponivel("Transporte"); }
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) { Indisponivel("Recepção Produto"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(TObject*) { Indisponivel("Contábil"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*) { Indisponivel("Contábil"); }
 
 }  // namespace vorta

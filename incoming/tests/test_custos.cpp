@@ -203,6 +203,28 @@ TEST_F(CustosTest, UnifiedChartAccountsDecideTheCostObject) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
+  db.exec("UPDATE VORTA_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 400");
+  db.exec("UPDATE VORTA_GER.OBJETO_CUSTO SET ATIVO = 0 WHERE CODIGO_OBJETO_CUSTO = 8");
+  NaNota(101, [&](Detalhe& d) {
+    TQuery* n = d.Nota();
+    n->FieldByName("CODIGO_EMPENHO")->SetValue(Variant(400));
+    ui.expectDlg(mtWarning, "Empenho Desativado!!");
+    EXPECT_THROW(d.DBEdit23Exit(nullptr), EAbort);
+    n->FieldByName("CODIGO_EMPENHO")->SetValue(Variant(300));
+    d.DBEdit23Exit(nullptr);
+    EXPECT_EQ(n->FieldByName("DESCRICAO_EMPENHO")->AsString(), "MANUTENCAO");
+    n->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(Variant(8));
+    ui.expectDlg(mtWarning, "Objeto de Custo não esta Ativo!!");
+    EXPECT_THROW(d.DBEdit24Exit(nullptr), EAbort);
+    // With the unified chart the account's one permitted object is taken.
+    db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+    d.verifica_conta_contabil(Variant(300));
+    EXPECT_EQ(n->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
+    EXPECT_FALSE(d.b_objeto_custo->Enabled());
+  });
+}
+
 // The item's own distribution is compared with the item to the cent.
 TEST_F(CustosTest, AnItemsDistributionIsComparedToTheCentAndItsServiceOrderQuantity) {
   db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1");

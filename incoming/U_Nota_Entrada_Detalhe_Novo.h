@@ -709,6 +709,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
   virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
   virtual void view_DistribuicaoCustoDblClick(TObject* Sender);
+  // Freight links of a freight note.
+  virtual void Q_Frete_NotaAfterInsert(TDataSet& DataSet);
+  virtual void Q_Frete_NotaBeforePost(TDataSet& DataSet);
   // The note's own empenho and cost object (tab "Contábil").
   virtual void DBEdit23Exit(TObject* Sender);
   virtual void DBEdit24Exit(TObject* Sender);
@@ -729,6 +732,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Financial distribution (Custos.cpp).
   void CriaAbaCustos();
   void CriaAbaContabil();
+  // Transport and freight links (Frete.cpp).
+  void CriaAbaFrete();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

@@ -1879,3 +1879,7 @@ CREATE INDEX VORTA_VEN.IX_GRUPO_PRODUTO_PRODUTO_SUBSTITUIDO ON VORTA_VEN.GRUPO_P
 -- ---- Incoming notes: item checks ------------------------------------------------------
 -- 1: a return for this reason is a weight break (boxes need not be counted).
 ALTER TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA ADD QUEBRA_PESO NUMBER;
+-- ---- Incoming notes: transport -----------------------------------------------------------
+-- The vehicle a carrier usually sends, proposed on the notes it carries.
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD PLACA_VEICULO VARCHAR2(10);
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD UF_PLACA CHAR(2);

@@ -20,6 +20,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaChecagensItens();
   CriaAbaCustos();
   CriaAbaContabil();
+  CriaAbaFrete();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -30,10 +31,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {}
 
 // ---- the tabs' buttons ----
 void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
@@ -106,12 +104,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::B_Exclui_NotaClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
@@ -134,8 +126,5 @@ void TF_Nota_Entrada_Detalhe_Novo::b_delDocumentosRelacionadosClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*) { Indisponivel("Contrato Despesas"); }
 void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Contrato Despesas"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*) { Indisponivel("Transporte"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) { Indisponivel("Transporte"); }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) { Indisponivel("Recepção Produto"); }
 
 }  // namespace vorta

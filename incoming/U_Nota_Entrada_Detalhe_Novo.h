@@ -712,6 +712,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Freight links of a freight note.
   virtual void Q_Frete_NotaAfterInsert(TDataSet& DataSet);
   virtual void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  // Invoices: the grid button's search, the duplicate check and the total.
+  void EscolheInvoice();
+  virtual void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
+  // Refreshes valor_total_invoice; an error when it exceeds the note's total.
+  void ConfereTotalInvoices();
   // The note's own empenho and cost object (tab "Contábil").
   virtual void DBEdit23Exit(TObject* Sender);
   virtual void DBEdit24Exit(TObject* Sender);
@@ -734,6 +739,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaContabil();
   // Transport and freight links (Frete.cpp).
   void CriaAbaFrete();
+  void CriaAbaInvoices();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

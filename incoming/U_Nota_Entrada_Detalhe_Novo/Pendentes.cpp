@@ -21,6 +21,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaCustos();
   CriaAbaContabil();
   CriaAbaFrete();
+  CriaAbaInvoices();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -113,8 +114,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*) { Indisponivel("Invoices"); }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) { Indisponivel("Invoices"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TObject*) {
   Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
 }

@@ -67,7 +67,7 @@ SELECT I.ID_INVOICE "Código", I.NUMERO_INVOICE "Número Invoice", I.ID_ORDEM_VE
 )sql";
 
 constexpr const char* kSqlTotalInvoices = R"sql(
-SELECT NVL(SUM(VALOR), 0) FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+SELECT SUM(VALOR) FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 // Saves an open note first: the invoices refer to a stored note.
@@ -158,7 +158,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereTotalInvoices() {
       kSqlTotalInvoices,
       {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   const double soma = ValorOuZero(total->Fields(0)->Value());
-  valor_total_invoice = Variant(soma);
+  // The grid's footer of no rows sums to nothing.
+  valor_total_invoice = Vazio(Q_NotaEntradaInvoice) ? Variant() : Variant(soma);
   // Compared to the cent.
   if (soma > 0 &&
       Centavos(soma) > Centavos(ValorOuZero(Nota()->FieldByName("VALOR_TOTAL")->Value()))) {

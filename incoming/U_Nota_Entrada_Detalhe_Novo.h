@@ -717,6 +717,22 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
   // Refreshes valor_total_invoice; an error when it exceeds the note's total.
   void ConfereTotalInvoices();
+  // Related documents: the tab's refresh, the defaults and checks of a row,
+  // the manual apportionment over the related notes.
+  enum class TTipo_Nota { tn_Entrada, tn_Saida };
+  void AtualizaDocumentosRelacionados();
+  virtual void q_DocumentosRelacionadosAfterInsert(TDataSet& DataSet);
+  virtual void q_DocumentosRelacionadosBeforePost(TDataSet& DataSet);
+  // The note's stored value not yet apportioned (0 when none).
+  double retornaValorPendenteRel();
+  // Refuses apportioned values beyond the note's value.
+  void validaValorRateioDocRel();
+  // The key of the one note the row's fields name, or -1 after saying why.
+  double sequencial_nota(TTipo_Nota tipo_nota);
+  bool verificaNotaRelacionada(const Variant& nota_relacionada, bool entrada);
+  bool verificaRomaneioRelacionado(const Variant& nota_relacionada, const Variant& romaneio);
+  // Relates every available outgoing note of the romaneio.
+  void RelacionaRomaneio(const Variant& romaneio, const Variant& nota_saida);
   // The note's own empenho and cost object (tab "Contábil").
   virtual void DBEdit23Exit(TObject* Sender);
   virtual void DBEdit24Exit(TObject* Sender);
@@ -740,6 +756,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Transport and freight links (Frete.cpp).
   void CriaAbaFrete();
   void CriaAbaInvoices();
+  void CriaAbaRelacionados();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

@@ -22,6 +22,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaContabil();
   CriaAbaFrete();
   CriaAbaInvoices();
+  CriaAbaRelacionados();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -113,15 +114,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_delDocumentosRelacionadosClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*) { Indisponivel("Contrato Despesas"); }
 void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Contrato Despesas"); }

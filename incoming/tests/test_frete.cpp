@@ -100,7 +100,7 @@ TEST_F(FreteTest, AFreightNoteKeepsItsTabAfterBeingEditedAndLinksTheNoteTheClerk
   InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, 3});
   // Two goods notes 500 of the same supplier; one entered a day earlier.
   InsereNota({2, 500, "A", kHoje - 1});
-  InsereNota({3, 500, "A", kHoje, kBoiGordo, 1, kCompra, {{"SERIE", "'2'"}}});
+  InsereNota({3, 500});
   for (int vez = 0; vez < 2; ++vez)
     NaNota(101, [&](Detalhe& d) { EXPECT_TRUE(d.TabSheetFrete->TabVisible) << vez; });
 

@@ -134,32 +134,21 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaAnexos() {
 
 // Changes to attachments are saved on their own: an open note is saved
 // first and put back into editing.
-namespace {
-
-void SalvaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d) {
-  TQuery* n = d.Nota();
-  if (!EmEdicao(n)) return;
-  d.Grava();
-  EditaNota(n);
-}
-
-}  // namespace
-
 void TF_Nota_Entrada_Detalhe_Novo::B_AdicionaAnexosClick(TObject*) {
   if (!B_AdicionaAnexos->Enabled()) return;
-  SalvaNotaAntes(*this);
+  GravaNotaAntes(*this);
   F_Nota_Entrada_Detalhe_Anexos_Novo->NovoRegistro(Q_NotaEntradaAnexos);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_ModificaAnexosClick(TObject*) {
   if (!B_ModificaAnexos->Enabled() || Vazio(Q_NotaEntradaAnexos)) return;
-  SalvaNotaAntes(*this);
+  GravaNotaAntes(*this);
   F_Nota_Entrada_Detalhe_Anexos_Novo->AlteraRegistro(Q_NotaEntradaAnexos);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_ExcluiAnexosClick(TObject*) {
   if (!B_ExcluiAnexos->Enabled() || Vazio(Q_NotaEntradaAnexos)) return;
-  SalvaNotaAntes(*this);
+  GravaNotaAntes(*this);
   F_Nota_Entrada_Detalhe_Anexos_Novo->ExcluiRegistro(Q_NotaEntradaAnexos);
 }
 

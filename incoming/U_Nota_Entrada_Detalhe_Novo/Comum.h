@@ -20,6 +20,16 @@ inline void EditaNota(TDataSet* nota) {
   if (!EmEdicao(nota)) nota->Edit();
 }
 
+// Saves the note before a tab writes rows of its own (they refer to a stored
+// note) and puts it back into edit: an open note, or with Sempre any note.
+inline void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d, bool Sempre = false) {
+  TQuery* n = d.Nota();
+  if (!Sempre && !EmEdicao(n)) return;
+  EditaNota(n);
+  d.Grava();
+  EditaNota(n);
+}
+
 // A field's text, trimmed ("" for null).
 std::string Texto(TDataSet* ds, const char* campo);
 // Whether the field holds a value other than empty text.

@@ -177,14 +177,6 @@ bool TituloAprovado(TDataSet* titulos) {
   return (s == "A" || s == "V") && origem->AsString() != "P";
 }
 
-// Saves an open note before a line is written on its own.
-void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d) {
-  TQuery* n = d.Nota();
-  if (!EmEdicao(n)) return;
-  d.Grava();
-  EditaNota(n);
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {

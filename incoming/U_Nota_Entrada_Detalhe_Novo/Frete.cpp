@@ -233,11 +233,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*) {
   if (!B_Adiciona_Nota->Enabled()) return;
-  TQuery* n = Nota();
-  EditaNota(n);
-  Grava();
-  EditaNota(n);
-  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  GravaNotaAntes(*this, true);
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   Q_Frete_Nota->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
   F_Nota_Entrada_Frete_Novo->NovoRegistro(Q_Frete_Nota);
   Reabre(Q_Frete_Nota, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});

@@ -70,14 +70,6 @@ constexpr const char* kSqlTotalInvoices = R"sql(
 SELECT SUM(VALOR) FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-// Saves an open note first: the invoices refer to a stored note.
-void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d) {
-  TQuery* n = d.Nota();
-  EditaNota(n);
-  d.Grava();
-  EditaNota(n);
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
@@ -110,13 +102,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*) {
   if (!SpeedButton4->Enabled()) return;
-  GravaNotaAntes(*this);
+  GravaNotaAntes(*this, true);
   Q_NotaEntradaInvoice->Insert();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) {
   if (!SpeedButton6->Enabled() || Vazio(Q_NotaEntradaInvoice)) return;
-  GravaNotaAntes(*this);
+  GravaNotaAntes(*this, true);
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   Q_NotaEntradaInvoice->Delete();
 }

@@ -194,14 +194,6 @@ VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, :NOTA_SAIDA_RELAC
 
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 
-// Saves an open note before a related document is written on its own.
-void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d) {
-  TQuery* n = d.Nota();
-  if (!EmEdicao(n)) return;
-  d.Grava();
-  EditaNota(n);
-}
-
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaRelacionados() {
@@ -261,9 +253,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*) {
     Recusa(
         "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no "
         "sistema após a importação!Por favor, exclua e lance-o novamente!");
-  EditaNota(n);
-  Grava();
-  EditaNota(n);
+  GravaNotaAntes(*this, true);
   std::unique_ptr<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo, void (*)(TForm*)> dialogo(
       make<TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo>(
           this, "F_Nota_entrada_Detalhe_Documento_Referenciados_Novo"),

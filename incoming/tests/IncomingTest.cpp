@@ -125,6 +125,17 @@ std::string IncomingTest::Chave(int uf, const std::string& aamm, const std::stri
   return semDigito + Modulo11(semDigito, 9, false);
 }
 
+void IncomingTest::NaNota(int numero,
+                          const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& acao) {
+  if (!lista) AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    acao(d);
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+}
+
 TF_Nota_Entrada_Novo& IncomingTest::AbreLista() {
   lista = make<TF_Nota_Entrada_Novo>(&Application(), "F_Nota_Entrada_Novo");
   F_Nota_Entrada_Novo = lista;

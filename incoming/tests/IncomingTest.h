@@ -85,6 +85,10 @@ class IncomingTest : public FrameTest {
   // Searches the notes tab: field, operator and value as the clerk picks them.
   void Pesquisa(const std::string& campo, const std::string& operador, const std::string& valor);
 
+  // Opens note `numero` of the list on the detail screen for change, runs
+  // `acao` and leaves without saving the header.
+  void NaNota(int numero, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& acao);
+
   // Leaves a detail screen without saving, answering the question it asks
   // when its record holds changes.
   template <class Tela>

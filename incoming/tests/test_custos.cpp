@@ -46,17 +46,6 @@ class CustosTest : public IncomingTest {
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 1000");
   }
 
-  // Opens note `numero`, runs `acao` and leaves without saving the header.
-  void NaNota(int numero, const std::function<void(Detalhe&)>& acao) {
-    if (!lista) AbreLista();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
-
   void Linha(int id, double valor, const char* origem = "M", int empenho = 300) {
     db.exec(
         "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, "

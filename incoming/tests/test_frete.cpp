@@ -31,17 +31,6 @@ class FreteTest : public IncomingTest {
          })
       db.exec(sql);
   }
-
-  // Opens note `numero` for change, runs `acao` and leaves without saving.
-  void NaNota(int numero, const std::function<void(Detalhe&)>& acao) {
-    if (!lista) AbreLista();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
 };
 
 TEST_F(FreteTest, TheModalityDecidesThePlateAndAnInactiveCarrierIsRefusedAfterItsPlateIsCopied) {

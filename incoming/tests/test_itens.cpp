@@ -48,18 +48,6 @@ class ItensTest : public IncomingTest {
 
   int Conta(const std::string& sql) { return static_cast<int>(db.value(sql).AsFloat()); }
 
-  // Opens note `numero` on the detail screen on its items tab, runs `acao`
-  // and leaves without saving the header.
-  void NaNota(int numero, const std::function<void(Detalhe&)>& acao) {
-    if (!lista) AbreLista();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
-
   static void Marca(Detalhe& d, int material) {
     ASSERT_TRUE(d.Q_Item_Entrada->Locate("CODIGO_MATERIAL", Variant(material)));
     d.Q_Item_Entrada->Edit();

@@ -39,15 +39,7 @@ class RateioDetalheTest : public IncomingTest {
 
   // Opens note 101, lets `acao` type into the header and leaves without
   // saving the header.
-  void NaNota(const std::function<void(Detalhe&)>& acao) {
-    if (!lista) AbreLista();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
+  void NaNota(const std::function<void(Detalhe&)>& acao) { IncomingTest::NaNota(101, acao); }
 
   // What the items carry of the note's discount, in cents.
   long long CentavosDesconto(int id) {

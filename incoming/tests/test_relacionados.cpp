@@ -28,16 +28,6 @@ class RelacionadosTest : public IncomingTest {
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 100");
   }
 
-  void NaNota(int numero, const std::function<void(Detalhe&)>& acao) {
-    if (!lista) AbreLista();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
-
   // Types an incoming note's number (and the rateio) in the dialog and
   // saves; `mensagem` is the refusal expected, empty when it saves.
   void RelacionaEntrada(Detalhe& d, int numero, const std::string& mensagem, double rateio = -1) {

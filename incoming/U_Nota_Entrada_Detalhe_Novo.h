@@ -733,6 +733,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   bool verificaRomaneioRelacionado(const Variant& nota_relacionada, const Variant& romaneio);
   // Relates every available outgoing note of the romaneio.
   void RelacionaRomaneio(const Variant& romaneio, const Variant& nota_saida);
+  // Equipment history: an entry's asset must be one the items charge.
+  virtual void Q_HistoricoEquipBeforePost(TDataSet& DataSet);
   // The note's own empenho and cost object (tab "Contábil").
   virtual void DBEdit23Exit(TObject* Sender);
   virtual void DBEdit24Exit(TObject* Sender);
@@ -757,6 +759,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaFrete();
   void CriaAbaInvoices();
   void CriaAbaRelacionados();
+  void CriaAbaHistorico();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

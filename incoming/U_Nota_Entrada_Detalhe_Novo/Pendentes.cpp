@@ -23,6 +23,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaFrete();
   CriaAbaInvoices();
   CriaAbaRelacionados();
+  CriaAbaHistorico();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -105,15 +106,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaHistoricoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*) { Indisponivel("Contrato Despesas"); }
 void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Contrato Despesas"); }

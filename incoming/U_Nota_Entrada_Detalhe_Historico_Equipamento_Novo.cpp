@@ -1,0 +1,95 @@
+#include "incoming/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
+
+namespace vorta {
+
+TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo*
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = nullptr;
+
+namespace {
+
+// Only the assets the note's items charge through their distribution.
+constexpr const char* kSqlPesquisaBem = R"sql(
+SELECT B.CODIGO_BEM "Código", B.DESCRICAO "Descrição", B.ID_BEM "Código Identificador"
+  FROM VORTA_FIS.BEM B
+ WHERE B.ID_BEM IN (SELECT O.ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+                     WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+   AND UPPER(B.DESCRICAO) LIKE UPPER(:wordsearch)
+)sql";
+
+constexpr const char* kSqlBemDaNota = R"sql(
+SELECT B.ID_BEM, B.CODIGO_BEM, B.DESCRICAO
+  FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND B.ID_BEM IN (SELECT O.ID_BEM FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+                     WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+)sql";
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::
+    TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo(TComponent* owner)
+    : TF_DetailGrid5(owner) {
+  Caption = "Detalhes Histórico do Equipamento";
+  detalhe_ = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner);
+  if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
+  TDataSource* ds = detalhe_ ? detalhe_->DS_HistoricoEquip : nullptr;
+  Rotulo(this, "lbBem", this, "Bem");
+  DBEdit4 = CampoDB(this, "DBEdit4", this, ds, "CODIGO_BEM");
+  DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+  b_equipamento = Botao(this, "b_equipamento", this, "");
+  b_equipamento->OnClick = [this](TObject* s) { b_equipamentoClick(s); };
+  DBEdit4->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && b_equipamento->Enabled()) {
+      Key = 0;
+      b_equipamento->Click();
+    }
+  };
+  DBText1 = TextoDB(this, "DBText1", this, ds, "DESCRICAO");
+  Rotulo(this, "lbObservacoes", this, "Observações");
+  DBMemo1 = make<TDBMemo>(this, "DBMemo1", this);
+  DBMemo1->MaxLength = 512;
+  if (ds) DBMemo1->bind(ds, "OBSERVACOES");
+  FirstTabField = DBEdit4;
+}
+
+TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::
+    ~TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo() {
+  if (F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo == this)
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::b_equipamentoClick(TObject*) {
+  if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+  const Variant escolha =
+      PesquisaPalavra(kSqlPesquisaBem, 1,
+                      {{"SEQUENCIAL_NOTA_ENTRADA",
+                        detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  if (escolha.IsNull()) return;
+  TQuery* q = detalhe_->Q_HistoricoEquip;
+  if (q->State() == dsBrowse) q->Edit();
+  q->FieldByName("CODIGO_BEM")->SetValue(escolha);
+  DBEdit4Exit(DBEdit4);
+}
+
+void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::DBEdit4Exit(TObject*) {
+  TQuery* q = detalhe_->Q_HistoricoEquip;
+  auto bem = AbreQuery(kSqlBemDaNota,
+                       {{"CODIGO_BEM", q->FieldByName("CODIGO_BEM")->Value()},
+                        {"SEQUENCIAL_NOTA_ENTRADA",
+                         detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  if (bem->IsEmpty())
+    Recusa("Bem Inválido! Não existe lançamento para o mesmo nesta nota !", mtInformation, DBEdit4);
+  if (q->State() == dsBrowse) q->Edit();
+  q->FieldByName("ID_BEM")->SetValue(bem->FieldByName("ID_BEM")->Value());
+  q->FieldByName("DESCRICAO")->SetValue(bem->FieldByName("DESCRICAO")->Value());
+}
+
+}  // namespace vorta

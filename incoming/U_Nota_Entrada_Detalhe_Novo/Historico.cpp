@@ -1,0 +1,108 @@
+// The tab "Histórico do Bem": free-text history entries of the assets the
+// note's items charge through their cost distribution.
+#include <string>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/db/Fields.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlHistorico = R"sql(
+SELECT /*PRG #1754*/ B.DESCRICAO, H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM,
+       H.SEQUENCIAL_NOTA_ENTRADA, H.OBSERVACOES, B.CODIGO_BEM,
+       RPAD(SUBSTR(H.OBSERVACOES, 1, 50), 50) OBSERVACAO
+  FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO H, VORTA_FIS.BEM B
+ WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND B.ID_BEM = H.ID_BEM
+ ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO
+)sql";
+
+constexpr const char* kSqlInsereHistorico = R"sql(
+INSERT INTO VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM, SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES)
+VALUES (:ID_HISTORICO_NOTA_EQUIPAMENTO, :ID_BEM, :SEQUENCIAL_NOTA_ENTRADA, :OBSERVACOES)
+)sql";
+
+constexpr const char* kSqlAlteraHistorico = R"sql(
+UPDATE VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO SET ID_BEM = :ID_BEM, OBSERVACOES = :OBSERVACOES
+ WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO
+)sql";
+
+constexpr const char* kSqlExcluiHistorico = R"sql(
+DELETE FROM VORTA_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO
+)sql";
+
+constexpr const char* kSqlBemNaNota = R"sql(
+SELECT 1 FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.ID_BEM = :ID_BEM
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaHistorico() {
+  Q_HistoricoEquip->SQL.SetText(kSqlHistorico);
+  Upd_HistoricoEquip->InsertSQL.SetText(kSqlInsereHistorico);
+  Upd_HistoricoEquip->ModifySQL.SetText(kSqlAlteraHistorico);
+  Upd_HistoricoEquip->DeleteSQL.SetText(kSqlExcluiHistorico);
+  Q_HistoricoEquip->AfterInsert = [this](TDataSet& d) {
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    d.FieldByName("ID_HISTORICO_NOTA_EQUIPAMENTO")
+        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_HISTORICO_NOTA_EQUIPAMENTO")));
+  };
+  Q_HistoricoEquip->BeforePost = [this](TDataSet& d) { Q_HistoricoEquipBeforePost(d); };
+  view_HistoricoEquip->DataController.SetDataSource(DS_HistoricoEquip);
+  Coluna(view_HistoricoEquip, "CODIGO_BEM", "Bem");
+  Coluna(view_HistoricoEquip, "DESCRICAO", "Descrição");
+  Coluna(view_HistoricoEquip, "OBSERVACAO", "Observação");
+  view_HistoricoEquip->OnDblClick = [this](TObject* s) {
+    if (b_ModificaHist->Enabled()) b_ModificaHistClick(s);
+  };
+  F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo =
+      make<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(
+          this, "F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaHistoricoClick(TObject*) {
+  if (!b_AdicionaHistorico->Enabled()) return;
+  GravaNotaAntes(*this, true);
+  if (!Q_HistoricoEquip->Active())
+    Reabre(Q_HistoricoEquip,
+           {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->NovoRegistro(Q_HistoricoEquip);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick(TObject*) {
+  if (!b_ModificaHist->Enabled() || Vazio(Q_HistoricoEquip)) return;
+  F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->AlteraRegistro(Q_HistoricoEquip);
+  Reabre(Q_HistoricoEquip,
+         {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
+  if (!b_ExcluiHistorico->Enabled() || Vazio(Q_HistoricoEquip)) return;
+  F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->ExcluiRegistro(Q_HistoricoEquip);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_HistoricoEquipBeforePost(TDataSet& d) {
+  if (AbreQuery(kSqlBemNaNota,
+                {{"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"ID_BEM", d.FieldByName("ID_BEM")->Value()}})
+          ->IsEmpty())
+    Recusa("Bem Inválido! Não existe lançamentos para o mesmo nesta nota !", mtInformation,
+           F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo
+               ? F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo->DBEdit4
+               : nullptr);
+  d.FieldByName("OBSERVACAO")
+      ->SetValue(Variant(d.FieldByName("OBSERVACOES")->AsString().substr(0, 40)));
+}
+
+}  // namespace vorta

@@ -126,6 +126,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFrete() {
                                       {"RAZAO_SOCIAL", "Razão Social"},
                                       {"VALOR_TOTAL", "Valor"}})
     Coluna(view_FreteNota, campo, titulo);
+  // The company's NF-e layout decides which freight modalities are offered.
+  Q_ModalidadeFrete->BeforeOpen = [this](TDataSet&) {
+    Variant versao;
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty())
+      versao = Q_Parametros->FieldByName("VERSAO_XML_NFE")->Value();
+    Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
+  };
   F_Nota_Entrada_Frete_Novo = make<TF_Nota_Entrada_Frete_Novo>(this, "F_Nota_Entrada_Frete_Novo");
 }
 

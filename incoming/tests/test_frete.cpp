@@ -63,6 +63,30 @@ TEST_F(FreteTest, TheModalityDecidesThePlateAndAnInactiveCarrierIsRefusedAfterIt
   });
 }
 
+TEST_F(FreteTest, OlderLayoutsOfferOnlyTheirFreightModalitiesAndTheFirstTwoAreStoredAsLetters) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES "
+      "(0, 'REMETENTE'), (1, 'DESTINATARIO'), (2, 'TERCEIROS'), (3, 'PROPRIO REMETENTE'), "
+      "(4, 'PROPRIO DESTINATARIO'), (9, 'SEM FRETE'), (5, 'OUTRA')");
+  InsereNota({1, 101});
+  auto codigos = [](Detalhe& d) {
+    std::string lista;
+    TQuery& q = *d.Q_ModalidadeFrete;
+    q.Close();
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) lista += q.FieldByName("CODIGO")->AsString() + " ";
+    return lista;
+  };
+  NaNota(101, [&](Detalhe& d) {
+    EXPECT_EQ(codigos(d), "C F 2 3 4 9 ");
+    EXPECT_EQ(d.Q_ModalidadeFrete->FieldByName("DESCRICAO")->AsString(), "9 - SEM FRETE");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00'");
+    d.Q_Parametros->Close();
+    d.Q_Parametros->Open();
+    EXPECT_EQ(codigos(d), "C F 2 3 4 5 9 ");
+  });
+}
+
 TEST_F(FreteTest, ANoteKeepsItsOwnReceptionButCannotTakeOneAnotherNoteHolds) {
   db.exec("UPDATE VORTA_MAT.FORNECEDOR SET ID_ENTIDADE = 500 WHERE CODIGO_FORNECEDOR = 50");
   db.exec(

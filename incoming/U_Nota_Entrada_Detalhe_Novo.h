@@ -738,6 +738,15 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The note's own empenho and cost object (tab "Contábil").
   virtual void DBEdit23Exit(TObject* Sender);
   virtual void DBEdit24Exit(TObject* Sender);
+  // The apportionment table row above the distribution grid.
+  TLabel* lbTabelaRateio{};
+  TEdit* Edit2{};  // the table's id
+  TSpeedButton* SpeedButton2{};
+  TSpeedButton* SpeedButton3{};
+  TLabel* Label39{};
+  virtual void SpeedButton2Click(TObject* Sender);
+  virtual void SpeedButton3Click(TObject* Sender);
+  virtual void Edit2Exit(TObject* Sender);
   int possui_objeto_custo = 0;
   Variant codigo_conta_contabil_empenho;
   TDataSource* DS_Total_Custo{};

@@ -5,10 +5,12 @@
 // transaction, apart from the note's save.
 #include <string>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/U_Datamodule_Library.h"
 #include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
@@ -75,6 +77,14 @@ SELECT 1
    AND EXISTS (SELECT 1 FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
                 WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
                   AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)
+)sql";
+
+constexpr const char* kSqlPesquisaTabelaRateio = R"sql(
+SELECT /*PRG #1754*/ t.id_tabela_rateio "Tabela", t.descricao "Descrição" FROM vorta_ger.tabela_rateio t
+)sql";
+
+constexpr const char* kSqlIncluiPelaTabela = R"sql(
+BEGIN vorta_ger.pkg_tabela_rateio_item.incluir_nota_entrada_custo(:p_id_tabela_rateio, :p_sequencial_nota_entrada); END;
 )sql";
 
 constexpr const char* kSqlPermissoesUsuario = R"sql(
@@ -212,6 +222,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
   Rotulo(this, "lbADistribuir", totais, "A Distribuir");
   DBText_ADistribuir = TextoDB(this, "DBText_ADistribuir", totais, DS_Total_Custo, "A_DISTRIBUIR");
 
+  lbTabelaRateio = Rotulo(this, "lbTabelaRateio", pnDistribuicaoFinanceiraTopo, "Tabela");
+  Edit2 = make<TEdit>(this, "Edit2", pnDistribuicaoFinanceiraTopo);
+  Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
+  SpeedButton2 = Botao(this, "SpeedButton2", pnDistribuicaoFinanceiraTopo, "", "Pesquisa Tabela");
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  LigaF3(Edit2, SpeedButton2);
+  SpeedButton3 = Botao(this, "SpeedButton3", pnDistribuicaoFinanceiraTopo, "", "Aplica Tabela");
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  Label39 = Rotulo(this, "Label39", pnDistribuicaoFinanceiraTopo, "");
+
   F_Nota_Entrada_Detalhe_Custo_Novo =
       make<TF_Nota_Entrada_Detalhe_Custo_Novo>(this, "F_Nota_Entrada_Detalhe_Custo_Novo");
 }
@@ -343,6 +363,45 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
   F_Nota_Entrada_Detalhe_Custo_Novo->ExcluiRegistro(Q_DistribuicaoCusto);
   Reabre(Q_Total_Custo,
          {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton2Click(TObject*) {
+  if (Edit2->CanFocus()) Edit2->SetFocus();
+  const Variant escolha =
+      F_PesquisaGlobal5->Open(kSqlPesquisaTabelaRateio, 1, "", pgWordSearch, 1, 2);
+  if (escolha.IsNull()) return;
+  Edit2->SetText(escolha.AsString());
+  Edit2Exit(Edit2);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit2Exit(TObject*) {
+  Label39->Caption = Nvl(BuscaValorCampo("VORTA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO",
+                                         Variant(Trim(Edit2->Text()))),
+                         Variant(""))
+                         .AsString();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click(TObject*) {
+  TQuery* n = Nota();
+  RecusaAntesDoCusto(n);
+  GravaNotaAntes(*this);
+  const std::string tabela = Trim(Edit2->Text());
+  if (tabela.empty()) return;
+  // The table's id is a number typed by the clerk.
+  const double id = TextoParaValor(tabela, -1);
+  if (id < 0 || SomenteNumeros(tabela) != tabela)
+    Recusa("'" + tabela + "' não é uma tabela de rateio válida!", mtError, Edit2);
+  if (MessageDlg(
+          "Deseja incluir a Distribuição Financeira com base na Tabela " + Label39->Caption + "?",
+          mtConfirmation, mbYesNo) != mrYes)
+    return;
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(kSqlIncluiPelaTabela,
+               {{"p_id_tabela_rateio", Variant(id)}, {"p_sequencial_nota_entrada", nota}});
+  });
+  Reabre(Q_DistribuicaoCusto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick(TObject* Sender) {

@@ -89,11 +89,39 @@ TEST_F(CustosTest, ANewLineProposesTheRemainderAndAFullyDistributedNoteTakesNoMo
   EXPECT_EQ(r.Rows[0][4].AsInteger(), 31);
 }
 
+TEST_F(CustosTest, AnApportionmentTableCreatesLinesThatAddUpToTheNoteInCents) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 1000.01");
+  db.exec("INSERT INTO VORTA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (1, 'ABATE')");
+  db.exec(
+      "INSERT INTO VORTA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, "
+      "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL) VALUES (1, 1, 300, 7, 33.33), "
+      "(2, 1, 300, 8, 33.33), (3, 1, 300, 7, 33.34)");
+  NaNota(101, [&](Detalhe& d) {
+    d.Edit2->SetText("1");
+    d.Edit2Exit(nullptr);
+    EXPECT_EQ(d.Label39->Caption, "ABATE");
+    ui.expectDlg(mtConfirmation,
+                 "Deseja incluir a Distribuição Financeira com base na Tabela "
+                 "ABATE?")
+        .reply(mrYes);
+    d.SpeedButton3Click(nullptr);
+    EXPECT_EQ(d.Q_DistribuicaoCusto->RecordCount(), 3);
+    EXPECT_EQ(d.Q_Total_Custo->FieldByName("A_DISTRIBUIR")->AsFloat(), 0);
+  });
+  EXPECT_EQ(db.value("SELECT SUM(VALOR * 100) FROM VORTA_MAT.NOTA_ENTRADA_CUSTO").AsFloat(),
+            100001);
+  // 33,34% of 1000,01 is 333,40; the last line also takes the cent the others lost
+  EXPECT_EQ(db.value("SELECT MAX(VALOR) FROM VORTA_MAT.NOTA_ENTRADA_CUSTO").AsFloat(), 333.41);
+}
+
 TEST_F(CustosTest, ANoteEnteredBeforeTheCostSystemTakesNoLine) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET DATA_SISTEMA_CUSTO_NE = DATE '2024-03-16'");
   NaNota(101, [&](Detalhe& d) {
     ui.expectDlg(mtWarning, "Data de Entrada menor que a Data do Sistema de Custo!!!");
     EXPECT_THROW(d.b_AdicionaCustoClick(nullptr), EAbort);
+    d.Edit2->SetText("1");
+    ui.expectDlg(mtWarning, "Data de Entrada menor que a Data do Sistema de Custo!!!");
+    EXPECT_THROW(d.SpeedButton3Click(nullptr), EAbort);
   });
   EXPECT_EQ(Linhas(), 0);
 }

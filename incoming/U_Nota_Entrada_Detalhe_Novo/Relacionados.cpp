@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/RotinasFiscais.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "platform/core/Exceptions.h"
@@ -190,6 +191,32 @@ constexpr const char* kSqlInsereNotaRomaneio = R"sql(
 INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
   (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_SAIDA_RELACIONADA, TIPO, SEQUENCIAL_ROMANEIO)
 VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, :NOTA_SAIDA_RELACIONADA, 'S', :SEQUENCIAL_ROMANEIO)
+)sql";
+
+// The rancher's entity and, when it owns it, the property.
+constexpr const char* kSqlPropriedadeDoPecuarista = R"sql(
+SELECT E.ID_ENTIDADE, P.ID_PROPRIEDADE_RURAL
+  FROM VORTA_VEN.ENTIDADE E, VORTA_PEC.PROPRIEDADE_RURAL P
+ WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE
+   AND P.ID_PROPRIEDADE_RURAL (+) = :ID_PROPRIEDADE_RURAL
+   AND P.ID_ENTIDADE (+) = E.ID_ENTIDADE
+)sql";
+
+// The property's state and its taxpayer number: its own CNPJ, else the
+// rancher's, else the entity's digits.
+constexpr const char* kSqlDocumentoPropriedade = R"sql(
+SELECT ES.CODIGO_ORGAO_SEFAZ,
+       NVL(P.CNPJ_PROPRIEDADE,
+           NVL((SELECT MAX(DECODE(NVL(PC.POSSUI_CNPJ, 0), 0, PC.CPF_CNPJ, PC.CNPJ))
+                  FROM VORTA_PEC.PECUARISTA PC WHERE PC.ID_ENTIDADE = P.ID_ENTIDADE),
+               VORTA.SO_NUMERO(E.CNPJ_CPF))) DOCUMENTO
+  FROM VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_VEN.ENTIDADE E, VORTA_FIN.CEP C, VORTA_FIN.CIDADE CI,
+       VORTA_MAT.ESTADO ES
+ WHERE P.ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL
+   AND E.ID_ENTIDADE (+) = P.ID_ENTIDADE
+   AND C.CEP (+) = P.CEP
+   AND CI.ID_CIDADE (+) = C.CODIGO_CIDADE
+   AND ES.UF (+) = CI.UF
 )sql";
 
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
@@ -465,6 +492,18 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet& 
     d.FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->Clear();
     return;
   }
+  // 1. The property must be the rancher's.
+  auto dono =
+      AbreQuery(kSqlPropriedadeDoPecuarista,
+                {{"CODIGO_ENTIDADE", d.FieldByName("CODIGO_ENTIDADE")->Value()},
+                 {"ID_PROPRIEDADE_RURAL", d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->Value()}});
+  if (!Texto(&d, "NP_ID_PROPRIEDADE_RURAL").empty() &&
+      (dono->IsEmpty() || dono->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull())) {
+    d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->Clear();
+    Recusa("Propriedade Rural inválida para o Pecuarista informado ! ", mtInformation);
+  }
+  if (!dono->IsEmpty())
+    d.FieldByName("NP_ID_ENTIDADE")->SetValue(dono->FieldByName("ID_ENTIDADE")->Value());
   const struct {
     const char* campo;
     const char* mensagem;
@@ -479,8 +518,33 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet& 
   };
   for (const auto& e : exigidos)
     if (Texto(&d, e.campo).empty()) Recusa(e.mensagem, mtInformation);
-  if (Texto(&d, "ESPECIE") == "NFe" && Texto(&d, "CHAVE_ACESSO").empty())
+  if (Texto(&d, "ESPECIE") != "NFe") return;
+  const std::string chave = SomenteNumeros(Texto(&d, "CHAVE_ACESSO"));
+  if (chave.empty())
     Recusa("A chave de acesso deve ser informada quando espécie for NFe! ", mtInformation);
+  // 9. The key must carry the property's (or the rancher's) taxpayer number.
+  auto propriedade =
+      AbreQuery(kSqlDocumentoPropriedade,
+                {{"ID_PROPRIEDADE_RURAL", d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->Value()}});
+  const std::string documento =
+      propriedade->IsEmpty() ? ""
+                             : SomenteNumeros(propriedade->FieldByName("DOCUMENTO")->AsString());
+  const std::string daChave = chave.size() >= 20 ? chave.substr(6, 14) : chave;
+  if (daChave != CompletaZeros(documento, 14))
+    Recusa("O CNPJ " + daChave +
+               " informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
+               "Entidade " +
+               documento + " !",
+           mtError);
+  const std::string erro = ValidaChaveAcesso(
+      chave,
+      propriedade->IsEmpty()
+          ? 0
+          : static_cast<int>(ValorOuZero(propriedade->FieldByName("CODIGO_ORGAO_SEFAZ")->Value())),
+      documento, "", static_cast<int64_t>(TextoParaValor(Texto(&d, "NUMERO_DOCUMENTO"), 0)),
+      static_cast<int>(TextoParaValor(Texto(&d, "SERIE"), 0)), 55,
+      d.FieldByName("DATA_EMISSAO")->AsDateTime());
+  if (!Trim(erro).empty()) Recusa(erro, mtError);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RelacionaRomaneio(const Variant& romaneio,

@@ -141,4 +141,60 @@ TEST_F(RelacionadosTest, AWholeRomaneioRelatesItsAvailableNotesUnderTheMasterOfA
   EXPECT_EQ(r.Rows[2][2].AsString(), "S");
 }
 
+TEST_F(RelacionadosTest, AProducersNFeNeedsTheRanchersPropertyAndAKeyWithItsTaxpayerNumber) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'NP'",
+           "UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 35 WHERE UF = 'SP'",
+           "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF) VALUES (1, 'ARACATUBA', 'SP')",
+           "INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('16010-000', 1)",
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF) VALUES "
+           "(400, 400, 'JOSE PECUARISTA', '123.456.789-09'), (401, 401, 'OUTRO', '1')",
+           "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+           "CEP, CNPJ_PROPRIEDADE) VALUES (40, 400, 'FAZENDA BOA VISTA', '16010-000', "
+           "'11.222.333/0001-81'), (41, 401, 'FAZENDA VIZINHA', '16010-000', NULL)",
+       })
+    db.exec(sql);
+  auto produtor = [&](Detalhe& d, int propriedade, const std::string& chave,
+                      const std::string& mensagem) {
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      TQuery* q = d.q_DocumentosRelacionados;
+      q->FieldByName("ESPECIE")->SetAsString("NFe");
+      q->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->SetValue(Variant(5));
+      q->FieldByName("NUMERO_DOCUMENTO")->SetAsString("777");
+      q->FieldByName("SERIE")->SetAsString("1");
+      q->FieldByName("CODIGO_ENTIDADE")->SetValue(Variant(400));
+      q->FieldByName("NP_ID_PROPRIEDADE_RURAL")->SetValue(Variant(propriedade));
+      q->FieldByName("DATA_EMISSAO")->SetValue(Variant(TDateTime(kHoje)));
+      q->FieldByName("CHAVE_ACESSO")->SetAsString(chave);
+      if (mensagem.empty()) {
+        f.B_Grava->userClick();
+        return;
+      }
+      ui.expectDlg(mensagem.rfind("O CNPJ", 0) == 0 ? mtError : mtInformation, mensagem);
+      f.B_Grava->userClick();
+      EXPECT_TRUE(f.Visible());
+      q->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.b_addDocumentosRelacionadosClick(nullptr);
+  };
+  const std::string certa = Chave(35, "2403", "11222333000181", 55, 1, 777);
+  NaNota(101, [&](Detalhe& d) {
+    produtor(d, 41, certa, "Propriedade Rural inválida para o Pecuarista informado ! ");
+    produtor(d, 40, Chave(35, "2403", "99888777000166", 55, 1, 777),
+             "O CNPJ 99888777000166 informado na chave de acesso diverge do CNPJ cadastrado na "
+             "Propriedade rural ou Entidade 11222333000181 !");
+    produtor(d, 40, certa, "");
+  });
+  auto r = db.exec(
+      "SELECT TIPO, NP_ID_ENTIDADE, NP_ID_PROPRIEDADE_RURAL, NP_CHAVE_ACESSO, "
+      "NP_NUMERO_NOTA_FISCAL_PRODUTOR FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsString(), "P");
+  EXPECT_EQ(r.Rows[0][1].AsInteger(), 400);
+  EXPECT_EQ(r.Rows[0][2].AsInteger(), 40);
+  EXPECT_EQ(r.Rows[0][3].AsString(), certa);
+  EXPECT_EQ(r.Rows[0][4].AsString(), "777");
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -28,6 +30,49 @@ DELETE FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
    AND NVL(NOTA_SAIDA_RELACIONADA, 0) = 0
 )sql";
 
+// The romaneio was carried by the note's supplier as a transport company, or
+// holds an outgoing note to a customer that is the note's supplier.
+constexpr const char* kSqlRomaneioDoFornecedor = R"sql(
+SELECT 1
+  FROM VORTA_VEN.ROMANEIO R, VORTA_MAT.FORNECEDOR F
+ WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO
+   AND F.CODIGO_FORNECEDOR = :FORNECEDOR
+   AND (EXISTS (SELECT 1 FROM VORTA_VEN.TRANSPORTADORA T
+                 WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+                   AND T.ID_ENTIDADE = F.ID_ENTIDADE)
+        OR EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_SAIDA S, VORTA_FIN.CLIENTE C
+                    WHERE S.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+                      AND C.CODIGO_CLIENTE = S.CODIGO_CLIENTE
+                      AND C.ID_ENTIDADE = F.ID_ENTIDADE))
+)sql";
+
+// Incoming notes the note may relate: not cancelled or denied, not itself,
+// not related yet, of the typed partner when there is one.
+constexpr const char* kSqlPesquisaNotaEntrada = R"sql(
+SELECT N.NOTA_ENTRADA "Número Documento", N.SERIE "Série", N.ESPECIE "Espécie",
+       NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) "Fornecedor/Cliente", N.SEQUENCIAL_NOTA_ENTRADA "Sequencial",
+       N.DATA_ENTRADA "Data"
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR
+   AND C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE
+   AND NVL(N.SITUACAO, 'A') NOT IN ('R', 'C')
+   AND N.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+                    WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                      AND D.NOTA_ENTRADA_RELACIONADA = N.SEQUENCIAL_NOTA_ENTRADA)
+   AND (:CGC IS NULL OR NVL(F.CGC, C.CGC) = :CGC)
+   AND UPPER(NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)) LIKE UPPER(:wordsearch)
+)sql";
+
+constexpr const char* kSqlNotaEntradaEscolhida = R"sql(
+SELECT N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.CHAVE_ACESSO_NFE, N.DATA_ENTRADA,
+       NVL(F.CGC, C.CGC) CGC, NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) RAZAO_SOCIAL
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR
+   AND C.CODIGO_CLIENTE (+) = N.CODIGO_CLIENTE
+)sql";
+
 }  // namespace
 
 TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
@@ -49,11 +94,14 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtFornecedorNE->OnExit = [this](TObject* s) { edtFornecedorNEExit(s); };
   txtFornecedorNE = TextoDB(this, "txtFornecedorNE", ts_nota_entrada, ds, "CLIENTE_FORNECEDOR");
   edtNumeroNE = campo("edtNumeroNE", ts_nota_entrada, "Nº Nota", "NUMERO_DOCUMENTO");
+  b_NotaEntrada = Botao(this, "b_NotaEntrada", ts_nota_entrada, "", "Pesquisa Notas de Entrada");
+  b_NotaEntrada->OnClick = [this](TObject* s) { b_NotaEntradaClick(s); };
   campo("edtEspecieNE", ts_nota_entrada, "Espécie", "ESPECIE");
   campo("edtSerieNE", ts_nota_entrada, "Série", "SERIE");
   edtValorRateio = campo("edtValorRateio", ts_nota_entrada, "Valor Rateio", "VALOR_RATEIO");
   ts_nota_saida = Pagina(this, "ts_nota_saida", pc_Notas, "Nota Saída");
   edtRomaneio = campo("edtRomaneio", ts_nota_saida, "Romaneio", "SEQUENCIAL_ROMANEIO");
+  edtRomaneio->OnExit = [this](TObject* s) { edtRomaneioExit(s); };
   edtNumeroNS = campo("edtNumeroNS", ts_nota_saida, "Nº Nota", "NUMERO_DOCUMENTO");
   TabNFP = Pagina(this, "TabNFP", pc_Notas, "Recebimento de Gado");
   edtNotaProdutor = campo("edtNotaProdutor", TabNFP, "Nota", "ID_NOTA_FISCAL_PRODUTOR");
@@ -139,6 +187,45 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEExit(T
   if (cgc.empty()) return;
   auto q = AbreQuery(kSqlParceiro, {{"CGC", Variant(cgc)}});
   if (!q->IsEmpty()) linha->FieldByName("CLIENTE_FORNECEDOR")->SetValue(q->Fields(0)->Value());
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TObject*) {
+  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  const std::string cgc = Trim(edtFornecedorNE->Text());
+  const Variant escolha =
+      PesquisaPalavra(kSqlPesquisaNotaEntrada, 5,
+                      {{"NOTA", detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                       {"CGC", cgc.empty() ? Variant() : Variant(cgc)}});
+  if (escolha.IsNull()) {
+    linha->FieldByName("NUMERO_DOCUMENTO")->Clear();
+    return;
+  }
+  // The chosen note fills the row, partner included.
+  nota_entrada_relacionada = escolha;
+  auto nota = AbreQuery(kSqlNotaEntradaEscolhida, {{"NOTA", escolha}});
+  if (linha->State() == dsBrowse) linha->Edit();
+  linha->FieldByName("CODIGO_FORNECEDOR")->SetValue(nota->FieldByName("CGC")->Value());
+  linha->FieldByName("CLIENTE_FORNECEDOR")->SetValue(nota->FieldByName("RAZAO_SOCIAL")->Value());
+  linha->FieldByName("NUMERO_DOCUMENTO")->SetValue(nota->FieldByName("NOTA_ENTRADA")->Value());
+  linha->FieldByName("SERIE")->SetValue(nota->FieldByName("SERIE")->Value());
+  linha->FieldByName("ESPECIE")->SetValue(nota->FieldByName("ESPECIE")->Value());
+  linha->FieldByName("CHAVE_ACESSO")->SetValue(nota->FieldByName("CHAVE_ACESSO_NFE")->Value());
+  linha->FieldByName("DATA_ENTRADA")->SetValue(nota->FieldByName("DATA_ENTRADA")->Value());
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObject*) {
+  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  if (linha->State() == dsBrowse || linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull()) return;
+  if (AbreQuery(kSqlRomaneioDoFornecedor,
+                {{"ROMANEIO", linha->FieldByName("SEQUENCIAL_ROMANEIO")->Value()},
+                 {"FORNECEDOR", detalhe_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
+          ->IsEmpty()) {
+    linha->FieldByName("SEQUENCIAL_ROMANEIO")->Clear();
+    Recusa(
+        "O Romaneio informado não foi transportado pela transportadora informada na nota \rou "
+        "não possue nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
+        mtError, edtRomaneio);
+  }
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick(TObject* Sender) {

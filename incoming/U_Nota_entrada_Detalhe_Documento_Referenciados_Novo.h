@@ -25,6 +25,7 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   TDBEdit* edtFornecedorNE{};    // the partner's CNPJ
   TDBEdit* txtFornecedorNE{};
   TDBEdit* edtNumeroNE{};
+  TSpeedButton* b_NotaEntrada{};
   TDBEdit* edtValorRateio{};
   TTabSheet* ts_nota_saida{};  // "Nota Saída"
   TDBEdit* edtRomaneio{};
@@ -50,6 +51,10 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
   virtual void edtFornecedorNEExit(TObject* Sender);
+  // The incoming-note search: a chosen note fills the row.
+  virtual void b_NotaEntradaClick(TObject* Sender);
+  // A romaneio must have been carried by, or hold notes to, the supplier.
+  virtual void edtRomaneioExit(TObject* Sender);
   // The kind of document of the tab shown: "NE", "NS", "RG", "NP" or "CT".
   std::string AbaMostrada() const;
 

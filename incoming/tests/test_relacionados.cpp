@@ -105,14 +105,30 @@ TEST_F(RelacionadosTest, AWholeRomaneioRelatesItsAvailableNotesUnderTheMasterOfA
   db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'NS'");
   db.exec(
       "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_MESTRE, "
-      "TRANSBORDO_CARGA) VALUES (9, NULL, 0), (10, 9, 1), (11, 9, 0)");
+      "TRANSBORDO_CARGA) VALUES (9, NULL, 0), (10, 9, 1), (11, 9, 0), (12, NULL, 0)");
+  // Romaneio 9 was carried by the note's supplier as a transport company.
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+      "RAZAO_SOCIAL) VALUES (60, 150, 'BOI GORDO TRANSPORTES')");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 60 WHERE SEQUENCIAL_ROMANEIO = 9");
   db.exec(
       "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_ROMANEIO, "
       "SITUACAO) VALUES (90, 900, 9, 'A'), (91, 901, 10, 'A'), (92, 902, 11, 'A'), "
       "(93, 903, 9, 'C')");
   auto romaneio = [&](Detalhe& d, bool vazio) {
     ui.onModal<Dialogo>([&](Dialogo& f) {
+      if (!vazio) {
+        ui.expectDlg(mtError,
+                     "O Romaneio informado não foi transportado pela transportadora "
+                     "informada na nota ")
+            .containing();
+        d.q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(Variant(12));
+        EXPECT_THROW(f.edtRomaneioExit(nullptr), EAbort);
+        EXPECT_TRUE(d.q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull());
+      }
       d.q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(Variant(9));
+      f.edtRomaneioExit(nullptr);
       if (vazio) {
         ui.expectDlg(mtError, "Não existem notas disponíveis para o romaneio informado!");
         f.B_Grava->userClick();

@@ -368,6 +368,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void btnHabilitaPedidoClick(TObject* Sender);
   void GeraSuperLinkCartao();
 
+  // ---- price release of the current item ----
+  void btnLiberarPrecoVendaClick(TObject* Sender);
+  // The release list, hidden, owned by this screen, in its global variable.
+  void CriaLiberacaoPreco();
+
   // ---- network distribution (3.130) ----
   void ckbDistribuicaoRedeClick(TObject* Sender);
   void btnDestinosClick(TObject* Sender);

@@ -645,6 +645,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   btnListaCortesProdutos->OnClick = [this](TObject*) { ListaCortesDoPedido(*this); };
   btnCortarProdutoPedido->OnClick = [this](TObject*) { CortaProdutoDoPedido(*this); };
   btnLiberarPrecoVenda = Botao(this, "btnLiberarPrecoVenda", Panel2, "Liberar Preço de Venda");
+  btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };
   pnlMensagemGrid = Painel(this, "pnlMensagemGrid", tabProdutos);
   pnlMensagemGrid->Caption = "* Preço unitário venda menor que o preço mínimo permitido";
   pnlMensagemGrid->SetVisible(false);

@@ -5,9 +5,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 host_flow_run()
 
-# The price under the release is refused before the released one is taken.
-if(NOT console MATCHES "<< warning: Valor unitário não pode ser menor que 16,9000 !")
-  message(FATAL_ERROR "The price below the release was not refused:\n${console}")
+# The price under the table's floor is refused until the person releases it;
+# then a price under the release is refused before the released one is taken.
+if(NOT console MATCHES "<< warning: Valor unitário não pode ser menor que 17,4800 !.*<< warning: Valor unitário não pode ser menor que 16,9000 !")
+  message(FATAL_ERROR "The prices below the floor and the release were not refused:\n${console}")
 endif()
 
 # The last look lists romaneio 9 invoiced, with its plate and three notes.
@@ -17,7 +18,8 @@ if(NOT listing MATCHES "\\| 9 \\| 0 \\|[^|\n]*\\| GYN2B45 \\| [0-9/]+ \\| [0-9/]
 endif()
 
 # The forequarter at the released price, below the table's floor (18,40 less
-# 5 %), which the item keeps beside it; the release is the manager's.
+# 5 %), which the item keeps beside it; the release is the one the person
+# entered for the item, in his name, against the table's price.
 string(CONCAT query
   "SELECT I.SEQUENCIAL_PRODUTO PRODUTO, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA TABELA, "
   "I.VALOR_UNITARIO_MINIMO MINIMO, I.QUANTIDADE_EXPEDIDO CAIXAS, I.QUANTIDADE_PESO PESO "
@@ -31,12 +33,16 @@ PRODUTO | VALOR_UNITARIO | TABELA | MINIMO | CAIXAS | PESO
 (2 rows)
 ]=])
 string(CONCAT query
-  "SELECT L.CODIGO_CLIENTE CLIENTE, L.SEQUENCIAL_PRODUTO PRODUTO, L.PRECO_ANTERIOR, "
-  "L.PRECO_LIBERADO, L.USUARIO FROM VORTA_VEN.LIBERACAO_PRECO L ORDER BY 1")
+  "SELECT L.CODIGO_CLIENTE CLIENTE, L.CODIGO_EMPRESA EMPRESA, L.SEQUENCIAL_PRODUTO PRODUTO, "
+  "L.SEQUENCIAL_ITEM_PEDIDO ITEM, L.PRECO_ANTERIOR, L.PRECO_LIBERADO, "
+  "NVL(L.LIBERADO_PRECO_FORA_ALCADA, 0) FORA_FAIXA, L.USUARIO, "
+  "CASE WHEN L.DATA_VENCIMENTO = P.DATA_EMISSAO THEN 'DIA' END DATA "
+  "FROM VORTA_VEN.LIBERACAO_PRECO L, VORTA_VEN.PEDIDO P "
+  "WHERE P.SEQUENCIAL_PEDIDO = 11 ORDER BY 1")
 host_flow_expect_rows("The price releases" "${query}" [=[
-CLIENTE | PRODUTO | PRECO_ANTERIOR | PRECO_LIBERADO | USUARIO
---------+---------+----------------+----------------+--------
-     13 |       2 |           18.4 |           16.9 | DEMO
+CLIENTE | EMPRESA | PRODUTO | ITEM | PRECO_ANTERIOR | PRECO_LIBERADO | FORA_FAIXA | USUARIO | DATA
+--------+---------+---------+------+----------------+----------------+------------+---------+-----
+     13 |       2 |       2 |   22 |           18.4 |           16.9 |          0 | DEMO    | DIA
 (1 row)
 ]=])
 

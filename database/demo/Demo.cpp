@@ -277,16 +277,17 @@ INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('79002000', 'Rua 14 de Julho
 INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('38010000', 'Avenida Leopoldino');
 )sql";
 
-// An order item of :KG kilograms in boxes of about 25 kg, shipped (:X 1)
-// or still to be expedited (:X 0). Its gross weight is what a closing
-// computes: the net weight plus the packaging of each box.
+// An order item of :KG kilograms, sold by weight, in boxes of about 25 kg,
+// shipped (:X 1) or still to be expedited (:X 0). Its gross weight is what a
+// closing computes: the net weight plus the packaging of each box; the boxes
+// are what it invoices, valued by their kilograms.
 constexpr const char* kItemPedido = R"sql(
 INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
   SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO,
   QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE,
   TIPO_UNIDADE_MEDIDA)
   SELECT :I, :P, :PR, :KG, :X * ROUND(:KG / 25), :X * :KG,
-  :X * (:KG + ROUND(:KG / 25) * NVL(PESO_EMBALAGEM, 0)), :X * :KG, :U, :X, 'B', 'K'
+  :X * (:KG + ROUND(:KG / 25) * NVL(PESO_EMBALAGEM, 0)), :X * ROUND(:KG / 25), :U, :X, 'B', 'P'
   FROM VORTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :PR)sql";
 
 // Romaneio number, plate (empty: pending), master (0: none), then its

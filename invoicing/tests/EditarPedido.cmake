@@ -65,6 +65,21 @@ NUMERO_PEDIDO | FECHADO | SITUACAO | ROMANEIO | USUARIO | NOTAS | TITULOS
          5013 |         | F        |        9 |         | 1     | 1
 (3 rows)
 ]=])
+# The note of 5011 invoices the boxes shipped and values them by their
+# kilograms at the price per kilo: 897,5 kg x 21,90 and 450,5 kg x 16,90.
+string(CONCAT query
+  "SELECT I.SEQUENCIAL_ITEM_PEDIDO ITEM, I.QUANTIDADE CAIXAS, I.PESO, "
+  "I.TIPO_UNIDADE_MEDIDA TIPO, I.VALOR_UNITARIO, I.VALOR_TOTAL, NS.TOTAL_PRODUTOS "
+  "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS "
+  "WHERE NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_PEDIDO = 11 "
+  "ORDER BY 1")
+host_flow_expect_rows("The note of order 5011" "${query}" [=[
+ITEM | CAIXAS | PESO  | TIPO | VALOR_UNITARIO | VALOR_TOTAL | TOTAL_PRODUTOS
+-----+--------+-------+------+----------------+-------------+---------------
+  21 |     36 | 897.5 | P    |           21.9 |    19655.25 |        27268.7
+  22 |     18 | 450.5 | P    |           16.9 |     7613.45 |        27268.7
+(2 rows)
+]=])
 string(CONCAT query
   "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA EMPRESA, R.SEQUENCIAL_TRANSPORTADORA "
   "TRANSPORTADORA, R.PLACA_VEICULO, R.UF_PLACA, R.NUMERO_LACRE "

@@ -91,6 +91,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* btnSituacaoPagamento{};
   TSpeedButton* btnAtualizaLimiteCredito{};
   TSpeedButton* B_SolicitaCredito{};
+  TDBEdit* dbVencimentos{};
+  TDBEdit* dbMinimoParcela{};
   TDBMemo* dbObsAtualizacaoLimiteCredito{};
   // Its text colour: black, red while the replicated figures are stale.
   TColor corObsAtualizacao = clBlack;

@@ -510,6 +510,16 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
       dbSaldoR = r;
     }
   }
+  Rotulo(this, "lblVencimentos", gbSituacaoCliente, "Vencimentos");
+  dbVencimentos = make<TDBEdit>(this, "dbVencimentos", gbSituacaoCliente);
+  dbVencimentos->bind(DS_Credito_Cliente, "VENCIMENTOS");
+  dbVencimentos->ReadOnly = true;
+  dbVencimentos->TabStop = false;
+  Rotulo(this, "lblMinimoParcela", gbSituacaoCliente, "Mínimo Parcela");
+  dbMinimoParcela =
+      Campo(this, "dbMinimoParcela", gbSituacaoCliente, pedido, "DESCR_VALOR_MIN_PARCELA");
+  dbMinimoParcela->ReadOnly = true;
+  dbMinimoParcela->TabStop = false;
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");

@@ -843,3 +843,7 @@ CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_EMPRESA
 -- A material sold as a composition that exists only on paper: its boxes are
 -- its components' (read by VORTA_MAT.COMPOSICAO_VIRTUAL).
 ALTER TABLE VORTA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER;
+
+-- A resource's service path under its API's address (the checkout's link,
+-- payment and order services differ); none: the API's address itself.
+ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD STORED_PROCEDURE VARCHAR2(400);

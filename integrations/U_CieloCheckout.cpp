@@ -138,6 +138,21 @@ struct Operacao {
   Owned<TQuery> Pedido;
 };
 
+Operacao PreparaOperacao(const std::string& AIdPedido);
+
+// The frame of each operation: the order and its charge kind checked, then
+// `corpo` with them and the order's key; any failure becomes the answer.
+template <class Corpo>
+std::string NaOperacao(const std::string& AIdPedido, Corpo corpo) {
+  try {
+    Operacao op = PreparaOperacao(AIdPedido);
+    if (!op.Resultado.empty()) return op.Resultado;
+    return corpo(op, Variant(TextoParaValor(AIdPedido, 0)));
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
 Operacao PreparaOperacao(const std::string& AIdPedido) {
   Operacao op;
   op.Pedido =
@@ -184,16 +199,14 @@ std::string TCieloCheckout::getCamposJsonString(const std::string& json, const s
 
 std::string TCieloCheckout::ConsultarPagamentoIDLink(const std::string& AIdPedido,
                                                      std::string& AJsonRetorno) {
-  try {
-    Operacao op = PreparaOperacao(AIdPedido);
-    if (!op.Resultado.empty()) return op.Resultado;
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
     const std::string link = Trim(op.Pedido->FieldByName("ID_LINK")->AsString());
     if (link.empty()) return "ID Link Checkout Cielo não localizado, Verifique.";
     std::string resultado =
         Envia(op, "ConsultarPagamentoIDLink", "GET", CodificaURL(link) + "/payments", AJsonRetorno);
     if (resultado != "OK" || !op.Enviada) return resultado;
-    Json resposta = Json::parse(AJsonRetorno, nullptr, false);
     if (Trim(AJsonRetorno).empty()) return "Retorno da API vazio. Por favor verifique.";
+    Json resposta = Json::parse(AJsonRetorno, nullptr, false);
     if (!resposta.is_object() || !resposta.contains("orders") || !resposta["orders"].is_array())
       return "Resposta inválida do serviço de pagamento: sem os pedidos do link.";
     const Json& pedidos = resposta["orders"];
@@ -218,18 +231,14 @@ std::string TCieloCheckout::ConsultarPagamentoIDLink(const std::string& AIdPedid
                {{"ORDER_NUMBER_LINK", numero.empty() ? Variant() : Variant(numero)},
                 {"SITUACAO", Variant(situacao)},
                 {"CARTAO_SITUACAO", Variant(cartao)},
-                {"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(AIdPedido, 0))}});
+                {"SEQUENCIAL_PEDIDO", pedido}});
     return "OK";
-  } catch (const std::exception& e) {
-    return e.what();
-  }
+  });
 }
 
 std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
                                               std::string& AJsonRetorno) {
-  try {
-    Operacao op = PreparaOperacao(AIdPedido);
-    if (!op.Resultado.empty()) return op.Resultado;
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
     if (op.Pedido->FieldByName("CARTAO_SITUACAO")->AsString() == "C")
       return "A Transação já está cancelado no sistema Cielo, Verifique.";
     const std::string numero = Trim(op.Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString());
@@ -237,19 +246,14 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
     std::string resultado =
         Envia(op, "CancelarTransacao", "PUT", CodificaURL(numero) + "/void", AJsonRetorno);
     if (resultado != "OK" || !op.Enviada) return resultado;
-    ExecutaSQL(kSqlGravaCancelamento,
-               {{"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(AIdPedido, 0))}});
+    ExecutaSQL(kSqlGravaCancelamento, {{"SEQUENCIAL_PEDIDO", pedido}});
     return "OK";
-  } catch (const std::exception& e) {
-    return e.what();
-  }
+  });
 }
 
 std::string TCieloCheckout::ExcluirLinkPagamento(const std::string& AIdPedido,
                                                  std::string& AJsonRetorno) {
-  try {
-    Operacao op = PreparaOperacao(AIdPedido);
-    if (!op.Resultado.empty()) return op.Resultado;
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
     const std::string link = Trim(op.Pedido->FieldByName("ID_LINK")->AsString());
     if (link.empty()) return "ID Link Checkout Cielo não localizado, Verifique.";
     std::string resultado =
@@ -257,12 +261,9 @@ std::string TCieloCheckout::ExcluirLinkPagamento(const std::string& AIdPedido,
     if (resultado != "OK") return resultado;
     // Without the resource nothing is sent, and the link is forgotten all
     // the same: the order no longer offers it.
-    ExecutaSQL(kSqlGravaExclusaoLink,
-               {{"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(AIdPedido, 0))}});
+    ExecutaSQL(kSqlGravaExclusaoLink, {{"SEQUENCIAL_PEDIDO", pedido}});
     return "OK";
-  } catch (const std::exception& e) {
-    return e.what();
-  }
+  });
 }
 
 std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido,

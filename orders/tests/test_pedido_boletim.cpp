@@ -44,19 +44,26 @@ class BoletimTest : public PedidoItemTest {
     Item(101, 3, 1, 10, "P");
   }
 
-  // The order opened by the bulletin's screen, `passo` run in the detail.
-  void NoBoletim(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
+  // The order opened by the bulletin's screen, `passo` run in the detail;
+  // `liga` gives the detail the bulletin (by default, routines that record
+  // their calls).
+  void NoBoletim(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo,
+                 std::function<void(TF_DigitacaoPedidoDetalhe&)> liga = nullptr) {
     Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
     lista->Show();
     lista->origem = "BO";
     lista->B_Localiza->userClick();
     ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
-      d.Boletim.IdBoletimOcorrenciaDev = 50;
-      d.Boletim.GeraRomaneioRefaturamento = [this](double pedido, double boletim) {
-        romaneios.push_back({pedido, boletim});
-        if (!falhaRomaneio.empty()) throw Exception(falhaRomaneio);
-      };
-      d.Boletim.DesfazRefaturamento = [this](double pedido) { desfeitos.push_back(pedido); };
+      if (liga) {
+        liga(d);
+      } else {
+        d.Boletim.IdBoletimOcorrenciaDev = 50;
+        d.Boletim.GeraRomaneioRefaturamento = [this](double pedido, double boletim) {
+          romaneios.push_back({pedido, boletim});
+          if (!falhaRomaneio.empty()) throw Exception(falhaRomaneio);
+        };
+        d.Boletim.DesfazRefaturamento = [this](double pedido) { desfeitos.push_back(pedido); };
+      }
       passo(d);
       d.MainTable->Cancel();
       d.MainTable->CancelUpdates();
@@ -135,24 +142,9 @@ TEST_F(BoletimTest, TheBulletinsRoutinesPutTheOrderOnItsShipment) {
       "FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 50");
   Owned<TQuery> veiculo =
       AbreQuery("SELECT * FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 600");
-  auto abre = [&](const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
-    Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
-    lista->Show();
-    lista->origem = "BO";
-    lista->B_Localiza->userClick();
-    ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
-      d.LigaBoletim(boletim.get(), veiculo.get(), false);
-      passo(d);
-      if (d.Modal() && d.ModalResult() == mrNone) {
-        d.MainTable->Cancel();
-        d.MainTable->CancelUpdates();
-        d.SetModalResult(mrCancel);
-        d.OnClose = nullptr;
-      }
-    });
-    lista->B_Altera->userClick();
-  };
-  abre([](TF_DigitacaoPedidoDetalhe& d) { d.B_AdicionaItens->userClick(); });
+  NoBoletim(
+      [](TF_DigitacaoPedidoDetalhe& d) { d.B_AdicionaItens->userClick(); },
+      [&](TF_DigitacaoPedidoDetalhe& d) { d.LigaBoletim(boletim.get(), veiculo.get(), false); });
   const double romaneio =
       db.value("SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7")
           .AsFloat();

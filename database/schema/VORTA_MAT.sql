@@ -847,3 +847,7 @@ ALTER TABLE VORTA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER;
 -- A resource's service path under its API's address (the checkout's link,
 -- payment and order services differ); none: the API's address itself.
 ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD STORED_PROCEDURE VARCHAR2(400);
+
+-- A note's items in their order: the detail reads them by note and sorts them
+-- by key, which a plant's years of items make too costly to scan for.
+CREATE INDEX VORTA_MAT.IX_ITEM_ENTRADA_NOTA_ITEM ON VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ITEM_ENTRADA);

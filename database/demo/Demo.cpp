@@ -66,6 +66,10 @@ INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (
 INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,
   OPERACAO, SERIE, ESPECIE, CONSULTA_SIT_CLIENTE_SEFAZ, GERA_DOC_SEM_VALIDADE_FISCAL,
   OBRIGA_CONFERENCIA_PESAGEM) VALUES (1, 'Venda Mercado Interno', 1, 'V', '1', 'NF', 0, 0, 0);
+INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,
+  OPERACAO, SERIE, ESPECIE, CONSULTA_SIT_CLIENTE_SEFAZ, GERA_DOC_SEM_VALIDADE_FISCAL,
+  OBRIGA_CONFERENCIA_PESAGEM) VALUES (2, 'Venda com Consulta à Sefaz', 1, 'V', '1', 'NF', 1, 0,
+  0);
 INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1,
   'Boleto Bancário', 'CO');
 INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,
@@ -368,20 +372,30 @@ INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, DISTRIBUICAO_VAZODAZO, CONFERI
     double peso1, preco1;
     int produto2;
     double peso2, preco2;
+    int categoria = 1;
+    const char* sintegra = nullptr;  // the client's registry situation
   };
+  // Order 14 is of the category that consults the client at the registry,
+  // which could not be reached when it was taken ("N"): the clerk enables it
+  // with a reason.
   for (const Pedido& p : {Pedido{11, 13, false, 1, 900, 21.9, 2, 450.5, 17.5},
                           Pedido{12, 11, true, 3, 380.2, 15.9, 1, 610, 21.9},
-                          Pedido{13, 12, true, 2, 1150.8, 17.5, 3, 295.4, 15.9}}) {
-    BindValues pedido{
-        {"P", Variant(p.numero)}, {"C", Variant(p.cliente)}, {"X", Variant(p.expedido ? 1 : 0)}};
+                          Pedido{13, 12, true, 2, 1150.8, 17.5, 3, 295.4, 15.9},
+                          Pedido{14, 13, false, 3, 300, 15.9, 1, 200, 21.9, 2, "N"}}) {
+    BindValues pedido{{"P", Variant(p.numero)},
+                      {"C", Variant(p.cliente)},
+                      {"X", Variant(p.expedido ? 1 : 0)},
+                      {"CAT", Variant(p.categoria)},
+                      {"SINTEGRA", p.sintegra ? Variant(p.sintegra) : Variant()}};
     connection.Run(
         R"sql(
 INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
   CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA,
   SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA,
   DATA_EMISSAO, DATA_ENTREGA, SITUACAO, MERCADO, EXPEDIDO, REENTREGA,
-  CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DESPESA_ADICIONAL) VALUES (:P, 5000 + :P, 2,
-  :C, 1, 1, 1, 1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 2, 'A', 'I', :X, 0, 0, 0, 0))sql",
+  CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DESPESA_ADICIONAL, SITUACAO_SINTEGRA) VALUES (:P,
+  5000 + :P, 2, :C, :CAT, 1, 1, 1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 2, 'A', 'I', :X, 0, 0, 0,
+  0, :SINTEGRA))sql",
         pedido);
     for (auto [produto, peso, preco] :
          {std::tuple{p.produto1, p.peso1, p.preco1}, std::tuple{p.produto2, p.peso2, p.preco2}}) {
@@ -490,7 +504,7 @@ INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
 
   // New rows of the screens take numbers after the demo's own.
   for (auto [sequence, used] :
-       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 8}, std::pair{"VORTA_VEN.SQ_PEDIDO", 13},
+       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 8}, std::pair{"VORTA_VEN.SQ_PEDIDO", 14},
         std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO", item},
         std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO_LOTE", lotes}})
     for (int i = 0; i < used; ++i)
@@ -532,6 +546,9 @@ INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANT
 INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (13, 1);
 INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,
   CODIGO_REPRESENTANTE) VALUES (1, 1);
+INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,
+  CODIGO_REPRESENTANTE) VALUES (2, 1);
+UPDATE VORTA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = 'DEMO';
 UPDATE VORTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1 WHERE SEQUENCIAL_PRODUTO IN (1, 2, 3);
 INSERT INTO VORTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 1);
 INSERT INTO VORTA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, DESCRICAO) VALUES (1,

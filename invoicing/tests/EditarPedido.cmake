@@ -1,9 +1,27 @@
-# A person edits an order of the branch from the expedition tab, closes it,
+# A person enables an order of the branch without the registry, giving the
+# reason; edits another from the expedition tab, releasing a price, closes it,
 # ships it on a new romaneio and invoices that romaneio through the host on a
 # new demo database; the database then holds the item at its released price,
 # the order closed and invoiced on the romaneio, with its note and title.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 host_flow_run()
+
+# Order 5014 enabled without the registry, with the reason the person typed
+# (an empty one refused) recorded for its client in his name.
+if(NOT console MATCHES "<< warning: Informe um Motivo!")
+  message(FATAL_ERROR "An empty reason was not refused:\n${console}")
+endif()
+string(CONCAT query
+  "SELECT P.NUMERO_PEDIDO, P.SITUACAO_SINTEGRA, O.CODIGO_CLIENTE CLIENTE, O.TIPO_CONSULTA, "
+  "O.TIPO_OCORRENCIA, O.HISTORICO, O.USUARIO FROM VORTA_VEN.PEDIDO P, "
+  "VORTA_FIN.OCORRENCIA_CLIENTE O WHERE P.SEQUENCIAL_PEDIDO = 14 "
+  "AND O.CODIGO_CLIENTE = P.CODIGO_CLIENTE")
+host_flow_expect_rows("The order enabled without the registry" "${query}" [=[
+NUMERO_PEDIDO | SITUACAO_SINTEGRA | CLIENTE | TIPO_CONSULTA | TIPO_OCORRENCIA | HISTORICO                                       | USUARIO
+--------------+-------------------+---------+---------------+-----------------+-------------------------------------------------+--------
+         5014 | F                 |      13 | O             |               0 | Cliente conhecido; consulta da Sefaz fora do ar | DEMO
+(1 row)
+]=])
 
 # The price under the table's floor is refused until the person releases it;
 # then a price under the release is refused before the released one is taken.
@@ -63,7 +81,8 @@ NUMERO_PEDIDO | FECHADO | SITUACAO | ROMANEIO | USUARIO | NOTAS | TITULOS
          5011 |       1 | F        |        9 | DEMO    | 1     | 1
          5012 |         | F        |        9 |         | 1     | 1
          5013 |         | F        |        9 |         | 1     | 1
-(3 rows)
+         5014 |       0 | A        |          | DEMO    | 0     | 0
+(4 rows)
 ]=])
 # The note of 5011 invoices the boxes shipped and values them by their
 # kilograms at the price per kilo: 897,5 kg x 21,90 and 450,5 kg x 16,90.

@@ -26,7 +26,13 @@ class IncomingPlan : public IncomingTest {
     db.exec(
         "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
         "VALUES (1, 1, 'CENTRAL')");
-    InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra,
+    InsereNota({1,
+                101,
+                "A",
+                kHoje,
+                kBoiGordo,
+                1,
+                kCompra,
                 {{"CHAVE_ACESSO_NFE", "'35240344555666000199550010000001011000001011'"}}});
     db.exec(
         "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "

@@ -180,7 +180,10 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
     }
     LimpaClausulaIn(2);
     for (Q_NF->First(); !Q_NF->Eof(); Q_NF->Next()) {
-      InsereClausulaIn(2, Q_NF->FieldByName("ID_NOTA_FISCAL")->Value());
+      // A note printed before it had an NF-e has no id: it still gets its
+      // text, it just has nothing for the web emitter.
+      const Variant idNota = Q_NF->FieldByName("ID_NOTA_FISCAL")->Value();
+      if (!idNota.IsNull()) InsereClausulaIn(2, idNota);
       if (p.tipoEmissor == 1) continue;
       GaugeProgressao->Position = GaugeProgressao->Position + 1;
       ++quantidade;

@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "edocs/nfe_text/U_NFe.h"
+#include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe_Msg.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -249,6 +251,193 @@ TEST_F(TextoNFeArquivo, TwoNotesOfAShipmentMakeOneFileByteForByte) {
                        {{"N", Variant(chave)}})
                   .AsString(),
               Cp1252ToUtf8("NOTA FISCAL|1|\r" + texto));
+}
+
+// The B record's number and which notes the emitter reads: in homologation
+// every note, numbered from nfini when there is one; in production only
+// notes of categories with fiscal validity, each with its own number.
+TEST_F(TextoNFeArquivo, EnvironmentDecidesTheNumbersAndTheNotesRead) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 77");
+  struct Caso {
+    int ambiente;
+    const char* semValidade;
+    double nfini;
+    const char* numero;  // the B record's nNF; empty: the note is not read
+  } casos[] = {
+      {2, "1", 500, "500"}, {2, "NULL", -1, "77"}, {1, "0", 500, "77"},
+      {1, "1", -1, ""},     {1, "NULL", -1, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.ambiente) + c.semValidade);
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    ParametroVendas("IDENTIFICACAO_AMBIENTE_NFE", std::to_string(c.ambiente));
+    db.exec(std::string("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = ") +
+            c.semValidade);
+    std::vector<std::string> listadas;
+    if (*c.numero)
+      ui.expectDlg(mtInformation, "Arquivo NFe_").containing();
+    else
+      ui.onModal<TF_NFe_Msg>([&](TF_NFe_Msg& m) {
+        listadas.push_back(m.StringGrid1->Items(0)->Caption);
+        m.BitBtn_Ok->userClick();
+      });
+    const std::string arquivo = Gera(chaves, c.nfini);
+    if (*c.numero) {
+      const std::string texto = Le(arquivo);
+      EXPECT_NE(texto.find("|55|1|" + std::string(c.numero) + "|2024-03-15|"), std::string::npos)
+          << texto.substr(0, 200);
+    } else {
+      EXPECT_TRUE(arquivo.empty());
+      EXPECT_EQ(listadas, std::vector<std::string>{"Nota: 000000077"});
+    }
+    ui.verifyAllConsumed();
+  }
+}
+
+// Notes the queries cannot read (the company's postcode names no city, no
+// tax line) make no text: no file, no success message, and the user gets
+// their number, series and counterpart; a key that matches no note is
+// listed nowhere. The hint panel opens and closes.
+TEST_F(TextoNFeArquivo, NotesWithoutTextAreListedToTheUser) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 2);
+  db.exec("DELETE FROM VORTA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+          {{"N", Variant(chaves[1])}});
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET RAZAO_SOCIAL = 'SUPERMERCADO COM UM NOME BEM COMPRIDO "
+      "DEMAIS LTDA'");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SERIE = '2'");
+  db.exec("DELETE FROM VORTA_FIN.CEP WHERE CEP = '38000-000'");
+  chaves.push_back(999999);
+  std::vector<std::vector<std::string>> linhas;
+  ui.onModal<TF_NFe_Msg>([&](TF_NFe_Msg& m) {
+    EXPECT_EQ(m.Caption, "Atenção");
+    EXPECT_EQ(m.Label1->Caption, "Não foi gerado arquivo NF-e para a(s) nota(s) abaixo:");
+    for (int i = 0; i < m.StringGrid1->Count(); ++i) {
+      TListItem* l = m.StringGrid1->Items(i);
+      linhas.push_back({l->Caption, l->SubItems[0].str(), l->SubItems[1].str()});
+    }
+    EXPECT_FALSE(m.Panel_Dica->Visible());
+    m.BitBtn_Dica->userClick();
+    EXPECT_TRUE(m.Panel_Dica->Visible());
+    EXPECT_EQ(m.BitBtn_Dica->Caption, "Dica <<");
+    EXPECT_EQ(m.Height, 370);
+    m.BitBtn_Ok->userClick();
+  });
+  EXPECT_EQ(Gera(chaves, -1), "");
+  const std::vector<std::string> destinatario = {
+      "Destinatário: 10 - SUPERMERCADO COM UM NOME BEM COMPRI"};
+  EXPECT_EQ(linhas, (std::vector<std::vector<std::string>>{
+                        {"Nota: 000000001", "Série: 002", destinatario[0]},
+                        {"Nota: 000000002", "Série: 002", destinatario[0]}}));
+  EXPECT_TRUE(fs::is_empty(pasta));
+  EXPECT_EQ(db.count("VORTA_MAT.ARQUIVO_TEXTO_NFE"), 0);
+  // The requested keys stay under key 1 until the next run; key 2 lived for
+  // the run only.
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 1"), 3);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 2"), 0);
+}
+
+// A folder that cannot be written stops the run with the system's error
+// after the notes' stored copies are written; no file is left.
+TEST_F(TextoNFeArquivo, AFolderThatCannotBeWrittenStopsTheRun) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P",
+          {{"P", Variant((pasta / "nao_existe").string())}});
+  try {
+    Gera(chaves, -1);
+    FAIL() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(
+        std::string(e.what()).rfind(
+            "Não foi possível criar o arquivo " + (pasta / "nao_existe").string() + "/NFe_1-1_", 0),
+        0u)
+        << e.what();
+  }
+  EXPECT_EQ(db.count("VORTA_MAT.ARQUIVO_TEXTO_NFE"), 1);
+}
+
+// A foreign client and a carrier registered as exempt: the recipient's
+// document is blank and its town is abroad, the carrier's registration is
+// one blank, and the destination country heads the additional text.
+TEST_F(TextoNFeArquivo, ForeignClientAndExemptCarrier) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, NOME) VALUES (7, 1600, 'China')",
+           "UPDATE VORTA_VEN.ENTIDADE SET ID_PAIS = 7 WHERE ID_ENTIDADE = 100",
+           "UPDATE VORTA_FIN.CLIENTE SET TIPO_PESSOA = 'E', UF = 'EX', CGC = NULL, CEP = NULL",
+           "UPDATE VORTA_VEN.ENTIDADE SET INSCRICAO_ESTADUAL = 'ISENTO' WHERE ID_ENTIDADE = 101",
+       })
+    db.exec(sql);
+  ui.expectDlg(mtInformation, "Arquivo NFe_").containing();
+  std::string texto = Le(Gera(chaves, -1));
+  for (const char* esperado : {
+           "\rE03| |\r",
+           "\rE05|RUA DAS CARNES|45| |CENTRO|9999999|Exterior|EX| |1600|CHINA|1144445555|\r",
+           "\rX03|TRANSPORTES RAPIDOS| |AV DO TRANSPORTE 1|MG|UBERABA|\r",
+           "\rZ| |Pais destino: CHINA. Romaneio: 1.",
+       })
+    EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+}
+
+// The ICMS, IPI, PIS and COFINS groups of an item by its situations.
+TEST_F(TextoNFeArquivo, TaxGroupsFollowTheItemsSituations) {
+  struct Caso {
+    const char* colunas;  // the item's columns that differ from the base row
+    const char* grupos;   // the records from N on
+  } casos[] = {
+      {"'010' CST_ICMS, 4 MOD_BC_ST, 0 PRED_BC_ST, 100 VBC_ST, 18 PICMS_ST, 3 VICMS_ST",
+       "N|\rN03|0|10|3|250.00|12.00|30.00|4| | |100.00|18.00|3.00|\r"},
+      {"'30' CST_ICMS", "N|\rN05|0|30| | | | | | |\r"},
+      {"'041' CST_ICMS", "N|\rN06|0|41|\r"},
+      {"NULL CST_ICMS", "N|\rN06|0|40|\r"},
+      {"'060' CST_ICMS, 1 MOD_BC_ST, 80 VBC_ST", "N|\rN08|0|60|80.00|0.00|\r"},
+      {"'090' CST_ICMS", "N|\rN10|0|90|3| |250.00|12.00|30.00| | | | | | |\r"},
+      {"'002' CST_ICMS", "N|\rN06|0|02|\r"},
+  };
+  struct CasoPis {
+    const char* colunas;
+    const char* grupos;
+  } pis[] = {
+      {"'01' CST_PIS, '02' CST_COFINS",
+       "Q|\rQ02|01|250.00|1.65|4.13|\rR|4.13|\rR02|250.00|1.65|\rS|\rS02|02|250.00|7.60|19.00|\r"},
+      {"'03' CST_PIS, '03' CST_COFINS",
+       "Q|\rQ03|03|10.0000|4.1300|4.13|\rR|4.13|\rR02|250.00|1.65|\rS|\rS03|03|10.0000|19.0000|"
+       "19.00|\r"},
+      {"NULL CST_PIS, '99' CST_COFINS", "Q|\rQ04|07|\rS|\rS05|99|19.00|\rS07|250.00|7.60|\r"},
+      {"'49' CST_PIS, '06' CST_COFINS", "Q|\rQ04|49|\rR|4.13|\rR02|250.00|1.65|\rS|\rS04|06|\r"},
+  };
+  const std::string base =
+      "'000' CST_ICMS, NULL MOD_BC, 250 VBC, 12 PICMS, 30 VICMS, 0 PRED_BC, NULL MOD_BC_ST, "
+      "NULL PRED_BC_ST, NULL VBC_ST, NULL PICMS_ST, NULL VICMS_ST, NULL CST_IPI, NULL VIPI, "
+      "NULL VBC_IPI, NULL PIPI, '07' CST_PIS, 250 VBC_PIS, 1.65 PPIS, 4.13 VPIS, 10 QBCPROD, "
+      "'07' CST_COFINS, 250 VBC_COFINS, 7.6 PCOFINS, 19 VCOFINS, 10 QBCPROD_COFINS";
+  // The case's columns replace the base row's of the same name.
+  auto linha = [&](const std::string& colunas) {
+    std::vector<std::string> partes = SeparaTexto(base, ",");
+    for (const std::string& nova : SeparaTexto(colunas, ",")) {
+      const std::string nome = nova.substr(nova.rfind(' ') + 1);
+      for (std::string& p : partes)
+        if (p.substr(p.rfind(' ') + 1) == nome) p = nova;
+    }
+    std::string sql = "SELECT ";
+    for (size_t i = 0; i < partes.size(); ++i) sql += (i ? ", " : "") + partes[i];
+    return AbreQuery(sql + " FROM DUAL");
+  };
+  nfe_texto::Parametros p;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.colunas);
+    nfe_texto::Registros r;
+    nfe_texto::GruposImpostos(r, *linha(c.colunas), p, false);
+    EXPECT_EQ(r.texto().substr(0, r.texto().find("Q|")), c.grupos);
+  }
+  for (const CasoPis& c : pis) {
+    SCOPED_TRACE(c.colunas);
+    nfe_texto::Registros r;
+    nfe_texto::GruposImpostos(r, *linha(c.colunas), p, false);
+    EXPECT_EQ(r.texto().substr(r.texto().find("Q|")), c.grupos);
+  }
 }
 
 }  // namespace

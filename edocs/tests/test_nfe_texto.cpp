@@ -162,10 +162,8 @@ TEST_F(TextoNFeArquivo, TwoNotesOfAShipmentMakeOneFileByteForByte) {
   const std::string arquivo = Gera(chaves, 500);
   EXPECT_EQ(arquivo, (pasta / "NFe_500-501_VORTA_15032024100000(Romaneio_1).txt").string());
 
-  const std::string nota1 =
-      "A|4.00|NFe31240311222333000181550010000000011000000016|\r"
-      "B|31|000000001|VENDA DE PRODUCAO DO ESTABELECIMENTO COM UM NOME QUE PASSA D|0|55|1|500|"
-      "2024-03-15|2024-03-15|1|3170107|1|1|6|2|1|3|2.0.1|\r"
+  // The issuer, the recipient and the item are the same on both notes.
+  const std::string emitenteEItem =
       "C|FRIGORIFICO MODELO LTDA|FRIGORIFICO MODELO|123456789| | | |\r"
       "C02|11222333000181|\r"
       "C05|RODOVIA BR 050 KM 10|S/N| |DISTRITO INDUSTRIAL|3170107|Uberaba|MG|38000000|1058|"
@@ -176,7 +174,12 @@ TEST_F(TextoNFeArquivo, TwoNotesOfAShipmentMakeOneFileByteForByte) {
       "H|1| |\r"
       "I|9| |CARNE BOVINA DESOSSADA CONGELADA (10)|02023000| | |6101|KG|10.0000|25.0000|"
       "250.00| |KG|10.0000|25.0000| | | |\r"
-      "M|\r"
+      "M|\r";
+  const std::string nota1 =
+      "A|4.00|NFe31240311222333000181550010000000011000000016|\r"
+      "B|31|000000001|VENDA DE PRODUCAO DO ESTABELECIMENTO COM UM NOME QUE PASSA D|0|55|1|500|"
+      "2024-03-15|2024-03-15|1|3170107|1|1|6|2|1|3|2.0.1|\r" +
+      emitenteEItem +
       "N|\r"
       "N02|0|00|3|250.00|12.00|30.00|\r"
       "O| | | | |999|\r"
@@ -204,18 +207,8 @@ TEST_F(TextoNFeArquivo, TwoNotesOfAShipmentMakeOneFileByteForByte) {
   const std::string nota2 =
       "A|4.00|NFe31240311222333000181550010000000021000000021|\r"
       "B|31|000000002|VENDA DE PRODUCAO DO ESTABELECIMENTO COM UM NOME QUE PASSA D|0|55|1|501|"
-      "2024-03-15|2024-03-15|1|3170107|1|1|1|2|1|3|2.0.1|\r"
-      "C|FRIGORIFICO MODELO LTDA|FRIGORIFICO MODELO|123456789| | | |\r"
-      "C02|11222333000181|\r"
-      "C05|RODOVIA BR 050 KM 10|S/N| |DISTRITO INDUSTRIAL|3170107|Uberaba|MG|38000000|1058|"
-      "BRASIL|3433330000|\r"
-      "E|ACOUGUE  BOI  BOM \xDC LTDA|111222333444| |\r"
-      "E02|33444555000181|\r"
-      "E05|RUA DAS CARNES|45| |CENTRO|3550308|Sao Paulo|SP|01001000| | |1144445555|\r"
-      "H|1| |\r"
-      "I|9| |CARNE BOVINA DESOSSADA CONGELADA (10)|02023000| | |6101|KG|10.0000|25.0000|"
-      "250.00| |KG|10.0000|25.0000| | | |\r"
-      "M|\r"
+      "2024-03-15|2024-03-15|1|3170107|1|1|1|2|1|3|2.0.1|\r" +
+      emitenteEItem +
       "N|\r"
       "N04|0|20|0|10.00|225.00|12.00|27.00|\r"
       "O| | | | |999|\r"

@@ -228,11 +228,6 @@ SELECT DISTINCT IG.OBSERVACAO
  ORDER BY IG.OBSERVACAO
 )sql";
 
-const Variant& Col(const TDataSet& d, const char* nome) { return d.FieldByName(nome)->Value(); }
-std::string Txt(const TDataSet& d, const char* nome) {
-  const Variant& v = Col(d, nome);
-  return v.IsNull() ? std::string() : v.AsString();
-}
 double Num(const TDataSet& d, const char* nome) { return ValorOuZero(Col(d, nome)); }
 
 std::string SemTracoEspaco(const std::string& s) {

@@ -21,8 +21,6 @@ std::string ComPonto(std::string s) {
   return s;
 }
 
-const Variant& Col(const TDataSet& d, const char* nome) { return d.FieldByName(nome)->Value(); }
-
 // The last two digits of a situation left-filled to three; `padrao` when none.
 std::string Situacao(const Variant& v, const char* padrao) {
   if (Vazio(v)) return padrao;
@@ -44,6 +42,13 @@ bool Em(const std::string& s, std::initializer_list<const char*> lista) {
 }
 
 }  // namespace
+
+const Variant& Col(const TDataSet& d, const char* nome) { return d.FieldByName(nome)->Value(); }
+
+std::string Txt(const TDataSet& d, const char* nome) {
+  const Variant& v = Col(d, nome);
+  return v.IsNull() ? std::string() : v.AsString();
+}
 
 std::string Campo(const Variant& v) { return Vazio(v) ? " " : v.AsString(); }
 

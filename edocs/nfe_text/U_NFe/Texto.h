@@ -25,6 +25,10 @@ struct Parametros {
   bool recuperaIpi = false;
 };
 
+// A column of the current row, by name; Txt gives "" for null.
+const Variant& Col(const TDataSet& d, const char* nome);
+std::string Txt(const TDataSet& d, const char* nome);
+
 // ---- field formats -----------------------------------------------------------------
 // A missing value is written as one blank, so that an empty field is a single
 // blank between two separators.

@@ -374,6 +374,36 @@ TEST_F(TextoNFeArquivo, ForeignClientAndExemptCarrier) {
     EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
 }
 
+// An agricultural company's note that names the client's farm goes to the
+// farm: its registration and address, the client's name.
+TEST_F(TextoNFeArquivo, AnAgriculturalCompanysNoteGoesToTheFarm) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  db.exec(
+      "INSERT INTO VORTA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_CLIENTE, NOME, "
+      "ENDERECO, CEP, CIDADE, UF, INSCRICAO_ESTADUAL, TELEFONE) VALUES (4, 10, 'FAZENDA "
+      "BOA VISTA', 'ESTRADA DO CAPIM KM 4', '38000-000', 'UBERABA', 'MG', '001.234.567', "
+      "'(34) 9999-0000')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 4");
+  for (const char* ramo : {"FRIG", "AGRI"}) {
+    SCOPED_TRACE(ramo);
+    db.exec("UPDATE VORTA_FIS.EMPRESA SET RAMO_ATIVIDADE = :R", {{"R", Variant(ramo)}});
+    ui.expectDlg(mtInformation, "Arquivo NFe_").containing();
+    const std::string texto = Le(Gera(chaves, -1));
+    const bool agri = std::string(ramo) == "AGRI";
+    EXPECT_NE(texto.find(agri ? "\rE|ACOUGUE BOI BOM LTDA|001234567| |\r"
+                              : "\rE|ACOUGUE BOI BOM LTDA|111222333444| |\r"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find(agri ? "\rE05|ESTRADA DO CAPIM KM 4|SN| |Sem bairro|3170107|Uberaba|MG|"
+                                "38000000| | |3499990000|\r"
+                              : "\rE05|RUA DAS CARNES|45| |CENTRO|3550308|"),
+              std::string::npos)
+        << texto;
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+  }
+}
+
 // The ICMS, IPI, PIS and COFINS groups of an item by its situations.
 TEST_F(TextoNFeArquivo, TaxGroupsFollowTheItemsSituations) {
   struct Caso {

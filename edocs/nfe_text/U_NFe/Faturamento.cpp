@@ -76,14 +76,19 @@ SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.NOTA_S
        NS.OBSERVACOES, NS.OBSERVACOES_CORPO, NS.OBSERVACOES_ADICIONAIS,
        NS.SELO_FISCAL, NS.DATA_EMISSAO,
        PE.NUMERO_PEDIDO, PE.ORDEM_CARREGAMENTO, MOT.NOME MOTORISTA,
-       CP.VALIDA_SUFRAMA
+       CP.VALIDA_SUFRAMA, E.RAMO_ATIVIDADE, PRR.ID_PROPRIEDADE_RURAL,
+       VORTA.COMPLETAR_IE(PRR.INSCRICAO_ESTADUAL, PRR.UF, 'J') IE_PROPRIEDADE,
+       PRR.ENDERECO ENDERECO_PROPRIEDADE, CIP.CODIGO_MUNICIPIO_IBGE MUNICIPIO_PROPRIEDADE,
+       NVL(CIP.DESCRICAO, PRR.CIDADE) CIDADE_PROPRIEDADE, PRR.UF UF_PROPRIEDADE,
+       VORTA.SO_NUMERO(PRR.CEP) CEP_PROPRIEDADE, PRR.TELEFONE FONE_PROPRIEDADE
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.EMPRESA E, VORTA_FIN.CEP CEPE,
        VORTA_FIN.CIDADE CIE, VORTA_VEN.PARAMETROS P, VORTA_VEN.CATEGORIA_PEDIDO CP,
        VORTA_FIN.CLIENTE C, VORTA_VEN.ENTIDADE EN, VORTA_FIS.PAIS PA, VORTA_FIN.CEP CEPC,
        VORTA_FIN.CIDADE CIC, VORTA_VEN.PEDIDO PE, VORTA_VEN.CONDICAO_PAGAMENTO CPG,
        VORTA_FIN.LOCAL_ENTREGA LE, VORTA_FIN.CEP CEPL, VORTA_FIN.CIDADE CIL,
        VORTA_VEN.ROMANEIO R, VORTA_RH.FUNCIONARIO MOT, VORTA_VEN.TRANSPORTADORA TR,
-       VORTA_VEN.ENTIDADE TE
+       VORTA_VEN.ENTIDADE TE, VORTA_AGR.PROPRIEDADE_RURAL PRR, VORTA_FIN.CEP CEPP,
+       VORTA_FIN.CIDADE CIP
  WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT CI.NUMERO FROM VORTA.CLAUSULA_IN CI
                                      WHERE CI.CHAVE = 1)
    AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
@@ -109,6 +114,9 @@ SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL, NS.CODIGO_EMPRESA, NS.NOTA_S
    AND MOT.CODIGO_FUNCIONARIO (+) = R.CODIGO_MOTORISTA
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
+   AND PRR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL
+   AND CEPP.CEP (+) = PRR.CEP
+   AND CIP.ID_CIDADE (+) = CEPP.CODIGO_CIDADE
  ORDER BY NS.NOTA_SAIDA
 )sql";
 
@@ -346,21 +354,33 @@ std::string RegistrosFaturamento(const TDataSet& nf, const Parametros& p, double
                   Campo(Variant(IniciaisMaiusculas(Txt(nf, "xMun")))), Campo(Col(nf, "UF")),
                   Campo(Col(nf, "CEP")), "1058", "BRASIL", Fone(Col(nf, "fone"))});
 
-  // Recipient
-  r.linha("E", {Campo(Col(nf, "xNomedest")), Campo(Col(nf, "IEdest")), Campo(Col(nf, "ISUF"))});
+  // Recipient: an agricultural company's note goes to the client's farm when
+  // it names one; the name stays the client's.
+  const bool fazenda =
+      Txt(nf, "RAMO_ATIVIDADE") == "AGRI" && !Txt(nf, "ID_PROPRIEDADE_RURAL").empty();
+  r.linha("E", {Campo(Col(nf, "xNomedest")), Campo(Col(nf, fazenda ? "IE_PROPRIEDADE" : "IEdest")),
+                Campo(Col(nf, "ISUF"))});
   const std::string doc = Txt(nf, "CNPJdest");
   if (Txt(nf, "TIPO_PESSOA") == "J")
     r.linha("E02", {Zeros(doc, 14)});
   else
     r.linha("E03", {estrangeiro ? " " : Campo(Variant(Zeros(doc, 11)))});
   const std::string paisCodigo = Txt(nf, "cPaisdest");
-  r.linha("E05",
-          {Campo(Col(nf, "xLgrdest")), Txt(nf, "nrodest").empty() ? "SN" : Txt(nf, "nrodest"), " ",
-           Campo(Col(nf, "xBairrodest")), estrangeiro ? "9999999" : Campo(Col(nf, "cMundest")),
-           estrangeiro ? "Exterior" : Campo(Variant(IniciaisMaiusculas(Txt(nf, "xMundest")))),
-           estrangeiro ? "EX" : Campo(Col(nf, "UFdest")), Campo(Col(nf, "CEPdest")),
-           paisCodigo == "-1" ? " " : Campo(Col(nf, "cPaisdest")), Campo(Col(nf, "xPaisdest")),
-           Fone(Col(nf, "fonedest"))});
+  const std::string pais = paisCodigo == "-1" ? " " : Campo(Col(nf, "cPaisdest"));
+  if (fazenda)
+    r.linha("E05", {Campo(Col(nf, "ENDERECO_PROPRIEDADE")), "SN", " ", "Sem bairro",
+                    Campo(Col(nf, "MUNICIPIO_PROPRIEDADE")),
+                    Campo(Variant(IniciaisMaiusculas(Txt(nf, "CIDADE_PROPRIEDADE")))),
+                    Campo(Col(nf, "UF_PROPRIEDADE")), Campo(Col(nf, "CEP_PROPRIEDADE")), pais,
+                    Campo(Col(nf, "xPaisdest")), Fone(Col(nf, "FONE_PROPRIEDADE"))});
+  else
+    r.linha(
+        "E05",
+        {Campo(Col(nf, "xLgrdest")), Txt(nf, "nrodest").empty() ? "SN" : Txt(nf, "nrodest"), " ",
+         Campo(Col(nf, "xBairrodest")), estrangeiro ? "9999999" : Campo(Col(nf, "cMundest")),
+         estrangeiro ? "Exterior" : Campo(Variant(IniciaisMaiusculas(Txt(nf, "xMundest")))),
+         estrangeiro ? "EX" : Campo(Col(nf, "UFdest")), Campo(Col(nf, "CEPdest")), pais,
+         Campo(Col(nf, "xPaisdest")), Fone(Col(nf, "fonedest"))});
   if (!Txt(nf, "SEQUENCIAL_LOCAL_ENTREGA").empty())
     r.linha("G",
             {Txt(nf, "TIPO_PESSOA") == "J" ? Zeros(doc, 14) : (estrangeiro ? " " : Zeros(doc, 11)),

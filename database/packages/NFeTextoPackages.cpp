@@ -47,6 +47,14 @@ SELECT DISTINCT NVL(I.CODIGO_NATUREZA_OPERACAO, NS.CODIGO_NATUREZA_OPERACAO) COD
  ORDER BY 1
 )sql";
 
+constexpr const char* kSqlCfopsEntrada = R"sql(
+SELECT DISTINCT I.CODIGO_NATUREZA_OPERACAO CODIGO, NVL(NO.NOME, NO.DESCRICAO) NOME
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NATUREZA_OPERACAO NO
+ WHERE NO.CODIGO_NATUREZA_OPERACAO (+) = I.CODIGO_NATUREZA_OPERACAO
+   AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ ORDER BY 1
+)sql";
+
 constexpr const char* kSqlTotalImposto = R"sql(
 SELECT NVL(SUM(CASE WHEN :COLUNA = 'B' THEN BASE_CALCULO ELSE VALOR_IMPOSTO END), 0) TOTAL
   FROM VORTA_FIS.TRIBUTACAO_SAIDA
@@ -116,15 +124,24 @@ Variant CompletarIE(Connection&, Args& args) {
   return ie.empty() ? Variant() : Variant(ie);
 }
 
-Variant ConcatenaCfopSaida(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "CONCATENA_CFOP_SAIDA");
+Variant ConcatenaNomes(Connection& c, const char* sql, const Variant& nota) {
   std::string nomes;
-  for (Record r : Rows(c, kSqlCfopsSaida, {{"NOTA", args[0].Value}})) {
+  for (Record r : Rows(c, sql, {{"NOTA", nota}})) {
     const std::string nome = Texto(r["NOME"]);
     if (nome.empty() || ("/" + nomes + "/").find("/" + nome + "/") != std::string::npos) continue;
     nomes += (nomes.empty() ? "" : "/") + nome;
   }
   return nomes.empty() ? Variant() : Variant(nomes);
+}
+
+Variant ConcatenaCfopSaida(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CONCATENA_CFOP_SAIDA");
+  return ConcatenaNomes(c, kSqlCfopsSaida, args[0].Value);
+}
+
+Variant ConcatenaCfopEntrada(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CONCATENA_CFOP_ENTRADA");
+  return ConcatenaNomes(c, kSqlCfopsEntrada, args[0].Value);
 }
 
 template <int Tipo, char Coluna>
@@ -145,6 +162,7 @@ void RegisterNFeTextoPackages(PackageRegistry& registry) {
                        Function("VORTA.CODIGO_UF_IBGE", ftFloat, CodigoUFIBGE),
                        Function("VORTA.COMPLETAR_IE", ftString, CompletarIE),
                        Function("VORTA_VEN.CONCATENA_CFOP_SAIDA", ftString, ConcatenaCfopSaida),
+                       Function("VORTA_MAT.CONCATENA_CFOP_ENTRADA", ftString, ConcatenaCfopEntrada),
                        Function("VORTA_FIS.BASE_ICMS", ftFloat, TotalImposto<1, 'B'>),
                        Function("VORTA_FIS.VALOR_ICMS", ftFloat, TotalImposto<1, 'V'>),
                        Function("VORTA_FIS.BASE_ICMS_SUBSTITUICAO", ftFloat, TotalImposto<2, 'B'>),

@@ -11,6 +11,7 @@
 //       "ISENTO" kept as written; null when empty
 //   VORTA_VEN.CONCATENA_CFOP_SAIDA(nota) -> the names of the note's operation
 //       codes (its items', else its own), in code order, joined by "/"
+//   VORTA_MAT.CONCATENA_CFOP_ENTRADA(nota) -> the same for an incoming note's items
 //   VORTA_FIS.BASE_ICMS, VALOR_ICMS, BASE_ICMS_SUBSTITUICAO,
 //       VALOR_ICMS_SUBSTITUICAO(nota) -> the note's totals from its tax lines
 //       (type 1 ICMS, type 2 ICMS-ST); 0 when it has none

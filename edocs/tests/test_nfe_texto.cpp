@@ -404,6 +404,87 @@ TEST_F(TextoNFeArquivo, AnAgriculturalCompanysNoteGoesToTheFarm) {
   }
 }
 
+// An incoming note of supplies: the supplier's entity is the recipient, the
+// note enters (type 0, entry date), its category's document model is the
+// model, PIS and COFINS are the credited ones, and there is no invoice; the
+// stored copy goes with the incoming notes.
+TEST_F(TextoNFeArquivo, AnIncomingSuppliesNoteIsWrittenFromItsOwnSources) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, "
+           "INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TELEFONE) VALUES "
+           "(400, 400, 'EMBALAGENS SUL LTDA', '77.888.999/0001-00', '555.666', 'AV DAS "
+           "CAIXAS', '900', 'INDUSTRIAL', 'SAO PAULO', 'SP', '01001-000', '(11) 3000-1000')",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL) "
+           "VALUES (40, 400, 'EMBALAGENS SUL LTDA')",
+           "INSERT INTO VORTA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, "
+           "DESCRICAO) VALUES (1, '01', 'NOTA FISCAL MODELO 1')",
+           "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, "
+           "DESCRICAO, ID_MODELO_DOCUMENTO_EFD) VALUES (8, 'COMPRA DE EMBALAGENS', 1)",
+           "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME) VALUES "
+           "(2101, 'COMPRA PARA INDUSTRIALIZACAO')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE, "
+           "OBSERVACOES, OBSERVACOES_ADICIONAIS, PESO_LIQUIDO, PESO_BRUTO) VALUES (700, 1, 3321, "
+           "'1', 45365, 45366, 40, 8, 100, 100, 'F', 'Pedido 55', 'Entregue na portaria', 12.5, "
+           "13)",
+           // Incoming notes show their weights by a parameter of their own.
+           "UPDATE VORTA_VEN.PARAMETROS SET EXIBE_PESO_NFE_ENTRADA = 1",
+           "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_UND, UNIDADE_ENTRADA, VALOR_UNITARIO, "
+           "CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS, "
+           "BASE_CALCULO_PIS, ALIQUOTA_PERCENTUAL_PIS, VALOR_PIS_NFE) VALUES (1, 700, 90, 50, "
+           "5, 'UN', 2, 2101, '041', '50', 100, 1.65, 1.65)",
+           "INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, "
+           "SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, BASE_CALCULO, IMPOSTO_CREDITADO) "
+           "VALUES (1, 700, 3, 100, 1.65)",
+       })
+    db.exec(sql);
+  ui.expectDlg(mtInformation, "Arquivo NFe_3321-3321_").containing();
+  Owned<TF_NFe> f(make<TF_NFe>(&Application(), "F_NFe"));
+  f->gerarNFe({700}, 1, "ES", -1, 1);
+  const std::string chave =
+      db.value("SELECT VORTA_MAT.CHAVE_ACESSO_NFE(700, 'E') FROM DUAL").AsString();
+  ASSERT_EQ(chave.size(), 44u);
+  const std::string nota =
+      "A|4.00|NFe" + chave + "|\r" +
+      "B|31|000000700|COMPRA PARA INDUSTRIALIZACAO|0|01|1|3321|2024-03-14|2024-03-15|0|3170107|"
+      "1|1|" +
+      chave.substr(43) +
+      "|2|1|3|2.0.1|\r"
+      "C|FRIGORIFICO MODELO LTDA|FRIGORIFICO MODELO|123456789| | | |\r"
+      "C02|11222333000181|\r"
+      "C05|RODOVIA BR 050 KM 10|S/N| |DISTRITO INDUSTRIAL|3170107|Uberaba|MG|38000000|1058|"
+      "BRASIL|3433330000|\r"
+      "E|EMBALAGENS SUL LTDA|555666| |\r"
+      "E02|77888999000100|\r"
+      "E05|AV DAS CAIXAS|900| |INDUSTRIAL|3550308|Sao Paulo|SP|01001000| | |1130001000|\r"
+      "H|1| |\r"
+      "I|90| |CARNE (50)|00000000| | |2101|UN|50.0000|2.0000|100.00| |UN|50.0000|2.0000| | | |\r"
+      "M|\r"
+      "N|\r"
+      "N06|0|41|\r"
+      "Q|\r"
+      "Q04|50|\r"
+      "R|1.65|\r"
+      "R02|100.00|1.65|\r"
+      "S|\r"
+      "S04|07|\r"
+      "W|\r"
+      "W02| | | | |100.00| | | | | |1.65| | |100.00|\r"
+      "X|1|\r"
+      "X03| | | | | |\r"
+      "X05| |\r"
+      "X18| | | |\r"
+      "X26|5| | | |12.500|13.000|\r"
+      "Z| |Entregue na portaria. Pedido 55|\r";
+  EXPECT_EQ(Le(f->ArquivoGerado), "NOTA FISCAL|1|\r" + nota);
+  EXPECT_EQ(db.value("SELECT NFE FROM VORTA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA WHERE "
+                     "SEQUENCIAL_NOTA_ENTRADA = 700")
+                .AsString(),
+            "NOTA FISCAL|1|\r" + nota);
+}
+
 // The ICMS, IPI, PIS and COFINS groups of an item by its situations.
 TEST_F(TextoNFeArquivo, TaxGroupsFollowTheItemsSituations) {
   struct Caso {

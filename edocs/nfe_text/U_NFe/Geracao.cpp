@@ -32,7 +32,7 @@ using namespace nfe_texto;
 const char* const kParametros = R"sql(
 SELECT P.PASTA_DESTINO_NFE, NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE,
        P.TIPO_EMISSOR, P.IMPRIME_DANFE_CONFERENCIA, P.EXIBE_VALOR_FRETE_NFE,
-       P.EXIBE_PESO_NFE_SAIDA, P.CASA_DECIMAL_PESO_NFE, P.IMPRIME_ICMS_FRETE_NOTA,
+       P.EXIBE_PESO_NFE_SAIDA, P.EXIBE_PESO_NFE_ENTRADA, P.CASA_DECIMAL_PESO_NFE, P.IMPRIME_ICMS_FRETE_NOTA,
        P.UTILIZA_SELO_FISCAL,
        (SELECT MAX(CV.RECUPERA_IPI) FROM VORTA.CONFIG_VORTA CV) RECUPERA_IPI
   FROM VORTA_VEN.PARAMETROS P
@@ -44,6 +44,28 @@ SELECT NS.NOTA_SAIDA NUMERO, NS.SERIE, C.CODIGO_CLIENTE CODIGO, C.RAZAO_SOCIAL N
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C
  WHERE C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
    AND NS.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+const char* const kNotaEntradaPedida = R"sql(
+SELECT NE.NOTA_ENTRADA NUMERO, NE.SERIE, EN.ID_ENTIDADE CODIGO, EN.NOME
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE EN
+ WHERE F.CODIGO_FORNECEDOR (+) = NE.CODIGO_FORNECEDOR
+   AND EN.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+const char* const kAtualizaCopiaEntrada = R"sql(
+UPDATE VORTA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA
+   SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = :USUARIO
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+const char* const kInsereCopiaEntrada = R"sql(
+INSERT INTO VORTA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NFE, DATA_CRIACAO,
+                                                 USUARIO_CRIACAO)
+SELECT :NOTA, :NFE, SYSDATE, :USUARIO FROM DUAL
+ WHERE NOT EXISTS (SELECT 1 FROM VORTA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA
+                    WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA)
 )sql";
 
 const char* const kAtualizaCopia = R"sql(
@@ -106,8 +128,12 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
 void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::string& tpnf,
                       double nfini, int funcaoEmissor) {
   ArquivoGerado.clear();
-  if (tpnf != "F")
-    throw Exception("O arquivo NF-e das notas do tipo " + tpnf + " não está disponível.");
+  const TipoNota* tipo = tpnf == "F"    ? &TipoFaturamento()
+                         : tpnf == "ES" ? &TipoEntradaSuprimento()
+                                        : nullptr;
+  // The other kinds read the stand-alone, return, settlement and cooperative
+  // notes, whose screens this version does not carry.
+  if (!tipo) throw Exception("O arquivo NF-e das notas do tipo " + tpnf + " não está disponível.");
   count = std::min({count, kMaximoNotas, static_cast<int>(nronf.size())});
 
   // 1. progress window
@@ -129,6 +155,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
       p.imprimeConferencia = Inteiro(q->FieldByName("IMPRIME_DANFE_CONFERENCIA")->Value());
       p.exibeValorFrete = Inteiro(q->FieldByName("EXIBE_VALOR_FRETE_NFE")->Value());
       p.exibePesoSaida = Inteiro(q->FieldByName("EXIBE_PESO_NFE_SAIDA")->Value());
+      p.exibePesoEntrada = Inteiro(q->FieldByName("EXIBE_PESO_NFE_ENTRADA")->Value());
       const Variant casas = q->FieldByName("CASA_DECIMAL_PESO_NFE")->Value();
       p.casaDecimalPeso = casas.IsNull() ? 3 : Inteiro(casas);
       p.imprimeIcmsFrete = Inteiro(q->FieldByName("IMPRIME_ICMS_FRETE_NOTA")->Value());
@@ -146,7 +173,8 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
   LimpaClausulaIn(1);
   for (int i = 0; i < count; ++i) {
     InsereClausulaIn(1, Variant(nronf[i]));
-    auto q = AbreQuery(kNotaSaidaPedida, {{"NOTA", Variant(nronf[i])}});
+    auto q = AbreQuery(tipo->saida ? kNotaSaidaPedida : kNotaEntradaPedida,
+                       {{"NOTA", Variant(nronf[i])}});
     if (q->IsEmpty()) continue;
     std::string serie = q->FieldByName("SERIE")->AsString();
     if (serie.size() < 3) serie = std::string(3 - serie.size(), '0') + serie;
@@ -160,7 +188,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
 
   // 4. the notes
   Q_NF->Close();
-  Q_NF->SQL.SetText(SqlNotasFaturamento());
+  Q_NF->SQL.SetText(tipo->sqlNotas);
   lblBuscandoNFs->SetVisible(true);
   lblBuscandoNFs->Font.Bold = true;
   Application().ProcessMessages();
@@ -187,19 +215,20 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
       if (p.tipoEmissor == 1) continue;
       GaugeProgressao->Position = GaugeProgressao->Position + 1;
       ++quantidade;
-      const double chave = Q_NF->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+      const double chave = Q_NF->FieldByName("SEQUENCIAL_NOTA")->AsFloat();
       lidas.push_back(chave);
-      std::string informacoes = Passo(" - Erro ao selecionar as informações adicionais da nota: ",
-                                      [&] { return InformacoesAdicionaisFaturamento(*Q_NF); });
+      std::string informacoes =
+          Passo(" - Erro ao selecionar as informações adicionais da nota: ",
+                [&] { return tipo->informacoes ? tipo->informacoes(*Q_NF) : std::string(); });
       informacoes = Primeiros(informacoes, kMaximoInfAdicional);
       double nNF = Q_NF->FieldByName("nNF")->AsFloat();
-      if (nfini > -1 && p.ambiente == 2) nNF = nfini++;
+      if (tipo == &TipoFaturamento() && nfini > -1 && p.ambiente == 2) nNF = nfini++;
       if (p.tipoEmissor != 2) continue;
       menor = std::min(menor, nNF);
       maior = std::max(maior, nNF);
       const std::string texto = TiraCaracteresEspeciais(
           Passo(" - Erro ao selecionar os dados do(s) item(ns) da nota: ",
-                [&] { return RegistrosFaturamento(*Q_NF, p, nNF, informacoes); }));
+                [&] { return RegistrosNota(*tipo, *Q_NF, p, nNF, informacoes); }));
       Passo(" - Erro ao registro de log: ", [&] {
         const std::string copia = "NOTA FISCAL|1|\r" + texto;
         const std::vector<std::pair<std::string, Variant>> valores = {
@@ -207,8 +236,8 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
             {"USUARIO", Variant(UsuarioAtual())},
             {"NOTA", Variant(chave)}};
         NaTransacao(*DataModule_Library->Database1, [&] {
-          ExecutaSQL(kAtualizaCopia, valores);
-          ExecutaSQL(kInsereCopia, valores);
+          ExecutaSQL(tipo->saida ? kAtualizaCopia : kAtualizaCopiaEntrada, valores);
+          ExecutaSQL(tipo->saida ? kInsereCopia : kInsereCopiaEntrada, valores);
         });
       });
       arquivo += texto;

@@ -19,6 +19,7 @@ struct Parametros {
   int imprimeConferencia = 0;
   int exibeValorFrete = 0;
   int exibePesoSaida = 0;
+  int exibePesoEntrada = 0;
   int casaDecimalPeso = 3;
   int imprimeIcmsFrete = 0;
   int utilizaSeloFiscal = 0;

@@ -332,23 +332,32 @@ TEST_F(TextoNFeArquivo, NotesWithoutTextAreListedToTheUser) {
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 2"), 0);
 }
 
-// A folder that cannot be written stops the run with the system's error
-// after the notes' stored copies are written; no file is left.
+// A folder that cannot be written, or none in the parameters, stops the run
+// with the reason after the notes' stored copies are written; no file is
+// left.
 TEST_F(TextoNFeArquivo, AFolderThatCannotBeWrittenStopsTheRun) {
   std::vector<double> chaves = NotasDoRomaneio(1, 1);
-  db.exec("UPDATE VORTA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P",
-          {{"P", Variant((pasta / "nao_existe").string())}});
-  try {
-    Gera(chaves, -1);
-    FAIL() << "no error";
-  } catch (const Exception& e) {
-    EXPECT_EQ(
-        std::string(e.what()).rfind(
-            "Não foi possível criar o arquivo " + (pasta / "nao_existe").string() + "/NFe_1-1_", 0),
-        0u)
-        << e.what();
+  const std::string inexistente = (pasta / "nao_existe").string();
+  struct Caso {
+    Variant pasta;
+    std::string inicio;  // the error's first words
+  } casos[] = {
+      {Variant(inexistente), "Não foi possível criar o arquivo " + inexistente + "/NFe_1-1_"},
+      {Variant(), "Não foi possível criar o arquivo NFe_1-1_"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.inicio);
+    db.exec("DELETE FROM VORTA_MAT.ARQUIVO_TEXTO_NFE");
+    db.exec("UPDATE VORTA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P", {{"P", c.pasta}});
+    try {
+      Gera(chaves, -1);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.inicio, 0), 0u) << e.what();
+    }
+    EXPECT_EQ(db.count("VORTA_MAT.ARQUIVO_TEXTO_NFE"), 1);
   }
-  EXPECT_EQ(db.count("VORTA_MAT.ARQUIVO_TEXTO_NFE"), 1);
+  EXPECT_TRUE(fs::is_empty(pasta));
 }
 
 // A foreign client and a carrier registered as exempt: the recipient's

@@ -255,6 +255,10 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
                              "_" + SemReservados(UsuarioAtual()) + "_" +
                              FormatDateTime("ddmmyyyyhhnnss", DataHoraServidor()) +
                              SemReservados(sufixo) + ".txt";
+    // Without a folder the name alone would land wherever the process runs.
+    if (Trim(pasta).empty())
+      throw Exception("Não foi possível criar o arquivo " + nome +
+                      ": a pasta de destino do arquivo NF-e não está informada nos parâmetros.");
     const std::string caminho = (std::filesystem::path(pasta) / nome).string();
     const std::string conteudo =
         Utf8ToCp1252("NOTA FISCAL|" + std::to_string(quantidade) + "|\r" + arquivo);

@@ -10,6 +10,7 @@
 #include "edocs/tests/EdocsTest.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/ui/StdCtrls.h"
@@ -492,6 +493,15 @@ TEST_F(TextoNFeArquivo, AnIncomingSuppliesNoteIsWrittenFromItsOwnSources) {
                      "SEQUENCIAL_NOTA_ENTRADA = 700")
                 .AsString(),
             "NOTA FISCAL|1|\r" + nota);
+}
+
+// With the planner seeing a plant's tables, the run reads no large table
+// whole: the notes, items, tax lines, titles and stored copies are sought.
+TEST_F(TextoNFeArquivo, TheRunSeeksItsRowsAtPlantScale) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 2);
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  ui.expectDlg(mtInformation, "Arquivo NFe_").containing();
+  SemVarreduras(db.connection(), grandes, {}, [&] { Gera(chaves, 500); });
 }
 
 // The ICMS, IPI, PIS and COFINS groups of an item by its situations.

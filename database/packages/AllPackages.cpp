@@ -6,6 +6,7 @@
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/IncomingItemPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
 
@@ -21,6 +22,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterOrderDetailPackages(registry);
   RegisterCTePackages(registry);
   RegisterIncomingItemPackages(registry);
+  RegisterNFeTextoPackages(registry);
 }
 
 }  // namespace vorta

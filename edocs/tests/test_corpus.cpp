@@ -18,6 +18,8 @@
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_SEFAZ.h"
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
+#include "edocs/nfe_text/U_NFe.h"
+#include "edocs/nfe_text/U_NFe_Msg.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -39,6 +41,8 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
       CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      CorpusScreenOf<TF_NFe>("U_NFe"),
+      CorpusScreenOf<TF_NFe_Msg>("U_NFe_Msg"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",
        [] {
@@ -69,7 +73,7 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

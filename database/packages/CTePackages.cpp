@@ -81,6 +81,24 @@ void CancelarCTe(Connection& c, Args& args) {
        {{"SITUACAO", args[2].Value}, {"DATA", args[1].Value}, {"ID_CTE", args[0].Value}});
 }
 
+// The MDF-e's texts: its situations read as the notes' do (closing
+// included); it is issued normally or in its one contingency.
+Variant DescricaoFormaEmissaoMDFe(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_FORMA_EMISSAO");
+  if (args[0].Value.IsNull()) return Variant();
+  return Variant(args[0].Value.AsFloat() == 1 ? "Normal" : "Contingência");
+}
+
+Variant DescricaoTipoEmitenteMDFe(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_TIPO_EMITENTE");
+  if (args[0].Value.IsNull()) return Variant();
+  const double tipo = args[0].Value.AsFloat();
+  if (tipo == 1) return Variant("Prestador de serviço de transporte");
+  if (tipo == 2) return Variant("Transportador de Carga Própria");
+  if (tipo == 3) return Variant("Prestador de serviço com CT-e globalizado");
+  return args[0].Value;
+}
+
 }  // namespace
 
 void RegisterCTePackages(PackageRegistry& registry) {
@@ -90,6 +108,11 @@ void RegisterCTePackages(PackageRegistry& registry) {
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
           Procedure("VORTA_FIS.PKG_CTE.CANCELAR_CTE", CancelarCTe),
+          Function("VORTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
+          Function("VORTA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO", ftString,
+                   DescricaoFormaEmissaoMDFe),
+          Function("VORTA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE", ftString,
+                   DescricaoTipoEmitenteMDFe),
           Procedure("VORTA_FIS.PKG_CTE.DESFATURAR_CTE", DesfaturarCTeViagem),
           Procedure("VORTA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO", DesfaturarCTeRomaneio),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS", ftFloat,

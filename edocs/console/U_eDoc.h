@@ -131,6 +131,8 @@ class TF_eDoc : public TF_Single_Form5 {
   // The CT-e and trip pages' lists and grids, made by the CT-e unit.
   TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr;
   TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
+  // The MDF-e page's list, made by the MDF-e unit.
+  TQuery* Q_MDFe = nullptr;
 
   // ---- state (the callers write the three billing-date fields) ------------------
   bool FSemControle = false;
@@ -159,7 +161,8 @@ class TF_eDoc : public TF_Single_Form5 {
   void gerenciarNFe(int id_nota_fiscal, TNFe& Nota);
   // The notes of the shipments under CLAUSULA_IN key 14 (cleared at the end).
   void gerenciarRomaneio();
-  // The MDF-e under CLAUSULA_IN key 16; its page joins with the MDF-e unit.
+  // The MDF-e under CLAUSULA_IN key 16; its page and operations are the
+  // MDF-e unit's.
   void gerenciarMDFe();
   // The CT-e under CLAUSULA_IN key 15 (CT-e page) and the trips under key 14
   // (trip page); their lists and operations are the CT-e unit's.

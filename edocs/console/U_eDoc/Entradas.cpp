@@ -128,14 +128,12 @@ void TF_eDoc::gerenciarRomaneio() {
   carregarModosNFe();
 }
 
-void TF_eDoc::gerenciarMDFe() { TelaIndisponivel("TF_eDoc (MDFe)"); }
-
 void TF_eDoc::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
   pnlAlerta->SetVisible(false);
   pnlAlerta->SetEnabled(false);
   try {
-    const char* tipo = abaCTeAtiva() ? "cte" : "nfe";
+    const char* tipo = abaMDFeAtiva() ? "mdfe" : abaCTeAtiva() ? "cte" : "nfe";
     Manager.validaException(Manager.Get(std::string("/ManagerAPIWeb/") + tipo + "/modo"));
     exibirFalhaComunicacao(false, "");
     statusFacade();
@@ -165,8 +163,9 @@ void TF_eDoc::FormShow(TObject* Sender) {
   TQuery* q = queryAtiva();
   vPermiteContigenciaFSDA = permiteContingenciaFSDA(
       q && q->Active() && !q->IsEmpty() ? q->FieldByName("CODIGO_EMPRESA")->Value() : Variant());
-  // The box was filled before the company's rule was known.
-  if (!vPermiteContigenciaFSDA) desabilitarItemModo(1, true);
+  // The box was filled before the company's rule was known; the MDF-e's
+  // contingency is not FS-DA.
+  if (!vPermiteContigenciaFSDA && !abaMDFeAtiva()) desabilitarItemModo(1, true);
   // A drop-down list when FS-DA may be chosen; otherwise its entry is drawn
   // disabled and the box refuses it.
   comboModo->Style = csDropDownList;

@@ -147,6 +147,8 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string vDataFaturamento;
   std::string FSQLPlugBoleto;
   double v_sequencial_romaneio_selecionado = 0;
+  // The trip CT-e whose MDF-e the MDF-e page last followed.
+  double v_sequencial_viagem_selecionada = 0;
   // The CT-e emitter the CT-e voiding opens on; 0 for the company's default.
   int Emitente_CTe = 0;
   TDadosCancelamento Cancelamento;
@@ -296,6 +298,8 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void TimerStandByTimer(TObject* Sender);
   virtual void CheckUtilizaImpressaoEdocClick(TObject* Sender);
   virtual void CopiarChaveAcesso1Click(TObject* Sender);
+  // The trip grid moved: the MDF-e of a trip not followed yet.
+  virtual void Q_ViagemAfterScroll();
   // The conference report's events: the company's logo, loaded once; each
   // note's items and duplicatas.
   virtual void RelatorioBeforePrint();

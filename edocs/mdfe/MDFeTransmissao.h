@@ -59,6 +59,9 @@ class TMDFeTransmissao : public TOperacoesEdoc {
   void gerenciarMDFe();
   // The page as every opening sets it up: only the MDF-e tab and its buttons.
   void configurarPaginaMDFe();
+  // The buttons, label, manager login and modes of the MDF-e page when the
+  // person turns to it beside a shipment's or trip's page.
+  void configurarBotoesMDFe();
   TQuery* selecionarMDFe();
   void marcarTodosMDFe(int valor);
   void inverterSelecaoMDFe();
@@ -140,6 +143,7 @@ class TMDFeTransmissao : public TOperacoesEdoc {
 
  private:
   void abrirLista();
+  void configurarBotoes();
   std::vector<std::string> linhasConsulta(const std::string& caminho);
   TF_eDoc& c_;
 };

@@ -234,5 +234,26 @@ TEST_F(EnvioMDFe, TrocaDeModoAvisaEMostraOMotivo) {
   EXPECT_EQ(manager.Modo("cte"), "Normal");
 }
 
+// The shipment's console shows its manifest on the MDF-e page, unticked,
+// and the page works as when the invoicing screen hands the MDF-e over.
+TEST_F(EnvioMDFe, RomaneioMostraSeuMDFeNaPaginaMDFe) {
+  std::vector<int> notas = Fatura(1);
+  NovoMDFe(41);
+  ColunaMDFe(41, "SEQUENCIAL_ROMANEIO", "1");
+  NovoMDFe(42);  // another shipment's
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.TabSheetMDFe->TabVisible);
+    f.PageControl1->userSelect(f.TabSheetMDFe);
+    EXPECT_EQ(f.lblDanfe->Caption, "DAMDFE");
+    ASSERT_EQ(f.Q_MDFe->RecordCount(), 1);
+    EXPECT_EQ(f.Q_MDFe->FieldByName("SEL")->AsInteger(), 0);
+    f.btnSelecionarTodos->userClick();
+    f.btnEnvia->userClick();
+  });
+  EXPECT_EQ(ValorMDFe(41, "SITUACAO_MDFE").AsString(), "A");
+  EXPECT_EQ(ValorMDFe(42, "SITUACAO_MDFE").AsString(), "D");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -1,6 +1,7 @@
 // The entry methods, creating, showing and closing the console, and the
 // page set-up.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
@@ -123,6 +124,9 @@ void TF_eDoc::gerenciarRomaneio() {
   abrirParametros(empresa);
   abrirParametrosVendas(empresa);
   if (Q_Romaneio->IsEmpty()) return;
+  // The shipment's manifest is managed beside its notes.
+  static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe))
+      .verificarMDFeViagem(v_sequencial_romaneio_selecionado, 0);
   aplicaUtilizaNFe(empresa, 600);
   ShowModal();
   carregarModosNFe();
@@ -180,6 +184,10 @@ void TF_eDoc::FormClose(TObject* Sender, TCloseAction& Action) {
 void TF_eDoc::PageControl1Change(TObject*) { configurarBotoesAba(); }
 
 void TF_eDoc::configurarBotoesAba() {
+  if (abaMDFeAtiva()) {
+    static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).configurarBotoesMDFe();
+    return;
+  }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;
   btnComprovantes->SetVisible(true);
   btnDocumentos->SetVisible(true);

@@ -161,6 +161,18 @@ void TMDFeTransmissao::configurarPaginaMDFe() {
     p->TabVisible = p == c_.TabSheetMDFe;
   }
   c_.PageControl1->SetActivePage(c_.TabSheetMDFe);
+  configurarBotoes();
+}
+
+void TMDFeTransmissao::configurarBotoesMDFe() {
+  configurarBotoes();
+  if (!Q_MDFe->Active() || Q_MDFe->IsEmpty()) return;
+  c_.configurarConexaoManager(Q_MDFe->FieldByName("EMITENTE_CNPJ")->Value());
+  configurarModosMDFe();
+  c_.statusFacade();
+}
+
+void TMDFeTransmissao::configurarBotoes() {
   c_.PanelSelecao->SetVisible(true);
   c_.btnExportaRomaneioExcel->SetVisible(false);
   for (TControl* b : std::vector<TControl*>{c_.btnEncerra, c_.btnPreview, c_.btnExportaXML})
@@ -281,7 +293,17 @@ bool TMDFeTransmissao::possuiMDFeAtivo(double idCte, double idNota) {
   return s != "D" && s != "C";
 }
 
-// ---- the console's entry method -----------------------------------------------------------
+// ---- the console's entry method and trip grid -------------------------------------------
+
+void TF_eDoc::Q_ViagemAfterScroll() {
+  if (TabSheetRomaneio->TabVisible || !Q_Viagem || !Q_Viagem->Active() || Q_Viagem->IsEmpty())
+    return;
+  const double viagem = ValorOuZero(Q_Viagem->FieldByName("ID_CTE_VIAGEM")->Value());
+  if (viagem == v_sequencial_viagem_selecionada) return;
+  v_sequencial_viagem_selecionada = viagem;
+  static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe))
+      .verificarMDFeViagem(0, viagem);
+}
 
 void TF_eDoc::gerenciarMDFe() {
   static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).gerenciarMDFe();

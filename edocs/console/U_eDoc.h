@@ -271,6 +271,9 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string ambienteAtual();
   // The database's text of a situation letter.
   std::string descricaoSituacao(const std::string& situacao);
+  // The outcome of printing the selected CT-e or MDF-e on the manager's
+  // printer: the documents that could not be printed, or that all were.
+  void avisarResultadoImpressao(bool impresso, const std::vector<std::string>& naoImpressos);
 
   // ---- printer preference -------------------------------------------------------------
   void carregarPreferenciaImpressao();

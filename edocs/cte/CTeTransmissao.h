@@ -17,6 +17,7 @@
 // Cancelamento (cancellation, e-mail, XML export, undo of invoicing),
 // Averbacao (cargo-insurance endorsement).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,14 @@ class TcxGrid;
 class TcxGridDBTableView;
 struct TFormaEmissao;
 struct TXMLAverbacao;
+class TBandedReport;
+class TDataSetPipeline;
+class TReportItem;
 
 class TCTeTransmissao : public TOperacoesEdoc {
  public:
   explicit TCTeTransmissao(TF_eDoc& console);
+  ~TCTeTransmissao() override;
 
   // The cancellation dialog: shown modally, it hands its answer to the
   // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
@@ -126,6 +131,18 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void alterarModoCTe(const std::string& descricao);
   std::string retornaModoCTe();
 
+  // ---- DACTE conference reports ---------------------------------------------------------
+  // The CT-e the manager cannot print yet (key 5) and the manual
+  // conhecimentos (key 25), previewed from the database, one page per CT-e
+  // and driver.
+  std::unique_ptr<TBandedReport> DacteConferencia, ppRCT;
+  TQuery *Q_DacteConferencia, *Q_DocDacte, *Q_ServicoDacte, *Q_DacteTransportador;
+  // Each CT-e's documents and components, and the page label counted per
+  // preview ("1/" + the page).
+  void ppHeaderBand1BeforePrint(TReportItem& ppLabelPagina);
+  // Each CT-e's vehicles.
+  void ppDetailBand4BeforePrint();
+
   TQuery *Q_Cte, *Q_Viagem, *Q_CTeSelecionado;
   TDataSource *DS_Cte, *DS_Viagem;
   TcxGrid *cxGridCTeAvulso, *cxGridViagem;
@@ -138,6 +155,11 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void abrirLista(TQuery* lista);
   void mostrarPagina(bool viagem);
   std::vector<std::string> linhasConsulta(const std::string& caminho);
+  void criaDacte();
+  std::unique_ptr<TBandedReport> criaRelatorioDacte(bool manual);
+  std::unique_ptr<TDataSetPipeline> pipelineDacte_, pipelineDocDacte_, pipelineServicoDacte_,
+      pipelineTransportador_;
+  int paginaDacte_ = 0;
   TF_eDoc& c_;
 };
 

@@ -199,6 +199,10 @@ struct ManagerEdocStandIn::Estado {
   Resposta Nfe(const std::string& verbo, Requisicao& r);
   Resposta Cte(const std::string& verbo, Requisicao& r);
   Resposta Mdfe(const std::string& verbo, Requisicao& r);
+  // The print verb of the CT-e and MDF-e: "Url=1" answers the address of
+  // the document's PDF; otherwise it goes to the printer named (the
+  // manager's default when none).
+  Resposta Imprime(const std::string& tipo, const std::string& chave, const Requisicao& r);
   void Processa(Documento& doc);
   std::string LinhaConsulta(const Documento& doc, const std::vector<std::string>& campos) const;
   std::string XmlAutorizado(const Documento& doc) const;
@@ -1162,6 +1166,14 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
     return {200, XmlAutorizado(it->second)};
   }
 
+  if (verbo == "imprime") {
+    std::string chave = Valor(r.Consulta, "ChaveNota");
+    auto it = documentos.find(chave);
+    if (it == documentos.end() || it->second.Tipo != "cte")
+      return {200, Erro(naoEncontrado, "CT-e não foi encontrado: " + chave)};
+    return Imprime("cte", chave, r);
+  }
+
   if (verbo == "status") {
     if (!vencido.empty())
       return {200, "Falha na consulta do status: CERTIFICADO VENCIDO EM " + vencido};
@@ -1188,6 +1200,18 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
   }
 
   return {200, Erro("EspdManException", "Verbo não suportado: cte/" + verboBruto)};
+}
+
+Resposta ManagerEdocStandIn::Estado::Imprime(const std::string& tipo, const std::string& chave,
+                                             const Requisicao& r) {
+  if (Valor(r.Consulta, "Url") == "1") {
+    impressoes.push_back({tipo, chave, "", "pdf"});
+    return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + chave +
+                     ".pdf"};
+  }
+  impressoes.push_back(
+      {tipo, chave, Valor(r.Consulta, "Impressora"), Valor(r.Consulta, "ModoImpressao")});
+  return {200, "OK" + d() + "Documento enviado para a impressora"};
 }
 
 // ---- MDF-e -------------------------------------------------------------------------
@@ -1375,9 +1399,7 @@ Resposta ManagerEdocStandIn::Estado::Mdfe(const std::string& verboBruto, Requisi
   if (verbo == "imprime") {
     std::string chave = Valor(r.Consulta, "ChaveNota");
     if (!busca(chave)) return {200, Erro(naoEncontrado, "MDF-e não foi encontrado: " + chave)};
-    impressoes.push_back({"mdfe", chave, "", "pdf"});
-    return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + chave +
-                     ".pdf"};
+    return Imprime("mdfe", chave, r);
   }
 
   if (verbo == "status") {

@@ -265,5 +265,23 @@ TEST_F(EventosMDFe, ObservacoesSoEmDigitacaoEGravamAInformacaoComplementar) {
   EXPECT_TRUE(ValorMDFe(42, "INFORMACAO_COMPLEMENTAR").IsNull());
 }
 
+TEST_F(EventosMDFe, ImprimeNoManagerOsAutorizadosEAvisaOsEmDigitacao) {
+  MDFeAutorizado(41);
+  NovoMDFe(42);
+  MDFes({41, 42}, [&](TF_eDoc& f) {
+    ui.expectDlg(mtWarning,
+                 "Os Documentos 42 não serão impressos pois não se encontram Autorizados, "
+                 "Cancelados ou Denegados!\rOS outros Documentos Selecionados foram impressos!");
+    f.btnImprime->userClick();
+    f.inverterSelecao();
+    ui.expectDlg(mtWarning, "Nenhum Documento Selecionado para ser Impresso!");
+    f.btnImprime->userClick();
+  });
+  auto impressoes = manager.Impressoes();
+  ASSERT_EQ(impressoes.size(), 1u);
+  EXPECT_EQ(impressoes[0].Chave, ChaveMDFe(41));
+  EXPECT_EQ(impressoes[0].Modo, "Impressora");
+}
+
 }  // namespace
 }  // namespace vorta

@@ -186,8 +186,6 @@ void TCTeTransmissao::Consultar(const std::string& chave, TRetornoManager& retor
 }
 
 void TCTeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_CTe"); }
-void TCTeTransmissao::Imprimir() { TelaIndisponivel("TF_eDoc (DACTE)"); }
-void TCTeTransmissao::Preview() { TelaIndisponivel("TF_eDoc (DACTE Conferência)"); }
 
 void TCTeTransmissao::Enviar() {
   TQuery& selecao = *selecionarCTe();

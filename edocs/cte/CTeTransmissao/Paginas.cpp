@@ -8,6 +8,8 @@
 #include "frame/U_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 
 namespace vorta {
 
@@ -225,6 +227,7 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
   }
   // The trip followed in the grid brings its MDF-e to the MDF-e page.
   Q_Viagem->AfterScroll = [this](TDataSet&) { c_.Q_ViagemAfterScroll(); };
+  criaDacte();
   c_.Q_Cte = Q_Cte;
   c_.Q_Viagem = Q_Viagem;
   c_.cxGridDBTCTeAvulso = cxGridDBTCTeAvulso;

@@ -185,9 +185,6 @@ void TMDFeTransmissao::Consultar(const std::string& chave, TRetornoManager& reto
 
 void TMDFeTransmissao::Inutilizar() { MessageDlg("Falta Desenvolver!", mtWarning, {mbOK}); }
 
-// The DAMDFE is printed from its preview; the manager keeps no printer for it.
-void TMDFeTransmissao::Imprimir() { previewMDFe(); }
-
 void TMDFeTransmissao::Enviar() {
   TQuery& selecao = *selecionarMDFe();
   c_.habilitarBotoes(false);

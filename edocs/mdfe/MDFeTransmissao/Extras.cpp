@@ -177,7 +177,41 @@ void TMDFeTransmissao::exportarXMLMDFe(const std::string& chave, const std::stri
   }
 }
 
-// ---- DAMDFE preview --------------------------------------------------------------------------
+// ---- DAMDFE print and preview ----------------------------------------------------------------
+
+namespace {
+
+// The manager prints an MDF-e it holds: authorised, cancelled, closed, or
+// registered in contingency.
+bool Imprimivel(TQuery& selecao) {
+  const std::string s = selecao.FieldByName("SITUACAO_MDFE")->AsString();
+  return s == "E" || s == "A" || s == "C" ||
+         ValorOuZero(selecao.FieldByName("FORMA_EMISSAO")->Value()) != 1;
+}
+
+}  // namespace
+
+void TMDFeTransmissao::Imprimir() {
+  c_.habilitarBotoes(false);
+  ScopeExit botoes([this] { c_.habilitarBotoes(true); });
+  TQuery& selecao = *selecionarMDFe();
+  if (selecao.IsEmpty()) Recusa("Nenhum Documento Selecionado para ser Impresso!");
+  bool impresso = false;
+  std::vector<std::string> naoImpressos;
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+    if (!Imprimivel(selecao)) {
+      naoImpressos.push_back(selecao.FieldByName("NUMERO_MDFE")->AsString());
+      continue;
+    }
+    c_.Manager.validaException(
+        c_.Manager.Get("/ManagerAPIWeb/mdfe/imprime?ChaveNota=" +
+                       CodificaURL(selecao.FieldByName("CHAVE_ACESSO")->AsString()) +
+                       "&Impressora=" + CodificaURL(c_.impressoraEdocSelecionada()) +
+                       "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0"));
+    impresso = true;
+  }
+  c_.avisarResultadoImpressao(impresso, naoImpressos);
+}
 
 void TMDFeTransmissao::Preview() { previewMDFe(); }
 
@@ -186,13 +220,10 @@ void TMDFeTransmissao::previewMDFe() {
   ScopeExit botoes([this] { c_.habilitarBotoes(true); });
   TQuery& selecao = *selecionarMDFe();
   if (selecao.IsEmpty()) Recusa("Nenhum Documento Selecionado para ser Impresso!");
-  std::vector<std::string> arquivos;
-  std::string recusados;
+  std::vector<std::string> arquivos, recusados;
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    const std::string s = selecao.FieldByName("SITUACAO_MDFE")->AsString();
-    const bool contingencia = ValorOuZero(selecao.FieldByName("FORMA_EMISSAO")->Value()) != 1;
-    if (s != "E" && s != "A" && s != "C" && !contingencia) {
-      recusados += (recusados.empty() ? "" : ", ") + selecao.FieldByName("NUMERO_MDFE")->AsString();
+    if (!Imprimivel(selecao)) {
+      recusados.push_back(selecao.FieldByName("NUMERO_MDFE")->AsString());
       continue;
     }
     // The file is named after the key's digits, never after the manager's text.
@@ -206,18 +237,10 @@ void TMDFeTransmissao::previewMDFe() {
     c_.Manager.Baixa(Trim(endereco), arquivo);
     arquivos.push_back(arquivo);
   }
-  const std::string aviso = "Os Documentos " + recusados +
-                            " não serão impressos pois não se encontram Autorizados, Cancelados ou "
-                            "Denegados!";
-  if (arquivos.empty()) {
-    MessageDlg(aviso, mtWarning, {mbOK});
-    return;
-  }
-  if (!recusados.empty())
-    MessageDlg(aviso + "\r" + "OS outros Documentos Selecionados foram impressos!", mtWarning,
-               {mbOK});
+  if (!recusados.empty()) c_.avisarResultadoImpressao(!arquivos.empty(), recusados);
   // The warning says the others were printed: they are shown in every case.
-  AbreArquivo(MesclaPDF(arquivos, "MDFe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+  if (!arquivos.empty())
+    AbreArquivo(MesclaPDF(arquivos, "MDFe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
 }
 
 // ---- observations ----------------------------------------------------------------------------

@@ -843,3 +843,6 @@ CREATE INDEX VORTA_MAT.IX_INUTILIZACAO_NFE_EMPRESA
 -- A material sold as a composition that exists only on paper: its boxes are
 -- its components' (read by VORTA_MAT.COMPOSICAO_VIRTUAL).
 ALTER TABLE VORTA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER;
+
+-- A freight letter's incoming note is found by the letter.
+CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_SEQUENCIAL_CARTA_FRETE ON VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_CARTA_FRETE);

@@ -24,6 +24,7 @@
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
 #include "edocs/cte/CTeTX2.h"
+#include "platform/core/Variant.h"
 
 namespace vorta {
 
@@ -143,6 +144,21 @@ class TCTeTransmissao : public TOperacoesEdoc {
   // Each CT-e's vehicles.
   void ppDetailBand4BeforePrint();
 
+  // ---- freight letter and fuel orders (the documents-print dialog) ------------------------
+  // The freight letters of the selected CT-e: on the default printer
+  // without a dialog, or previewed. New letters are recorded as printed;
+  // printed ones are reprinted as the user's right allows.
+  void imprimeCartaFrete(bool p_imprimir);
+  // The open fuel orders of the selected CT-e's trips.
+  void previewAbastecimentoViagem(bool p_imprimir);
+  // The incoming note of each letter just handled that has none yet.
+  void geraNotaEntradaCartaFrete();
+  // Carriers that ask for it show their heading only on letters under a CIOT.
+  void configurarCartaFreteCIOT();
+  void ppCartaFreteBeforePrint();
+  std::unique_ptr<TBandedReport> ppCartaFrete, ppRViagemAbastecimento;
+  TQuery *Q_CartaFrete, *Q_CartaFreteImpressa, *Q_CTE_Viagem_Abastecimento;
+
   TQuery *Q_Cte, *Q_Viagem, *Q_CTeSelecionado;
   TDataSource *DS_Cte, *DS_Viagem;
   TcxGrid *cxGridCTeAvulso, *cxGridViagem;
@@ -160,6 +176,17 @@ class TCTeTransmissao : public TOperacoesEdoc {
   std::unique_ptr<TDataSetPipeline> pipelineDacte_, pipelineDocDacte_, pipelineServicoDacte_,
       pipelineTransportador_;
   int paginaDacte_ = 0;
+  void criaCartaFrete();
+  void reimprimirCartaFrete(bool p_imprimir);
+  void imprimirRelatorioCartaFrete(bool p_imprimir, TQuery& cartas);
+  void registrarImpressaoCartaFrete(const Variant& sequencial);
+  void verificarCabecalhoCartaFrete();
+  std::unique_ptr<TDataSetPipeline> pipelineCartaFrete_, pipelineCartaFreteImpressa_,
+      pipelineAbastecimento_;
+  TQuery* cartaAtual_ = nullptr;  // the letters the report prints
+  bool rascunhoCartaFrete_ = false, logoCartaCarregado_ = false,
+       logoAbastecimentoCarregado_ = false;
+  int ordemAbastecimento_ = 0;
   TF_eDoc& c_;
 };
 

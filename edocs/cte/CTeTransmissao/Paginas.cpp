@@ -228,6 +228,7 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
   // The trip followed in the grid brings its MDF-e to the MDF-e page.
   Q_Viagem->AfterScroll = [this](TDataSet&) { c_.Q_ViagemAfterScroll(); };
   criaDacte();
+  criaCartaFrete();
   c_.Q_Cte = Q_Cte;
   c_.Q_Viagem = Q_Viagem;
   c_.cxGridDBTCTeAvulso = cxGridDBTCTeAvulso;

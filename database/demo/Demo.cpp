@@ -643,6 +643,31 @@ VALUES (1, 1, 'José Carlos da Silva', '529.982.247-25');
 INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES (1, 1, 2);
 )sql";
 
+// The manifest of romaneio 6, whose notes are authorised: the plant's truck
+// carries them from Uberaba, the manifest closed on the invoicing screen and
+// waiting to be sent from the e-Doc console's MDF-e page.
+constexpr const char* kMDFeRows = R"sql(
+INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SERIE,
+       MODELO_CODIGO_DOCUMENTO, SITUACAO_MDFE, SITUACAO_FECHAMENTO, FORMA_EMISSAO, DATA_EMISSAO,
+       TIPO_TRANSPORTADOR, PLACA, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA,
+       CHAVE_ACESSO, CHAVE_ACESSO_DIGITO, TIPO_AMBIENTE, TIPO_EMITENTE, MODALIDADE_TRANSPORTE,
+       PROCESSO_EMISSAO, PROCESSO_EMISSAO_VERSAO, UF_CARREGAMENTO_INICIAL,
+       UF_DESCARREGAMENTO_FINAL, TOTAL_QUANTIDADE_NFE, TOTAL_UNIDADE_MEDIDA_CARGA, TIPO_CARGA,
+       PRODUTO_PREDOMINANTE, USUARIO_CRIACAO, RNTRC)
+SELECT 1, 1, 6, 1, '1', '58', 'D', 'F', 1, SYSDATE, 'ETC', 'RTY4U56', SUM(NS.VALOR_TOTAL),
+       SUM(NS.PESO_BRUTO), '31261211222333000181580010000000011000000010', 0, 2, 2, 1, 0, '3.00',
+       'MG', 'MG', COUNT(*), '01', 5, 'Carne bovina', 'DEMO', '12345678'
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = 6;
+INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_NOTA,
+       MUNICIPIO_DESCARREGAMENTO_ID)
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, 1, 3, NS.ID_NOTA_FISCAL, 3170107
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = 6;
+INSERT INTO VORTA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF)
+VALUES (1, 1, 'José Carlos da Silva', '52998224725');
+)sql";
+
 // Incoming notes: two suppliers, a purchase category on the NF-e model, a
 // warehouse with two materials, a purchase order of the first supplier and
 // two open notes of today - 501 typed by the clerk, 502 imported from the
@@ -715,6 +740,10 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPedidoFilialRows, "demo branch order rows");
     RunScript(connection, kEdocRows, "demo e-doc rows");
     RunScript(connection, kCTeRows, "demo CT-e rows");
+    RunScript(connection, kMDFeRows, "demo MDF-e rows");
+    // New manifests and drivers take numbers after the demo's own.
+    connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");
+    connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();

@@ -82,6 +82,7 @@ class ManagerEdocStandIn {
     std::string Lote;
     std::string Tx2;  // the document's lines as received, INCLUIR to SALVAR
     std::string EmailEnviado = "N", Emails;
+    bool IgnorarModo = false;  // the text asked to send whatever the manager's mode
   };
 
   struct Requisicao {

@@ -56,7 +56,7 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 const std::set<std::string> kSemTela = {
     "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
     "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
-    "C_Inutilizacao"};
+    "C_Inutilizacao", "NFCeTransmissao"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -69,7 +69,7 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin", "nfce_sat"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

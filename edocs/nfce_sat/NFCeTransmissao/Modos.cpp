@@ -62,7 +62,7 @@ std::string Antes(const std::string& texto, const std::string& marca) {
 // Delphi's Delete(texto, 1, n).
 void Apaga(std::string& texto, int n) {
   if (n <= 0) return;
-  texto = static_cast<size_t>(n) >= texto.size() ? std::string() : texto.substr(n);
+  texto = Copy(texto, n + 1, Length(texto));
 }
 
 std::string SemQuebras(const std::string& texto) {

@@ -179,6 +179,7 @@ struct ManagerEdocStandIn::Estado {
   std::map<std::string, std::string> contribuintes;   // by CNPJ + "/" + state
   std::map<std::string, std::string> xmlsFornecedor;  // by access key
   std::vector<Inutilizacao> inutilizacoes;
+  std::function<void(const Requisicao&)> aoReceber;
   long long protocolos = 0;
 
   std::string d() const { return opcoes.Delimitador; }
@@ -320,6 +321,11 @@ void ManagerEdocStandIn::Programa(const std::string& tipo, const std::string& ve
     e_->permanentes[chave] = std::move(c);
   else
     e_->programados[chave].push_back(std::move(c));
+}
+
+void ManagerEdocStandIn::AoReceber(std::function<void(const Requisicao&)> observa) {
+  std::lock_guard l(e_->m);
+  e_->aoReceber = std::move(observa);
 }
 
 void ManagerEdocStandIn::Limpa() {
@@ -490,6 +496,12 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   std::unique_lock l(m);
   r.Autenticada = Autentica(r.Cookie);
   requisicoes.push_back(r);
+  if (aoReceber) {
+    auto observa = aoReceber;
+    l.unlock();
+    observa(r);
+    l.lock();
+  }
 
   const std::string raiz = "/ManagerAPIWeb/";
   if (r.Caminho.rfind(raiz, 0) != 0) return {404, "Not Found"};

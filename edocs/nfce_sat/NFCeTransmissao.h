@@ -148,6 +148,15 @@ class TNFCeTransmissao {
   void EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso,
                        TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
 
+  // ---- CF-e SAT ------------------------------------------------------------------------
+  TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& forma,
+                               TTipoEnvioNFCe TipoEnvio);
+  bool ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma,
+                   const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
+  void CancelarCFe(double id_Cupom, const std::string& chave_Acesso,
+                   const std::string& Justificativa, TRichEdit* mmFita, const std::string& UserName,
+                   TTipoEnvioNFCe TipoEnvio);
+
   // The sale-point parameter row as setarParametrosEDocNFCe read it.
   TQuery& Q_Parametros_NFCe_DBE() { return *Q_Parametros_NFCe_DBE_; }
 

@@ -108,6 +108,9 @@ void TNFCeTransmissao::gravarProtocoloCancelamento(const std::string& protocolo,
 void TNFCeTransmissao::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso,
                                     const std::string& Justificativa, TRichEdit* mmFita,
                                     const std::string& UserName, TTipoEnvioNFCe TipoEnvio) {
+  // A CF-e is cancelled by the SAT that issued it.
+  if (TipoEnvio == TTipoEnvioNFCe::TeCFE)
+    return CancelarCFe(id_Cupom, chave_Acesso, Justificativa, mmFita, UserName, TipoEnvio);
   const std::string palavra = TipoEnvio == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe";
   log(mmFita, kTracos, id_Cupom);
   log(mmFita, "Cancelando " + palavra + "...", id_Cupom);

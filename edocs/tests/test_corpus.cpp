@@ -58,7 +58,9 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 const std::set<std::string> kSemTela = {
     "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
     "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
-    "C_Inutilizacao", "NFCeTransmissao"};
+    "C_Inutilizacao", "NFCeTransmissao",
+    // its one statement runs on the document manager's own database
+    "U_eDocSetaChaveNFSe"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -67,11 +69,15 @@ TEST_F(EdocsCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
 }
 
 TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
-  EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+  // The NFS-e key is written into the document manager's own database.
+  std::vector<std::string> falhas;
+  for (const std::string& f : ConstantFailures(db.connection(), kArea.string()))
+    if (f.rfind("kSqlSetaChave (nfse/", 0) != 0) falhas.push_back(f);
+  EXPECT_THAT(falhas, IsEmpty());
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin", "nfce_sat"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin", "nfce_sat", "nfse"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

@@ -20,6 +20,7 @@
 // Modos (status, modes, sale points), Cancelamento (cancel, voiding,
 // printing, XML, e-mail).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edocs/console/ManagerEdoc.h"
@@ -58,6 +59,13 @@ struct TStatusNFCe {
 // file named by the setting "BancoCupom" of the sale points' key when one is
 // set, else the host's own connection.
 TDatabase& ConexaoCupom();
+
+// A statement on the coupon connection with its values bound: a query
+// opened, owned by the caller; or run.
+Owned<TQuery> AbreQueryCupom(const char* sql,
+                             const std::vector<std::pair<std::string, Variant>>& parametros = {});
+void ExecutaSQLCupom(const char* sql,
+                     const std::vector<std::pair<std::string, Variant>>& parametros);
 
 // Accented letters (and the ordinal signs) as the manager's plain letters.
 std::string ReplaceCaracteres(const std::string& value);
@@ -171,10 +179,9 @@ class TNFCeTransmissao {
                            const std::string& usuario);
 
  private:
-  void enviarLoteNFCe(TRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
-                      TTipoEnvioNFCe tipo, double idCupom);
-  void enviarLoteNFeCupom(TRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
-                          double idCupom);
+  // Sends the coupon as NFC-e (teNFCE) or as NF-e (TeNFE).
+  void enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
+                  TTipoEnvioNFCe tipo, double idCupom);
   bool validarSituacaoEnvioCupom(const std::string& acao, const TFormaEmissao& forma);
   void atualizarDataEmissaoCupom(double idCupom);
   void gravarTX2Cupom(const std::vector<std::string>& texto, double idCupom);
@@ -194,6 +201,7 @@ class TNFCeTransmissao {
   std::string categoriaCupom(double idCupom);
   std::string cnpjIntermediadorCupom(const std::string& categoria);
   std::string perfilIntermediadorCupom(const std::string& categoria);
+  std::string intermediadorCategoria(const std::string& categoria, const char* coluna);
   std::string modeloDocumentoCupom(double idCupom);
   double empresaCupom(double idCupom);
   bool existeCST900(double idCupom);

@@ -165,11 +165,6 @@ TQuery* QueryCupom(TComponent* dono, const std::string& nome, const char* sql) {
   return q;
 }
 
-std::string Campo(TQuery& q, const char* nome) {
-  TField* f = q.FieldByName(nome);
-  return f->IsNull() ? std::string() : f->AsString();
-}
-
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
 }
@@ -224,14 +219,14 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
   q.Close();
   q.ParamByName("ID_CUPOM").SetValue(Variant(id_cupom));
   q.Open();
-  FPortaSat = Campo(q, "SAT_PORTA");
-  FIpSat = Campo(q, "SAT_IP");
+  FPortaSat = q.FieldByName("SAT_PORTA")->AsString();
+  FIpSat = q.FieldByName("SAT_IP")->AsString();
   FSequencialPDV = ValorOuZero(q.FieldByName("SEQUENCIAL_PDV")->Value());
-  FNumeroCupom = Campo(q, "NUMERO_CUPOM");
-  FDelimitador = Campo(q, "SAT_DELIMITADOR");
-  FNomeImpressora = Campo(q, "NFCE_IMPRESSORA");
-  FSerie = Campo(q, "SAT_SERIE");
-  FFormaImpressao = Campo(q, "FORMA_IMPRESSAO");
+  FNumeroCupom = q.FieldByName("NUMERO_CUPOM")->AsString();
+  FDelimitador = q.FieldByName("SAT_DELIMITADOR")->AsString();
+  FNomeImpressora = q.FieldByName("NFCE_IMPRESSORA")->AsString();
+  FSerie = q.FieldByName("SAT_SERIE")->AsString();
+  FFormaImpressao = q.FieldByName("FORMA_IMPRESSAO")->AsString();
   FIdCupom = NumeroSQL(id_cupom);
   if (FPortaSat.empty() || FIpSat.empty())
     throw Exception(
@@ -241,28 +236,28 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao) {
     throw Exception(
         "O delimitador de campo utilizado na leitura do arquivo de retorno não está configurado na "
         "vorta_pdv.parametros campo sat_delimitador.");
-  if (Campo(q, "CNPJ_SOFTWARE_HOUSE").empty())
+  if (q.FieldByName("CNPJ_SOFTWARE_HOUSE")->AsString().empty())
     throw Exception("O CNPJ da Software House não está parametrizado.");
-  if (Campo(q, "SAT_VERSAO").empty())
+  if (q.FieldByName("SAT_VERSAO")->AsString().empty())
     throw Exception("A versão do SAT utilizado não está parametrizada.");
-  if (Campo(q, "SAT_ID_MODELO_DOCUMENTO").empty())
+  if (q.FieldByName("SAT_ID_MODELO_DOCUMENTO")->AsString().empty())
     throw Exception("O modelo de documento utilizado para o SAT não está parametrizado.");
-  if (Campo(q, "SAT_SIGN_AC").empty())
+  if (q.FieldByName("SAT_SIGN_AC")->AsString().empty())
     throw Exception("A assinatura do SAT não está parametrizada.");
   if (ValorOuZero(q.FieldByName("INFORMADO_CLIENTE")->Value()) == 1) {
-    if (Campo(q, "CLI_UF").empty())
+    if (q.FieldByName("CLI_UF")->AsString().empty())
       throw Exception(
           "A UF do cliente não foi informada. Por favor verifique se o CEP do cliente está "
           "cadastrado.");
-    if (Campo(q, "CLI_MUNI").empty())
+    if (q.FieldByName("CLI_MUNI")->AsString().empty())
       throw Exception(
           "O município do cliente não foi informado. Por favor verifique se o município está "
           "informado no cadastro do cliente.");
-    if (Campo(q, "CLI_BAIRRO").empty())
+    if (q.FieldByName("CLI_BAIRRO")->AsString().empty())
       throw Exception(
           "O bairro do cliente não foi informado. Por favor verifique se o bairro está informado "
           "no cadastro do cliente.");
-    if (Campo(q, "CLI_END").empty())
+    if (q.FieldByName("CLI_END")->AsString().empty())
       throw Exception(
           "O endereço do cliente não foi informado. Por favor verifique se o endereço está "
           "informado no cadastro do cliente.");
@@ -276,12 +271,12 @@ TSAT::TSAT(double sequencialPDV) {
   q.Close();
   q.ParamByName("SEQUENCIAL_PDV").SetValue(Variant(sequencialPDV));
   q.Open();
-  FPortaSat = Campo(q, "SAT_PORTA");
-  FIpSat = Campo(q, "SAT_IP");
+  FPortaSat = q.FieldByName("SAT_PORTA")->AsString();
+  FIpSat = q.FieldByName("SAT_IP")->AsString();
   FSequencialPDV = sequencialPDV;
-  FNomeImpressora = Campo(q, "NFCE_IMPRESSORA");
-  FSerie = Campo(q, "SAT_SERIE");
-  FFormaImpressao = Campo(q, "FORMA_IMPRESSAO");
+  FNomeImpressora = q.FieldByName("NFCE_IMPRESSORA")->AsString();
+  FSerie = q.FieldByName("SAT_SERIE")->AsString();
+  FFormaImpressao = q.FieldByName("FORMA_IMPRESSAO")->AsString();
   if (FPortaSat.empty() || FIpSat.empty())
     throw Exception(
         "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba "
@@ -321,9 +316,9 @@ void TSAT::GerarTX2Sat(int vExisteCST900, TNFCe& rCFe, TQuery& q_Parametros, TRi
       f.GerarTags(texto, *f.Q_TagsRecebCupom);
       texto.push_back("SALVARPARTE=PAGAMENTO");
     }
-    if (Campo(q_Parametros, "FORMA_IMPRESSAO") == "E" &&
-        !Campo(q_Parametros, "NFCE_IMPRESSORA").empty())
-      texto.push_back("Impressora=" + Campo(q_Parametros, "NFCE_IMPRESSORA"));
+    if (q_Parametros.FieldByName("FORMA_IMPRESSAO")->AsString() == "E" &&
+        !q_Parametros.FieldByName("NFCE_IMPRESSORA")->AsString().empty())
+      texto.push_back("Impressora=" + q_Parametros.FieldByName("NFCE_IMPRESSORA")->AsString());
     texto.push_back("SALVAR");
     f.Q_TagsSAT->Close();
   } catch (const std::exception& e) {
@@ -336,12 +331,7 @@ void TSAT::gravarTX2(const std::vector<std::string>& texto) {
   try {
     std::string t;
     for (const std::string& l : texto) t += l + "\r\n";
-    auto q = Create<TQuery>();
-    q->SetDatabase(&ConexaoCupom());
-    q->SQL.SetText(kSqlGravarTX2);
-    q->ParamByName("TXT2").SetValue(Variant(t));
-    q->ParamByName("ID_CUPOM").SetValue(Variant(FIdCupom));
-    q->ExecSQL();
+    ExecutaSQLCupom(kSqlGravarTX2, {{"TXT2", Variant(t)}, {"ID_CUPOM", Variant(FIdCupom)}});
   } catch (const std::exception& e) {
     throw Exception("Erro ao atualizar o TX2!\r" + std::string(e.what()));
   }
@@ -471,16 +461,13 @@ TRetornoManager TSAT::ConsultarCFeSAT() {
 void TSAT::atualizarCupom(const std::string& situacao) {
   if (situacao.empty()) return;
   try {
-    auto q = Create<TQuery>();
-    q->SetDatabase(&ConexaoCupom());
-    q->SQL.SetText(kSqlAtualizarCupom);
-    q->ParamByName("SITUACAO").SetValue(Variant(situacao));
-    q->ParamByName("CHAVE_ACESSO").SetValue(Variant(FChave));
-    q->ParamByName("NUMERO_DOCUMENTO").SetValue(Variant(FNumeroCupomConsulta));
-    q->ParamByName("SERIE_NFE").SetValue(Variant(FSerie));
-    q->ParamByName("DATA_AUTORIZACAO").SetValue(Variant(FDataEmissao + " " + FHoraEmissao));
-    q->ParamByName("ID_CUPOM").SetValue(Variant(FIdCupom));
-    q->ExecSQL();
+    ExecutaSQLCupom(kSqlAtualizarCupom,
+                    {{"SITUACAO", Variant(situacao)},
+                     {"CHAVE_ACESSO", Variant(FChave)},
+                     {"NUMERO_DOCUMENTO", Variant(FNumeroCupomConsulta)},
+                     {"SERIE_NFE", Variant(FSerie)},
+                     {"DATA_AUTORIZACAO", Variant(FDataEmissao + " " + FHoraEmissao)},
+                     {"ID_CUPOM", Variant(FIdCupom)}});
   } catch (const std::exception& e) {
     throw Exception("Falha ao atualizar o cupom! " + std::string(e.what()));
   }

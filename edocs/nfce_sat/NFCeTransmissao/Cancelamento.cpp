@@ -41,28 +41,6 @@ UPDATE VORTA_PDV.CUPOM SET VORTA_PDV.CUPOM.CANCELAMENTO_PROTOCOLO = :CANCELAMENT
  WHERE VORTA_PDV.CUPOM.ID_CUPOM = :P_ID_CUPOM
 )sql";
 
-Owned<TQuery> AbreCupom(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = Create<TQuery>();
-  q->SetDatabase(&ConexaoCupom());
-  q->SQL.SetText(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-void ExecutaCupom(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = Create<TQuery>();
-  q->SetDatabase(&ConexaoCupom());
-  q->SQL.SetText(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
-std::string Campo(TQuery& q, const char* nome) {
-  TField* f = q.FieldByName(nome);
-  return f->IsNull() ? std::string() : f->AsString();
-}
-
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
 }
@@ -90,14 +68,14 @@ void TresCampos(const std::string& resposta, const std::string& d, std::string& 
 }  // namespace
 
 bool TNFCeTransmissao::existeFechamentoCaixa(double idCupom) {
-  auto q = AbreCupom(kSqlFechamentoCaixa, {{"ID_CUPOM", Variant(idCupom)}});
+  auto q = AbreQueryCupom(kSqlFechamentoCaixa, {{"ID_CUPOM", Variant(idCupom)}});
   return ValorOuZero(q->Fields(0)->Value()) > 0;
 }
 
 void TNFCeTransmissao::gravarProtocoloCancelamento(const std::string& protocolo, double idCupom) {
   try {
-    ExecutaCupom(kSqlProtocoloCancelamento, {{"CANCELAMENTO_PROTOCOLO", Variant(protocolo)},
-                                             {"P_ID_CUPOM", Variant(idCupom)}});
+    ExecutaSQLCupom(kSqlProtocoloCancelamento, {{"CANCELAMENTO_PROTOCOLO", Variant(protocolo)},
+                                                {"P_ID_CUPOM", Variant(idCupom)}});
   } catch (const std::exception& e) {
     throw Exception(
         "Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: " +
@@ -114,8 +92,8 @@ void TNFCeTransmissao::CancelarNFCe(double id_Cupom, const std::string& chave_Ac
   const std::string palavra = TipoEnvio == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe";
   log(mmFita, kTracos, id_Cupom);
   log(mmFita, "Cancelando " + palavra + "...", id_Cupom);
-  auto cupom = AbreCupom(kSqlCancelamentoNFCe, {{"P_ID_CUPOM", Variant(id_Cupom)}});
-  if (Campo(*cupom, "SITUACAO") != "A") {
+  auto cupom = AbreQueryCupom(kSqlCancelamentoNFCe, {{"P_ID_CUPOM", Variant(id_Cupom)}});
+  if (cupom->FieldByName("SITUACAO")->AsString() != "A") {
     MessageDlg(
         "Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na "
         "situação \"Autorizada\"!",
@@ -129,11 +107,12 @@ void TNFCeTransmissao::CancelarNFCe(double id_Cupom, const std::string& chave_Ac
     if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
     // The manager (and the authority) decide first; the coupon is written
     // only once the cancellation is confirmed, so no lock waits on them.
-    const std::string resposta = manager_.Post("/ManagerAPIWeb/" + Verbo(TipoEnvio) + "/cancela",
-                                               {{"ChaveNota", Campo(*cupom, "CHAVE_ACESSO")},
-                                                {"Justificativa", Justificativa},
-                                                {"CNPJ", manager_.Cnpj()},
-                                                {"Grupo", manager_.Grupo()}});
+    const std::string resposta =
+        manager_.Post("/ManagerAPIWeb/" + Verbo(TipoEnvio) + "/cancela",
+                      {{"ChaveNota", cupom->FieldByName("CHAVE_ACESSO")->AsString()},
+                       {"Justificativa", Justificativa},
+                       {"CNPJ", manager_.Cnpj()},
+                       {"Grupo", manager_.Grupo()}});
     manager_.validaException(resposta);
     TRetornoManager r;
     std::string resto;
@@ -207,8 +186,8 @@ std::string TNFCeTransmissao::ImprimirNFe_NFCeManagerEdoc(const std::string& ID_
       return {};
     }
     TQuery& par = Q_Parametros_NFCe_DBE();
-    const std::string forma = Campo(par, "FORMA_IMPRESSAO");
-    const std::string impressora = Campo(par, "NFCE_IMPRESSORA");
+    const std::string forma = par.FieldByName("FORMA_IMPRESSAO")->AsString();
+    const std::string impressora = par.FieldByName("NFCE_IMPRESSORA")->AsString();
     if (forma == "E" && TipoImpressao == "R")
       return manager_.Get("/ManagerAPIWeb/nfce/imprime?ChaveNota=" + chave + "&Url=0" +
                           "&ModoImpressao=impressora" +

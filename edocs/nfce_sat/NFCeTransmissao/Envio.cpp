@@ -155,32 +155,29 @@ Owned<TQuery> QueryCupom(const char* sql) {
   return q;
 }
 
-Owned<TQuery> AbreCupom(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = QueryCupom(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-void ExecutaCupom(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = QueryCupom(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->ExecSQL();
-}
-
 bool Contem(const std::string& texto, const std::string& parte) {
   return texto.find(parte) != std::string::npos;
-}
-
-std::string Campo(TQuery& q, const char* nome) {
-  TField* f = q.FieldByName(nome);
-  return f->IsNull() ? std::string() : f->AsString();
 }
 
 std::string Verbo(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE ? "nfce" : "nfe"; }
 std::string Palavra(TTipoEnvioNFCe tipo) { return tipo == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe"; }
 
 }  // namespace
+
+Owned<TQuery> AbreQueryCupom(const char* sql,
+                             const std::vector<std::pair<std::string, Variant>>& parametros) {
+  auto q = QueryCupom(sql);
+  for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
+  q->Open();
+  return q;
+}
+
+void ExecutaSQLCupom(const char* sql,
+                     const std::vector<std::pair<std::string, Variant>>& parametros) {
+  auto q = QueryCupom(sql);
+  for (const auto& [nome, valor] : parametros) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+}
 
 std::string ReplaceCaracteres(const std::string& value) {
   // Both lists in the same order; a letter listed twice takes its first place.
@@ -239,7 +236,7 @@ std::string TNFCeTransmissao::GetNomeDiretorioTemp() { return Folders::TempFolde
 
 TDateTime TNFCeTransmissao::fDataServidor() {
   try {
-    auto q = AbreCupom(kSqlDataServidor, {});
+    auto q = AbreQueryCupom(kSqlDataServidor, {});
     return q->Fields(0)->AsDateTime();
   } catch (const std::exception&) {
     throw Exception("Erro ao buscar a Data Servidor");
@@ -272,13 +269,13 @@ void TNFCeTransmissao::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoCon
   }
   if (q->IsEmpty()) return;
   TManagerEdoc::Conexao c;
-  c.Host = Campo(*q, "EDOC_HOST");
-  c.Porta = Campo(*q, "EDOC_PORTA");
-  c.Grupo = Campo(*q, "EDOC_GRUPO");
-  c.Usuario = Campo(*q, "EDOC_USUARIO");
-  c.Senha = Campo(*q, "EDOC_SENHA");
-  c.Delimitador = Campo(*q, "EDOC_DELIMITADOR");
-  c.Cnpj = Campo(*q, "CNPJ");
+  c.Host = q->FieldByName("EDOC_HOST")->AsString();
+  c.Porta = q->FieldByName("EDOC_PORTA")->AsString();
+  c.Grupo = q->FieldByName("EDOC_GRUPO")->AsString();
+  c.Usuario = q->FieldByName("EDOC_USUARIO")->AsString();
+  c.Senha = q->FieldByName("EDOC_SENHA")->AsString();
+  c.Delimitador = q->FieldByName("EDOC_DELIMITADOR")->AsString();
+  c.Cnpj = q->FieldByName("CNPJ")->AsString();
   if (Trim(c.Host).empty()) throw Exception("Atenção! Host não configurado!");
   if (Trim(c.Porta).empty()) throw Exception("Atenção! Porta não configurada!");
   if (Trim(c.Grupo).empty()) throw Exception("Atenção! Grupo não configurado!");
@@ -290,7 +287,7 @@ void TNFCeTransmissao::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoCon
 }
 
 double TNFCeTransmissao::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
-  auto q = AbreCupom(TipoEnvio == TTipoEnvioNFCe::teNFCE ? kSqlLoteNFCe : kSqlLoteNFe, {});
+  auto q = AbreQueryCupom(TipoEnvio == TTipoEnvioNFCe::teNFCE ? kSqlLoteNFCe : kSqlLoteNFe, {});
   return q->Fields(0)->AsFloat();
 }
 
@@ -325,16 +322,17 @@ void TNFCeTransmissao::RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit
       if (mmFita) {
         std::string texto = mmFita->Lines.Text();
         if (fOrigemEnvioNota == TOrigemEnvio_Log::oeGerenciadoreDOC && gravar) {
-          auto q = AbreCupom(kSqlLogVenda, {{"P_ID_CUPOM", Variant(idCupom)}});
-          std::string anterior = q->IsEmpty() ? std::string() : Campo(*q, "LOG_OPERACAO_VENDA");
+          auto q = AbreQueryCupom(kSqlLogVenda, {{"P_ID_CUPOM", Variant(idCupom)}});
+          std::string anterior =
+              q->IsEmpty() ? std::string() : q->FieldByName("LOG_OPERACAO_VENDA")->AsString();
           if (!anterior.empty() && anterior.back() != '\n') anterior += "\r\n";
           texto = anterior + texto;
         }
-        ExecutaCupom(kSqlGravarLogVenda,
-                     {{"P_DESCRICAO_LOG", Variant(texto)}, {"P_ID_CUPOM", Variant(idCupom)}});
+        ExecutaSQLCupom(kSqlGravarLogVenda,
+                        {{"P_DESCRICAO_LOG", Variant(texto)}, {"P_ID_CUPOM", Variant(idCupom)}});
       } else {
-        ExecutaCupom(kSqlGravarLogEnvio,
-                     {{"P_DESCRICAO_LOG", Variant(Ocorrencia)}, {"P_ID_CUPOM", Variant(idCupom)}});
+        ExecutaSQLCupom(kSqlGravarLogEnvio, {{"P_DESCRICAO_LOG", Variant(Ocorrencia)},
+                                             {"P_ID_CUPOM", Variant(idCupom)}});
       }
     } catch (const std::exception& e) {
       throw Exception("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: " +
@@ -351,8 +349,8 @@ void TNFCeTransmissao::RegistrarLogNFCe(const std::string& Ocorrencia, TRichEdit
 
 std::string TNFCeTransmissao::descricaoSituacaoCupom(const std::string& situacao) {
   try {
-    auto q = AbreCupom(kSqlDescricaoSituacao, {{"SITUACAO", Variant(situacao)}});
-    return Campo(*q, "DESCRICAO_SITUACAO");
+    auto q = AbreQueryCupom(kSqlDescricaoSituacao, {{"SITUACAO", Variant(situacao)}});
+    return q->FieldByName("DESCRICAO_SITUACAO")->AsString();
   } catch (const std::exception& e) {
     MessageDlg("Ocorreu o seguinte erro ao buscar a situação da NFCe:" + std::string(e.what()),
                mtWarning, {mbOK});
@@ -364,10 +362,10 @@ void TNFCeTransmissao::setarCupomAutorizado(const TRetornoManager& r) {
   try {
     TDateTime data =
         Trim(r.dataAutorizacao).empty() ? fDataServidor() : StrToDateTime(r.dataAutorizacao);
-    ExecutaCupom(kSqlCupomAutorizado, {{"PROTOCOLO", Variant(r.protocolo)},
-                                       {"DATA_AUTORIZACAO", Variant(data)},
-                                       {"CHAVE_ACESSO", Variant(r.chaveAcesso)},
-                                       {"P_ID_CUPOM", Variant(r.id_documento)}});
+    ExecutaSQLCupom(kSqlCupomAutorizado, {{"PROTOCOLO", Variant(r.protocolo)},
+                                          {"DATA_AUTORIZACAO", Variant(data)},
+                                          {"CHAVE_ACESSO", Variant(r.chaveAcesso)},
+                                          {"P_ID_CUPOM", Variant(r.id_documento)}});
   } catch (const std::exception& e) {
     throw Exception("Ocorreu o seguinte erro ao atualizar a NFCe com autorizada: " +
                     std::string(e.what()));
@@ -378,8 +376,8 @@ namespace {
 
 void SetaSituacao(double idCupom, const char* situacao, const std::string& erro) {
   try {
-    ExecutaCupom(kSqlCupomSituacao,
-                 {{"SITUACAO", Variant(situacao)}, {"P_ID_CUPOM", Variant(idCupom)}});
+    ExecutaSQLCupom(kSqlCupomSituacao,
+                    {{"SITUACAO", Variant(situacao)}, {"P_ID_CUPOM", Variant(idCupom)}});
   } catch (const std::exception& e) {
     throw Exception(erro + "\r" + e.what());
   }
@@ -402,10 +400,10 @@ void TNFCeTransmissao::marcarNFCeNaoTransmitida(double idCupom) {
 
 void TNFCeTransmissao::setarCupomCancelado(double idCupom, const std::string& data,
                                            const std::string& motivo, const std::string& usuario) {
-  ExecutaCupom(kSqlCupomCancelado, {{"DATA", Variant(data)},
-                                    {"MOTIVO", Variant(motivo)},
-                                    {"USUARIO", Variant(usuario)},
-                                    {"P_ID_CUPOM", Variant(idCupom)}});
+  ExecutaSQLCupom(kSqlCupomCancelado, {{"DATA", Variant(data)},
+                                       {"MOTIVO", Variant(motivo)},
+                                       {"USUARIO", Variant(usuario)},
+                                       {"P_ID_CUPOM", Variant(idCupom)}});
 }
 
 // ---- answers -------------------------------------------------------------------------------
@@ -544,9 +542,9 @@ void TNFCeTransmissao::atualizarSituacaoCupom(TRetornoManager& r, TRichEdit* mmF
 void TNFCeTransmissao::GravarXMLRetornoSefaz(const std::string& XMLEnvio_RetornadoSEFAZ,
                                              const std::string& RetornoSEFAZ, double id_cupom) {
   try {
-    ExecutaCupom(kSqlXMLRetorno, {{"XML_SEFAZ", Variant(removerCDATA(XMLEnvio_RetornadoSEFAZ))},
-                                  {"RETORNO_SEFAZ", Variant(RetornoSEFAZ)},
-                                  {"ID_CUPOM", Variant(id_cupom)}});
+    ExecutaSQLCupom(kSqlXMLRetorno, {{"XML_SEFAZ", Variant(removerCDATA(XMLEnvio_RetornadoSEFAZ))},
+                                     {"RETORNO_SEFAZ", Variant(RetornoSEFAZ)},
+                                     {"ID_CUPOM", Variant(id_cupom)}});
   } catch (const std::exception& e) {
     throw Exception("Ocorreu o seguinte erro ao gravar o XML de retorno: " + std::string(e.what()));
   }
@@ -555,7 +553,7 @@ void TNFCeTransmissao::GravarXMLRetornoSefaz(const std::string& XMLEnvio_Retorna
 void TNFCeTransmissao::TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom) {
   if (Contem(UpperCase(retorno), "DATA-HORA DE EMISSAO ATRASADA") ||
       Contem(UpperCase(retorno), "ESPDMANNFCESTANDBYEXCEPTION"))
-    ExecutaCupom(kSqlRejeicao, {{"ID_CUPOM", Variant(idCupom)}});
+    ExecutaSQLCupom(kSqlRejeicao, {{"ID_CUPOM", Variant(idCupom)}});
 }
 
 void TNFCeTransmissao::consultarNFCePorChave(const std::string& chave, TTipoEnvioNFCe tipo,
@@ -581,7 +579,7 @@ void TNFCeTransmissao::consultarNFCePorChave(const std::string& chave, TTipoEnvi
 bool TNFCeTransmissao::validarSituacaoEnvioCupom(const std::string& acao,
                                                  const TFormaEmissao& forma) {
   bool valido = true;
-  const std::string situacao = Campo(*Q_NFCe_, "SITUACAO");
+  const std::string situacao = Q_NFCe_->FieldByName("SITUACAO")->AsString();
   if (acao == "E" && situacao != "D") {
     MessageDlg(
         "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso "
@@ -603,14 +601,14 @@ bool TNFCeTransmissao::validarSituacaoEnvioCupom(const std::string& acao,
 }
 
 void TNFCeTransmissao::atualizarDataEmissaoCupom(double idCupom) {
-  ExecutaCupom(kSqlDataEmissaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
+  ExecutaSQLCupom(kSqlDataEmissaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
 }
 
 void TNFCeTransmissao::gravarTX2Cupom(const std::vector<std::string>& texto, double idCupom) {
   try {
     std::string t;
     for (const std::string& l : texto) t += l + "\r\n";
-    ExecutaCupom(kSqlGravarTX2, {{"PTXT2", Variant(t)}, {"PID_CUPOM", Variant(idCupom)}});
+    ExecutaSQLCupom(kSqlGravarTX2, {{"PTXT2", Variant(t)}, {"PID_CUPOM", Variant(idCupom)}});
   } catch (const std::exception&) {
     // The text is kept for support only; the send goes on without it.
   }
@@ -620,133 +618,87 @@ bool TNFCeTransmissao::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TForm
                                   TTipoEnvioNFCe TipoEnvio) {
   abrirQ_NFCe(idCupom);
   if (ValorOuZero(Q_NFCe_->FieldByName("TIPO_EMISSAO_NFCE")->Value()) != forma.codigo)
-    ExecutaCupom(kSqlTipoEmissaoCupom,
-                 {{"P_ID_EMISSAO_CUPOM", Variant(forma.codigo)}, {"P_ID_CUPOM", Variant(idCupom)}});
+    ExecutaSQLCupom(kSqlTipoEmissaoCupom, {{"P_ID_EMISSAO_CUPOM", Variant(forma.codigo)},
+                                           {"P_ID_CUPOM", Variant(idCupom)}});
   atualizarDataEmissaoCupom(idCupom);
   if (!validarSituacaoEnvioCupom("E", forma)) return false;
 
   TRetornoManager retorno;
-  if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
-    enviarLoteNFCe(mmFita, forma, retorno, TipoEnvio, idCupom);
-  else if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
-    enviarLoteNFeCupom(mmFita, forma, retorno, idCupom);
+  if (TipoEnvio != TTipoEnvioNFCe::TeCFE) enviarLote(mmFita, forma, retorno, TipoEnvio, idCupom);
   if (Contem(retorno.descricaoRetorno, "Exception")) return false;
-  auto q = AbreCupom(kSqlSituacaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
-  const std::string situacao = Campo(*q, "SITUACAO");
+  auto q = AbreQueryCupom(kSqlSituacaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
+  const std::string situacao = q->FieldByName("SITUACAO")->AsString();
   return situacao == "A" || situacao == "G" || forma.codigo != 1;
 }
 
-void TNFCeTransmissao::enviarLoteNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
-                                      TRetornoManager& retorno, TTipoEnvioNFCe tipo,
-                                      double idCupom) {
+// The NF-e built from a coupon differs in its verbs, words and log: it
+// clears the console's progress, adds no order to ignore the manager's
+// mode, and leaves the stand-by flag alone.
+void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
+                                  TRetornoManager& retorno, TTipoEnvioNFCe tipo, double idCupom) {
+  const bool nfce = tipo == TTipoEnvioNFCe::teNFCE;
+  const std::string verbo = Verbo(tipo), palavra = Palavra(tipo);
+  if (!nfce) console_.limparLog();
   TRetornoManager r;
   try {
-    if (console_.consultarNumeracaoAutomatica("nfce") == "1")
-      throw Exception(
-          "Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      "
-          "automática ativa no ManagerEdoc.");
+    if (console_.consultarNumeracaoAutomatica(verbo) == "1")
+      throw Exception(std::string("Atenção! Operação não permitida!\r    O ducumento ") +
+                      (nfce ? "NFC-e" : "NF-e") +
+                      " está com numeração\r      automática ativa no ManagerEdoc.");
     std::vector<std::string> texto = {"Formato=tx2",
                                       "NumLote=" + NumeroSQL(GerarNFCeNumeroLote(tipo))};
     log(mmFita, "", idCupom);
     log(mmFita, kTracos, idCupom);
-    log(mmFita, "Início do Envio da NFCe a SEFAZ", idCupom);
+    log(mmFita, "Início do Envio da " + palavra + " a SEFAZ", idCupom);
     log(mmFita, " ", idCupom);
     setarCupomProcessamento(idCupom);
 
-    TNFCe nfce;
-    nfce.id_NFCe = idCupom;
-    nfce.TipoEnvio = tipo;
-    montarNFCe(nfce, mmFita);
-    texto.insert(texto.end(), nfce.NFCe.begin(), nfce.NFCe.end());
-    const std::string chave = Campo(*Q_NFCe_, "CHAVE_ACESSO");
+    TNFCe documento;
+    documento.id_NFCe = idCupom;
+    documento.TipoEnvio = tipo;
+    montarNFCe(documento, mmFita);
+    texto.insert(texto.end(), documento.NFCe.begin(), documento.NFCe.end());
+    const std::string chave = Q_NFCe_->FieldByName("CHAVE_ACESSO")->AsString();
+    // A coupon registered offline keeps its key's emission digit 9.
     const std::string digito = chave.size() >= 35 ? chave.substr(34, 1) : "0";
-    if (digito == "9" && forma.codigo != 9) texto.push_back("ignorarmodo=true");
+    if (nfce && digito == "9" && forma.codigo != 9) texto.push_back("ignorarmodo=true");
     gravarTX2Cupom(texto, idCupom);
 
     log(mmFita, "   Enviando arquivo...", idCupom);
     log(mmFita, "   Aguardando retorno da SEFAZ...", idCupom);
     std::string corpo;
     for (const std::string& l : texto) corpo += l + "\r\n";
-    const std::string envio = manager_.Post("/ManagerAPIWeb/nfce/envia", {{"arquivo", corpo}});
-    const std::string consulta =
-        manager_.Get("/ManagerAPIWeb/nfce/consulta?&Campos=" + std::string(kCamposConsulta) +
-                     "&Visao=TspdNFCe&Filtro=chave=" + CodificaURL(chave) + "&Ordem=handle%20desc");
+    const std::string envio =
+        manager_.Post("/ManagerAPIWeb/" + verbo + "/envia", {{"arquivo", corpo}});
+    const std::string consulta = manager_.Get(
+        "/ManagerAPIWeb/" + verbo + "/consulta?&Campos=" + std::string(kCamposConsulta) +
+        "&Visao=" + (nfce ? "TspdNFCe" : "TspdNFe") + "&Filtro=chave=" + CodificaURL(chave) +
+        "&Ordem=handle%20desc");
     log(mmFita, "   Processando retorno da SEFAZ...", idCupom);
     interpretarRetornoNFCe(consulta, r, forma.descricao, tipo, idCupom);
     GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, idCupom);
     atualizarSituacaoCupom(r, mmFita, tipo);
-    if (r.situacao != "A") manager_.validaException(envio);
+    if (r.situacao != "A") manager_.validaException(nfce ? envio : r.descricaoRetorno + envio);
 
     const bool emitida =
         r.situacao == "A" || (forma.codigo != 1 && (r.situacao == "R" || r.situacao == "ENVIADA" ||
                                                     r.situacao == "REGISTRADA"));
     if (r.situacao == "A")
-      log(mmFita, "   Autorizado o uso da NFCe", idCupom, clGreen, true);
-    else
-      log(mmFita, "   " + r.descricaoRetorno, idCupom, emitida ? clGreen : clRed, true);
-    if (emitida) ImprimirNFe_NFCeManagerEdoc("", r.chaveAcesso, TTipoEnvioNFCe::teNFCE, "I");
-  } catch (const std::exception& e) {
-    log(mmFita, "   " + std::string(e.what()), idCupom, clRed, true);
-    exceptionStandBy = Contem(UpperCase(e.what()), "ESPDMANNFCESTANDBYEXCEPTION");
-    r.descricaoRetorno = e.what();
-  }
-  log(mmFita, " ", idCupom);
-  log(mmFita, "Término do Envio da NFCe a SEFAZ", idCupom);
-  log(mmFita, kTracos, idCupom);
-  retorno = r;
-}
-
-void TNFCeTransmissao::enviarLoteNFeCupom(TRichEdit* mmFita, const TFormaEmissao& forma,
-                                          TRetornoManager& retorno, double idCupom) {
-  console_.limparLog();
-  const TTipoEnvioNFCe tipo = TTipoEnvioNFCe::TeNFE;
-  try {
-    if (console_.consultarNumeracaoAutomatica("nfe") == "1")
-      throw Exception(
-          "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      "
-          "automática ativa no ManagerEdoc.");
-    std::vector<std::string> texto = {"Formato=tx2",
-                                      "NumLote=" + NumeroSQL(GerarNFCeNumeroLote(tipo))};
-    log(mmFita, "", idCupom);
-    log(mmFita, kTracos, idCupom);
-    log(mmFita, "Início do Envio da NFe a SEFAZ", idCupom);
-    log(mmFita, " ", idCupom);
-    setarCupomProcessamento(idCupom);
-    TNFCe nfce;
-    nfce.id_NFCe = idCupom;
-    nfce.TipoEnvio = tipo;
-    montarNFCe(nfce, mmFita);
-    texto.insert(texto.end(), nfce.NFCe.begin(), nfce.NFCe.end());
-    gravarTX2Cupom(texto, idCupom);
-    log(mmFita, "   Enviando arquivo...", idCupom);
-    log(mmFita, "   Aguardando retorno da SEFAZ...", idCupom);
-    std::string corpo;
-    for (const std::string& l : texto) corpo += l + "\r\n";
-    const std::string envio = manager_.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", corpo}});
-    const std::string chave = Campo(*Q_NFCe_, "CHAVE_ACESSO");
-    const std::string consulta =
-        manager_.Get("/ManagerAPIWeb/nfe/consulta?&Campos=" + std::string(kCamposConsulta) +
-                     "&Visao=TspdNFe&Filtro=chave=" + CodificaURL(chave) + "&Ordem=handle%20desc");
-    log(mmFita, "   Processando retorno da SEFAZ...", idCupom);
-    TRetornoManager r;
-    interpretarRetornoNFCe(consulta, r, forma.descricao, tipo, idCupom);
-    GravarXMLRetornoSefaz(r.xmlDestinatario, consulta, idCupom);
-    atualizarSituacaoCupom(r, mmFita, tipo);
-    if (r.situacao != "A") manager_.validaException(r.descricaoRetorno + envio);
-    const bool emitida =
-        r.situacao == "A" || (forma.codigo != 1 && (r.situacao == "R" || r.situacao == "ENVIADA" ||
-                                                    r.situacao == "REGISTRADA"));
-    if (r.situacao == "A")
-      log(mmFita, "   Autorizado o uso da NFe", idCupom, clGreen, true);
+      log(mmFita, "   Autorizado o uso da " + palavra, idCupom, clGreen, true);
     else
       log(mmFita, "   " + r.descricaoRetorno, idCupom, emitida ? clGreen : clRed, true);
     if (emitida) ImprimirNFe_NFCeManagerEdoc("", r.chaveAcesso, tipo, "I");
+    if (nfce) retorno = r;
   } catch (const std::exception& e) {
     log(mmFita, "   " + std::string(e.what()), idCupom, clRed, true);
+    if (nfce) {
+      exceptionStandBy = Contem(UpperCase(e.what()), "ESPDMANNFCESTANDBYEXCEPTION");
+      retorno = r;
+    }
     retorno.descricaoRetorno = e.what();
   }
   log(mmFita, " ", idCupom);
-  log(mmFita, "Término do Envio da NFe a SEFAZ", idCupom);
+  log(mmFita, "Término do Envio da " + palavra + " a SEFAZ", idCupom);
   log(mmFita, kTracos, idCupom);
 }
 
@@ -839,9 +791,9 @@ bool TNFCeTransmissao::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFo
                                     const std::string& UserName, TTipoEnvioNFCe TipoEnvio,
                                     int docPendente) {
   abrirQ_NFCe(idCupom);
-  const std::string chave = Campo(*Q_NFCe_, "CHAVE_ACESSO");
+  const std::string chave = Q_NFCe_->FieldByName("CHAVE_ACESSO")->AsString();
   if (chave.empty()) return false;
-  const std::string propria = Campo(*Q_NFCe_, "SITUACAO");
+  const std::string propria = Q_NFCe_->FieldByName("SITUACAO")->AsString();
   TRetornoManager r;
   consultarNFCePorChave(chave, TipoEnvio, r, idCupom);
   const std::string s = r.situacao;
@@ -885,7 +837,8 @@ bool TNFCeTransmissao::ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFo
   }
   if (propria == "P") setarCupomDigitacao(idCupom);
   abrirQ_NFCe(idCupom);
-  if (Campo(*Q_NFCe_, "SITUACAO_CUPOM_IGNORADO") == "N" && Campo(*Q_NFCe_, "SITUACAO") == "I") {
+  if (Q_NFCe_->FieldByName("SITUACAO_CUPOM_IGNORADO")->AsString() == "N" &&
+      Q_NFCe_->FieldByName("SITUACAO")->AsString() == "I") {
     marcarNFCeNaoTransmitida(idCupom);
     log(mmFita, "Documento Não encontrado. Cupom foi ANULADA", idCupom);
     return false;

@@ -31,17 +31,8 @@ SELECT MAX(T.ID_CUPOM) EXISTE
    AND T.ICMS_CST = '900'
 )sql";
 
-Owned<TQuery> AbreCupom(const char* sql, double idCupom) {
-  auto q = Create<TQuery>();
-  q->SetDatabase(&ConexaoCupom());
-  q->SQL.SetText(sql);
-  q->ParamByName("P_ID_CUPOM").SetValue(Variant(idCupom));
-  q->Open();
-  return q;
-}
-
 std::string SituacaoCupom(double idCupom) {
-  auto q = AbreCupom(kSqlSituacaoCupom, idCupom);
+  auto q = AbreQueryCupom(kSqlSituacaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
   return q->IsEmpty() || q->Fields(0)->IsNull() ? std::string() : q->Fields(0)->AsString();
 }
 
@@ -58,7 +49,9 @@ TRetornoManager TNFCeTransmissao::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFit
   log(mmFita, " ", id_Cupom);
   try {
     setarCupomProcessamento(id_Cupom);
-    const int cst900 = AbreCupom(kSqlCST900, id_Cupom)->Fields(0)->IsNull() ? 0 : 1;
+    const int cst900 =
+        AbreQueryCupom(kSqlCST900, {{"P_ID_CUPOM", Variant(id_Cupom)}})->Fields(0)->IsNull() ? 0
+                                                                                             : 1;
     log(mmFita, "   Enviando arquivo...", id_Cupom);
     TNFCe cfe;
     cfe.id_NFCe = id_Cupom;

@@ -309,20 +309,6 @@ SELECT VORTA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO, '1.00', 
   FROM DUAL
 )sql";
 
-Owned<TQuery> AbreCupom(const char* sql, const std::vector<std::pair<std::string, Variant>>& p) {
-  auto q = Create<TQuery>();
-  q->SetDatabase(&ConexaoCupom());
-  q->SQL.SetText(sql);
-  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-  q->Open();
-  return q;
-}
-
-std::string Texto(TQuery& q, const char* campo) {
-  TField* f = q.FieldByName(campo);
-  return f->IsNull() ? std::string() : f->AsString();
-}
-
 bool NomeIgual(const std::string& linha, const std::string& nome) {
   size_t igual = linha.find('=');
   return igual != std::string::npos && UpperCase(linha.substr(0, igual)) == UpperCase(nome);
@@ -331,17 +317,17 @@ bool NomeIgual(const std::string& linha, const std::string& nome) {
 }  // namespace
 
 double TNFCeTransmissao::empresaCupom(double idCupom) {
-  auto q = AbreCupom(kSqlEmpresaCupom, {{"CUPOM", Variant(idCupom)}});
+  auto q = AbreQueryCupom(kSqlEmpresaCupom, {{"CUPOM", Variant(idCupom)}});
   return q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
 }
 
 std::string TNFCeTransmissao::modeloDocumentoCupom(double idCupom) {
-  auto q = AbreCupom(kSqlModeloDocumentoCupom, {{"CUPOM", Variant(idCupom)}});
+  auto q = AbreQueryCupom(kSqlModeloDocumentoCupom, {{"CUPOM", Variant(idCupom)}});
   return q->IsEmpty() || q->Fields(0)->IsNull() ? std::string() : q->Fields(0)->AsString();
 }
 
 bool TNFCeTransmissao::existeCST900(double idCupom) {
-  auto q = AbreCupom(kSqlExisteCST900, {{"P_ID_CUPOM", Variant(idCupom)}});
+  auto q = AbreQueryCupom(kSqlExisteCST900, {{"P_ID_CUPOM", Variant(idCupom)}});
   return !q->Fields(0)->IsNull();
 }
 
@@ -351,16 +337,19 @@ std::string TNFCeTransmissao::categoriaCupom(double idCupom) {
   return q->IsEmpty() || q->Fields(0)->IsNull() ? std::string() : q->Fields(0)->AsString();
 }
 
-std::string TNFCeTransmissao::cnpjIntermediadorCupom(const std::string& categoria) {
+std::string TNFCeTransmissao::intermediadorCategoria(const std::string& categoria,
+                                                     const char* coluna) {
   if (categoria.empty()) return {};
   Owned<TQuery> q = AbreQuery(kSqlIntermediadorCategoria, {{"CATEGORIA", Variant(categoria)}});
-  return q->IsEmpty() ? std::string() : Texto(*q, "CNPJ_INTERMEDIADOR");
+  return q->IsEmpty() ? std::string() : q->FieldByName(coluna)->AsString();
+}
+
+std::string TNFCeTransmissao::cnpjIntermediadorCupom(const std::string& categoria) {
+  return intermediadorCategoria(categoria, "CNPJ_INTERMEDIADOR");
 }
 
 std::string TNFCeTransmissao::perfilIntermediadorCupom(const std::string& categoria) {
-  if (categoria.empty()) return {};
-  Owned<TQuery> q = AbreQuery(kSqlIntermediadorCategoria, {{"CATEGORIA", Variant(categoria)}});
-  return q->IsEmpty() ? std::string() : Texto(*q, "IDENTIFICACAO_PERFIL");
+  return intermediadorCategoria(categoria, "IDENTIFICACAO_PERFIL");
 }
 
 std::string TNFCeTransmissao::ambienteNFCe() {
@@ -373,8 +362,8 @@ void TNFCeTransmissao::montarNFCe(TNFCe& nfce, TRichEdit* mmFita) {
   const double id = nfce.id_NFCe;
   const bool nfceKind = nfce.TipoEnvio == TTipoEnvioNFCe::teNFCE;
   TQuery& par = Q_Parametros_NFCe_DBE();
-  const std::string versaoNFCe = Texto(par, "VERSAO_XML_NFCE");
-  const std::string versao = Texto(par, "VERSAO_XML");
+  const std::string versaoNFCe = par.FieldByName("VERSAO_XML_NFCE")->AsString();
+  const std::string versao = par.FieldByName("VERSAO_XML")->AsString();
   const std::string ambiente = ambienteNFCe();
 
   nfce.NFCe.clear();
@@ -385,34 +374,36 @@ void TNFCeTransmissao::montarNFCe(TNFCe& nfce, TRichEdit* mmFita) {
   const std::string modelo = modeloDocumentoCupom(id);
   const bool cst900 = existeCST900(id);
   auto cab =
-      AbreCupom(kSqlTagsNFCe, {{"P_ID_CUPOM", Variant(id)},
-                               {"PTIPO_ENVIO", Variant(nfceKind ? "NFCE" : "NFE")},
-                               {"PVERSAO_XML", Variant(versaoNFCe)},
-                               {"PVERSAO_XML_NFE", Variant(versao)},
-                               {"AMBIENTE", Variant(Copy(ambiente, 1, 1))},
-                               {"EMPRESA", Variant(empresa)},
-                               {"MODELO_DOC", modelo.empty() ? Variant() : Variant(modelo)}});
-  auto totais = AbreCupom(kSqlTagsNFCeSomaTotais, {{"P_ID_CUPOM", Variant(id)},
-                                                   {"PVERSAO_XML_NFE", Variant(versao)},
-                                                   {"PEXISTECST900", Variant(cst900 ? 1 : 0)}});
+      AbreQueryCupom(kSqlTagsNFCe, {{"P_ID_CUPOM", Variant(id)},
+                                    {"PTIPO_ENVIO", Variant(nfceKind ? "NFCE" : "NFE")},
+                                    {"PVERSAO_XML", Variant(versaoNFCe)},
+                                    {"PVERSAO_XML_NFE", Variant(versao)},
+                                    {"AMBIENTE", Variant(Copy(ambiente, 1, 1))},
+                                    {"EMPRESA", Variant(empresa)},
+                                    {"MODELO_DOC", modelo.empty() ? Variant() : Variant(modelo)}});
+  auto totais =
+      AbreQueryCupom(kSqlTagsNFCeSomaTotais, {{"P_ID_CUPOM", Variant(id)},
+                                              {"PVERSAO_XML_NFE", Variant(versao)},
+                                              {"PEXISTECST900", Variant(cst900 ? 1 : 0)}});
   TNFeTX2::escreverTagsTX2(lista, *cab);
   TNFeTX2::escreverTagsTX2(lista, *totais);
 
   montarItensNFCe(lista, id);
   if (nfceKind || versao == "4.00") montarPagamentosNFCe(nfce, mmFita);
 
-  if (nfceKind && Texto(par, "FORMA_IMPRESSAO") == "E" && !Texto(par, "NFCE_IMPRESSORA").empty())
-    lista.push_back("Impressora=" + Texto(par, "NFCE_IMPRESSORA"));
+  if (nfceKind && par.FieldByName("FORMA_IMPRESSAO")->AsString() == "E" &&
+      !par.FieldByName("NFCE_IMPRESSORA")->AsString().empty())
+    lista.push_back("Impressora=" + par.FieldByName("NFCE_IMPRESSORA")->AsString());
   montarEmailNFCe(nfce);
   lista.push_back("SALVAR");
   if (versao == "3.10") {
-    auto extra = AbreCupom(kSqlTagsNFCeExtra, {{"P_ID_CUPOM", Variant(id)}});
+    auto extra = AbreQueryCupom(kSqlTagsNFCeExtra, {{"P_ID_CUPOM", Variant(id)}});
     TNFeTX2::escreverTagsTX2(lista, *extra);
   }
 }
 
 void TNFCeTransmissao::montarItensNFCe(std::vector<std::string>& lista, double idCupom) {
-  auto itens = AbreCupom(kSqlTagsNFCeItem, {{"P_ID_CUPOM", Variant(idCupom)}});
+  auto itens = AbreQueryCupom(kSqlTagsNFCeItem, {{"P_ID_CUPOM", Variant(idCupom)}});
   for (itens->First(); !itens->Eof(); itens->Next()) {
     lista.push_back("INCLUIRITEM");
     TNFeTX2::escreverTagsTX2(lista, *itens);
@@ -439,9 +430,9 @@ void TNFCeTransmissao::montarPagamentosNFCe(TNFCe& nfce, TRichEdit* mmFita) {
   if (modelo.empty()) modelo = "65";
 
   auto vig =
-      AbreCupom(kSqlDataVigenciaIntermediador, {{"EMPRESA", Variant(empresa)},
-                                                {"MODELO", Variant(modelo)},
-                                                {"AMBIENTE", Variant(Copy(ambiente, 1, 1))}});
+      AbreQueryCupom(kSqlDataVigenciaIntermediador, {{"EMPRESA", Variant(empresa)},
+                                                     {"MODELO", Variant(modelo)},
+                                                     {"AMBIENTE", Variant(Copy(ambiente, 1, 1))}});
   const Variant dataNota = vig->Fields(0)->Value();
   const TDateTime limite = EncodeDate(2021, 1, 1);
   const bool vigente = !dataNota.IsNull() && dataNota.AsDateTime() > limite &&
@@ -452,16 +443,17 @@ void TNFCeTransmissao::montarPagamentosNFCe(TNFCe& nfce, TRichEdit* mmFita) {
   }
 
   const std::string cnpjIntermed = cnpjIntermediadorCupom(categoria);
-  auto pagamentos = AbreCupom(
-      kSqlParteNFCe, {{"EMPRESA", Variant(empresa)},
-                      {"MODELO_DOC", Variant(modelo)},
-                      {"AMBIENTE", Variant(Copy(ambiente, 1, 1))},
-                      {"PVERSAO_XML", Variant(Texto(Q_Parametros_NFCe_DBE(), "VERSAO_XML_NFCE"))},
-                      {"ENVIOU_B25C", Variant(enviouB25c)},
-                      {"CNPJ_INTERMED", cnpjIntermed.empty() ? Variant() : Variant(cnpjIntermed)},
-                      {"P_ID_CUPOM", Variant(id)}});
+  auto pagamentos = AbreQueryCupom(
+      kSqlParteNFCe,
+      {{"EMPRESA", Variant(empresa)},
+       {"MODELO_DOC", Variant(modelo)},
+       {"AMBIENTE", Variant(Copy(ambiente, 1, 1))},
+       {"PVERSAO_XML", Variant(Q_Parametros_NFCe_DBE().FieldByName("VERSAO_XML_NFCE")->AsString())},
+       {"ENVIOU_B25C", Variant(enviouB25c)},
+       {"CNPJ_INTERMED", cnpjIntermed.empty() ? Variant() : Variant(cnpjIntermed)},
+       {"P_ID_CUPOM", Variant(id)}});
   if (!pagamentos->IsEmpty() && !dataNota.IsNull()) {
-    const std::string codigo = Texto(*pagamentos, "TPAG_YA02");
+    const std::string codigo = pagamentos->FieldByName("TPAG_YA02")->AsString();
     if ((codigo == "16" || codigo == "17" || codigo == "18" || codigo == "19") &&
         Date() < dataNota.AsDateTime()) {
       const std::string mensagem =
@@ -491,8 +483,9 @@ void TNFCeTransmissao::montarPagamentosNFCe(TNFCe& nfce, TRichEdit* mmFita) {
 }
 
 void TNFCeTransmissao::montarEmailNFCe(TNFCe& nfce) {
-  auto q = AbreCupom(kSqlEmailCupom, {{"ID_CUPOM", Variant(nfce.id_NFCe)}});
-  const std::string email = q->IsEmpty() ? std::string() : Trim(Texto(*q, "EMAIL"));
+  auto q = AbreQueryCupom(kSqlEmailCupom, {{"ID_CUPOM", Variant(nfce.id_NFCe)}});
+  const std::string email =
+      q->IsEmpty() ? std::string() : Trim(q->FieldByName("EMAIL")->AsString());
   if (email.empty()) return;
   const bool nfceKind = nfce.TipoEnvio == TTipoEnvioNFCe::teNFCE;
   nfce.NFCe.push_back("EmailDestinatario=" + email);

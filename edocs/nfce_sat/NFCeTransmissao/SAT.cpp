@@ -24,13 +24,6 @@ constexpr const char* kSqlSituacaoCupom = R"sql(
 SELECT SITUACAO, CHAVE_ACESSO FROM VORTA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM
 )sql";
 
-constexpr const char* kSqlCST900 = R"sql(
-SELECT MAX(T.ID_CUPOM) EXISTE
-  FROM VORTA_PDV.CUPOM_ITEM T
- WHERE T.ID_CUPOM = :P_ID_CUPOM
-   AND T.ICMS_CST = '900'
-)sql";
-
 std::string SituacaoCupom(double idCupom) {
   auto q = AbreQueryCupom(kSqlSituacaoCupom, {{"P_ID_CUPOM", Variant(idCupom)}});
   return q->IsEmpty() || q->Fields(0)->IsNull() ? std::string() : q->Fields(0)->AsString();
@@ -49,9 +42,7 @@ TRetornoManager TNFCeTransmissao::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFit
   log(mmFita, " ", id_Cupom);
   try {
     setarCupomProcessamento(id_Cupom);
-    const int cst900 =
-        AbreQueryCupom(kSqlCST900, {{"P_ID_CUPOM", Variant(id_Cupom)}})->Fields(0)->IsNull() ? 0
-                                                                                             : 1;
+    const int cst900 = existeCST900(id_Cupom) ? 1 : 0;
     log(mmFita, "   Enviando arquivo...", id_Cupom);
     TNFCe cfe;
     cfe.id_NFCe = id_Cupom;

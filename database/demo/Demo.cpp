@@ -717,6 +717,16 @@ INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORD
 
 }  // namespace
 
+// NFS-e: the document manager names the company's city "TarveloSP" (and
+// "Tarvelo" when discarding); a key applied by hand carries the city's
+// fixed protocol part. The demo clerk may cancel electronic documents.
+constexpr const char* kNFSeRows = R"sql(
+INSERT INTO VORTA_NFE.PARAMETROS_NFSE (CODIGO_EMPRESA, NOME_CIDADE_MANAGER, NOME_CIDADE_DESCARTE,
+       SUFIXO_PROTOCOLO)
+VALUES (1, 'TarveloSP', 'Tarvelo', '1_2705101');
+UPDATE VORTA_RH.FUNCIONARIO SET EDOC_PERMITIR_CANCELAR = 1 WHERE USERNAME IS NOT NULL;
+)sql";
+
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
 
 void BuildDemoDatabase(const std::string& path, const std::function<double()>& sysdate) {
@@ -745,6 +755,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");
     connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
+    RunScript(connection, kNFSeRows, "demo NFS-e rows");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

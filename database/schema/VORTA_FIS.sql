@@ -1184,3 +1184,15 @@ CREATE TABLE VORTA_FIS.MDFE_PAGAMENTO_PRAZO (
   VALOR_PARCELA                  NUMBER
 );
 CREATE INDEX VORTA_FIS.IX_MDFE_PAGAMENTO_PRAZO_PAGAMENTO ON VORTA_FIS.MDFE_PAGAMENTO_PRAZO (ID_MDFE_PAGAMENTO_FRETE);
+
+-- ---- e-Doc console: note print layouts ----------------------------------------------
+-- The layouts users keep for notes printed on pre-printed forms; LAYOUT is
+-- the report template (data only, in the reports' own template format),
+-- found by its DESCRICAO.
+CREATE TABLE VORTA_FIS.LAYOUT_NOTA_FISCAL (
+  ID_LAYOUT_NOTA_FISCAL          NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(40),
+  LAYOUT                         CLOB
+);
+CREATE SEQUENCE VORTA_FIS.SQ_LAYOUT_NOTA_FISCAL START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_FIS.IX_LAYOUT_NOTA_FISCAL_DESCRICAO ON VORTA_FIS.LAYOUT_NOTA_FISCAL (DESCRICAO);

@@ -34,6 +34,7 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TImpressaoNotas;
 class TReportItem;
 
 // One note in work: in, its id; out, its TX2 text, key and situation.
@@ -267,6 +268,9 @@ class TF_eDoc : public TF_Single_Form5 {
   // The database's text of a situation letter.
   std::string descricaoSituacao(const std::string& situacao);
 
+  // ---- printed notes, receipts (edocs/printing/) ------------------------------------------
+  TImpressaoNotas& impressaoNotas();
+
   // ---- printer preference -------------------------------------------------------------
   void carregarPreferenciaImpressao();
   void gravarPreferenciaImpressao();
@@ -318,6 +322,7 @@ class TF_eDoc : public TF_Single_Form5 {
   std::unique_ptr<TDataSetPipeline> pipelineConferencia_, pipelineConferenciaItem_,
       pipelineConferenciaFatura_;
   bool logoCarregado_ = false;
+  std::unique_ptr<TImpressaoNotas> impressaoNotas_;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/report/Banded.h"
@@ -313,6 +314,11 @@ TF_eDoc::~TF_eDoc() {
   if (F_eDoc == this) F_eDoc = nullptr;
 }
 
+TImpressaoNotas& TF_eDoc::impressaoNotas() {
+  if (!impressaoNotas_) impressaoNotas_ = std::make_unique<TImpressaoNotas>(*this);
+  return *impressaoNotas_;
+}
+
 void TF_eDoc::criaQueries() {
   Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
   Q_ParametrosVendas = Consulta(this, "Q_ParametrosVendas", kParametrosVendas);
@@ -431,8 +437,9 @@ void TF_eDoc::criaToolBar() {
   Rotulo(this, Pnl_Impressao, "lblExtrasPy", "Extras");
   btnComprovantePy = Botao(this, Pnl_Impressao, "btnComprovantePy", "Comprovante");
   btnDocumentosPy = Botao(this, Pnl_Impressao, "btnDocumentosPy", "Documentos");
-  for (TSpeedButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
-    b->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Impressão de Notas)"); };
+  btnImprimeNota->OnClick = [this](TObject*) { impressaoNotas().btnImprimeNotaClick(); };
+  BtnCancelaIntegral->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(0); };
+  BtnCancelaFormulario->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(1); };
   btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
   btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
 }

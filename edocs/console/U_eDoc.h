@@ -34,6 +34,7 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TComprovantesEntrega;
 class TImpressaoNotas;
 class TReportItem;
 
@@ -270,6 +271,7 @@ class TF_eDoc : public TF_Single_Form5 {
 
   // ---- printed notes, receipts (edocs/printing/) ------------------------------------------
   TImpressaoNotas& impressaoNotas();
+  TComprovantesEntrega& comprovantes();
 
   // ---- printer preference -------------------------------------------------------------
   void carregarPreferenciaImpressao();
@@ -323,6 +325,7 @@ class TF_eDoc : public TF_Single_Form5 {
       pipelineConferenciaFatura_;
   bool logoCarregado_ = false;
   std::unique_ptr<TImpressaoNotas> impressaoNotas_;
+  std::unique_ptr<TComprovantesEntrega> comprovantes_;
 };
 
 extern TF_eDoc* F_eDoc;

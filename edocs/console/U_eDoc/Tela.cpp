@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ComprovantesEntrega.h"
 #include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -319,6 +320,11 @@ TImpressaoNotas& TF_eDoc::impressaoNotas() {
   return *impressaoNotas_;
 }
 
+TComprovantesEntrega& TF_eDoc::comprovantes() {
+  if (!comprovantes_) comprovantes_ = std::make_unique<TComprovantesEntrega>(*this);
+  return *comprovantes_;
+}
+
 void TF_eDoc::criaQueries() {
   Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
   Q_ParametrosVendas = Consulta(this, "Q_ParametrosVendas", kParametrosVendas);
@@ -397,7 +403,7 @@ void TF_eDoc::criaToolBar() {
   btnEncerra->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (MDFe)"); };
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
-  btnComprovantes->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
+  btnComprovantes->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
   btnReenviaEmail->OnClick = [this](TObject*) { reenviarEmailFacade(); };
   btnExportaXML->OnClick = [this](TObject*) { exportarXmlFacade(); };
   btnInutiliza->OnClick = [this](TObject*) {
@@ -440,7 +446,7 @@ void TF_eDoc::criaToolBar() {
   btnImprimeNota->OnClick = [this](TObject*) { impressaoNotas().btnImprimeNotaClick(); };
   BtnCancelaIntegral->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(0); };
   BtnCancelaFormulario->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(1); };
-  btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
+  btnComprovantePy->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
   btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
 }
 

@@ -1923,7 +1923,7 @@ UNION ALL SELECT 'QUANTIDADE', 'Quantidade', 0
 UNION ALL SELECT 'PESO_LIQUIDO', 'Peso Líquido', 0
 UNION ALL SELECT 'PESO_BRUTO', 'Peso Bruto', 0
 UNION ALL SELECT 'DATA_EMISSAO', 'Data Emissão', 0
-UNION ALL SELECT 'DATA_HORA_EMISSAO', 'Data e hora Emissão', 0
+UNION ALL SELECT 'DATA_HORA_EMISSAO', 'Emissão com hora', 0
 UNION ALL SELECT 'TEXTO_FIXO', 'Texto Fixo', 1
 UNION ALL SELECT 'ZEROS', 'Zeros', 1;
 -- One row per weighed box of an invoiced note.

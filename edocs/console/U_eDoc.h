@@ -34,6 +34,7 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TArquivoExpedicao;
 class TComprovantesEntrega;
 class TImpressaoNotas;
 class TReportItem;
@@ -272,6 +273,10 @@ class TF_eDoc : public TF_Single_Form5 {
   // ---- printed notes, receipts (edocs/printing/) ------------------------------------------
   TImpressaoNotas& impressaoNotas();
   TComprovantesEntrega& comprovantes();
+  TArquivoExpedicao& expedicao();
+  // After a send or a resend of NF-e on the shipment page: the customers'
+  // expedition files of the selected notes.
+  void enviarArquivosExpedicaoRomaneio();
 
   // ---- printer preference -------------------------------------------------------------
   void carregarPreferenciaImpressao();
@@ -326,6 +331,7 @@ class TF_eDoc : public TF_Single_Form5 {
   bool logoCarregado_ = false;
   std::unique_ptr<TImpressaoNotas> impressaoNotas_;
   std::unique_ptr<TComprovantesEntrega> comprovantes_;
+  std::unique_ptr<TArquivoExpedicao> expedicao_;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/printing/ComprovantesEntrega.h"
 #include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
@@ -325,6 +326,16 @@ TComprovantesEntrega& TF_eDoc::comprovantes() {
   return *comprovantes_;
 }
 
+TArquivoExpedicao& TF_eDoc::expedicao() {
+  if (!expedicao_) expedicao_ = std::make_unique<TArquivoExpedicao>(*this);
+  return *expedicao_;
+}
+
+void TF_eDoc::enviarArquivosExpedicaoRomaneio() {
+  if (PageControl1->ActivePage() != TabSheetRomaneio || !Q_NFeSelecionada->Active()) return;
+  expedicao().enviarArquivosExpedicao(*Q_NFeSelecionada);
+}
+
 void TF_eDoc::criaQueries() {
   Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
   Q_ParametrosVendas = Consulta(this, "Q_ParametrosVendas", kParametrosVendas);
@@ -404,7 +415,10 @@ void TF_eDoc::criaToolBar() {
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
   btnComprovantes->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
-  btnReenviaEmail->OnClick = [this](TObject*) { reenviarEmailFacade(); };
+  btnReenviaEmail->OnClick = [this](TObject*) {
+    reenviarEmailFacade();
+    enviarArquivosExpedicaoRomaneio();
+  };
   btnExportaXML->OnClick = [this](TObject*) { exportarXmlFacade(); };
   btnInutiliza->OnClick = [this](TObject*) {
     limparLog();

@@ -18,6 +18,7 @@
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_SEFAZ.h"
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
+#include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
@@ -40,6 +41,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
       CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      CorpusScreenOf<TF_ImprimeDocumento>("U_ImprimeDocumento"),
       CorpusScreenOf<TF_LayoutNotaFiscal>("U_LayoutNotaFiscal"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",

@@ -112,36 +112,32 @@ std::string WriteZip(const std::vector<ZipEntry>& entries) {
     const std::string dados = e.Stored ? e.Data : deflaRaw(e.Data);
     const uint32_t metodo = e.Stored ? 0 : 8;
     const uint32_t offset = static_cast<uint32_t>(out.size());
-    // Local header: version 2.0, UTF-8 names (flag bit 11), fixed time 1980-01-01.
+    // What both headers say of the entry: version 2.0 needed, UTF-8 names
+    // (flag bit 11), the method, a fixed time (1980-01-01), CRC, sizes, name
+    // length and no extra field.
+    auto comum = [&](std::string& h) {
+      escreve(h, 20, 2);
+      escreve(h, 0x0800, 2);
+      escreve(h, metodo, 2);
+      escreve(h, 0, 2);
+      escreve(h, 0x21, 2);
+      escreve(h, crc, 4);
+      escreve(h, static_cast<uint32_t>(dados.size()), 4);
+      escreve(h, static_cast<uint32_t>(e.Data.size()), 4);
+      escreve(h, static_cast<uint32_t>(e.Name.size()), 2);
+      escreve(h, 0, 2);
+    };
     escreve(out, 0x04034b50, 4);
-    escreve(out, 20, 2);
-    escreve(out, 0x0800, 2);
-    escreve(out, metodo, 2);
-    escreve(out, 0, 2);
-    escreve(out, 0x21, 2);
-    escreve(out, crc, 4);
-    escreve(out, static_cast<uint32_t>(dados.size()), 4);
-    escreve(out, static_cast<uint32_t>(e.Data.size()), 4);
-    escreve(out, static_cast<uint32_t>(e.Name.size()), 2);
-    escreve(out, 0, 2);
+    comum(out);
     out += e.Name;
     out += dados;
     escreve(central, 0x02014b50, 4);
-    escreve(central, 20, 2);
-    escreve(central, 20, 2);
-    escreve(central, 0x0800, 2);
-    escreve(central, metodo, 2);
-    escreve(central, 0, 2);
-    escreve(central, 0x21, 2);
-    escreve(central, crc, 4);
-    escreve(central, static_cast<uint32_t>(dados.size()), 4);
-    escreve(central, static_cast<uint32_t>(e.Data.size()), 4);
-    escreve(central, static_cast<uint32_t>(e.Name.size()), 2);
-    escreve(central, 0, 2);
-    escreve(central, 0, 2);
-    escreve(central, 0, 2);
-    escreve(central, 0, 2);
-    escreve(central, 0, 4);
+    escreve(central, 20, 2);  // made by version 2.0
+    comum(central);
+    escreve(central, 0, 2);  // comment length
+    escreve(central, 0, 2);  // disk
+    escreve(central, 0, 2);  // internal attributes
+    escreve(central, 0, 4);  // external attributes
     escreve(central, offset, 4);
     central += e.Name;
   }

@@ -20,6 +20,8 @@
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
+#include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
+#include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -43,6 +45,8 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
       CorpusScreenOf<TF_ImprimeDocumento>("U_ImprimeDocumento"),
       CorpusScreenOf<TF_LayoutNotaFiscal>("U_LayoutNotaFiscal"),
+      CorpusScreenOf<TF_LayoutNotaFiscalDetalhe>("U_LayoutNotaFiscalDetalhe"),
+      CorpusScreenOf<TF_eDoc_Impressao_Comprovantes>("U_eDoc_Impressao_Comprovantes"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",
        [] {
@@ -57,10 +61,20 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 
 // Units of the area's folders that hold no screen of their own: routines,
 // and the bases of the two registry checks and of the two voiding dialogs.
-const std::set<std::string> kSemTela = {
-    "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
-    "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
-    "C_Inutilizacao"};
+const std::set<std::string> kSemTela = {"ManagerEdoc",
+                                        "OperacoesEdoc",
+                                        "NFeTX2",
+                                        "NFeTransmissao",
+                                        "ManagerEdocStandIn",
+                                        "WS_CEP",
+                                        "C_ConsultaClienteSefaz",
+                                        "BoletosNFe",
+                                        "DocumentosNFe",
+                                        "SupplierPayNFe",
+                                        "C_Inutilizacao",
+                                        "ImpressaoNotas",
+                                        "ComprovantesEntrega",
+                                        "ArquivoExpedicao"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -73,7 +87,7 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin", "printing"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

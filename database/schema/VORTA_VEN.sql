@@ -1885,7 +1885,6 @@ ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD ID_LAYOUT_NOTA_FISCAL NUMBER;
 ALTER TABLE VORTA_VEN.PARAMETROS ADD IMP_RASTREAB_COMPROV_ENTREGA NUMBER;
 -- The slaughter a weighed box of an order item came from.
 ALTER TABLE VORTA_VEN.ITEM_PEDIDO_LOTE ADD ID_REGISTRO_ABATE NUMBER;
-CREATE INDEX VORTA_VEN.IX_ITEM_PEDIDO_LOTE_ITEM_PEDIDO ON VORTA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO);
 
 -- ---- e-Doc console: customer expedition files ----------------------------------------
 -- The auto text (process 7) of the e-mail that carries a customer's file.

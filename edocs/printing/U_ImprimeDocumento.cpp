@@ -19,6 +19,7 @@
 #include "platform/report/Template.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -74,6 +75,17 @@ bool ComecaCom(const std::string& s, const std::string& inicio) {
 bool EndsWith(const std::string& s, const std::string& fim) {
   return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
 }
+
+const char* const kSqlPesquisaParametro = R"sql(
+SELECT Q.COMANDO_SQL
+  FROM VORTA.MODELO_DOCUMENTO_PARAMETRO P, VORTA.MODELO_DOCUMENTO_QUERY Q
+ WHERE P.ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
+   AND UPPER(P.NOME) = UPPER(:NOME)
+   AND Q.ID_MODELO_DOCUMENTO_QUERY = P.ID_MODELO_DOCUMENTO_QUERY
+)sql";
+
+// The search dialog's operators, as it lists them.
+constexpr int kFinalizado = 2, kContendo = 3;
 
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 constexpr const char* kAviso = ".:: Aviso ::.";
@@ -149,7 +161,8 @@ void TF_ImprimeDocumento::FormClose(TObject* Sender, TCloseAction& Action) {
 void TF_ImprimeDocumento::btnPesquisaDocumentoClick(TObject*) {
   if (!F_PesquisaGlobal5)
     F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
-  Variant escolhido = F_PesquisaGlobal5->Open(kModelosVisiveis, 1, "", pgWordSearch, 5, 2);
+  Variant escolhido =
+      F_PesquisaGlobal5->Open(kModelosVisiveis, 1, "", pgWordSearch, kFinalizado, 2);
   if (escolhido.IsNull()) return;
   edtDocumento->SetText(escolhido.AsString());
   edtDocumentoExit(edtDocumento);
@@ -200,6 +213,33 @@ void TF_ImprimeDocumento::criaParametros() {
       altura = 50;
     } else {
       continue;  // a type the screen does not know gets no input
+    }
+    if (ValorOuZero(p->FieldByName("PESQUISA_DESCRICAO")->Value()) == 1) {
+      auto* botao = make<TSpeedButton>(this, "psq" + nome, gbParametros);
+      botao->Flat = true;
+      botao->Left = 104 + largura + 2;
+      botao->Top = topo;
+      controles_.push_back(botao);
+      auto* edit = dynamic_cast<TEdit*>(controle);
+      botao->OnClick = [this, nome, edit](TObject*) {
+        if (edit)
+          pesquisaParametro(nome);
+        else
+          pesquisaListaValores(nome);
+      };
+      if (edit) {
+        auto* descricao = make<TLabel>(this, "lblPsq" + nome, gbParametros);
+        descricao->Font.Color = clNavy;
+        descricao->Font.Bold = true;
+        descricao->Left = botao->Left + 25;
+        descricao->Top = topo;
+        controles_.push_back(descricao);
+        edit->OnExit = [this, nome](TObject*) { descreveParametro(nome); };
+      }
+      if (auto* janela = dynamic_cast<TWinControl*>(controle))
+        janela->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
+          if (Key == VK_F3) botao->userClick();
+        };
     }
     auto* rotulo = make<TLabel>(this, "lbl" + nome, gbParametros);
     rotulo->Caption = p->FieldByName("LABEL")->AsString();
@@ -297,6 +337,10 @@ void TF_ImprimeDocumento::atribuiParametros() {
       }
     }
   }
+  gravaListas();
+}
+
+void TF_ImprimeDocumento::gravaListas() {
   // Lists reach the queries through the hand-over table, under their order.
   for (TComponent* c : controles_)
     if (auto* memo = dynamic_cast<TMemo*>(c)) {
@@ -304,6 +348,97 @@ void TF_ImprimeDocumento::atribuiParametros() {
       for (int i = 0; i < memo->Lines.Count(); ++i)
         if (!Trim(memo->Lines.Get(i)).empty())
           InsereClausulaIn(memo->Tag, Variant(memo->Lines.Get(i)));
+    }
+}
+
+void TF_ImprimeDocumento::atribuiValoresControles(TQuery& query) {
+  for (int i = 0; i < query.Params.Count(); ++i) {
+    TParam& param = query.Params[i];
+    TComponent* c = FindComponent(param.Name());
+    if (auto* data = dynamic_cast<TcxDateEdit*>(c)) {
+      TDateTime d;
+      if (TryStrToDate(data->Text(), d)) param.SetValue(Variant(d));
+    } else if (auto* memo = dynamic_cast<TMemo*>(c)) {
+      param.SetValue(Variant(memo->Lines.Count() ? memo->Lines.Get(0) : std::string()));
+    } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
+      param.SetValue(Variant(edit->Text()));
+    }
+  }
+}
+
+// ---- parameter lookups -------------------------------------------------------------------
+
+std::string TF_ImprimeDocumento::sqlPesquisaParametro(const std::string& Nome) {
+  Owned<TQuery> q =
+      AbreQuery(kSqlPesquisaParametro,
+                {{"ID_MODELO_DOCUMENTO", Variant(modeloAtual())}, {"NOME", Variant(Nome)}});
+  return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+}
+
+namespace {
+
+// Runs the search dialog over a lookup whose parameters come from the
+// screen's controls: they are bound as the dialog's query opens.
+Variant PesquisaComParametros(const std::string& sql, int operador, int campo,
+                              const std::function<void(TQuery&)>& atribui) {
+  if (!F_PesquisaGlobal5)
+    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  TQuery* q = F_PesquisaGlobal5->Query;
+  auto antes = q->BeforeOpen;
+  q->BeforeOpen = [&](TDataSet& ds) {
+    if (antes) antes(ds);
+    atribui(*q);
+  };
+  try {
+    Variant v = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, operador, campo);
+    q->BeforeOpen = antes;
+    return v;
+  } catch (...) {
+    q->BeforeOpen = antes;
+    throw;
+  }
+}
+
+}  // namespace
+
+void TF_ImprimeDocumento::pesquisaParametro(const std::string& Nome) {
+  const std::string sql = sqlPesquisaParametro(Nome);
+  auto* edit = FindComponent<TEdit>(Nome);
+  if (sql.empty() || !edit) return;
+  Variant v =
+      PesquisaComParametros(sql, kFinalizado, 1, [this](TQuery& q) { atribuiValoresControles(q); });
+  if (v.IsNull()) return;
+  edit->SetText(v.AsString());
+  descreveParametro(Nome);
+}
+
+void TF_ImprimeDocumento::pesquisaListaValores(const std::string& Nome) {
+  const std::string sql = sqlPesquisaParametro(Nome);
+  auto* memo = FindComponent<TMemo>(Nome);
+  if (sql.empty() || !memo) return;
+  gravaListas();
+  Variant v =
+      PesquisaComParametros(sql, kContendo, 2, [this](TQuery& q) { atribuiValoresControles(q); });
+  if (!v.IsNull()) memo->Lines.Add(v.AsString());
+}
+
+void TF_ImprimeDocumento::descreveParametro(const std::string& Nome) {
+  auto* edit = FindComponent<TEdit>(Nome);
+  auto* descricao = FindComponent<TLabel>("lblPsq" + Nome);
+  if (!edit || !descricao) return;
+  descricao->Caption.clear();
+  const std::string valor = Trim(edit->Text());
+  const std::string sql = sqlPesquisaParametro(Nome);
+  if (valor.empty() || sql.empty()) return;
+  // The typed code is compared with the lookup's first column here, never
+  // written into its statement.
+  Owned<TQuery> q = NovaQuery({sql});
+  atribuiValoresControles(*q);
+  q->Open();
+  for (; !q->Eof(); q->Next())
+    if (q->FieldCount() > 1 && q->Fields(0)->AsString() == valor) {
+      descricao->Caption = q->Fields(1)->AsString();
+      return;
     }
 }
 

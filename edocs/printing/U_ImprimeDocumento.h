@@ -52,6 +52,13 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
   virtual void edtDocumentoExit(TObject* Sender);
   virtual void btnPesquisaDocumentoClick(TObject* Sender);
 
+  // A parameter's lookup (its model query): the edit takes the chosen code
+  // and shows its description; a list adds the chosen value as a line.
+  virtual void pesquisaParametro(const std::string& Nome);
+  virtual void pesquisaListaValores(const std::string& Nome);
+  void descreveParametro(const std::string& Nome);
+  std::string sqlPesquisaParametro(const std::string& Nome);
+
   void criaParametros();
   void destroiParametros();
   void criaFontesDados(bool relatorio);
@@ -69,6 +76,10 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
     std::unique_ptr<TDataSetPipeline> pipeline;
   };
   void semTela(int ID, const TParametros& Params, TObject* Sender);
+  // The lookup's own parameters take the values of the controls of the same
+  // names; the lists go to the hand-over table.
+  void atribuiValoresControles(TQuery& query);
+  void gravaListas();
   void produz(TObject* Sender);
   void relatorio(bool visualiza);
   void office(bool visualiza);

@@ -2,6 +2,7 @@
 // parameters typed or handed over by the console.
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "platform/office/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
@@ -61,11 +62,16 @@ class ModelosDocumento : public EdocsTest {
          {"T", Variant(tipo)},
          {"P", Variant(pasta)}});
   }
-  void Query(int id, int modelo, const std::string& nome, const std::string& sql) {
+  void Query(int id, int modelo, const std::string& nome, const std::string& sql,
+             int pesquisa = 0) {
     db.exec(
         "INSERT INTO VORTA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, "
-        "ID_MODELO_DOCUMENTO, NOME, COMANDO_SQL) VALUES (:I, :M, :N, :S)",
-        {{"I", Variant(id)}, {"M", Variant(modelo)}, {"N", Variant(nome)}, {"S", Variant(sql)}});
+        "ID_MODELO_DOCUMENTO, NOME, COMANDO_SQL, PESQUISA) VALUES (:I, :M, :N, :S, :P)",
+        {{"I", Variant(id)},
+         {"M", Variant(modelo)},
+         {"N", Variant(nome)},
+         {"S", Variant(sql)},
+         {"P", Variant(pesquisa)}});
   }
   void Parametro(int modelo, const std::string& nome, const std::string& rotulo,
                  const std::string& tipo, const std::string& padrao, int ordem) {
@@ -143,6 +149,37 @@ TEST_F(ModelosDocumento, AReportModelPrintsItsQueryWithTheTypedParameters) {
   std::vector<PrintJob> jobs = RecordedPrintJobs();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Text, "Romaneios\n7 | ABC1D23\n");
+}
+
+TEST_F(ModelosDocumento, AParameterWithALookupShowsItsDescriptionAndFeedsNoDocument) {
+  Fatura(7);
+  Query(5, 1, "TRANSPORTADORAS",
+        "SELECT SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL FROM VORTA_VEN.TRANSPORTADORA", 1);
+  Parametro(1, "TRANSPORTADORA", "Transportadora", "Caracter", "", 1);
+  db.exec(
+      "UPDATE VORTA.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1, "
+      "ID_MODELO_DOCUMENTO_QUERY = 5 WHERE NOME = 'TRANSPORTADORA'");
+  auto tela = Create<TF_ImprimeDocumento>();
+  tela->Show();
+  tela->edtDocumento->typeAndLeave("1");
+  auto* edit = tela->FindComponent<TEdit>("TRANSPORTADORA");
+  auto* descricao = tela->FindComponent<TLabel>("lblPsqTRANSPORTADORA");
+  ASSERT_NE(edit, nullptr);
+  ASSERT_NE(descricao, nullptr);
+  // A code that is no row's, quoted as it may be, finds nothing.
+  edit->typeAndLeave("5' OR '1'='1");
+  EXPECT_EQ(descricao->Caption, "");
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("5");
+    p.B_Localiza->userClick();
+  });
+  tela->FindComponent<TSpeedButton>("psqTRANSPORTADORA")->userClick();
+  EXPECT_EQ(edit->Text(), "5");
+  EXPECT_EQ(descricao->Caption, "IRMAOS <SILVA> & CIA");
+  tela->FindComponent<TMemo>("SEQUENCIAL_ROMANEIO")->SetText("7");
+  ui.expectBox("Processo Concluído!");
+  tela->B_Visualiza->userClick();
+  EXPECT_EQ(tela->Documentos.size(), 1u);
 }
 
 TEST_F(ModelosDocumento, AStoredStatementCanReadButNeverWrite) {

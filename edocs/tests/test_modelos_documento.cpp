@@ -125,6 +125,22 @@ TEST_F(ModelosDocumento, EachRowOfTheMasterQueryFillsItsOwnCopyOfTheOfficeModel)
   EXPECT_TRUE(partes[0].Stored);
 }
 
+TEST_F(ModelosDocumento, PrintingAnOfficeModelAsksThePrinterFirst) {
+  Fatura(7);
+  auto tela = Create<TF_ImprimeDocumento>();
+  tela->Show();
+  tela->edtDocumento->typeAndLeave("1");
+  tela->FindComponent<TMemo>("SEQUENCIAL_ROMANEIO")->SetText("7");
+  ui.expectFileDialog("TPrintDialog").cancel();
+  tela->B_Imprime->userClick();
+  EXPECT_TRUE(shell.Calls.empty());
+  ui.expectFileDialog("TPrintDialog").confirm();
+  ui.expectBox("Processo Concluído!");
+  tela->B_Imprime->userClick();
+  ASSERT_EQ(shell.Calls.size(), 1u);
+  EXPECT_EQ(shell.Calls[0], Shell::PrintCommand(tela->Documentos[0]));
+}
+
 TEST_F(ModelosDocumento, AReportModelPrintsItsQueryWithTheTypedParameters) {
   Fatura(7);
   Fatura(8);

@@ -1272,3 +1272,15 @@ CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_ABASTECIMENTO_VIAGEM ON VORTA_FIS.CTE_VIAGE
 -- NFS-e: the address the taker's e-mails answer to (the provider's municipal
 -- registration is declared with the NF-e text's company fields above).
 ALTER TABLE VORTA_FIS.EMPRESA ADD EMAIL_FINANCEIRO VARCHAR2(200);
+
+-- ---- e-Doc console: note print layouts ----------------------------------------------
+-- The layouts users keep for notes printed on pre-printed forms; LAYOUT is
+-- the report template (data only, in the reports' own template format),
+-- found by its DESCRICAO.
+CREATE TABLE VORTA_FIS.LAYOUT_NOTA_FISCAL (
+  ID_LAYOUT_NOTA_FISCAL          NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(40),
+  LAYOUT                         CLOB
+);
+CREATE SEQUENCE VORTA_FIS.SQ_LAYOUT_NOTA_FISCAL START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_FIS.IX_LAYOUT_NOTA_FISCAL_DESCRICAO ON VORTA_FIS.LAYOUT_NOTA_FISCAL (DESCRICAO);

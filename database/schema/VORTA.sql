@@ -244,3 +244,10 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD NOME_FABRICANTE VARCHAR2(100);
 CREATE TABLE VORTA.EMPRESAS_PERMITIDAS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY
 );
+
+-- ---- Closing of incoming notes --------------------------------------------------
+-- 1 = an NF-e key must be authorised at the tax authority before its incoming
+-- note closes; the stock-control version (2 = physical-reception divergences
+-- cannot be written off).
+ALTER TABLE VORTA.CONFIG_VORTA ADD VALIDA_SITUACAO_NE_FECHAMENTO NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD VERSAO_CONTROLE_ESTOQUE NUMBER;

@@ -247,6 +247,7 @@ bool EspeciePermitida(const Variant& especie, const std::string& usuario) {
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Q_Titulo_Pagar->SQL.SetText(kSqlTitulos);
   Upd_Titulo_Pagar->DeleteSQL.SetText(kSqlExcluiTitulo);
+  Q_VerificaTransportadora->SQL.SetText(kSqlVerificaTransportadora);
   Q_Titulo_Pagar->AfterOpen = [](TDataSet& d) {
     for (const char* campo : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS",
                               "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})

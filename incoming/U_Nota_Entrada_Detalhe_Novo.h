@@ -701,6 +701,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   static std::string ExtraiSituacaoSefaz(const std::string& texto);
   void verificaAdvertencia();
   void verificaAdvertenciaObrigatoria();
+  // Reopens the title list and gives its buttons the current row's state.
+  void ReabreTitulos();
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
@@ -759,7 +761,6 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Payables, closing and divergences (Titulos, Fechamento, Divergencias).
   void CriaAbaTitulos();
   void CriaAbaConferencia();
-  void ReabreTitulos();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
   void PropoeTitulo();

@@ -11,6 +11,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasSistema.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
@@ -68,6 +69,12 @@ SELECT T.CODIGO_TIPO_IMPOSTO, T.DESCRICAO
                       AND TT.CODIGO_EMPRESA = N.CODIGO_EMPRESA)
  GROUP BY T.CODIGO_TIPO_IMPOSTO, T.DESCRICAO
  ORDER BY T.CODIGO_TIPO_IMPOSTO
+)sql";
+
+constexpr const char* kSqlPagoEmVencimentos = R"sql(
+SELECT NVL(SUM(VALOR_PAGO), 0) TOTAL
+  FROM VORTA_MAT.VENCIMENTOS_NOTA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 constexpr const char* kSqlPagoSemRetencao = R"sql(
@@ -385,6 +392,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
   Grava();
   EditaNota(n);
   const double valorTotal = Valor(n, "VALOR_TOTAL");
+  // 4. Advances already paid to the supplier family may settle part of it.
+  if (valorTotal > Total(kSqlPagoEmVencimentos, nota)) {
+    Owned<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> adiantamentos(
+        make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(&Application()));
+    adiantamentos->AbreTitulos(n->FieldByName("CGC_FORNECEDOR")->Value(),
+                               n->FieldByName("CODIGO_EMPRESA")->Value());
+    if (!adiantamentos->Q_Titulo_Adiantamento->IsEmpty()) adiantamentos->ShowModal();
+  }
   // 5.
   const double pago = Total(kSqlPagoSemRetencao, nota);
   if (pago == 0 && valorTotal == 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/packages/PackageHelpers.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
@@ -297,6 +298,67 @@ TEST_F(TitulosTest, ARetainedTaxTitleCanBeOpenedButNotDeleted) {
     EXPECT_TRUE(d.b_modifica_vencimento->Enabled());
     EXPECT_TRUE(d.b_exclui_vencimento->Enabled());
   });
+}
+
+// Advances of the supplier family, paid and with an open balance, are
+// offered before a title; one not paid yet stops the attachment of all.
+TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) {
+  using Dialogo = TF_Nota_Entrada_Detalhe_Titulo_Adiantamento;
+  Nota(100);
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 0");
+  db.exec("INSERT INTO VORTA_FIS.FILIAL (CODIGO_EMPRESA, CODIGO_EMPRESA_MATRIZ) VALUES (2, 1)");
+  // 52 is another branch of the carrier: the same family.
+  db.exec(
+      "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+      "CGC_MATRIZ) VALUES (52, 150, 'BOI GORDO FILIAL', '44.555.666/0002-70', "
+      "'44.555.666/0001-99')");
+  for (const char* sql : {
+           // paid, of the company's branch, by the supplier's branch
+           "(11, 2, 52, 'A', 30, '11/1', 45360, 45361)",
+           // not paid yet
+           "(12, 1, 50, 'A', 20, '12/1', 45362, NULL)",
+           // another family
+           "(13, 1, 51, 'A', 40, '13/1', 45363, 45363)",
+           // a company outside the group
+           "(14, 3, 50, 'T', 40, '14/1', 45364, 45364)",
+           // used up by another note
+           "(15, 1, 50, 'A', 10, '15/1', 45365, 45365)",
+       })
+    db.exec(std::string("INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, "
+                        "CODIGO_EMPRESA, CODIGO_FORNECEDOR, ORIGEM, VALOR, NUMERO_TITULO, "
+                        "DATA_VENCIMENTO, DATA_BAIXA) VALUES ") +
+            sql);
+  db.exec(
+      "INSERT INTO VORTA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR, "
+      "VALOR_PAGO) VALUES (99, 15, 10)");
+  db.exec(
+      "UPDATE VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 99 WHERE SEQUENCIAL_TITULO_PAGAR = 15");
+  ui.onModal<Dialogo>([&](Dialogo& f) {
+    TcxGridDBTableView* v = f.view_Titulo_Adiantamento;
+    ASSERT_EQ(v->RowCount(), 2);
+    EXPECT_EQ(f.Q_Titulo_Adiantamento->FieldByName("NUMERO_TITULO")->AsString(), "11/1");
+    v->userClickRow(0);
+    v->userClickRow(1, ssCtrl);
+    ui.expectDlg(mtError,
+                 "O adiantamento não está liquidado! Efetue a liquidação deste título (12/1) "
+                 "para poder inclui-lo nos Vencimentos desta Nota!");
+    f.SpeedButton1->userClick();
+    EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
+    v->userClickRow(0);
+    f.SpeedButton1->userClick();
+    f.B_Sair->userClick();
+  });
+  NaNota([&](Detalhe& d) {
+    d.b_add_vencimento->userClick();
+    EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
+  });
+  // The title itself is proposed on the payables screen.
+  ASSERT_EQ(takeErrors().size(), 1u);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 1);
+  EXPECT_EQ(db.value("SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_FIN.TITULO_PAGAR WHERE "
+                     "SEQUENCIAL_TITULO_PAGAR = 11")
+                .AsInteger(),
+            1);
 }
 
 }  // namespace

@@ -703,6 +703,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void verificaAdvertenciaObrigatoria();
   // Reopens the title list and gives its buttons the current row's state.
   void ReabreTitulos();
+  // The expense contract's and its instalment due date's exit checks.
+  virtual void edtContratoExit(TObject* Sender);
+  virtual void edtDataVencimentoExit(TObject* Sender);
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
@@ -761,6 +764,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Payables, closing and divergences (Titulos, Fechamento, Divergencias).
   void CriaAbaTitulos();
   void CriaAbaConferencia();
+  void CriaContratoDespesas();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
   void PropoeTitulo();

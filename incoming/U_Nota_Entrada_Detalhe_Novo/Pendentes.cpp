@@ -19,6 +19,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaItens();
   CriaAbaTitulos();
   CriaAbaConferencia();
+  CriaContratoDespesas();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -32,7 +33,6 @@ void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {}
 
 // ---- the tabs' buttons ----
@@ -126,8 +126,6 @@ void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_delDocumentosRelacionadosClick(TObject*) {
   Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*) { Indisponivel("Contrato Despesas"); }
-void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Contrato Despesas"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*) { Indisponivel("Transporte"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) { Indisponivel("Transporte"); }
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) { Indisponivel("Recepção Produto"); }

@@ -703,6 +703,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void verificaAdvertenciaObrigatoria();
   // Reopens the title list and gives its buttons the current row's state.
   void ReabreTitulos();
+  // The purchase orders: the supplier family's reference CNPJ (the note's
+  // head office, else its supplier) and the checks before a link is stored.
+  std::string CnpjReferencia();
+  bool PermiteVariasOrdens();
+  virtual void Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSet);
   // The expense contract's and its instalment due date's exit checks.
   virtual void edtContratoExit(TObject* Sender);
   virtual void edtDataVencimentoExit(TObject* Sender);
@@ -765,6 +770,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaTitulos();
   void CriaAbaConferencia();
   void CriaContratoDespesas();
+  void CriaOrdensCompra();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
   void PropoeTitulo();

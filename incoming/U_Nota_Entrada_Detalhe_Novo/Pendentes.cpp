@@ -20,6 +20,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaTitulos();
   CriaAbaConferencia();
   CriaContratoDespesas();
+  CriaOrdensCompra();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -48,12 +49,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Ordem_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Ordem_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
   Indisponivel("Ordem Compra Animais");

@@ -302,3 +302,10 @@ CREATE TABLE VORTA.MODELO_DOCUMENTO_PARAMETRO (
   ID_MODELO_DOCUMENTO_QUERY      NUMBER
 );
 CREATE INDEX VORTA.IX_MODELO_DOCUMENTO_PARAMETRO_MODELO ON VORTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO);
+
+-- ---- Closing of incoming notes --------------------------------------------------
+-- 1 = an NF-e key must be authorised at the tax authority before its incoming
+-- note closes; the stock-control version (2 = physical-reception divergences
+-- cannot be written off).
+ALTER TABLE VORTA.CONFIG_VORTA ADD VALIDA_SITUACAO_NE_FECHAMENTO NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD VERSAO_CONTROLE_ESTOQUE NUMBER;

@@ -2014,3 +2014,20 @@ ALTER TABLE VORTA_VEN.RECEPCAO_PRODUTO ADD SERIE VARCHAR2(3);
 ALTER TABLE VORTA_VEN.RECEPCAO_PRODUTO ADD DATA_FIM_PROCESSO DATE;
 ALTER TABLE VORTA_VEN.RECEPCAO_PRODUTO ADD USUARIO_FIM_PROCESSO VARCHAR2(30);
 CREATE INDEX VORTA_VEN.IX_RECEPCAO_PRODUTO_NOTA_ENTRADA ON VORTA_VEN.RECEPCAO_PRODUTO (NUMERO_NOTA_ENTRADA, SERIE);
+
+-- ---- Incoming notes: item checks ------------------------------------------------------
+-- 1: a return for this reason is a weight break (boxes need not be counted).
+ALTER TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA ADD QUEBRA_PESO NUMBER;
+-- ---- Incoming notes: transport -----------------------------------------------------------
+-- The vehicle a carrier usually sends, proposed on the notes it carries.
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD PLACA_VEICULO VARCHAR2(10);
+ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD UF_PLACA CHAR(2);
+-- ---- Incoming notes: invoices --------------------------------------------------------------
+-- Export invoices of a company's sales orders.
+ALTER TABLE VORTA_VEN.ORDEM_VENDA ADD CODIGO_EMPRESA NUMBER;
+CREATE TABLE VORTA_VEN.INVOICE (
+  ID_INVOICE                     NUMBER NOT NULL PRIMARY KEY,
+  NUMERO_INVOICE                 VARCHAR2(30),
+  ID_ORDEM_VENDA                 NUMBER
+);
+CREATE INDEX VORTA_VEN.IX_INVOICE_ORDEM_VENDA ON VORTA_VEN.INVOICE (ID_ORDEM_VENDA);

@@ -180,6 +180,78 @@ Variant QuantidadeConvertida(Connection&, Args& args) {
   return args[1].Value.IsNull() ? Variant(0) : args[1].Value;
 }
 
+// ---- lots and purchase units of an item ------------------------------------------------
+
+// A product quantity in its material's stock unit: a product counted in boxes
+// of QUANTIDADE_CAIXA units multiplies by it ("E" divides).
+constexpr const char* kSqlConversaoProduto = R"sql(
+SELECT NVL(P.QUANTIDADE_CAIXA, 1) QUANTIDADE_CAIXA, P.METODO_CONVERSAO
+  FROM VORTA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
+Variant QuantidadeConvertidaProduto(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "QUANTIDADE_CONVERTIDA");
+  const double quantidade = Numero(args, 1);
+  for (const Record r : Rows(c, kSqlConversaoProduto, {{"PRODUTO", args[0].Value}})) {
+    const double fator = r["QUANTIDADE_CAIXA"].AsFloat();
+    if (fator == 0) return quantidade;
+    const bool divide = !r["METODO_CONVERSAO"].IsNull() && r["METODO_CONVERSAO"].AsString() == "E";
+    return RoundHalfEven(divide ? quantidade / fator : quantidade * fator, 6);
+  }
+  return quantidade;
+}
+
+// An item without lots starts with one lot of its whole stock quantity in
+// the material's unit product (box of one in the material's own unit).
+constexpr const char* kSqlLoteInicial = R"sql(
+SELECT P.SEQUENCIAL_PRODUTO, I.QUANTIDADE_UND
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P
+ WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+   AND M.CODIGO_MATERIAL = :MATERIAL
+   AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+   AND P.UNIDADE = M.UNIDADE
+   AND NVL(P.QUANTIDADE_CAIXA, 1) = 1
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA)
+ ORDER BY P.SEQUENCIAL_PRODUTO
+)sql";
+
+constexpr const char* kSqlInsereLoteInicial = R"sql(
+INSERT INTO VORTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE)
+VALUES (:ID, :ITEM, :PRODUTO, :QUANTIDADE)
+)sql";
+
+void GeraLoteValidade(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERA_LOTE_VALIDADE");
+  for (const Record r :
+       Rows(c, kSqlLoteInicial, {{"ITEM", args[0].Value}, {"MATERIAL", args[1].Value}})) {
+    Exec(c, kSqlInsereLoteInicial,
+         {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_LOTE_VALIDADE"))},
+          {"ITEM", args[0].Value},
+          {"PRODUTO", r["SEQUENCIAL_PRODUTO"]},
+          {"QUANTIDADE", r["QUANTIDADE_UND"]}});
+    return;
+  }
+}
+
+// The purchase unit proposed for a material: the unit it was last bought in
+// from the note's supplier, else its own unit.
+constexpr const char* kSqlUnidadeCompra = R"sql(
+SELECT NVL((SELECT MAX(I.CODIGO_UNIDADE_MEDIDA)
+              FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA A
+             WHERE A.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+               AND N.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR
+               AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+               AND I.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+               AND I.SEQUENCIAL_NOTA_ENTRADA <> A.SEQUENCIAL_NOTA_ENTRADA),
+           M.UNIDADE) UNIDADE
+  FROM VORTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL
+)sql";
+
+Variant UnidadeCompra(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "F_UNIDADE_COMPRA");
+  return One(c, kSqlUnidadeCompra, {{"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
+}
+
 // ---- payables -----------------------------------------------------------------------
 
 // The note's titles are numbered after the note: its number, then "/" and
@@ -382,6 +454,10 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA", ftFloat,
                    QuantidadeConvertida),
           Function("VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE", ftString, SituacaoChave),
+          Function("VORTA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA", ftFloat,
+                   QuantidadeConvertidaProduto),
+          Procedure("VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE", GeraLoteValidade),
+          Function("VORTA_MAT.F_UNIDADE_COMPRA", ftString, UnidadeCompra),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
                     ConcatenaItensObsTitulo),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),

@@ -27,6 +27,14 @@
 //       unit values on the company's notes up to the date, weighted by quantity
 //   VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material,
 //       quantidade, unidade) -> the quantity as given (units convert one to one)
+//   VORTA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(produto, quantidade)
+//       -> the product quantity in its material's stock unit (boxes times
+//       QUANTIDADE_CAIXA; METODO_CONVERSAO "E" divides)
+//   VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE(item, material)
+//       an item without lots gets one lot of its stock quantity in the
+//       material's unit product (box of one in the material's own unit)
+//   VORTA_MAT.F_UNIDADE_COMPRA(nota, material) -> the unit the material was
+//       last bought in from the note's supplier, else the material's unit
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)

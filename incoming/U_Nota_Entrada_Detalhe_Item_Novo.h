@@ -1,0 +1,191 @@
+#pragma once
+// "Detalhes Item Entrada": one item of an incoming note. The form owns no
+// record: its data controls edit the detail screen's current Q_Item_Entrada
+// row through DS_Item_Entrada, and saving the item posts and applies that
+// query. Around the row it keeps the item's own datasets (lots today).
+//
+// An item is saved whole or not at all. Everything the form writes while the
+// item is open (an early save of a new item when a lower page is chosen or a
+// lot is added, the lots themselves) goes into one transaction that the
+// form opens at its first write; "&Grava" (or "Yes" to the closing question)
+// commits it with the item, "No", "&Sair" on a closed note and closing
+// without saving roll it back, so the note never keeps half an item.
+//
+// The detail screen creates one instance with itself and reuses it for every
+// item; each showing starts from the note, its category and the item.
+//
+// The source lives in U_Nota_Entrada_Detalhe_Item_Novo/, one file per
+// concern: the frame and the show (Construcao, Exibicao), saving and closing
+// (Gravacao), the material (Material), the warehouse and direct application
+// (Deposito) and the lots (Lotes).
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
+ public:
+  // `detalhe` is the detail screen whose Q_Item_Entrada the form edits.
+  TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner, TF_Nota_Entrada_Detalhe_Novo* detalhe);
+  ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+  TF_Nota_Entrada_Detalhe_Novo* Detalhe() const { return detalhe_; }
+  // The note header: the list's Q_Nota_Entrada row.
+  TQuery* Nota() const;
+
+  // ---- upper part ----
+  TPanel* Panel1{};
+  TPanel* pnlCodigo{};
+  TPanel* pnlCodigoProduto{};  // "Código Produto"
+  TDBEdit* DBEdit1{};          // CODIGO_MATERIAL
+  TSpeedButton* b_fornecedor{};
+  TDBEdit* DBText1{};      // NOME_MATERIAL
+  TPanel* pnlNotaSaida{};  // "Nota Remessa"
+  TDBEdit* edtNotaRemessa{};
+  TSpeedButton* btnNotaRemessa{};
+  TPanel* pnlFabricante{};  // "Código Fabricante"
+  TEdit* Edit1{};           // the supplier's own product code
+  TPanel* pnlAplicacaoDireta{};
+  TDBCheckBox* cbTipoAplicacao{};  // "Aplicação Direta"
+  TPanel* pnlValores{};
+  TDBEdit* DBEdit11{};  // CODIGO_ALMOXARIFADO
+  TSpeedButton* b_almoxarifado{};
+  TDBEdit* DBText3{};                      // NOME_ALMOXARIFADO
+  TLabel* Label23{};                       // "Quantidade Caixas / Peças"
+  TDBEdit* DBEdit19{};                     // QUANTIDADE_CAIXA
+  TDBEdit* DBEdit13{};                     // QUANTIDADE_CONVERSAO (purchase quantity)
+  TDBLookupComboBox* DBLookupComboBox1{};  // CODIGO_UNIDADE_MEDIDA
+  TDBEdit* DBTxtQdtEstoque{};              // QUANTIDADE_UND (stock quantity)
+  TDBEdit* DBTxtDescUnidadeEntrada{};      // DESC_UNIDADE_ENTRADA
+  TDBEdit* DBEdit3{};                      // VALOR_UNITARIO_ITEM
+  TDBEdit* DBEdit14{};                     // VALOR_MERCADORIA
+  TDBEdit* DBEdit15{};                     // VALOR_IPI
+  TDBEdit* DBEdit12{};                     // PERCENTUAL_DESCONTO_ITEM
+  TDBEdit* DBEdit17{};                     // VALOR_DESCONTO_ITEM
+  TDBEdit* DBEdit46{};                     // VALOR_FRETE
+  TGroupBox* GroupBox2{};                  // "Estoque"
+  TDBEdit* DBEdit10{};                     // VALOR_UNITARIO, never typed
+  TDBCheckBox* cbCreditaICMS{};            // "ICMS (-)"
+  TDBCheckBox* cbCreditaIPI{};             // "IPI (-)"
+  TDBCheckBox* cbCreditaPIS{};             // "PIS (-)"
+  TDBCheckBox* cbCreditaCOFINS{};          // "COFINS (-)"
+  TDBCheckBox* cbCreditaICMSST{};          // "ICMS ST (+)"
+  TDBCheckBox* cbCreditaDIF{};             // "DIF (+)"
+  TGroupBox* GroupBox1{};                  // "Tributação"
+  TSpeedButton* btnVisualizaRegrasImpostos{};
+  TPageControl* PageControl4{};
+  TTabSheet* tsICMS{};
+  TTabSheet* tsICMSST{};
+  TTabSheet* tsIPI{};
+  TTabSheet* tsPISCOFINS{};
+  TTabSheet* tsISS{};
+  TTabSheet* tsIVA{};
+  TTabSheet* tsDIFAL{};
+  TTabSheet* tsPrevidencia{};
+  TDBCheckBox* cbPossuiContribuicao{};  // "Possui Retenção da Contribuição Previdenciária"
+
+  // ---- lower pages ----
+  TPageControl* PageControl1{};
+  TTabSheet* TabSheet2{};        // "Distribuição Financeira"
+  TTabSheet* TabLoteValidade{};  // "Lote Validade"
+  TTabSheet* TabSheet1{};        // "Patrimônio"
+  TTabSheet* TS_Importacao{};    // "Importação"
+  TDBGrid* DBGrid2{};            // the lots
+  TSpeedButton* b_AdicionaLote{};
+  TSpeedButton* b_ModificaLote{};
+  TSpeedButton* b_ExcluiLote{};
+  TDBEdit* DBTextTotalLote{};  // "Total do Lote"
+
+  // ---- datasets of the form ----
+  TQuery* Q_Categoria{};
+  TQuery* Q_Unidade{};
+  TDataSource* DS_Unidade{};
+  TQuery* Q_LoteValidade{};
+  TUpdateSQL* Upd_LoteValidade{};
+  TDataSource* DS_LoteValidade{};
+  TQuery* Q_TotalLote{};
+  TDataSource* DS_TotalLote{};
+  TQuery* Q_Objeto_Custo_Empenho{};
+
+  // ---- state other screens read or set ----
+  bool executaVerificaSituacao = false;
+  bool vCalculaQtdeEstoque = true;
+  bool Novo = false;           // the form's own "&Novo" starts the next item
+  bool ClickAdiciona = false;  // a lot is being added
+  int controle_patrimonial = 0;
+  int plano_contas_unificado = 0;
+  double ValorUnitarioAntigo = 0;
+  double ValorAntigo = 0;
+  double Qtde_Old = 0;
+  std::string UNIDADE_MEDIDA_OLD;
+  Variant qtde_objeto;
+
+  // ---- frame ----
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void Grava() override;
+  virtual void PageControl1Change(TObject* Sender);
+  // Form height from the visible lower pages.
+  void AjustaForm();
+
+  // ---- material ----
+  virtual void DBEdit1Exit(TObject* Sender);
+  virtual void b_fornecedorClick(TObject* Sender);
+  virtual void Edit1Exit(TObject* Sender);
+
+  // ---- warehouse and direct application ----
+  virtual void DBEdit11Exit(TObject* Sender);
+  virtual void b_almoxarifadoClick(TObject* Sender);
+  virtual void cbTipoAplicacaoClick(TObject* Sender);
+  void VerificaAplicacaoDireta();
+  bool ExisteOrdemCompraAprovada(double material, double nota);
+  // The warehouse's name when it can receive the material for the company;
+  // otherwise an empty text after the reason is shown.
+  std::string ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
+
+  // ---- lots ----
+  virtual void b_AdicionaLoteClick(TObject* Sender);
+  virtual void b_ModificaLoteClick(TObject* Sender);
+  virtual void b_ExcluiLoteClick(TObject* Sender);
+  double ContaProdutosUnidadeMaterial();
+  // The item's lots, own and transferred in, in the material's stock unit.
+  double TotalLotes();
+
+ protected:
+  // The transaction the item's writes share until it is saved or dropped.
+  void AbreTransacaoItem();
+  void DesfazTransacaoItem();
+  // Stores the item inside that transaction and puts it back in edit.
+  void GravaItemParcial();
+  // Uses lots on a note whose lots count.
+  bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
+
+ private:
+  void CriaLotes();
+  void PreparaLotes();
+  void AbrePaginaLotes();
+  void Q_LoteValidadeBeforeInsert(TDataSet& ds);
+  void Q_LoteValidadeBeforePost(TDataSet& ds);
+  void Q_LoteValidadeAfterPost(TDataSet& ds);
+  void Q_LoteValidadeAfterDelete(TDataSet& ds);
+  void FechaLotes();
+
+  TF_Nota_Entrada_Detalhe_Novo* detalhe_;
+  // The item was stored inside the item's transaction before its save.
+  bool gravadoParcial_ = false;
+};
+
+extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;
+
+}  // namespace vorta

@@ -90,7 +90,44 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TTabSheet* tsIVA{};
   TTabSheet* tsDIFAL{};
   TTabSheet* tsPrevidencia{};
-  TDBCheckBox* cbPossuiContribuicao{};  // "Possui Retenção da Contribuição Previdenciária"
+  TDBCheckBox* cbPossuiContribuicao{};    // "Possui Retenção da Contribuição Previdenciária"
+  TDBCheckBox* cbNaoConsideraDesconto{};  // "Não Considerar Desconto nos Impostos"
+  TDBEdit* DBEditCFOP{};                  // CODIGO_NATUREZA_OPERACAO
+  TDBEdit* DBTextDespesas{};              // DESPESAS_ACESSORIAS, the note's expenses share
+  TDBEdit* DBTextDescontoNota{};          // DESCONTO_NOTA, the note's discount share
+  // "ICMS"
+  TDBEdit* DBEditSituacaoICMS{};               // CODIGO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEdit4{};                          // ICMS (rate)
+  TDBEdit* DBEdit16{};                         // REDUCAO_ICMS
+  TDBEdit* DBEdit43{};                         // BASE_CALCULO_ICMS
+  TDBEdit* DBEditValorICMS{};                  // VALOR_ICMS_NFE
+  TDBEdit* edtIcmsDiferido{};                  // ICMS_DIFERIDO
+  TDBEdit* edtAliquotaDesoneracao{};           // ALIQUOTA_DESONERACAO
+  TDBEdit* edtValorDesoneracao{};              // VALOR_DESONERACAO
+  TDBCheckBox* chkLiberadaBaseICMS{};          // TRIBUTACAO_ALTERADA_MANUAL
+  TDBCheckBox* chkLiberadoICMS{};              // LIBERADO_VALOR_ICMS_NFE1
+  TDBCheckBox* chkLiberadaValorDesoneracao{};  // LIBERA_VALOR_DESONERACAO1
+  // "IPI"
+  TDBEdit* DBEditSituacaoIPI{};   // SITUACAO_TRIBUTARIA_IPI
+  TDBEdit* DBEdit5{};             // IPI (rate)
+  TDBEdit* DBEditBaseIPI{};       // BASE_CALCULO_IPI
+  TDBEdit* DBEditValorIPINFe{};   // VALOR_IPI_NFE
+  TDBCheckBox* chkLiberadoIPI{};  // LIBERADO_VALOR_IPI_NFE1
+  // "PIS/COFINS"
+  TDBEdit* DBEditSituacaoPIS{};      // SITUACAO_TRIBUTARIA_PIS
+  TDBEdit* DBEditAliquotaPIS{};      // ALIQUOTA_PERCENTUAL_PIS
+  TDBEdit* DBEditBasePIS{};          // BASE_CALCULO_PIS
+  TDBEdit* DBEditValorPIS{};         // VALOR_PIS_NFE
+  TDBEdit* DBEditAliquotaCOFINS{};   // ALIQUOTA_PERCENTUAL_COFINS
+  TDBEdit* DBEditBaseCOFINS{};       // BASE_CALCULO_COFINS
+  TDBEdit* DBEditValorCOFINS{};      // VALOR_COFINS_NFE
+  TDBCheckBox* chkLiberadoPIS{};     // LIBERADO_VALOR_PIS_NFE1
+  TDBCheckBox* chkLiberadoCOFINS{};  // LIBERADO_VALOR_COFINS_NFE1
+  // "ISS"
+  TDBEdit* DBEditBaseISS{};       // BASE_CALCULO_ISS
+  TDBEdit* DBEditAliquotaISS{};   // ALIQUOTA_ISS
+  TDBEdit* DBEditValorISS{};      // VALOR_ISS
+  TDBCheckBox* chkLiberadoISS{};  // LIBERADO_VALOR_ISS1
 
   // ---- lower pages ----
   TPageControl* PageControl1{};
@@ -154,6 +191,70 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // otherwise an empty text after the reason is shown.
   std::string ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
 
+  // ---- taxes ----
+  // Turns the item's three tax situations into its taxes; the flags say
+  // which bases and values may be rewritten.
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                         bool atualiza_valor_ipi, bool atualiza_base_pis_cofins,
+                         bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss,
+                         bool atualiza_valor_desoneracao);
+  // The item's situations, flags as the value exits pass them.
+  void RecalculaImpostos(bool alterou);
+  // False on an import or complementary category: their ICMS base is typed.
+  bool BuscaBaseICMS();
+  void AtualizaCreditosSituacao(int tipoICMS, int substituicao, int tipoIPI, int tipoPISCOFINS,
+                                int incideCustoMedio);
+  // A release box ticked lets the clerk type the value beside it.
+  virtual void chkLiberadoICMSClick(TObject* Sender);
+  virtual void cbNaoConsideraDescontoClick(TObject* Sender);
+  // Unticks the box, or runs its click when it is not ticked.
+  void ReiniciaLiberacao(TDBCheckBox* box);
+  void ReiniciaSeisLiberacoes();
+  int V_Codigo_TipoTributacao = 0;
+  int V_Diferimento = 0;
+  int V_CodigoTipoReducao = 0;
+  std::string V_CodigoSituacaoTributaria;
+  bool vImpostoEntradaAutomatico = false;
+  double aliq_Old = 0, aliq_New = 0;
+  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  std::string sit_trib_Old, sit_trib_New;
+  std::string sitTribIPIOld, sitTribIPINew;
+  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+  double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+
+  // ---- values and unit cost ----
+  // The average cost of one stock unit over the chain of complementary notes.
+  virtual void Valor_Unitario(TObject* Sender);
+  virtual void Valor_Total_Item(TObject* Sender);
+  virtual void Valor_Unitario_Item(TObject* Sender);
+  virtual void Valor_Total(TObject* Sender);
+  // The database's rounding (halves away from zero).
+  double Redonda(int casasDecimais, double VR);
+  // In memory, halves to the even neighbour.
+  double RedondaValores(int Casas, double Vr);
+  virtual void DBEdit3Exit(TObject* Sender);
+  virtual void DBEdit12Exit(TObject* Sender);
+  virtual void DBEdit17Exit(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void DBEdit14Exit(TObject* Sender);
+  virtual void DBEdit15Exit(TObject* Sender);
+  virtual void DBEdit4Exit(TObject* Sender);
+  virtual void DBEdit5Exit(TObject* Sender);
+  // Locks the note's discount while its items carry discounts of their own,
+  // and with gravar_valor "S" writes their sum into the note.
+  void configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
+                               const std::string& gravar_valor);
+  double valor_unitario_Old = 0, valor_unitario_new = 0;
+  double desconto_Old = 0, desconto_New = 0;
+  double valorDescontoOld = 0, valorDescontoNew = 0;
+  double valor_total_Old = 0, valor_total_New = 0;
+  double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double quantidade_Old = 0, quantidade_new = 0;
+  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+
   // ---- lots ----
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
@@ -173,6 +274,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
 
  private:
   void CriaLotes();
+  void CriaImpostos();
+  void TiraFotoValores();
+  // Whether a guarded value exit may run: its edit is enabled and writable.
+  static bool PodeSair(TDBEdit* edit);
   void PreparaLotes();
   void AbrePaginaLotes();
   void Q_LoteValidadeBeforeInsert(TDataSet& ds);

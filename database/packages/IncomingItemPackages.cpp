@@ -247,6 +247,18 @@ SELECT NVL((SELECT MAX(I.CODIGO_UNIDADE_MEDIDA)
   FROM VORTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL
 )sql";
 
+// How many stock units one purchase unit of the material holds: its
+// conversion's factor, 1 for its own unit or a unit it does not convert.
+constexpr const char* kSqlFatorConversao = R"sql(
+SELECT NVL(MAX(C.FATOR), 1) FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE C
+ WHERE C.CODIGO_MATERIAL = :MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
+)sql";
+
+Variant FatorConversaoCompra(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "F_FATOR_CONVERSAO_COMPRA");
+  return One(c, kSqlFatorConversao, {{"MATERIAL", args[0].Value}, {"UNIDADE", args[1].Value}});
+}
+
 Variant UnidadeCompra(Connection& c, Args& args) {
   CheckArity(args, 2, 2, "F_UNIDADE_COMPRA");
   return One(c, kSqlUnidadeCompra, {{"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
@@ -458,6 +470,7 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
                    QuantidadeConvertidaProduto),
           Procedure("VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE", GeraLoteValidade),
           Function("VORTA_MAT.F_UNIDADE_COMPRA", ftString, UnidadeCompra),
+          Function("VORTA_MAT.F_FATOR_CONVERSAO_COMPRA", ftFloat, FatorConversaoCompra),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
                     ConcatenaItensObsTitulo),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),

@@ -35,6 +35,8 @@
 //       material's unit product (box of one in the material's own unit)
 //   VORTA_MAT.F_UNIDADE_COMPRA(nota, material) -> the unit the material was
 //       last bought in from the note's supplier, else the material's unit
+//   VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(material, unidade) -> the stock units
+//       in one purchase unit: the conversion's factor, else 1
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)

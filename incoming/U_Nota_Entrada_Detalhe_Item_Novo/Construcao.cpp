@@ -76,7 +76,8 @@ SELECT NVL(C.CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, C.OPERACAO_CONTROLE_
        NVL(C.NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO, NVL(C.IMPORTACAO, 0) IMPORTACAO,
        NVL(C.NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,
        NVL(C.OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
-       NVL(C.UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA
+       NVL(C.UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA,
+       NVL(C.POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
  WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
@@ -212,6 +213,20 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   TabSheet1->TabVisible = false;
   TS_Importacao->TabVisible = false;
   CriaLotes();
+  CriaImpostos();
+
+  // The value exits; entering an edit remembers the value it held.
+  auto saida = [this](TDBEdit* e, void (Tela::*acao)(TObject*), double* antes, const char* f) {
+    e->OnExit = [this, acao](TObject* s) { (this->*acao)(s); };
+    e->OnEnter = [this, antes, f](TObject*) { *antes = Numero(MainTable, f); };
+  };
+  saida(DBEdit3, &Tela::DBEdit3Exit, &valor_unitario_Old, "VALOR_UNITARIO_ITEM");
+  saida(DBEdit12, &Tela::DBEdit12Exit, &desconto_Old, "PERCENTUAL_DESCONTO_ITEM");
+  saida(DBEdit17, &Tela::DBEdit17Exit, &valorDescontoOld, "VALOR_DESCONTO_ITEM");
+  saida(DBEdit13, &Tela::DBEdit13Exit, &quantidade_Old, "QUANTIDADE_CONVERSAO");
+  saida(DBEdit14, &Tela::DBEdit14Exit, &valor_total_Old, "VALOR_MERCADORIA");
+  saida(DBEdit15, &Tela::DBEdit15Exit, &valor_ipi_Old, "VALOR_IPI");
+  DBLookupComboBox1->OnCloseUp = [this](TObject* s) { DBEdit13Exit(s); };
 
   Q_Categoria = QueryDaTela(this, "Q_Categoria", kSqlCategoria);
   Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho", kSqlObjetoCusto);

@@ -153,6 +153,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   AjustaForm();
   TF_DetailGrid2::FormShow(Sender);
+  for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                         chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
+    chkLiberadoICMSClick(b);
 }
 
 }  // namespace vorta

@@ -43,6 +43,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
+  if (EmEdicao(MainTable)) {
+    Valor_Total(this);
+    Valor_Unitario(this);
+  }
   if (EmEdicao(MainTable) && cbPossuiContribuicao->Checked() &&
       (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
        Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))

@@ -225,6 +225,15 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
 
+  // ---- ICMS relief ----
+  virtual void Edt_AliquotaDesoneracaoExit(TObject* Sender);
+  // The relieved value, its motive and EFD adjustment code from the relief
+  // rate, by the billing method and the item's tax type.
+  void CalculaValorDesoneracao();
+  void HabilitaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* libera,
+                                 double regimeEspecial);
+  double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+
   // ---- values and unit cost ----
   // The average cost of one stock unit over the chain of complementary notes.
   virtual void Valor_Unitario(TObject* Sender);

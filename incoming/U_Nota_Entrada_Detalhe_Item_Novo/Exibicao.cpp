@@ -153,6 +153,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   AjustaForm();
   TF_DetailGrid2::FormShow(Sender);
+  if (!fechada)
+    HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
+                              chkLiberadaValorDesoneracao,
+                              Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
   for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
                          chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
     chkLiberadoICMSClick(b);

@@ -116,6 +116,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
       campo("edtValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao =
       libera("chkLiberadaValorDesoneracao", tsICMS, "LIBERA_VALOR_DESONERACAO1");
+  edtAliquotaDesoneracao->OnEnter = [this](TObject*) {
+    aliq_Desoneracao_Old = Numero(MainTable, "ALIQUOTA_DESONERACAO");
+  };
+  edtAliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
 
   DBEditSituacaoIPI =
       campo("DBEditSituacaoIPI", tsIPI, "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");

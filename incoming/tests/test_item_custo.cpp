@@ -23,6 +23,8 @@ class ItemCustoTest : public IncomingTest {
   ItemCustoTest() {
     for (const char* sql : {
              "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'",
+             // a Brazilian note: the tax group is shown
+             "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('KG', 'QUILOGRAMA')",
              "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
@@ -187,6 +189,51 @@ TEST_F(ItemCustoTest, AClosedNotesItemIsOnlyShownAndItsTaxesStay) {
     EXPECT_TRUE(q.FieldByName("VALOR_ICMS_NFE")->IsNull());
   });
   EXPECT_EQ(db.value("SELECT ICMS FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+class ItemDesoneracaoTest : public ItemCustoTest {
+ protected:
+  ItemDesoneracaoTest() {
+    for (const char* sql : {
+             "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'",
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1",
+             "UPDATE VORTA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1",
+             "INSERT INTO VORTA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, "
+             "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) VALUES (1, '040', 'MG000001')",
+             "INSERT INTO VORTA_MAT.CATEGORIA_AJUSTES_EFD (SEQUENCIAL_CATEGORIA_ENTRADA, UF, "
+             "FINALIDADE, CODIGO_AJUSTE) VALUES (1, 'MG', 'ID', 'MG10990001')",
+         })
+      db.exec(sql);
+    Nota(1, 101, 900);
+    // exempt by a benefit that rests on a SEFAZ resolution
+    ItemDe(500, 1, 1, 900,
+           "CODIGO_SITUACAO_TRIBUTARIA = '040', BASE_CALCULO_ICMS = 900, "
+           "POSSUI_RESOLUCAO_ICMS_SEFAZ = 1");
+  }
+  static double Coluna(Item& i, const char* c) { return i.MainTable->FieldByName(c)->AsFloat(); }
+};
+
+TEST_F(ItemDesoneracaoTest, TheReliefIsGrossedUpWithItsMotiveAndAdjustmentCode) {
+  NoItem(101, [&](Item& i) {
+    i.edtAliquotaDesoneracao->typeAndLeave("10");
+    EXPECT_NEAR(Coluna(i, "VALOR_DESONERACAO"), 100, 1e-9);  // 900 / 0.9 x 0.1
+    EXPECT_EQ(Coluna(i, "MOTIVO_DESONERACAO_ICMS"), 9);
+    EXPECT_EQ(i.MainTable->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), "MG10990001");
+  });
+}
+
+TEST_F(ItemDesoneracaoTest, AReliefOfAHundredPercentIsRefused) {
+  NoItem(101, [&](Item& i) {
+    ui.expectDlg(mtError,
+                 "A alíquota de desoneração deve ser menor que 100%! Por favor verifique!");
+    i.edtAliquotaDesoneracao->typeAndLeave("100");
+    EXPECT_EQ(i.ActiveControl(), i.edtAliquotaDesoneracao);
+    EXPECT_EQ(Coluna(i, "VALOR_DESONERACAO"), 0);
+  });
 }
 
 }  // namespace

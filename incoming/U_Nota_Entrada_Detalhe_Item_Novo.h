@@ -225,6 +225,35 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
 
+  // ---- rate difference (DIFAL) ----
+  TDBEdit* Edt_AliquotaEstadoOrigem{};       // ALIQUOTA_ESTADO_ORIGEM
+  TDBEdit* DBEdit37{};                       // ALIQUOTA_ICMS_INTERNO
+  TDBEdit* DBEdit45{};                       // DIFERENCIAL_ALIQUOTA, computed
+  TDBEdit* DBEditBASEDIFERENCIAL{};          // BASE_DIFERENCIAL_ALIQUOTA
+  TDBCheckBox* CKLIBERABASEDIF{};            // LIBERA_BASE_DIF_ALIQUOTA
+  TDBEdit* Edt_ValorDiferencialAliquota{};   // VALOR_DIFERENCIAL_ALIQUOTA
+  TDBEdit* edtDifaBaseCalcUFTermino{};       // DIFAL_BASE_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaUFDestino{};       // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifaPercentualPartilha{};      // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifaAliquotaReducaoDestino{};  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TDBEdit* edtDifaAliquotaInterestadual{};   // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifaValorIcmsInicio{};         // DIFAL_VALOR_ICMS_INICIO
+  TDBEdit* edtDifaValorIcmsDestino{};        // DIFAL_VALOR_ICMS_DESTINO
+  TDBEdit* edtDifaPercentualPobreza{};       // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaValorCombatePobreza{};     // DIFAL_VALOR_COMBATE_POBREZA
+  TSpeedButton* btnCalculoDifal{};           // "Calcular"
+  void HabilitaAbaDifal();
+  void AtualizaDiferencialAliquota();
+  void MarcaCreditoDifal();
+  void RecalculaDifal();
+  void CalculaDiferencialAliquotaItem();
+  // Splits the destination's ICMS into its share, the origin's and the
+  // poverty fund's.
+  void CalculaPartilhaDifal();
+  virtual void btnCalculoDifalClick(TObject* Sender);
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+
   // ---- ICMS relief ----
   virtual void Edt_AliquotaDesoneracaoExit(TObject* Sender);
   // The relieved value, its motive and EFD adjustment code from the relief
@@ -284,6 +313,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
  private:
   void CriaLotes();
   void CriaImpostos();
+  void CriaDifal();
+  // A note whose DIFAL is not recomputed: cancelled, closed, in analysis, denied.
+  bool NotaCongelada() const;
   void TiraFotoValores();
   // Whether a guarded value exit may run: its edit is enabled and writable.
   static bool PodeSair(TDBEdit* edit);

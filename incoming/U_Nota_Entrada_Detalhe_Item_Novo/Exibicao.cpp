@@ -151,6 +151,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Novo1->Enabled = !fechada;
   Grava1->Enabled = !fechada;
 
+  HabilitaAbaDifal();
   AjustaForm();
   TF_DetailGrid2::FormShow(Sender);
   if (!fechada)

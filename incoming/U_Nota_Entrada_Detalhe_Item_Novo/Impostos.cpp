@@ -285,6 +285,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     Define(item, "CODIGO_TIPO_TRIBUTACAO", Variant(icms.tipo));
     despesas = Numero(item, "DESPESAS_ACESSORIAS");
     desconto = Numero(item, "DESCONTO_NOTA");
+    RecalculaDifal();
   }
 
   const bool semDesconto = cbNaoConsideraDesconto->Checked();

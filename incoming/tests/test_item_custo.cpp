@@ -237,3 +237,56 @@ TEST_F(ItemDesoneracaoTest, AReliefOfAHundredPercentIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// An item bought in São Paulo by the Minas Gerais plant (CFOP 2102).
+class ItemDifalTest : public ItemCustoTest {
+ protected:
+  ItemDifalTest() {
+    db.exec("UPDATE VORTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D'");
+    db.exec(
+        "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+        "MARCAR_AUTO_NOTA_ENTRADA_DIFAL) VALUES (1, 1)");
+    Nota(1, 101, 1000);
+    ItemDe(500, 1, 1, 1000,
+           "CODIGO_NATUREZA_OPERACAO = 2102, CODIGO_SITUACAO_TRIBUTARIA = '000', "
+           "BASE_CALCULO_ICMS = 1000, DIFAL_ALIQUOTA_INTERESTADUAL = 12, "
+           "DIFAL_PERCENTUAL_POBREZA = 2");
+  }
+  static double Coluna(Item& i, const char* c) { return i.MainTable->FieldByName(c)->AsFloat(); }
+};
+
+TEST_F(ItemDifalTest, TheDestinationsIcmsIsSplitWithThePovertyFund) {
+  NoItem(101, [&](Item& i) {
+    ASSERT_TRUE(i.tsDIFAL->TabVisible);
+    i.PageControl4->userSelect(i.tsDIFAL);
+    i.edtDifaAliquotaUFDestino->typeAndLeave("18");
+    i.btnCalculoDifal->userClick();
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_BASE_ICMS_DESTINO"), 1100);  // (1000 - 120) / 0.8
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_VALOR_COMBATE_POBREZA"), 20);
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_VALOR_ICMS_DESTINO"), 80);
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_VALOR_ICMS_INICIO"), 0);
+    EXPECT_EQ(i.MainTable->FieldByName("FORMA_CALCULO_DIFAL")->AsString(), "D");
+    // a destination that takes it all leaves no base to gross up
+    i.edtDifaAliquotaUFDestino->typeAndLeave("100");
+    ui.expectDlg(
+        mtError,
+        "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! Por "
+        "favor verifique!");
+    i.btnCalculoDifal->userClick();
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_BASE_ICMS_DESTINO"), 1100);
+  });
+}
+
+TEST_F(ItemDifalTest, TheRateDifferenceTicksTheDifalCreditWhenTheCompanyAsks) {
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    i.Edt_AliquotaEstadoOrigem->typeAndLeave("12");
+    i.DBEdit37->typeAndLeave("18");
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFERENCIAL_ALIQUOTA"), 6);
+    EXPECT_EQ(Coluna(i, "CREDITA_DIFERENCIAL_ALIQUOTA"), 1);
+  });
+}
+
+}  // namespace

@@ -225,6 +225,21 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
   double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
 
+  // "IVA": the tax inside the price, on the ICMS fields
+  TDBEdit* DBEditRubro{};  // CODIGO_SITUACAO_TRIBUTARIA
+  TSpeedButton* B_Rubro{};
+  TDBEdit* DBText20{};           // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA{};  // ICMS
+  TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  virtual void DBEditRubroExit(TObject* Sender);
+  virtual void B_RubroClick(TObject* Sender);
+  virtual void DBEditAliquotaIVAExit(TObject* Sender);
+  virtual void DBEditBaseIVAExit(TObject* Sender);
+  virtual void DBEditImpostoIVAExit(TObject* Sender);
+  double base_Old = 0, base_New = 0;
+  double valor_icms_old = 0, valor_icms_new = 0;
+
   // ---- rate difference (DIFAL) ----
   TDBEdit* Edt_AliquotaEstadoOrigem{};       // ALIQUOTA_ESTADO_ORIGEM
   TDBEdit* DBEdit37{};                       // ALIQUOTA_ICMS_INTERNO
@@ -314,6 +329,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaLotes();
   void CriaImpostos();
   void CriaDifal();
+  void CriaIva();
+  // verifica_situacao on the item's situations with only the ICMS base and
+  // value flags given.
+  void RecalculaIva(bool base, bool valor);
   // A note whose DIFAL is not recomputed: cancelled, closed, in analysis, denied.
   bool NotaCongelada() const;
   void TiraFotoValores();

@@ -290,3 +290,26 @@ TEST_F(ItemDifalTest, TheRateDifferenceTicksTheDifalCreditWhenTheCompanyAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+class ItemIvaTest : public ItemCustoTest {};
+
+TEST_F(ItemIvaTest, TheTaxInsideThePriceLeavesAStableBase) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_NACIONAL = 2");
+  Nota(1, 101, 1100);
+  ItemDe(500, 1, 1, 1100, "CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(101, [&](Item& i) {
+    ASSERT_EQ(i.PageControl4->ActivePage(), i.tsIVA);
+    EXPECT_FALSE(i.tsICMS->TabVisible);
+    i.DBEditAliquotaIVA->typeAndLeave("10");
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 1000);
+    // leaving the rubro and the rate unchanged recomputes nothing away
+    i.DBEditRubro->typeAndLeave("000");
+    i.DBEditAliquotaIVA->typeAndLeave("10");
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 1000);
+  });
+}
+
+}  // namespace

@@ -191,6 +191,17 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // otherwise an empty text after the reason is shown.
   std::string ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
 
+  // ---- CFOP and tax-situation codes ----
+  virtual void DBEditCFOPExit(TObject* Sender);
+  virtual void DBEditSituacaoICMSExit(TObject* Sender);
+  virtual void DBEditSituacaoIPIExit(TObject* Sender);
+  virtual void DBEditSituacaoPISExit(TObject* Sender);
+  virtual void DBEdit46Exit(TObject* Sender);
+  // A credit box writes its CREDITA_ flag and re-costs the item.
+  virtual void cbCreditoClick(TObject* Sender);
+  double Cfop_Old = 0, CFOP_new = 0;
+  double valor_frete_Old = 0, valor_frete_New = 0;
+
   // ---- taxes ----
   // Turns the item's three tax situations into its taxes; the flags say
   // which bases and values may be rewritten.
@@ -330,6 +341,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaImpostos();
   void CriaDifal();
   void CriaIva();
+  void LigaCodigos();
   // verifica_situacao on the item's situations with only the ICMS base and
   // value flags given.
   void RecalculaIva(bool base, bool valor);

@@ -216,6 +216,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   CriaImpostos();
   CriaDifal();
   CriaIva();
+  LigaCodigos();
 
   // The value exits; entering an edit remembers the value it held.
   auto saida = [this](TDBEdit* e, void (Tela::*acao)(TObject*), double* antes, const char* f) {

@@ -313,3 +313,71 @@ TEST_F(ItemIvaTest, TheTaxInsideThePriceLeavesAStableBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plant in MG buys from a supplier in SP.
+class ItemCodigosTest : public ItemCustoTest {
+ protected:
+  ItemCodigosTest() {
+    for (const char* sql : {
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, "
+             "OPERACAO, TIPO_NATUREZA) VALUES ('1102', 'COMPRA NO ESTADO', 'E', 'DE'), "
+             "('2102', 'COMPRA FORA DO ESTADO', 'E', 'FE'), ('2101', 'COMPRA INDUSTRIA', 'E', "
+             "'FE'), ('5102', 'VENDA', 'S', 'DE')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_CFOP (CODIGO_BASE_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (1, '2102'), (1, '1102')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_CFOP (CODIGO_TIPO_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (101, '2102'), (101, '1102')",
+             "UPDATE VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_NAO_CUMULATIVO = 1.65, "
+             "ALIQ_COFINS_NAO_CUMULATIVO = 7.6 WHERE CODIGO_SITUACAO_PIS_COFINS = '50'",
+         })
+      db.exec(sql);
+    Nota(1, 101, 100);
+    ItemDe(500, 1, 1, 100, "SITUACAO_TRIBUTARIA_PIS = '70'");
+  }
+};
+
+TEST_F(ItemCodigosTest, TheCfopMustBeAnEntryOfTheRightKindWithItsCredits) {
+  struct Caso {
+    const char* cfop;
+    const char* mensagem;
+  };
+  const Caso recusados[] = {
+      {"5102", "O CFOP informado não é de Entrada! Por favor, verifique! "},
+      {"1102", "Não pode utilizar este CFOP, pois não é Fora do Estado!"},
+      {"2101",
+       "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de "
+       "Operação, para o CFOP 2101! Por favor, verifique!"},
+  };
+  NoItem(101, [&](Item& i) {
+    for (const Caso& c : recusados) {
+      SCOPED_TRACE(c.cfop);
+      ui.expectDlg(mtError, c.mensagem);
+      i.DBEditCFOP->typeAndLeave(c.cfop);
+      EXPECT_EQ(i.ActiveControl(), i.DBEditCFOP);
+    }
+    i.DBEditCFOP->typeAndLeave("2102");
+    EXPECT_NE(i.ActiveControl(), i.DBEditCFOP);
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 1);
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_TIPO_CREDITO")->AsInteger(), 101);
+    EXPECT_TRUE(i.tsDIFAL->TabVisible);
+  });
+}
+
+TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsPISCOFINS);
+    i.DBEditSituacaoPIS->typeAndLeave("50");
+    TQuery& q = *i.MainTable;
+    EXPECT_EQ(q.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "50");
+    EXPECT_DOUBLE_EQ(q.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_COFINS_NFE")->AsFloat(), 7.6);
+    EXPECT_EQ(q.FieldByName("CREDITA_PIS")->AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CREDITA_COFINS")->AsInteger(), 1);
+    // the credits leave the stock cost
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_UNITARIO")->AsFloat(), 100 - 1.65 - 7.6);
+  });
+}
+
+}  // namespace

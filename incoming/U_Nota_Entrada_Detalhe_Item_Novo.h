@@ -151,6 +151,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TQuery* Q_TotalLote{};
   TDataSource* DS_TotalLote{};
   TQuery* Q_Objeto_Custo_Empenho{};
+  TUpdateSQL* Upd_Objeto_Custo_Empenho{};
+  TDataSource* DS_Objeto_Custo_Empenho{};
 
   // ---- state other screens read or set ----
   bool executaVerificaSituacao = false;
@@ -319,6 +321,23 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double quantidade_Old = 0, quantidade_new = 0;
   double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
 
+  // ---- cost distribution ----
+  TcxGrid* cxGridDistribuicao{};
+  TcxGridDBTableView* view_Distribuicao{};
+  TSpeedButton* b_add_obj_custo_empenho{};     // "Adiciona"
+  TSpeedButton* b_modify_obj_custo_empenho{};  // "Modifica"
+  TSpeedButton* b_exc_obj_custo_empenho{};     // "Exclui"
+  TEdit* Edit2{};                              // the rate table
+  TSpeedButton* SpeedButton2{};                // applies the rate table
+  TLabel* lbTabelaRateio{};
+  virtual void b_add_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  virtual void SpeedButton2Click(TObject* Sender);
+  // What the item's rows hold and what is left to distribute.
+  void AtualizaTotaisCusto();
+  double valor_distribuido = 0, a_distribuir = 0;
+
   // ---- lots ----
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
@@ -327,9 +346,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The item's lots, own and transferred in, in the material's stock unit.
   double TotalLotes();
 
- protected:
+ public:
   // The transaction the item's writes share until it is saved or dropped.
   void AbreTransacaoItem();
+
+ protected:
   void DesfazTransacaoItem();
   // Stores the item inside that transaction and puts it back in edit.
   void GravaItemParcial();
@@ -338,6 +359,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
 
  private:
   void CriaLotes();
+  void CriaDistribuicao();
+  void ReabreDistribuicao();
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& ds);
   void CriaImpostos();
   void CriaDifal();
   void CriaIva();

@@ -1,5 +1,7 @@
 #include "database/packages/IncomingItemPackages.h"
 
+#include <cctype>
+#include <cmath>
 #include <string>
 
 #include "database/packages/PackageHelpers.h"
@@ -264,6 +266,74 @@ Variant UnidadeCompra(Connection& c, Args& args) {
   return One(c, kSqlUnidadeCompra, {{"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
 }
 
+// ---- cost distribution of an item ---------------------------------------------------
+
+// The item's value to spread: its total of the note, material and warehouse.
+constexpr const char* kSqlValorItemRateio = R"sql(
+SELECT NVL(SUM(NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0)), 0)
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.CODIGO_MATERIAL = :MATERIAL
+   AND I.CODIGO_ALMOXARIFADO = :ALMOXARIFADO
+)sql";
+
+constexpr const char* kSqlLinhasTabela = R"sql(
+SELECT T.CODIGO_EMPENHO, T.CODIGO_OBJETO_CUSTO, NVL(T.PERCENTUAL, 0) PERCENTUAL
+  FROM VORTA_GER.TABELA_RATEIO_ITEM T WHERE T.ID_TABELA_RATEIO = :TABELA
+ ORDER BY T.ID_TABELA_RATEIO_ITEM
+)sql";
+
+constexpr const char* kSqlApagaDistribuicaoItem = R"sql(
+DELETE FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL
+   AND CODIGO_ALMOXARIFADO = :ALMOXARIFADO
+)sql";
+
+constexpr const char* kSqlInsereDistribuicaoTabela = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,
+  SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,
+  CODIGO_OBJETO_CUSTO, VALOR)
+VALUES (:ID, :NOTA, :MATERIAL, :ALMOXARIFADO, :EMPENHO, :OBJETO, :VALOR)
+)sql";
+
+// The item's rows become the table's: each line its percentage of the
+// item's value in cents, the last line what the others leave.
+// An argument by its name in named notation, else by its position.
+const Variant& Argumento(const Args& args, const char* nome, size_t posicao) {
+  for (const PackageArg& a : args) {
+    std::string nomeArg = a.Name;
+    for (char& ch : nomeArg) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (nomeArg == nome) return a.Value;
+  }
+  return args[posicao].Value;
+}
+
+void IncluirDistribuicaoEntrada(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "INCLUIR_DISTRIBUICAO_ENTRADA");
+  const BindValues item = {{"NOTA", Argumento(args, "P_SEQUENCIAL_NOTA_ENTRADA", 3)},
+                           {"MATERIAL", Argumento(args, "P_CODIGO_MATERIAL", 2)},
+                           {"ALMOXARIFADO", Argumento(args, "P_CODIGO_ALMOXARIFADO", 1)}};
+  const long long total = std::llround(One(c, kSqlValorItemRateio, item).AsFloat() * 100);
+  const Records linhas =
+      Rows(c, kSqlLinhasTabela, {{"TABELA", Argumento(args, "P_ID_TABELA_RATEIO", 0)}});
+  if (linhas.size() == 0) return;
+  Exec(c, kSqlApagaDistribuicaoItem, item);
+  long long distribuido = 0;
+  size_t n = 0;
+  for (const Record r : linhas) {
+    ++n;
+    const long long centavos = n == linhas.size()
+                                   ? total - distribuido
+                                   : std::llround(total * r["PERCENTUAL"].AsFloat() / 100);
+    distribuido += centavos;
+    BindValues valores = item;
+    valores["ID"] = Variant(Sequence(c, "VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
+    valores["EMPENHO"] = r["CODIGO_EMPENHO"];
+    valores["OBJETO"] = r["CODIGO_OBJETO_CUSTO"];
+    valores["VALOR"] = Variant(static_cast<double>(centavos) / 100);
+    Exec(c, kSqlInsereDistribuicaoTabela, valores);
+  }
+}
+
 // ---- payables -----------------------------------------------------------------------
 
 // The note's titles are numbered after the note: its number, then "/" and
@@ -471,6 +541,8 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE", GeraLoteValidade),
           Function("VORTA_MAT.F_UNIDADE_COMPRA", ftString, UnidadeCompra),
           Function("VORTA_MAT.F_FATOR_CONVERSAO_COMPRA", ftFloat, FatorConversaoCompra),
+          Procedure("VORTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA",
+                    IncluirDistribuicaoEntrada),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
                     ConcatenaItensObsTitulo),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),

@@ -37,6 +37,10 @@
 //       last bought in from the note's supplier, else the material's unit
 //   VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(material, unidade) -> the stock units
 //       in one purchase unit: the conversion's factor, else 1
+//   VORTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(p_id_tabela_rateio,
+//       p_codigo_almoxarifado, p_codigo_material, p_sequencial_nota_entrada)
+//       the item's distribution rows become the rate table's lines, each its
+//       percentage of the item's value in cents, the last the remainder
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)

@@ -30,3 +30,18 @@ CREATE TABLE VORTA_GER.GRUPO_WORKFLOW (
   ATIVO                          NUMBER
 );
 CREATE INDEX VORTA_GER.IX_EMPENHO_CODIGO_GRUPO_EMPENHO ON VORTA_GER.EMPENHO (CODIGO_GRUPO_EMPENHO);
+
+-- ---- Incoming-note item form ----------------------------------------------------------
+-- Rate tables: an item's value spread over accounts and cost objects by percentage.
+CREATE TABLE VORTA_GER.TABELA_RATEIO (
+  ID_TABELA_RATEIO               NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+CREATE TABLE VORTA_GER.TABELA_RATEIO_ITEM (
+  ID_TABELA_RATEIO_ITEM          NUMBER NOT NULL PRIMARY KEY,
+  ID_TABELA_RATEIO               NUMBER NOT NULL,
+  CODIGO_EMPENHO                 NUMBER,
+  CODIGO_OBJETO_CUSTO            NUMBER,
+  PERCENTUAL                     NUMBER
+);
+CREATE INDEX VORTA_GER.IX_TABELA_RATEIO_ITEM_TABELA ON VORTA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO);

@@ -82,15 +82,6 @@ SELECT NVL(C.CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, C.OPERACAO_CONTROLE_
  WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
-// The item's cost rows: by note, material and warehouse.
-constexpr const char* kSqlObjetoCusto = R"sql(
-SELECT O.*
-  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
-)sql";
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
@@ -213,6 +204,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   TabSheet1->TabVisible = false;
   TS_Importacao->TabVisible = false;
   CriaLotes();
+  Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho");
+  CriaDistribuicao();
   CriaImpostos();
   CriaDifal();
   CriaIva();
@@ -232,7 +225,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   DBLookupComboBox1->OnCloseUp = [this](TObject* s) { DBEdit13Exit(s); };
 
   Q_Categoria = QueryDaTela(this, "Q_Categoria", kSqlCategoria);
-  Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho", kSqlObjetoCusto);
   FirstTabField = DBEdit1;
 }
 

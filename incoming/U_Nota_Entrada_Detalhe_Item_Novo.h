@@ -334,6 +334,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void b_modify_obj_custo_empenhoClick(TObject* Sender);
   virtual void b_exc_obj_custo_empenhoClick(TObject* Sender);
   virtual void SpeedButton2Click(TObject* Sender);
+  TSpeedButton* btnDespesa{};  // the trip expenses of the note's supplier
+  virtual void btnDespesaClick(TObject* Sender);
   // What the item's rows hold and what is left to distribute.
   void AtualizaTotaisCusto();
   double valor_distribuido = 0, a_distribuir = 0;

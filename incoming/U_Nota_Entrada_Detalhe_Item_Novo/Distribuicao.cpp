@@ -8,10 +8,12 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -129,6 +131,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   };
   lbTabelaRateio = Rotulo(this, "lbTabelaRateio", TabSheet2, "");
   SpeedButton2 = botao("SpeedButton2", "Aplicar", &Tela::SpeedButton2Click);
+  btnDespesa = botao("btnDespesa", "Despesa", &Tela::btnDespesaClick);
+  btnDespesa->Hint = "Incluir despesas de viagem";
 
   view_Distribuicao = Grade(this, "cxGridDistribuicao", TabSheet2, DS_Objeto_Custo_Empenho,
                             &cxGridDistribuicao, "view_Distribuicao");
@@ -264,6 +268,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
        {"P_CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
        {"P_SEQUENCIAL_NOTA_ENTRADA", MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   ReabreDistribuicao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {
+  // The expenses are written on a stored item, in a save of their own.
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  TF_DetailGrid2::Grava();
+  gravadoParcial_ = false;
+  MainTable->Edit();
+  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
+      this, "F_Nota_Entrada_Detalhe_Item_Despesa_Novo", nullptr, this);
+  F_Nota_Entrada_Detalhe_Item_Despesa_Novo = despesas;
+  ScopeExit libera([&] {
+    despesas->Free();
+    ReabreDistribuicao();
+  });
+  Reabre(despesas->Q_ViagemDespesa,
+         {{"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()},
+          {"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+  despesas->ShowModal();
 }
 
 }  // namespace vorta

@@ -340,6 +340,21 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void AtualizaTotaisCusto();
   double valor_distribuido = 0, a_distribuir = 0;
 
+  // ---- fixed assets ----
+  TDBEdit* DBEditCodigoBemInicial{};  // CODIGO_BEM_INICIAL
+  TDBEdit* DBEditDescricaoBem{};      // DESCRICAO_BEM
+  std::string vOperacaoControlePatrimonial;
+  std::string codBemOld, codBemNew;
+  // Creates the assets of a new item; a code another item took meanwhile
+  // moves them to the next free code.
+  bool GerarBem();
+  bool ItemSemBens();
+  void atualizaDadosBemPatrimonio();
+  // The next asset code: 1, or one above the greatest of every company.
+  double ProximoCodigoBem();
+  virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
+  virtual void DBEditCodigoBemInicialExit(TObject* Sender);
+
   // ---- lots ----
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
@@ -362,6 +377,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
  private:
   void CriaLotes();
   void CriaDistribuicao();
+  void CriaPatrimonio();
+  void PreparaPatrimonio();
   void ReabreDistribuicao();
   void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds);
   void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& ds);

@@ -334,6 +334,114 @@ void IncluirDistribuicaoEntrada(Connection& c, Args& args) {
   }
 }
 
+// ---- assets of an item ---------------------------------------------------------------
+
+constexpr const char* kSqlItemBem = R"sql(
+SELECT I.CODIGO_BEM_INICIAL, I.DESCRICAO_BEM, I.VALOR_UNITARIO_ITEM, N.CODIGO_EMPRESA
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlSeriesItem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlInsereSerie = R"sql(
+INSERT INTO VORTA_MAT.ITEM_ENTRADA_BEM (ID_ITEM_ENTRADA_BEM, SEQUENCIAL_ITEM_ENTRADA)
+VALUES (:ID, :ITEM)
+)sql";
+
+// Assets of other items holding codes of the range.
+constexpr const char* kSqlCodigosOcupados = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_EMPRESA = :EMPRESA AND B.CODIGO_BEM >= :DE AND B.CODIGO_BEM < :ATE
+   AND NVL(B.SEQUENCIAL_ITEM_ENTRADA, -1) <> :ITEM
+)sql";
+
+constexpr const char* kSqlBemDoItem = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_EMPRESA = :EMPRESA AND B.CODIGO_BEM = :CODIGO AND B.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlInsereBem = R"sql(
+INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, SEQUENCIAL_ITEM_ENTRADA,
+  VALOR_AQUISICAO)
+VALUES (:ID, :CODIGO, :EMPRESA, :DESCRICAO, :ITEM, :VALOR)
+)sql";
+
+constexpr const char* kSqlApagaBensForaDaFaixa = R"sql(
+DELETE FROM VORTA_FIS.BEM
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM AND (CODIGO_BEM < :DE OR CODIGO_BEM >= :ATE)
+)sql";
+
+void InsereBens(Connection& c, const Variant& item, const Variant& empresa, double de, long long n,
+                const Variant& descricao, const Variant& valor) {
+  for (long long k = 0; k < n; ++k) {
+    const Variant codigo(de + static_cast<double>(k));
+    if (One(c, kSqlBemDoItem, {{"EMPRESA", empresa}, {"CODIGO", codigo}, {"ITEM", item}})
+            .AsFloat() > 0)
+      continue;
+    Exec(c, kSqlInsereBem,
+         {{"ID", Variant(Sequence(c, "VORTA_FIS.SQ_BEM"))},
+          {"CODIGO", codigo},
+          {"EMPRESA", empresa},
+          {"DESCRICAO", descricao},
+          {"ITEM", item},
+          {"VALOR", valor}});
+  }
+}
+
+// The item's serial rows, one per unit; its assets from its initial code on
+// when every code of the range is free in the company.
+void GeraItemEntradaBem(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERA_ITEM_ENTRADA_BEM");
+  const Variant item = args[0].Value;
+  const long long n = static_cast<long long>(Numero(args, 1));
+  const long long series =
+      static_cast<long long>(One(c, kSqlSeriesItem, {{"ITEM", item}}).AsFloat());
+  for (long long k = series; k < n; ++k)
+    Exec(c, kSqlInsereSerie,
+         {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_ITEM_ENTRADA_BEM"))}, {"ITEM", item}});
+  for (const Record r : Rows(c, kSqlItemBem, {{"ITEM", item}})) {
+    if (r["CODIGO_BEM_INICIAL"].IsNull()) return;
+    const double de = r["CODIGO_BEM_INICIAL"].AsFloat();
+    const BindValues faixa = {{"EMPRESA", r["CODIGO_EMPRESA"]},
+                              {"DE", Variant(de)},
+                              {"ATE", Variant(de + static_cast<double>(n))},
+                              {"ITEM", item}};
+    if (One(c, kSqlCodigosOcupados, faixa).AsFloat() > 0) return;
+    InsereBens(c, item, r["CODIGO_EMPRESA"], de, n, r["DESCRICAO_BEM"], r["VALOR_UNITARIO_ITEM"]);
+  }
+}
+
+// The item's assets outside the range of its quantity from its initial code.
+void ExcluirBem(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "EXCLUIR_BEM");
+  const Variant item = args[0].Value;
+  const double n = One(c, kSqlSeriesItem, {{"ITEM", item}}).AsFloat();
+  for (const Record r : Rows(c, kSqlItemBem, {{"ITEM", item}})) {
+    if (r["CODIGO_BEM_INICIAL"].IsNull()) return;
+    const double de = r["CODIGO_BEM_INICIAL"].AsFloat();
+    Exec(c, kSqlApagaBensForaDaFaixa,
+         {{"ITEM", item}, {"DE", Variant(de)}, {"ATE", Variant(de + n)}});
+  }
+}
+
+// The item's assets from the given code on: (note, quantity, item,
+// description, ..., value at 9, ..., initial code at 19, ...).
+void IncluirBem(Connection& c, Args& args) {
+  CheckArity(args, 27, 27, "INCLUIR_BEM");
+  const Variant item = args[2].Value;
+  for (const Record r : Rows(c, kSqlItemBem, {{"ITEM", item}})) {
+    const double de = Numero(args, 18);
+    Exec(c, kSqlApagaBensForaDaFaixa,
+         {{"ITEM", item}, {"DE", Variant(de)}, {"ATE", Variant(de + Numero(args, 1))}});
+    InsereBens(c, item, r["CODIGO_EMPRESA"], de, static_cast<long long>(Numero(args, 1)),
+               args[3].Value, args[8].Value);
+  }
+}
+
 // ---- payables -----------------------------------------------------------------------
 
 // The note's titles are numbered after the note: its number, then "/" and
@@ -541,6 +649,9 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE", GeraLoteValidade),
           Function("VORTA_MAT.F_UNIDADE_COMPRA", ftString, UnidadeCompra),
           Function("VORTA_MAT.F_FATOR_CONVERSAO_COMPRA", ftFloat, FatorConversaoCompra),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM", GeraItemEntradaBem),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM", ExcluirBem),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM", IncluirBem),
           Procedure("VORTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA",
                     IncluirDistribuicaoEntrada),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",

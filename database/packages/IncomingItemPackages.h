@@ -41,6 +41,14 @@
 //       p_codigo_almoxarifado, p_codigo_material, p_sequencial_nota_entrada)
 //       the item's distribution rows become the rate table's lines, each its
 //       percentage of the item's value in cents, the last the remainder
+//   VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(item, quantidade)
+//       the item's serial rows, one per unit, and its assets from its
+//       CODIGO_BEM_INICIAL on when every code of the range is free in the
+//       note's company
+//   VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(item) the item's assets outside
+//       the range of its quantity from its initial code
+//   VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(27 arguments) the item's assets
+//       from the given initial code (argument 19) on
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)

@@ -138,6 +138,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   GroupBox1->SetVisible(!(Numero(nota, "CODIGO_PAIS") != 55 && paisEmpresa != 5860));
 
   controle_patrimonial = static_cast<int>(Numero(Q_Categoria, "CONTROLE_PATRIMONIAL"));
+  PreparaPatrimonio();
   TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 

@@ -26,6 +26,19 @@ void FicaAberta(TForm& form, TCloseAction& Action) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
   try {
+    if (controle_patrimonial == 1 && EmEdicao(MainTable)) {
+      // The assets are written on the stored item, in the item's save: made
+      // by the first save that finds none, brought up to date by the others.
+      if (MainTable->State() == dsInsert) {
+        GravaItemParcial();
+        gravadoParcial_ = true;
+      }
+      AbreTransacaoItem();
+      if (ItemSemBens())
+        GerarBem();
+      else
+        atualizaDadosBemPatrimonio();
+    }
     TF_DetailGrid2::Grava();
   } catch (...) {
     // The rollback took the item's earlier writes with it: what the cache

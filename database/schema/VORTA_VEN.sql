@@ -2031,3 +2031,7 @@ CREATE TABLE VORTA_VEN.INVOICE (
   ID_ORDEM_VENDA                 NUMBER
 );
 CREATE INDEX VORTA_VEN.IX_INVOICE_ORDEM_VENDA ON VORTA_VEN.INVOICE (ID_ORDEM_VENDA);
+
+-- ---- Incoming-note item form ----------------------------------------------------------
+-- 1: the product's PIS/COFINS is substituted, so it takes no automatic cost discount.
+ALTER TABLE VORTA_VEN.PRODUTO ADD SUBSTITUICAO_PIS_COFINS NUMBER;

@@ -39,12 +39,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
   Indisponivel("TF_Consulta_Divergencia_Detalhe_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
 }

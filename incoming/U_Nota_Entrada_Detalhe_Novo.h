@@ -683,6 +683,35 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void b_empenhoClick(TObject* Sender);
   virtual void b_objeto_custoClick(TObject* Sender);
 
+  // ---- payables, closing, divergences and the workflow ----
+  // The retained taxes whose payable the company has configured; false
+  // after the warning that lists the others.
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(const Variant& Sequencial_Nota_Entrada);
+  // Refuses closing a return note whose financial rule is not chosen.
+  void VerificaRegraFinanceira();
+  // Refuses adding titles while an item's cost is not fully apportioned.
+  void verificaDivergenciaRateioItem();
+  bool ItemComDivergenciaRateio();
+  virtual void Q_Titulo_PagarAfterScroll(TDataSet& DataSet);
+  // True, after the message, when a finished inventory (or a closed tax
+  // period) forbids the action on the note.
+  bool VerificaInventarioFinalizado(const std::string& acao);
+  bool VerificaApuracaoFechada(const Variant& sequencial_nota_entrada);
+  // What follows the last "|" of the tax authority's answer.
+  static std::string ExtraiSituacaoSefaz(const std::string& texto);
+  void verificaAdvertencia();
+  void verificaAdvertenciaObrigatoria();
+  // Reopens the title list and gives its buttons the current row's state.
+  void ReabreTitulos();
+  // The purchase orders: the supplier family's reference CNPJ (the note's
+  // head office, else its supplier) and the checks before a link is stored.
+  std::string CnpjReferencia();
+  bool PermiteVariasOrdens();
+  virtual void Q_Ordem_Compra_EntregueBeforePost(TDataSet& DataSet);
+  // The expense contract's and its instalment due date's exit checks.
+  virtual void edtContratoExit(TObject* Sender);
+  virtual void edtDataVencimentoExit(TObject* Sender);
+
   // ---- item checks, costs, freight, invoices, related documents ----
   virtual void Q_Item_EntradaBeforePost(TDataSet& DataSet);
   // Completes and checks the current item row; aborts on the first gap.
@@ -828,6 +857,23 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The next own number of the note's species and series in its company
   // (a proposal the save replaces).
   Variant ProximoNumeroNota(const Variant& empresa, const Variant& especie, const Variant& serie);
+
+  // Payables, closing and divergences (Titulos, Fechamento, Divergencias).
+  void CriaAbaTitulos();
+  void CriaAbaConferencia();
+  void CriaContratoDespesas();
+  void CriaOrdensCompra();
+  void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
+                        const Variant& favorecido);
+  void PropoeTitulo();
+  void VerificaAprovacaoFinanceira(const Variant& sequencial_nota_entrada);
+  // The validation's writes and the note's closing situation; true when
+  // divergences or warnings were found.
+  bool ApuraSituacaoDeFechamento();
+  void AplicaSituacaoDeFechamento();
+  double obrigatorias_ = 0, advertencias_ = 0;
+  void MostraDivergencias(bool encontrou);
+  void TravaParaWorkflow(bool trava);
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;

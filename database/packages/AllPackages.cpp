@@ -7,8 +7,11 @@
 #include "database/packages/IncomingItemPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/NFeTextoPackages.h"
+#include "database/packages/NFSePackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
+#include "database/packages/PdvPackages.h"
 
 namespace vorta {
 
@@ -22,6 +25,9 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterOrderDetailPackages(registry);
   RegisterCTePackages(registry);
   RegisterIncomingItemPackages(registry);
+  RegisterNFeTextoPackages(registry);
+  RegisterPdvPackages(registry);
+  RegisterNFSePackages(registry);
   RegisterIncomingCostPackages(registry);
 }
 

@@ -17,6 +17,10 @@ void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
 // ---- built by the tabs' files ----
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaItens();
+  CriaAbaTitulos();
+  CriaAbaConferencia();
+  CriaContratoDespesas();
+  CriaOrdensCompra();
   CriaChecagensItens();
   CriaAbaCustos();
   CriaAbaContabil();
@@ -29,47 +33,15 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
 // ---- called by the frame on show, tab change and save ----
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
-void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
-void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
 
 // ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
-  Indisponivel("TF_Consulta_Divergencia_Baixar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TObject*) {
-  Indisponivel("TF_Consulta_Divergencia_Baixar");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
   Indisponivel("TF_Consulta_Divergencia_Detalhe_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
-  Indisponivel("TF_Titulo_Pagar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
-  Indisponivel("TF_Titulo_Pagar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
-  Indisponivel("TF_Titulo_Pagar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Ordem_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Ordem_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
   Indisponivel("Ordem Compra Animais");
@@ -107,7 +79,5 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*) { Indisponivel("Contrato Despesas"); }
-void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Contrato Despesas"); }
 
 }  // namespace vorta

@@ -21,7 +21,7 @@ class HistoricoEquipamentoTest : public IncomingTest {
   HistoricoEquipamentoTest() {
     db.exec(
         "INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_EMPRESA, CODIGO_BEM, DESCRICAO) VALUES "
-        "(5, 1, 'EQ-5', 'SERRA DE CARCACA'), (6, 1, 'EQ-6', 'CAMARA FRIA')");
+        "(5, 1, 105, 'SERRA DE CARCACA'), (6, 1, 106, 'CAMARA FRIA')");
     db.exec(
         "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
         "SEQUENCIAL_NOTA_ENTRADA, VALOR, ID_BEM) VALUES (1, 1, 10, 5)");
@@ -36,9 +36,9 @@ TEST_F(HistoricoEquipamentoTest, OnlyAnAssetTheItemsChargeTakesAnEntry) {
       ui.expectDlg(mtInformation, "Bem Inválido! Não existe lançamento para o mesmo nesta nota !");
       EXPECT_THROW(h.DBEdit4Exit(nullptr), EAbort);
       ui.expectDlg(mtInformation, "Bem Inválido! Não existe lançamento para o mesmo nesta nota !");
-      d.Q_HistoricoEquip->FieldByName("CODIGO_BEM")->SetAsString("EQ-6");
+      d.Q_HistoricoEquip->FieldByName("CODIGO_BEM")->SetValue(Variant(106));
       EXPECT_THROW(h.DBEdit4Exit(nullptr), EAbort);
-      d.Q_HistoricoEquip->FieldByName("CODIGO_BEM")->SetAsString("EQ-5");
+      d.Q_HistoricoEquip->FieldByName("CODIGO_BEM")->SetValue(Variant(105));
       h.DBEdit4Exit(nullptr);
       EXPECT_EQ(d.Q_HistoricoEquip->FieldByName("DESCRICAO")->AsString(), "SERRA DE CARCACA");
       d.Q_HistoricoEquip->FieldByName("OBSERVACOES")->SetAsString(texto);

@@ -193,8 +193,6 @@ void TCTeTransmissao::Inutilizar() {
   dialogo->Emitente_CTe = c_.Emitente_CTe;
   dialogo->ShowModal();
 }
-void TCTeTransmissao::Imprimir() { TelaIndisponivel("TF_eDoc (DACTE)"); }
-void TCTeTransmissao::Preview() { TelaIndisponivel("TF_eDoc (DACTE Conferência)"); }
 
 void TCTeTransmissao::Enviar() {
   TQuery& selecao = *selecionarCTe();

@@ -643,6 +643,31 @@ VALUES (1, 1, 'José Carlos da Silva', '529.982.247-25');
 INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES (1, 1, 2);
 )sql";
 
+// The manifest of romaneio 6, whose notes are authorised: the plant's truck
+// carries them from Uberaba, the manifest closed on the invoicing screen and
+// waiting to be sent from the e-Doc console's MDF-e page.
+constexpr const char* kMDFeRows = R"sql(
+INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SERIE,
+       MODELO_CODIGO_DOCUMENTO, SITUACAO_MDFE, SITUACAO_FECHAMENTO, FORMA_EMISSAO, DATA_EMISSAO,
+       TIPO_TRANSPORTADOR, PLACA, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA,
+       CHAVE_ACESSO, CHAVE_ACESSO_DIGITO, TIPO_AMBIENTE, TIPO_EMITENTE, MODALIDADE_TRANSPORTE,
+       PROCESSO_EMISSAO, PROCESSO_EMISSAO_VERSAO, UF_CARREGAMENTO_INICIAL,
+       UF_DESCARREGAMENTO_FINAL, TOTAL_QUANTIDADE_NFE, TOTAL_UNIDADE_MEDIDA_CARGA, TIPO_CARGA,
+       PRODUTO_PREDOMINANTE, USUARIO_CRIACAO, RNTRC)
+SELECT 1, 1, 6, 1, '1', '58', 'D', 'F', 1, SYSDATE, 'ETC', 'RTY4U56', SUM(NS.VALOR_TOTAL),
+       SUM(NS.PESO_BRUTO), '31261211222333000181580010000000011000000010', 0, 2, 2, 1, 0, '3.00',
+       'MG', 'MG', COUNT(*), '01', 5, 'Carne bovina', 'DEMO', '12345678'
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = 6;
+INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_NOTA,
+       MUNICIPIO_DESCARREGAMENTO_ID)
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, 1, 3, NS.ID_NOTA_FISCAL, 3170107
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = 6;
+INSERT INTO VORTA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF)
+VALUES (1, 1, 'José Carlos da Silva', '52998224725');
+)sql";
+
 // Incoming notes: two suppliers, a purchase category on the NF-e model, a
 // warehouse with two materials, a purchase order of the first supplier and
 // two open notes of today - 501 typed by the clerk, 502 imported from the
@@ -690,6 +715,53 @@ INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORD
   ANO_ORDEM_COMPRA) VALUES (501, 1, 2026);
 )sql";
 
+// The commitment term the console prints for the selected shipments
+// ("Termo Compromisso"): a report model of the demo user's expedition
+// folder, over the shipments handed over as a list (key 31).
+constexpr const char* kDocumentModelRows = R"sql(
+INSERT INTO VORTA.GRUPO_DOCUMENTO (ID_GRUPO_DOCUMENTO, DESCRICAO) VALUES (1, 'EXPEDIÇÃO');
+INSERT INTO VORTA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO, DESCRICAO)
+  VALUES (1, 1, 'TERMOS');
+INSERT INTO VORTA.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (1, 'DEMO');
+INSERT INTO VORTA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, NOME_ARQUIVO, MODELO, TIPO,
+  ID_GRUPO_DOCUMENTO_PASTA) VALUES (1, 'TERMO DE COMPROMISSO', 'termo_compromisso', '{
+  "dados": "RBpp_ROMANEIOS",
+  "titulo": {"altura": 20, "itens": [
+    {"tipo": "rotulo", "texto": "TERMO DE COMPROMISSO", "x": 0, "y": 0, "largura": 120,
+     "altura": 8, "fonte": {"tamanho": 14, "negrito": true}},
+    {"tipo": "rotulo", "texto": "O transportador abaixo assume a guarda da carga dos romaneios listados até a entrega ao cliente.", "x": 0, "y": 10, "largura": 190}]},
+  "detalhe": {"altura": 6, "itens": [
+    {"tipo": "rotulo", "texto": "Romaneio", "x": 0, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "SEQUENCIAL_ROMANEIO", "x": 22, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "PLACA_VEICULO", "x": 45, "y": 0, "largura": 25},
+    {"tipo": "campo", "campo": "TRANSPORTADORA", "x": 72, "y": 0, "largura": 100}]},
+  "sumario": {"altura": 25, "itens": [
+    {"tipo": "linha", "x": 0, "y": 18, "largura": 80},
+    {"tipo": "rotulo", "texto": "Transportador", "x": 0, "y": 19, "largura": 80},
+    {"tipo": "variavel", "variavel": "data", "x": 120, "y": 19, "largura": 40}]}
+}', 'R', 1);
+INSERT INTO VORTA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, NOME,
+  COMANDO_SQL, PESQUISA) VALUES (1, 1, 'ROMANEIOS', 'SELECT R.SEQUENCIAL_ROMANEIO, R.PLACA_VEICULO,
+  T.RAZAO_SOCIAL TRANSPORTADORA FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.TRANSPORTADORA T
+  WHERE T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA
+  AND R.SEQUENCIAL_ROMANEIO IN (SELECT TO_NUMBER(C.CARACTER) FROM VORTA.CLAUSULA_IN C
+  WHERE C.CHAVE = 31) ORDER BY R.SEQUENCIAL_ROMANEIO', 0);
+INSERT INTO VORTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO_PARAMETRO, ID_MODELO_DOCUMENTO,
+  NOME, LABEL, TIPO, TAMANHO, ORDEM) VALUES (1, 1, 'SEQUENCIAL_ROMANEIO', 'Romaneios',
+  'LISTA DE VALORES', 120, 31);
+UPDATE VORTA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 1 WHERE CODIGO_EMPRESA = 1;
+)sql";
+
+// NFS-e: the document manager names the company's city "TarveloSP" (and
+// "Tarvelo" when discarding); a key applied by hand carries the city's
+// fixed protocol part. The demo clerk may cancel electronic documents.
+constexpr const char* kNFSeRows = R"sql(
+INSERT INTO VORTA_NFE.PARAMETROS_NFSE (CODIGO_EMPRESA, NOME_CIDADE_MANAGER, NOME_CIDADE_DESCARTE,
+       SUFIXO_PROTOCOLO)
+VALUES (1, 'TarveloSP', 'Tarvelo', '1_2705101');
+UPDATE VORTA_RH.FUNCIONARIO SET EDOC_PERMITIR_CANCELAR = 1 WHERE USERNAME IS NOT NULL;
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -715,7 +787,13 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPedidoFilialRows, "demo branch order rows");
     RunScript(connection, kEdocRows, "demo e-doc rows");
     RunScript(connection, kCTeRows, "demo CT-e rows");
+    RunScript(connection, kMDFeRows, "demo MDF-e rows");
+    // New manifests and drivers take numbers after the demo's own.
+    connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");
+    connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
+    RunScript(connection, kNFSeRows, "demo NFS-e rows");
+    RunScript(connection, kDocumentModelRows, "demo document model rows");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -35,8 +35,8 @@ std::vector<std::string> CreatedNames(const std::regex& pattern) {
 
 TEST(Schema, EveryTableAndSequenceExistsOnANewDatabase) {
   TestDatabase db;
-  auto tables = CreatedNames(std::regex(R"(CREATE (?:GLOBAL TEMPORARY )?TABLE ([A-Z_.]+))"));
-  auto sequences = CreatedNames(std::regex(R"(CREATE SEQUENCE ([A-Z_.]+))"));
+  auto tables = CreatedNames(std::regex(R"(CREATE (?:GLOBAL TEMPORARY )?TABLE ([A-Z0-9_.]+))"));
+  auto sequences = CreatedNames(std::regex(R"(CREATE SEQUENCE ([A-Z0-9_.]+))"));
   ASSERT_FALSE(tables.empty());
   ASSERT_FALSE(sequences.empty());
   for (const auto& table : tables) EXPECT_NO_THROW(db.count(table)) << table;

@@ -245,6 +245,9 @@ CREATE TABLE VORTA.EMPRESAS_PERMITIDAS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY
 );
 
+-- The employees' function that drives the trucks (MDF-e driver search).
+ALTER TABLE VORTA.CONFIG_VORTA ADD CODIGO_FUNCAO_MOTORISTA NUMBER;
+
 -- ---- document models ------------------------------------------------------------------
 -- Documents users design and keep with the queries that fill them: an office
 -- document (ODF or Office Open XML) whose "<<FIELD>>" placeholders take the
@@ -299,3 +302,10 @@ CREATE TABLE VORTA.MODELO_DOCUMENTO_PARAMETRO (
   ID_MODELO_DOCUMENTO_QUERY      NUMBER
 );
 CREATE INDEX VORTA.IX_MODELO_DOCUMENTO_PARAMETRO_MODELO ON VORTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO);
+
+-- ---- Closing of incoming notes --------------------------------------------------
+-- 1 = an NF-e key must be authorised at the tax authority before its incoming
+-- note closes; the stock-control version (2 = physical-reception divergences
+-- cannot be written off).
+ALTER TABLE VORTA.CONFIG_VORTA ADD VALIDA_SITUACAO_NE_FECHAMENTO NUMBER;
+ALTER TABLE VORTA.CONFIG_VORTA ADD VERSAO_CONTROLE_ESTOQUE NUMBER;

@@ -17,7 +17,10 @@
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_SEFAZ.h"
+#include "edocs/nfce_sat/U_SAT.h"
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
+#include "edocs/nfe_text/U_NFe.h"
+#include "edocs/nfe_text/U_NFe_Msg.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -39,6 +42,9 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
       CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      CorpusScreenOf<TF_NFe>("U_NFe"),
+      CorpusScreenOf<TF_NFe_Msg>("U_NFe_Msg"),
+      CorpusScreenOf<TF_SAT>("U_SAT"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",
        [] {
@@ -56,7 +62,9 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 const std::set<std::string> kSemTela = {
     "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
     "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
-    "C_Inutilizacao"};
+    "C_Inutilizacao", "NFCeTransmissao", "NFSeTX2",
+    // its one statement runs on the document manager's own database
+    "U_eDocSetaChaveNFSe"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -65,11 +73,16 @@ TEST_F(EdocsCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
 }
 
 TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
-  EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+  // The NFS-e key is written into the document manager's own database.
+  std::vector<std::string> falhas;
+  for (const std::string& f : ConstantFailures(db.connection(), kArea.string()))
+    if (f.rfind("kSqlSetaChave (nfse/", 0) != 0) falhas.push_back(f);
+  EXPECT_THAT(falhas, IsEmpty());
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin", "nfce_sat", "nfse"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

@@ -466,4 +466,19 @@ void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::str
   Cancelamento.confirmado = cancelamento_nota;
 }
 
+void TF_eDoc::avisarResultadoImpressao(bool impresso,
+                                       const std::vector<std::string>& naoImpressos) {
+  if (naoImpressos.empty()) {
+    if (impresso) MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+    return;
+  }
+  std::string lista;
+  for (const std::string& n : naoImpressos) lista += (lista.empty() ? "" : ", ") + n;
+  std::string texto = "Os Documentos " + lista +
+                      " não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                      "Denegados!";
+  if (impresso) texto += "\rOS outros Documentos Selecionados foram impressos!";
+  MessageDlg(texto, mtWarning, {mbOK});
+}
+
 }  // namespace vorta

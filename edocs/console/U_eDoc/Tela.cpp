@@ -2,6 +2,7 @@
 // and the NF-e conference report.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/mdfe/MDFeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -303,8 +304,10 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
   criaRelatorio();
   operacoes_[TTipoDocumentoEdoc::NFe] = std::make_unique<TNFeTransmissao>(*this);
   operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TCTeTransmissao>(*this);
-  operacoes_[TTipoDocumentoEdoc::MDFe] =
-      std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (MDFe)");
+  auto mdfe = std::make_unique<TMDFeTransmissao>(*this);
+  Q_MDFe = mdfe->Q_MDFe;
+  btnEncerra->OnClick = [m = mdfe.get()](TObject* s) { m->btnEncerraClick(s); };
+  operacoes_[TTipoDocumentoEdoc::MDFe] = std::move(mdfe);
   operacoes_[TTipoDocumentoEdoc::NFSe] =
       std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (NFSe)");
 }
@@ -388,7 +391,6 @@ void TF_eDoc::criaToolBar() {
   btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
   btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
-  btnEncerra->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (MDFe)"); };
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
   btnComprovantes->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };

@@ -715,7 +715,42 @@ INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORD
   ANO_ORDEM_COMPRA) VALUES (501, 1, 2026);
 )sql";
 
-}  // namespace
+// The commitment term the console prints for the selected shipments
+// ("Termo Compromisso"): a report model of the demo user's expedition
+// folder, over the shipments handed over as a list (key 31).
+constexpr const char* kDocumentModelRows = R"sql(
+INSERT INTO VORTA.GRUPO_DOCUMENTO (ID_GRUPO_DOCUMENTO, DESCRICAO) VALUES (1, 'EXPEDIÇÃO');
+INSERT INTO VORTA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO, DESCRICAO)
+  VALUES (1, 1, 'TERMOS');
+INSERT INTO VORTA.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (1, 'DEMO');
+INSERT INTO VORTA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, NOME_ARQUIVO, MODELO, TIPO,
+  ID_GRUPO_DOCUMENTO_PASTA) VALUES (1, 'TERMO DE COMPROMISSO', 'termo_compromisso', '{
+  "dados": "RBpp_ROMANEIOS",
+  "titulo": {"altura": 20, "itens": [
+    {"tipo": "rotulo", "texto": "TERMO DE COMPROMISSO", "x": 0, "y": 0, "largura": 120,
+     "altura": 8, "fonte": {"tamanho": 14, "negrito": true}},
+    {"tipo": "rotulo", "texto": "O transportador abaixo assume a guarda da carga dos romaneios listados até a entrega ao cliente.", "x": 0, "y": 10, "largura": 190}]},
+  "detalhe": {"altura": 6, "itens": [
+    {"tipo": "rotulo", "texto": "Romaneio", "x": 0, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "SEQUENCIAL_ROMANEIO", "x": 22, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "PLACA_VEICULO", "x": 45, "y": 0, "largura": 25},
+    {"tipo": "campo", "campo": "TRANSPORTADORA", "x": 72, "y": 0, "largura": 100}]},
+  "sumario": {"altura": 25, "itens": [
+    {"tipo": "linha", "x": 0, "y": 18, "largura": 80},
+    {"tipo": "rotulo", "texto": "Transportador", "x": 0, "y": 19, "largura": 80},
+    {"tipo": "variavel", "variavel": "data", "x": 120, "y": 19, "largura": 40}]}
+}', 'R', 1);
+INSERT INTO VORTA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, NOME,
+  COMANDO_SQL, PESQUISA) VALUES (1, 1, 'ROMANEIOS', 'SELECT R.SEQUENCIAL_ROMANEIO, R.PLACA_VEICULO,
+  T.RAZAO_SOCIAL TRANSPORTADORA FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.TRANSPORTADORA T
+  WHERE T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA
+  AND R.SEQUENCIAL_ROMANEIO IN (SELECT TO_NUMBER(C.CARACTER) FROM VORTA.CLAUSULA_IN C
+  WHERE C.CHAVE = 31) ORDER BY R.SEQUENCIAL_ROMANEIO', 0);
+INSERT INTO VORTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO_PARAMETRO, ID_MODELO_DOCUMENTO,
+  NOME, LABEL, TIPO, TAMANHO, ORDEM) VALUES (1, 1, 'SEQUENCIAL_ROMANEIO', 'Romaneios',
+  'LISTA DE VALORES', 120, 31);
+UPDATE VORTA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 1 WHERE CODIGO_EMPRESA = 1;
+)sql";
 
 // NFS-e: the document manager names the company's city "TarveloSP" (and
 // "Tarvelo" when discarding); a key applied by hand carries the city's
@@ -726,6 +761,8 @@ INSERT INTO VORTA_NFE.PARAMETROS_NFSE (CODIGO_EMPRESA, NOME_CIDADE_MANAGER, NOME
 VALUES (1, 'TarveloSP', 'Tarvelo', '1_2705101');
 UPDATE VORTA_RH.FUNCIONARIO SET EDOC_PERMITIR_CANCELAR = 1 WHERE USERNAME IS NOT NULL;
 )sql";
+
+}  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
 
@@ -756,6 +793,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
     RunScript(connection, kNFSeRows, "demo NFS-e rows");
+    RunScript(connection, kDocumentModelRows, "demo document model rows");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -617,6 +617,46 @@ void ApagarItensObsTitulo(Connection& c, Args& args) {
   Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant()}, {"NOTA", args[0].Value}});
 }
 
+// ---- items from purchase orders --------------------------------------------------
+
+// The open quantities of the order's approved items become the note's items
+// (all the note's orders when no order is given).
+constexpr const char* kSqlItensOrdem = R"sql(
+SELECT I.CODIGO_MATERIAL, NVL(I.CODIGO_ALMOXARIFADO, 1) CODIGO_ALMOXARIFADO,
+       I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0) QUANTIDADE, NVL(I.VALOR_UNITARIO, 0) UNITARIO
+  FROM VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.ORDEM_COMPRA_ENTREGUE E
+ WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND I.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA
+   AND I.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA
+   AND (:ANO IS NULL OR (E.ANO_ORDEM_COMPRA = :ANO AND E.NUMERO_ORDEM_COMPRA = :ORDEM))
+   AND I.QUANTIDADE > NVL(I.QUANTIDADE_RECEBIDA, 0)
+   AND NVL(I.APROVADO, 0) = 1
+ ORDER BY E.ANO_ORDEM_COMPRA, E.NUMERO_ORDEM_COMPRA, I.CODIGO_MATERIAL
+)sql";
+
+constexpr const char* kSqlInsereItemOrdem = R"sql(
+INSERT INTO VORTA_MAT.ITEM_ENTRADA
+  (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
+   QUANTIDADE, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, VALOR_UNITARIO, VALOR_MERCADORIA, VALOR_TOTAL)
+VALUES (:ITEM, :NOTA, :MATERIAL, :ALMOXARIFADO, :QUANTIDADE, :QUANTIDADE, :UNITARIO, :UNITARIO,
+        ROUND(:QUANTIDADE * :UNITARIO, 2), ROUND(:QUANTIDADE * :UNITARIO, 2))
+)sql";
+
+void GeraItemEntrada(Connection& c, Args& args) {
+  CheckArity(args, 1, 3, "GERA_ITEM_ENTRADA");
+  const Variant ano = args.size() == 3 ? args[1].Value : Variant();
+  const Variant ordem = args.size() == 3 ? args[2].Value : Variant();
+  for (const Record r :
+       Rows(c, kSqlItensOrdem, {{"NOTA", args[0].Value}, {"ANO", ano}, {"ORDEM", ordem}}))
+    Exec(c, kSqlInsereItemOrdem,
+         {{"ITEM", Variant(Sequence(c, "VORTA_MAT.SQ_ITEM_ENTRADA"))},
+          {"NOTA", args[0].Value},
+          {"MATERIAL", r["CODIGO_MATERIAL"]},
+          {"ALMOXARIFADO", r["CODIGO_ALMOXARIFADO"]},
+          {"QUANTIDADE", r["QUANTIDADE"]},
+          {"UNITARIO", r["UNITARIO"]}});
+}
+
 }  // namespace
 
 void RegisterIncomingItemPackages(PackageRegistry& registry) {
@@ -657,6 +697,7 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
                     ConcatenaItensObsTitulo),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA", GeraItemEntrada),
       });
 }
 

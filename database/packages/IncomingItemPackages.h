@@ -70,6 +70,9 @@
 //       APAGAR_ITENS_OBS_TITULO(nota)
 //       the note's items written into, or taken out of, the observation of
 //       the note's payable titles
+//   VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(nota[, ano, ordem])
+//       the open quantities of the approved items of the order (of every
+//       order the note receives when none is given) become the note's items
 namespace vorta {
 
 class PackageRegistry;

@@ -1273,6 +1273,41 @@ CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_ABASTECIMENTO_VIAGEM ON VORTA_FIS.CTE_VIAGE
 -- registration is declared with the NF-e text's company fields above).
 ALTER TABLE VORTA_FIS.EMPRESA ADD EMAIL_FINANCEIRO VARCHAR2(200);
 
+-- ---- e-Doc console: note print layouts ----------------------------------------------
+-- The layouts users keep for notes printed on pre-printed forms; LAYOUT is
+-- the report template (data only, in the reports' own template format),
+-- found by its DESCRICAO.
+CREATE TABLE VORTA_FIS.LAYOUT_NOTA_FISCAL (
+  ID_LAYOUT_NOTA_FISCAL          NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(40),
+  LAYOUT                         CLOB
+);
+CREATE SEQUENCE VORTA_FIS.SQ_LAYOUT_NOTA_FISCAL START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_FIS.IX_LAYOUT_NOTA_FISCAL_DESCRICAO ON VORTA_FIS.LAYOUT_NOTA_FISCAL (DESCRICAO);
+
+-- ---- Closed tax periods (an incoming note inside one cannot be reopened) --------
+CREATE TABLE VORTA_FIS.APURACAO_ICMS (
+  ID_APURACAO_ICMS               NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER NOT NULL,
+  DATA_INICIAL                   DATE,
+  DATA_FINAL                     DATE,
+  DATA_FECHAMENTO                DATE
+);
+CREATE INDEX VORTA_FIS.IX_APURACAO_ICMS_EMPRESA ON VORTA_FIS.APURACAO_ICMS (CODIGO_EMPRESA, DATA_INICIAL);
+CREATE TABLE VORTA_FIS.APURACAO_PIS_COFINS (
+  ID_APURACAO_PIS_COFINS         NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER NOT NULL,
+  DATA_INICIAL                   DATE,
+  DATA_FINAL                     DATE,
+  DATA_FECHAMENTO                DATE
+);
+CREATE INDEX VORTA_FIS.IX_APURACAO_PIS_COFINS_EMPRESA ON VORTA_FIS.APURACAO_PIS_COFINS (CODIGO_EMPRESA, DATA_INICIAL);
+
+-- ---- incoming notes: financial distribution --------------------------------------------
+ALTER TABLE VORTA_FIS.CONTA_CONTABIL ADD ATIVA NUMBER;
+ALTER TABLE VORTA_FIS.CONTA_CONTABIL ADD CLASSIFICACAO VARCHAR2(40);
+CREATE INDEX VORTA_FIS.IX_CONTA_CONTABIL_CONTA ON VORTA_FIS.CONTA_CONTABIL (CONTA, CODIGO_EMPRESA);
+
 -- ---- Incoming-note item form ----------------------------------------------------------
 -- 1: the PIS/COFINS credit of the situation enters the average cost.
 ALTER TABLE VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS ADD INCIDE_CUSTO_MEDIO NUMBER;

@@ -21,6 +21,10 @@
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "edocs/nfe_text/U_NFe.h"
 #include "edocs/nfe_text/U_NFe_Msg.h"
+#include "edocs/printing/U_ImprimeDocumento.h"
+#include "edocs/printing/U_LayoutNotaFiscal.h"
+#include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
+#include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -45,6 +49,10 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_NFe>("U_NFe"),
       CorpusScreenOf<TF_NFe_Msg>("U_NFe_Msg"),
       CorpusScreenOf<TF_SAT>("U_SAT"),
+      CorpusScreenOf<TF_ImprimeDocumento>("U_ImprimeDocumento"),
+      CorpusScreenOf<TF_LayoutNotaFiscal>("U_LayoutNotaFiscal"),
+      CorpusScreenOf<TF_LayoutNotaFiscalDetalhe>("U_LayoutNotaFiscalDetalhe"),
+      CorpusScreenOf<TF_eDoc_Impressao_Comprovantes>("U_eDoc_Impressao_Comprovantes"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",
        [] {
@@ -60,9 +68,9 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 // Units of the area's folders that hold no screen of their own: routines,
 // and the bases of the two registry checks and of the two voiding dialogs.
 const std::set<std::string> kSemTela = {
-    "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
-    "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
-    "C_Inutilizacao", "NFCeTransmissao", "NFSeTX2",
+    "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn", "WS_CEP",
+    "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe", "SupplierPayNFe", "C_Inutilizacao",
+    "NFCeTransmissao", "NFSeTX2", "ImpressaoNotas", "ComprovantesEntrega", "ArquivoExpedicao",
     // its one statement runs on the document manager's own database
     "U_eDocSetaChaveNFSe"};
 
@@ -81,8 +89,8 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin"})
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin", "nfce_sat", "nfse"})
+  for (const char* pasta :
+       {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin", "nfce_sat", "nfse", "printing"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

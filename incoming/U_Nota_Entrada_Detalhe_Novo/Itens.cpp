@@ -517,10 +517,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet& d) {
   DBDateEdit1->SetEnabled(custoDesde.IsNull() || entrada.IsNull() ||
                           !(custoDesde.AsFloat() > entrada.AsFloat()));
 
-  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  GeraTributacaoItens();
+  AtualizaValorNota();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GeraTributacaoItens() {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   ExecutaSQL(kSqlApagaTributacaoGerada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   ExecutaSQL(kSqlGeraTributacao, {{"SEQUENCIAL_NOTA", nota}});
-  AtualizaValorNota();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {

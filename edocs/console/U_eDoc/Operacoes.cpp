@@ -102,6 +102,7 @@ void TF_eDoc::btnEnviaClick(TObject*) {
   verificarProcesso(
       "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.");
   enviarFacade();
+  enviarArquivosExpedicaoRomaneio();
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {

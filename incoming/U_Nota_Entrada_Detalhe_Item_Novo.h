@@ -355,6 +355,26 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
   virtual void DBEditCodigoBemInicialExit(TObject* Sender);
 
+  // ---- CIAP instalments ----
+  TDBCheckBox* cbGerarCIAP{};      // GERAR_CIAP_BEM
+  TDBEdit* DBValorCredito{};       // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
+  TDBEdit* cbNumeroParcela{};      // NUMERO_PARCELA_CIAP_BEM
+  TDBEdit* DBValorOriginalCiap{};  // VALOR_ORIGINAL_CIAP_BEM
+  TEdit* edtValorParcela{};        // "Valor Parcela"
+  TSpeedButton* bGerarParcelas{};  // "Gerar Parcelas"
+  TQuery* Q_CiapBem{};
+  TUpdateSQL* Upd_CiapBem{};
+  TDataSource* DS_CiapBem{};
+  bool validaBaseCiap = false;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+  virtual void cbGerarCIAPClick(TObject* Sender);
+  virtual void bGerarParcelasClick(TObject* Sender);
+  virtual void DBValorCreditoExit(TObject* Sender);
+  // The instalments must exist, match their count and add up to the credit.
+  bool validaSomaParcelaCIAPBem();
+  // The item's instalments go, with the item's transaction.
+  void excluirCiapItem(double sequencialItemEntrada);
+
   // ---- lots ----
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
@@ -378,6 +398,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaLotes();
   void CriaDistribuicao();
   void CriaPatrimonio();
+  void CriaCiap();
+  void ReabreCiap();
   void PreparaPatrimonio();
   void ReabreDistribuicao();
   void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds);

@@ -139,6 +139,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   controle_patrimonial = static_cast<int>(Numero(Q_Categoria, "CONTROLE_PATRIMONIAL"));
   PreparaPatrimonio();
+  // The CIAP box takes its state without clearing anything, then answers the clerk.
+  cbGerarCIAP->Tag = 0;
+  cbGerarCIAPClick(cbGerarCIAP);
+  cbGerarCIAP->Tag = 1;
   TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 
@@ -154,6 +158,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   HabilitaAbaDifal();
   AjustaForm();
+  validaBaseCiap = true;
   TF_DetailGrid2::FormShow(Sender);
   if (!fechada)
     HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,

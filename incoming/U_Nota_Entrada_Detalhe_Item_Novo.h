@@ -183,6 +183,17 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void b_fornecedorClick(TObject* Sender);
   virtual void Edit1Exit(TObject* Sender);
 
+  // ---- automatic incoming tax ----
+  Variant vDataImpostoEntradaAutomatico;
+  // Whether the automatic rules apply to the note; locks the tax fields then.
+  void VerificaImpostoEntradaAutomatico();
+  void BloqueiaCamposTributacao();
+  void LimpaCamposTributacao();
+  // The ICMS, IPI and PIS/COFINS rules of the item applied to its fields;
+  // false when a rule is missing (the dialog has said which).
+  bool AplicaRegrasImpostoEntrada();
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+
   // ---- warehouse and direct application ----
   virtual void DBEdit11Exit(TObject* Sender);
   virtual void b_almoxarifadoClick(TObject* Sender);

@@ -156,6 +156,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Novo1->Enabled = !fechada;
   Grava1->Enabled = !fechada;
 
+  VerificaImpostoEntradaAutomatico();
   HabilitaAbaDifal();
   AjustaForm();
   validaBaseCiap = true;

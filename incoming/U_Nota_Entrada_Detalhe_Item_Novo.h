@@ -293,6 +293,14 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
   double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
 
+  // ---- remaining field handlers ----
+  virtual void edtNotaRemessaExit(TObject* Sender);
+  virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  virtual void edtIcmsDiferidoExit(TObject* Sender);
+  virtual void CKLIBERABASEDIFClick(TObject* Sender);
+  virtual void PageControl4Change(TObject* Sender);
+  int BuscaLiminarExclusaoIcms(double fornecedor);
+
   // ---- ICMS relief ----
   virtual void Edt_AliquotaDesoneracaoExit(TObject* Sender);
   // The relieved value, its motive and EFD adjustment code from the relief
@@ -419,6 +427,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaDifal();
   void CriaIva();
   void LigaCodigos();
+  void LigaDemaisCampos();
   // verifica_situacao on the item's situations with only the ICMS base and
   // value flags given.
   void RecalculaIva(bool base, bool valor);

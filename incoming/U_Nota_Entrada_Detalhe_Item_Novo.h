@@ -293,6 +293,22 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
   double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
 
+  // ---- ICMS book observation ----
+  TGroupBox* GPObsIcms{};
+  TDBCheckBox* dbCheckImprimeObsLivros{};  // IMPRIME_OBS_LIVROS
+  TDBEdit* DBEditCSTOBS{};                 // IMPRIME_OBS_CST_ICMS_NOTA
+  TLabel* DBText20ObsCst{};                // its description
+  TDBEdit* DBEditObsAliq{};                // IMPRIME_OBS_ALIQUOTA_ICMS
+  TDBEdit* DBEditObsAliqRed{};             // IMPRIME_OBS_ALIQUOTA_REDUCAO
+  TDBEdit* DBEditObsBase{};                // IMPRIME_OBS_BASE_CALCULO_ICMS
+  TDBEdit* DBEditObsValor{};               // IMPRIME_OBS_VALOR_ICMS
+  TSpeedButton* b_cst_obsicms{};
+  // Opens or closes the observation figures; closing an item's empties them.
+  void HabilitaObservacaoLivros(bool habilita);
+  virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  virtual void DBEditCSTOBSExit(TObject* Sender);
+  virtual void b_cst_obsicmsClick(TObject* Sender);
+
   // ---- remaining field handlers ----
   virtual void edtNotaRemessaExit(TObject* Sender);
   virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
@@ -428,6 +444,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaIva();
   void LigaCodigos();
   void LigaDemaisCampos();
+  void CriaObservacaoLivros();
   // verifica_situacao on the item's situations with only the ICMS base and
   // value flags given.
   void RecalculaIva(bool base, bool valor);

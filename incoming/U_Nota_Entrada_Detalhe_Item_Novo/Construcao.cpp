@@ -220,6 +220,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   CriaIva();
   LigaCodigos();
   LigaDemaisCampos();
+  CriaObservacaoLivros();
 
   // The value exits; entering an edit remembers the value it held.
   auto saida = [this](TDBEdit* e, void (Tela::*acao)(TObject*), double* antes, const char* f) {

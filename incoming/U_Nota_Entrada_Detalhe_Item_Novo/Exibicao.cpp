@@ -59,9 +59,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   tsIVA->TabVisible = iva;
   PageControl4->SetActivePage(iva ? tsIVA : tsICMS);
 
+  TiraFotoValores();
+  V_Codigo_TipoTributacao = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA").empty()
+                                ? -1
+                                : static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO"));
   executaVerificaSituacao = true;
   Reabre(Q_Categoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                         nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  // An existing item's taxes are refreshed from its situations.
+  if (item->State() == dsEdit)
+    verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                      false, false, false, false, false, false);
+  // A new item prints nothing in the books until the clerk says so.
+  if (novo) {
+    HabilitaObservacaoLivros(false);
+    dbCheckImprimeObsLivros->SetEnabled(false);
+  } else {
+    dbCheckImprimeObsLivros->SetEnabled(true);
+  }
   plano_contas_unificado =
       static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
 

@@ -8,6 +8,7 @@
 // text was made. The web emitter (TIPO_EMISSOR 1) only gets the notes'
 // NF-e ids under VORTA.CLAUSULA_IN key 2 while the run lasts.
 //
+// Kinds served: "F" (invoiced from a shipment) and "ES" (incoming supplies).
 // The caller creates the form owned by its own form, calls gerarNFe once and
 // frees it. Failures are raised with the step's message and the cause; the
 // stored copies of notes written before the failure stay, no file is written.
@@ -30,9 +31,7 @@ class TF_NFe : public TForm {
   TLabel* lblMontandoNFe{};
   TLabel* lblGravandoNFe{};
   TProgressBar* GaugeProgressao{};
-  TQuery* Q_NF{};
-  TQuery* Q_NFItem{};
-  TQuery* Q_NF_Referenciadas{};
+  TQuery* Q_NF{};  // the notes of the run
 
   // The kinds of note: "F" invoiced from a shipment, "A" stand-alone,
   // "DE" return to a supplier, "DS" client return, "FE" cattle settlement,

@@ -328,8 +328,9 @@ std::string InformacoesAdicionaisFaturamento(const TDataSet& nf) {
 // The invoice and its instalments (Y records).
 void FaturaFaturamento(Registros& r, const TDataSet& nf, double nNF) {
   r.linha("Y");
-  auto titulos =
-      AbreQuery(kTitulosFaturamento, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA_SAIDA")}});
+  auto titulos = Passo(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
+    return AbreQuery(kTitulosFaturamento, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
+  });
   double total = 0, percentual = 0;
   for (titulos->First(); !titulos->Eof(); titulos->Next()) {
     total += Num(*titulos, "VALOR");

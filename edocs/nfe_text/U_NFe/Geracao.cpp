@@ -85,19 +85,6 @@ SELECT :NOTA, :NFE, SYSDATE, :USUARIO FROM DUAL
 constexpr int kMaximoNotas = 200;
 constexpr int kMaximoInfAdicional = 4344;
 
-// A database step of the run: its failure stops the run with the step's
-// message and the cause.
-template <typename F>
-auto Passo(const char* mensagem, F&& f) {
-  try {
-    return f();
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(std::string(mensagem) + "\r" + e.what());
-  }
-}
-
 std::string SemReservados(const std::string& s) {
   std::string r;
   for (char c : s)
@@ -121,8 +108,6 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
   lblGravandoNFe->Caption = "Gravando arquivo NFe";
   GaugeProgressao = make<TProgressBar>(this, "GaugeProgressao", this);
   Q_NF = QueryDaTela(this, "Q_NF");
-  Q_NFItem = QueryDaTela(this, "Q_NFItem");
-  Q_NF_Referenciadas = QueryDaTela(this, "Q_NF_Referenciadas");
 }
 
 void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::string& tpnf,
@@ -136,14 +121,14 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
   if (!tipo) throw Exception("O arquivo NF-e das notas do tipo " + tpnf + " não está disponível.");
   count = std::min({count, kMaximoNotas, static_cast<int>(nronf.size())});
 
-  // 1. progress window
+  // The progress window.
   GaugeProgressao->Max = count;
   GaugeProgressao->Position = 0;
   lblBuscandoNFs->Caption =
       count < 2 ? "Buscando dados da Nota Fiscal" : "Buscando dados das Notas Fiscais";
   for (TLabel* l : {lblBuscandoNFs, lblMontandoNFe, lblGravandoNFe}) l->SetVisible(false);
 
-  // 2. emitter parameters
+  // The emitter parameters.
   Parametros p;
   std::string pasta;
   {
@@ -164,7 +149,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
     }
   }
 
-  // 3. requested notes
+  // The requested notes, with what the user is told of those that make no text.
   struct Pedida {
     double chave;
     std::string nota, serie, destinatario;
@@ -186,7 +171,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
                                  40)});
   }
 
-  // 4. the notes
+  // The notes the kind's query reads.
   Q_NF->Close();
   Q_NF->SQL.SetText(tipo->sqlNotas);
   lblBuscandoNFs->SetVisible(true);
@@ -194,7 +179,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
   Application().ProcessMessages();
   Passo(" - Erro ao selecionar os dados da(s) nota(s): ", [&] { Q_NF->Open(); });
 
-  // 5-6. each note's records
+  // Each note's records and stored copy.
   std::vector<double> lidas;
   double menor = 999999999, maior = 0;
   int quantidade = 0;
@@ -226,9 +211,8 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
       if (p.tipoEmissor != 2) continue;
       menor = std::min(menor, nNF);
       maior = std::max(maior, nNF);
-      const std::string texto = TiraCaracteresEspeciais(
-          Passo(" - Erro ao selecionar os dados do(s) item(ns) da nota: ",
-                [&] { return RegistrosNota(*tipo, *Q_NF, p, nNF, informacoes); }));
+      const std::string texto =
+          TiraCaracteresEspeciais(RegistrosNota(*tipo, *Q_NF, p, nNF, informacoes));
       Passo(" - Erro ao registro de log: ", [&] {
         const std::string copia = "NOTA FISCAL|1|\r" + texto;
         const std::vector<std::pair<std::string, Variant>> valores = {
@@ -246,7 +230,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
     }
   }
 
-  // 9. the file
+  // The file.
   lblMontandoNFe->Font.Bold = false;
   lblGravandoNFe->SetVisible(true);
   lblGravandoNFe->Font.Bold = true;
@@ -276,7 +260,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
   }
   lblGravandoNFe->Font.Bold = false;
 
-  // 10. the requested notes that made no text
+  // The requested notes that made no text.
   if (p.tipoEmissor == 2) {
     std::vector<std::array<std::string, 4>> matriz;
     for (const Pedida& n : pedidas)
@@ -290,7 +274,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
     }
   }
 
-  // 11-14. the window closes; key 2 lived for the run only
+  // Key 2 lives for the run only.
   Close();
   LimpaClausulaIn(2);
 }

@@ -82,7 +82,9 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
 
   // Items
   const bool icmsNotaZero = Num(nf, "vICMS") == 0;
-  auto itens = AbreQuery(tipo.sqlItens, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
+  auto itens = Passo(" - Erro ao selecionar os dados do(s) item(ns) da nota: ", [&] {
+    return AbreQuery(tipo.sqlItens, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
+  });
   int nItem = 0;
   for (itens->First(); !itens->Eof(); itens->Next()) {
     const TDataSet& i = *itens;

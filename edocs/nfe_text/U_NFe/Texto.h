@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 
 namespace vorta {
@@ -25,6 +26,19 @@ struct Parametros {
   int utilizaSeloFiscal = 0;
   bool recuperaIpi = false;
 };
+
+// A database step of the run: its failure stops the run with the step's
+// message, a carriage return and the cause.
+template <typename F>
+auto Passo(const char* mensagem, F&& f) {
+  try {
+    return f();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(std::string(mensagem) + "\r" + e.what());
+  }
+}
 
 // A column of the current row, by name; Txt gives "" for null.
 const Variant& Col(const TDataSet& d, const char* nome);

@@ -183,6 +183,17 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void b_fornecedorClick(TObject* Sender);
   virtual void Edit1Exit(TObject* Sender);
 
+  // ---- automatic incoming tax ----
+  Variant vDataImpostoEntradaAutomatico;
+  // Whether the automatic rules apply to the note; locks the tax fields then.
+  void VerificaImpostoEntradaAutomatico();
+  void BloqueiaCamposTributacao();
+  void LimpaCamposTributacao();
+  // The ICMS, IPI and PIS/COFINS rules of the item applied to its fields;
+  // false when a rule is missing (the dialog has said which).
+  bool AplicaRegrasImpostoEntrada();
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+
   // ---- warehouse and direct application ----
   virtual void DBEdit11Exit(TObject* Sender);
   virtual void b_almoxarifadoClick(TObject* Sender);
@@ -282,6 +293,30 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
   double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
 
+  // ---- ICMS book observation ----
+  TGroupBox* GPObsIcms{};
+  TDBCheckBox* dbCheckImprimeObsLivros{};  // IMPRIME_OBS_LIVROS
+  TDBEdit* DBEditCSTOBS{};                 // IMPRIME_OBS_CST_ICMS_NOTA
+  TLabel* DBText20ObsCst{};                // its description
+  TDBEdit* DBEditObsAliq{};                // IMPRIME_OBS_ALIQUOTA_ICMS
+  TDBEdit* DBEditObsAliqRed{};             // IMPRIME_OBS_ALIQUOTA_REDUCAO
+  TDBEdit* DBEditObsBase{};                // IMPRIME_OBS_BASE_CALCULO_ICMS
+  TDBEdit* DBEditObsValor{};               // IMPRIME_OBS_VALOR_ICMS
+  TSpeedButton* b_cst_obsicms{};
+  // Opens or closes the observation figures; closing an item's empties them.
+  void HabilitaObservacaoLivros(bool habilita);
+  virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  virtual void DBEditCSTOBSExit(TObject* Sender);
+  virtual void b_cst_obsicmsClick(TObject* Sender);
+
+  // ---- remaining field handlers ----
+  virtual void edtNotaRemessaExit(TObject* Sender);
+  virtual void edtDifaValorCombatePobrezaExit(TObject* Sender);
+  virtual void edtIcmsDiferidoExit(TObject* Sender);
+  virtual void CKLIBERABASEDIFClick(TObject* Sender);
+  virtual void PageControl4Change(TObject* Sender);
+  int BuscaLiminarExclusaoIcms(double fornecedor);
+
   // ---- ICMS relief ----
   virtual void Edt_AliquotaDesoneracaoExit(TObject* Sender);
   // The relieved value, its motive and EFD adjustment code from the relief
@@ -355,6 +390,26 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
   virtual void DBEditCodigoBemInicialExit(TObject* Sender);
 
+  // ---- CIAP instalments ----
+  TDBCheckBox* cbGerarCIAP{};      // GERAR_CIAP_BEM
+  TDBEdit* DBValorCredito{};       // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
+  TDBEdit* cbNumeroParcela{};      // NUMERO_PARCELA_CIAP_BEM
+  TDBEdit* DBValorOriginalCiap{};  // VALOR_ORIGINAL_CIAP_BEM
+  TEdit* edtValorParcela{};        // "Valor Parcela"
+  TSpeedButton* bGerarParcelas{};  // "Gerar Parcelas"
+  TQuery* Q_CiapBem{};
+  TUpdateSQL* Upd_CiapBem{};
+  TDataSource* DS_CiapBem{};
+  bool validaBaseCiap = false;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+  virtual void cbGerarCIAPClick(TObject* Sender);
+  virtual void bGerarParcelasClick(TObject* Sender);
+  virtual void DBValorCreditoExit(TObject* Sender);
+  // The instalments must exist, match their count and add up to the credit.
+  bool validaSomaParcelaCIAPBem();
+  // The item's instalments go, with the item's transaction.
+  void excluirCiapItem(double sequencialItemEntrada);
+
   // ---- lots ----
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
@@ -378,6 +433,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaLotes();
   void CriaDistribuicao();
   void CriaPatrimonio();
+  void CriaCiap();
+  void ReabreCiap();
   void PreparaPatrimonio();
   void ReabreDistribuicao();
   void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds);
@@ -386,6 +443,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaDifal();
   void CriaIva();
   void LigaCodigos();
+  void LigaDemaisCampos();
+  void CriaObservacaoLivros();
   // verifica_situacao on the item's situations with only the ICMS base and
   // value flags given.
   void RecalculaIva(bool base, bool valor);

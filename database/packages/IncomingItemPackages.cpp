@@ -442,6 +442,38 @@ void IncluirBem(Connection& c, Args& args) {
   }
 }
 
+// ---- CIAP instalments of an item -------------------------------------------------------
+
+constexpr const char* kSqlInsereParcelaCiap = R"sql(
+INSERT INTO VORTA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, SEQUENCIAL_ITEM_ENTRADA,
+  NUMERO_PARCELA, VALOR)
+VALUES (:ID, :ITEM, :NUMERO, :VALOR)
+)sql";
+
+constexpr const char* kSqlApagaParcelasCiap = R"sql(
+DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+// The item's instalments, numbered from 1, each the instalment value at 4
+// decimals and the last the rest of the credit.
+void GerarParcelaItemEntrada(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "GERAR_PARCELA_ITEM_ENTRADA");
+  const long long n = static_cast<long long>(Numero(args, 1));
+  const long long credito = std::llround(Numero(args, 2) * 10000);
+  const long long parcela = std::llround(Numero(args, 3) * 10000);
+  Exec(c, kSqlApagaParcelasCiap, {{"ITEM", args[0].Value}});
+  long long soma = 0;
+  for (long long k = 1; k <= n; ++k) {
+    const long long valor = k == n ? credito - soma : parcela;
+    soma += valor;
+    Exec(c, kSqlInsereParcelaCiap,
+         {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_ITEM_ENTRADA_BEM_CIAP"))},
+          {"ITEM", args[0].Value},
+          {"NUMERO", Variant(static_cast<double>(k))},
+          {"VALOR", Variant(static_cast<double>(valor) / 10000)}});
+  }
+}
+
 // ---- payables -----------------------------------------------------------------------
 
 // The note's titles are numbered after the note: its number, then "/" and
@@ -692,6 +724,8 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM", GeraItemEntradaBem),
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM", ExcluirBem),
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM", IncluirBem),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA",
+                    GerarParcelaItemEntrada),
           Procedure("VORTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA",
                     IncluirDistribuicaoEntrada),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",

@@ -49,6 +49,9 @@
 //       the range of its quantity from its initial code
 //   VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(27 arguments) the item's assets
 //       from the given initial code (argument 19) on
+//   VORTA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(item, parcelas,
+//       credito, valor_parcela) the item's instalments again, numbered from 1,
+//       each the instalment value at 4 decimals and the last the remainder
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)

@@ -2035,3 +2035,5 @@ CREATE INDEX VORTA_VEN.IX_INVOICE_ORDEM_VENDA ON VORTA_VEN.INVOICE (ID_ORDEM_VEN
 -- ---- Incoming-note item form ----------------------------------------------------------
 -- 1: the product's PIS/COFINS is substituted, so it takes no automatic cost discount.
 ALTER TABLE VORTA_VEN.PRODUTO ADD SUBSTITUICAO_PIS_COFINS NUMBER;
+-- 1: the category's notes send goods to storage, to come back on incoming notes.
+ALTER TABLE VORTA_VEN.CATEGORIA_PEDIDO ADD REMESSA_ARMAZENAGEM NUMBER;

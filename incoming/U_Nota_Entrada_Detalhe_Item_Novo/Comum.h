@@ -17,6 +17,8 @@ inline bool EmEdicao(const TDataSet* ds) {
 std::string Texto(TDataSet* ds, const char* campo);
 // A field's number, 0 for null, a text that is no number or a missing field.
 double Numero(TDataSet* ds, const char* campo);
+// A date field's day number, 0 for null or a field the row does not carry.
+double Data(TDataSet* ds, const char* campo);
 // Writes a field the row carries; a field it does not carry is left alone.
 void Define(TDataSet* ds, const char* campo, const Variant& valor);
 

@@ -30,6 +30,11 @@ double Numero(TDataSet* ds, const char* campo) {
   return ValorOuZero(f->Value());
 }
 
+double Data(TDataSet* ds, const char* campo) {
+  TField* f = ds ? ds->FindField(campo) : nullptr;
+  return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
 void Define(TDataSet* ds, const char* campo, const Variant& valor) {
   if (TField* f = ds->FindField(campo)) f->SetValue(valor);
 }
@@ -182,6 +187,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   btnVisualizaRegrasImpostos =
       Botao(this, "btnVisualizaRegrasImpostos", GroupBox1, "", "Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->Hide();
+  btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
   PageControl4 = make<TPageControl>(this, "PageControl4", GroupBox1);
   tsICMS = Pagina(this, "tsICMS", PageControl4, "ICMS");
   tsICMSST = Pagina(this, "tsICMSST", PageControl4, "ICMS ST");
@@ -208,10 +214,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho");
   CriaDistribuicao();
   CriaPatrimonio();
+  CriaCiap();
   CriaImpostos();
   CriaDifal();
   CriaIva();
   LigaCodigos();
+  LigaDemaisCampos();
+  CriaObservacaoLivros();
 
   // The value exits; entering an edit remembers the value it held.
   auto saida = [this](TDBEdit* e, void (Tela::*acao)(TObject*), double* antes, const char* f) {

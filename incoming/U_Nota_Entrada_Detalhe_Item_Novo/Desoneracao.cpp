@@ -146,10 +146,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorDesoneracao() {
       auto c = AbreQuery(kSqlSuframa,
                          {{"CODIGO_CLIENTE", nota->FieldByName("CODIGO_CLIENTE")->Value()}});
       suframa = Texto(c.get(), "SUFRAMA");
-      validade = Numero(c.get(), "DATA_VALIDADE_SUFRAMA");
+      validade = Data(c.get(), "DATA_VALIDADE_SUFRAMA");
       if (!c->IsEmpty()) orgaoPublico = Numero(c.get(), "ORGAO_PUBLICO");
     }
-    const bool suframaValido = !suframa.empty() && !(Numero(nota, "DATA_ENTRADA") > validade);
+    const bool suframaValido = !suframa.empty() && !(Data(nota, "DATA_ENTRADA") > validade);
     if (suframaValido || orgaoPublico == 1) {
       escreve(simples, orgaoPublico == 1 && suframa.empty() ? 8 : 7, false);
       return;

@@ -144,7 +144,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquotaItem() {
         Numero(item, "CODIGO_MATERIAL"), Numero(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
         Numero(nota, "NATUREZA_ESTABELECIMENTO"), Numero(nota, "ENQUADRAMENTO"),
         Numero(item, "ID_CLASSIFICACAO_FISCAL"), Numero(item, "CODIGO_NATUREZA_OPERACAO"),
-        TDateTime(Numero(nota, "DATA_ENTRADA")));
+        TDateTime(Data(nota, "DATA_ENTRADA")));
     Define(item, "FORMA_CALCULO_DIFAL", forma.empty() ? Variant() : Variant(forma));
   }
   if (Numero(item, "VALOR_MERCADORIA") <= 0) return;
@@ -169,7 +169,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPartilhaDifal() {
         Numero(item, "CODIGO_MATERIAL"), Numero(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"),
         Numero(nota, "NATUREZA_ESTABELECIMENTO"), Numero(nota, "ENQUADRAMENTO"),
         Numero(item, "ID_CLASSIFICACAO_FISCAL"), Numero(item, "CODIGO_NATUREZA_OPERACAO"),
-        TDateTime(Numero(nota, "DATA_ENTRADA")));
+        TDateTime(Data(nota, "DATA_ENTRADA")));
   // The form goes with the item however the calculation ends.
   struct GravaForma {
     TQuery* item;

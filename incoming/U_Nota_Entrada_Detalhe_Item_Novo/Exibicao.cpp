@@ -59,9 +59,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   tsIVA->TabVisible = iva;
   PageControl4->SetActivePage(iva ? tsIVA : tsICMS);
 
+  TiraFotoValores();
+  V_Codigo_TipoTributacao = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA").empty()
+                                ? -1
+                                : static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO"));
   executaVerificaSituacao = true;
   Reabre(Q_Categoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                         nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  // An existing item's taxes are refreshed from its situations.
+  if (item->State() == dsEdit)
+    verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                      Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                      false, false, false, false, false, false);
+  // A new item prints nothing in the books until the clerk says so.
+  if (novo) {
+    HabilitaObservacaoLivros(false);
+    dbCheckImprimeObsLivros->SetEnabled(false);
+  } else {
+    dbCheckImprimeObsLivros->SetEnabled(true);
+  }
   plano_contas_unificado =
       static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
 
@@ -139,6 +156,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   controle_patrimonial = static_cast<int>(Numero(Q_Categoria, "CONTROLE_PATRIMONIAL"));
   PreparaPatrimonio();
+  // The CIAP box takes its state without clearing anything, then answers the clerk.
+  cbGerarCIAP->Tag = 0;
+  cbGerarCIAPClick(cbGerarCIAP);
+  cbGerarCIAP->Tag = 1;
   TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 
@@ -152,8 +173,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Novo1->Enabled = !fechada;
   Grava1->Enabled = !fechada;
 
+  VerificaImpostoEntradaAutomatico();
   HabilitaAbaDifal();
   AjustaForm();
+  validaBaseCiap = true;
   TF_DetailGrid2::FormShow(Sender);
   if (!fechada)
     HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,

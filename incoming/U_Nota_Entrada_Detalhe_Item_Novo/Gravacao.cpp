@@ -27,6 +27,7 @@ void FicaAberta(TForm& form, TCloseAction& Action) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
   try {
     if (controle_patrimonial == 1 && EmEdicao(MainTable)) {
+      if (!validaSomaParcelaCIAPBem()) Abort();
       // The assets are written on the stored item, in the item's save: made
       // by the first save that finds none, brought up to date by the others.
       if (MainTable->State() == dsInsert) {
@@ -93,6 +94,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   TQuery* item = MainTable;
+  if (!validaSomaParcelaCIAPBem()) {
+    FicaAberta(*this, Action);
+    return;
+  }
 
   // The lots must add up to the stock quantity before the item can go.
   if (ItemUsaLotes(false)) {

@@ -176,6 +176,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
     }
   }
 
+  // The automatic rules decide the item's taxes; a missing rule keeps the
+  // clerk on the material.
+  if (EmEdicao(item) && !Trim(DBEdit1->Text()).empty() && !AplicaRegrasImpostoEntrada()) Abort();
+
   VerificaAplicacaoDireta();
   AjustaForm();
   if (item->State() == dsInsert && TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);

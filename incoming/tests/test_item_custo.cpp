@@ -104,7 +104,9 @@ TEST_F(ItemCustoTest, TheUnitCostTakesOffTheCreditsAndAddsTheItemsExpenses) {
   // so half its 20 of expenses
   db.exec(
       "UPDATE VORTA_MAT.NOTA_ENTRADA SET DESPESAS_ACESSORIAS = 20 WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
-  ItemDe(500, 1, 4, 100, "VALOR_IPI = 10, VALOR_FRETE = 5, ICMS = 12, CREDITA_ICMS = 1");
+  ItemDe(500, 1, 4, 100,
+         "VALOR_IPI = 10, VALOR_FRETE = 5, ICMS = 12, CREDITA_ICMS = 1, "
+         "CODIGO_SITUACAO_TRIBUTARIA = '000'");
   NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), (100 + 10 - 12 + 10 + 5) / 4.0); });
 }
 
@@ -377,6 +379,30 @@ TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {
     EXPECT_EQ(q.FieldByName("CREDITA_COFINS")->AsInteger(), 1);
     // the credits leave the stock cost
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_UNITARIO")->AsFloat(), 100 - 1.65 - 7.6);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+class ItemObservacaoTest : public ItemCustoTest {};
+
+TEST_F(ItemObservacaoTest, UntickingTheBookObservationEmptiesItsFigures) {
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100,
+         "CODIGO_SITUACAO_TRIBUTARIA = '000', IMPRIME_OBS_LIVROS = 1, "
+         "IMPRIME_OBS_CST_ICMS_NOTA = '000', IMPRIME_OBS_ALIQUOTA_ICMS = 12, "
+         "IMPRIME_OBS_BASE_CALCULO_ICMS = 100, IMPRIME_OBS_VALOR_ICMS = 12");
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    ASSERT_TRUE(i.dbCheckImprimeObsLivros->Checked());
+    i.dbCheckImprimeObsLivros->userClick();
+    TQuery& q = *i.MainTable;
+    EXPECT_TRUE(q.FieldByName("IMPRIME_OBS_CST_ICMS_NOTA")->IsNull());
+    EXPECT_EQ(q.FieldByName("IMPRIME_OBS_VALOR_ICMS")->AsFloat(), 0);
+    EXPECT_EQ(q.FieldByName("IMPRIME_OBS_BASE_CALCULO_ICMS")->AsFloat(), 0);
+    EXPECT_FALSE(i.DBEditObsValor->Enabled());
   });
 }
 

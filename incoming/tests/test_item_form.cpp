@@ -208,3 +208,44 @@ TEST_F(ItemFormTest, SavedLotsStayWithTheItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Goods sent to storage at the supplier come back on the note: the item
+// names the remittance note they left on.
+TEST_F(ItemFormTest, TheRemittanceNoteMustBeTheSuppliersStorageNoteOfTheMaterial) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1",
+           "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+           "REMESSA_ARMAZENAGEM) VALUES (7, 'REMESSA ARMAZENAGEM', 1), (8, 'VENDA', 0)",
+           // the supplier's entity as a customer
+           "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (70, "
+           "150, 'FRIGORIFICO BOI GORDO')",
+           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+           "CODIGO_MATERIAL, UNIDADE) VALUES (100, 1000, 'SAL 25KG', 10, 'KG')",
+           // 900 stored the salt with the supplier; 901 is a sale; 902 went to another customer
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, "
+           "SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) VALUES (9000, 900, 'I', 7, 70), (9001, "
+           "901, 'I', 8, 70), (9002, 902, 'I', 7, 60)",
+           "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) VALUES (1, 9000, 100), (2, 9001, 100), "
+           "(3, 9002, 100)",
+       })
+    db.exec(sql);
+  NovoItem([&](Item& i) {
+    ASSERT_TRUE(i.pnlNotaSaida->Visible());
+    i.DBEdit1->typeAndLeave("10");
+    for (const char* nota : {"901", "902"}) {
+      SCOPED_TRACE(nota);
+      ui.expectDlg(mtInformation, "Atenção! Nota Remessa não localizada. Por favor verifique.");
+      i.edtNotaRemessa->typeAndLeave(nota);
+      EXPECT_TRUE(i.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull());
+    }
+    i.edtNotaRemessa->typeAndLeave("900");
+    EXPECT_EQ(i.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 9000);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // item's save under codes no other asset of the company holds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -82,6 +83,76 @@ TEST_F(ItemPatrimonioTest, ACompanyNeverHoldsTwoAssetsUnderOneCode) {
                        "(904, 1, 1)"),
                EDatabaseError);
   db.exec("INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA) VALUES (905, 1, 2)");
+}
+
+}  // namespace
+
+namespace {
+
+// A stored asset item of 480.00 of CIAP credit, its assets made.
+class ItemCiapTest : public ItemPatrimonioTest {
+ protected:
+  ItemCiapTest() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, "
+        "VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_BEM_INICIAL, DESCRICAO_BEM, "
+        "GERAR_CIAP_BEM, VALOR_BASE_CIAP_BEM, NUMERO_PARCELA_CIAP_BEM) VALUES (500, 1, 10, 1, "
+        "1, 1, 5000, 5000, 5000, 20, 'BALANCA', 1, 480, 48)");
+    db.exec(
+        "INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, "
+        "SEQUENCIAL_ITEM_ENTRADA) VALUES (920, 20, 1, 'BALANCA', 500)");
+  }
+
+  int Parcelas() {
+    return db.value("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM_CIAP").AsInteger();
+  }
+
+  void NoItem(const std::function<void(Item&)>& acao) {
+    AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      ui.onModal<Item>([&](Item& i) {
+        i.PageControl1->userSelect(i.TabSheet1);
+        acao(i);
+      });
+      d.b_modifica_item->userClick();
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
+};
+
+TEST_F(ItemCiapTest, InstalmentsAreGeneratedCheckedAndKeptWithTheItem) {
+  NoItem([&](Item& i) {
+    // without instalments the item cannot go
+    ui.expectDlg(mtInformation,
+                 "As parcelas do CIAP não foram geradas.\nPor favor, verifique na aba CIAP dentro "
+                 "da aba Patrimônio!");
+    i.B_Sair->userClick();
+    EXPECT_TRUE(i.Visible());
+    i.bGerarParcelas->userClick();
+    EXPECT_EQ(i.Q_CiapBem->RecordCount(), 48);
+    EXPECT_DOUBLE_EQ(i.Q_CiapBem->FieldByName("TOTAL_PARCELAS")->AsFloat(), 480);
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Parcelas(), 48);
+}
+
+TEST_F(ItemCiapTest, ClearingTheCiapDropsTheInstalmentsOnlyWithTheItemsSave) {
+  db.exec(
+      "BEGIN VORTA_MAT.PKG_ITEM_ENTRADA_BEM_CIAP.GERAR_PARCELA_ITEM_ENTRADA(500, 48, 480, "
+      "10); END;");
+  NoItem([&](Item& i) {
+    i.cbGerarCIAP->userClick();
+    EXPECT_EQ(Parcelas(), 0);
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_BASE_CIAP_BEM")->AsFloat(), 0);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(Parcelas(), 48);
+  EXPECT_EQ(db.value("SELECT VALOR_BASE_CIAP_BEM FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 480);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TQuery* TF_eDoc::queryAtiva() {
   if (p == TabSheetRomaneio) return Q_Romaneio;
   if (p == TabSheetCTe) return Q_Cte;
   if (p == TabSheetViagem) return Q_Viagem;
+  if (p == TabSheetNFSe) return Q_NFSe;
   return nullptr;
 }
 
@@ -34,6 +35,7 @@ TcxGridDBTableView* TF_eDoc::gridAtiva() {
   TTabSheet* p = PageControl1->ActivePage();
   if (p == TabSheetCTe) return cxGridDBTCTeAvulso;
   if (p == TabSheetViagem) return cxGridDBTViagem;
+  if (p == TabSheetNFSe) return cxGridNFSeDBTb;
   return p == TabSheetRomaneio ? DBTVRomaneio : nullptr;
 }
 

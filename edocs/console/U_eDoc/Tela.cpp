@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/nfse/NFSeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/report/Banded.h"
@@ -305,8 +306,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
   operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TCTeTransmissao>(*this);
   operacoes_[TTipoDocumentoEdoc::MDFe] =
       std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (MDFe)");
-  operacoes_[TTipoDocumentoEdoc::NFSe] =
-      std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (NFSe)");
+  operacoes_[TTipoDocumentoEdoc::NFSe] = std::make_unique<TNFSeTransmissao>(*this);
 }
 
 TF_eDoc::~TF_eDoc() {

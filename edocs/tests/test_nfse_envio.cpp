@@ -35,6 +35,22 @@ class NFSeEnvio : public NFSeTest {
         d.Close();
       });
   }
+  // Note 900 kept at the manager already, in `situacao`.
+  void NoManager(const std::string& situacao, const std::string& handle) {
+    Manager::Documento doc;
+    doc.Tipo = "nfse";
+    doc.Chave = "900";
+    doc.Numero = "55";
+    doc.Serie = "A1";
+    doc.Handle = handle;
+    doc.Cnpj = "11222333000181";
+    doc.Situacao = situacao;
+    if (situacao == "AUTORIZADA") {
+      doc.Protocolo = "135240000000900";
+      doc.DataAutorizacao = "15/03/2024 09:00:00";
+    }
+    manager.Guarda(doc);
+  }
   std::string rpsDoDialogo;
 };
 
@@ -72,17 +88,7 @@ TEST_F(NFSeEnvio, MunicipioProprioNaoDizOPadrao) {
 }
 
 TEST_F(NFSeEnvio, RPSQueOManagerJaTemEConsultadoPeloNumeroSemDialogo) {
-  Manager::Documento doc;
-  doc.Tipo = "nfse";
-  doc.Chave = "900";
-  doc.Numero = "55";
-  doc.Serie = "A1";
-  doc.Handle = "77";
-  doc.Cnpj = "11222333000181";
-  doc.Situacao = "AUTORIZADA";
-  doc.Protocolo = "135240000000900";
-  doc.DataAutorizacao = "15/03/2024 09:00:00";
-  manager.Guarda(doc);
+  NoManager("AUTORIZADA", "77");
   Console([](TF_eDoc& c) { c.btnEnvia->userClick(); });
   EXPECT_EQ(Situacao(900), "A");
   EXPECT_EQ(Coluna(900, "NUMERO_PROTOCOLO").AsString(), "135240000000900");
@@ -103,15 +109,7 @@ TEST_F(NFSeEnvio, ResolveDeNotaQueOManagerNaoConheceVoltaParaDigitacao) {
 
 TEST_F(NFSeEnvio, PendenteNoManagerEDescartadoComACidadeDeDescarte) {
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 900");
-  Manager::Documento doc;
-  doc.Tipo = "nfse";
-  doc.Chave = "900";
-  doc.Numero = "55";
-  doc.Serie = "A1";
-  doc.Handle = "78";
-  doc.Cnpj = "11222333000181";
-  doc.Situacao = "PENDENTE";
-  manager.Guarda(doc);
+  NoManager("PENDENTE", "78");
   Console([](TF_eDoc& c) { c.btnResolve->userClick(); });
   EXPECT_EQ(Situacao(900), "D");
   ASSERT_EQ(manager.PedidosNFSe().size(), 1u);

@@ -6,6 +6,7 @@
 #include "database/packages/IncomingItemPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/NFeTextoPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
@@ -23,6 +24,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterOrderDetailPackages(registry);
   RegisterCTePackages(registry);
   RegisterIncomingItemPackages(registry);
+  RegisterNFeTextoPackages(registry);
   RegisterPdvPackages(registry);
   RegisterNFSePackages(registry);
 }

@@ -82,6 +82,10 @@ class ManagerEdocStandIn {
     std::string Lote;
     std::string Tx2;  // the document's lines as received, INCLUIR to SALVAR
     std::string EmailEnviado = "N", Emails;
+    // MDF-e: the closing event and the drivers included after authorisation
+    // ("name|CPF").
+    std::string DataEncerramento, ProtocoloEncerramento;
+    std::vector<std::string> Condutores;
     bool IgnorarModo = false;  // the text asked to send whatever the manager's mode
     std::string Handle;        // NFS-e: the manager's number of the RPS
     std::string Cnpj;          // NFS-e: the provider, as the login named it
@@ -141,6 +145,9 @@ class ManagerEdocStandIn {
   // The status answers that the certificate expired on that date.
   void CertificadoVencido(std::string data);
   void NumeracaoAutomatica(const std::string& tipo, bool ativa);
+  // The MDF-e's authorised XML is not available: its consult for "xml"
+  // answers the manager's error reply.
+  void XmlIndisponivel(const std::string& chave);
 
   // ---- scripted failures -------------------------------------------------------
   // The next request of tipo/verbo is answered by `c` (queued: each request

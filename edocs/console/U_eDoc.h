@@ -136,6 +136,9 @@ class TF_eDoc : public TF_Single_Form5 {
   TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
   // The MDF-e page's list, made by the MDF-e unit.
   TQuery* Q_MDFe = nullptr;
+  // The NFS-e page's list and grid, made by the NFS-e unit.
+  TQuery* Q_NFSe = nullptr;
+  TcxGridDBTableView* cxGridNFSeDBTb = nullptr;
 
   // ---- state (the callers write the three billing-date fields) ------------------
   bool FSemControle = false;
@@ -173,6 +176,9 @@ class TF_eDoc : public TF_Single_Form5 {
   // (trip page); their lists and operations are the CT-e unit's.
   void gerenciarCTe();
   void gerenciarViagem();
+  // The service notes under CLAUSULA_IN key `chave` (NFS-e page); its list
+  // and operations are the NFS-e unit's.
+  void gerenciarNFSe(int chave);
 
   // The cancellation dialog hands over its answer, which confirms the
   // cancellation; a dialog left without it cancels nothing.

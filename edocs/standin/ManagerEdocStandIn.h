@@ -87,6 +87,8 @@ class ManagerEdocStandIn {
     std::string DataEncerramento, ProtocoloEncerramento;
     std::vector<std::string> Condutores;
     bool IgnorarModo = false;  // the text asked to send whatever the manager's mode
+    std::string Handle;        // NFS-e: the manager's number of the RPS
+    std::string Cnpj;          // NFS-e: the provider, as the login named it
   };
 
   struct Requisicao {
@@ -104,6 +106,13 @@ class ManagerEdocStandIn {
     std::string Tipo;  // "nfe", "nfse" or "cte"
     std::string Cnpj, Serie, Ano, Inicial, Final, Justificativa, Protocolo;
   };
+
+  // NFS-e: what the resolve and discard verbs were told of the city, and the
+  // e-mails asked for (by handle).
+  struct PedidoNFSe {
+    std::string Verbo, NomeCidade, Handle, EmailTomador, Assunto;
+  };
+  std::vector<PedidoNFSe> PedidosNFSe() const;
 
   struct Impressao {
     std::string Tipo, Chave, Impressora, Modo;

@@ -70,7 +70,8 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 const std::set<std::string> kSemTela = {
     "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn", "WS_CEP",
     "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe", "SupplierPayNFe", "C_Inutilizacao",
-    "NFCeTransmissao", "NFSeTX2", "ImpressaoNotas", "ComprovantesEntrega", "ArquivoExpedicao",
+    "NFCeTransmissao", "NFSeTX2", "NFSeTransmissao", "ImpressaoNotas", "ComprovantesEntrega",
+    "ArquivoExpedicao",
     // its one statement runs on the document manager's own database
     "U_eDocSetaChaveNFSe"};
 

@@ -29,6 +29,7 @@ TQuery* TF_eDoc::queryAtiva() {
   if (p == TabSheetCTe) return Q_Cte;
   if (p == TabSheetViagem) return Q_Viagem;
   if (p == TabSheetMDFe) return Q_MDFe;
+  if (p == TabSheetNFSe) return Q_NFSe;
   return nullptr;
 }
 
@@ -36,6 +37,7 @@ TcxGridDBTableView* TF_eDoc::gridAtiva() {
   TTabSheet* p = PageControl1->ActivePage();
   if (p == TabSheetCTe) return cxGridDBTCTeAvulso;
   if (p == TabSheetViagem) return cxGridDBTViagem;
+  if (p == TabSheetNFSe) return cxGridNFSeDBTb;
   return p == TabSheetRomaneio ? DBTVRomaneio : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/printing/ComprovantesEntrega.h"
 #include "edocs/printing/ImpressaoNotas.h"
@@ -311,8 +312,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
   Q_MDFe = mdfe->Q_MDFe;
   btnEncerra->OnClick = [m = mdfe.get()](TObject* s) { m->btnEncerraClick(s); };
   operacoes_[TTipoDocumentoEdoc::MDFe] = std::move(mdfe);
-  operacoes_[TTipoDocumentoEdoc::NFSe] =
-      std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (NFSe)");
+  operacoes_[TTipoDocumentoEdoc::NFSe] = std::make_unique<TNFSeTransmissao>(*this);
 }
 
 TF_eDoc::~TF_eDoc() {

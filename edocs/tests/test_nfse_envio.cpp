@@ -1,0 +1,142 @@
+// The clerk sends, resolves and mails service notes from the console's
+// NFS-e page.
+#include <gtest/gtest.h>
+
+#include "edocs/nfse/NFSeTransmissao.h"
+#include "edocs/nfse/U_eDocSetaChaveNFSe.h"
+#include "edocs/tests/NFSeTest.h"
+#include "frame/RotinasBD.h"
+
+namespace vorta {
+namespace {
+
+using Manager = edoc::ManagerEdocStandIn;
+
+class NFSeEnvio : public NFSeTest {
+ protected:
+  // Opens the console on note 900; `pessoa` works it while it is shown.
+  TF_eDoc& Console(const std::function<void(TF_eDoc&)>& pessoa) {
+    if (F_eDoc) F_eDoc->Free();
+    F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+    ui.onModal<TF_eDoc>([pessoa](TF_eDoc& f) {
+      pessoa(f);
+      if (f.Modal() && f.ModalResult() == mrNone) f.Close();
+    });
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, Variant(900));
+    F_eDoc->gerenciarNFSe(10);
+    return *F_eDoc;
+  }
+  // The key dialog, left by the clerk without a key.
+  void ChaveNaoInformada(int vezes = 1) {
+    for (int i = 0; i < vezes; ++i)
+      ui.onModal<TF_eDocSetaChaveNFSe>([this](TF_eDocSetaChaveNFSe& d) {
+        rpsDoDialogo = d.edNFSe->Text();
+        d.Close();
+      });
+  }
+  // Note 900 kept at the manager already, in `situacao`.
+  void NoManager(const std::string& situacao, const std::string& handle) {
+    Manager::Documento doc;
+    doc.Tipo = "nfse";
+    doc.Chave = "900";
+    doc.Numero = "55";
+    doc.Serie = "A1";
+    doc.Handle = handle;
+    doc.Cnpj = "11222333000181";
+    doc.Situacao = situacao;
+    if (situacao == "AUTORIZADA") {
+      doc.Protocolo = "135240000000900";
+      doc.DataAutorizacao = "15/03/2024 09:00:00";
+    }
+    manager.Guarda(doc);
+  }
+  std::string rpsDoDialogo;
+};
+
+TEST_F(NFSeEnvio, LoteEnviadoResolvidoPelaCidadeDosParametrosEAutorizado) {
+  ChaveNaoInformada();
+  std::vector<std::string> verdes;
+  TF_eDoc& f = Console([&](TF_eDoc& c) {
+    c.btnEnvia->userClick();
+    verdes = Log(c, clGreen);
+  });
+  EXPECT_EQ(Situacao(900), "A");
+  EXPECT_FALSE(Coluna(900, "NUMERO_PROTOCOLO").IsNull());
+  EXPECT_EQ(rpsDoDialogo, "55");
+  const auto envio = manager.Requisicoes("nfse", "envia").at(0);
+  EXPECT_EQ(envio.Campos.at("arquivo").rfind(
+                "formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=UBERABA\r\nINCLUIRRPS\r\n", 0),
+            0u);
+  const auto pedidos = manager.PedidosNFSe();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Verbo, "resolve");
+  EXPECT_EQ(pedidos[0].NomeCidade, "UberabaMG");
+  EXPECT_EQ(verdes, std::vector<std::string>{"NFS-e: 55 : NFS-e autorizada pela prefeitura"});
+  EXPECT_EQ(f.comboModo->Items.Count(), 1);
+}
+
+TEST_F(NFSeEnvio, MunicipioProprioNaoDizOPadrao) {
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'TARVELO'");
+  ChaveNaoInformada();
+  Console([](TF_eDoc& c) { c.btnEnvia->userClick(); });
+  EXPECT_EQ(manager.Requisicoes("nfse", "envia")
+                .at(0)
+                .Campos.at("arquivo")
+                .rfind("formato=tx2\r\nnomecidade=TARVELO\r\nINCLUIRRPS\r\n", 0),
+            0u);
+}
+
+TEST_F(NFSeEnvio, RPSQueOManagerJaTemEConsultadoPeloNumeroSemDialogo) {
+  NoManager("AUTORIZADA", "77");
+  Console([](TF_eDoc& c) { c.btnEnvia->userClick(); });
+  EXPECT_EQ(Situacao(900), "A");
+  EXPECT_EQ(Coluna(900, "NUMERO_PROTOCOLO").AsString(), "135240000000900");
+  EXPECT_TRUE(manager.PedidosNFSe().empty());
+}
+
+TEST_F(NFSeEnvio, ResolveDeNotaQueOManagerNaoConheceVoltaParaDigitacao) {
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 900");
+  std::vector<std::string> log;
+  Console([&](TF_eDoc& c) {
+    c.btnResolve->userClick();
+    log = Log(c);
+  });
+  EXPECT_EQ(Situacao(900), "D");
+  EXPECT_NE(std::find(log.begin(), log.end(), "  NFSe não localizada, envie-a novamente..."),
+            log.end());
+}
+
+TEST_F(NFSeEnvio, PendenteNoManagerEDescartadoComACidadeDeDescarte) {
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 900");
+  NoManager("PENDENTE", "78");
+  Console([](TF_eDoc& c) { c.btnResolve->userClick(); });
+  EXPECT_EQ(Situacao(900), "D");
+  ASSERT_EQ(manager.PedidosNFSe().size(), 1u);
+  EXPECT_EQ(manager.PedidosNFSe()[0].Verbo, "descarta");
+  EXPECT_EQ(manager.PedidosNFSe()[0].NomeCidade, "Uberaba");
+  EXPECT_FALSE(manager.Busca("900"));
+}
+
+TEST_F(NFSeEnvio, EmailSoDeNotaAutorizada) {
+  ui.expectDlg(mtWarning,
+               "Para a(s) NFSe(s) 55 selecionada(s) não é permitido envio de email! Somente é "
+               "permitido enviar e-mail de NFSes Autorizadas ou Canceladas! ");
+  Console([](TF_eDoc& c) { c.btnReenviaEmail->userClick(); });
+  EXPECT_TRUE(manager.PedidosNFSe().empty());
+
+  ChaveNaoInformada();
+  ui.expectDlg(mtConfirmation, "Deseja reenviar o email da NFS-e?").reply(mrYes);
+  Console([](TF_eDoc& c) {
+    c.btnEnvia->userClick();
+    c.marcarTodos(true);
+    c.btnReenviaEmail->userClick();
+  });
+  const auto pedidos = manager.PedidosNFSe();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[1].EmailTomador, "fiscal@boibom.com.br");
+  EXPECT_EQ(pedidos[1].Assunto, "Envio de Nota de Serviço Eletronica - 55");
+}
+
+}  // namespace
+}  // namespace vorta

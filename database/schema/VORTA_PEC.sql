@@ -283,3 +283,12 @@ CREATE TABLE VORTA_PEC.DESTINO_ABATE (
   SIGLA                          VARCHAR2(10),
   ATIVO                          NUMBER
 );
+
+-- ---- e-Doc console: delivery receipts ------------------------------------------------
+-- The slaughter of an animal whose cuts are traced to the customer.
+CREATE TABLE VORTA_PEC.REGISTRO_ABATE (
+  ID_REGISTRO_ABATE              NUMBER NOT NULL PRIMARY KEY,
+  ESPECIE                        VARCHAR2(30),
+  SEQUENCIA_ABATE                NUMBER,
+  DATA_ABATE                     DATE
+);

@@ -48,3 +48,13 @@ CREATE INDEX VORTA_RH.IX_FUNCIONARIO_USERNAME_O1 ON VORTA_RH.FUNCIONARIO (USERNA
 -- The employee's function (the MDF-e driver search finds the drivers).
 ALTER TABLE VORTA_RH.FUNCIONARIO ADD CODIGO_FUNCAO NUMBER;
 CREATE INDEX VORTA_RH.IX_FUNCIONARIO_CODIGO_FUNCAO ON VORTA_RH.FUNCIONARIO (CODIGO_FUNCAO);
+
+-- 1 when the user may cancel electronic documents (the NFS-e key applied
+-- by hand included).
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD EDOC_PERMITIR_CANCELAR NUMBER;
+
+-- ---- incoming notes: financial distribution --------------------------------------------
+-- 1: may change and delete a note's distribution lines; and also while the
+-- note's titles are approved or visaed.
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD PERMITE_EXCLUIR_DISTRIB_FIN NUMBER;
+ALTER TABLE VORTA_RH.FUNCIONARIO ADD ALTERAR_DISTRIBUICAO NUMBER;

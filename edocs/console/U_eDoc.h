@@ -34,6 +34,9 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TArquivoExpedicao;
+class TComprovantesEntrega;
+class TImpressaoNotas;
 class TReportItem;
 
 // One note in work: in, its id; out, its TX2 text, key and situation.
@@ -290,6 +293,14 @@ class TF_eDoc : public TF_Single_Form5 {
   // The company the services are called for: the visible list's current row's.
   int empresaHooksViagem();
 
+  // ---- printed notes, receipts (edocs/printing/) ------------------------------------------
+  TImpressaoNotas& impressaoNotas();
+  TComprovantesEntrega& comprovantes();
+  TArquivoExpedicao& expedicao();
+  // After a send or a resend of NF-e on the shipment page: the customers'
+  // expedition files of the selected notes.
+  void enviarArquivosExpedicaoRomaneio();
+
   // ---- printer preference -------------------------------------------------------------
   void carregarPreferenciaImpressao();
   void gravarPreferenciaImpressao();
@@ -343,6 +354,9 @@ class TF_eDoc : public TF_Single_Form5 {
   std::unique_ptr<TDataSetPipeline> pipelineConferencia_, pipelineConferenciaItem_,
       pipelineConferenciaFatura_;
   bool logoCarregado_ = false;
+  std::unique_ptr<TImpressaoNotas> impressaoNotas_;
+  std::unique_ptr<TComprovantesEntrega> comprovantes_;
+  std::unique_ptr<TArquivoExpedicao> expedicao_;
 };
 
 extern TF_eDoc* F_eDoc;

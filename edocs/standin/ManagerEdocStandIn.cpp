@@ -181,6 +181,7 @@ struct ManagerEdocStandIn::Estado {
   std::map<std::string, std::string> xmlsFornecedor;  // by access key
   std::set<std::string> xmlsIndisponiveis;            // MDF-e keys
   std::vector<Inutilizacao> inutilizacoes;
+  std::function<void(const Requisicao&)> aoReceber;
   long long protocolos = 0;
 
   std::string d() const { return opcoes.Delimitador; }
@@ -196,7 +197,9 @@ struct ManagerEdocStandIn::Estado {
   void Servir();
   void Atender(int cliente);
   Resposta Responder(Requisicao& r);
-  Resposta Nfe(const std::string& verbo, Requisicao& r);
+  // The NF-e verbs; the sale points' NFC-e ("nfce") take the same ones.
+  Resposta Nfe(const std::string& verbo, Requisicao& r, const std::string& tipo = "nfe");
+  Resposta ImprimeGerenciador(const Requisicao& r);
   Resposta Cte(const std::string& verbo, Requisicao& r);
   Resposta Mdfe(const std::string& verbo, Requisicao& r);
   // The print verb of the CT-e and MDF-e: "Url=1" answers the address of
@@ -332,6 +335,11 @@ void ManagerEdocStandIn::Programa(const std::string& tipo, const std::string& ve
     e_->permanentes[chave] = std::move(c);
   else
     e_->programados[chave].push_back(std::move(c));
+}
+
+void ManagerEdocStandIn::AoReceber(std::function<void(const Requisicao&)> observa) {
+  std::lock_guard l(e_->m);
+  e_->aoReceber = std::move(observa);
 }
 
 void ManagerEdocStandIn::Limpa() {
@@ -502,6 +510,12 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   std::unique_lock l(m);
   r.Autenticada = Autentica(r.Cookie);
   requisicoes.push_back(r);
+  if (aoReceber) {
+    auto observa = aoReceber;
+    l.unlock();
+    observa(r);
+    l.lock();
+  }
 
   const std::string raiz = "/ManagerAPIWeb/";
   if (r.Caminho.rfind(raiz, 0) != 0) return {404, "Not Found"};
@@ -572,9 +586,12 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   }
   if (!r.Autenticada)
     return {200, Erro("EspdManAutenticacaoException", "Usuário, senha, grupo ou CNPJ inválidos.")};
-  if ((tipo == "nfe" || tipo == "nfse" || tipo == "cte") && Minusculas(verbo) == "inutiliza")
+  if ((tipo == "nfe" || tipo == "nfse" || tipo == "cte" || tipo == "nfce") &&
+      Minusculas(verbo) == "inutiliza")
     return Inutiliza(tipo, r);
   if (tipo == "nfe") return Nfe(verbo, r);
+  if (tipo == "nfce") return Nfe(verbo, r, "nfce");
+  if (tipo == "printmanager") return ImprimeGerenciador(r);
   if (tipo == "cte") return Cte(verbo, r);
   if (tipo == "mdfe") return Mdfe(verbo, r);
   return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verbo)};
@@ -700,6 +717,12 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
     doc.Motivo = "MDF-e registrado em CONTINGÊNCIA";
     return;
   }
+  if (doc.Tipo == "nfce" && doc.FormaEmissao == "9" && !doc.IgnorarModo) {
+    doc.Situacao = "REGISTRADA";
+    doc.CStat = "999";
+    doc.Motivo = "Documento registrado em contingência OFFLINE";
+    return;
+  }
   if (doc.FormaEmissao == "4" && modo == "EPEC") {
     doc.Situacao = "RECEBIDA";
     doc.CStat = "124";
@@ -712,6 +735,7 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
       doc.CStat = "100";
       doc.Motivo = doc.Tipo == "cte"    ? "Autorizado o uso do CT-e"
                    : doc.Tipo == "mdfe" ? "Autorizado o uso do MDF-e"
+                   : doc.Tipo == "nfce" ? "Autorizado o uso da NFC-e"
                                         : "Autorizado o uso da NF-e";
       doc.Protocolo = NovoProtocolo();
       doc.DataAutorizacao = Agora();
@@ -814,9 +838,12 @@ std::string ManagerEdocStandIn::Estado::LinhaConsulta(
   return linha;
 }
 
-Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisicao& r) {
+Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisicao& r,
+                                         const std::string& tipo) {
   const std::string verbo = Minusculas(verboBruto);
-  const std::string naoEncontrada = "EspdManNFeHandleNotFoundException";
+  const bool nfce = tipo == "nfce";
+  const std::string naoEncontrada =
+      nfce ? "EspdManNFCeHandleNotFoundException" : "EspdManNFeHandleNotFoundException";
 
   if (verbo == "envia") {
     if (r.Metodo != "POST" || !Tem(r.Campos, "arquivo"))
@@ -832,26 +859,28 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       std::string nome = linha.substr(0, igual);
       std::string valor = igual == std::string::npos ? "" : linha.substr(igual + 1);
       if (atual) atual->Tx2 += linha + "\r\n";
+      // The sale points write the same tags in capitals.
+      const std::string n = Maiusculas(nome);
       if (!atual && nome == "NumLote")
         lote = valor;
-      else if (!atual && Minusculas(nome) == "ignorarmodo")
+      else if (Minusculas(nome) == "ignorarmodo")
         ignorarModo = Minusculas(valor) == "true";
       else if (linha == "INCLUIR")
-        atual = Documento(), atual->Tipo = "nfe", atual->Tx2 = "INCLUIR\r\n";
+        atual = Documento(), atual->Tipo = tipo, atual->Tx2 = "INCLUIR\r\n";
       else if (linha == "SALVAR" && atual)
         novos.push_back(*atual), atual.reset();
-      else if (atual && nome == "ID_A03")
-        atual->Chave = valor.size() > 3 ? valor.substr(3) : "";
-      else if (atual && nome == "nNF_B08")
+      else if (atual && n == "ID_A03")
+        atual->Chave = valor.substr(std::min(valor.size(), valor.find_first_of("0123456789")));
+      else if (atual && n == "NNF_B08")
         atual->Numero = valor;
-      else if (atual && nome == "serie_B07")
+      else if (atual && n == "SERIE_B07")
         atual->Serie = valor;
-      else if (atual && nome == "tpEmis_B22")
+      else if (atual && n == "TPEMIS_B22")
         atual->FormaEmissao = valor;
       else if (atual && nome == "EmailDestinatario")
         atual->Emails = valor;
     }
-    (void)ignorarModo;
+    for (Documento& doc : novos) doc.IgnorarModo = ignorarModo;
     if (lote.empty() || novos.empty() || atual)
       return {200, Erro("EspdManTx2Exception", "Texto TX2 sem lote ou sem documento completo.")};
     for (Documento& doc : novos) {
@@ -888,6 +917,12 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       campos.push_back(lista.substr(i, f - i));
       i = f + 1;
     }
+    // "chave=<key> and situacao=AUTORIZADA" narrows to a situation.
+    std::string situacaoFiltro;
+    if (size_t e = Minusculas(filtro).find(" and situacao="); e != std::string::npos) {
+      situacaoFiltro = filtro.substr(e + 14);
+      filtro = filtro.substr(0, e);
+    }
     size_t igual = filtro.find('=');
     std::string por = Minusculas(filtro.substr(0, igual));
     std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
@@ -896,6 +931,9 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       auto it = documentos.find(chave);
       if (it == documentos.end()) continue;
       const Documento& doc = it->second;
+      if (nfce && doc.Tipo != "nfce") continue;
+      if (!situacaoFiltro.empty() && Maiusculas(doc.Situacao) != Maiusculas(situacaoFiltro))
+        continue;
       if ((por == "lote" && doc.Lote == valor) || (por == "chave" && doc.Chave == valor)) {
         if (!resposta.empty()) resposta += "\r\n";
         resposta += LinhaConsulta(doc, campos);
@@ -930,6 +968,7 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     if (auto rec = recusasCancelamento.find(chave); rec != recusasCancelamento.end()) {
       auto [cstat, motivo] = rec->second;
       recusasCancelamento.erase(rec);
+      if (nfce) return {200, d() + cstat + d() + motivo};
       return {200, cstat + d() + chave + d() + motivo};
     }
     doc.Situacao = "CANCELADA";
@@ -938,6 +977,9 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     doc.ProtocoloCancelamento = NovoProtocolo();
     doc.DataCancelamento = Agora();
     doc.JustificativaCancelamento = Valor(r.Campos, "Justificativa");
+    if (nfce)
+      return {200,
+              doc.ProtocoloCancelamento + d() + "135" + d() + "Cancelamento de NFC-e homologado"};
     return {200, "135" + d() + chave + d() + "Cancelamento de NF-e homologado"};
   }
 
@@ -950,6 +992,12 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     return {200, XmlAutorizado(it->second)};
   }
 
+  if (verbo == "status" && nfce)
+    // The NFC-e answer names the normal service right after the mode.
+    return {200, "[Status]\r\nAMBIENTE=" + opcoes.Ambiente + "\r\nMODOATUAL=" + modos["nfce"] +
+                     "\r\nNORMAL=107|Serviço em Operação\r\nSCAN=108|Serviço SCAN Paralisado" +
+                     "\r\nNORMAL=107|Serviço em Operação\r\n[Estatística]\r\nDocumentos=" +
+                     std::to_string(documentos.size())};
   if (verbo == "status") {
     if (!vencido.empty())
       return {200, "Falha na consulta do status: CERTIFICADO VENCIDO EM " + vencido};
@@ -958,10 +1006,21 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
                      "\r\n[Estatística]\r\nDocumentos=" + std::to_string(documentos.size())};
   }
 
+  if (verbo == "modo" && nfce && !Tem(r.Consulta, "GetConfig")) {
+    // The sale points' modes: "1" normal, "FSDA", "10" offline.
+    if (Tem(r.Consulta, "Modo")) {
+      std::string novo = Valor(r.Consulta, "Modo");
+      if (novo != "1" && novo != "FSDA" && novo != "10")
+        return {200, Erro("EspdManException", "Modo inválido: " + novo)};
+      modos["nfce"] = novo == "1" ? "Normal" : novo == "10" ? "Offline" : novo;
+      return {200, "OK" + d() + "Modo de emissão alterado para " + novo};
+    }
+    return {200, modos["nfce"]};
+  }
   if (verbo == "modo") {
     if (Tem(r.Consulta, "GETVENCIMENTOCERTIFICADO")) return {200, vencimento};
     if (Tem(r.Consulta, "GetConfig"))
-      return {200, std::string("NumeroAutomatico=") + (numeracaoAutomatica["nfe"] ? "1" : "0") +
+      return {200, std::string("NumeroAutomatico=") + (numeracaoAutomatica[tipo] ? "1" : "0") +
                        "\r\nVersaoLayout=4.00"};
     if (Tem(r.Consulta, "ImprimirUnidadeTributada")) return {200, "OK" + d() + "Configurado"};
     if (Tem(r.Consulta, "Modo")) {
@@ -980,8 +1039,9 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     auto it = documentos.find(chave);
     if (it == documentos.end()) return {200, Erro(naoEncontrada, "NF-e não encontrada: " + chave)};
     std::string modo = Valor(r.Consulta, "ModoImpressao");
-    impressoes.push_back({"nfe", chave, Valor(r.Consulta, "Impressora"), modo});
-    if (Minusculas(modo) == "pdf")
+    impressoes.push_back({tipo, chave, Valor(r.Consulta, "Impressora"),
+                          modo.empty() && Valor(r.Consulta, "url") == "1" ? "PDF" : modo});
+    if (Minusculas(modo) == "pdf" || (modo.empty() && Valor(r.Consulta, "url") == "1"))
       return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" +
                        chave + ".pdf"};
     return {200, "OK" + d() + "Documento enviado para a impressora"};
@@ -996,7 +1056,16 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     return {200, "Email enviado com sucesso"};
   }
 
-  return {200, Erro("EspdManException", "Verbo não suportado: nfe/" + verboBruto)};
+  return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verboBruto)};
+}
+
+// The print manager takes a document to print at the sale point.
+Resposta ManagerEdocStandIn::Estado::ImprimeGerenciador(const Requisicao& r) {
+  const std::string chave = Valor(r.Campos, "chave");
+  if (!documentos.count(chave))
+    return {200, Erro("EspdManNFCeHandleNotFoundException", "Documento não encontrado: " + chave)};
+  impressoes.push_back({"printmanager", chave, {}, Valor(r.Campos, "Visao")});
+  return {200, "OK" + d() + "Documento enviado ao gerenciador de impressão"};
 }
 
 // ---- CT-e --------------------------------------------------------------------------

@@ -86,6 +86,7 @@ class ManagerEdocStandIn {
     // ("name|CPF").
     std::string DataEncerramento, ProtocoloEncerramento;
     std::vector<std::string> Condutores;
+    bool IgnorarModo = false;  // the text asked to send whatever the manager's mode
   };
 
   struct Requisicao {
@@ -144,6 +145,9 @@ class ManagerEdocStandIn {
   // takes one); with `sempre`, every request is, until Limpa.
   void Programa(const std::string& tipo, const std::string& verbo, Comportamento c,
                 bool sempre = false);
+  // Runs `observa` on the stand-in's thread for every request, before it is
+  // answered: what the client holds while it waits can be looked at then.
+  void AoReceber(std::function<void(const Requisicao&)> observa);
   void Limpa();
 
   // ---- what happened -----------------------------------------------------------

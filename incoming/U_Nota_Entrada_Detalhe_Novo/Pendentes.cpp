@@ -15,60 +15,32 @@ void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
 }  // namespace
 
 // ---- built by the tabs' files ----
-void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() { CriaAbaItens(); }
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
+  CriaAbaItens();
+  CriaAbaTitulos();
+  CriaAbaConferencia();
+  CriaContratoDespesas();
+  CriaOrdensCompra();
+  CriaChecagensItens();
+  CriaAbaCustos();
+  CriaAbaContabil();
+  CriaAbaFrete();
+  CriaAbaInvoices();
+  CriaAbaRelacionados();
+}
 
 // ---- called by the frame on show, tab change and save ----
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
-void TF_Nota_Entrada_Detalhe_Novo::RateiaDescontosDespesasItens() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
-void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {}
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
-void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant&) {}
-bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() { return true; }
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
-void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {}
 
 // ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
-  Indisponivel("TF_Consulta_Divergencia_Baixar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TObject*) {
-  Indisponivel("TF_Consulta_Divergencia_Baixar");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
   Indisponivel("TF_Consulta_Divergencia_Detalhe_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
-  Indisponivel("TF_Titulo_Pagar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
-  Indisponivel("TF_Titulo_Pagar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TObject*) {
-  Indisponivel("TF_Titulo_Pagar");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Ordem_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Ordem_Novo");
 }
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
   Indisponivel("Ordem Compra Animais");
@@ -106,21 +78,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::B_Exclui_NotaClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
@@ -130,23 +87,5 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*) { Indisponivel("Invoices"); }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) { Indisponivel("Invoices"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_delDocumentosRelacionadosClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TObject*) { Indisponivel("Contrato Despesas"); }
-void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TObject*) { Indisponivel("Contrato Despesas"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*) { Indisponivel("Transporte"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) { Indisponivel("Transporte"); }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) { Indisponivel("Recepção Produto"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(TObject*) { Indisponivel("Contábil"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*) { Indisponivel("Contábil"); }
 
 }  // namespace vorta

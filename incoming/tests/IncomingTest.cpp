@@ -6,6 +6,7 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/Rotinas.h"
+#include "incoming/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -86,6 +87,11 @@ IncomingTest::IncomingTest() {
   F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
   F_PesquisaGlobal5Report =
       make<TF_PesquisaGlobal5Report>(&Application(), "F_PesquisaGlobal5Report");
+  // Every save of the detail screen closes the note, and closing shows the
+  // divergences it found; the clerk reads them and leaves the dialog.
+  // Cases about the divergences read them from ui.log().
+  ui.onModal<TF_Consulta_Divergencia_Detalhe_Novo>(
+      [](TF_Consulta_Divergencia_Detalhe_Novo& f) { f.B_Sair->userClick(); }, true);
 }
 
 void IncomingTest::TearDown() {

@@ -27,6 +27,8 @@ class CabecalhoTest : public IncomingTest {
       d.dbDataEmissao->typeAndLeave("14/03/2024");
       d.DBEdit_TotalProdutos->typeAndLeave("100");
       if (antes) antes(d);
+      // The header's own rules: the note is saved without being closed.
+      d.b_conferir_nota->SetEnabled(false);
       d.B_Grava->userClick();
       if (EmEdicao(d))
         ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
@@ -349,6 +351,7 @@ TEST_F(CabecalhoTest, AnOwnIssuedNoteIsNumberedAfterTheQuestionsWithoutHoldingOt
                  "mercadorias! Recepção Física no. 7 feita na data: 14/03/2024! Deseja atualizar "
                  "a Data Entrada da Nota? (S/N)")
         .reply(mrYes);
+    d.b_conferir_nota->SetEnabled(false);  // the header alone
     d.B_Grava->userClick();
     EXPECT_TRUE(durante.Executou());
     d.B_Sair->userClick();
@@ -397,6 +400,7 @@ TEST_F(CabecalhoTest, AProposedOwnNumberTakenMeanwhileIsNotSavedTwice) {
                  "caracteres em maiúsculo ou minúsculo no campo \"Espécie\".\r\nDeseja "
                  "realmente gravar essa Nota Fiscal?")
         .reply(mrYes);
+    d.b_conferir_nota->SetEnabled(false);  // the header alone
     d.B_Grava->userClick();
     d.B_Sair->userClick();
   });

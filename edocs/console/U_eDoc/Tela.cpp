@@ -4,6 +4,9 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ArquivoExpedicao.h"
+#include "edocs/printing/ComprovantesEntrega.h"
+#include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/report/Banded.h"
@@ -316,6 +319,26 @@ TF_eDoc::~TF_eDoc() {
   if (F_eDoc == this) F_eDoc = nullptr;
 }
 
+TImpressaoNotas& TF_eDoc::impressaoNotas() {
+  if (!impressaoNotas_) impressaoNotas_ = std::make_unique<TImpressaoNotas>(*this);
+  return *impressaoNotas_;
+}
+
+TComprovantesEntrega& TF_eDoc::comprovantes() {
+  if (!comprovantes_) comprovantes_ = std::make_unique<TComprovantesEntrega>(*this);
+  return *comprovantes_;
+}
+
+TArquivoExpedicao& TF_eDoc::expedicao() {
+  if (!expedicao_) expedicao_ = std::make_unique<TArquivoExpedicao>(*this);
+  return *expedicao_;
+}
+
+void TF_eDoc::enviarArquivosExpedicaoRomaneio() {
+  if (PageControl1->ActivePage() != TabSheetRomaneio || !Q_NFeSelecionada->Active()) return;
+  expedicao().enviarArquivosExpedicao(*Q_NFeSelecionada);
+}
+
 void TF_eDoc::criaQueries() {
   Q_Parametros = Consulta(this, "Q_Parametros", kParametros);
   Q_ParametrosVendas = Consulta(this, "Q_ParametrosVendas", kParametrosVendas);
@@ -393,8 +416,11 @@ void TF_eDoc::criaToolBar() {
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
-  btnComprovantes->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
-  btnReenviaEmail->OnClick = [this](TObject*) { reenviarEmailFacade(); };
+  btnComprovantes->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
+  btnReenviaEmail->OnClick = [this](TObject*) {
+    reenviarEmailFacade();
+    enviarArquivosExpedicaoRomaneio();
+  };
   btnExportaXML->OnClick = [this](TObject*) { exportarXmlFacade(); };
   btnInutiliza->OnClick = [this](TObject*) {
     limparLog();
@@ -431,9 +457,10 @@ void TF_eDoc::criaToolBar() {
   Rotulo(this, Pnl_Impressao, "lblExtrasPy", "Extras");
   btnComprovantePy = Botao(this, Pnl_Impressao, "btnComprovantePy", "Comprovante");
   btnDocumentosPy = Botao(this, Pnl_Impressao, "btnDocumentosPy", "Documentos");
-  for (TSpeedButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
-    b->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Impressão de Notas)"); };
-  btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
+  btnImprimeNota->OnClick = [this](TObject*) { impressaoNotas().btnImprimeNotaClick(); };
+  BtnCancelaIntegral->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(0); };
+  BtnCancelaFormulario->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(1); };
+  btnComprovantePy->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
   btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
 }
 

@@ -1,0 +1,307 @@
+// The conference tab's divergences and what the clerk does with them: the
+// note's divergence list, the write-off of warnings (directly with a
+// justification, or as a request to the approval workflow), reopening the
+// divergences after the workflow answers, and the screen's lock while a
+// request waits.
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasSistema.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "incoming/U_Consulta_Divergencia_Baixar.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+// With the divergence console, the rows taken into an occurrence are
+// answered there and leave this list.
+constexpr const char* kSqlDivergenciasNota = R"sql(
+SELECT /*PRG #1754*/ D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B, D.TIPO,
+       D.ID_NOTA_ENTRADA_DIVERGENCIA,
+       CASE WHEN N.SITUACAO IN ('F', 'C', 'R') THEN 'R' ELSE 'P' END SITUACAO,
+       N.SITUACAO SITUACAO_NOTA
+  FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D, VORTA_MAT.NOTA_ENTRADA N
+ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
+   AND (NVL(:CONSOLE, 0) = 0
+        OR NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM OI
+                        WHERE OI.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA))
+ ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA
+)sql";
+
+constexpr const char* kSqlDivergenciasRecepcao = R"sql(
+SELECT D.SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA AND D.TIPO_DIVERGENCIA = 'RF' AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlPermissaoBaixar = R"sql(
+SELECT * FROM VORTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND USUARIO = TRIM(UPPER(:USUARIO))
+)sql";
+
+// The workflow's answers, oldest first.
+constexpr const char* kSqlWorkflow = R"sql(
+SELECT DATA, USUARIO,
+       CASE SITUACAO WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado'
+                     ELSE 'Pendente' END SITUACAO,
+       JUSTIFICATIVA
+  FROM VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ ORDER BY DATA, ID_APROVACAO_DIVERG_WORKFLOW
+)sql";
+
+constexpr const char* kSqlPermiteBaixar = R"sql(
+SELECT NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM VORTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlFormaBaixar = R"sql(
+SELECT NVL(FORMA_BAIXAR_DIVERGENCIA, 0) FROM VORTA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlUsuarioData = R"sql(
+SELECT /*PRG #1754*/ USER USUARIO, SYSDATE DATA FROM DUAL
+)sql";
+
+constexpr const char* kSqlValidarNota = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA(:SEQUENCIAL_NOTA); END;
+)sql";
+
+constexpr const char* kSqlTemDivergenciaTipo = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND TIPO = :TIPO
+)sql";
+
+constexpr const char* kSqlInsereWorkflow = R"sql(
+INSERT INTO VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
+  (ID_APROVACAO_DIVERG_WORKFLOW, SEQUENCIAL_NOTA_ENTRADA, DATA, USUARIO, SITUACAO)
+VALUES (:ID_APROVACAO_DIVERG_WORKFLOW, :SEQUENCIAL_NOTA_ENTRADA, :DATA, :USUARIO, 'P')
+)sql";
+
+double FormaBaixar(const Variant& empresa) {
+  auto q = AbreQuery(kSqlFormaBaixar, {{"CODIGO_EMPRESA", empresa}});
+  return q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
+}
+
+bool TemDivergencia(const Variant& nota, const char* tipo) {
+  return !AbreQuery(kSqlTemDivergenciaTipo, {{"SEQUENCIAL_NOTA", nota}, {"TIPO", Variant(tipo)}})
+              ->IsEmpty();
+}
+
+// The justification typed in its dialog; empty when the clerk cancels.
+std::string PedeJustificativa() {
+  Owned<TF_Consulta_Divergencia_Baixar> dialogo(
+      make<TF_Consulta_Divergencia_Baixar>(&Application(), "F_Consulta_Divergencia_Baixar"));
+  if (dialogo->ShowModal() != mrOk) return {};
+  return dialogo->Memo1->Text();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
+  Q_Compra->SQL.SetText(kSqlDivergenciasNota);
+  Q_Compra->BeforeOpen = [this](TDataSet&) {
+    TQuery* parametros = lista_->Q_NotaEntradaParametro;
+    const bool console =
+        parametros->Active() && !parametros->IsEmpty() &&
+        ValorOuZero(parametros->FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->Value()) == 1;
+    Q_Compra->ParamByName("CONSOLE").SetValue(Variant(console ? 1 : 0));
+  };
+  Q_Divergencias->SQL.SetText(kSqlDivergenciasRecepcao);
+  Q_PermissaoBaixarDivergencias->SQL.SetText(kSqlPermissaoBaixar);
+  qryWorkflow->SQL.SetText(kSqlWorkflow);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertenciaObrigatoria() {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  ExecutaSQL(kSqlValidarNota, {{"SEQUENCIAL_NOTA", nota}});
+  if (TemDivergencia(nota, "O"))
+    Recusa("É necessário resolver todas as divergências do tipo \"Obrigatório!\"", mtInformation);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia() {
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  ExecutaSQL(kSqlValidarNota, {{"SEQUENCIAL_NOTA", nota}});
+  if (TemDivergencia(nota, "O"))
+    Recusa(
+        "Para baixar divergências pelo workflow é necessário resolver todas as divergências do "
+        "tipo \"Obrigatório!\"",
+        mtInformation);
+  if (!TemDivergencia(nota, "A")) return;
+  // Asked first; the request and the note are then written together.
+  const std::string justificativa = PedeJustificativa();
+  if (justificativa.empty()) return;
+  EditaNota(n);
+  n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
+  TDatabase& banco = *n->Database();
+  const bool abriu = !banco.InTransaction();
+  if (abriu) banco.StartTransaction();
+  try {
+    ExecutaSQL(kSqlInsereWorkflow,
+               {{"ID_APROVACAO_DIVERG_WORKFLOW",
+                 Variant(ProximoSequencial("vorta_mat.sq_aprovacao_diverg_workflow"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", nota},
+                {"DATA", Variant(DataHoraServidor())},
+                {"USUARIO", Variant(UsuarioAtual())}});
+    Grava();
+  } catch (...) {
+    if (abriu && banco.InTransaction()) banco.Rollback();
+    throw;
+  }
+  EditaNota(n);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
+  // 1.
+  EnviaWebHooks = "N";
+  // 2.
+  Reabre(Q_Divergencias, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  if (!Vazio(Q_Divergencias) && ValorOuZero(ValorConfiguracao("VERSAO_CONTROLE_ESTOQUE")) == 2)
+    Recusa("Não é possível baixar divergências do tipo Recepção Física.");
+  // 3. A listed user of the company confirms with their own password.
+  auto permite = AbreQuery(kSqlPermiteBaixar, {{"CODIGO_EMPRESA", empresa}});
+  if (!permite->IsEmpty() && ValorOuZero(permite->Fields(0)->Value()) == 1) {
+    Owned<TF_Login_Confirmacao> login(make<TF_Login_Confirmacao>(&Application()));
+    login->ShowModal();
+    if (!login->conectou) Abort();
+    Reabre(Q_PermissaoBaixarDivergencias,
+           {{"CODIGO_EMPRESA", empresa}, {"USUARIO", Variant(login->current_user)}});
+    if (Vazio(Q_PermissaoBaixarDivergencias))
+      Recusa(
+          "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de "
+          "Materiais, aba Compras, sub-aba Usuários!");
+  }
+  // 4.
+  if (FormaBaixar(empresa) != 0) {
+    verificaAdvertencia();
+    verificaWorkflow();
+    return;
+  }
+  // 5.
+  verificaAdvertenciaObrigatoria();
+  const std::string justificativa = PedeJustificativa();
+  if (!justificativa.empty()) {
+    auto agora = AbreQuery(kSqlUsuarioData);
+    EditaNota(n);
+    n->FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(agora->FieldByName("USUARIO")->Value());
+    n->FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(agora->FieldByName("DATA")->Value());
+    n->FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetAsString(justificativa);
+    n->FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
+    n->FieldByName("SITUACAO")->SetAsString("F");
+    EnviaWebHooks = "S";
+    Tipo_Operacao = "I";
+    Grava();
+    EditaNota(n);
+  }
+  const std::string situacao = Texto(n, "SITUACAO");
+  ativaDesativaTela(situacao != "F" && situacao != "C" && situacao != "R");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(TObject*) {
+  ExecutaSQL(kSqlValidarNota,
+             {{"SEQUENCIAL_NOTA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
+  TQuery* n = Nota();
+  if (!n->Active() || n->IsEmpty()) return;
+  // 1, 2.
+  if (FormaBaixar(n->FieldByName("CODIGO_EMPRESA")->Value()) == 0) {
+    b_reabrir->SetEnabled(false);
+    b_reabrir->SetVisible(false);
+    btnProtocolo->Left = 510;
+    ReabrirDivergncias1->Enabled = false;
+    pnlWorkflow->SetVisible(false);
+    return;
+  }
+  // 3.
+  btnProtocolo->Left = 646;
+  b_reabrir->SetVisible(true);
+  pnlWorkflow->SetVisible(true);
+  Reabre(qryWorkflow,
+         {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  // 4.
+  if (b_conferir_nota->Caption != "&Fechar Nota") {
+    b_reabrir->SetEnabled(false);
+    return;
+  }
+  // 5.
+  if (!Vazio(qryWorkflow)) {
+    qryWorkflow->First();
+    if (Texto(qryWorkflow, "SITUACAO") == "Aprovado") return;
+    FecharNota1->Enabled = false;
+    BaixarDivergncias1->Enabled = false;
+    ReabrirDivergncias1->Enabled = true;
+    TravaParaWorkflow(true);
+    return;
+  }
+  FecharNota1->Enabled = true;
+  BaixarDivergncias1->Enabled = true;
+  ReabrirDivergncias1->Enabled = false;
+  TravaParaWorkflow(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaParaWorkflow(bool trava) {
+  TQuery* n = Nota();
+  const bool inserindo = n->State() == dsInsert;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* c = Components(i);
+    if (auto* b = dynamic_cast<TcxButton*>(c)) {
+      b->SetEnabled(trava ? b == b_reabrir : b != b_reabrir);
+    } else if (auto* s = dynamic_cast<TSpeedButton*>(c)) {
+      if (trava) s->SetEnabled(s == B_Novo || s == B_Grava || s == B_Sair);
+    } else if (auto* e = dynamic_cast<TDBEdit*>(c)) {
+      if (trava) {
+        e->SetEnabled(false);
+        e->Color = clMenu;
+        continue;
+      }
+      const std::string campo = e->DataField();
+      if (campo == "NOTA_ENTRADA" || campo == "DOCUMENTO" || campo == "NUMERO_COMPLEMENTO" ||
+          campo == "ID_PROPRIEDADE_RURAL" || campo == "ESPECIE" || campo == "SERIE") {
+        e->SetEnabled(false);
+        e->Color = clWindow;
+      } else if (campo == "CODIGO_EMPRESA" || campo == "SEQUENCIAL_CATEGORIA_ENTRADA" ||
+                 campo == "FRETE" || campo == "CODIGO_INDICE" || campo == "SUBSTITUICAO_ICMS") {
+      } else if (campo == "CGC_FORNECEDOR" || campo == "CODIGO_FORNECEDOR") {
+        if (inserindo) e->SetEnabled(true);
+      } else {
+        e->SetEnabled(true);
+        e->Color = clWindow;
+      }
+    } else if (auto* d = dynamic_cast<TDBTextEdit<TCustomEdit>*>(c)) {
+      // The entry and issue dates can change only on a new note.
+      const bool data = d->DataField() == "DATA_ENTRADA" || d->DataField() == "DATA_EMISSAO";
+      d->SetEnabled(!trava && (!data || inserindo));
+      d->Color = d->Enabled() ? clWindow : clMenu;
+    } else if (auto* m = dynamic_cast<TDBMemo*>(c)) {
+      m->SetEnabled(!trava);
+    } else if (auto* r = dynamic_cast<TcxDBRadioGroup*>(c)) {
+      r->SetEnabled(!trava);
+    } else if (auto* l = dynamic_cast<TDBLookupComboBox*>(c)) {
+      l->SetEnabled(!trava);
+    } else if (auto* cb = dynamic_cast<TComboBox*>(c)) {
+      cb->SetEnabled(!trava);
+    } else if (auto* ed = dynamic_cast<TEdit*>(c)) {
+      ed->SetEnabled(!trava);
+    }
+  }
+  if (!trava) {
+    const std::string situacao = Texto(n, "SITUACAO");
+    if ((inserindo && situacao == "V") || (situacao != "D" && situacao != "V"))
+      b_baixar->SetEnabled(false);
+    ExibeChaveAcesso();
+  }
+}
+
+}  // namespace vorta

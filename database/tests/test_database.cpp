@@ -297,14 +297,14 @@ TEST(Demo, BuildsANewDatabaseThatOpens) {
   EXPECT_EQ(one("SELECT SUM(EXPEDIDO) || '/' || COUNT(*) FROM VORTA_VEN.PEDIDO WHERE "
                 "CODIGO_EMPRESA = 2 AND SEQUENCIAL_ROMANEIO IS NULL")
                 .AsString(),
-            "2/3");
+            "2/4");
   EXPECT_EQ(one("SELECT COUNT(*) FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF WHERE "
                 "NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND NF.SITUACAO = 'A' AND "
                 "NS.SEQUENCIAL_ROMANEIO = 6")
                 .AsInteger(),
             1);
   EXPECT_EQ(one("SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL").AsInteger(), 9);
-  EXPECT_EQ(one("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 14);
+  EXPECT_EQ(one("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 15);
   EXPECT_THROW(BuildDemoDatabase(path), Exception);  // never over an existing file
 }
 

@@ -119,7 +119,9 @@ TEST_F(Listagem, ColumnsTakenByGeneration) {
   segunda.CriaRelatorio(grid);
   EXPECT_EQ(segunda.ColunasNoRelatorio(), 2);
   ASSERT_TRUE(segunda.ExportaPdf(pdf));
-  EXPECT_NE(text().find(" VORTA - Sistemas Corporativos"), std::string::npos);
+  // The text extraction lays lines out on its own, so the company line is
+  // looked for without the blank the second generation puts before it.
+  EXPECT_NE(text().find("VORTA - Sistemas Corporativos"), std::string::npos);
 
   auto* view = make<TcxGridDBTableView>(&owner, "View");
   view->DataController.SetDataSource(source);

@@ -1,0 +1,52 @@
+// The user's printer preference: read when the console shows, saved when it
+// closes, per user entity.
+#include "edocs/tests/EdocsTest.h"
+
+namespace vorta {
+namespace {
+
+class PreferenciaImpressao : public EdocsTest {
+ protected:
+  PreferenciaImpressao() { ParametroNFe("IMPRESSORAS_EDOC", "'Padrão; Expedição ;;Faturamento'"); }
+  std::vector<std::vector<Variant>> Preferencias() {
+    return db
+        .exec(
+            "SELECT ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, "
+            "ID_ENTIDADE FROM VORTA.USUARIO_PREFERENCIAS")
+        .Rows;
+  }
+};
+
+TEST_F(PreferenciaImpressao, AUserWithoutAPreferenceGetsOneWhenTheConsoleCloses) {
+  Fatura(1);
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_FALSE(f.CheckUtilizaImpressaoEdoc->Checked());
+    EXPECT_FALSE(f.ComboBoxImpressoras->Visible());
+    f.CheckUtilizaImpressaoEdoc->userClick();
+    // Blank pieces are left out and the others trimmed.
+    EXPECT_EQ(f.ComboBoxImpressoras->Items.Count(), 3);
+    EXPECT_EQ(f.ComboBoxImpressoras->Items[1].str(), "Expedição");
+    f.ComboBoxImpressoras->userSelect("Faturamento");
+  });
+  auto linhas = Preferencias();
+  ASSERT_EQ(linhas.size(), 1u);
+  EXPECT_GT(linhas[0][0].AsFloat(), 0);
+  EXPECT_EQ(linhas[0][1].AsInteger(), 1);
+  EXPECT_EQ(linhas[0][2].AsString(), "Faturamento");
+  EXPECT_EQ(linhas[0][3].AsInteger(), 200);
+
+  // The saved printer is chosen again; unchecked, the name is cleared.
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.CheckUtilizaImpressaoEdoc->Checked());
+    EXPECT_EQ(f.ComboBoxImpressoras->ItemIndex(), 2);
+    EXPECT_EQ(f.impressoraEdocSelecionada(), "Faturamento");
+    f.CheckUtilizaImpressaoEdoc->userClick();
+  });
+  linhas = Preferencias();
+  ASSERT_EQ(linhas.size(), 1u);
+  EXPECT_EQ(linhas[0][1].AsInteger(), 0);
+  EXPECT_TRUE(linhas[0][2].IsNull() || linhas[0][2].AsString().empty());
+}
+
+}  // namespace
+}  // namespace vorta

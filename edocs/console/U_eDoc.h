@@ -284,6 +284,21 @@ class TF_eDoc : public TF_Single_Form5 {
   // printer: the documents that could not be printed, or that all were.
   void avisarResultadoImpressao(bool impresso, const std::vector<std::string>& naoImpressos);
 
+  // ---- a shipment's followers after its notes are sent or cancelled (edocs/mdfe) -----------
+  // The carrier's e-mail with the shipment's authorised notes (the NF-e
+  // selection with SITUACAO, ID_NOTA_FISCAL and CODIGO_EMPRESA).
+  void EnviarEmailTransportadora(TQuery& selecao);
+  // The trip of the selected notes' shipments (key 1) to the monitoring
+  // platform, as a trip XML or a trip integration, its cancellation, and the
+  // traceability XML; each shipment's failure is logged and the next taken.
+  void enviarXMLViagemMonitoramento();
+  void integrarViagemMonitoramento();
+  void cancelarIntegracaoViagem();
+  void enviarXMLSafeTrace();
+  virtual void BtnMonitoramentoClick(TObject* Sender);
+  // The company the services are called for: the visible list's current row's.
+  int empresaHooksViagem();
+
   // ---- printed notes, receipts (edocs/printing/) ------------------------------------------
   TImpressaoNotas& impressaoNotas();
   TComprovantesEntrega& comprovantes();

@@ -598,16 +598,10 @@ UPDATE VORTA_FIS.CTE SET ARQUIVO_TX2 = :TX2 WHERE ID_CTE = :ID_CTE
 
 const char* const kSemValorFiscal = "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
 
-void Grupo(std::vector<std::string>& lista, const std::string& abre, const std::string& fecha,
-           TDataSet& q) {
-  lista.push_back(abre);
-  TNFeTX2::escreverTagsTX2(lista, q);
-  lista.push_back(fecha);
-}
-
 void Grupos(std::vector<std::string>& lista, const char* sql, double id, const std::string& nome) {
   Owned<TQuery> q = AbreQuery(sql, {{"ID_CTE", Variant(id)}});
-  for (q->First(); !q->Eof(); q->Next()) Grupo(lista, "incluir" + nome, "salvar" + nome, *q);
+  for (q->First(); !q->Eof(); q->Next())
+    TNFeTX2::escreverGrupoTX2(lista, "incluir" + nome, "salvar" + nome, *q);
 }
 
 int Geracao(const std::string& versaoModal) {
@@ -722,7 +716,7 @@ void TCTeTX2::montarCTe(TCTe& cte) {
   const std::string versao = cab->FieldByName("versao_2")->AsString();
   const int geracao = Geracao(versao);
 
-  Grupo(lista, "incluirCTe", "salvarCTe", *cab);
+  TNFeTX2::escreverGrupoTX2(lista, "incluirCTe", "salvarCTe", *cab);
   montarDocumentos(lista, id);
   Grupos(lista, kCTeComponentes, id, "Comp");
   Grupos(lista, kCTeCarga, id, "infQ");
@@ -747,9 +741,9 @@ void TCTeTX2::montarDocumentos(std::vector<std::string>& lista, double id) {
   Owned<TQuery> nf = AbreQuery(kCTeDocumentosNF, {{"ID_CTE", Variant(id)}});
   for (nf->First(); !nf->Eof(); nf->Next()) {
     if (nf->FieldByName("mod_605")->IsNull())
-      Grupo(lista, "incluirInfNFe", "salvarInfNFe", *nf);
+      TNFeTX2::escreverGrupoTX2(lista, "incluirInfNFe", "salvarInfNFe", *nf);
     else
-      Grupo(lista, "incluirInfNF", "salvarInfNF", *nf);
+      TNFeTX2::escreverGrupoTX2(lista, "incluirInfNF", "salvarInfNF", *nf);
   }
   Grupos(lista, kCTeDocumentosOutros, id, "InfOutros");
 }
@@ -767,13 +761,13 @@ void TCTeTX2::montarDocumentosAnteriores(std::vector<std::string>& lista, double
 void TCTeTX2::montarComplementos(std::vector<std::string>& lista, double id) {
   Owned<TQuery> q = AbreQuery(kCTeComplementos, {{"ID_CTE", Variant(id)}});
   for (q->First(); !q->Eof(); q->Next()) {
-    Grupo(lista, "incluirinfCTeComp", "salvarinfCTeComp", *q);
+    TNFeTX2::escreverGrupoTX2(lista, "incluirinfCTeComp", "salvarinfCTeComp", *q);
     const double complemento = ValorOuZero(q->FieldByName("ID_CTE_COMPLEMENTO")->Value());
     if (complemento <= 0) continue;
     Owned<TQuery> comp =
         AbreQuery(kCTeComplementoComponentes, {{"ID_CTE_COMPLEMENTO", Variant(complemento)}});
     for (comp->First(); !comp->Eof(); comp->Next())
-      Grupo(lista, "incluircompComp", "salvarcompComp", *comp);
+      TNFeTX2::escreverGrupoTX2(lista, "incluircompComp", "salvarcompComp", *comp);
   }
 }
 

@@ -308,17 +308,11 @@ const char* const kGravarTX2 = R"sql(
 UPDATE VORTA_FIS.MDFE SET ARQUIVO_TX2 = :TX2 WHERE ID_MDFE = :ID_MDFE
 )sql";
 
-void Grupo(std::vector<std::string>& lista, const std::string& abre, const std::string& fecha,
-           TDataSet& q) {
-  lista.push_back(abre);
-  TNFeTX2::escreverTagsTX2(lista, q);
-  lista.push_back(fecha);
-}
-
 void Grupos(std::vector<std::string>& lista, const char* sql, const ParamList& params,
             const std::string& nome) {
   Owned<TQuery> q = AbreQuery(sql, params);
-  for (q->First(); !q->Eof(); q->Next()) Grupo(lista, "incluir" + nome, "salvar" + nome, *q);
+  for (q->First(); !q->Eof(); q->Next())
+    TNFeTX2::escreverGrupoTX2(lista, "incluir" + nome, "salvar" + nome, *q);
 }
 
 }  // namespace
@@ -382,11 +376,11 @@ void TMDFeTX2::montarRodoviario(std::vector<std::string>& lista, double id) {
   const Variant nt2021001(c_.notaTecnicaVigente("2021.001", "1.01", id) ? 1 : 0);
   const Variant nt2022001(c_.notaTecnicaVigente("2022.001", "1", id) ? 1 : 0);
   Owned<TQuery> rodo = AbreQuery(kRodo, {{"ID_MDFE", Variant(id)}, {"NT_2021_001", nt2021001}});
-  if (!rodo->IsEmpty()) Grupo(lista, "incluirRodo", "salvarRodo", *rodo);
+  if (!rodo->IsEmpty()) TNFeTX2::escreverGrupoTX2(lista, "incluirRodo", "salvarRodo", *rodo);
   rodo.reset();
   Owned<TQuery> ciot = AbreQuery(kCIOT, {{"ID_MDFE", Variant(id)}});
   for (ciot->First(); !ciot->Eof(); ciot->Next())
-    Grupo(lista, "INCLUIRINFCIOT", "SALVARINFCIOT", *ciot);
+    TNFeTX2::escreverGrupoTX2(lista, "INCLUIRINFCIOT", "SALVARINFCIOT", *ciot);
   ciot.reset();
   Grupos(lista, kMotoristas, {{"ID_MDFE", Variant(id)}}, "condutor");
   Grupos(lista, kReboques, {{"ID_MDFE", Variant(id)}}, "veicReboque");
@@ -394,7 +388,8 @@ void TMDFeTX2::montarRodoviario(std::vector<std::string>& lista, double id) {
   Owned<TQuery> contratantes =
       AbreQuery(kContratantes, {{"ID_MDFE", Variant(id)}, {"NT_2022_001", nt2022001}});
   for (contratantes->First(); !contratantes->Eof(); contratantes->Next())
-    Grupo(lista, "INCLUIRINFCONTRATANTE", "SALVARINFCONTRATANTE", *contratantes);
+    TNFeTX2::escreverGrupoTX2(lista, "INCLUIRINFCONTRATANTE", "SALVARINFCONTRATANTE",
+                              *contratantes);
 }
 
 void TMDFeTX2::montarSeguros(std::vector<std::string>& lista, double id) {
@@ -405,7 +400,7 @@ void TMDFeTX2::montarSeguros(std::vector<std::string>& lista, double id) {
     Owned<TQuery> aver =
         AbreQuery(kAverbacoes, {{"ID_MDFE_SEGURO", seg->FieldByName("ID_MDFE_SEGURO")->Value()}});
     for (aver->First(); !aver->Eof(); aver->Next())
-      Grupo(lista, "INCLUIRNAVER", "SALVARNAVER", *aver);
+      TNFeTX2::escreverGrupoTX2(lista, "INCLUIRNAVER", "SALVARNAVER", *aver);
     lista.push_back("salvarseg");
   }
 }

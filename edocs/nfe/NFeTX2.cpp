@@ -381,6 +381,13 @@ std::string TextoDosBytes(const TSHA1Digest& digest) {
 
 }  // namespace
 
+void TNFeTX2::escreverGrupoTX2(std::vector<std::string>& lista, const std::string& abre,
+                               const std::string& fecha, TDataSet& query) {
+  lista.push_back(abre);
+  escreverTagsTX2(lista, query);
+  lista.push_back(fecha);
+}
+
 void TNFeTX2::escreverTagsTX2(std::vector<std::string>& lista, TDataSet& query) {
   if (query.FieldCount() < 2) return;
   for (int i = 0; i < query.FieldCount() - 1; ++i) {

@@ -31,6 +31,9 @@ class TNFeTX2 {
   // The current row's columns, but the last, as "alias=value" lines; null
   // columns write nothing, a value's line breaks become blanks.
   static void escreverTagsTX2(std::vector<std::string>& lista, TDataSet& query);
+  // The same between the group's include and save markers.
+  static void escreverGrupoTX2(std::vector<std::string>& lista, const std::string& abre,
+                               const std::string& fecha, TDataSet& query);
   // Builds the note of nota.id_nota into nota.NFe and stores the text on the
   // note; raises on the checks of the document.
   void montarNFe(TNFe& nota);

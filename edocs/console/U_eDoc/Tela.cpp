@@ -429,9 +429,7 @@ void TF_eDoc::criaToolBar() {
   btnDocumentos->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
   btnCertificados->OnClick = [this](TObject* s) { btnCertificadosClick(s); };
   btnTermoCompromisso->OnClick = [this](TObject* s) { btnTermoCompromissoClick(s); };
-  btnMonitoramento->OnClick = [](TObject*) {
-    TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
-  };
+  btnMonitoramento->OnClick = [this](TObject* s) { BtnMonitoramentoClick(s); };
 
   PanelSelecao = make<TPanel>(this, "PanelSelecao", this);
   PanelSelecao->Align = alTop;

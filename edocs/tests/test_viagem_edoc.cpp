@@ -1,0 +1,183 @@
+// What the console tells a shipment's followers once its notes are sent or
+// cancelled: the carrier's e-mail queued as notifications, and which
+// shipments go to trip monitoring and traceability.
+#include "edocs/mdfe/ViagemEdoc.h"
+#include "edocs/tests/EdocsTest.h"
+#include "frame/RotinasBD.h"
+
+namespace vorta {
+namespace {
+
+class ViagemEdoc : public EdocsTest {
+ protected:
+  ViagemEdoc() {
+    F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+    db.exec(
+        "UPDATE VORTA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'faturamento@modelo.com.br' "
+        "WHERE CODIGO_EMPRESA = 1");
+  }
+  ~ViagemEdoc() override { ServicosViagem() = TServicosViagem(); }
+
+  // Shipment `romaneio` of carrier 5 with `notas` notes in `situacao`
+  // (the NF-e) and `saida` (the outgoing note), numbered from romaneio*100.
+  void Romaneio(int romaneio, int notas, const std::string& situacao = "A",
+                const std::string& saida = "I") {
+    db.exec(
+        "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO) VALUES (:R, 1, 5, 'XYZ9A87')",
+        {{"R", Variant(romaneio)}});
+    for (int i = 1; i <= notas; ++i) {
+      const int id = romaneio * 100 + i;
+      db.exec(
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+          "CHAVE_ACESSO) VALUES (:ID, 1, :S, '3126121122233300018155001' || LPAD(:ID, 19, '0'))",
+          {{"ID", Variant(id)}, {"S", Variant(situacao)}});
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+          "SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL, SITUACAO, DATA_EMISSAO, PESO_BRUTO, VALOR_TOTAL, "
+          "CODIGO_CLIENTE) VALUES (:ID, :ID, :ID + 5000, :R, :ID, :S, :DATA, 100.5, 2500, 10)",
+          {{"ID", Variant(id)},
+           {"R", Variant(romaneio)},
+           {"S", Variant(saida)},
+           {"DATA", Variant(TDateTime(kInicio))}});
+    }
+  }
+  // The notes of key 1 as the console's NF-e selection reads them.
+  Owned<TQuery> Selecao() {
+    LimpaClausulaIn(1);
+    db.exec("DELETE FROM VORTA.CLAUSULA_IN WHERE CHAVE = 1");
+    Owned<TQuery> q = AbreQuery(
+        "SELECT SITUACAO, ID_NOTA_FISCAL, CODIGO_EMPRESA FROM VORTA_NFE.NOTA_FISCAL ORDER BY "
+        "ID_NOTA_FISCAL");
+    for (q->First(); !q->Eof(); q->Next())
+      InsereClausulaIn(1, q->FieldByName("ID_NOTA_FISCAL")->Value());
+    return q;
+  }
+  std::vector<std::vector<Variant>> Notificacoes() {
+    return db
+        .exec(
+            "SELECT DESTINATARIO, ASSUNTO, MENSAGEM, CHAVE, REMETENTE, ID_PROCESSO_NOTIFICACAO "
+            "FROM VORTA.NOTIFICACAO ORDER BY ID_NOTIFICACAO")
+        .Rows;
+  }
+};
+
+TEST_F(ViagemEdoc, EmailDaTransportadoraDezNotasPorMensagemORomaneioMaiorPrimeiro) {
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = 3 "
+      "WHERE SEQUENCIAL_TRANSPORTADORA = 5");
+  db.exec(
+      "INSERT INTO VORTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) "
+      "VALUES (3, 9, 'Carga <PLACA_VEICULO> do romaneio <sequencial_romaneio>', "
+      "'<razao_social_transportadora>, notas da <Razao_Social_Empresa>:\n<lista_dados_notas>')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+      "VALUES (51, 101, 'FA', 'logistica@rapidos.com.br')");
+  Romaneio(7, 12);
+  Romaneio(8, 1);
+  Owned<TQuery> selecao = Selecao();
+  F_eDoc->EnviarEmailTransportadora(*selecao);
+  auto n = Notificacoes();
+  ASSERT_EQ(n.size(), 3u);
+  EXPECT_EQ(n[0][0].AsString(), "logistica@rapidos.com.br");
+  EXPECT_EQ(n[0][1].AsString(), "Carga XYZ9A87 do romaneio 8");
+  EXPECT_EQ(n[1][1].AsString(), "Carga XYZ9A87 do romaneio 7");
+  EXPECT_EQ(n[2][1].AsString(), "Carga XYZ9A87 do romaneio 7");
+  const std::string primeira = n[1][2].AsString(), segunda = n[2][2].AsString();
+  EXPECT_EQ(primeira.rfind("TRANSPORTES RAPIDOS, notas da FRIGORIFICO MODELO LTDA:\n", 0), 0u);
+  EXPECT_NE(primeira.find("     Nota: 701\r\n     Data: 15/03/2024\r\n"), std::string::npos);
+  EXPECT_NE(primeira.find("     Nota: 710\r\n"), std::string::npos);
+  EXPECT_EQ(primeira.find("     Nota: 711\r\n"), std::string::npos);
+  EXPECT_EQ(primeira.substr(primeira.size() - 11), "CONTINUE...");
+  EXPECT_NE(segunda.find("     Nota: 712\r\n"), std::string::npos);
+  EXPECT_EQ(segunda.find("CONTINUE..."), std::string::npos);
+  for (const auto& linha : n) {
+    EXPECT_EQ(linha[3].AsInteger(), 801);  // the selection's last note
+    EXPECT_EQ(linha[4].AsString(), "faturamento@modelo.com.br");
+    EXPECT_EQ(linha[5].AsInteger(), 9);
+  }
+  EXPECT_EQ(Log(*F_eDoc),
+            (std::vector<std::string>{
+                "Enviando e-mail para Transportadora ...",
+                "E-mail do Romaneio (8) enviado para Transportadora (TRANSPORTES RAPIDOS).",
+                "E-mail do Romaneio (7) enviado para Transportadora (TRANSPORTES RAPIDOS).",
+                "E-mail do Romaneio (7) enviado para Transportadora (TRANSPORTES RAPIDOS).",
+                "Envio de email para Transportadora finalizado."}));
+}
+
+TEST_F(ViagemEdoc, TransportadoraSemTextoOuSemEnderecoSoNoLog) {
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = 3 "
+      "WHERE SEQUENCIAL_TRANSPORTADORA = 5");
+  Romaneio(7, 1);
+  Romaneio(8, 1, "D", "G");  // not authorised: not the carrier's
+  Owned<TQuery> selecao = Selecao();
+  F_eDoc->EnviarEmailTransportadora(*selecao);
+  db.exec("INSERT INTO VORTA.AUTO_TEXTO (ID_AUTO_TEXTO, ASSUNTO, MENSAGEM) VALUES (3, 'A', 'B')");
+  F_eDoc->EnviarEmailTransportadora(*selecao);
+  EXPECT_TRUE(Notificacoes().empty());
+  EXPECT_EQ(Log(*F_eDoc),
+            (std::vector<std::string>{
+                "Enviando e-mail para Transportadora ...",
+                "Texto de E-mail da Transportadora (TRANSPORTES RAPIDOS) não configurado!",
+                "Envio de email para Transportadora finalizado.",
+                "Enviando e-mail para Transportadora ...",
+                "Nenhum e-mail da Transportadora (TRANSPORTES RAPIDOS) configurado!",
+                "Envio de email para Transportadora finalizado."}));
+}
+
+// Only a monitored carrier's shipment with every note answered and not yet
+// sent gets its trip; its trip is cancelled only once no note is left
+// authorised; a load transfer goes under its master. Without the service
+// the failure is reported per shipment.
+TEST_F(ViagemEdoc, ViagemSoDeRomaneioSemNotaPendenteECancelamentoSemNotaAutorizada) {
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1 WHERE "
+      "SEQUENCIAL_TRANSPORTADORA = 5");
+  Romaneio(7, 1);            // ready
+  Romaneio(8, 1, "G", "G");  // a note still pending
+  Romaneio(9, 1, "C", "C");  // sent before, now without authorised notes
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = "
+      "'PR-9' WHERE SEQUENCIAL_ROMANEIO = 9");
+  Romaneio(10, 1);  // a load transfer of 7
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET TRANSBORDO_CARGA = 1, SEQUENCIAL_ROMANEIO_MESTRE = 7 "
+      "WHERE SEQUENCIAL_ROMANEIO = 10");
+  std::vector<double> enviados, cancelados;
+  Owned<TQuery> selecao = Selecao();
+  F_eDoc->enviarXMLViagemMonitoramento();
+  F_eDoc->cancelarIntegracaoViagem();
+  EXPECT_EQ(Log(*F_eDoc, clRed),
+            (std::vector<std::string>{
+                "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 7. Erro: Tela não "
+                "disponível nesta versão: EnviaViagemRavex",
+                "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 9. Erro: Tela não "
+                "disponível nesta versão: CancelaViagemRavex"}));
+  F_eDoc->limparLog();
+  ServicosViagem().EnviaViagemRavex = [&](int empresa, double romaneio, bool grava) {
+    EXPECT_EQ(empresa, 0);  // no list on show: the company of none
+    EXPECT_TRUE(grava);
+    enviados.push_back(romaneio);
+    return TResultadoViagem{"", "", "1 - Viagem recebida", 1};
+  };
+  ServicosViagem().CancelaViagemRavex = [&](const std::string& protocolo, double romaneio,
+                                            const std::string& motivo, bool, int) {
+    EXPECT_EQ(protocolo, "PR-9");
+    EXPECT_EQ(motivo, "");
+    cancelados.push_back(romaneio);
+    return TResultadoViagem{"", "", "0 - Viagem já iniciada", 0};
+  };
+  F_eDoc->enviarXMLViagemMonitoramento();
+  F_eDoc->cancelarIntegracaoViagem();
+  EXPECT_EQ(enviados, std::vector<double>{7});
+  EXPECT_EQ(cancelados, std::vector<double>{9});
+  EXPECT_EQ(Log(*F_eDoc),
+            (std::vector<std::string>{"", "Iniciando o envio do XML da Viagem... Romaneio: 7",
+                                      "Envio do XML Concluído!", "1 - Viagem recebida", "",
+                                      "Iniciando o cancelamento da Integração da Viagem...",
+                                      "Erro: 0 - Viagem já iniciada"}));
+}
+
+}  // namespace
+}  // namespace vorta

@@ -771,6 +771,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaConferencia();
   void CriaContratoDespesas();
   void CriaOrdensCompra();
+  void CriaOrdensGadoAbastecimento();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
   void PropoeTitulo();

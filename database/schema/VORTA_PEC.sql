@@ -283,3 +283,12 @@ CREATE TABLE VORTA_PEC.DESTINO_ABATE (
   SIGLA                          VARCHAR2(10),
   ATIVO                          NUMBER
 );
+
+-- ---- Cattle purchase orders an incoming note pays ---------------------------------
+CREATE TABLE VORTA_PEC.ORDEM_COMPRA_GADO (
+  ID_ORDEM_COMPRA_GADO           NUMBER NOT NULL PRIMARY KEY,
+  ID_PROPRIEDADE_RURAL           NUMBER,
+  VALOR_TOTAL                    NUMBER,
+  DATA_EMISSAO                   DATE
+);
+CREATE INDEX VORTA_PEC.IX_ORDEM_COMPRA_GADO_PROPRIEDADE ON VORTA_PEC.ORDEM_COMPRA_GADO (ID_PROPRIEDADE_RURAL);

@@ -21,6 +21,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaConferencia();
   CriaContratoDespesas();
   CriaOrdensCompra();
+  CriaOrdensGadoAbastecimento();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -49,18 +50,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
-  Indisponivel("Ordem Compra Animais");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(TObject*) {
-  Indisponivel("Ordem Compra Animais");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOrdemAbastecimentoClick(TObject*) {
-  Indisponivel("Ordem Abastecimento");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOrdemAbastecimentoClick(TObject*) {
-  Indisponivel("Ordem Abastecimento");
 }
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
   Indisponivel("Boletim Ocorrência");

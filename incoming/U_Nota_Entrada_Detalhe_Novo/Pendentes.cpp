@@ -38,9 +38,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {}
 
 // ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
-  Indisponivel("TF_Consulta_Divergencia_Detalhe_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");

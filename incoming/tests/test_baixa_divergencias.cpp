@@ -209,4 +209,72 @@ TEST_F(BaixaDivergenciasTest, AWorkflowRequestIsRecordedAndLocksTheNote) {
             1);
 }
 
+// With the purchase-divergence console, a divergence taken into an open
+// occurrence is listed apart, and the note can be sent to analysis and
+// brought back while nothing was resolved there.
+TEST_F(BaixaDivergenciasTest, TheConsolesDivergencesGoToAnalysisAndComeBackUntilResolved) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'D'");
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET UTILIZA_CONSOLE_DIVERGENCIA = 1");
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, "
+           "SEQUENCIAL_NOTA_ENTRADA, TIPO, TIPO_DIVERGENCIA, SITUACAO, DESCRICAO) VALUES (10, 1, "
+           "'O', 'NO', 'P', 'PRECO ACIMA DA ORDEM'), (11, 1, 'A', 'NF', 'P', 'PESO')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SITUACAO) "
+           "VALUES (5, 'P')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, "
+           "ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA, TIPO_DIVERGENCIA, SITUACAO) "
+           "VALUES (50, 5, 10, 'NO', 'P'), (51, 5, 11, 'NF', 'P')",
+       })
+    db.exec(sql);
+  AbreLista();
+  lista->CkbDivergentes->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetConferencia);
+    ASSERT_TRUE(d.tbsDivergenciaCompra->TabVisible);
+    // The note's page lists only what is not in the console.
+    EXPECT_EQ(d.Q_Compra->RecordCount(), 0);
+    d.pgcConferencia->userSelect(d.tbsDivergenciaCompra);
+    ASSERT_EQ(d.Q_DivergenciaCompra->RecordCount(), 2);
+    // The mandatory one in red; the selected row white on dark blue.
+    TcxGridDBTableView* v = d.cxGridDBTableView1;
+    v->SetFocusedRowIndex(1);
+    EXPECT_EQ(v->CellStyle(0, v->GetColumnByFieldName("TIPO")).TextColor, clRed);
+    EXPECT_EQ(v->CellStyle(1, v->GetColumnByFieldName("TIPO")).TextColor, clWhite);
+    v->SetFocusedRowIndex(0);
+    EXPECT_EQ(v->CellStyle(1, v->GetColumnByFieldName("TIPO")).TextColor, clBlack);
+    ASSERT_EQ(d.b_EnviarAnalise->Caption, "Enviar para Análise");
+    ui.expectDlg(mtConfirmation,
+                 "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?")
+        .reply(mrYes);
+    d.b_EnviarAnalise->userClick();
+    EXPECT_EQ(Coluna("SITUACAO").AsString(), "O");
+    EXPECT_EQ(d.b_EnviarAnalise->Caption, "Desfazer Envio");
+    EXPECT_FALSE(d.B_Grava->Enabled());
+    const char* desfazer =
+        "Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?";
+    db.exec(
+        "UPDATE VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA SET SITUACAO = 'R' WHERE "
+        "ID_NOTA_ENTRADA_DIVERGENCIA = 10");
+    ui.expectDlg(mtConfirmation, desfazer).reply(mrYes);
+    ui.expectDlg(mtWarning,
+                 "É necessário desfazer a Resolução no Console de Divergências Compras "
+                 "Suprimentos antes de Desfazer o Envio!");
+    d.b_EnviarAnalise->userClick();
+    EXPECT_EQ(Coluna("SITUACAO").AsString(), "O");
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA SET SITUACAO = 'P'");
+    ui.expectDlg(mtConfirmation, desfazer).reply(mrYes);
+    d.b_EnviarAnalise->userClick();
+    EXPECT_EQ(d.b_EnviarAnalise->Caption, "Enviar para Análise");
+    ui.expectDlg(mtConfirmation,
+                 "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")
+        .reply(mrYes);
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+  EXPECT_EQ(Coluna("SITUACAO").AsString(), "D");
+  EXPECT_TRUE(Coluna("SITUACAO_ANTERIOR").IsNull());
+}
+
 }  // namespace

@@ -715,6 +715,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void TabSheetConferenciaShow(TObject* Sender);
   virtual void pgcConferenciaChange(TObject* Sender);
   void AtualizaNotaAtual();
+  // Applies an occurrence report's value to the note: linking (Adiciona)
+  // or unlinking the report BO.
+  void PreencherDados(bool Adiciona, const Variant& BO);
   // The purchase orders: the supplier family's reference CNPJ (the note's
   // head office, else its supplier) and the checks before a link is stored.
   std::string CnpjReferencia();
@@ -784,6 +787,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaContratoDespesas();
   void CriaOrdensCompra();
   void CriaOrdensGadoAbastecimento();
+  void CriaBoletins();
+  void AtualizaAposBoletins();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
   void PropoeTitulo();

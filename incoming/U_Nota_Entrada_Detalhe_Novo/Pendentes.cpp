@@ -22,6 +22,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaContratoDespesas();
   CriaOrdensCompra();
   CriaOrdensGadoAbastecimento();
+  CriaBoletins();
 }
 
 // ---- called by the frame on show, tab change and save ----
@@ -47,12 +48,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
-  Indisponivel("Boletim Ocorrência");
-}
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton9Click(TObject*) {
-  Indisponivel("Boletim Ocorrência");
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");

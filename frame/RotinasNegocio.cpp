@@ -211,7 +211,8 @@ void CalculaICMSItemEntrada(double& Aliquota, double& Reducao, double& Base, dou
     ValorICMS = Centavos(Base * Aliquota / 100) * (1 - Diferimento / 100);
     return;
   }
-  if ((Base == 0 || AtualizaBase == 1) && ValorItem > 0) {
+  const bool baseDoPreco = (Base == 0 || AtualizaBase == 1) && ValorItem > 0;
+  if (baseDoPreco) {
     if (IgnoraDesconto == 1) {
       const double reducao = Centavos(soma * Reducao / 100);
       Base = Centavos(soma - reducao);
@@ -235,8 +236,14 @@ void CalculaICMSItemEntrada(double& Aliquota, double& Reducao, double& Base, dou
                          nota->Fields(0)->AsFloat() == moeda.AsFloat();
     const int casas = inteiro ? 0 : 2;
     Base = RoundHalfEven(Base, casas);
-    ValorICMS = Aliquota == 0 ? 0 : RoundHalfEven(Base / ((Aliquota + 100) / Aliquota), casas);
-    Base = Base - ValorICMS;
+    if (baseDoPreco) {
+      ValorICMS = Aliquota == 0 ? 0 : RoundHalfEven(Base / ((Aliquota + 100) / Aliquota), casas);
+      Base = Base - ValorICMS;
+    } else {
+      // A base carried over was stored net of its tax already: taking the
+      // tax out again would shrink it at every recomputation.
+      ValorICMS = RoundHalfEven(Base * Aliquota / 100, casas);
+    }
   }
   ValorICMS = ValorICMS * (1 - Diferimento / 100);
 }

@@ -12,7 +12,9 @@ namespace vorta {
 
 // The item's shares of the note's discount and accessory expenses, its ICMS
 // base and value. Rate, reduction and base are read and written; ValorICMS
-// and the two shares are written. Flags are 0 or 1.
+// and the two shares are written. Flags are 0 or 1. Where the tax is inside
+// the price (company country 5860) a base taken from the price is stored net
+// of its tax; a base carried over is net already and keeps its value.
 void CalculaICMSItemEntrada(double& Aliquota, double& Reducao, double& Base, double Diferimento,
                             int SituacaoEspecial, int IgnoraDesconto, double SequencialItem,
                             double SequencialNota, int CalculaValor, int AtualizaBase,

@@ -727,8 +727,88 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void edtContratoExit(TObject* Sender);
   virtual void edtDataVencimentoExit(TObject* Sender);
 
+  // ---- item checks, costs, freight, invoices, related documents ----
+  virtual void Q_Item_EntradaBeforePost(TDataSet& DataSet);
+  // Completes and checks the current item row; aborts on the first gap.
+  void BeforePostItemEntrada();
+  // The warehouse's name when it can receive the material for the company;
+  // empty after a message otherwise.
+  std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
+                                 double codigo_material);
+  // The current item's import-declaration data; aborts on the first gap.
+  void validaDadosImportacao();
+  // The tax lines generated again from the items (the hand-made ones stay).
+  void GeraTributacaoItens();
+  // Closing an imported note: the items' unit costs again when the first
+  // item's taxes enter its cost.
+  void atualizaDadosCustoMedioUnitario();
+  // Whether the note holds items sold as compositions.
+  bool existemItensCompostos();
+  // Whether the note's composite items produced component entries.
+  bool ExisteItemEntradaComposto(double SequencialNotaEntrada);
+  // Financial distribution: its rows' events, and the account data of the
+  // last unified-chart lookup (how many cost objects the account permits).
+  virtual void Q_DistribuicaoCustoAfterInsert(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoBeforePost(TDataSet& DataSet);
+  virtual void Q_DistribuicaoCustoAfterScroll(TDataSet& DataSet);
+  virtual void Q_Total_CustoAfterOpen(TDataSet& DataSet);
+  virtual void view_DistribuicaoCustoDblClick(TObject* Sender);
+  // Freight links of a freight note.
+  virtual void Q_Frete_NotaAfterInsert(TDataSet& DataSet);
+  virtual void Q_Frete_NotaBeforePost(TDataSet& DataSet);
+  // Invoices: the grid button's search, the duplicate check and the total.
+  void EscolheInvoice();
+  virtual void Q_NotaEntradaInvoiceBeforePost(TDataSet& DataSet);
+  // Refreshes valor_total_invoice; an error when it exceeds the note's total.
+  void ConfereTotalInvoices();
+  // Related documents: the tab's refresh, the defaults and checks of a row,
+  // the manual apportionment over the related notes.
+  enum class TTipo_Nota { tn_Entrada, tn_Saida };
+  void AtualizaDocumentosRelacionados();
+  virtual void q_DocumentosRelacionadosAfterInsert(TDataSet& DataSet);
+  virtual void q_DocumentosRelacionadosBeforePost(TDataSet& DataSet);
+  // The note's stored value not yet apportioned (0 when none).
+  double retornaValorPendenteRel();
+  // Refuses apportioned values beyond the note's value.
+  void validaValorRateioDocRel();
+  // The key of the one note the row's fields name, or -1 after saying why.
+  double sequencial_nota(TTipo_Nota tipo_nota);
+  bool verificaNotaRelacionada(const Variant& nota_relacionada, bool entrada);
+  bool verificaRomaneioRelacionado(const Variant& nota_relacionada, const Variant& romaneio);
+  // Relates every available outgoing note of the romaneio.
+  void RelacionaRomaneio(const Variant& romaneio, const Variant& nota_saida);
+  // The note's own empenho and cost object (tab "Contábil").
+  virtual void DBEdit23Exit(TObject* Sender);
+  virtual void DBEdit24Exit(TObject* Sender);
+  int possui_objeto_custo = 0;
+  Variant codigo_conta_contabil_empenho;
+  TDataSource* DS_Total_Custo{};
+  TLabel* lbValorNota{};
+  TDBEdit* DBText_ValorNota{};
+  TDBEdit* DBText_Distribuido{};
+  TDBEdit* DBText_ADistribuir{};
+
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
+
+  // Item checks (ChecagensItens.cpp): the row's rates and values as the tax
+  // routines read and lock them.
+  void CriaChecagensItens();
+  // Financial distribution (Custos.cpp).
+  void CriaAbaCustos();
+  void CriaAbaContabil();
+  // Transport and freight links (Frete.cpp).
+  void CriaAbaFrete();
+  void CriaAbaInvoices();
+  void CriaAbaRelacionados();
+  TDBEdit* edtChecaAliquotaICMS{};
+  TDBEdit* edtChecaValorICMS{};
+  TDBEdit* edtChecaAliquotaIPI{};
+  TDBEdit* edtChecaValorIPI{};
+  TDBEdit* edtChecaAliquotaPIS{};
+  TDBEdit* edtChecaValorPIS{};
+  TDBEdit* edtChecaAliquotaCOFINS{};
+  TDBEdit* edtChecaValorCOFINS{};
 
   // Construction, one part of the screen each (Construcao.cpp); the tabs'
   // contents are built by their own files.

@@ -50,6 +50,42 @@ SELECT PR.DESCRICAO,
  ORDER BY I.SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
+// The order's card data for the cancellation's operations.
+constexpr const char* kSqlPedidoCartao = R"sql(
+SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO, E.TIPO_INTEGRACAO_API,
+       E.ID_INTEGRACAO_API
+  FROM VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA E
+ WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+// The address of one enabled resource of the service: the service's own,
+// followed by the resource's path when the installation gives one.
+constexpr const char* kSqlRecurso = R"sql(
+SELECT IA.URL || IR.STORED_PROCEDURE URL, IA.USUARIO, IA.TOKEN
+  FROM VORTA_MAT.INTEGRACAO_API IA, VORTA_MAT.INTEGRACAO_RECURSO IR
+ WHERE IA.ID_INTEGRACAO_API = :ID_INTEGRACAO_API
+   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
+   AND UPPER(IR.NOME_RECURSO) = UPPER(:RECURSO)
+   AND IA.URL IS NOT NULL
+)sql";
+
+constexpr const char* kSqlGravaPagamento = R"sql(
+UPDATE VORTA_VEN.PEDIDO
+   SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER_LINK, ORDER_NUMBER_LINK),
+       SITUACAO = :SITUACAO, CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = SYSDATE
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+constexpr const char* kSqlGravaCancelamento = R"sql(
+UPDATE VORTA_VEN.PEDIDO SET CARTAO_SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
+constexpr const char* kSqlGravaExclusaoLink = R"sql(
+UPDATE VORTA_VEN.PEDIDO SET ID_LINK = NULL, LINK_PAGAMENTO = NULL, CARTAO_SITUACAO = 'C'
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+)sql";
+
 constexpr const char* kSqlGravaLink = R"sql(
 UPDATE VORTA_VEN.PEDIDO SET ID_LINK = :ID_LINK, LINK_PAGAMENTO = :LINK_PAGAMENTO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -61,7 +97,174 @@ std::string TextoJson(const Json& objeto, const char* nome) {
   return v.is_string() ? v.get<std::string>() : v.is_null() ? std::string() : v.dump();
 }
 
+// The payment words of the checkout, as the card state's codes.
+int CodigoStatus(std::string status) {
+  status = AnsiUpperCase(Trim(status));
+  if (status == "PENDENTE" || status == "PENDING") return 1;
+  if (status == "PAGO" || status == "PAID") return 2;
+  if (status == "NEGADO" || status == "DENIED") return 3;
+  if (status == "EXPIRADO" || status == "EXPIRED") return 4;
+  if (status == "CANCELADO" || status == "CANCELED" || status == "ANULADO" || status == "VOIDED")
+    return 5;
+  if (status == "NÃO FINALIZADO" || status == "NOT FINISHED") return 6;
+  if (status == "AUTORIZADO" || status == "AUTHORIZED") return 7;
+  if (status == "CHARGEBACK") return 8;
+  return 0;
+}
+
+std::string BuscaCampoJson(const Json& objeto, const std::string& nome) {
+  if (!objeto.is_object()) return {};
+  for (auto it = objeto.begin(); it != objeto.end(); ++it) {
+    std::string achado;
+    const Json& v = it.value();
+    if (v.is_object()) {
+      achado = BuscaCampoJson(v, nome);
+    } else if (v.is_array()) {
+      if (!v.empty()) achado = BuscaCampoJson(v.front(), nome);
+    } else if (UpperCase(Trim(it.key())) == UpperCase(nome)) {
+      return v.is_string() ? v.get<std::string>() : v.is_null() ? std::string() : v.dump();
+    }
+    if (!achado.empty()) return achado;
+  }
+  return {};
+}
+
+// One operation of the cancellation: the order and its charge kind, the
+// enabled resource, the request with the token in its header only; the
+// answer's body in `retorno`. Nothing is written here.
+struct Operacao {
+  std::string Resultado;  // empty while the request may go on
+  bool Enviada = false;
+  Owned<TQuery> Pedido;
+};
+
+Operacao PreparaOperacao(const std::string& AIdPedido);
+
+// The frame of each operation: the order and its charge kind checked, then
+// `corpo` with them and the order's key; any failure becomes the answer.
+template <class Corpo>
+std::string NaOperacao(const std::string& AIdPedido, Corpo corpo) {
+  try {
+    Operacao op = PreparaOperacao(AIdPedido);
+    if (!op.Resultado.empty()) return op.Resultado;
+    return corpo(op, Variant(TextoParaValor(AIdPedido, 0)));
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+Operacao PreparaOperacao(const std::string& AIdPedido) {
+  Operacao op;
+  op.Pedido =
+      AbreQuery(kSqlPedidoCartao, {{"SEQUENCIAL_PEDIDO", Variant(TextoParaValor(AIdPedido, 0))}});
+  if (op.Pedido->IsEmpty())
+    op.Resultado = "Pedido não foi encontrado, Verifique.";
+  else if (ValorOuZero(op.Pedido->FieldByName("TIPO_INTEGRACAO_API")->Value()) != 1)
+    op.Resultado = "Espécie de Cobrança não configurada para Checkout Cielo, Verifique.";
+  return op;
+}
+
+std::string Envia(Operacao& op, const char* recurso, const char* metodo, const std::string& caminho,
+                  std::string& retorno) {
+  auto servico = AbreQuery(
+      kSqlRecurso, {{"ID_INTEGRACAO_API", op.Pedido->FieldByName("ID_INTEGRACAO_API")->AsVariant()},
+                    {"RECURSO", Variant(std::string(recurso))}});
+  if (servico->IsEmpty()) return "OK";
+  HttpRequest req;
+  req.Method = metodo;
+  req.Url = Trim(servico->FieldByName("URL")->AsString()) + "/" + caminho;
+  req.Headers = {{"Content-Type", "application/json"},
+                 {"ClientId", servico->FieldByName("USUARIO")->AsString()},
+                 {"Authorization", "Bearer " + servico->FieldByName("TOKEN")->AsString()}};
+  req.Body = "{}";
+  HttpResponse res = HttpSend(req);
+  op.Enviada = true;
+  retorno = res.Body;
+  if (res.Status / 100 == 2) return "OK";
+  const std::string motivo = TextoJson(Json::parse(res.Body, nullptr, false), "message");
+  return motivo.empty() ? "O serviço respondeu " + std::to_string(res.Status) : motivo;
+}
+
 }  // namespace
+
+std::string TCieloCheckout::getCamposJsonString(const std::string& json, const std::string& value) {
+  // Read as 7-bit text: a character outside it cannot be part of a name.
+  std::string ascii = json;
+  for (char& c : ascii)
+    if (static_cast<unsigned char>(c) > 127) c = '?';
+  Json objeto = Json::parse(ascii, nullptr, false);
+  if (objeto.is_discarded()) return {};
+  return BuscaCampoJson(objeto, Trim(value));
+}
+
+std::string TCieloCheckout::ConsultarPagamentoIDLink(const std::string& AIdPedido,
+                                                     std::string& AJsonRetorno) {
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
+    const std::string link = Trim(op.Pedido->FieldByName("ID_LINK")->AsString());
+    if (link.empty()) return "ID Link Checkout Cielo não localizado, Verifique.";
+    std::string resultado =
+        Envia(op, "ConsultarPagamentoIDLink", "GET", CodificaURL(link) + "/payments", AJsonRetorno);
+    if (resultado != "OK" || !op.Enviada) return resultado;
+    if (Trim(AJsonRetorno).empty()) return "Retorno da API vazio. Por favor verifique.";
+    Json resposta = Json::parse(AJsonRetorno, nullptr, false);
+    if (!resposta.is_object() || !resposta.contains("orders") || !resposta["orders"].is_array())
+      return "Resposta inválida do serviço de pagamento: sem os pedidos do link.";
+    const Json& pedidos = resposta["orders"];
+    if (pedidos.empty()) return "OK";
+    const Json& primeiro = pedidos.front();
+    const Json pagamento =
+        primeiro.is_object() && primeiro.contains("payment") ? primeiro["payment"] : Json::object();
+    const int codigo = CodigoStatus(TextoJson(pagamento, "status"));
+    std::string situacao, cartao;
+    if (codigo == 3) {
+      situacao = "C";
+      cartao = "R";
+    } else if (codigo == 4 || codigo == 5 || codigo == 8) {
+      situacao = cartao = "C";
+    } else if (codigo == 2 || codigo == 7) {
+      situacao = cartao = "A";
+    } else {
+      return "OK";
+    }
+    const std::string numero = TextoJson(primeiro, "orderNumber");
+    ExecutaSQL(kSqlGravaPagamento,
+               {{"ORDER_NUMBER_LINK", numero.empty() ? Variant() : Variant(numero)},
+                {"SITUACAO", Variant(situacao)},
+                {"CARTAO_SITUACAO", Variant(cartao)},
+                {"SEQUENCIAL_PEDIDO", pedido}});
+    return "OK";
+  });
+}
+
+std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
+                                              std::string& AJsonRetorno) {
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
+    if (op.Pedido->FieldByName("CARTAO_SITUACAO")->AsString() == "C")
+      return "A Transação já está cancelado no sistema Cielo, Verifique.";
+    const std::string numero = Trim(op.Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString());
+    if (numero.empty()) return "Order Number Link não gerado para o pedido, Verifique.";
+    std::string resultado =
+        Envia(op, "CancelarTransacao", "PUT", CodificaURL(numero) + "/void", AJsonRetorno);
+    if (resultado != "OK" || !op.Enviada) return resultado;
+    ExecutaSQL(kSqlGravaCancelamento, {{"SEQUENCIAL_PEDIDO", pedido}});
+    return "OK";
+  });
+}
+
+std::string TCieloCheckout::ExcluirLinkPagamento(const std::string& AIdPedido,
+                                                 std::string& AJsonRetorno) {
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
+    const std::string link = Trim(op.Pedido->FieldByName("ID_LINK")->AsString());
+    if (link.empty()) return "ID Link Checkout Cielo não localizado, Verifique.";
+    std::string resultado =
+        Envia(op, "ExcluirLinkPagamento", "DELETE", CodificaURL(link), AJsonRetorno);
+    if (resultado != "OK") return resultado;
+    // Without the resource nothing is sent, and the link is forgotten all
+    // the same: the order no longer offers it.
+    ExecutaSQL(kSqlGravaExclusaoLink, {{"SEQUENCIAL_PEDIDO", pedido}});
+    return "OK";
+  });
+}
 
 std::string TCieloCheckout::CriarLinkPagamento(const std::string& AIdPedido,
                                                std::string& AJsonRetorno) {

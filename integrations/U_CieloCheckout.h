@@ -14,6 +14,23 @@ class TCieloCheckout {
   // answer as it came. Raises nothing: every failure comes back as text.
   // Makes an HTTP call: the caller holds no transaction while it runs.
   std::string CriarLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
+
+  // The order's cancellation at the checkout, in the same manner: "OK" or
+  // the reason, never an exception, each an HTTP call made with no
+  // transaction held. A resource the installation has not enabled sends
+  // nothing and answers "OK".
+  // The payments made through the order's link; a payment found is kept
+  // with the order (its checkout order number and card state).
+  std::string ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno);
+  // Voids the card transaction of the order's checkout order number.
+  std::string CancelarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
+  // Deletes the order's payment link and marks its card state cancelled.
+  std::string ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
+
+  // The text of the first scalar member named `value` (trimmed, any case),
+  // searched depth first, an array through its first element; empty when
+  // there is none or `json` is not an object.
+  static std::string getCamposJsonString(const std::string& json, const std::string& value);
 };
 
 }  // namespace vorta

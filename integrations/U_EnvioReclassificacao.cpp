@@ -85,6 +85,33 @@ select pr2.codigo_produto codigo_produto_origem, pr.codigo_produto codigo_produt
  order by 1, 2
 )sql";
 
+// An incoming note whose composite items entered as their components: one
+// document for the note.
+const char* const kCabecalhoNotaEntrada = R"sql(
+select ne.codigo_empresa, ne.data_entrada data, 'NF'||ne.sequencial_nota_entrada documento
+  from vorta_mat.nota_entrada ne
+ where ne.sequencial_nota_entrada = :id_reclassificacao
+   and exists (select 1 from vorta_mat.item_entrada_composto i
+                where i.sequencial_nota_entrada = ne.sequencial_nota_entrada)
+)sql";
+
+// What the note's item brought in and the components it entered as, with
+// the warehouses of both.
+const char* const kItensNotaEntrada = R"sql(
+select pn.codigo_produto codigo_produto_origem, ie.codigo_almoxarifado codigo_almoxarifado_origem,
+       pe.codigo_produto codigo_produto_destino, cc.codigo_almoxarifado codigo_almoxarifado_destino,
+       count(*) quantidade, sum(cc.quantidade) peso
+  from vorta_mat.item_entrada_composto i, vorta_mat.item_entrada ie,
+       vorta_mat.conta_corrente_estoque cc, vorta_ven.produto pn, vorta_ven.produto pe
+ where i.sequencial_item_entrada = ie.sequencial_item_entrada
+   and cc.sequencial_material = i.sequencial_estoque
+   and pn.codigo_material = ie.codigo_material
+   and pe.codigo_material = i.codigo_material
+   and i.sequencial_nota_entrada = :id_reclassificacao
+ group by pn.codigo_produto, ie.codigo_almoxarifado, pe.codigo_produto, cc.codigo_almoxarifado
+ order by 1, 3
+)sql";
+
 Json Numero(double valor) {
   if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 9e15)
     return static_cast<long long>(valor);
@@ -92,6 +119,12 @@ Json Numero(double valor) {
 }
 
 Json NumeroDoCampo(TField* campo) { return campo->IsNull() ? Json() : Numero(campo->AsFloat()); }
+
+// The romaneios' lots carry no storage place; the notes' entries do.
+Json Almoxarifado(TDataSet& itens, const char* campo) {
+  TField* f = itens.FindField(campo);
+  return f ? NumeroDoCampo(f) : Json();
+}
 
 std::string Texto(TField* campo) { return campo->IsNull() ? "" : campo->AsString(); }
 
@@ -190,15 +223,16 @@ void EnviaWebhookReclassificacao(const std::string& Romaneio, const std::string&
 }
 
 std::string EnviaReclassificacaoWebhooks(const TPostReclassificacao& Post) {
-  // Only invoiced romaneios are sent from this library.
-  if (Post.ATipoReclassificacao != "FAT")
+  // Invoiced romaneios and incoming notes are sent from this library.
+  const bool nota = Post.ATipoReclassificacao == "NF";
+  if (Post.ATipoReclassificacao != "FAT" && !nota)
     return "Tipo de reclassificação não suportado: " + Post.ATipoReclassificacao;
   const double id = TextoParaValor(Post.AId_Reclassificacao, 0);
   const std::vector<std::pair<std::string, Variant>> parametros = {
       {"id_reclassificacao", Variant(id)}};
-  auto cabecalho = AbreQuery(kCabecalhoRomaneio, parametros);
+  auto cabecalho = AbreQuery(nota ? kCabecalhoNotaEntrada : kCabecalhoRomaneio, parametros);
   if (cabecalho->IsEmpty()) return "OK";
-  auto itens = AbreQuery(kItensRomaneio, parametros);
+  auto itens = AbreQuery(nota ? kItensNotaEntrada : kItensRomaneio, parametros);
   if (itens->IsEmpty())
     return "Não foi encontrado o item para a Reclassificacao informada: " +
            Post.AId_Reclassificacao;
@@ -214,10 +248,10 @@ std::string EnviaReclassificacaoWebhooks(const TPostReclassificacao& Post) {
   for (itens->First(); !itens->Eof(); itens->Next()) {
     lista.push_back(
         {{"codigo_produto_origem", NumeroDoCampo(itens->FieldByName("codigo_produto_origem"))},
-         {"codigo_almoxarifado_origem", Json()},
+         {"codigo_almoxarifado_origem", Almoxarifado(*itens, "codigo_almoxarifado_origem")},
          {"id_endereco_origem", " "},
          {"codigo_produto_destino", NumeroDoCampo(itens->FieldByName("codigo_produto_destino"))},
-         {"codigo_almoxarifado_destino", Json()},
+         {"codigo_almoxarifado_destino", Almoxarifado(*itens, "codigo_almoxarifado_destino")},
          {"id_endereco_destino", " "},
          {"quantidade", NumeroDoCampo(itens->FieldByName("quantidade"))},
          {"peso", NumeroDoCampo(itens->FieldByName("peso"))}});

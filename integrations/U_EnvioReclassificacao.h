@@ -4,7 +4,9 @@
 // product than the account's), invoicing it and undoing its invoicing are
 // posted to the webhooks API registered as "CorvellaWebhooks" with the
 // resource "Reclassificacao". Invoicing posts operation "I", the e-Doc
-// console's undo of invoicing "D".
+// console's undo of invoicing "D" (type "FAT"); closing an incoming note
+// whose composite items entered as their components posts "I", reopening it
+// "D" (type "NF").
 #include <functional>
 #include <string>
 

@@ -555,6 +555,7 @@ class TF_Faturamento : public TF_Single_Form {
   void LimpaPedidoExpedicao();
 
   int FexibindoNotasPaineis = 0;
+  bool pesquisaDoPainel_ = false;  // the dashboard's own search is running
   Variant selecaoAntesEdicao_;  // the tick when the romaneio row went into edit
   std::unique_ptr<TDataSetPipeline> ppOrdemCarregamento_;
   bool logoOrdemCarregamento_ = false;  // the logo is read for the first print only

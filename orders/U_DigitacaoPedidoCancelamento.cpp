@@ -4,6 +4,8 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "integrations/U_CieloCheckout.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -70,10 +72,28 @@ bool TF_DigitacaoPedidoCancelamento::cancelaPagamentoCartao(const std::string& P
   // A card payment integrated otherwise is undone by hand at the operator.
   if (ValorOuZero(Q_Pedido->FieldByName("TIPO_INTEGRACAO_API")->Value()) != 1) return false;
   if (Trim(Q_Pedido->FieldByName("ID_LINK")->AsString()).empty()) return true;
-  // The payment link exists at the checkout service: voiding its transaction
-  // and deleting the link belong to the checkout client.
-  TelaIndisponivel("TCieloCheckout");
-  return false;
+  const std::string numeroLido = Q_Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString();
+  Q_Pedido->Close();
+  // Each step is a call to the checkout service; none runs inside a
+  // transaction. A step that fails stops the cancellation: an order must not
+  // be cancelled while its client's card stays charged or its link payable.
+  auto passo = [&Pedido](const char* nome, auto operacao) {
+    TCieloCheckout checkout;
+    std::string retorno;
+    const std::string resultado = (checkout.*operacao)(Pedido, retorno);
+    if (resultado != "OK")
+      throw Exception(std::string("Erro cancelamento Cielo") + nome + " \r" + resultado);
+    return retorno;
+  };
+  std::string numero = numeroLido;
+  if (Trim(numero).empty()) {
+    const std::string pagamentos =
+        passo(" (ConsultarPagamentoIDLink)", &TCieloCheckout::ConsultarPagamentoIDLink);
+    numero = TCieloCheckout::getCamposJsonString(pagamentos, "orderNumber");
+  }
+  if (!Trim(numero).empty()) passo(" (CancelarTransacao)", &TCieloCheckout::CancelarTransacao);
+  passo("(ExcluirLinkPagamento)", &TCieloCheckout::ExcluirLinkPagamento);
+  return true;
 }
 
 void TF_DigitacaoPedidoCancelamento::btnConfirmarClick(TObject*) {

@@ -91,6 +91,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TSpeedButton* btnSituacaoPagamento{};
   TSpeedButton* btnAtualizaLimiteCredito{};
   TSpeedButton* B_SolicitaCredito{};
+  TDBEdit* dbVencimentos{};
+  TDBEdit* dbMinimoParcela{};
   TDBMemo* dbObsAtualizacaoLimiteCredito{};
   // Its text colour: black, red while the replicated figures are stale.
   TColor corObsAtualizacao = clBlack;
@@ -314,6 +316,13 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     std::function<void(double SequencialPedido, double IdBoletim)> GeraRomaneioRefaturamento;
     std::function<void(double SequencialPedido)> DesfazRefaturamento;
   } Boletim;
+  // Fills Boletim for the screen that opens a re-invoicing order: the
+  // bulletin's record (ID_BOLETIM_OCORRENCIA_DEV, PENDENTE_REFATURAMENTO,
+  // DESC_RAFATURAMENTO), the shipment whose vehicle a new shipment copies,
+  // and whether undoing the order releases the bulletin from its pending
+  // state; the order goes on the bulletin's shipment through the
+  // re-invoicing routines, and is undone by them when that fails.
+  void LigaBoletim(TDataSet* RegistroBoletim, TDataSet* RomaneioVeiculo, bool LiberaPendencia);
   TQuery* Q_boletim_ocorrencia_dev_item{};
   TStoredProc* spQuantidadeRefaturar{};
   TQuery* Q_Composicao{};
@@ -367,6 +376,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void ValidaFecharAutomatico();
   void btnHabilitaPedidoClick(TObject* Sender);
   void GeraSuperLinkCartao();
+
+  // ---- price release of the current item ----
+  void btnLiberarPrecoVendaClick(TObject* Sender);
+  // The release list, hidden, owned by this screen, in its global variable.
+  void CriaLiberacaoPreco();
 
   // ---- network distribution (3.130) ----
   void ckbDistribuicaoRedeClick(TObject* Sender);

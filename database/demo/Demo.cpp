@@ -66,6 +66,10 @@ INSERT INTO VORTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (
 INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,
   OPERACAO, SERIE, ESPECIE, CONSULTA_SIT_CLIENTE_SEFAZ, GERA_DOC_SEM_VALIDADE_FISCAL,
   OBRIGA_CONFERENCIA_PESAGEM) VALUES (1, 'Venda Mercado Interno', 1, 'V', '1', 'NF', 0, 0, 0);
+INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,
+  OPERACAO, SERIE, ESPECIE, CONSULTA_SIT_CLIENTE_SEFAZ, GERA_DOC_SEM_VALIDADE_FISCAL,
+  OBRIGA_CONFERENCIA_PESAGEM) VALUES (2, 'Venda com Consulta à Sefaz', 1, 'V', '1', 'NF', 1, 0,
+  0);
 INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1,
   'Boleto Bancário', 'CO');
 INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,
@@ -277,16 +281,17 @@ INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('79002000', 'Rua 14 de Julho
 INSERT INTO VORTA_FIN.CEP (CEP, LOGRADOURO) VALUES ('38010000', 'Avenida Leopoldino');
 )sql";
 
-// An order item of :KG kilograms in boxes of about 25 kg, shipped (:X 1)
-// or still to be expedited (:X 0). Its gross weight is what a closing
-// computes: the net weight plus the packaging of each box.
+// An order item of :KG kilograms, sold by weight, in boxes of about 25 kg,
+// shipped (:X 1) or still to be expedited (:X 0). Its gross weight is what a
+// closing computes: the net weight plus the packaging of each box; the boxes
+// are what it invoices, valued by their kilograms.
 constexpr const char* kItemPedido = R"sql(
 INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,
   SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO,
   QUANTIDADE_PESO_BRUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO, EXPEDIDO, MODO_EMBARQUE,
   TIPO_UNIDADE_MEDIDA)
   SELECT :I, :P, :PR, :KG, :X * ROUND(:KG / 25), :X * :KG,
-  :X * (:KG + ROUND(:KG / 25) * NVL(PESO_EMBALAGEM, 0)), :X * :KG, :U, :X, 'B', 'K'
+  :X * (:KG + ROUND(:KG / 25) * NVL(PESO_EMBALAGEM, 0)), :X * ROUND(:KG / 25), :U, :X, 'B', 'P'
   FROM VORTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :PR)sql";
 
 // Romaneio number, plate (empty: pending), master (0: none), then its
@@ -367,20 +372,30 @@ INSERT INTO VORTA_VEN.PARAMETROS (CODIGO_EMPRESA, DISTRIBUICAO_VAZODAZO, CONFERI
     double peso1, preco1;
     int produto2;
     double peso2, preco2;
+    int categoria = 1;
+    const char* sintegra = nullptr;  // the client's registry situation
   };
+  // Order 14 is of the category that consults the client at the registry,
+  // which could not be reached when it was taken ("N"): the clerk enables it
+  // with a reason.
   for (const Pedido& p : {Pedido{11, 13, false, 1, 900, 21.9, 2, 450.5, 17.5},
                           Pedido{12, 11, true, 3, 380.2, 15.9, 1, 610, 21.9},
-                          Pedido{13, 12, true, 2, 1150.8, 17.5, 3, 295.4, 15.9}}) {
-    BindValues pedido{
-        {"P", Variant(p.numero)}, {"C", Variant(p.cliente)}, {"X", Variant(p.expedido ? 1 : 0)}};
+                          Pedido{13, 12, true, 2, 1150.8, 17.5, 3, 295.4, 15.9},
+                          Pedido{14, 13, false, 3, 300, 15.9, 1, 200, 21.9, 2, "N"}}) {
+    BindValues pedido{{"P", Variant(p.numero)},
+                      {"C", Variant(p.cliente)},
+                      {"X", Variant(p.expedido ? 1 : 0)},
+                      {"CAT", Variant(p.categoria)},
+                      {"SINTEGRA", p.sintegra ? Variant(p.sintegra) : Variant()}};
     connection.Run(
         R"sql(
 INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
   CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA,
   SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_TRANSPORTADORA, SEQUENCIAL_REGIAO_VENDA,
   DATA_EMISSAO, DATA_ENTREGA, SITUACAO, MERCADO, EXPEDIDO, REENTREGA,
-  CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DESPESA_ADICIONAL) VALUES (:P, 5000 + :P, 2,
-  :C, 1, 1, 1, 1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 2, 'A', 'I', :X, 0, 0, 0, 0))sql",
+  CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, DESPESA_ADICIONAL, SITUACAO_SINTEGRA) VALUES (:P,
+  5000 + :P, 2, :C, :CAT, 1, 1, 1, 1, TRUNC(SYSDATE), TRUNC(SYSDATE) + 2, 'A', 'I', :X, 0, 0, 0,
+  0, :SINTEGRA))sql",
         pedido);
     for (auto [produto, peso, preco] :
          {std::tuple{p.produto1, p.peso1, p.preco1}, std::tuple{p.produto2, p.peso2, p.preco2}}) {
@@ -489,7 +504,7 @@ INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA,
 
   // New rows of the screens take numbers after the demo's own.
   for (auto [sequence, used] :
-       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 8}, std::pair{"VORTA_VEN.SQ_PEDIDO", 13},
+       {std::pair{"VORTA_VEN.SQ_ROMANEIO", 8}, std::pair{"VORTA_VEN.SQ_PEDIDO", 14},
         std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO", item},
         std::pair{"VORTA_VEN.SQ_ITEM_PEDIDO_LOTE", lotes}})
     for (int i = 0; i < used; ++i)
@@ -509,8 +524,8 @@ UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (SELECT
 // What editing the branch's orders asks of the registry: the branch's agent,
 // who sells to its three clients in the user's region with the boleto and the
 // 28-day condition; the branch's price table, which holds the floor 5 % below
-// its prices; and a release the sales manager granted Boi Gordo on the
-// forequarter (16,90 against the table's 18,40).
+// its prices; and the clerk's right to release prices up to 10 % below the
+// table, which he does on the order's item (no release is stored beforehand).
 constexpr const char* kPedidoFilialRows = R"sql(
 UPDATE VORTA.CONFIG_VORTA SET UTILIZA_TABELA_PRECO = 1;
 UPDATE VORTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 7 WHERE CODIGO_EMPRESA = 2;
@@ -531,6 +546,9 @@ INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANT
 INSERT INTO VORTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (13, 1);
 INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,
   CODIGO_REPRESENTANTE) VALUES (1, 1);
+INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,
+  CODIGO_REPRESENTANTE) VALUES (2, 1);
+UPDATE VORTA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = 'DEMO';
 UPDATE VORTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1 WHERE SEQUENCIAL_PRODUTO IN (1, 2, 3);
 INSERT INTO VORTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 1);
 INSERT INTO VORTA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, DESCRICAO) VALUES (1,
@@ -553,11 +571,16 @@ INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO
   SEQUENCIAL_PRODUTO, PRECO) VALUES (6, 2, 3, 16.8);
 UPDATE VORTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 1, SEQUENCIAL_TABELA_PRECO = 2
  WHERE CODIGO_EMPRESA = 2;
-INSERT INTO VORTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,
-  CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,
-  SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL,
-  VENDA_LIBERADA, USUARIO) VALUES (VORTA_VEN.SQ_LIBERACAO_PRECO.NEXTVAL, 2, 13, 1, 2, 1, 2,
-  18.4, 16.9, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) + 30, 0, 'DEMO');
+INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,
+  PRECO) VALUES (2, 1, 22.5);
+INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,
+  PRECO) VALUES (2, 2, 18.4);
+INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,
+  PRECO) VALUES (2, 3, 16.8);
+INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO, PERCENTUAL_MINIMO,
+  PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (1, 0, 10, 'P');
+INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)
+VALUES (1, 'DEMO');
 )sql";
 
 // The electronic documents: the company's document manager is the stand-in
@@ -620,6 +643,31 @@ VALUES (1, 1, 'José Carlos da Silva', '529.982.247-25');
 INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES (1, 1, 2);
 )sql";
 
+// The manifest of romaneio 6, whose notes are authorised: the plant's truck
+// carries them from Uberaba, the manifest closed on the invoicing screen and
+// waiting to be sent from the e-Doc console's MDF-e page.
+constexpr const char* kMDFeRows = R"sql(
+INSERT INTO VORTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, NUMERO_MDFE, SERIE,
+       MODELO_CODIGO_DOCUMENTO, SITUACAO_MDFE, SITUACAO_FECHAMENTO, FORMA_EMISSAO, DATA_EMISSAO,
+       TIPO_TRANSPORTADOR, PLACA, TOTAL_VALOR_MERCADORIA_TRANSP, TOTAL_PESO_BRUTO_CARGA,
+       CHAVE_ACESSO, CHAVE_ACESSO_DIGITO, TIPO_AMBIENTE, TIPO_EMITENTE, MODALIDADE_TRANSPORTE,
+       PROCESSO_EMISSAO, PROCESSO_EMISSAO_VERSAO, UF_CARREGAMENTO_INICIAL,
+       UF_DESCARREGAMENTO_FINAL, TOTAL_QUANTIDADE_NFE, TOTAL_UNIDADE_MEDIDA_CARGA, TIPO_CARGA,
+       PRODUTO_PREDOMINANTE, USUARIO_CRIACAO, RNTRC)
+SELECT 1, 1, 6, 1, '1', '58', 'D', 'F', 1, SYSDATE, 'ETC', 'RTY4U56', SUM(NS.VALOR_TOTAL),
+       SUM(NS.PESO_BRUTO), '31261211222333000181580010000000011000000010', 0, 2, 2, 1, 0, '3.00',
+       'MG', 'MG', COUNT(*), '01', 5, 'Carne bovina', 'DEMO', '12345678'
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = 6;
+INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_NOTA,
+       MUNICIPIO_DESCARREGAMENTO_ID)
+SELECT NS.SEQUENCIAL_NOTA_SAIDA, 1, 3, NS.ID_NOTA_FISCAL, 3170107
+  FROM VORTA_MAT.NOTA_SAIDA NS
+ WHERE NS.SEQUENCIAL_ROMANEIO = 6;
+INSERT INTO VORTA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF)
+VALUES (1, 1, 'José Carlos da Silva', '52998224725');
+)sql";
+
 // Incoming notes: two suppliers, a purchase category on the NF-e model, a
 // warehouse with two materials, a purchase order of the first supplier and
 // two open notes of today - 501 typed by the clerk, 502 imported from the
@@ -667,6 +715,53 @@ INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORD
   ANO_ORDEM_COMPRA) VALUES (501, 1, 2026);
 )sql";
 
+// The commitment term the console prints for the selected shipments
+// ("Termo Compromisso"): a report model of the demo user's expedition
+// folder, over the shipments handed over as a list (key 31).
+constexpr const char* kDocumentModelRows = R"sql(
+INSERT INTO VORTA.GRUPO_DOCUMENTO (ID_GRUPO_DOCUMENTO, DESCRICAO) VALUES (1, 'EXPEDIÇÃO');
+INSERT INTO VORTA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO, DESCRICAO)
+  VALUES (1, 1, 'TERMOS');
+INSERT INTO VORTA.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (1, 'DEMO');
+INSERT INTO VORTA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, NOME_ARQUIVO, MODELO, TIPO,
+  ID_GRUPO_DOCUMENTO_PASTA) VALUES (1, 'TERMO DE COMPROMISSO', 'termo_compromisso', '{
+  "dados": "RBpp_ROMANEIOS",
+  "titulo": {"altura": 20, "itens": [
+    {"tipo": "rotulo", "texto": "TERMO DE COMPROMISSO", "x": 0, "y": 0, "largura": 120,
+     "altura": 8, "fonte": {"tamanho": 14, "negrito": true}},
+    {"tipo": "rotulo", "texto": "O transportador abaixo assume a guarda da carga dos romaneios listados até a entrega ao cliente.", "x": 0, "y": 10, "largura": 190}]},
+  "detalhe": {"altura": 6, "itens": [
+    {"tipo": "rotulo", "texto": "Romaneio", "x": 0, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "SEQUENCIAL_ROMANEIO", "x": 22, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "PLACA_VEICULO", "x": 45, "y": 0, "largura": 25},
+    {"tipo": "campo", "campo": "TRANSPORTADORA", "x": 72, "y": 0, "largura": 100}]},
+  "sumario": {"altura": 25, "itens": [
+    {"tipo": "linha", "x": 0, "y": 18, "largura": 80},
+    {"tipo": "rotulo", "texto": "Transportador", "x": 0, "y": 19, "largura": 80},
+    {"tipo": "variavel", "variavel": "data", "x": 120, "y": 19, "largura": 40}]}
+}', 'R', 1);
+INSERT INTO VORTA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, NOME,
+  COMANDO_SQL, PESQUISA) VALUES (1, 1, 'ROMANEIOS', 'SELECT R.SEQUENCIAL_ROMANEIO, R.PLACA_VEICULO,
+  T.RAZAO_SOCIAL TRANSPORTADORA FROM VORTA_VEN.ROMANEIO R, VORTA_VEN.TRANSPORTADORA T
+  WHERE T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA
+  AND R.SEQUENCIAL_ROMANEIO IN (SELECT TO_NUMBER(C.CARACTER) FROM VORTA.CLAUSULA_IN C
+  WHERE C.CHAVE = 31) ORDER BY R.SEQUENCIAL_ROMANEIO', 0);
+INSERT INTO VORTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO_PARAMETRO, ID_MODELO_DOCUMENTO,
+  NOME, LABEL, TIPO, TAMANHO, ORDEM) VALUES (1, 1, 'SEQUENCIAL_ROMANEIO', 'Romaneios',
+  'LISTA DE VALORES', 120, 31);
+UPDATE VORTA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 1 WHERE CODIGO_EMPRESA = 1;
+)sql";
+
+// NFS-e: the document manager names the company's city "TarveloSP" (and
+// "Tarvelo" when discarding); a key applied by hand carries the city's
+// fixed protocol part. The demo clerk may cancel electronic documents.
+constexpr const char* kNFSeRows = R"sql(
+INSERT INTO VORTA_NFE.PARAMETROS_NFSE (CODIGO_EMPRESA, NOME_CIDADE_MANAGER, NOME_CIDADE_DESCARTE,
+       SUFIXO_PROTOCOLO)
+VALUES (1, 'TarveloSP', 'Tarvelo', '1_2705101');
+UPDATE VORTA_RH.FUNCIONARIO SET EDOC_PERMITIR_CANCELAR = 1 WHERE USERNAME IS NOT NULL;
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -692,7 +787,13 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPedidoFilialRows, "demo branch order rows");
     RunScript(connection, kEdocRows, "demo e-doc rows");
     RunScript(connection, kCTeRows, "demo CT-e rows");
+    RunScript(connection, kMDFeRows, "demo MDF-e rows");
+    // New manifests and drivers take numbers after the demo's own.
+    connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");
+    connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
+    RunScript(connection, kNFSeRows, "demo NFS-e rows");
+    RunScript(connection, kDocumentModelRows, "demo document model rows");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

@@ -3,11 +3,14 @@
 #include "database/packages/CTePackages.h"
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
-#include "database/packages/IncomingPackages.h"
 #include "database/packages/IncomingItemPackages.h"
+#include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/NFeTextoPackages.h"
+#include "database/packages/NFSePackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
+#include "database/packages/PdvPackages.h"
 
 namespace vorta {
 
@@ -21,6 +24,9 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterOrderDetailPackages(registry);
   RegisterCTePackages(registry);
   RegisterIncomingItemPackages(registry);
+  RegisterNFeTextoPackages(registry);
+  RegisterPdvPackages(registry);
+  RegisterNFSePackages(registry);
 }
 
 }  // namespace vorta

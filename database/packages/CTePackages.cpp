@@ -81,6 +81,53 @@ void CancelarCTe(Connection& c, Args& args) {
        {{"SITUACAO", args[2].Value}, {"DATA", args[1].Value}, {"ID_CTE", args[0].Value}});
 }
 
+// The MDF-e's texts: its situations read as the notes' do (closing
+// included); it is issued normally or in its one contingency.
+Variant DescricaoFormaEmissaoMDFe(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_FORMA_EMISSAO");
+  if (args[0].Value.IsNull()) return Variant();
+  return Variant(args[0].Value.AsFloat() == 1 ? "Normal" : "Contingência");
+}
+
+Variant DescricaoTipoEmitenteMDFe(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "DESCRICAO_TIPO_EMITENTE");
+  if (args[0].Value.IsNull()) return Variant();
+  const double tipo = args[0].Value.AsFloat();
+  if (tipo == 1) return Variant("Prestador de serviço de transporte");
+  if (tipo == 2) return Variant("Transportador de Carga Própria");
+  if (tipo == 3) return Variant("Prestador de serviço com CT-e globalizado");
+  return args[0].Value;
+}
+
+constexpr const char* kSqlCartasSemNota = R"sql(
+SELECT CF.SEQUENCIAL_CARTA_FRETE, C.CODIGO_EMPRESA, NVL(CF.TOTAL_SUBCONTRATACAO, 0) VALOR
+  FROM VORTA_FIS.CTE_CARTA_FRETE CF, VORTA_FIS.CTE C
+ WHERE C.ID_CTE = CF.ID_CTE
+   AND CF.ID_CTE = :ID_CTE
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA NE
+                    WHERE NE.SEQUENCIAL_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE)
+)sql";
+
+constexpr const char* kSqlNotaCartaFrete = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA,
+       SITUACAO, DATA_ENTRADA, DATA_EMISSAO, VALOR_TOTAL, SEQUENCIAL_CARTA_FRETE)
+VALUES (:SEQUENCIAL, :SEQUENCIAL, :EMPRESA, 'A', SYSDATE, SYSDATE, :VALOR, :CARTA)
+)sql";
+
+// The freight letter's incoming note: the subcontractor's freight comes in
+// as a note of the company, once per letter.
+void GerarNotaEntradaCartaFrete(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "GERAR_NOTA_ENTRADA_CARTA_FRETE");
+  for (const auto& carta : Rows(c, kSqlCartasSemNota, {{"ID_CTE", args[0].Value}})) {
+    const double sequencial = Sequence(c, "VORTA_MAT.SQ_NOTA_ENTRADA");
+    Exec(c, kSqlNotaCartaFrete,
+         {{"SEQUENCIAL", Variant(sequencial)},
+          {"EMPRESA", carta["CODIGO_EMPRESA"]},
+          {"VALOR", carta["VALOR"]},
+          {"CARTA", carta["SEQUENCIAL_CARTA_FRETE"]}});
+  }
+}
+
 }  // namespace
 
 void RegisterCTePackages(PackageRegistry& registry) {
@@ -90,6 +137,13 @@ void RegisterCTePackages(PackageRegistry& registry) {
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
           Procedure("VORTA_FIS.PKG_CTE.CANCELAR_CTE", CancelarCTe),
+          Procedure("VORTA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE",
+                    GerarNotaEntradaCartaFrete),
+          Function("VORTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
+          Function("VORTA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO", ftString,
+                   DescricaoFormaEmissaoMDFe),
+          Function("VORTA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE", ftString,
+                   DescricaoTipoEmitenteMDFe),
           Procedure("VORTA_FIS.PKG_CTE.DESFATURAR_CTE", DesfaturarCTeViagem),
           Procedure("VORTA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO", DesfaturarCTeRomaneio),
           Function("VORTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS", ftFloat,

@@ -1,5 +1,7 @@
 #include "database/packages/IncomingItemPackages.h"
 
+#include <cctype>
+#include <cmath>
 #include <string>
 
 #include "database/packages/PackageHelpers.h"
@@ -178,6 +180,266 @@ Variant CustoMedio(Connection& c, Args& args) {
 Variant QuantidadeConvertida(Connection&, Args& args) {
   CheckArity(args, 3, 3, "QUANTIDADE_CONVERTIDA");
   return args[1].Value.IsNull() ? Variant(0) : args[1].Value;
+}
+
+// ---- lots and purchase units of an item ------------------------------------------------
+
+// A product quantity in its material's stock unit: a product counted in boxes
+// of QUANTIDADE_CAIXA units multiplies by it ("E" divides).
+constexpr const char* kSqlConversaoProduto = R"sql(
+SELECT NVL(P.QUANTIDADE_CAIXA, 1) QUANTIDADE_CAIXA, P.METODO_CONVERSAO
+  FROM VORTA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :PRODUTO
+)sql";
+
+Variant QuantidadeConvertidaProduto(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "QUANTIDADE_CONVERTIDA");
+  const double quantidade = Numero(args, 1);
+  for (const Record r : Rows(c, kSqlConversaoProduto, {{"PRODUTO", args[0].Value}})) {
+    const double fator = r["QUANTIDADE_CAIXA"].AsFloat();
+    if (fator == 0) return quantidade;
+    const bool divide = !r["METODO_CONVERSAO"].IsNull() && r["METODO_CONVERSAO"].AsString() == "E";
+    return RoundHalfEven(divide ? quantidade / fator : quantidade * fator, 6);
+  }
+  return quantidade;
+}
+
+// An item without lots starts with one lot of its whole stock quantity in
+// the material's unit product (box of one in the material's own unit).
+constexpr const char* kSqlLoteInicial = R"sql(
+SELECT P.SEQUENCIAL_PRODUTO, I.QUANTIDADE_UND
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P
+ WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+   AND M.CODIGO_MATERIAL = :MATERIAL
+   AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+   AND P.UNIDADE = M.UNIDADE
+   AND NVL(P.QUANTIDADE_CAIXA, 1) = 1
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.LOTE_VALIDADE L WHERE L.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA)
+ ORDER BY P.SEQUENCIAL_PRODUTO
+)sql";
+
+constexpr const char* kSqlInsereLoteInicial = R"sql(
+INSERT INTO VORTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE)
+VALUES (:ID, :ITEM, :PRODUTO, :QUANTIDADE)
+)sql";
+
+void GeraLoteValidade(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERA_LOTE_VALIDADE");
+  for (const Record r :
+       Rows(c, kSqlLoteInicial, {{"ITEM", args[0].Value}, {"MATERIAL", args[1].Value}})) {
+    Exec(c, kSqlInsereLoteInicial,
+         {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_LOTE_VALIDADE"))},
+          {"ITEM", args[0].Value},
+          {"PRODUTO", r["SEQUENCIAL_PRODUTO"]},
+          {"QUANTIDADE", r["QUANTIDADE_UND"]}});
+    return;
+  }
+}
+
+// The purchase unit proposed for a material: the unit it was last bought in
+// from the note's supplier, else its own unit.
+constexpr const char* kSqlUnidadeCompra = R"sql(
+SELECT NVL((SELECT MAX(I.CODIGO_UNIDADE_MEDIDA)
+              FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA A
+             WHERE A.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+               AND N.CODIGO_FORNECEDOR = A.CODIGO_FORNECEDOR
+               AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+               AND I.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+               AND I.SEQUENCIAL_NOTA_ENTRADA <> A.SEQUENCIAL_NOTA_ENTRADA),
+           M.UNIDADE) UNIDADE
+  FROM VORTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL
+)sql";
+
+// How many stock units one purchase unit of the material holds: its
+// conversion's factor, 1 for its own unit or a unit it does not convert.
+constexpr const char* kSqlFatorConversao = R"sql(
+SELECT NVL(MAX(C.FATOR), 1) FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE C
+ WHERE C.CODIGO_MATERIAL = :MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
+)sql";
+
+Variant FatorConversaoCompra(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "F_FATOR_CONVERSAO_COMPRA");
+  return One(c, kSqlFatorConversao, {{"MATERIAL", args[0].Value}, {"UNIDADE", args[1].Value}});
+}
+
+Variant UnidadeCompra(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "F_UNIDADE_COMPRA");
+  return One(c, kSqlUnidadeCompra, {{"NOTA", args[0].Value}, {"MATERIAL", args[1].Value}});
+}
+
+// ---- cost distribution of an item ---------------------------------------------------
+
+// The item's value to spread: its total of the note, material and warehouse.
+constexpr const char* kSqlValorItemRateio = R"sql(
+SELECT NVL(SUM(NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0)), 0)
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.CODIGO_MATERIAL = :MATERIAL
+   AND I.CODIGO_ALMOXARIFADO = :ALMOXARIFADO
+)sql";
+
+constexpr const char* kSqlLinhasTabela = R"sql(
+SELECT T.CODIGO_EMPENHO, T.CODIGO_OBJETO_CUSTO, NVL(T.PERCENTUAL, 0) PERCENTUAL
+  FROM VORTA_GER.TABELA_RATEIO_ITEM T WHERE T.ID_TABELA_RATEIO = :TABELA
+ ORDER BY T.ID_TABELA_RATEIO_ITEM
+)sql";
+
+constexpr const char* kSqlApagaDistribuicaoItem = R"sql(
+DELETE FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL
+   AND CODIGO_ALMOXARIFADO = :ALMOXARIFADO
+)sql";
+
+constexpr const char* kSqlInsereDistribuicaoTabela = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,
+  SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,
+  CODIGO_OBJETO_CUSTO, VALOR)
+VALUES (:ID, :NOTA, :MATERIAL, :ALMOXARIFADO, :EMPENHO, :OBJETO, :VALOR)
+)sql";
+
+// The item's rows become the table's: each line its percentage of the
+// item's value in cents, the last line what the others leave.
+// An argument by its name in named notation, else by its position.
+const Variant& Argumento(const Args& args, const char* nome, size_t posicao) {
+  for (const PackageArg& a : args) {
+    std::string nomeArg = a.Name;
+    for (char& ch : nomeArg) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (nomeArg == nome) return a.Value;
+  }
+  return args[posicao].Value;
+}
+
+void IncluirDistribuicaoEntrada(Connection& c, Args& args) {
+  CheckArity(args, 4, 4, "INCLUIR_DISTRIBUICAO_ENTRADA");
+  const BindValues item = {{"NOTA", Argumento(args, "P_SEQUENCIAL_NOTA_ENTRADA", 3)},
+                           {"MATERIAL", Argumento(args, "P_CODIGO_MATERIAL", 2)},
+                           {"ALMOXARIFADO", Argumento(args, "P_CODIGO_ALMOXARIFADO", 1)}};
+  const long long total = std::llround(One(c, kSqlValorItemRateio, item).AsFloat() * 100);
+  const Records linhas =
+      Rows(c, kSqlLinhasTabela, {{"TABELA", Argumento(args, "P_ID_TABELA_RATEIO", 0)}});
+  if (linhas.size() == 0) return;
+  Exec(c, kSqlApagaDistribuicaoItem, item);
+  long long distribuido = 0;
+  size_t n = 0;
+  for (const Record r : linhas) {
+    ++n;
+    const long long centavos = n == linhas.size()
+                                   ? total - distribuido
+                                   : std::llround(total * r["PERCENTUAL"].AsFloat() / 100);
+    distribuido += centavos;
+    BindValues valores = item;
+    valores["ID"] = Variant(Sequence(c, "VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"));
+    valores["EMPENHO"] = r["CODIGO_EMPENHO"];
+    valores["OBJETO"] = r["CODIGO_OBJETO_CUSTO"];
+    valores["VALOR"] = Variant(static_cast<double>(centavos) / 100);
+    Exec(c, kSqlInsereDistribuicaoTabela, valores);
+  }
+}
+
+// ---- assets of an item ---------------------------------------------------------------
+
+constexpr const char* kSqlItemBem = R"sql(
+SELECT I.CODIGO_BEM_INICIAL, I.DESCRICAO_BEM, I.VALOR_UNITARIO_ITEM, N.CODIGO_EMPRESA
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlSeriesItem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlInsereSerie = R"sql(
+INSERT INTO VORTA_MAT.ITEM_ENTRADA_BEM (ID_ITEM_ENTRADA_BEM, SEQUENCIAL_ITEM_ENTRADA)
+VALUES (:ID, :ITEM)
+)sql";
+
+// Assets of other items holding codes of the range.
+constexpr const char* kSqlCodigosOcupados = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_EMPRESA = :EMPRESA AND B.CODIGO_BEM >= :DE AND B.CODIGO_BEM < :ATE
+   AND NVL(B.SEQUENCIAL_ITEM_ENTRADA, -1) <> :ITEM
+)sql";
+
+constexpr const char* kSqlBemDoItem = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_EMPRESA = :EMPRESA AND B.CODIGO_BEM = :CODIGO AND B.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlInsereBem = R"sql(
+INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, SEQUENCIAL_ITEM_ENTRADA,
+  VALOR_AQUISICAO)
+VALUES (:ID, :CODIGO, :EMPRESA, :DESCRICAO, :ITEM, :VALOR)
+)sql";
+
+constexpr const char* kSqlApagaBensForaDaFaixa = R"sql(
+DELETE FROM VORTA_FIS.BEM
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM AND (CODIGO_BEM < :DE OR CODIGO_BEM >= :ATE)
+)sql";
+
+void InsereBens(Connection& c, const Variant& item, const Variant& empresa, double de, long long n,
+                const Variant& descricao, const Variant& valor) {
+  for (long long k = 0; k < n; ++k) {
+    const Variant codigo(de + static_cast<double>(k));
+    if (One(c, kSqlBemDoItem, {{"EMPRESA", empresa}, {"CODIGO", codigo}, {"ITEM", item}})
+            .AsFloat() > 0)
+      continue;
+    Exec(c, kSqlInsereBem,
+         {{"ID", Variant(Sequence(c, "VORTA_FIS.SQ_BEM"))},
+          {"CODIGO", codigo},
+          {"EMPRESA", empresa},
+          {"DESCRICAO", descricao},
+          {"ITEM", item},
+          {"VALOR", valor}});
+  }
+}
+
+// The item's serial rows, one per unit; its assets from its initial code on
+// when every code of the range is free in the company.
+void GeraItemEntradaBem(Connection& c, Args& args) {
+  CheckArity(args, 2, 2, "GERA_ITEM_ENTRADA_BEM");
+  const Variant item = args[0].Value;
+  const long long n = static_cast<long long>(Numero(args, 1));
+  const long long series =
+      static_cast<long long>(One(c, kSqlSeriesItem, {{"ITEM", item}}).AsFloat());
+  for (long long k = series; k < n; ++k)
+    Exec(c, kSqlInsereSerie,
+         {{"ID", Variant(Sequence(c, "VORTA_MAT.SQ_ITEM_ENTRADA_BEM"))}, {"ITEM", item}});
+  for (const Record r : Rows(c, kSqlItemBem, {{"ITEM", item}})) {
+    if (r["CODIGO_BEM_INICIAL"].IsNull()) return;
+    const double de = r["CODIGO_BEM_INICIAL"].AsFloat();
+    const BindValues faixa = {{"EMPRESA", r["CODIGO_EMPRESA"]},
+                              {"DE", Variant(de)},
+                              {"ATE", Variant(de + static_cast<double>(n))},
+                              {"ITEM", item}};
+    if (One(c, kSqlCodigosOcupados, faixa).AsFloat() > 0) return;
+    InsereBens(c, item, r["CODIGO_EMPRESA"], de, n, r["DESCRICAO_BEM"], r["VALOR_UNITARIO_ITEM"]);
+  }
+}
+
+// The item's assets outside the range of its quantity from its initial code.
+void ExcluirBem(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "EXCLUIR_BEM");
+  const Variant item = args[0].Value;
+  const double n = One(c, kSqlSeriesItem, {{"ITEM", item}}).AsFloat();
+  for (const Record r : Rows(c, kSqlItemBem, {{"ITEM", item}})) {
+    if (r["CODIGO_BEM_INICIAL"].IsNull()) return;
+    const double de = r["CODIGO_BEM_INICIAL"].AsFloat();
+    Exec(c, kSqlApagaBensForaDaFaixa,
+         {{"ITEM", item}, {"DE", Variant(de)}, {"ATE", Variant(de + n)}});
+  }
+}
+
+// The item's assets from the given code on: (note, quantity, item,
+// description, ..., value at 9, ..., initial code at 19, ...).
+void IncluirBem(Connection& c, Args& args) {
+  CheckArity(args, 27, 27, "INCLUIR_BEM");
+  const Variant item = args[2].Value;
+  for (const Record r : Rows(c, kSqlItemBem, {{"ITEM", item}})) {
+    const double de = Numero(args, 18);
+    Exec(c, kSqlApagaBensForaDaFaixa,
+         {{"ITEM", item}, {"DE", Variant(de)}, {"ATE", Variant(de + Numero(args, 1))}});
+    InsereBens(c, item, r["CODIGO_EMPRESA"], de, static_cast<long long>(Numero(args, 1)),
+               args[3].Value, args[8].Value);
+  }
 }
 
 // ---- payables -----------------------------------------------------------------------
@@ -422,6 +684,16 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA", ftFloat,
                    QuantidadeConvertida),
           Function("VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE", ftString, SituacaoChave),
+          Function("VORTA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA", ftFloat,
+                   QuantidadeConvertidaProduto),
+          Procedure("VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE", GeraLoteValidade),
+          Function("VORTA_MAT.F_UNIDADE_COMPRA", ftString, UnidadeCompra),
+          Function("VORTA_MAT.F_FATOR_CONVERSAO_COMPRA", ftFloat, FatorConversaoCompra),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM", GeraItemEntradaBem),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM", ExcluirBem),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM", IncluirBem),
+          Procedure("VORTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA",
+                    IncluirDistribuicaoEntrada),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.CONCATENA_ITENS_OBS_TITULO",
                     ConcatenaItensObsTitulo),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),

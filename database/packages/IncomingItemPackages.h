@@ -27,6 +27,28 @@
 //       unit values on the company's notes up to the date, weighted by quantity
 //   VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material,
 //       quantidade, unidade) -> the quantity as given (units convert one to one)
+//   VORTA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(produto, quantidade)
+//       -> the product quantity in its material's stock unit (boxes times
+//       QUANTIDADE_CAIXA; METODO_CONVERSAO "E" divides)
+//   VORTA_MAT.PKG_LOTE_VALIDADE.GERA_LOTE_VALIDADE(item, material)
+//       an item without lots gets one lot of its stock quantity in the
+//       material's unit product (box of one in the material's own unit)
+//   VORTA_MAT.F_UNIDADE_COMPRA(nota, material) -> the unit the material was
+//       last bought in from the note's supplier, else the material's unit
+//   VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(material, unidade) -> the stock units
+//       in one purchase unit: the conversion's factor, else 1
+//   VORTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(p_id_tabela_rateio,
+//       p_codigo_almoxarifado, p_codigo_material, p_sequencial_nota_entrada)
+//       the item's distribution rows become the rate table's lines, each its
+//       percentage of the item's value in cents, the last the remainder
+//   VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(item, quantidade)
+//       the item's serial rows, one per unit, and its assets from its
+//       CODIGO_BEM_INICIAL on when every code of the range is free in the
+//       note's company
+//   VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(item) the item's assets outside
+//       the range of its quantity from its initial code
+//   VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(27 arguments) the item's assets
+//       from the given initial code (argument 19) on
 //   VORTA_FIN.COMPLEMENTO_TITULO(nota, complemento, numero_complemento, out numero)
 //       the next title number of the note: "<note number>/<order>"
 //   VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(nota, titulo)

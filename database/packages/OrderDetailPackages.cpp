@@ -160,6 +160,14 @@ SELECT R.PERCENTUAL_COMISSAO FROM VORTA_VEN.PEDIDO P, VORTA_FIN.REPRESENTANTE R
  WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
 )sql";
 
+// The due dates of the condition's instalments counted from a day.
+constexpr const char* kVencimentosCondicao = R"sql(
+SELECT TO_CHAR(TRUNC(:DATA) + NVL(DIAS, 0), 'DD/MM/YYYY') VENCIMENTO
+  FROM VORTA_VEN.PARCELA_CONDICAO
+ WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
+ ORDER BY PARCELA, DIAS
+)sql";
+
 // ---- stock ----------------------------------------------------------------------------
 
 // Boxes of the material's products in stock: not shipped nor cancelled, of
@@ -388,6 +396,19 @@ Variant ComissaoPadrao(Connection& c, Args& a) {
   return One(c, kComissaoAgente, {{"PEDIDO", a[0].Value}});
 }
 
+// (delivery day, payment condition, company): the titles' due dates, one
+// per instalment, in "dd/mm/yyyy - dd/mm/yyyy" text; Null without a day or
+// instalments.
+Variant VencimentoTitulos(Connection& c, Args& a) {
+  CheckArity(a, 2, 3, "VENCIMENTO_TITULOS");
+  if (a[0].Value.IsNull()) return Variant();
+  std::string texto;
+  for (const Record& r :
+       Rows(c, kVencimentosCondicao, {{"DATA", a[0].Value}, {"CONDICAO", a[1].Value}}))
+    texto += (texto.empty() ? "" : " - ") + r["VENCIMENTO"].AsString();
+  return texto.empty() ? Variant() : Variant(texto);
+}
+
 TableRows SaldoDisponivel(Connection& c, const Variant& material, const Variant& almoxarifado,
                           bool comercial) {
   Records s = Rows(c, kSaldoCaixas, {{"MATERIAL", material}, {"ALMOXARIFADO", almoxarifado}});
@@ -488,6 +509,7 @@ void RegisterOrderDetailPackages(PackageRegistry& registry) {
           Function("VORTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", ftFloat, CalculaFator),
           Function("VORTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO", ftFloat, PesoMedio),
           Function("VORTA_VEN.PKG_PEDIDO.COMISSAO", ftFloat, ComissaoPadrao),
+          Function("VORTA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS", ftString, VencimentoTitulos),
           Pipelined(
               "VORTA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL",
               {{"QTDE_DISPONIVEL_PRODUCAO", "NUMBER"}, {"PESO_DISPONIVEL_PRODUCAO", "NUMBER"}}, 5,

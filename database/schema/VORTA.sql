@@ -245,6 +245,64 @@ CREATE TABLE VORTA.EMPRESAS_PERMITIDAS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY
 );
 
+-- The employees' function that drives the trucks (MDF-e driver search).
+ALTER TABLE VORTA.CONFIG_VORTA ADD CODIGO_FUNCAO_MOTORISTA NUMBER;
+
+-- ---- document models ------------------------------------------------------------------
+-- Documents users design and keep with the queries that fill them: an office
+-- document (ODF or Office Open XML) whose "<<FIELD>>" placeholders take the
+-- rows' values, or (TIPO 'R') a report template in the reports' own format.
+-- A user sees the models of the folders of the groups he belongs to.
+CREATE TABLE VORTA.GRUPO_DOCUMENTO (
+  ID_GRUPO_DOCUMENTO             NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100)
+);
+CREATE TABLE VORTA.GRUPO_DOCUMENTO_PASTA (
+  ID_GRUPO_DOCUMENTO_PASTA       NUMBER NOT NULL PRIMARY KEY,
+  ID_GRUPO_DOCUMENTO             NUMBER NOT NULL,
+  DESCRICAO                      VARCHAR2(100)
+);
+CREATE INDEX VORTA.IX_GRUPO_DOCUMENTO_PASTA_GRUPO ON VORTA.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO);
+CREATE TABLE VORTA.GRUPO_DOCUMENTO_USUARIO (
+  ID_GRUPO_DOCUMENTO             NUMBER NOT NULL,
+  USUARIO                        VARCHAR2(30) NOT NULL
+);
+CREATE INDEX VORTA.IX_GRUPO_DOCUMENTO_USUARIO_GRUPO ON VORTA.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO);
+CREATE TABLE VORTA.MODELO_DOCUMENTO (
+  ID_MODELO_DOCUMENTO            NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  NOME_ARQUIVO                   VARCHAR2(200),
+  MODELO                         BLOB,
+  TIPO                           VARCHAR2(1),
+  ID_GRUPO_DOCUMENTO_PASTA       NUMBER
+);
+CREATE INDEX VORTA.IX_MODELO_DOCUMENTO_PASTA ON VORTA.MODELO_DOCUMENTO (ID_GRUPO_DOCUMENTO_PASTA);
+-- The model's queries: read-only statements; PESQUISA 1 for a parameter's
+-- lookup, which never feeds the document.
+CREATE TABLE VORTA.MODELO_DOCUMENTO_QUERY (
+  ID_MODELO_DOCUMENTO_QUERY      NUMBER NOT NULL PRIMARY KEY,
+  ID_MODELO_DOCUMENTO            NUMBER NOT NULL,
+  NOME                           VARCHAR2(30),
+  COMANDO_SQL                    CLOB,
+  ID_QUERY_MASTER                NUMBER,
+  PESQUISA                       NUMBER
+);
+CREATE INDEX VORTA.IX_MODELO_DOCUMENTO_QUERY_MODELO ON VORTA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO);
+CREATE TABLE VORTA.MODELO_DOCUMENTO_PARAMETRO (
+  ID_MODELO_DOCUMENTO_PARAMETRO  NUMBER NOT NULL PRIMARY KEY,
+  ID_MODELO_DOCUMENTO            NUMBER NOT NULL,
+  NOME                           VARCHAR2(30),
+  LABEL                          VARCHAR2(60),
+  TIPO                           VARCHAR2(30),
+  VALOR_DEFAULT                  VARCHAR2(200),
+  TAMANHO                        NUMBER,
+  ORDEM                          NUMBER,
+  PESQUISA_DESCRICAO             NUMBER,
+  PARAMETRO_INTERNO              NUMBER,
+  ID_MODELO_DOCUMENTO_QUERY      NUMBER
+);
+CREATE INDEX VORTA.IX_MODELO_DOCUMENTO_PARAMETRO_MODELO ON VORTA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO);
+
 -- ---- Closing of incoming notes --------------------------------------------------
 -- 1 = an NF-e key must be authorised at the tax authority before its incoming
 -- note closes; the stock-control version (2 = physical-reception divergences

@@ -531,6 +531,15 @@ ALTER TABLE VORTA_FIN.CLIENTE ADD ID_TIPO_ANALISE_CREDITO NUMBER;
 CREATE INDEX VORTA_FIN.IX_CLIENTE_ID_TIPO_ANALISE_CREDITO ON VORTA_FIN.CLIENTE (ID_TIPO_ANALISE_CREDITO);
 ALTER TABLE VORTA_FIN.TIPO_ANALISE_CREDITO ADD SUPPLIER_ENVIO_NFE_FSDA NUMBER;
 
+-- ---- NF-e text file ---------------------------------------------------------------
+-- The discount granted on a title, as a percentage of its value.
+ALTER TABLE VORTA_FIN.TITULO_RECEBER ADD PERCENTUAL_DESCONTO NUMBER;
+
+-- ---- e-Doc console: customer expedition files ----------------------------------------
+-- 1: the customer gets an expedition file of each note sent, in its layout.
+ALTER TABLE VORTA_FIN.CLIENTE ADD ENVIAR_ARQUIVO_EXPEDICAO_EMAIL NUMBER;
+ALTER TABLE VORTA_FIN.CLIENTE ADD ID_LAYOUT_ARQUIVO_EXP_REC NUMBER;
+
 -- ---- Payables of incoming notes -------------------------------------------------
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD CODIGO_EMPRESA_LOCAL NUMBER;
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD DATA_EMISSAO DATE;

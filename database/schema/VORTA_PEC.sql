@@ -292,3 +292,11 @@ CREATE TABLE VORTA_PEC.ORDEM_COMPRA_GADO (
   DATA_EMISSAO                   DATE
 );
 CREATE INDEX VORTA_PEC.IX_ORDEM_COMPRA_GADO_PROPRIEDADE ON VORTA_PEC.ORDEM_COMPRA_GADO (ID_PROPRIEDADE_RURAL);
+-- ---- e-Doc console: delivery receipts ------------------------------------------------
+-- The slaughter of an animal whose cuts are traced to the customer.
+CREATE TABLE VORTA_PEC.REGISTRO_ABATE (
+  ID_REGISTRO_ABATE              NUMBER NOT NULL PRIMARY KEY,
+  ESPECIE                        VARCHAR2(30),
+  SEQUENCIA_ABATE                NUMBER,
+  DATA_ABATE                     DATE
+);

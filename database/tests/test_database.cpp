@@ -35,8 +35,8 @@ std::vector<std::string> CreatedNames(const std::regex& pattern) {
 
 TEST(Schema, EveryTableAndSequenceExistsOnANewDatabase) {
   TestDatabase db;
-  auto tables = CreatedNames(std::regex(R"(CREATE (?:GLOBAL TEMPORARY )?TABLE ([A-Z_.]+))"));
-  auto sequences = CreatedNames(std::regex(R"(CREATE SEQUENCE ([A-Z_.]+))"));
+  auto tables = CreatedNames(std::regex(R"(CREATE (?:GLOBAL TEMPORARY )?TABLE ([A-Z0-9_.]+))"));
+  auto sequences = CreatedNames(std::regex(R"(CREATE SEQUENCE ([A-Z0-9_.]+))"));
   ASSERT_FALSE(tables.empty());
   ASSERT_FALSE(sequences.empty());
   for (const auto& table : tables) EXPECT_NO_THROW(db.count(table)) << table;
@@ -530,6 +530,71 @@ TEST(InvoicingPackages, InvoicingWritesOneNotePerApprovedOrder) {
   // Nothing is left to invoice: a second call is refused.
   EXPECT_EQ(ErrorOf(db, "BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(10); END;"),
             "ORA-20001: O Romaneio 10 não possui pedidos aptos a faturar.");
+}
+
+// QUANTIDADE_FATURAR counts the boxes (units) to invoice; the note values an
+// item by its kilograms unless it was sold by the unit of a product that is
+// not weighed in KG.
+TEST(InvoicingPackages, InvoicingValuesAnItemByItsKilosUnlessSoldByTheUnitOfAPiece) {
+  TestDatabase db(InvoicingOptions());
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, SERIE) "
+      "VALUES (1, '2')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_UNIDADE_MEDIDA, "
+      "PESO_LIQUIDO) VALUES (1, 101, 'KG', 2.5)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, CODIGO_UNIDADE_MEDIDA, "
+      "PESO_LIQUIDO) VALUES (2, 102, 'PC', 1)");
+  Romaneio(db, 10, "ABC1D23");
+  Pedido(db, 100, 10, "A", 1);
+  struct Caso {
+    const char* nome;
+    int produto;
+    const char* tipo;
+    double quantidade, caixas;
+    Variant peso;
+    double unitario;
+    const char* notaTipo;
+    double total;
+  };
+  const Caso casos[] = {
+      {"kilos weighed in boxes", 1, "P", 100, 4, Variant(97.3), 20, "P", 1946.00},
+      {"kilos not weighed: the ordered kilos", 1, "P", 50, 2, Variant(), 3, "P", 150.00},
+      {"units of a product weighed in KG", 1, "U", 3, 3, Variant(7.5), 10, "P", 75.00},
+      {"units of a KG product not weighed: their net weight", 1, "U", 4, 4, Variant(), 10, "P",
+       100.00},
+      {"units of a piece", 2, "U", 3, 3, Variant(0.9), 12, "U", 36.00},
+  };
+  int item = 0;
+  for (const Caso& c : casos)
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_EXPEDIDO, "
+        "QUANTIDADE_PESO, QUANTIDADE_FATURAR, VALOR_UNITARIO) "
+        "VALUES (:I, 100, :PR, :T, :Q, :C, :KG, :C, :U)",
+        {{"I", Variant(++item)},
+         {"PR", Variant(c.produto)},
+         {"T", Variant(c.tipo)},
+         {"Q", Variant(c.quantidade)},
+         {"C", Variant(c.caixas)},
+         {"KG", c.peso},
+         {"U", Variant(c.unitario)}});
+  db.exec("BEGIN VORTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(10); END;");
+  auto itens = db.exec(
+                     "SELECT SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE, TIPO_UNIDADE_MEDIDA, VALOR_TOTAL "
+                     "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO ORDER BY SEQUENCIAL_ITEM_PEDIDO")
+                   .Rows;
+  ASSERT_EQ(itens.size(), std::size(casos));
+  double soma = 0;
+  for (size_t i = 0; i < itens.size(); ++i) {
+    SCOPED_TRACE(casos[i].nome);
+    EXPECT_DOUBLE_EQ(itens[i][1].AsFloat(), casos[i].caixas);
+    EXPECT_EQ(itens[i][2].AsString(), casos[i].notaTipo);
+    EXPECT_DOUBLE_EQ(itens[i][3].AsFloat(), casos[i].total);
+    soma += casos[i].total;
+  }
+  EXPECT_DOUBLE_EQ(db.value("SELECT TOTAL_PRODUTOS FROM VORTA_MAT.NOTA_SAIDA").AsFloat(), soma);
 }
 
 TEST(InvoicingPackages, InvoicingRefusesARomaneioNotReadyAndWritesNothing) {

@@ -106,6 +106,10 @@ std::string TManagerEdoc::Post(const std::string& caminho, const TCamposManager&
   return Envia("POST", serverURL_ + caminho, corpo, kTipoFormulario);
 }
 
+std::string TManagerEdoc::PostTexto(const std::string& caminho, const std::string& corpo) {
+  return Envia("POST", serverURL_ + caminho, corpo, kTipoFormulario);
+}
+
 void TManagerEdoc::Baixa(const std::string& endereco, const std::string& arquivo) {
   std::string e = Trim(endereco);
   if (Origem(e).empty() || Origem(e) != Origem(serverURL_))

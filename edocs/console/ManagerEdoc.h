@@ -59,6 +59,9 @@ class TManagerEdoc {
   std::string Get(const std::string& caminho);
   // A form of name=value pairs, each value percent-encoded.
   std::string Post(const std::string& caminho, const TCamposManager& campos);
+  // A body the caller encoded whole (the SAT's local manager reads the
+  // document text so).
+  std::string PostTexto(const std::string& caminho, const std::string& corpo);
   // Downloads an address a reply named into the file; refuses any address
   // that is not on the configured manager.
   void Baixa(const std::string& endereco, const std::string& arquivo);

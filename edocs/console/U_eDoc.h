@@ -34,6 +34,9 @@ namespace vorta {
 
 class TBandedReport;
 class TDataSetPipeline;
+class TArquivoExpedicao;
+class TComprovantesEntrega;
+class TImpressaoNotas;
 class TReportItem;
 
 // One note in work: in, its id; out, its TX2 text, key and situation.
@@ -131,6 +134,8 @@ class TF_eDoc : public TF_Single_Form5 {
   // The CT-e and trip pages' lists and grids, made by the CT-e unit.
   TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr;
   TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
+  // The MDF-e page's list, made by the MDF-e unit.
+  TQuery* Q_MDFe = nullptr;
 
   // ---- state (the callers write the three billing-date fields) ------------------
   bool FSemControle = false;
@@ -145,6 +150,8 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string vDataFaturamento;
   std::string FSQLPlugBoleto;
   double v_sequencial_romaneio_selecionado = 0;
+  // The trip CT-e whose MDF-e the MDF-e page last followed.
+  double v_sequencial_viagem_selecionada = 0;
   // The CT-e emitter the CT-e voiding opens on; 0 for the company's default.
   int Emitente_CTe = 0;
   TDadosCancelamento Cancelamento;
@@ -159,7 +166,8 @@ class TF_eDoc : public TF_Single_Form5 {
   void gerenciarNFe(int id_nota_fiscal, TNFe& Nota);
   // The notes of the shipments under CLAUSULA_IN key 14 (cleared at the end).
   void gerenciarRomaneio();
-  // The MDF-e under CLAUSULA_IN key 16; its page joins with the MDF-e unit.
+  // The MDF-e under CLAUSULA_IN key 16; its page and operations are the
+  // MDF-e unit's.
   void gerenciarMDFe();
   // The CT-e under CLAUSULA_IN key 15 (CT-e page) and the trips under key 14
   // (trip page); their lists and operations are the CT-e unit's.
@@ -266,6 +274,17 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string ambienteAtual();
   // The database's text of a situation letter.
   std::string descricaoSituacao(const std::string& situacao);
+  // The outcome of printing the selected CT-e or MDF-e on the manager's
+  // printer: the documents that could not be printed, or that all were.
+  void avisarResultadoImpressao(bool impresso, const std::vector<std::string>& naoImpressos);
+
+  // ---- printed notes, receipts (edocs/printing/) ------------------------------------------
+  TImpressaoNotas& impressaoNotas();
+  TComprovantesEntrega& comprovantes();
+  TArquivoExpedicao& expedicao();
+  // After a send or a resend of NF-e on the shipment page: the customers'
+  // expedition files of the selected notes.
+  void enviarArquivosExpedicaoRomaneio();
 
   // ---- printer preference -------------------------------------------------------------
   void carregarPreferenciaImpressao();
@@ -293,6 +312,8 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void TimerStandByTimer(TObject* Sender);
   virtual void CheckUtilizaImpressaoEdocClick(TObject* Sender);
   virtual void CopiarChaveAcesso1Click(TObject* Sender);
+  // The trip grid moved: the MDF-e of a trip not followed yet.
+  virtual void Q_ViagemAfterScroll();
   // The conference report's events: the company's logo, loaded once; each
   // note's items and duplicatas.
   virtual void RelatorioBeforePrint();
@@ -318,6 +339,9 @@ class TF_eDoc : public TF_Single_Form5 {
   std::unique_ptr<TDataSetPipeline> pipelineConferencia_, pipelineConferenciaItem_,
       pipelineConferenciaFatura_;
   bool logoCarregado_ = false;
+  std::unique_ptr<TImpressaoNotas> impressaoNotas_;
+  std::unique_ptr<TComprovantesEntrega> comprovantes_;
+  std::unique_ptr<TArquivoExpedicao> expedicao_;
 };
 
 extern TF_eDoc* F_eDoc;

@@ -17,12 +17,14 @@
 // Cancelamento (cancellation, e-mail, XML export, undo of invoicing),
 // Averbacao (cargo-insurance endorsement).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "edocs/console/ManagerEdoc.h"
 #include "edocs/console/OperacoesEdoc.h"
 #include "edocs/cte/CTeTX2.h"
+#include "platform/core/Variant.h"
 
 namespace vorta {
 
@@ -35,10 +37,14 @@ class TcxGrid;
 class TcxGridDBTableView;
 struct TFormaEmissao;
 struct TXMLAverbacao;
+class TBandedReport;
+class TDataSetPipeline;
+class TReportItem;
 
 class TCTeTransmissao : public TOperacoesEdoc {
  public:
   explicit TCTeTransmissao(TF_eDoc& console);
+  ~TCTeTransmissao() override;
 
   // The cancellation dialog: shown modally, it hands its answer to the
   // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
@@ -126,6 +132,33 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void alterarModoCTe(const std::string& descricao);
   std::string retornaModoCTe();
 
+  // ---- DACTE conference reports ---------------------------------------------------------
+  // The CT-e the manager cannot print yet (key 5) and the manual
+  // conhecimentos (key 25), previewed from the database, one page per CT-e
+  // and driver.
+  std::unique_ptr<TBandedReport> DacteConferencia, ppRCT;
+  TQuery *Q_DacteConferencia, *Q_DocDacte, *Q_ServicoDacte, *Q_DacteTransportador;
+  // Each CT-e's documents and components, and the page label counted per
+  // preview ("1/" + the page).
+  void ppHeaderBand1BeforePrint(TReportItem& ppLabelPagina);
+  // Each CT-e's vehicles.
+  void ppDetailBand4BeforePrint();
+
+  // ---- freight letter and fuel orders (the documents-print dialog) ------------------------
+  // The freight letters of the selected CT-e: on the default printer
+  // without a dialog, or previewed. New letters are recorded as printed;
+  // printed ones are reprinted as the user's right allows.
+  void imprimeCartaFrete(bool p_imprimir);
+  // The open fuel orders of the selected CT-e's trips.
+  void previewAbastecimentoViagem(bool p_imprimir);
+  // The incoming note of each letter just handled that has none yet.
+  void geraNotaEntradaCartaFrete();
+  // Carriers that ask for it show their heading only on letters under a CIOT.
+  void configurarCartaFreteCIOT();
+  void ppCartaFreteBeforePrint();
+  std::unique_ptr<TBandedReport> ppCartaFrete, ppRViagemAbastecimento;
+  TQuery *Q_CartaFrete, *Q_CartaFreteImpressa, *Q_CTE_Viagem_Abastecimento;
+
   TQuery *Q_Cte, *Q_Viagem, *Q_CTeSelecionado;
   TDataSource *DS_Cte, *DS_Viagem;
   TcxGrid *cxGridCTeAvulso, *cxGridViagem;
@@ -138,6 +171,22 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void abrirLista(TQuery* lista);
   void mostrarPagina(bool viagem);
   std::vector<std::string> linhasConsulta(const std::string& caminho);
+  void criaDacte();
+  std::unique_ptr<TBandedReport> criaRelatorioDacte(bool manual);
+  std::unique_ptr<TDataSetPipeline> pipelineDacte_, pipelineDocDacte_, pipelineServicoDacte_,
+      pipelineTransportador_;
+  int paginaDacte_ = 0;
+  void criaCartaFrete();
+  void reimprimirCartaFrete(bool p_imprimir);
+  void imprimirRelatorioCartaFrete(bool p_imprimir, TQuery& cartas);
+  void registrarImpressaoCartaFrete(const Variant& sequencial);
+  void verificarCabecalhoCartaFrete();
+  std::unique_ptr<TDataSetPipeline> pipelineCartaFrete_, pipelineCartaFreteImpressa_,
+      pipelineAbastecimento_;
+  TQuery* cartaAtual_ = nullptr;  // the letters the report prints
+  bool rascunhoCartaFrete_ = false, logoCartaCarregado_ = false,
+       logoAbastecimentoCarregado_ = false;
+  int ordemAbastecimento_ = 0;
   TF_eDoc& c_;
 };
 

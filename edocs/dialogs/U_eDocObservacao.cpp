@@ -33,12 +33,22 @@ BEGIN
 END;
 )sql";
 
+const char* const kObservacaoMDFe = R"sql(
+BEGIN
+  UPDATE VORTA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :OBSERVACOES
+   WHERE ID_MDFE = :ID_MDFE;
+END;
+)sql";
+
 const char* const kPerguntaNFe =
     "Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas "
     "NFe´s selecionadas.\rCofirma a operação?";
 const char* const kPerguntaCTe =
     "Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas "
     "CTe´s selecionadas.\rCofirma a operação?";
+const char* const kPerguntaMDFe =
+    "Atenção! Existe mais de uma MDFe selecionada. Esta observação será aplicada em todas "
+    "MDFe´s selecionadas.\rCofirma a operação?";
 
 }  // namespace
 
@@ -72,6 +82,8 @@ void TF_eDocObservacao::gravaObservacoes() {
     gravarObservacaoEntrada(*console_->selecionarNFe());
   else if (tipo == "ct") {
     if (SelecaoCTe) gravarObservacaoCTe(*SelecaoCTe);
+  } else if (tipo == "mdf") {
+    if (SelecaoMDFe) gravarObservacaoMDFe(*SelecaoMDFe);
   } else if (tipo == "ns")
     gravarObservacaoSaida(*console_->selecionarNFe());
 }
@@ -86,6 +98,10 @@ void TF_eDocObservacao::gravarObservacaoEntrada(TQuery& Q_Notas) {
 
 void TF_eDocObservacao::gravarObservacaoCTe(TQuery& Q_Notas) {
   gravar(Q_Notas, kObservacaoCTe, "ID_CTE", kPerguntaCTe);
+}
+
+void TF_eDocObservacao::gravarObservacaoMDFe(TQuery& Q_Notas) {
+  gravar(Q_Notas, kObservacaoMDFe, "ID_MDFE", kPerguntaMDFe);
 }
 
 void TF_eDocObservacao::gravar(TQuery& Q_Notas, const char* sql, const char* chave,

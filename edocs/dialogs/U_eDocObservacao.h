@@ -26,11 +26,14 @@ class TF_eDocObservacao : public TF_DetailGrid5 {
   // The CT-e selected on the console's CT-e page; that page sets it before
   // showing the dialog for a CT-e.
   TQuery* SelecaoCTe = nullptr;
+  // The MDF-e selected on the console's MDF-e page, set the same way.
+  TQuery* SelecaoMDFe = nullptr;
 
   void gravaObservacoes();
   void gravarObservacaoSaida(TQuery& Q_Notas);
   void gravarObservacaoEntrada(TQuery& Q_Notas);
   void gravarObservacaoCTe(TQuery& Q_Notas);
+  void gravarObservacaoMDFe(TQuery& Q_Notas);
 
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;

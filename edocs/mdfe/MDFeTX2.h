@@ -14,11 +14,13 @@ namespace vorta {
 
 class TF_eDoc;
 
-// One MDF-e in work: in, its id; out, its text and key.
+// One MDF-e in work: in, its id; out, its text and key; on the console
+// also the emission mode it is sent in and its situation.
 struct TMDFe {
   double id_mdfe = 0;
   std::vector<std::string> MDFe;
   std::string chave_acesso;
+  std::string descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
 };
 
 class TMDFeTX2 {

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -178,7 +179,9 @@ struct ManagerEdocStandIn::Estado {
   std::vector<Impressao> impressoes;
   std::map<std::string, std::string> contribuintes;   // by CNPJ + "/" + state
   std::map<std::string, std::string> xmlsFornecedor;  // by access key
+  std::set<std::string> xmlsIndisponiveis;            // MDF-e keys
   std::vector<Inutilizacao> inutilizacoes;
+  std::function<void(const Requisicao&)> aoReceber;
   long long protocolos = 0;
 
   std::string d() const { return opcoes.Delimitador; }
@@ -194,13 +197,22 @@ struct ManagerEdocStandIn::Estado {
   void Servir();
   void Atender(int cliente);
   Resposta Responder(Requisicao& r);
-  Resposta Nfe(const std::string& verbo, Requisicao& r);
+  // The NF-e verbs; the sale points' NFC-e ("nfce") take the same ones.
+  Resposta Nfe(const std::string& verbo, Requisicao& r, const std::string& tipo = "nfe");
+  Resposta ImprimeGerenciador(const Requisicao& r);
   Resposta Cte(const std::string& verbo, Requisicao& r);
+  Resposta Mdfe(const std::string& verbo, Requisicao& r);
+  // The print verb of the CT-e and MDF-e: "Url=1" answers the address of
+  // the document's PDF; otherwise it goes to the printer named (the
+  // manager's default when none).
+  Resposta Imprime(const std::string& tipo, const std::string& chave, const Requisicao& r);
   void Processa(Documento& doc);
   std::string LinhaConsulta(const Documento& doc, const std::vector<std::string>& campos) const;
   std::string XmlAutorizado(const Documento& doc) const;
   std::string XmlCancelamento(const Documento& doc) const;
   std::string XmlCancelamentoCTe(const Documento& doc) const;
+  std::string XmlAutorizadoMDFe(const Documento& doc) const;
+  std::string XmlCancelamentoMDFe(const Documento& doc) const;
   bool Autentica(const std::string& cookie) const;
   bool AutenticaBasica(const Requisicao& r) const;
   Resposta ConsultaCadastro(const Requisicao& r);
@@ -284,6 +296,11 @@ void ManagerEdocStandIn::RecusaCancelamento(const std::string& chave, std::strin
   e_->recusasCancelamento[chave] = {std::move(cstat), std::move(motivo)};
 }
 
+void ManagerEdocStandIn::XmlIndisponivel(const std::string& chave) {
+  std::lock_guard l(e_->m);
+  e_->xmlsIndisponiveis.insert(chave);
+}
+
 void ManagerEdocStandIn::Modo(const std::string& tipo, std::string modo) {
   std::lock_guard l(e_->m);
   e_->modos[tipo] = std::move(modo);
@@ -318,6 +335,11 @@ void ManagerEdocStandIn::Programa(const std::string& tipo, const std::string& ve
     e_->permanentes[chave] = std::move(c);
   else
     e_->programados[chave].push_back(std::move(c));
+}
+
+void ManagerEdocStandIn::AoReceber(std::function<void(const Requisicao&)> observa) {
+  std::lock_guard l(e_->m);
+  e_->aoReceber = std::move(observa);
 }
 
 void ManagerEdocStandIn::Limpa() {
@@ -488,6 +510,12 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   std::unique_lock l(m);
   r.Autenticada = Autentica(r.Cookie);
   requisicoes.push_back(r);
+  if (aoReceber) {
+    auto observa = aoReceber;
+    l.unlock();
+    observa(r);
+    l.lock();
+  }
 
   const std::string raiz = "/ManagerAPIWeb/";
   if (r.Caminho.rfind(raiz, 0) != 0) return {404, "Not Found"};
@@ -558,10 +586,14 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
   }
   if (!r.Autenticada)
     return {200, Erro("EspdManAutenticacaoException", "Usuário, senha, grupo ou CNPJ inválidos.")};
-  if ((tipo == "nfe" || tipo == "nfse" || tipo == "cte") && Minusculas(verbo) == "inutiliza")
+  if ((tipo == "nfe" || tipo == "nfse" || tipo == "cte" || tipo == "nfce") &&
+      Minusculas(verbo) == "inutiliza")
     return Inutiliza(tipo, r);
   if (tipo == "nfe") return Nfe(verbo, r);
+  if (tipo == "nfce") return Nfe(verbo, r, "nfce");
+  if (tipo == "printmanager") return ImprimeGerenciador(r);
   if (tipo == "cte") return Cte(verbo, r);
+  if (tipo == "mdfe") return Mdfe(verbo, r);
   return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verbo)};
 }
 
@@ -679,6 +711,18 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
     doc.Motivo = "Documento registrado em contingência FS-DA";
     return;
   }
+  if (doc.Tipo == "mdfe" && doc.FormaEmissao == "2" && modo != "NORMAL") {
+    doc.Situacao = "REGISTRADA";
+    doc.CStat = "999";
+    doc.Motivo = "MDF-e registrado em CONTINGÊNCIA";
+    return;
+  }
+  if (doc.Tipo == "nfce" && doc.FormaEmissao == "9" && !doc.IgnorarModo) {
+    doc.Situacao = "REGISTRADA";
+    doc.CStat = "999";
+    doc.Motivo = "Documento registrado em contingência OFFLINE";
+    return;
+  }
   if (doc.FormaEmissao == "4" && modo == "EPEC") {
     doc.Situacao = "RECEBIDA";
     doc.CStat = "124";
@@ -689,7 +733,10 @@ void ManagerEdocStandIn::Estado::Processa(Documento& doc) {
     case Desfecho::Autorizar:
       doc.Situacao = "AUTORIZADA";
       doc.CStat = "100";
-      doc.Motivo = doc.Tipo == "cte" ? "Autorizado o uso do CT-e" : "Autorizado o uso da NF-e";
+      doc.Motivo = doc.Tipo == "cte"    ? "Autorizado o uso do CT-e"
+                   : doc.Tipo == "mdfe" ? "Autorizado o uso do MDF-e"
+                   : doc.Tipo == "nfce" ? "Autorizado o uso da NFC-e"
+                                        : "Autorizado o uso da NF-e";
       doc.Protocolo = NovoProtocolo();
       doc.DataAutorizacao = Agora();
       break;
@@ -761,7 +808,7 @@ std::string ManagerEdocStandIn::Estado::LinhaConsulta(
       v = doc.DataCancelamento;
     else if (c == "dtautorizacao")
       v = doc.DataAutorizacao;
-    else if (c == "nnf" || c == "numero" || c == "nct")
+    else if (c == "nnf" || c == "numero" || c == "nct" || c == "nmdf")
       v = doc.Numero;
     else if (c == "serie")
       v = doc.Serie;
@@ -771,17 +818,32 @@ std::string ManagerEdocStandIn::Estado::LinhaConsulta(
       v = doc.Situacao == "AUTORIZADA" ? "<![CDATA[" + XmlAutorizado(doc) + "]]>" : "";
     else if (c == "xmlctecancelamento")
       v = doc.Situacao == "CANCELADA" ? "<![CDATA[" + XmlCancelamentoCTe(doc) + "]]>" : "";
+    else if (c == "xmlcancdestinatario" && doc.Tipo == "mdfe")
+      v = doc.Situacao == "CANCELADA" ? "<![CDATA[" + XmlCancelamentoMDFe(doc) + "]]>" : "";
     else if (c == "xmlcancdestinatario")
       v = doc.Situacao == "CANCELADA" ? "<![CDATA[" + XmlCancelamento(doc) + "]]>" : "";
+    else if (c == "dtencerramento")
+      v = doc.DataEncerramento;
+    else if (c == "nprotenc")
+      v = doc.ProtocoloEncerramento;
+    else if (c == "nlote")
+      v = doc.Lote;
+    else if (c == "xml" && doc.Tipo == "mdfe")
+      v = doc.Situacao == "AUTORIZADA" || doc.Situacao == "ENCERRADA" || doc.Situacao == "CANCELADA"
+              ? XmlAutorizadoMDFe(doc)
+              : "";
     linha += v;
     if (i + 1 < campos.size()) linha += d();
   }
   return linha;
 }
 
-Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisicao& r) {
+Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisicao& r,
+                                         const std::string& tipo) {
   const std::string verbo = Minusculas(verboBruto);
-  const std::string naoEncontrada = "EspdManNFeHandleNotFoundException";
+  const bool nfce = tipo == "nfce";
+  const std::string naoEncontrada =
+      nfce ? "EspdManNFCeHandleNotFoundException" : "EspdManNFeHandleNotFoundException";
 
   if (verbo == "envia") {
     if (r.Metodo != "POST" || !Tem(r.Campos, "arquivo"))
@@ -797,26 +859,28 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       std::string nome = linha.substr(0, igual);
       std::string valor = igual == std::string::npos ? "" : linha.substr(igual + 1);
       if (atual) atual->Tx2 += linha + "\r\n";
+      // The sale points write the same tags in capitals.
+      const std::string n = Maiusculas(nome);
       if (!atual && nome == "NumLote")
         lote = valor;
-      else if (!atual && Minusculas(nome) == "ignorarmodo")
+      else if (Minusculas(nome) == "ignorarmodo")
         ignorarModo = Minusculas(valor) == "true";
       else if (linha == "INCLUIR")
-        atual = Documento(), atual->Tipo = "nfe", atual->Tx2 = "INCLUIR\r\n";
+        atual = Documento(), atual->Tipo = tipo, atual->Tx2 = "INCLUIR\r\n";
       else if (linha == "SALVAR" && atual)
         novos.push_back(*atual), atual.reset();
-      else if (atual && nome == "ID_A03")
-        atual->Chave = valor.size() > 3 ? valor.substr(3) : "";
-      else if (atual && nome == "nNF_B08")
+      else if (atual && n == "ID_A03")
+        atual->Chave = valor.substr(std::min(valor.size(), valor.find_first_of("0123456789")));
+      else if (atual && n == "NNF_B08")
         atual->Numero = valor;
-      else if (atual && nome == "serie_B07")
+      else if (atual && n == "SERIE_B07")
         atual->Serie = valor;
-      else if (atual && nome == "tpEmis_B22")
+      else if (atual && n == "TPEMIS_B22")
         atual->FormaEmissao = valor;
       else if (atual && nome == "EmailDestinatario")
         atual->Emails = valor;
     }
-    (void)ignorarModo;
+    for (Documento& doc : novos) doc.IgnorarModo = ignorarModo;
     if (lote.empty() || novos.empty() || atual)
       return {200, Erro("EspdManTx2Exception", "Texto TX2 sem lote ou sem documento completo.")};
     for (Documento& doc : novos) {
@@ -853,6 +917,12 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       campos.push_back(lista.substr(i, f - i));
       i = f + 1;
     }
+    // "chave=<key> and situacao=AUTORIZADA" narrows to a situation.
+    std::string situacaoFiltro;
+    if (size_t e = Minusculas(filtro).find(" and situacao="); e != std::string::npos) {
+      situacaoFiltro = filtro.substr(e + 14);
+      filtro = filtro.substr(0, e);
+    }
     size_t igual = filtro.find('=');
     std::string por = Minusculas(filtro.substr(0, igual));
     std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
@@ -861,6 +931,9 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
       auto it = documentos.find(chave);
       if (it == documentos.end()) continue;
       const Documento& doc = it->second;
+      if (nfce && doc.Tipo != "nfce") continue;
+      if (!situacaoFiltro.empty() && Maiusculas(doc.Situacao) != Maiusculas(situacaoFiltro))
+        continue;
       if ((por == "lote" && doc.Lote == valor) || (por == "chave" && doc.Chave == valor)) {
         if (!resposta.empty()) resposta += "\r\n";
         resposta += LinhaConsulta(doc, campos);
@@ -895,6 +968,7 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     if (auto rec = recusasCancelamento.find(chave); rec != recusasCancelamento.end()) {
       auto [cstat, motivo] = rec->second;
       recusasCancelamento.erase(rec);
+      if (nfce) return {200, d() + cstat + d() + motivo};
       return {200, cstat + d() + chave + d() + motivo};
     }
     doc.Situacao = "CANCELADA";
@@ -903,6 +977,9 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     doc.ProtocoloCancelamento = NovoProtocolo();
     doc.DataCancelamento = Agora();
     doc.JustificativaCancelamento = Valor(r.Campos, "Justificativa");
+    if (nfce)
+      return {200,
+              doc.ProtocoloCancelamento + d() + "135" + d() + "Cancelamento de NFC-e homologado"};
     return {200, "135" + d() + chave + d() + "Cancelamento de NF-e homologado"};
   }
 
@@ -915,6 +992,12 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     return {200, XmlAutorizado(it->second)};
   }
 
+  if (verbo == "status" && nfce)
+    // The NFC-e answer names the normal service right after the mode.
+    return {200, "[Status]\r\nAMBIENTE=" + opcoes.Ambiente + "\r\nMODOATUAL=" + modos["nfce"] +
+                     "\r\nNORMAL=107|Serviço em Operação\r\nSCAN=108|Serviço SCAN Paralisado" +
+                     "\r\nNORMAL=107|Serviço em Operação\r\n[Estatística]\r\nDocumentos=" +
+                     std::to_string(documentos.size())};
   if (verbo == "status") {
     if (!vencido.empty())
       return {200, "Falha na consulta do status: CERTIFICADO VENCIDO EM " + vencido};
@@ -923,10 +1006,21 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
                      "\r\n[Estatística]\r\nDocumentos=" + std::to_string(documentos.size())};
   }
 
+  if (verbo == "modo" && nfce && !Tem(r.Consulta, "GetConfig")) {
+    // The sale points' modes: "1" normal, "FSDA", "10" offline.
+    if (Tem(r.Consulta, "Modo")) {
+      std::string novo = Valor(r.Consulta, "Modo");
+      if (novo != "1" && novo != "FSDA" && novo != "10")
+        return {200, Erro("EspdManException", "Modo inválido: " + novo)};
+      modos["nfce"] = novo == "1" ? "Normal" : novo == "10" ? "Offline" : novo;
+      return {200, "OK" + d() + "Modo de emissão alterado para " + novo};
+    }
+    return {200, modos["nfce"]};
+  }
   if (verbo == "modo") {
     if (Tem(r.Consulta, "GETVENCIMENTOCERTIFICADO")) return {200, vencimento};
     if (Tem(r.Consulta, "GetConfig"))
-      return {200, std::string("NumeroAutomatico=") + (numeracaoAutomatica["nfe"] ? "1" : "0") +
+      return {200, std::string("NumeroAutomatico=") + (numeracaoAutomatica[tipo] ? "1" : "0") +
                        "\r\nVersaoLayout=4.00"};
     if (Tem(r.Consulta, "ImprimirUnidadeTributada")) return {200, "OK" + d() + "Configurado"};
     if (Tem(r.Consulta, "Modo")) {
@@ -945,8 +1039,9 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     auto it = documentos.find(chave);
     if (it == documentos.end()) return {200, Erro(naoEncontrada, "NF-e não encontrada: " + chave)};
     std::string modo = Valor(r.Consulta, "ModoImpressao");
-    impressoes.push_back({"nfe", chave, Valor(r.Consulta, "Impressora"), modo});
-    if (Minusculas(modo) == "pdf")
+    impressoes.push_back({tipo, chave, Valor(r.Consulta, "Impressora"),
+                          modo.empty() && Valor(r.Consulta, "url") == "1" ? "PDF" : modo});
+    if (Minusculas(modo) == "pdf" || (modo.empty() && Valor(r.Consulta, "url") == "1"))
       return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" +
                        chave + ".pdf"};
     return {200, "OK" + d() + "Documento enviado para a impressora"};
@@ -961,7 +1056,16 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     return {200, "Email enviado com sucesso"};
   }
 
-  return {200, Erro("EspdManException", "Verbo não suportado: nfe/" + verboBruto)};
+  return {200, Erro("EspdManException", "Verbo não suportado: " + tipo + "/" + verboBruto)};
+}
+
+// The print manager takes a document to print at the sale point.
+Resposta ManagerEdocStandIn::Estado::ImprimeGerenciador(const Requisicao& r) {
+  const std::string chave = Valor(r.Campos, "chave");
+  if (!documentos.count(chave))
+    return {200, Erro("EspdManNFCeHandleNotFoundException", "Documento não encontrado: " + chave)};
+  impressoes.push_back({"printmanager", chave, {}, Valor(r.Campos, "Visao")});
+  return {200, "OK" + d() + "Documento enviado ao gerenciador de impressão"};
 }
 
 // ---- CT-e --------------------------------------------------------------------------
@@ -1131,6 +1235,14 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
     return {200, XmlAutorizado(it->second)};
   }
 
+  if (verbo == "imprime") {
+    std::string chave = Valor(r.Consulta, "ChaveNota");
+    auto it = documentos.find(chave);
+    if (it == documentos.end() || it->second.Tipo != "cte")
+      return {200, Erro(naoEncontrado, "CT-e não foi encontrado: " + chave)};
+    return Imprime("cte", chave, r);
+  }
+
   if (verbo == "status") {
     if (!vencido.empty())
       return {200, "Falha na consulta do status: CERTIFICADO VENCIDO EM " + vencido};
@@ -1157,6 +1269,233 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
   }
 
   return {200, Erro("EspdManException", "Verbo não suportado: cte/" + verboBruto)};
+}
+
+Resposta ManagerEdocStandIn::Estado::Imprime(const std::string& tipo, const std::string& chave,
+                                             const Requisicao& r) {
+  if (Valor(r.Consulta, "Url") == "1") {
+    impressoes.push_back({tipo, chave, "", "pdf"});
+    return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + chave +
+                     ".pdf"};
+  }
+  impressoes.push_back(
+      {tipo, chave, Valor(r.Consulta, "Impressora"), Valor(r.Consulta, "ModoImpressao")});
+  return {200, "OK" + d() + "Documento enviado para a impressora"};
+}
+
+// ---- MDF-e -------------------------------------------------------------------------
+// The MDF-e text: "Formato=tx2", then each MDF-e from "incluirenviMDFe" to
+// the next one or the end. The send answers one line per MDF-e, "batch|key|
+// code|motive"; a contingency registration's line starts with the key. The
+// events (cancellation, closing, driver inclusion) answer "protocol|code|
+// message".
+
+std::string ManagerEdocStandIn::Estado::XmlAutorizadoMDFe(const Documento& doc) const {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc versao=\"3.00\" "
+         "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe><infMDFe Id=\"MDFe" +
+         doc.Chave + "\"><ide><serie>" + doc.Serie + "</serie><nMDF>" + doc.Numero +
+         "</nMDF><tpEmis>" + doc.FormaEmissao +
+         "</tpEmis></ide></infMDFe></MDFe><protMDFe><infProt><chMDFe>" + doc.Chave +
+         "</chMDFe><nProt>" + doc.Protocolo + "</nProt><cStat>100</cStat></infProt></protMDFe>" +
+         "</mdfeProc>";
+}
+
+std::string ManagerEdocStandIn::Estado::XmlCancelamentoMDFe(const Documento& doc) const {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><procCancMDFe versao=\"3.00\" "
+         "xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><retEventoMDFe><infEvento><chMDFe>" +
+         doc.Chave + "</chMDFe><tpEvento>110111</tpEvento><nProt>" + doc.ProtocoloCancelamento +
+         "</nProt><dhRegEvento>" + doc.DataCancelamento +
+         "</dhRegEvento></infEvento></retEventoMDFe></procCancMDFe>";
+}
+
+Resposta ManagerEdocStandIn::Estado::Mdfe(const std::string& verboBruto, Requisicao& r) {
+  const std::string verbo = Minusculas(verboBruto);
+  const std::string naoEncontrado = "EspdManMDFeHandleNotFoundException";
+  auto busca = [&](const std::string& chave) -> Documento* {
+    auto it = documentos.find(chave);
+    return it == documentos.end() || it->second.Tipo != "mdfe" ? nullptr : &it->second;
+  };
+
+  if (verbo == "envia") {
+    if (r.Metodo != "POST" || !Tem(r.Campos, "arquivo"))
+      return {200, Erro("EspdManException", "Campo arquivo não informado.")};
+    bool formato = false;
+    std::vector<Documento> novos;
+    std::optional<Documento> atual;
+    for (const std::string& bruta : Linhas(Valor(r.Campos, "arquivo"))) {
+      std::string linha = Apara(bruta);
+      if (linha.empty()) continue;
+      size_t igual = linha.find('=');
+      std::string nome = Maiusculas(linha.substr(0, igual));
+      std::string valor = igual == std::string::npos ? "" : linha.substr(igual + 1);
+      if (linha == "incluirenviMDFe") {
+        if (atual) novos.push_back(*atual);
+        atual = Documento();
+        atual->Tipo = "mdfe";
+      }
+      if (atual) {
+        atual->Tx2 += linha + "\r\n";
+        if (nome == "IDLOTE")
+          atual->Lote = valor;
+        else if (nome == "ID_3")
+          atual->Chave = valor.size() > 4 ? valor.substr(4) : "";
+        else if (nome == "NMDF_10")
+          atual->Numero = valor;
+        else if (nome == "SERIE_9")
+          atual->Serie = valor;
+        else if (nome == "TPEMIS_15")
+          atual->FormaEmissao = valor;
+      } else if (nome == "FORMATO") {
+        formato = Minusculas(valor) == "tx2";
+      }
+    }
+    if (atual) novos.push_back(*atual);
+    if (!formato || novos.empty())
+      return {200, Erro("EspdManTx2Exception", "Texto TX2 sem formato ou sem documento.")};
+    for (Documento& doc : novos)
+      if (doc.Chave.size() != 44 || !std::all_of(doc.Chave.begin(), doc.Chave.end(),
+                                                 [](unsigned char ch) { return std::isdigit(ch); }))
+        return {200, Erro("EspdManTx2Exception", "Chave de acesso inválida: " + doc.Chave)};
+    std::string resposta;
+    for (Documento& doc : novos) {
+      Documento* existente = busca(doc.Chave);
+      if (!existente || existente->Situacao == "REJEITADA" || existente->Situacao == "RECEBIDA") {
+        Processa(doc);
+        if (!existente) ordem.push_back(doc.Chave);
+        documentos[doc.Chave] = doc;
+      }
+      const Documento& atualizado = documentos[doc.Chave];
+      if (!resposta.empty()) resposta += "\r\n";
+      if (atualizado.CStat != "999") resposta += atualizado.Lote + d();
+      resposta += atualizado.Chave + d() + atualizado.CStat + d() + atualizado.Motivo;
+    }
+    return {200, resposta};
+  }
+
+  if (verbo == "consulta") {
+    std::vector<std::string> campos;
+    std::string lista = Valor(r.Consulta, "Campos");
+    for (size_t i = 0; i <= lista.size();) {
+      size_t f = lista.find(',', i);
+      if (f == std::string::npos) f = lista.size();
+      campos.push_back(lista.substr(i, f - i));
+      i = f + 1;
+    }
+    std::string filtro = Valor(r.Consulta, "Filtro");
+    size_t igual = filtro.find('=');
+    std::string por = Minusculas(filtro.substr(0, igual));
+    std::string valor = igual == std::string::npos ? "" : filtro.substr(igual + 1);
+    if (por == "chave" && campos.size() == 1 && Minusculas(campos[0]) == "xml" &&
+        xmlsIndisponiveis.count(valor))
+      return {200, Erro("EspdManException", "XML do MDF-e indisponível: " + valor)};
+    std::string resposta;
+    for (const std::string& chave : ordem) {
+      Documento* doc = busca(chave);
+      if (!doc) continue;
+      if ((por == "lote" && doc->Lote == valor) || (por == "chave" && doc->Chave == valor)) {
+        if (!resposta.empty()) resposta += "\r\n";
+        resposta += LinhaConsulta(*doc, campos);
+      }
+    }
+    return {200, resposta};
+  }
+
+  if (verbo == "resolve" || verbo == "descarta") {
+    std::string chave = Valor(r.Campos, "chaveNota");
+    Documento* doc = busca(chave);
+    if (!doc) return {200, Erro(naoEncontrado, "MDF-e não foi encontrado: " + chave)};
+    if (verbo == "descarta") {
+      documentos.erase(chave);
+      ordem.erase(std::remove(ordem.begin(), ordem.end(), chave), ordem.end());
+      return {200, "OK" + d() + "MDF-e descartado"};
+    }
+    if (doc->Situacao == "RECEBIDA" || doc->Situacao == "ENVIADA") Processa(*doc);
+    return {200, doc->Lote + d() + doc->Chave + d() + doc->CStat + d() + doc->Motivo};
+  }
+
+  if (verbo == "cancela" || verbo == "encerra" || verbo == "inccond") {
+    if (r.Metodo != "POST") return {200, Erro("EspdManException", "Método não suportado.")};
+    std::string chave = Valor(r.Campos, "ChaveNota");
+    Documento* doc = busca(chave);
+    if (!doc) return {200, Erro(naoEncontrado, "MDF-e não foi encontrado: " + chave)};
+    if (doc->Situacao != "AUTORIZADA")
+      return {200, d() + "609" + d() + "Rejeição: MDF-e não está autorizado"};
+    if (verbo == "cancela") {
+      if (auto rec = recusasCancelamento.find(chave); rec != recusasCancelamento.end()) {
+        auto [cstat, motivo] = rec->second;
+        recusasCancelamento.erase(rec);
+        return {200, d() + cstat + d() + motivo};
+      }
+      doc->Situacao = "CANCELADA";
+      doc->ProtocoloCancelamento = NovoProtocolo();
+      doc->DataCancelamento = Agora();
+      doc->JustificativaCancelamento = Valor(r.Campos, "Justificativa");
+      return {200, doc->ProtocoloCancelamento + d() + "135" + d() +
+                       "Evento registrado e vinculado a MDF-e"};
+    }
+    if (verbo == "encerra") {
+      if (Valor(r.Campos, "NumProtocolo") != doc->Protocolo ||
+          Valor(r.Campos, "CodMunicipioEncerramento").empty())
+        return {200, d() + "631" + d() + "Rejeição: Dados do encerramento inválidos"};
+      doc->Situacao = "ENCERRADA";
+      doc->ProtocoloEncerramento = NovoProtocolo();
+      doc->DataEncerramento = Agora();
+      return {200, doc->ProtocoloEncerramento + d() + "135" + d() +
+                       "Evento registrado e vinculado a MDF-e"};
+    }
+    doc->Condutores.push_back(Valor(r.Campos, "NomeCondutor") + "|" +
+                              Valor(r.Campos, "CPFCondutor"));
+    return {200, NovoProtocolo() + d() + "135" + d() + "Evento registrado e vinculado a MDF-e"};
+  }
+
+  if (verbo == "email") {
+    std::string chave = Valor(r.Campos, "ChaveNota");
+    Documento* doc = busca(chave);
+    if (!doc) return {200, Erro(naoEncontrado, "MDF-e não foi encontrado: " + chave)};
+    doc->EmailEnviado = "S";
+    doc->Emails = Valor(r.Campos, "EmailDestinatario");
+    return {200, "Email enviado com sucesso"};
+  }
+
+  if (verbo == "xml") {
+    std::string chave = Valor(r.Consulta, "ChaveNota");
+    Documento* doc = busca(chave);
+    if (!doc || doc->Situacao == "RECEBIDA" || doc->Situacao == "REJEITADA")
+      return {200, Erro(naoEncontrado, "XML do MDF-e não encontrado: " + chave)};
+    return {200, XmlAutorizadoMDFe(*doc)};
+  }
+
+  if (verbo == "imprime") {
+    std::string chave = Valor(r.Consulta, "ChaveNota");
+    if (!busca(chave)) return {200, Erro(naoEncontrado, "MDF-e não foi encontrado: " + chave)};
+    return Imprime("mdfe", chave, r);
+  }
+
+  if (verbo == "status") {
+    if (!vencido.empty())
+      return {200, "Falha na consulta do status: CERTIFICADO VENCIDO EM " + vencido};
+    return {200, "[Status]\r\nAMBIENTE=" + opcoes.Ambiente + "\r\nMODOATUAL=" + modos["mdfe"] +
+                     "\r\nNORMAL=107 Serviço em Operação\r\n[Estatística]\r\nDocumentos=" +
+                     std::to_string(documentos.size())};
+  }
+
+  if (verbo == "modo") {
+    if (Tem(r.Consulta, "GETVENCIMENTOCERTIFICADO")) return {200, vencimento};
+    if (Tem(r.Consulta, "GetConfig"))
+      return {200, std::string("NumeroAutomatico=") + (numeracaoAutomatica["mdfe"] ? "1" : "0") +
+                       "\r\nMODOOPERACAO=" + Maiusculas(modos["mdfe"])};
+    if (Tem(r.Consulta, "Modo")) {
+      std::string novo = Valor(r.Consulta, "Modo");
+      std::string m = Maiusculas(novo);
+      if (m != "NORMAL" && m != "CONTINGENCIA")
+        return {200, Erro("EspdManException", "Modo inválido: " + novo)};
+      modos["mdfe"] = novo;
+      return {200, "OK" + d() + "Modo de emissão alterado para " + novo};
+    }
+    return {200, modos["mdfe"]};
+  }
+
+  return {200, Erro("EspdManException", "Verbo não suportado: mdfe/" + verboBruto)};
 }
 
 }  // namespace vorta::edoc

@@ -82,6 +82,11 @@ class ManagerEdocStandIn {
     std::string Lote;
     std::string Tx2;  // the document's lines as received, INCLUIR to SALVAR
     std::string EmailEnviado = "N", Emails;
+    // MDF-e: the closing event and the drivers included after authorisation
+    // ("name|CPF").
+    std::string DataEncerramento, ProtocoloEncerramento;
+    std::vector<std::string> Condutores;
+    bool IgnorarModo = false;  // the text asked to send whatever the manager's mode
   };
 
   struct Requisicao {
@@ -131,12 +136,18 @@ class ManagerEdocStandIn {
   // The status answers that the certificate expired on that date.
   void CertificadoVencido(std::string data);
   void NumeracaoAutomatica(const std::string& tipo, bool ativa);
+  // The MDF-e's authorised XML is not available: its consult for "xml"
+  // answers the manager's error reply.
+  void XmlIndisponivel(const std::string& chave);
 
   // ---- scripted failures -------------------------------------------------------
   // The next request of tipo/verbo is answered by `c` (queued: each request
   // takes one); with `sempre`, every request is, until Limpa.
   void Programa(const std::string& tipo, const std::string& verbo, Comportamento c,
                 bool sempre = false);
+  // Runs `observa` on the stand-in's thread for every request, before it is
+  // answered: what the client holds while it waits can be looked at then.
+  void AoReceber(std::function<void(const Requisicao&)> observa);
   void Limpa();
 
   // ---- what happened -----------------------------------------------------------

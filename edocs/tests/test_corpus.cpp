@@ -17,7 +17,14 @@
 #include "edocs/lookups/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_FaturamentoConsultaClienteSefaz.h"
 #include "edocs/lookups/U_SEFAZ.h"
+#include "edocs/nfce_sat/U_SAT.h"
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
+#include "edocs/nfe_text/U_NFe.h"
+#include "edocs/nfe_text/U_NFe_Msg.h"
+#include "edocs/printing/U_ImprimeDocumento.h"
+#include "edocs/printing/U_LayoutNotaFiscal.h"
+#include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
+#include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/tests/ScreenCorpus.h"
 
@@ -39,6 +46,13 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_ExpedicaoNovoConsultaClienteSefaz>("U_ExpedicaoNovoConsultaClienteSefaz"),
       CorpusScreenOf<TF_FaturamentoConsultaClienteSefaz>("U_FaturamentoConsultaClienteSefaz"),
       CorpusScreenOf<TF_SEFAZ>("U_SEFAZ"),
+      CorpusScreenOf<TF_NFe>("U_NFe"),
+      CorpusScreenOf<TF_NFe_Msg>("U_NFe_Msg"),
+      CorpusScreenOf<TF_SAT>("U_SAT"),
+      CorpusScreenOf<TF_ImprimeDocumento>("U_ImprimeDocumento"),
+      CorpusScreenOf<TF_LayoutNotaFiscal>("U_LayoutNotaFiscal"),
+      CorpusScreenOf<TF_LayoutNotaFiscalDetalhe>("U_LayoutNotaFiscalDetalhe"),
+      CorpusScreenOf<TF_eDoc_Impressao_Comprovantes>("U_eDoc_Impressao_Comprovantes"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",
        [] {
@@ -54,9 +68,11 @@ const std::filesystem::path kArea = std::filesystem::path(VORTA_SOURCE_DIR) / "e
 // Units of the area's folders that hold no screen of their own: routines,
 // and the bases of the two registry checks and of the two voiding dialogs.
 const std::set<std::string> kSemTela = {
-    "ManagerEdoc",   "OperacoesEdoc",          "NFeTX2",     "NFeTransmissao", "ManagerEdocStandIn",
-    "WS_CEP",        "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe",  "SupplierPayNFe",
-    "C_Inutilizacao"};
+    "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn", "WS_CEP",
+    "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe", "SupplierPayNFe", "C_Inutilizacao",
+    "NFCeTransmissao", "NFSeTX2", "ImpressaoNotas", "ComprovantesEntrega", "ArquivoExpedicao",
+    // its one statement runs on the document manager's own database
+    "U_eDocSetaChaveNFSe"};
 
 using EdocsCorpus = EdocsTest;
 
@@ -65,11 +81,16 @@ TEST_F(EdocsCorpus, EveryStatementOfEveryScreenPreparesOnTheSchema) {
 }
 
 TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
-  EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+  // The NFS-e key is written into the document manager's own database.
+  std::vector<std::string> falhas;
+  for (const std::string& f : ConstantFailures(db.connection(), kArea.string()))
+    if (f.rfind("kSqlSetaChave (nfse/", 0) != 0) falhas.push_back(f);
+  EXPECT_THAT(falhas, IsEmpty());
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "standin"})
+  for (const char* pasta :
+       {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin", "nfce_sat", "nfse", "printing"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

@@ -269,5 +269,22 @@ TEST_F(InutilizacaoCTe, ACompanyWithoutManagerParametersIsRefusedBeforeSending) 
   EXPECT_TRUE(Linhas().empty());
 }
 
+// The console's CT-e operations open the voiding dialog on the console, for
+// the emitter chosen there.
+TEST_F(InutilizacaoCTe, TheConsoleOpensTheDialogForItsEmitter) {
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  F_eDoc->Emitente_CTe = 3100;
+  int emitente = 0;
+  TComponent* dono = nullptr;
+  ui.onModal<TF_Inutilizacao_CTe>([&](TF_Inutilizacao_CTe& f) {
+    emitente = f.Emitente_CTe;
+    dono = f.Owner();
+    f.Close();
+  });
+  F_eDoc->operacoes(TTipoDocumentoEdoc::CTe).Inutilizar();
+  EXPECT_EQ(emitente, 3100);
+  EXPECT_EQ(dono, F_eDoc);
+}
+
 }  // namespace
 }  // namespace vorta

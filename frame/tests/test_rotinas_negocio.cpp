@@ -79,6 +79,22 @@ TEST(RotinasNegocio, TaxInsideThePriceRoundsToWholeUnitsInTheNationalCurrency) {
   }
 }
 
+TEST(RotinasNegocio, ABaseKeptFromAnEarlierRunDoesNotShrinkWhenTheItemIsRecomputed) {
+  TestDatabase db;
+  db.exec("INSERT INTO VORTA.CONFIG_VORTA (CODIGO_PAIS_EMPRESA, MOEDA_NACIONAL) VALUES (5860, 1)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_INDICE) VALUES (2, 2)");
+  // 1100 with 10% inside: 100 of tax on a base of 1000, however often the
+  // item is recomputed without asking for a new base.
+  double aliquota = 10, reducao = 0, base = 0, icms = 0, acess = 0, desc = 0;
+  for (int vez = 0; vez < 3; ++vez) {
+    CalculaICMSItemEntrada(aliquota, reducao, base, 0, 0, 0, 1, 2, 1, 0, icms, acess, desc, 0, 1, 0,
+                           0, 0, 1100, 1100, 0);
+    EXPECT_NEAR(base, 1000, 1e-9) << vez;
+    EXPECT_NEAR(icms, 100, 1e-9) << vez;
+  }
+}
+
 TEST(RotinasNegocio, RoundingCentsGoToTheLargestItem) {
   TestDatabase db;
   db.exec("INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA) VALUES (1)");

@@ -330,7 +330,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   // 15, 16.
   PnRecepcao->SetVisible(Um(c, "SOLICITA_NUMERO_RECEPCAO"));
   Estoque = c.FieldByName("ESTOQUE")->Value();
-  TabSheetFrete->TabVisible = false;
+  // A freight note lists the goods notes whose freight it carries, on every
+  // showing and edit.
+  TabSheetFrete->TabVisible = Um(c, "FRETE");
   // 17.
   if (Um(c, "FRETE")) {
     pnDistribuicaoFinanceiraTopo->Show();

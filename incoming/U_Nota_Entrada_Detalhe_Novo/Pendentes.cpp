@@ -23,29 +23,21 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaOrdensCompra();
   CriaOrdensGadoAbastecimento();
   CriaBoletins();
+  CriaChecagensItens();
+  CriaAbaCustos();
+  CriaAbaContabil();
+  CriaAbaFrete();
+  CriaAbaInvoices();
+  CriaAbaRelacionados();
 }
 
 // ---- called by the frame on show, tab change and save ----
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
-void TF_Nota_Entrada_Detalhe_Novo::RateiaDescontosDespesasItens() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
-void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const Variant&) {}
-bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() { return true; }
-void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool) {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {}
 
 // ---- the tabs' buttons ----
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Item_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
 }
@@ -67,21 +59,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::B_Exclui_NotaClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Frete_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Custo_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
@@ -91,21 +68,5 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo");
 }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*) { Indisponivel("Invoices"); }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) { Indisponivel("Invoices"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_delDocumentosRelacionadosClick(TObject*) {
-  Indisponivel("TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*) { Indisponivel("Transporte"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) { Indisponivel("Transporte"); }
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) { Indisponivel("Recepção Produto"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(TObject*) { Indisponivel("Contábil"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(TObject*) { Indisponivel("Contábil"); }
 
 }  // namespace vorta

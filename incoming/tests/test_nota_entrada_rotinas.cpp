@@ -22,7 +22,9 @@ class RotinasTest : public FrameTest {
         "('01', 'Aliquota zero', 'E', 1, 1), ('03', 'Isenta', 'E', 2, 0), "
         "('50', 'Saida', 'S', 1, 0)");
     db.exec(
-        "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS VALUES "
+        "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+        "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO, "
+        "PERMITE_PESSOA_FISICA) VALUES "
         "('50', 'Credito', 'E', 1, 0, 0), ('70', 'Sem credito', 'E', 2, 0, 1), "
         "('73', 'Aliquota zero', 'E', 1, 1, 0), ('60', 'Presumido', 'E', 3, 0, 0), "
         "('98', 'Outras', 'E', 4, 0, 0), ('01', 'Saida', 'S', 1, 0, 0)");

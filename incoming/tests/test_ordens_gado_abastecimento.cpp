@@ -36,9 +36,9 @@ class OrdensGadoAbastecimentoTest : public IncomingTest {
              // Fuel orders of the carrier: 1 open, 2 cancelled, 3 covered by note 2; 4 of
              // another supplier.
              "INSERT INTO VORTA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, "
-             "CODIGO_ORDEM_ABASTECIMENTO, CODIGO_FORNECEDOR, DATA_CANCELAMENTO, "
-             "SEQUENCIAL_NOTA_ENTRADA) VALUES (41, 1, 50, NULL, NULL), (42, 2, 50, 45360, "
-             "NULL), (43, 3, 50, NULL, 2), (44, 4, 51, NULL, NULL)",
+             "ID_CTE_VIAGEM, CODIGO_ORDEM_ABASTECIMENTO, CODIGO_FORNECEDOR, DATA_CANCELAMENTO, "
+             "SEQUENCIAL_NOTA_ENTRADA) VALUES (41, 7, 1, 50, NULL, NULL), (42, 7, 2, 50, 45360, "
+             "NULL), (43, 7, 3, 50, NULL, 2), (44, 7, 4, 51, NULL, NULL)",
          })
       db.exec(sql);
     InsereNota({1, 101});

@@ -566,6 +566,9 @@ void TF_Faturamento::cbAutorizadosPropertiesChange(TObject* Sender) { b_executaC
 // ---- the invoicing list -------------------------------------------------------------
 
 void TF_Faturamento::b_executaClick(TObject*) {
+  // Any search but the dashboard's own ends the dashboard's view: the list
+  // goes back to its period and the timer to refreshing it.
+  if (!pesquisaDoPainel_) SetexibindoNotasPaineis(0);
   TTabSheet* aba = pgcPrincipal->ActivePage();
   if (aba == tbsFaturamento)
     PesquisaFaturamento();

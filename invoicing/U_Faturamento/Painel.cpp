@@ -10,6 +10,7 @@
 #include "invoicing/U_Faturamento/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Query.h"
 
 // The billing date: read from the database, or, with the billing-date
@@ -412,7 +413,11 @@ void TF_Faturamento::ExibeNotasPaineis(TDateTime menor, TDateTime maior) {
   for (TCheckBox* estado : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
     estado->SetChecked(true);
   SetexibindoNotasPaineis(1);
-  B_Localiza->Click();
+  {
+    pesquisaDoPainel_ = true;
+    ScopeExit fim([this] { pesquisaDoPainel_ = false; });
+    B_Localiza->Click();
+  }
   SetexibindoNotasPaineis(1);
   DataInicial->SetText(DateToStr(menor));
   DataFinal->SetText(DateToStr(maior));

@@ -2,7 +2,9 @@
 // through the layout the configuration names, and the romaneio's delivery
 // order.
 #include <string>
+#include <vector>
 
+#include "edocs/nfe_text/U_NFe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -198,7 +200,13 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*) {
     // The document without fiscal validity needs no NF-e: it prints first,
     // and only the notes that go to the NF-e generator wait for it.
     if (doc_sem_validade) ImprimeDocSemValidade();
-    if (!notas_nfe.empty()) TelaIndisponivel("TF_NFe");
+    if (!notas_nfe.empty()) {
+      Owned<TF_NFe> gerador(make<TF_NFe>(this, "F_NFe"));
+      gerador->Show();
+      gerador->gerarNFe(std::vector<double>(notas_nfe.begin(), notas_nfe.end()),
+                        static_cast<int>(notas_nfe.size()), "F",
+                        controla ? numero_nota_inicial : -1, 1);
+    }
   }
   if (numeraAqui)
     ImprimePorNome("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");

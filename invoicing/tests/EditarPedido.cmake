@@ -1,13 +1,32 @@
-# A person edits an order of the branch from the expedition tab, closes it,
+# A person enables an order of the branch without the registry, giving the
+# reason; edits another from the expedition tab, releasing a price, closes it,
 # ships it on a new romaneio and invoices that romaneio through the host on a
 # new demo database; the database then holds the item at its released price,
 # the order closed and invoiced on the romaneio, with its note and title.
 include(${CMAKE_CURRENT_LIST_DIR}/HostFlow.cmake)
 host_flow_run()
 
-# The price under the release is refused before the released one is taken.
-if(NOT console MATCHES "<< warning: Valor unitário não pode ser menor que 16,9000 !")
-  message(FATAL_ERROR "The price below the release was not refused:\n${console}")
+# Order 5014 enabled without the registry, with the reason the person typed
+# (an empty one refused) recorded for its client in his name.
+if(NOT console MATCHES "<< warning: Informe um Motivo!")
+  message(FATAL_ERROR "An empty reason was not refused:\n${console}")
+endif()
+string(CONCAT query
+  "SELECT P.NUMERO_PEDIDO, P.SITUACAO_SINTEGRA, O.CODIGO_CLIENTE CLIENTE, O.TIPO_CONSULTA, "
+  "O.TIPO_OCORRENCIA, O.HISTORICO, O.USUARIO FROM VORTA_VEN.PEDIDO P, "
+  "VORTA_FIN.OCORRENCIA_CLIENTE O WHERE P.SEQUENCIAL_PEDIDO = 14 "
+  "AND O.CODIGO_CLIENTE = P.CODIGO_CLIENTE")
+host_flow_expect_rows("The order enabled without the registry" "${query}" [=[
+NUMERO_PEDIDO | SITUACAO_SINTEGRA | CLIENTE | TIPO_CONSULTA | TIPO_OCORRENCIA | HISTORICO                                       | USUARIO
+--------------+-------------------+---------+---------------+-----------------+-------------------------------------------------+--------
+         5014 | F                 |      13 | O             |               0 | Cliente conhecido; consulta da Sefaz fora do ar | DEMO
+(1 row)
+]=])
+
+# The price under the table's floor is refused until the person releases it;
+# then a price under the release is refused before the released one is taken.
+if(NOT console MATCHES "<< warning: Valor unitário não pode ser menor que 17,4800 !.*<< warning: Valor unitário não pode ser menor que 16,9000 !")
+  message(FATAL_ERROR "The prices below the floor and the release were not refused:\n${console}")
 endif()
 
 # The last look lists romaneio 9 invoiced, with its plate and three notes.
@@ -17,7 +36,8 @@ if(NOT listing MATCHES "\\| 9 \\| 0 \\|[^|\n]*\\| GYN2B45 \\| [0-9/]+ \\| [0-9/]
 endif()
 
 # The forequarter at the released price, below the table's floor (18,40 less
-# 5 %), which the item keeps beside it; the release is the manager's.
+# 5 %), which the item keeps beside it; the release is the one the person
+# entered for the item, in his name, against the table's price.
 string(CONCAT query
   "SELECT I.SEQUENCIAL_PRODUTO PRODUTO, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA TABELA, "
   "I.VALOR_UNITARIO_MINIMO MINIMO, I.QUANTIDADE_EXPEDIDO CAIXAS, I.QUANTIDADE_PESO PESO "
@@ -31,12 +51,16 @@ PRODUTO | VALOR_UNITARIO | TABELA | MINIMO | CAIXAS | PESO
 (2 rows)
 ]=])
 string(CONCAT query
-  "SELECT L.CODIGO_CLIENTE CLIENTE, L.SEQUENCIAL_PRODUTO PRODUTO, L.PRECO_ANTERIOR, "
-  "L.PRECO_LIBERADO, L.USUARIO FROM VORTA_VEN.LIBERACAO_PRECO L ORDER BY 1")
+  "SELECT L.CODIGO_CLIENTE CLIENTE, L.CODIGO_EMPRESA EMPRESA, L.SEQUENCIAL_PRODUTO PRODUTO, "
+  "L.SEQUENCIAL_ITEM_PEDIDO ITEM, L.PRECO_ANTERIOR, L.PRECO_LIBERADO, "
+  "NVL(L.LIBERADO_PRECO_FORA_ALCADA, 0) FORA_FAIXA, L.USUARIO, "
+  "CASE WHEN L.DATA_VENCIMENTO = P.DATA_EMISSAO THEN 'DIA' END DATA "
+  "FROM VORTA_VEN.LIBERACAO_PRECO L, VORTA_VEN.PEDIDO P "
+  "WHERE P.SEQUENCIAL_PEDIDO = 11 ORDER BY 1")
 host_flow_expect_rows("The price releases" "${query}" [=[
-CLIENTE | PRODUTO | PRECO_ANTERIOR | PRECO_LIBERADO | USUARIO
---------+---------+----------------+----------------+--------
-     13 |       2 |           18.4 |           16.9 | DEMO
+CLIENTE | EMPRESA | PRODUTO | ITEM | PRECO_ANTERIOR | PRECO_LIBERADO | FORA_FAIXA | USUARIO | DATA
+--------+---------+---------+------+----------------+----------------+------------+---------+-----
+     13 |       2 |       2 |   22 |           18.4 |           16.9 |          0 | DEMO    | DIA
 (1 row)
 ]=])
 
@@ -57,7 +81,23 @@ NUMERO_PEDIDO | FECHADO | SITUACAO | ROMANEIO | USUARIO | NOTAS | TITULOS
          5011 |       1 | F        |        9 | DEMO    | 1     | 1
          5012 |         | F        |        9 |         | 1     | 1
          5013 |         | F        |        9 |         | 1     | 1
-(3 rows)
+         5014 |       0 | A        |          | DEMO    | 0     | 0
+(4 rows)
+]=])
+# The note of 5011 invoices the boxes shipped and values them by their
+# kilograms at the price per kilo: 897,5 kg x 21,90 and 450,5 kg x 16,90.
+string(CONCAT query
+  "SELECT I.SEQUENCIAL_ITEM_PEDIDO ITEM, I.QUANTIDADE CAIXAS, I.PESO, "
+  "I.TIPO_UNIDADE_MEDIDA TIPO, I.VALOR_UNITARIO, I.VALOR_TOTAL, NS.TOTAL_PRODUTOS "
+  "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_MAT.NOTA_SAIDA NS "
+  "WHERE NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_PEDIDO = 11 "
+  "ORDER BY 1")
+host_flow_expect_rows("The note of order 5011" "${query}" [=[
+ITEM | CAIXAS | PESO  | TIPO | VALOR_UNITARIO | VALOR_TOTAL | TOTAL_PRODUTOS
+-----+--------+-------+------+----------------+-------------+---------------
+  21 |     36 | 897.5 | P    |           21.9 |    19655.25 |        27268.7
+  22 |     18 | 450.5 | P    |           16.9 |     7613.45 |        27268.7
+(2 rows)
 ]=])
 string(CONCAT query
   "SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA EMPRESA, R.SEQUENCIAL_TRANSPORTADORA "

@@ -422,10 +422,8 @@ TEST_F(Faturamento, MDFeTabListsAuthorisedRomaneiosAndCreatesTheirManifest) {
   f.SpeedButton11->userClick();
   ui.expectDlg(mtWarning, "Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
   f.btnGerarMDFe->userClick();
+  ui.expectDlg(mtWarning, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
   f.b_eDocMDFe->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc (MDFe)");
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 16"), 1);
 }
 

@@ -93,10 +93,9 @@ TEST_F(AbaMDFe, ConsoleTakesOnlyRomaneiosWithAManifestAndRefreshesTheDashboardAf
   ASSERT_EQ(f.DBTXT_Autorizadas->Text(), "0");
   f.SetexibindoNotasPaineis(1);
   Marca(f.grdMDFeDBTableView1, 1502);
+  // The manifest is still open: the console has nothing of it to manage.
+  ui.expectDlg(mtWarning, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
   f.b_eDocMDFe->userClick();
-  auto erros = takeErrors();
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_eDoc (MDFe)");
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 16"), 1);
   EXPECT_EQ(f.exibindoNotasPaineis(), 0);
   EXPECT_EQ(f.DBTXT_Autorizadas->Text(), "1");

@@ -123,6 +123,13 @@ TEST_F(PainelFaturamento, ATilesNoteListShowsItsRomaneiosOnTheInvoicingList) {
   EXPECT_EQ(Lista(), (std::vector<int>{51, 52}));
   EXPECT_EQ(f.DataInicial->Text(), "11/03/2024");
   EXPECT_EQ(f.DataFinal->Text(), "12/03/2024");
+
+  // The person's own search ends the dashboard's view: the list follows its
+  // period again and the timer may refresh it.
+  f.B_Localiza->userClick();
+  EXPECT_EQ(f.exibindoNotasPaineis(), 0);
+  EXPECT_EQ(f.DataInicial->Text(), "15/03/2024");
+  EXPECT_EQ(Lista(), (std::vector<int>{}));  // none of the day
 }
 
 TEST_F(PainelFaturamento, StatusAndCountsFollowTheTypedDate) {

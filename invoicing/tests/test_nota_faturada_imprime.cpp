@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "invoicing/U_Receituarios.h"
 #include "invoicing/tests/InvoicingTest.h"
 #include "platform/core/Format.h"
+#include "platform/os/Files.h"
 #include "platform/report/Pdf.h"
 
 namespace vorta {
@@ -301,40 +304,75 @@ TEST_F(NotaFaturadaImprimeTest, OtherBranchesReadTheKeysAsTextAndUncontrolledFor
   EXPECT_EQ(chamadas[1].clausula_in, "5000");
 }
 
-// NF-e notes go to the generator, which this version does not carry, so no
-// layout runs after it; the notes it would get are gathered first.
-TEST_F(NotaFaturadaImprimeTest, NfeNotesAreGatheredForTheGenerator) {
+// NF-e notes go to the text generator: in production those of categories
+// with fiscal validity, in homologation every note, and in homologation the
+// layout still prints after it. The generator writes them to the folder of
+// the parameters.
+TEST_F(NotaFaturadaImprimeTest, NfeNotesGoToTheTextGenerator) {
   struct Caso {
     int ambiente;
     int semValidade;  // the category's document without fiscal validity
     std::vector<int32_t> nfe;
-    bool documento;
+    size_t layouts;
   } casos[] = {
-      {1, 0, {5001, 5000}, false}, {2, 1, {5001, 5000}, false},  // homologation: every note
+      {1, 0, {5001, 5000}, 0},
+      {2, 1, {5001, 5000}, 1},
   };
+  const std::filesystem::path pasta =
+      std::filesystem::path(Folders::TempFolder()) / "nfe_texto_impressao";
+  std::filesystem::create_directories(pasta);
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
   Parametro("UTILIZA_NFE", "1");
+  Parametro("TIPO_EMISSOR", "2");
+  db.exec("UPDATE VORTA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P",
+          {{"P", Variant(pasta.string())}});
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CEP = '38000-000'");
+  db.exec(
+      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+      "(1, 'UBERABA', 'MG', 3170107)");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38000-000', 1)");
+  for (int n : {5000, 5001})
+    db.exec(
+        "INSERT INTO VORTA_FIS.TRIBUTACAO_SAIDA (SEQUENCIAL_NOTA_SAIDA, TIPO_IMPOSTO, "
+        "TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, VALOR_IMPOSTO) VALUES (:N, 1, 1, 100, 12, "
+        "12)",
+        {{"N", Variant(n)}});
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ambiente * 10 + c.semValidade);
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    chamadas.clear();
     Parametro("IDENTIFICACAO_AMBIENTE_NFE", std::to_string(c.ambiente));
     db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = " +
             std::to_string(c.semValidade));
     F_Nota_Faturada->Hide();
     Seleciona({5001, 5002, 5000});
+    ui.expectDlg(mtInformation, "Arquivo NFe_5000-5001_").containing();
     F_Nota_Faturada->b_imprime_nota->userClick();
-    auto erros = takeErrors();
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_NFe");
+    for (auto& e : takeErrors()) ADD_FAILURE() << e.Raw;
     EXPECT_EQ(F_Nota_Faturada->notas_nfe, c.nfe);
-    EXPECT_EQ(F_Nota_Faturada->doc_sem_validade, c.documento);
+    std::vector<std::string> arquivos;
+    for (const auto& a : std::filesystem::directory_iterator(pasta))
+      arquivos.push_back(a.path().filename().string());
+    ASSERT_EQ(arquivos.size(), 1u);
+    EXPECT_EQ(arquivos[0].rfind("NFe_5000-5001_", 0), 0u) << arquivos[0];
+    std::ifstream f(pasta / arquivos[0], std::ios::binary);
+    std::string primeira;
+    std::getline(f, primeira, '\r');
+    EXPECT_EQ(primeira, "NOTA FISCAL|2|");
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.ARQUIVO_TEXTO_NFE WHERE "
+                       "SEQUENCIAL_NOTA_SAIDA IN (5000, 5001) AND NFE LIKE 'NOTA FISCAL|1|%'")
+                  .AsInteger(),
+              2);
+    EXPECT_EQ(chamadas.size(), c.layouts);
+    ui.verifyAllConsumed();
   }
-  EXPECT_TRUE(chamadas.empty());
-  EXPECT_EQ(Notas(), kIntactas);
+  std::filesystem::remove_all(pasta);
 }
 
 // In production a category with a document without fiscal validity prints
-// that document from the button on its own; only the other notes wait for
-// the NF-e generator.
+// that document from the button on its own; only the other notes go to the
+// NF-e generator.
 TEST_F(NotaFaturadaImprimeTest, DocumentWithoutFiscalValidityPrintsWithoutTheGenerator) {
   db.exec("UPDATE VORTA.CONFIG_VORTA SET CONTROLA_FORMULARIO = 0");
   Parametro("UTILIZA_NFE", "1");
@@ -350,10 +388,9 @@ TEST_F(NotaFaturadaImprimeTest, DocumentWithoutFiscalValidityPrintsWithoutTheGen
   struct Caso {
     std::vector<int> notas;
     const char* depois;
-    bool gerador;  // some note still waits for the NF-e generator
   } casos[] = {
-      {{5000}, "5000:I:5000 5001:G:5001 5002:C:5002", false},
-      {{5001, 5000}, "5000:I:5000 5001:G:5001 5002:C:5002", true},
+      {{5000}, "5000:I:5000 5001:G:5001 5002:C:5002"},
+      {{5001, 5000}, "5000:I:5000 5001:G:5001 5002:C:5002"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.notas.size());
@@ -368,11 +405,7 @@ TEST_F(NotaFaturadaImprimeTest, DocumentWithoutFiscalValidityPrintsWithoutTheGen
     F_Nota_Faturada->b_imprime_nota->userClick();
     EXPECT_NE(texto.find("00005000"), std::string::npos) << texto;
     EXPECT_EQ(texto.find("00005001"), std::string::npos);
-    auto erros = takeErrors();
-    ASSERT_EQ(erros.size(), c.gerador ? 1u : 0u);
-    if (c.gerador) {
-      EXPECT_EQ(erros[0].Raw, "Tela não disponível nesta versão: TF_NFe");
-    }
+    EXPECT_TRUE(takeErrors().empty());
     EXPECT_EQ(Notas(), c.depois);
     ui.verifyAllConsumed();
   }

@@ -155,6 +155,7 @@ void TF_DigitacaoPedidoDetalhe::FormCreate(TObject* Sender) {
   promocional_ate = especial_ate = financeiro_ate = 0;
   TF_DetailGrid5::FormCreate(Sender);
   F_DigitacaoPedidoDetalhe = this;
+  CriaLiberacaoPreco();
 }
 
 void TF_DigitacaoPedidoDetalhe::GravaObservacoes(bool Excluindo) {

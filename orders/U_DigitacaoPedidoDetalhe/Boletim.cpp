@@ -2,10 +2,13 @@
 // bulletin still to be invoiced again, each product once, and a kit item
 // can be replaced by its components. Each item is written at once, on its
 // own; the order's total goes with its next save.
+#include <memory>
+
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "orders/U_DigitacaoPedidoDetalhe/Comum.h"
+#include "orders/U_RefaturamentoPedido.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Interaction.h"
@@ -111,6 +114,24 @@ const char* const kPassouPedido = "Valor do Pedido Ultrapassou o limite por Pedi
 const char* const kPassouDia = "Valor do Pedido Ultrapassou o limite por Dia do Cliente !";
 
 }  // namespace
+
+void TF_DigitacaoPedidoDetalhe::LigaBoletim(TDataSet* RegistroBoletim, TDataSet* RomaneioVeiculo,
+                                            bool LiberaPendencia) {
+  auto refaturamento = std::make_shared<TRefaturamentoPedido>();
+  refaturamento->Boletim = RegistroBoletim;
+  refaturamento->RomaneioVeiculo = RomaneioVeiculo;
+  refaturamento->LiberaPendencia = LiberaPendencia;
+  refaturamento->Pedido = MainTable;
+  Boletim.IdBoletimOcorrenciaDev =
+      ValorOuZero(RegistroBoletim->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value());
+  Boletim.RecebePedido = [refaturamento](TDataSet* pedido) { refaturamento->Pedido = pedido; };
+  Boletim.GeraRomaneioRefaturamento = [refaturamento](double pedido, double boletim) {
+    refaturamento->GeraRomaneioRefaturamento(pedido, boletim);
+  };
+  Boletim.DesfazRefaturamento = [refaturamento](double pedido) {
+    refaturamento->DesfazRefaturamento(pedido);
+  };
+}
 
 // Saves the order and hands it back to the bulletin's screen, in edit.
 void TF_DigitacaoPedidoDetalhe::GravaPedidoBoletim() {

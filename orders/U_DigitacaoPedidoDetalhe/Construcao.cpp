@@ -510,6 +510,16 @@ void TF_DigitacaoPedidoDetalhe::MontaCabecalho() {
       dbSaldoR = r;
     }
   }
+  Rotulo(this, "lblVencimentos", gbSituacaoCliente, "Vencimentos");
+  dbVencimentos = make<TDBEdit>(this, "dbVencimentos", gbSituacaoCliente);
+  dbVencimentos->bind(DS_Credito_Cliente, "VENCIMENTOS");
+  dbVencimentos->ReadOnly = true;
+  dbVencimentos->TabStop = false;
+  Rotulo(this, "lblMinimoParcela", gbSituacaoCliente, "Mínimo Parcela");
+  dbMinimoParcela =
+      Campo(this, "dbMinimoParcela", gbSituacaoCliente, pedido, "DESCR_VALOR_MIN_PARCELA");
+  dbMinimoParcela->ReadOnly = true;
+  dbMinimoParcela->TabStop = false;
   pnlSituacaoPagamento = Painel(this, "pnlSituacaoPagamento", gbSituacaoCliente);
   btnSituacaoPagamento = Botao(this, "btnSituacaoPagamento", pnlSituacaoPagamento,
                                "Consultar Histórico das Transações de Pagamento");
@@ -645,6 +655,7 @@ void TF_DigitacaoPedidoDetalhe::MontaAbas() {
   btnListaCortesProdutos->OnClick = [this](TObject*) { ListaCortesDoPedido(*this); };
   btnCortarProdutoPedido->OnClick = [this](TObject*) { CortaProdutoDoPedido(*this); };
   btnLiberarPrecoVenda = Botao(this, "btnLiberarPrecoVenda", Panel2, "Liberar Preço de Venda");
+  btnLiberarPrecoVenda->OnClick = [this](TObject* s) { btnLiberarPrecoVendaClick(s); };
   pnlMensagemGrid = Painel(this, "pnlMensagemGrid", tabProdutos);
   pnlMensagemGrid->Caption = "* Preço unitário venda menor que o preço mínimo permitido";
   pnlMensagemGrid->SetVisible(false);

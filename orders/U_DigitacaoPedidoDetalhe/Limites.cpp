@@ -43,6 +43,9 @@ SELECT /*PRG#270*/ X.*,
                  VALOR_DEBITO_PEDIDOS_PENDENTES,
                NVL(VORTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)
                  VALOR_DEBITO_PED_EXIBICAO,
+               SUBSTR(VORTA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(
+                        :DATA_ENTREGA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_EMPRESA), 1, 100)
+                 VENCIMENTOS,
                ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO
           FROM VORTA_FIN.CLIENTE C, VORTA_FIN.SITUACAO_CLIENTE S
          WHERE S.SEQUENCIAL_SITUACAO_CLIENTE(+) = C.SEQUENCIAL_SITUACAO_CLIENTE
@@ -98,6 +101,9 @@ SELECT X.*,
                          WHERE PR.SEQUENCIAL_PRODUTO(+) = IP.SEQUENCIAL_PRODUTO
                            AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO), 0) VALOR_DEBITO_TOTAL,
                NVL(H.VALOR_DISPONIVEL, 0) VALOR_DISPONIVEL_HISTORICO,
+               SUBSTR(VORTA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(
+                        :DATA_ENTREGA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_EMPRESA), 1, 100)
+                 VENCIMENTOS,
                NVL(H.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO,
                NVL(H.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO
           FROM VORTA_FIN.CLIENTE C, VORTA_FIN.SITUACAO_CLIENTE S,
@@ -112,6 +118,16 @@ SELECT X.*,
                           FROM VORTA_VEN.HISTORICO_LIMITE_CREDITO_RPL H3
                          WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))
            AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X
+)sql";
+
+// Whether the company controls credit analysis, and whether the session
+// user may ask for credit; no row when the user has no permission row.
+constexpr const char* kSqlValidaBotaoSolicitaCredito = R"sql(
+SELECT /*PRG#270*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,
+       NVL(A.SOLICITAR_CREDITO, 0) SOLICITAR_CREDITO
+  FROM VORTA_VEN.PARAMETROS P, VORTA_VEN.PERMISSAO_ANALISE_CREDITO A
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND A.USUARIO = USER
 )sql";
 
 // The client's other orders of one issue day, or the whole network's.
@@ -174,8 +190,9 @@ void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito() {
     vExecutouAtualizacaoLimiteCredCliente = true;
   }
   Q_Credito_Cliente->ParamByName("CODIGO_CLIENTE").SetValue(cliente);
-  Q_Credito_Cliente->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")
-      .SetValue(p->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsVariant());
+  for (const char* c : {"SEQUENCIAL_CATEGORIA_PEDIDO", "DATA_ENTREGA",
+                        "SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_EMPRESA"})
+    Q_Credito_Cliente->ParamByName(c).SetValue(p->FieldByName(c)->AsVariant());
   if (TParam* pedido = Q_Credito_Cliente->Params.FindParam("SEQUENCIAL_PEDIDO"))
     pedido->SetAsFloat(Num(p, "SEQUENCIAL_PEDIDO"));
   Q_Credito_Cliente->Open();
@@ -201,6 +218,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet& ds) {
     dbObsAtualizacaoLimiteCredito->SetVisible(true);
     btnAtualizaLimiteCredito->SetVisible(true);
   }
+  Owned<TQuery> solicita =
+      AbreQuery(kSqlValidaBotaoSolicitaCredito, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+  B_SolicitaCredito->SetVisible(Num(solicita.get(), "ATIVAR_CONTROLE_ANALI_CREDITO") == 1);
+  B_SolicitaCredito->SetEnabled(Num(solicita.get(), "SOLICITAR_CREDITO") == 1);
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) {

@@ -7,6 +7,7 @@
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "platform/db/Query.h"
+#include "platform/net/tests/LocalHttpServer.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -159,6 +160,82 @@ TEST_F(CancelaMoveTest, CardOrdersAreCancelledOnlyWhenTheCheckoutHasNothingToUnd
     motivo(2);
     f->B_Cancela->userClick();
     EXPECT_EQ(situacao(), c.situacaoDepois);
+  }
+}
+
+// A card order with a payment link: the checkout is asked for the payment
+// made through the link, the transaction of its order number is voided and
+// the link deleted, each at its own service with the token in the header
+// only; then the order is cancelled. A step the checkout refuses stops the
+// cancellation with its reason, and the order keeps its link.
+TEST_F(CancelaMoveTest, ACardOrderHasItsPaymentVoidedAndItsLinkDeletedFirst) {
+  db.exec(
+      R"sql(INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, TIPO, TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (8, 'CT', 1, 3))sql");
+  db.exec(
+      "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+      "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'ConsultarPagamentoIDLink', '/links'), "
+      "(2, 3, 'CancelarTransacao', '/orders'), (3, 3, 'ExcluirLinkPagamento', '/links')");
+  const std::string pagamentos = LocalHttpServer::Answer(
+      200,
+      R"({"productId":"p-1","orders":[{"orderNumber":"ON-55",)"
+      R"("payment":{"status":"Authorized","price":2000,"createdDate":"2024-03-15T10:00:00"}}]})");
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> respostas;
+    std::vector<std::string> pedidos;  // method and target of each request
+    const char* erro;
+    const char* depois;  // SITUACAO, CARTAO_SITUACAO, ORDER_NUMBER_LINK, ID_LINK
+  };
+  const Caso casos[] = {
+      {"voided and deleted",
+       {pagamentos, LocalHttpServer::Answer(200, R"({"status":5})"),
+        LocalHttpServer::Answer(200, "")},
+       {"GET /links/lk-9/payments", "PUT /orders/ON-55/void", "DELETE /links/lk-9"},
+       nullptr,
+       "C|C|ON-55|"},
+      {"the void refused",
+       {pagamentos, LocalHttpServer::Answer(404, R"({"message":"Pedido inexistente"})")},
+       {"GET /links/lk-9/payments", "PUT /orders/ON-55/void"},
+       "Erro cancelamento Cielo (CancelarTransacao) \rPedido inexistente",
+       "A|A|ON-55|lk-9"},
+  };
+  TF_DigitacaoPedido* f = lista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    LocalHttpServer srv(c.respostas);
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET SITUACAO = 'A', ID_ESPECIE_COBRANCA = 8, ID_LINK = 'lk-9', "
+        "ORDER_NUMBER_LINK = NULL, CARTAO_SITUACAO = 'P'");
+    db.exec("DELETE FROM VORTA_MAT.INTEGRACAO_API");
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9')",
+        {{"U", Variant(srv.Url(""))}});
+    f->B_Localiza->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja cancelar o pedido selecionado ?").reply(mrYes);
+    ui.onModal<TF_DigitacaoPedidoCancelamento>([&](TF_DigitacaoPedidoCancelamento& d) {
+      d.DBLookupComboBox1->SetKeyValue(Variant(2));
+      d.btnConfirmar->userClick();
+      auto erros = takeErrors();
+      if (c.erro) {
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Raw, c.erro);
+        d.B_Sair->userClick();
+      } else {
+        EXPECT_TRUE(erros.empty());
+      }
+    });
+    f->B_Cancela->userClick();
+    const auto& recebidos = srv.WaitAll();
+    ASSERT_EQ(recebidos.size(), c.pedidos.size());
+    for (size_t i = 0; i < recebidos.size(); ++i) {
+      EXPECT_EQ(recebidos[i].Method + " " + recebidos[i].Target, c.pedidos[i]);
+      EXPECT_EQ(recebidos[i].Header("Authorization"), "Bearer segredo-9");
+    }
+    EXPECT_EQ(db.value("SELECT SITUACAO || '|' || CARTAO_SITUACAO || '|' || ORDER_NUMBER_LINK || "
+                       "'|' || ID_LINK FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")
+                  .AsString(),
+              c.depois);
   }
 }
 

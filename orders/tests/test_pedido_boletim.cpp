@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/RotinasBD.h"
 #include "orders/tests/PedidoItemFixture.h"
 #include "platform/core/Exceptions.h"
 
@@ -43,19 +44,26 @@ class BoletimTest : public PedidoItemTest {
     Item(101, 3, 1, 10, "P");
   }
 
-  // The order opened by the bulletin's screen, `passo` run in the detail.
-  void NoBoletim(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
+  // The order opened by the bulletin's screen, `passo` run in the detail;
+  // `liga` gives the detail the bulletin (by default, routines that record
+  // their calls).
+  void NoBoletim(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo,
+                 std::function<void(TF_DigitacaoPedidoDetalhe&)> liga = nullptr) {
     Owned<TF_DigitacaoPedido> lista(make<TF_DigitacaoPedido>(&Application(), "F_DigitacaoPedido"));
     lista->Show();
     lista->origem = "BO";
     lista->B_Localiza->userClick();
     ui.onModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& d) {
-      d.Boletim.IdBoletimOcorrenciaDev = 50;
-      d.Boletim.GeraRomaneioRefaturamento = [this](double pedido, double boletim) {
-        romaneios.push_back({pedido, boletim});
-        if (!falhaRomaneio.empty()) throw Exception(falhaRomaneio);
-      };
-      d.Boletim.DesfazRefaturamento = [this](double pedido) { desfeitos.push_back(pedido); };
+      if (liga) {
+        liga(d);
+      } else {
+        d.Boletim.IdBoletimOcorrenciaDev = 50;
+        d.Boletim.GeraRomaneioRefaturamento = [this](double pedido, double boletim) {
+          romaneios.push_back({pedido, boletim});
+          if (!falhaRomaneio.empty()) throw Exception(falhaRomaneio);
+        };
+        d.Boletim.DesfazRefaturamento = [this](double pedido) { desfeitos.push_back(pedido); };
+      }
       passo(d);
       d.MainTable->Cancel();
       d.MainTable->CancelUpdates();
@@ -119,6 +127,39 @@ TEST_F(BoletimTest, TheBulletinsGoodsComeInOnceShippedAgainOrTakenAsShipped) {
                     {{"E", Variant(c.pedidoExpedido)}}),
               1);
   }
+}
+
+// Linked through the re-invoicing routines, as the bulletin's screen links
+// the detail: the order goes on a new shipment of the bulletin with the
+// given vehicle and is recorded against the bulletin before its goods come
+// in.
+TEST_F(BoletimTest, TheBulletinsRoutinesPutTheOrderOnItsShipment) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, "
+      "UF_PLACA, SEQUENCIAL_TRANSPORTADORA) VALUES (600, 1, 'QWE4R56', 'MS', 4)");
+  Owned<TQuery> boletim = AbreQuery(
+      "SELECT ID_BOLETIM_OCORRENCIA_DEV, PENDENTE_REFATURAMENTO, 'NÃO' DESC_RAFATURAMENTO "
+      "FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 50");
+  Owned<TQuery> veiculo =
+      AbreQuery("SELECT * FROM VORTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 600");
+  NoBoletim(
+      [](TF_DigitacaoPedidoDetalhe& d) { d.B_AdicionaItens->userClick(); },
+      [&](TF_DigitacaoPedidoDetalhe& d) { d.LigaBoletim(boletim.get(), veiculo.get(), false); });
+  const double romaneio =
+      db.value("SELECT SEQUENCIAL_ROMANEIO FROM VORTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7")
+          .AsFloat();
+  EXPECT_NE(romaneio, 600);
+  EXPECT_EQ(Conta("VORTA_VEN.ROMANEIO",
+                  "SEQUENCIAL_ROMANEIO = :R AND PLACA_VEICULO = 'QWE 4R56' AND UF_PLACA = 'MS' "
+                  "AND SEQUENCIAL_TRANSPORTADORA = 4",
+                  {{"R", Variant(romaneio)}}),
+            1);
+  EXPECT_EQ(Conta("VORTA_VEN.BOLETIM_PEDIDO_REFATURADO",
+                  "ID_BOLETIM_OCORRENCIA_DEV = 50 AND SEQUENCIAL_PEDIDO = 7 AND "
+                  "SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", Variant(romaneio)}}),
+            1);
+  EXPECT_EQ(db.count("VORTA_VEN.ITEM_PEDIDO", "SEQUENCIAL_PEDIDO = 7"), 2);
 }
 
 // A shipment that cannot be made undoes the re-invoicing order and says why.

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "orders/U_LiberacaoPreco.h"
+#include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "orders/tests/PedidoItemFixture.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -259,3 +261,55 @@ TEST_F(PedidoItemTest, CalcularRepricesEveryItemAtTheNegotiatedQuantity) {
   EXPECT_EQ(Item("VALOR_UNITARIO", 1), 27);
   EXPECT_EQ(Item("VALOR_UNITARIO_MINIMO", 1), 27);
 }
+
+namespace {
+
+// "Liberar Preço de Venda" on the picanha item: the first click enters a new
+// release for the item through the release dialog, prefilled from the order
+// and priced from the table; the second opens that same release to change
+// its price. An order of a negotiated mix with quantity still to place
+// releases nothing.
+TEST_F(PedidoItemTest, PriceReleaseOfTheCurrentItemGoesThroughTheReleaseDialog) {
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TABELA_PRECO_VARIACAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
+      "PRECO, PRECO_CUSTO) VALUES (7, 1, 30, 18)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO, "
+      "PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (1, 0, 20, 'P')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO) "
+      "VALUES (1, 'VORTA')");
+  Item(71, 1, 10, 30, "P");
+  auto libera = [this](TF_DigitacaoPedidoDetalhe& d, const char* preco, TDataSetState estado) {
+    ui.onModal<TF_LiberacaoPrecoDetalhe>([=](TF_LiberacaoPrecoDetalhe& f) {
+      EXPECT_EQ(F_LiberacaoPreco->MainTable->State(), estado);
+      // Only the price is the clerk's: the keys come from the order.
+      EXPECT_FALSE(f.DBEdit1->Enabled());
+      EXPECT_FALSE(f.DBEdit2->Enabled());
+      EXPECT_EQ(f.DBEdit_PrecoAnterior->Text(), "30,0000");
+      f.DBEdit4->typeAndLeave(preco);
+      f.B_Grava->userClick();
+    });
+    d.btnLiberarPrecoVenda->userClick();
+  };
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    libera(d, "27,5", dsInsert);
+    libera(d, "26", dsEdit);
+    d.MainTable->Edit();
+    d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(2);
+    ui.expectDlg(mtError,
+                 "Não é permitido lançar Liberação de Preço enquanto a quantidade restante for "
+                 "maior que zero");
+    d.btnLiberarPrecoVenda->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO"), 1);
+  EXPECT_EQ(db.count("VORTA_VEN.LIBERACAO_PRECO",
+                     "CODIGO_CLIENTE = 10 AND CODIGO_REPRESENTANTE = 20 AND CODIGO_EMPRESA = 1 AND "
+                     "SEQUENCIAL_TABELA_PRECO = 7 AND SEQUENCIAL_PRODUTO = 1 AND "
+                     "SEQUENCIAL_ITEM_PEDIDO = 71 AND DATA_VENCIMENTO = 45366 AND "
+                     "PRECO_ANTERIOR = 30 AND PRECO_LIBERADO = 26 AND USUARIO = 'VORTA'"),
+            1);
+}
+
+}  // namespace

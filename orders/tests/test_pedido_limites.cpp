@@ -83,3 +83,51 @@ TEST_F(LimiteReplicadoTest, AnUnreachableHeadOfficeLeavesTheFiguresMarkedStale) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vorta;
+
+// Below the figures, the due dates the order's condition gives from its
+// delivery day, local or replicated alike; "Solicitar &Crédito" shows where
+// the company controls credit analysis and works for a user who may ask.
+TEST_F(PedidoItemTest, TheCreditBoxShowsTheDueDatesAndTheCreditRequestByItsRights) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) "
+      "VALUES (3, 2, 60)");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_ENTREGA = :D", {{"D", Variant(TDateTime(45366))}});
+  db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");
+  NoDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
+    for (int replicado : {0, 1}) {
+      SCOPED_TRACE(replicado);
+      d.vUtilizaLimiteCreditoRpl = replicado;
+      d.AtualizaSituacaoCredito();
+      EXPECT_EQ(d.dbVencimentos->Text(), "14/04/2024 - 14/05/2024");
+    }
+    struct Caso {
+      const char* nome;
+      const char* preparo;
+      bool visivel, habilitado;
+    };
+    const Caso casos[] = {
+        {"no control of credit analysis", nullptr, false, false},
+        {"control, but the user has no permission row",
+         "UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1", false, false},
+        {"a user who may not ask",
+         "INSERT INTO VORTA_VEN.PERMISSAO_ANALISE_CREDITO (USUARIO, SOLICITAR_CREDITO) "
+         "VALUES ('VORTA', 0)",
+         true, false},
+        {"a user who may ask",
+         "UPDATE VORTA_VEN.PERMISSAO_ANALISE_CREDITO SET SOLICITAR_CREDITO = 1", true, true},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      if (c.preparo) db.exec(c.preparo);
+      d.AtualizaSituacaoCredito();
+      EXPECT_EQ(d.B_SolicitaCredito->Visible(), c.visivel);
+      EXPECT_EQ(d.B_SolicitaCredito->Enabled(), c.habilitado);
+    }
+  });
+}
+
+}  // namespace

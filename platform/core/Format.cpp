@@ -57,8 +57,10 @@ bool TryStrToInt64(const std::string& text, int64_t& out) {
     uint64_t v = 0;
     for (; i < t.size(); ++i) {
       char c = t[i];
-      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-              : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int d = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
       if (d < 0 || v > (UINT64_MAX >> 4)) return false;
       v = v * 16 + static_cast<uint64_t>(d);
     }
@@ -102,11 +104,15 @@ bool TryStrToFloat(const std::string& text, double& out) {
   c.reserve(t.size());
   bool seenDigit = false;
   for (char ch : t) {
-    if (ch == dec) c += '.';
-    else if (ch == '.') return false;  // the thousands mark is not accepted by the conversion
+    if (ch == dec)
+      c += '.';
+    else if (ch == '.')
+      return false;  // the thousands mark is not accepted by the conversion
     else {
-      if (ch >= '0' && ch <= '9') seenDigit = true;
-      else if (!(ch == '+' || ch == '-' || ch == 'e' || ch == 'E')) return false;
+      if (ch >= '0' && ch <= '9')
+        seenDigit = true;
+      else if (!(ch == '+' || ch == '-' || ch == 'e' || ch == 'E'))
+        return false;
       c += ch;
     }
   }
@@ -242,6 +248,43 @@ std::string QuotedStr(const std::string& s) {
     r += c;
   }
   return r + "'";
+}
+
+std::string FormatMaskText(const std::string& Mask, const std::string& Value, char Blank) {
+  std::string mascara = Mask.substr(0, Mask.find(';'));
+  std::u16string valor = Utf8ToUtf16(Value);
+  std::u16string saida;
+  size_t v = 0;
+  auto proximo = [&]() -> char16_t { return v < valor.size() ? valor[v++] : Blank; };
+  std::u16string m = Utf8ToUtf16(mascara);
+  for (size_t i = 0; i < m.size(); ++i) {
+    const char16_t c = m[i];
+    switch (c) {
+      case u'!':
+      case u'>':
+      case u'<':
+        break;
+      case u'0':
+      case u'9':
+      case u'#':
+      case u'L':
+      case u'l':
+      case u'A':
+      case u'a':
+      case u'C':
+      case u'c':
+        saida.push_back(proximo());
+        break;
+      case u'\\':
+        if (i + 1 < m.size()) ++i;
+        [[fallthrough]];
+      default:
+        saida.push_back(m[i]);
+        if (v < valor.size()) ++v;
+        break;
+    }
+  }
+  return Utf16ToUtf8(saida);
 }
 
 }  // namespace vorta

@@ -82,5 +82,13 @@ std::string StringReplace(const std::string& s, const std::string& from, const s
                           bool all, bool ignoreCase);
 bool SameText(const std::string& a, const std::string& b);
 std::string QuotedStr(const std::string& s);
+// Passes Value through an edit mask as the run-time's FormatMaskText does with
+// the literals kept in the value: each placeholder ('0', '9', '#', 'L', 'l',
+// 'A', 'a', 'C', 'c') takes the value's next character, or Blank when the
+// value is used up; each literal (a '\' escapes the next mask character)
+// is written and stands for one character of the value. '!', '>' and '<'
+// only steer case and trimming and are dropped. A mask's ";save;blank"
+// sections are ignored: Blank is given.
+std::string FormatMaskText(const std::string& Mask, const std::string& Value, char Blank = ' ');
 
 }  // namespace vorta

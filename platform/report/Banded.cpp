@@ -287,7 +287,13 @@ class Layout {
   void printBand(TReportBand& b) {
     double h = prepare(b);
     if (h < 0) return;
-    if (y_ + h > bottom_ && y_ > bodyTop_) breakPage();
+    if ((b.NewPage || y_ + h > bottom_) && y_ > bodyTop_) {
+      // The page footer and the next header are prepared in between: the
+      // band keeps the texts it was measured with.
+      std::vector<std::string> textos = std::move(texts_);
+      breakPage();
+      texts_ = std::move(textos);
+    }
     place(b, h);
   }
 

@@ -72,6 +72,7 @@ class TReportBand {
   const TBandKind Kind;
   double Height = 10;
   bool Visible = true;
+  bool NewPage = false;  // starts on a page of its own (unless the page is still empty)
   // BeforeGenerate runs before each output of the band (both passes);
   // BeforePrint too, after it: either may hide items or change texts.
   std::function<void()> BeforeGenerate;

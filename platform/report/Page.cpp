@@ -1,11 +1,26 @@
 #include "platform/report/Page.h"
 
+#include <map>
+
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
 
+namespace {
+std::map<std::string, PaperSize>& definedPapers() {
+  static std::map<std::string, PaperSize> papers;
+  return papers;
+}
+}  // namespace
+
+void DefinePaper(const std::string& name, PaperSize size) {
+  definedPapers()[UpperCase(name)] = size;
+}
+
 PaperSize PaperByName(const std::string& name) {
+  if (auto it = definedPapers().find(UpperCase(name)); it != definedPapers().end())
+    return it->second;
   static const struct {
     const char* name;
     PaperSize size;

@@ -20,6 +20,9 @@ struct PaperSize {
 // Named papers the reports choose ("A4", "Letter", "Legal", "A3", "A5").
 // An unknown name raises Exception.
 PaperSize PaperByName(const std::string& name);
+// Defines (or redefines) a paper of the printer under a name of its own, as a
+// custom form is defined on a printer: reports naming it print on that size.
+void DefinePaper(const std::string& name, PaperSize size);
 
 struct FontSpec {
   std::string Name = "Arial";  // mapped to a PDF base font by family

@@ -172,6 +172,8 @@ const char* const kSobrenomes[] = {
     "Lima",    "Gomes",     "Costa",    "Ribeiro", "Martins",   "Carvalho", "Almeida",    "Lopes",
     "Soares",  "Fernandes", "Vieira",   "Barbosa", "Rocha",     "Dias",     "Nascimento", "Andrade",
     "Moreira", "Nunes",     "Marques",  "Machado", "Mendes",    "Freitas",  "Cardoso",    "Ramos"};
+const char* const kFornecimentos[] = {"Pecuária", "Sal e Insumos", "Embalagens",   "Química",
+                                      "Peças",    "Combustíveis",  "Refrigeração", "Uniformes"};
 const char* const kNegocios[] = {"Casa de Carnes", "Açougue",     "Supermercado",
                                  "Mercearia",      "Frigorífico", "Churrascaria",
                                  "Restaurante",    "Empório",     "Distribuidora de Carnes",
@@ -258,13 +260,22 @@ struct Transportadora {
 struct Keys {
   long long Romaneio, Pedido, NumeroPedido, Item, Lote, Nota, NumeroNota, Nfe, ItemNota, ItemSaida,
       Titulo, TituloPagar, Pesagem, Mdfe, Frete, FreteNota, Distribuicao, DistribuicaoItem,
-      Liberacao, Controle, Entrega, Cte;
+      Liberacao, Controle, Entrega, Cte, NotaEntrada, ItemEntrada;
+};
+
+struct Fornecedor {
+  long long Codigo;
 };
 
 class Generator {
  public:
   Generator(sqlite3* db, const PlantOptions& options, double today, std::ostream* progress)
-      : db_(db), options_(options), today_(today), progress_(progress), chance_(options.Seed) {}
+      : db_(db),
+        options_(options),
+        today_(today),
+        progress_(progress),
+        chance_(options.Seed),
+        compras_(options.Seed * 0x2545F4914F6CDD1DULL + 17) {}
 
   void Run() {
     DropHistoryIndexes();
@@ -294,6 +305,9 @@ class Generator {
   double today_;
   std::ostream* progress_;
   Chance chance_;
+  // The purchases draw from a stream of their own, so that adding them left
+  // the sales history as it was.
+  Chance compras_;
   Keys k_{};
   long long romaneios_ = 0, pedidos_ = 0;
   std::vector<std::string> indexes_;
@@ -302,13 +316,19 @@ class Generator {
   std::vector<Produto> produtos_;
   std::vector<Veiculo> veiculos_;
   std::vector<Transportadora> transportadoras_;
-  long long tabela_ = 0;   // the price table of the releases
-  long long empresa_ = 0;  // the plant's entity, sender of its freight documents
+  std::vector<Fornecedor> fornecedores_;
+  std::vector<long long> insumos_;  // materials bought
+  long long tabela_ = 0;            // the price table of the releases
+  long long empresa_ = 0;           // the plant's entity, sender of its freight documents
   std::map<std::string, std::unique_ptr<Inserter>> stmts_;
 
   Inserter& I(const std::string& table) { return *stmts_.at(table); }
   void Add(const std::string& table, std::vector<std::string> columns) {
-    stmts_[table] = std::make_unique<Inserter>(db_, table, std::move(columns));
+    Add(table, table, std::move(columns));
+  }
+  // A second insert of a table, with other columns, under its own name.
+  void Add(const std::string& name, const std::string& table, std::vector<std::string> columns) {
+    stmts_[name] = std::make_unique<Inserter>(db_, table, std::move(columns));
   }
 
   // The indexes of the tables the history fills are built once the rows are
@@ -353,6 +373,8 @@ class Generator {
     k_.Entrega = Max(db_, "VORTA_VEN.CONTROLE_PEDIDO_ENTREGAS", "ID_CONTROLE_PEDIDO_ENTREGAS");
     k_.Cte = std::max(Max(db_, "VORTA_FIS.CTE", "ID_CTE"),
                       Max(db_, "VORTA_FIS.CTE_VIAGEM", "ID_CTE_VIAGEM"));
+    k_.NotaEntrada = Max(db_, "VORTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA");
+    k_.ItemEntrada = Max(db_, "VORTA_MAT.ITEM_ENTRADA", "SEQUENCIAL_ITEM_ENTRADA");
   }
 
   // Clients, representatives, carriers, vehicles and products in a plant's numbers.
@@ -459,6 +481,29 @@ class Generator {
     if (!Exists(db_, "VORTA_PEC.NATUREZA_CARGA", "ID_NATUREZA_CARGA = 1"))
       Inserter(db_, "VORTA_PEC.NATUREZA_CARGA", {"ID_NATUREZA_CARGA", "DESCRICAO", "SITUACAO"})
           .Row(1, "Carne bovina resfriada", "A");
+
+    // The plant's suppliers (cattle, salt, packaging, cleaning, parts) and
+    // the materials it buys from them.
+    long long fornecedor = Max(db_, "VORTA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR");
+    Inserter forn(db_, "VORTA_MAT.FORNECEDOR",
+                  {"CODIGO_FORNECEDOR", "ID_ENTIDADE", "RAZAO_SOCIAL", "CGC", "UF", "SITUACAO"});
+    for (int i = 0; i < 400; ++i) {
+      const Cidade& c = kCidades[i % 9];
+      std::string nome = std::string(kFornecimentos[i % std::size(kFornecimentos)]) + " " +
+                         kSobrenomes[(i * 11) % 32] + " " + std::to_string(i + 1) + " Ltda";
+      std::string cnpj = Cnpj(70000000000LL + i * 7927LL);
+      long long e = entity(nome, cnpj, "F", c);
+      forn.Row(++fornecedor, e, nome, cnpj, c.Uf, "A");
+      fornecedores_.push_back({fornecedor});
+    }
+    Inserter insumo(db_, "VORTA_MAT.MATERIAL", {"CODIGO_MATERIAL", "DESCRICAO", "UNIDADE"});
+    for (int i = 0; i < 120; ++i) {
+      insumo.Row(++material,
+                 std::string(kFornecimentos[i % std::size(kFornecimentos)]) + " item " +
+                     std::to_string(i + 1),
+                 i % 3 == 0 ? "KG" : "UN");
+      insumos_.push_back(material);
+    }
 
     Inserter mat(db_, "VORTA_MAT.MATERIAL", {"CODIGO_MATERIAL", "DESCRICAO", "UNIDADE"});
     Inserter pro(
@@ -664,6 +709,19 @@ class Generator {
     Add("VORTA_FIS.CTE_VIAGEM", {"ID_CTE_VIAGEM", "ID_CTE", "SEQUENCIAL_ROMANEIO"});
     Add("VORTA_FIS.CTE_VIAGEM_PEDIDO",
         {"ID_CTE_VIAGEM", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_NOTA_SAIDA"});
+    Add("VORTA_MAT.NOTA_ENTRADA",
+        {"SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "SITUACAO", "DATA_ENTRADA",
+         "DATA_EMISSAO", "CODIGO_EMPRESA", "SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_INDICE",
+         "ORIGEM", "CODIGO_FORNECEDOR", "TOTAL_PRODUTOS", "VALOR_TOTAL", "IMPORTADA",
+         "CHAVE_ACESSO_NFE", "ID_MODELO_DOCUMENTO_EFD", "SEQUENCIAL_TITULO_PAGAR"});
+    Add("VORTA_MAT.ITEM_ENTRADA",
+        {"SEQUENCIAL_ITEM_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_MATERIAL",
+         "CODIGO_ALMOXARIFADO", "QUANTIDADE", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+         "VALOR_MERCADORIA", "VALOR_TOTAL", "CREDITA_ICMS", "CREDITA_IPI",
+         "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
+    Add("VORTA_FIN.TITULO_PAGAR+NOTA", "VORTA_FIN.TITULO_PAGAR",
+        {"SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "NUMERO_TITULO",
+         "DATA_VENCIMENTO", "VALOR", "SITUACAO", "SEQUENCIAL_NOTA_ENTRADA"});
     Add("VORTA_FIS.CONTROLE_DATA_FATURAMENTO",
         {"ID_CONTROLE_DATA_FATURAMENTO", "CODIGO_EMPRESA", "DATA_FATURAMENTO", "USUARIO_ABERTURA",
          "DATA_ABERTURA", "USUARIO_FECHAMENTO", "DATA_FECHAMENTO", "SITUACAO"});
@@ -735,6 +793,7 @@ class Generator {
   // One day of the plant: the billing day, the romaneios with everything
   // invoicing leaves behind them, cancelled orders and price releases.
   void Day(double day) {
+    Compras(day);
     I("VORTA_FIS.CONTROLE_DATA_FATURAMENTO")
         .Row(++k_.Controle, 1, day, "DEMO", day + 6.0 / 24, "DEMO", day + 20.0 / 24, "F");
     int base = options_.RomaneiosPerDay;
@@ -760,6 +819,52 @@ class Generator {
       I("VORTA_VEN.LIBERACAO_PRECO")
           .Row(++k_.Liberacao, 1, c.Codigo, representantes_[c.Representante], 1, p.Sequencial,
                p.Preco, liberado, day, Quando(periodo, day + 7), 2.0, 0, 0, 1, 0, "DEMO", tabela_);
+    }
+  }
+
+  // The day's incoming notes: purchases of the plant's suppliers, entered
+  // and closed (the last weeks' still open), each with its items and the
+  // payable titles of its instalments.
+  void Compras(double day) {
+    for (int n = compras_.Int(8, 22); n > 0; --n) {
+      const Fornecedor& f = fornecedores_[compras_.Skewed(static_cast<int>(fornecedores_.size()))];
+      long long nota = ++k_.NotaEntrada;
+      long long numero = 1000 + compras_.Int(1, 999999);
+      double emissao = day - compras_.Int(0, 5);
+      struct Linha {
+        long long Material;
+        double Quantidade, Unitario;
+      };
+      std::vector<Linha> linhas;
+      double produtos = 0;
+      for (int i = compras_.Int(1, 6); i > 0; --i) {
+        Linha l{insumos_[compras_.Int(0, static_cast<int>(insumos_.size()) - 1)],
+                static_cast<double>(compras_.Int(1, 400)), compras_.Round(0.5, 120)};
+        produtos += Cents(l.Quantidade * l.Unitario);
+        linhas.push_back(l);
+      }
+      produtos = Cents(produtos);
+      int parcelas = compras_.Int(1, 3);
+      long long primeiro = k_.TituloPagar + 1;
+      const char* situacao = day < today_ - 30 ? "F" : (compras_.Yes(0.8) ? "A" : "F");
+      I("VORTA_MAT.NOTA_ENTRADA")
+          .Row(nota, numero, "1", "NFE", situacao, day, emissao, 1, 1, 1, "M", f.Codigo, produtos,
+               produtos, compras_.Yes(0.7) ? 1 : 0, ChaveAcesso(emissao, numero, 900000 + nota), 55,
+               primeiro);
+      for (const Linha& l : linhas)
+        I("VORTA_MAT.ITEM_ENTRADA")
+            .Row(++k_.ItemEntrada, nota, l.Material, 901, l.Quantidade, l.Quantidade, l.Unitario,
+                 Cents(l.Quantidade * l.Unitario), Cents(l.Quantidade * l.Unitario), 1, 0, "70",
+                 "70");
+      double resto = produtos;
+      for (int p = 1; p <= parcelas; ++p) {
+        double valor = p < parcelas ? Cents(produtos / parcelas) : Cents(resto);
+        resto -= valor;
+        double vencimento = day + 28.0 * p;
+        I("VORTA_FIN.TITULO_PAGAR+NOTA")
+            .Row(++k_.TituloPagar, 1, f.Codigo, std::to_string(numero) + "-" + std::to_string(p),
+                 vencimento, valor, vencimento < today_ ? "L" : "A", nota);
+      }
     }
   }
 
@@ -922,6 +1027,8 @@ class Generator {
         {"VORTA_VEN.SQ_DISTRIBUICAO_VAZODAZO_ITEM", k_.DistribuicaoItem},
         {"VORTA_VEN.SQ_LIBERACAO_PRECO", k_.Liberacao},
         {"VORTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO", k_.Controle},
+        {"VORTA_MAT.SQ_NOTA_ENTRADA", k_.NotaEntrada},
+        {"VORTA_MAT.SQ_ITEM_ENTRADA", k_.ItemEntrada},
     };
     for (const auto& [name, last] : kSequences)
       Exec(db_, "UPDATE \"vorta.sequences\" SET LAST_VALUE = MAX(LAST_VALUE, " +

@@ -69,10 +69,10 @@ UPDATE VORTA_MAT.NOTA_SAIDA_SEQUENCIA
 constexpr const char* kSqlInsereItemNota = R"sql(
 INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO
   (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,
-   QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL)
+   QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, VALOR_TOTAL)
 VALUES
   (VORTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :NOTA, :ITEM, :PRODUTO,
-   :QUANTIDADE, :PESO, :UNITARIO, :TOTAL)
+   :QUANTIDADE, :PESO, :UNITARIO, :TIPO, :TOTAL)
 )sql";
 
 constexpr const char* kSqlInsereNfe = R"sql(
@@ -156,15 +156,26 @@ SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.SEQUENCIAL_CAT
  WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO
 )sql";
 
+// QUANTIDADE_FATURAR is the units (boxes) to invoice. An item is valued by
+// its kilograms unless it was sold by the unit of a product not weighed in
+// KG: the kilograms shipped, or when none were, the ordered kilos (units
+// times the product's net weight for an item sold by the unit).
 constexpr const char* kSqlItensAFaturar = R"sql(
-SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR QUANTIDADE,
-       NVL(QUANTIDADE_PESO, 0) PESO,
-       NVL(QUANTIDADE_PESO_BRUTO, QUANTIDADE_PESO) PESO_BRUTO,
-       NVL(VALOR_UNITARIO, 0) VALOR_UNITARIO
-  FROM VORTA_VEN.ITEM_PEDIDO
- WHERE SEQUENCIAL_PEDIDO = :PEDIDO
-   AND QUANTIDADE_FATURAR > 0
- ORDER BY SEQUENCIAL_ITEM_PEDIDO
+SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE_FATURAR QUANTIDADE,
+       NVL(I.QUANTIDADE_PESO, 0) PESO,
+       NVL(I.QUANTIDADE_PESO_BRUTO, I.QUANTIDADE_PESO) PESO_BRUTO,
+       NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO,
+       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U'
+                 AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) <> 'KG'
+            THEN 'U' ELSE 'P' END TIPO_UNIDADE_MEDIDA,
+       CASE WHEN NVL(I.QUANTIDADE_PESO, 0) > 0 THEN I.QUANTIDADE_PESO
+            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 0) * NVL(PR.PESO_LIQUIDO, 0)
+            ELSE NVL(I.QUANTIDADE, 0) END PESO_VALOR
+  FROM VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
+ WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO
+   AND I.QUANTIDADE_FATURAR > 0
+   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
+ ORDER BY I.SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
 constexpr const char* kSqlPedidoFaturado = R"sql(
@@ -187,8 +198,12 @@ SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO,
        NVL(DI.QUANTIDADE, 0) QUANTIDADE,
        NVL(DI.PESO, NVL(DI.PESO_VAZODAZO, 0)) PESO,
        NVL(DI.PESO, NVL(DI.PESO_VAZODAZO, 0)) PESO_BRUTO,
-       NVL(DI.VALOR_UNITARIO, NVL(I.VALOR_UNITARIO, 0)) VALOR_UNITARIO
-  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI, VORTA_VEN.ITEM_PEDIDO I
+       NVL(DI.VALOR_UNITARIO, NVL(I.VALOR_UNITARIO, 0)) VALOR_UNITARIO,
+       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U'
+                 AND NVL(PR.CODIGO_UNIDADE_MEDIDA_PESO, PR.CODIGO_UNIDADE_MEDIDA) <> 'KG'
+            THEN 'U' ELSE 'P' END TIPO_UNIDADE_MEDIDA,
+       NVL(DI.PESO, NVL(DI.PESO_VAZODAZO, 0)) PESO_VALOR
+  FROM VORTA_VEN.DISTRIBUICAO_VAZODAZO_ITEM DI, VORTA_VEN.ITEM_PEDIDO I, VORTA_VEN.PRODUTO PR
  WHERE (I.SEQUENCIAL_ITEM_PEDIDO = DI.SEQUENCIAL_ITEM_PEDIDO
         OR (DI.SEQUENCIAL_ITEM_PEDIDO IS NULL
             AND I.SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(I2.SEQUENCIAL_ITEM_PEDIDO)
@@ -196,6 +211,7 @@ SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO,
                                              WHERE I2.SEQUENCIAL_PEDIDO = :PEDIDO
                                                AND I2.SEQUENCIAL_PRODUTO = DI.SEQUENCIAL_PRODUTO)))
    AND DI.ID_DISTRIBUICAO_VAZODAZO = :DISTRIBUICAO
+   AND PR.SEQUENCIAL_PRODUTO (+) = I.SEQUENCIAL_PRODUTO
  ORDER BY DI.ID_DISTRIBUICAO_VAZODAZO_ITEM
 )sql";
 
@@ -348,11 +364,17 @@ Romaneio ReadyRomaneio(Connection& c, const Variant& numero) {
 struct NotaItem {
   Variant ItemPedido, Produto;
   double Quantidade = 0, Peso = 0, PesoBruto = 0, Unitario = 0;
+  std::string Tipo;  // "U" valued by the units, "P" by the kilograms
+  double PesoValor = 0;
+
+  double Total() const { return Cents((Tipo == "U" ? Quantidade : PesoValor) * Unitario); }
 };
 
 NotaItem ReadItem(const Record& r) {
-  return {r["SEQUENCIAL_ITEM_PEDIDO"], r["SEQUENCIAL_PRODUTO"],   r["QUANTIDADE"].AsFloat(),
-          r["PESO"].AsFloat(),         r["PESO_BRUTO"].AsFloat(), r["VALOR_UNITARIO"].AsFloat()};
+  return {r["SEQUENCIAL_ITEM_PEDIDO"],         r["SEQUENCIAL_PRODUTO"],
+          r["QUANTIDADE"].AsFloat(),           r["PESO"].AsFloat(),
+          r["PESO_BRUTO"].AsFloat(),           r["VALOR_UNITARIO"].AsFloat(),
+          r["TIPO_UNIDADE_MEDIDA"].AsString(), r["PESO_VALOR"].AsFloat()};
 }
 
 struct Pedido {
@@ -396,7 +418,7 @@ double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
 
   double produtos = 0, peso = 0, pesoBruto = 0;
   for (const NotaItem& item : itens) {
-    const double total = Cents(item.Quantidade * item.Unitario);
+    const double total = item.Total();
     produtos += total;
     peso += item.Peso;
     pesoBruto += item.PesoBruto;
@@ -407,6 +429,7 @@ double WriteNote(Connection& c, const Romaneio& romaneio, const Pedido& pedido,
           {"QUANTIDADE", Variant(item.Quantidade)},
           {"PESO", Variant(item.Peso)},
           {"UNITARIO", Variant(item.Unitario)},
+          {"TIPO", Variant(item.Tipo)},
           {"TOTAL", Variant(total)}});
   }
   produtos = Cents(produtos);

@@ -1,6 +1,7 @@
 // The entry methods, creating, showing and closing the console, and the
 // page set-up.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
@@ -123,19 +124,20 @@ void TF_eDoc::gerenciarRomaneio() {
   abrirParametros(empresa);
   abrirParametrosVendas(empresa);
   if (Q_Romaneio->IsEmpty()) return;
+  // The shipment's manifest is managed beside its notes.
+  static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe))
+      .verificarMDFeViagem(v_sequencial_romaneio_selecionado, 0);
   aplicaUtilizaNFe(empresa, 600);
   ShowModal();
   carregarModosNFe();
 }
-
-void TF_eDoc::gerenciarMDFe() { TelaIndisponivel("TF_eDoc (MDFe)"); }
 
 void TF_eDoc::FormShow(TObject* Sender) {
   TF_Single_Form5::FormShow(Sender);
   pnlAlerta->SetVisible(false);
   pnlAlerta->SetEnabled(false);
   try {
-    const char* tipo = abaCTeAtiva() ? "cte" : "nfe";
+    const char* tipo = abaMDFeAtiva() ? "mdfe" : abaCTeAtiva() ? "cte" : "nfe";
     Manager.validaException(Manager.Get(std::string("/ManagerAPIWeb/") + tipo + "/modo"));
     exibirFalhaComunicacao(false, "");
     statusFacade();
@@ -165,8 +167,9 @@ void TF_eDoc::FormShow(TObject* Sender) {
   TQuery* q = queryAtiva();
   vPermiteContigenciaFSDA = permiteContingenciaFSDA(
       q && q->Active() && !q->IsEmpty() ? q->FieldByName("CODIGO_EMPRESA")->Value() : Variant());
-  // The box was filled before the company's rule was known.
-  if (!vPermiteContigenciaFSDA) desabilitarItemModo(1, true);
+  // The box was filled before the company's rule was known; the MDF-e's
+  // contingency is not FS-DA.
+  if (!vPermiteContigenciaFSDA && !abaMDFeAtiva()) desabilitarItemModo(1, true);
   // A drop-down list when FS-DA may be chosen; otherwise its entry is drawn
   // disabled and the box refuses it.
   comboModo->Style = csDropDownList;
@@ -181,6 +184,10 @@ void TF_eDoc::FormClose(TObject* Sender, TCloseAction& Action) {
 void TF_eDoc::PageControl1Change(TObject*) { configurarBotoesAba(); }
 
 void TF_eDoc::configurarBotoesAba() {
+  if (abaMDFeAtiva()) {
+    static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).configurarBotoesMDFe();
+    return;
+  }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;
   btnComprovantes->SetVisible(true);
   btnDocumentos->SetVisible(true);

@@ -1,7 +1,6 @@
 // The dispatchers of the console's buttons to the visible page's kind, the
 // process guard of send, resolve and cancel, and the billing-date control.
 #include "edocs/console/U_eDoc.h"
-#include "edocs/dialogs/U_Inutilizacao_CTe.h"
 #include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -75,9 +74,7 @@ void TF_eDoc::inutilizarFacade() {
     return;
   }
   if (abaCTeAtiva()) {
-    Owned<TF_Inutilizacao_CTe> cte(make<TF_Inutilizacao_CTe>(this, "F_Inutilizacao_CTe"));
-    cte->Emitente_CTe = Emitente_CTe;
-    cte->ShowModal();
+    operacoes(TTipoDocumentoEdoc::CTe).Inutilizar();
     return;
   }
   Owned<TF_Inutilizacao_eDoc> nfe(make<TF_Inutilizacao_eDoc>(this, "F_Inutilizacao_eDoc"));
@@ -105,6 +102,7 @@ void TF_eDoc::btnEnviaClick(TObject*) {
   verificarProcesso(
       "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.");
   enviarFacade();
+  enviarArquivosExpedicaoRomaneio();
 }
 
 void TF_eDoc::btnResolveClick(TObject*) {

@@ -2,6 +2,7 @@
 // progress log, the operation buttons and the observations of notes in entry.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
+#include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -27,6 +28,7 @@ TQuery* TF_eDoc::queryAtiva() {
   if (p == TabSheetRomaneio) return Q_Romaneio;
   if (p == TabSheetCTe) return Q_Cte;
   if (p == TabSheetViagem) return Q_Viagem;
+  if (p == TabSheetMDFe) return Q_MDFe;
   return nullptr;
 }
 
@@ -172,6 +174,11 @@ void TF_eDoc::marcarTodosGrid(TQuery* query, TcxGridDBTableView* grid, const std
 }
 
 void TF_eDoc::marcarTodos(bool marcar) {
+  if (abaMDFeAtiva()) {
+    static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe))
+        .marcarTodosMDFe(marcar ? 1 : 0);
+    return;
+  }
   if (PageControl1->ActivePage() == TabSheetRomaneio)
     marcarTodosGrid(Q_Romaneio, DBTVRomaneio, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar);
   else if (abaCTeAtiva() && queryAtiva() && gridAtiva())
@@ -179,6 +186,10 @@ void TF_eDoc::marcarTodos(bool marcar) {
 }
 
 void TF_eDoc::inverterSelecao() {
+  if (abaMDFeAtiva()) {
+    static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).inverterSelecaoMDFe();
+    return;
+  }
   if (PageControl1->ActivePage() != TabSheetRomaneio || !Q_Romaneio->Active()) return;
   const int id = Q_Romaneio->FieldByName("ID_NOTA_FISCAL")->Index();
   std::vector<Variant> chaves;

@@ -3,6 +3,7 @@
 // the manager's numbering and taxable-unit settings, one-question lookups
 // and the user's printer preference.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/printing/U_ImprimeDocumento.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -361,9 +362,16 @@ void TF_eDoc::btnTermoCompromissoClick(TObject*) {
         "É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
         "Comerciais aba Faturamento. Verifique!");
   selecionarNFe();
-  Owned<TQuery> romaneios = AbreQuery(kRomaneiosSelecionados);
-  if (romaneios->IsEmpty()) return;
-  TelaIndisponivel("TF_ImprimeDocumento");
+  std::string romaneios;
+  for (Owned<TQuery> q = AbreQuery(kRomaneiosSelecionados); !q->Eof(); q->Next())
+    romaneios += (romaneios.empty() ? "" : "\r\n") + q->Fields(0)->AsString();
+  if (romaneios.empty()) return;
+  Owned<TF_ImprimeDocumento> documento(
+      make<TF_ImprimeDocumento>(&Application(), "F_ImprimeDocumento"));
+  documento->ImprimeDocumentoSemTela(
+      static_cast<int>(
+          ValorOuZero(Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->Value())),
+      {{"SEQUENCIAL_ROMANEIO", Variant(romaneios)}}, documento->B_Visualiza);
 }
 
 void TF_eDoc::btnExportaRomaneioExcelClick(TObject*) {
@@ -464,6 +472,21 @@ void TF_eDoc::dadosCancelamento(const std::string& justificativa, const std::str
   Cancelamento.cancelamento_nota = cancelamento_nota;
   // Leaving the dialog hands its answer over too, but cancels nothing.
   Cancelamento.confirmado = cancelamento_nota;
+}
+
+void TF_eDoc::avisarResultadoImpressao(bool impresso,
+                                       const std::vector<std::string>& naoImpressos) {
+  if (naoImpressos.empty()) {
+    if (impresso) MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK});
+    return;
+  }
+  std::string lista;
+  for (const std::string& n : naoImpressos) lista += (lista.empty() ? "" : ", ") + n;
+  std::string texto = "Os Documentos " + lista +
+                      " não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                      "Denegados!";
+  if (impresso) texto += "\rOS outros Documentos Selecionados foram impressos!";
+  MessageDlg(texto, mtWarning, {mbOK});
 }
 
 }  // namespace vorta

@@ -2,7 +2,11 @@
 // and the NF-e conference report.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/mdfe/MDFeTransmissao.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ArquivoExpedicao.h"
+#include "edocs/printing/ComprovantesEntrega.h"
+#include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "platform/report/Banded.h"
@@ -303,14 +307,36 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
   criaRelatorio();
   operacoes_[TTipoDocumentoEdoc::NFe] = std::make_unique<TNFeTransmissao>(*this);
   operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TCTeTransmissao>(*this);
-  operacoes_[TTipoDocumentoEdoc::MDFe] =
-      std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (MDFe)");
+  auto mdfe = std::make_unique<TMDFeTransmissao>(*this);
+  Q_MDFe = mdfe->Q_MDFe;
+  btnEncerra->OnClick = [m = mdfe.get()](TObject* s) { m->btnEncerraClick(s); };
+  operacoes_[TTipoDocumentoEdoc::MDFe] = std::move(mdfe);
   operacoes_[TTipoDocumentoEdoc::NFSe] =
       std::make_unique<TOperacoesIndisponiveis>("TF_eDoc (NFSe)");
 }
 
 TF_eDoc::~TF_eDoc() {
   if (F_eDoc == this) F_eDoc = nullptr;
+}
+
+TImpressaoNotas& TF_eDoc::impressaoNotas() {
+  if (!impressaoNotas_) impressaoNotas_ = std::make_unique<TImpressaoNotas>(*this);
+  return *impressaoNotas_;
+}
+
+TComprovantesEntrega& TF_eDoc::comprovantes() {
+  if (!comprovantes_) comprovantes_ = std::make_unique<TComprovantesEntrega>(*this);
+  return *comprovantes_;
+}
+
+TArquivoExpedicao& TF_eDoc::expedicao() {
+  if (!expedicao_) expedicao_ = std::make_unique<TArquivoExpedicao>(*this);
+  return *expedicao_;
+}
+
+void TF_eDoc::enviarArquivosExpedicaoRomaneio() {
+  if (PageControl1->ActivePage() != TabSheetRomaneio || !Q_NFeSelecionada->Active()) return;
+  expedicao().enviarArquivosExpedicao(*Q_NFeSelecionada);
 }
 
 void TF_eDoc::criaQueries() {
@@ -388,11 +414,13 @@ void TF_eDoc::criaToolBar() {
   btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
   btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
   btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
-  btnEncerra->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (MDFe)"); };
   btnImprime->OnClick = [this](TObject*) { imprimeFacade(); };
   btnPreview->OnClick = [this](TObject*) { previewFacade(); };
-  btnComprovantes->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
-  btnReenviaEmail->OnClick = [this](TObject*) { reenviarEmailFacade(); };
+  btnComprovantes->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
+  btnReenviaEmail->OnClick = [this](TObject*) {
+    reenviarEmailFacade();
+    enviarArquivosExpedicaoRomaneio();
+  };
   btnExportaXML->OnClick = [this](TObject*) { exportarXmlFacade(); };
   btnInutiliza->OnClick = [this](TObject*) {
     limparLog();
@@ -431,9 +459,10 @@ void TF_eDoc::criaToolBar() {
   Rotulo(this, Pnl_Impressao, "lblExtrasPy", "Extras");
   btnComprovantePy = Botao(this, Pnl_Impressao, "btnComprovantePy", "Comprovante");
   btnDocumentosPy = Botao(this, Pnl_Impressao, "btnDocumentosPy", "Documentos");
-  for (TSpeedButton* b : {btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario})
-    b->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Impressão de Notas)"); };
-  btnComprovantePy->OnClick = [](TObject*) { TelaIndisponivel("TF_eDoc (Comprovantes)"); };
+  btnImprimeNota->OnClick = [this](TObject*) { impressaoNotas().btnImprimeNotaClick(); };
+  BtnCancelaIntegral->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(0); };
+  BtnCancelaFormulario->OnClick = [this](TObject*) { impressaoNotas().cancelarImpressao(1); };
+  btnComprovantePy->OnClick = [this](TObject*) { comprovantes().btnComprovanteClick(); };
   btnDocumentosPy->OnClick = [this](TObject* s) { btnDocumentosClick(s); };
 }
 

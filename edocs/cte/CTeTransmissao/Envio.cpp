@@ -4,6 +4,7 @@
 
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/dialogs/U_Inutilizacao_CTe.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -185,9 +186,13 @@ void TCTeTransmissao::Consultar(const std::string& chave, TRetornoManager& retor
   consultarCTe(chave, retorno, id);
 }
 
-void TCTeTransmissao::Inutilizar() { TelaIndisponivel("TF_Inutilizacao_CTe"); }
-void TCTeTransmissao::Imprimir() { TelaIndisponivel("TF_eDoc (DACTE)"); }
-void TCTeTransmissao::Preview() { TelaIndisponivel("TF_eDoc (DACTE Conferência)"); }
+// The voiding dialog of the console's chosen CT-e emitter, owned by the
+// console.
+void TCTeTransmissao::Inutilizar() {
+  Owned<TF_Inutilizacao_CTe> dialogo(make<TF_Inutilizacao_CTe>(&c_, "F_Inutilizacao_CTe"));
+  dialogo->Emitente_CTe = c_.Emitente_CTe;
+  dialogo->ShowModal();
+}
 
 void TCTeTransmissao::Enviar() {
   TQuery& selecao = *selecionarCTe();

@@ -8,6 +8,8 @@
 #include "frame/U_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 
 namespace vorta {
 
@@ -223,6 +225,10 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
     b->Caption = "Averbar Seguro";
     b->OnClick = [this](TObject* s) { btnAverbarSeguroClick(s); };
   }
+  // The trip followed in the grid brings its MDF-e to the MDF-e page.
+  Q_Viagem->AfterScroll = [this](TDataSet&) { c_.Q_ViagemAfterScroll(); };
+  criaDacte();
+  criaCartaFrete();
   c_.Q_Cte = Q_Cte;
   c_.Q_Viagem = Q_Viagem;
   c_.cxGridDBTCTeAvulso = cxGridDBTCTeAvulso;

@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -135,9 +136,14 @@ void TNFeTransmissao::gerenciaCancelamento(TQuery& selecao) {
   else
     mostraDialogoCancelamento();
   if (!c_.Cancelamento.confirmado) return;
-  c_.statusFacade();
+  if (utilizaNFe) c_.statusFacade();
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    if (!utilizaNFe) TelaIndisponivel("TF_eDoc (Cancelamento de Notas Impressas)");
+    // Notes printed on forms never reached the authority: only the database
+    // cancels them.
+    if (!utilizaNFe) {
+      c_.impressaoNotas().cancelarNotaImpressa(selecao.FieldByName("ID_NOTA_FISCAL")->AsFloat());
+      continue;
+    }
     cancelarNFe(selecao.FieldByName("CHAVE_ACESSO")->AsString(),
                 selecao.FieldByName("ID_NOTA_FISCAL")->AsFloat());
   }

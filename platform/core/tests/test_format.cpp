@@ -152,3 +152,20 @@ TEST(FormatDateTime, FollowsTheSettings) {
 }
 
 }  // namespace
+
+TEST(Format, FormatMaskTextKeepsLiteralsInTheValue) {
+  struct Caso {
+    const char* mascara;
+    const char* valor;
+    const char* esperado;
+  } casos[] = {
+      {"99999", "123", "123  "},                   // blanks where the value ends
+      {"99999.99", "00012.50", "00012.50"},        // a formatted number stays as it is
+      {"99/99/9999", "15/03/2024", "15/03/2024"},  // literals stand in the value
+      {"\\9999", "x12", "912 "},                   // an escaped placeholder is a literal
+      {"!>LL-999;1;_", "ab-12", "ab-12 "},         // sections ignored, blank given
+      {"CCC", "ção", "ção"},                       // characters, not bytes
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(vorta::FormatMaskText(c.mascara, c.valor), c.esperado) << c.mascara;
+}

@@ -6,6 +6,9 @@
 //   LocalHttpServer srv(LocalHttpServer::Answer(200, "{}"));
 //   ... send to srv.Url("/path") ...
 //   const LocalHttpServer::Received& r = srv.Wait();
+//
+// Given several answers it serves that many connections, one answer each in
+// turn, and WaitAll gives the requests in the order they came.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -42,7 +45,9 @@ class LocalHttpServer {
            extraHeaders + "\r\n" + body;
   }
 
-  explicit LocalHttpServer(std::string answer) : answer_(std::move(answer)) {
+  explicit LocalHttpServer(std::string answer)
+      : LocalHttpServer(std::vector<std::string>{std::move(answer)}) {}
+  explicit LocalHttpServer(std::vector<std::string> answers) : answers_(std::move(answers)) {
     listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -74,6 +79,11 @@ class LocalHttpServer {
     if (thread_.joinable()) thread_.join();
     return received_;
   }
+  // Waits for every exchange (or for the server to give up waiting).
+  const std::vector<Received>& WaitAll() {
+    if (thread_.joinable()) thread_.join();
+    return all_;
+  }
 
  private:
   static std::string Lower(std::string s) {
@@ -87,10 +97,19 @@ class LocalHttpServer {
   }
 
   void Serve() {
+    for (const std::string& answer : answers_) {
+      received_ = Received{};
+      if (!ServeOne(answer)) return;
+      all_.push_back(received_);
+    }
+    if (!all_.empty()) received_ = all_.front();
+  }
+
+  bool ServeOne(const std::string& answer) {
     pollfd p{listen_, POLLIN, 0};
-    if (::poll(&p, 1, 5000) <= 0) return;
+    if (::poll(&p, 1, 5000) <= 0) return false;
     int c = ::accept(listen_, nullptr, nullptr);
-    if (c < 0) return;
+    if (c < 0) return false;
     std::string raw;
     char buf[4096];
     size_t fimCabecalho = std::string::npos, total = std::string::npos;
@@ -108,13 +127,14 @@ class LocalHttpServer {
       }
     }
     if (fimCabecalho != std::string::npos) received_.Body = raw.substr(fimCabecalho + 4);
-    for (size_t enviado = 0; enviado < answer_.size();) {
-      ssize_t n = ::send(c, answer_.data() + enviado, answer_.size() - enviado, MSG_NOSIGNAL);
+    for (size_t enviado = 0; enviado < answer.size();) {
+      ssize_t n = ::send(c, answer.data() + enviado, answer.size() - enviado, MSG_NOSIGNAL);
       if (n <= 0) break;
       enviado += static_cast<size_t>(n);
     }
     ::shutdown(c, SHUT_WR);
     ::close(c);
+    return true;
   }
 
   void Parse(const std::string& head) {
@@ -133,7 +153,8 @@ class LocalHttpServer {
     }
   }
 
-  std::string answer_;
+  std::vector<std::string> answers_;
+  std::vector<Received> all_;
   int listen_ = -1;
   int port_ = 0;
   std::thread thread_;

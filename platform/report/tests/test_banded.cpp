@@ -219,6 +219,35 @@ TEST(BandedReport, SubReportsFollowTheirMasterRowAndEventsHideItems) {
             "Alcatra | 1.234,50\n");
 }
 
+// A band that moves to the next page keeps its own texts although the page
+// footer and header are laid out in between; a band may ask for a page of its
+// own.
+TEST(BandedReport, BandsKeepTheirTextsAcrossPageBreaksAndMayStartAPage) {
+  TMemoryPipeline rows{{"LINHA"}};
+  for (int i = 1; i <= 3; ++i) rows.AddRow({"linha " + std::to_string(i) + " a | b | c"});
+  TBandedReport report;
+  report.DataPipeline = &rows;
+  TReportBand& detail = report.DetailBand();
+  detail.Height = 120;
+  detail.AddDBText("dbLinha", "LINHA", 0, 0, 60);
+  detail.AddLabel("lbA", "primeiro", 70, 0);
+  detail.AddLabel("lbB", "segundo", 100, 0);
+  report.PageFooterBand().Height = 10;
+  report.PageFooterBand().AddLabel("lbRodape", "rodape", 0, 0);
+  report.SummaryBand().NewPage = true;
+  report.SummaryBand().AddLabel("lbResumo", "resumo", 0, 0);
+  report.Generate();
+  ASSERT_EQ(report.Pages().Pages.size(), 3u);
+  EXPECT_EQ(DumpTextOnly(report.Pages()),
+            "linha 1 a | b | c | primeiro | segundo\n"
+            "linha 2 a | b | c | primeiro | segundo\n"
+            "rodape\n\f"
+            "linha 3 a | b | c | primeiro | segundo\n"
+            "rodape\n\f"
+            "resumo\n"
+            "rodape\n");
+}
+
 TEST(ReportPreview, NavigatesPagesAndZooms) {
   PrintCapture capture;
   InconsistencyReport f;

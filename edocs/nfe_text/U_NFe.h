@@ -1,0 +1,49 @@
+#pragma once
+// " Nota Fiscal Eletrônica": the generator of the pipe-separated NF-e text
+// file that an outside NF-e emitter imports. For the requested notes of one
+// kind it reads the emitter parameters of the company, builds each note's
+// records (A, B, C, E, G, items, W, X, Y, Z), keeps the note's last text in
+// its stored copy, writes every note into one file in the folder the
+// parameters name and lists in TF_NFe_Msg the requested notes for which no
+// text was made. The web emitter (TIPO_EMISSOR 1) only gets the notes'
+// NF-e ids under VORTA.CLAUSULA_IN key 2 while the run lasts.
+//
+// The caller creates the form owned by its own form, calls gerarNFe once and
+// frees it. Failures are raised with the step's message and the cause; the
+// stored copies of notes written before the failure stay, no file is written.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Forms.h"
+
+namespace vorta {
+
+class TLabel;
+class TProgressBar;
+class TQuery;
+
+class TF_NFe : public TForm {
+ public:
+  explicit TF_NFe(TComponent* owner);
+
+  TLabel* lblBuscandoNFs{};
+  TLabel* lblMontandoNFe{};
+  TLabel* lblGravandoNFe{};
+  TProgressBar* GaugeProgressao{};
+  TQuery* Q_NF{};
+  TQuery* Q_NFItem{};
+  TQuery* Q_NF_Referenciadas{};
+
+  // The kinds of note: "F" invoiced from a shipment, "A" stand-alone,
+  // "DE" return to a supplier, "DS" client return, "FE" cattle settlement,
+  // "ES" supplies, "EC" cooperative milk. nronf holds the note keys, of which
+  // the first `count` (at most 200) are used; nfini is the first number to
+  // write in homologation for kind "F", -1 for none.
+  void gerarNFe(const std::vector<double>& nronf, int count, const std::string& tpnf, double nfini,
+                int funcaoEmissor);
+
+  // The file the last run wrote (full path); empty when it wrote none.
+  std::string ArquivoGerado;
+};
+
+}  // namespace vorta

@@ -1,0 +1,96 @@
+#include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "edocs/printing/U_LayoutNotaFiscal.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/report/Banded.h"
+#include "platform/report/Template.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kGravaTemplate = R"sql(
+UPDATE VORTA_FIS.LAYOUT_NOTA_FISCAL
+   SET LAYOUT = :LAYOUT
+ WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL
+)sql";
+
+}  // namespace
+
+TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TComponent* owner) : TF_DetailGrid5(owner) {
+  Caption = "Detalhes Layout Nota Fiscal";
+  auto* lista = dynamic_cast<TF_LayoutNotaFiscal*>(owner);
+  TDataSource* ds = lista ? lista->DS_MainTable : nullptr;
+  make<TLabel>(this, "lblCodigo", this)->Caption = "Código";
+  DBEdit_Codigo = make<TDBEdit>(this, "DBEdit_Codigo", this);
+  DBEdit_Codigo->ReadOnly = true;
+  make<TLabel>(this, "lblDescricao", this)->Caption = "Descrição";
+  DBEdit_Descricao = make<TDBEdit>(this, "DBEdit_Descricao", this);
+  DBEdit_Descricao->CharCase = ecUpperCase;
+  DBEdit_Descricao->MaxLength = 40;
+  if (ds) {
+    DBEdit_Codigo->bind(ds, "ID_LAYOUT_NOTA_FISCAL");
+    DBEdit_Descricao->bind(ds, "DESCRICAO");
+  }
+  GroupLayout = make<TGroupBox>(this, "GroupLayout", this);
+  GroupLayout->Caption = "Layout";
+  B_AbrirArquivo = make<TSpeedButton>(this, "B_AbrirArquivo", GroupLayout);
+  B_AbrirArquivo->Caption = "A&brir Arquivo";
+  B_AbrirArquivo->OnClick = [this](TObject* s) { B_AbrirArquivoClick(s); };
+}
+
+void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick(TObject*) {
+  ExecutaOnExit();
+  if (MainTable->State() == dsEdit || MainTable->State() == dsInsert) {
+    Grava();
+    MainTable->Edit();
+  }
+  if (MainTable->FieldByName("DESCRICAO")->AsString().empty())
+    Recusa("É necessário preencher o campo Descrição! Por favor, verifique!", mtError);
+  DesignReport();
+}
+
+void TF_LayoutNotaFiscalDetalhe::DesignReport() {
+  Owned<TOpenDialog> dialogo(make<TOpenDialog>(this, "OpenDialogLayout"));
+  dialogo->Filter = "Layout (*.json)|*.json";
+  if (!dialogo->Execute()) return;
+  LoadReport(dialogo->FileName);
+}
+
+void TF_LayoutNotaFiscalDetalhe::LoadReport(const std::string& Arquivo) {
+  std::ifstream in(Arquivo, std::ios::binary);
+  if (!in) throw Exception("Não foi possível abrir o arquivo " + Arquivo);
+  std::stringstream texto;
+  texto << in.rdbuf();
+  // The template is checked as a report over the data the console offers
+  // before anything is stored: a broken layout must not reach the printing.
+  TMemoryPipeline nota, itens, retencao;
+  TBandedReport prova;
+  CarregaTemplate(prova, texto.str(), [&](const std::string& nome) -> ReportPipeline* {
+    if (SameText(nome, "RBpp_NotaFiscal")) return &nota;
+    if (SameText(nome, "RBpp_ItemNota")) return &itens;
+    if (SameText(nome, "RBpp_Imprime_Comprovante_Retencao")) return &retencao;
+    return nullptr;
+  });
+  if (MessageDlg("Deseja salvar as alterações?", mtConfirmation, {mbYes, mbNo, mbCancel}) != mrYes)
+    return;
+  NaTransacao(*DataModule_Library->Database1, [&] {
+    ExecutaSQL(kGravaTemplate, {{"LAYOUT", Variant(texto.str())},
+                                {"ID_LAYOUT_NOTA_FISCAL",
+                                 MainTable->FieldByName("ID_LAYOUT_NOTA_FISCAL")->Value()}});
+  });
+}
+
+}  // namespace vorta

@@ -1,0 +1,172 @@
+// Delivery receipts and the stub list of the console's selected notes.
+#include <regex>
+
+#include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
+#include "edocs/tests/EdocsTest.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+class Comprovantes : public EdocsTest {
+ protected:
+  Comprovantes() { db.exec("INSERT INTO VORTA.EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"); }
+
+  // Invoices a romaneio whose notes are authorised NF-e.
+  std::vector<int> Autorizadas(int romaneio, int pedidos = 1) {
+    std::vector<int> notas = Fatura(romaneio, pedidos);
+    db.exec(
+        "UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', FORMA_EMISSAO = 1, CHAVE_ACESSO = "
+        "'3124031122233300018155001000000001' || ID_NOTA_FISCAL");
+    db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ESPECIE = 'NFe'");
+    return notas;
+  }
+
+  // Gives the note `extra` more items of 2 boxes and 3,5 kg at 20,00.
+  void MaisItens(int nota, int extra) {
+    for (int i = 1; i <= extra; ++i)
+      db.exec(
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+          "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, "
+          "VALOR_TOTAL) SELECT 1000 + :I, SEQUENCIAL_NOTA_SAIDA, 9, 2, 3.5, 20, 70 FROM "
+          "VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N",
+          {{"I", Variant(i)}, {"N", Variant(nota)}});
+  }
+
+  // The clerk selects every note, picks the reports and prints them.
+  void Imprime(TF_eDoc& f, bool comprovante, bool canhotos) {
+    f.btnSelecionarTodos->userClick();
+    ui.onModal<TF_eDoc_Impressao_Comprovantes>([=](TF_eDoc_Impressao_Comprovantes& d) {
+      if (!comprovante) d.cbxComprovanteEntrega->userClick();
+      if (!canhotos) d.cbxRelacaoCanhotos->userClick();
+      d.B_Imprime->userClick();
+    });
+    f.btnComprovantes->userClick();
+  }
+
+  static int Conta(const std::string& texto, const std::string& trecho) {
+    int n = 0;
+    for (size_t p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(Comprovantes, EachPageOfThirteenItemsPrintsInTwoCopiesWithTotalsOnTheLast) {
+  std::vector<int> notas = Autorizadas(1);
+  MaisItens(notas[0], 26);
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+  std::vector<PrintJob> jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string& t = jobs[0].Text;
+  EXPECT_EQ(jobs[0].PageCount, 3);  // two copies a sheet
+  for (const char* pagina : {"Pag. 1/3", "Pag. 2/3", "Pag. 3/3"}) EXPECT_EQ(Conta(t, pagina), 2);
+  EXPECT_EQ(Conta(t, "1a. Via"), 3);
+  EXPECT_EQ(Conta(t, "2a. Via"), 3);
+  // 27 item rows: 13, 13 and 1 on each copy.
+  EXPECT_EQ(Conta(t, "CARNE BOVINA DESOSSADA CONGELADA"), 54);
+  EXPECT_EQ(Conta(t, "..............."), 4);
+  EXPECT_EQ(Conta(t, "Itens | 27"), 2);
+  // 10 kg at 25,00 and 26 items of 3,5 kg at 20,00.
+  EXPECT_NE(t.find("27 | 62 | 101,000 | 2.070,00"), std::string::npos) << t;
+  EXPECT_NE(t.find("Emissão: | 15/03/2024 | Pedido: | 101"), std::string::npos);
+  EXPECT_NE(t.find("Recebemos de ACOUGUE BOI BOM LTDA (33.444.555/0001-81) a importância de R$"),
+            std::string::npos);
+  EXPECT_NE(t.find("Comprovante de Entrega"), std::string::npos);
+}
+
+TEST_F(Comprovantes, ANoteWithoutFiscalValueBlocksTheReceiptsUnlessItsCategoryIssuesThem) {
+  std::vector<int> notas = Autorizadas(1, 2);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(notas[1])}});
+  const std::string numero = Coluna(notas[1], "NUMERO_DOCUMENTO").AsString();
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnDesmarcarTodos->userClick();
+    ui.expectDlg(mtWarning, "Nenhum Documento Selecionado para Impressão do Comprovante!");
+    f.btnComprovantes->userClick();
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtWarning, "Os Documentos " +
+                                db.value("SELECT NUMERO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 WHERE "
+                                         "ID_NOTA = :N",
+                                         {{"N", Variant(notas[1])}})
+                                    .AsString() +
+                                " não serão impressos pois não se encontram Autorizados, "
+                                "Cancelados ou Denegados!");
+    f.btnComprovantes->userClick();
+  });
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+}
+
+TEST_F(Comprovantes, TheDialogNeedsAReportToPrint) {
+  Autorizadas(1);
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnSelecionarTodos->userClick();
+    ui.onModal<TF_eDoc_Impressao_Comprovantes>([&](TF_eDoc_Impressao_Comprovantes& d) {
+      d.cbxComprovanteEntrega->userClick();
+      d.cbxRelacaoCanhotos->userClick();
+      for (TSpeedButton* b : {d.B_Imprime, d.B_Visualiza}) {
+        ui.expectDlg(mtWarning, "Não foi selecionado uma opção para impressão!");
+        b->userClick();
+        EXPECT_EQ(d.ModalResult(), mrNone);
+      }
+      d.B_Sair->userClick();
+    });
+    f.btnComprovantes->userClick();
+  });
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+}
+
+TEST_F(Comprovantes, TraceabilityPagesFollowWhenTheCompanyAsksForThem) {
+  struct Caso {
+    int parametro;
+    bool paginas;
+  } casos[] = {{1, true}, {0, false}};
+  int romaneio = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.parametro);
+    ++romaneio;
+    Autorizadas(romaneio);
+    ParametroVendas("IMP_RASTREAB_COMPROV_ENTREGA", std::to_string(c.parametro));
+    db.exec(
+        "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ESPECIE, SEQUENCIA_ABATE, "
+        "DATA_ABATE) VALUES (:R, 'BOVINO', 417, :D)",
+        {{"R", Variant(romaneio)}, {"D", Variant(TDateTime(kInicio - 2))}});
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, ID_REGISTRO_ABATE) VALUES (:R, :P, 9, 1, 10, "
+        ":R)",
+        {{"R", Variant(romaneio)}, {"P", Variant(romaneio * 100 + 1)}});
+    Romaneio(romaneio, [&](TF_eDoc& f) { Imprime(f, true, false); });
+    std::vector<PrintJob> jobs = RecordedPrintJobs();
+    const std::string& t = jobs.back().Text;
+    EXPECT_EQ(t.find("Comprovante de entrega de mercadorias") != std::string::npos, c.paginas);
+    EXPECT_EQ(jobs.back().PageCount, c.paginas ? 2 : 1);
+    if (c.paginas) {
+      EXPECT_NE(t.find("BOVINO | 417 | 13/03/2024 | 1 | 10,000 | 25,00 | 250,00"),
+                std::string::npos)
+          << t;
+    }
+  }
+}
+
+TEST_F(Comprovantes, TheStubListHasOneStubPerNFeByShipment) {
+  std::vector<int> notas = Autorizadas(1, 2);
+  // A note of another species is no NF-e: it has no stub.
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ESPECIE = 'NF' WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(notas[1])}});
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, false, true); });
+  std::vector<PrintJob> jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string& t = jobs[0].Text;
+  EXPECT_NE(t.find("Relação de Canhotos"), std::string::npos);
+  EXPECT_NE(t.find("Romaneio: | 1"), std::string::npos) << t;
+  EXPECT_EQ(Conta(t, "NF-e"), 1);
+  EXPECT_EQ(Conta(t, "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 1);
+  EXPECT_NE(t.find("SÉRIE : 1"), std::string::npos);
+  EXPECT_NE(t.find("COBRANÇA:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -1,0 +1,199 @@
+// Notes of companies without NF-e, printed on their category's layout and
+// cancelled as printed notes; the layouts kept for them.
+#include <filesystem>
+#include <fstream>
+
+#include "edocs/dialogs/U_eDocValidaNumeroNota.h"
+#include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/printing/ImpressaoNotas.h"
+#include "edocs/printing/U_LayoutNotaFiscal.h"
+#include "edocs/printing/U_LayoutNotaFiscalDetalhe.h"
+#include "edocs/tests/EdocsTest.h"
+#include "platform/report/Banded.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+namespace {
+
+// An 18 by 18 cm form: the note's number and recipient, one line per item.
+const char* const kLayoutNota = R"({
+  "papel": "Custom", "margens": [5, 5, 5, 5], "dados": "RBpp_NotaFiscal",
+  "titulo": {"altura": 12, "itens": [
+    {"tipo": "rotulo", "texto": "NOTA", "x": 0, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "NUMERO_NOTA", "x": 25, "y": 0, "largura": 20},
+    {"tipo": "campo", "campo": "NOME_DESTINATARIO", "x": 50, "y": 0, "largura": 100},
+    {"tipo": "campo", "campo": "MARCA_SAIDA", "x": 0, "y": 6, "largura": 5}]},
+  "detalhe": {"altura": 10, "itens": [
+    {"tipo": "subrelatorio", "dados": "RBpp_ItemNota", "x": 0, "y": 0,
+     "relatorio": {"detalhe": {"altura": 5, "itens": [
+       {"tipo": "campo", "campo": "TEXTO_ITEM", "x": 0, "y": 0, "largura": 160}]}}}]}
+})";
+
+class NotasImpressas : public EdocsTest {
+ protected:
+  NotasImpressas() {
+    ParametroVendas("UTILIZA_NFE", "0");
+    db.exec(
+        "INSERT INTO VORTA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) "
+        "VALUES (7, 'FORMULARIO 18X18', :L)",
+        {{"L", Variant(kLayoutNota)}});
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 7");
+  }
+
+  // The clerk confirms the number on the first form in the printer.
+  void ConfirmaNumero(int numero) {
+    ui.onModal<TF_eDocValidaNumeroNota>([numero](TF_eDocValidaNumeroNota& d) {
+      d.Edit1->typeText(std::to_string(numero));
+      d.SpeedButton2->userClick();
+    });
+  }
+  int Numero(int id) {
+    return db
+        .value("SELECT NUMERO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 WHERE ID_NOTA = :ID",
+               {{"ID", Variant(id)}})
+        .AsInteger();
+  }
+};
+
+TEST_F(NotasImpressas, SelectedNotesPrintOnTheirLayoutAndBecomePrinted) {
+  std::vector<int> notas = Fatura(1, 2);
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.Pnl_Impressao->Visible());
+    f.btnSelecionarTodos->userClick();
+    ConfirmaNumero(Numero(notas[0]));
+    f.btnImprimeNota->userClick();
+    EXPECT_DOUBLE_EQ(f.impressaoNotas().CurrentReport->PageWidth(), 180);
+  });
+  std::vector<PrintJob> jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NE(jobs[i].Text.find("NOTA | " + std::to_string(Numero(notas[i])) +
+                                " | ACOUGUE BOI BOM LTDA\nX\n"),
+              std::string::npos)
+        << jobs[i].Text;
+    EXPECT_NE(jobs[i].Text.find("10 UNID. CARNE BOVINA DESOSSADA CONGELADA 10,00 KG."),
+              std::string::npos)
+        << jobs[i].Text;
+    EXPECT_EQ(Situacao(notas[i]), "A");
+  }
+}
+
+TEST_F(NotasImpressas, TheSelectionIsRefusedBeforeAnythingPrints) {
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(notas[1])}});
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnDesmarcarTodos->userClick();
+    ui.expectDlg(mtWarning, "Atenção! Selecione uma nota para prosseguir! ");
+    f.btnImprimeNota->userClick();
+    // One printed note spoils the whole selection.
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtWarning, "Atenção! Somente é permitido imprimir Notas em Digitação!");
+    f.btnImprimeNota->userClick();
+  });
+  std::vector<int> muitas = Fatura(2, 51);
+  Romaneio(2, [&](TF_eDoc& f) {
+    ui.expectBox("Deseja selecionar apenas as 50 primeiras NFe´s ?").reply(IDNO);
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtWarning, "Atenção! Envio não permitido, selecione no máximo 50 Notas");
+    f.btnImprimeNota->userClick();
+  });
+  EXPECT_TRUE(RecordedPrintJobs().empty());
+  EXPECT_EQ(Situacao(notas[0]), "D");
+  EXPECT_EQ(Situacao(muitas[50]), "D");
+}
+
+TEST_F(NotasImpressas, ACategoryWithoutALayoutStopsTheRunAtItsNote) {
+  std::vector<int> notas = Fatura(1, 2);
+  // The second order goes to a category with no layout.
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) "
+      "VALUES (2, 'BONIFICACAO', 1)");
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 2 WHERE ID_NOTA_FISCAL "
+      "= :ID",
+      {{"ID", Variant(notas[1])}});
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnSelecionarTodos->userClick();
+    ConfirmaNumero(Numero(notas[0]));
+    ui.expectDlg(mtError, "Layout não cadastrado na Categoria BONIFICACAO! Por favor, verifique!");
+    f.btnImprimeNota->userClick();
+  });
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(Situacao(notas[1]), "D");
+}
+
+TEST_F(NotasImpressas, APrintedNoteIsCancelledInTheDatabaseOnly) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+  Romaneio(1, [&](TF_eDoc& f) {
+    dynamic_cast<TNFeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::NFe)).DialogoCancelamento =
+        [](TF_eDoc& c) {
+          EXPECT_EQ(c.Cancelamento.reimprime, "0");
+          c.dadosCancelamento("Formulario rasgado na impressora", "Erro", "1", 0, 0, true);
+        };
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) Nota(s)?").reply(mrYes);
+    f.BtnCancelaIntegral->userClick();
+    // The form cancellation is offered on the shipment page once a run ended.
+    EXPECT_TRUE(f.BtnCancelaFormulario->Enabled());
+  });
+  EXPECT_EQ(Situacao(notas[0]), "C");
+  EXPECT_EQ(Coluna(notas[0], "JUSTIFICATIVA_CANCELAMENTO").AsString(),
+            "Formulario rasgado na impressora");
+  EXPECT_EQ(db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID",
+                     {{"ID", Variant(notas[0])}})
+                .AsString(),
+            "C");
+  EXPECT_TRUE(manager.Requisicoes("nfe", "cancela").empty());
+}
+
+class LayoutsNota : public EdocsTest {
+ protected:
+  std::string Arquivo(const std::string& nome, const std::string& texto) {
+    std::string caminho = (std::filesystem::temp_directory_path() /
+                           ("layout-" + std::to_string(getpid()) + "-" + nome))
+                              .string();
+    std::ofstream(caminho) << texto;
+    arquivos_.push_back(caminho);
+    return caminho;
+  }
+  ~LayoutsNota() override {
+    for (const auto& a : arquivos_) std::filesystem::remove(a);
+  }
+
+ private:
+  std::vector<std::string> arquivos_;
+};
+
+TEST_F(LayoutsNota, ANewLayoutIsSavedUpperCasedAndTakesItsTemplateFromAFile) {
+  auto lista = Create<TF_LayoutNotaFiscal>();
+  lista->Show();
+  const std::string bom = Arquivo("bom.json", kLayoutNota);
+  const std::string ruim = Arquivo("ruim.json", R"({"dados": "Q_Usuarios"})");
+  ui.onModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& d) {
+    d.DBEdit_Descricao->typeText("formulario paraguai com quarenta letrasab");
+    // A template over data the notes do not offer is refused and not stored.
+    ui.expectFileDialog("TOpenDialog").file(ruim);
+    d.B_AbrirArquivo->userClick();
+    ui.expectFileDialog("TOpenDialog").file(bom);
+    ui.expectDlg(mtConfirmation, "Deseja salvar as alterações?").reply(mrYes);
+    d.B_AbrirArquivo->userClick();
+    d.B_Grava->userClick();
+  });
+  lista->B_Novo->userClick();
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("Layout inválido: dados \"Q_Usuarios\" não disponíveis"),
+            std::string::npos)
+      << erros[0].Raw;
+  auto linha = db.exec("SELECT DESCRICAO, LAYOUT FROM VORTA_FIS.LAYOUT_NOTA_FISCAL").Rows;
+  ASSERT_EQ(linha.size(), 1u);
+  EXPECT_EQ(linha[0][0].AsString(), "FORMULARIO PARAGUAI COM QUARENTA LETRASA");
+  EXPECT_EQ(linha[0][1].AsString(), kLayoutNota);
+}
+
+}  // namespace
+}  // namespace vorta

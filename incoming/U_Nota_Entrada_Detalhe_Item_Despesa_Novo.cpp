@@ -1,0 +1,190 @@
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+
+#include "frame/C_Global_Form.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
+
+namespace vorta {
+
+TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* F_Nota_Entrada_Detalhe_Item_Despesa_Novo = nullptr;
+
+namespace {
+
+// The supplier's free expenses whose account belongs to the company.
+constexpr const char* kSqlViagemDespesa = R"sql(
+SELECT * FROM (
+SELECT D.ID_CTE_VIAGEM_DESPESA, D.ID_CTE_VIAGEM, D.ID_OBJETO_CUSTO_ITEM_ENTRADA, D.QUANTIDADE,
+       D.DESPESA_VALOR, D.ID_BEM, B.DESCRICAO DESCRICAO_BEM, D.CODIGO_CONTA_CONTABIL,
+       C.CONTA CONTA_CONTABIL, C.DESCRICAO DESCRICAO_CONTA, D.CODIGO_OBJETO_CUSTO,
+       O.DESCRICAO DESCRICAO_OBJ_CUSTO, 0 SELECIONADO
+  FROM VORTA_FIS.CTE_VIAGEM_DESPESA D, VORTA_FIS.BEM B, VORTA_FIS.CONTA_CONTABIL C,
+       VORTA_GER.OBJETO_CUSTO O
+ WHERE B.ID_BEM (+) = D.ID_BEM
+   AND C.CODIGO_CONTA_CONTABIL = D.CODIGO_CONTA_CONTABIL
+   AND O.CODIGO_OBJETO_CUSTO (+) = D.CODIGO_OBJETO_CUSTO
+   AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL
+   AND D.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+ ORDER BY ID_CTE_VIAGEM_DESPESA
+)sql";
+
+constexpr const char* kSqlUsaDespesa = R"sql(
+UPDATE VORTA_FIS.CTE_VIAGEM_DESPESA
+   SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA
+ WHERE ID_CTE_VIAGEM_DESPESA = :OLD_ID_CTE_VIAGEM_DESPESA
+)sql";
+
+constexpr const char* kSqlEmpenhoDaConta = R"sql(
+SELECT MIN(E.CODIGO_EMPENHO) CODIGO_EMPENHO
+  FROM VORTA_GER.EMPENHO E
+ WHERE E.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL
+)sql";
+
+constexpr const char* kSqlInsereLinha = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+ (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO,
+  VALOR, ID_BEM, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_COMBUSTIVEL)
+VALUES
+ (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO,
+  :VALOR, :ID_BEM, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :QUANTIDADE_COMBUSTIVEL)
+)sql";
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(
+    TComponent* owner, TF_Nota_Entrada_Detalhe_Item_Novo* item)
+    : TF_EntryGrid2(owner), item_(item) {
+  using Tela = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
+  Caption = "Distribuição Financiera de Despesa";
+  Q_ViagemDespesa = QueryDaTela(this, "Q_ViagemDespesa", kSqlViagemDespesa);
+  Upd_ViagemDespesa = make<TUpdateSQL>(this, "Upd_ViagemDespesa");
+  Upd_ViagemDespesa->ModifySQL.SetText(kSqlUsaDespesa);
+  Q_ViagemDespesa->UpdateObject = Upd_ViagemDespesa;
+  Q_ViagemDespesa->CachedUpdates = true;
+  Q_ViagemDespesa->AfterPost = [this](TDataSet&) { AtualizaTotal(); };
+  ds_ViagemDespesa = make<TDataSource>(this, "ds_ViagemDespesa");
+  ds_ViagemDespesa->SetDataSet(Q_ViagemDespesa);
+  for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
+    if (b) b->Hide();
+  btnGravar = BotaoPlano(this, ToolBar1, "btnGravar", "&Grava", &Tela::btnGravarClick);
+  view_Despesas =
+      GradeBandas(this, "grdDespesas", this, ds_ViagemDespesa, &grdDespesas, "view_Despesas");
+  for (const auto& [campo, titulo] :
+       {std::pair<const char*, const char*>{"SELECIONADO", "Selecionado"},
+        {"ID_CTE_VIAGEM", "Viagem"},
+        {"ID_BEM", "Cód. Veiculo"},
+        {"DESCRICAO_BEM", "Descrição Veiculo"},
+        {"CONTA_CONTABIL", "Conta"},
+        {"DESCRICAO_CONTA", "Descrição Conta"},
+        {"CODIGO_OBJETO_CUSTO", "Cód. Obj. Custo"},
+        {"DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo"},
+        {"DESPESA_VALOR", "Valor Despesa"}}) {
+    TcxGridDBColumn* c = Coluna(view_Despesas, campo, titulo);
+    c->Options.Editing =
+        std::string(campo) == "SELECIONADO" || std::string(campo) == "DESPESA_VALOR";
+  }
+  TPanel* rodape = Painel(this, "pnlRodape", this, alBottom);
+  Rotulo(this, "lbTotal", rodape, "Total Selecionado:");
+  lbTotalSelecionado = Rotulo(this, "lbTotalSelecionado", rodape, "");
+  btnMarcarTodosImportar = Botao(this, "btnMarcarTodosImportar", rodape, "", "Selecionar Todos");
+  btnMarcarTodosImportar->OnClick = [this](TObject* s) { btnMarcarTodosImportarClick(s); };
+  btnDesmarcarTodosImportar =
+      Botao(this, "btnDesmarcarTodosImportar", rodape, "", "Desmarcar Todos");
+  btnDesmarcarTodosImportar->OnClick = [this](TObject* s) { btnDesmarcarTodosImportarClick(s); };
+  btnInverterTodosImportar =
+      Botao(this, "btnInverterTodosImportar", rodape, "", "Inverter Seleção");
+  btnInverterTodosImportar->OnClick = [this](TObject* s) { btnInverterTodosImportarClick(s); };
+}
+
+TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::~TF_Nota_Entrada_Detalhe_Item_Despesa_Novo() {
+  if (F_Nota_Entrada_Detalhe_Item_Despesa_Novo == this)
+    F_Nota_Entrada_Detalhe_Item_Despesa_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormCreate(TObject* Sender) {
+  TF_EntryGrid2::FormCreate(Sender);
+  MainTable = Q_ViagemDespesa;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormShow(TObject* Sender) {
+  TF_EntryGrid2::FormShow(Sender);
+  lbTotalSelecionado->Caption = FormatFloat(",0000000000.00", 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AtualizaTotal() {
+  double total = 0;
+  const int selecionado = Q_ViagemDespesa->FieldByName("SELECIONADO")->Index();
+  const int valor = Q_ViagemDespesa->FieldByName("DESPESA_VALOR")->Index();
+  for (int linha = 1; linha <= Q_ViagemDespesa->RecordCount(); ++linha)
+    if (ValorOuZero(Q_ViagemDespesa->RowValue(linha, selecionado)) == 1)
+      total += ValorOuZero(Q_ViagemDespesa->RowValue(linha, valor));
+  lbTotalSelecionado->Caption = FormatFloat(",00000000.00", total);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Marca(int (*novo)(int atual)) {
+  if (!Q_ViagemDespesa->Active() || Q_ViagemDespesa->IsEmpty()) return;
+  const int atual = Q_ViagemDespesa->RecNo();
+  for (Q_ViagemDespesa->First(); !Q_ViagemDespesa->Eof(); Q_ViagemDespesa->Next()) {
+    const int antes =
+        static_cast<int>(ValorOuZero(Q_ViagemDespesa->FieldByName("SELECIONADO")->Value()));
+    const int depois = novo(antes);
+    if (antes == depois) continue;
+    Q_ViagemDespesa->Edit();
+    Q_ViagemDespesa->FieldByName("SELECIONADO")->SetValue(Variant(depois));
+    Q_ViagemDespesa->Post();
+  }
+  Q_ViagemDespesa->SetRecNo(atual);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnMarcarTodosImportarClick(TObject*) {
+  Marca([](int) { return 1; });
+}
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnDesmarcarTodosImportarClick(TObject*) {
+  Marca([](int) { return 0; });
+}
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnInverterTodosImportarClick(TObject*) {
+  Marca([](int atual) { return atual == 1 ? 0 : 1; });
+}
+
+// The rows and the marks are written together or not at all: an expense is
+// never left used by a row that was not written, nor free beside one that was.
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(TObject*) {
+  ScopeExit fecha([this] { Close(); });
+  TQuery* q = Q_ViagemDespesa;
+  if (q->State() == dsEdit) q->Post();
+  TQuery* item = item_->MainTable;
+  TDatabase* banco = q->Database();
+  NaTransacao(*banco, [&] {
+    for (q->First(); !q->Eof(); q->Next()) {
+      if (ValorOuZero(q->FieldByName("SELECIONADO")->Value()) != 1) continue;
+      const Variant id = Variant(ProximoSequencial("vorta_mat.Sq_Objeto_Custo_Item_Entrada"));
+      auto empenho =
+          AbreQuery(kSqlEmpenhoDaConta,
+                    {{"CODIGO_CONTA_CONTABIL", q->FieldByName("CODIGO_CONTA_CONTABIL")->Value()}});
+      ExecutaSQL(
+          kSqlInsereLinha,
+          {{"ID_OBJETO_CUSTO_ITEM_ENTRADA", id},
+           {"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+           {"CODIGO_OBJETO_CUSTO", q->FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+           {"CODIGO_EMPENHO", empenho->FieldByName("CODIGO_EMPENHO")->Value()},
+           {"VALOR", q->FieldByName("DESPESA_VALOR")->Value()},
+           {"ID_BEM", q->FieldByName("ID_BEM")->Value()},
+           {"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()},
+           {"CODIGO_ALMOXARIFADO", item->FieldByName("CODIGO_ALMOXARIFADO")->Value()},
+           {"QUANTIDADE_COMBUSTIVEL", q->FieldByName("QUANTIDADE")->Value()}});
+      q->Edit();
+      q->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->SetValue(id);
+      q->Post();
+    }
+    q->ApplyUpdates();
+  });
+  q->CommitUpdates();
+}
+
+}  // namespace vorta

@@ -1,0 +1,48 @@
+#pragma once
+// "Distribuição Financiera de Despesa": the free trip expenses of the note's
+// supplier, ticked by the clerk and written as cost-distribution rows of the
+// item being edited, each expense then marked as used. The item form creates
+// it for one press of its "Despesa" button.
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+
+class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
+ public:
+  TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(TComponent* owner,
+                                            TF_Nota_Entrada_Detalhe_Item_Novo* item);
+  ~TF_Nota_Entrada_Detalhe_Item_Despesa_Novo() override;
+
+  TQuery* Q_ViagemDespesa{};
+  TUpdateSQL* Upd_ViagemDespesa{};
+  TDataSource* ds_ViagemDespesa{};
+  TcxGrid* grdDespesas{};
+  TcxGridDBBandedTableView* view_Despesas{};
+  TSpeedButton* btnGravar{};  // "&Grava"
+  TSpeedButton* btnMarcarTodosImportar{};
+  TSpeedButton* btnDesmarcarTodosImportar{};
+  TSpeedButton* btnInverterTodosImportar{};
+  TLabel* lbTotalSelecionado{};
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  virtual void btnGravarClick(TObject* Sender);
+  virtual void btnMarcarTodosImportarClick(TObject* Sender);
+  virtual void btnDesmarcarTodosImportarClick(TObject* Sender);
+  virtual void btnInverterTodosImportarClick(TObject* Sender);
+  // The total of the ticked expenses into the label.
+  void AtualizaTotal();
+
+ private:
+  void Marca(int (*novo)(int atual));
+  TF_Nota_Entrada_Detalhe_Item_Novo* item_;
+};
+
+extern TF_Nota_Entrada_Detalhe_Item_Despesa_Novo* F_Nota_Entrada_Detalhe_Item_Despesa_Novo;
+
+}  // namespace vorta

@@ -1,0 +1,412 @@
+#pragma once
+// "Detalhes Item Entrada": one item of an incoming note. The form owns no
+// record: its data controls edit the detail screen's current Q_Item_Entrada
+// row through DS_Item_Entrada, and saving the item posts and applies that
+// query. Around the row it keeps the item's own datasets (lots today).
+//
+// An item is saved whole or not at all. Everything the form writes while the
+// item is open (an early save of a new item when a lower page is chosen or a
+// lot is added, the lots themselves) goes into one transaction that the
+// form opens at its first write; "&Grava" (or "Yes" to the closing question)
+// commits it with the item, "No", "&Sair" on a closed note and closing
+// without saving roll it back, so the note never keeps half an item.
+//
+// The detail screen creates one instance with itself and reuses it for every
+// item; each showing starts from the note, its category and the item.
+//
+// The source lives in U_Nota_Entrada_Detalhe_Item_Novo/, one file per
+// concern: the frame and the show (Construcao, Exibicao), saving and closing
+// (Gravacao), the material (Material), the warehouse and direct application
+// (Deposito) and the lots (Lotes).
+#include <string>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
+ public:
+  // `detalhe` is the detail screen whose Q_Item_Entrada the form edits.
+  TF_Nota_Entrada_Detalhe_Item_Novo(TComponent* owner, TF_Nota_Entrada_Detalhe_Novo* detalhe);
+  ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+  TF_Nota_Entrada_Detalhe_Novo* Detalhe() const { return detalhe_; }
+  // The note header: the list's Q_Nota_Entrada row.
+  TQuery* Nota() const;
+
+  // ---- upper part ----
+  TPanel* Panel1{};
+  TPanel* pnlCodigo{};
+  TPanel* pnlCodigoProduto{};  // "Código Produto"
+  TDBEdit* DBEdit1{};          // CODIGO_MATERIAL
+  TSpeedButton* b_fornecedor{};
+  TDBEdit* DBText1{};      // NOME_MATERIAL
+  TPanel* pnlNotaSaida{};  // "Nota Remessa"
+  TDBEdit* edtNotaRemessa{};
+  TSpeedButton* btnNotaRemessa{};
+  TPanel* pnlFabricante{};  // "Código Fabricante"
+  TEdit* Edit1{};           // the supplier's own product code
+  TPanel* pnlAplicacaoDireta{};
+  TDBCheckBox* cbTipoAplicacao{};  // "Aplicação Direta"
+  TPanel* pnlValores{};
+  TDBEdit* DBEdit11{};  // CODIGO_ALMOXARIFADO
+  TSpeedButton* b_almoxarifado{};
+  TDBEdit* DBText3{};                      // NOME_ALMOXARIFADO
+  TLabel* Label23{};                       // "Quantidade Caixas / Peças"
+  TDBEdit* DBEdit19{};                     // QUANTIDADE_CAIXA
+  TDBEdit* DBEdit13{};                     // QUANTIDADE_CONVERSAO (purchase quantity)
+  TDBLookupComboBox* DBLookupComboBox1{};  // CODIGO_UNIDADE_MEDIDA
+  TDBEdit* DBTxtQdtEstoque{};              // QUANTIDADE_UND (stock quantity)
+  TDBEdit* DBTxtDescUnidadeEntrada{};      // DESC_UNIDADE_ENTRADA
+  TDBEdit* DBEdit3{};                      // VALOR_UNITARIO_ITEM
+  TDBEdit* DBEdit14{};                     // VALOR_MERCADORIA
+  TDBEdit* DBEdit15{};                     // VALOR_IPI
+  TDBEdit* DBEdit12{};                     // PERCENTUAL_DESCONTO_ITEM
+  TDBEdit* DBEdit17{};                     // VALOR_DESCONTO_ITEM
+  TDBEdit* DBEdit46{};                     // VALOR_FRETE
+  TGroupBox* GroupBox2{};                  // "Estoque"
+  TDBEdit* DBEdit10{};                     // VALOR_UNITARIO, never typed
+  TDBCheckBox* cbCreditaICMS{};            // "ICMS (-)"
+  TDBCheckBox* cbCreditaIPI{};             // "IPI (-)"
+  TDBCheckBox* cbCreditaPIS{};             // "PIS (-)"
+  TDBCheckBox* cbCreditaCOFINS{};          // "COFINS (-)"
+  TDBCheckBox* cbCreditaICMSST{};          // "ICMS ST (+)"
+  TDBCheckBox* cbCreditaDIF{};             // "DIF (+)"
+  TGroupBox* GroupBox1{};                  // "Tributação"
+  TSpeedButton* btnVisualizaRegrasImpostos{};
+  TPageControl* PageControl4{};
+  TTabSheet* tsICMS{};
+  TTabSheet* tsICMSST{};
+  TTabSheet* tsIPI{};
+  TTabSheet* tsPISCOFINS{};
+  TTabSheet* tsISS{};
+  TTabSheet* tsIVA{};
+  TTabSheet* tsDIFAL{};
+  TTabSheet* tsPrevidencia{};
+  TDBCheckBox* cbPossuiContribuicao{};    // "Possui Retenção da Contribuição Previdenciária"
+  TDBCheckBox* cbNaoConsideraDesconto{};  // "Não Considerar Desconto nos Impostos"
+  TDBEdit* DBEditCFOP{};                  // CODIGO_NATUREZA_OPERACAO
+  TDBEdit* DBTextDespesas{};              // DESPESAS_ACESSORIAS, the note's expenses share
+  TDBEdit* DBTextDescontoNota{};          // DESCONTO_NOTA, the note's discount share
+  // "ICMS"
+  TDBEdit* DBEditSituacaoICMS{};               // CODIGO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEdit4{};                          // ICMS (rate)
+  TDBEdit* DBEdit16{};                         // REDUCAO_ICMS
+  TDBEdit* DBEdit43{};                         // BASE_CALCULO_ICMS
+  TDBEdit* DBEditValorICMS{};                  // VALOR_ICMS_NFE
+  TDBEdit* edtIcmsDiferido{};                  // ICMS_DIFERIDO
+  TDBEdit* edtAliquotaDesoneracao{};           // ALIQUOTA_DESONERACAO
+  TDBEdit* edtValorDesoneracao{};              // VALOR_DESONERACAO
+  TDBCheckBox* chkLiberadaBaseICMS{};          // TRIBUTACAO_ALTERADA_MANUAL
+  TDBCheckBox* chkLiberadoICMS{};              // LIBERADO_VALOR_ICMS_NFE1
+  TDBCheckBox* chkLiberadaValorDesoneracao{};  // LIBERA_VALOR_DESONERACAO1
+  // "IPI"
+  TDBEdit* DBEditSituacaoIPI{};   // SITUACAO_TRIBUTARIA_IPI
+  TDBEdit* DBEdit5{};             // IPI (rate)
+  TDBEdit* DBEditBaseIPI{};       // BASE_CALCULO_IPI
+  TDBEdit* DBEditValorIPINFe{};   // VALOR_IPI_NFE
+  TDBCheckBox* chkLiberadoIPI{};  // LIBERADO_VALOR_IPI_NFE1
+  // "PIS/COFINS"
+  TDBEdit* DBEditSituacaoPIS{};      // SITUACAO_TRIBUTARIA_PIS
+  TDBEdit* DBEditAliquotaPIS{};      // ALIQUOTA_PERCENTUAL_PIS
+  TDBEdit* DBEditBasePIS{};          // BASE_CALCULO_PIS
+  TDBEdit* DBEditValorPIS{};         // VALOR_PIS_NFE
+  TDBEdit* DBEditAliquotaCOFINS{};   // ALIQUOTA_PERCENTUAL_COFINS
+  TDBEdit* DBEditBaseCOFINS{};       // BASE_CALCULO_COFINS
+  TDBEdit* DBEditValorCOFINS{};      // VALOR_COFINS_NFE
+  TDBCheckBox* chkLiberadoPIS{};     // LIBERADO_VALOR_PIS_NFE1
+  TDBCheckBox* chkLiberadoCOFINS{};  // LIBERADO_VALOR_COFINS_NFE1
+  // "ISS"
+  TDBEdit* DBEditBaseISS{};       // BASE_CALCULO_ISS
+  TDBEdit* DBEditAliquotaISS{};   // ALIQUOTA_ISS
+  TDBEdit* DBEditValorISS{};      // VALOR_ISS
+  TDBCheckBox* chkLiberadoISS{};  // LIBERADO_VALOR_ISS1
+
+  // ---- lower pages ----
+  TPageControl* PageControl1{};
+  TTabSheet* TabSheet2{};        // "Distribuição Financeira"
+  TTabSheet* TabLoteValidade{};  // "Lote Validade"
+  TTabSheet* TabSheet1{};        // "Patrimônio"
+  TTabSheet* TS_Importacao{};    // "Importação"
+  TDBGrid* DBGrid2{};            // the lots
+  TSpeedButton* b_AdicionaLote{};
+  TSpeedButton* b_ModificaLote{};
+  TSpeedButton* b_ExcluiLote{};
+  TDBEdit* DBTextTotalLote{};  // "Total do Lote"
+
+  // ---- datasets of the form ----
+  TQuery* Q_Categoria{};
+  TQuery* Q_Unidade{};
+  TDataSource* DS_Unidade{};
+  TQuery* Q_LoteValidade{};
+  TUpdateSQL* Upd_LoteValidade{};
+  TDataSource* DS_LoteValidade{};
+  TQuery* Q_TotalLote{};
+  TDataSource* DS_TotalLote{};
+  TQuery* Q_Objeto_Custo_Empenho{};
+  TUpdateSQL* Upd_Objeto_Custo_Empenho{};
+  TDataSource* DS_Objeto_Custo_Empenho{};
+
+  // ---- state other screens read or set ----
+  bool executaVerificaSituacao = false;
+  bool vCalculaQtdeEstoque = true;
+  bool Novo = false;           // the form's own "&Novo" starts the next item
+  bool ClickAdiciona = false;  // a lot is being added
+  int controle_patrimonial = 0;
+  int plano_contas_unificado = 0;
+  double ValorUnitarioAntigo = 0;
+  double ValorAntigo = 0;
+  double Qtde_Old = 0;
+  std::string UNIDADE_MEDIDA_OLD;
+  Variant qtde_objeto;
+
+  // ---- frame ----
+  void FormShow(TObject* Sender) override;
+  void FormClose(TObject* Sender, TCloseAction& Action) override;
+  void B_GravaClick(TObject* Sender) override;
+  void B_NovoClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
+  void Grava() override;
+  virtual void PageControl1Change(TObject* Sender);
+  // Form height from the visible lower pages.
+  void AjustaForm();
+
+  // ---- material ----
+  virtual void DBEdit1Exit(TObject* Sender);
+  virtual void b_fornecedorClick(TObject* Sender);
+  virtual void Edit1Exit(TObject* Sender);
+
+  // ---- warehouse and direct application ----
+  virtual void DBEdit11Exit(TObject* Sender);
+  virtual void b_almoxarifadoClick(TObject* Sender);
+  virtual void cbTipoAplicacaoClick(TObject* Sender);
+  void VerificaAplicacaoDireta();
+  bool ExisteOrdemCompraAprovada(double material, double nota);
+  // The warehouse's name when it can receive the material for the company;
+  // otherwise an empty text after the reason is shown.
+  std::string ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
+
+  // ---- CFOP and tax-situation codes ----
+  virtual void DBEditCFOPExit(TObject* Sender);
+  virtual void DBEditSituacaoICMSExit(TObject* Sender);
+  virtual void DBEditSituacaoIPIExit(TObject* Sender);
+  virtual void DBEditSituacaoPISExit(TObject* Sender);
+  virtual void DBEdit46Exit(TObject* Sender);
+  // A credit box writes its CREDITA_ flag and re-costs the item.
+  virtual void cbCreditoClick(TObject* Sender);
+  double Cfop_Old = 0, CFOP_new = 0;
+  double valor_frete_Old = 0, valor_frete_New = 0;
+
+  // ---- taxes ----
+  // Turns the item's three tax situations into its taxes; the flags say
+  // which bases and values may be rewritten.
+  void verifica_situacao(const std::string& situacao_icms, const std::string& situacao_ipi,
+                         const std::string& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                         bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                         bool atualiza_valor_ipi, bool atualiza_base_pis_cofins,
+                         bool atualiza_base_iss, bool atualiza_valor_pis,
+                         bool atualiza_valor_cofins, bool atualiza_valor_iss,
+                         bool atualiza_valor_desoneracao);
+  // The item's situations, flags as the value exits pass them.
+  void RecalculaImpostos(bool alterou);
+  // False on an import or complementary category: their ICMS base is typed.
+  bool BuscaBaseICMS();
+  void AtualizaCreditosSituacao(int tipoICMS, int substituicao, int tipoIPI, int tipoPISCOFINS,
+                                int incideCustoMedio);
+  // A release box ticked lets the clerk type the value beside it.
+  virtual void chkLiberadoICMSClick(TObject* Sender);
+  virtual void cbNaoConsideraDescontoClick(TObject* Sender);
+  // Unticks the box, or runs its click when it is not ticked.
+  void ReiniciaLiberacao(TDBCheckBox* box);
+  void ReiniciaSeisLiberacoes();
+  int V_Codigo_TipoTributacao = 0;
+  int V_Diferimento = 0;
+  int V_CodigoTipoReducao = 0;
+  std::string V_CodigoSituacaoTributaria;
+  bool vImpostoEntradaAutomatico = false;
+  double aliq_Old = 0, aliq_New = 0;
+  double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+  std::string sit_trib_Old, sit_trib_New;
+  std::string sitTribIPIOld, sitTribIPINew;
+  std::string sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+  double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+
+  // "IVA": the tax inside the price, on the ICMS fields
+  TDBEdit* DBEditRubro{};  // CODIGO_SITUACAO_TRIBUTARIA
+  TSpeedButton* B_Rubro{};
+  TDBEdit* DBText20{};           // DESCRICAO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEditAliquotaIVA{};  // ICMS
+  TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
+  TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  virtual void DBEditRubroExit(TObject* Sender);
+  virtual void B_RubroClick(TObject* Sender);
+  virtual void DBEditAliquotaIVAExit(TObject* Sender);
+  virtual void DBEditBaseIVAExit(TObject* Sender);
+  virtual void DBEditImpostoIVAExit(TObject* Sender);
+  double base_Old = 0, base_New = 0;
+  double valor_icms_old = 0, valor_icms_new = 0;
+
+  // ---- rate difference (DIFAL) ----
+  TDBEdit* Edt_AliquotaEstadoOrigem{};       // ALIQUOTA_ESTADO_ORIGEM
+  TDBEdit* DBEdit37{};                       // ALIQUOTA_ICMS_INTERNO
+  TDBEdit* DBEdit45{};                       // DIFERENCIAL_ALIQUOTA, computed
+  TDBEdit* DBEditBASEDIFERENCIAL{};          // BASE_DIFERENCIAL_ALIQUOTA
+  TDBCheckBox* CKLIBERABASEDIF{};            // LIBERA_BASE_DIF_ALIQUOTA
+  TDBEdit* Edt_ValorDiferencialAliquota{};   // VALOR_DIFERENCIAL_ALIQUOTA
+  TDBEdit* edtDifaBaseCalcUFTermino{};       // DIFAL_BASE_ICMS_DESTINO
+  TDBEdit* edtDifaAliquotaUFDestino{};       // DIFAL_ALIQUOTA_ICMS_DESTINO
+  TDBEdit* edtDifaPercentualPartilha{};      // DIFAL_PERCENTUAL_PARTILHA
+  TDBEdit* edtDifaAliquotaReducaoDestino{};  // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  TDBEdit* edtDifaAliquotaInterestadual{};   // DIFAL_ALIQUOTA_INTERESTADUAL
+  TDBEdit* edtDifaValorIcmsInicio{};         // DIFAL_VALOR_ICMS_INICIO
+  TDBEdit* edtDifaValorIcmsDestino{};        // DIFAL_VALOR_ICMS_DESTINO
+  TDBEdit* edtDifaPercentualPobreza{};       // DIFAL_PERCENTUAL_POBREZA
+  TDBEdit* edtDifaValorCombatePobreza{};     // DIFAL_VALOR_COMBATE_POBREZA
+  TSpeedButton* btnCalculoDifal{};           // "Calcular"
+  void HabilitaAbaDifal();
+  void AtualizaDiferencialAliquota();
+  void MarcaCreditoDifal();
+  void RecalculaDifal();
+  void CalculaDiferencialAliquotaItem();
+  // Splits the destination's ICMS into its share, the origin's and the
+  // poverty fund's.
+  void CalculaPartilhaDifal();
+  virtual void btnCalculoDifalClick(TObject* Sender);
+  double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+  double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+
+  // ---- ICMS relief ----
+  virtual void Edt_AliquotaDesoneracaoExit(TObject* Sender);
+  // The relieved value, its motive and EFD adjustment code from the relief
+  // rate, by the billing method and the item's tax type.
+  void CalculaValorDesoneracao();
+  void HabilitaCamposDesoneracao(TDBEdit* aliquota, TDBEdit* valor, TDBCheckBox* libera,
+                                 double regimeEspecial);
+  double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+
+  // ---- values and unit cost ----
+  // The average cost of one stock unit over the chain of complementary notes.
+  virtual void Valor_Unitario(TObject* Sender);
+  virtual void Valor_Total_Item(TObject* Sender);
+  virtual void Valor_Unitario_Item(TObject* Sender);
+  virtual void Valor_Total(TObject* Sender);
+  // The database's rounding (halves away from zero).
+  double Redonda(int casasDecimais, double VR);
+  // In memory, halves to the even neighbour.
+  double RedondaValores(int Casas, double Vr);
+  virtual void DBEdit3Exit(TObject* Sender);
+  virtual void DBEdit12Exit(TObject* Sender);
+  virtual void DBEdit17Exit(TObject* Sender);
+  virtual void DBEdit13Exit(TObject* Sender);
+  virtual void DBEdit14Exit(TObject* Sender);
+  virtual void DBEdit15Exit(TObject* Sender);
+  virtual void DBEdit4Exit(TObject* Sender);
+  virtual void DBEdit5Exit(TObject* Sender);
+  // Locks the note's discount while its items carry discounts of their own,
+  // and with gravar_valor "S" writes their sum into the note.
+  void configurarCampoDesconto(double sequencial_item_entrada, double desconto_item,
+                               const std::string& gravar_valor);
+  double valor_unitario_Old = 0, valor_unitario_new = 0;
+  double desconto_Old = 0, desconto_New = 0;
+  double valorDescontoOld = 0, valorDescontoNew = 0;
+  double valor_total_Old = 0, valor_total_New = 0;
+  double valor_ipi_Old = 0, valor_ipi_New = 0;
+  double quantidade_Old = 0, quantidade_new = 0;
+  double Custo_medio_unit_old = 0, Custo_medio_unit_new = 0;
+
+  // ---- cost distribution ----
+  TcxGrid* cxGridDistribuicao{};
+  TcxGridDBTableView* view_Distribuicao{};
+  TSpeedButton* b_add_obj_custo_empenho{};     // "Adiciona"
+  TSpeedButton* b_modify_obj_custo_empenho{};  // "Modifica"
+  TSpeedButton* b_exc_obj_custo_empenho{};     // "Exclui"
+  TEdit* Edit2{};                              // the rate table
+  TSpeedButton* SpeedButton2{};                // applies the rate table
+  TLabel* lbTabelaRateio{};
+  virtual void b_add_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_modify_obj_custo_empenhoClick(TObject* Sender);
+  virtual void b_exc_obj_custo_empenhoClick(TObject* Sender);
+  virtual void SpeedButton2Click(TObject* Sender);
+  TSpeedButton* btnDespesa{};  // the trip expenses of the note's supplier
+  virtual void btnDespesaClick(TObject* Sender);
+  // What the item's rows hold and what is left to distribute.
+  void AtualizaTotaisCusto();
+  double valor_distribuido = 0, a_distribuir = 0;
+
+  // ---- fixed assets ----
+  TDBEdit* DBEditCodigoBemInicial{};  // CODIGO_BEM_INICIAL
+  TDBEdit* DBEditDescricaoBem{};      // DESCRICAO_BEM
+  std::string vOperacaoControlePatrimonial;
+  std::string codBemOld, codBemNew;
+  // Creates the assets of a new item; a code another item took meanwhile
+  // moves them to the next free code.
+  bool GerarBem();
+  bool ItemSemBens();
+  void atualizaDadosBemPatrimonio();
+  // The next asset code: 1, or one above the greatest of every company.
+  double ProximoCodigoBem();
+  virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
+  virtual void DBEditCodigoBemInicialExit(TObject* Sender);
+
+  // ---- lots ----
+  virtual void b_AdicionaLoteClick(TObject* Sender);
+  virtual void b_ModificaLoteClick(TObject* Sender);
+  virtual void b_ExcluiLoteClick(TObject* Sender);
+  double ContaProdutosUnidadeMaterial();
+  // The item's lots, own and transferred in, in the material's stock unit.
+  double TotalLotes();
+
+ public:
+  // The transaction the item's writes share until it is saved or dropped.
+  void AbreTransacaoItem();
+
+ protected:
+  void DesfazTransacaoItem();
+  // Stores the item inside that transaction and puts it back in edit.
+  void GravaItemParcial();
+  // Uses lots on a note whose lots count.
+  bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
+
+ private:
+  void CriaLotes();
+  void CriaDistribuicao();
+  void CriaPatrimonio();
+  void PreparaPatrimonio();
+  void ReabreDistribuicao();
+  void Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds);
+  void Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& ds);
+  void CriaImpostos();
+  void CriaDifal();
+  void CriaIva();
+  void LigaCodigos();
+  // verifica_situacao on the item's situations with only the ICMS base and
+  // value flags given.
+  void RecalculaIva(bool base, bool valor);
+  // A note whose DIFAL is not recomputed: cancelled, closed, in analysis, denied.
+  bool NotaCongelada() const;
+  void TiraFotoValores();
+  // Whether a guarded value exit may run: its edit is enabled and writable.
+  static bool PodeSair(TDBEdit* edit);
+  void PreparaLotes();
+  void AbrePaginaLotes();
+  void Q_LoteValidadeBeforeInsert(TDataSet& ds);
+  void Q_LoteValidadeBeforePost(TDataSet& ds);
+  void Q_LoteValidadeAfterPost(TDataSet& ds);
+  void Q_LoteValidadeAfterDelete(TDataSet& ds);
+  void FechaLotes();
+
+  TF_Nota_Entrada_Detalhe_Novo* detalhe_;
+  // The item was stored inside the item's transaction before its save.
+  bool gravadoParcial_ = false;
+};
+
+extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;
+
+}  // namespace vorta

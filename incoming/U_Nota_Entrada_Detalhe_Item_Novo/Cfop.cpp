@@ -1,0 +1,276 @@
+// The codes that decide an item's taxes: the CFOP, which must be an entry
+// code of the right kind for the two states and brings the PIS/COFINS
+// credit base and type, and the ICMS, IPI and PIS/COFINS situations, each
+// checked and applied when its edit is left; and the credit boxes of the
+// "Estoque" group, which take a tax out of (or add it to) the stock cost.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// The lowest credit base and type the CFOP allows, with their descriptions.
+constexpr const char* kSqlBaseCreditoCFOP = R"sql(
+SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM VORTA_FIS.BASE_CREDITO_CFOP B
+         WHERE B.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_BASE_CREDITO,
+       (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM VORTA_FIS.TIPO_CREDITO_CFOP T
+         WHERE T.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_TIPO_CREDITO
+  FROM DUAL
+)sql";
+
+constexpr const char* kSqlNatureza = R"sql(
+SELECT N.TIPO_NATUREZA, N.NOME
+  FROM VORTA_MAT.NATUREZA_OPERACAO N
+ WHERE N.CODIGO_NATUREZA_OPERACAO = :CFOP
+)sql";
+
+// The PIS/COFINS situation's defaults under the company's regime (the
+// non-cumulative rates unless the company says cumulative).
+constexpr const char* kSqlPadraoPISCOFINS = R"sql(
+SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) CODIGO_TIPO_TRIBUTACAO,
+       NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO,
+       DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO,
+              S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,
+       DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO,
+              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, VORTA_FIS.EMPRESA E
+ WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO
+   AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+bool ForaDoBrasil() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860; }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaCodigos() {
+  DBEditCFOP->OnEnter = [this](TObject*) {
+    Cfop_Old = Numero(MainTable, "CODIGO_NATUREZA_OPERACAO");
+  };
+  DBEditCFOP->OnExit = [this](TObject* s) { DBEditCFOPExit(s); };
+  DBEditSituacaoICMS->OnEnter = [this](TObject*) {
+    sit_trib_Old = Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
+  };
+  DBEditSituacaoICMS->OnExit = [this](TObject* s) { DBEditSituacaoICMSExit(s); };
+  // The ICMS situation is a number written with its leading zeros.
+  DBEditSituacaoICMS->OnKeyPress = [](TObject*, TChar& Key) {
+    if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
+  };
+  DBEditSituacaoIPI->OnEnter = [this](TObject*) {
+    sitTribIPIOld = Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI");
+  };
+  DBEditSituacaoIPI->OnExit = [this](TObject* s) { DBEditSituacaoIPIExit(s); };
+  DBEditSituacaoPIS->OnEnter = [this](TObject*) {
+    sit_trib_pis_cofins_old = Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS");
+  };
+  DBEditSituacaoPIS->OnExit = [this](TObject* s) { DBEditSituacaoPISExit(s); };
+  DBEdit46->OnEnter = [this](TObject*) { valor_frete_Old = Numero(MainTable, "VALOR_FRETE"); };
+  DBEdit46->OnExit = [this](TObject* s) { DBEdit46Exit(s); };
+  for (TDBCheckBox* b :
+       {cbCreditaICMS, cbCreditaIPI, cbCreditaPIS, cbCreditaCOFINS, cbCreditaICMSST, cbCreditaDIF})
+    b->OnClick = [this](TObject* s) { cbCreditoClick(s); };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
+  TQuery* item = MainTable;
+  TQuery* nota = Nota();
+  struct AoSair {
+    TF_Nota_Entrada_Detalhe_Item_Novo* f;
+    ~AoSair() { f->HabilitaAbaDifal(); }
+  } aoSair{this};
+  CFOP_new = Numero(item, "CODIGO_NATUREZA_OPERACAO");
+  if (Trim(DBEditCFOP->Text()).empty()) {
+    Define(item, "CODIGO_NATUREZA_OPERACAO", Variant());
+    Abort();
+  }
+  const Variant cfop = item->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+  const std::string textoCfop = Texto(item, "CODIGO_NATUREZA_OPERACAO");
+  const bool foraDoBrasil = ForaDoBrasil();
+  if (!foraDoBrasil) {
+    if (!ValidaCFOPEntrada(CFOP_new)) {
+      if (DBEditCFOP->CanFocus()) DBEditCFOP->SetFocus();
+      Abort();
+    }
+    auto creditos = AbreQuery(kSqlBaseCreditoCFOP, {{"CFOP", Variant(textoCfop)}});
+    if (creditos->IsEmpty() || creditos->FieldByName("CODIGO_BASE_CREDITO")->IsNull() ||
+        creditos->FieldByName("CODIGO_TIPO_CREDITO")->IsNull()) {
+      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO",
+                            "DESCRICAO_TIPO_CREDITO"})
+        Define(item, f, Variant());
+      Recusa(
+          "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
+          "Natureza de Operação, para o CFOP " +
+              textoCfop + "! Por favor, verifique!",
+          mtError, DBEditCFOP);
+    }
+    if (!EmEdicao(item)) item->Edit();
+    const bool mudou = Cfop_Old != CFOP_new;
+    if (mudou || item->FieldByName("CODIGO_BASE_CREDITO")->IsNull())
+      Define(item, "CODIGO_BASE_CREDITO", creditos->FieldByName("CODIGO_BASE_CREDITO")->Value());
+    if (mudou || item->FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
+      Define(item, "CODIGO_TIPO_CREDITO", creditos->FieldByName("CODIGO_TIPO_CREDITO")->Value());
+  }
+  auto natureza = AbreQuery(kSqlNatureza, {{"CFOP", Variant(textoCfop)}});
+  if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEditCFOP);
+  if (Numero(nota, "EH_FRETE") != 1 && !foraDoBrasil) {
+    const std::string tipo = Texto(natureza.get(), "TIPO_NATUREZA");
+    const std::string ufEmpresa = Texto(nota, "UF_EMPRESA");
+    const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
+    if (ufEmpresa == ufOrigem && tipo != "DE")
+      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", mtError, DBEditCFOP);
+    if (ufOrigem == "EX" && tipo != "EI")
+      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", mtError,
+             DBEditCFOP);
+    if (ufEmpresa != ufOrigem && tipo != "FE" && ufOrigem != "EX")
+      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", mtError, DBEditCFOP);
+    Define(item, "DESCRICAO_NATUREZA_OPERACAO", natureza->FieldByName("NOME")->Value());
+  }
+  (void)cfop;
+  Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
+  TQuery* item = MainTable;
+  if (Trim(DBEditSituacaoICMS->Text()).empty()) {
+    Define(item, "DESCRICAO_SITUACAO_TRIBUTARIA", Variant());
+    return;
+  }
+  sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  const bool mudou = sit_trib_New != sit_trib_Old;
+  if (mudou) ReiniciaLiberacao(chkLiberadoICMS);
+  const bool guarda = (Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 1 ||
+                       Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL") == 1) &&
+                      sit_trib_New == "090";
+  if (guarda) {
+    if (!vImpostoEntradaAutomatico) {
+      Habilita(DBEdit4, true);
+      Habilita(DBEdit43, true);
+    }
+  } else if (!ValidaSituacaoTributariaICMS(
+                 sit_trib_New, false, DBEdit4, Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"),
+                 DBEditValorICMS, chkLiberadoICMS, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
+                 Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"))) {
+    if (!ForaDoBrasil()) {
+      PageControl4->SetActivePage(tsICMS);
+      if (DBEditSituacaoICMS->CanFocus()) DBEditSituacaoICMS->SetFocus();
+      return;
+    }
+  }
+  HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
+                            chkLiberadaValorDesoneracao,
+                            Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
+  Define(item, "DESCRICAO_SITUACAO_TRIBUTARIA",
+         BuscaValorCampo("Vorta_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria",
+                         Variant(sit_trib_New)));
+  V_Codigo_TipoTributacao = static_cast<int>(
+      ValorOuZero(BuscaValorCampo("Vorta_fis.Situacao_tributaria", "codigo_tipo_tributacao",
+                                  "codigo_situacao_tributaria", Variant(sit_trib_New))));
+  if (mudou) Define(item, "VALOR_ICMS_DESTACADO_NFE", Variant(0));
+  verifica_situacao(sit_trib_New, Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false,
+                    !chkLiberadoICMS->Checked(), false, false, false, false, false, false, false,
+                    false);
+  Valor_Unitario(this);
+  CalculaDiferencialAliquotaItem();
+  if (mudou) CalculaValorDesoneracao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoIPIExit(TObject*) {
+  TQuery* item = MainTable;
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  if (Trim(DBEditSituacaoIPI->Text()).empty()) {
+    Define(item, "DESCRICAO_SITUACAO_IPI", Variant());
+    return;
+  }
+  const bool mudou = sitTribIPINew != sitTribIPIOld;
+  if (mudou) ReiniciaLiberacao(chkLiberadoIPI);
+  if (!ValidaSituacaoTributariaIPI(sitTribIPINew, false, DBEdit5, DBEditValorIPINFe,
+                                   chkLiberadoIPI) &&
+      !ForaDoBrasil()) {
+    PageControl4->SetActivePage(tsIPI);
+    if (DBEditSituacaoIPI->CanFocus()) DBEditSituacaoIPI->SetFocus();
+    return;
+  }
+  Define(item, "DESCRICAO_SITUACAO_IPI",
+         BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI",
+                         Variant(sitTribIPINew)));
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"), sitTribIPINew,
+                    Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, mudou,
+                    !chkLiberadoIPI->Checked(), false, false, false, false, false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoPISExit(TObject*) {
+  TQuery* item = MainTable;
+  if (Trim(DBEditSituacaoPIS->Text()).empty()) {
+    Define(item, "DESCRICAO_SITUACAO_PIS_COFINS", Variant());
+    return;
+  }
+  sit_trib_pis_cofins_new = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
+  Define(item, "SITUACAO_TRIBUTARIA_COFINS", Variant(sit_trib_pis_cofins_new));
+  const bool mudou = sit_trib_pis_cofins_new != sit_trib_pis_cofins_old;
+  if (mudou) {
+    ReiniciaLiberacao(chkLiberadoPIS);
+    ReiniciaLiberacao(chkLiberadoCOFINS);
+  }
+  if (!ValidaSituacaoTributariaPISCOFINS(sit_trib_pis_cofins_new, false, DBEditAliquotaPIS,
+                                         DBEditValorPIS, DBEditAliquotaCOFINS, DBEditValorCOFINS,
+                                         chkLiberadoPIS, chkLiberadoCOFINS) &&
+      !ForaDoBrasil()) {
+    PageControl4->SetActivePage(tsPISCOFINS);
+    if (DBEditSituacaoPIS->CanFocus()) DBEditSituacaoPIS->SetFocus();
+    return;
+  }
+  Define(item, "DESCRICAO_SITUACAO_PIS_COFINS",
+         BuscaValorCampo("VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "Descricao",
+                         "CODIGO_SITUACAO_PIS_COFINS", Variant(sit_trib_pis_cofins_new),
+                         " OPERACAO = 'E' "));
+  auto padrao = AbreQuery(kSqlPadraoPISCOFINS,
+                          {{"CODIGO", Variant(sit_trib_pis_cofins_new)},
+                           {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
+  if (!padrao->IsEmpty()) {
+    const bool credita = Numero(padrao.get(), "CODIGO_TIPO_TRIBUTACAO") == 1 &&
+                         Numero(padrao.get(), "INCIDE_CUSTO_MEDIO") == 1;
+    Define(item, "CREDITA_PIS", Variant(credita ? 1 : 0));
+    Define(item, "CREDITA_COFINS", Variant(credita ? 1 : 0));
+    cbCreditaPIS->SetEnabled(false);
+    cbCreditaCOFINS->SetEnabled(false);
+    if (mudou) {
+      Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao->FieldByName("ALIQ_PIS_DEFAULT")->Value());
+      Define(item, "ALIQUOTA_PERCENTUAL_COFINS",
+             padrao->FieldByName("ALIQ_COFINS_DEFAULT")->Value());
+    }
+  }
+  verifica_situacao(Texto(item, "CODIGO_SITUACAO_TRIBUTARIA"),
+                    Texto(item, "SITUACAO_TRIBUTARIA_IPI"), sit_trib_pis_cofins_new, false, false,
+                    false, false, false, mudou, false, !chkLiberadoPIS->Checked(),
+                    !chkLiberadoCOFINS->Checked(), false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TObject*) {
+  if (!PodeSair(DBEdit46)) return;
+  Valor_Total(this);
+  Valor_Unitario(this);
+  valor_frete_New = Numero(MainTable, "VALOR_FRETE");
+  const bool mudou = valor_frete_New != valor_frete_Old;
+  if (mudou) ReiniciaSeisLiberacoes();
+  RecalculaImpostos(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbCreditoClick(TObject* Sender) {
+  if (!EmEdicao(MainTable)) return;
+  auto* box = dynamic_cast<TDBCheckBox*>(Sender);
+  if (!box || box->DataField().empty()) return;
+  Define(MainTable, box->DataField().c_str(), Variant(box->Checked() ? 1 : 0));
+  Valor_Unitario(this);
+}
+
+}  // namespace vorta

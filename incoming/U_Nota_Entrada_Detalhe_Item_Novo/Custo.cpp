@@ -1,0 +1,381 @@
+// The money values of an item while the clerk types them, and its average
+// unit cost: what one stock unit brings into stock through this note, net of
+// the tax credits taken and plus the expenses borne. Notes that complement
+// one another are costed as one chain, so a price complement raises the cost
+// of the purchase it complements. Also the note's discount, which is the sum
+// of the items' discounts as soon as one item carries a discount.
+#include <set>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// The notes that complement the given note.
+constexpr const char* kSqlNFComplementar = R"sql(
+SELECT NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA, NE2.NOTA_ENTRADA, NE2.SERIE,
+       NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE,
+       DECODE(NVL(C2.DEVOLUCAO, 0), 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE) COD_CLI_FOR,
+       NVL(C2.DEVOLUCAO, 0) DEVOLUCAO
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.NOTA_ENTRADA NE2, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C2
+ WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND NE.CODIGO_EMPRESA = :EMPRESA
+   AND NE2.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+   AND NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA
+   AND NE2.SERIE_COMPLEMENTO = NE.SERIE
+   AND C2.SEQUENCIAL_CATEGORIA_ENTRADA = NE2.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND :CLI_FOR = DECODE(:DEVOLUCAO, 0, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE)
+ ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+// The note the given note complements.
+constexpr const char* kSqlNFOrigem = R"sql(
+SELECT NE.SEQUENCIAL_NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.NOTA_ENTRADA, NE.SERIE,
+       DECODE(NVL(C.DEVOLUCAO, 0), 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) COD_CLI_FOR,
+       NVL(C.DEVOLUCAO, 0) DEVOLUCAO
+  FROM VORTA_MAT.NOTA_ENTRADA NE2, VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND NE2.CODIGO_EMPRESA = :EMPRESA
+   AND NE.CODIGO_EMPRESA = NE2.CODIGO_EMPRESA
+   AND NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO
+   AND NE.SERIE = NE2.SERIE_COMPLEMENTO
+   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND :CLI_FOR = DECODE(:DEVOLUCAO, 0, NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE)
+ ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlNFItem = R"sql(
+SELECT I.*, N.CODIGO_INDICE, N.DATA_EMISSAO, N.CODIGO_EMPRESA,
+       N.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, N.DESCONTOS DESCONTOS_NOTA,
+       N.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, N.FRETE FRETE_NOTA
+  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ ORDER BY I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlRedonda = R"sql(
+SELECT /*PRG #1757*/ ROUND(:VALOR, :CASAS) VALOR FROM DUAL
+)sql";
+
+constexpr const char* kSqlFatorConversao = R"sql(
+SELECT VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :CODIGO_UNIDADE_MEDIDA) FATOR FROM DUAL
+)sql";
+
+constexpr const char* kSqlDescontoItens = R"sql(
+SELECT NVL(SUM(NVL(I.VALOR_DESCONTO_ITEM, 0)), 0) TOTAL
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND (:SEQUENCIAL_ITEM_ENTRADA = 0 OR I.SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA)
+)sql";
+
+// The "0.00" round trip: two places, halves away from zero.
+double R2(double x) { return ArredondaFormato(x); }
+
+double Valor(TDataSet* d, const char* f) { return Numero(d, f); }
+
+}  // namespace
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(int casasDecimais, double VR) {
+  auto q = AbreQuery(kSqlRedonda, {{"VALOR", Variant(VR)}, {"CASAS", Variant(casasDecimais)}});
+  return Numero(q.get(), "VALOR");
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(int Casas, double Vr) {
+  return Arredonda(Casas, Vr);
+}
+
+namespace {
+
+// The cost one item row of one note brings into stock; `quantidade`
+// receives the row's stock quantity.
+double CalculaCustoItem(TDataSet* r, double& quantidade) {
+  quantidade = Valor(r, "QUANTIDADE_UND");
+  const double mercadoria = Valor(r, "VALOR_MERCADORIA");
+  const double total = Valor(r, "TOTAL_PRODUTOS_NOTA");
+  const double participacao = total != 0 ? mercadoria * 100 / total : 0;
+  const double desconto = R2(Valor(r, "DESCONTOS_NOTA") * participacao / 100);
+  const double despesas = R2(Valor(r, "DESPESAS_ACESSORIAS_NOTA") * participacao / 100);
+  const double frete = R2(Valor(r, "VALOR_FRETE"));
+  const double ipi = Valor(r, "CREDITA_IPI") == 1 ? R2(Valor(r, "IPI") * mercadoria / 100) : 0;
+  double icms = 0;
+  if (Valor(r, "CREDITA_ICMS") == 1) {
+    const double v = R2(mercadoria) - desconto;
+    const double base = R2(v - R2(Valor(r, "REDUCAO_ICMS")) * v / 100);
+    icms = base != 0 ? R2(R2(Valor(r, "ICMS")) * base / 100) : R2(v * R2(Valor(r, "ICMS")) / 100);
+  }
+  const double pis = Valor(r, "CREDITA_PIS") == 1 ? R2(Valor(r, "VALOR_PIS_NFE")) : 0;
+  const double cofins = Valor(r, "CREDITA_COFINS") == 1 ? R2(Valor(r, "VALOR_COFINS_NFE")) : 0;
+  double st = 0, stRetido = 0;
+  if (Valor(r, "CREDITA_ICMS_ST") == 1) {
+    st = R2(Valor(r, "VALOR_ICMS_ST"));
+    if (Valor(r, "VALOR_ICMS_ST_RETIDO") > 0 && Valor(r, "VALOR_ICMS_ST") == 0)
+      stRetido = R2(Valor(r, "VALOR_ICMS_ST_RETIDO"));
+  }
+  const double difal = R2(Valor(r, "VALOR_DIFERENCIAL_ALIQUOTA"));
+  return R2(R2(mercadoria) + R2(Valor(r, "VALOR_IPI")) - ipi - icms - pis - cofins - desconto +
+            despesas + frete + st + stRetido + difal);
+}
+
+struct Elo {
+  Variant sequencial, empresa, devolucao, cliFor;
+};
+
+bool Proximo(const char* sql, Elo& e) {
+  auto q = AbreQuery(sql, {{"EMPRESA", e.empresa},
+                           {"SEQUENCIAL_NOTA_ENTRADA", e.sequencial},
+                           {"DEVOLUCAO", e.devolucao},
+                           {"CLI_FOR", e.cliFor}});
+  if (q->IsEmpty()) return false;
+  e.sequencial = q->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  e.empresa = q->FieldByName("CODIGO_EMPRESA")->Value();
+  e.cliFor = q->FieldByName("COD_CLI_FOR")->Value();
+  e.devolucao = q->FieldByName("DEVOLUCAO")->Value();
+  return true;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) {
+  TQuery* item = MainTable;
+  if (!item || !item->Active() || !EmEdicao(item)) return;
+  TQuery* nota = Nota();
+  const double s0 = Numero(nota, "SEQUENCIAL_NOTA_ENTRADA");
+  Elo e{Variant(s0), nota->FieldByName("CODIGO_EMPRESA")->Value(), Variant(0), Variant()};
+  if (s0 != 0)
+    e.devolucao = Variant(ValorOuZero(BuscaValorCampo(
+        "vorta_mat.categoria_nota_entrada", "DEVOLUCAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
+        nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())));
+  e.cliFor =
+      nota->FieldByName(ValorOuZero(e.devolucao) != 0 ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR")
+          ->Value();
+
+  // Notes that complement one another in a circle would walk for ever: each
+  // walk stops at a note it has already passed.
+  std::set<double> vistas{s0};
+  for (Elo seguinte = e; Proximo(kSqlNFComplementar, seguinte) &&
+                         vistas.insert(ValorOuZero(seguinte.sequencial)).second;)
+    e = seguinte;
+  const Variant material = MainTable->FieldByName("CODIGO_MATERIAL")->Value();
+  double soma = 0, quantidade = 0;
+  std::set<double> costeadas;
+  for (;;) {
+    const double s = ValorOuZero(e.sequencial);
+    if (!costeadas.insert(s).second) break;
+    if (s != s0) {
+      auto linhas = AbreQuery(
+          kSqlNFItem, {{"SEQUENCIAL_NOTA_ENTRADA", e.sequencial}, {"CODIGO_MATERIAL", material}});
+      if (!linhas->IsEmpty()) soma = R2(soma + CalculaCustoItem(linhas.get(), quantidade));
+    } else {
+      Define(item, "CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value());
+      Define(item, "TOTAL_PRODUTOS_NOTA", nota->FieldByName("TOTAL_PRODUTOS")->Value());
+      Define(item, "DESCONTOS_NOTA", nota->FieldByName("DESCONTOS")->Value());
+      Define(item, "DESPESAS_ACESSORIAS_NOTA", nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
+      Define(item, "FRETE_NOTA", nota->FieldByName("FRETE")->Value());
+      soma = R2(soma + CalculaCustoItem(item, quantidade));
+    }
+    if (!Proximo(kSqlNFOrigem, e)) break;
+  }
+  if (quantidade == 0) quantidade = 1;
+  Custo_medio_unit_old = Numero(item, "VALOR_UNITARIO");
+  Define(item, "VALOR_UNITARIO", Variant(soma / quantidade));
+  Custo_medio_unit_new = Numero(item, "VALOR_UNITARIO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TObject*) {
+  TQuery* item = MainTable;
+  const double total =
+      Redonda(2, Numero(item, "VALOR_UNITARIO_ITEM") * Numero(item, "QUANTIDADE_CONVERSAO"));
+  if (Numero(item, "VALOR_DESCONTO_ITEM") > total) {
+    MessageDlg("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.",
+               mtWarning, {mbOK});
+    Define(item, "VALOR_DESCONTO_ITEM", Variant(0));
+    if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
+  }
+  const double percentual = Numero(item, "PERCENTUAL_DESCONTO_ITEM");
+  const double desconto =
+      percentual != 0 ? total * percentual / 100 : Numero(item, "VALOR_DESCONTO_ITEM");
+  if (total != 0) Define(item, "VALOR_MERCADORIA", Variant(total - desconto));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(TObject*) {
+  TQuery* item = MainTable;
+  const double mercadoria = Numero(item, "VALOR_MERCADORIA");
+  const double quantidade = Numero(item, "QUANTIDADE_CONVERSAO");
+  // Without a quantity there is no price to derive: it stays to be typed.
+  if (mercadoria <= 0 || Numero(item, "VALOR_UNITARIO_ITEM") > 0 || quantidade == 0) return;
+  const double percentual = Numero(item, "PERCENTUAL_DESCONTO_ITEM");
+  const double bruto = percentual > 0 ? mercadoria / ((100 - percentual) / 100)
+                                      : mercadoria + Numero(item, "VALOR_DESCONTO_ITEM");
+  Define(item, "VALOR_UNITARIO_ITEM", Variant(bruto / quantidade));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total(TObject*) {
+  TQuery* item = MainTable;
+  Define(item, "VALOR_TOTAL",
+         Variant(Numero(item, "VALOR_IPI") + Numero(item, "VALOR_MERCADORIA") +
+                 Numero(item, "VALOR_ICMS_ST")));
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::PodeSair(TDBEdit* edit) {
+  return edit->Enabled() && !edit->ReadOnly;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit(TObject*) {
+  if (!PodeSair(DBEdit3)) return;
+  valor_unitario_new = Numero(MainTable, "VALOR_UNITARIO_ITEM");
+  Valor_Total_Item(this);
+  Valor_Total(this);
+  Valor_Unitario(this);
+  const bool mudou = valor_unitario_new != valor_unitario_Old;
+  if (mudou) {
+    ReiniciaSeisLiberacoes();
+    ReiniciaLiberacao(chkLiberadaValorDesoneracao);
+  }
+  RecalculaImpostos(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit(TObject*) {
+  if (!PodeSair(DBEdit12)) return;
+  Valor_Total_Item(this);
+  Valor_Total(this);
+  Valor_Unitario(this);
+  desconto_New = Numero(MainTable, "PERCENTUAL_DESCONTO_ITEM");
+  const bool mudou = desconto_New != desconto_Old;
+  if (mudou) ReiniciaSeisLiberacoes();
+  RecalculaImpostos(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TObject*) {
+  if (!PodeSair(DBEdit17)) return;
+  valorDescontoNew = Numero(MainTable, "VALOR_DESCONTO_ITEM");
+  const bool mudou = valorDescontoNew != valorDescontoOld;
+  if (mudou) {
+    configurarCampoDesconto(Numero(MainTable, "SEQUENCIAL_ITEM_ENTRADA"), valorDescontoNew, "S");
+    Valor_Total_Item(this);
+    Valor_Total(this);
+    Valor_Unitario(this);
+    ReiniciaSeisLiberacoes();
+  }
+  RecalculaImpostos(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
+  if (!PodeSair(DBEdit13)) return;
+  TQuery* item = MainTable;
+  if (vCalculaQtdeEstoque) {
+    auto fator =
+        AbreQuery(kSqlFatorConversao,
+                  {{"CODIGO_MATERIAL", Variant(static_cast<int>(Numero(item, "CODIGO_MATERIAL")))},
+                   {"CODIGO_UNIDADE_MEDIDA", item->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value()}});
+    Define(item, "QUANTIDADE_UND",
+           Variant(Numero(fator.get(), "FATOR") * Numero(item, "QUANTIDADE_CONVERSAO")));
+  }
+  Valor_Total_Item(this);
+  Valor_Unitario(this);
+  Valor_Total(this);
+  quantidade_new = Numero(item, "QUANTIDADE_CONVERSAO");
+  const bool mudou = quantidade_new != quantidade_Old;
+  if (mudou) ReiniciaSeisLiberacoes();
+  RecalculaImpostos(mudou);
+  quantidade_Old = quantidade_new;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Exit(TObject*) {
+  if (!PodeSair(DBEdit14)) return;
+  Valor_Total(this);
+  const Variant& estoque = detalhe_->Estoque;
+  if (!estoque.IsNull() && TextoParaValor(estoque.AsString(), 0) == 1) {
+    Valor_Unitario(this);
+    Valor_Unitario_Item(this);
+  }
+  valor_total_New = Numero(MainTable, "VALOR_MERCADORIA");
+  const bool mudou = valor_total_New != valor_total_Old;
+  if (mudou) ReiniciaSeisLiberacoes();
+  RecalculaImpostos(mudou);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Exit(TObject*) {
+  if (!PodeSair(DBEdit15)) return;
+  Valor_Total(this);
+  Valor_Unitario(this);
+  valor_ipi_New = Numero(MainTable, "VALOR_IPI");
+  const bool mudou = valor_ipi_New != valor_ipi_Old;
+  if (mudou)
+    for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI})
+      ReiniciaLiberacao(b);
+  verifica_situacao(Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"),
+                    Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false,
+                    !chkLiberadaBaseICMS->Checked(), !chkLiberadoICMS->Checked(), mudou,
+                    !chkLiberadoIPI->Checked(), false, false, false, false, false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(TObject*) {
+  Valor_Unitario(this);
+  aliq_New = Numero(MainTable, "ICMS");
+  if (aliq_New != aliq_Old) ReiniciaLiberacao(chkLiberadoICMS);
+  verifica_situacao(
+      Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
+      Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, false, !chkLiberadoICMS->Checked(), false,
+      false, false, false, false, false, false, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit5Exit(TObject*) {
+  aliq_IPI_New = Numero(MainTable, "IPI");
+  if (aliq_IPI_New != aliq_IPI_Old) ReiniciaLiberacao(chkLiberadoIPI);
+  verifica_situacao(Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"),
+                    Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
+                    Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false,
+                    !chkLiberadoIPI->Checked(), false, false, false, false, false, false);
+  Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencial_item_entrada,
+                                                                double desconto_item,
+                                                                const std::string& gravar_valor) {
+  TQuery* nota = Nota();
+  auto q =
+      AbreQuery(kSqlDescontoItens,
+                {{"SEQUENCIAL_NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial_item_entrada)}});
+  const double total = Numero(q.get(), "TOTAL") + desconto_item;
+  TDBEdit* descontos = detalhe_->DBEdit8;
+  if (descontos) {
+    descontos->SetEnabled(total == 0);
+    descontos->Color = total == 0 ? clWindow : clMenu;
+  }
+  if (gravar_valor == "S") {
+    if (!EmEdicao(nota)) nota->Edit();
+    nota->FieldByName("DESCONTOS")->SetValue(Variant(total));
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TiraFotoValores() {
+  TQuery* item = MainTable;
+  valor_unitario_Old = valor_unitario_new = Numero(item, "VALOR_UNITARIO_ITEM");
+  desconto_Old = desconto_New = Numero(item, "PERCENTUAL_DESCONTO_ITEM");
+  valorDescontoOld = valorDescontoNew = Numero(item, "VALOR_DESCONTO_ITEM");
+  valor_total_Old = valor_total_New = Numero(item, "VALOR_MERCADORIA");
+  valor_ipi_Old = valor_ipi_New = Numero(item, "VALOR_IPI");
+  quantidade_Old = quantidade_new = Numero(item, "QUANTIDADE_CONVERSAO");
+  aliq_Old = aliq_New = Numero(item, "ICMS");
+  aliq_IPI_Old = aliq_IPI_New = Numero(item, "IPI");
+  sit_trib_Old = sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  sitTribIPIOld = sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
+  Custo_medio_unit_old = Custo_medio_unit_new = Numero(item, "VALOR_UNITARIO");
+}
+
+}  // namespace vorta

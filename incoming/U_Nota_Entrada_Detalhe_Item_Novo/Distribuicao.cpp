@@ -1,0 +1,292 @@
+// The cost distribution of an item: its value spread over accounts and cost
+// objects, row by row through the cost-row form or all at once from a rate
+// table. Rows are written inside the item's transaction, and the item is
+// stored before every action so that its rows always refer to it.
+#include <cmath>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+constexpr const char* kSqlDistribuicao = R"sql(
+SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATERIAL,
+       O.CODIGO_ALMOXARIFADO, O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR,
+       O.QUANTIDADE_OS_MANUTENCAO, E.DESCRICAO DESCRICAO_EMPENHO,
+       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
+ WHERE E.CODIGO_EMPENHO (+) = O.CODIGO_EMPENHO
+   AND OC.CODIGO_OBJETO_CUSTO (+) = O.CODIGO_OBJETO_CUSTO
+   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+ ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+ (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
+  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, QUANTIDADE_OS_MANUTENCAO)
+VALUES
+ (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,
+  :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :QUANTIDADE_OS_MANUTENCAO)
+)sql";
+
+constexpr const char* kSqlAlteraDistribuicao = R"sql(
+UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
+       VALOR = :VALOR, QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO
+ WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlExcluiDistribuicao = R"sql(
+DELETE FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+ WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
+// What the note's rows for the material hold, over every warehouse.
+constexpr const char* kSqlDistribuido = R"sql(
+SELECT NVL(SUM(O.VALOR), 0) VALOR_DISTRIBUIDO
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
+constexpr const char* kSqlDescontosOutrosItens = R"sql(
+SELECT NVL(SUM(NVL(I.VALOR_DESCONTO_ITEM, 0)), 0) DESCONTOS
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND I.SEQUENCIAL_ITEM_ENTRADA <> :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+// The item's other rows, for the balance a row may take.
+constexpr const char* kSqlOutrasLinhas = R"sql(
+SELECT NVL(SUM(O.VALOR), 0) VALOR
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+   AND O.ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlTabelaRateio = R"sql(
+SELECT T.DESCRICAO FROM VORTA_GER.TABELA_RATEIO T WHERE T.ID_TABELA_RATEIO = :ID_TABELA_RATEIO
+)sql";
+
+// The database routine commits nothing: its rows go with the item.
+constexpr const char* kSqlIncluiRateio = R"sql(
+BEGIN vorta_ger.pkg_tabela_rateio_item.incluir_distribuicao_entrada(p_id_tabela_rateio => :p_id_tabela_rateio, p_codigo_almoxarifado => :p_codigo_almoxarifado, p_codigo_material => :p_codigo_material, p_sequencial_nota_entrada => :p_sequencial_nota_entrada); END;
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
+  using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+  Upd_Objeto_Custo_Empenho = make<TUpdateSQL>(this, "Upd_Objeto_Custo_Empenho");
+  Upd_Objeto_Custo_Empenho->InsertSQL.SetText(kSqlInsereDistribuicao);
+  Upd_Objeto_Custo_Empenho->ModifySQL.SetText(kSqlAlteraDistribuicao);
+  Upd_Objeto_Custo_Empenho->DeleteSQL.SetText(kSqlExcluiDistribuicao);
+  Q_Objeto_Custo_Empenho->SQL.SetText(kSqlDistribuicao);
+  Q_Objeto_Custo_Empenho->UpdateObject = Upd_Objeto_Custo_Empenho;
+  Q_Objeto_Custo_Empenho->CachedUpdates = true;
+  Q_Objeto_Custo_Empenho->AfterInsert = [this](TDataSet& d) {
+    Q_Objeto_Custo_EmpenhoAfterInsert(d);
+  };
+  Q_Objeto_Custo_Empenho->BeforePost = [this](TDataSet& d) { Q_Objeto_Custo_EmpenhoBeforePost(d); };
+  DS_Objeto_Custo_Empenho = make<TDataSource>(this, "DS_Objeto_Custo_Empenho");
+  DS_Objeto_Custo_Empenho->SetDataSet(Q_Objeto_Custo_Empenho);
+
+  auto botao = [this](const char* nome, const char* titulo, void (Tela::*acao)(TObject*)) {
+    TSpeedButton* b = Botao(this, nome, TabSheet2, titulo);
+    b->OnClick = [this, acao](TObject* s) { (this->*acao)(s); };
+    return b;
+  };
+  b_add_obj_custo_empenho =
+      botao("b_add_obj_custo_empenho", "Adiciona", &Tela::b_add_obj_custo_empenhoClick);
+  b_modify_obj_custo_empenho =
+      botao("b_modify_obj_custo_empenho", "Modifica", &Tela::b_modify_obj_custo_empenhoClick);
+  b_exc_obj_custo_empenho =
+      botao("b_exc_obj_custo_empenho", "Exclui", &Tela::b_exc_obj_custo_empenhoClick);
+  Rotulo(this, "lbTabela", TabSheet2, "Tabela");
+  Edit2 = make<TEdit>(this, "Edit2", TabSheet2);
+  Edit2->OnExit = [this](TObject*) {
+    if (Trim(Edit2->Text()).empty()) return;
+    auto t = AbreQuery(kSqlTabelaRateio,
+                       {{"ID_TABELA_RATEIO", Variant(TextoParaValor(Edit2->Text(), 0))}});
+    lbTabelaRateio->Caption = Texto(t.get(), "DESCRICAO");
+  };
+  lbTabelaRateio = Rotulo(this, "lbTabelaRateio", TabSheet2, "");
+  SpeedButton2 = botao("SpeedButton2", "Aplicar", &Tela::SpeedButton2Click);
+  btnDespesa = botao("btnDespesa", "Despesa", &Tela::btnDespesaClick);
+  btnDespesa->Hint = "Incluir despesas de viagem";
+
+  view_Distribuicao = Grade(this, "cxGridDistribuicao", TabSheet2, DS_Objeto_Custo_Empenho,
+                            &cxGridDistribuicao, "view_Distribuicao");
+  for (const auto& [campo, titulo] :
+       {std::pair<const char*, const char*>{"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
+        {"DESCRICAO_OBJETO_CUSTO", "Descrição"},
+        {"CODIGO_EMPENHO", "Empenho"},
+        {"DESCRICAO_EMPENHO", "Descrição"},
+        {"VALOR", "Valor"}})
+    Coluna(view_Distribuicao, campo, titulo);
+  view_Distribuicao->OnDblClick = [this](TObject* s) { b_modify_obj_custo_empenhoClick(s); };
+
+  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
+      make<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(
+          this, "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", nullptr, this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDistribuicao() {
+  Reabre(Q_Objeto_Custo_Empenho,
+         {{"SEQUENCIAL_NOTA_ENTRADA", MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+          {"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
+          {"CODIGO_ALMOXARIFADO", MainTable->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaTotaisCusto() {
+  TQuery* item = MainTable;
+  TQuery* nota = Nota();
+  auto distribuido =
+      AbreQuery(kSqlDistribuido,
+                {{"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
+  valor_distribuido = Numero(distribuido.get(), "VALOR_DISTRIBUIDO");
+  auto outros = AbreQuery(
+      kSqlDescontosOutrosItens,
+      {{"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+       {"SEQUENCIAL_ITEM_ENTRADA", item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  // The note's discount is shared out only while no item carries its own.
+  const double produtos = Numero(nota, "TOTAL_PRODUTOS") + Numero(nota, "VALOR_SERVICO");
+  double parteDesconto = 0;
+  if (Numero(outros.get(), "DESCONTOS") + Numero(item, "VALOR_DESCONTO_ITEM") <= 0 && produtos != 0)
+    parteDesconto = Arredonda(
+        2, Numero(nota, "DESCONTOS") * (Numero(item, "VALOR_MERCADORIA") * 100 / produtos) / 100);
+  const double aDistribuir = Numero(item, "VALOR_TOTAL") + Numero(item, "DESPESAS_ACESSORIAS") +
+                             Numero(item, "VALOR_FRETE") - parteDesconto;
+  a_distribuir = Arredonda(2, aDistribuir) - valor_distribuido;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoAfterInsert(TDataSet& ds) {
+  AtualizaTotaisCusto();
+  Define(&ds, "ID_OBJETO_CUSTO_ITEM_ENTRADA",
+         Variant(ProximoSequencial("vorta_mat.sq_objeto_custo_item_entrada")));
+  Define(&ds, "VALOR", Variant(a_distribuir));
+  for (const char* f : {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "SEQUENCIAL_NOTA_ENTRADA"})
+    Define(&ds, f, MainTable->FieldByName(f)->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSet& ds) {
+  TQuery* item = MainTable;
+  auto outras = AbreQuery(
+      kSqlOutrasLinhas,
+      {{"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+       {"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()},
+       {"CODIGO_ALMOXARIFADO", item->FieldByName("CODIGO_ALMOXARIFADO")->Value()},
+       {"ID_OBJETO_CUSTO_ITEM_ENTRADA", ds.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->Value()}});
+  const double saldo = Numero(item, "VALOR_MERCADORIA") + Numero(item, "DESPESAS_ACESSORIAS") +
+                       Numero(item, "VALOR_IPI") + Numero(item, "VALOR_FRETE") -
+                       Numero(outras.get(), "VALOR") + Numero(item, "VALOR_ICMS_ST");
+  // Compared in cents.
+  if (std::llround(Arredonda(2, Numero(&ds, "VALOR")) * 100) >
+      std::llround(Arredonda(2, saldo) * 100))
+    Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
+  ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
+  if (!b_add_obj_custo_empenho->Enabled()) return;
+  TQuery* item = MainTable;
+  if (Numero(item, "CODIGO_ALMOXARIFADO") > 0 &&
+      ValidaAlmoxarifado(Numero(item, "CODIGO_MATERIAL"), Numero(Nota(), "CODIGO_EMPRESA"),
+                         Numero(item, "CODIGO_ALMOXARIFADO"))
+          .empty()) {
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    Define(item, "APLICACAO_DIRETA", Variant(0));
+    Abort();
+  }
+  GravaItemParcial();
+  gravadoParcial_ = true;
+  AtualizaTotaisCusto();
+  if (a_distribuir == 0 && valor_distribuido > 0)
+    Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
+  if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();
+  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->NovoRegistro(Q_Objeto_Custo_Empenho);
+  const bool semLinhas = Q_Objeto_Custo_Empenho->IsEmpty();
+  DBEdit1->SetEnabled(semLinhas);
+  b_fornecedor->SetEnabled(semLinhas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_modify_obj_custo_empenhoClick(TObject*) {
+  if (!b_modify_obj_custo_empenho->Enabled() || Q_Objeto_Custo_Empenho->IsEmpty()) return;
+  GravaItemParcial();
+  gravadoParcial_ = true;
+  F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->AlteraRegistro(Q_Objeto_Custo_Empenho);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject*) {
+  if (!b_exc_obj_custo_empenho->Enabled() || Q_Objeto_Custo_Empenho->IsEmpty()) return;
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
+  // Deleted with the item's transaction: dropping the item brings the row back.
+  AbreTransacaoItem();
+  Q_Objeto_Custo_Empenho->Delete();
+  Q_Objeto_Custo_Empenho->ApplyUpdates();
+  Q_Objeto_Custo_Empenho->CommitUpdates();
+  const bool semLinhas = Q_Objeto_Custo_Empenho->IsEmpty();
+  DBEdit1->SetEnabled(semLinhas);
+  b_fornecedor->SetEnabled(semLinhas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
+  GravaItemParcial();
+  gravadoParcial_ = true;
+  const std::string tabela = Trim(Edit2->Text());
+  if (tabela.empty()) return;
+  if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " +
+                     lbTabelaRateio->Caption + "?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return;
+  const double id = TextoParaValor(tabela, -1);
+  if (id < 0) Recusa("'" + tabela + "' is not a valid integer value", mtError, Edit2);
+  ExecutaSQL(
+      kSqlIncluiRateio,
+      {{"P_ID_TABELA_RATEIO", Variant(id)},
+       {"P_CODIGO_ALMOXARIFADO", MainTable->FieldByName("CODIGO_ALMOXARIFADO")->Value()},
+       {"P_CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
+       {"P_SEQUENCIAL_NOTA_ENTRADA", MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  ReabreDistribuicao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {
+  // The expenses are written on a stored item, in a save of their own.
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  TF_DetailGrid2::Grava();
+  gravadoParcial_ = false;
+  MainTable->Edit();
+  auto* despesas = make<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(
+      this, "F_Nota_Entrada_Detalhe_Item_Despesa_Novo", nullptr, this);
+  F_Nota_Entrada_Detalhe_Item_Despesa_Novo = despesas;
+  ScopeExit libera([&] {
+    despesas->Free();
+    ReabreDistribuicao();
+  });
+  Reabre(despesas->Q_ViagemDespesa,
+         {{"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()},
+          {"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+  despesas->ShowModal();
+}
+
+}  // namespace vorta

@@ -1,0 +1,167 @@
+// Showing the item form: each showing (and each "&Novo") adapts the form to
+// the note, its category, the company's country, the configuration and the
+// item, and remembers the values later exits compare with.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Fields.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// A note in one of these situations is only shown: closed or awaiting analysis.
+bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "O"; }
+// Neither changes nor is changed by the show: cancelled, denied, closed, awaiting analysis.
+bool Finalizada(const std::string& situacao) {
+  return Fechada(situacao) || situacao == "C" || situacao == "R";
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
+  TQuery* item = MainTable;
+  TQuery* nota = Nota();
+  const std::string situacao = Texto(nota, "SITUACAO");
+  const bool novo = item->State() == dsInsert;
+  const double paisEmpresa = ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"));
+
+  ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
+  executaVerificaSituacao = false;
+  vCalculaQtdeEstoque = true;
+
+  // What may be typed: an imported note keeps the supplier's figures.
+  if (Numero(nota, "IMPORTADA") == 1 && !Finalizada(situacao)) {
+    HabilitaControles(pnlCodigo, false);
+    HabilitaControles(pnlValores, false);
+    for (TWinControl* c :
+         {static_cast<TWinControl*>(DBLookupComboBox1), static_cast<TWinControl*>(DBEdit19),
+          static_cast<TWinControl*>(DBEdit15)})
+      HabilitaControles(c, true);
+  } else if (!Finalizada(situacao)) {
+    for (TWinControl* c :
+         {static_cast<TWinControl*>(Panel1), static_cast<TWinControl*>(PageControl1),
+          static_cast<TWinControl*>(pnlCodigo), static_cast<TWinControl*>(pnlValores)})
+      HabilitaControles(c, true);
+  }
+
+  // A company in 5860 books IVA instead of the Brazilian taxes.
+  const bool iva = paisEmpresa == 5860;
+  for (TDBCheckBox* c :
+       {cbCreditaICMS, cbCreditaIPI, cbCreditaPIS, cbCreditaCOFINS, cbCreditaICMSST, cbCreditaDIF})
+    c->SetVisible(!iva);
+  for (TTabSheet* p : {tsICMS, tsICMSST, tsIPI, tsPISCOFINS, tsISS}) p->TabVisible = !iva;
+  tsIVA->TabVisible = iva;
+  PageControl4->SetActivePage(iva ? tsIVA : tsICMS);
+
+  executaVerificaSituacao = true;
+  Reabre(Q_Categoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
+                        nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  plano_contas_unificado =
+      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
+
+  if (novo) cbTipoAplicacao->SetEnabled(true);
+  DBEdit1->SetEnabled(true);
+
+  // The warehouse of an existing item stays; the bulletin rules of the detail decide otherwise.
+  if (detalhe_->solicita_boletim_ocorrencia == 0) {
+    Habilita(DBEdit11, novo);
+    b_almoxarifado->SetEnabled(novo);
+  }
+
+  // A category that moves no stock and has no order or bulletin books no quantities.
+  // The category's switch is a one-letter text.
+  const Variant& estoque = detalhe_->Estoque;
+  const bool semEstoque = (estoque.IsNull() || TextoParaValor(estoque.AsString(), 0) == 0) &&
+                          (!detalhe_->Q_Ordem_Compra_Entregue->Active() ||
+                           detalhe_->Q_Ordem_Compra_Entregue->IsEmpty()) &&
+                          (!detalhe_->Q_BO->Active() || detalhe_->Q_BO->IsEmpty());
+  for (TDBEdit* e : {DBEdit1, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) Habilita(e, !semEstoque);
+  if (semEstoque && EmEdicao(item))
+    for (const char* campo :
+         {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+          "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+      Define(item, campo, Variant(0));
+
+  Reabre(Q_Objeto_Custo_Empenho,
+         {{"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+          {"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()},
+          {"CODIGO_ALMOXARIFADO", item->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
+  const bool materialReadOnly = item->FieldByName("CODIGO_MATERIAL")->ReadOnly;
+  if (ValorOuZero(ValorConfiguracao("compra_grade")) != 1) {
+    if (!semEstoque) Habilita(DBEdit1, Q_Objeto_Custo_Empenho->IsEmpty());
+    b_fornecedor->SetEnabled(!materialReadOnly);
+  } else if (novo) {
+    Habilita(DBEdit1, Q_Objeto_Custo_Empenho->IsEmpty());
+    b_fornecedor->SetEnabled(true);
+  } else {
+    Habilita(DBEdit1, false);
+    b_fornecedor->SetEnabled(false);
+  }
+
+  if (DBEdit1->Enabled() && !materialReadOnly)
+    FirstTabField = DBEdit1;
+  else if (DBEdit11->Enabled())
+    FirstTabField = DBEdit11;
+  else
+    FirstTabField = DBEdit13;
+
+  if (TField* uso = item->FindField("UTILIZACAO");
+      uso && EmEdicao(item) && Trim(uso->AsString()).empty())
+    uso->SetValue(Variant("C"));
+
+  Reabre(Q_Unidade, {{"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
+  Qtde_Old = Arredonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
+  UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
+  ValorAntigo = 0;
+  Novo = false;
+
+  // Cost distribution is wanted per item by the category or by a direct application.
+  TabSheet2->TabVisible = Numero(Q_Categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 ||
+                          Numero(item, "APLICACAO_DIRETA") == 1;
+
+  PreparaLotes();
+
+  const bool caixas =
+      !Q_Categoria->IsEmpty() && Numero(Q_Categoria, "UTILIZA_QUANTIDADE_CAIXA") == 1;
+  Label23->SetVisible(caixas);
+  DBEdit19->SetVisible(caixas);
+
+  pnlNotaSaida->SetVisible(detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1);
+  VerificaAplicacaoDireta();
+
+  GroupBox1->SetVisible(!(Numero(nota, "CODIGO_PAIS") != 55 && paisEmpresa != 5860));
+
+  controle_patrimonial = static_cast<int>(Numero(Q_Categoria, "CONTROLE_PATRIMONIAL"));
+  PreparaPatrimonio();
+  TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
+  if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
+
+  const bool fechada = Fechada(situacao);
+  if (fechada) {
+    HabilitaControles(Panel1, false);
+    HabilitaControles(PageControl1, false);
+  }
+  B_Novo->SetEnabled(!fechada);
+  B_Grava->SetEnabled(!fechada);
+  Novo1->Enabled = !fechada;
+  Grava1->Enabled = !fechada;
+
+  HabilitaAbaDifal();
+  AjustaForm();
+  TF_DetailGrid2::FormShow(Sender);
+  if (!fechada)
+    HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
+                              chkLiberadaValorDesoneracao,
+                              Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
+  for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                         chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
+    chkLiberadoICMSClick(b);
+}
+
+}  // namespace vorta

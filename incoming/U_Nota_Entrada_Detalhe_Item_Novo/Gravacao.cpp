@@ -1,0 +1,158 @@
+// Saving, starting the next item, leaving and closing the item form, and
+// the lower page change that stores a new item first. Every write the form
+// makes while an item is open shares the item's transaction (see the unit's
+// header): the save commits it, leaving without saving rolls it back.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// Keeps the form open: the close is abandoned and the modal loop goes on.
+void FicaAberta(TForm& form, TCloseAction& Action) {
+  Action = caNone;
+  form.SetModalResult(mrNone);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
+  try {
+    if (controle_patrimonial == 1 && EmEdicao(MainTable)) {
+      // The assets are written on the stored item, in the item's save: made
+      // by the first save that finds none, brought up to date by the others.
+      if (MainTable->State() == dsInsert) {
+        GravaItemParcial();
+        gravadoParcial_ = true;
+      }
+      AbreTransacaoItem();
+      if (ItemSemBens())
+        GerarBem();
+      else
+        atualizaDadosBemPatrimonio();
+    }
+    TF_DetailGrid2::Grava();
+  } catch (...) {
+    // The rollback took the item's earlier writes with it: what the cache
+    // calls stored no longer is, so the item is dropped whole rather than
+    // saved again over a row that does not exist.
+    if (gravadoParcial_) {
+      gravadoParcial_ = false;
+      MainTable->Cancel();
+      MainTable->CancelUpdates();
+      SetModalResult(mrCancel);
+    }
+    throw;
+  }
+  gravadoParcial_ = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
+  if (EmEdicao(MainTable)) {
+    Valor_Total(this);
+    Valor_Unitario(this);
+  }
+  if (EmEdicao(MainTable) && cbPossuiContribuicao->Checked() &&
+      (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
+       Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))
+    Recusa(
+        "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota "
+        "de Entrada!",
+        mtWarning);
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(TObject* Sender) {
+  Novo = true;
+  TF_DetailGrid2::B_NovoClick(Sender);
+  Novo = false;
+  Habilita(DBEdit11, true);
+  b_almoxarifado->SetEnabled(true);
+  MainTable->FieldByName("CODIGO_MATERIAL")->ReadOnly = false;
+  b_fornecedor->SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TObject* Sender) {
+  if (!B_Grava->Enabled()) {
+    // A closed note is only shown: whatever was touched goes.
+    MainTable->CancelUpdates();
+    MainTable->Cancel();
+    DesfazTransacaoItem();
+  }
+  TF_DetailGrid2::B_SairClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
+  TDetailGridBase::FormClose(Sender, Action);
+  TQuery* item = MainTable;
+
+  // The lots must add up to the stock quantity before the item can go.
+  if (ItemUsaLotes(false)) {
+    if (std::abs(TotalLotes() - Numero(item, "QUANTIDADE_UND")) > 1e-9) {
+      MessageDlg("Quantidade da Nota divergente da Quantidade do Lote!", mtError, {mbOK});
+      if (!EmEdicao(item)) item->Edit();
+      FicaAberta(*this, Action);
+      return;
+    }
+    FechaLotes();
+  }
+
+  if (!NO_Update && (item->UpdatesPending() || EmEdicao(item))) {
+    switch (
+        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
+      case mrYes:
+        try {
+          Grava();
+        } catch (...) {
+          if (ModalResult() != mrCancel) FicaAberta(*this, Action);
+          throw;
+        }
+        break;
+      case mrNo: {
+        if (item->UpdatesPending() || item->State() == dsEdit) {
+          const double exigeObjeto = ValorOuZero(
+              BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "OBJETO_CUSTO_ITEM_NOTA_ENTRADA",
+                              "SEQUENCIAL_CATEGORIA_ENTRADA",
+                              Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()));
+          if ((exigeObjeto == 1 || Numero(item, "APLICACAO_DIRETA") == 1) &&
+              !detalhe_->Verifica_RateioItem()) {
+            if (!EmEdicao(item)) item->Edit();
+            FicaAberta(*this, Action);
+            return;
+          }
+        } else if (TField* material = item->FindField("CODIGO_MATERIAL")) {
+          material->ReadOnly = false;
+          material->Clear();
+        }
+        item->Cancel();
+        item->CancelUpdates();
+        break;
+      }
+      default:
+        FicaAberta(*this, Action);
+        return;
+    }
+  }
+  // Whatever the item wrote and nobody saved leaves with it.
+  DesfazTransacaoItem();
+  gravadoParcial_ = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
+  if (MainTable->State() == dsInsert) {
+    GravaItemParcial();
+    gravadoParcial_ = true;
+    Q_LoteValidade->Tag = 1;
+  }
+  if (PageControl1->ActivePage() == TabLoteValidade) AbrePaginaLotes();
+}
+
+}  // namespace vorta

@@ -1,0 +1,377 @@
+// The taxes of an item: the tax pages' edits and release boxes, and the one
+// recomputation that turns the item's ICMS, IPI and PIS/COFINS situations
+// into its bases, values and shares of the note's discount and expenses.
+// Every tax or value change on the form ends here; a value whose release box
+// is ticked was typed by the clerk and is left alone.
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/db/Fields.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(CODIGO_TIPO_REDUCAO, 0) REDUCAO,
+       NVL(SUBSTITUICAO_TRIBUTARIA, 0) SUBSTITUICAO, NVL(DIFERIMENTO, 0) DIFERIMENTO
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+
+constexpr const char* kSqlSituacaoIPI = R"sql(
+SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CODIGO
+)sql";
+
+constexpr const char* kSqlSituacaoPISCOFINS = R"sql(
+SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(INCIDE_CUSTO_MEDIO, 0) INCIDE_CUSTO_MEDIO
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
+)sql";
+
+constexpr const char* kSqlBaseICMS = R"sql(
+SELECT DECODE(NVL(C.IMPORTACAO, 0), 1, 0, DECODE(NVL(C.NOTA_COMPLEMENTO, 0), 1, 0, 1)) BUSCA_BASE_ICMS
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlLiminar = R"sql(
+SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlDeducoesEmpresa = R"sql(
+SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS
+  FROM VORTA_FIS.EMPRESA
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+struct Situacao {
+  int tipo = 0, reducao = 0, substituicao = 0, diferimento = 0, incide = 0;
+};
+
+Situacao LeSituacao(const char* sql, const std::string& codigo) {
+  Situacao s;
+  if (codigo.empty()) return s;
+  auto q = AbreQuery(sql, {{"CODIGO", Variant(codigo)}});
+  if (q->IsEmpty()) return s;
+  s.tipo = static_cast<int>(Numero(q.get(), "TIPO"));
+  s.reducao = static_cast<int>(Numero(q.get(), "REDUCAO"));
+  s.substituicao = static_cast<int>(Numero(q.get(), "SUBSTITUICAO"));
+  s.diferimento = static_cast<int>(Numero(q.get(), "DIFERIMENTO"));
+  s.incide = static_cast<int>(Numero(q.get(), "INCIDE_CUSTO_MEDIO"));
+  return s;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  auto campo = [&](const char* nome, TWinControl* pai, const char* titulo, const char* f) {
+    Rotulo(this, std::string("lb") + nome, pai, titulo);
+    return CampoDB(this, nome, pai, ds, f);
+  };
+  auto libera = [&](const char* nome, TWinControl* pai, const char* f) {
+    auto* c = make<TDBCheckBox>(this, nome, pai);
+    c->Caption = "Liberar";
+    c->ValueChecked = "1";
+    c->ValueUnchecked = "0";
+    c->bind(ds, f);
+    c->OnClick = [this](TObject* s) { chkLiberadoICMSClick(s); };
+    return c;
+  };
+  cbNaoConsideraDesconto = make<TDBCheckBox>(this, "cbNaoConsideraDesconto", GroupBox1);
+  cbNaoConsideraDesconto->Caption = "Não Considerar Desconto nos Impostos";
+  cbNaoConsideraDesconto->ValueChecked = "1";
+  cbNaoConsideraDesconto->ValueUnchecked = "0";
+  cbNaoConsideraDesconto->bind(ds, "NAO_CONSIDERA_DESCONTO");
+  cbNaoConsideraDesconto->OnClick = [this](TObject* s) { cbNaoConsideraDescontoClick(s); };
+  DBEditCFOP = campo("DBEditCFOP", GroupBox1, "CFOP", "CODIGO_NATUREZA_OPERACAO");
+  DBTextDespesas = TextoDB(this, "DBTextDespesas", GroupBox1, ds, "DESPESAS_ACESSORIAS");
+  DBTextDescontoNota = TextoDB(this, "DBTextDescontoNota", GroupBox1, ds, "DESCONTO_NOTA");
+
+  DBEditSituacaoICMS =
+      campo("DBEditSituacaoICMS", tsICMS, "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEdit4 = campo("DBEdit4", tsICMS, "Alíquota", "ICMS");
+  DBEdit4->OnEnter = [this](TObject*) { aliq_Old = Numero(MainTable, "ICMS"); };
+  DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+  DBEdit16 = campo("DBEdit16", tsICMS, "% Redução", "REDUCAO_ICMS");
+  DBEdit43 = campo("DBEdit43", tsICMS, "Base Cálculo", "BASE_CALCULO_ICMS");
+  chkLiberadaBaseICMS = libera("chkLiberadaBaseICMS", tsICMS, "TRIBUTACAO_ALTERADA_MANUAL");
+  DBEditValorICMS = campo("DBEditValorICMS", tsICMS, "Valor ICMS", "VALOR_ICMS_NFE");
+  chkLiberadoICMS = libera("chkLiberadoICMS", tsICMS, "LIBERADO_VALOR_ICMS_NFE1");
+  edtIcmsDiferido = campo("edtIcmsDiferido", tsICMS, "% Diferido", "ICMS_DIFERIDO");
+  edtAliquotaDesoneracao =
+      campo("edtAliquotaDesoneracao", tsICMS, "% Desoneração", "ALIQUOTA_DESONERACAO");
+  edtValorDesoneracao =
+      campo("edtValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
+  chkLiberadaValorDesoneracao =
+      libera("chkLiberadaValorDesoneracao", tsICMS, "LIBERA_VALOR_DESONERACAO1");
+  edtAliquotaDesoneracao->OnEnter = [this](TObject*) {
+    aliq_Desoneracao_Old = Numero(MainTable, "ALIQUOTA_DESONERACAO");
+  };
+  edtAliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
+
+  DBEditSituacaoIPI =
+      campo("DBEditSituacaoIPI", tsIPI, "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
+  DBEdit5 = campo("DBEdit5", tsIPI, "Alíquota", "IPI");
+  DBEdit5->OnEnter = [this](TObject*) { aliq_IPI_Old = Numero(MainTable, "IPI"); };
+  DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+  DBEditBaseIPI = campo("DBEditBaseIPI", tsIPI, "Base Cálculo", "BASE_CALCULO_IPI");
+  DBEditValorIPINFe = campo("DBEditValorIPINFe", tsIPI, "Valor IPI", "VALOR_IPI_NFE");
+  chkLiberadoIPI = libera("chkLiberadoIPI", tsIPI, "LIBERADO_VALOR_IPI_NFE1");
+
+  DBEditSituacaoPIS =
+      campo("DBEditSituacaoPIS", tsPISCOFINS, "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+  DBEditAliquotaPIS = campo("DBEditAliquotaPIS", tsPISCOFINS, "% PIS", "ALIQUOTA_PERCENTUAL_PIS");
+  DBEditBasePIS = campo("DBEditBasePIS", tsPISCOFINS, "Base PIS", "BASE_CALCULO_PIS");
+  DBEditValorPIS = campo("DBEditValorPIS", tsPISCOFINS, "Valor PIS", "VALOR_PIS_NFE");
+  chkLiberadoPIS = libera("chkLiberadoPIS", tsPISCOFINS, "LIBERADO_VALOR_PIS_NFE1");
+  DBEditAliquotaCOFINS =
+      campo("DBEditAliquotaCOFINS", tsPISCOFINS, "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+  DBEditBaseCOFINS = campo("DBEditBaseCOFINS", tsPISCOFINS, "Base COFINS", "BASE_CALCULO_COFINS");
+  DBEditValorCOFINS = campo("DBEditValorCOFINS", tsPISCOFINS, "Valor COFINS", "VALOR_COFINS_NFE");
+  chkLiberadoCOFINS = libera("chkLiberadoCOFINS", tsPISCOFINS, "LIBERADO_VALOR_COFINS_NFE1");
+
+  DBEditBaseISS = campo("DBEditBaseISS", tsISS, "Base Cálculo", "BASE_CALCULO_ISS");
+  DBEditAliquotaISS = campo("DBEditAliquotaISS", tsISS, "Alíquota", "ALIQUOTA_ISS");
+  DBEditValorISS = campo("DBEditValorISS", tsISS, "Valor ISS", "VALOR_ISS");
+  chkLiberadoISS = libera("chkLiberadoISS", tsISS, "LIBERADO_VALOR_ISS1");
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
+  auto q = AbreQuery(kSqlBaseICMS, {{"SEQUENCIAL_NOTA_ENTRADA",
+                                     MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  return !q->IsEmpty() && Numero(q.get(), "BUSCA_BASE_ICMS") == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
+  auto* box = dynamic_cast<TDBCheckBox*>(Sender);
+  TEditImposto* valor = nullptr;
+  if (box == chkLiberadaBaseICMS) valor = DBEdit43;
+  if (box == chkLiberadoICMS) valor = DBEditValorICMS;
+  if (box == chkLiberadoIPI) valor = DBEditValorIPINFe;
+  if (box == chkLiberadoPIS) valor = DBEditValorPIS;
+  if (box == chkLiberadoCOFINS) valor = DBEditValorCOFINS;
+  if (box == chkLiberadoISS) valor = DBEditValorISS;
+  if (box == chkLiberadaValorDesoneracao) valor = edtValorDesoneracao;
+  if (valor) LiberaCampo(valor, box);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaLiberacao(TDBCheckBox* box) {
+  if (box->Checked())
+    box->SetChecked(false);
+  else
+    chkLiberadoICMSClick(box);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaSeisLiberacoes() {
+  for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS,
+                         chkLiberadoPIS, chkLiberadoISS})
+    ReiniciaLiberacao(b);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaImpostos(bool alterou) {
+  verifica_situacao(
+      Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
+      Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, !chkLiberadaBaseICMS->Checked(),
+      !chkLiberadoICMS->Checked(), alterou, !chkLiberadoIPI->Checked(), alterou, alterou,
+      !chkLiberadoPIS->Checked(), !chkLiberadoCOFINS->Checked(), !chkLiberadoISS->Checked(), false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(TObject*) {
+  if (!Visible()) return;
+  if (EmEdicao(MainTable)) ReiniciaSeisLiberacoes();
+  if (EmEdicao(MainTable))
+    verifica_situacao(Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"),
+                      Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
+                      Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), true, true, true, true, true,
+                      true, true, true, true, true, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaCreditosSituacao(int tipoICMS, int substituicao,
+                                                                 int tipoIPI, int tipoPISCOFINS,
+                                                                 int incideCustoMedio) {
+  if (!vImpostoEntradaAutomatico) {
+    TQuery* item = MainTable;
+    auto credito = [&](const char* f, bool marca) { Define(item, f, Variant(marca ? 1 : 0)); };
+    credito("CREDITA_ICMS", tipoICMS == 1);
+    credito("CREDITA_ICMS_ST", substituicao == 1);
+    credito("CREDITA_IPI", tipoIPI == 1);
+    credito("CREDITA_PIS", tipoPISCOFINS == 1 && incideCustoMedio == 1);
+    credito("CREDITA_COFINS", tipoPISCOFINS == 1 && incideCustoMedio == 1);
+    Valor_Unitario(this);
+  }
+  sit_trib_Old = sit_trib_New;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
+    const std::string& situacao_icms, const std::string& situacao_ipi,
+    const std::string& situacao_pis_cofins, bool, bool atualiza_base, bool atualiza_valor_imposto,
+    bool atualiza_base_ipi, bool atualiza_valor_ipi, bool atualiza_base_pis_cofins,
+    bool atualiza_base_iss, bool atualiza_valor_pis, bool atualiza_valor_cofins,
+    bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
+  if (!executaVerificaSituacao) return;
+  TQuery* item = MainTable;
+  TQuery* nota = Nota();
+  if (Texto(nota, "SITUACAO") == "F") return;
+  if (!EmEdicao(item)) item->Edit();
+
+  const bool guarda = (Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS") == 1 ||
+                       Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL") == 1) &&
+                      Texto(item, "CODIGO_SITUACAO_TRIBUTARIA") == "090";
+  const double aliquotaGuardada = guarda ? aliq_New : 0;
+
+  const Situacao icms = LeSituacao(kSqlSituacaoICMS, situacao_icms);
+  const Situacao ipi = LeSituacao(kSqlSituacaoIPI, situacao_ipi);
+  const Situacao pis = LeSituacao(kSqlSituacaoPISCOFINS, situacao_pis_cofins);
+  V_Codigo_TipoTributacao = icms.tipo;
+  V_Diferimento = icms.diferimento;
+  V_CodigoTipoReducao = icms.reducao;
+  V_CodigoSituacaoTributaria = situacao_icms;
+
+  if (!vImpostoEntradaAutomatico) {
+    if (icms.tipo != 1) {
+      DBEdit16->SetEnabled(false);
+      Define(item, "ICMS", Variant(aliquotaGuardada));
+      Define(item, "REDUCAO_ICMS", Variant(0));
+    } else if (icms.reducao != 0) {
+      DBEdit16->SetEnabled(true);
+    } else {
+      DBEdit16->SetEnabled(false);
+      Define(item, "REDUCAO_ICMS", Variant(0));
+    }
+  }
+  HabilitaDiferimento(situacao_icms, edtIcmsDiferido, icms.diferimento);
+
+  double despesas = 0, desconto = 0;
+  if (Numero(nota, "CREDITO_CIAP") == 0) {
+    double aliquota = Numero(item, "ICMS");
+    double reducao = Numero(item, "REDUCAO_ICMS");
+    double base = Numero(item, "BASE_CALCULO_ICMS");
+    double valor = Numero(item, "VALOR_ICMS_NFE");
+    despesas = Numero(item, "DESPESAS_ACESSORIAS");
+    desconto = Numero(item, "DESCONTO_NOTA");
+    const double ipiNaBase =
+        Numero(item, "DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Numero(item, "VALOR_IPI") : 0;
+    TDBEdit* descontoNota = detalhe_->DBEdit8;
+    const double descontoARatear =
+        descontoNota && descontoNota->Enabled() ? Numero(nota, "DESCONTOS") : 0;
+    const double proporcao = Numero(nota, "TOTAL_PRODUTOS") - Numero(nota, "DESPESAS_ACESSORIAS") +
+                             Numero(nota, "VALOR_SERVICO");
+    CalculaICMSItemEntrada(
+        aliquota, reducao, base, Numero(item, "ICMS_DIFERIDO"), guarda ? 1 : 0,
+        cbNaoConsideraDesconto->Checked() ? 1 : 0, Numero(item, "SEQUENCIAL_ITEM_ENTRADA"),
+        Numero(nota, "SEQUENCIAL_NOTA_ENTRADA"), 1, atualiza_base ? 1 : 0, valor, despesas,
+        desconto, 1, static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO")), ipiNaBase,
+        Numero(item, "VALOR_FRETE"), Numero(nota, "DESPESAS_ACESSORIAS"), proporcao,
+        Numero(item, "VALOR_MERCADORIA"), descontoARatear);
+    Define(item, "ICMS", Variant(aliquota));
+    Define(item, "REDUCAO_ICMS", Variant(reducao));
+    if (BuscaBaseICMS() || Numero(item, "BASE_CALCULO_ICMS") == 0)
+      Define(item, "BASE_CALCULO_ICMS", Variant(base));
+    if (atualiza_valor_imposto) Define(item, "VALOR_ICMS_NFE", Variant(valor));
+    Define(item, "DESPESAS_ACESSORIAS", Variant(despesas));
+    Define(item, "DESCONTO_NOTA", Variant(desconto));
+    Define(item, "CODIGO_TIPO_TRIBUTACAO", Variant(icms.tipo));
+    despesas = Numero(item, "DESPESAS_ACESSORIAS");
+    desconto = Numero(item, "DESCONTO_NOTA");
+    RecalculaDifal();
+  }
+
+  const bool semDesconto = cbNaoConsideraDesconto->Checked();
+  const double mercadoria = Numero(item, "VALOR_MERCADORIA");
+  const double frete = Numero(item, "VALOR_FRETE");
+  const double liquido = mercadoria + despesas - (semDesconto ? 0 : desconto);
+  if (ipi.tipo == 1) {
+    if (atualiza_base_ipi) Define(item, "BASE_CALCULO_IPI", Variant(liquido + frete));
+    if (atualiza_valor_ipi)
+      Define(item, "VALOR_IPI_NFE",
+             Variant(Numero(item, "IPI") * Numero(item, "BASE_CALCULO_IPI") / 100));
+  } else {
+    Define(item, "IPI", Variant(0));
+    if (atualiza_base_ipi)
+      Define(item, "BASE_CALCULO_IPI", Variant(liquido + Numero(item, "VALOR_IPI") + frete));
+    if (atualiza_valor_ipi) Define(item, "VALOR_IPI_NFE", Variant(0));
+  }
+
+  // The discount share always leaves the PIS/COFINS base.
+  const double basePisCofins = mercadoria + despesas - desconto + frete;
+  if (atualiza_base_pis_cofins && Numero(nota, "CATEGORIA_NOTA_COMPLEMENTO") == 0) {
+    Define(item, "BASE_CALCULO_PIS", Variant(basePisCofins));
+    Define(item, "BASE_CALCULO_COFINS", Variant(basePisCofins));
+  }
+  const double icmsDestacado = Numero(item, "VALOR_ICMS_DESTACADO_NFE");
+  if (icmsDestacado > 0) {
+    auto liminar = AbreQuery(
+        kSqlLiminar, {{"CODIGO_FORNECEDOR", nota->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+    if (!liminar->IsEmpty() && Numero(liminar.get(), "LIMINAR") == 1) {
+      auto deducoes = AbreQuery(kSqlDeducoesEmpresa,
+                                {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
+      const bool pisSemIcms = Numero(deducoes.get(), "DEDUZ_ICMS_PIS") == 1;
+      const bool cofinsSemIcms = Numero(deducoes.get(), "DEDUZ_ICMS_COFINS") == 1;
+      // A deduction larger than the sum leaves no base, never a negative one.
+      auto semNegativo = [](double v) { return v < 0 ? 0.0 : v; };
+      Define(item, "BASE_CALCULO_PIS",
+             Variant(semNegativo(basePisCofins - (pisSemIcms ? icmsDestacado : 0))));
+      Define(item, "BASE_CALCULO_COFINS",
+             Variant(semNegativo(basePisCofins - (cofinsSemIcms ? icmsDestacado : 0))));
+    }
+  }
+  if (pis.tipo == 1 || pis.tipo == 3) {
+    if (atualiza_valor_pis)
+      Define(item, "VALOR_PIS_NFE",
+             Variant(Numero(item, "ALIQUOTA_PERCENTUAL_PIS") * Numero(item, "BASE_CALCULO_PIS") /
+                     100));
+    if (atualiza_valor_cofins) {
+      if (icmsDestacado == 0)
+        Define(item, "BASE_CALCULO_COFINS", item->FieldByName("BASE_CALCULO_PIS")->Value());
+      Define(item, "VALOR_COFINS_NFE",
+             Variant(Numero(item, "ALIQUOTA_PERCENTUAL_COFINS") *
+                     Numero(item, "BASE_CALCULO_COFINS") / 100));
+    }
+  } else {
+    for (const char* f : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
+                          "VALOR_COFINS_NFE"})
+      Define(item, f, Variant(0));
+  }
+  if (atualiza_base_iss)
+    Define(item, "BASE_CALCULO_ISS", Variant(mercadoria + despesas - (semDesconto ? 0 : desconto)));
+  if (atualiza_valor_iss)
+    Define(item, "VALOR_ISS",
+           Variant(Numero(item, "ALIQUOTA_ISS") * Numero(item, "BASE_CALCULO_ISS") / 100));
+
+  sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+  sit_trib_pis_cofins_new = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
+  if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new ||
+      sitTribIPIOld != sitTribIPINew)
+    AtualizaCreditosSituacao(icms.tipo, icms.substituicao, ipi.tipo, pis.tipo, pis.incide);
+  sit_trib_Old = sit_trib_New;
+  sitTribIPIOld = sitTribIPINew;
+  sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
+
+  if (atualiza_valor_desoneracao && Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL") == 1) {
+    V_Valor_ICMS = 0;
+    V_Valor_Desonerado = 0;
+    if (Numero(item, "ALIQUOTA_DESONERACAO") > 0) {
+      CalculaICMSDesonerado(V_Valor_ICMS, V_Valor_Desonerado, Numero(item, "BASE_CALCULO_ICMS"),
+                            Numero(item, "ICMS"), Numero(item, "ALIQUOTA_DESONERACAO"));
+      Define(item, "VALOR_ICMS_NFE", Variant(V_Valor_ICMS));
+      Define(item, "VALOR_DESONERACAO", Variant(V_Valor_Desonerado));
+    } else if (Numero(item, "VALOR_DESONERACAO") > 0) {
+      Define(item, "VALOR_DESONERACAO", Variant(0));
+    }
+  }
+}
+
+}  // namespace vorta

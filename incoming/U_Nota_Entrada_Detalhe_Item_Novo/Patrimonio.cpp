@@ -1,0 +1,199 @@
+// The fixed assets an item creates when its category controls assets: the
+// initial asset code, proposed as the next free one and refused when another
+// item's asset of the company holds it, and the assets written with the
+// item's save. Asset codes are unique within a company: the table refuses a
+// second asset with the same code, so two clerks saving at once cannot both
+// take it, and a code taken meanwhile moves the item to the next free one.
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+constexpr const char* kSqlProximoCodigo = R"sql(
+SELECT NVL(MAX(B.CODIGO_BEM), 0) + 1 PROXIMO FROM VORTA_FIS.BEM B
+)sql";
+
+// An asset of the company holding the code for another item.
+constexpr const char* kSqlCodigoNaEmpresa = R"sql(
+SELECT B.ID_BEM FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND NVL(B.SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+// The same in any company: what the item's save looks at.
+constexpr const char* kSqlCodigoEmUso = R"sql(
+SELECT B.ID_BEM FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND NVL(B.SEQUENCIAL_ITEM_ENTRADA, -1) <> :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlBensDoItem = R"sql(
+SELECT COUNT(*) QUANTIDADE FROM VORTA_FIS.BEM B WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlGeraBens = R"sql(
+BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM(:SEQUENCIAL_ITEM_ENTRADA, :QUANTIDADE_NEW); END;
+)sql";
+
+constexpr const char* kSqlExcluiBens = R"sql(
+BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.EXCLUIR_BEM(:SEQUENCIAL_ITEM_ENTRADA); END;
+)sql";
+
+constexpr const char* kSqlIncluiBem = R"sql(
+BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDADE, :SEQUENCIAL_ITEM_ENTRADA, :DESCRICAO_BEM, :COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :VALOR_TOTAL, :VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA, :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, :RESPONSAVEL_BEM, :ID_BEM, :OBSERVACAO_LOCAL_BEM, :CODIGO_BEM_INICIAL, :VALOR_BASE_CIAP, :CREDITA_PIS, :ALIQUOTA_PIS, :CREDITA_COFINS, :ALIQUOTA_COFINS, :ID_AGREGADO, :NUMERO_PARCELA_CIAP_BEM, :VALOR_ORIGINAL_CIAP_BEM); END;
+)sql";
+
+constexpr const char* kSqlAtualizaBem = R"sql(
+UPDATE VORTA_FIS.BEM
+   SET DESCRICAO = :DESCRICAO_BEM, VALOR_AQUISICAO = :VALOR_UNITARIO_ITEM,
+       VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO_BEM,
+       VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL_BEM,
+       TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO_BEM, VALOR_BASE_CIAP = :VALOR_BASE_CIAP_BEM,
+       NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP_BEM,
+       VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP_BEM
+ WHERE ID_BEM = (SELECT MIN(B.ID_BEM) FROM VORTA_FIS.BEM B
+                  WHERE B.CODIGO_BEM = :CODIGO_BEM_INICIAL
+                    AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  Rotulo(this, "lbCodigoBemInicial", TabSheet1, "Código Bem Inicial");
+  DBEditCodigoBemInicial =
+      CampoDB(this, "DBEditCodigoBemInicial", TabSheet1, ds, "CODIGO_BEM_INICIAL");
+  DBEditCodigoBemInicial->OnEnter = [this](TObject* s) { DBEditCodigoBemInicialEnter(s); };
+  DBEditCodigoBemInicial->OnExit = [this](TObject* s) { DBEditCodigoBemInicialExit(s); };
+  Rotulo(this, "lbDescricaoBem", TabSheet1, "Descrição");
+  DBEditDescricaoBem = CampoDB(this, "DBEditDescricaoBem", TabSheet1, ds, "DESCRICAO_BEM");
+  DBEditDescricaoBem->CharCase = ecUpperCase;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
+  vOperacaoControlePatrimonial.clear();
+  TabSheet1->TabVisible = controle_patrimonial == 1;
+  if (controle_patrimonial != 1) return;
+  const std::string operacao = Texto(Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL");
+  vOperacaoControlePatrimonial = operacao.substr(0, 1);
+  const bool cria = vOperacaoControlePatrimonial == "A" || vOperacaoControlePatrimonial == "T";
+  DBEditCodigoBemInicial->SetVisible(cria);
+  Habilita(DBEditCodigoBemInicial, cria && Texto(MainTable, "CODIGO_BEM_INICIAL").empty());
+  Habilita(DBEditDescricaoBem, cria);
+  codBemOld = codBemNew = Texto(MainTable, "CODIGO_BEM_INICIAL");
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {
+  auto q = AbreQuery(kSqlProximoCodigo);
+  return Numero(q.get(), "PROXIMO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCodigoBemInicialEnter(TObject*) {
+  if (Texto(MainTable, "CODIGO_BEM_INICIAL").empty() && EmEdicao(MainTable))
+    Define(MainTable, "CODIGO_BEM_INICIAL", Variant(ProximoCodigoBem()));
+  codBemNew = Texto(MainTable, "CODIGO_BEM_INICIAL");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCodigoBemInicialExit(TObject*) {
+  codBemNew = Texto(MainTable, "CODIGO_BEM_INICIAL");
+  if (codBemNew.empty()) return;
+  auto q = AbreQuery(
+      kSqlCodigoNaEmpresa,
+      {{"CODIGO_BEM", Variant(TextoParaValor(codBemNew, 0))},
+       {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()},
+       {"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  if (!q->IsEmpty())
+    Recusa("O Código do Bem informado já existe! Por favor verifique", mtInformation,
+           DBEditCodigoBemInicial);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemSemBens() {
+  auto q = AbreQuery(
+      kSqlBensDoItem,
+      {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  return Numero(q.get(), "QUANTIDADE") == 0;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
+  if (controle_patrimonial != 1 ||
+      (vOperacaoControlePatrimonial != "A" && vOperacaoControlePatrimonial != "T"))
+    return true;
+  TQuery* item = MainTable;
+  if (Texto(item, "DESCRICAO_BEM").empty() && Numero(item, "GERAR_CIAP_BEM") != 1) return true;
+  const Variant sequencial = item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+  ExecutaSQL(kSqlGeraBens, {{"SEQUENCIAL_ITEM_ENTRADA", sequencial},
+                            {"QUANTIDADE_NEW", item->FieldByName("QUANTIDADE_UND")->Value()}});
+  ExecutaSQL(kSqlExcluiBens, {{"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
+  codBemNew = Texto(item, "CODIGO_BEM_INICIAL");
+  auto emUso = AbreQuery(kSqlCodigoEmUso, {{"CODIGO_BEM", Variant(TextoParaValor(codBemNew, 0))},
+                                           {"SEQUENCIAL_ITEM_ENTRADA", sequencial}});
+  if (emUso->IsEmpty()) return true;
+  // Should another clerk's save take the code between this reading and the
+  // writing, the company's unique codes refuse the second asset and this
+  // save fails whole, to be made again.
+  const double codigo = ProximoCodigoBem();
+  codBemNew = NumeroSQL(codigo);
+  auto param = [&](const char* f) {
+    return item->FindField(f) ? item->FieldByName(f)->Value() : Variant();
+  };
+  std::vector<std::pair<std::string, Variant>> p = {
+      {"SEQUENCIAL_NOTA_ENTRADA", param("SEQUENCIAL_NOTA_ENTRADA")},
+      {"QUANTIDADE", param("QUANTIDADE_UND")},
+      {"SEQUENCIAL_ITEM_ENTRADA", sequencial},
+      {"DESCRICAO_BEM", param("DESCRICAO_BEM")},
+      {"VALOR_TOTAL", param("VALOR_UNITARIO_ITEM")},
+      {"CODIGO_BEM_INICIAL", Variant(codigo)},
+      {"VALOR_BASE_CIAP", param("VALOR_BASE_CIAP_BEM")},
+  };
+  for (const char* f : {"COMPLEMENTO_BEM",
+                        "ID_CATEGORIA_BEM",
+                        "ID_MARCA_BEM",
+                        "ID_MODELO_BEM",
+                        "VALOR_BASE_DEPRECIACAO_BEM",
+                        "VIDA_UTIL_BEM",
+                        "TAXA_DEPRECIACAO_BEM",
+                        "VALOR_DEPRECIACAO_ACUMULADA",
+                        "CODIGO_OBJETO_CUSTO_BEM",
+                        "ID_LOCAL_BEM",
+                        "RESPONSAVEL_BEM",
+                        "ID_BEM",
+                        "OBSERVACAO_LOCAL_BEM",
+                        "CREDITA_PIS",
+                        "ALIQUOTA_PIS",
+                        "CREDITA_COFINS",
+                        "ALIQUOTA_COFINS",
+                        "ID_AGREGADO",
+                        "NUMERO_PARCELA_CIAP_BEM",
+                        "VALOR_ORIGINAL_CIAP_BEM"})
+    p.push_back({f, param(f)});
+  ExecutaSQL(kSqlIncluiBem, p);
+  if (EmEdicao(item)) Define(item, "CODIGO_BEM_INICIAL", Variant(codigo));
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
+  TQuery* item = MainTable;
+  std::vector<std::pair<std::string, Variant>> p = {
+      {"CODIGO_BEM_INICIAL", item->FieldByName("CODIGO_BEM_INICIAL")->Value()},
+      {"CODIGO_EMPRESA", Variant(Numero(item, "CODIGO_EMPRESA"))}};
+  for (const char* f :
+       {"DESCRICAO_BEM", "VALOR_UNITARIO_ITEM", "VALOR_BASE_DEPRECIACAO_BEM",
+        "VALOR_DEPRECIACAO_ACUMULADA", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM",
+        "VALOR_BASE_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM"})
+    p.push_back({f, item->FindField(f) ? item->FieldByName(f)->Value() : Variant()});
+  ExecutaSQL(kSqlAtualizaBem, p);
+}
+
+}  // namespace vorta

@@ -1,0 +1,44 @@
+#pragma once
+// "Detalhes da Distribuição Financeira": one distribution row of an
+// incoming-note item - the account or commitment, the cost object and the
+// amount - edited on the item form's Q_Objeto_Custo_Empenho with the
+// distributed and remaining amounts shown on top. The item form creates it
+// with itself and opens it for every row; the row is stored in the item's
+// transaction, so that it stands or falls with the item.
+#include "frame/C_DetailGrid2.h"
+#include "platform/ui/DBCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailGrid2 {
+ public:
+  TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(TComponent* owner,
+                                                         TF_Nota_Entrada_Detalhe_Item_Novo* item);
+  ~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() override;
+
+  TLabel* lbDistribuido{};    // "Distribuído R$ "
+  TLabel* lbADistribuir{};    // "A Distribuir R$ "
+  TDBEdit* edtEmpenho{};      // CODIGO_EMPENHO
+  TDBEdit* txtEmpenho{};      // DESCRICAO_EMPENHO
+  TDBEdit* edtObjetoCusto{};  // CODIGO_OBJETO_CUSTO
+  TDBEdit* txtObjetoCusto{};  // DESCRICAO_OBJETO_CUSTO
+  TDBEdit* edtValor{};        // VALOR
+
+  void FormShow(TObject* Sender) override;
+  void Grava() override;
+  void B_NovoClick(TObject* Sender) override;
+  virtual void edtEmpenhoExit(TObject* Sender);
+  virtual void edtObjetoCustoExit(TObject* Sender);
+  // Rereads the item form's totals into the labels.
+  void Atualiza_Valores();
+
+ private:
+  TF_Nota_Entrada_Detalhe_Item_Novo* item_;
+};
+
+extern TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo*
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+
+}  // namespace vorta

@@ -1,0 +1,369 @@
+// The checks an item row passes before it is posted: stock quantity, CFOP and
+// tax situations, deferral, import data, unit cost, occurrence reports and
+// boxes, warehouse, import intermediary, remittance note, DIEF code, ICMS
+// reduction and DIFAL rate; then the completion of the row
+// (BeforePostItemEntrada). A failed check shows its message and aborts the
+// post, so the row stays in edit on the item screen. While a Multi CT-e is
+// turned into a note nobody reads the messages: the checks raise instead.
+//
+// The asset, CIAP-instalment and average-cost steps of the item screen run
+// on the item screen's own save; this screen checks what its rows hold.
+#include <string>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlCategoria = R"sql(
+select /*PRG #1754*/ * from vorta_mat.categoria_nota_entrada where sequencial_categoria_entrada = :sequencial_categoria_entrada
+)sql";
+
+constexpr const char* kSqlQuebraPeso = R"sql(
+SELECT /*PRG #1754*/ M.QUEBRA_PESO
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I, VORTA_VEN.BOLETIM_OCORRENCIA_DEV B,
+       VORTA_VEN.PRODUTO P, VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA M
+ WHERE I.ID_MOTIVO_DEVOLUCAO_VENDA = M.ID_MOTIVO_DEVOLUCAO_VENDA
+   AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+   AND B.ID_BOLETIM_OCORRENCIA_DEV = I.ID_BOLETIM_OCORRENCIA_DEV
+   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT * FROM VORTA_FIS.Situacao_Tributaria WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA
+)sql";
+
+constexpr const char* kSqlQuantidadeConvertida = R"sql(
+SELECT /*PRG #1754*/ VORTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,:QUANTIDADE,:UNIDADE) QTDE FROM DUAL
+)sql";
+
+constexpr const char* kSqlSubstituicaoTributaria = R"sql(
+ select st.substituicao_tributaria from vorta_fis.situacao_tributaria st where st.codigo_situacao_tributaria = :situacao_icms
+)sql";
+
+constexpr const char* kSqlAlmoxarifado = R"sql(
+SELECT /*PRG# 1707*/ A.Nome, A.Codigo_Almoxarifado, E.ativo
+  FROM VORTA_MAT.v_Almoxarifado A, vorta_mat.estoque E
+ WHERE codigo_empresa = :codigo_empresa
+   AND A.codigo_almoxarifado = E.codigo_almoxarifado
+   AND E.codigo_material = :codigo_material
+   AND A.codigo_almoxarifado = :codigo_almoxarifado
+)sql";
+
+const char* const kMultiCTeInconsistente = "Multi CTe importado com inconsistências.";
+
+double Valor(TDataSet& d, const char* campo) { return ValorOuZero(d.FieldByName(campo)->Value()); }
+bool Nulo(TDataSet& d, const char* campo) { return d.FieldByName(campo)->IsNull(); }
+// Null, or a text of blanks only.
+bool Vazio(TDataSet& d, const char* campo) { return Texto(&d, campo).empty(); }
+double ValorCategoria(TDataSet& categoria, const char* campo) {
+  TField* f = categoria.FindField(campo);
+  return f ? ValorOuZero(f->Value()) : 0;
+}
+
+// A refusal of a check marked for the Multi CT-e generation: there the
+// generating loop records the exception instead of a clerk reading it.
+[[noreturn]] void RecusaItem(const std::string& mensagem, TMsgDlgType tipo = mtError) {
+  if (ImportacaoMultiCTe) throw Exception(kMultiCTeInconsistente);
+  Recusa(mensagem, tipo);
+}
+
+// NVL(code, 0) as text: the codes are stored as texts or numbers.
+std::string Nvl0(const Variant& v) {
+  if (v.IsNull()) return "0";
+  const std::string t = Trim(v.AsString());
+  return t.empty() ? "0" : t;
+}
+
+// Codes are written as plain numbers in the warehouse messages.
+std::string Codigo(double valor) { return FloatToStr(valor); }
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaChecagensItens() {
+  Q_Item_Entrada->BeforePost = [this](TDataSet& d) { Q_Item_EntradaBeforePost(d); };
+  // What the tax-situation routines read and lock: the row's own rates and
+  // values, whichever screen typed them.
+  auto edit = [this](const char* nome, const char* campo) {
+    TDBEdit* e = CampoDB(this, nome, TabSheetItens, DS_Item_Entrada, campo);
+    e->Hide();
+    return e;
+  };
+  edtChecaAliquotaICMS = edit("edtChecaAliquotaICMS", "ICMS");
+  edtChecaValorICMS = edit("edtChecaValorICMS", "VALOR_ICMS_NFE");
+  edtChecaAliquotaIPI = edit("edtChecaAliquotaIPI", "IPI");
+  edtChecaValorIPI = edit("edtChecaValorIPI", "VALOR_IPI");
+  edtChecaAliquotaPIS = edit("edtChecaAliquotaPIS", "ALIQUOTA_PERCENTUAL_PIS");
+  edtChecaValorPIS = edit("edtChecaValorPIS", "VALOR_PIS_NFE");
+  edtChecaAliquotaCOFINS = edit("edtChecaAliquotaCOFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+  edtChecaValorCOFINS = edit("edtChecaValorCOFINS", "VALOR_COFINS_NFE");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
+  if (!Nulo(d, "SELECIONADO") &&
+      !(d.FieldByName("SELECIONADO")->Value() == d.FieldByName("SELECIONADO")->OldValue()))
+    return;
+  if (vSelecao || Nulo(d, "CODIGO_MATERIAL")) return;
+
+  TQuery* n = Nota();
+  const Variant notaChave = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  auto categoria = AbreQuery(
+      kSqlCategoria,
+      {{"sequencial_categoria_entrada", n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+
+  // 2. Stock quantity.
+  if (Valor(d, "QUANTIDADE_UND") <= 0 &&
+      (ValorOuZero(Estoque) != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
+      ValorCategoria(*categoria, "NOTA_COMPLEMENTO") == 0 &&
+      ValorCategoria(*categoria, "NOTA_TRANSFERENCIA_ICMS") == 0)
+    RecusaItem(
+        "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o "
+        "fator de conversão(Cadastro do Material) da unidade de medida informada!");
+
+  // 3. Brazilian notes: CFOP, deferral, credits and tax situations.
+  if (ValorOuZero(n->FieldByName("CODIGO_PAIS")->Value()) == 55) {
+    const double cfop = Valor(d, "CODIGO_NATUREZA_OPERACAO");
+    if (!ImportacaoMultiCTe && !ValidaCFOPEntrada(cfop)) Abort();
+    const double diferido = Valor(d, "ICMS_DIFERIDO");
+    if (diferido > 100 || diferido < 0) {
+      if (ImportacaoMultiCTe) throw Exception(kMultiCTeInconsistente);
+      Application().MessageBox(
+          diferido > 100 ? "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por "
+                           "favor verifique!"
+                         : "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que "
+                           "0(zero)%. Por favor verifique!",
+          "Atenção", MB_ICONERROR);
+      Abort();
+    }
+    if (!ValidaBaseCreditoPISCOFINS(nullptr, cfop, Valor(d, "CODIGO_BASE_CREDITO")) ||
+        !ValidaTipoCreditoPISCOFINS(nullptr, cfop, Valor(d, "CODIGO_TIPO_CREDITO")))
+      Abort();
+    if (!ValidaSituacaoTributariaICMS(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"), true,
+                                      edtChecaAliquotaICMS, ValorOuZero(NFE_transferenciaICMS),
+                                      edtChecaValorICMS, nullptr,
+                                      Texto(n, "SEQUENCIAL_CATEGORIA_ENTRADA"), 0) ||
+        !ValidaSituacaoTributariaIPI(Texto(&d, "SITUACAO_TRIBUTARIA_IPI"), true,
+                                     edtChecaAliquotaIPI, edtChecaValorIPI, nullptr) ||
+        !ValidaSituacaoTributariaPISCOFINS(
+            Texto(&d, "SITUACAO_TRIBUTARIA_PIS"), true, edtChecaAliquotaPIS, edtChecaValorPIS,
+            edtChecaAliquotaCOFINS, edtChecaValorCOFINS, nullptr, nullptr) ||
+        !ValidaPISCOFINSPessoaFisica(Texto(&d, "SITUACAO_TRIBUTARIA_PIS"),
+                                     ValorOuZero(n->FieldByName("CODIGO_FORNECEDOR")->Value())))
+      Abort();
+  }
+
+  // 6. Clearance state of an import.
+  if (Texto(&d, "UF_DESEMBARACO") == "EX")
+    RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning);
+
+  // 8. The item's own cost distribution.
+  if (ValorCategoria(*categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
+      Valor(d, "APLICACAO_DIRETA") == 1) {
+    if (!Verifica_RateioItem()) Abort();
+  }
+
+  // 10. Import data.
+  if (ValorCategoria(*categoria, "IMPORTACAO") == 1) validaDadosImportacao();
+
+  // 11.
+  if (Valor(d, "VALOR_UNITARIO") < 0)
+    RecusaItem(
+        "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de "
+        "desconto do item não está maior que o Total de Produtos/Serviços!",
+        mtWarning);
+
+  BeforePostItemEntrada();
+
+  // 13. Returns: the material must belong to the note's occurrence report.
+  quebraPeso = 0;
+  if (solicita_boletim_ocorrencia == 1) {
+    auto q =
+        AbreQuery(kSqlQuebraPeso, {{"CODIGO_MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
+                                   {"SEQUENCIAL_NOTA_ENTRADA", notaChave}});
+    if (q->IsEmpty())
+      RecusaItem("O Material deverá pertencer ao Boletim de Ocorrência selecionado! ");
+    quebraPeso = static_cast<int>(ValorOuZero(q->Fields(0)->Value()));
+  }
+
+  // 14. CIAP: only an item that generates CIAP keeps an original value.
+  if (Valor(d, "GERAR_CIAP_BEM") != 1) d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
+
+  // 15. Books observation.
+  if (Valor(d, "IMPRIME_OBS_LIVROS") == 1 &&
+      (Vazio(d, "IMPRIME_OBS_CST_ICMS_NOTA") || Vazio(d, "IMPRIME_OBS_ALIQUOTA_ICMS") ||
+       Vazio(d, "IMPRIME_OBS_ALIQUOTA_REDUCAO") || Vazio(d, "IMPRIME_OBS_BASE_CALCULO_ICMS") ||
+       Vazio(d, "IMPRIME_OBS_VALOR_ICMS")))
+    Recusa(
+        "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos "
+        "referente ao ICMS da nota do fornecedor!",
+        mtError);
+
+  // 16. Boxes.
+  if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1) {
+    bool aplica = true;
+    if (ValorOuZero(vInformarQtdeAuxMovEstoque) == 1) {
+      Reabre(Q_ItemPedidoBO, {{"SEQUENCIAL_NOTA_ENTRADA", notaChave}});
+      aplica = !detalhe_entrada::Vazio(Q_ItemPedidoBO);
+    }
+    if (aplica && Valor(d, "QUANTIDADE_CAIXA") <= 0)
+      Recusa(solicita_boletim_ocorrencia == 1
+                 ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o "
+                   "Motivo da Devolução informado neste Item do B.O. não estiver configurado "
+                   "como Quebra de Peso! "
+                 : "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!",
+             mtError);
+  }
+
+  // 17. Warehouse.
+  const std::string almoxarifado = ValidaAlmoxarifado(
+      Valor(d, "CODIGO_ALMOXARIFADO"), ValorOuZero(n->FieldByName("CODIGO_EMPRESA")->Value()),
+      Valor(d, "CODIGO_MATERIAL"));
+  if (almoxarifado.empty()) Abort();
+  d.FieldByName("NOME_ALMOXARIFADO")->SetValue(Variant(almoxarifado));
+
+  // 18. Import intermediary: by order or on behalf of another.
+  const double intermediador = Valor(d, "IMPORT_TIPO_INTERMEDIADOR");
+  if ((intermediador == 2 || intermediador == 3) && Nulo(d, "IMPORT_ID_ENTIDADE_INTER"))
+    Recusa(
+        "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, "
+        "verifique!");
+
+  // 19. Remittance note.
+  if (ValorOuZero(vRealizaApontamentoRetornoNotaRemessa) == 1) {
+    if (Valor(d, "SEQUENCIAL_NOTA_SAIDA") == 0)
+      Recusa(
+          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar "
+          "apontamento de Retorno por Nota de Remessa, portanto, torna-se obrigatório o "
+          "preenchimento da Nota Remessa!",
+          mtError);
+  } else {
+    d.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Clear();
+  }
+
+  // 20. A new CFOP proposes its DIEF code unless the clerk typed one.
+  TField* cfop = d.FieldByName("CODIGO_NATUREZA_OPERACAO");
+  TField* dief = d.FieldByName("OPERACAO_ST_DIEF");
+  if (Nvl0(cfop->OldValue()) != Nvl0(cfop->Value()) &&
+      Nvl0(dief->OldValue()) == Nvl0(dief->Value()))
+    dief->SetValue(BuscaOperacaoSTDief(
+        "'DE','FE'", Valor(d, "VALOR_ICMS_ST") + Valor(d, "VALOR_ICMS_ST_RETIDO"), cfop->Value()));
+
+  // 21. ICMS reduction.
+  if (!Vazio(d, "CODIGO_SITUACAO_TRIBUTARIA")) {
+    auto st = AbreQuery(kSqlSituacaoICMS, {{"CODIGO_SITUACAO_TRIBUTARIA",
+                                            Variant(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"))}});
+    if (st->IsEmpty()) RecusaItem("Código Situação Tributária ICMS inválido!");
+    if (ValorOuZero(st->FieldByName("CODIGO_TIPO_REDUCAO")->Value()) > 0 &&
+        Valor(d, "REDUCAO_ICMS") == 0)
+      RecusaItem(
+          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário "
+          "informar a Aliquota de Redução.");
+  }
+
+  // 22. DIFAL on the double base needs the internal rate.
+  if (Texto(n, "FORMA_CALCULO_DIFAL") == "D" && Valor(d, "DIFERENCIAL_ALIQUOTA") > 0 &&
+      Valor(d, "ALIQUOTA_ICMS_INTERNO") <= 0)
+    RecusaItem(
+        "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna "
+        "referente ao Diferencial de Alíquota.");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
+  TDataSet& d = *Q_Item_Entrada;
+  // 1. Stock quantity in the material's own unit.
+  auto q =
+      AbreQuery(kSqlQuantidadeConvertida, {{"MATERIAL", d.FieldByName("CODIGO_MATERIAL")->Value()},
+                                           {"QUANTIDADE", d.FieldByName("QUANTIDADE_UND")->Value()},
+                                           {"UNIDADE", d.FieldByName("UNIDADE_ENTRADA")->Value()}});
+  const double convertida = q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
+  d.FieldByName("QUANTIDADE")
+      ->SetValue(convertida > 0 ? Variant(convertida)
+                                : d.FieldByName("QUANTIDADE_CONVERSAO")->Value());
+
+  // 5. ICMS substitution, unless the category refunds ST.
+  const double ressarcimento = ValorOuZero(BuscaValorCampo(
+      "VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "RESSARCIMENTO_ST", "SEQUENCIAL_CATEGORIA_ENTRADA",
+      Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()));
+  if (ressarcimento == 0) {
+    auto st = AbreQuery(kSqlSubstituicaoTributaria,
+                        {{"situacao_icms", Variant(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"))}});
+    const double substituicao = st->IsEmpty() ? 0 : ValorOuZero(st->Fields(0)->Value());
+    if (substituicao == 1) {
+      if (Valor(d, "BASE_CALCULO_ICMS_ST") == 0) Recusa("Informe Base Calculo ICMS ST ");
+      if (Valor(d, "ALIQUOTA_ICMS_ST") == 0) Recusa("Informe Aliquota ICMS ST ");
+      if (Valor(d, "VALOR_ICMS_ST") == 0) Recusa("Informe Valor ICMS ST ");
+      d.FieldByName("FORMATO_ICMS_ST_RETIDO")->Clear();
+      for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+                                "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+        d.FieldByName(campo)->SetValue(0);
+    } else {
+      for (const char* campo :
+           {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
+        d.FieldByName(campo)->SetValue(0);
+      const double formato = Valor(d, "FORMATO_ICMS_ST_RETIDO");
+      if (formato == 2 || Nulo(d, "VALOR_ICMS_ST")) d.FieldByName("VALOR_ICMS_ST")->SetValue(0);
+      if (Valor(d, "VALOR_ICMS_ST") > 0 && formato != 1 && formato != 2)
+        Recusa(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é "
+            "Obrigatório Informar o Formato!");
+      if (formato == 2 && (Valor(d, "BASE_CALCULO_ICMS_ST_RETIDO") == 0 ||
+                           Valor(d, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
+        Recusa(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento "
+            "da Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e "
+            "Valor!");
+      if ((formato == 1 || formato == 2) && Valor(d, "VALOR_ICMS_ST_RETIDO") == 0)
+        Recusa(
+            "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é "
+            "Obrigatório Informar o valor de ICMS ST!");
+    }
+  }
+
+  // 6. PIS and COFINS travel together.
+  d.FieldByName("SITUACAO_TRIBUTARIA_COFINS")
+      ->SetValue(d.FieldByName("SITUACAO_TRIBUTARIA_PIS")->Value());
+  d.FieldByName("ALIQUOTA_PIS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->Value());
+  d.FieldByName("ALIQUOTA_COFINS")->SetValue(d.FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->Value());
+  if (Valor(d, "VALOR_ICMS_DESTACADO_NFE") == 0)
+    d.FieldByName("BASE_CALCULO_COFINS")->SetValue(d.FieldByName("BASE_CALCULO_PIS")->Value());
+}
+
+std::string TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almoxarifado,
+                                                             double codigo_empresa,
+                                                             double codigo_material) {
+  auto q = AbreQuery(kSqlAlmoxarifado, {{"codigo_empresa", Variant(codigo_empresa)},
+                                        {"codigo_material", Variant(codigo_material)},
+                                        {"codigo_almoxarifado", Variant(codigo_almoxarifado)}});
+  if (q->IsEmpty()) {
+    MessageDlg("ATENÇÃO: O almoxarifado " + Codigo(codigo_almoxarifado) +
+                   " não pertence a empresa " + Codigo(codigo_empresa) +
+                   ", ou não pertence ao material " + Codigo(codigo_material) +
+                   "! Por favor, verifique! ",
+               mtError, {mbOK});
+    return "";
+  }
+  if (ValorOuZero(q->FieldByName("ATIVO")->Value()) == 0) {
+    MessageDlg("Operação não permitida! Almoxarifado " + Codigo(codigo_almoxarifado) +
+                   " desativado para o Material " + Codigo(codigo_material) +
+                   "! Verifique o cadastro de Materiais!",
+               mtError, {mbOK});
+    return "";
+  }
+  return q->FieldByName("NOME")->AsString();
+}
+
+}  // namespace vorta

@@ -1,0 +1,133 @@
+// Average unit costs of an imported note's items, whether the note holds
+// composite items, and the "Reclassificacao" webhook posted when a note
+// whose composite items produced component entries is closed or reopened.
+#include <memory>
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "integrations/U_EnvioReclassificacao.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlSituacaoIPI = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI
+)sql";
+
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA
+)sql";
+
+constexpr const char* kSqlSituacaoPISCOFINS = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO_SITUACAO_PIS_COFINS
+)sql";
+
+constexpr const char* kSqlItensCompostos = R"sql(
+SELECT 1
+  from vorta_mat.item_entrada t, vorta_mat.material m, vorta_ven.produto p
+ WHERE t.codigo_material = m.codigo_material
+   AND m.codigo_material = p.codigo_material
+   AND p.romaneio_composicao = 1
+   AND t.sequencial_nota_entrada = :p_sequencial_nota_entrada
+UNION ALL
+SELECT 1
+  from vorta_mat.item_entrada t, vorta_mat.material m, vorta_ven.produto p
+ WHERE t.codigo_material = m.codigo_material
+   AND m.codigo_material = p.codigo_material
+   AND p.romaneio_composicao = 0
+   AND t.sequencial_nota_entrada = :p_sequencial_nota_entrada
+   AND EXISTS(SELECT 1 FROM VORTA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)
+)sql";
+
+constexpr const char* kSqlItemEntradaComposto = R"sql(
+select 1
+  from vorta_mat.nota_entrada ne, vorta_mat.item_entrada_composto i, vorta_mat.item_entrada ie,
+       vorta_mat.material material_nota, vorta_mat.material material_entrada,
+       vorta_mat.conta_corrente_estoque cc, vorta_fis.tipo_item_efd tie,
+       vorta_ven.produto produto_nota, vorta_ven.produto produto_entrada
+ where i.sequencial_item_entrada = ie.sequencial_item_entrada
+   and i.codigo_material = material_entrada.codigo_material
+   and ie.codigo_material = material_nota.codigo_material
+   and cc.sequencial_material = i.sequencial_estoque
+   and material_nota.codigo_material = produto_nota.codigo_material
+   and material_entrada.codigo_material = produto_entrada.codigo_material
+   and i.sequencial_nota_entrada = ne.sequencial_nota_entrada
+   and material_entrada.id_tipo_item_efd = tie.id_tipo_item_efd
+   and ne.sequencial_nota_entrada = :sequencial_nota_entrada
+)sql";
+
+// A taxed situation (or one not registered) changes what the item costs.
+bool CustoDependeDosImpostos(TDataSet& item) {
+  auto ipi = AbreQuery(kSqlSituacaoIPI,
+                       {{"CODIGO_SITUACAO_IPI", Variant(Texto(&item, "SITUACAO_TRIBUTARIA_IPI"))}});
+  if (ipi->IsEmpty() || ValorOuZero(ipi->Fields(0)->Value()) == 1) return true;
+  auto icms = AbreQuery(kSqlSituacaoICMS, {{"CODIGO_SITUACAO_TRIBUTARIA",
+                                            Variant(Texto(&item, "CODIGO_SITUACAO_TRIBUTARIA"))}});
+  if (icms->IsEmpty() || ValorOuZero(icms->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()) == 1 ||
+      ValorOuZero(icms->FieldByName("SUBSTITUICAO_TRIBUTARIA")->Value()) == 1)
+    return true;
+  auto pis =
+      AbreQuery(kSqlSituacaoPISCOFINS,
+                {{"CODIGO_SITUACAO_PIS_COFINS", Variant(Texto(&item, "SITUACAO_TRIBUTARIA_PIS"))}});
+  return pis->IsEmpty() || (ValorOuZero(pis->FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()) == 1 &&
+                            ValorOuZero(pis->FieldByName("TRIBUTADO_ALIQUOTA_ZERO")->Value()) != 1);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  Reabre(Q_Item_Entrada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  // The first item speaks for the note.
+  if (detalhe_entrada::Vazio(Q_Item_Entrada) || !CustoDependeDosImpostos(*Q_Item_Entrada)) return;
+  Reabre(Q_Item_Entrada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  solicita_boletim_ocorrencia = 0;
+  for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
+    // The post runs the item checks and writes what they complete.
+    Q_Item_Entrada->Edit();
+    Q_Item_Entrada->Post();
+  }
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
+  return !AbreQuery(kSqlItensCompostos, {{"p_sequencial_nota_entrada",
+                                          Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+              ->IsEmpty();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ExisteItemEntradaComposto(double SequencialNotaEntrada) {
+  return !AbreQuery(kSqlItemEntradaComposto,
+                    {{"sequencial_nota_entrada", Variant(SequencialNotaEntrada)}})
+              ->IsEmpty();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::WebhookReclassificacaoNotaEntrada(bool Excluindo) {
+  if (Excluindo || !IntegracaoAtiva("CorvellaWebhooks", "Reclassificacao")) return;
+  if (Tipo_Operacao != "I" && Tipo_Operacao != "D") return;
+  if (EnviaWebHooks != "S") return;
+  const double nota = ValorOuZero(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  if (!ExisteItemEntradaComposto(nota)) return;
+  // Posted inside the save's transaction: a refusal or a failure rolls the
+  // closing or reopening back, and the request's own timeout bounds how long
+  // the transaction waits on the service.
+  try {
+    auto reclassificacao = std::make_unique<TReclassificacao>();
+    Reclassificacao = reclassificacao.get();
+    std::string resultado;
+    Reclassificacao->Post_Reclassificacao(FloatToStr(nota), Tipo_Operacao, resultado, "N", "NF");
+    if (resultado != "OK") throw Exception(resultado);
+    EnviaWebHooks = "N";
+  } catch (const std::exception& e) {
+    throw Exception("Erro ao comunicar com o WebHooks " + std::string(e.what()));
+  }
+}
+
+}  // namespace vorta

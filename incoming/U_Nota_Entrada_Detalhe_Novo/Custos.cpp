@@ -1,0 +1,417 @@
+// The note's financial distribution ("Fin&anceiro"): the lines of
+// NOTA_ENTRADA_CUSTO over empenhos, cost objects and accounts, their checks,
+// the totals that gate the payable titles; and the check that an item's own
+// distribution matches the item. Each line is saved by the line dialog's own
+// transaction, apart from the note's save.
+#include <string>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlDistribuicaoCusto = R"sql(
+SELECT /*PRG #1754*/ C.ID_NOTA_ENTRADA_CUSTO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_EMPENHO,
+       C.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL, C.VALOR, C.ORIGEM,
+       E.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,
+       CC.DESCRICAO DESCRICAO_CONTA_CONTABIL, CC.CONTA
+  FROM VORTA_MAT.NOTA_ENTRADA_CUSTO C, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO O,
+       VORTA_FIS.CONTA_CONTABIL CC
+ WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND E.CODIGO_EMPENHO (+) = C.CODIGO_EMPENHO
+   AND O.CODIGO_OBJETO_CUSTO (+) = C.CODIGO_OBJETO_CUSTO
+   AND CC.CODIGO_CONTA_CONTABIL (+) = C.CODIGO_CONTA_CONTABIL
+ ORDER BY C.ID_NOTA_ENTRADA_CUSTO
+)sql";
+
+constexpr const char* kSqlInsereCusto = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO
+  (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,
+   CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)
+VALUES
+  (:ID_NOTA_ENTRADA_CUSTO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_CONTA_CONTABIL, :VALOR, :ORIGEM)
+)sql";
+
+constexpr const char* kSqlAlteraCusto = R"sql(
+UPDATE VORTA_MAT.NOTA_ENTRADA_CUSTO
+   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
+       CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, VALOR = :VALOR
+ WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO
+)sql";
+
+constexpr const char* kSqlExcluiCusto = R"sql(
+DELETE FROM VORTA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :OLD_ID_NOTA_ENTRADA_CUSTO
+)sql";
+
+constexpr const char* kSqlTotalCusto = R"sql(
+SELECT /*PRG #1754*/ NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO,
+       NVL(N.VALOR_TOTAL, 0) - NVL(SUM(C.VALOR), 0) A_DISTRIBUIR, N.VALOR_TOTAL
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.NOTA_ENTRADA_CUSTO C
+ WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND C.SEQUENCIAL_NOTA_ENTRADA (+) = N.SEQUENCIAL_NOTA_ENTRADA
+ GROUP BY N.VALOR_TOTAL
+)sql";
+
+// A line whose empenho the items' own distribution also charges.
+constexpr const char* kSqlValidaAlteracaoDistribuicao = R"sql(
+SELECT 1
+  FROM VORTA_MAT.NOTA_ENTRADA_CUSTO C
+ WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND C.CODIGO_EMPENHO = :CODIGO_EMPENHO
+   AND EXISTS (SELECT 1 FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+                WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA
+                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)
+)sql";
+
+constexpr const char* kSqlPermissoesUsuario = R"sql(
+SELECT NVL(F.PERMITE_EXCLUIR_DISTRIB_FIN, 0) PERMITE_EXCLUIR_DISTRIB_FIN,
+       NVL(F.ALTERAR_DISTRIBUICAO, 0) ALTERAR_DISTRIBUICAO
+  FROM VORTA_RH.FUNCIONARIO F
+ WHERE F.USERNAME = USER
+)sql";
+
+constexpr const char* kSqlRateioItem = R"sql(
+SELECT /*PRG #1754*/ NVL(SUM(O.VALOR), 0) VALOR, NVL(SUM(NVL(O.QUANTIDADE_OS_MANUTENCAO, 0)), 0) QUANTIDADE
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+)sql";
+
+// Amounts are compared as the clerk reads them: to the cent.
+std::string Dinheiro(double valor) { return FormatFloat("##,###,###,##0.00", valor); }
+
+double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
+  TDataSet* item = Q_Item_Entrada;
+  TQuery* n = Nota();
+  if (Valor(item, "VALOR_MERCADORIA") == 0) return true;
+
+  double base = Valor(item, "VALOR_TOTAL");
+  if (Valor(n, "DESCONTOS") > 0 && Valor(n, "TOTAL_PRODUTOS") + Valor(n, "VALOR_SERVICO") > 0)
+    base -= Valor(item, "DESCONTO_NOTA");
+  double esperado = base + Valor(item, "DESPESAS_ACESSORIAS") + Valor(item, "VALOR_FRETE");
+  if (Valor(item, "VALOR_ICMS_ST") <= 0) esperado += Valor(item, "VALOR_ICMS_ST_RETIDO");
+
+  auto rateio =
+      AbreQuery(kSqlRateioItem,
+                {{"SEQUENCIAL_NOTA_ENTRADA", item->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()},
+                 {"CODIGO_ALMOXARIFADO", item->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
+  const double soma = ValorOuZero(rateio->FieldByName("VALOR")->Value());
+  const double quantidade = ValorOuZero(rateio->FieldByName("QUANTIDADE")->Value());
+  if (Dinheiro(soma) != Dinheiro(esperado)) {
+    // A distribution still being typed must not block the item.
+    MessageDlg("O total do rateio custo ( " + Dinheiro(soma) + " ) não confere com o \r\n" +
+                   "valor da nota ( " + Dinheiro(esperado) + " ) !",
+               mtWarning, {mbOK});
+    return true;
+  }
+  if (Valor(item, "QUANTIDADE_CONVERSAO") != quantidade &&
+      Valor(n, "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1 && Texto(n, "SITUACAO") != "F") {
+    MessageDlg("A quantidade ( " + FloatToStr(quantidade) +
+                   " ) da ordem de serviço na distribuição não confere com a \r\nquantidade do "
+                   "item ( " +
+                   FloatToStr(Valor(item, "QUANTIDADE_CONVERSAO")) + " ) ! Por Favor verifique!",
+               mtError, {mbOK});
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The note takes part in the cost system from the configured date on.
+bool NoSistemaDeCusto(TQuery* nota) {
+  const Variant desde = ValorConfiguracao("DATA_SISTEMA_CUSTO_NE");
+  const Variant entrada = nota->FieldByName("DATA_ENTRADA")->Value();
+  return !desde.IsNull() && !entrada.IsNull() && !(desde.AsFloat() > entrada.AsFloat());
+}
+
+void RecusaAntesDoCusto(TQuery* nota) {
+  const Variant desde = ValorConfiguracao("DATA_SISTEMA_CUSTO_NE");
+  const Variant entrada = nota->FieldByName("DATA_ENTRADA")->Value();
+  if (!desde.IsNull() && !entrada.IsNull() && desde.AsFloat() > entrada.AsFloat())
+    Recusa("Data de Entrada menor que a Data do Sistema de Custo!!!");
+}
+
+struct TPermissoes {
+  bool TemFuncionario = false;
+  double PermiteExcluir = 0;
+  double AlterarDistribuicao = 0;
+};
+
+TPermissoes PermissoesUsuario() {
+  TPermissoes p;
+  auto q = AbreQuery(kSqlPermissoesUsuario);
+  if (q->IsEmpty()) return p;
+  p.TemFuncionario = true;
+  p.PermiteExcluir = ValorOuZero(q->FieldByName("PERMITE_EXCLUIR_DISTRIB_FIN")->Value());
+  p.AlterarDistribuicao = ValorOuZero(q->FieldByName("ALTERAR_DISTRIBUICAO")->Value());
+  return p;
+}
+
+// An approved or visaed title that did not come from a purchase advance.
+bool TituloAprovado(TDataSet* titulos) {
+  TField* aprovacao = titulos->FindField("SITUACAO_APROVACAO");
+  TField* origem = titulos->FindField("ORIGEM");
+  if (!aprovacao || !origem) return false;
+  const std::string s = aprovacao->AsString();
+  return (s == "A" || s == "V") && origem->AsString() != "P";
+}
+
+// Saves an open note before a line is written on its own.
+void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d) {
+  TQuery* n = d.Nota();
+  if (!EmEdicao(n)) return;
+  d.Grava();
+  EditaNota(n);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
+  Q_DistribuicaoCusto->SQL.SetText(kSqlDistribuicaoCusto);
+  Upd_DistribuicaoCusto->InsertSQL.SetText(kSqlInsereCusto);
+  Upd_DistribuicaoCusto->ModifySQL.SetText(kSqlAlteraCusto);
+  Upd_DistribuicaoCusto->DeleteSQL.SetText(kSqlExcluiCusto);
+  Q_DistribuicaoCusto->AfterInsert = [this](TDataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
+  Q_DistribuicaoCusto->BeforePost = [this](TDataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
+  Q_DistribuicaoCusto->AfterScroll = [this](TDataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
+  Q_Total_Custo->SQL.SetText(kSqlTotalCusto);
+  Q_Total_Custo->AfterOpen = [this](TDataSet& d) { Q_Total_CustoAfterOpen(d); };
+  DS_Total_Custo = make<TDataSource>(this, "DS_Total_Custo");
+  DS_Total_Custo->SetDataSet(Q_Total_Custo);
+
+  view_DistribuicaoCusto->DataController.SetDataSource(DS_DistribuicaoCusto);
+  for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"CODIGO_EMPENHO", "Cód."},
+                                      {"DESCRICAO_EMPENHO", "Emprenho"},
+                                      {"CODIGO_OBJETO_CUSTO", "Cód."},
+                                      {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo"},
+                                      {"CONTA", "Cód."},
+                                      {"DESCRICAO_CONTA_CONTABIL", "Conta Contábil"},
+                                      {"VALOR", "Valor"}})
+    Coluna(view_DistribuicaoCusto, campo, titulo);
+  view_DistribuicaoCusto->OnDblClick = [this](TObject* s) { view_DistribuicaoCustoDblClick(s); };
+
+  TPanel* totais = Painel(this, "pnTotaisCusto", GrCusto, alBottom);
+  lbValorNota = Rotulo(this, "lbValorNota", totais, "Valor Nota");
+  DBText_ValorNota = TextoDB(this, "DBText_ValorNota", totais, DS_Total_Custo, "VALOR_TOTAL");
+  Rotulo(this, "lbDistribuido", totais, "Distribuído");
+  DBText_Distribuido =
+      TextoDB(this, "DBText_Distribuido", totais, DS_Total_Custo, "VALOR_DISTRIBUIDO");
+  Rotulo(this, "lbADistribuir", totais, "A Distribuir");
+  DBText_ADistribuir = TextoDB(this, "DBText_ADistribuir", totais, DS_Total_Custo, "A_DISTRIBUIR");
+
+  F_Nota_Entrada_Detalhe_Custo_Novo =
+      make<TF_Nota_Entrada_Detalhe_Custo_Novo>(this, "F_Nota_Entrada_Detalhe_Custo_Novo");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterInsert(TDataSet& d) {
+  d.FieldByName("ID_NOTA_ENTRADA_CUSTO")
+      ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_CUSTO")));
+  d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+      ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+  d.FieldByName("ORIGEM")->SetAsString("M");
+  // A new line proposes the whole undistributed remainder.
+  Reabre(Q_Total_Custo,
+         {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  d.FieldByName("VALOR")->SetValue(Q_Total_Custo->FieldByName("A_DISTRIBUIR")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll(TDataSet& d) {
+  if (Texto(Nota(), "SITUACAO") == "F") return;
+  Reabre(Q_Total_Custo,
+         {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  // Lines that come from the items' own distribution stay.
+  const bool manual = d.IsEmpty() || Texto(&d, "ORIGEM") != "A";
+  b_ExcluiCusto->SetEnabled(manual);
+  MenuItem5->Enabled = manual;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(TDataSet& d) {
+  TQuery* n = Nota();
+  if (!NoSistemaDeCusto(n)) return;
+  grd_Titulo_Pagar->SetEnabled(true);
+  const bool pendente = !d.IsEmpty() && Valor(&d, "A_DISTRIBUIR") != 0;
+  const bool ativoPermanente = v_credito_icms_ativo_permanente == 0;
+  bool adiciona, modifica, exclui;
+  if (pendente) {
+    // No title work until the note is fully distributed.
+    adiciona = modifica = exclui = false;
+  } else if (Texto(n, "SITUACAO") != "F" && vObrigatorioTituloPagar != 2) {
+    adiciona = modifica = exclui = ativoPermanente;
+  } else {
+    adiciona = exclui = false;
+    modifica = ativoPermanente;
+  }
+  b_add_vencimento->SetEnabled(adiciona);
+  b_modifica_vencimento->SetEnabled(modifica);
+  b_exclui_vencimento->SetEnabled(exclui);
+  if (AdicionaVencimento1) AdicionaVencimento1->Enabled = adiciona;
+  if (ModificaVencimento1) ModificaVencimento1->Enabled = modifica;
+  if (ExcluiVencimento1) ExcluiVencimento1->Enabled = exclui;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
+  if (!b_AdicionaCusto->Enabled()) return;
+  TQuery* n = Nota();
+  RecusaAntesDoCusto(n);
+  GravaNotaAntes(*this);
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  if (!Q_Total_Custo->IsEmpty() && Valor(Q_Total_Custo, "A_DISTRIBUIR") == 0 &&
+      Valor(Q_Total_Custo, "VALOR_DISTRIBUIDO") > 0)
+    Recusa("Não há mais Saldo a ser Distribuído!!!");
+  Q_DistribuicaoCusto->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+  F_Nota_Entrada_Detalhe_Custo_Novo->NovoRegistro(Q_DistribuicaoCusto);
+  Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
+  if (Vazio(Q_DistribuicaoCusto)) return;
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (!AbreQuery(kSqlValidaAlteracaoDistribuicao,
+                 {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                  {"CODIGO_EMPENHO", Q_DistribuicaoCusto->FieldByName("CODIGO_EMPENHO")->Value()}})
+           ->IsEmpty())
+    Recusa(
+        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da "
+        "distribuição do item. Por favor, altere a distribuição pelo item !",
+        mtInformation);
+  if (Texto(Q_DistribuicaoCusto, "ORIGEM") == "A")
+    Recusa(
+        "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da "
+        "distribuição do item.\r\nCaso deseje alterá-lo, verifique as configurações de Conta "
+        "Contábil e Objeto de Custo do Material!",
+        mtInformation);
+  if (!b_ModificaCusto->Enabled()) return;
+  NotaGeradaImportacao = false;
+  const TPermissoes permissoes = PermissoesUsuario();
+  if (permissoes.PermiteExcluir == 0)
+    Recusa("Usuário não possui permissão para alterar a Distribuição Financeira !", mtInformation);
+  if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
+      permissoes.TemFuncionario && permissoes.AlterarDistribuicao == 0) {
+    // From the current title to the last.
+    for (TDataSet* t = Q_Titulo_Pagar; !t->Eof(); t->Next())
+      if (TituloAprovado(t))
+        Recusa(
+            "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos "
+            "Aprovados ou Vistados !",
+            mtInformation);
+  }
+  try {
+    if (EmEdicao(n) && Texto(n, "SITUACAO") != "F") GravaNotaAntes(*this);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The dialog still opens: the clerk corrects the line, the note waits.
+    Application().MessageBox(e.what(), "Atenção", MB_ICONWARNING);
+    n->Cancel();
+    EditaNota(n);
+  }
+  F_Nota_Entrada_Detalhe_Custo_Novo->vchecaFormShow = false;
+  F_Nota_Entrada_Detalhe_Custo_Novo->AlteraRegistro(Q_DistribuicaoCusto);
+  Reabre(Q_Total_Custo, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(TObject*) {
+  if (!b_ExcluiCusto->Enabled() || Vazio(Q_DistribuicaoCusto)) return;
+  // Lines the items brought go with the items, whatever state the button
+  // was left in when the note was shown.
+  if (Texto(Q_DistribuicaoCusto, "ORIGEM") == "A") return;
+  const TPermissoes permissoes = PermissoesUsuario();
+  if (permissoes.PermiteExcluir == 0)
+    Recusa("Usuário não possui permissão para excluir a Distribuição Financeira !", mtInformation);
+  if (ValorOuZero(ValorConfiguracao("APROVACAO_PAGAMENTO")) == 1 && !Vazio(Q_Titulo_Pagar) &&
+      TituloAprovado(Q_Titulo_Pagar) && permissoes.TemFuncionario &&
+      permissoes.AlterarDistribuicao == 0)
+    Recusa(
+        "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos "
+        "Aprovados ou Vistados !",
+        mtInformation);
+  F_Nota_Entrada_Detalhe_Custo_Novo->ExcluiRegistro(Q_DistribuicaoCusto);
+  Reabre(Q_Total_Custo,
+         {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::view_DistribuicaoCustoDblClick(TObject* Sender) {
+  b_ModificaCustoClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
+  TQuery* n = Nota();
+  const double empresa = Valor(n, "CODIGO_EMPRESA");
+  const bool unificado = ValorOuZero(ValorConfiguracao("PLANO_CONTAS_UNIFICADO")) == 1;
+  TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
+  const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
+  const double empenho = Valor(&d, "CODIGO_EMPENHO");
+
+  // 1. The cost object must go with the empenho.
+  if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
+    const double objeto = Valor(&d, "CODIGO_OBJETO_CUSTO");
+    if (unificado) {
+      const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
+                             EmpenhoDeContaFinanceira(empenho, empresa);
+      if (!permitido && possui_objeto_custo > 1)
+        Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
+               mtWarning, dialogo ? dialogo->DBEdit1 : nullptr);
+    } else if (!ObjetoCustoDoEmpenho(objeto, empenho, empresa)) {
+      Recusa("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!", mtWarning,
+             dialogo ? dialogo->DBEdit1 : nullptr);
+    }
+  }
+  // 2.
+  if (temEmpenho && !EmpenhoDeDespesa(empenho))
+    Recusa(
+        "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !",
+        mtError);
+  // 3. The account by its number.
+  if (!d.FieldByName("CONTA")->IsNull()) {
+    const TContaContabil conta = ContaPorNumero(Valor(&d, "CONTA"), empresa);
+    TWinControl* foco = dialogo ? dialogo->DBEdit3 : nullptr;
+    if (!conta.Existe) Recusa("Conta Contábil inválida !", mtError, foco);
+    if (!conta.Folha) Recusa("Conta Contábil não é do último nível !", mtError, foco);
+    d.FieldByName("CODIGO_CONTA_CONTABIL")->SetValue(conta.Codigo);
+  }
+  // 4. Unified chart: the account decides which cost objects it takes.
+  if (unificado) {
+    const TDadosContaEmpenho conta = DadosContaEmpenho(empenho, empresa);
+    possui_objeto_custo = conta.PossuiObjetoCusto;
+    codigo_conta_contabil_empenho = conta.CodigoContaContabil;
+    const Variant objeto = d.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+    if (conta.PossuiObjetoCusto >= 1 && !ObjetoPermitidoConta(objeto, conta.CodigoContaContabil))
+      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+             mtError);
+    if (conta.PossuiCentroCusto == 0 && !objeto.IsNull())
+      Recusa("Objeto de Custo não Permitido! A Conta Contábil " + Texto(&d, "CODIGO_EMPENHO") +
+                 " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
+             mtError);
+    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa))
+      Recusa(
+          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+          mtError);
+  }
+  NotaGeradaImportacao = false;
+}
+
+}  // namespace vorta

@@ -1,0 +1,274 @@
+// The transport side of the note: the transport modality and the carrier
+// with their checks, the product reception the note stands for, and the
+// freight tab where a freight note lists the goods notes whose freight it
+// carries.
+#include <string>
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "frame/RotinasNegocio.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Frete_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlModalidadeTransporte = R"sql(
+SELECT ID_MODALIDADE_TRANSPORTE, DESCRICAO, NVL(UTILIZA_PLACA, 0) UTILIZA_PLACA
+  FROM VORTA_MAT.MODALIDADE_TRANSPORTE
+ WHERE CODIGO = :CODIGO
+)sql";
+
+constexpr const char* kSqlPesquisaModalidade = R"sql(
+SELECT CODIGO "Código", DESCRICAO "Descrição" FROM VORTA_MAT.MODALIDADE_TRANSPORTE WHERE UPPER(DESCRICAO) LIKE UPPER(:wordsearch)
+)sql";
+
+constexpr const char* kSqlTransportadora = R"sql(
+SELECT RAZAO_SOCIAL, PLACA_VEICULO, UF_PLACA, ID_ENTIDADE
+  FROM VORTA_VEN.TRANSPORTADORA
+ WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA
+)sql";
+
+constexpr const char* kSqlPesquisaTransportadora = R"sql(
+SELECT RAZAO_SOCIAL "Razão Social", SEQUENCIAL_TRANSPORTADORA "Código" FROM VORTA_VEN.TRANSPORTADORA WHERE UPPER(RAZAO_SOCIAL) LIKE UPPER(:wordsearch)
+)sql";
+
+// Receptions of the note's supplier and company for which no note exists
+// yet, by number and series or by link.
+constexpr const char* kSqlRecepcao = R"sql(
+SELECT R.ID_RECEPCAO_PRODUTO
+  FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_MAT.FORNECEDOR F
+ WHERE R.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO
+   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND R.ID_ENTIDADE = F.ID_ENTIDADE
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                    WHERE N.NOTA_ENTRADA = R.NUMERO_NOTA AND N.SERIE = R.SERIE_NOTA)
+)sql";
+
+constexpr const char* kSqlRecepcaoLigada = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO
+)sql";
+
+constexpr const char* kSqlPesquisaRecepcao = R"sql(
+SELECT R.ID_RECEPCAO_PRODUTO "Código Recepção", R.DATA_RECEPCAO "Data", R.NUMERO_NOTA "Nº Romaneio"
+  FROM VORTA_VEN.RECEPCAO_PRODUTO R, VORTA_MAT.FORNECEDOR F
+ WHERE R.CODIGO_EMPRESA = EMPRESA
+   AND F.CODIGO_FORNECEDOR = FORNECEDOR
+   AND R.ID_ENTIDADE = F.ID_ENTIDADE
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                    WHERE N.NOTA_ENTRADA = R.NUMERO_NOTA AND N.SERIE = R.SERIE_NOTA)
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                    WHERE N.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO)
+)sql";
+
+constexpr const char* kSqlFreteNota = R"sql(
+SELECT /*PRG #1754*/ FN.SEQUENCIAL_FRETE_NOTA_ENTRADA, FN.SEQUENCIAL_NOTA_FRETE,
+       FN.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_ENTRADA,
+       N.VALOR_TOTAL, F.RAZAO_SOCIAL, F.CODIGO_FORNECEDOR
+  FROM VORTA_MAT.FRETE_NOTA_ENTRADA FN, VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.FORNECEDOR F
+ WHERE FN.SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA (+) = FN.SEQUENCIAL_NOTA_ENTRADA
+   AND F.CODIGO_FORNECEDOR (+) = N.CODIGO_FORNECEDOR
+ ORDER BY FN.SEQUENCIAL_FRETE_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlInsereFreteNota = R"sql(
+INSERT INTO VORTA_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA)
+VALUES (:SEQUENCIAL_FRETE_NOTA_ENTRADA, :SEQUENCIAL_NOTA_FRETE, :SEQUENCIAL_NOTA_ENTRADA)
+)sql";
+
+constexpr const char* kSqlAlteraFreteNota = R"sql(
+UPDATE VORTA_MAT.FRETE_NOTA_ENTRADA
+   SET SEQUENCIAL_NOTA_FRETE = :SEQUENCIAL_NOTA_FRETE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlExcluiFreteNota = R"sql(
+DELETE FROM VORTA_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_FRETE_NOTA_ENTRADA = :OLD_SEQUENCIAL_FRETE_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlNotaDoFrete = R"sql(
+SELECT nota_entrada, data_entrada FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
+
+std::string Data(const Variant& v) {
+  return v.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", v.AsDateTime());
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFrete() {
+  Q_Frete_Nota->SQL.SetText(kSqlFreteNota);
+  Upd_Frete_Nota->InsertSQL.SetText(kSqlInsereFreteNota);
+  Upd_Frete_Nota->ModifySQL.SetText(kSqlAlteraFreteNota);
+  Upd_Frete_Nota->DeleteSQL.SetText(kSqlExcluiFreteNota);
+  Q_Frete_Nota->AfterInsert = [this](TDataSet& d) { Q_Frete_NotaAfterInsert(d); };
+  Q_Frete_Nota->BeforePost = [this](TDataSet& d) { Q_Frete_NotaBeforePost(d); };
+  view_FreteNota->DataController.SetDataSource(DS_Frete_Nota);
+  for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"ESPECIE", "Esp."},
+                                      {"NOTA_ENTRADA", "Nota Entrada"},
+                                      {"SERIE", "Série"},
+                                      {"CODIGO_FORNECEDOR", "Fornecedor"},
+                                      {"RAZAO_SOCIAL", "Razão Social"},
+                                      {"VALOR_TOTAL", "Valor"}})
+    Coluna(view_FreteNota, campo, titulo);
+  F_Nota_Entrada_Frete_Novo = make<TF_Nota_Entrada_Frete_Novo>(this, "F_Nota_Entrada_Frete_Novo");
+}
+
+// ---- transport modality and carrier ----------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(TObject*) {
+  if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
+  const Variant escolha = PesquisaPalavra(kSqlPesquisaModalidade, 1);
+  if (escolha.IsNull()) return;
+  TQuery* n = Nota();
+  EditaNota(n);
+  n->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->SetValue(escolha);
+  DBEdit17Exit(DBEdit17);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n)) return;
+  if (!Preenchido(n, "CODIGO_MODALIDADE_TRANSPORTE")) {
+    // The plate fields keep their visibility.
+    n->FieldByName("ID_MODALIDADE_TRANSPORTE")->Clear();
+    n->FieldByName("DESCRICAO_MODALIDADE_TRANSP")->SetAsString("");
+    n->FieldByName("UTILIZA_PLACA")->SetValue(0);
+    return;
+  }
+  auto m = AbreQuery(kSqlModalidadeTransporte,
+                     {{"CODIGO", n->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->Value()}});
+  if (m->IsEmpty()) Recusa("Modalidade de Transporte não encontrada!", mtWarning, DBEdit17);
+  n->FieldByName("ID_MODALIDADE_TRANSPORTE")
+      ->SetValue(m->FieldByName("ID_MODALIDADE_TRANSPORTE")->Value());
+  n->FieldByName("DESCRICAO_MODALIDADE_TRANSP")->SetValue(m->FieldByName("DESCRICAO")->Value());
+  n->FieldByName("UTILIZA_PLACA")->SetValue(m->FieldByName("UTILIZA_PLACA")->Value());
+  exibePlaca(ValorOuZero(m->FieldByName("UTILIZA_PLACA")->Value()) == 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(TObject*) {
+  if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+  const Variant escolha = PesquisaPalavra(kSqlPesquisaTransportadora, 2);
+  if (escolha.IsNull()) return;
+  TQuery* n = Nota();
+  EditaNota(n);
+  n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetValue(escolha);
+  DBEdit13Exit(DBEdit13);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(TObject*) {
+  TQuery* n = Nota();
+  if (!EmEdicao(n) || !b_transportadora->Enabled()) return;
+  if (Valor(n, "SEQUENCIAL_TRANSPORTADORA") <= 0) {
+    n->FieldByName("RAZAO_SOCIAL")->Clear();
+    return;
+  }
+  auto t = AbreQuery(kSqlTransportadora, {{"SEQUENCIAL_TRANSPORTADORA",
+                                           n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}});
+  if (t->IsEmpty()) Recusa("Tranportadora não encontrada ou não cadastrada!", mtWarning, DBEdit13);
+  n->FieldByName("PLACA_VEICULO")->SetValue(t->FieldByName("PLACA_VEICULO")->Value());
+  n->FieldByName("UF_PLACA")->SetValue(t->FieldByName("UF_PLACA")->Value());
+  n->FieldByName("RAZAO_SOCIAL")->SetValue(t->FieldByName("RAZAO_SOCIAL")->Value());
+  // A carrier without an entity has nothing to be inactive in.
+  const Variant entidade = t->FieldByName("ID_ENTIDADE")->Value();
+  if (!entidade.IsNull() && !EntidadeAtiva(entidade))
+    Recusa(
+        "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        mtError, DBEdit13);
+}
+
+// ---- product reception ----------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(TObject*) {
+  TQuery* n = Nota();
+  std::string sql = StringReplace(kSqlPesquisaRecepcao, "= EMPRESA",
+                                  "= " + NumeroSQL(Valor(n, "CODIGO_EMPRESA")), false, false);
+  sql = StringReplace(sql, "= FORNECEDOR", "= " + NumeroSQL(Valor(n, "CODIGO_FORNECEDOR")), false,
+                      false);
+  const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 1, 1);
+  if (escolha.IsNull()) return;
+  EditaNota(n);
+  n->FieldByName("ID_RECEPCAO_PRODUTO")->SetValue(escolha);
+  DBEdit16Exit(DBEdit16);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {
+  TQuery* n = Nota();
+  TField* recepcao = n->FieldByName("ID_RECEPCAO_PRODUTO");
+  if (recepcao->IsNull()) return;
+  bool valida = !AbreQuery(kSqlRecepcao,
+                           {{"ID_RECEPCAO_PRODUTO", recepcao->Value()},
+                            {"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
+                            {"CODIGO_FORNECEDOR", n->FieldByName("CODIGO_FORNECEDOR")->Value()}})
+                     ->IsEmpty();
+  // A note keeps its own reception; a new or changed one must be free.
+  const bool nova = n->State() == dsInsert ||
+                    (n->State() == dsEdit && !(recepcao->Value() == recepcao->OldValue()));
+  if (valida && nova)
+    valida = AbreQuery(kSqlRecepcaoLigada, {{"ID_RECEPCAO_PRODUTO", recepcao->Value()}})->IsEmpty();
+  if (!valida) {
+    EditaNota(n);
+    recepcao->Clear();
+    Recusa("Recepção do Produto não informada no Sistema!", mtWarning, DBEdit16);
+  }
+}
+
+// ---- freight tab ----------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick(TObject*) {
+  if (!B_Adiciona_Nota->Enabled()) return;
+  TQuery* n = Nota();
+  EditaNota(n);
+  Grava();
+  EditaNota(n);
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  Q_Frete_Nota->ParamByName("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+  F_Nota_Entrada_Frete_Novo->NovoRegistro(Q_Frete_Nota);
+  Reabre(Q_Frete_Nota, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_Exclui_NotaClick(TObject*) {
+  if (!B_Exclui_Nota->Enabled() || Vazio(Q_Frete_Nota)) return;
+  F_Nota_Entrada_Frete_Novo->ExcluiRegistro(Q_Frete_Nota);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Frete_NotaAfterInsert(TDataSet& d) {
+  d.FieldByName("SEQUENCIAL_FRETE_NOTA_ENTRADA")
+      ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_FRETE_NOTA_ENTRADA")));
+  d.FieldByName("SEQUENCIAL_NOTA_FRETE")
+      ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Frete_NotaBeforePost(TDataSet& d) {
+  auto nota =
+      AbreQuery(kSqlNotaDoFrete,
+                {{"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  if (nota->IsEmpty()) return;
+  TQuery* n = Nota();
+  const Variant entrada = nota->FieldByName("DATA_ENTRADA")->Value();
+  if (Data(entrada) == Data(n->FieldByName("DATA_ENTRADA")->Value())) return;
+  if (MessageDlg("A nota entrada " + nota->FieldByName("NOTA_ENTRADA")->AsString() +
+                     " a qual irá fazer o rateio possui data entrada " + Data(entrada) +
+                     " diferente da nota do frete " +
+                     Data(n->FieldByName("DATA_EMISSAO")->Value()) + ", deseja prosseguir ?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    Abort();
+}
+
+}  // namespace vorta

@@ -1,0 +1,172 @@
+// The tab "Invoices": the note's expenses split over export invoices of the
+// company's sales orders, typed in the grid and stored row by row, apart from
+// the note's save; their sum may not exceed the note's total.
+#include <string>
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+constexpr const char* kSqlInvoicesNota = R"sql(
+SELECT /*PRG #1754*/ NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR,
+       I.NUMERO_INVOICE, I.ID_ORDEM_VENDA, OV.DESCRICAO
+  FROM VORTA_MAT.NOTA_ENTRADA_INVOICE NI, VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
+ WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND I.ID_INVOICE (+) = NI.ID_INVOICE
+   AND OV.ID_ORDEM_VENDA (+) = I.ID_ORDEM_VENDA
+ ORDER BY NI.ID_NOTA_ENTRADA_INVOICE
+)sql";
+
+constexpr const char* kSqlInsereInvoice = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)
+VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
+)sql";
+
+constexpr const char* kSqlAlteraInvoice = R"sql(
+UPDATE VORTA_MAT.NOTA_ENTRADA_INVOICE SET ID_INVOICE = :ID_INVOICE, VALOR = :VALOR
+ WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
+)sql";
+
+constexpr const char* kSqlExcluiInvoice = R"sql(
+DELETE FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
+)sql";
+
+constexpr const char* kSqlInvoiceRepetida = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_INVOICE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND ID_INVOICE = :ID_INVOICE
+   AND ID_NOTA_ENTRADA_INVOICE <> :ID_NOTA_ENTRADA_INVOICE
+)sql";
+
+constexpr const char* kSqlInvoice = R"sql(
+SELECT I.ID_INVOICE, I.NUMERO_INVOICE, I.ID_ORDEM_VENDA, OV.DESCRICAO
+  FROM VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
+ WHERE I.ID_INVOICE = :ID_INVOICE
+   AND OV.ID_ORDEM_VENDA (+) = I.ID_ORDEM_VENDA
+)sql";
+
+constexpr const char* kSqlPesquisaInvoice = R"sql(
+SELECT I.ID_INVOICE "Código", I.NUMERO_INVOICE "Número Invoice", I.ID_ORDEM_VENDA "Ordem de Venda",
+       OV.DESCRICAO "Descrição"
+  FROM VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
+ WHERE OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
+   AND OV.CODIGO_EMPRESA = EMPRESA_DA_NOTA
+)sql";
+
+constexpr const char* kSqlTotalInvoices = R"sql(
+SELECT SUM(VALOR) FROM VORTA_MAT.NOTA_ENTRADA_INVOICE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+// Saves an open note first: the invoices refer to a stored note.
+void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d) {
+  TQuery* n = d.Nota();
+  EditaNota(n);
+  d.Grava();
+  EditaNota(n);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
+  Q_NotaEntradaInvoice->SQL.SetText(kSqlInvoicesNota);
+  Upd_NotaEntradaInvoice->InsertSQL.SetText(kSqlInsereInvoice);
+  Upd_NotaEntradaInvoice->ModifySQL.SetText(kSqlAlteraInvoice);
+  Upd_NotaEntradaInvoice->DeleteSQL.SetText(kSqlExcluiInvoice);
+  Q_NotaEntradaInvoice->AfterInsert = [this](TDataSet& d) {
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    d.FieldByName("ID_NOTA_ENTRADA_INVOICE")
+        ->SetValue(Variant(ProximoSequencial("vorta_mat.sq_nota_entrada_invoice")));
+  };
+  Q_NotaEntradaInvoice->BeforePost = [this](TDataSet& d) { Q_NotaEntradaInvoiceBeforePost(d); };
+  // Each row is stored at once: the invoices have no save of their own.
+  auto grava = [this](TDataSet&) {
+    Q_NotaEntradaInvoice->ApplyUpdates();
+    Q_NotaEntradaInvoice->CommitUpdates();
+    ConfereTotalInvoices();
+  };
+  Q_NotaEntradaInvoice->AfterPost = grava;
+  Q_NotaEntradaInvoice->AfterDelete = grava;
+  Q_NotaEntradaInvoice->AfterOpen = [this](TDataSet&) { ConfereTotalInvoices(); };
+  view_NotaEntradaInvoice->DataController.SetDataSource(DS_NotaEntradaInvoice);
+  Coluna(view_NotaEntradaInvoice, "NUMERO_INVOICE", "Número Invoice");
+  Coluna(view_NotaEntradaInvoice, "ID_ORDEM_VENDA", "Ordem de Venda");
+  Coluna(view_NotaEntradaInvoice, "DESCRICAO", "Descrição");
+  Coluna(view_NotaEntradaInvoice, "VALOR", "Valor Despesa")->Options.Editing = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click(TObject*) {
+  if (!SpeedButton4->Enabled()) return;
+  GravaNotaAntes(*this);
+  Q_NotaEntradaInvoice->Insert();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) {
+  if (!SpeedButton6->Enabled() || Vazio(Q_NotaEntradaInvoice)) return;
+  GravaNotaAntes(*this);
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
+  Q_NotaEntradaInvoice->Delete();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EscolheInvoice() {
+  const std::string sql = StringReplace(
+      kSqlPesquisaInvoice, "EMPRESA_DA_NOTA",
+      NumeroSQL(ValorOuZero(Nota()->FieldByName("CODIGO_EMPRESA")->Value())), false, false);
+  const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 3, 2);
+  if (escolha.IsNull()) return;
+  TQuery* q = Q_NotaEntradaInvoice;
+  if (!EmEdicao(q)) q->Edit();
+  q->FieldByName("ID_INVOICE")->SetValue(escolha);
+  auto invoice = AbreQuery(kSqlInvoice, {{"ID_INVOICE", escolha}});
+  for (const char* campo : {"NUMERO_INVOICE", "ID_ORDEM_VENDA", "DESCRICAO"})
+    q->FieldByName(campo)->SetValue(invoice->IsEmpty() ? Variant()
+                                                       : invoice->FieldByName(campo)->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaInvoiceBeforePost(TDataSet& d) {
+  if (!TabInvoice->TabVisible) return;
+  if (AbreQuery(kSqlInvoiceRepetida,
+                {{"SEQUENCIAL_NOTA_ENTRADA", d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+                 {"ID_INVOICE", d.FieldByName("ID_INVOICE")->Value()},
+                 {"ID_NOTA_ENTRADA_INVOICE", d.FieldByName("ID_NOTA_ENTRADA_INVOICE")->Value()}})
+          ->IsEmpty())
+    return;
+  MessageDlg(
+      "Operação não permitida ! Selecione uma invoice que não esteja relacionada para esta Nota "
+      "de Entrada !",
+      mtWarning, {mbOK});
+  // The row typed is discarded.
+  d.Cancel();
+  Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfereTotalInvoices() {
+  auto total = AbreQuery(
+      kSqlTotalInvoices,
+      {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  const double soma = ValorOuZero(total->Fields(0)->Value());
+  // The grid's footer of no rows sums to nothing.
+  valor_total_invoice = Vazio(Q_NotaEntradaInvoice) ? Variant() : Variant(soma);
+  // Compared to the cent.
+  if (soma > 0 &&
+      Centavos(soma) > Centavos(ValorOuZero(Nota()->FieldByName("VALOR_TOTAL")->Value()))) {
+    MessageDlg("A soma das despesas por Invoice não pode ultrapassar o Valor Total da Nota! ",
+               mtError, {mbOK});
+    if (grd_NotaEntradaInvoice->CanFocus()) grd_NotaEntradaInvoice->SetFocus();
+  }
+}
+
+}  // namespace vorta

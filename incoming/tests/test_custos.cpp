@@ -1,0 +1,270 @@
+// The note's financial distribution: lines proposed from the remainder and
+// saved by their dialog, the cost-system date, the lines the items brought,
+// the user's rights, the checks of a line; and the item's own distribution
+// compared with the item.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Fields.h"
+
+using namespace vorta;
+
+namespace {
+
+class CustosTest : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+  using Dialogo = TF_Nota_Entrada_Detalhe_Custo_Novo;
+
+  CustosTest() {
+    for (const char* sql : {
+             "UPDATE VORTA.CONFIG_VORTA SET DATA_SISTEMA_CUSTO_NE = DATE '2024-03-01'",
+             "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, "
+             "PERMITE_EXCLUIR_DISTRIB_FIN) VALUES (1, 'COMPRADOR', 'VORTA', 1)",
+             "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES "
+             "(1, 'DESPESAS', 'D'), (2, 'RECEITAS', 'R')",
+             "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+             "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (300, 'MANUTENCAO', 1, 1, 1), "
+             "(400, 'VENDAS', 1, 1, 2)",
+             "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+             "(7, 'ABATE', 1), (8, 'DESOSSA', 1)",
+             "INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO VALUES (7, 1)",
+             "INSERT INTO VORTA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, "
+             "CODIGO_OBJETO_CUSTO) VALUES (300, 1, 7), (400, 1, 7)",
+             "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+             "DESCRICAO, POSSUI_CENTRO_CUSTO, ID_CONTA_PAI, ATIVA) VALUES (30, 1, 3, 'DESPESAS', "
+             "0, NULL, 1), (31, 1, 300, 'MANUTENCAO', 1, 30, 1), (32, 1, 301, 'LIMPEZA', 0, 30, 1)",
+         })
+      db.exec(sql);
+    InsereNota({1, 101});
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 1000");
+  }
+
+  // Opens note `numero`, runs `acao` and leaves without saving the header.
+  void NaNota(int numero, const std::function<void(Detalhe&)>& acao) {
+    if (!lista) AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      acao(d);
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
+
+  void Linha(int id, double valor, const char* origem = "M", int empenho = 300) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, VALOR, ORIGEM) VALUES (:I, 1, :E, :V, :O)",
+        {{"I", Variant(id)},
+         {"E", Variant(empenho)},
+         {"V", Variant(valor)},
+         {"O", Variant(origem)}});
+  }
+  int Linhas() {
+    return static_cast<int>(
+        db.value("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA_CUSTO").AsFloat());
+  }
+};
+
+TEST_F(CustosTest, ANewLineProposesTheRemainderAndAFullyDistributedNoteTakesNoMore) {
+  NaNota(101, [&](Detalhe& d) {
+    EXPECT_EQ(d.Q_Total_Custo->FieldByName("VALOR_DISTRIBUIDO")->AsFloat(), 0);
+    EXPECT_EQ(d.Q_Total_Custo->FieldByName("A_DISTRIBUIR")->AsFloat(), 1000);
+    ui.onModal<Dialogo>([&](Dialogo& c) {
+      EXPECT_EQ(d.Q_DistribuicaoCusto->FieldByName("VALOR")->AsFloat(), 1000);
+      c.DBEdit2->typeAndLeave("300");
+      EXPECT_EQ(d.Q_DistribuicaoCusto->FieldByName("DESCRICAO_EMPENHO")->AsString(), "MANUTENCAO");
+      c.DBEdit1->typeAndLeave("7");
+      c.B_Grava->userClick();
+    });
+    d.b_AdicionaCustoClick(nullptr);
+    EXPECT_EQ(d.Q_Total_Custo->FieldByName("A_DISTRIBUIR")->AsFloat(), 0);
+    ui.expectDlg(mtWarning, "Não há mais Saldo a ser Distribuído!!!");
+    EXPECT_THROW(d.b_AdicionaCustoClick(nullptr), EAbort);
+  });
+  auto r = db.exec(
+      "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM, CODIGO_CONTA_CONTABIL FROM "
+      "VORTA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 300);
+  EXPECT_EQ(r.Rows[0][1].AsInteger(), 7);
+  EXPECT_EQ(r.Rows[0][2].AsFloat(), 1000);
+  EXPECT_EQ(r.Rows[0][3].AsString(), "M");
+  // the empenho's account, derived from its number
+  EXPECT_EQ(r.Rows[0][4].AsInteger(), 31);
+}
+
+TEST_F(CustosTest, ANoteEnteredBeforeTheCostSystemTakesNoLine) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET DATA_SISTEMA_CUSTO_NE = DATE '2024-03-16'");
+  NaNota(101, [&](Detalhe& d) {
+    ui.expectDlg(mtWarning, "Data de Entrada menor que a Data do Sistema de Custo!!!");
+    EXPECT_THROW(d.b_AdicionaCustoClick(nullptr), EAbort);
+  });
+  EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(CustosTest, LinesTheItemsBroughtCannotBeChangedNorDeleted) {
+  Linha(1, 400, "A");
+  NaNota(101, [&](Detalhe& d) {
+    d.b_ExcluiCustoClick(nullptr);
+    ui.expectDlg(mtInformation,
+                 "Não é permitido alterar esta Distribuição Financeira pois ela "
+                 "é proveniente da distribuição do item.")
+        .containing();
+    EXPECT_THROW(d.b_ModificaCustoClick(nullptr), EAbort);
+  });
+  EXPECT_EQ(Linhas(), 1);
+}
+
+TEST_F(CustosTest, AUserWithoutTheRightNeitherChangesNorDeletesALine) {
+  db.exec("UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 0");
+  Linha(1, 400);
+  NaNota(101, [&](Detalhe& d) {
+    ui.expectDlg(mtInformation,
+                 "Usuário não possui permissão para alterar a Distribuição Financeira !");
+    EXPECT_THROW(d.b_ModificaCustoClick(nullptr), EAbort);
+    ui.expectDlg(mtInformation,
+                 "Usuário não possui permissão para excluir a Distribuição Financeira !");
+    EXPECT_THROW(d.b_ExcluiCustoClick(nullptr), EAbort);
+  });
+  EXPECT_EQ(Linhas(), 1);
+}
+
+TEST_F(CustosTest, ALineIsRefusedWithTheMessageOfItsFault) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TQuery&)> linha;
+    std::string mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {"cost object not of the empenho",
+       [](TQuery& q) {
+         q.FieldByName("CODIGO_EMPENHO")->SetValue(Variant(300));
+         q.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(Variant(8));
+       },
+       "Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"},
+      {"empenho of a revenue group",
+       [](TQuery& q) { q.FieldByName("CODIGO_EMPENHO")->SetValue(Variant(400)); },
+       "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
+      {"unknown account", [](TQuery& q) { q.FieldByName("CONTA")->SetValue(Variant(999)); },
+       "Conta Contábil inválida !"},
+      {"account with children", [](TQuery& q) { q.FieldByName("CONTA")->SetValue(Variant(3)); },
+       "Conta Contábil não é do último nível !"},
+  };
+  NaNota(101, [&](Detalhe& d) {
+    TQuery& q = *d.Q_DistribuicaoCusto;
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      q.Append();
+      c.linha(q);
+      ui.expectDlg(c.nome == casos[0].nome ? mtWarning : mtError, c.mensagem);
+      EXPECT_THROW(q.Post(), EAbort);
+      q.Cancel();
+    }
+  });
+  EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(CustosTest, UnifiedChartAccountsDecideTheCostObject) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
+  db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+  db.exec(
+      "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, "
+      "CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)");
+  NaNota(101, [&](Detalhe& d) {
+    // Account 300 permits exactly one object: a new line takes it, locked.
+    ui.onModal<Dialogo>([&](Dialogo& c) {
+      c.DBEdit2->typeAndLeave("300");
+      EXPECT_EQ(d.Q_DistribuicaoCusto->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
+      EXPECT_FALSE(c.b_ObjetoCusto->Enabled());
+      c.DBEdit4->typeAndLeave("600");
+      c.B_Grava->userClick();
+    });
+    d.b_AdicionaCustoClick(nullptr);
+    // Account 301 has no cost centre: a cost object is refused.
+    TQuery& q = *d.Q_DistribuicaoCusto;
+    q.Append();
+    q.FieldByName("CODIGO_EMPENHO")->SetValue(Variant(301));
+    q.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(Variant(7));
+    ui.expectDlg(mtError,
+                 "Objeto de Custo não Permitido! A Conta Contábil 301 não requer Objeto "
+                 "de Custo! Verifique o Cadastro de Plano de Contas !");
+    EXPECT_THROW(q.Post(), EAbort);
+    q.Cancel();
+  });
+  EXPECT_EQ(db.value("SELECT CODIGO_OBJETO_CUSTO FROM VORTA_MAT.NOTA_ENTRADA_CUSTO").AsInteger(),
+            7);
+  EXPECT_EQ(Linhas(), 1);
+}
+
+TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {
+  db.exec("UPDATE VORTA_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 400");
+  db.exec("UPDATE VORTA_GER.OBJETO_CUSTO SET ATIVO = 0 WHERE CODIGO_OBJETO_CUSTO = 8");
+  NaNota(101, [&](Detalhe& d) {
+    TQuery* n = d.Nota();
+    n->FieldByName("CODIGO_EMPENHO")->SetValue(Variant(400));
+    ui.expectDlg(mtWarning, "Empenho Desativado!!");
+    EXPECT_THROW(d.DBEdit23Exit(nullptr), EAbort);
+    n->FieldByName("CODIGO_EMPENHO")->SetValue(Variant(300));
+    d.DBEdit23Exit(nullptr);
+    EXPECT_EQ(n->FieldByName("DESCRICAO_EMPENHO")->AsString(), "MANUTENCAO");
+    n->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(Variant(8));
+    ui.expectDlg(mtWarning, "Objeto de Custo não esta Ativo!!");
+    EXPECT_THROW(d.DBEdit24Exit(nullptr), EAbort);
+    // With the unified chart the account's one permitted object is taken.
+    db.exec("INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (31, 7)");
+    d.verifica_conta_contabil(Variant(300));
+    EXPECT_EQ(n->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 7);
+    EXPECT_FALSE(d.b_objeto_custo->Enabled());
+  });
+}
+
+// The item's own distribution is compared with the item to the cent.
+TEST_F(CustosTest, AnItemsDistributionIsComparedToTheCentAndItsServiceOrderQuantity) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES (10, "
+      "'PECA', 'UN')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+      "VALUES (1, 1, 'CENTRAL')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, VALOR_MERCADORIA, VALOR_TOTAL, "
+      "QUANTIDADE_CONVERSAO) VALUES (1, 1, 10, 1, 10, 10, 2)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, VALOR, "
+      "QUANTIDADE_OS_MANUTENCAO) VALUES (1, 1, 10, 1, 10, 2)");
+  NaNota(101, [&](Detalhe& d) {
+    TQuery& item = *d.Q_Item_Entrada;
+    ASSERT_FALSE(item.IsEmpty());
+    item.Edit();
+    // 10,004 reads 10,00: it agrees.
+    item.FieldByName("VALOR_TOTAL")->SetValue(Variant(10.004));
+    EXPECT_TRUE(d.Verifica_RateioItem());
+    // 10,006 reads 10,01: a warning that does not block.
+    item.FieldByName("VALOR_TOTAL")->SetValue(Variant(10.006));
+    ui.expectDlg(mtWarning,
+                 "O total do rateio custo ( 10,00 ) não confere com o \r\nvalor "
+                 "da nota ( 10,01 ) !");
+    EXPECT_TRUE(d.Verifica_RateioItem());
+    // Amounts agree, the service-order quantity does not: the category
+    // requires service orders, so the item is refused.
+    item.FieldByName("VALOR_TOTAL")->SetValue(Variant(10));
+    item.FieldByName("QUANTIDADE_CONVERSAO")->SetValue(Variant(3));
+    ui.expectDlg(mtError,
+                 "A quantidade ( 2 ) da ordem de serviço na distribuição não confere com "
+                 "a \r\nquantidade do item ( 3 ) ! Por Favor verifique!");
+    EXPECT_FALSE(d.Verifica_RateioItem());
+    item.Cancel();
+  });
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// The average unit cost of an incoming item over the chain of notes that
+// complement one another, the values derived from what the clerk types, and
+// the recomputation of the item's taxes from its situations.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class ItemCustoTest : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+  using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+  ItemCustoTest() {
+    for (const char* sql : {
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'",
+             // a Brazilian note: the tax group is shown
+             "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55",
+             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+             "('KG', 'QUILOGRAMA')",
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (10, 'SAL GROSSO', 'KG', 'D', 1, 'M')",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+             "VALUES (1, 1, 'CENTRAL')",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(10, 1, 1)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+             "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 2)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+             "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, INCIDE_CUSTO_MEDIO) VALUES ('50', "
+             "'CREDITO', 'E', 1, 1), ('70', 'SEM CREDITO', 'E', 2, 0)",
+         })
+      db.exec(sql);
+  }
+
+  // A note of supplier 50 of `total` products, complementing note `complementa`
+  // (0: none).
+  void Nota(int sequencial, int numero, double total, int complementa = 0) {
+    std::vector<std::pair<std::string, std::string>> colunas = {
+        {"TOTAL_PRODUTOS", std::to_string(static_cast<int>(total))}};
+    if (complementa) {
+      colunas.push_back({"NOTA_COMPLEMENTO", std::to_string(complementa)});
+      colunas.push_back({"SERIE_COMPLEMENTO", "'1'"});
+    }
+    InsereNota({sequencial, numero, "A", kHoje, kBoiGordo, 1, kCompra, colunas});
+  }
+
+  // Item `sequencial` of material 10: `quantidade` kg worth `valor`, with
+  // `extras` "COLUMN = value" pairs.
+  void ItemDe(int sequencial, int nota, double quantidade, double valor,
+              const std::string& extras = "") {
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, "
+        "VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CREDITA_ICMS, CREDITA_IPI) "
+        "VALUES (:S, :N, 10, 1, :Q, :Q, 0, :V, :V, 0, 0)",
+        {{"S", Variant(sequencial)},
+         {"N", Variant(nota)},
+         {"Q", Variant(quantidade)},
+         {"V", Variant(valor)}});
+    if (!extras.empty())
+      db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET " + extras +
+              " WHERE SEQUENCIAL_ITEM_ENTRADA = " + std::to_string(sequencial));
+  }
+
+  // Opens note `numero`'s first item on the item form and runs `acao`.
+  void NoItem(int numero, const std::function<void(Item&)>& acao) {
+    if (!lista) AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      ui.onModal<Item>([&](Item& i) {
+        acao(i);
+        // a closed note's item is left without a question
+        if (i.MainTable->State() != dsBrowse && i.B_Grava->Enabled()) {
+          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        }
+        i.B_Sair->userClick();
+      });
+      d.b_modifica_item->userClick();
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
+
+  static double Custo(Item& i) {
+    i.Valor_Unitario(nullptr);
+    return i.MainTable->FieldByName("VALOR_UNITARIO")->AsFloat();
+  }
+};
+
+TEST_F(ItemCustoTest, TheUnitCostTakesOffTheCreditsAndAddsTheItemsExpenses) {
+  Nota(1, 101, 200);
+  // 100 of goods, 10 of IPI, 5 of freight, ICMS 12% credited; half the note
+  // so half its 20 of expenses
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET DESPESAS_ACESSORIAS = 20 WHERE SEQUENCIAL_NOTA_ENTRADA = 1");
+  ItemDe(500, 1, 4, 100, "VALOR_IPI = 10, VALOR_FRETE = 5, ICMS = 12, CREDITA_ICMS = 1");
+  NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), (100 + 10 - 12 + 10 + 5) / 4.0); });
+}
+
+TEST_F(ItemCustoTest, AComplementIsCostedWithThePurchaseItComplements) {
+  Nota(1, 101, 1000);
+  Nota(2, 102, 50, 101);  // a price complement of note 101, no quantity
+  ItemDe(500, 1, 100, 1000);
+  ItemDe(501, 2, 0, 50);
+  NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 10.5); });
+  NoItem(102, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 10.5); });
+}
+
+TEST_F(ItemCustoTest, NotesThatComplementEachOtherInACircleAreCostedOnce) {
+  Nota(1, 101, 1000, 102);
+  Nota(2, 102, 50, 101);
+  ItemDe(500, 1, 100, 1000);
+  ItemDe(501, 2, 0, 50);
+  NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 10.5); });
+}
+
+TEST_F(ItemCustoTest, TypedValuesGiveTheGoodsValueAndTheUnitPrice) {
+  Nota(1, 101, 200);
+  ItemDe(500, 1, 2, 0);
+  NoItem(101, [&](Item& i) {
+    TQuery& q = *i.MainTable;
+    i.DBEdit3->typeAndLeave("100");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_MERCADORIA")->AsFloat(), 200);
+    // a percentage wins over a value typed before
+    i.DBEdit17->typeAndLeave("50");
+    i.DBEdit12->typeAndLeave("10");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_MERCADORIA")->AsFloat(), 180);
+    ui.expectDlg(mtWarning,
+                 "O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.");
+    i.DBEdit17->typeAndLeave("500");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), 0);
+    // without a quantity no unit price can be derived
+    q.FieldByName("QUANTIDADE_CONVERSAO")->SetValue(Variant(0));
+    q.FieldByName("VALOR_UNITARIO_ITEM")->SetValue(Variant(0));
+    q.FieldByName("VALOR_MERCADORIA")->SetValue(Variant(90));
+    i.Valor_Unitario_Item(nullptr);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_UNITARIO_ITEM")->AsFloat(), 0);
+  });
+}
+
+TEST_F(ItemCustoTest, TheTaxesFollowTheSituationsAndAClosedNoteKeepsThem) {
+  Nota(1, 101, 100);
+  ItemDe(500, 1, 1, 100,
+         "CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 12, SITUACAO_TRIBUTARIA_PIS = '50', "
+         "ALIQUOTA_PERCENTUAL_PIS = 1.65, ALIQUOTA_PERCENTUAL_COFINS = 7.6");
+  NoItem(101, [&](Item& i) {
+    TQuery& q = *i.MainTable;
+    i.RecalculaImpostos(true);
+    EXPECT_DOUBLE_EQ(q.FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_PIS_NFE")->AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_COFINS_NFE")->AsFloat(), 7.6);
+    // an exempt ICMS and a PIS/COFINS without credit clear rates and values
+    q.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(Variant("040"));
+    q.FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetValue(Variant("70"));
+    i.RecalculaImpostos(true);
+    i.RecalculaImpostos(true);
+    EXPECT_DOUBLE_EQ(q.FieldByName("ICMS")->AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ICMS_NFE")->AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_PIS_NFE")->AsFloat(), 0);
+    EXPECT_EQ(q.FieldByName("CREDITA_PIS")->AsInteger(), 0);
+  });
+}
+
+TEST_F(ItemCustoTest, AClosedNotesItemIsOnlyShownAndItsTaxesStay) {
+  InsereNota({1, 101, "F"});
+  ItemDe(500, 1, 1, 100, "CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 12");
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  NoItem(101, [&](Item& i) {
+    TQuery& q = *i.MainTable;
+    EXPECT_FALSE(i.B_Grava->Enabled());
+    EXPECT_FALSE(i.B_Novo->Enabled());
+    q.FieldByName("ICMS")->SetValue(Variant(18));
+    i.RecalculaImpostos(true);
+    EXPECT_DOUBLE_EQ(q.FieldByName("ICMS")->AsFloat(), 18);
+    EXPECT_TRUE(q.FieldByName("VALOR_ICMS_NFE")->IsNull());
+  });
+  EXPECT_EQ(db.value("SELECT ICMS FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+class ItemDesoneracaoTest : public ItemCustoTest {
+ protected:
+  ItemDesoneracaoTest() {
+    for (const char* sql : {
+             "UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_E'",
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1",
+             "UPDATE VORTA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1",
+             "INSERT INTO VORTA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, "
+             "CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) VALUES (1, '040', 'MG000001')",
+             "INSERT INTO VORTA_MAT.CATEGORIA_AJUSTES_EFD (SEQUENCIAL_CATEGORIA_ENTRADA, UF, "
+             "FINALIDADE, CODIGO_AJUSTE) VALUES (1, 'MG', 'ID', 'MG10990001')",
+         })
+      db.exec(sql);
+    Nota(1, 101, 900);
+    // exempt by a benefit that rests on a SEFAZ resolution
+    ItemDe(500, 1, 1, 900,
+           "CODIGO_SITUACAO_TRIBUTARIA = '040', BASE_CALCULO_ICMS = 900, "
+           "POSSUI_RESOLUCAO_ICMS_SEFAZ = 1");
+  }
+  static double Coluna(Item& i, const char* c) { return i.MainTable->FieldByName(c)->AsFloat(); }
+};
+
+TEST_F(ItemDesoneracaoTest, TheReliefIsGrossedUpWithItsMotiveAndAdjustmentCode) {
+  NoItem(101, [&](Item& i) {
+    i.edtAliquotaDesoneracao->typeAndLeave("10");
+    EXPECT_NEAR(Coluna(i, "VALOR_DESONERACAO"), 100, 1e-9);  // 900 / 0.9 x 0.1
+    EXPECT_EQ(Coluna(i, "MOTIVO_DESONERACAO_ICMS"), 9);
+    EXPECT_EQ(i.MainTable->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), "MG10990001");
+  });
+}
+
+TEST_F(ItemDesoneracaoTest, AReliefOfAHundredPercentIsRefused) {
+  NoItem(101, [&](Item& i) {
+    ui.expectDlg(mtError,
+                 "A alíquota de desoneração deve ser menor que 100%! Por favor verifique!");
+    i.edtAliquotaDesoneracao->typeAndLeave("100");
+    EXPECT_EQ(i.ActiveControl(), i.edtAliquotaDesoneracao);
+    EXPECT_EQ(Coluna(i, "VALOR_DESONERACAO"), 0);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// An item bought in São Paulo by the Minas Gerais plant (CFOP 2102).
+class ItemDifalTest : public ItemCustoTest {
+ protected:
+  ItemDifalTest() {
+    db.exec("UPDATE VORTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D'");
+    db.exec(
+        "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+        "MARCAR_AUTO_NOTA_ENTRADA_DIFAL) VALUES (1, 1)");
+    Nota(1, 101, 1000);
+    ItemDe(500, 1, 1, 1000,
+           "CODIGO_NATUREZA_OPERACAO = 2102, CODIGO_SITUACAO_TRIBUTARIA = '000', "
+           "BASE_CALCULO_ICMS = 1000, DIFAL_ALIQUOTA_INTERESTADUAL = 12, "
+           "DIFAL_PERCENTUAL_POBREZA = 2");
+  }
+  static double Coluna(Item& i, const char* c) { return i.MainTable->FieldByName(c)->AsFloat(); }
+};
+
+TEST_F(ItemDifalTest, TheDestinationsIcmsIsSplitWithThePovertyFund) {
+  NoItem(101, [&](Item& i) {
+    ASSERT_TRUE(i.tsDIFAL->TabVisible);
+    i.PageControl4->userSelect(i.tsDIFAL);
+    i.edtDifaAliquotaUFDestino->typeAndLeave("18");
+    i.btnCalculoDifal->userClick();
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_BASE_ICMS_DESTINO"), 1100);  // (1000 - 120) / 0.8
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_VALOR_COMBATE_POBREZA"), 20);
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_VALOR_ICMS_DESTINO"), 80);
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_VALOR_ICMS_INICIO"), 0);
+    EXPECT_EQ(i.MainTable->FieldByName("FORMA_CALCULO_DIFAL")->AsString(), "D");
+    // a destination that takes it all leaves no base to gross up
+    i.edtDifaAliquotaUFDestino->typeAndLeave("100");
+    ui.expectDlg(
+        mtError,
+        "A soma da Alíquota UF Término e do % Combate Pobreza deve ser menor que 100%! Por "
+        "favor verifique!");
+    i.btnCalculoDifal->userClick();
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_BASE_ICMS_DESTINO"), 1100);
+  });
+}
+
+TEST_F(ItemDifalTest, TheRateDifferenceTicksTheDifalCreditWhenTheCompanyAsks) {
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsICMS);
+    i.Edt_AliquotaEstadoOrigem->typeAndLeave("12");
+    i.DBEdit37->typeAndLeave("18");
+    EXPECT_DOUBLE_EQ(Coluna(i, "DIFERENCIAL_ALIQUOTA"), 6);
+    EXPECT_EQ(Coluna(i, "CREDITA_DIFERENCIAL_ALIQUOTA"), 1);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+class ItemIvaTest : public ItemCustoTest {};
+
+TEST_F(ItemIvaTest, TheTaxInsideThePriceLeavesAStableBase) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_NACIONAL = 2");
+  Nota(1, 101, 1100);
+  ItemDe(500, 1, 1, 1100, "CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(101, [&](Item& i) {
+    ASSERT_EQ(i.PageControl4->ActivePage(), i.tsIVA);
+    EXPECT_FALSE(i.tsICMS->TabVisible);
+    i.DBEditAliquotaIVA->typeAndLeave("10");
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 1000);
+    // leaving the rubro and the rate unchanged recomputes nothing away
+    i.DBEditRubro->typeAndLeave("000");
+    i.DBEditAliquotaIVA->typeAndLeave("10");
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 1000);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The plant in MG buys from a supplier in SP.
+class ItemCodigosTest : public ItemCustoTest {
+ protected:
+  ItemCodigosTest() {
+    for (const char* sql : {
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, "
+             "OPERACAO, TIPO_NATUREZA) VALUES ('1102', 'COMPRA NO ESTADO', 'E', 'DE'), "
+             "('2102', 'COMPRA FORA DO ESTADO', 'E', 'FE'), ('2101', 'COMPRA INDUSTRIA', 'E', "
+             "'FE'), ('5102', 'VENDA', 'S', 'DE')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_CFOP (CODIGO_BASE_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (1, '2102'), (1, '1102')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_CFOP (CODIGO_TIPO_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (101, '2102'), (101, '1102')",
+             "UPDATE VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_NAO_CUMULATIVO = 1.65, "
+             "ALIQ_COFINS_NAO_CUMULATIVO = 7.6 WHERE CODIGO_SITUACAO_PIS_COFINS = '50'",
+         })
+      db.exec(sql);
+    Nota(1, 101, 100);
+    ItemDe(500, 1, 1, 100, "SITUACAO_TRIBUTARIA_PIS = '70'");
+  }
+};
+
+TEST_F(ItemCodigosTest, TheCfopMustBeAnEntryOfTheRightKindWithItsCredits) {
+  struct Caso {
+    const char* cfop;
+    const char* mensagem;
+  };
+  const Caso recusados[] = {
+      {"5102", "O CFOP informado não é de Entrada! Por favor, verifique! "},
+      {"1102", "Não pode utilizar este CFOP, pois não é Fora do Estado!"},
+      {"2101",
+       "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de "
+       "Operação, para o CFOP 2101! Por favor, verifique!"},
+  };
+  NoItem(101, [&](Item& i) {
+    for (const Caso& c : recusados) {
+      SCOPED_TRACE(c.cfop);
+      ui.expectDlg(mtError, c.mensagem);
+      i.DBEditCFOP->typeAndLeave(c.cfop);
+      EXPECT_EQ(i.ActiveControl(), i.DBEditCFOP);
+    }
+    i.DBEditCFOP->typeAndLeave("2102");
+    EXPECT_NE(i.ActiveControl(), i.DBEditCFOP);
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 1);
+    EXPECT_EQ(i.MainTable->FieldByName("CODIGO_TIPO_CREDITO")->AsInteger(), 101);
+    EXPECT_TRUE(i.tsDIFAL->TabVisible);
+  });
+}
+
+TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {
+  NoItem(101, [&](Item& i) {
+    i.PageControl4->userSelect(i.tsPISCOFINS);
+    i.DBEditSituacaoPIS->typeAndLeave("50");
+    TQuery& q = *i.MainTable;
+    EXPECT_EQ(q.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "50");
+    EXPECT_DOUBLE_EQ(q.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_COFINS_NFE")->AsFloat(), 7.6);
+    EXPECT_EQ(q.FieldByName("CREDITA_PIS")->AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CREDITA_COFINS")->AsInteger(), 1);
+    // the credits leave the stock cost
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_UNITARIO")->AsFloat(), 100 - 1.65 - 7.6);
+  });
+}
+
+}  // namespace

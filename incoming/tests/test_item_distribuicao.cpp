@@ -1,0 +1,134 @@
+// The cost distribution of an incoming item: rows through the cost-row
+// form, the balance a row may take, a rate table's rows, and all of it kept
+// or dropped with the item.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class ItemDistribuicaoTest : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+  using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
+  using Linha = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+
+  ItemDistribuicaoTest() {
+    for (
+        const char* sql : {
+            "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1', "
+            "OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1",
+            "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+            "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (10, 'OLEO LUBRIFICANTE', 'UN', 'D', 1, "
+            "'M')",
+            "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+            "VALUES (1, 1, 'CENTRAL')",
+            "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+            "(10, 1, 1)",
+            "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+            "TIPO_EMPENHO_FINANCEIRO) VALUES (300, 'MANUTENCAO', 1, 1), (301, 'LIMPEZA', 1, 1)",
+            "INSERT INTO VORTA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (1, "
+            "'OFICINA E LIMPEZA')",
+            "INSERT INTO VORTA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, "
+            "CODIGO_EMPENHO, PERCENTUAL) VALUES (1, 1, 300, 60), (2, 1, 301, 40)",
+            "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+            "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, "
+            "VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE) VALUES (500, 1, 10, "
+            "1, 10, 10, 100, 1000, 1000, 50)",
+        })
+      db.exec(sql);
+    InsereNota({1, 101});
+  }
+
+  int Linhas() {
+    return static_cast<int>(
+        db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA").AsFloat());
+  }
+
+  // Opens item 500 on its distribution page and runs `acao`.
+  void NaDistribuicao(const std::function<void(Item&)>& acao) {
+    AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      ui.onModal<Item>([&](Item& i) {
+        ASSERT_TRUE(i.TabSheet2->TabVisible);
+        i.PageControl1->userSelect(i.TabSheet2);
+        acao(i);
+      });
+      d.b_modifica_item->userClick();
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
+};
+
+TEST_F(ItemDistribuicaoTest, ARowTakesTheBalanceAndGoesWithTheItemWhenItIsDropped) {
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Linha>([&](Linha& l) {
+      EXPECT_DOUBLE_EQ(l.MainTable->FieldByName("VALOR")->AsFloat(), 1050);  // goods and freight
+      ui.expectDlg(mtWarning, "Valor maior que saldo a ser Distribuído!!!");
+      l.edtValor->typeAndLeave("1050,01");
+      l.B_Grava->userClick();
+      l.edtValor->typeAndLeave("1050");
+      l.edtEmpenho->typeAndLeave("300");
+      EXPECT_EQ(l.MainTable->FieldByName("DESCRICAO_EMPENHO")->AsString(), "MANUTENCAO");
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    EXPECT_EQ(Linhas(), 1);
+    ui.expectDlg(mtWarning, "Não há mais Saldo a ser Distribuído!!!");
+    i.b_add_obj_custo_empenho->userClick();
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(ItemDistribuicaoTest, ARateTableSpreadsTheItemAndIsSavedWithIt) {
+  NaDistribuicao([&](Item& i) {
+    i.Edit2->typeAndLeave("1");
+    EXPECT_EQ(i.lbTabelaRateio->Caption, "OFICINA E LIMPEZA");
+    ui.expectDlg(mtConfirmation,
+                 "Deseja incluir a Distribuição Financeira com base na Tabela OFICINA E LIMPEZA?")
+        .reply(mrYes);
+    i.SpeedButton2->userClick();
+    EXPECT_EQ(i.Q_Objeto_Custo_Empenho->RecordCount(), 2);
+    i.B_Grava->userClick();
+  });
+  EXPECT_DOUBLE_EQ(db.value("SELECT VALOR FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                            "CODIGO_EMPENHO = 300")
+                       .AsFloat(),
+                   630);
+  EXPECT_DOUBLE_EQ(db.value("SELECT VALOR FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                            "CODIGO_EMPENHO = 301")
+                       .AsFloat(),
+                   420);
+}
+
+TEST_F(ItemDistribuicaoTest, ADeletedRowComesBackWhenTheItemIsDropped) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
+      "VALUES (1, 1, 10, 1, 300, 1050)");
+  NaDistribuicao([&](Item& i) {
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    i.b_exc_obj_custo_empenho->userClick();
+    EXPECT_EQ(Linhas(), 0);
+    EXPECT_TRUE(i.DBEdit1->Enabled());
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(Linhas(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The incoming-note screens keep plans that stay fast on years of purchases:
+// with the planner seeing a plant's notes, items and payables, the list's
+// search, a note's detail and its items read only the rows they name.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/tests/PlanCheck.h"
+#include "incoming/tests/IncomingTest.h"
+
+namespace vorta {
+namespace {
+
+// Full scans the incoming screens keep, each with its reason.
+const std::vector<AcceptedScan> kAceitas = {};
+
+// Note 101 of today from Boi Gordo, with an item and its payable title.
+class IncomingPlan : public IncomingTest {
+ protected:
+  IncomingPlan() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) VALUES "
+        "(10, 'SAL GROSSO', 'KG')");
+    db.exec(
+        "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+        "VALUES (1, 1, 'CENTRAL')");
+    InsereNota({1,
+                101,
+                "A",
+                kHoje,
+                kBoiGordo,
+                1,
+                kCompra,
+                {{"CHAVE_ACESSO_NFE", "'35240344555666000199550010000001011000001011'"}}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, "
+        "VALOR_MERCADORIA, VALOR_TOTAL) VALUES (1, 1, 10, 1, 100, 2, 200, 200)");
+    db.exec(
+        "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+        "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, SITUACAO, "
+        "SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 1, 50, '101-1', :D, 200, 'A', 1)",
+        {{"D", Variant(TDateTime(kHoje + 28))}});
+  }
+  void SemVarreduras(const std::function<void()>& work) {
+    vorta::SemVarreduras(db.connection(), grandes, kAceitas, work);
+  }
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+};
+
+// The list opens on its period and is searched by each of its fields.
+TEST_F(IncomingPlan, TheListOpensAndSearchesSeekingItsRows) {
+  SemVarreduras([&] {
+    AbreLista();
+    Pesquisa("Documento", "=", "101");
+    Pesquisa("Código Emitente", "=", "50");
+    Pesquisa("Chave de Acesso", "Contendo", "3524");
+  });
+  EXPECT_EQ(NumerosListados(), std::vector<int>{101});
+}
+
+// A note opens on the detail with its items and payables.
+TEST_F(IncomingPlan, ANoteOpensWithItsItemsSeekingTheirRows) {
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  int itens = 0;
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    itens = d.Q_Item_Entrada->RecordCount();
+    SaiSemGravar(d, d.Nota());
+  });
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+  EXPECT_EQ(itens, 1);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -9,6 +9,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -175,11 +176,8 @@ void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOrdemAbastecimentoClick(TObject*) 
       F_PesquisaGlobal5->Open(ComNumero(kSqlPesquisaAbastecimentos, ":CODIGO_FORNECEDOR",
                                         n->FieldByName("CODIGO_FORNECEDOR")->Value()),
                               1, "", pgWordSearch, 1, 1);
-  struct Reabrir {
-    TQuery* q;
-    Variant nota;
-    ~Reabrir() { Reabre(q, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}); }
-  } reabrir{Q_OrdemAbastecimento, nota};
+  // The list is read again however the statement ends.
+  ScopeExit reabre([&] { Reabre(Q_OrdemAbastecimento, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}); });
   if (!ordem.IsNull())
     ExecutaSQL(kSqlVinculaAbastecimento,
                {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"CODIGO_ORDEM_ABASTECIMENTO", ordem}});
@@ -190,11 +188,8 @@ void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOrdemAbastecimentoClick(TObject*) {
   if (MessageDlg("Deseja remover a Ordem de Abastecimento selecionada?", mtConfirmation, mbYesNo) !=
       mrYes)
     return;
-  struct Reabrir {
-    TQuery* q;
-    Variant nota;
-    ~Reabrir() { Reabre(q, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}); }
-  } reabrir{Q_OrdemAbastecimento, Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  ScopeExit reabre([&] { Reabre(Q_OrdemAbastecimento, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}); });
   ExecutaSQL(kSqlDesvinculaAbastecimento,
              {{"ID_CTE_VIAGEM_ABASTECIMENTO",
                Q_OrdemAbastecimento->FieldByName("ID_CTE_VIAGEM_ABASTECIMENTO")->Value()}});

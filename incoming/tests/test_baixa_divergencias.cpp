@@ -145,10 +145,7 @@ TEST_F(BaixaDivergenciasTest, WhatStopsAWriteOff) {
     });
     EXPECT_EQ(Coluna("SITUACAO").AsString(), "V");
     EXPECT_EQ(db.count("VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW"), 0);
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
-    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    FechaLista();
     db.exec("UPDATE VORTA.CONFIG_VORTA SET VERSAO_CONTROLE_ESTOQUE = NULL");
     db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 0");
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 
 namespace vorta {
@@ -36,14 +37,10 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(TComp
   view_Divergencias = make<TcxGridDBTableView>(this, "view_Divergencias");
   view_Divergencias->DataController.SetDataSource(DS_Compra);
   view_Divergencias->OptionsData.Editing = false;
-  for (const auto& [campo, titulo] : {std::pair<const char*, const char*>{"TIPO", "Tipo"},
-                                      {"OCORRENCIA", "Ocorrência"},
-                                      {"VALOR_A", "Valor A"},
-                                      {"VALOR_B", "Valor B"}}) {
-    TcxGridDBColumn* c = view_Divergencias->CreateColumn(std::string("view_Divergencias") + campo);
-    c->DataBinding.FieldName = campo;
-    c->Caption = titulo;
-  }
+  Coluna(view_Divergencias, "TIPO", "Tipo");
+  Coluna(view_Divergencias, "OCORRENCIA", "Ocorrência");
+  Coluna(view_Divergencias, "VALOR_A", "Valor A");
+  Coluna(view_Divergencias, "VALOR_B", "Valor B");
   grdDivergencias->AddLevel(view_Divergencias);
 }
 

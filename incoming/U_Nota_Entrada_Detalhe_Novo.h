@@ -703,6 +703,21 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void verificaAdvertenciaObrigatoria();
   // Reopens the title list and gives its buttons the current row's state.
   void ReabreTitulos();
+  // The conference tab's pages (the purchase-divergence console's two only
+  // when the company uses it) and the reload of the note after statements
+  // that change it outside the record.
+  TDataSource* DS_Compra{};
+  TDataSource* DS_DivergenciaCompra{};
+  TDataSource* DS_ItensOcorencias{};
+  TcxGridDBTableView* cxGridDBTableView1{};
+  TcxGridDBTableView* view_ItensOcorencias{};
+  bool UtilizaConsoleDivergencia();
+  virtual void TabSheetConferenciaShow(TObject* Sender);
+  virtual void pgcConferenciaChange(TObject* Sender);
+  void AtualizaNotaAtual();
+  // Applies an occurrence report's value to the note: linking (Adiciona)
+  // or unlinking the report BO.
+  void PreencherDados(bool Adiciona, const Variant& BO);
   // The purchase orders: the supplier family's reference CNPJ (the note's
   // head office, else its supplier) and the checks before a link is stored.
   std::string CnpjReferencia();
@@ -863,6 +878,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaConferencia();
   void CriaContratoDespesas();
   void CriaOrdensCompra();
+  void CriaOrdensGadoAbastecimento();
+  void CriaBoletins();
+  void AtualizaAposBoletins();
   void GeraTitulosFrete(double restante, double retido, const Variant& empresaLocal,
                         const Variant& favorecido);
   void PropoeTitulo();

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -98,23 +99,17 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   view_Titulo_Adiantamento->DataController.KeyFieldNames = "SEQUENCIAL_TITULO_PAGAR";
   view_Titulo_Adiantamento->OptionsSelection.MultiSelect = true;
   view_Titulo_Adiantamento->OptionsData.Editing = false;
-  for (const auto& [campo, titulo] : std::vector<std::pair<const char*, const char*>>{
-           {"CODIGO_EMPRESA", "Empresa"},
-           {"DATA_EMISSAO", "Data Emissão"},
-           {"NUMERO_TITULO", "Número Título"},
-           {"DESCRICAO_ORIGEM", "Origem"},
-           {"DATA_VENCIMENTO", "Vencimento"},
-           {"VALOR", "Valor Título"},
-           {"VALOR_ABERTO", "Valor Aberto"},
-           {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
-           {"DATA_BAIXA", "Data Liquidação"},
-           {"CODIGO_FORNECEDOR", "Fornecedor"},
-           {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social"}}) {
-    TcxGridDBColumn* c =
-        view_Titulo_Adiantamento->CreateColumn(std::string("view_Titulo_Adiantamento") + campo);
-    c->DataBinding.FieldName = campo;
-    c->Caption = titulo;
-  }
+  Coluna(view_Titulo_Adiantamento, "CODIGO_EMPRESA", "Empresa");
+  Coluna(view_Titulo_Adiantamento, "DATA_EMISSAO", "Data Emissão");
+  Coluna(view_Titulo_Adiantamento, "NUMERO_TITULO", "Número Título");
+  Coluna(view_Titulo_Adiantamento, "DESCRICAO_ORIGEM", "Origem");
+  Coluna(view_Titulo_Adiantamento, "DATA_VENCIMENTO", "Vencimento");
+  Coluna(view_Titulo_Adiantamento, "VALOR", "Valor Título");
+  Coluna(view_Titulo_Adiantamento, "VALOR_ABERTO", "Valor Aberto");
+  Coluna(view_Titulo_Adiantamento, "RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto");
+  Coluna(view_Titulo_Adiantamento, "DATA_BAIXA", "Data Liquidação");
+  Coluna(view_Titulo_Adiantamento, "CODIGO_FORNECEDOR", "Fornecedor");
+  Coluna(view_Titulo_Adiantamento, "RAZAO_SOCIAL_FORNECEDOR", "Razão Social");
   DBGrid1->AddLevel(view_Titulo_Adiantamento);
 }
 

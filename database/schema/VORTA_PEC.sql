@@ -284,6 +284,14 @@ CREATE TABLE VORTA_PEC.DESTINO_ABATE (
   ATIVO                          NUMBER
 );
 
+-- ---- Cattle purchase orders an incoming note pays ---------------------------------
+CREATE TABLE VORTA_PEC.ORDEM_COMPRA_GADO (
+  ID_ORDEM_COMPRA_GADO           NUMBER NOT NULL PRIMARY KEY,
+  ID_PROPRIEDADE_RURAL           NUMBER,
+  VALOR_TOTAL                    NUMBER,
+  DATA_EMISSAO                   DATE
+);
+CREATE INDEX VORTA_PEC.IX_ORDEM_COMPRA_GADO_PROPRIEDADE ON VORTA_PEC.ORDEM_COMPRA_GADO (ID_PROPRIEDADE_RURAL);
 -- ---- e-Doc console: delivery receipts ------------------------------------------------
 -- The slaughter of an animal whose cuts are traced to the customer.
 CREATE TABLE VORTA_PEC.REGISTRO_ABATE (

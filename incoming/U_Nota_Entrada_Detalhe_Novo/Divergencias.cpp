@@ -5,6 +5,7 @@
 // request waits.
 #include <string>
 
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -83,6 +84,68 @@ INSERT INTO VORTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW
 VALUES (:ID_APROVACAO_DIVERG_WORKFLOW, :SEQUENCIAL_NOTA_ENTRADA, :DATA, :USUARIO, 'P')
 )sql";
 
+// Rows taken into a purchase occurrence not resolved yet.
+constexpr const char* kSqlDivergenciasCompra = R"sql(
+SELECT /*PRG #1754*/ D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B, D.TIPO,
+       D.ID_NOTA_ENTRADA_DIVERGENCIA,
+       CASE WHEN N.SITUACAO IN ('F', 'C', 'R') THEN 'R'
+            WHEN OI.SITUACAO = 'A' THEN 'R' ELSE 'P' END SITUACAO,
+       N.SITUACAO SITUACAO_NOTA, OC.ID_NOTA_ENTRADA_OCORRENCIA,
+       CASE OC.SITUACAO WHEN 'A' THEN 'Aguardando Aprovação' WHEN 'R' THEN 'Resolvida'
+                        ELSE 'Pendente' END SITUACAO_OCORRENCIA
+  FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D, VORTA_MAT.NOTA_ENTRADA N,
+       VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM OI, VORTA_MAT.NOTA_ENTRADA_OCORRENCIA OC
+ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA
+   AND OI.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA
+   AND OC.ID_NOTA_ENTRADA_OCORRENCIA = OI.ID_NOTA_ENTRADA_OCORRENCIA
+   AND NVL(OC.SITUACAO, 'P') <> 'R'
+ ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA
+)sql";
+
+// The items of the note's resolved occurrences.
+constexpr const char* kSqlItensOcorrencias = R"sql(
+SELECT OC.ID_NOTA_ENTRADA_OCORRENCIA, D.DESCRICAO DESCRICAO_DIVERGENCIA,
+       DECODE(OI.TIPO_DIVERGENCIA, 'NO', 'Nota Entrada x Ordem Compra', 'NF', 'Nota Entrada x Físico',
+              OI.TIPO_DIVERGENCIA) DESCRICAO_TIPO_DIVERGENCIA,
+       DECODE(OI.SITUACAO, 'N', 'Aguardando Aprovação', 'A', 'Aprovada', 'R', 'Reprovada',
+              'Pendente') DESCRICAO_SITUACAO,
+       'Resolvida' SITUACAO_OCORRENCIA
+  FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA D, VORTA_MAT.NOTA_ENTRADA_OCORR_ITEM OI,
+       VORTA_MAT.NOTA_ENTRADA_OCORRENCIA OC
+ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND OI.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA
+   AND OC.ID_NOTA_ENTRADA_OCORRENCIA = OI.ID_NOTA_ENTRADA_OCORRENCIA
+   AND OC.SITUACAO = 'R'
+ ORDER BY OC.ID_NOTA_ENTRADA_OCORRENCIA
+)sql";
+
+constexpr const char* kSqlEnviaAnalise = R"sql(
+update VORTA_MAT.NOTA_ENTRADA set SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' where sequencial_nota_entrada = :id_nota_entrada
+)sql";
+
+constexpr const char* kSqlDesfazEnvio = R"sql(
+update VORTA_MAT.NOTA_ENTRADA set SITUACAO = SITUACAO_ANTERIOR, SITUACAO_ANTERIOR = '' where sequencial_nota_entrada = :id_nota_entrada
+)sql";
+
+constexpr const char* kSqlDivergenciaResolvida = R"sql(
+SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :SequencialNotaEntrada AND SITUACAO <> 'P'
+)sql";
+
+// Mandatory divergences in red; the selected row white on dark blue.
+void PintaDivergencia(TcxGridDBTableView* view, int linha, TcxCellStyle& estilo) {
+  TDataSet* ds = view->DataController.DataSet();
+  if (!ds || !ds->Active() || linha < 0 || linha >= view->RowCount()) return;
+  const int antes = ds->RecNo();
+  ds->SetRecNo(view->Rows(linha).RecNo);
+  estilo.TextColor = ds->FieldByName("TIPO")->AsString() == "O" ? clRed : clBlack;
+  ds->SetRecNo(antes);
+  if (linha == view->FocusedRowIndex()) {
+    estilo.Color = static_cast<TColor>(0x6A240A);
+    estilo.TextColor = clWhite;
+  }
+}
+
 double FormaBaixar(const Variant& empresa) {
   auto q = AbreQuery(kSqlFormaBaixar, {{"CODIGO_EMPRESA", empresa}});
   return q->IsEmpty() ? 0 : ValorOuZero(q->Fields(0)->Value());
@@ -115,6 +178,113 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaConferencia() {
   Q_Divergencias->SQL.SetText(kSqlDivergenciasRecepcao);
   Q_PermissaoBaixarDivergencias->SQL.SetText(kSqlPermissaoBaixar);
   qryWorkflow->SQL.SetText(kSqlWorkflow);
+  Q_DivergenciaCompra->SQL.SetText(kSqlDivergenciasCompra);
+  Q_ItensOcorencias->SQL.SetText(kSqlItensOcorrencias);
+  DS_Compra = make<TDataSource>(this, "DS_Compra");
+  DS_Compra->SetDataSet(Q_Compra);
+  DS_DivergenciaCompra = make<TDataSource>(this, "DS_DivergenciaCompra");
+  DS_DivergenciaCompra->SetDataSet(Q_DivergenciaCompra);
+  DS_ItensOcorencias = make<TDataSource>(this, "DS_ItensOcorencias");
+  DS_ItensOcorencias->SetDataSet(Q_ItensOcorencias);
+
+  view_Conferencia->DataController.SetDataSource(DS_Compra);
+  cxGridDBTableView1 = Grade(this, "grdDivergenciaCompra", tbsDivergenciaCompra,
+                             DS_DivergenciaCompra, nullptr, "cxGridDBTableView1");
+  for (TcxGridDBTableView* v :
+       {static_cast<TcxGridDBTableView*>(view_Conferencia), cxGridDBTableView1}) {
+    Coluna(v, "TIPO", "Tipo");
+    Coluna(v, "OCORRENCIA", "Ocorrência");
+    Coluna(v, "VALOR_A", "Valor A");
+    Coluna(v, "VALOR_B", "Valor B");
+    v->OnCustomDrawCell = [](TcxGridDBTableView* view, int linha, TcxGridDBColumn*,
+                             TcxCellStyle& estilo,
+                             bool&) { PintaDivergencia(view, linha, estilo); };
+  }
+  view_ItensOcorencias = Grade(this, "grdItensOcorrencias", tbsDivergenciaResolvida,
+                               DS_ItensOcorencias, nullptr, "view_ItensOcorencias");
+  Coluna(view_ItensOcorencias, "DESCRICAO_DIVERGENCIA", "Divergência");
+  Coluna(view_ItensOcorencias, "DESCRICAO_TIPO_DIVERGENCIA", "Tipo");
+  Coluna(view_ItensOcorencias, "DESCRICAO_SITUACAO", "Situação");
+  pgcConferencia->OnChange = [this](TObject* s) { pgcConferenciaChange(s); };
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::UtilizaConsoleDivergencia() {
+  TQuery* p = lista_->Q_NotaEntradaParametro;
+  return p->Active() && !p->IsEmpty() &&
+         ValorOuZero(p->FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->Value()) == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TabSheetConferenciaShow(TObject*) {
+  const bool console = UtilizaConsoleDivergencia();
+  tbsDivergenciaCompra->TabVisible = console;
+  tbsDivergenciaResolvida->TabVisible = console;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TObject*) {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  TTabSheet* pagina = pgcConferencia->ActivePage();
+  // The purchase page shows only what is still pending.
+  if (Q_Compra->Active()) Q_Compra->SetFiltered(false);
+  if (pagina == tbsDivergenciaCompra) {
+    Q_Compra->SetFilter([](TDataSet& d) { return d.FieldByName("SITUACAO")->AsString() == "P"; });
+    Q_Compra->SetFiltered(true);
+    b_EnviarAnalise->SetEnabled(true);
+  }
+  if (!UtilizaConsoleDivergencia()) return;
+  if (pagina == tbsDivergenciaNota) {
+    Q_Compra->SetFilter(nullptr);
+    Reabre(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  } else if (pagina == tbsDivergenciaCompra) {
+    Reabre(Q_DivergenciaCompra, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    b_EnviarAnalise->SetEnabled(!Vazio(Q_DivergenciaCompra));
+    b_EnviarAnalise->Caption =
+        !Vazio(Q_DivergenciaCompra) && Texto(Q_DivergenciaCompra, "SITUACAO_NOTA") == "O"
+            ? "Desfazer Envio"
+            : "Enviar para Análise";
+  } else if (pagina == tbsDivergenciaResolvida) {
+    Reabre(Q_ItensOcorencias, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaNotaAtual() {
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  n->DisableControls();
+  if (EmEdicao(n)) n->Cancel();
+  n->Close();
+  n->Open();
+  n->Locate("SEQUENCIAL_NOTA_ENTRADA", nota);
+  n->EnableControls();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
+  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (b_EnviarAnalise->Caption == "Enviar para Análise") {
+    if (MessageDlg("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?",
+                   mtConfirmation, mbYesNo) != mrYes)
+      Abort();
+    ExecutaSQL(kSqlEnviaAnalise, {{"id_nota_entrada", nota}});
+    b_EnviarAnalise->Caption = "Desfazer Envio";
+    AtualizaNotaAtual();
+    habilitaTela(false);
+    ativaDesativaTela(false);
+  } else {
+    if (MessageDlg("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para "
+                   "Análise?",
+                   mtConfirmation, mbYesNo) != mrYes)
+      Abort();
+    if (!AbreQuery(kSqlDivergenciaResolvida, {{"SequencialNotaEntrada", nota}})->IsEmpty())
+      Recusa(
+          "É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes "
+          "de Desfazer o Envio!");
+    ExecutaSQL(kSqlDesfazEnvio, {{"id_nota_entrada", nota}});
+    b_EnviarAnalise->Caption = "Enviar para Análise";
+    AtualizaNotaAtual();
+    habilitaTela(true);
+    ativaDesativaTela(true);
+  }
+  b_conferir_nota->Caption = "&Fechar Nota";
+  FecharNota1->Caption = "Fechar Nota";
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertenciaObrigatoria() {

@@ -260,6 +260,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   }
   // 6.
   if (aba == TabSheetConferencia) {
+    TabSheetConferenciaShow(TabSheetConferencia);
     Reabre(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
     Reabre(Q_DivergenciaRecepcaoFisica, {{"p_sequencial_nota_entrada", nota}});
     Reabre(Q_DivergenciaRecepcaoFisicaDet, {{"p_sequencial_nota", nota}});

@@ -3,6 +3,7 @@
 // checks before a link is stored, and removing a link.
 #include <string>
 
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -46,12 +47,6 @@ constexpr const char* kSqlOrdensDaNota = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-// The note's other orders: a link being changed is not a second order.
-constexpr const char* kSqlOutrasOrdensDaNota = R"sql(
-SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE
- WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND NOT (ANO_ORDEM_COMPRA = NVL(:ANO_ORDEM_COMPRA, -1) AND NUMERO_ORDEM_COMPRA = NVL(:NUMERO_ORDEM_COMPRA, -1))
-)sql";
 
 constexpr const char* kSqlItensDaNota = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
@@ -113,14 +108,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
     Q_Ordem_Compra_EntregueBeforePost(d);
   };
   view_OC->DataController.SetDataSource(DS_Ordem_Compra_Entregue);
-  for (const auto& [campo, titulo] :
-       {std::pair<const char*, const char*>{"ANO_ORDEM_COMPRA", "Ano"},
-        {"NUMERO_ORDEM_COMPRA", "Número"},
-        {"CODIGO_EMPENHO", "Conta Contábil"}}) {
-    TcxGridDBColumn* c = view_OC->CreateColumn(std::string("view_OC") + campo);
-    c->DataBinding.FieldName = campo;
-    c->Caption = titulo;
-  }
+  Coluna(view_OC, "ANO_ORDEM_COMPRA", "Ano");
+  Coluna(view_OC, "NUMERO_ORDEM_COMPRA", "Número");
+  Coluna(view_OC, "CODIGO_EMPENHO", "Conta Contábil");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet& d) {
@@ -128,17 +118,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet& d
   const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   const std::string numero = Trim(d.FieldByName("NUMERO_ORDEM")->AsString());
   // 1, 2.
-  const bool alterando = d.State() == dsEdit;
-  const double outras = ValorOuZero(
-      AbreQuery(kSqlOutrasOrdensDaNota,
-                {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                 {"ANO_ORDEM_COMPRA",
-                  alterando ? d.FieldByName("ANO_ORDEM_COMPRA")->OldValue() : Variant()},
-                 {"NUMERO_ORDEM_COMPRA",
-                  alterando ? d.FieldByName("NUMERO_ORDEM_COMPRA")->OldValue() : Variant()}})
-          ->Fields(0)
-          ->Value());
-  if (!PermiteVariasOrdens() && outras > 0 && !numero.empty()) Recusa(kVariasOrdens, mtError);
+  if (!PermiteVariasOrdens() && Conta(kSqlOrdensDaNota, nota) > 0 && !numero.empty())
+    Recusa(kVariasOrdens, mtError);
   if (numero.empty()) Abort();
   // 3.
   auto ordem = AbreQuery(kSqlOrdemDaFamilia,

@@ -21,6 +21,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaConferencia();
   CriaContratoDespesas();
   CriaOrdensCompra();
+  CriaOrdensGadoAbastecimento();
+  CriaBoletins();
   CriaChecagensItens();
   CriaAbaCustos();
   CriaAbaContabil();
@@ -36,30 +38,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 
 // ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TObject*) {
-  Indisponivel("TF_Consulta_Divergencia_Detalhe_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(TObject*) {
-  Indisponivel("Ordem Compra Animais");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(TObject*) {
-  Indisponivel("Ordem Compra Animais");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOrdemAbastecimentoClick(TObject*) {
-  Indisponivel("Ordem Abastecimento");
-}
-void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOrdemAbastecimentoClick(TObject*) {
-  Indisponivel("Ordem Abastecimento");
-}
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
-  Indisponivel("Boletim Ocorrência");
-}
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton9Click(TObject*) {
-  Indisponivel("Boletim Ocorrência");
 }
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");

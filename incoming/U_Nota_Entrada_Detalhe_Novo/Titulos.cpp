@@ -6,6 +6,7 @@
 // which this version reaches only through their "not available" stop.
 #include <string>
 
+#include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -263,17 +264,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTitulos() {
   Q_Titulo_Pagar->AfterScroll = [this](TDataSet& d) { Q_Titulo_PagarAfterScroll(d); };
 
   view_Titulo_Pagar->DataController.SetDataSource(DS_Titulo_Pagar);
-  for (const auto& [campo, titulo] :
-       {std::pair<const char*, const char*>{"DATA_VENCIMENTO", "Vencimento"},
-        {"NUMERO_TITULO", "Título"},
-        {"CIFRA", "Moeda"},
-        {"MORA_DIARIA", "Mora Diária"},
-        {"MULTA", "Multa"},
-        {"VALOR_TITULO", "Valor"}}) {
-    TcxGridDBColumn* c = view_Titulo_Pagar->CreateColumn(std::string("view_Titulo_Pagar") + campo);
-    c->DataBinding.FieldName = campo;
-    c->Caption = titulo;
-  }
+  Coluna(view_Titulo_Pagar, "DATA_VENCIMENTO", "Vencimento");
+  Coluna(view_Titulo_Pagar, "NUMERO_TITULO", "Título");
+  Coluna(view_Titulo_Pagar, "CIFRA", "Moeda");
+  Coluna(view_Titulo_Pagar, "MORA_DIARIA", "Mora Diária");
+  Coluna(view_Titulo_Pagar, "MULTA", "Multa");
+  Coluna(view_Titulo_Pagar, "VALOR_TITULO", "Valor");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll(TDataSet&) {

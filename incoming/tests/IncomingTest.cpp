@@ -149,6 +149,13 @@ TF_Nota_Entrada_Novo& IncomingTest::AbreLista() {
   return *lista;
 }
 
+void IncomingTest::FechaLista() {
+  if (lista) lista->Free();
+  lista = nullptr;
+  F_Nota_Entrada_Novo = nullptr;
+  F_Nota_Entrada_Detalhe_Novo = nullptr;
+}
+
 std::vector<int> IncomingTest::NumerosListados() {
   std::vector<int> r;
   TQuery* q = lista->Q_Nota_Entrada;

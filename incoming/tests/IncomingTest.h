@@ -80,6 +80,9 @@ class IncomingTest : public FrameTest {
   // Creates the list into F_Nota_Entrada_Novo through the application and
   // shows it on the notes tab.
   TF_Nota_Entrada_Novo& AbreLista();
+  // Releases the list (and the detail it owns), so that the next case of a
+  // table opens them afresh.
+  void FechaLista();
   // The note numbers the notes tab lists, in its order.
   std::vector<int> NumerosListados();
   // Searches the notes tab: field, operator and value as the clerk picks them.

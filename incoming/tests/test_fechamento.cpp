@@ -289,10 +289,7 @@ TEST_F(FechamentoTest, EachRefusalShowsItsMessageAndWritesNothing) {
     EXPECT_EQ(Situacao(), c.situacao);
     EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA"), 0);
     EXPECT_TRUE(Coluna("SELECT DATA_FIM_PROCESSO FROM VORTA_VEN.LOTE_DEVOLUCAO").IsNull());
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
-    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    FechaLista();
     for (const char* t :
          {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_FIN.TITULO_PAGAR",
           "VORTA_MAT.NOTA_SAIDA", "VORTA_VEN.BOLETIM_OCORRENCIA_DEV", "VORTA_VEN.LOTE_DEVOLUCAO",

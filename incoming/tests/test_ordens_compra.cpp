@@ -103,10 +103,7 @@ TEST_F(OrdensCompraTest, WhatRefusesALink) {
       Sai(o);
     });
     EXPECT_EQ(db.count("VORTA_MAT.ORDEM_COMPRA_ENTREGUE"), 0);
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
-    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    FechaLista();
   }
   // An order issued after the note, when the category checks it.
   db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = 1");

@@ -143,10 +143,7 @@ TEST_F(TitulosTest, TheCarriersInstalmentsAddUpToTheNoteLessItsRetainedTaxesInCe
     });
     EXPECT_EQ(Titulos(), c.titulos);
     EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
-    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    FechaLista();
     for (const char* t : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_FIN.TITULO_PAGAR",
                           "VORTA_VEN.TRANSP_PARAMETROS_PARCELAS", "VORTA_MAT.TRIBUTACAO_ENTRADA"})
       db.exec(std::string("DELETE FROM ") + t);
@@ -235,10 +232,7 @@ TEST_F(TitulosTest, EachCheckBeforeATitleStopsWithItsMessage) {
       d.b_add_vencimento->userClick();
     });
     EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR", "SEQUENCIAL_NOTA_ENTRADA = 1"), 0);
-    lista->Free();
-    lista = nullptr;
-    F_Nota_Entrada_Novo = nullptr;
-    F_Nota_Entrada_Detalhe_Novo = nullptr;
+    FechaLista();
     for (const char* t :
          {"VORTA_MAT.NOTA_ENTRADA", "VORTA_FIN.TITULO_PAGAR", "VORTA_MAT.VENCIMENTOS_NOTA",
           "VORTA_VEN.TRANSP_PARAMETROS_PARCELAS", "VORTA_MAT.TRIBUTACAO_ENTRADA"})

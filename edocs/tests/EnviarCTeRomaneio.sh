@@ -5,25 +5,8 @@
 # VORTA_PASSWORD comes from the test's environment.
 set -eu
 HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 SCRIPT=$5 DB=$6
-rm -f "$DB" "$DB.manager"
-"$SQL" --demo "$DB" -e "SELECT 1 FROM DUAL" > /dev/null
-
-# The manager on a free port, with the demo company's account.
-VORTA_EDOC_SENHA=demo-edoc "$MANAGER" --cnpj 11222333000181 --grupo 1 --usuario demo \
-  --porta 0 > "$DB.manager" 2>&1 &
-MANAGER_PID=$!
-trap 'kill $MANAGER_PID 2>/dev/null || true' EXIT
-i=0
-until grep -q '^porta=' "$DB.manager" 2>/dev/null; do
-  i=$((i + 1))
-  if [ $i -gt 100 ]; then echo "the manager did not start:"; cat "$DB.manager"; exit 1; fi
-  sleep 0.1
-done
-PORTA=$(sed -n 's/^porta=//p' "$DB.manager")
-"$SQL" --db "$DB" -e "UPDATE VORTA_NFE.PARAMETROS SET EDOC_PORTA = $PORTA" > /dev/null
-
-"$HOST" --db "$DB" --script "$SCRIPT" "$LIBRARY" executa_edoc_cte > "$DB.console" 2>&1 || {
-  echo "vorta-host failed:"; cat "$DB.console"; exit 1; }
+. "$(dirname "$0")/HostComManager.sh"
+roda_host executa_edoc_cte
 grep -q 'CTe: 1 : Resultado: 100  Autorizado o uso do CT-e' "$DB.console" || {
   echo "the console did not show the CT-e authorised:"; cat "$DB.console"; exit 1; }
 

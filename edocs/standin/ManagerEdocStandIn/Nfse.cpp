@@ -1,0 +1,144 @@
+// The NFS-e verbs.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "edocs/standin/ManagerEdocStandIn/Comum.h"
+
+namespace vorta::edoc {
+
+Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisicao& r) {
+  const std::string verbo = Minusculas(verboBruto);
+  const std::string naoEncontrada = "EspdManNFSeHandleNotFoundException";
+  auto porHandle = [this](const std::string& handle) -> Documento* {
+    for (auto& [chave, doc] : documentos)
+      if (doc.Tipo == "nfse" && doc.Handle == handle) return &doc;
+    return nullptr;
+  };
+
+  if (verbo == "modo" && Tem(r.Consulta, "GETVENCIMENTOCERTIFICADO")) return {200, vencimento};
+  if (verbo == "envia") {
+    if (r.Metodo != "POST" || !Tem(r.Campos, "arquivo"))
+      return {200, Erro("EspdManException", "Campo arquivo não informado.")};
+    std::vector<Documento> rps;
+    std::optional<Documento> atual;
+    for (const std::string& bruta : Linhas(Valor(r.Campos, "arquivo"))) {
+      const std::string linha = Apara(bruta);
+      const size_t igual = linha.find('=');
+      const std::string nome = Maiusculas(linha.substr(0, igual));
+      const std::string valor = igual == std::string::npos ? "" : linha.substr(igual + 1);
+      if (linha == "INCLUIRRPS") {
+        if (atual) rps.push_back(*atual);
+        atual = Documento();
+        atual->Tipo = "nfse";
+      }
+      if (!atual) continue;
+      atual->Tx2 += linha + "\r\n";
+      if (nome == "IDINTEGRACAO")
+        atual->Chave = valor;
+      else if (nome == "NUMERORPS" || nome == "NUMERORT")
+        atual->Numero = valor;
+      else if (nome == "SERIERPS" || nome == "CODIGOSERIERT")
+        atual->Serie = valor;
+      else if (nome == "EMAILDESTINATARIO")
+        atual->Emails = valor;
+    }
+    if (atual) rps.push_back(*atual);
+    if (rps.empty()) return {200, Erro("EspdManTx2Exception", "Lote sem RPS.")};
+    const auto cookie = Pares(r.Cookie.substr(r.Cookie.find('=') + 1));
+    std::string resposta;
+    for (Documento& doc : rps) {
+      if (!resposta.empty()) resposta += "\r\n";
+      bool existe = false;
+      for (const auto& [chave, outro] : documentos)
+        existe = existe ||
+                 (outro.Tipo == "nfse" && outro.Numero == doc.Numero && outro.Serie == doc.Serie);
+      if (existe) {
+        resposta += Erro("EspdManNFSeJaExisteException",
+                         "O RPS rps(" + doc.Numero + ") série(" + doc.Serie + ") já existe.");
+        continue;
+      }
+      doc.Handle = std::to_string(++handles);
+      doc.Cnpj = Valor(cookie, "cnpj");
+      doc.Situacao = "ENVIADA";
+      doc.Motivo = "RPS recebido";
+      if (!documentos.count(doc.Chave)) ordem.push_back(doc.Chave);
+      documentos[doc.Chave] = doc;
+      resposta += doc.Handle + d() + "RPS recebido";
+    }
+    return {200, resposta};
+  }
+
+  if (verbo == "consulta") {
+    std::string filtro = Valor(r.Consulta, "Filtro");
+    std::vector<std::string> campos;
+    const std::string lista = Valor(r.Consulta, "Campos");
+    for (size_t i = 0; i <= lista.size();) {
+      size_t f = lista.find(',', i);
+      if (f == std::string::npos) f = lista.size();
+      campos.push_back(lista.substr(i, f - i));
+      i = f + 1;
+    }
+    // "a=1 and b=2": every condition must hold.
+    std::map<std::string, std::string> condicoes;
+    for (size_t i = 0; i <= filtro.size();) {
+      size_t f = Minusculas(filtro).find(" and ", i);
+      if (f == std::string::npos) f = filtro.size();
+      const std::string parte = filtro.substr(i, f - i);
+      const size_t igual = parte.find('=');
+      condicoes[Minusculas(Apara(parte.substr(0, igual)))] =
+          igual == std::string::npos ? "" : Apara(parte.substr(igual + 1));
+      i = f + 5;
+    }
+    std::string resposta;
+    for (const std::string& chave : ordem) {
+      auto it = documentos.find(chave);
+      if (it == documentos.end() || it->second.Tipo != "nfse") continue;
+      const Documento& doc = it->second;
+      bool atende = true;
+      for (const auto& [campo, valor] : condicoes) {
+        const std::string v = campo == "handle"         ? doc.Handle
+                              : campo == "idintegracao" ? doc.Chave
+                              : campo == "nrps"         ? doc.Numero
+                              : campo == "serie"        ? doc.Serie
+                              : campo == "cnpj"         ? doc.Cnpj
+                                                        : std::string("\x1f");
+        atende = atende && v == valor;
+      }
+      if (!atende) continue;
+      if (!resposta.empty()) resposta += "\r\n";
+      resposta += LinhaConsulta(doc, campos);
+    }
+    return {200, resposta.empty() ? std::string("Nenhum registro encontrado") : resposta};
+  }
+
+  if (verbo == "resolve" || verbo == "descarta") {
+    const std::string handle = Valor(r.Campos, "Handle");
+    pedidosNFSe.push_back({verbo, Valor(r.Campos, "NomeCidade"), handle, {}, {}});
+    Documento* doc = porHandle(handle);
+    if (!doc) return {200, Erro(naoEncontrada, "NFS-e não encontrada: " + handle)};
+    if (verbo == "descarta") {
+      const std::string chave = doc->Chave;
+      documentos.erase(chave);
+      ordem.erase(std::remove(ordem.begin(), ordem.end(), chave), ordem.end());
+      return {200, "OK" + d() + "NFS-e descartada"};
+    }
+    if (doc->Situacao == "ENVIADA") Processa(*doc);
+    if (doc->Situacao == "AUTORIZADA") doc->Motivo = "NFS-e autorizada pela prefeitura";
+    return {200, "OK" + d() + "NFS-e resolvida"};
+  }
+
+  if (verbo == "email") {
+    const std::string handle = Valor(r.Campos, "Handle");
+    pedidosNFSe.push_back({verbo, Valor(r.Campos, "NomeCidade"), handle,
+                           Valor(r.Campos, "EmailTomador"), Valor(r.Campos, "Assunto")});
+    if (!porHandle(handle)) return {200, Erro(naoEncontrada, "NFS-e não encontrada: " + handle)};
+    return {200, "Email enviado com sucesso"};
+  }
+
+  return {200, Erro("EspdManException", "Verbo não suportado: nfse/" + verboBruto)};
+}
+
+}  // namespace vorta::edoc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -488,9 +489,24 @@ std::string TF_Dados_XML_Novo::UfDaEmpresa() {
   return q->IsEmpty() ? std::string{} : q->Fields(0)->AsString();
 }
 
+namespace {
+
+std::map<std::string, TAbreMapeamento>& Mapeamentos() {
+  static std::map<std::string, TAbreMapeamento> m;
+  return m;
+}
+
+}  // namespace
+
+void RegistraMapeamento(const std::string& Formulario, TAbreMapeamento Abre) {
+  Mapeamentos()[Formulario] = std::move(Abre);
+}
+
 void TF_Dados_XML_Novo::AbreMapeamento(const std::string& Formulario,
-                                       const TDocumentoXMLImportado&) {
-  TelaIndisponivel(Formulario);
+                                       const TDocumentoXMLImportado& Doc) {
+  auto f = Mapeamentos().find(Formulario);
+  if (f == Mapeamentos().end() || !f->second) TelaIndisponivel(Formulario);
+  f->second(*this, Doc);
 }
 
 void TF_Dados_XML_Novo::moverXML() {

@@ -14,6 +14,7 @@
 //
 // The manager is asked with the company's XML-server user and password as
 // HTTP basic authentication; neither reaches a message.
+#include <functional>
 #include <string>
 
 #include "frame/C_Form5.h"
@@ -35,6 +36,15 @@ struct TDocumentoXMLImportado {
   double codigo_fornecedor = 0;
   std::string CNPJEmitente, CNPJDestinatario;
 };
+
+class TF_Dados_XML_Novo;
+
+// The mapping forms live with the incoming-note screens, which build on this
+// library; each one registers here, under its form name, how it opens on a
+// document. A form nobody registered answers with the "not available" stop.
+using TAbreMapeamento =
+    std::function<void(TF_Dados_XML_Novo& Origem, const TDocumentoXMLImportado& Doc)>;
+void RegistraMapeamento(const std::string& Formulario, TAbreMapeamento Abre);
 
 class TF_Dados_XML_Novo : public TF_Single_Form5 {
  public:

@@ -110,6 +110,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 
   TQuery* q_CategoriaEntrada{};
 
+  // Creates the form for a document with the context the load relies on
+  // and binds it (ExecutaWS); the caller shows or drives it and frees it.
+  static TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaParaDocumento(
+      TComponent* Owner, const std::string& Texto, const std::string& Especie, double Empresa,
+      const std::string& UfDaEmpresa, const std::string& Chave, double Fornecedor = 0);
+  // Drives the form without showing it: loads, takes the dates and the
+  // category, maps and saves, raising every check's message.
+  void ImportaSilenciosamente(TDateTime Data, double Categoria);
+
   // Binds the text of XMLDocument1 as the species says ("NFE" or other,
   // a CT-e) and takes the issuer's and recipient's CNPJ or CPF.
   void ExecutaWS(const std::string& sEspecie);

@@ -6,6 +6,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
+#include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
@@ -171,16 +172,10 @@ TDataSource* Fonte(TComponent* owner, const std::string& nome, TDataSet* dados) 
 // The mapping form of the current layouts, as the XML source dialog opens
 // it: with the whole context the load relies on, not only the supplier.
 void AbreMapeamentoV3(TF_Dados_XML_Novo& Origem, const TDocumentoXMLImportado& Doc) {
-  auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
-      &Origem, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+      &Origem, Doc.Texto, Doc.Especie, Doc.CodigoEmpresa.IsNull() ? 0 : Doc.CodigoEmpresa.AsFloat(),
+      Doc.UfEmpresa, Doc.ChaveAcesso, Doc.codigo_fornecedor);
   ScopeExit libera([f] { f->Free(); });
-  f->CodigoEmpresa = Doc.CodigoEmpresa.IsNull() ? 0 : Doc.CodigoEmpresa.AsFloat();
-  f->UfEmpresa = Doc.UfEmpresa;
-  f->nChaveAcesso = Doc.ChaveAcesso;
-  f->nEspecie = Doc.Especie;
-  f->codigo_fornecedor = Doc.codigo_fornecedor;
-  f->XMLDocument1->SetText(Doc.Texto);
-  f->ExecutaWS(Doc.Especie);
   f->ShowModal();
 }
 
@@ -205,6 +200,42 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
   if (F_Nota_Entrada_DE_PARA_Produtos_V3_Novo == this)
     F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+    TComponent* Owner, const std::string& Texto, const std::string& Especie, double Empresa,
+    const std::string& UfDaEmpresa, const std::string& Chave, double Fornecedor) {
+  auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+      Owner, "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  try {
+    f->CodigoEmpresa = Empresa;
+    f->UfEmpresa = UfDaEmpresa;
+    f->nChaveAcesso = Chave;
+    f->nEspecie = Especie;
+    f->codigo_fornecedor = Fornecedor;
+    f->XMLDocument1->SetText(Texto);
+    f->ExecutaWS(Especie);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaSilenciosamente(TDateTime Data,
+                                                                      double Categoria) {
+  ImportacaoSilenciosa = true;
+  ScopeExit volta([] { ImportacaoSilenciosa = false; });
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+  CarregaDadosNotaFiscal();
+  const std::string dia = FormatDateTime("dd/mm/yyyy", Data);
+  edt_DataEmi->SetText(dia);
+  edt_Data->SetText(dia);
+  edt_CategoriaEntrada->SetText(FloatToStr(Categoria));
+  edt_CategoriaEntradaExit(edt_CategoriaEntrada);
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+  B_GravaClick(B_Grava);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {

@@ -29,7 +29,7 @@ const char* const kIcms00 =
     "<pICMS>18.00</pICMS><vICMS>180.00</vICMS></ICMS00></ICMS>"
     "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>5.00</pIPI>"
     "<vIPI>50.00</vIPI></IPITrib></IPI>"
-    "<PIS><PISAliq><CST>01</CST><vBC>1000.00</vBC><pPIS>1.65</pPIS><vPIS>16.50</vPIS></PISAliq></PIS>"
+    "<PIS><PISAliq><CST>02</CST><vBC>1000.00</vBC><pPIS>1.65</pPIS><vPIS>16.50</vPIS></PISAliq></PIS>"
     "<COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
     "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
 
@@ -109,7 +109,7 @@ class MapeamentoV3Test : public IncomingTest {
              "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
              "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
              "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
-             "VALUES (103, 1, 'ALMOXARIFADO CENTRAL')",
+             "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
              "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
@@ -180,7 +180,9 @@ class MapeamentoV3Test : public IncomingTest {
       501,
       {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000000000", "1000.00", kIcms00},
        {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000000000", "60.00", kIcms40}},
-      "1060.00", Duplicatas({{"2024-04-10", "530.00"}, {"2024-05-10", "530.00"}}));
+      "1060.00",
+      Duplicatas({{"2024-04-10", "530.00"}, {"2024-05-10", "530.00"}}) + "<infAdic><infCpl>" +
+          std::string(6000, 'X') + "</infCpl></infAdic>");
 };
 
 TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
@@ -203,6 +205,7 @@ TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
   EXPECT_EQ(Grade(f, "CX-100", "CfopPara"), "1101");
   EXPECT_EQ(Grade(f, "CX-100", "IcmsDe"), "000");
   EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "000");
+  // The PIS/COFINS column shows the COFINS situation the translation reads.
   EXPECT_EQ(Grade(f, "CX-100", "CofinsDe"), "01");
   EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
   EXPECT_EQ(Grade(f, "ET-7", "IcmsDe"), "040");
@@ -225,7 +228,8 @@ TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
                   "VALOR_TOTAL || '|' || TIPO_FRETE || '|' || SITUACAO || '|' || IMPORTADA || '|' "
                   "|| PESO_BRUTO FROM VORTA_MAT.NOTA_ENTRADA"),
             "501|NFe|51|1060|C|A|1|12,5");
-  // The document is kept whole with its note.
+  // The document is kept whole with its note, however long.
+  ASSERT_GT(nfe1.size(), 6000u);
   EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe1);
   EXPECT_EQ(Texto("SELECT CHAVE_ACESSO_NFE FROM VORTA_MAT.NOTA_ENTRADA"),
             "3124037788899900010055001000000" + std::string("501") + "1000000011");
@@ -310,6 +314,27 @@ TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
   g.B_GravaClick(g.B_Grava);
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 2);
   EXPECT_EQ(Conta("VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"), 1);
+
+  // Another category learns its own parameter in the same session.
+  g.Free();
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA) VALUES (3, 'FRETE SOBRE VENDAS', 3, 0, 1)");
+  auto& h = Abre(CTe(179, "90.00"), "CTE");
+  Categoria(h, "15/03/2024", 3);
+  EXPECT_EQ(Grade(h, "", "ProdutoPara"), "");
+  Corrige(h, "",
+          {{"ProdutoPara", "2001"},
+           {"CfopPara", "1352"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"},
+           {"UnidadeMedida", "SV"}});
+  ui.expectBox("Documento 179 - Dados Importados com sucesso.");
+  h.B_GravaClick(h.B_Grava);
+  EXPECT_EQ(Texto("SELECT CST_ICMS FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE "
+                  "SEQUENCIAL_CATEGORIA_ENTRADA = 3"),
+            "040");
 }
 
 TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
@@ -384,6 +409,43 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
     EXPECT_EQ(Conta("VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA"), 2);
     f.Free();
   }
+}
+
+TEST_F(MapeamentoV3Test, MoneyIsComparedWithTheNoteInCents) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')",
+        // The labels are applied straight to a cost.
+        "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002"})
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+  // 529.996 + 530.00 is 1059.996: the note's 1060.00 to the cent; and the
+  // labels' 60.00 are spread as 59.996, the same cents.
+  f.RxMTitulos->First();
+  f.RxMTitulos->Edit();
+  f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(529.996));
+  f.RxMTitulos->Post();
+  TMemTable* d = f.RxMDistribuicaoCusto;
+  d->Append();
+  d->FieldByName("ProdutoPara")->SetAsString("1002");
+  d->FieldByName("CodigoContaContabil")->SetValue(Variant(3101));
+  d->FieldByName("Valor")->SetValue(Variant(59.996));
+  d->Post();
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(VALOR, ' ') FROM VORTA_FIN.TITULO_PAGAR"), "530 530");
+  // Without a warehouse of its own the row takes the items' warehouse.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_ALMOXARIFADO || ':' || CODIGO_EMPENHO "
+                  "FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "1002:3:3101");
 }
 
 TEST_F(MapeamentoV3Test, DrivenSilentlyTheChecksRaiseTheirMessages) {

@@ -1,0 +1,428 @@
+// Binding the document, loading its header, issuer, proposed titles and
+// referenced documents, and the category exit that starts the mapping.
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/xml/U_RegraImpostoEntrada.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlEmitente = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.ID_ENTIDADE = (SELECT MIN(F2.ID_ENTIDADE) FROM VORTA_MAT.FORNECEDOR F2
+                         WHERE F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)
+)sql";
+
+constexpr const char* kSqlEmitentePorCNPJ = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.CPF_CNPJ = :CPF_CNPJ
+ ORDER BY F.CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlUFEmpresa = R"sql(
+SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlParametrosMateriais = R"sql(
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlFornecedorTitulo = R"sql(
+SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlBuscaNotaEntrada = R"sql(
+SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO,
+       N.VALOR_TOTAL, N.SITUACAO,
+       (SELECT M.CODIGO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD M
+         WHERE M.ID_MODELO_DOCUMENTO_EFD = NVL(N.ID_MODELO_DOCUMENTO_EFD, C.ID_MODELO_DOCUMENTO_EFD)) MODELO
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA (+) = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND N.CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
+   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA
+)sql";
+
+constexpr const char* kSqlPesquisaCategoria = R"sql(
+SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição"
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+)sql";
+
+const char* const kNaturezas[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico",
+                                  "Importador"};
+const char* const kEnquadramentos[] = {"Nulo", "Consumidor", "Simples Nacional"};
+
+std::string Descricao(const char* const* nomes, int quantos, int codigo) {
+  return codigo >= 0 && codigo < quantos ? nomes[codigo] : "";
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEspecie) {
+  const std::string texto = XMLDocument1->Text();
+  if (sEspecie != "NFE") {
+    DocXMLCTe = LeCTeXML(texto);
+    if (DocXMLCTe.Versao != "3.00")
+      throw EXMLDocumento(
+          "Versão de XML não suportada! Apenas permitida versão 3.00 do layout do "
+          "CTe!");
+    CNPJDestinatario = DocXMLCTe.dest.Documento();
+    CNPJEmitente = DocXMLCTe.emit.CNPJ;
+  } else {
+    DocXML = LeNFeXML(texto);
+    if (DocXML.Versao != "4.00")
+      throw EXMLDocumento(
+          "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da "
+          "NFe!");
+    CNPJDestinatario = DocXML.dest.Documento();
+    CNPJEmitente = DocXML.emit.Documento();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
+  contadorTitulos_ = 1;
+  edt_CategoriaEntrada->Clear();
+  DataEmissao.clear();
+  edt_DataEmi->Clear();
+  TipoDocumentoXML = nEspecie == "NFE" ? "NFe" : "CTe";
+  const bool cte = TipoDocumentoXML == "CTe";
+  cxGrid1->Height = cte ? 210 : 262;
+  btnIncluiTitulo->SetVisible(cte);
+  btnExcluiTitulo->SetVisible(cte);
+  q_CategoriaEntrada->Close();
+  RxMemoryData->EmptyTable();
+  RxMDistribuicaoCusto->EmptyTable();
+  {
+    auto q = AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    CodigoTipoLigacao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_TIPO_LIGACAO")->AsInteger();
+    CodigoGrupoTensao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_GRUPO_TENSAO")->AsInteger();
+  }
+  RxMemoryOrdemCompra->EmptyTable();
+  RxMemoryBO->EmptyTable();
+  RxMemoryOcAnimais->EmptyTable();
+
+  LeCabecalho();
+  btnPreview->SetVisible(!cte);
+  LeEmitente();
+  if (DataEmissao != "//") {
+    edt_DataEmi->SetText(DataEmissao);
+    edt_DataEmi->SetEnabled(false);
+  } else {
+    edt_DataEmi->SetEnabled(true);
+  }
+  {
+    auto q = AbreQuery(kSqlUFEmpresa, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    UfDestinatario = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+  }
+  L_Documento->Caption = NumeroNota;
+  L_Valor->Caption = ValorTotal;
+
+  PropoeTitulos();
+  if (cte) CarregaDocumentosRelacionados();
+  OrdenaItens();
+  Confere = true;
+  AplicaRegraPreenchimento();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalho() {
+  if (TipoDocumentoXML == "NFe") {
+    const TNFeXML& n = DocXML;
+    ChaveAcessoNFe = n.Id;
+    DataEmissao = DataTextoXML(n.ide.dhEmi);
+    NumeroNota = n.ide.nNF;
+    Serie = n.ide.serie;
+    Especie = n.ide.mod;
+    DespesasAcessorias = n.ICMSTot.vOutro;
+    ValorTotal = n.ICMSTot.vNF;
+    Descontos = n.ICMSTot.vDesc;
+    TotalProdutos = n.ICMSTot.vProd;
+    ValorIPINota = n.ICMSTot.vIPI;
+    ValorFrete = n.ICMSTot.vFrete;
+    SubstituicaoICMS = n.ICMSTot.vST;
+    cMunicipioOrigem.clear();
+    cMunicipioDestino.clear();
+    PesoBruto = PesoLiquido = EspVol = "";
+    // The weights and kind are those of the last volume.
+    for (const TVolumeXML& v : n.transp.vol) {
+      PesoBruto = v.pesoB;
+      EspVol = v.esp;
+      PesoLiquido = v.pesoL;
+    }
+    PlacaTransporte = n.transp.placa;
+    UFTransportadora = n.transp.transporta.UF;
+  } else {
+    const TCTeXML& c = DocXMLCTe;
+    ChaveAcessoNFe = c.ChaveAcesso();
+    DataEmissao = DataTextoXML(c.ide.dhEmi);
+    NumeroNota = c.ide.nCT;
+    Serie = c.ide.serie;
+    Especie = "57";
+    DespesasAcessorias = "0";
+    ValorTotal = c.vTPrest;
+    Descontos = "0";
+    TotalProdutos = "0";
+    valorServico = c.vTPrest;
+    ValorIPINota = "0";
+    ValorFrete = "0";
+    SubstituicaoICMS = "0";
+    cMunicipioOrigem = c.ide.cMunIni;
+    cMunicipioDestino = c.ide.cMunFim;
+    UFIni = c.ide.UFIni;
+    UFFim = c.ide.UFFim;
+    PesoBruto = EspVol = PesoLiquido = "0";
+    PlacaTransporte.clear();
+    UFTransportadora.clear();
+  }
+  nValotTotalNF = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) / 100.0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEmitente() {
+  auto q = codigo_fornecedor != 0
+               ? AbreQuery(kSqlEmitente, {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)}})
+               : AbreQuery(kSqlEmitentePorCNPJ, {{"CPF_CNPJ", Variant(CNPJEmitente)}});
+  if (q->IsEmpty()) throw Exception("Entidade não cadastrada");
+  IdEntidade = q->FieldByName("ID_ENTIDADE")->AsFloat();
+  NomeEmitente = q->FieldByName("NOME")->AsString();
+  UF = q->FieldByName("UF")->AsString();
+  codFornec = ValorOuZero(q->FieldByName("CODIGO_FORNECEDOR")->Value());
+  codigo_fornecedor = codFornecNf = codFornec;
+  NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
+  EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
+  EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
+  NaturezaEstabelecimentoDescricao = Descricao(kNaturezas, 5, NaturezaEstabelecimento);
+  EnquadramentoClienteDescricao = Descricao(kEnquadramentos, 3, EnquadramentoCliente);
+  EnquadramentoFornecedorDescricao = Descricao(kEnquadramentos, 3, EnquadramentoFornecedor);
+  L_Remetente->Caption = NomeEmitente;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
+  RxMTitulos->EmptyTable();
+  RxMemoryDocRelacionados->EmptyTable();
+  LimpaClausulaIn(1);
+  std::string razao;
+  auto adiciona = [&](double valor, const std::string& numero, const Variant& vencimento) {
+    // A title names a supplier of the register: an issuer that is only an
+    // entity has none to bill.
+    if (razao.empty()) {
+      auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
+      if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+      razao = q->Fields(0)->AsString();
+    }
+    RxMTitulos->Append();
+    RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
+    RxMTitulos->FieldByName("RazaoSocial")->SetAsString(razao);
+    RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
+    RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
+    RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
+    RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(0));
+    RxMTitulos->Post();
+  };
+  auto vencimento = [](const std::string& data) {
+    const TDateTime d = DataXML(data);
+    return d.Value == 0 ? Variant() : Variant(d);
+  };
+  if (TipoDocumentoXML == "NFe") {
+    for (const TDuplicataXML& dup : DocXML.cobr.dup)
+      adiciona(ValorTextoXML(dup.vDup), dup.nDup, vencimento(dup.dVenc));
+    return;
+  }
+  // A CT-e billed in instalments gives one title per instalment, each with
+  // its own value; one billed as a whole gives the invoice's value, due on
+  // the emission day.
+  const TCobrancaXML& cobr = DocXMLCTe.cobr;
+  if (!cobr.dup.empty()) {
+    for (const TDuplicataXML& dup : cobr.dup)
+      adiciona(ValorTextoXML(dup.vDup), dup.nDup.empty() ? NumeroNota : dup.nDup,
+               vencimento(dup.dVenc));
+  } else if (cobr.TemFatura && !Trim(cobr.fat.vOrig).empty()) {
+    adiciona(ValorTextoXML(cobr.fat.vOrig), NumeroNota, vencimento(DocXMLCTe.ide.dhEmi));
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
+  RxMemoryDocRelacionados->EmptyTable();
+  for (const std::string& chave : DocXMLCTe.DocumentosNormal.infNFe)
+    AdicionaDocumentoRelacionado(chave, "NFe");
+  if (!DocXMLCTe.chCTeComplementado.empty())
+    AdicionaDocumentoRelacionado(DocXMLCTe.chCTeComplementado, "CTe");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoRelacionado(
+    const std::string& chave, const std::string& especie) {
+  auto q = AbreQuery(kSqlBuscaNotaEntrada, {{"CHAVE_ACESSO_NFE", Variant(chave)},
+                                            {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  TMemTable* d = RxMemoryDocRelacionados;
+  d->Append();
+  d->FieldByName("chaveacesso")->SetAsString(chave);
+  if (!q->IsEmpty()) {
+    d->FieldByName("DataEmissao")->SetAsString(q->FieldByName("DATA_EMISSAO")->AsString());
+    d->FieldByName("serie")->SetAsString(q->FieldByName("SERIE")->AsString());
+    d->FieldByName("Nota")->SetValue(q->FieldByName("NOTA_ENTRADA")->Value());
+    d->FieldByName("Mod")->SetAsString(q->FieldByName("MODELO")->AsString());
+    d->FieldByName("Valor")->SetAsString(q->FieldByName("VALOR_TOTAL")->AsString());
+    d->FieldByName("especie")->SetAsString(q->FieldByName("ESPECIE")->AsString());
+    d->FieldByName("sequencial_nota_enbtrada")
+        ->SetValue(q->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    d->FieldByName("NotaEntradaNaoEncontrada")->SetValue(Variant(0));
+  } else {
+    d->FieldByName("NotaEntradaNaoEncontrada")->SetValue(Variant(1));
+    d->FieldByName("serie")->SetAsString(Copy(chave, 23, 3));
+    d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(Copy(chave, 26, 9), 0)));
+    d->FieldByName("Mod")->SetAsString(Copy(chave, 21, 2));
+    d->FieldByName("especie")->SetAsString(especie);
+    pnlDocumentosReferenciados->Show();
+  }
+  d->Post();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaDigitada() const {
+  return StrToFloatDef(StringReplace(Trim(edt_CategoriaEntrada->Text()), ".", "", true, false), 0);
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DescricaoCategoria() const {
+  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty()
+             ? q_CategoriaEntrada->FieldByName("DESCRICAO")->AsString()
+             : std::string();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Devolucao() const {
+  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+         q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraPreenchimento() {
+  int categoria = 0;
+  const bool semCategoria =
+      !TryStrToInt(Trim(edt_CategoriaEntrada->Text()), categoria) || categoria == 0;
+  lbPreenchimento->SetVisible(Trim(edt_Data->Text()).empty() || semCategoria);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
+  vImpostoEntradaAutomatico = false;
+  vDataImpostoEntradaAutomatico = Variant();
+  if (!ImpostoEntradaAutomaticoAtivo()) return;
+  vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+  TDateTime entrada{};
+  if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada)) return;
+  vImpostoEntradaAutomatico = DateOf(entrada) >= DateOf(vDataImpostoEntradaAutomatico.AsDateTime());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
+  AplicaRegraPreenchimento();
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*) {
+  vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
+  const double categoria = CategoriaDigitada();
+  lblCategoria->Caption = BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+                                          "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
+                              .AsString();
+  if (categoria > 0) {
+    if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
+    q_CategoriaEntrada->Close();
+    q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(categoria));
+    q_CategoriaEntrada->Open();
+    if (q_CategoriaEntrada->IsEmpty()) {
+      if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+      throw Exception("Categoria de entrada não cadastrada");
+    }
+    SeqCategoriaEntrada = Variant(categoria);
+    // The first confirmed category maps the items; a later change keeps
+    // what the clerk may already have corrected.
+    if (old_Categoria == 0) buscaDeParaCategoria();
+    vRealizaApontamentoRetornoNotaRemessa =
+        q_CategoriaEntrada->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->AsInteger();
+    vCategoriaServico = q_CategoriaEntrada->FieldByName("SERVICOS")->AsInteger();
+    vIdModalidadeTransporte =
+        q_CategoriaEntrada->FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger();
+    vPermiteTrasporteInterestadual =
+        q_CategoriaEntrada->FieldByName("PERMITIR_TRANSP_INTERESTADUAL")->AsInteger();
+  }
+  if (!RxMemoryData->IsEmpty()) {
+    // The reduction column is shown only for a taxed situation that has one.
+    const double icms = StrToFloatDef(RxMemoryData->FieldByName("IcmsDe")->AsString(), 0);
+    auto q =
+        AbreQuery(kSqlSituacaoICMS,
+                  {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(IntToStr(static_cast<int64_t>(icms)))}});
+    const bool tributada =
+        !q->IsEmpty() && q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
+    const bool reduz = tributada && q->FieldByName("CODIGO_TIPO_REDUCAO")->AsInteger() != 0;
+    cxGrid1DBBandedTableView1ReducaoIcms->Visible = reduz;
+    TrocaAnexosCategoria();
+  }
+  AplicaRegraPreenchimento();
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
+  edtContrato->Clear();
+  edtParcela->Clear();
+  txtValor->Caption.clear();
+  edtDataVencimento->Clear();
+  RxMemoryOrdemCompra->EmptyTable();
+  RxMemoryBO->EmptyTable();
+  RxMemoryOcAnimais->EmptyTable();
+  solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
+  for (TGroupBox* g :
+       {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra, gbOrdemCompraAnimais, gbContrato})
+    g->Hide();
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()) return;
+  const bool nfe = TipoDocumentoXML == "NFe";
+  auto flag = [&](const char* c) { return q_CategoriaEntrada->FieldByName(c)->AsInteger() == 1; };
+  if (flag("SOLICITAR_BOLETIM_OCORRENCIA")) {
+    solicita_boletim_ocorrencia = 1;
+    gbBoletimOcorrencia->Show();
+    const Variant inicio = ValorConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
+    TDateTime entrada{};
+    GRB_RegraFinanceira->SetVisible(!inicio.IsNull() && TryStrToDate(edt_Data->Text(), entrada) &&
+                                    DateOf(entrada) >= DateOf(inicio.AsDateTime()));
+  } else if (flag("CONTRATO_DESPESA")) {
+    gbContrato->Show();
+    contrato_despesa = 1;
+  } else {
+    gbOrdemCompra->SetVisible(nfe);
+  }
+  if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS")) {
+    for (TGroupBox* g : {gbBoletimOcorrencia, gbContrato, gbOrdemCompra, GRB_RegraFinanceira})
+      g->Hide();
+    gbOrdemCompraAnimais->Show();
+    ordem_compra_animais = 1;
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject*) {
+  const Variant escolha =
+      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "\"Descrição\"", pgWordSearch, 1, 2);
+  if (escolha.IsNull()) return;
+  edt_CategoriaEntrada->SetText(escolha.AsString());
+  edt_CategoriaEntradaExit(edt_CategoriaEntrada);
+}
+
+}  // namespace vorta

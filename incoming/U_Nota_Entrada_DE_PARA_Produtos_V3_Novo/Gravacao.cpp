@@ -1,0 +1,518 @@
+// "&Importar": the checks, the note written in one transaction with what the
+// save learns, and the hand-over of the new note to the incoming screens.
+#include <algorithm>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "frame/U_Datamodule_Library.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo/Linhas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlObrigaOrdemCompra = R"sql(
+SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+)sql";
+
+constexpr const char* kSqlBuscaNotaEntrada = R"sql(
+SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA
+ WHERE CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlFornecedorDaEntidade = R"sql(
+SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlClienteDaEntidade = R"sql(
+SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlModeloDocumento = R"sql(
+SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
+)sql";
+
+constexpr const char* kSqlCidadeIbge = R"sql(
+SELECT MIN(ID_CIDADE) FROM VORTA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO
+)sql";
+
+// The document's whole text is kept with the note it became.
+constexpr const char* kSqlInsereNota = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA
+  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,
+   ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS,
+   SENHA, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI,
+   ALIQUOTA_IPI, ISENTOS_IPI, OUTRAS_IPI, VALOR_IPI, FRETE, SITUACAO, VALOR_TRANSFERIDO,
+   SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO, ESPECIE_VOLUMES,
+   DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS,
+   PLACA_VEICULO, CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA,
+   ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO, ID_MODELO_DOCUMENTO_EFD,
+   SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ORIGEM_FRETE,
+   DESTINO_FRETE, ID_MODALIDADE_TRANSPORTE, ID_CONTRATO, VENCIMENTO_PARCELA, ARQUIVO_XML)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,
+   :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,
+   :TOTAL_PRODUTOS, :SENHA, 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, :FRETE, 'A', 0,
+   :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,
+   :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0,
+   :PLACA_VEICULO, 1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0, :ID_MODELO_DOCUMENTO_EFD, NULL, 1,
+   :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE, :DESTINO_FRETE,
+   :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA, :ARQUIVO_XML)
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR)
+)sql";
+
+constexpr const char* kSqlEmpresaLocal = R"sql(
+SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
+ WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEspecieTitulo = R"sql(
+SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEntidadeFornecedor = R"sql(
+SELECT ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlVinculaAdiantamento = R"sql(
+UPDATE VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+constexpr const char* kSqlPagoNaNota = R"sql(
+SELECT NVL(SUM(V.VALOR_PAGO), 0)
+  FROM VORTA_MAT.VENCIMENTOS_NOTA V, VORTA_FIN.TITULO_PAGAR T
+ WHERE T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
+   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL
+   AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlInsereTitulo = R"sql(
+INSERT INTO VORTA_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
+   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO,
+   DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM,
+   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_EMPRESA_LOCAL)
+VALUES
+  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO,
+   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   :SEQUENCIAL_ESPECIE_TITULO, 'M', :CODIGO_EMPRESA, 1, '.', :SEQUENCIAL_NOTA_ENTRADA,
+   :CODIGO_EMPRESA_LOCAL)
+)sql";
+
+constexpr const char* kSqlCustoTitulo = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
+)sql";
+
+constexpr const char* kSqlAprovaTitulo = R"sql(
+BEGIN
+  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
+  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
+   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
+  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
+END;
+)sql";
+
+Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Mensagem,
+                                                      TWinControl* Foco) {
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  throw Exception(Mensagem);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
+  const TDateTime hoje = DateOf(Date());
+  TDateTime entrada{}, emissao{};
+  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
+    Recusa(" - Operação não realizada! Data Entrada deve ser informada.", edt_Data);
+  if (DateOf(entrada) > hoje)
+    Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", edt_Data);
+  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
+    Recusa(
+        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
+        "Emissão não informada.",
+        edt_DataEmi);
+  if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
+    Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
+           edt_CategoriaEntrada);
+  if (gbOrdemCompra->Visible() && RxMemoryOrdemCompra->IsEmpty()) {
+    auto q =
+        AbreQuery(kSqlObrigaOrdemCompra, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada}});
+    if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1)
+      Recusa(
+          " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
+          "Informada é Obrigatório.");
+  }
+  if (contrato_despesa == 1) {
+    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
+      Recusa(
+          " - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na "
+          "Categoria Informada é Obrigatório.");
+    TDateTime vencimento{};
+    if (TryStrToDate(edtDataVencimento->Text(), vencimento) && DateOf(vencimento) < DateOf(entrada))
+      Recusa(
+          " - Operação não realizada! A data de entrada da nota não pode ser maior que a data "
+          "de vencimento da parcela do título do contrato!");
+  }
+  if (ordem_compra_animais == 1 && RxMemoryOcAnimais->IsEmpty())
+    Recusa(
+        " - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na "
+        "Categoria Informada é Obrigatório.");
+  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO->IsEmpty())
+    Recusa(
+        " - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na "
+        "Categoria Informada é Obrigatório.");
+  if (!RxMTitulos->IsEmpty() && RxMTitulos->FieldByName("Fornecedor")->AsFloat() != codFornecNf &&
+      MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
+                 "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título "
+                 "diferente do fornecedor da nota?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    Recusa(" - Operação não realizada!");
+  if (TipoDocumentoXML != "CTe") return;
+  TMemTable* docs = RxMemoryDocRelacionados;
+  for (docs->First(); !docs->Eof(); docs->Next()) {
+    const std::string chave = docs->FieldByName("chaveacesso")->AsString();
+    auto q = AbreQuery(kSqlBuscaNotaEntrada, {{"CHAVE_ACESSO_NFE", Variant(chave)},
+                                              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (q->IsEmpty()) {
+      MessageDlg(
+          "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada "
+          "em \"Documentos Referenciados\"!\rChave de acesso: " +
+              chave + "\rÉ necessário fazer a entrada dessa nota primeiro.",
+          mtError, {mbOK});
+      Abort();
+    }
+    if (q->Fields(0)->AsString() != "F") {
+      MessageDlg(
+          "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
+          "Referenciados\" não está \"FECHADA\"!\rChave de acesso: " +
+              chave + "\rÉ necessário fechar essa nota primeiro.",
+          mtError, {mbOK});
+      Abort();
+    }
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Linha>& linhas) {
+  const bool remessa = vRealizaApontamentoRetornoNotaRemessa == 1;
+  for (const Linha& l : linhas) {
+    if (!l.Agrupar()) {
+      for (auto [campo, mensagem] :
+           {std::pair{"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
+            {"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
+            {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+            {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
+            {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
+        if (Trim(l.S(campo)).empty()) Recusa(mensagem);
+    }
+    if (remessa && l.Nulo("SequencialNotaSaida"))
+      Recusa(" - Existe campo Nota Remessa que deve ser informado.");
+  }
+  // A directly applied material is paid for by its distribution rows: they
+  // must add up, to the cent, to what its items cost.
+  std::vector<std::string> aplicados;
+  for (const Linha& l : linhas)
+    if (l.I("AplicacaoDireta") == 1 &&
+        std::find(aplicados.begin(), aplicados.end(), l.S("ProdutoPara")) == aplicados.end())
+      aplicados.push_back(l.S("ProdutoPara"));
+  for (const std::string& material : aplicados) {
+    double itens = 0, distribuido = 0;
+    for (const Linha& l : linhas)
+      if (l.S("ProdutoPara") == material) itens += l.D("ProdutoValorLiquido") + l.D("ValorIcmsST");
+    TMemTable* d = RxMDistribuicaoCusto;
+    for (d->First(); !d->Eof(); d->Next())
+      if (d->FieldByName("ProdutoPara")->AsString() == material)
+        distribuido += d->FieldByName("Valor")->AsFloat();
+    if (Centavos(itens) != Centavos(distribuido))
+      Recusa(" - Valor da Distribuição Financeira " + FloatToStr(distribuido) +
+             " não confere com os itens da nota. Item:" + material + " = " + FloatToStr(itens));
+  }
+  if (!RxMTitulos->IsEmpty()) {
+    int64_t titulos = 0;
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+      titulos += Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
+    if (titulos != CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal))
+      Recusa("Valor dos Títulos não confere com os itens da nota.");
+  }
+  if (!Devolucao()) {
+    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull()) {
+      codFornec = 0;
+      Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    }
+    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
+  } else {
+    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull())
+      Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    codCliente = q->Fields(0)->AsFloat();
+  }
+  if (!EntidadeAtiva(Variant(IdEntidade)))
+    Recusa(
+        " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
+  geraCustoMedio = false;
+  if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
+  ConfereAntesDaTransacao();
+  TDatabase& banco = *DataModule_Library->Database1;
+  const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
+  try {
+    if (!banco.InTransaction()) banco.StartTransaction();
+    for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
+      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    std::vector<Linha> linhas = LeLinhas();
+    ConfereNaTransacao(linhas);
+    GravaNota(linhas);
+    ImportadaComInconsistencia = false;
+    NotaImportadaXML = true;
+    if (banco.InTransaction()) banco.Commit();
+  } catch (const Exception& e) {
+    if (banco.InTransaction()) banco.Rollback();
+    throw Exception(prefixo + e.Message());
+  }
+  // The note is saved: what follows can only leave it open, never undo it.
+  try {
+    if (F_Nota_Entrada_Novo) Entrega();
+    if (!ImportacaoSilenciosa) {
+      if (ImportadaComInconsistencia)
+        Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
+                                 "Atenção", MB_OK | MB_ICONWARNING);
+      else
+        Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
+                                 "Informação", MB_OK | MB_ICONINFORMATION);
+    } else if (ImportadaComInconsistencia) {
+      throw Exception("Multi CTe importado com inconsistências");
+    }
+    if (F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo)
+      F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
+  } catch (const Exception& e) {
+    throw Exception(prefixo + e.Message());
+  }
+  Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& linhas) {
+  sequencialNota_ = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
+  SequenceNotaEntradaImportacao = sequencialNota_;
+  if (F_Nota_Entrada_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;
+  GravaCabecalho();
+  AprendeMateriaisFornecedor(linhas);
+  std::vector<ItemAgrupado> itens = AgrupaItens(linhas);
+  AprendeDePara(linhas);
+  for (ItemAgrupado& item : itens) {
+    GravaItem(item);
+    if (TipoDocumentoXML == "CTe") GravaParametrosCte(item.Primeira);
+  }
+  GravaDistribuicao();
+  GravaTitulos();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
+  const bool devolucao = Devolucao();
+  const bool servico = vCategoriaServico == 1;
+  const bool cte = TipoDocumentoXML == "CTe";
+  std::string especie = "NF";
+  if (Especie == "55" || Especie == "NFe")
+    especie = "NFe";
+  else if (Especie == "57" || Especie == "CTe")
+    especie = "CTe";
+  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
+  const double idModelo = modelo->IsEmpty() ? 0 : ValorOuZero(modelo->Fields(0)->Value());
+  const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
+  auto cidade = [](const std::string& codigo) -> Variant {
+    if (Trim(codigo).empty()) return Variant();
+    auto q = AbreQuery(kSqlCidadeIbge, {{"CODIGO", Variant(StrToFloatDef(codigo, -1))}});
+    return q->Fields(0)->Value();
+  };
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  const std::string xml = XMLDocument1->Text();
+  ExecutaSQL(
+      kSqlInsereNota,
+      {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+       {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
+       {"CODIGO_CLIENTE", devolucao ? Variant(codCliente) : Variant()},
+       {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+       {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
+       {"SERIE", Variant(Serie)},
+       {"ESPECIE", Variant(especie)},
+       {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
+       {"DATA_ENTRADA", Variant(entrada)},
+       {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
+       {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
+       {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
+       {"TOTAL_PRODUTOS", Variant(servico ? 0.0 : ValorTextoXML(TotalProdutos))},
+       {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
+       {"VALOR_IPI", Variant(ValorTextoXML(ValorIPINota))},
+       {"FRETE", Variant(ValorTextoXML(ValorFrete))},
+       {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+       {"USUARIO", Variant(UsuarioAtual())},
+       {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
+       {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
+       {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
+       {"ESPECIE_VOLUMES", Variant(EspVol)},
+       {"DATA_LIVRO", Variant(entrada)},
+       {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
+       {"UF", Variant(UF)},
+       {"VALOR_SERVICO",
+        Variant(!servico ? 0.0 : ValorTextoXML(cte ? valorServico : TotalProdutos))},
+       {"PLACA_VEICULO", Variant(PlacaTransporte)},
+       {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
+       {"UF_PLACA", Variant(UFTransportadora)},
+       {"ID_MODELO_DOCUMENTO_EFD", Variant(idModelo)},
+       {"CODIGO_TIPO_LIGACAO", energia ? Nulo(CodigoTipoLigacao) : Variant()},
+       {"CODIGO_GRUPO_TENSAO", energia ? Nulo(CodigoGrupoTensao) : Variant()},
+       {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
+       {"DESTINO_FRETE", cidade(cMunicipioDestino)},
+       {"ID_MODALIDADE_TRANSPORTE",
+        vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant()},
+       {"ID_CONTRATO",
+        contrato_despesa == 1 ? Variant(StrToIntDef(Trim(edtContrato->Text()), 0)) : Variant()},
+       {"VENCIMENTO_PARCELA", contrato_despesa == 1 && !Trim(edtDataVencimento->Text()).empty()
+                                  ? Variant(StrToDate(edtDataVencimento->Text()))
+                                  : Variant()},
+       {"ARQUIVO_XML", Variant(xml)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
+  TMemTable* d = RxMDistribuicaoCusto;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
+    ExecutaSQL(
+        kSqlInsereDistribuicao,
+        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
+         {"CODIGO_ALMOXARIFADO",
+          Variant(almoxarifado != 0 ? almoxarifado : codigoAlmoxarifadoPadrao_)},
+         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
+         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
+         {"VALOR", d->FieldByName("Valor")->Value()}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
+  TMemTable* t = RxMTitulos;
+  if (t->IsEmpty()) return;
+  Variant empresaLocal(CodigoEmpresa);
+  {
+    auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
+                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
+  }
+  auto especie = AbreQuery(kSqlEspecieTitulo, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  const Variant especieTitulo = especie->IsEmpty() ? Variant() : especie->Fields(0)->Value();
+  struct Titulo {
+    double fornecedor, valor, sequencialTitulo;
+    Variant vencimento;
+    int aprovado, adiantamento;
+  };
+  std::vector<Titulo> titulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos.push_back(
+        {t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
+         t->FieldByName("SequencialTitulo")->AsFloat(), t->FieldByName("DataVencimento")->Value(),
+         t->FieldByName("Aprovado")->AsInteger(), t->FieldByName("Adiantamento")->AsInteger()});
+  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
+    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
+  });
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  int k = 0;
+  for (const Titulo& titulo : titulos) {
+    ++k;
+    auto ent =
+        AbreQuery(kSqlEntidadeFornecedor, {{"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)}});
+    if (ent->IsEmpty() || !EntidadeAtiva(ent->Fields(0)->Value()))
+      Recusa(
+          " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+          "de Entidades! ");
+    double sequencial = titulo.sequencialTitulo;
+    if (titulo.adiantamento == 1) {
+      ExecutaSQL(kSqlVinculaAdiantamento, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                           {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+      auto pago =
+          AbreQuery(kSqlPagoNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
+      const double soma = ValorOuZero(pago->Fields(0)->Value());
+      if (soma == 0 && nValotTotalNF == 0)
+        Recusa(
+            "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!");
+      if (Centavos(soma) > Centavos(nValotTotalNF))
+        Recusa(
+            "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
+            "ao valor total da nota!");
+    } else {
+      sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
+      ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
+                                    {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
+                                    {"DATA_EMISSAO", Variant(entrada)},
+                                    {"DATA_VENCIMENTO", titulo.vencimento},
+                                    {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
+                                    {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
+                                    {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
+                                    {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                    {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                    {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+    }
+    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+    if (titulo.aprovado == 1)
+      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
+  if (!ImportacaoSilenciosa) pnlGerandoNota->Show();
+  ScopeExit esconde([this] { pnlGerandoNota->Hide(); });
+  TQuery* notas = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  notas->Close();
+  for (auto [nome, valor] : std::initializer_list<std::pair<const char*, Variant>>{
+           {"eliminar_filtro_data", Variant(1)},
+           {"aberta", Variant("S")},
+           {"divergente", Variant("S")},
+           {"fechada", Variant("S")},
+           {"advertencia", Variant("S")},
+           {"cancelada", Variant("S")},
+           {"denegada", Variant("S")},
+           {"codigo_empresa", Variant(CodigoEmpresa)},
+           {"sequencial_nota_entrada", Variant(sequencialNota_)}})
+    if (TParam* p = notas->Params.FindParam(nome)) p->SetValue(valor);
+  notas->Open();
+  if (!F_Nota_Entrada_Detalhe_Novo) return;
+  F_Nota_Entrada_Detalhe_Novo->MainTable = notas;
+  // Closing the note is the detail screen's own check of what was saved: a
+  // failure there leaves the note open for the clerk, it does not undo it.
+  try {
+    F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(this);
+  } catch (const Exception&) {
+    ImportadaComInconsistencia = true;
+  }
+}
+
+}  // namespace vorta

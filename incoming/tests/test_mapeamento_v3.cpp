@@ -1,0 +1,498 @@
+// The current mapping form: a supplier's NF-e 4.00 or CT-e 3.00 becomes an
+// incoming note with its items, taxes and titles, and what the clerk chose
+// is learned for the supplier's next document.
+#include <string>
+#include <vector>
+
+#include "frame/Rotinas.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+// The supplier EMBALAGENS (51) of the fixture, in MG like company 1.
+constexpr const char* kCnpjEmbalagens = "77888999000100";
+// A carrier registered as supplier 70.
+constexpr const char* kCnpjTransportadora = "33444555000166";
+
+struct ItemNFe {
+  std::string codigo, descricao, unidade, quantidade, unitario, valor;
+  std::string impostos;  // the imposto group's inner XML
+};
+
+const char* const kIcms00 =
+    "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1000.00</vBC>"
+    "<pICMS>18.00</pICMS><vICMS>180.00</vICMS></ICMS00></ICMS>"
+    "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>5.00</pIPI>"
+    "<vIPI>50.00</vIPI></IPITrib></IPI>"
+    "<PIS><PISAliq><CST>02</CST><vBC>1000.00</vBC><pPIS>1.65</pPIS><vPIS>16.50</vPIS></PISAliq></PIS>"
+    "<COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
+    "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
+
+const char* const kIcms40 =
+    "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
+    "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
+    "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
+
+std::string NFe(int numero, const std::vector<ItemNFe>& itens, const std::string& total,
+                const std::string& cobranca) {
+  std::string det;
+  int n = 0;
+  for (const ItemNFe& i : itens)
+    det += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + i.codigo +
+           "</cProd><cEAN>SEM GTIN</cEAN><xProd>" + i.descricao +
+           "</xProd><NCM>48191000</NCM><CFOP>5101</CFOP><uCom>" + i.unidade + "</uCom><qCom>" +
+           i.quantidade + "</qCom><vUnCom>" + i.unitario + "</vUnCom><vProd>" + i.valor +
+           "</vProd><indTot>1</indTot></prod><imposto>" + i.impostos + "</imposto></det>";
+  const std::string nNF = std::to_string(numero);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe3124037788899900010055001000000" +
+         nNF + "1000000011\" versao=\"4.00\"><ide><cUF>31</cUF><mod>55</mod><serie>1</serie><nNF>" +
+         nNF +
+         "</nNF><dhEmi>2024-03-10T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide>"
+         "<emit><CNPJ>" +
+         kCnpjEmbalagens +
+         "</CNPJ><xNome>EMBALAGENS 10%_OFF</xNome><enderEmit><UF>MG</UF></enderEmit></emit>"
+         "<dest><CNPJ>11222333000181</CNPJ><xNome>FRIGORIFICO MODELO LTDA</xNome></dest>" +
+         det + "<total><ICMSTot><vProd>" + total + "</vProd><vIPI>0.00</vIPI><vNF>" + total +
+         "</vNF></ICMSTot></total><transp><modFrete>0</modFrete><vol><esp>CAIXA</esp>"
+         "<pesoL>10.000</pesoL><pesoB>12.500</pesoB></vol></transp>" +
+         cobranca + "</infNFe></NFe></nfeProc>";
+}
+
+std::string Duplicatas(const std::vector<std::pair<std::string, std::string>>& dups) {
+  std::string s = "<cobr>";
+  int n = 0;
+  for (const auto& [vencimento, valor] : dups)
+    s += "<dup><nDup>00" + std::to_string(++n) + "</nDup><dVenc>" + vencimento + "</dVenc><vDup>" +
+         valor + "</vDup></dup>";
+  return s + "</cobr>";
+}
+
+std::string CTe(int numero, const std::string& valor) {
+  const std::string n = std::to_string(numero);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><CTe>"
+         "<infCte Id=\"CTe3124033344455500016657001000000" +
+         n +
+         "1000000011\" versao=\"3.00\"><ide><cUF>31</cUF><CFOP>5352</CFOP><mod>57</mod>"
+         "<serie>1</serie><nCT>" +
+         n +
+         "</nCT><dhEmi>2024-03-12T08:00:00-03:00</dhEmi><cMunIni>3106200</cMunIni>"
+         "<UFIni>MG</UFIni><cMunFim>3106200</cMunFim><UFFim>MG</UFFim>"
+         "<toma3><toma>3</toma></toma3></ide><emit><CNPJ>" +
+         kCnpjTransportadora +
+         "</CNPJ><xNome>TRANSPORTES MINAS</xNome></emit>"
+         "<dest><CNPJ>11222333000181</CNPJ></dest><vPrest><vTPrest>" +
+         valor + "</vTPrest><vRec>" + valor +
+         "</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + valor +
+         "</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00></ICMS></imp>"
+         "<infCTeNorm><infCarga><vCarga>5000.00</vCarga><proPred>CAIXAS</proPred></infCarga>"
+         "<cobr><fat><nFat>" +
+         n + "</nFat><vOrig>" + valor +
+         "</vOrig></fat></cobr></infCTeNorm></infCte></CTe></cteProc>";
+}
+
+class MapeamentoV3Test : public IncomingTest {
+ protected:
+  MapeamentoV3Test() {
+    for (const char* sql : {
+             "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
+             "WHERE ID_ENTIDADE = 151",
+             "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
+             "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
+             "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+             "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
+             "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
+             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+             "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
+             "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
+             "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
+             "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
+             // The document's units: a box of caixas holds 10, a roll of labels 500.
+             "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
+             "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+             "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+             "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
+             "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1), ('003', 2)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+             "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0), ('70', 2, 0)",
+         })
+      db.exec(sql);
+  }
+  void TearDown() override {
+    ImportacaoSilenciosa = false;
+    IncomingTest::TearDown();
+  }
+
+  // The form as the list's import opens it, bound and loaded.
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Abre(const std::string& xml,
+                                                 const std::string& especie = "NFE") {
+    auto* f = make<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+        &Application(), "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+    f->CodigoEmpresa = 1;
+    f->UfEmpresa = "MG";
+    f->nEspecie = especie;
+    f->XMLDocument1->SetText(xml);
+    f->ExecutaWS(especie);
+    f->CarregaDadosNotaFiscal();
+    return *f;
+  }
+  static void Categoria(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& data,
+                        int categoria) {
+    f.edt_Data->SetText(data);
+    f.edt_CategoriaEntrada->SetText(std::to_string(categoria));
+    f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+  }
+  // What the clerk types in one row of the grid (the row of `de`).
+  static void Corrige(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,
+                      const std::vector<std::pair<std::string, std::string>>& campos) {
+    TMemTable* r = f.RxMemoryData;
+    ASSERT_TRUE(r->Locate("ProdutoDe", Variant(de)));
+    for (const auto& [campo, valor] : campos) {
+      r->Edit();
+      r->FieldByName(campo)->SetAsString(valor);
+      if (campo == "ProdutoPara") f.rxmDataProdutoChange();
+      if (r->State() == dsEdit) r->Post();
+    }
+  }
+  std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,
+                    const std::string& campo) {
+    TMemTable* r = f.RxMemoryData;
+    if (!r->Locate("ProdutoDe", Variant(de))) return "<sem linha>";
+    return r->FieldByName(campo)->AsString();
+  }
+  int Conta(const std::string& tabela) { return db.count(tabela); }
+  std::string Texto(const std::string& sql) { return db.value(sql).AsString(); }
+
+  const std::string nfe1 = NFe(
+      501,
+      {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000000000", "1000.00", kIcms00},
+       {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000000000", "60.00", kIcms40}},
+      "1060.00",
+      Duplicatas({{"2024-04-10", "530.00"}, {"2024-05-10", "530.00"}}) + "<infAdic><infCpl>" +
+          std::string(6000, 'X') + "</infCpl></infAdic>");
+};
+
+TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
+  // The category already translates the supplier's CFOP and situations; the
+  // materials are what the clerk types the first time.
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')"})
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS 10%_OFF");
+  EXPECT_EQ(f.edt_DataEmi->Text(), "10/03/2024");
+  EXPECT_EQ(f.RxMTitulos->RecordCount(), 2);
+  Categoria(f, "15/03/2024", kCompra);
+  ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
+  // Translated where the category knows the code, empty where it does not.
+  EXPECT_EQ(Grade(f, "CX-100", "ProdutoPara"), "");
+  EXPECT_EQ(Grade(f, "CX-100", "CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "CX-100", "IcmsDe"), "000");
+  EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "000");
+  // The PIS/COFINS column shows the COFINS situation the translation reads.
+  EXPECT_EQ(Grade(f, "CX-100", "CofinsDe"), "01");
+  EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
+  EXPECT_EQ(Grade(f, "ET-7", "IcmsDe"), "040");
+  EXPECT_EQ(Grade(f, "ET-7", "IcmsPara"), "");
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  EXPECT_EQ(Grade(f, "CX-100", "DescricaoProdutoPara"), "CAIXA PAPELAO 60X40");
+  EXPECT_EQ(Grade(f, "CX-100", "QuantidadeConvertida"), "100");
+  Corrige(f, "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"}});
+
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 1);
+  EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || "
+                  "VALOR_TOTAL || '|' || TIPO_FRETE || '|' || SITUACAO || '|' || IMPORTADA || '|' "
+                  "|| PESO_BRUTO FROM VORTA_MAT.NOTA_ENTRADA"),
+            "501|NFe|51|1060|C|A|1|12,5");
+  // The document is kept whole with its note, however long.
+  ASSERT_GT(nfe1.size(), 6000u);
+  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe1);
+  EXPECT_EQ(Texto("SELECT CHAVE_ACESSO_NFE FROM VORTA_MAT.NOTA_ENTRADA"),
+            "3124037788899900010055001000000" + std::string("501") + "1000000011");
+  // One item per material, quantities in the stock unit, taxes by situation
+  // (the PIS base carries the item's IPI).
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || "
+                  "VALOR_MERCADORIA || ':' || CODIGO_NATUREZA_OPERACAO || ':' || CREDITA_ICMS || "
+                  "':' || VALOR_ICMS_NFE || ':' || CREDITA_IPI || ':' || CREDITA_PIS || ':' || "
+                  "VALOR_PIS_NFE || ':' || IMPOSTO_AUTOMATICO, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
+            "1001:100:1000:1101:1:180:1:1:17,33:1 1002:1000:60:1101:0:0:0:0:0:1");
+  // The instalments became payable titles numbered in due order.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR, "
+                  "' ') FROM (SELECT * FROM VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
+            "501-1:530:51 501-2:530:51");
+  // Learned: the supplier's codes as the document writes them, the ET-7
+  // situations the clerk chose.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL_FORNECEDOR || '>' || CODIGO_MATERIAL, ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 51 "
+                  "ORDER BY CODIGO_MATERIAL)"),
+            "CX-100>1001 ET-7>1002");
+  EXPECT_EQ(Texto("SELECT CODIGO_ST_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA WHERE "
+                  "CODIGO_ST_DE = '040'"),
+            "040");
+  EXPECT_EQ(Texto("SELECT CODIGO_SITUACAO_IPI_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI "
+                  "WHERE CODIGO_SITUACAO_IPI_DE = '053'"),
+            "003");
+
+  // The supplier's next note maps without typing and saves as it is.
+  f.Free();
+  auto& g = Abre(NFe(
+      502,
+      {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "1.0000", "30.0000000000", "30.00", kIcms40},
+       {"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "100.0000000000", "100.00", kIcms00}},
+      "130.00", ""));
+  Categoria(g, "15/03/2024", kCompra);
+  EXPECT_EQ(Grade(g, "ET-7", "ProdutoPara"), "1002");
+  EXPECT_EQ(Grade(g, "ET-7", "IcmsPara"), "040");
+  EXPECT_EQ(Grade(g, "ET-7", "IpiPara"), "003");
+  EXPECT_EQ(Grade(g, "CX-100", "ProdutoPara"), "1001");
+  ui.expectBox("Documento 502 - Dados Importados com sucesso.");
+  g.B_GravaClick(g.B_Grava);
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(Conta("VORTA_MAT.ITEM_ENTRADA"), 4);
+}
+
+TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  auto& f = Abre(CTe(177, "250.00"), "CTE");
+  Categoria(f, "15/03/2024", kCompra);
+  ASSERT_EQ(f.RxMemoryData->RecordCount(), 1);
+  EXPECT_EQ(Grade(f, "", "ProdutoDescricao"), "FRETE");
+  EXPECT_EQ(Grade(f, "", "ProdutoPara"), "");
+  EXPECT_EQ(Grade(f, "", "CfopPara"), "1352");
+  EXPECT_EQ(Grade(f, "", "IcmsDe"), "00");
+  Corrige(f, "",
+          {{"ProdutoPara", "2001"},
+           {"IcmsPara", "000"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"},
+           {"UnidadeMedida", "SV"}});
+  ui.expectBox("Documento 177 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || VALOR_TOTAL || '|' || "
+                  "TIPO_FRETE FROM VORTA_MAT.NOTA_ENTRADA"),
+            "CTe|70|250|C");
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || BASE_CALCULO_ICMS FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "2001:1:250");
+  EXPECT_EQ(Texto("SELECT NUMERO_TITULO || ':' || VALOR FROM VORTA_FIN.TITULO_PAGAR"), "177-1:250");
+  EXPECT_EQ(Texto("SELECT MATERIAL_DESCRICAO_DE || ':' || CODIGO_MATERIAL || ':' || CST_ICMS FROM "
+                  "VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"),
+            "FRETE:2001:000");
+
+  // The carrier's next CT-e takes the learned freight parameter.
+  f.Free();
+  auto& g = Abre(CTe(178, "300.00"), "CTE");
+  Categoria(g, "15/03/2024", kCompra);
+  EXPECT_EQ(Grade(g, "", "ProdutoPara"), "2001");
+  EXPECT_EQ(Grade(g, "", "IcmsPara"), "000");
+  ui.expectBox("Documento 178 - Dados Importados com sucesso.");
+  g.B_GravaClick(g.B_Grava);
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(Conta("VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"), 1);
+
+  // Another category learns its own parameter in the same session.
+  g.Free();
+  db.exec(
+      "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA) VALUES (3, 'FRETE SOBRE VENDAS', 3, 0, 1)");
+  auto& h = Abre(CTe(179, "90.00"), "CTE");
+  Categoria(h, "15/03/2024", 3);
+  EXPECT_EQ(Grade(h, "", "ProdutoPara"), "");
+  Corrige(h, "",
+          {{"ProdutoPara", "2001"},
+           {"CfopPara", "1352"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"},
+           {"UnidadeMedida", "SV"}});
+  ui.expectBox("Documento 179 - Dados Importados com sucesso.");
+  h.B_GravaClick(h.B_Grava);
+  EXPECT_EQ(Texto("SELECT CST_ICMS FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE "
+                  "SEQUENCIAL_CATEGORIA_ENTRADA = 3"),
+            "040");
+}
+
+TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')"})
+    db.exec(sql);
+  struct Caso {
+    const char* nome;
+    std::function<void(TestDatabase&, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)> prepara;
+    std::string erro;
+  };
+  const std::string prefixo = "Erro ao importar nota 501 - ";
+  const Caso casos[] = {
+      {"material por mapear",
+       [](auto&, auto& f) {
+         Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+       },
+       prefixo + " - Existe campo Para do produto que deve ser informado."},
+      // Titles that print as the note's total but differ by a cent.
+      {"títulos um centavo abaixo",
+       [](auto&, auto& f) {
+         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+         Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+         f.RxMTitulos->First();
+         f.RxMTitulos->Edit();
+         f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(529.99));
+         f.RxMTitulos->Post();
+       },
+       prefixo + "Valor dos Títulos não confere com os itens da nota."},
+      // The header and the supplier's codes are already written when the
+      // unit check refuses: all of it goes back.
+      {"unidade sem conversão",
+       [](auto& t, auto& f) {
+         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+         Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+         t.exec("DELETE FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002");
+       },
+       prefixo + "Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
+                 "unidade RL ou informar manualmente um tipo de unidade já cadastrado."},
+      {"fornecedor inativo",
+       [](auto& t, auto& f) {
+         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+         Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+         t.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151");
+       },
+       prefixo + " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                 "Cadastro de Entidades!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 151");
+    db.exec("DELETE FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002");
+    db.exec("INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE VALUES (1002, 'RL', 500)");
+    auto& f = Abre(nfe1);
+    Categoria(f, "15/03/2024", kCompra);
+    c.prepara(db, f);
+    try {
+      f.B_GravaClick(f.B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+    }
+    for (const char* tabela : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA",
+                               "VORTA_FIN.TITULO_PAGAR", "VORTA_MAT.MATERIAL_FORNECEDOR"})
+      EXPECT_EQ(Conta(tabela), 0) << tabela;
+    EXPECT_EQ(Conta("VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA"), 2);
+    f.Free();
+  }
+}
+
+TEST_F(MapeamentoV3Test, MoneyIsComparedWithTheNoteInCents) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')",
+        // The labels are applied straight to a cost.
+        "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002"})
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+  // 529.996 + 530.00 is 1059.996: the note's 1060.00 to the cent; and the
+  // labels' 60.00 are spread as 59.996, the same cents.
+  f.RxMTitulos->First();
+  f.RxMTitulos->Edit();
+  f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(529.996));
+  f.RxMTitulos->Post();
+  TMemTable* d = f.RxMDistribuicaoCusto;
+  d->Append();
+  d->FieldByName("ProdutoPara")->SetAsString("1002");
+  d->FieldByName("CodigoContaContabil")->SetValue(Variant(3101));
+  d->FieldByName("Valor")->SetValue(Variant(59.996));
+  d->Post();
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(VALOR, ' ') FROM VORTA_FIN.TITULO_PAGAR"), "530 530");
+  // Without a warehouse of its own the row takes the items' warehouse.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_ALMOXARIFADO || ':' || CODIGO_EMPENHO "
+                  "FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "1002:3:3101");
+}
+
+TEST_F(MapeamentoV3Test, DrivenSilentlyTheChecksRaiseTheirMessages) {
+  auto& f = Abre(nfe1);
+  ImportacaoSilenciosa = true;
+  struct Caso {
+    std::string data, categoria, erro;
+  };
+  const Caso casos[] = {
+      {"", "1", " - Operação não realizada! Data Entrada deve ser informada."},
+      {"16/03/2024", "1",
+       " - Operação não realizada! Data Entrada não pode ser superior a data atual."},
+      {"15/03/2024", "0", " - Operação não realizada! Categoria de Entrada deve ser informada."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.erro);
+    f.edt_Data->SetText(c.data);
+    f.edt_CategoriaEntrada->SetText(c.categoria);
+    f.SeqCategoriaEntrada = Variant();
+    try {
+      f.B_GravaClick(f.B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+    }
+  }
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
+TEST_F(MapeamentoV3Test, AnUnknownIssuerOrAnotherLayoutStopsBeforeAnythingIsMapped) {
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = NULL WHERE ID_ENTIDADE = 151");
+  EXPECT_THROW(
+      {
+        try {
+          Abre(nfe1);
+        } catch (const Exception& e) {
+          EXPECT_EQ(e.Message(), "Entidade não cadastrada");
+          throw;
+        }
+      },
+      Exception);
+  std::string v310 = nfe1;
+  v310 = StringReplace(v310, "versao=\"4.00\"", "versao=\"3.10\"", true, false);
+  EXPECT_THROW(Abre(v310), Exception);
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
+}  // namespace
+
+}  // namespace vorta

@@ -125,6 +125,11 @@ VALUES
   (:SEQUENCIAL_NOTA_ENTRADA, :NUMERO_ORDEM_COMPRA, :ANO_ORDEM_COMPRA)
 )sql";
 
+constexpr const char* kSqlCustoMedioItem = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
 constexpr const char* kSqlBuscaNfe = R"sql(
 SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
   FROM VORTA_NFE.NOTA_FISCAL
@@ -525,12 +530,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ReabreNotaNaLista() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario() {
-  // The items' average cost is recomputed by the item form, inside the
-  // save's transaction, so the cost the note was saved with is the one kept.
   if (!geraCustoMedio || !F_Nota_Entrada_Novo || !F_Nota_Entrada_Detalhe_Novo ||
       !F_Nota_Entrada_Detalhe_Item_Novo)
     return;
   ReabreNotaNaLista();
+  F_Nota_Entrada_Detalhe_Novo->MainTable = F_Nota_Entrada_Novo->Q_Nota_Entrada;
   TQuery* itens = F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada;
   itens->Close();
   if (TParam* p = itens->Params.FindParam("SEQUENCIAL_NOTA_ENTRADA"))
@@ -538,14 +542,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario()
   itens->Open();
   F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 0;
   F_Nota_Entrada_Detalhe_Item_Novo->MainTable = itens;
+  // The item form computes each item's average cost; the save writes it
+  // with its own statement. Posting the detail's item row would run the
+  // detail's own save, which commits: the import would no longer be all or
+  // nothing.
   for (itens->First(); !itens->Eof(); itens->Next()) {
     itens->Edit();
     F_Nota_Entrada_Detalhe_Item_Novo->Valor_Unitario(this);
-    itens->Post();
-  }
-  if (itens->UpdatesPending()) {
-    itens->ApplyUpdates();
-    itens->CommitUpdates();
+    const Variant custo = itens->FieldByName("VALOR_UNITARIO")->Value();
+    const Variant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+    itens->Cancel();
+    ExecutaSQL(kSqlCustoMedioItem, {{"VALOR_UNITARIO", custo}, {"SEQUENCIAL_ITEM_ENTRADA", item}});
   }
 }
 

@@ -37,6 +37,12 @@ SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, :
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
+constexpr const char* kSqlAlmoxarifadoMaterial = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ESTOQUE
+ WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+   AND CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 constexpr const char* kSqlBuscaConversao = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
@@ -365,6 +371,16 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AgrupaItens(const std::vector<Linha>& 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
   const bool cte = vTipoDocumento == "CTe";
+  // Stock enters only a warehouse the material is kept in.
+  const double almoxarifado = item.D("CodigoAlmoxarifado");
+  const double material = Material(item.S("ProdutoPara"));
+  auto estoque = AbreQuery(
+      kSqlAlmoxarifadoMaterial,
+      {{"CODIGO_ALMOXARIFADO", Variant(almoxarifado)}, {"CODIGO_MATERIAL", Variant(material)}});
+  if (estoque->Fields(0)->AsInteger() == 0)
+    Recusa("ATENÇÃO: O almoxarifado " + FloatToStr(almoxarifado) +
+           " não está permitido para o material/produto " + FloatToStr(material) +
+           "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
   item.Campos["SEQUENCIAL_ITEM_ENTRADA"] = Variant(sequencial);
   const std::string unidade = item.S("UnidadeMaterial");

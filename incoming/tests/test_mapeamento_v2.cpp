@@ -135,8 +135,8 @@ class MapeamentoV2Test : public IncomingTest {
              "XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR, IDENTIFICACAO_AMBIENTE_NFE) VALUES "
              "(1, '127.0.0.1', " +
                  std::to_string(manager.Porta()) + ", '7', 'xmluser', 's3nha', '|', 2)",
-             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
-             "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, "
+             "NOME) VALUES (3, 1, 'ALMOXARIFADO CENTRAL', 'ALMOXARIFADO CENTRAL')",
              "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
              "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
              "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
@@ -147,6 +147,8 @@ class MapeamentoV2Test : public IncomingTest {
              "(2002, 'PEDAGIO SOBRE COMPRAS', 'SV', 'D', 3, 0)",
              "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
              "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1), (2002, 'SV', 1)",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1), (2002, 3, 1)",
              "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
              "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
              "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
@@ -329,6 +331,41 @@ TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearn
             "70");
 }
 
+// With the incoming-note list open, the items' average cost is recomputed
+// in the save's transaction and the new note opens on the detail screen.
+TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
+  AbreLista();
+  const std::string nfe = NFe310(701,
+                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributado}},
+                                 "1000.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(701), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  // Titles of the whole note for a note of one item.
+  f->RxMTitulos->First();
+  f->RxMTitulos->Edit();
+  f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
+  f->RxMTitulos->Post();
+  f->RxMTitulos->Last();
+  f->RxMTitulos->Delete();
+  double custo = 0;
+  ui.expectBox("Documento 701 - Dados Importados com sucesso.");
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+    custo = d.Q_Item_Entrada->FieldByName("VALOR_UNITARIO")->AsFloat();
+    SaiSemGravar(d, d.Nota());
+  });
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  // The credited ICMS, PIS and COFINS come off the 1,000.00 the item was
+  // written with: (1000 - 180 - 16.50 - 76) over 100 units.
+  const double gravado = db.value("SELECT VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA").AsFloat();
+  EXPECT_DOUBLE_EQ(gravado, 7.275);
+  EXPECT_DOUBLE_EQ(custo, 7.275);
+  EXPECT_EQ(lista->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+}
+
 // Titles of a CT-e: the billing group's invoice and each instalment after
 // it with its own value, or the carrier's instalment rules, whose last
 // instalment takes what the others left.
@@ -410,25 +447,37 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
     EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsString(), "77001");
     Corrige(f, "ProdutoDescricao", "Frete Peso",
             {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
-  };
-  // Refused: the second component has no material. The file stays.
-  CTeDaPasta(chave, [&](Mapeamento& f) {
-    mapeia(f);
-    EXPECT_THROW(f.B_GravaClick(f.B_Grava), Exception);
-    EXPECT_TRUE(fs::exists(arquivo));
-  });
-  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
-  EXPECT_TRUE(fs::exists(arquivo));
-  EXPECT_FALSE(fs::exists(backup));
-
-  CTeDaPasta(chave, [&](Mapeamento& f) {
-    mapeia(f);
     Corrige(f, "ProdutoDescricao", "PEDAGIO",
             {{"ProdutoPara", "2002"},
              {"CfopPara", "1352"},
              {"IcmsPara", "040"},
              {"IpiPara", "3"},
              {"CofinsPara", "70"}});
+  };
+  // Refused once the note and its items are written: the title is paid to
+  // an inactive supplier. Everything goes back and the file stays.
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 150");
+  CTeDaPasta(chave, [&](Mapeamento& f) {
+    mapeia(f);
+    f.RxMTitulos->First();
+    f.RxMTitulos->Edit();
+    f.RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(kBoiGordo));
+    f.RxMTitulos->Post();
+    try {
+      f.B_GravaClick(f.B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("inativado"), std::string::npos) << e.Message();
+    }
+  });
+  for (const char* tabela :
+       {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"})
+    EXPECT_EQ(Conta(tabela), 0) << tabela;
+  EXPECT_TRUE(fs::exists(arquivo));
+  EXPECT_FALSE(fs::exists(backup));
+
+  CTeDaPasta(chave, [&](Mapeamento& f) {
+    mapeia(f);
     // The file moves once the note is in the database, before the clerk is
     // told.
     AoPerguntar durante(ui, "Documento 182 - Dados Importados com sucesso.", [&] {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/Rotinas.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
@@ -211,6 +212,77 @@ TEST_F(RelacionadosTest, AProducersNFeNeedsTheRanchersPropertyAndAKeyWithItsTaxp
   EXPECT_EQ(r.Rows[0][2].AsInteger(), 40);
   EXPECT_EQ(r.Rows[0][3].AsString(), certa);
   EXPECT_EQ(r.Rows[0][4].AsString(), "777");
+}
+
+TEST_F(RelacionadosTest, EachKindOfRelatedDocumentReadsItsOwnValuesAndFreight) {
+  InsereNota({4, 104});
+  InsereNota({5, 105});
+  InsereNota({6, 106, "A", kHoje, kAcougue, 1, kDevolucao});
+  for (
+      const char* sql : {
+          // Orders 1 and 2 reached the related notes 2 and 4 (order 1 through
+          // both); order 3 only an unrelated note.
+          "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, FRETE) "
+          "VALUES (1, 2024, 10), (2, 2024, 5), (3, 2024, 100)",
+          "INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, "
+          "NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA) VALUES (2, 1, 2024), (4, 1, 2024), "
+          "(2, 2, 2024), (5, 3, 2024)",
+          "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, VALOR_FRETE_PAGAR) VALUES (30, 7)",
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+          "VALOR_TOTAL) VALUES (90, 900, 30, 300)",
+          "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+          "ID_ORDEM_COMPRA_GADO, ID_ENTIDADE, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, "
+          "VALOR_TOTAL) VALUES (70, 7, 150, 4321, '2', 'NFP', 5000)",
+          "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, "
+          "VALOR_FRETE) VALUES (72, 7, 40), (71, 7, 30)",
+          "INSERT INTO VORTA_FIS.CTE (ID_CTE, SERIE, NUMERO_DOCUMENTO, ESPECIE, CHAVE_ACESSO, "
+          "VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (80, '1', 555, 'CTE', '3524', 250)",
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+          "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, "
+          "ID_NOTA_FISCAL_PRODUTOR, ID_RECEBIMENTO_GADO, ID_CTE, TIPO) VALUES "
+          "(1, 1, 2, NULL, NULL, NULL, NULL, 'E'), (2, 1, 4, NULL, NULL, NULL, NULL, 'E'), "
+          "(3, 1, 6, NULL, NULL, NULL, NULL, 'E'), (4, 1, NULL, 90, NULL, NULL, NULL, 'S'), "
+          "(5, 1, NULL, NULL, 70, NULL, NULL, 'R'), (6, 1, NULL, NULL, 70, 72, NULL, 'R'), "
+          "(7, 1, NULL, NULL, NULL, NULL, 80, 'C')",
+      })
+    db.exec(sql);
+  // Per row: partner, document value, freight, reception.
+  struct Esperado {
+    int linha;
+    const char* parceiro;
+    double valor, frete;
+    int recepcao;
+  };
+  const Esperado esperados[] = {
+      {1, "FRIGORIFICO BOI GORDO", 100, 15, 0},
+      {2, "FRIGORIFICO BOI GORDO", 100, 15, 0},
+      {3, "ACOUGUE CENTRAL", 100, 0, 0},
+      {4, "", 300, 7, 0},
+      // the first reception of the producer's note's order, or the one stored
+      {5, "FRIGORIFICO BOI GORDO", 5000, 30, 71},
+      {6, "FRIGORIFICO BOI GORDO", 5000, 40, 72},
+      {7, "FRIGORIFICO BOI GORDO", 250, 0, 0},
+  };
+  NaNota(101, [&](Detalhe& d) {
+    d.AtualizaDocumentosRelacionados();
+    TQuery* q = d.q_DocumentosRelacionados;
+    EXPECT_EQ(q->RecordCount(), 7);
+    for (const Esperado& e : esperados) {
+      ASSERT_TRUE(q->Locate("ID_NOTA_ENTRADA_DOCUMENTOS", Variant(e.linha))) << e.linha;
+      EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), e.parceiro) << e.linha;
+      EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->AsFloat(), e.valor) << e.linha;
+      EXPECT_EQ(q->FieldByName("VALOR_FRETE")->AsFloat(), e.frete) << e.linha;
+      EXPECT_EQ(static_cast<int>(ValorOuZero(q->FieldByName("ID_RECEBIMENTO_GADO")->Value())),
+                e.recepcao)
+          << e.linha;
+    }
+    ASSERT_TRUE(q->Locate("ID_NOTA_ENTRADA_DOCUMENTOS", Variant(5)));
+    EXPECT_EQ(q->FieldByName("DESCRICAO_NOTA")->AsString(), "4321 - ");
+    ASSERT_TRUE(q->Locate("ID_NOTA_ENTRADA_DOCUMENTOS", Variant(7)));
+    EXPECT_EQ(q->FieldByName("DESCRICAO_TIPO")->AsString(), "CT-e");
+    EXPECT_EQ(q->FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555);
+    EXPECT_EQ(q->FieldByName("CHAVE_ACESSO")->AsString(), "3524");
+  });
 }
 
 }  // namespace

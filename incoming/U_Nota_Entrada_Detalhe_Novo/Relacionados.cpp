@@ -481,7 +481,9 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet& 
       ->SetValue(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   const std::string aba =
       dialogo ? dialogo->AbaMostrada() : Texto(n, "TIPO_DOCUMENTOS_RELACIONADOS");
-  if (aba == "CT" && Texto(&d, "ID_CTE").empty())
+  // A CT-e the lookup did not accept would be stored without its kind and
+  // never listed again.
+  if (aba == "CT" && (Texto(&d, "ID_CTE").empty() || Texto(&d, "TIPO") != "C"))
     Recusa("Operação não permitida! CTe não informado!", mtError);
 
   Variant escolhidaEntrada = dialogo ? dialogo->nota_entrada_relacionada : Variant();

@@ -16,6 +16,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -169,6 +170,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   // 6. Clearance state of an import.
   if (Texto(&d, "UF_DESEMBARACO") == "EX")
     RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning);
+
+  // 7. The item's average unit cost and the taxes its situations imply,
+  // through the item form that edits this row.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* item = F_Nota_Entrada_Detalhe_Item_Novo) {
+    item->MainTable = Q_Item_Entrada;
+    item->Valor_Unitario(this);
+    item->verifica_situacao(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"),
+                            Texto(&d, "SITUACAO_TRIBUTARIA_IPI"),
+                            Texto(&d, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                            false, false, false, false, false, false);
+  }
 
   // 8. The item's own cost distribution.
   if (ValorCategoria(*categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||

@@ -100,7 +100,12 @@ TEST_F(ChecagensItensTest, EachFailedCheckShowsItsMessageAndKeepsTheRowUnwritten
   const std::vector<Caso> casos = {
       {"clearance abroad", [](TQuery& q) { Define(q, "UF_DESEMBARACO", Variant("EX")); }, mtWarning,
        "UF do desembaraço deve ser diferente de EX!"},
-      {"negative unit cost", [](TQuery& q) { Define(q, "VALOR_UNITARIO", Variant(-0.01)); },
+      // the cost is computed again before the check: a credit above the goods
+      {"negative unit cost",
+       [](TQuery& q) {
+         Define(q, "CREDITA_PIS", Variant(1));
+         Define(q, "VALOR_PIS_NFE", Variant(1000));
+       },
        mtWarning, "O Custo Médio Unitário não pode ficar negativo!"},
       {"inactive stock row", [](TQuery& q) { Define(q, "CODIGO_MATERIAL", Variant(11)); }, mtError,
        "Operação não permitida! Almoxarifado 1 desativado para o Material 11! Verifique o "

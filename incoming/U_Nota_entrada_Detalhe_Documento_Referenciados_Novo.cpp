@@ -63,7 +63,22 @@ SELECT N.NOTA_ENTRADA "Número Documento", N.SERIE "Série", N.ESPECIE "Espécie
                     WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
                       AND D.NOTA_ENTRADA_RELACIONADA = N.SEQUENCIAL_NOTA_ENTRADA)
    AND (:CGC IS NULL OR NVL(F.CGC, C.CGC) = :CGC)
-   AND UPPER(NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)) LIKE UPPER(:wordsearch)
+   AND UPPER(NVL(NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL), ' ')) LIKE :wordsearch ESCAPE '\'
+)sql";
+
+// Customers and suppliers that are partners of some incoming note.
+constexpr const char* kSqlPesquisaParceiro = R"sql(
+SELECT C.RAZAO_SOCIAL "Razão Social", C.CGC "CNPJ", C.CODIGO_CLIENTE "Código"
+  FROM VORTA_FIN.CLIENTE C
+ WHERE EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE)
+   AND UPPER(NVL(C.RAZAO_SOCIAL, ' ')) LIKE :wordsearch ESCAPE '\'
+UNION ALL
+SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_ENTRADA N
+                WHERE N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR)
+   AND UPPER(NVL(F.RAZAO_SOCIAL, ' ')) LIKE :wordsearch ESCAPE '\'
+ ORDER BY 1
 )sql";
 
 constexpr const char* kSqlNotaEntradaEscolhida = R"sql(
@@ -373,6 +388,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtFornecedorNE =
       campo("edtFornecedorNE", ts_nota_entrada, "Fornecedor/Cliente", "CODIGO_FORNECEDOR");
   edtFornecedorNE->OnExit = [this](TObject* s) { edtFornecedorNEExit(s); };
+  b_FornecedorNE =
+      Botao(this, "b_FornecedorNE", ts_nota_entrada, "", "Pesquisa Fornecedores/Clientes");
+  b_FornecedorNE->OnClick = [this](TObject* s) { b_FornecedorNEClick(s); };
   txtFornecedorNE = TextoDB(this, "txtFornecedorNE", ts_nota_entrada, ds, "CLIENTE_FORNECEDOR");
   edtNumeroNE = campo("edtNumeroNE", ts_nota_entrada, "Nº Nota", "NUMERO_DOCUMENTO");
   b_NotaEntrada = Botao(this, "b_NotaEntrada", ts_nota_entrada, "", "Pesquisa Notas de Entrada");
@@ -425,7 +443,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   TabNP = Pagina(this, "TabNP", pc_Notas, "Nota Fiscal Produtor");
   edtModeloNP =
       campo("edtModeloNP", TabNP, "Modelo Documento Fiscal", "NP_MODELO_DOCUMENTO_FISCAL");
+  edtModeloNP->OnExit = [this](TObject* s) { edtModeloNPExit(s); };
   edtEspecieNP = campo("edtEspecieNP", TabNP, "Espécie", "ESPECIE");
+  edtEspecieNP->SetEnabled(false);
   edtChaveNP = campo("edtChaveNP", TabNP, "Chave de Acesso", "CHAVE_ACESSO");
   edtNumeroNP = campo("edtNumeroNP", TabNP, " Número", "NUMERO_DOCUMENTO");
   edtSerieNP = campo("edtSerieNP", TabNP, "Série / Sub-Série", "SERIE");
@@ -519,6 +539,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     linha->FieldByName("ESPECIE")->SetAsString("NFP");
     linha->FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->SetValue(4);
     edtChaveNP->SetEnabled(false);
+  } else if (tipo == "NP") {
+    edtChaveNP->SetEnabled(linha->FieldByName("ESPECIE")->AsString() == "NFe");
+    Edita(linha);
   }
 }
 
@@ -535,10 +558,10 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorNEExit(T
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TObject*) {
   TQuery* linha = detalhe_->q_DocumentosRelacionados;
   const std::string cgc = Trim(edtFornecedorNE->Text());
-  const Variant escolha =
-      PesquisaPalavra(kSqlPesquisaNotaEntrada, 5,
-                      {{"NOTA", detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
-                       {"CGC", cgc.empty() ? Variant() : Variant(cgc)}});
+  const Variant escolha = PesquisaPalavraLiteral(
+      kSqlPesquisaNotaEntrada, 5,
+      {{"NOTA", detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+       {"CGC", cgc.empty() ? Variant() : Variant(cgc)}});
   if (escolha.IsNull()) {
     linha->FieldByName("NUMERO_DOCUMENTO")->Clear();
     return;
@@ -862,6 +885,34 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeExit(TObject*) 
   linha->FieldByName("CHAVE_ACESSO")->SetValue(c->FieldByName("CHAVE_ACESSO")->Value());
   linha->FieldByName("DATA_EMISSAO")->SetValue(c->FieldByName("DATA_EMISSAO")->Value());
   linha->FieldByName("TIPO")->SetAsString("C");
+}
+
+// ---- incoming-note partner and producer's-note model ----------------------------
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorNEClick(TObject*) {
+  const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaParceiro, 2);
+  // A cancelled search keeps the partner typed.
+  if (escolha.IsNull()) return;
+  Edita(detalhe_->q_DocumentosRelacionados);
+  detalhe_->q_DocumentosRelacionados->FieldByName("CODIGO_FORNECEDOR")->SetValue(escolha);
+  edtFornecedorNEExit(edtFornecedorNE);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtModeloNPExit(TObject*) {
+  TQuery* linha = detalhe_->q_DocumentosRelacionados;
+  if (linha->State() == dsBrowse) return;
+  const double modelo =
+      ValorOuZero(NumeroDigitado(linha, "NP_MODELO_DOCUMENTO_FISCAL", edtModeloNP));
+  if (modelo == 5) {
+    edtChaveNP->SetEnabled(true);
+    FocaControle(edtChaveNP);
+    linha->FieldByName("ESPECIE")->SetAsString("NFe");
+    return;
+  }
+  // Only an electronic note has an access key.
+  linha->FieldByName("CHAVE_ACESSO")->Clear();
+  edtChaveNP->SetEnabled(false);
+  linha->FieldByName("ESPECIE")->SetAsString(modelo == 6 ? "NF" : modelo == 7 ? "GTA" : "NFP");
 }
 
 }  // namespace vorta

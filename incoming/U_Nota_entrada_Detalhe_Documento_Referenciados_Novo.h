@@ -62,6 +62,10 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   // producer's-note and CT-e tabs. A search's choice goes into the field and
   // runs the field's exit handler; a cancelled one empties the field (the
   // rancher and the property keep theirs).
+  TSpeedButton* b_FornecedorNE{};
+  virtual void b_FornecedorNEClick(TObject* Sender);
+  // The producer's note's model decides its species and whether it has a key.
+  virtual void edtModeloNPExit(TObject* Sender);
   TSpeedButton* b_Romaneio{};
   TSpeedButton* b_NotaSaida{};
   TDBEdit* txtClienteNS{};     // CLIENTE_FORNECEDOR

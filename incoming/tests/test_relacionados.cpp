@@ -491,6 +491,20 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
       EXPECT_TRUE(f.TabNP->TabVisible);
+      // The model decides the species; only an electronic note keeps a key.
+      const struct {
+        const char* modelo;
+        const char* especie;
+        bool chave;
+      } modelos[] = {
+          {"5", "NFe", true}, {"6", "NF", false}, {"7", "GTA", false}, {"4", "NFP", false}};
+      for (const auto& m : modelos) {
+        q->FieldByName("CHAVE_ACESSO")->SetAsString("35240311222333000181550010000007771000007770");
+        f.edtModeloNP->typeAndLeave(m.modelo);
+        EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), m.especie) << m.modelo;
+        EXPECT_EQ(f.edtChaveNP->Enabled(), m.chave) << m.modelo;
+        EXPECT_EQ(q->FieldByName("CHAVE_ACESSO")->IsNull(), !m.chave) << m.modelo;
+      }
       ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{401, 400}));
         p.B_Cancela->userClick();
@@ -514,6 +528,28 @@ TEST_F(RelacionadosTest, ARancherBringsHisFirstPropertyAndOnlyHisPropertiesAreOf
       // another rancher's property shows no description
       f.edtPropriedade->typeAndLeave("41");
       EXPECT_EQ(q->FieldByName("DESC_PROPRIEDADE_RURAL")->AsString(), "");
+      q->Cancel();
+      f.B_Sair->userClick();
+    });
+    d.b_addDocumentosRelacionadosClick(nullptr);
+  });
+}
+
+TEST_F(RelacionadosTest, ThePartnerSearchOffersThoseWithNotesAndMatchesATypedPercentItself) {
+  InsereNota({4, 104, "A", kHoje, kEmbalagens});
+  NaNota(101, [&](Detalhe& d) {
+    TQuery* q = d.q_DocumentosRelacionados;
+    ui.onModal<Dialogo>([&](Dialogo& f) {
+      ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+        EXPECT_EQ(p.Query->RecordCount(), 2);
+        p.Word_Search->typeText("10%");
+        p.B_Pesquisa->userClick();
+        ASSERT_EQ(p.Query->RecordCount(), 1);
+        p.B_OK->userClick();
+      });
+      f.b_FornecedorNE->userClick();
+      EXPECT_EQ(q->FieldByName("CODIGO_FORNECEDOR")->AsString(), "77.888.999/0001-00");
+      EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "EMBALAGENS 10%_OFF");
       q->Cancel();
       f.B_Sair->userClick();
     });

@@ -400,6 +400,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edtValorRateio = campo("edtValorRateio", ts_nota_entrada, "Valor Rateio", "VALOR_RATEIO");
   ts_nota_saida = Pagina(this, "ts_nota_saida", pc_Notas, "Nota Saída");
   edtRomaneio = campo("edtRomaneio", ts_nota_saida, "Romaneio", "SEQUENCIAL_ROMANEIO");
+  edtRomaneio->OnEnter = [this](TObject* s) { edtRomaneioEnter(s); };
   edtRomaneio->OnExit = [this](TObject* s) { edtRomaneioExit(s); };
   auto pesquisa =
       [this](const char* nome, TWinControl* pai, const char* dica,
@@ -579,10 +580,16 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_NotaEntradaClick(TO
   linha->FieldByName("DATA_ENTRADA")->SetValue(nota->FieldByName("DATA_ENTRADA")->Value());
 }
 
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioEnter(TObject*) {
+  rom_anterior =
+      Trim(detalhe_->q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+}
+
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObject*) {
   TQuery* linha = detalhe_->q_DocumentosRelacionados;
-  if (linha->State() == dsBrowse || linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull()) return;
-  if (AbreQuery(kSqlRomaneioDoFornecedor,
+  if (linha->State() == dsBrowse) return;
+  if (!linha->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() &&
+      AbreQuery(kSqlRomaneioDoFornecedor,
                 {{"ROMANEIO", linha->FieldByName("SEQUENCIAL_ROMANEIO")->Value()},
                  {"FORNECEDOR", detalhe_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
           ->IsEmpty()) {
@@ -592,6 +599,13 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRomaneioExit(TObje
         "não possue nenhum nota saída para o fornecedor informado na nota! Por Favor verifique!",
         mtError, edtRomaneio);
   }
+  // Another romaneio: the note chosen within the last one no longer holds.
+  const std::string romaneio = Trim(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+  if (romaneio == rom_anterior) return;
+  rom_anterior = romaneio;
+  for (const char* c : {"NUMERO_DOCUMENTO", "ESPECIE", "SERIE"}) linha->FieldByName(c)->Clear();
+  linha->FieldByName("CLIENTE_FORNECEDOR")->SetAsString("");
+  nota_saida_relacionada = Variant();
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick(TObject* Sender) {
@@ -665,6 +679,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::LeNotaSaida(bool PorP
     linha->FieldByName("CHAVE_ACESSO")->SetValue(nota->FieldByName("CHAVE_ACESSO")->Value());
     linha->FieldByName("CLIENTE_FORNECEDOR")->SetValue(nota->FieldByName("RAZAO_SOCIAL")->Value());
     seq_anterior = Trim(linha->FieldByName("NUMERO_DOCUMENTO")->AsString());
+    rom_anterior = Trim(linha->FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
     return;
   }
   // Nothing found: the save looks the typed number up again and says why.
@@ -679,10 +694,11 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_FornecedorRGClick(T
   TQuery* linha = detalhe_->q_DocumentosRelacionados;
   const Variant escolha = PesquisaPalavraLiteral(kSqlPesquisaFornecedorRG, 1);
   Edita(linha);
-  if (escolha.IsNull())
+  if (escolha.IsNull()) {
     linha->FieldByName("CODIGO_FORNECEDOR")->Clear();
-  else
-    linha->FieldByName("CODIGO_FORNECEDOR")->SetAsString(FloatToStr(ValorOuZero(escolha)));
+    return;
+  }
+  linha->FieldByName("CODIGO_FORNECEDOR")->SetAsString(FloatToStr(ValorOuZero(escolha)));
   edtFornecedorRGExit(edtFornecedorRG);
 }
 

@@ -55,6 +55,7 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   virtual void b_NotaEntradaClick(TObject* Sender);
   // A romaneio must have been carried by, or hold notes to, the supplier.
   virtual void edtRomaneioExit(TObject* Sender);
+  virtual void edtRomaneioEnter(TObject* Sender);
   // The kind of document of the tab shown: "NE", "NS", "RG", "NP" or "CT".
   std::string AbaMostrada() const;
 
@@ -109,7 +110,7 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
  private:
   TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
   // A field's text when it was entered: a typed lookup runs only on change.
-  std::string seq_anterior, cte_anterior;
+  std::string seq_anterior, cte_anterior, rom_anterior;
   Variant vPecuaristaOld;
   // The outgoing note read by key (after the search) or by typed number.
   void LeNotaSaida(bool PorPesquisa);

@@ -390,6 +390,11 @@ TEST_F(RelacionadosTest, OutgoingNotesAreSearchedWithinTheRomaneioOrAmongTheSupp
       EXPECT_EQ(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 10);
       EXPECT_EQ(q->FieldByName("SERIE")->AsString(), "2");
       EXPECT_EQ(q->FieldByName("CLIENTE_FORNECEDOR")->AsString(), "ACOUGUE CENTRAL");
+      // another romaneio drops the note chosen within the last one
+      f.edtRomaneio->typeAndLeave("9");
+      EXPECT_TRUE(q->FieldByName("NUMERO_DOCUMENTO")->IsNull());
+      f.edtNumeroNS->typeAndLeave("901");
+      EXPECT_EQ(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 10);
       f.B_Grava->userClick();
     });
     d.b_addDocumentosRelacionadosClick(nullptr);

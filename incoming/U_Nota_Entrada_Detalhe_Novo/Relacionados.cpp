@@ -526,6 +526,10 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(TDataSet& 
       d.FieldByName("NOTA_SAIDA_RELACIONADA")->SetValue(escolhidaSaida);
       d.FieldByName("NOTA_ENTRADA_RELACIONADA")->SetValue(0);
     }
+  } else if (aba == "RG" && d.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) {
+    // Without its producer's note the row would have no kind and never be
+    // listed again.
+    Recusa("Operação não permitida! Uma nota fiscal de produtor deve ser informada!", mtError);
   } else if (!d.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) {
     d.FieldByName("TIPO")->SetAsString("R");
     d.FieldByName("NOTA_ENTRADA_RELACIONADA")->SetValue(0);

@@ -435,6 +435,10 @@ TEST_F(RelacionadosTest, ACattleReceptionIsPickedByItsSuppliersProducersNoteAndR
     TQuery* q = d.q_DocumentosRelacionados;
     ui.onModal<Dialogo>([&](Dialogo& f) {
       EXPECT_TRUE(f.TabNFP->TabVisible);
+      ui.expectDlg(mtError,
+                   "Operação não permitida! Uma nota fiscal de produtor deve ser informada!");
+      f.B_Grava->userClick();
+      EXPECT_TRUE(f.Visible());
       q->FieldByName("CODIGO_FORNECEDOR")->SetAsString("5O");
       ui.expectDlg(mtError, "'5O' não é um número válido!");
       EXPECT_THROW(f.edtFornecedorRGExit(nullptr), EAbort);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "edocs/printing/ModeloOffice.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
-#include "platform/office/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
@@ -68,14 +68,6 @@ SELECT NOME, LABEL, TIPO, VALOR_DEFAULT, NVL(TAMANHO, 100) TAMANHO, ORDEM,
  ORDER BY ORDEM
 )sql";
 
-bool ComecaCom(const std::string& s, const std::string& inicio) {
-  return s.compare(0, inicio.size(), inicio) == 0;
-}
-
-bool EndsWith(const std::string& s, const std::string& fim) {
-  return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
-}
-
 const char* const kSqlPesquisaParametro = R"sql(
 SELECT Q.COMANDO_SQL
   FROM VORTA.MODELO_DOCUMENTO_PARAMETRO P, VORTA.MODELO_DOCUMENTO_QUERY Q
@@ -89,41 +81,6 @@ constexpr int kFinalizado = 2, kContendo = 3;
 
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 constexpr const char* kAviso = ".:: Aviso ::.";
-
-bool ModeloWord(const std::string& arquivo) {
-  return SameText(ExtractFileExt(arquivo), ".docx") || SameText(ExtractFileExt(arquivo), ".docm");
-}
-
-std::string EscapaXml(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-// The parts of an office file whose text the placeholders live in.
-bool ParteDeTexto(const std::string& nome) {
-  return nome == "content.xml" || nome == "styles.xml" ||
-         (ComecaCom(nome, "word/") && EndsWith(nome, ".xml") &&
-          (ComecaCom(nome, "word/document") || ComecaCom(nome, "word/header") ||
-           ComecaCom(nome, "word/footer")));
-}
 
 }  // namespace
 
@@ -511,40 +468,23 @@ void TF_ImprimeDocumento::office(bool visualiza) {
 
 std::vector<std::string> TF_ImprimeDocumento::preencheDocumento() {
   const std::string nomeArquivo = modelo_->FieldByName("NOME_ARQUIVO")->AsString();
-  const bool word = ModeloWord(nomeArquivo);
-  const std::string falha =
-      std::string("Não foi possível acessar o modelo do ") +
-      (word ? "Microsoft Word" : "OpenOffice") +
-      ".\r\nVerifique se existe layout do modelo cadastrado ou se o mesmo não está sendo "
-      "visualizado!";
   // The file keeps its name only: the model cannot write outside the folder.
   const std::string base = Folders::TempFolder() + ExtractFileName(nomeArquivo);
   const Bytes bytes = modelo_->FieldByName("MODELO")->Value().AsBytes();
   const std::string modelo(bytes.begin(), bytes.end());
-  std::vector<ZipEntry> partes;
-  try {
-    if (ExtractFileName(nomeArquivo).empty()) throw Exception("sem nome de arquivo");
-    partes = ReadZip(modelo);
-  } catch (const std::exception&) {
-    Application().MessageBox(falha, kAdvertencia, MB_ICONWARNING);
+  TModeloOffice office;
+  if (!office.Carrega(nomeArquivo, modelo)) {
+    Application().MessageBox(office.MensagemFalha(), kAdvertencia, MB_ICONWARNING);
     Abort();
   }
   WriteFileText(base, modelo);
 
   std::vector<std::string> arquivos;
   auto grava = [&](const std::map<std::string, std::string>& valores) {
-    std::vector<ZipEntry> copia = partes;
-    for (ZipEntry& e : copia) {
-      if (!ParteDeTexto(e.Name)) continue;
-      // The placeholders sit in the XML's text, where "<" and ">" are escaped.
-      for (const auto& [campo, valor] : valores)
-        e.Data =
-            StringReplace(e.Data, "&lt;&lt;" + campo + "&gt;&gt;", EscapaXml(valor), true, false);
-    }
     const std::string ext = ExtractFileExt(base);
     const std::string destino =
         base.substr(0, base.size() - ext.size()) + IntToStr(arquivos.size() + 1) + ext;
-    WriteFileText(destino, WriteZip(copia));
+    office.Grava(destino, valores);
     arquivos.push_back(destino);
   };
   bool temMaster = false;

@@ -7,12 +7,15 @@
 #include "edocs/tests/CTeTest.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
+#include "frame/tests/PlanCheck.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/office/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -182,5 +185,91 @@ TEST_F(DocumentosCTe, EachDocumentOfTheCTeIsProducedAndTheLettersGetTheirIncomin
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_CARTA_FRETE = 70"), 1);
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 17"), 0);
 }
+TEST_F(DocumentosCTe, ImprimeSendsEveryDocumentToThePrinterWithoutADialog) {
+  RecordingPrinterSink impressora;
+  SetPrinterSink(&impressora);
+  ScopeExit restaura([] { SetPrinterSink(nullptr); });
+  const auto textos = Documentos({7}, [&](TF_eDocImpressaoDocumentos& d) {
+    ui.expectBox("Processo Concluído!");
+    d.B_Imprime->userClick();
+  });
+  EXPECT_TRUE(textos.empty());
+  ASSERT_EQ(impressora.Jobs.size(), 3u);
+  EXPECT_NE(impressora.Jobs[0].Text.find("CONTRATO DE PRESTACAO DE SERVICO"), std::string::npos);
+  EXPECT_NE(impressora.Jobs[1].Text.find("CARTA FRETE"), std::string::npos);
+  EXPECT_NE(impressora.Jobs[2].Text.find("ORDEM DE ABASTECIMENTO"), std::string::npos);
+  for (const PrintJob& j : impressora.Jobs) EXPECT_EQ(j.Device, "Printer");
+  ASSERT_EQ(shell.Calls.size(), 1u);
+  EXPECT_EQ(shell.Calls[0].front(), "lp");
+  EXPECT_EQ(ExtractFileName(shell.Calls[0].back()), "declaracao-7.odt");
+}
+
+// Which documents a CT-e has: the plant's own fleet needs no contract nor
+// letter, a replaced CT-e no declaration, a complementary CT-e only its
+// fuel orders, and models outside the user's groups are not offered.
+TEST_F(DocumentosCTe, EachBoxOnlyWhenTheCTeHasThatDocument) {
+  struct Caso {
+    const char* nome;
+    std::vector<const char*> faz, desfaz;
+    std::vector<bool> caixas;  // contract, declaration, letter, fuelling
+  } casos[] = {
+      {"base", {}, {}, {true, true, true, true}},
+      {"frota propria",
+       {"INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE) VALUES "
+        "(800, 800)",
+        "UPDATE VORTA_VEN.ENTIDADE SET CNPJ_CPF = (SELECT CGC FROM VORTA_FIS.EMPRESA WHERE "
+        "CODIGO_EMPRESA = 1) WHERE ID_ENTIDADE = 800"},
+       {"DELETE FROM VORTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 800"},
+       {false, true, false, true}},
+      {"substituido",
+       {"UPDATE VORTA_FIS.CTE SET ID_CTE_SUBSTITUIDO = 7 WHERE ID_CTE = 8"},
+       {"UPDATE VORTA_FIS.CTE SET ID_CTE_SUBSTITUIDO = NULL"},
+       {true, false, true, true}},
+      {"complemento",
+       {"UPDATE VORTA_FIS.CTE SET TIPO_CTE = 1"},
+       {"UPDATE VORTA_FIS.CTE SET TIPO_CTE = 0"},
+       {false, false, false, true}},
+      {"fora do grupo",
+       {"UPDATE VORTA.GRUPO_DOCUMENTO_USUARIO SET USUARIO = 'OUTRO'"},
+       {},
+       {false, false, true, true}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const char* sql : c.faz) db.exec(sql);
+    std::vector<bool> caixas;
+    Documentos({7}, [&](TF_eDocImpressaoDocumentos& d) {
+      for (TCheckBox* b : {d.chkContrato, d.chkDeclaracao, d.chkCartaFrete, d.chkAbastecimento}) {
+        caixas.push_back(b->Enabled());
+        EXPECT_EQ(b->Checked(), b->Enabled());
+      }
+    });
+    EXPECT_EQ(caixas, c.caixas);
+    for (const char* sql : c.desfaz) db.exec(sql);
+  }
+}
+
+TEST_F(DocumentosCTe, NothingIsProducedWithoutABoxOrForACTeNotAuthorised) {
+  ColunaCTe(8, "SITUACAO", "'D'");
+  Documentos({7, 8}, [&](TF_eDocImpressaoDocumentos& d) {
+    for (TCheckBox* b : {d.chkContrato, d.chkDeclaracao, d.chkCartaFrete, d.chkAbastecimento})
+      b->SetChecked(false);
+    ui.expectDlg(mtWarning, "É Necessário Informar um Tipo de Documento!");
+    d.B_Visualiza->userClick();
+    d.chkAbastecimento->SetChecked(true);
+    ui.expectDlg(mtWarning, "O CT-e 8 Não esta com situação Autorizada! Por favor Verifique.");
+    d.B_Imprime->userClick();
+  });
+  EXPECT_TRUE(shell.Calls.empty());
+  EXPECT_EQ(db.count("VORTA_FIS.CTE_CARTA_FRETE_EMISSAO"), 0);
+}
+
+TEST_F(DocumentosCTe, TheDocumentListSeeksItsRowsAtPlantScale) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    Documentos({7}, [](TF_eDocImpressaoDocumentos& d) { EXPECT_TRUE(d.chkContrato->Enabled()); });
+  });
+}
+
 }  // namespace
 }  // namespace vorta

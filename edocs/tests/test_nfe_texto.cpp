@@ -678,5 +678,22 @@ TEST_F(ConferenciaNFe, TheCopySeeksItsRowsAtPlantScale) {
   SemVarreduras(db.connection(), grandes, {}, [&] { EXPECT_EQ(Conferencias(chaves).size(), 1u); });
 }
 
+// The emitter's address comes from the parameters: text that does not make
+// a web address never reaches the browser.
+TEST_F(ConferenciaNFe, AnAddressThatIsNotAWebAddressOpensNothing) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  ParametroVendas("IP_NFE", "'x --new-window file:///etc/passwd'");
+  ui.expectDlg(mtConfirmation, "NF-e(s) gerada(s) com sucesso!").containing().reply(mrYes);
+  try {
+    Conferencias(chaves);
+    ADD_FAILURE() << "the run did not stop";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Não foi possível abrir o emissor de NF-e"),
+              std::string::npos);
+  }
+  EXPECT_TRUE(shell.Calls.empty());
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 2"), 0);
+}
+
 }  // namespace
 }  // namespace vorta

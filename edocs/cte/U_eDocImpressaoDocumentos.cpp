@@ -15,8 +15,6 @@
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
-#include "platform/report/DataSetPipeline.h"
-#include "platform/report/Template.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -92,15 +90,6 @@ SELECT NULL ID_MODELO_DOCUMENTO, 'AB' TIPO, NULL NOME_ARQUIVO, NULL MODELO,
  ORDER BY ID_CTE, TIPO
 )sql";
 
-// Masters first: a query without master before those that have one.
-const char* const kQueriesModelo = R"sql(
-SELECT ID_MODELO_DOCUMENTO_QUERY, NOME, COMANDO_SQL, NVL(ID_QUERY_MASTER, 0) ID_QUERY_MASTER
-  FROM VORTA.MODELO_DOCUMENTO_QUERY
- WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
-   AND NVL(PESQUISA, 0) <> 1
- ORDER BY NVL(ID_QUERY_MASTER, 0), ID_MODELO_DOCUMENTO_QUERY
-)sql";
-
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 constexpr const char* kAviso = ".:: Aviso ::.";
 constexpr const char* kProblemasModelo =
@@ -114,20 +103,6 @@ TCheckBox* Caixa(TF_eDocImpressaoDocumentos* f, TWinControl* pai, const char* no
   c->Top = topo;
   c->Width = 200;
   return c;
-}
-
-// On the printer without a dialog, or in the preview window.
-void Emite(TBandedReport& relatorio, bool imprimir) {
-  if (imprimir) {
-    relatorio.DeviceType = "Printer";
-    relatorio.ShowPrintDialog = false;
-    relatorio.Print();
-    return;
-  }
-  relatorio.DeviceType = "Preview";
-  Owned<TF_Preview> preview = Create<TF_Preview>();
-  F_Preview = preview.get();
-  preview->Execute(&relatorio);
 }
 
 }  // namespace
@@ -234,7 +209,7 @@ void TF_eDocImpressaoDocumentos::office(bool imprimir) {
   // Masters on their first row, details on theirs: the first query to name
   // a field gives its value.
   std::map<std::string, std::string> valores;
-  for (FonteDados& f : fontes_) {
+  for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
     if (!f.query->Active()) f.query->Open();
     if (f.query->IsEmpty()) continue;
     for (int i = 0; i < f.query->FieldCount(); ++i) {
@@ -259,54 +234,25 @@ void TF_eDocImpressaoDocumentos::office(bool imprimir) {
 void TF_eDocImpressaoDocumentos::relatorio(bool imprimir) {
   criaFontesDados(ValorOuZero(ppQ_Reports->FieldByName("ID_MODELO_DOCUMENTO")->Value()), true);
   CurrentReport = std::make_unique<TBandedReport>();
-  CurrentReport->Name = ppQ_Reports->FieldByName("DESCRICAO")->AsString();
-  CurrentReport->Title = CurrentReport->Name;
-  CarregaTemplate(*CurrentReport, ppQ_Reports->FieldByName("MODELO")->AsString(),
-                  [this](const std::string& nome) -> ReportPipeline* {
-                    for (FonteDados& f : fontes_)
-                      if (SameText(nome, "RBpp_" + f.nome) || SameText(nome, f.nome)) {
-                        if (!f.query->Active()) f.query->Open();
-                        return f.pipeline.get();
-                      }
-                    return nullptr;
-                  });
-  Emite(*CurrentReport, imprimir);
+  fontes_.CarregaRelatorio(*CurrentReport, ppQ_Reports->FieldByName("DESCRICAO")->AsString(),
+                           ppQ_Reports->FieldByName("MODELO")->AsString());
+  if (!imprimir) {
+    VisualizaRelatorio(*CurrentReport);
+    return;
+  }
+  CurrentReport->DeviceType = "Printer";
+  CurrentReport->ShowPrintDialog = false;
+  CurrentReport->Print();
 }
 
 void TF_eDocImpressaoDocumentos::criaFontesDados(double modelo, bool relatorio) {
-  destroiFontesDados();
-  Owned<TQuery> queries = AbreQuery(kQueriesModelo, {{"ID_MODELO_DOCUMENTO", Variant(modelo)}});
-  for (; !queries->Eof(); queries->Next()) {
-    FonteDados f;
-    f.nome = queries->FieldByName("NOME")->AsString();
-    f.id = ValorOuZero(queries->FieldByName("ID_MODELO_DOCUMENTO_QUERY")->Value());
-    f.master = ValorOuZero(queries->FieldByName("ID_QUERY_MASTER")->Value());
-    // The stored statement is only ever opened, never executed: a model can
-    // read the database and cannot change it.
-    f.query = QueryDaTela(this, "RBspd_" + f.nome);
-    f.query->SQL.SetText(queries->FieldByName("COMANDO_SQL")->AsString());
-    for (FonteDados& m : fontes_)
-      if (f.master != 0 && m.id == f.master) f.query->SetDataSource(m.dataSource);
-    f.dataSource = make<TDataSource>(this, "RBds_" + f.nome);
-    f.dataSource->SetDataSet(f.query);
-    if (relatorio) f.pipeline = std::make_unique<TDataSetPipeline>(*f.query);
-    fontes_.push_back(std::move(f));
-  }
+  CurrentReport.reset();
+  fontes_.Cria(this, modelo, "RBspd_", relatorio, true);
 }
 
 void TF_eDocImpressaoDocumentos::destroiFontesDados() {
-  // Details go first: they follow their masters' data sources.
-  for (auto f = fontes_.rbegin(); f != fontes_.rend(); ++f) {
-    f->pipeline.reset();
-    if (f->query) {
-      f->query->Close();
-      f->query->SetDataSource(nullptr);
-    }
-    if (f->dataSource) f->dataSource->Free();
-    if (f->query) f->query->Free();
-  }
-  fontes_.clear();
   CurrentReport.reset();
+  fontes_.Destroi();
 }
 
 }  // namespace vorta

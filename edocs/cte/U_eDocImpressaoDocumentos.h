@@ -15,14 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "edocs/printing/FontesModelo.h"
 #include "frame/C_Print_Form5.h"
 
 namespace vorta {
 
 class TBandedReport;
 class TCheckBox;
-class TDataSetPipeline;
-class TDataSource;
 class TGroupBox;
 
 class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
@@ -52,18 +51,11 @@ class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
   void destroiFontesDados();
 
  private:
-  struct FonteDados {
-    std::string nome;
-    double id = 0, master = 0;
-    TQuery* query = nullptr;
-    TDataSource* dataSource = nullptr;
-    std::unique_ptr<TDataSetPipeline> pipeline;
-  };
   void produz(bool imprimir);
   // The current row of ppQ_Reports as an office document or a report.
   void office(bool imprimir);
   void relatorio(bool imprimir);
-  std::vector<FonteDados> fontes_;
+  TFontesModelo fontes_;
 };
 
 extern TF_eDocImpressaoDocumentos* F_eDocImpressaoDocumentos;

@@ -14,9 +14,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
-#include "platform/report/DataSetPipeline.h"
 #include "platform/report/Printer.h"
-#include "platform/report/Template.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
@@ -49,15 +47,6 @@ const char* const kModelo = R"sql(
 SELECT ID_MODELO_DOCUMENTO, DESCRICAO, NOME_ARQUIVO, MODELO, TIPO
   FROM VORTA.MODELO_DOCUMENTO
  WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
-)sql";
-
-// Masters first: a query without master before those that have one.
-const char* const kQueriesModelo = R"sql(
-SELECT ID_MODELO_DOCUMENTO_QUERY, NOME, COMANDO_SQL, NVL(ID_QUERY_MASTER, 0) ID_QUERY_MASTER
-  FROM VORTA.MODELO_DOCUMENTO_QUERY
- WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
-   AND NVL(PESQUISA, 0) <> 1
- ORDER BY NVL(ID_QUERY_MASTER, 0), ID_MODELO_DOCUMENTO_QUERY
 )sql";
 
 const char* const kParametrosModelo = R"sql(
@@ -225,30 +214,15 @@ void TF_ImprimeDocumento::destroiParametros() {
 // ---- data sources ------------------------------------------------------------------------
 
 void TF_ImprimeDocumento::criaFontesDados(bool relatorio) {
-  destroiFontesDados();
   const Variant modelo(modeloAtual());
-  Owned<TQuery> queries = AbreQuery(kQueriesModelo, {{"ID_MODELO_DOCUMENTO", modelo}});
-  for (; !queries->Eof(); queries->Next()) {
-    FonteDados f;
-    f.nome = queries->FieldByName("NOME")->AsString();
-    f.id = ValorOuZero(queries->FieldByName("ID_MODELO_DOCUMENTO_QUERY")->Value());
-    f.master = ValorOuZero(queries->FieldByName("ID_QUERY_MASTER")->Value());
-    // The stored statement is only ever opened, never executed: a model can
-    // read the database and cannot change it.
-    f.query = QueryDaTela(this, "RBqry_" + f.nome);
-    f.query->SQL.SetText(queries->FieldByName("COMANDO_SQL")->AsString());
-    f.dataSource = make<TDataSource>(this, "RBds_" + f.nome);
-    f.dataSource->SetDataSet(f.query);
-    if (relatorio) f.pipeline = std::make_unique<TDataSetPipeline>(*f.query);
-    fontes_.push_back(std::move(f));
-  }
+  fontes_.Cria(this, modeloAtual(), "RBqry_", relatorio, false);
   Owned<TQuery> p = AbreQuery(kParametrosModelo, {{"ID_MODELO_DOCUMENTO", modelo}});
   for (; !p->Eof(); p->Next()) {
     const std::string nome = p->FieldByName("NOME")->AsString();
     const std::string tipo = p->FieldByName("TIPO")->AsString();
     const bool interno = ValorOuZero(p->FieldByName("PARAMETRO_INTERNO")->Value()) == 1;
     const std::string padrao = p->FieldByName("VALOR_DEFAULT")->AsString();
-    for (FonteDados& f : fontes_) {
+    for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
       TParam* param = f.query->Params.FindParam(nome);
       if (!param) continue;
       if (tipo == "Numérico") {
@@ -266,18 +240,10 @@ void TF_ImprimeDocumento::criaFontesDados(bool relatorio) {
   }
 }
 
-void TF_ImprimeDocumento::destroiFontesDados() {
-  for (FonteDados& f : fontes_) {
-    f.pipeline.reset();
-    if (f.query) f.query->Close();
-    if (f.dataSource) f.dataSource->Free();
-    if (f.query) f.query->Free();
-  }
-  fontes_.clear();
-}
+void TF_ImprimeDocumento::destroiFontesDados() { fontes_.Destroi(); }
 
 void TF_ImprimeDocumento::atribuiParametros() {
-  for (FonteDados& f : fontes_) {
+  for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
     f.query->Close();
     for (int i = 0; i < f.query->Params.Count(); ++i) {
       TParam& param = f.query->Params[i];
@@ -433,17 +399,8 @@ void TF_ImprimeDocumento::relatorio(bool visualiza) {
   criaFontesDados(true);
   atribuiParametros();
   CurrentReport = std::make_unique<TBandedReport>();
-  CurrentReport->Name = modelo_->FieldByName("DESCRICAO")->AsString();
-  CurrentReport->Title = CurrentReport->Name;
-  CarregaTemplate(*CurrentReport, modelo_->FieldByName("MODELO")->AsString(),
-                  [this](const std::string& nome) -> ReportPipeline* {
-                    for (FonteDados& f : fontes_)
-                      if (SameText(nome, "RBpp_" + f.nome) || SameText(nome, f.nome)) {
-                        if (!f.query->Active()) f.query->Open();
-                        return f.pipeline.get();
-                      }
-                    return nullptr;
-                  });
+  fontes_.CarregaRelatorio(*CurrentReport, modelo_->FieldByName("DESCRICAO")->AsString(),
+                           modelo_->FieldByName("MODELO")->AsString());
   CurrentReport->DeviceType = visualiza ? "Screen" : "Printer";
   CurrentReport->Print();
 }
@@ -488,7 +445,7 @@ std::vector<std::string> TF_ImprimeDocumento::preencheDocumento() {
     arquivos.push_back(destino);
   };
   bool temMaster = false;
-  for (FonteDados& f : fontes_) {
+  for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
     if (f.master != 0) continue;
     temMaster = true;
     if (!f.query->Active()) f.query->Open();

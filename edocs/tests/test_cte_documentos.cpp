@@ -5,16 +5,11 @@
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/cte/U_eDocImpressaoDocumentos.h"
 #include "edocs/tests/CTeTest.h"
-#include "frame/U_Preview.h"
-#include "frame/tests/PdfText.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/office/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
-#include "platform/report/Banded.h"
-#include "platform/report/Pdf.h"
-#include "platform/report/Preview.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -129,12 +124,7 @@ class DocumentosCTe : public CTeTest {
   std::vector<std::string> Documentos(
       const std::vector<int>& ids, const std::function<void(TF_eDocImpressaoDocumentos&)>& pessoa) {
     std::vector<std::string> textos;
-    ui.onModal<TF_Preview>(
-        [&](TF_Preview& p) {
-          textos.push_back(PdfText(RenderPdf(p.ppViewer1->Report()->Generate())));
-          p.B_Sair->userClick();
-        },
-        true);
+    LePreviews(textos);
     ui.onModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& d) {
       pessoa(d);
       d.Close();

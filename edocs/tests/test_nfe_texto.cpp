@@ -11,14 +11,10 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
-#include "frame/tests/PdfText.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
 #include "platform/os/Shell.h"
-#include "platform/report/Banded.h"
-#include "platform/report/Pdf.h"
-#include "platform/report/Preview.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -585,12 +581,7 @@ class ConferenciaNFe : public TextoNFeArquivo {
   // Runs the generator; answers the text of each conference copy shown.
   std::vector<std::string> Conferencias(const std::vector<double>& chaves) {
     std::vector<std::string> textos;
-    ui.onModal<TF_Preview>(
-        [&](TF_Preview& p) {
-          textos.push_back(PdfText(RenderPdf(p.ppViewer1->Report()->Generate())));
-          p.B_Sair->userClick();
-        },
-        true);
+    LePreviews(textos);
     EXPECT_EQ(Gera(chaves, 500), "");
     return textos;
   }

@@ -276,12 +276,7 @@ void TF_NFe::conferencia(int funcaoEmissor, int tipoEmissor, int imprimeConferen
   // Nothing was read for the web emitter: there is nothing to check, nor
   // anything to transmit.
   if (Q_Relatorio->IsEmpty()) return;
-  Relatorio->DeviceType = "Preview";
-  {
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(Relatorio.get());
-  }
+  VisualizaRelatorio(*Relatorio);
   if (tipoEmissor != 1) return;
   if (MessageDlg("NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?", mtConfirmation,
                  {mbYes, mbNo}) != mrYes)

@@ -92,6 +92,9 @@ SELECT NULL ID_MODELO_DOCUMENTO, 'AB' TIPO, NULL NOME_ARQUIVO, NULL MODELO,
 
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 constexpr const char* kAviso = ".:: Aviso ::.";
+constexpr const char* kSemSoftware =
+    "Não existe nenhum Software necessário para visualizar o documento!\rVerifique a "
+    "instalação do Microsoft Office ou OpenOffice";
 constexpr const char* kProblemasModelo =
     "Problemas ao buscar o modelo. Verifique o cadastro de modelos!";
 
@@ -225,10 +228,10 @@ void TF_eDocImpressaoDocumentos::office(bool imprimir) {
       FormatFloat("0", ValorOuZero(ppQ_Reports->FieldByName("ID_CTE")->Value())) + ext;
   arquivo.Grava(destino, valores);
   Documentos.push_back(destino);
-  if (imprimir)
-    Shell::Print(destino);
-  else
-    Shell::Open(destino);
+  // The copy is written either way; without a program to take it the user
+  // is told, as when no office suite is installed.
+  if (!(imprimir ? Shell::Print(destino) : Shell::Open(destino)))
+    Application().MessageBox(kSemSoftware, kAdvertencia, MB_ICONERROR);
 }
 
 void TF_eDocImpressaoDocumentos::relatorio(bool imprimir) {

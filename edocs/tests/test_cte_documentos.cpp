@@ -261,5 +261,18 @@ TEST_F(DocumentosCTe, TheDocumentListSeeksItsRowsAtPlantScale) {
   });
 }
 
+// Without a program to open the copy, the user is told; the copy is kept.
+TEST_F(DocumentosCTe, AnOfficeCopyNoProgramTakesIsReported) {
+  shell.Answer = false;
+  Documentos({7}, [&](TF_eDocImpressaoDocumentos& d) {
+    for (TCheckBox* b : {d.chkContrato, d.chkCartaFrete, d.chkAbastecimento}) b->SetChecked(false);
+    ui.expectBox("Não existe nenhum Software necessário para visualizar o documento!").containing();
+    ui.expectBox("Processo Concluído!");
+    d.B_Visualiza->userClick();
+    ASSERT_EQ(d.Documentos.size(), 1u);
+    EXPECT_TRUE(FileExists(d.Documentos[0]));
+  });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -128,13 +128,6 @@ TF_eDocImpressaoDocumentos::~TF_eDocImpressaoDocumentos() {
   if (F_eDocImpressaoDocumentos == this) F_eDocImpressaoDocumentos = nullptr;
 }
 
-void TF_eDocImpressaoDocumentos::FormCreate(TObject* Sender) {
-  // The print base names itself in the user's language; this screen keeps
-  // its own title.
-  TF_Print_Form5::FormCreate(Sender);
-  Caption = "Impressão de Documentos";
-}
-
 void TF_eDocImpressaoDocumentos::FormShow(TObject* Sender) {
   TF_Print_Form5::FormShow(Sender);
   ppQ_Reports->Close();

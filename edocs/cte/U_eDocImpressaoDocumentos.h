@@ -40,7 +40,6 @@ class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
   // The office files the last click wrote, in order.
   std::vector<std::string> Documentos;
 
-  void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void B_VisualizaClick(TObject* Sender) override;
   void B_ImprimeClick(TObject* Sender) override;

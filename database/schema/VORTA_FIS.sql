@@ -1370,6 +1370,12 @@ CREATE TABLE VORTA_FIS.CTE_VIAGEM_DESPESA (
 CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_DESPESA_FORNECEDOR ON VORTA_FIS.CTE_VIAGEM_DESPESA (CODIGO_FORNECEDOR, ID_OBJETO_CUSTO_ITEM_ENTRADA);
 CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_DESPESA_OBJ_ITEM ON VORTA_FIS.CTE_VIAGEM_DESPESA (ID_OBJETO_CUSTO_ITEM_ENTRADA);
 
+-- The e-Doc console's documents print: a trip order carried by a
+-- subcontracted truck owner comes with the service contract; a CT-e
+-- replaced by another no longer gives its taker's declarations.
+ALTER TABLE VORTA_FIS.CTE_VIAGEM_PEDIDO ADD SUBCONTRATACAO NUMBER;
+CREATE INDEX VORTA_FIS.IX_CTE_ID_CTE_SUBSTITUIDO ON VORTA_FIS.CTE (ID_CTE_SUBSTITUIDO);
+
 -- ---- CT-e an incoming note relates ----------------------------------------------------
 -- Who takes part in a CT-e besides its issuer and taker, and the incoming note
 -- the CT-e itself was entered as.

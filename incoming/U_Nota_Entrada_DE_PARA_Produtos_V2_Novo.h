@@ -50,6 +50,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   TMemo* Memo_OrdemCompra{};
   TPanel* pnlGerandoNota{};
   TButton *btnIncluiTitulo{}, *btnExcluiTitulo{};
+  TButton *BIncluirDistribuicao{}, *BExcluirDistribuicao{}, *B_LimpaOC{};
 
   // ---- the document
   TMemo* XMLDocument1{};  // the document's text as the caller handed it
@@ -149,6 +150,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   virtual void edt_DataPropertiesEditValueChanged(TObject* Sender);
   virtual void sbInserirTituloClick(TObject* Sender);
   virtual void sbExcluirTituloClick(TObject* Sender);
+  // A title's supplier must exist; its name follows the code.
+  virtual void RxMTitulosBeforePost(TDataSet& DataSet);
+  // A share names an account of the company (or of the company it is a
+  // branch of) and an existing cost object; an account needs a value.
+  virtual void RxMDistribuicaoCustoBeforePost(TDataSet& DataSet);
+  virtual void BIncluirDistribuicaoClick(TObject* Sender);
+  virtual void BExcluirDistribuicaoClick(TObject* Sender);
+  virtual void B_LimpaOCClick(TObject* Sender);
 
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).
@@ -211,6 +220,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   double codigoAlmoxarifadoPadrao_ = 0;
   double sequencialNota_ = 0;
   int contadorTitulos_ = 1;
+  bool propondoTitulos_ = false;
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;

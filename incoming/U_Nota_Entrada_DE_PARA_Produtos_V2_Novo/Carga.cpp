@@ -8,6 +8,7 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -249,6 +250,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AdicionaTitulo(double Valor,
                                                               const Variant& Vencimento,
                                                               const std::string& Razao,
                                                               int Aprovado) {
+  propondoTitulos_ = true;
+  ScopeExit fim([this] { propondoTitulos_ = false; });
   RxMTitulos->Append();
   RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
   RxMTitulos->FieldByName("RazaoSocial")->SetAsString(Razao);

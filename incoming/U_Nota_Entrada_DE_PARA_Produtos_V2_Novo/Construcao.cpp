@@ -208,7 +208,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas() {
     d.FieldByName("Aprovado")->SetValue(Variant(0));
   };
   RxMemoryDocRelacionados = Tabela(this, "RxMemoryDocRelacionados", kCamposDocumentos);
+  RxMTitulos->BeforePost = [this](TDataSet& d) { RxMTitulosBeforePost(d); };
   RxMDistribuicaoCusto = Tabela(this, "RxMDistribuicaoCusto", kCamposDistribuicao);
+  RxMDistribuicaoCusto->BeforePost = [this](TDataSet& d) { RxMDistribuicaoCustoBeforePost(d); };
   RxMemoryOrdemCompra = Tabela(this, "RxMemoryOrdemCompra", kCamposOrdemCompra);
   q_CategoriaEntrada = QueryDaTela(this, "q_CategoriaEntrada", kSqlCategoriaEntrada);
 }
@@ -323,6 +325,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   Coluna(viewDistribuicao, "CodigoObjetoCusto", "Código");
   Coluna(viewDistribuicao, "ObjetoCusto", "Objeto Custo");
   Coluna(viewDistribuicao, "Valor", "Valor");
+  auto botao = [this](const char* nome, const char* texto, TWinControl* pai,
+                      void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*acao)(TObject*)) {
+    TButton* b = make<TButton>(this, nome, pai);
+    b->Caption = texto;
+    b->OnClick = [this, acao](TObject* s) { (this->*acao)(s); };
+    return b;
+  };
+  BIncluirDistribuicao =
+      botao("BIncluirDistribuicao", "Inclui Distribuição Financeira", GBDistribuicao,
+            &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick);
+  BExcluirDistribuicao =
+      botao("BExcluirDistribuicao", "Exclui Distribuição Financeira", GBDistribuicao,
+            &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick);
+  B_LimpaOC = botao("B_LimpaOC", "Limpar", gbOrdemCompra,
+                    &TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick);
 
   pnlGerandoNota = Painel(this, "pnlGerandoNota", this);
   pnlGerandoNota->Caption = "Aguarde, criando nota!";

@@ -507,6 +507,80 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
             "FRETE PESO:2001 PEDAGIO:2002");
 }
 
+// What the clerk types beside the lines is checked as it is stored.
+TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+      "DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE EMBALAGEM')");
+  db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)");
+  const std::string nfe = NFe310(801,
+                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
+                                   "1000.00", "2024/15", kTributado}},
+                                 "1060.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(801), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  auto poe = [](TMemTable* t, std::vector<std::pair<const char*, Variant>> campos) {
+    t->Edit();
+    for (const auto& [campo, valor] : campos) t->FieldByName(campo)->SetValue(valor);
+    t->Post();
+  };
+  struct Caso {
+    const char* nome;
+    TMemTable* tabela;
+    std::vector<std::pair<const char*, Variant>> campos;
+    std::string erro;  // empty: stored
+  };
+  f->BIncluirDistribuicaoClick(nullptr);
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("ProdutoPara")->AsString(), "1001");
+  const Caso casos[] = {
+      {"title paid to another supplier", f->RxMTitulos, {{"Fornecedor", Variant(kBoiGordo)}}, ""},
+      {"title to no supplier",
+       f->RxMTitulos,
+       {{"Fornecedor", Variant(999)}},
+       " - Fornecedor não existe!"},
+      {"account without value",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3101)}, {"Valor", Variant(0.0)}},
+       "É necessário informar o Valor! "},
+      {"unknown account",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3999)}, {"Valor", Variant(10.0)}},
+       " - Conta Contábil não existe!"},
+      {"unknown cost object",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3101)},
+        {"Valor", Variant(10.0)},
+        {"CodigoObjetoCusto", Variant("99")}},
+       " - Objeto de Custo não existe!"},
+      {"registered account and cost object",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3101)},
+        {"Valor", Variant(10.0)},
+        {"CodigoObjetoCusto", Variant("12")}},
+       ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    try {
+      poe(c.tabela, c.campos);
+      EXPECT_EQ(c.erro, "");
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+      c.tabela->Cancel();
+    }
+  }
+  EXPECT_EQ(f->RxMTitulos->FieldByName("RazaoSocial")->AsString(), "FRIGORIFICO BOI GORDO");
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("ContaContabil")->AsString(),
+            "MATERIAL DE EMBALAGEM");
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("ObjetoCusto")->AsString(), "EXPEDICAO");
+  // "Limpar" empties the order list only.
+  f->B_LimpaOCClick(nullptr);
+  EXPECT_TRUE(f->Memo_OrdemCompra->Lines.Items().empty());
+  EXPECT_EQ(f->RxMemoryOrdemCompra->RecordCount(), 1);
+  f->Free();
+}
+
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
   const std::string nfe =
       NFe310(601,

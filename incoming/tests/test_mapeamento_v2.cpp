@@ -11,6 +11,7 @@
 
 #include "edocs/standin/ManagerEdocStandIn.h"
 #include "frame/Rotinas.h"
+#include "frame/tests/PlanCheck.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -579,6 +580,47 @@ TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
   EXPECT_TRUE(f->Memo_OrdemCompra->Lines.Items().empty());
   EXPECT_EQ(f->RxMemoryOrdemCompra->RecordCount(), 1);
   f->Free();
+}
+
+// With a plant's years of notes, items and titles, loading, mapping and
+// saving an NF-e and a CT-e read only the rows they name.
+TEST_F(MapeamentoV2Test, TheImportSeeksItsRowsAtPlantScale) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  const std::string nfe =
+      NFe310(901,
+             {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00",
+               "2024/15", kTributado},
+              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+             "1060.00", "");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(901), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    Corrige(*f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+    ui.expectBox("Documento 901 - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+    f->Free();
+    auto* g = Mapeamento::CriaParaDocumento(
+        &Application(),
+        CTe200(902, "250.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>250.00</vOrig></fat></cobr>"),
+        "CTE", 1, "MG", "", 0);
+    g->CarregaDadosNotaFiscal();
+    Categoria(*g, kCompra);
+    Corrige(*g, "ProdutoDescricao", "FRETE",
+            {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+    ui.expectBox("Documento 902 - Dados Importados com sucesso.");
+    g->B_GravaClick(g->B_Grava);
+    g->Free();
+  });
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 2);
 }
 
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {

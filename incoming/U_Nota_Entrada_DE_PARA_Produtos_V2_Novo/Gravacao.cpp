@@ -137,15 +137,40 @@ SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+// A producer's paper note the document names, by the day it was issued, its
+// kind, number and series, and by its total when the document gives one.
+constexpr const char* kSqlNotaProdutor = R"sql(
+SELECT ID_NOTA_FISCAL_PRODUTOR
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR
+ WHERE DATA_EMISSAO >= :DATA_EMISSAO
+   AND DATA_EMISSAO < :DATA_EMISSAO + 1
+   AND ESPECIE = :ESPECIE
+   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO
+   AND SERIE = :SERIE
+ ORDER BY ID_NOTA_FISCAL_PRODUTOR
+)sql";
+
+constexpr const char* kSqlNotaProdutorComValor = R"sql(
+SELECT ID_NOTA_FISCAL_PRODUTOR
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR
+ WHERE DATA_EMISSAO >= :DATA_EMISSAO
+   AND DATA_EMISSAO < :DATA_EMISSAO + 1
+   AND ESPECIE = :ESPECIE
+   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO
+   AND SERIE = :SERIE
+   AND VALOR_TOTAL = :VALOR_TOTAL
+ ORDER BY ID_NOTA_FISCAL_PRODUTOR
+)sql";
+
 constexpr const char* kSqlInsereDocumento = R"sql(
 INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
   (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, CHAVE_ACESSO, TIPO,
-   NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, MODELO, SERIE, NUMERO_DOCUMENTO,
-   DATA_EMISSAO)
+   NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, ID_NOTA_FISCAL_PRODUTOR, MODELO, SERIE,
+   NUMERO_DOCUMENTO, DATA_EMISSAO)
 VALUES
   (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, :CHAVE_ACESSO, :TIPO,
-   :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA, :MODELO, :SERIE, :NUMERO_DOCUMENTO,
-   :DATA_EMISSAO)
+   :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA, :ID_NOTA_FISCAL_PRODUTOR, :MODELO, :SERIE,
+   :NUMERO_DOCUMENTO, :DATA_EMISSAO)
 )sql";
 
 Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
@@ -492,19 +517,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosRelacionados() {
       }
     } else if (modelo == "1" || modelo == "01" || modelo == "4" || modelo == "04") {
       TDateTime emissao{};
+      const bool temData = TryStrToDate(d->FieldByName("DataEmissao")->AsString(), emissao);
+      const std::string valor = Trim(d->FieldByName("Valor")->AsString());
+      const std::string serie = d->FieldByName("serie")->AsString();
+      const std::string numero = FloatToStr(d->FieldByName("Nota")->AsFloat());
       c["MODELO"] = Variant(modelo == "1" || modelo == "01" ? "NF" : "NFP");
-      c["TIPO"] = Variant("I");
-      c["SERIE"] = Variant(d->FieldByName("serie")->AsString());
-      c["NUMERO_DOCUMENTO"] = Variant(FloatToStr(d->FieldByName("Nota")->AsFloat()));
-      c["DATA_EMISSAO"] = TryStrToDate(d->FieldByName("DataEmissao")->AsString(), emissao)
-                              ? Variant(emissao)
-                              : Variant();
+      std::vector<std::pair<std::string, Variant>> busca{
+          {"DATA_EMISSAO", temData ? Variant(DateOf(emissao)) : Variant()},
+          {"ESPECIE", Variant(d->FieldByName("especie")->AsString())},
+          {"NUMERO", Variant(d->FieldByName("Nota")->AsFloat())},
+          {"SERIE", Variant(serie)}};
+      const bool comValor = !valor.empty() && valor != "0";
+      if (comValor) busca.emplace_back("VALOR_TOTAL", Variant(ValorTextoXML(valor)));
+      auto q = AbreQuery(comValor ? kSqlNotaProdutorComValor : kSqlNotaProdutor, busca);
+      if (!q->IsEmpty()) {
+        q->Last();
+        c["TIPO"] = Variant("R");
+        c["ID_NOTA_FISCAL_PRODUTOR"] = q->Fields(0)->Value();
+      } else {
+        c["TIPO"] = Variant("I");
+        c["SERIE"] = Variant(serie);
+        c["NUMERO_DOCUMENTO"] = Variant(numero);
+        c["DATA_EMISSAO"] = temData ? Variant(emissao) : Variant();
+      }
     }
     std::vector<std::pair<std::string, Variant>> parametros;
     for (const char* nome :
          {"ID_NOTA_ENTRADA_DOCUMENTOS", "SEQUENCIAL_NOTA_ENTRADA", "CHAVE_ACESSO", "TIPO",
-          "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "MODELO", "SERIE",
-          "NUMERO_DOCUMENTO", "DATA_EMISSAO"}) {
+          "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "ID_NOTA_FISCAL_PRODUTOR", "MODELO",
+          "SERIE", "NUMERO_DOCUMENTO", "DATA_EMISSAO"}) {
       auto i = c.find(nome);
       parametros.emplace_back(nome, i == c.end() ? Variant() : i->second);
     }

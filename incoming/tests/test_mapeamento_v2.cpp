@@ -89,7 +89,9 @@ std::string NFe310(int numero, const std::vector<ItemNFe>& itens, const std::str
 // billing group, carrying the plant's own NF-e.
 std::string CTe200(int numero, const std::string& total,
                    const std::vector<std::pair<std::string, std::string>>& componentes,
-                   const std::string& cobranca) {
+                   const std::string& cobranca,
+                   const std::string& documentos = std::string("<infNFe><chave>") + kChaveVenda +
+                                                   "</chave></infNFe>") {
   const std::string n = std::to_string(numero);
   std::string comp;
   for (const auto& [nome, valor] : componentes)
@@ -111,9 +113,8 @@ std::string CTe200(int numero, const std::string& total,
          "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + total +
          "</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00></ICMS></imp>"
          "<infCTeNorm><infCarga><vCarga>5000.00</vCarga><proPred>CAIXAS</proPred></infCarga>"
-         "<infDoc><infNFe><chave>" +
-         kChaveVenda + "</chave></infNFe></infDoc>" + cobranca +
-         "</infCTeNorm></infCte></CTe></cteProc>";
+         "<infDoc>" +
+         documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
 class MapeamentoV2Test : public IncomingTest {
@@ -621,6 +622,46 @@ TEST_F(MapeamentoV2Test, TheImportSeeksItsRowsAtPlantScale) {
     g->Free();
   });
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 2);
+}
+
+// The paper notes a CT-e carries are related to the new note: a
+// producer's note found by its own day, number, series and total, the
+// others written as the CT-e names them.
+TEST_F(MapeamentoV2Test, APaperNoteTheCTeCarriesIsRelatedByItsOwnData) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+      "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES "
+      "(41, 1234, '1', 'NFP', :D, 1500), (42, 1234, '1', 'NFP', :D, 999), "
+      "(43, 555, '2', 'NFP', :D, 80)",
+      {{"D", Variant(TDateTime(45352.0))}});  // 01/03/2024
+  auto papel = [](const std::string& mod, const std::string& serie, const std::string& numero,
+                  const std::string& valor) {
+    return "<infNF><mod>" + mod + "</mod><serie>" + serie + "</serie><nDoc>" + numero +
+           "</nDoc><dEmi>2024-03-01</dEmi><vBC>0.00</vBC><vICMS>0.00</vICMS><vBCST>0.00</vBCST>"
+           "<vST>0.00</vST><vProd>" +
+           valor + "</vProd><vNF>" + valor + "</vNF><nCFOP>5101</nCFOP></infNF>";
+  };
+  const std::string cte =
+      CTe200(183, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>",
+             papel("04", "1", "1234", "1500.00") + papel("04", "2", "555", "0") +
+                 papel("01", "3", "777", "200.00"));
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), cte, "CTE", 1, "MG", "", 0);
+  f->CarregaDadosNotaFiscal();
+  ASSERT_EQ(f->RxMemoryDocRelacionados->RecordCount(), 3);
+  Categoria(*f, kCompra);
+  Corrige(*f, "ProdutoDescricao", "FRETE",
+          {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+  ui.expectBox("Documento 183 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(TIPO || ':' || MODELO || ':' || "
+                  "IFNULL(ID_NOTA_FISCAL_PRODUTOR, '-') || ':' || IFNULL(SERIE, '-') || ':' || "
+                  "IFNULL(NUMERO_DOCUMENTO, '-'), ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS)"),
+            "R:NFP:41:-:- R:NFP:43:-:- I:NF:-:3:777");
 }
 
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {

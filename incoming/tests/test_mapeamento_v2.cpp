@@ -33,6 +33,7 @@ constexpr const char* kChaveVenda = "3124031122233300018155001000007700100007700
 
 struct ItemNFe {
   std::string codigo, descricao, unidade, quantidade, unitario, valor, pedido, impostos;
+  std::string frete = "";
 };
 
 const char* const kTributado =
@@ -63,9 +64,9 @@ std::string NFe310(int numero, const std::vector<ItemNFe>& itens, const std::str
            "</cProd><cEAN></cEAN><xProd>" + i.descricao +
            "</xProd><NCM>48191000</NCM><CFOP>5101</CFOP><uCom>" + i.unidade + "</uCom><qCom>" +
            i.quantidade + "</qCom><vUnCom>" + i.unitario + "</vUnCom><vProd>" + i.valor +
-           "</vProd><indTot>1</indTot>" +
-           (i.pedido.empty() ? "" : "<xPed>" + i.pedido + "</xPed>") + "</prod><imposto>" +
-           i.impostos + "</imposto></det>";
+           "</vProd>" + (i.frete.empty() ? "" : "<vFrete>" + i.frete + "</vFrete>") +
+           "<indTot>1</indTot>" + (i.pedido.empty() ? "" : "<xPed>" + i.pedido + "</xPed>") +
+           "</prod><imposto>" + i.impostos + "</imposto></det>";
   const std::string nNF = std::to_string(numero);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<nfeProc versao=\"3.10\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
@@ -366,6 +367,27 @@ TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
   EXPECT_DOUBLE_EQ(gravado, 7.275);
   EXPECT_DOUBLE_EQ(custo, 7.275);
   EXPECT_EQ(lista->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+}
+
+// Two supplier lines of one material become one item: quantities, values
+// and freight add up, the rates stay those of a line.
+TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
+  const std::string nfe = NFe310(
+      702,
+      {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributado, "5.00"},
+       {"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributado, "7.00"}},
+      "2012.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(702), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 702 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MAX(QUANTIDADE) || ':' || MAX(VALOR_MERCADORIA) || "
+                  "':' || MAX(VALOR_FRETE) || ':' || MAX(ICMS) || ':' || MAX(VALOR_ICMS_NFE) FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "1:200:2000:12:18:360");
 }
 
 // Titles of a CT-e: the billing group's invoice and each instalment after

@@ -826,6 +826,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void AtualizaBotoesTributacao();
   void CriaAbaTributacao();
 
+  // ---- closing (Fechamento.cpp) ----
+  // Set while closing works out an imported note's unit costs: the item
+  // posts then leave the note record to the closing's own save, which
+  // writes it with everything else or not at all.
+  bool recalculandoCustoNoFechamento = false;
+
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
 

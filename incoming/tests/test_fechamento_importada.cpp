@@ -10,7 +10,6 @@
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
-#include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
 
@@ -60,21 +59,6 @@ class FechamentoImportadaTest : public IncomingTest {
         "(91, 1, 1, 2, 2102, 30, 'M')");
   }
 
-  void NaNota(const std::function<void(Detalhe&)>& acao) {
-    if (!lista) {
-      AbreLista();
-      for (TCheckBox* c : {lista->CkbFechadas, lista->CkbDivergentes, lista->CkbAdvertencia})
-        c->SetChecked(true);
-    }
-    lista->btnLocaliza->userClick();
-    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
-    ui.onModal<Detalhe>([&](Detalhe& d) {
-      acao(d);
-      SaiSemGravar(d, d.Nota());
-    });
-    lista->B_Altera->userClick();
-  }
-
   std::string Situacao() {
     return db.value("SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 1")
         .AsString();
@@ -95,7 +79,7 @@ class FechamentoImportadaTest : public IncomingTest {
 
 TEST_F(FechamentoImportadaTest, AnImportedNoteClosesWithItsTaxLinesMadeAgain) {
   Nota(1);
-  NaNota([&](Detalhe& d) { d.b_conferir_nota->userClick(); });
+  NaNota(101, [&](Detalhe& d) { d.b_conferir_nota->userClick(); });
   EXPECT_EQ(Situacao(), "F");
   EXPECT_EQ(Linhas(), (std::vector<std::string>{"100/A", "30/M"}));
   EXPECT_FALSE(db.connection().InTransaction());
@@ -108,7 +92,7 @@ TEST_F(FechamentoImportadaTest, AnImportedNoteWhoseCostsFailClosesWithWarnings) 
   Gatilho(
       "CREATE TRIGGER ITEM_PRESO BEFORE UPDATE ON \"vorta_mat.item_entrada\" "
       "BEGIN SELECT RAISE(ABORT, 'item bloqueado'); END");
-  NaNota([&](Detalhe& d) { d.b_conferir_nota->userClick(); });
+  NaNota(101, [&](Detalhe& d) { d.b_conferir_nota->userClick(); });
   takeErrors();
   EXPECT_EQ(Situacao(), "V");
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA"), 0);
@@ -120,7 +104,7 @@ TEST_F(FechamentoImportadaTest, AFailingCloseLeavesTheTaxLinesAsTheyWere) {
   Gatilho(
       "CREATE TRIGGER NOTA_PRESA BEFORE UPDATE ON \"vorta_mat.nota_entrada\" "
       "WHEN NEW.SITUACAO IS NOT OLD.SITUACAO BEGIN SELECT RAISE(ABORT, 'nota bloqueada'); END");
-  NaNota([&](Detalhe& d) { d.b_conferir_nota->userClick(); });
+  NaNota(101, [&](Detalhe& d) { d.b_conferir_nota->userClick(); });
   EXPECT_EQ(takeErrors().size(), 1u);
   EXPECT_EQ(Situacao(), "A");
   EXPECT_EQ(Linhas(), (std::vector<std::string>{"999/A", "30/M"}));
@@ -154,7 +138,7 @@ TEST_F(FechamentoImportadaTest, AReturnsWeightLossNotAdjustedInStockStopsTheClos
         "INSERT INTO VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, "
         "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) VALUES (1, 1, 10, :Q)",
         {{"Q", Variant(c.ajustado)}});
-    NaNota([&](Detalhe& d) {
+    NaNota(101, [&](Detalhe& d) {
       d.gbBoletimOcorrencia->Show();
       d.encontrouDivergencia = false;
       if (c.importacao) {

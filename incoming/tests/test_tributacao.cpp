@@ -305,4 +305,45 @@ TEST_F(TributacaoTest, AnOtherTaxLineIsCheckedWhenPosted) {
   }
 }
 
+// The nature of the lines must exist and, outside freight notes, match the
+// state relation between the company (MG) and the supplier (SP).
+TEST_F(TributacaoTest, TheNatureOfTheLinesMustFitTheNote) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, TIPO_NATUREZA, "
+      "OPERACAO) VALUES ('1102', 'COMPRA DENTRO DO ESTADO', 'DE', 'E')");
+  struct Caso {
+    int frete;
+    const char* natureza;
+    std::string mensagem;  // empty: accepted, its name beside the combo
+    const char* nome;
+  };
+  const Caso casos[] = {
+      {0, "9999", "CFOP inexistente !", ""},
+      {0, "1102", "Não pode utilizar esta CFOP, pois não é Fora do Estado!", ""},
+      {0, "2102", "", "COMPRA FORA DO ESTADO"},
+      {1, "1102", "", "COMPRA DENTRO DO ESTADO"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.natureza);
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = :F", {{"F", Variant(c.frete)}});
+    NaNota(101, [&](Detalhe& d) {
+      AbreAba(d);
+      d.encontrouDivergencia = false;
+      d.Label32->Caption.clear();
+      d.Edit1->SetText(c.natureza);
+      if (!c.mensagem.empty()) ui.expectDlg(mtError, c.mensagem);
+      try {
+        d.Edit1Exit(nullptr);
+      } catch (const EAbort&) {
+      }
+      EXPECT_EQ(d.encontrouDivergencia, !c.mensagem.empty());
+      if (c.mensagem.empty()) {
+        EXPECT_EQ(d.Label32->Caption, c.nome);
+      }
+      EXPECT_TRUE(d.b_gera_tributacao->Enabled());
+    });
+    FechaLista();
+  }
+}
+
 }  // namespace

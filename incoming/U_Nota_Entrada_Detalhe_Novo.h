@@ -800,7 +800,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TDBEdit* DBText_ADistribuir{};
 
   // ---- tax lines of the note (Tributacao.cpp) ----
-  TSpeedButton* SpeedButton1{};  // the nature search beside Edit1
+  TSpeedButton* SpeedButton1{};   // the nature search beside Edit1
+  TPopupMenu* PopupTributacao{};  // the fiscal book's lines
+  TMenuItem* AdicionaTributacao1{};
+  TMenuItem* ExcluiTributacao1{};
+  TPopupMenu* PopupOutrosImpostos{};
+  TMenuItem* AdicionaOutroImposto1{};
+  TMenuItem* ModificaOutroImposto1{};
+  TMenuItem* ExcluiOutroImposto1{};
   virtual void SpeedButton1Click(TObject* Sender);
   virtual void view_TributacaoCellClick(TObject* Sender);
   virtual void Q_Grid_TributacaoBeforePost(TDataSet& DataSet);

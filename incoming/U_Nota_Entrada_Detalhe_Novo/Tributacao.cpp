@@ -18,6 +18,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -243,6 +245,27 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
     if (b_modifica_tributacao->Enabled()) b_modifica_tributacaoClick(s);
   };
 
+  PopupTributacao = make<TPopupMenu>(this, "PopupTributacao");
+  AdicionaTributacao1 = MakeMenuItem(this, "AdicionaTributacao1", "Adiciona", TextToShortCut("Ins"),
+                                     [this](TObject* s) { b_adiciona_tributacaoClick(s); });
+  ExcluiTributacao1 = MakeMenuItem(this, "ExcluiTributacao1", "Exclui", TextToShortCut("Ctrl+Del"),
+                                   [this](TObject* s) { b_exclui_tributacaoClick(s); });
+  for (TMenuItem* m : {AdicionaTributacao1, ExcluiTributacao1}) PopupTributacao->Add(m);
+  grd_Tributacao->PopupMenu = PopupTributacao;
+  PopupOutrosImpostos = make<TPopupMenu>(this, "PopupOutrosImpostos");
+  AdicionaOutroImposto1 =
+      MakeMenuItem(this, "AdicionaOutroImposto1", "Adiciona", TextToShortCut("Ins"),
+                   [this](TObject* s) { b_add_tributacaoClick(s); });
+  ModificaOutroImposto1 =
+      MakeMenuItem(this, "ModificaOutroImposto1", "Modifica", TextToShortCut("Enter"),
+                   [this](TObject* s) { b_modifica_tributacaoClick(s); });
+  ExcluiOutroImposto1 =
+      MakeMenuItem(this, "ExcluiOutroImposto1", "Exclui", TextToShortCut("Ctrl+Del"),
+                   [this](TObject* s) { b_del_tributacaoClick(s); });
+  for (TMenuItem* m : {AdicionaOutroImposto1, ModificaOutroImposto1, ExcluiOutroImposto1})
+    PopupOutrosImpostos->Add(m);
+  grd_OutrosImpostos->PopupMenu = PopupOutrosImpostos;
+
   Edit1->SetText("0");
   SpeedButton1 = Botao(this, "SpeedButton1", Panel8, "");
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
@@ -376,8 +399,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotoesTributacao() {
   b_exclui_tributacao->SetEnabled(LinhaRemovivel(*this));
-  if (!TabSheetItens->TabVisible && Vazio(Q_Grid_Tributacao))
+  ExcluiTributacao1->Enabled = b_exclui_tributacao->Enabled();
+  if (!TabSheetItens->TabVisible && Vazio(Q_Grid_Tributacao)) {
     b_adiciona_tributacao->SetEnabled(true);
+    AdicionaTributacao1->Enabled = true;
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick(TObject*) {
@@ -463,6 +489,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(TDataSet& d) {
   const std::string situacao = Texto(Nota(), "SITUACAO");
   b_modifica_tributacao->SetEnabled(manual);
   b_del_tributacao->SetEnabled(manual && situacao != "C" && situacao != "F");
+  ModificaOutroImposto1->Enabled = b_modifica_tributacao->Enabled();
+  ExcluiOutroImposto1->Enabled = b_del_tributacao->Enabled();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet& d) {

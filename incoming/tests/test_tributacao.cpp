@@ -12,6 +12,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -209,7 +211,8 @@ TEST_F(TributacaoTest, OnlyTypedLinesCanBeDeletedWhileTheNoteHasItems) {
       d.TabSheetItens->TabVisible = c.itens;
       AbreAba(d);
       if (c.apaga) ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
-      d.b_exclui_tributacaoClick(nullptr);
+      // Ctrl+Del on the grid, as the clerk deletes.
+      d.PopupTributacao->IsShortCut(TextToShortCut("Ctrl+Del"));
     });
     EXPECT_EQ(db.count("VORTA_MAT.TRIBUTACAO_ENTRADA", "SEQUENCIAL_TRIBUTACAO_ENTRADA = 90"),
               c.apaga ? 0 : 1);

@@ -782,8 +782,6 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
-          Pipelined("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA", kColunasDivergenciaNota, 1,
-                    PplDivergenciaNota),
           Procedure("VORTA_FIN.COMPLEMENTO_TITULO", ComplementoTitulo),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
                     GeraCustoTituloPagar),
@@ -813,6 +811,11 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA", GeraItemEntrada),
       });
+  // A stand-in of the reception comparison that registers its own takes
+  // precedence, whichever registers first.
+  if (!registry.Find("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA"))
+    RegisterStandIns(registry, {Pipelined("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA",
+                                          kColunasDivergenciaNota, 1, PplDivergenciaNota)});
 }
 
 }  // namespace vorta

@@ -5,11 +5,14 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "database/TestDatabase.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
+#include "platform/db/Packages.h"
 
 using namespace vorta;
 
@@ -111,9 +114,10 @@ TEST_F(FechamentoImportadaTest, AFailingCloseLeavesTheTaxLinesAsTheyWere) {
   EXPECT_FALSE(db.connection().InTransaction());
 }
 
-// A return without physical reception whose reason is a weight loss: the
-// quantity no stock adjustment took in stops the clerk; the XML import
-// closes the note and marks the divergence for the conference tab.
+// A return without physical reception whose reason is a weight loss: a
+// unit or more the reception comparison leaves to adjust by hand stops the
+// clerk; the XML import closes the note and marks the divergence for the
+// conference tab.
 TEST_F(FechamentoImportadaTest, AReturnsWeightLossNotAdjustedInStockStopsTheClose) {
   for (const char* sql : {
            "UPDATE VORTA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 5 WHERE CODIGO_EMPRESA = 1",
@@ -124,20 +128,35 @@ TEST_F(FechamentoImportadaTest, AReturnsWeightLossNotAdjustedInStockStopsTheClos
            "VALUES (70, 1, 0, 3)",
        })
     db.exec(sql);
+  // What the reception comparison finds unadjusted is the case's.
+  PackageRegistry& registro = TestPackages();
+  const char* kNome = "VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA";
+  const PackageRoutine* antes = registro.Find(kNome);
+  const std::optional<PackageRoutine> original =
+      antes ? std::optional<PackageRoutine>(*antes) : std::nullopt;
+  ScopeExit volta([&] {
+    if (original) registro.Register(*original);
+  });
   struct Caso {
     const char* nome;
-    double ajustado;
+    double diferenca;
     bool importacao;
     const char* situacao;
   };
-  for (const Caso& c : {Caso{"not adjusted", 0, false, "A"}, Caso{"adjusted", 1, false, "F"},
-                        Caso{"imported, not adjusted", 0, true, "F"}}) {
+  for (const Caso& c : {Caso{"not adjusted", 1, false, "A"}, Caso{"within a unit", 0.9, false, "F"},
+                        Caso{"imported, not adjusted", 1, true, "F"}}) {
     SCOPED_TRACE(c.nome);
+    PackageRoutine ppl;
+    ppl.Name = kNome;
+    ppl.Columns = {{"CODIGO_MATERIAL", "NUMBER"}, {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}};
+    ppl.ArgCount = 1;
+    const double diferenca = c.diferenca;
+    ppl.Rows = [diferenca](Connection&, std::vector<PackageArg>&) -> TableRows {
+      return {{Variant(10), Variant(diferenca)}};
+    };
+    registro.Register(ppl);
+    db.connection().RegisterTableFunction(ppl);
     Nota(0);
-    db.exec(
-        "INSERT INTO VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, "
-        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) VALUES (1, 1, 10, :Q)",
-        {{"Q", Variant(c.ajustado)}});
     NaNota(101, [&](Detalhe& d) {
       d.gbBoletimOcorrencia->Show();
       d.encontrouDivergencia = false;
@@ -155,9 +174,8 @@ TEST_F(FechamentoImportadaTest, AReturnsWeightLossNotAdjustedInStockStopsTheClos
     });
     EXPECT_EQ(Situacao(), c.situacao);
     FechaLista();
-    for (const char* t :
-         {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_MAT.TRIBUTACAO_ENTRADA",
-          "VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE", "VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA"})
+    for (const char* t : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA",
+                          "VORTA_MAT.TRIBUTACAO_ENTRADA", "VORTA_MAT.NOTA_ENTRADA_DIVERGENCIA"})
       db.exec(std::string("DELETE FROM ") + t);
   }
 }

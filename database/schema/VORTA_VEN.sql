@@ -2057,6 +2057,18 @@ ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD ID_AUTO_TEXTO NUMBER;
 ALTER TABLE VORTA_VEN.TRANSPORTADORA ADD UTILIZA_SISTEMA_MONITORAMENTO NUMBER;
 ALTER TABLE VORTA_VEN.ROMANEIO ADD PROTOCOLO_ENVIO_MONI VARCHAR2(40);
 
+-- The document models printed for a CT-e from the e-Doc console: the
+-- company's service contract and the declarations each freight taker asks
+-- for (VORTA.MODELO_DOCUMENTO).
+ALTER TABLE VORTA_VEN.PARAMETROS ADD ID_MODELO_DOCUMENTO_CONTRATO NUMBER;
+CREATE TABLE VORTA_VEN.DOCUMENTOS_TRANSPORTADORA (
+  ID_DOCUMENTOS_TRANSPORTADORA   NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  ID_ENTIDADE                    NUMBER,
+  ID_MODELO_DOCUMENTO            NUMBER
+);
+CREATE INDEX VORTA_VEN.IX_DOCUMENTOS_TRANSPORTADORA_ENTIDADE ON VORTA_VEN.DOCUMENTOS_TRANSPORTADORA (ID_ENTIDADE, CODIGO_EMPRESA);
+
 -- ---- Incoming notes: weight loss of returns on closing ---------------------------------
 -- The return reason of an occurrence report, and the weight-loss limit of
 -- the company above which a return without physical reception is checked.

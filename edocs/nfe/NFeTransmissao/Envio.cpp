@@ -139,6 +139,7 @@ void TNFeTransmissao::Enviar() {
     }
     c_.exibirLog("");
     Boletos.processarBoletosNotas(selecao);
+    c_.avisarViagemAposEnvio();
   });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Text.h"
 #include "platform/os/Files.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -20,6 +21,19 @@ const char* const kSqlEnviarEmailBoleto = R"sql(
 SELECT NVL(P.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO
   FROM VORTA_NFE.PARAMETROS P
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// What the NFS-e export asks the manager for: the note's issue date and
+// number, and the company's number range and city name, when set.
+const char* const kExportacaoNFSe = R"sql(
+SELECT NF.NUMERO_DOCUMENTO, NF.DATA_EMISSAO,
+       NVL(P.NUMERO_INICIAL_EXPORTACAO, NF.NUMERO_DOCUMENTO) NUMERO_INICIAL,
+       NVL(P.NUMERO_FINAL_EXPORTACAO, NF.NUMERO_DOCUMENTO) NUMERO_FINAL,
+       NVL(P.NOME_CIDADE_EXPORTACAO, UPPER(E.CIDADE)) NOME_CIDADE
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_FIS.EMPRESA E, VORTA_NFE.PARAMETROS_NFSE P
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
 )sql";
 
 // The numbers of the selected notes that are neither authorised nor
@@ -154,13 +168,39 @@ void TNFeTransmissao::verificaSelecaoExportaXml(TQuery& selecao) {
 }
 
 void TNFeTransmissao::gerenciaExportacao(TQuery& selecao, const std::string& pasta) {
-  for (selecao.First(); !selecao.Eof(); selecao.Next())
-    exportarXMLNFe(selecao.FieldByName("CHAVE_ACESSO")->AsString(), pasta);
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) exportarXMLNFe(selecao, pasta);
 }
 
-void TNFeTransmissao::exportarXMLNFe(const std::string& chave, const std::string& pasta) {
+void TNFeTransmissao::exportarXMLNFe(TQuery& nota, const std::string& pasta) {
   try {
     c_.exibirLog("Recuperando XML");
+    if (c_.abaNFSeAtiva()) {
+      Owned<TQuery> q = AbreQuery(
+          kExportacaoNFSe, {{"ID_NOTA_FISCAL", nota.FieldByName("ID_NOTA_FISCAL")->Value()}});
+      if (q->IsEmpty()) throw Exception("NFSe não encontrada.");
+      const std::string emissao =
+          FormatDateTime("dd/mm/yyyy", q->FieldByName("DATA_EMISSAO")->AsFloat());
+      const std::string endereco =
+          c_.Manager.Post("/ManagerAPIWeb/nfse/exportaxml",
+                          {{"DtInicial", emissao},
+                           {"DtFinal", emissao},
+                           {"NInicial", q->FieldByName("NUMERO_INICIAL")->AsString()},
+                           {"NFinal", q->FieldByName("NUMERO_FINAL")->AsString()},
+                           {"Tipo", "EMISSAO"},
+                           {"NomeCidade", q->FieldByName("NOME_CIDADE")->AsString()},
+                           {"URL", "1"},
+                           {"CNPJ", c_.Manager.Cnpj()}});
+      c_.Manager.validaException(endereco);
+      const std::string arquivo =
+          PathInside(pasta, q->FieldByName("NUMERO_DOCUMENTO")->AsString() + ".xml", true);
+      c_.Manager.Baixa(Trim(endereco), arquivo);
+      // The manager's file may carry a byte-order mark or another encoding;
+      // what is kept is plain UTF-8 text.
+      const std::vector<unsigned char> bytes = ReadFileBytes(arquivo);
+      WriteFileText(arquivo, TextFileToUtf8(std::string(bytes.begin(), bytes.end())));
+      return;
+    }
+    const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
     // The file is named after the key's digits, never after the reply.
     const std::string nome = SomenteNumeros(chave);
     if (nome.empty()) throw Exception("Documento sem chave de acesso.");

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "frame/Rotinas.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/net/Http.h"
@@ -95,6 +96,17 @@ std::string TManagerEdoc::Envia(const std::string& metodo, const std::string& ur
 
 std::string TManagerEdoc::Get(const std::string& caminho) {
   return Envia("GET", serverURL_ + caminho, "", kTipoTexto);
+}
+
+std::vector<std::string> TManagerEdoc::LinhasConsulta(const std::string& caminho) {
+  std::string resposta = Get(caminho);
+  validaException(resposta);
+  TStrings linhas;
+  linhas.SetText(resposta);
+  std::vector<std::string> r;
+  for (const std::string& l : linhas.Lines())
+    if (!Trim(l).empty()) r.push_back(l);
+  return r;
 }
 
 std::string TManagerEdoc::Post(const std::string& caminho, const TCamposManager& campos) {

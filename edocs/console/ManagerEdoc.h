@@ -57,6 +57,8 @@ class TManagerEdoc {
   // ServerURL + caminho (path and query as the caller built them). HTTP
   // errors and failed exchanges raise; the answer's text otherwise.
   std::string Get(const std::string& caminho);
+  // A consult's answer (GET), its error reply raised, as its non-blank lines.
+  std::vector<std::string> LinhasConsulta(const std::string& caminho);
   // A form of name=value pairs, each value percent-encoded.
   std::string Post(const std::string& caminho, const TCamposManager& campos);
   // A body the caller encoded whole (the SAT's local manager reads the

@@ -1,5 +1,6 @@
 // E-mail, XML export, the DAMDFE preview and the observations of the
 // selected MDF-e.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
@@ -43,19 +44,6 @@ SELECT DISTINCT EM.EMAIL
  ORDER BY EM.EMAIL
 )sql";
 
-// The selected MDF-e whose situation is not among `aceitas`, by number.
-std::string ForaDasSituacoes(TQuery& selecao, const std::string& aceitas, int& linhas) {
-  std::string numeros;
-  linhas = 0;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    ++linhas;
-    const std::string s = Copy(selecao.FieldByName("SITUACAO_MDFE")->AsString(), 1, 1);
-    if (s.empty() || aceitas.find(s) == std::string::npos)
-      numeros += (numeros.empty() ? "" : ",") + selecao.FieldByName("NUMERO_MDFE")->AsString();
-  }
-  return numeros;
-}
-
 }  // namespace
 
 // ---- e-mail ----------------------------------------------------------------------------------
@@ -73,7 +61,7 @@ void TMDFeTransmissao::ReenviarEmail() {
 
 void TMDFeTransmissao::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {
   int linhas = 0;
-  const std::string fora = ForaDasSituacoes(selecao, "AC", linhas);
+  const std::string fora = ForaDasSituacoes(selecao, "SITUACAO_MDFE", "NUMERO_MDFE", "AC", linhas);
   if (!fora.empty())
     Recusa("Para a(s) mdfe(s) " + fora +
            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
@@ -150,7 +138,7 @@ void TMDFeTransmissao::ExportarXml() {
 
 void TMDFeTransmissao::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
   int linhas = 0;
-  const std::string fora = ForaDasSituacoes(selecao, "AC", linhas);
+  const std::string fora = ForaDasSituacoes(selecao, "SITUACAO_MDFE", "NUMERO_MDFE", "AC", linhas);
   if (!fora.empty())
     Recusa("O(s) MDFe(s) " + fora +
            " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes "

@@ -1,5 +1,6 @@
 // Mailing the XML and PDF of authorised or cancelled NF-e again through the
 // document manager, and saving their XML into a folder.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -40,13 +41,8 @@ SELECT NF.NUMERO_DOCUMENTO, NF.DATA_EMISSAO,
 // cancelled, joined by ","; raises the warning when no note is selected.
 std::string NaoAutorizadasNemCanceladas(TQuery& selecao) {
   int selecionadas = 0;
-  std::string numeros;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    ++selecionadas;
-    const std::string situacao = selecao.FieldByName("SITUACAO")->AsString();
-    if (situacao.rfind('A', 0) == 0 || situacao.rfind('C', 0) == 0) continue;
-    numeros += (numeros.empty() ? "" : ",") + selecao.FieldByName("NUMERO_DOCUMENTO")->AsString();
-  }
+  const std::string numeros =
+      ForaDasSituacoes(selecao, "SITUACAO", "NUMERO_DOCUMENTO", "AC", selecionadas);
   if (!numeros.empty()) return numeros;
   if (selecionadas == 0) Recusa("Atenção! Selecione uma nota para prosseguir! ");
   return {};

@@ -1,5 +1,6 @@
 // Sending the selected NF-e in a batch, reading the authority's answers and
 // writing each note's situation.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -63,29 +64,6 @@ const char* const kCamposLote =
 const char* const kCamposChave =
     "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,"
     "serie,nprotcanc";
-
-// Runs a block of the console with one note's id, prefixing a failure.
-void ExecutaNota(const char* bloco, double id, const std::string& prefixo,
-                 const std::vector<std::pair<std::string, Variant>>& outros = {}) {
-  try {
-    std::vector<std::pair<std::string, Variant>> parametros{{"ID_NOTA", Variant(id)}};
-    parametros.insert(parametros.end(), outros.begin(), outros.end());
-    ExecutaSQL(bloco, parametros);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(prefixo + TraduzMensagemErro(e.what()));
-  }
-}
-
-std::vector<std::string> LinhasDe(const std::string& texto) {
-  TStrings linhas;
-  linhas.SetText(texto);
-  std::vector<std::string> r;
-  for (const std::string& l : linhas.Lines())
-    if (!Trim(l).empty()) r.push_back(l);
-  return r;
-}
 
 }  // namespace
 
@@ -248,11 +226,9 @@ std::vector<std::string> TNFeTransmissao::transmite(const std::vector<std::strin
   std::string resposta = c_.Manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", texto}});
   c_.Manager.validaException(resposta);
   c_.exibirLog("Processando retorno...");
-  std::string consulta =
-      c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +
-                     "&Visao=TspdNFe&Filtro=lote=" + FloatToStr(numeroLote));
-  c_.Manager.validaException(consulta);
-  return LinhasDe(consulta);
+  return c_.Manager.LinhasConsulta(
+      "/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +
+      "&Visao=TspdNFe&Filtro=lote=" + FloatToStr(numeroLote));
 }
 
 void TNFeTransmissao::interpretarRetornoEnvio(double id, const std::string& chave,
@@ -336,11 +312,9 @@ void TNFeTransmissao::registrarRetornoLog(const TRetornoManager& r, const std::s
 }
 
 void TNFeTransmissao::consultarNFe(const std::string& chave, TRetornoManager& retorno, double id) {
-  std::string resposta =
-      c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=" + std::string(kCamposChave) +
-                     "&Filtro=chave=" + CodificaURL(chave));
-  c_.Manager.validaException(resposta);
-  std::vector<std::string> linhas = LinhasDe(resposta);
+  std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
+      "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=" + std::string(kCamposChave) +
+      "&Filtro=chave=" + CodificaURL(chave));
   c_.Manager.lerRetornoConsulta(linhas.empty() ? std::string() : linhas.front(), retorno, id,
                                 TPaginaRetorno::NFe,
                                 [this](const std::string& s) { return c_.descricaoSituacao(s); });
@@ -358,7 +332,8 @@ void TNFeTransmissao::descartarNFe(const std::string& chave) {
 }
 
 void TNFeTransmissao::setarNFeProcessamento(double id) {
-  ExecutaNota(kSetarProcessamento, id, "Problemas ao setar a NFe em processamento\r");
+  ExecutaNoDocumento(kSetarProcessamento, "ID_NOTA", id,
+                     "Problemas ao setar a NFe em processamento\r");
 }
 
 std::string TNFeTransmissao::obterXMLNFe(const TRetornoManager& retorno) {
@@ -382,18 +357,20 @@ void TNFeTransmissao::setarNFeAutorizada(const TRetornoManager& retorno) {
   // The XML first, so that the authorisation and its document are stored
   // together or not at all.
   const std::string xml = obterXMLNFe(retorno);
-  ExecutaNota(kSetarAutorizada, retorno.id_documento, "Problemas ao setar a NFe para Autorizada\r",
-              {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
-               {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)},
-               {"ARQUIVO_NFE", Variant(xml)}});
+  ExecutaNoDocumento(kSetarAutorizada, "ID_NOTA", retorno.id_documento,
+                     "Problemas ao setar a NFe para Autorizada\r",
+                     {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
+                      {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)},
+                      {"ARQUIVO_NFE", Variant(xml)}});
 }
 
 void TNFeTransmissao::setarNFeDigitacao(double id) {
-  ExecutaNota(kSetarDigitacao, id, "Problemas ao setar a NFe em digitação\r");
+  ExecutaNoDocumento(kSetarDigitacao, "ID_NOTA", id, "Problemas ao setar a NFe em digitação\r");
 }
 
 void TNFeTransmissao::setarNFeDenegada(double id) {
-  ExecutaNota(kSetarDenegada, id, "Problemas ao setar a situação da NFe para Denegada!\r");
+  ExecutaNoDocumento(kSetarDenegada, "ID_NOTA", id,
+                     "Problemas ao setar a situação da NFe para Denegada!\r");
 }
 
 }  // namespace vorta

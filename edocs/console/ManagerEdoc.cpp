@@ -118,6 +118,13 @@ std::string TManagerEdoc::Post(const std::string& caminho, const TCamposManager&
   return Envia("POST", serverURL_ + caminho, corpo, kTipoFormulario);
 }
 
+std::string TManagerEdoc::EnviaTexto(const std::string& tipo,
+                                     const std::vector<std::string>& linhas) {
+  std::string texto;
+  for (const std::string& linha : linhas) texto += linha + "\r\n";
+  return Post("/ManagerAPIWeb/" + tipo + "/envia", {{"arquivo", texto}});
+}
+
 std::string TManagerEdoc::PostTexto(const std::string& caminho, const std::string& corpo) {
   return Envia("POST", serverURL_ + caminho, corpo, kTipoFormulario);
 }
@@ -144,6 +151,13 @@ void TManagerEdoc::validaException(const std::string& resposta) const {
   Campos campos(resposta.substr(p + delimitador_.size()), delimitador_);
   std::string nome = campos.Proximo();
   throw Exception(nome + " " + campos.Resto());
+}
+
+std::string TManagerEdoc::chaveDaLinha(const std::string& linha) const {
+  size_t p = delimitador_.empty() ? std::string::npos : linha.find(delimitador_);
+  if (p == std::string::npos) return {};
+  std::string resto = linha.substr(p + delimitador_.size());
+  return Trim(resto.substr(0, resto.find(delimitador_)));
 }
 
 std::string TManagerEdoc::textoModo(const std::string& resposta) const {

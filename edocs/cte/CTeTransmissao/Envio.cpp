@@ -227,9 +227,7 @@ void TCTeTransmissao::enviarLoteCTe(TQuery& selecao) {
       return true;
     };
     auto envia = [&](const std::vector<std::string>& linhas) {
-      std::string texto;
-      for (const std::string& linha : linhas) texto += linha + "\r\n";
-      c_.Manager.validaException(c_.Manager.Post("/ManagerAPIWeb/cte/envia", {{"arquivo", texto}}));
+      c_.Manager.validaException(c_.Manager.EnviaTexto("cte", linhas));
     };
 
     if (TX2.versaoCTeModal() != "4.00") {
@@ -255,13 +253,8 @@ void TCTeTransmissao::enviarLoteCTe(TQuery& selecao) {
           "&Visao=TspdCTe&Filtro=lote=" + FloatToStr(numeroLote));
       selecao.Close();
       selecao.Open();
-      const std::string& d = c_.Manager.Delimitador();
       for (const std::string& linha : linhas) {
-        // The key is the line's second field.
-        size_t p = linha.find(d);
-        std::string chave = p == std::string::npos ? std::string() : linha.substr(p + d.size());
-        chave = Trim(chave.substr(0, chave.find(d)));
-        auto it = chaves.find(chave);
+        auto it = chaves.find(c_.Manager.chaveDaLinha(linha));
         if (it == chaves.end()) continue;
         try {
           TRetornoManager retorno;

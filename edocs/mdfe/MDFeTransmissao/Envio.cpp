@@ -220,19 +220,19 @@ TRetornoManager TMDFeTransmissao::enviarLoteMDFe(TQuery& selecao) {
     formaEmissaoMDFe(forma);
     c_.exibirLog("Montando lote de envio MDFe...");
     const double lote = proximoLoteMDFe();
-    std::string texto = "Formato=tx2\r\n";
+    std::vector<std::string> texto{"Formato=tx2"};
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
       TMDFe mdfe;
       mdfe.id_mdfe = ValorOuZero(selecao.FieldByName("ID_MDFE")->Value());
       gravarFormaEmissaoMDFe(mdfe);
       setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
       TX2.montarTX2MDFe(mdfe, lote);
-      for (const std::string& linha : mdfe.MDFe) texto += linha + "\r\n";
+      texto.insert(texto.end(), mdfe.MDFe.begin(), mdfe.MDFe.end());
       c_.exibirLog("MDFe " + selecao.FieldByName("NUMERO_MDFE")->AsString() +
                    " adicionado ao lote.");
     }
     c_.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
-    const std::string resposta = c_.Manager.Post("/ManagerAPIWeb/mdfe/envia", {{"arquivo", texto}});
+    const std::string resposta = c_.Manager.EnviaTexto("mdfe", texto);
     c_.Manager.validaException(resposta);
 
     const std::string& d = c_.Manager.Delimitador();
@@ -253,7 +253,7 @@ TRetornoManager TMDFeTransmissao::enviarLoteMDFe(TQuery& selecao) {
     }
 
     for (const std::string& linha : consultas) {
-      const std::string chave = AteDelimitador(AposDelimitador(linha, d), d);
+      const std::string chave = c_.Manager.chaveDaLinha(linha);
       if (!selecao.Locate("CHAVE_ACESSO", Variant(chave))) continue;
       const double id = ValorOuZero(selecao.FieldByName("ID_MDFE")->Value());
       try {

@@ -182,13 +182,7 @@ void TNFeTransmissao::enviarLoteNFe(TQuery& selecao, TRetornoManager& retorno) {
   std::vector<std::string> linhas =
       transmite(lote, numeroLote, "Enviando Lote...aguardando retorno da SEFAZ");
   for (const std::string& linha : linhas) {
-    // The key is the line's second field, split on the company's delimiter.
-    std::string chave = linha;
-    const std::string& d = c_.Manager.Delimitador();
-    size_t p = chave.find(d);
-    chave = p == std::string::npos ? std::string() : chave.substr(p + d.size());
-    chave = chave.substr(0, chave.find(d));
-    auto it = chaves.find(Trim(chave));
+    auto it = chaves.find(c_.Manager.chaveDaLinha(linha));
     if (it == chaves.end()) continue;
     interpretarRetornoEnvio(it->second, it->first, retorno, false, forma.descricao, linha);
     aplicarRetornoNFe(retorno, true);
@@ -221,10 +215,7 @@ std::vector<std::string> TNFeTransmissao::transmite(const std::vector<std::strin
                                                     double numeroLote,
                                                     const std::string& aguardando) {
   c_.exibirLog(aguardando);
-  std::string texto;
-  for (const std::string& linha : lote) texto += linha + "\r\n";
-  std::string resposta = c_.Manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", texto}});
-  c_.Manager.validaException(resposta);
+  c_.Manager.validaException(c_.Manager.EnviaTexto("nfe", lote));
   c_.exibirLog("Processando retorno...");
   return c_.Manager.LinhasConsulta(
       "/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +

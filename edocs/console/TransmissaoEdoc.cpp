@@ -93,6 +93,23 @@ void ExibeResultadoDocumento(TF_eDoc& console, const std::string& rotulo, const 
     console.exibirLog(linha, clBlack);
 }
 
+std::string EnviaEmailDocumento(TF_eDoc& console, const std::string& tipo,
+                                const std::string& endereco, const std::string& chave,
+                                const std::string& assunto, const std::string& texto) {
+  console.exibirLog("Enviando email...");
+  const std::string resposta =
+      console.Manager.Post("/ManagerAPIWeb/" + tipo + "/email", {{"EmailDestinatario", endereco},
+                                                                 {"ChaveNota", chave},
+                                                                 {"EmailCCo", ""},
+                                                                 {"EmailCC", ""},
+                                                                 {"Assunto", assunto},
+                                                                 {"Texto", texto},
+                                                                 {"AnexaPDF", "1"}});
+  console.exibirLog("Recuperando retorno...");
+  console.Manager.validaException(resposta);
+  return resposta;
+}
+
 std::string ForaDasSituacoes(TQuery& selecao, const std::string& campoSituacao,
                              const std::string& campoNumero, const std::string& aceitas,
                              int& linhas) {

@@ -2,7 +2,8 @@
 // What the transmissions of the document kinds (NF-e, CT-e, MDF-e) share:
 // writing a document's situation through its own statement block, the
 // service-status request of the console's "Atualiza", the log line of one
-// document's answer, and the check of a selection's situations.
+// document's answer, the document e-mail, and the check of a selection's
+// situations.
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,6 +49,12 @@ std::string LimpaStatus(const std::string& texto);
 // in processing, entry or denied, green when `concluido`, black otherwise.
 void ExibeResultadoDocumento(TF_eDoc& console, const std::string& rotulo,
                              const TRetornoManager& retorno, bool resumido, bool concluido);
+
+// Has the manager mail a document's XML and PDF to one address (no copies),
+// logging the request and its wait; the reply, an error reply raised.
+std::string EnviaEmailDocumento(TF_eDoc& console, const std::string& tipo,
+                                const std::string& endereco, const std::string& chave,
+                                const std::string& assunto, const std::string& texto);
 
 // The numbers (field `campoNumero`, joined by ",") of the selected documents
 // whose situation's first letter (field `campoSituacao`) is not among

@@ -297,18 +297,10 @@ void TCTeTransmissao::enviarEmailCTe(const std::string& chave, const std::string
       return;
     }
     for (emails->First(); !emails->Eof(); emails->Next()) {
-      c_.exibirLog("Enviando email...");
-      const std::string resposta = c_.Manager.Post(
-          "/ManagerAPIWeb/cte/email",
-          {{"EmailDestinatario", emails->FieldByName("EMAIL")->AsString()},
-           {"ChaveNota", chave},
-           {"EmailCCo", ""},
-           {"EmailCC", ""},
-           {"Assunto", "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero},
-           {"Texto", "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"},
-           {"AnexaPDF", "1"}});
-      c_.exibirLog("Recuperando retorno...");
-      c_.Manager.validaException(resposta);
+      const std::string resposta =
+          EnviaEmailDocumento(c_, "cte", emails->FieldByName("EMAIL")->AsString(), chave,
+                              "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+                              "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
       c_.exibirLog(Trim(resposta) + "! CTe: " + numero + " ! Destinatário :" + nome, clGreen);
     }
   } catch (const EAbort&) {

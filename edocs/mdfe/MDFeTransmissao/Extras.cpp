@@ -84,20 +84,9 @@ void TMDFeTransmissao::enviarEmailMDFe(const std::string& chave, double id,
     Owned<TQuery> emails = AbreQuery(kMDFeEmail, {{"ID_MDFE", Variant(id)}});
     for (emails->First(); !emails->Eof(); emails->Next()) {
       const std::string endereco = emails->FieldByName("EMAIL")->AsString();
-      c_.exibirLog("Enviando email...");
-      const std::string resposta =
-          c_.Manager.Post("/ManagerAPIWeb/mdfe/email",
-                          {{"EmailDestinatario", endereco},
-                           {"ChaveNota", chave},
-                           {"EmailCCo", ""},
-                           {"EmailCC", ""},
-                           {"Assunto", "Envio de Manifesto Eletrônico de Documentos Fiscais"},
-                           {"Texto",
-                            "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos "
-                            "Fiscais"},
-                           {"AnexaPDF", "1"}});
-      c_.exibirLog("Recuperando retorno...");
-      c_.Manager.validaException(resposta);
+      const std::string resposta = EnviaEmailDocumento(
+          c_, "mdfe", endereco, chave, "Envio de Manifesto Eletrônico de Documentos Fiscais",
+          "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
       c_.exibirLog(Trim(resposta) + "! MDFe: " + numero + " ! Destinatário :" + endereco, clGreen);
     }
   } catch (const EAbort&) {

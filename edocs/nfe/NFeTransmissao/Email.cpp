@@ -106,18 +106,9 @@ void TNFeTransmissao::enviarEmailNFe(const std::string& chave, const std::string
       return;
     }
     for (const std::string& email : emails) {
-      c_.exibirLog("Enviando email...");
       const std::string resposta =
-          c_.Manager.Post("/ManagerAPIWeb/nfe/email",
-                          {{"EmailDestinatario", email},
-                           {"ChaveNota", chave},
-                           {"EmailCCo", ""},
-                           {"EmailCC", ""},
-                           {"Assunto", "NOTA FISCAL ELETRÔNICA : " + numero},
-                           {"Texto", "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"},
-                           {"AnexaPDF", "1"}});
-      c_.exibirLog("Recuperando retorno...");
-      c_.Manager.validaException(resposta);
+          EnviaEmailDocumento(c_, "nfe", email, chave, "NOTA FISCAL ELETRÔNICA : " + numero,
+                              "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
       c_.exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
     }
   } catch (const EAbort&) {

@@ -310,7 +310,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
   // The note is saved: the source file goes to its backup folder only now,
   // and nothing that follows can undo the import or report it as failed.
   try {
-    if (F_Dados_XML_Novo) F_Dados_XML_Novo->moverXML();
+    // Only the file the source dialog read for this form: a form driven by
+    // another caller leaves the dialog's last file alone.
+    if (F_Dados_XML_Novo && Owner() == F_Dados_XML_Novo) F_Dados_XML_Novo->moverXML();
     atualizaTelasNotaEntrada();
   } catch (const Exception& e) {
     const std::string aviso =

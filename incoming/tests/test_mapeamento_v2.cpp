@@ -499,13 +499,29 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
     EXPECT_EQ(Conta(tabela), 0) << tabela;
   EXPECT_TRUE(fs::exists(arquivo));
   EXPECT_FALSE(fs::exists(backup));
+  // A note another caller imports meanwhile leaves the dialog's file alone.
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 150");
+  {
+    auto* outra = Mapeamento::CriaParaDocumento(
+        &Application(),
+        CTe200(184, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>"),
+        "CTE", 1, "MG", "", 0);
+    outra->CarregaDadosNotaFiscal();
+    Categoria(*outra, kCompra);
+    Corrige(*outra, "ProdutoDescricao", "FRETE",
+            {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+    ui.expectBox("Documento 184 - Dados Importados com sucesso.");
+    outra->B_GravaClick(outra->B_Grava);
+    outra->Free();
+  }
+  EXPECT_TRUE(fs::exists(arquivo));
 
   CTeDaPasta(chave, [&](Mapeamento& f) {
     mapeia(f);
     // The file moves once the note is in the database, before the clerk is
     // told.
     AoPerguntar durante(ui, "Documento 182 - Dados Importados com sucesso.", [&] {
-      EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
+      EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 182"), 1);
       EXPECT_FALSE(fs::exists(arquivo));
     });
     f.B_Grava->userClick();
@@ -513,22 +529,31 @@ TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
   });
   EXPECT_FALSE(fs::exists(arquivo));
   EXPECT_EQ(ReadFileText(backup.string()), cte);
+  const std::string nota = db.value(
+                                 "SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA "
+                                 "WHERE NOTA_ENTRADA = 182")
+                               .AsString();
   EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || VALOR_TOTAL || '|' || "
-                  "VALOR_SERVICO FROM VORTA_MAT.NOTA_ENTRADA"),
+                  "VALOR_SERVICO FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 182"),
             "CTe|70|250|250");
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || VALOR_MERCADORIA, ' ') FROM "
-                  "(SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
+                  "(SELECT * FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota + " ORDER BY CODIGO_MATERIAL)"),
             "2001:220 2002:30");
   EXPECT_EQ(Texto("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM "
-                  "VORTA_FIN.TITULO_PAGAR"),
+                  "VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota),
             "182-1:250:70");
   EXPECT_EQ(Texto("SELECT TIPO || ':' || NOTA_SAIDA_RELACIONADA || ':' || CHAVE_ACESSO FROM "
-                  "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"),
+                  "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota),
             std::string("S:9001:") + kChaveVenda);
-  // Every component teaches its own freight parameter.
+  // Every component teaches its own freight parameter, though the other
+  // import already taught one in this session.
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(MATERIAL_DESCRICAO_DE || ':' || CODIGO_MATERIAL, ' ') FROM "
-                  "(SELECT * FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY CODIGO_MATERIAL)"),
-            "FRETE PESO:2001 PEDAGIO:2002");
+                  "(SELECT * FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY "
+                  "MATERIAL_DESCRICAO_DE)"),
+            "FRETE:2001 FRETE PESO:2001 PEDAGIO:2002");
 }
 
 // What the clerk types beside the lines is checked as it is stored.

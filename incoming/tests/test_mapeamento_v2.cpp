@@ -17,6 +17,7 @@
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
 
 namespace vorta {
@@ -709,6 +710,40 @@ TEST_F(MapeamentoV2Test, APaperNoteTheCTeCarriesIsRelatedByItsOwnData) {
                   "IFNULL(NUMERO_DOCUMENTO, '-'), ' ') FROM (SELECT * FROM "
                   "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS)"),
             "R:NFP:41:-:- R:NFP:43:-:- I:NF:-:3:777");
+}
+
+// Driven without being shown, as a bulk CT-e import does: the learned
+// freight parameter maps the CT-e and the note is saved without a dialog; a
+// refused check raises its message. The automatic incoming tax is weighed
+// when the form is shown, before the entry date is set, so the mapping
+// stays the learned one.
+TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
+          {{"D", Variant(TDateTime(45292.0))}});  // 01/01/2024
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+      "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
+      "ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE', 2001, 'SV', '000', 12, '3', 0, '70', 0, 0)");
+  const std::string cte =
+      CTe200(185, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>");
+  auto importa = [&](double categoria) {
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), cte, "CTE", 1, "MG", "", 0);
+    ScopeExit libera([f] { f->Free(); });
+    f->ImportaSilenciosamente(TDateTime(kHoje), categoria);
+  };
+  try {
+    importa(0);
+    ADD_FAILURE() << "saved";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  }
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+  importa(kCompra);
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || "
+                  "CODIGO_SITUACAO_TRIBUTARIA || ':' || ID_PARAMETRO_IMP_ENT_ICMS FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "2001:1352:000:");
 }
 
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {

@@ -158,6 +158,21 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   virtual void BIncluirDistribuicaoClick(TObject* Sender);
   virtual void BExcluirDistribuicaoClick(TObject* Sender);
   virtual void B_LimpaOCClick(TObject* Sender);
+  // The searches of the grid's button columns (kinds: 0 material, 1 CFOP,
+  // 2 ICMS, 3 IPI, 4 PIS/COFINS, 6 supplier); the chosen code, empty when
+  // nothing was chosen.
+  std::string retornaPesquisa(int Tipo);
+  std::string abrePesquisa(const std::string& Sql);
+  // The CFOP search offers the entry codes of the supplier's direction
+  // (5, 6, 7 ask for 1, 2, 3) when the line's CFOP has one.
+  void verificaRegraCFOP();
+  bool ExisteRegraNFE = false;
+  std::string SQLRegraCFOPNFE;
+  virtual void ProdutoParaButtonClick(TObject* Sender);
+  // "CfopPara", "IcmsPara", "IpiPara" or "CofinsPara"; nothing under the
+  // automatic incoming tax.
+  virtual void SituacaoButtonClick(const std::string& Coluna);
+  virtual void FornecedorTituloButtonClick(TObject* Sender);
 
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).

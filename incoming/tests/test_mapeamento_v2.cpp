@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -744,6 +745,44 @@ TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
                   "CODIGO_SITUACAO_TRIBUTARIA || ':' || ID_PARAMETRO_IMP_ENT_ICMS FROM "
                   "VORTA_MAT.ITEM_ENTRADA"),
             "2001:1352:000:");
+}
+
+// The button columns search the plant's codes: the linked orders' items
+// first, the entry CFOPs of the supplier's direction; under the automatic
+// incoming tax the tax codes are not offered.
+TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+      "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', 'FE'), "
+      "('5101', 'VENDA', 'S', 'DE')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+      "CODIGO_MATERIAL, QUANTIDADE) VALUES (15, 2024, 1002, 4)");
+  const std::string nfe = NFe310(
+      802,
+      {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsento}},
+      "60.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(802), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    p.Query->First();
+    EXPECT_EQ(p.Query->FieldByName("Ordem Compra")->AsString(), "2024/15");
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1002");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f->ProdutoParaButtonClick(nullptr);
+  EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "DescricaoProdutoPara"), "ETIQUETA TERMICA");
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1101");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f->SituacaoButtonClick("CfopPara");
+  EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "CfopPara"), "1101");
+  f->vImpostoEntradaAutomatico = true;
+  f->SituacaoButtonClick("IcmsPara");  // no search is shown
+  f->Free();
 }
 
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {

@@ -296,6 +296,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
     Coluna(cxGrid1DBBandedTableView1, c.campo, c.titulo);
   cxGrid1DBBandedTableView1ReducaoIcms =
       cxGrid1DBBandedTableView1->GetColumnByFieldName("ReducaoIcms");
+  cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick =
+      [this](TObject* s, int) { ProdutoParaButtonClick(s); };
+  for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnButtonClick =
+        [this, coluna = std::string(campo)](TObject*, int) { SituacaoButtonClick(coluna); };
   btnVisualizaRegrasImpostos =
       Botao(this, "btnVisualizaRegrasImpostos", this, "", "Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->Hide();
@@ -306,6 +311,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   Coluna(viewTitulos, "RazaoSocial", "Razão Social");
   Coluna(viewTitulos, "DataVencimento", "Data Vencimento");
   Coluna(viewTitulos, "Valor", "Valor");
+  viewTitulos->GetColumnByFieldName("Fornecedor")->Properties.OnButtonClick =
+      [this](TObject* s, int) { FornecedorTituloButtonClick(s); };
   btnIncluiTitulo = make<TButton>(this, "sbInserirTitulo", this);
   btnIncluiTitulo->Caption = "Inclui Titulo";
   btnIncluiTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };

@@ -771,17 +771,19 @@ TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
     EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1002");
     p.DBGrid1DblClick(p.DBGrid1);
   });
-  f->ProdutoParaButtonClick(nullptr);
+  TcxGridDBTableView* grade = f->cxGrid1DBBandedTableView1;
+  grade->userClickCellButton(0, grade->GetColumnByFieldName("ProdutoPara"));
   EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "DescricaoProdutoPara"), "ETIQUETA TERMICA");
   ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
     EXPECT_EQ(p.Query->RecordCount(), 1);
     EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1101");
     p.DBGrid1DblClick(p.DBGrid1);
   });
-  f->SituacaoButtonClick("CfopPara");
+  grade->userClickCellButton(0, grade->GetColumnByFieldName("CfopPara"));
   EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "CfopPara"), "1101");
   f->vImpostoEntradaAutomatico = true;
-  f->SituacaoButtonClick("IcmsPara");  // no search is shown
+  // No search is shown.
+  grade->userClickCellButton(0, grade->GetColumnByFieldName("IcmsPara"));
   f->Free();
 }
 

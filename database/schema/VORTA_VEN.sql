@@ -2079,6 +2079,14 @@ CREATE TABLE VORTA_VEN.TIPO_ENTIDADE (
 CREATE INDEX VORTA_VEN.IX_TIPO_ENTIDADE_CODIGO ON VORTA_VEN.TIPO_ENTIDADE (CODIGO_TIPO_ENTIDADE);
 CREATE INDEX VORTA_VEN.IX_RELACIONAMENTO_ENTIDADE_TIPO ON VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_TIPO_ENTIDADE);
 
+-- ---- Incoming notes: weight loss of returns on closing ---------------------------------
+-- The return reason of an occurrence report, and the weight-loss limit of
+-- the company above which a return without physical reception is checked.
+ALTER TABLE VORTA_VEN.BOLETIM_OCORRENCIA_DEV ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER;
+ALTER TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER;
+CREATE INDEX VORTA_VEN.IX_MOTIVO_DEVOLUCAO_VENDA_CODIGO ON VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA);
+ALTER TABLE VORTA_VEN.PARAMETROS ADD LIMITE_QUEBRA_PESO NUMBER;
+
 -- ---- delivery receipts: phones by kind, kits shown by their components ----------------
 -- An entity's phones by kind ('PR' main, 'CO' commercial, others); the receipt prints the
 -- main and commercial ones, else the entity's phone and mobile.

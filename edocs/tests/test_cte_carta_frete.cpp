@@ -190,9 +190,12 @@ TEST_F(CartaFrete, DocumentosDoMotoristaEVeiculosDaViagem) {
     EXPECT_EQ(Vezes(t, parte), 3) << parte;
   for (const char* parte : {"RST4U56", "SCANIA", "CATALAO", "XYZ9W87", "CARRETA"})
     EXPECT_NE(t.find(parte), std::string::npos) << parte;
-  EXPECT_EQ(t.find("EIXOS"), std::string::npos);  // a description gives its first 30 letters
+  EXPECT_EQ(t.find("EIXOS"), std::string::npos);    // a description gives its first 30 letters
   EXPECT_EQ(t.find("ABC1D23"), std::string::npos);  // the CT-e's own vehicle gives way
+  // Two cargo lines still make one letter with one emission.
   EXPECT_EQ(Vezes(t, "10.000 KG / 420 CAIXAS"), 3);
+  EXPECT_EQ(Vezes(t, "ADIANTAMENTO DE FRETE"), 1);
+  EXPECT_EQ(Emissoes(), 1);
 }
 
 TEST_F(CartaFrete, OrdensDeAbastecimentoAbertasDaViagem) {

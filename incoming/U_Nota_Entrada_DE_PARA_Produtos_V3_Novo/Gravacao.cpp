@@ -293,28 +293,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     ImportadaComInconsistencia = false;
     NotaImportadaXML = true;
     if (banco.InTransaction()) banco.Commit();
+    NotaGeradaImportacao = true;
   } catch (const Exception& e) {
     if (banco.InTransaction()) banco.Rollback();
     throw Exception(prefixo + e.Message());
   }
-  // The note is saved: what follows can only leave it open, never undo it.
+  // The note is saved: what follows can leave it open with inconsistencies,
+  // never report it as not imported.
   try {
     if (F_Nota_Entrada_Novo) Entrega();
-    if (!ImportacaoSilenciosa) {
-      if (ImportadaComInconsistencia)
-        Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
-                                 "Atenção", MB_OK | MB_ICONWARNING);
-      else
-        Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
-                                 "Informação", MB_OK | MB_ICONINFORMATION);
-    } else if (ImportadaComInconsistencia) {
-      throw Exception("Multi CTe importado com inconsistências");
-    }
-    if (F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo)
-      F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
-  } catch (const Exception& e) {
-    throw Exception(prefixo + e.Message());
+  } catch (const Exception&) {
+    ImportadaComInconsistencia = true;
   }
+  if (ImportacaoSilenciosa) {
+    if (ImportadaComInconsistencia) throw Exception("Multi CTe importado com inconsistências");
+  } else if (ImportadaComInconsistencia) {
+    Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
+                             "Atenção", MB_OK | MB_ICONWARNING);
+  } else {
+    Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
+                             "Informação", MB_OK | MB_ICONINFORMATION);
+  }
+  if (F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
   Close();
 }
 

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Format.h"
 
@@ -98,39 +99,44 @@ std::string CTe(int numero, const std::string& valor) {
          "</vOrig></fat></cobr></infCTeNorm></infCte></CTe></cteProc>";
 }
 
+// The registers every case starts from: the carrier, the warehouse, the
+// materials with the conversions of the documents' units and the tax
+// situations.
+void InsereCadastros(TestDatabase& db) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
+           "WHERE ID_ENTIDADE = 151",
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
+           "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+           "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
+           "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
+           "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
+           "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+           "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
+           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+           "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
+           "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
+           "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
+           "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
+           // The document's units: a box of caixas holds 10, a roll of labels 500.
+           "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+           "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
+           "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+           "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+           "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0)",
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
+           "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1), ('003', 2)",
+           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+           "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0), ('70', 2, 0)",
+       })
+    db.exec(sql);
+}
+
 class MapeamentoV3Test : public IncomingTest {
  protected:
-  MapeamentoV3Test() {
-    for (const char* sql : {
-             "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
-             "WHERE ID_ENTIDADE = 151",
-             "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
-             "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
-             "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
-             "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
-             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
-             "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
-             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
-             "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
-             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
-             "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
-             "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
-             "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
-             "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
-             // The document's units: a box of caixas holds 10, a roll of labels 500.
-             "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
-             "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
-             "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
-             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
-             "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0)",
-             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
-             "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1), ('003', 2)",
-             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
-             "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0), ('70', 2, 0)",
-         })
-      db.exec(sql);
-  }
+  MapeamentoV3Test() { InsereCadastros(db); }
   void TearDown() override {
     ImportacaoSilenciosa = false;
     IncomingTest::TearDown();
@@ -491,6 +497,56 @@ TEST_F(MapeamentoV3Test, AnUnknownIssuerOrAnotherLayoutStopsBeforeAnythingIsMapp
   v310 = StringReplace(v310, "versao=\"4.00\"", "versao=\"3.10\"", true, false);
   EXPECT_THROW(Abre(v310), Exception);
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
+// The list's XML tab opens the form on the document it holds; the saved
+// note is handed to the list and opened on the detail screen.
+class MapeamentoPelaListaTest : public DocumentosDestinadosTest {
+ protected:
+  MapeamentoPelaListaTest() {
+    InsereCadastros(db);
+    for (const char* sql :
+         {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+          "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+          "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+          "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
+          "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+          "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+          "'CX-100')"})
+      db.exec(sql);
+  }
+};
+
+TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDetail) {
+  const std::string xml = NFe(
+      601,
+      {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "3.0000", "100.0000000000", "300.00", kIcms00}},
+      "300.00", "");
+  Insere({1, "NFE", "AUTORIZADA", "S", "S", xml});
+  AbreAba();
+  Marca(1);
+  bool mostrou = false;
+  ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+      [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+        mostrou = true;
+        EXPECT_EQ(f.CodigoEmpresa, 1);
+        EXPECT_EQ(f.UfEmpresa, "MG");
+        f.edt_Data->SetText("15/03/2024");
+        f.edt_CategoriaEntrada->SetText("1");
+        f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+        // Saved whether or not the detail screen manages to close it.
+        ui.expectBox("Documento 601 - ").containing();
+        f.B_GravaClick(f.B_Grava);
+      });
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 601);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    d.B_Sair->userClick();
+  });
+  lista->b_importa_nota->userClick();
+  EXPECT_TRUE(mostrou);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 601"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
 }
 
 }  // namespace

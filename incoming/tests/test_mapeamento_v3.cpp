@@ -134,6 +134,23 @@ void InsereCadastros(TestDatabase& db) {
     db.exec(sql);
 }
 
+// What category 1 already translates of the supplier's codes: the CFOP and
+// the situations of a taxed item and, with `isentos`, of an exempt one.
+void InsereDePara(TestDatabase& db, bool isentos) {
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')"})
+    db.exec(sql);
+  if (!isentos) return;
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
+        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
+        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')"})
+    db.exec(sql);
+}
+
 class MapeamentoV3Test : public IncomingTest {
  protected:
   MapeamentoV3Test() { InsereCadastros(db); }
@@ -194,12 +211,7 @@ class MapeamentoV3Test : public IncomingTest {
 TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
   // The category already translates the supplier's CFOP and situations; the
   // materials are what the clerk types the first time.
-  for (const char* sql :
-       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')"})
-    db.exec(sql);
+  InsereDePara(db, false);
   auto& f = Abre(nfe1);
   EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS 10%_OFF");
   EXPECT_EQ(f.edt_DataEmi->Text(), "10/03/2024");
@@ -344,15 +356,7 @@ TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
 }
 
 TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
-  for (const char* sql :
-       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')"})
-    db.exec(sql);
+  InsereDePara(db, true);
   struct Caso {
     const char* nome;
     std::function<void(TestDatabase&, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)> prepara;
@@ -418,17 +422,9 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
 }
 
 TEST_F(MapeamentoV3Test, MoneyIsComparedWithTheNoteInCents) {
-  for (const char* sql :
-       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')",
-        // The labels are applied straight to a cost.
-        "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002"})
-    db.exec(sql);
+  InsereDePara(db, true);
+  // The labels are applied straight to a cost.
+  db.exec("UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002");
   auto& f = Abre(nfe1);
   Categoria(f, "15/03/2024", kCompra);
   Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
@@ -505,15 +501,11 @@ class MapeamentoPelaListaTest : public DocumentosDestinadosTest {
  protected:
   MapeamentoPelaListaTest() {
     InsereCadastros(db);
-    for (const char* sql :
-         {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
-          "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
-          "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
-          "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
-          "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
-          "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
-          "'CX-100')"})
-      db.exec(sql);
+    InsereDePara(db, false);
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+        "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+        "'CX-100')");
   }
 };
 

@@ -450,6 +450,69 @@ TEST_F(MapeamentoV3Test, MoneyIsComparedWithTheNoteInCents) {
             "1002:3:3101");
 }
 
+// With the automatic incoming-tax rules in force the rules decide the
+// codes and rates, and the item's ICMS is computed and kept on the item.
+TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45292",
+           "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+           "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+           "'CX-100')",
+           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO, "
+           "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (31, 1, 'MG', 'MG', 1101, "
+           "'000', 12, 1)",
+           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, "
+           "'003', 0)",
+           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, "
+           "ALIQUOTA_COFINS) VALUES (33, 1, '50', 1.65, 7.6)",
+       })
+    db.exec(sql);
+  const std::string xml = NFe(
+      701,
+      {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000000000", "1000.00", kIcms00}},
+      "1000.00", "");
+  auto& f = Abre(xml);
+  Categoria(f, "15/03/2024", kCompra);
+  EXPECT_EQ(Grade(f, "CX-100", "CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "CX-100", "IcmsPara"), "000");
+  EXPECT_EQ(Grade(f, "CX-100", "AliquotaIcms"), "12");
+  EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "003");
+  EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
+  EXPECT_TRUE(f.btnVisualizaRegrasImpostos->Visible());
+  ui.expectBox("Documento 701 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT IMPOSTO_AUTOMATICO || ':' || ID_PARAMETRO_IMP_ENT_ICMS || ':' || "
+                  "ID_PARAMETRO_IMP_ENT_IPI || ':' || ID_PARAMETRO_IMP_ENT_PISCOFINS || ':' || "
+                  "BASE_CALCULO_ICMS || ':' || VALOR_ICMS_NFE || ':' || CREDITA_IPI FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "0:31:32:33:1000:120:0");
+
+  // Without a rule for the states the mapping stops and says which.
+  f.Free();
+  db.exec("DELETE FROM VORTA_FIS.PARAMETRO_IMP_ENT_ICMS");
+  auto& g = Abre(NFe(
+      702,
+      {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "1.0000", "100.0000000000", "100.00", kIcms00}},
+      "100.00", ""));
+  g.edt_Data->SetText("15/03/2024");
+  g.edt_CategoriaEntrada->SetText("1");
+  try {
+    g.edt_CategoriaEntradaExit(g.edt_CategoriaEntrada);
+    ADD_FAILURE() << "mapped";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().rfind("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão "
+                                "foi encontrado uma Regra de impostos de ICMS para entrada desse "
+                                "produto: \r Produto: 1001 - CAIXA PAPELAO 60X40X20\r Categoria: 1 "
+                                "- COMPRA DE MATERIAL\r UF Origem: MG\r UF Destino: MG",
+                                0),
+              0u)
+        << e.Message();
+  }
+}
+
 TEST_F(MapeamentoV3Test, DrivenSilentlyTheChecksRaiseTheirMessages) {
   auto& f = Abre(nfe1);
   ImportacaoSilenciosa = true;

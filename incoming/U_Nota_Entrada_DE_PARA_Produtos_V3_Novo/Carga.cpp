@@ -6,8 +6,10 @@
 #include "frame/RotinasControles.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -225,7 +227,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
   RxMemoryDocRelacionados->EmptyTable();
   LimpaClausulaIn(1);
   std::string razao;
-  auto adiciona = [&](double valor, const std::string& numero, const Variant& vencimento) {
+  auto adiciona = [&](double valor, const std::string& numero, const Variant& vencimento,
+                      int adiantamento, double sequencialTitulo) {
     // A title names a supplier of the register: an issuer that is only an
     // entity has none to bill.
     if (razao.empty()) {
@@ -239,29 +242,71 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
     RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
     RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
     RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
-    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
     RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(0));
+    RxMTitulos->FieldByName("Adiantamento")->SetValue(Variant(adiantamento));
+    if (adiantamento == 1) {
+      RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(sequencialTitulo));
+      RxMTitulos->FieldByName("SequencialTitulo")->SetValue(Variant(sequencialTitulo));
+    } else {
+      RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
+    }
     RxMTitulos->Post();
   };
   auto vencimento = [](const std::string& data) {
     const TDateTime d = DataXML(data);
     return d.Value == 0 ? Variant() : Variant(d);
   };
-  if (TipoDocumentoXML == "NFe") {
-    for (const TDuplicataXML& dup : DocXML.cobr.dup)
-      adiciona(ValorTextoXML(dup.vDup), dup.nDup, vencimento(dup.dVenc));
-    return;
+
+  // An open advance of the supplier may pay part of the note.
+  int64_t adiantamentos = 0;
+  if (codFornec != 0) {
+    auto* a = make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this, "F_Adiantamentos_XML");
+    ScopeExit libera([a] { a->Free(); });
+    a->AbreTitulos(
+        BuscaValorCampo("VORTA_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR", Variant(codFornec)),
+        Variant(CodigoEmpresa));
+    TQuery* q = a->Q_Titulo_Adiantamento;
+    if (q->RecordCount() == 1 &&
+        MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
+                   "adicionar esse título na Nota Entrada?",
+                   mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      const double aberto = q->FieldByName("VALOR_ABERTO")->AsFloat();
+      const double valor = aberto > nValotTotalNF ? nValotTotalNF : aberto;
+      adiciona(valor, q->FieldByName("NUMERO_TITULO")->AsString(),
+               q->FieldByName("DATA_VENCIMENTO")->Value(), 1,
+               q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
+      adiantamentos = Centavos(valor);
+    }
   }
+  if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
+
+  // Each instalment carries its own share of the advances, so that the
+  // titles still add up to the note.
+  auto parcelas = [&](const std::vector<TDuplicataXML>& dups, const std::string& numeroPadrao) {
+    int64_t total = 0;
+    for (const TDuplicataXML& d : dups) total += CentavosTextoXML(d.vDup.empty() ? "0" : d.vDup);
+    int64_t distribuido = 0;
+    for (std::size_t i = 0; i < dups.size(); ++i) {
+      const int64_t valor = CentavosTextoXML(dups[i].vDup.empty() ? "0" : dups[i].vDup);
+      const int64_t parte =
+          i + 1 == dups.size() ? adiantamentos - distribuido
+          : total == 0         ? 0
+                               : Centavos(static_cast<double>(adiantamentos) * valor / total / 100);
+      distribuido += parte;
+      adiciona((valor - parte) / 100.0, dups[i].nDup.empty() ? numeroPadrao : dups[i].nDup,
+               vencimento(dups[i].dVenc), 0, 0);
+    }
+  };
+  if (TipoDocumentoXML == "NFe") return parcelas(DocXML.cobr.dup, NumeroNota);
   // A CT-e billed in instalments gives one title per instalment, each with
   // its own value; one billed as a whole gives the invoice's value, due on
   // the emission day.
   const TCobrancaXML& cobr = DocXMLCTe.cobr;
   if (!cobr.dup.empty()) {
-    for (const TDuplicataXML& dup : cobr.dup)
-      adiciona(ValorTextoXML(dup.vDup), dup.nDup.empty() ? NumeroNota : dup.nDup,
-               vencimento(dup.dVenc));
+    parcelas(cobr.dup, NumeroNota);
   } else if (cobr.TemFatura && !Trim(cobr.fat.vOrig).empty()) {
-    adiciona(ValorTextoXML(cobr.fat.vOrig), NumeroNota, vencimento(DocXMLCTe.ide.dhEmi));
+    adiciona((CentavosTextoXML(cobr.fat.vOrig) - adiantamentos) / 100.0, NumeroNota,
+             vencimento(DocXMLCTe.ide.dhEmi), 0, 0);
   }
 }
 

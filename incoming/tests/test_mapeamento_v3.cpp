@@ -450,6 +450,33 @@ TEST_F(MapeamentoV3Test, MoneyIsComparedWithTheNoteInCents) {
             "1002:3:3101");
 }
 
+// An open advance of the supplier pays part of the note: attached, it is
+// taken off each instalment by its share, and the titles still make the
+// note's total.
+TEST_F(MapeamentoV3Test, AnAttachedAdvanceIsSharedOverTheInstalments) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ORIGEM, "
+      "VALOR, CODIGO_EMPRESA, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (900, 51, 'A', "
+      "300, 1, 'ADT-1', 45340, 45352)");
+  ui.expectDlg(mtConfirmation,
+               "Foi localizado um título de adiantamento lançado para esse "
+               "fornecedor. Deseja adicionar esse título na Nota Entrada?")
+      .reply(mrYes);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  // The advance, due first, is linked to the note; the instalments carry
+  // 530.00 less 150.00 each.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NVL(NUMERO_TITULO, '-') || ':' || VALOR || ':' || "
+                  "SEQUENCIAL_NOTA_ENTRADA, ' ') FROM (SELECT * FROM VORTA_FIN.TITULO_PAGAR ORDER "
+                  "BY DATA_VENCIMENTO)"),
+            "ADT-1:300:1 501-2:380:1 501-3:380:1");
+}
+
 // With the automatic incoming-tax rules in force the rules decide the
 // codes and rates, and the item's ICMS is computed and kept on the item.
 TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) {

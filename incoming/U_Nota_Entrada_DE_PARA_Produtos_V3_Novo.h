@@ -132,6 +132,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void rxmDataProdutoChange();
   // The automatic incoming tax in force for the entry date.
   void HabilitaDesabilitaImpostoEntradaAutomatico();
+  // The entry CFOP must go the document's direction: inside the state,
+  // from another state or from abroad.
+  void ValidaCfopOperacao(const std::string& CfopDe, const std::string& CfopPara);
+  // Whether the warehouse keeps stock of the material; tells the clerk (or
+  // raises, driven silently) when it does not.
+  bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;

@@ -134,7 +134,29 @@ BEGIN
 END;
 )sql";
 
+constexpr const char* kSqlExcecaoUF = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.CATEGORIA_EXCECAO_UF_CFOP
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND UF = :UF
+)sql";
+
+constexpr const char* kDentroDoEstado =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Dentro do Estado! Por favor, verifique!";
+constexpr const char* kForaDoEstado =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Fora do Estado! Por favor, verifique!";
+constexpr const char* kExportacao =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização em Exportação! Por favor, verifique!";
+
 Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
+
+// The first digit of a CFOP read as a number.
+char PrimeiroDigito(const std::string& cfop) {
+  const std::string n = FloatToStr(StrToFloatDef(Trim(cfop), 0));
+  return n.empty() ? ' ' : n[0];
+}
 
 }  // namespace
 
@@ -217,6 +239,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::string& CfopDe,
+                                                                  const std::string& CfopPara) {
+  char exigido = ' ';
+  const char* fim = nullptr;
+  if (TipoDocumentoXML == "NFe") {
+    switch (PrimeiroDigito(CfopDe)) {
+      case '5':
+        exigido = '1', fim = kDentroDoEstado;
+        break;
+      case '6':
+        exigido = '2', fim = kForaDoEstado;
+        break;
+      case '7':
+        exigido = '3', fim = kExportacao;
+        break;
+      default:
+        return;
+    }
+  } else {
+    if (vPermiteTrasporteInterestadual == 1 &&
+        AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                  {"UF", Variant(UfDestinatario)}})
+                ->Fields(0)
+                ->AsInteger() > 0)
+      return;
+    const bool dentro = UF == UfDestinatario;
+    exigido = dentro ? '1' : '2';
+    fim = dentro ? kDentroDoEstado : kForaDoEstado;
+  }
+  if (PrimeiroDigito(CfopPara) != exigido) Recusa(" - O CFOP informado " + CfopPara + fim);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Linha>& linhas) {
   const bool remessa = vRealizaApontamentoRetornoNotaRemessa == 1;
   for (const Linha& l : linhas) {
@@ -228,6 +282,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
             {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
             {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
         if (Trim(l.S(campo)).empty()) Recusa(mensagem);
+      ValidaCfopOperacao(l.S("CfopDe"), l.S("CfopPara"));
     }
     if (remessa && l.Nulo("SequencialNotaSaida"))
       Recusa(" - Existe campo Nota Remessa que deve ser informado.");

@@ -99,9 +99,9 @@ std::string CTe(int numero, const std::string& valor) {
          "</vOrig></fat></cobr></infCTeNorm></infCte></CTe></cteProc>";
 }
 
-// The registers every case starts from: the carrier, the warehouse, the
-// materials with the conversions of the documents' units and the tax
-// situations.
+// The registers every case starts from: the carrier, the warehouse with
+// the materials it stocks, the conversions of the documents' units and the
+// tax situations.
 void InsereCadastros(TestDatabase& db) {
   for (const char* sql : {
            "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
@@ -119,6 +119,8 @@ void InsereCadastros(TestDatabase& db) {
            "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
            "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
            "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
+           "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+           "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1)",
            // The document's units: a box of caixas holds 10, a roll of labels 500.
            "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
            "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
@@ -390,6 +392,21 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
        },
        prefixo + "Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
                  "unidade RL ou informar manualmente um tipo de unidade já cadastrado."},
+      {"CFOP de outro estado",
+       [](auto&, auto& f) {
+         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}, {"CfopPara", "2101"}});
+         Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+       },
+       prefixo + " - O CFOP informado 2101 está inválido para esta operação! Somente é permitido "
+                 "gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+      // The clerk reads why, and the save stops without a message of its own.
+      {"almoxarifado sem estoque do material",
+       [](auto& t, auto& f) {
+         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+         Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+         t.exec("DELETE FROM VORTA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 1002");
+       },
+       prefixo + "Operation aborted"},
       {"fornecedor inativo",
        [](auto& t, auto& f) {
          Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
@@ -404,9 +421,15 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
     db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 151");
     db.exec("DELETE FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002");
     db.exec("INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE VALUES (1002, 'RL', 500)");
+    db.exec("DELETE FROM VORTA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 1002");
+    db.exec("INSERT INTO VORTA_MAT.ESTOQUE VALUES (1002, 3, 1)");
     auto& f = Abre(nfe1);
     Categoria(f, "15/03/2024", kCompra);
     c.prepara(db, f);
+    if (c.erro == prefixo + "Operation aborted")
+      ui.expectDlg(mtInformation,
+                   "ATENÇÃO: O almoxarifado 3 não está permitido para o material/produto 1002!\r\n"
+                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
     try {
       f.B_GravaClick(f.B_Grava);
       ADD_FAILURE() << "saved";

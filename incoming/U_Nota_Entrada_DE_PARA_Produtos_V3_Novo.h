@@ -196,6 +196,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void GravaItem(ItemAgrupado& item);
   void GravaParametrosCte(const Linha& linha);
   void GravaDistribuicao();
+  void GeraDistribuicaoMultiCte(const std::vector<Linha>& linhas);
+  void GeraDistribuicaoFrete(const std::vector<Linha>& linhas);
+  void AdicionaDistribuicao(const Linha& item, const Variant& conta,
+                            const std::string& descricaoConta, const Variant& objeto,
+                            const std::string& descricaoObjeto, double valor);
   void GravaTitulos();
   void Entrega();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);

@@ -287,6 +287,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
     if (remessa && l.Nulo("SequencialNotaSaida"))
       Recusa(" - Existe campo Nota Remessa que deve ser informado.");
   }
+  GeraDistribuicaoMultiCte(linhas);
+  GeraDistribuicaoFrete(linhas);
   // A directly applied material is paid for by its distribution rows: they
   // must add up, to the cent, to what its items cost.
   std::vector<std::string> aplicados;
@@ -330,6 +332,49 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
     Recusa(
         " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
         "Entidades!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDistribuicao(
+    const Linha& item, const Variant& conta, const std::string& descricaoConta,
+    const Variant& objeto, const std::string& descricaoObjeto, double valor) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  d->Append();
+  d->FieldByName("id_item")->SetValue(item.V("id_item"));
+  d->FieldByName("ProdutoPara")->SetAsString(item.S("ProdutoPara"));
+  d->FieldByName("CodigoAlmoxarifado")->SetValue(item.V("CodigoAlmoxarifado"));
+  d->FieldByName("CodigoContaContabil")->SetValue(conta);
+  d->FieldByName("ContaContabil")->SetAsString(descricaoConta);
+  d->FieldByName("CodigoObjetoCusto")->SetValue(objeto);
+  d->FieldByName("ObjetoCusto")->SetAsString(descricaoObjeto);
+  d->FieldByName("Valor")->SetValue(Variant(Arredonda(2, valor)));
+  d->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte(
+    const std::vector<Linha>& linhas) {
+  // The freight platform's CT-e is charged to the account and cost object
+  // of the company's Multi CT-e settings.
+  if (!ImportacaoSilenciosa || linhas.empty()) return;
+  const Linha& primeira = linhas.front();
+  AdicionaDistribuicao(primeira, Variant(MultiCte_CONTA), MultiCte_DESCR_CONTA_CONTABIL_MC,
+                       MultiCte_OBJETO_CUSTO > 0 ? Variant(MultiCte_OBJETO_CUSTO) : Variant(),
+                       MultiCte_DESCR_OBJETO_CUSTO_MC, primeira.D("ProdutoValor"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete(
+    const std::vector<Linha>& linhas) {
+  // A freight category charges the whole freight to its own account; one
+  // that takes the accounts of the referenced note leaves the rows to the
+  // clerk.
+  if (linhas.empty() || !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("FRETE")->AsInteger() != 1 ||
+      q_CategoriaEntrada->FieldByName("OBTER_CONTA_DOC_REFERENCIADO")->AsInteger() != 0)
+    return;
+  double total = 0;
+  for (const Linha& l : linhas) total += l.D("ProdutoValorLiquido");
+  AdicionaDistribuicao(linhas.front(), q_CategoriaEntrada->FieldByName("EMPENHO_FRETE")->Value(),
+                       "", q_CategoriaEntrada->FieldByName("OBJETO_CUSTO_FRETE")->Value(), "",
+                       total);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {

@@ -339,7 +339,8 @@ TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
   g.Free();
   db.exec(
       "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
-      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA) VALUES (3, 'FRETE SOBRE VENDAS', 3, 0, 1)");
+      "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, FRETE, EMPENHO_FRETE) VALUES (3, 'FRETE SOBRE "
+      "VENDAS', 3, 0, 1, 1, 3101)");
   auto& h = Abre(CTe(179, "90.00"), "CTE");
   Categoria(h, "15/03/2024", 3);
   EXPECT_EQ(Grade(h, "", "ProdutoPara"), "");
@@ -355,6 +356,10 @@ TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
   EXPECT_EQ(Texto("SELECT CST_ICMS FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE "
                   "SEQUENCIAL_CATEGORIA_ENTRADA = 3"),
             "040");
+  // A freight category charges the freight to its own account.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || ':' || VALOR FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "2001:3101:90");
 }
 
 TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
@@ -699,6 +704,10 @@ TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
   EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || "
                   "IMPOSTO_AUTOMATICO || ':' || VALOR_ICMS_NFE FROM VORTA_MAT.ITEM_ENTRADA"),
             "2001:1352:0:11,46");
+  // Charged to the account of the company's Multi CT-e settings.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || ':' || VALOR FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "2001:41:95,5");
   EXPECT_EQ(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE"),
             "Multi CTe importado com inconsistências");
   EXPECT_FALSE(ImportacaoSilenciosa);

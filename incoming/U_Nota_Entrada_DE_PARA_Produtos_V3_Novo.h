@@ -202,6 +202,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
                             const std::string& descricaoConta, const Variant& objeto,
                             const std::string& descricaoObjeto, double valor);
   void GravaTitulos();
+  void GravaDocumentosRelacionados();
   void Entrega();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
 

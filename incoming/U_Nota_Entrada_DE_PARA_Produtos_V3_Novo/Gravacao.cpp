@@ -150,6 +150,22 @@ constexpr const char* kExportacao =
     " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
     "utilização em Exportação! Por favor, verifique!";
 
+constexpr const char* kSqlNotaFiscalDaChave = R"sql(
+SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
+  FROM VORTA_NFE.NOTA_FISCAL
+ WHERE CHAVE_ACESSO = :CHAVE_ACESSO
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlInsereDocumento = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
+  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA,
+   NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, TIPO, MODELO)
+VALUES
+  (:ID, :SEQUENCIAL_NOTA_ENTRADA, :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA,
+   :CHAVE_ACESSO, :TIPO, :MODELO)
+)sql";
+
 Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
 
 // The first digit of a CFOP read as a number.
@@ -434,6 +450,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   }
   GravaDistribuicao();
   GravaTitulos();
+  GravaDocumentosRelacionados();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
@@ -585,6 +602,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
                                  {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
     if (titulo.aprovado == 1)
       ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados() {
+  // The documents a CT-e carries are related to the note when its category
+  // asks for it: the company's own electronic notes by their key.
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("RELACIONAR_DOCUMENTOS")->AsInteger() != 1)
+    return;
+  TMemTable* d = RxMemoryDocRelacionados;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const std::string chave = d->FieldByName("chaveacesso")->AsString();
+    Variant entrada, saida, modelo;
+    std::string tipo = "I";
+    if (!chave.empty()) {
+      auto q = AbreQuery(kSqlNotaFiscalDaChave, {{"CHAVE_ACESSO", Variant(chave)},
+                                                 {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+      for (q->First(); !q->Eof(); q->Next()) {
+        modelo = Variant("NFE");
+        const bool saidaPropria = q->FieldByName("TIPO_DOCUMENTO")->AsInteger() == 1;
+        tipo = saidaPropria ? "S" : "E";
+        (saidaPropria ? saida : entrada) = q->FieldByName("SEQUENCIAL_NOTA")->Value();
+      }
+    }
+    ExecutaSQL(kSqlInsereDocumento,
+               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                {"NOTA_ENTRADA_RELACIONADA", entrada},
+                {"NOTA_SAIDA_RELACIONADA", saida},
+                {"CHAVE_ACESSO", chave.empty() ? Variant() : Variant(chave)},
+                {"TIPO", Variant(tipo)},
+                {"MODELO", modelo}});
   }
 }
 

@@ -75,7 +75,7 @@ std::string Duplicatas(const std::vector<std::pair<std::string, std::string>>& d
   return s + "</cobr>";
 }
 
-std::string CTe(int numero, const std::string& valor) {
+std::string CTe(int numero, const std::string& valor, const std::string& notaTransportada = "") {
   const std::string n = std::to_string(numero);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><CTe>"
@@ -93,9 +93,11 @@ std::string CTe(int numero, const std::string& valor) {
          valor + "</vTPrest><vRec>" + valor +
          "</vRec></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + valor +
          "</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00></ICMS></imp>"
-         "<infCTeNorm><infCarga><vCarga>5000.00</vCarga><proPred>CAIXAS</proPred></infCarga>"
-         "<cobr><fat><nFat>" +
-         n + "</nFat><vOrig>" + valor +
+         "<infCTeNorm><infCarga><vCarga>5000.00</vCarga><proPred>CAIXAS</proPred></infCarga>" +
+         (notaTransportada.empty()
+              ? std::string()
+              : "<infDoc><infNFe><chave>" + notaTransportada + "</chave></infNFe></infDoc>") +
+         "<cobr><fat><nFat>" + n + "</nFat><vOrig>" + valor +
          "</vOrig></fat></cobr></infCTeNorm></infCte></CTe></cteProc>";
 }
 
@@ -657,6 +659,56 @@ TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDe
   EXPECT_TRUE(mostrou);
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 601"), 1);
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
+}
+
+// A CT-e names the notes it carries: each must already be a closed note of
+// the company, and the category relates them to the new note.
+TEST_F(MapeamentoV3Test, ACTeNeedsTheClosedNotesItCarriesAndIsRelatedToThem) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+      "CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (101, 1, 'FRETE', 2001, 'SV', '000', '3', "
+      "'70')");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  const std::string carregada = Chave(31, "2403", kCnpjEmbalagens, 55, 1, 501);
+  const std::string xml = CTe(190, "100.00", carregada);
+  {
+    auto& f = Abre(xml, "CTE");
+    EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("NotaEntradaNaoEncontrada")->AsInteger(), 1);
+    EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsInteger(), 501);
+    EXPECT_TRUE(f.pnlDocumentosReferenciados->Visible());
+    Categoria(f, "15/03/2024", kCompra);
+    ui.expectDlg(mtError,
+                 "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota "
+                 "informada em \"Documentos Referenciados\"!\rChave de acesso: " +
+                     carregada + "\rÉ necessário fazer a entrada dessa nota primeiro.");
+    EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+    EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+    f.Free();
+  }
+  InsereNota({900,
+              501,
+              "F",
+              kHoje,
+              kEmbalagens,
+              1,
+              kCompra,
+              {{"CHAVE_ACESSO_NFE", "'" + carregada + "'"}}});
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, "
+      "TIPO_DOCUMENTO, SEQUENCIAL_NOTA) VALUES (1, 1, :C, 0, 900)",
+      {{"C", Variant(carregada)}});
+  auto& f = Abre(xml, "CTE");
+  EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("NotaEntradaNaoEncontrada")->AsInteger(), 0);
+  Categoria(f, "15/03/2024", kCompra);
+  ui.expectBox("Documento 190 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT TIPO || ':' || MODELO || ':' || NOTA_ENTRADA_RELACIONADA || ':' || "
+                  "CHAVE_ACESSO FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"),
+            "E:NFE:900:" + carregada);
 }
 
 // The list's Multi CT-e import drives the form without showing it: the CT-e

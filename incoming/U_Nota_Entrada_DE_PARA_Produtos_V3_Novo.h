@@ -132,6 +132,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void rxmDataProdutoChange();
   // The automatic incoming tax in force for the entry date.
   void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
   // The entry CFOP must go the document's direction: inside the state,
   // from another state or from abroad.
   void ValidaCfopOperacao(const std::string& CfopDe, const std::string& CfopPara);

@@ -149,6 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   OrdenaItens();
   Confere = true;
   AplicaRegraPreenchimento();
+  HabilitaDesabilitaColunasImpostoAuto();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalho() {
@@ -369,13 +370,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraPreenchimento() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = false;
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
   vDataImpostoEntradaAutomatico = Variant();
-  if (!ImpostoEntradaAutomaticoAtivo()) return;
-  vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-  TDateTime entrada{};
-  if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada)) return;
-  vImpostoEntradaAutomatico = DateOf(entrada) >= DateOf(vDataImpostoEntradaAutomatico.AsDateTime());
+  if (vImpostoEntradaAutomatico) {
+    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+    TDateTime entrada{};
+    if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada) ||
+        DateOf(entrada) < DateOf(vDataImpostoEntradaAutomatico.AsDateTime()))
+      vImpostoEntradaAutomatico = false;
+  }
+  btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+  HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoAuto() {
+  // The rules decide the tax codes and rates: the clerk does not reach them.
+  for (const char* campo :
+       {"CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara",
+        "AliquotaPis", "AliquotaCofins", "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
+    if (TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo))
+      c->Options.Focusing = !vImpostoEntradaAutomatico;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
@@ -458,6 +472,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
     for (TGroupBox* g : {gbBoletimOcorrencia, gbContrato, gbOrdemCompra, GRB_RegraFinanceira})
       g->Hide();
     gbOrdemCompraAnimais->Show();
+    solicita_boletim_ocorrencia = 0;
     ordem_compra_animais = 1;
   }
 }

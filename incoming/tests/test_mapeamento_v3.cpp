@@ -539,6 +539,8 @@ TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) 
   EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "003");
   EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
   EXPECT_TRUE(f.btnVisualizaRegrasImpostos->Visible());
+  // The clerk does not reach the codes the rules decided.
+  EXPECT_FALSE(f.cxGrid1DBBandedTableView1->GetColumnByFieldName("CfopPara")->Options.Focusing);
   ui.expectBox("Documento 701 - Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT IMPOSTO_AUTOMATICO || ':' || ID_PARAMETRO_IMP_ENT_ICMS || ':' || "

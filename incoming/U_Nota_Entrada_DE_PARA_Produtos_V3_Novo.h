@@ -168,6 +168,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LeCabecalho();
   void LeEmitente();
   void PropoeTitulos();
+  void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
+                      int adiantamento, double sequencialTitulo, int aprovado = 0);
+  double TotalAdiantamentos();
+  void geraTitulosAutomaticos();
   void CarregaDocumentosRelacionados();
   void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
   void AplicaRegraPreenchimento();

@@ -53,6 +53,24 @@ constexpr const char* kSqlFornecedorTitulo = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
 )sql";
 
+// One row per instalment of the carrier's payment rule, when the category
+// carries freight and the plant closes freight financially.
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(TR.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND (SELECT NVL(MAX(CV.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA CV) = 1
+            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+  JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+  LEFT JOIN VORTA_VEN.TRANSPORTADORA TR ON TR.ID_ENTIDADE = F.ID_ENTIDADE
+  LEFT JOIN VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
+    ON P.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+ ORDER BY P.NUMERO
+)sql";
+
 constexpr const char* kSqlBuscaNotaEntrada = R"sql(
 SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO,
        N.VALOR_TOTAL, N.SITUACAO,
@@ -223,35 +241,85 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEmitente() {
   L_Remetente->Caption = NomeEmitente;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaTitulo(
+    double valor, const std::string& numero, const Variant& vencimento, int adiantamento,
+    double sequencialTitulo, int aprovado) {
+  // A title names a supplier of the register: an issuer that is only an
+  // entity has none to bill.
+  auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
+  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  RxMTitulos->Append();
+  RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+  RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
+  RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
+  RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
+  RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(aprovado));
+  RxMTitulos->FieldByName("Adiantamento")->SetValue(Variant(adiantamento));
+  if (adiantamento == 1) {
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(sequencialTitulo));
+    RxMTitulos->FieldByName("SequencialTitulo")->SetValue(Variant(sequencialTitulo));
+  } else {
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
+  }
+  RxMTitulos->Post();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TotalAdiantamentos() {
+  double total = 0;
+  for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
+      total += RxMTitulos->FieldByName("Valor")->AsFloat();
+  return total;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
+  // A carrier whose freight is billed by rule gets the rule's instalments,
+  // which the clerk may not change; the advances attached stay and are
+  // taken off the base.
+  if (TipoDocumentoXML != "CTe") return;
+  auto regra = AbreQuery(kSqlVerificaTransportadora,
+                         {{"CODIGO_FORNECEDOR", Variant(codFornec)},
+                          {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
+  const bool automatico =
+      !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
+  btnIncluiTitulo->SetEnabled(!automatico);
+  btnExcluiTitulo->SetEnabled(!automatico);
+  if (!automatico) return;
+  for (RxMTitulos->First(); !RxMTitulos->Eof();)
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
+      RxMTitulos->Next();
+    else
+      RxMTitulos->Delete();
+  contadorTitulos_ = 0;
+  const int64_t base =
+      CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) - Centavos(TotalAdiantamentos());
+  const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
+  int64_t soma = 0;
+  for (regra->First(); !regra->Eof(); regra->Next()) {
+    const int numero = regra->FieldByName("NUMERO")->AsInteger();
+    const int ultima = regra->FieldByName("ULTIMA_PARCELA")->AsInteger();
+    int64_t valor = 0;
+    if (numero != ultima) {
+      valor = Centavos(ValorOuZero(regra->FieldByName("PERCENTUAL")->Value()) * base / 100 / 100);
+      soma += valor;
+    } else {
+      valor = base - soma;
+    }
+    if (valor <= 0) continue;
+    const double dias = ValorOuZero(regra->FieldByName("DIAS_VENCIMENTO")->Value());
+    AdicionaTitulo(valor / 100.0, NumeroNota, Variant(TDateTime(emissao.Value + dias)), 0, 0,
+                   numero == 1 && ultima > 1 ? 1 : 0);
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
   RxMTitulos->EmptyTable();
   RxMemoryDocRelacionados->EmptyTable();
   LimpaClausulaIn(1);
-  std::string razao;
-  auto adiciona = [&](double valor, const std::string& numero, const Variant& vencimento,
-                      int adiantamento, double sequencialTitulo) {
-    // A title names a supplier of the register: an issuer that is only an
-    // entity has none to bill.
-    if (razao.empty()) {
-      auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
-      if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
-      razao = q->Fields(0)->AsString();
-    }
-    RxMTitulos->Append();
-    RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
-    RxMTitulos->FieldByName("RazaoSocial")->SetAsString(razao);
-    RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
-    RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
-    RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
-    RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(0));
-    RxMTitulos->FieldByName("Adiantamento")->SetValue(Variant(adiantamento));
-    if (adiantamento == 1) {
-      RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(sequencialTitulo));
-      RxMTitulos->FieldByName("SequencialTitulo")->SetValue(Variant(sequencialTitulo));
-    } else {
-      RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
-    }
-    RxMTitulos->Post();
+  auto adiciona = [this](double valor, const std::string& numero, const Variant& vencimento,
+                         int adiantamento, double sequencialTitulo) {
+    AdicionaTitulo(valor, numero, vencimento, adiantamento, sequencialTitulo);
   };
   auto vencimento = [](const std::string& data) {
     const TDateTime d = DataXML(data);
@@ -423,6 +491,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         q_CategoriaEntrada->FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger();
     vPermiteTrasporteInterestadual =
         q_CategoriaEntrada->FieldByName("PERMITIR_TRANSP_INTERESTADUAL")->AsInteger();
+    geraTitulosAutomaticos();
   }
   if (!RxMemoryData->IsEmpty()) {
     // The reduction column is shown only for a taxed situation that has one.

@@ -663,6 +663,38 @@ TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDe
   EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
 }
 
+// A carrier whose freight is billed by rule gets the rule's instalments,
+// the first of several approved, the last taking what rounding leaves.
+TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1",
+           "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+           "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, FRETE) VALUES (3, 'FRETE', 3, 0, 1, 1)",
+           "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, "
+           "RAZAO_SOCIAL, ID_TRANSP_PARAMETROS_REGRAS) VALUES (1, 170, 'TRANSPORTES MINAS', 5)",
+           "INSERT INTO VORTA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (1, 5, 1, 33.333, 10), "
+           "(2, 5, 2, 66.667, 40)",
+           "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+           "CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (101, 3, 'FRETE', 2001, 'SV', '000', '3', "
+           "'70')",
+           "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 3, '5352', '1352')",
+       })
+    db.exec(sql);
+  auto& f = Abre(CTe(191, "1000.01"), "CTE");
+  EXPECT_EQ(f.RxMTitulos->RecordCount(), 1);  // the invoice, before the category
+  Categoria(f, "15/03/2024", 3);
+  EXPECT_FALSE(f.btnIncluiTitulo->Enabled());
+  ui.expectBox("Documento 191 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  // 33.333% of 1000.01 is 333.33, due 10 days after the 12th; the last takes
+  // the 666.68 left, due after 40.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR || ':' || DATA_VENCIMENTO || "
+                  "':' || NVL(SITUACAO_APROVACAO, '-'), ' ') FROM (SELECT * FROM "
+                  "VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
+            "191-1:333,33:45373:A 191-2:666,68:45403:P");
+}
+
 // A CT-e names the notes it carries: each must already be a closed note of
 // the company, and the category relates them to the new note.
 TEST_F(MapeamentoV3Test, ACTeNeedsTheClosedNotesItCarriesAndIsRelatedToThem) {

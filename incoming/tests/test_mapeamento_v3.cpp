@@ -9,6 +9,7 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/IncomingTest.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -743,6 +744,36 @@ TEST_F(MapeamentoV3Test, ACTeNeedsTheClosedNotesItCarriesAndIsRelatedToThem) {
   EXPECT_EQ(Texto("SELECT TIPO || ':' || MODELO || ':' || NOTA_ENTRADA_RELACIONADA || ':' || "
                   "CHAVE_ACESSO FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"),
             "E:NFE:900:" + carregada);
+}
+
+// The XML source dialog opens the form it finds registered for the current
+// layouts, with the whole context the load relies on.
+TEST_F(MapeamentoV3Test, TheXmlSourceDialogOpensTheRegisteredForm) {
+  struct Dialogo : TF_Dados_XML_Novo {
+    using TF_Dados_XML_Novo::AbreMapeamento;
+    using TF_Dados_XML_Novo::TF_Dados_XML_Novo;
+  };
+  auto* dialogo = make<Dialogo>(&Application(), "F_Dados_XML_Novo");
+  TDocumentoXMLImportado doc;
+  doc.Especie = "NFE";
+  doc.Versao = "4.00";
+  doc.Texto = nfe1;
+  doc.ChaveAcesso = "chave";
+  doc.CodigoEmpresa = Variant(1);
+  doc.UfEmpresa = "MG";
+  bool mostrou = false;
+  ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+      [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+        mostrou = true;
+        EXPECT_EQ(f.CodigoEmpresa, 1);
+        EXPECT_EQ(f.UfEmpresa, "MG");
+        EXPECT_EQ(f.nChaveAcesso, "chave");
+        EXPECT_EQ(f.L_Documento->Caption, "501");
+        f.B_Sair->userClick();
+      });
+  dialogo->AbreMapeamento("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", doc);
+  EXPECT_TRUE(mostrou);
+  dialogo->Free();
 }
 
 // The list's Multi CT-e import drives the form without showing it: the CT-e

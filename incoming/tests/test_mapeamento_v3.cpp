@@ -24,6 +24,7 @@ constexpr const char* kCnpjTransportadora = "33444555000166";
 struct ItemNFe {
   std::string codigo, descricao, unidade, quantidade, unitario, valor;
   std::string impostos;  // the imposto group's inner XML
+  std::string frete = "";
 };
 
 const char* const kIcms00 =
@@ -49,7 +50,8 @@ std::string NFe(int numero, const std::vector<ItemNFe>& itens, const std::string
            "</cProd><cEAN>SEM GTIN</cEAN><xProd>" + i.descricao +
            "</xProd><NCM>48191000</NCM><CFOP>5101</CFOP><uCom>" + i.unidade + "</uCom><qCom>" +
            i.quantidade + "</qCom><vUnCom>" + i.unitario + "</vUnCom><vProd>" + i.valor +
-           "</vProd><indTot>1</indTot></prod><imposto>" + i.impostos + "</imposto></det>";
+           "</vProd>" + (i.frete.empty() ? "" : "<vFrete>" + i.frete + "</vFrete>") +
+           "<indTot>1</indTot></prod><imposto>" + i.impostos + "</imposto></det>";
   const std::string nNF = std::to_string(numero);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
@@ -479,6 +481,36 @@ TEST_F(MapeamentoV3Test, MoneyIsComparedWithTheNoteInCents) {
   EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_ALMOXARIFADO || ':' || CODIGO_EMPENHO "
                   "FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
             "1002:3:3101");
+}
+
+// Rows of one material become one item: values and freight add up, the
+// retained ICMS-ST rate is the rows' own, not their sum.
+TEST_F(MapeamentoV3Test, RowsOfOneMaterialBecomeOneItem) {
+  const char* const icms10 =
+      "<ICMS><ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC>"
+      "<pICMS>18.00</pICMS><vICMS>18.00</vICMS><modBCST>4</modBCST><vBCST>100.00</vBCST>"
+      "<pICMSST>12.00</pICMSST><vICMSST>12.00</vICMSST></ICMS10></ICMS>"
+      "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
+      "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
+  InsereDePara(db, true);
+  for (const char* sql :
+       {"INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (103, 1, '010', '010')",
+        "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+        "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+        "'CX-100')"})
+    db.exec(sql);
+  auto& f = Abre(NFe(
+      801,
+      {{"CX-100", "CAIXA PAPELAO", "CX", "1.0000", "100.0000000000", "100.00", icms10, "10.00"},
+       {"CX-100", "CAIXA PAPELAO", "CX", "2.0000", "100.0000000000", "200.00", icms10, "20.00"}},
+      "300.00", ""));
+  Categoria(f, "15/03/2024", kCompra);
+  ui.expectBox("Documento 801 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || VALOR_MERCADORIA || ':' || VALOR_FRETE || ':' || "
+                  "ALIQUOTA_ICMS_ST_RETIDO || ':' || VALOR_ICMS_ST_RETIDO || ':' || "
+                  "BASE_CALCULO_ICMS_ST_RETIDO FROM VORTA_MAT.ITEM_ENTRADA"),
+            "30:300:30:12:24:200");
 }
 
 // An open advance of the supplier pays part of the note: attached, it is

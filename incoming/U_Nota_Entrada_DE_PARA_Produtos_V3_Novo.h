@@ -200,6 +200,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   std::vector<ItemAgrupado> AgrupaItens(const std::vector<Linha>& linhas);
   void GravaItem(ItemAgrupado& item);
   void GravaParametrosCte(const Linha& linha);
+  void GravaVinculos();
   void GravaDistribuicao();
   void GeraDistribuicaoMultiCte(const std::vector<Linha>& linhas);
   void GeraDistribuicaoFrete(const std::vector<Linha>& linhas);

@@ -166,6 +166,20 @@ VALUES
    :CHAVE_ACESSO, :TIPO, :MODELO)
 )sql";
 
+constexpr const char* kSqlInsereOrdemGado = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
+  (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)
+VALUES (VORTA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO)
+)sql";
+
+constexpr const char* kSqlVinculaBoletim = R"sql(
+UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
+   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
+       NOTA_ENTRADA = DECODE(:IMPRIME_NOTA_DEVOLUCAO, 0, 1, NOTA_ENTRADA)
+ WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
+   AND NVL(OPERACAO, 'X') <> 'R'
+)sql";
+
 Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
 
 // The first digit of a CFOP read as a number.
@@ -441,6 +455,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   if (F_Nota_Entrada_Detalhe_Novo)
     F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;
   GravaCabecalho();
+  GravaVinculos();
   AprendeMateriaisFornecedor(linhas);
   std::vector<ItemAgrupado> itens = AgrupaItens(linhas);
   AprendeDePara(linhas);
@@ -517,6 +532,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
                                   ? Variant(StrToDate(edtDataVencimento->Text()))
                                   : Variant()},
        {"ARQUIVO_XML", Variant(xml)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
+  if (ordem_compra_animais == 1) {
+    TMemTable* o = RxMemoryOcAnimais;
+    for (o->First(); !o->Eof(); o->Next()) {
+      try {
+        ExecutaSQL(kSqlInsereOrdemGado,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                    {"ID_ORDEM_COMPRA_GADO", o->FieldByName("ID_ORDEM_COMPRA_GADO")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(
+            " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de "
+            "Animais!" +
+            e.Message());
+      }
+    }
+  }
+  if (solicita_boletim_ocorrencia == 1) {
+    const int imprime = q_CategoriaEntrada->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->AsInteger();
+    TMemTable* b = RxMemoryBO;
+    for (b->First(); !b->Eof(); b->Next()) {
+      try {
+        ExecutaSQL(kSqlVinculaBoletim, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                        {"IMPRIME_NOTA_DEVOLUCAO", Variant(imprime)},
+                                        {"ID_BOLETIM_OCORRENCIA_DEV",
+                                         b->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
+      }
+    }
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {

@@ -143,19 +143,28 @@ void InsereCadastros(TestDatabase& db) {
 
 // What category 1 already translates of the supplier's codes: the CFOP and
 // the situations of a taxed item and, with `isentos`, of an exempt one.
-void InsereDePara(TestDatabase& db, bool isentos) {
-  for (const char* sql :
-       {"INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')"})
-    db.exec(sql);
-  if (!isentos) return;
-  for (const char* sql :
-       {"INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '040', '040')",
-        "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (102, 1, '053', '003')",
-        "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '06', '70')"})
-    db.exec(sql);
+void InsereDePara(TestDatabase& db, bool isentos, int categoria = 1) {
+  struct DePara {
+    const char* tabela;
+    const char *de, *para;
+    bool isento;
+  };
+  const DePara linhas[] = {
+      {"DEPARA_NATUREZA_OPERACAO", "5101", "1101", false},
+      {"DEPARA_SITUACAO_TRIBUTARIA", "000", "000", false},
+      {"DEPARA_SITUACAO_TRIBUTARIA_IPI", "050", "000", false},
+      {"DEPARA_ST_PIS_COFINS", "01", "50", false},
+      {"DEPARA_SITUACAO_TRIBUTARIA", "040", "040", true},
+      {"DEPARA_SITUACAO_TRIBUTARIA_IPI", "053", "003", true},
+      {"DEPARA_ST_PIS_COFINS", "06", "70", true},
+  };
+  for (const DePara& l : linhas)
+    if (!l.isento || isentos)
+      db.exec("INSERT INTO VORTA_MAT." + std::string(l.tabela) + " VALUES (:ID, :C, :DE, :PARA)",
+              {{"ID", Variant(categoria * 100 + (l.isento ? 2 : 1))},
+               {"C", Variant(categoria)},
+               {"DE", Variant(l.de)},
+               {"PARA", Variant(l.para)}});
 }
 
 class MapeamentoV3Test : public IncomingTest {
@@ -511,6 +520,70 @@ TEST_F(MapeamentoV3Test, RowsOfOneMaterialBecomeOneItem) {
                   "ALIQUOTA_ICMS_ST_RETIDO || ':' || VALOR_ICMS_ST_RETIDO || ':' || "
                   "BASE_CALCULO_ICMS_ST_RETIDO FROM VORTA_MAT.ITEM_ENTRADA"),
             "30:300:30:12:24:200");
+}
+
+// A category that asks for an occurrence bulletin or a cattle purchase
+// order refuses the note without one and links the one attached.
+TEST_F(MapeamentoV3Test, TheLinksTheCategoryAsksForAreRequiredAndWritten) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+           "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, "
+           "SOLICITAR_BOLETIM_OCORRENCIA) VALUES (4, 'RETORNO COM B.O.', 1, 0, 1, 0, 1)",
+           "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
+           "ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, EXIGE_ORDEM_COMPRA_ANIMAIS) VALUES (5, "
+           "'COMPRA DE GADO', 1, 0, 1, 1)",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, OPERACAO, "
+           "NOTA_ENTRADA) VALUES (55, 'P', 0)",
+       })
+    db.exec(sql);
+  InsereDePara(db, true, 4);
+  InsereDePara(db, true, 5);
+  struct Caso {
+    int categoria;
+    TMemTable* (*tabela)(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&);
+    const char* campo;
+    std::string recusa, gravado;
+  };
+  const Caso casos[] = {
+      {4, [](auto& f) { return f.RxMemoryBO; }, "ID_BOLETIM_OCORRENCIA_DEV",
+       " - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria "
+       "Informada é Obrigatório.",
+       "SELECT SEQUENCIAL_NOTA_ENTRADA || ':' || NOTA_ENTRADA FROM "
+       "VORTA_VEN.BOLETIM_OCORRENCIA_DEV"},
+      {5, [](auto& f) { return f.RxMemoryOcAnimais; }, "ID_ORDEM_COMPRA_GADO",
+       " - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na "
+       "Categoria Informada é Obrigatório.",
+       "SELECT SEQUENCIAL_NOTA_ENTRADA || ':' || ID_ORDEM_COMPRA_GADO FROM "
+       "VORTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.categoria);
+    db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+    db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    auto& f = Abre(nfe1);
+    Categoria(f, "15/03/2024", c.categoria);
+    Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+    Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+    try {
+      f.B_GravaClick(f.B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.recusa);
+    }
+    TMemTable* t = c.tabela(f);
+    t->Append();
+    t->FieldByName(c.campo)->SetValue(Variant(55));
+    t->Post();
+    ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+    const double nota =
+        ValorOuZero(db.value("SELECT SEQUENCIAL_NOTA_ENTRADA FROM "
+                             "VORTA_MAT.NOTA_ENTRADA"));
+    EXPECT_EQ(Texto(c.gravado), FloatToStr(nota) + (c.categoria == 4 ? ":1" : ":55"));
+    f.Free();
+  }
 }
 
 // An open advance of the supplier pays part of the note: attached, it is

@@ -180,6 +180,16 @@ UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
    AND NVL(OPERACAO, 'X') <> 'R'
 )sql";
 
+// An order is linked by its year and number together: the same number
+// recurs every year.
+constexpr const char* kSqlVinculaOrdemCompra = R"sql(
+INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
+SELECT :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+  FROM VORTA_MAT.ORDEM_COMPRA O
+ WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+)sql";
+
 Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
 
 // The first digit of a CFOP read as a number.
@@ -535,6 +545,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
+  TMemTable* oc = RxMemoryOrdemCompra;
+  for (oc->First(); !oc->Eof(); oc->Next())
+    ExecutaSQL(kSqlVinculaOrdemCompra,
+               {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                {"ANO_ORDEM_COMPRA", oc->FieldByName("ANO_ORDEM_COMPRA")->Value()},
+                {"NUMERO_ORDEM_COMPRA",
+                 Variant(StrToFloatDef(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), 0))}});
   if (ordem_compra_animais == 1) {
     TMemTable* o = RxMemoryOcAnimais;
     for (o->First(); !o->Eof(); o->Next()) {

@@ -535,6 +535,9 @@ TEST_F(MapeamentoV3Test, TheLinksTheCategoryAsksForAreRequiredAndWritten) {
            "'COMPRA DE GADO', 1, 0, 1, 1)",
            "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, OPERACAO, "
            "NOTA_ENTRADA) VALUES (55, 'P', 0)",
+           // Order 55 of two years: the one of 2024 is attached.
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR) VALUES (55, 2023, 1, 51), (55, 2024, 1, 51)",
        })
     db.exec(sql);
   InsereDePara(db, true, 4);
@@ -576,12 +579,20 @@ TEST_F(MapeamentoV3Test, TheLinksTheCategoryAsksForAreRequiredAndWritten) {
     t->Append();
     t->FieldByName(c.campo)->SetValue(Variant(55));
     t->Post();
+    f.RxMemoryOrdemCompra->Append();
+    f.RxMemoryOrdemCompra->FieldByName("ANO_ORDEM_COMPRA")->SetValue(Variant(2024));
+    f.RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->SetAsString("55");
+    f.RxMemoryOrdemCompra->Post();
     ui.expectBox("Documento 501 - Dados Importados com sucesso.");
     f.B_GravaClick(f.B_Grava);
     const double nota =
         ValorOuZero(db.value("SELECT SEQUENCIAL_NOTA_ENTRADA FROM "
                              "VORTA_MAT.NOTA_ENTRADA"));
     EXPECT_EQ(Texto(c.gravado), FloatToStr(nota) + (c.categoria == 4 ? ":1" : ":55"));
+    EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA) FROM "
+                    "VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                    FloatToStr(nota)),
+              "2024/55");
     f.Free();
   }
 }

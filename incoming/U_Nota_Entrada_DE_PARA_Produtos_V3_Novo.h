@@ -147,6 +147,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);
   virtual void edt_DataPropertiesEditValueChanged(TObject* Sender);
+  // The rules the current row took, in the shared rule viewer.
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  // A CT-e's titles may be added and removed by hand.
+  virtual void sbInserirTituloClick(TObject* Sender);
+  virtual void sbExcluirTituloClick(TObject* Sender);
 
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).

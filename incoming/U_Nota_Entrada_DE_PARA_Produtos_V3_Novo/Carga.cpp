@@ -147,7 +147,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   RxMemoryOcAnimais->EmptyTable();
 
   LeCabecalho();
-  btnPreview->SetVisible(!cte);
   LeEmitente();
   if (DataEmissao != "//") {
     edt_DataEmi->SetText(DataEmissao);

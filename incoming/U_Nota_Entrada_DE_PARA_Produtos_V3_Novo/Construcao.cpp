@@ -6,6 +6,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 
@@ -293,7 +294,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
       Rotulo(this, "lbPreenchimento", cabecalho,
              "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos");
   lbPreenchimento->Hide();
+  // The DANFE preview asks the document manager, which this build does not
+  // reach from here: the button stays out of sight.
   btnPreview = Botao(this, "btnPreview", cabecalho, "&DANFE");
+  btnPreview->Hide();
 
   gbBoletimOcorrencia = Grupo(this, "gbBoletimOcorrencia", cabecalho, "Boletim Ocorrência");
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", gbBoletimOcorrencia, "Regra Financeira");
@@ -359,6 +363,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   btnVisualizaRegrasImpostos =
       Botao(this, "btnVisualizaRegrasImpostos", this, "", "Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->Hide();
+  btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
 
   DS_RxMTitulos = Fonte(this, "DS_RxMTitulos", RxMTitulos);
   viewTitulos = Grade(this, "cxGridTitulos", this, DS_RxMTitulos, &cxGridTitulos, "viewTitulos");
@@ -370,6 +375,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   btnIncluiTitulo->Caption = "Inclui Titulo";
   btnExcluiTitulo = make<TButton>(this, "btnExcluiTitulo", this);
   btnExcluiTitulo->Caption = "Exclui Titulo";
+  btnIncluiTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
+  btnExcluiTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
 
   DS_RxMDistribuicaoCusto = Fonte(this, "DS_RxMDistribuicaoCusto", RxMDistribuicaoCusto);
   viewDistribuicao = Grade(this, "cxGridDistribuicao", this, DS_RxMDistribuicaoCusto,
@@ -401,6 +408,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
   pnlDocumentosReferenciados->Hide();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
+  if (RxMemoryData->IsEmpty()) return;
+  if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto = make<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+        &Application(), "F_Nota_Entrada_Detalhe_Item_RegrasImposto");
+  F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(
+      RxMemoryData->FieldByName("id_parametro_imp_ent_ICMS")->AsFloat(),
+      RxMemoryData->FieldByName("id_parametro_imp_ent_IPI")->AsFloat(),
+      RxMemoryData->FieldByName("id_parametro_imp_ent_PISCOFINS")->AsFloat());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe") return;
+  AdicionaTitulo(0, "0", DataEmissao == "//" ? Variant() : Variant(StrToDate(DataEmissao)), 0, 0);
+  RxMTitulos->Edit();
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(L_Remetente->Caption);
+  RxMTitulos->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe" || RxMTitulos->IsEmpty()) return;
+  RxMTitulos->Delete();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,

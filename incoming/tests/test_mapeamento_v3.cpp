@@ -10,6 +10,7 @@
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -656,6 +657,14 @@ TEST_F(MapeamentoV3Test, TheAutomaticRulesMapTheItemsAndItsICMSIsKeptOnTheItem) 
   EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "003");
   EXPECT_EQ(Grade(f, "CX-100", "CofinsPara"), "50");
   EXPECT_TRUE(f.btnVisualizaRegrasImpostos->Visible());
+  bool mostrou = false;
+  ui.onModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+      [&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& r) {
+        mostrou = true;
+        r.B_Sair->userClick();
+      });
+  f.btnVisualizaRegrasImpostos->userClick();
+  EXPECT_TRUE(mostrou);
   // The clerk does not reach the codes the rules decided.
   EXPECT_FALSE(f.cxGrid1DBBandedTableView1->GetColumnByFieldName("CfopPara")->Options.Focusing);
   ui.expectBox("Documento 701 - Dados Importados com sucesso.");

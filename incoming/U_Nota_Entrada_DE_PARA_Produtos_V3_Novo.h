@@ -191,6 +191,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void AplicaRegrasAutomaticas(bool copiaStRetido);
   std::string Enquadramento(std::string* descricao = nullptr) const;
   void OrdenaItens();
+  void PreencheMaterial();
+  bool materialPreenchido_ = false;
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
   struct Linha;

@@ -246,6 +246,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
          {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
       d.FieldByName(c)->SetValue(Variant(0.0));
   };
+  // A material typed in the grid brings its name, units, factor and
+  // warehouse when the row is posted.
+  RxMemoryData->BeforePost = [this](TDataSet& d) {
+    if (!Confere || materialPreenchido_) return;
+    TField* para = d.FieldByName("ProdutoPara");
+    const Variant antes = para->OldValue();
+    if (!Trim(para->AsString()).empty() && (antes.IsNull() || antes.AsString() != para->AsString()))
+      PreencheMaterial();
+  };
   RxMTitulos = Tabela(this, "RxMTitulos", kCamposTitulos);
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));

@@ -203,8 +203,7 @@ class MapeamentoV3Test : public IncomingTest {
     for (const auto& [campo, valor] : campos) {
       r->Edit();
       r->FieldByName(campo)->SetAsString(valor);
-      if (campo == "ProdutoPara") f.rxmDataProdutoChange();
-      if (r->State() == dsEdit) r->Post();
+      r->Post();
     }
   }
   std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f, const std::string& de,

@@ -35,6 +35,20 @@ SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, NVL(RELACIONAR_DOCUMENTOS, 0) RE
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+
+constexpr const char* kSqlSituacaoIPI = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'
+)sql";
+
+constexpr const char* kSqlSituacaoPisCofins = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND OPERACAO = 'E'
+)sql";
+
 struct Campo {
   const char* nome;
   TFieldType tipo;
@@ -250,10 +264,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
   // warehouse when the row is posted.
   RxMemoryData->BeforePost = [this](TDataSet& d) {
     if (!Confere || materialPreenchido_) return;
-    TField* para = d.FieldByName("ProdutoPara");
-    const Variant antes = para->OldValue();
-    if (!Trim(para->AsString()).empty() && (antes.IsNull() || antes.AsString() != para->AsString()))
-      PreencheMaterial();
+    auto mudou = [&d](const char* campo) {
+      TField* f = d.FieldByName(campo);
+      const Variant antes = f->OldValue();
+      return !Trim(f->AsString()).empty() && (antes.IsNull() || antes.AsString() != f->AsString());
+    };
+    // A tax code typed by the clerk must be one the plant registers for
+    // entries: the save would otherwise credit an unknown situation.
+    for (auto [campo, sql, mensagem] :
+         {std::tuple{"IcmsPara", kSqlSituacaoICMS, "ICMS inválido."},
+          {"IpiPara", kSqlSituacaoIPI, "IPI inválido."},
+          {"CofinsPara", kSqlSituacaoPisCofins, "PIS/Cofins inválido."}})
+      if (mudou(campo) &&
+          AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
+        throw Exception(mensagem);
+    if (mudou("ProdutoPara")) PreencheMaterial();
   };
   RxMTitulos = Tabela(this, "RxMTitulos", kCamposTitulos);
   RxMTitulos->OnNewRecord = [](TDataSet& d) {

@@ -109,36 +109,38 @@ std::string CTe(int numero, const std::string& valor, const std::string& notaTra
 // the materials it stocks, the conversions of the documents' units and the
 // tax situations.
 void InsereCadastros(TestDatabase& db) {
-  for (const char* sql : {
-           "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
-           "WHERE ID_ENTIDADE = 151",
-           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
-           "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
-           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
-           "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
-           "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
-           "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
-           "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
-           "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
-           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
-           "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
-           "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
-           "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
-           "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
-           "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
-           "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1)",
-           // The document's units: a box of caixas holds 10, a roll of labels 500.
-           "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
-           "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
-           "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
-           "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
-           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
-           "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0)",
-           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
-           "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1), ('003', 2)",
-           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
-           "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0), ('70', 2, 0)",
-       })
+  for (
+      const char* sql : {
+          "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
+          "WHERE ID_ENTIDADE = 151",
+          "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
+          "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
+          "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+          "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
+          "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
+          "VALUES (3, 1, 'ALMOXARIFADO CENTRAL')",
+          "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+          "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
+          "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+          "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
+          "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
+          "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
+          "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
+          "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+          "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1)",
+          // The document's units: a box of caixas holds 10, a roll of labels 500.
+          "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+          "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
+          "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+          "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
+          "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+          "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0), ('010', 1, 1)",
+          "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
+          "CODIGO_TIPO_TRIBUTACAO, OPERACAO) VALUES ('000', 1, 'E'), ('003', 2, 'E')",
+          "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+          "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO, OPERACAO) VALUES ('50', 1, 0, 'E'), "
+          "('70', 2, 0, 'E')",
+      })
     db.exec(sql);
 }
 
@@ -251,7 +253,7 @@ TEST_F(MapeamentoV3Test, ASupplierNFeBecomesANoteAndItsMappingIsLearned) {
           {{"ProdutoPara", "1002"},
            {"CfopPara", "1101"},
            {"IcmsPara", "040"},
-           {"IpiPara", "3"},
+           {"IpiPara", "003"},
            {"CofinsPara", "70"}});
 
   ui.expectBox("Documento 501 - Dados Importados com sucesso.");
@@ -322,7 +324,7 @@ TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
   Corrige(f, "",
           {{"ProdutoPara", "2001"},
            {"IcmsPara", "000"},
-           {"IpiPara", "3"},
+           {"IpiPara", "003"},
            {"CofinsPara", "70"},
            {"UnidadeMedida", "SV"}});
   ui.expectBox("Documento 177 - Dados Importados com sucesso.");
@@ -362,7 +364,7 @@ TEST_F(MapeamentoV3Test, ACarrierCTeBecomesAFreightNoteAndTeachesItsParameter) {
           {{"ProdutoPara", "2001"},
            {"CfopPara", "1352"},
            {"IcmsPara", "040"},
-           {"IpiPara", "3"},
+           {"IpiPara", "003"},
            {"CofinsPara", "70"},
            {"UnidadeMedida", "SV"}});
   ui.expectBox("Documento 179 - Dados Importados com sucesso.");
@@ -597,6 +599,37 @@ TEST_F(MapeamentoV3Test, TheLinksTheCategoryAsksForAreRequiredAndWritten) {
   }
 }
 
+// What the clerk types in the grid is checked when the row is posted.
+TEST_F(MapeamentoV3Test, TheGridRefusesAnUnknownMaterialOrTaxCode) {
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  struct Caso {
+    const char *campo, *valor, *erro;
+  };
+  const Caso casos[] = {
+      {"ProdutoPara", "9999", "Material não existe ou está bloqueado!"},
+      {"IcmsPara", "999", "ICMS inválido."},
+      {"IpiPara", "999", "IPI inválido."},
+      {"CofinsPara", "99", "PIS/Cofins inválido."},
+  };
+  TMemTable* r = f.RxMemoryData;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    ASSERT_TRUE(r->Locate("ProdutoDe", Variant("CX-100")));
+    r->Edit();
+    r->FieldByName(c.campo)->SetAsString(c.valor);
+    try {
+      r->Post();
+      ADD_FAILURE() << "posted";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+    }
+    r->Cancel();
+  }
+  Corrige(f, "CX-100", {{"IcmsPara", "040"}, {"IpiPara", "003"}, {"CofinsPara", "70"}});
+  EXPECT_EQ(Grade(f, "CX-100", "IcmsPara"), "040");
+}
+
 // An open advance of the supplier pays part of the note: attached, it is
 // taken off each instalment by its share, and the titles still make the
 // note's total.
@@ -801,7 +834,7 @@ TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {
            "(2, 5, 2, 66.667, 40)",
            "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
            "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
-           "CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (101, 3, 'FRETE', 2001, 'SV', '000', '3', "
+           "CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (101, 3, 'FRETE', 2001, 'SV', '000', '003', "
            "'70')",
            "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 3, '5352', '1352')",
        })
@@ -826,7 +859,7 @@ TEST_F(MapeamentoV3Test, ACTeNeedsTheClosedNotesItCarriesAndIsRelatedToThem) {
   db.exec(
       "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
       "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
-      "CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (101, 1, 'FRETE', 2001, 'SV', '000', '3', "
+      "CST_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (101, 1, 'FRETE', 2001, 'SV', '000', '003', "
       "'70')");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
   db.exec(

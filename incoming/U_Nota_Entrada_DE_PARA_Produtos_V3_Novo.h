@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/RotinasImportacaoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -30,9 +31,6 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
-
-// "NFe" or "CTe": the kind of the document the current mapping form loaded.
-extern std::string TipoDocumentoXML;
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
  public:

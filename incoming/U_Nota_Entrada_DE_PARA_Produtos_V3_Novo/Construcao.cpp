@@ -12,7 +12,6 @@
 
 namespace vorta {
 
-std::string TipoDocumentoXML;
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 
 namespace {

@@ -74,7 +74,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*) {
   LimpaClausulaIn(3);
   InsereClausulaIn(2, Variant(codFornec));
   InsereClausulaIn(3, Variant(CodigoEmpresa));
-  const Variant escolha = F_PesquisaGlobal5->Open(kSqlPesquisaOrdens, 1, "", pgSingle, 3, 1);
+  const Variant escolha = F_PesquisaGlobal5->Open(kSqlPesquisaOrdens, 1, "", pgWordSearch, 3, 1);
   if (escolha.IsNull()) return;
   AdicionaOrdemCompra(escolha.AsString());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -357,8 +358,14 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);
   EXPECT_EQ(f.ordemCompraDireta, 0);
-  // The order search hands back the order's year and number.
-  f.AdicionaOrdemCompra("2024/15");
+  // The clerk picks the order in the search: the list keeps its year and
+  // number, the key everything else compares.
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("2024/15");
+    p.B_Localiza->userClick();
+  });
+  f.B_OrdemCompra->userClick();
+  EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
   // The items tab shows that order alone: not its namesake of 2023, nor an
   // order whose document number reads like the key.
   ASSERT_TRUE(f.qryItensCompra->Active());

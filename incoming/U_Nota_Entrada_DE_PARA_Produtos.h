@@ -144,6 +144,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void AdicionaTitulo(double Valor, const std::string& Numero, const Variant& Vencimento,
                       int Aprovado);
   void CarregaDocumentosCTe();
+  void ListaOrdensCompra();
   void AtualizaItensCompra();
   void MapeiaItemNFe(const TItemNFeXML& item);
   void MapeiaComponenteCTe(const std::string& descricao, const std::string& valor);
@@ -158,6 +159,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   std::vector<ItemAgrupado> AgrupaItens();
   void GravaItem(const ItemAgrupado& item);
   void gravaParametrosCte(const ItemAgrupado& item);
+  // Spreads a direct-application item over the cost targets of the linked
+  // orders.
+  void DistribuiCustoOrdens(const ItemAgrupado& item);
   void GravaTitulos();
   void GravaDocumentosRelacionados();
 

@@ -200,9 +200,45 @@ VALUES
 )sql";
 
 constexpr const char* kSqlOrdensListadas = R"sql(
-SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM VORTA_MAT.ORDEM_COMPRA O
- WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN
-       (SELECT C.CARACTER FROM VORTA.CLAUSULA_IN C WHERE C.CHAVE = 0)
+SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
+ WHERE C.CHAVE = 0
+   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+)sql";
+
+// The cost targets of a material over the listed orders: a direct order's
+// own split, or the purchase requests the orders' items were bought for.
+constexpr const char* kSqlCustoOrdemDireta = R"sql(
+SELECT K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO, SUM(K.VALOR) VALOR
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA_CUSTO K
+ WHERE C.CHAVE = 0
+   AND K.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND K.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND K.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ GROUP BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
+ ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlCustoSolicitacao = R"sql(
+SELECT S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
+ GROUP BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
+ ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR)
 )sql";
 
 constexpr const char* kSqlInsereOrdemEntregue = R"sql(
@@ -383,14 +419,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
   SequencialNotaGravada = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
   GravaCabecalho();
   // The hand-over list holds the linked orders for the statements below.
-  LimpaClausulaIn(0);
-  for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
-    if (!Trim(linha).empty()) InsereClausulaIn(0, Variant(Trim(linha)));
+  ListaOrdensCompra();
   verificaOrdemCompraDireta();
   AprendeMapeamento();
   for (const ItemAgrupado& item : AgrupaItens()) {
     GravaItem(item);
     if (TipoDocumentoXML == "CTe") gravaParametrosCte(item);
+    if (item.D("AplicacaoDireta") == 1) DistribuiCustoOrdens(item);
   }
   if (Memo_OrdemCompra->Lines.Count() > 0) {
     auto ordens = AbreQuery(kSqlOrdensListadas);
@@ -617,6 +652,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaItem(const ItemAgrupado& item) {
               {"BASE_CALCULO_PIS", Variant(base("BaseCalculoPIS"))},
               {"BASE_CALCULO_COFINS", Variant(base("BaseCalculoCofins"))},
               {"VALOR_DESCONTO_ITEM", Variant(desconto)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& item) {
+  if (Memo_OrdemCompra->Lines.Count() == 0) return;
+  const double material = StrToFloatDef(item.S("ProdutoPara"), 0);
+  auto custos = AbreQuery(ordemCompraDireta == 1 ? kSqlCustoOrdemDireta : kSqlCustoSolicitacao,
+                          {{"CODIGO_MATERIAL", Variant(material)}});
+  double total = 0;
+  for (custos->First(); !custos->Eof(); custos->Next())
+    total += ValorOuZero(custos->FieldByName("VALOR")->Value());
+  if (total == 0) return;
+  for (custos->First(); !custos->Eof(); custos->Next()) {
+    const double rateio = ValorOuZero(custos->FieldByName("VALOR")->Value()) / total;
+    // Freight and accessory expenses do not reach the grouped item.
+    const double valor = Arredonda(2, rateio * item.D("ProdutoValor")) -
+                         Arredonda(2, rateio * item.D("DescontoItem"));
+    const double objeto = ValorOuZero(custos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    ExecutaSQL(kSqlInsereDistribuicao,
+               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+                {"CODIGO_MATERIAL", Variant(material)},
+                {"CODIGO_ALMOXARIFADO", Variant(item.D("CodigoAlmoxarifado"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+                {"CODIGO_OBJETO_CUSTO", objeto == 0 ? Variant() : Variant(objeto)},
+                {"CODIGO_EMPENHO", custos->FieldByName("CODIGO_EMPENHO")->Value()},
+                {"VALOR", Variant(valor)}});
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte(const ItemAgrupado& item) {

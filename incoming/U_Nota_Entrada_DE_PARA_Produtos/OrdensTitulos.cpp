@@ -1,5 +1,7 @@
 // The purchase orders an NF-e settles, the payable titles of a CT-e, the
 // checks the save runs per item and the DANFE preview.
+#include <algorithm>
+
 #include "edocs/console/ManagerEdoc.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
@@ -26,9 +28,11 @@ SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra", O.NUME
 )sql";
 
 constexpr const char* kSqlOrdemDireta = R"sql(
-SELECT NVL(O.DIRETA, 0) FROM VORTA_MAT.ORDEM_COMPRA O
- WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN
-       (SELECT C.CARACTER FROM VORTA.CLAUSULA_IN C WHERE C.CHAVE = 0)
+SELECT NVL(O.DIRETA, 0)
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
+ WHERE C.CHAVE = 0
+   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
  ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
 )sql";
 
@@ -91,10 +95,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject*) {
   AtualizaItensCompra();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
+void TF_Nota_Entrada_DE_PARA_Produtos::ListaOrdensCompra() {
+  // Each order once, however often it was picked: the statements join the
+  // list to the orders.
   LimpaClausulaIn(0);
-  for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
-    if (!Trim(linha).empty()) InsereClausulaIn(0, Variant(Trim(linha)));
+  std::vector<std::string> vistas;
+  for (const std::string& linha : Memo_OrdemCompra->Lines.Items()) {
+    const std::string chave = Trim(linha);
+    if (chave.empty() || std::find(vistas.begin(), vistas.end(), chave) != vistas.end()) continue;
+    vistas.push_back(chave);
+    InsereClausulaIn(0, Variant(chave));
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
+  ListaOrdensCompra();
   qryItensCompra->Close();
   qryItensCompra->Open();
 }

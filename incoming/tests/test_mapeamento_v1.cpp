@@ -353,6 +353,13 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
            "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO) VALUES "
            "(2024, 15, 1001, 100, 10, 1000, 3), (2023, 15, 1002, 5, 12, 60, 3), "
            "(2024, 16, 1002, 5, 12, 60, 3)",
+           // The boxes are applied directly, split by the direct order over
+           // two commitments.
+           "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1001",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ANO_ORDEM_COMPRA, "
+           "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) "
+           "VALUES (1, 2024, 15, 1001, 7, 0, 600), (2, 2024, 15, 1001, 8, 55, 400), "
+           "(3, 2023, 15, 1001, 9, 0, 999)",
        })
     db.exec(sql);
   auto& f = Abre(NFe200(), "NFE");
@@ -381,10 +388,16 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   // application.
   EXPECT_EQ(f.ordemCompraDireta, 1);
   ui.expectBox("Dados Importados com sucesso.");
+  ui.expectBox("No documento importado existem itens de aplicação direta.").containing();
   f.B_GravaClick(f.B_Grava);
   EXPECT_EQ(Texto("SELECT ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA FROM "
                   "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"),
             "2024/15");
+  // The item (1000.00 less 1.50 of discount) follows the order's split.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || ':' || "
+                  "NVL(CODIGO_OBJETO_CUSTO, 0) || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
+            "1001:7:0:599,1 1001:8:55:399,4");
 
   // "Limpar" empties the list and the tab.
   f.Free();

@@ -129,6 +129,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   // ---- save
   void B_GravaClick(TObject* Sender) override;
   bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
+  // Re-costs the saved note's items when its taxes ask for it.
+  void atualizaDadosCustoMedioUnitario(double Nota);
   void validaUnidadeMedida(const std::string& unidade_medida);
 
   // The note the last save wrote.

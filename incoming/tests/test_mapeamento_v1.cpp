@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
@@ -523,6 +524,26 @@ TEST_F(MapeamentoV1Test, TheDANFEPreviewFetchesThePDFFromTheCompanysManager) {
   ASSERT_EQ(abridor.Calls.size(), 1u);
   EXPECT_EQ(abridor.Calls[0].back(), arquivo);
   DeleteFile(arquivo);
+}
+
+TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
+  AbreLista();
+  ASSERT_NE(F_Nota_Entrada_Detalhe_Item_Novo, nullptr);
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  Corrige(f, "ProdutoDe", "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"}});
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  // Saved at value over quantity (10 and 2), the cost leaves out the
+  // credited ICMS, IPI, PIS and COFINS and takes the note's discount share.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || ROUND(VALOR_UNITARIO, 4), ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
+            "1001:6,7519 1002:1,9973");
 }
 
 }  // namespace

@@ -413,6 +413,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
         "entrada deverá ser informado a distribuição de custos do item.",
         "Importação XML");
   Close();
+  // The note is saved whatever happens now: a failure here is told as what
+  // it is, never as a failed import.
+  try {
+    atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    MessageDlg("O custo médio dos itens da nota importada não foi atualizado: " + e.Message(),
+               mtWarning, {mbOK});
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {

@@ -170,6 +170,15 @@ class MapeamentoV1Test : public IncomingTest {
       if (campo == "ProdutoPara") f.BuscaDadosMaterial();
     }
   }
+  // The label of the NF-e, unknown to the category, as the clerk maps it.
+  static void CompletaEtiqueta(TF_Nota_Entrada_DE_PARA_Produtos& f) {
+    Corrige(f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"}});
+  }
   std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos& f, const std::string& campoDe,
                     const std::string& de, const std::string& campo) {
     TMemTable* r = f.RxMemoryData;
@@ -235,12 +244,7 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
     ui.expectBox(mensagem);
     EXPECT_THROW(f.ValidaPara(campo, codigo), EAbort) << campo;
   }
-  Corrige(f, "ProdutoDe", "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
+  CompletaEtiqueta(f);
   // Factor 12 on 2.5 rolls.
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "30");
 
@@ -291,13 +295,8 @@ TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
   Categoria(f, kCompra);
   // The second item goes to a warehouse that holds no stock of it: the first
   // item, the header and the learning are already written by then.
-  Corrige(f, "ProdutoDe", "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"},
-           {"CodigoAlmoxarifado", "4"}});
+  CompletaEtiqueta(f);
+  Corrige(f, "ProdutoDe", "ET-7", {{"CodigoAlmoxarifado", "4"}});
   const std::string antes = Escritos();
   ui.expectDlg(mtInformation,
                "ATENÇÃO: O almoxarifado 4 não está permitido para o "
@@ -311,12 +310,7 @@ TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
 TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);
-  Corrige(f, "ProdutoDe", "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
+  CompletaEtiqueta(f);
   // 1051.55 + 7.83 + 0.62 adds up to 1059.9999999999998 in floating point,
   // and to 1060.00 in cents.
   TMemTable* t = f.RxMTitulos;
@@ -379,12 +373,7 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   ASSERT_TRUE(f.qryItensCompra->Active());
   EXPECT_EQ(f.qryItensCompra->RecordCount(), 1);
   EXPECT_EQ(f.qryItensCompra->FieldByName("ORDEM_COMPRA")->AsString(), "2024/15");
-  Corrige(f, "ProdutoDe", "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
+  CompletaEtiqueta(f);
   // A material typed with the order listed sees it placed for direct
   // application.
   EXPECT_EQ(f.ordemCompraDireta, 1);
@@ -531,12 +520,7 @@ TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
   ASSERT_NE(F_Nota_Entrada_Detalhe_Item_Novo, nullptr);
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);
-  Corrige(f, "ProdutoDe", "ET-7",
-          {{"ProdutoPara", "1002"},
-           {"CfopPara", "1101"},
-           {"IcmsPara", "040"},
-           {"IpiPara", "003"},
-           {"CofinsPara", "70"}});
+  CompletaEtiqueta(f);
   ui.expectBox("Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);
   // Saved at value over quantity (10 and 2), the cost leaves out the

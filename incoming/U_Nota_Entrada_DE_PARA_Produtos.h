@@ -113,6 +113,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   // Checks a Para code of the current row before it is stored; a refused
   // code shows its message and aborts.
   void ValidaPara(const std::string& Campo, const std::string& Codigo);
+  // A cell of the current row changed: its check, its change routine.
+  void ColunaAlterada(const std::string& Campo);
+  // The search of a column (kinds 0 to 7); the chosen code, or empty.
+  std::string PesquisaValor(int Tipo);
+  std::string AbrePesquisa(const std::string& SQL);
+  // The search button of a column of the current row, and of the current
+  // title's supplier.
+  void PesquisaColuna(const std::string& Campo);
+  void PesquisaFornecedorTitulo();
 
   // ---- purchase orders, titles, preview
   virtual void B_OrdemCompraClick(TObject* Sender);

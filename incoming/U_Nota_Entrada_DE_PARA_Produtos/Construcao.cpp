@@ -236,6 +236,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
            {"CofinsPara", "PARA"},
        })
     Coluna(cxGrid1DBBandedTableView1, c.campo, c.titulo);
+  // The clerk completes the Para side: the codes with their searches and
+  // checks, the unit, the factor and the warehouse.
+  for (const char* campo :
+       {"UnidadeMedida", "ProdutoPara", "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado",
+        "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) {
+    TcxGridDBColumn* coluna = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
+    coluna->Options.Editing = true;
+    coluna->Properties.ReadOnly = false;
+    const std::string nome = campo;
+    coluna->Properties.OnChange = [this, nome](TObject*) { ColunaAlterada(nome); };
+    if (nome != "UnidadeMedida" && nome != "FatorConversao")
+      coluna->Properties.OnButtonClick = [this, nome](TObject*, int) { PesquisaColuna(nome); };
+  }
 
   DS_ItensCompra = Fonte(this, "DS_ItensCompra", qryItensCompra);
   viewItensCompra = Grade(this, "cxGridItensCompra", this, DS_ItensCompra, &cxGridItensCompra);
@@ -254,6 +267,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   Coluna(cxGrid2DBTableView1, "RazaoSocial", "Razão Social");
   Coluna(cxGrid2DBTableView1, "DataVencimento", "Data Vencimento");
   Coluna(cxGrid2DBTableView1, "Valor", "Valor");
+  for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"}) {
+    TcxGridDBColumn* coluna = cxGrid2DBTableView1->GetColumnByFieldName(campo);
+    coluna->Options.Editing = true;
+    coluna->Properties.ReadOnly = false;
+  }
+  TcxGridDBColumn* fornecedor = cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor");
+  fornecedor->Properties.OnChange = [this](TObject*) { RxMTitulosfornecedorChange(); };
+  fornecedor->Properties.OnButtonClick = [this](TObject*, int) { PesquisaFornecedorTitulo(); };
   pTituloPagar = Painel(this, "pTituloPagar", titulos);
   sbInserirTitulo = Botao(this, "sbInserirTitulo", pTituloPagar, "", "Inclui Titulo");
   sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };

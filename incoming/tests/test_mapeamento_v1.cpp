@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -528,6 +529,37 @@ TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || ROUND(VALOR_UNITARIO, 4), ' ') "
                   "FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
             "1001:6,7519 1002:1,9973");
+}
+
+TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks) {
+  db.exec(
+      "UPDATE VORTA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '003' WHERE "
+      "CODIGO_NATUREZA_OPERACAO = '1101'");
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  TcxGridDBTableView* grade = f.cxGrid1DBBandedTableView1;
+  auto coluna = [&](const char* campo) { return grade->GetColumnByFieldName(campo); };
+  const int linha = 1;  // ET-7, unknown to the category
+  // The material comes from its search, with its name, unit and factor.
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("ETIQUETA TERMICA");
+    p.B_Localiza->userClick();
+  });
+  grade->userClickCellButton(linha, coluna("ProdutoPara"));
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "1002");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "UnidadeMaterial"), "UN");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "30");
+  // A CFOP of the other side of the border is refused and the mapped one
+  // stays; choosing a CFOP brings its default IPI situation.
+  ui.expectBox("CFOP inválido.");
+  grade->userTypeCell(linha, coluna("CfopPara"), "2101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IpiPara"), "");
+  grade->userTypeCell(linha, coluna("CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IpiPara"), "003");
+  // A new factor converts the quantity again.
+  grade->userTypeCell(linha, coluna("FatorConversao"), "4");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "10");
 }
 
 }  // namespace

@@ -562,6 +562,40 @@ TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks)
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "10");
 }
 
+TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1",
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 "
+           "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1",
+           "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, "
+           "CODIGO_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, ID_TRANSP_PARAMETROS_REGRAS, "
+           "CRITERIO_APROVACAO_PARCELAS) VALUES (1, 1, 170, 'TRANSPORTES MINAS', 7, 'T')",
+           "INSERT INTO VORTA_VEN.TRANSP_PARAMETROS_PARCELAS (ID_TRANSP_PARAMETROS_PARCELAS, "
+           "ID_TRANSP_PARAMETROS_REGRAS, NUMERO, PERCENTUAL, DIAS_VENCIMENTO) VALUES "
+           "(1, 7, 1, 30, 10), (2, 7, 2, 30, 20), (3, 7, 3, 30, 30)",
+       })
+    db.exec(sql);
+  auto& f = Abre(CTe104(), "CTE");
+  // Without a category the CT-e's own invoice is proposed, and the clerk may
+  // add and remove titles.
+  ASSERT_EQ(f.RxMTitulos->RecordCount(), 1);
+  f.sbInserirTituloClick(f.sbInserirTitulo);
+  EXPECT_EQ(f.RxMTitulos->RecordCount(), 2);
+  f.sbExcluirTituloClick(f.sbExcluirTitulo);
+  EXPECT_EQ(f.RxMTitulos->RecordCount(), 1);
+  // The freight category follows the carrier's rule: the last instalment
+  // takes the remainder, the first is approved, and the clerk changes none.
+  Categoria(f, kCompra);
+  EXPECT_FALSE(f.sbInserirTitulo->Enabled());
+  std::string titulos;
+  TMemTable* t = f.RxMTitulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos += FormatFloat("0.00", t->FieldByName("Valor")->AsFloat()) + ":" +
+               FormatDateTime("dd/mm/yyyy", t->FieldByName("DataVencimento")->AsDateTime()) + ":" +
+               t->FieldByName("Aprovado")->AsString() + " ";
+  EXPECT_EQ(titulos, "36,00:22/03/2024:1 36,00:01/04/2024:0 48,00:11/04/2024:0 ");
+}
+
 }  // namespace
 
 }  // namespace vorta

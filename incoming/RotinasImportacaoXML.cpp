@@ -7,6 +7,7 @@
 namespace vorta {
 
 bool ImportacaoSilenciosa = false;
+std::string TipoDocumentoXML;
 
 double ValorTextoXML(const std::string& Texto) {
   const std::string t = Trim(Texto);

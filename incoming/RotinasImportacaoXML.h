@@ -13,6 +13,9 @@ namespace vorta {
 // of showing dialogs. A plain flag of the user-interface thread, set and
 // cleared by the caller around the import.
 extern bool ImportacaoSilenciosa;
+// "NFe" or "CTe": the kind of document the open mapping form loaded (one
+// mapping form is open at a time).
+extern std::string TipoDocumentoXML;
 
 // An amount of a supplier document ("1234.56") as a number; the empty text
 // is 0. A text that is no number raises the conversion error, so a broken

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/RotinasImportacaoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -30,9 +31,6 @@
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
-
-// "NFe" or "CTe": the kind of the document the current mapping form loaded.
-extern std::string TipoDocumentoXML;
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
  public:
@@ -132,6 +130,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void rxmDataProdutoChange();
   // The automatic incoming tax in force for the entry date.
   void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
+  // The entry CFOP must go the document's direction: inside the state,
+  // from another state or from abroad.
+  void ValidaCfopOperacao(const std::string& CfopDe, const std::string& CfopPara);
+  // Whether the warehouse keeps stock of the material; tells the clerk (or
+  // raises, driven silently) when it does not.
+  bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -140,6 +145,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);
   virtual void edt_DataPropertiesEditValueChanged(TObject* Sender);
+  // The rules the current row took, in the shared rule viewer.
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  // A CT-e's titles may be added and removed by hand.
+  virtual void sbInserirTituloClick(TObject* Sender);
+  virtual void sbExcluirTituloClick(TObject* Sender);
 
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).
@@ -161,6 +171,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LeCabecalho();
   void LeEmitente();
   void PropoeTitulos();
+  void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
+                      int adiantamento, double sequencialTitulo, int aprovado = 0);
+  double TotalAdiantamentos();
+  void geraTitulosAutomaticos();
   void CarregaDocumentosRelacionados();
   void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
   void AplicaRegraPreenchimento();
@@ -175,6 +189,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void AplicaRegrasAutomaticas(bool copiaStRetido);
   std::string Enquadramento(std::string* descricao = nullptr) const;
   void OrdenaItens();
+  void PreencheMaterial();
+  bool materialPreenchido_ = false;
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
   struct Linha;
@@ -189,8 +205,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   std::vector<ItemAgrupado> AgrupaItens(const std::vector<Linha>& linhas);
   void GravaItem(ItemAgrupado& item);
   void GravaParametrosCte(const Linha& linha);
+  void GravaVinculos();
   void GravaDistribuicao();
+  void GeraDistribuicaoMultiCte(const std::vector<Linha>& linhas);
+  void GeraDistribuicaoFrete(const std::vector<Linha>& linhas);
+  void AdicionaDistribuicao(const Linha& item, const Variant& conta,
+                            const std::string& descricaoConta, const Variant& objeto,
+                            const std::string& descricaoObjeto, double valor);
   void GravaTitulos();
+  void GravaDocumentosRelacionados();
   void Entrega();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
 

@@ -6,8 +6,10 @@
 #include "frame/RotinasControles.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -49,6 +51,24 @@ SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
 
 constexpr const char* kSqlFornecedorTitulo = R"sql(
 SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+// One row per instalment of the carrier's payment rule, when the category
+// carries freight and the plant closes freight financially.
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(TR.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND (SELECT NVL(MAX(CV.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA CV) = 1
+            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+  JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+  LEFT JOIN VORTA_VEN.TRANSPORTADORA TR ON TR.ID_ENTIDADE = F.ID_ENTIDADE
+  LEFT JOIN VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
+    ON P.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+ ORDER BY P.NUMERO
 )sql";
 
 constexpr const char* kSqlBuscaNotaEntrada = R"sql(
@@ -127,7 +147,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   RxMemoryOcAnimais->EmptyTable();
 
   LeCabecalho();
-  btnPreview->SetVisible(!cte);
   LeEmitente();
   if (DataEmissao != "//") {
     edt_DataEmi->SetText(DataEmissao);
@@ -147,6 +166,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   OrdenaItens();
   Confere = true;
   AplicaRegraPreenchimento();
+  HabilitaDesabilitaColunasImpostoAuto();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalho() {
@@ -220,48 +240,141 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEmitente() {
   L_Remetente->Caption = NomeEmitente;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaTitulo(
+    double valor, const std::string& numero, const Variant& vencimento, int adiantamento,
+    double sequencialTitulo, int aprovado) {
+  // A title names a supplier of the register: an issuer that is only an
+  // entity has none to bill.
+  auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
+  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  RxMTitulos->Append();
+  RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+  RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
+  RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
+  RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
+  RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(aprovado));
+  RxMTitulos->FieldByName("Adiantamento")->SetValue(Variant(adiantamento));
+  if (adiantamento == 1) {
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(sequencialTitulo));
+    RxMTitulos->FieldByName("SequencialTitulo")->SetValue(Variant(sequencialTitulo));
+  } else {
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
+  }
+  RxMTitulos->Post();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TotalAdiantamentos() {
+  double total = 0;
+  for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
+      total += RxMTitulos->FieldByName("Valor")->AsFloat();
+  return total;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
+  // A carrier whose freight is billed by rule gets the rule's instalments,
+  // which the clerk may not change; the advances attached stay and are
+  // taken off the base.
+  if (TipoDocumentoXML != "CTe") return;
+  auto regra = AbreQuery(kSqlVerificaTransportadora,
+                         {{"CODIGO_FORNECEDOR", Variant(codFornec)},
+                          {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
+  const bool automatico =
+      !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
+  btnIncluiTitulo->SetEnabled(!automatico);
+  btnExcluiTitulo->SetEnabled(!automatico);
+  if (!automatico) return;
+  for (RxMTitulos->First(); !RxMTitulos->Eof();)
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
+      RxMTitulos->Next();
+    else
+      RxMTitulos->Delete();
+  contadorTitulos_ = 0;
+  const int64_t base =
+      CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) - Centavos(TotalAdiantamentos());
+  const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
+  int64_t soma = 0;
+  for (regra->First(); !regra->Eof(); regra->Next()) {
+    const int numero = regra->FieldByName("NUMERO")->AsInteger();
+    const int ultima = regra->FieldByName("ULTIMA_PARCELA")->AsInteger();
+    int64_t valor = 0;
+    if (numero != ultima) {
+      valor = Centavos(ValorOuZero(regra->FieldByName("PERCENTUAL")->Value()) * base / 100 / 100);
+      soma += valor;
+    } else {
+      valor = base - soma;
+    }
+    if (valor <= 0) continue;
+    const double dias = ValorOuZero(regra->FieldByName("DIAS_VENCIMENTO")->Value());
+    AdicionaTitulo(valor / 100.0, NumeroNota, Variant(TDateTime(emissao.Value + dias)), 0, 0,
+                   numero == 1 && ultima > 1 ? 1 : 0);
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
   RxMTitulos->EmptyTable();
   RxMemoryDocRelacionados->EmptyTable();
   LimpaClausulaIn(1);
-  std::string razao;
-  auto adiciona = [&](double valor, const std::string& numero, const Variant& vencimento) {
-    // A title names a supplier of the register: an issuer that is only an
-    // entity has none to bill.
-    if (razao.empty()) {
-      auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
-      if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
-      razao = q->Fields(0)->AsString();
-    }
-    RxMTitulos->Append();
-    RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
-    RxMTitulos->FieldByName("RazaoSocial")->SetAsString(razao);
-    RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
-    RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
-    RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
-    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
-    RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(0));
-    RxMTitulos->Post();
+  auto adiciona = [this](double valor, const std::string& numero, const Variant& vencimento,
+                         int adiantamento, double sequencialTitulo) {
+    AdicionaTitulo(valor, numero, vencimento, adiantamento, sequencialTitulo);
   };
   auto vencimento = [](const std::string& data) {
     const TDateTime d = DataXML(data);
     return d.Value == 0 ? Variant() : Variant(d);
   };
-  if (TipoDocumentoXML == "NFe") {
-    for (const TDuplicataXML& dup : DocXML.cobr.dup)
-      adiciona(ValorTextoXML(dup.vDup), dup.nDup, vencimento(dup.dVenc));
-    return;
+
+  // An open advance of the supplier may pay part of the note.
+  int64_t adiantamentos = 0;
+  if (codFornec != 0) {
+    auto* a = make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this, "F_Adiantamentos_XML");
+    ScopeExit libera([a] { a->Free(); });
+    a->AbreTitulos(
+        BuscaValorCampo("VORTA_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR", Variant(codFornec)),
+        Variant(CodigoEmpresa));
+    TQuery* q = a->Q_Titulo_Adiantamento;
+    if (q->RecordCount() == 1 &&
+        MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
+                   "adicionar esse título na Nota Entrada?",
+                   mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      const double aberto = q->FieldByName("VALOR_ABERTO")->AsFloat();
+      const double valor = aberto > nValotTotalNF ? nValotTotalNF : aberto;
+      adiciona(valor, q->FieldByName("NUMERO_TITULO")->AsString(),
+               q->FieldByName("DATA_VENCIMENTO")->Value(), 1,
+               q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
+      adiantamentos = Centavos(valor);
+    }
   }
+  if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
+
+  // Each instalment carries its own share of the advances, so that the
+  // titles still add up to the note.
+  auto parcelas = [&](const std::vector<TDuplicataXML>& dups, const std::string& numeroPadrao) {
+    int64_t total = 0;
+    for (const TDuplicataXML& d : dups) total += CentavosTextoXML(d.vDup.empty() ? "0" : d.vDup);
+    int64_t distribuido = 0;
+    for (std::size_t i = 0; i < dups.size(); ++i) {
+      const int64_t valor = CentavosTextoXML(dups[i].vDup.empty() ? "0" : dups[i].vDup);
+      const int64_t parte =
+          i + 1 == dups.size() ? adiantamentos - distribuido
+          : total == 0         ? 0
+                               : Centavos(static_cast<double>(adiantamentos) * valor / total / 100);
+      distribuido += parte;
+      adiciona((valor - parte) / 100.0, dups[i].nDup.empty() ? numeroPadrao : dups[i].nDup,
+               vencimento(dups[i].dVenc), 0, 0);
+    }
+  };
+  if (TipoDocumentoXML == "NFe") return parcelas(DocXML.cobr.dup, NumeroNota);
   // A CT-e billed in instalments gives one title per instalment, each with
   // its own value; one billed as a whole gives the invoice's value, due on
   // the emission day.
   const TCobrancaXML& cobr = DocXMLCTe.cobr;
   if (!cobr.dup.empty()) {
-    for (const TDuplicataXML& dup : cobr.dup)
-      adiciona(ValorTextoXML(dup.vDup), dup.nDup.empty() ? NumeroNota : dup.nDup,
-               vencimento(dup.dVenc));
+    parcelas(cobr.dup, NumeroNota);
   } else if (cobr.TemFatura && !Trim(cobr.fat.vOrig).empty()) {
-    adiciona(ValorTextoXML(cobr.fat.vOrig), NumeroNota, vencimento(DocXMLCTe.ide.dhEmi));
+    adiciona((CentavosTextoXML(cobr.fat.vOrig) - adiantamentos) / 100.0, NumeroNota,
+             vencimento(DocXMLCTe.ide.dhEmi), 0, 0);
   }
 }
 
@@ -324,13 +437,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraPreenchimento() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
-  vImpostoEntradaAutomatico = false;
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
   vDataImpostoEntradaAutomatico = Variant();
-  if (!ImpostoEntradaAutomaticoAtivo()) return;
-  vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-  TDateTime entrada{};
-  if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada)) return;
-  vImpostoEntradaAutomatico = DateOf(entrada) >= DateOf(vDataImpostoEntradaAutomatico.AsDateTime());
+  if (vImpostoEntradaAutomatico) {
+    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+    TDateTime entrada{};
+    if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada) ||
+        DateOf(entrada) < DateOf(vDataImpostoEntradaAutomatico.AsDateTime()))
+      vImpostoEntradaAutomatico = false;
+  }
+  btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+  HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoAuto() {
+  // The rules decide the tax codes and rates: the clerk does not reach them.
+  for (const char* campo :
+       {"CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara",
+        "AliquotaPis", "AliquotaCofins", "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
+    if (TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo))
+      c->Options.Focusing = !vImpostoEntradaAutomatico;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
@@ -364,6 +490,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         q_CategoriaEntrada->FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger();
     vPermiteTrasporteInterestadual =
         q_CategoriaEntrada->FieldByName("PERMITIR_TRANSP_INTERESTADUAL")->AsInteger();
+    geraTitulosAutomaticos();
   }
   if (!RxMemoryData->IsEmpty()) {
     // The reduction column is shown only for a taxed situation that has one.
@@ -413,6 +540,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
     for (TGroupBox* g : {gbBoletimOcorrencia, gbContrato, gbOrdemCompra, GRB_RegraFinanceira})
       g->Hide();
     gbOrdemCompraAnimais->Show();
+    solicita_boletim_ocorrencia = 0;
     ordem_compra_animais = 1;
   }
 }

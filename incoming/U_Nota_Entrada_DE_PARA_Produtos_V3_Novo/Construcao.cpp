@@ -6,12 +6,12 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
-std::string TipoDocumentoXML;
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 
 namespace {
@@ -32,6 +32,20 @@ SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, NVL(RELACIONAR_DOCUMENTOS, 0) RE
        NVL(OBRIGATORIO_ORDEM_COMPRA, 0) OBRIGATORIO_ORDEM_COMPRA
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+)sql";
+
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+
+constexpr const char* kSqlSituacaoIPI = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'
+)sql";
+
+constexpr const char* kSqlSituacaoPisCofins = R"sql(
+SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND OPERACAO = 'E'
 )sql";
 
 struct Campo {
@@ -245,6 +259,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
          {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
       d.FieldByName(c)->SetValue(Variant(0.0));
   };
+  // A material typed in the grid brings its name, units, factor and
+  // warehouse when the row is posted.
+  RxMemoryData->BeforePost = [this](TDataSet& d) {
+    if (!Confere || materialPreenchido_) return;
+    auto mudou = [&d](const char* campo) {
+      TField* f = d.FieldByName(campo);
+      const Variant antes = f->OldValue();
+      return !Trim(f->AsString()).empty() && (antes.IsNull() || antes.AsString() != f->AsString());
+    };
+    // A tax code typed by the clerk must be one the plant registers for
+    // entries: the save would otherwise credit an unknown situation.
+    for (auto [campo, sql, mensagem] :
+         {std::tuple{"IcmsPara", kSqlSituacaoICMS, "ICMS inválido."},
+          {"IpiPara", kSqlSituacaoIPI, "IPI inválido."},
+          {"CofinsPara", kSqlSituacaoPisCofins, "PIS/Cofins inválido."}})
+      if (mudou(campo) &&
+          AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
+        throw Exception(mensagem);
+    if (mudou("ProdutoPara")) PreencheMaterial();
+  };
   RxMTitulos = Tabela(this, "RxMTitulos", kCamposTitulos);
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));
@@ -293,7 +327,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
       Rotulo(this, "lbPreenchimento", cabecalho,
              "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos");
   lbPreenchimento->Hide();
+  // The DANFE preview asks the document manager, which this build does not
+  // reach from here: the button stays out of sight.
   btnPreview = Botao(this, "btnPreview", cabecalho, "&DANFE");
+  btnPreview->Hide();
 
   gbBoletimOcorrencia = Grupo(this, "gbBoletimOcorrencia", cabecalho, "Boletim Ocorrência");
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", gbBoletimOcorrencia, "Regra Financeira");
@@ -359,6 +396,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   btnVisualizaRegrasImpostos =
       Botao(this, "btnVisualizaRegrasImpostos", this, "", "Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->Hide();
+  btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
 
   DS_RxMTitulos = Fonte(this, "DS_RxMTitulos", RxMTitulos);
   viewTitulos = Grade(this, "cxGridTitulos", this, DS_RxMTitulos, &cxGridTitulos, "viewTitulos");
@@ -370,6 +408,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   btnIncluiTitulo->Caption = "Inclui Titulo";
   btnExcluiTitulo = make<TButton>(this, "btnExcluiTitulo", this);
   btnExcluiTitulo->Caption = "Exclui Titulo";
+  btnIncluiTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };
+  btnExcluiTitulo->OnClick = [this](TObject* s) { sbExcluirTituloClick(s); };
 
   DS_RxMDistribuicaoCusto = Fonte(this, "DS_RxMDistribuicaoCusto", RxMDistribuicaoCusto);
   viewDistribuicao = Grade(this, "cxGridDistribuicao", this, DS_RxMDistribuicaoCusto,
@@ -401,6 +441,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
   pnlDocumentosReferenciados->Hide();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
+  if (RxMemoryData->IsEmpty()) return;
+  if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto = make<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+        &Application(), "F_Nota_Entrada_Detalhe_Item_RegrasImposto");
+  F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(
+      RxMemoryData->FieldByName("id_parametro_imp_ent_ICMS")->AsFloat(),
+      RxMemoryData->FieldByName("id_parametro_imp_ent_IPI")->AsFloat(),
+      RxMemoryData->FieldByName("id_parametro_imp_ent_PISCOFINS")->AsFloat());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe") return;
+  AdicionaTitulo(0, "0", DataEmissao == "//" ? Variant() : Variant(StrToDate(DataEmissao)), 0, 0);
+  RxMTitulos->Edit();
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(L_Remetente->Caption);
+  RxMTitulos->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe" || RxMTitulos->IsEmpty()) return;
+  RxMTitulos->Delete();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,

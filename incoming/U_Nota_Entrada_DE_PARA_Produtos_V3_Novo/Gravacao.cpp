@@ -134,7 +134,69 @@ BEGIN
 END;
 )sql";
 
+constexpr const char* kSqlExcecaoUF = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.CATEGORIA_EXCECAO_UF_CFOP
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND UF = :UF
+)sql";
+
+constexpr const char* kDentroDoEstado =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Dentro do Estado! Por favor, verifique!";
+constexpr const char* kForaDoEstado =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Fora do Estado! Por favor, verifique!";
+constexpr const char* kExportacao =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização em Exportação! Por favor, verifique!";
+
+constexpr const char* kSqlNotaFiscalDaChave = R"sql(
+SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
+  FROM VORTA_NFE.NOTA_FISCAL
+ WHERE CHAVE_ACESSO = :CHAVE_ACESSO
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlInsereDocumento = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
+  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA,
+   NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, TIPO, MODELO)
+VALUES
+  (:ID, :SEQUENCIAL_NOTA_ENTRADA, :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA,
+   :CHAVE_ACESSO, :TIPO, :MODELO)
+)sql";
+
+constexpr const char* kSqlInsereOrdemGado = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
+  (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)
+VALUES (VORTA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO)
+)sql";
+
+constexpr const char* kSqlVinculaBoletim = R"sql(
+UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
+   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
+       NOTA_ENTRADA = DECODE(:IMPRIME_NOTA_DEVOLUCAO, 0, 1, NOTA_ENTRADA)
+ WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
+   AND NVL(OPERACAO, 'X') <> 'R'
+)sql";
+
+// An order is linked by its year and number together: the same number
+// recurs every year.
+constexpr const char* kSqlVinculaOrdemCompra = R"sql(
+INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
+SELECT :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+  FROM VORTA_MAT.ORDEM_COMPRA O
+ WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+)sql";
+
 Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
+
+// The first digit of a CFOP read as a number.
+char PrimeiroDigito(const std::string& cfop) {
+  const std::string n = FloatToStr(StrToFloatDef(Trim(cfop), 0));
+  return n.empty() ? ' ' : n[0];
+}
 
 }  // namespace
 
@@ -217,6 +279,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::string& CfopDe,
+                                                                  const std::string& CfopPara) {
+  char exigido = ' ';
+  const char* fim = nullptr;
+  if (TipoDocumentoXML == "NFe") {
+    switch (PrimeiroDigito(CfopDe)) {
+      case '5':
+        exigido = '1', fim = kDentroDoEstado;
+        break;
+      case '6':
+        exigido = '2', fim = kForaDoEstado;
+        break;
+      case '7':
+        exigido = '3', fim = kExportacao;
+        break;
+      default:
+        return;
+    }
+  } else {
+    if (vPermiteTrasporteInterestadual == 1 &&
+        AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                  {"UF", Variant(UfDestinatario)}})
+                ->Fields(0)
+                ->AsInteger() > 0)
+      return;
+    const bool dentro = UF == UfDestinatario;
+    exigido = dentro ? '1' : '2';
+    fim = dentro ? kDentroDoEstado : kForaDoEstado;
+  }
+  if (PrimeiroDigito(CfopPara) != exigido) Recusa(" - O CFOP informado " + CfopPara + fim);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Linha>& linhas) {
   const bool remessa = vRealizaApontamentoRetornoNotaRemessa == 1;
   for (const Linha& l : linhas) {
@@ -228,10 +322,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
             {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
             {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
         if (Trim(l.S(campo)).empty()) Recusa(mensagem);
+      ValidaCfopOperacao(l.S("CfopDe"), l.S("CfopPara"));
     }
     if (remessa && l.Nulo("SequencialNotaSaida"))
       Recusa(" - Existe campo Nota Remessa que deve ser informado.");
   }
+  GeraDistribuicaoMultiCte(linhas);
+  GeraDistribuicaoFrete(linhas);
   // A directly applied material is paid for by its distribution rows: they
   // must add up, to the cent, to what its items cost.
   std::vector<std::string> aplicados;
@@ -277,6 +374,49 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
         "Entidades!");
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDistribuicao(
+    const Linha& item, const Variant& conta, const std::string& descricaoConta,
+    const Variant& objeto, const std::string& descricaoObjeto, double valor) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  d->Append();
+  d->FieldByName("id_item")->SetValue(item.V("id_item"));
+  d->FieldByName("ProdutoPara")->SetAsString(item.S("ProdutoPara"));
+  d->FieldByName("CodigoAlmoxarifado")->SetValue(item.V("CodigoAlmoxarifado"));
+  d->FieldByName("CodigoContaContabil")->SetValue(conta);
+  d->FieldByName("ContaContabil")->SetAsString(descricaoConta);
+  d->FieldByName("CodigoObjetoCusto")->SetValue(objeto);
+  d->FieldByName("ObjetoCusto")->SetAsString(descricaoObjeto);
+  d->FieldByName("Valor")->SetValue(Variant(Arredonda(2, valor)));
+  d->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte(
+    const std::vector<Linha>& linhas) {
+  // The freight platform's CT-e is charged to the account and cost object
+  // of the company's Multi CT-e settings.
+  if (!ImportacaoSilenciosa || linhas.empty()) return;
+  const Linha& primeira = linhas.front();
+  AdicionaDistribuicao(primeira, Variant(MultiCte_CONTA), MultiCte_DESCR_CONTA_CONTABIL_MC,
+                       MultiCte_OBJETO_CUSTO > 0 ? Variant(MultiCte_OBJETO_CUSTO) : Variant(),
+                       MultiCte_DESCR_OBJETO_CUSTO_MC, primeira.D("ProdutoValor"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete(
+    const std::vector<Linha>& linhas) {
+  // A freight category charges the whole freight to its own account; one
+  // that takes the accounts of the referenced note leaves the rows to the
+  // clerk.
+  if (linhas.empty() || !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("FRETE")->AsInteger() != 1 ||
+      q_CategoriaEntrada->FieldByName("OBTER_CONTA_DOC_REFERENCIADO")->AsInteger() != 0)
+    return;
+  double total = 0;
+  for (const Linha& l : linhas) total += l.D("ProdutoValorLiquido");
+  AdicionaDistribuicao(linhas.front(), q_CategoriaEntrada->FieldByName("EMPENHO_FRETE")->Value(),
+                       "", q_CategoriaEntrada->FieldByName("OBJETO_CUSTO_FRETE")->Value(), "",
+                       total);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
@@ -293,28 +433,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     ImportadaComInconsistencia = false;
     NotaImportadaXML = true;
     if (banco.InTransaction()) banco.Commit();
+    NotaGeradaImportacao = true;
   } catch (const Exception& e) {
     if (banco.InTransaction()) banco.Rollback();
     throw Exception(prefixo + e.Message());
   }
-  // The note is saved: what follows can only leave it open, never undo it.
+  // The note is saved: what follows can leave it open with inconsistencies,
+  // never report it as not imported.
   try {
     if (F_Nota_Entrada_Novo) Entrega();
-    if (!ImportacaoSilenciosa) {
-      if (ImportadaComInconsistencia)
-        Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
-                                 "Atenção", MB_OK | MB_ICONWARNING);
-      else
-        Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
-                                 "Informação", MB_OK | MB_ICONINFORMATION);
-    } else if (ImportadaComInconsistencia) {
-      throw Exception("Multi CTe importado com inconsistências");
-    }
-    if (F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo)
-      F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
-  } catch (const Exception& e) {
-    throw Exception(prefixo + e.Message());
+  } catch (const Exception&) {
+    ImportadaComInconsistencia = true;
   }
+  if (ImportacaoSilenciosa) {
+    if (ImportadaComInconsistencia) throw Exception("Multi CTe importado com inconsistências");
+  } else if (ImportadaComInconsistencia) {
+    Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
+                             "Atenção", MB_OK | MB_ICONWARNING);
+  } else {
+    Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
+                             "Informação", MB_OK | MB_ICONINFORMATION);
+  }
+  if (F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
   Close();
 }
 
@@ -324,6 +465,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   if (F_Nota_Entrada_Detalhe_Novo)
     F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;
   GravaCabecalho();
+  GravaVinculos();
   AprendeMateriaisFornecedor(linhas);
   std::vector<ItemAgrupado> itens = AgrupaItens(linhas);
   AprendeDePara(linhas);
@@ -333,6 +475,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   }
   GravaDistribuicao();
   GravaTitulos();
+  GravaDocumentosRelacionados();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
@@ -399,6 +542,45 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
                                   ? Variant(StrToDate(edtDataVencimento->Text()))
                                   : Variant()},
        {"ARQUIVO_XML", Variant(xml)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
+  TMemTable* oc = RxMemoryOrdemCompra;
+  for (oc->First(); !oc->Eof(); oc->Next())
+    ExecutaSQL(kSqlVinculaOrdemCompra,
+               {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                {"ANO_ORDEM_COMPRA", oc->FieldByName("ANO_ORDEM_COMPRA")->Value()},
+                {"NUMERO_ORDEM_COMPRA",
+                 Variant(StrToFloatDef(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), 0))}});
+  if (ordem_compra_animais == 1) {
+    TMemTable* o = RxMemoryOcAnimais;
+    for (o->First(); !o->Eof(); o->Next()) {
+      try {
+        ExecutaSQL(kSqlInsereOrdemGado,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                    {"ID_ORDEM_COMPRA_GADO", o->FieldByName("ID_ORDEM_COMPRA_GADO")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(
+            " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de "
+            "Animais!" +
+            e.Message());
+      }
+    }
+  }
+  if (solicita_boletim_ocorrencia == 1) {
+    const int imprime = q_CategoriaEntrada->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->AsInteger();
+    TMemTable* b = RxMemoryBO;
+    for (b->First(); !b->Eof(); b->Next()) {
+      try {
+        ExecutaSQL(kSqlVinculaBoletim, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                        {"IMPRIME_NOTA_DEVOLUCAO", Variant(imprime)},
+                                        {"ID_BOLETIM_OCORRENCIA_DEV",
+                                         b->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
+      }
+    }
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
@@ -484,6 +666,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
                                  {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
     if (titulo.aprovado == 1)
       ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados() {
+  // The documents a CT-e carries are related to the note when its category
+  // asks for it: the company's own electronic notes by their key.
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("RELACIONAR_DOCUMENTOS")->AsInteger() != 1)
+    return;
+  TMemTable* d = RxMemoryDocRelacionados;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const std::string chave = d->FieldByName("chaveacesso")->AsString();
+    Variant entrada, saida, modelo;
+    std::string tipo = "I";
+    if (!chave.empty()) {
+      auto q = AbreQuery(kSqlNotaFiscalDaChave, {{"CHAVE_ACESSO", Variant(chave)},
+                                                 {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+      for (q->First(); !q->Eof(); q->Next()) {
+        modelo = Variant("NFE");
+        const bool saidaPropria = q->FieldByName("TIPO_DOCUMENTO")->AsInteger() == 1;
+        tipo = saidaPropria ? "S" : "E";
+        (saidaPropria ? saida : entrada) = q->FieldByName("SEQUENCIAL_NOTA")->Value();
+      }
+    }
+    ExecutaSQL(kSqlInsereDocumento,
+               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                {"NOTA_ENTRADA_RELACIONADA", entrada},
+                {"NOTA_SAIDA_RELACIONADA", saida},
+                {"CHAVE_ACESSO", chave.empty() ? Variant() : Variant(chave)},
+                {"TIPO", Variant(tipo)},
+                {"MODELO", modelo}});
   }
 }
 

@@ -182,6 +182,12 @@ SELECT VORTA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, :CATEGORIA, UPPER(:DESCRIC
  WHERE I.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
+constexpr const char* kSqlEstoque = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ESTOQUE
+ WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
+   AND CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 constexpr const char* kSqlUltimoItem = R"sql(
 SELECT MAX(SEQUENCIAL_ITEM_ENTRADA) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
 )sql";
@@ -370,6 +376,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItem(ItemAgrupado& item) {
   const bool cte = TipoDocumentoXML == "CTe";
   const double sequencial = ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA");
   item.Campos["SEQUENCIAL_ITEM_ENTRADA"] = Variant(sequencial);
+  if (!AlmoxarifadoPermitido(item.D("CodigoAlmoxarifado"), Material(item.S("ProdutoPara"))))
+    Abort();
   const std::string unidade = item.S("UnidadeMaterial");
   if (!unidade.empty()) {
     auto q = AbreQuery(kSqlUnidadeMedida, {{"UNIDADE", Variant(unidade)}});
@@ -498,6 +506,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItem(ItemAgrupado& item) {
               {"ID_PARAMETRO_IMP_ENT_ICMS", id("id_parametro_imp_ent_ICMS")},
               {"ID_PARAMETRO_IMP_ENT_IPI", id("id_parametro_imp_ent_IPI")},
               {"ID_PARAMETRO_IMP_ENT_PISCOFINS", id("id_parametro_imp_ent_PISCOFINS")}});
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double Almoxarifado,
+                                                                     double Material) {
+  auto q = AbreQuery(kSqlEstoque, {{"CODIGO_ALMOXARIFADO", Variant(Almoxarifado)},
+                                   {"CODIGO_MATERIAL", Variant(Material)}});
+  if (q->Fields(0)->AsInteger() > 0) return true;
+  const std::string mensagem =
+      "ATENÇÃO: O almoxarifado " + FloatToStr(Almoxarifado) +
+      " não está permitido para o material/produto " + FloatToStr(Material) +
+      "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
+  if (ImportacaoSilenciosa) throw Exception(mensagem);
+  MessageDlg(mensagem, mtInformation, {mbOK});
+  return false;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaParametrosCte(const Linha& linha) {

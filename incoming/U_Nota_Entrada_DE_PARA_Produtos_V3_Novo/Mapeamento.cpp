@@ -10,6 +10,7 @@
 #include "incoming/xml/ImpostosDocumentoXML.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 
 namespace vorta {
 
@@ -482,7 +483,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaCTe() {
   r->Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PreencheMaterial() {
   TMemTable* r = RxMemoryData;
   const std::string codigo = Trim(r->FieldByName("ProdutoPara")->AsString());
   if (codigo.empty()) return;
@@ -516,7 +517,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
   const double qtde = r->FieldByName("ProdutoQtde")->AsFloat();
   r->FieldByName("FatorConversao")->SetValue(Variant(f));
   r->FieldByName("QuantidadeCompra")->SetValue(Variant(qtde));
-  r->FieldByName("QuantidadeConvertida")->SetValue(Variant(ArredondaBanco(3, f * qtde)));
+  r->FieldByName("QuantidadeConvertida")->SetValue(Variant(Arredonda(3, f * qtde)));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
+  TMemTable* r = RxMemoryData;
+  if (Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) return;
+  PreencheMaterial();
+  materialPreenchido_ = true;
+  ScopeExit volta([this] { materialPreenchido_ = false; });
   r->Post();
 }
 

@@ -1,6 +1,6 @@
 // The XML import tab: the addressed documents without a note, their
 // colours and selection, the forced download, ignoring, and the stops of
-// note generation (the mapping screen is not part of this build).
+// note generation before the mapping form.
 #include "incoming/tests/DocumentosDestinadosTest.h"
 
 using namespace vorta;

@@ -140,6 +140,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   // The "year/number" of the order a text such as "2024/15" names; empty
   // when no order has it.
   std::string retornaNumeroOrdem(const std::string& AnoNumero);
+  // 1 when the first linked order is a direct order.
+  void verificaOrdemCompraDireta();
+  int ordemCompraDireta = 0;
+  // With no share typed yet, each direct-application line's value is split
+  // as its orders charge the material: a direct order's own cost lines,
+  // otherwise the purchase requests of the orders' items.
+  void geraDistribuicaoCustoOrdemCompra();
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -230,6 +237,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void atualizaDadosCustoMedioUnitario();
   void atualizaTelasNotaEntrada();
   void ReabreNotaNaLista();
+  void ListaOrdensNaClausula();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
 
   double codigoAlmoxarifadoPadrao_ = 0;

@@ -214,6 +214,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereNaTransacao(std::vector<Li
     if (Trim(l.S("CfopPara")).size() < 4)
       Recusa(" - O Campo CFOP Para " + l.S("CfopPara") + " não pode ser menor que 4 dígitos.");
   }
+  geraDistribuicaoCustoOrdemCompra();
   // A directly applied material is paid for by its distribution rows: they
   // must add up, to the cent, to what its items cost.
   std::vector<std::string> aplicados;

@@ -20,7 +20,108 @@ SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
    AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
 )sql";
 
+// The linked orders reach the statements through the scratch list (key 98).
+constexpr const char* kSqlOrdemDireta = R"sql(
+SELECT NVL(O.DIRETA, 0)
+  FROM VORTA_MAT.ORDEM_COMPRA O, VORTA.CLAUSULA_IN C
+ WHERE C.CHAVE = 98
+   AND C.CARACTER = O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA
+ ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+)sql";
+
+// What the orders' purchase requests charge for the material, by account and
+// cost object.
+constexpr const char* kSqlRateioSolicitacoes = R"sql(
+SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, S.CODIGO_OBJETO_CUSTO,
+       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
+  FROM VORTA_MAT.ITEM_COMPRA I, VORTA.CLAUSULA_IN C, VORTA_MAT.SOLICITACAO_COMPRA S,
+       VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
+ WHERE C.CHAVE = 98
+   AND C.CARACTER = I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
+   AND E.CODIGO_EMPENHO (+) = S.CODIGO_EMPENHO
+   AND OC.CODIGO_OBJETO_CUSTO (+) = S.CODIGO_OBJETO_CUSTO
+ GROUP BY S.CODIGO_EMPENHO, E.DESCRICAO, S.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
+ ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
+)sql";
+
+// A direct order splits its items over accounts and cost objects itself.
+constexpr const char* kSqlRateioCustoDireto = R"sql(
+SELECT IC.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, IC.CODIGO_OBJETO_CUSTO,
+       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, SUM(IC.VALOR) VALOR
+  FROM VORTA_MAT.ITEM_COMPRA_CUSTO IC, VORTA.CLAUSULA_IN C, VORTA_GER.EMPENHO E,
+       VORTA_GER.OBJETO_CUSTO OC
+ WHERE C.CHAVE = 98
+   AND C.CARACTER = IC.ANO_ORDEM_COMPRA || '/' || IC.NUMERO_ORDEM_COMPRA
+   AND IC.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND E.CODIGO_EMPENHO (+) = IC.CODIGO_EMPENHO
+   AND OC.CODIGO_OBJETO_CUSTO (+) = IC.CODIGO_OBJETO_CUSTO
+ GROUP BY IC.CODIGO_EMPENHO, E.DESCRICAO, IC.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
+ ORDER BY IC.CODIGO_EMPENHO, IC.CODIGO_OBJETO_CUSTO
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ListaOrdensNaClausula() {
+  LimpaClausulaIn(98);
+  for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
+    if (!Trim(linha).empty()) InsereClausulaIn(98, Variant(Trim(linha)));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {
+  ListaOrdensNaClausula();
+  auto q = AbreQuery(kSqlOrdemDireta, {});
+  ordemCompraDireta = !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoOrdemCompra() {
+  TMemTable* d = RxMDistribuicaoCusto;
+  if (!d->IsEmpty()) return;
+  bool temOrdens = false;
+  for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
+    temOrdens = temOrdens || !Trim(linha).empty();
+  if (!temOrdens) return;
+  verificaOrdemCompraDireta();
+  TMemTable* r = RxMemoryData;
+  for (r->First(); !r->Eof(); r->Next()) {
+    if (r->FieldByName("AplicacaoDireta")->AsInteger() != 1) continue;
+    const std::string material = r->FieldByName("ProdutoPara")->AsString();
+    auto grupos = AbreQuery(ordemCompraDireta == 1 ? kSqlRateioCustoDireto : kSqlRateioSolicitacoes,
+                            {{"CODIGO_MATERIAL", Variant(StrToFloatDef(material, 0))}});
+    double total = 0;
+    for (grupos->First(); !grupos->Eof(); grupos->Next())
+      total += ValorOuZero(grupos->FieldByName("VALOR")->Value());
+    if (total == 0) continue;
+    // Each part of the line's value is split by the group's share, in
+    // cents with halves to the even cent, as the items are.
+    auto parte = [&](double rateio, const char* campo) {
+      return Arredonda(2, rateio * ValorOuZero(r->FieldByName(campo)->Value()));
+    };
+    for (grupos->First(); !grupos->Eof(); grupos->Next()) {
+      const double rateio = ValorOuZero(grupos->FieldByName("VALOR")->Value()) / total;
+      const double objeto = ValorOuZero(grupos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+      d->Append();
+      d->FieldByName("id_item")->SetValue(r->FieldByName("id_item")->Value());
+      d->FieldByName("ProdutoPara")->SetAsString(material);
+      d->FieldByName("CodigoAlmoxarifado")
+          ->SetValue(Variant(ValorOuZero(r->FieldByName("CodigoAlmoxarifado")->Value())));
+      d->FieldByName("CodigoContaContabil")
+          ->SetValue(grupos->FieldByName("CODIGO_EMPENHO")->Value());
+      d->FieldByName("ContaContabil")
+          ->SetAsString(grupos->FieldByName("DESCRICAO_EMPENHO")->AsString());
+      if (objeto > 0) {
+        d->FieldByName("CodigoObjetoCusto")->SetAsString(FloatToStr(objeto));
+        d->FieldByName("ObjetoCusto")
+            ->SetAsString(grupos->FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString());
+      }
+      d->FieldByName("Valor")->SetValue(
+          Variant(parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
+                  parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete")));
+      d->Post();
+    }
+  }
+}
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem(
     const std::string& AnoNumero) {

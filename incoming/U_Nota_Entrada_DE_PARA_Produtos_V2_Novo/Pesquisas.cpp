@@ -104,9 +104,7 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaPesquisa(int Tipo) 
   switch (Tipo) {
     case 0: {
       if (Memo_OrdemCompra->Lines.Items().empty()) return abrePesquisa(kSqlMateriais);
-      LimpaClausulaIn(98);
-      for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
-        if (!Trim(linha).empty()) InsereClausulaIn(98, Variant(Trim(linha)));
+      ListaOrdensNaClausula();
       return abrePesquisa(kSqlMateriaisDasOrdens);
     }
     case 1: {

@@ -787,6 +787,66 @@ TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
   f->Free();
 }
 
+// A direct-application material nobody distributed is split as its linked
+// orders charge it: a direct order by its own cost lines, another by the
+// purchase requests of its items.
+TEST_F(MapeamentoV2Test, ADirectApplicationLineIsSplitAsItsOrdersChargeIt) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (1, 1, 3101, 'EMBALAGEM'), (2, 1, 3102, 'ROTULAGEM')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 6, 600, 501), (15, 2024, 1002, 4, 400, 502)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (1, 501, 2, 3101, 12), (2, 502, 2, 3102, "
+           "NULL)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA_CUSTO VALUES (1, 2024, 15, 1002, 3101, 12, 300), "
+           "(2, 2024, 15, 1002, 3102, NULL, 100)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* nome;
+    int direta, numero;
+    std::string rateio;
+  };
+  const Caso casos[] = {
+      {"by the purchase requests", 0, 811, "3101:12:36 3102::24"},
+      {"by a direct order's cost lines", 1, 812, "3101:12:45 3102::15"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.ORDEM_COMPRA SET DIRETA = :D", {{"D", Variant(c.direta)}});
+    const std::string nfe = NFe310(
+        c.numero,
+        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsento}},
+        "60.00", "");
+    auto* f =
+        Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(c.numero), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    Corrige(*f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+    f->RxMTitulos->EmptyTable();
+    ui.expectBox("Documento " + std::to_string(c.numero) + " - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+    f->Free();
+    EXPECT_EQ(Texto("SELECT GROUP_CONCAT(D.CODIGO_EMPENHO || ':' || IFNULL(D.CODIGO_OBJETO_CUSTO, "
+                    "'') || ':' || D.VALOR, ' ') FROM (SELECT O.* FROM "
+                    "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_MAT.NOTA_ENTRADA N WHERE "
+                    "N.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = " +
+                    std::to_string(c.numero) + " ORDER BY O.CODIGO_EMPENHO) D"),
+              c.rateio);
+  }
+}
+
 TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
   const std::string nfe =
       NFe310(601,

@@ -25,6 +25,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -418,6 +419,112 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The item's lots, own and transferred in, in the material's stock unit.
   double TotalLotes();
 
+  // ---- import data ----
+  TPageControl* PageControl3{};  // the inner pages of "Importação"
+  TTabSheet* tsDeclaracao{};     // "Declaração de Importação"
+  TTabSheet* tsValoresImportacao{};
+  TTabSheet* tsIntermediador{};
+  TTabSheet* tsAdicao{};
+  TDBRadioGroup* rgTipoDI{};     // TIPO_DI
+  TDBEdit* edtNumeroDI{};        // NUMERO_DI
+  TDBEdit* edtAtoDrawback{};     // NUMERO_ACDRAW
+  TDBEdit* edtDataRegistroDI{};  // DATA_REGISTRO_DI
+  TDBEdit* DBEdit66{};           // UF_DESEMBARACO
+  TSpeedButton* B_UF_Desembaracao{};
+  TDBEdit* DBTextUFDesembaraco{};  // UF_DESEMBARACO_DESCRICAO
+  TDBEdit* edtLocalDesembaraco{};  // LOCAL_DESEMBARACO
+  TDBEdit* edtDataDesembaraco{};   // DATA_DESEMBARACO
+  TDBEdit* DBEdtExportador{};      // CODIGO_FORNECEDOR_EXPORTADOR
+  TSpeedButton* B_exportador{};
+  TDBEdit* DBTextExportador{};           // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* edtBaseImportacao{};          // BASE_CALCULO_IMPORTACAO
+  TDBEdit* edtDespesasAduaneiras{};      // DESPESAS_ADUANEIRAS
+  TDBEdit* edtImpostoImportacao{};       // VALOR_IMPOSTO_IMPORTACAO
+  TDBEdit* edtIOF{};                     // IOF
+  TDBRadioGroup* rgTipoIntermediador{};  // IMPORT_TIPO_INTERMEDIADOR
+  TLabel* lblIntermediador{};
+  TDBEdit* DBIntermediador{};  // IMPORT_ID_ENTIDADE_INTER
+  TSpeedButton* b_Intermediador{};
+  TDBEdit* DBTextIntermediador{};                 // NOME_INTERMEDIADOR
+  TDBRadioGroup* rgViaTransporteIntermediador{};  // TPVIA_TRANSPORTE_INTERMEDIARIO
+  TLabel* lblValorAdicionalRenovacao{};
+  TDBEdit* DBEValorAdicionalRenovacao{};  // IMPORT_VALOR_ADICIONAL_RENOV
+  TcxGrid* cxGrid2{};                     // the additions
+  TcxGridDBTableView* cxGrid2DBTableView1{};
+  TSpeedButton* SpeedButton12{};  // "Adiciona"
+  TSpeedButton* SpeedButton13{};  // "Modifica"
+  TSpeedButton* SpeedButton14{};  // "Exclui"
+  TPopupMenu* PopupAdicao{};
+  TMenuItem* Adiciona4{};
+  TMenuItem* Modifica4{};
+  TMenuItem* Exclui4{};
+  TQuery* Q_Adicao{};
+  TUpdateSQL* Upd_Adicao{};
+  TDataSource* DS_Adicao{};
+  virtual void B_UF_DesembaracaoClick(TObject* Sender);
+  virtual void DBEdit66Exit(TObject* Sender);
+  virtual void B_exportadorClick(TObject* Sender);
+  virtual void DBEdtExportadorExit(TObject* Sender);
+  virtual void b_IntermediadorClick(TObject* Sender);
+  virtual void DBIntermediadorExit(TObject* Sender);
+  virtual void rgTipoIntermediadorClick(TObject* Sender);
+  virtual void rgViaTransporteIntermediadorClick(TObject* Sender);
+  virtual void SpeedButton12Click(TObject* Sender);
+  virtual void SpeedButton13Click(TObject* Sender);
+  virtual void SpeedButton14Click(TObject* Sender);
+  // Reads the item's additions and shows the page's controls as its choices say.
+  void PreparaImportacao();
+
+  // ---- social-security retention ----
+  TPanel* pnlPrevClient{};
+  TPanel* pnlTotalPrev{};
+  TPageControl* pcPrevidencia{};
+  TTabSheet* tsRetencaoPrincipal{};  // "Retenção Principal"
+  TTabSheet* tsRetencaoAdicional{};  // "Retenção Adicional"
+  TDBEdit* edtTipoImposto{};         // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto{};
+  TDBEdit* txtTipoImposto{};  // DESCRICAO_TIPO_IMPOSTO
+  TDBEdit* edtTipoServico{};  // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico{};
+  TDBEdit* txtTipoServico{};                  // DESCRICAO_TIPO_SERVICO
+  TDBEdit* edtPrevBaseCalculo{};              // PREV_BASE_CALCULO
+  TDBEdit* edtPrincipalAliq{};                // PREV_ALIQUOTA
+  TDBEdit* edtPrincipalRetApurada{};          // PREV_RETENCAO_PRINCIPAL
+  TDBCheckBox* chkLiberaRetencaoPrincipal{};  // LIBERA_RETENCAO_PRINCIPAL
+  TDBEdit* edtPrincipalSub{};                 // PREV_RETENCAO_SUBCONTRATADO
+  TDBEdit* edtPrincipalRetido{};              // PREV_VALOR_PROCESSO_PRINCIPAL
+  TLabel* lblPrevProcessoPrincipal{};         // "Detalhes"
+  TDBEdit* edtPrincipalTotal{};               // PREV_TOTAL_PRINCIPAL
+  TDBEdit* edt15Anos{};                       // PREV_BASE_15_ANOS
+  TDBEdit* edt20anos{};                       // PREV_BASE_20_ANOS
+  TDBEdit* edt25Anos{};                       // PREV_BASE_25_ANOS
+  TDBEdit* edtAliq15Anos{};                   // PREV_ALIQUOTA_15_ANOS
+  TDBEdit* edtAliq20Anos{};                   // PREV_ALIQUOTA_20_ANOS
+  TDBEdit* edtAliq25Anos{};                   // PREV_ALIQUOTA_25_ANOS
+  TDBEdit* edtAdicionalApurada{};             // PREV_RETENCAO_ADICIONAL
+  TDBCheckBox* chkLiberaRetencaoAdicional{};  // LIBERA_RETENCAO_ADICIONAL
+  TDBEdit* edtAdicionalRetido{};              // PREV_VALOR_PROCESSO_ADICIONAL
+  TLabel* lblPrevProcessoAdicional{};         // "Detalhes"
+  TDBEdit* edtAdicionalTotal{};               // PREV_TOTAL_ADICIONAL
+  TDBEdit* edtTotalGeral{};                   // PREV_TOTAL_GERAL
+  virtual void chkPossuiContribuicaoClick(TObject* Sender);
+  virtual void btnTipoImpostoClick(TObject* Sender);
+  virtual void edtTipoImpostoExit(TObject* Sender);
+  virtual void btnTipoServicoClick(TObject* Sender);
+  virtual void edtTipoServicoExit(TObject* Sender);
+  virtual void edtPrevBaseCalculoExit(TObject* Sender);
+  virtual void edtPrincipalAliqExit(TObject* Sender);
+  virtual void edtPrincipalRetApuradaExit(TObject* Sender);
+  virtual void edtAdicionalApuradaExit(TObject* Sender);
+  virtual void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  virtual void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  virtual void lblPrevProcessoPrincipalClick(TObject* Sender);
+  virtual void lblPrevProcessoAdicionalClick(TObject* Sender);
+  virtual void tbPrevidenciaShow(TObject* Sender);
+  void HabilitaPrevidencia(bool habilitar);
+  void CalculaPrevidencia();
+  void TotalizaPrevidencia();
+
  public:
   // The transaction the item's writes share until it is saved or dropped.
   void AbreTransacaoItem();
@@ -430,6 +537,14 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
 
  private:
+  void CriaImportacao();
+  void CriaPrevidencia();
+  void Q_AdicaoAfterInsert(TDataSet& ds);
+  void Q_AdicaoBeforePost(TDataSet& ds);
+  // Opens the suspension processes of one kind ("P" or "A") of the item and
+  // brings their total into `campo`.
+  void AbreProcessos(const std::string& tipo, const char* campo, double empresa, double item);
+  void LiberaRetencao(TDBCheckBox* box, TDBEdit* edit);
   void CriaLotes();
   void CriaDistribuicao();
   void CriaPatrimonio();

@@ -221,6 +221,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   LigaCodigos();
   LigaDemaisCampos();
   CriaObservacaoLivros();
+  CriaImportacao();
+  CriaPrevidencia();
 
   // The value exits; entering an edit remembers the value it held.
   auto saida = [this](TDBEdit* e, void (Tela::*acao)(TObject*), double* antes, const char* f) {

@@ -161,6 +161,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   cbGerarCIAPClick(cbGerarCIAP);
   cbGerarCIAP->Tag = 1;
   TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
+  PreparaImportacao();
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 
   const bool fechada = Fechada(situacao);
@@ -173,7 +174,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Novo1->Enabled = !fechada;
   Grava1->Enabled = !fechada;
 
+  TotalizaPrevidencia();
+  pcPrevidencia->SetActivePage(tsRetencaoPrincipal);
   VerificaImpostoEntradaAutomatico();
+  // The retention controls follow the item's box; a closed note keeps them shut.
+  if (situacao != "F") chkPossuiContribuicaoClick(cbPossuiContribuicao);
+  if (!EmEdicao(item) || situacao == "F") HabilitaPrevidencia(false);
+  chkLiberaRetencaoPrincipal->SetEnabled(cbPossuiContribuicao->Checked());
+  chkLiberaRetencaoAdicional->SetEnabled(cbPossuiContribuicao->Checked());
+  LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
+  LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
+  tbPrevidenciaShow(tsPrevidencia);
   HabilitaAbaDifal();
   AjustaForm();
   validaBaseCiap = true;

@@ -8,8 +8,10 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -338,16 +340,18 @@ constexpr const char* kSqlAjusteRecepcao = R"sql(
 select 1 from vorta_mat.conta_corrente_estoque_ajuste WHERE codigo_material = :codigo_material AND sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
+// What hangs on an item goes in the item's own deletion: nothing here
+// commits, so a deletion that fails leaves the item whole.
 constexpr const char* kSqlExcluiAdicoes = R"sql(
-BEGIN DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; COMMIT; END;
+DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
 constexpr const char* kSqlExcluiBens = R"sql(
-BEGIN DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; COMMIT; END;
+DELETE FROM VORTA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
 constexpr const char* kSqlExcluiLocalizacoes = R"sql(
-BEGIN DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA; COMMIT; END;
+DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
 
 constexpr const char* kSqlGeraTituloDifal = R"sql(
@@ -592,6 +596,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {
                  "ajuste será excluído também. Deseja Continuar?",
                  mtConfirmation, mbYesNo) != mrYes)
     Abort();
+  F_Nota_Entrada_Detalhe_Item_Novo->excluirCiapItem(ValorOuZero(item));
   for (const char* sql : {kSqlExcluiAdicoes, kSqlExcluiBens, kSqlExcluiLocalizacoes})
     ExecutaSQL(sql, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
   if (!DBEdit8->Enabled())
@@ -668,8 +673,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
     Q_Item_Entrada->First();
     while (!Q_Item_Entrada->Eof()) {
       if (ValorOuZero(Q_Item_Entrada->FieldByName("SELECIONADO")->Value()) == 1) {
-        Q_Item_Entrada->Delete();
-        Q_Item_Entrada->ApplyUpdates();
+        // Each item goes whole, with what hangs on it, or stays whole.
+        try {
+          NaTransacao(*Q_Item_Entrada->Database(), [this] {
+            Q_Item_Entrada->Delete();
+            Q_Item_Entrada->ApplyUpdates();
+          });
+        } catch (...) {
+          Q_Item_Entrada->CancelUpdates();
+          throw;
+        }
         Q_Item_Entrada->CommitUpdates();
       } else {
         Q_Item_Entrada->Next();

@@ -374,6 +374,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void btnDespesaClick(TObject* Sender);
   // What the item's rows hold and what is left to distribute.
   void AtualizaTotaisCusto();
+  // Stores the item and has the database bring its rows to its value.
+  void AtualizarDistribuicaoFinanceira();
   double valor_distribuido = 0, a_distribuir = 0;
 
   // ---- fixed assets ----

@@ -92,7 +92,22 @@ constexpr const char* kSqlIncluiRateio = R"sql(
 BEGIN vorta_ger.pkg_tabela_rateio_item.incluir_distribuicao_entrada(p_id_tabela_rateio => :p_id_tabela_rateio, p_codigo_almoxarifado => :p_codigo_almoxarifado, p_codigo_material => :p_codigo_material, p_sequencial_nota_entrada => :p_sequencial_nota_entrada); END;
 )sql";
 
+// The database routine commits nothing: the rows it rewrites go with the item.
+constexpr const char* kSqlAtualizaDistribuicao = R"sql(
+BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA); END;
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  GravaItemParcial();
+  gravadoParcial_ = true;
+  ExecutaSQL(
+      kSqlAtualizaDistribuicao,
+      {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  ReabreDistribuicao();
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;

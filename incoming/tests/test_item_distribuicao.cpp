@@ -131,4 +131,28 @@ TEST_F(ItemDistribuicaoTest, ADeletedRowComesBackWhenTheItemIsDropped) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+// The item's rows brought to its value by the database: the last row takes
+// what they lack, inside the item's save.
+TEST_F(ItemDistribuicaoTest, TheDatabaseBringsTheRowsToTheItemsValueWithTheItem) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
+      "VALUES (1, 1, 10, 1, 300, 600), (2, 1, 10, 1, 301, 400)");
+  auto ultima = [&] {
+    return db
+        .value(
+            "SELECT VALOR FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+            "ID_OBJETO_CUSTO_ITEM_ENTRADA = 2")
+        .AsFloat();
+  };
+  NaDistribuicao([&](Item& i) {
+    i.AtualizarDistribuicaoFinanceira();
+    EXPECT_EQ(ultima(), 450);  // goods and freight: 1050
+    EXPECT_EQ(i.Q_Objeto_Custo_Empenho->RecordCount(), 2);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(ultima(), 400);
+}
+
 }  // namespace

@@ -216,6 +216,26 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double Cfop_Old = 0, CFOP_new = 0;
   double valor_frete_Old = 0, valor_frete_New = 0;
 
+  // ---- code searches, credit base and type, tax figures ----
+  TSpeedButton* b_cfop{};
+  TSpeedButton* b_STributaria{};
+  TSpeedButton* SpeedButton11{};  // the IPI situations
+  TSpeedButton* b_sit_pis_cofins{};
+  TDBEdit* DBEdit49{};  // CODIGO_BASE_CREDITO
+  TDBEdit* DBText14{};  // DESCRICAO_BASE_CREDITO
+  TSpeedButton* b_base_credito{};
+  TDBEdit* DBEdit50{};  // CODIGO_TIPO_CREDITO
+  TDBEdit* DBText15{};  // DESCRICAO_TIPO_CREDITO
+  TSpeedButton* b_tipo_credito{};
+  TDBEdit* Edt_ValorIcmsDestacadoNfe{};  // VALOR_ICMS_DESTACADO_NFE
+  virtual void DBEdit49Exit(TObject* Sender);
+  virtual void DBEdit50Exit(TObject* Sender);
+  // The item's PIS (3) or COFINS (4) rate as a fraction: the CFOP's rate,
+  // times the fiscal classification's presumed credit when it has one.
+  double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
+  // The ICMS of the item's code taken as the one shown on the supplier's NF-e.
+  void AtualizaIcmsDestacado();
+
   // ---- taxes ----
   // Turns the item's three tax situations into its taxes; the flags say
   // which bases and values may be rewritten.
@@ -539,6 +559,16 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
 
  private:
+  // Which of the item's bases and values a recomputation may rewrite.
+  struct Recalculo {
+    bool base = false, valorImposto = false, baseIpi = false, valorIpi = false;
+    bool basePisCofins = false, baseIss = false, valorPis = false, valorCofins = false;
+    bool valorIss = false;
+  };
+  void Recalcula(const Recalculo& r);
+  double BuscaAliquotaObservacao(int imposto, double cfop, double empresa);
+  void LigaPesquisasCodigos();
+  void LigaFigurasTributacao();
   void CriaImportacao();
   void CriaPrevidencia();
   void Q_AdicaoAfterInsert(TDataSet& ds);

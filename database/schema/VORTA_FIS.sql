@@ -1426,3 +1426,5 @@ UNION ALL SELECT '12', 'Acórdão do STF em Recurso Extraordinário Favorável a
 UNION ALL SELECT '13', 'Sentença 1ª instância não transitada em julgado com efeito suspensivo'
 UNION ALL SELECT '90', 'Decisão Definitiva a favor do contribuinte'
 UNION ALL SELECT '92', 'Sem suspensão da exigibilidade';
+-- The presumed PIS/COFINS credit of a fiscal classification, in percent.
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD CREDITO_PRESUMIDO_PIS_COFINS NUMBER;

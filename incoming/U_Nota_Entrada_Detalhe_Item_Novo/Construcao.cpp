@@ -219,6 +219,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   CriaDifal();
   CriaIva();
   LigaCodigos();
+  LigaPesquisasCodigos();
+  LigaFigurasTributacao();
   LigaDemaisCampos();
   CriaObservacaoLivros();
   CriaImportacao();

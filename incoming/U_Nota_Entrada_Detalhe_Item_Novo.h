@@ -413,6 +413,23 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
   virtual void DBEditCodigoBemInicialExit(TObject* Sender);
 
+  // ---- asset locations ----
+  TPageControl* PageControlPatrimonio{};
+  TTabSheet* tsLocalizacao{};  // "Localização"
+  TPageControl* PageControlLocalizacao{};
+  TTabSheet* tsObjetoCusto{};  // "Objeto Custo"
+  TcxGrid* cxGridLocalizacao{};
+  TcxGridDBTableView* view_Localizacao{};
+  TSpeedButton* b_AdicionaLocalizacao{};
+  TSpeedButton* b_ExcluiLocalizacao{};
+  TQuery* Q_Localizacao_Bem{};
+  TUpdateSQL* Upd_Localizacao_Bem{};
+  TDataSource* DS_Localizacao_Bem{};
+  void ReabreLocalizacoes();
+  // Gives the item's assets the cost objects of its location rows, in order;
+  // false when the clerk keeps the form open over quantities that differ.
+  bool DistribuiBensPorObjetoCusto();
+
   // ---- CIAP instalments ----
   TDBCheckBox* cbGerarCIAP{};      // GERAR_CIAP_BEM
   TDBEdit* DBValorCredito{};       // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
@@ -559,6 +576,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
 
  private:
+  void CriaLocalizacao();
+  // The location rows' quantities into qtde_objeto; a sum above the purchase
+  // quantity is pointed out.
+  void SomaLocalizacoes();
   // Which of the item's bases and values a recomputation may rewrite.
   struct Recalculo {
     bool base = false, valorImposto = false, baseIpi = false, valorIpi = false;

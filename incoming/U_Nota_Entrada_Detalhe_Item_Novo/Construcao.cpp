@@ -214,6 +214,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho");
   CriaDistribuicao();
   CriaPatrimonio();
+  CriaLocalizacao();
   CriaCiap();
   CriaImpostos();
   CriaDifal();

@@ -1,0 +1,185 @@
+// Where the assets an item creates go: location rows of cost objects, each
+// with how many of the item's assets it takes. When the form closes the
+// item's assets are given those cost objects in order.
+#include <vector>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// Only rows whose cost object exists are listed.
+constexpr const char* kSqlLocalizacoes = R"sql(
+SELECT L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,
+       O.DESCRICAO
+  FROM VORTA_FIS.LOCALIZACAO_BEM L, VORTA_GER.OBJETO_CUSTO O
+ WHERE O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO
+   AND L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+ ORDER BY L.ID_LOCALIZACAO_BEM
+)sql";
+
+constexpr const char* kSqlInsereLocalizacao = R"sql(
+INSERT INTO VORTA_FIS.LOCALIZACAO_BEM
+ (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE)
+VALUES
+ (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)
+)sql";
+
+constexpr const char* kSqlAlteraLocalizacao = R"sql(
+UPDATE VORTA_FIS.LOCALIZACAO_BEM
+   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, QUANTIDADE = :QUANTIDADE
+ WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM
+)sql";
+
+constexpr const char* kSqlExcluiLocalizacao = R"sql(
+DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM
+)sql";
+
+constexpr const char* kSqlObjetoCustoAtivo = R"sql(
+SELECT O.DESCRICAO FROM VORTA_GER.OBJETO_CUSTO O
+ WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND O.ATIVO = 1
+)sql";
+
+constexpr const char* kSqlBensDoItem = R"sql(
+SELECT B.ID_BEM FROM VORTA_FIS.BEM B
+ WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+ ORDER BY B.ID_BEM
+)sql";
+
+constexpr const char* kSqlObjetoCustoDoBem = R"sql(
+UPDATE VORTA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
+  PageControlPatrimonio = make<TPageControl>(this, "PageControlPatrimonio", TabSheet1);
+  tsLocalizacao = Pagina(this, "tsLocalizacao", PageControlPatrimonio, "Localização");
+  PageControlLocalizacao = make<TPageControl>(this, "PageControlLocalizacao", tsLocalizacao);
+  tsObjetoCusto = Pagina(this, "tsObjetoCusto", PageControlLocalizacao, "Objeto Custo");
+
+  Q_Localizacao_Bem = QueryDaTela(this, "Q_Localizacao_Bem", kSqlLocalizacoes);
+  Upd_Localizacao_Bem = make<TUpdateSQL>(this, "Upd_Localizacao_Bem");
+  Upd_Localizacao_Bem->InsertSQL.SetText(kSqlInsereLocalizacao);
+  Upd_Localizacao_Bem->ModifySQL.SetText(kSqlAlteraLocalizacao);
+  Upd_Localizacao_Bem->DeleteSQL.SetText(kSqlExcluiLocalizacao);
+  Q_Localizacao_Bem->UpdateObject = Upd_Localizacao_Bem;
+  Q_Localizacao_Bem->CachedUpdates = true;
+  Q_Localizacao_Bem->AfterInsert = [this](TDataSet& d) {
+    Define(&d, "ID_LOCALIZACAO_BEM", Variant(ProximoSequencial("vorta_fis.sq_localizacao_bem")));
+    Define(&d, "SEQUENCIAL_ITEM_ENTRADA",
+           MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
+  };
+  Q_Localizacao_Bem->BeforePost = [](TDataSet& d) {
+    const Variant descricao =
+        AbreQuery(kSqlObjetoCustoAtivo,
+                  {{"CODIGO_OBJETO_CUSTO", d.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}})
+            ->FieldByName("DESCRICAO")
+            ->Value();
+    Define(&d, "DESCRICAO", descricao);
+  };
+  // Each row is written as it is posted or deleted, in the item's transaction.
+  auto aplica = [this](TDataSet&) {
+    AbreTransacaoItem();
+    Q_Localizacao_Bem->ApplyUpdates();
+    Q_Localizacao_Bem->CommitUpdates();
+    SomaLocalizacoes();
+  };
+  Q_Localizacao_Bem->AfterPost = aplica;
+  Q_Localizacao_Bem->AfterDelete = aplica;
+  DS_Localizacao_Bem = make<TDataSource>(this, "DS_Localizacao_Bem");
+  DS_Localizacao_Bem->SetDataSet(Q_Localizacao_Bem);
+  view_Localizacao =
+      Grade(this, "cxGridLocalizacao", tsObjetoCusto, DS_Localizacao_Bem, &cxGridLocalizacao);
+  Coluna(view_Localizacao, "CODIGO_OBJETO_CUSTO", "Objeto Custo")->Options.Editing = true;
+  Coluna(view_Localizacao, "DESCRICAO", "Descrição");
+  Coluna(view_Localizacao, "QUANTIDADE", "Quantidade")->Options.Editing = true;
+  view_Localizacao->OptionsView.Footer = true;
+  view_Localizacao->DataController.FooterSummaryItems.push_back({"QUANTIDADE", skSum, ""});
+
+  b_AdicionaLocalizacao = Botao(this, "b_AdicionaLocalizacao", tsObjetoCusto, "Adiciona");
+  b_AdicionaLocalizacao->OnClick = [this](TObject*) {
+    if (EmEdicao(MainTable)) {
+      GravaItemParcial();
+      gravadoParcial_ = true;
+    }
+    if (!Q_Localizacao_Bem->Active()) ReabreLocalizacoes();
+    if (cxGridLocalizacao->CanFocus()) cxGridLocalizacao->SetFocus();
+    Q_Localizacao_Bem->Append();
+  };
+  b_ExcluiLocalizacao = Botao(this, "b_ExcluiLocalizacao", tsObjetoCusto, "Exclui");
+  b_ExcluiLocalizacao->OnClick = [this](TObject*) {
+    if (!Q_Localizacao_Bem->Active() || Q_Localizacao_Bem->IsEmpty()) return;
+    if (EmEdicao(MainTable)) {
+      GravaItemParcial();
+      gravadoParcial_ = true;
+    }
+    if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) == mrYes)
+      Q_Localizacao_Bem->Delete();
+  };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreLocalizacoes() {
+  Reabre(Q_Localizacao_Bem,
+         {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  SomaLocalizacoes();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacoes() {
+  double soma = 0;
+  TField* quantidade = Q_Localizacao_Bem->FieldByName("QUANTIDADE");
+  for (int linha = 1; linha <= Q_Localizacao_Bem->RecordCount(); ++linha)
+    soma += ValorOuZero(Q_Localizacao_Bem->RowValue(linha, quantidade->Index()));
+  // Like the grid's footer: no rows, no sum.
+  qtde_objeto = Q_Localizacao_Bem->IsEmpty() ? Variant() : Variant(soma);
+  if (soma > 0 && soma > Numero(MainTable, "QUANTIDADE_CONVERSAO")) {
+    MessageDlg(
+        "A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ",
+        mtError, {mbOK});
+    if (cxGridLocalizacao->CanFocus()) cxGridLocalizacao->SetFocus();
+  }
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::DistribuiBensPorObjetoCusto() {
+  if (!TabSheet1->TabVisible || !tsObjetoCusto->TabVisible) return true;
+  TField* compra = MainTable->FieldByName("QUANTIDADE_CONVERSAO");
+  // An item whose assets were given no location keeps them where they are.
+  if (qtde_objeto.IsNull()) return true;
+  if (!compra->IsNull() && ValorOuZero(qtde_objeto) != ValorOuZero(compra->Value()) &&
+      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo "
+                 "deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return false;
+  ReabreLocalizacoes();
+  const Variant item = MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+  std::vector<Variant> bens;
+  auto q = AbreQuery(kSqlBensDoItem, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  for (q->First(); !q->Eof(); q->Next()) bens.push_back(q->FieldByName("ID_BEM")->Value());
+  // Joins the item's transaction when one is open: the assets follow the
+  // item's save or its drop.
+  NaTransacao(*MainTable->Database(), [&] {
+    size_t proximo = 0;
+    for (Q_Localizacao_Bem->First(); !Q_Localizacao_Bem->Eof(); Q_Localizacao_Bem->Next()) {
+      const Variant objeto = Q_Localizacao_Bem->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+      const double quantidade = Numero(Q_Localizacao_Bem, "QUANTIDADE");
+      for (double n = 0; n < quantidade && proximo < bens.size(); ++n)
+        ExecutaSQL(kSqlObjetoCustoDoBem,
+                   {{"CODIGO_OBJETO_CUSTO", objeto}, {"ID_BEM", bens[proximo++]}});
+    }
+  });
+  return true;
+}
+
+}  // namespace vorta

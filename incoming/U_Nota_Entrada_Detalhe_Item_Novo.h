@@ -413,6 +413,17 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
   virtual void DBEditCodigoBemInicialExit(TObject* Sender);
 
+  // ---- depreciation and aggregate asset ----
+  TTabSheet* tsAgregado{};    // "Agregado"
+  TDBEdit* DBEdit35{};        // CODIGO_AGREGADO
+  TDBEdit* DBTextAgregado{};  // DESC_AGREGADO
+  // The depreciation base: the unit cost less the CIAP credit, kept while
+  // none of what it comes from changed.
+  void Base_Depreciacao_Bem();
+  // "Agregado" is for one asset of a category that creates assets ("A").
+  void MostraAgregado();
+  virtual void DBEdit35Exit(TObject* Sender);
+
   // ---- asset locations ----
   TPageControl* PageControlPatrimonio{};
   TTabSheet* tsLocalizacao{};  // "Localização"

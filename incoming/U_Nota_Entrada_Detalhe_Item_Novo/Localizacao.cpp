@@ -1,6 +1,7 @@
 // Where the assets an item creates go: location rows of cost objects, each
-// with how many of the item's assets it takes. When the form closes the
-// item's assets are given those cost objects in order.
+// with how many of the item's assets it takes (when the form closes the
+// item's assets are given those cost objects in order); the asset a single
+// new asset is aggregated to; and the depreciation base.
 #include <vector>
 
 #include "frame/ConstroiTela.h"
@@ -62,13 +63,56 @@ constexpr const char* kSqlObjetoCustoDoBem = R"sql(
 UPDATE VORTA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM
 )sql";
 
+constexpr const char* kSqlAgregado = R"sql(
+SELECT B.ID_BEM, B.DESCRICAO FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND B.DATA_BAIXA IS NULL
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
+  if (controle_patrimonial != 1 || !EmEdicao(MainTable)) return;
+  TField* base = MainTable->FieldByName("VALOR_BASE_DEPRECIACAO_BEM");
+  const bool mudou = valor_unitario_Old != valor_unitario_new || quantidade_Old != quantidade_new ||
+                     valorBaseCiapOld != valorBaseCiapNew ||
+                     Custo_medio_unit_old != Custo_medio_unit_new;
+  if (!base->IsNull() && ValorOuZero(base->Value()) != 0 && !mudou) return;
+  Define(MainTable, "VALOR_BASE_DEPRECIACAO_BEM",
+         Variant(Numero(MainTable, "VALOR_UNITARIO") - Numero(MainTable, "VALOR_BASE_CIAP_BEM")));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraAgregado() {
+  tsAgregado->TabVisible = controle_patrimonial == 1 && vOperacaoControlePatrimonial == "A" &&
+                           Numero(MainTable, "QUANTIDADE_CONVERSAO") == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  TField* codigo = MainTable->FieldByName("CODIGO_AGREGADO");
+  if (codigo->IsNull()) {
+    Define(MainTable, "DESC_AGREGADO", Variant());
+    Define(MainTable, "ID_AGREGADO", Variant());
+    return;
+  }
+  auto bem = AbreQuery(kSqlAgregado, {{"CODIGO_BEM", codigo->Value()}});
+  if (bem->IsEmpty()) return;
+  Define(MainTable, "DESC_AGREGADO", bem->FieldByName("DESCRICAO")->Value());
+  Define(MainTable, "ID_AGREGADO", bem->FieldByName("ID_BEM")->Value());
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
   PageControlPatrimonio = make<TPageControl>(this, "PageControlPatrimonio", TabSheet1);
   tsLocalizacao = Pagina(this, "tsLocalizacao", PageControlPatrimonio, "Localização");
   PageControlLocalizacao = make<TPageControl>(this, "PageControlLocalizacao", tsLocalizacao);
   tsObjetoCusto = Pagina(this, "tsObjetoCusto", PageControlLocalizacao, "Objeto Custo");
+  tsAgregado = Pagina(this, "tsAgregado", PageControlPatrimonio, "Agregado");
+  Rotulo(this, "lbAgregado", tsAgregado, "Bem Agregado");
+  DBEdit35 = CampoDB(this, "DBEdit35", tsAgregado, detalhe_->DS_Item_Entrada, "CODIGO_AGREGADO");
+  DBEdit35->OnExit = [this](TObject* s) { DBEdit35Exit(s); };
+  DBTextAgregado =
+      TextoDB(this, "DBTextAgregado", tsAgregado, detalhe_->DS_Item_Entrada, "DESC_AGREGADO");
+  tsAgregado->TabVisible = false;
 
   Q_Localizacao_Bem = QueryDaTela(this, "Q_Localizacao_Bem", kSqlLocalizacoes);
   Upd_Localizacao_Bem = make<TUpdateSQL>(this, "Upd_Localizacao_Bem");

@@ -86,6 +86,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   vOperacaoControlePatrimonial.clear();
   TabSheet1->TabVisible = controle_patrimonial == 1;
   tsObjetoCusto->TabVisible = false;
+  tsAgregado->TabVisible = false;
   if (controle_patrimonial != 1) return;
   const std::string operacao = Texto(Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL");
   vOperacaoControlePatrimonial = operacao.substr(0, 1);
@@ -96,6 +97,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   codBemOld = codBemNew = Texto(MainTable, "CODIGO_BEM_INICIAL");
   tsObjetoCusto->TabVisible = cria;
   if (cria) ReabreLocalizacoes();
+  MostraAgregado();
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {

@@ -78,6 +78,38 @@ TEST_F(ItemPatrimonioTest, ACodeTakenMeanwhileMovesTheNewAssetsToTheNextFreeCode
   EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM").AsInteger(), 2);
 }
 
+// A single new asset may be aggregated to an existing one; its depreciation
+// base is its unit cost.
+TEST_F(ItemPatrimonioTest, ASingleAssetMayJoinAnotherAndDepreciatesFromItsCost) {
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.onModal<Item>([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      i.DBEdit13->typeAndLeave("2");
+      EXPECT_FALSE(i.tsAgregado->TabVisible);
+      i.DBEdit13->typeAndLeave("1");
+      EXPECT_TRUE(i.tsAgregado->TabVisible);
+      i.DBTxtQdtEstoque->typeAndLeave("1");
+      i.DBEdit3->typeAndLeave("5000");
+      EXPECT_EQ(i.MainTable->FieldByName("VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 5000);
+      i.PageControl1->userSelect(i.TabSheet1);
+      i.PageControlPatrimonio->userSelect(i.tsAgregado);
+      i.DBEdit35->typeAndLeave("1");
+      EXPECT_EQ(i.MainTable->FieldByName("DESC_AGREGADO")->AsString(), "TRATOR");
+      EXPECT_EQ(i.MainTable->FieldByName("ID_AGREGADO")->AsInteger(), 901);
+      i.DBEdit35->typeAndLeave("");
+      EXPECT_TRUE(i.MainTable->FieldByName("ID_AGREGADO")->IsNull());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_add_item->userClick();
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+}
+
 TEST_F(ItemPatrimonioTest, ACompanyNeverHoldsTwoAssetsUnderOneCode) {
   EXPECT_THROW(db.exec("INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA) VALUES "
                        "(904, 1, 1)"),

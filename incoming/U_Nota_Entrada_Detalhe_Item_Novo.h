@@ -285,6 +285,27 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double base_Old = 0, base_New = 0;
   double valor_icms_old = 0, valor_icms_new = 0;
 
+  // ---- ICMS-ST ----
+  TGroupBox* gbAproveitamentoICMSST{};            // "Aproveitamento de Crédito"
+  TDBEdit* DbEdtBaseAproveitamentoICMSST{};       // BASE_CALCULO_ICMS_ST
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST{};   // ALIQUOTA_ICMS_ST
+  TDBEdit* DbEdtReducaoAproveitamentoICMSST{};    // ALIQUOTA_REDUCAO_ICMS_ST
+  TDBEdit* DbEdtValorAproveitamentoICMSST{};      // VALOR_ICMS_ST
+  TGroupBox* gbSemAproveitamentoICMSST{};         // "Sem Aproveitamento de Crédito"
+  TDBLookupComboBox* DBLCBFormatoICMSST{};        // FORMATO_ICMS_ST_RETIDO
+  TDBEdit* DbEdtBaseSAproveitamentoICMSST{};      // BASE_CALCULO_ICMS_ST_RETIDO
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST{};  // ALIQUOTA_ICMS_ST_RETIDO
+  TDBEdit* DbEdtReducaoSAproveitamentoICMSST{};   // ALIQUOTA_RED_ICMS_ST_RETIDO
+  TDBEdit* DbEdtValorSAproveitamentoICMSST{};     // VALOR_ICMS_ST_RETIDO
+  TQuery* Q_FormatoICMSSTRetido{};
+  TDataSource* DS_FormatoICMSSTRetido{};
+  virtual void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
+  virtual void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  // The group of the substitution the ICMS situation says (1: with credit).
+  void HabilitaIcmsSt(int substituicao);
+  // The rate-difference edits open for a CFOP of an entry from another state.
+  void HabilitaDiferencialPorCfop();
+
   // ---- rate difference (DIFAL) ----
   TDBEdit* Edt_AliquotaEstadoOrigem{};       // ALIQUOTA_ESTADO_ORIGEM
   TDBEdit* DBEdit37{};                       // ALIQUOTA_ICMS_INTERNO
@@ -587,6 +608,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
 
  private:
+  void CriaIcmsSt();
   void CriaLocalizacao();
   // The location rows' quantities into qtde_objeto; a sum above the purchase
   // quantity is pointed out.

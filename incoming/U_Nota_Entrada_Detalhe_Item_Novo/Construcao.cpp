@@ -217,6 +217,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   CriaLocalizacao();
   CriaCiap();
   CriaImpostos();
+  CriaIcmsSt();
   CriaDifal();
   CriaIva();
   LigaCodigos();

@@ -133,6 +133,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     uso->SetValue(Variant("C"));
 
   Reabre(Q_Unidade, {{"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
+  if (!Q_FormatoICMSSTRetido->Active()) Q_FormatoICMSSTRetido->Open();
   Qtde_Old = Arredonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;

@@ -138,4 +138,30 @@ TEST_F(ItemCreditoFigurasTest, ChangingAFigureTakesBackTheValueReleasedOverIt) {
   });
 }
 
+// The ICMS situation opens the substitution group it speaks of; a retained
+// substitution of a format that keeps it becomes the item's ICMS-ST.
+TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('010', 'COM ST', 1, 1), ('060', "
+      "'ST RETIDO', 3, 0)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEditSituacaoICMS->typeAndLeave("010");
+    EXPECT_TRUE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
+    EXPECT_FALSE(i.DBLCBFormatoICMSST->Enabled());
+    i.DBEditSituacaoICMS->typeAndLeave("060");
+    EXPECT_FALSE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
+    EXPECT_FALSE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());
+    i.PageControl4->userSelect(i.tsICMSST);
+    i.DBLCBFormatoICMSST->userSelect("ICMS Retido por ST");
+    ASSERT_TRUE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());
+    i.DbEdtValorSAproveitamentoICMSST->typeAndLeave("35");
+    EXPECT_EQ(item->FieldByName("VALOR_ICMS_ST")->AsFloat(), 35);
+    // a CFOP from within the state owes no rate difference
+    EXPECT_FALSE(i.DBEdit37->Enabled());
+  });
+}
+
 }  // namespace

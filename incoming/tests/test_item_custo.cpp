@@ -247,6 +247,10 @@ class ItemDifalTest : public ItemCustoTest {
  protected:
   ItemDifalTest() {
     db.exec("UPDATE VORTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D'");
+    // an entry from another state: the rate-difference edits are open
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+        "TIPO_NATUREZA) VALUES ('2102', 'COMPRA FORA DO ESTADO', 'E', 'FE')");
     db.exec(
         "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
         "MARCAR_AUTO_NOTA_ENTRADA_DIFAL) VALUES (1, 1)");

@@ -277,6 +277,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TDBEdit* DBEditAliquotaIVA{};  // ICMS
   TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
   TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso{};       // IVA_INCISO
+  TDBEdit* DBEditCasilla{};      // IVA_CAIXA
+  // A company in 5860 takes the CFOP, rubro, inciso, casilla and rate of the
+  // material's IVA parameters and may not change them.
+  void AplicaParametrosIva(const std::string& material);
   virtual void DBEditRubroExit(TObject* Sender);
   virtual void B_RubroClick(TObject* Sender);
   virtual void DBEditAliquotaIVAExit(TObject* Sender);

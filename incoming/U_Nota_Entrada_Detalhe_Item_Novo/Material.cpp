@@ -102,7 +102,46 @@ std::string NomeDoItem(TQuery* material, bool comBoletim) {
   return Texto(material, "NOME");
 }
 
+// Only a material with all five IVA parameters has them.
+constexpr const char* kSqlParametrosIva = R"sql(
+SELECT M.IVA_CODIGO_CFOP, M.IVA_RUBRO, M.IVA_INCISO, M.IVA_CAIXA, M.IVA_ALIQUOTA
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND M.IVA_CODIGO_CFOP IS NOT NULL
+   AND M.IVA_RUBRO IS NOT NULL
+   AND M.IVA_INCISO IS NOT NULL
+   AND M.IVA_CAIXA IS NOT NULL
+   AND M.IVA_ALIQUOTA IS NOT NULL
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const std::string& material) {
+  TQuery* item = MainTable;
+  auto iva = AbreQuery(kSqlParametrosIva, {{"CODIGO_MATERIAL", Variant(material)}});
+  if (iva->IsEmpty()) {
+    MessageDlg("ATENÇÃO! \rO Produto informado " + material + " - " + Texto(item, "NOME_MATERIAL") +
+                   "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
+               mtError, {mbOK});
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    return;
+  }
+  const std::pair<const char*, const char*> campos[] = {
+      {"CODIGO_NATUREZA_OPERACAO", "IVA_CODIGO_CFOP"},
+      {"CODIGO_SITUACAO_TRIBUTARIA", "IVA_RUBRO"},
+      {"IVA_INCISO", "IVA_INCISO"},
+      {"IVA_CAIXA", "IVA_CAIXA"},
+      {"ICMS", "IVA_ALIQUOTA"}};
+  for (const auto& [campo, parametro] : campos)
+    Define(item, campo, iva->FieldByName(parametro)->Value());
+  DBEditCFOPExit(DBEditCFOP);
+  DBEditRubroExit(DBEditRubro);
+  for (TWinControl* c :
+       std::initializer_list<TWinControl*>{DBEditCFOP, DBEditRubro, DBEditInciso, DBEditCasilla,
+                                           DBEditBaseIVA, DBEditAliquotaIVA, DBEditImpostoIVA})
+    Habilita(c, false);
+  for (TSpeedButton* b : {b_cfop, B_Rubro}) b->SetEnabled(false);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
   TQuery* item = MainTable;
@@ -165,6 +204,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
                            ? 0.0
                            : Numero(desconto.get(), "PERCENTUAL_DESCONTO_CUSTO")));
     }
+
+    if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860) AplicaParametrosIva(codigo);
 
     if (Numero(nota, "TRANSFERENCIA") == 0) {
       const std::string lotes = Texto(material.get(), "UTILIZA_LOTE_VALIDADE");

@@ -199,6 +199,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEdit11Exit(TObject* Sender);
   virtual void b_almoxarifadoClick(TObject* Sender);
   virtual void cbTipoAplicacaoClick(TObject* Sender);
+  // A note tied to an occurrence bulletin keeps its product values.
+  void verificaBoletimNotaEntrada();
+  virtual void btnNotaRemessaClick(TObject* Sender);
   void VerificaAplicacaoDireta();
   bool ExisteOrdemCompraAprovada(double material, double nota);
   // The warehouse's name when it can receive the material for the company;
@@ -418,6 +421,14 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void SpeedButton2Click(TObject* Sender);
   TSpeedButton* btnDespesa{};  // the trip expenses of the note's supplier
   virtual void btnDespesaClick(TObject* Sender);
+  TcxGridDBColumn* colQuantidadeCombustivel{};  // "Qtde. Comb"
+  TcxGridDBColumn* colKmAtual{};                // "Km Atual"
+  TcxGridDBColumn* colNumOsServico{};           // "OS"
+  TcxGridDBColumn* colQuantidadeOs{};           // "Qtde. OS"
+  // The fuel and service-order columns the item's material and note ask for.
+  virtual void TabSheet2Show(TObject* Sender);
+  // The material is of the fuel group and family of the note's company.
+  bool MaterialFamiliaCombustivel();
   // What the item's rows hold and what is left to distribute.
   void AtualizaTotaisCusto();
   // Stores the item and has the database bring its rows to its value.

@@ -32,3 +32,10 @@ CREATE TABLE VORTA_FRO.MARCA (
   CODIGO_MARCA                   NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(60)
 );
+
+-- The group and family of materials a company books as fleet fuel.
+CREATE TABLE VORTA_FRO.PARAMETRO_EMPRESA (
+  CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_GRUPO_COMBUSTIVEL       NUMBER,
+  CODIGO_FAMILIA_COMBUSTIVEL     NUMBER
+);

@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kSqlDistribuicao = R"sql(
 SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATERIAL,
        O.CODIGO_ALMOXARIFADO, O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR,
-       O.QUANTIDADE_OS_MANUTENCAO, E.DESCRICAO DESCRICAO_EMPENHO,
+       O.QUANTIDADE_OS_MANUTENCAO, O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_SERVICO,
+       E.DESCRICAO DESCRICAO_EMPENHO,
        OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
   FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
  WHERE E.CODIGO_EMPENHO (+) = O.CODIGO_EMPENHO
@@ -40,16 +41,20 @@ SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATER
 constexpr const char* kSqlInsereDistribuicao = R"sql(
 INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
  (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
-  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, QUANTIDADE_OS_MANUTENCAO)
+  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, QUANTIDADE_OS_MANUTENCAO, QUANTIDADE_COMBUSTIVEL,
+  KM_ATUAL, NUM_OS_SERVICO)
 VALUES
  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,
-  :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :QUANTIDADE_OS_MANUTENCAO)
+  :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :QUANTIDADE_OS_MANUTENCAO, :QUANTIDADE_COMBUSTIVEL,
+  :KM_ATUAL, :NUM_OS_SERVICO)
 )sql";
 
 constexpr const char* kSqlAlteraDistribuicao = R"sql(
 UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
    SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
-       VALOR = :VALOR, QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO
+       VALOR = :VALOR, QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO,
+       QUANTIDADE_COMBUSTIVEL = :QUANTIDADE_COMBUSTIVEL, KM_ATUAL = :KM_ATUAL,
+       NUM_OS_SERVICO = :NUM_OS_SERVICO
  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA
 )sql";
 
@@ -97,7 +102,35 @@ constexpr const char* kSqlAtualizaDistribuicao = R"sql(
 BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA); END;
 )sql";
 
+constexpr const char* kSqlFamiliaCombustivel = R"sql(
+SELECT COUNT(*) QUANTIDADE
+  FROM VORTA_MAT.MATERIAL M, VORTA_FRO.PARAMETRO_EMPRESA P
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL
+   AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL
+)sql";
+
 }  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
+  auto q = AbreQuery(kSqlFamiliaCombustivel,
+                     {{"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
+                      {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
+  return Numero(q.get(), "QUANTIDADE") > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
+  // Fuel is booked with the vehicle's litres and odometer; a maintenance
+  // order with its service order.
+  const bool combustivel =
+      Numero(Q_Categoria, "INFORMAR_EQUIPAMENTO_ITEM") == 1 && MaterialFamiliaCombustivel();
+  colQuantidadeCombustivel->Visible = combustivel;
+  colKmAtual->Visible = combustivel;
+  const bool ordemServico = Numero(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
+  colNumOsServico->Visible = ordemServico;
+  colQuantidadeOs->Visible = ordemServico;
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
   if (!EmEdicao(MainTable)) MainTable->Edit();
@@ -158,6 +191,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
         {"DESCRICAO_EMPENHO", "Descrição"},
         {"VALOR", "Valor"}})
     Coluna(view_Distribuicao, campo, titulo);
+  colQuantidadeCombustivel = Coluna(view_Distribuicao, "QUANTIDADE_COMBUSTIVEL", "Qtde. Comb");
+  colKmAtual = Coluna(view_Distribuicao, "KM_ATUAL", "Km Atual");
+  colNumOsServico = Coluna(view_Distribuicao, "NUM_OS_SERVICO", "OS");
+  colQuantidadeOs = Coluna(view_Distribuicao, "QUANTIDADE_OS_MANUTENCAO", "Qtde. OS");
   view_Distribuicao->OnDblClick = [this](TObject* s) { b_modify_obj_custo_empenhoClick(s); };
 
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =

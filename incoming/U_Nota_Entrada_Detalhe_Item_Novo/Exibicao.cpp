@@ -142,6 +142,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // Cost distribution is wanted per item by the category or by a direct application.
   TabSheet2->TabVisible = Numero(Q_Categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 ||
                           Numero(item, "APLICACAO_DIRETA") == 1;
+  if (TabSheet2->TabVisible) TabSheet2Show(TabSheet2);
 
   PreparaLotes();
 

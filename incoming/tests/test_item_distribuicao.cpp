@@ -155,4 +155,30 @@ TEST_F(ItemDistribuicaoTest, TheDatabaseBringsTheRowsToTheItemsValueWithTheItem)
   EXPECT_EQ(ultima(), 400);
 }
 
+// Fuel of the company's fuel family, on a category that asks for the
+// vehicle, is booked with litres and odometer; other materials are not.
+TEST_F(ItemDistribuicaoTest, FuelShowsItsLitresAndOdometerColumns) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  db.exec(
+      "INSERT INTO VORTA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, "
+      "CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 4, 40)");
+  const struct {
+    int familia;
+    bool colunas;
+  } casos[] = {{40, true}, {41, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.familia);
+    db.exec("UPDATE VORTA_MAT.MATERIAL SET CODIGO_GRUPO = 4, CODIGO_FAMILIA = :F",
+            {{"F", Variant(c.familia)}});
+    NaDistribuicao([&](Item& i) {
+      EXPECT_EQ(i.colQuantidadeCombustivel->Visible, c.colunas);
+      EXPECT_EQ(i.colKmAtual->Visible, c.colunas);
+      EXPECT_FALSE(i.colNumOsServico->Visible);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ SELECT F.RAZAO_SOCIAL, F.ID_ENTIDADE
    AND F.SITUACAO = 'A'
 )sql";
 
-constexpr const char* kSqlPesquisaFabricante = R"sql(
+constexpr const char* kSqlPesquisaFornecedor = R"sql(
 SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.CGC "CGC",
        F.NOME_FANTASIA "Fantasia"
   FROM VORTA_MAT.FORNECEDOR F
@@ -33,6 +33,8 @@ SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.CGC "CGC
 )sql";
 
 }  // namespace
+
+Variant PesquisaFornecedorAtivo() { return PesquisaPalavra(kSqlPesquisaFornecedor, 1); }
 
 TFornecedorAtivo FornecedorAtivo(const Variant& codigoFornecedor) {
   if (codigoFornecedor.IsNull()) return {};
@@ -94,7 +96,7 @@ void TF_NotaEntradaDetalheItemAdicao_Novo::Exclui(TQuery* Query) {
 }
 
 void TF_NotaEntradaDetalheItemAdicao_Novo::B_CodFabricanteClick(TObject*) {
-  const Variant codigo = PesquisaPalavra(kSqlPesquisaFabricante, 1);
+  const Variant codigo = PesquisaFornecedorAtivo();
   if (codigo.IsNull()) return;
   if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
   MainTable->FieldByName("CODIGO_FORNECEDOR")->SetValue(codigo);

@@ -18,6 +18,8 @@ struct TFornecedorAtivo {
   Variant idEntidade;
 };
 TFornecedorAtivo FornecedorAtivo(const Variant& codigoFornecedor);
+// The word search over the active suppliers: the code chosen, Null on cancel.
+Variant PesquisaFornecedorAtivo();
 
 class TF_NotaEntradaDetalheItemAdicao_Novo : public TF_DetailGrid5 {
  public:

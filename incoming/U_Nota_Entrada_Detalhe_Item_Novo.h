@@ -17,7 +17,10 @@
 // The source lives in U_Nota_Entrada_Detalhe_Item_Novo/, one file per
 // concern: the frame and the show (Construcao, Exibicao), saving and closing
 // (Gravacao), the material (Material), the warehouse and direct application
-// (Deposito) and the lots (Lotes).
+// (Deposito), the lots (Lotes), the tax codes and figures (Cfop, Codigos,
+// Impostos, IcmsSt, Iva, Difal, Desoneracao), costs and distribution (Custo,
+// Distribuicao), assets (Patrimonio, Localizacao, Ciap), the import data
+// (Importacao) and the social-security retention (Retencao).
 #include <string>
 
 #include "frame/C_DetailGrid2.h"

@@ -223,104 +223,76 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFigurasTributacao() {
   Rotulo(this, "lbValorIcmsDestacadoNfe", tsICMS, "ICMS Destacado NF-e");
   Edt_ValorIcmsDestacadoNfe = CampoDB(this, "Edt_ValorIcmsDestacadoNfe", tsICMS,
                                       detalhe_->DS_Item_Entrada, "VALOR_ICMS_DESTACADO_NFE");
+  using Flag = bool Recalculo::*;
+  // A figure's edit, the release boxes its change takes back, the values
+  // it recomputes unless their box is ticked, those it recomputes only when
+  // it changed, and what follows.
   struct Figura {
     TDBEdit* edit;
     const char* campo;
     std::vector<TDBCheckBox*> liberacoes;
-    // The flags of the recomputation, given whether the figure changed.
-    std::function<Recalculo(bool)> flags;
+    std::vector<std::pair<Flag, TDBCheckBox*>> livres;
+    std::vector<Flag> seMudou;
     std::function<void(bool)> depois;
   };
-  auto livre = [](TDBCheckBox* b) { return !b->Checked(); };
   const std::vector<Figura> figuras = {
       {DBEdit16,
        "REDUCAO_ICMS",
        {chkLiberadoICMS},
-       [=, this](bool) {
-         Recalculo r;
-         r.base = livre(chkLiberadaBaseICMS);
-         r.valorImposto = livre(chkLiberadoICMS);
-         return r;
-       },
+       {{&Recalculo::base, chkLiberadaBaseICMS}, {&Recalculo::valorImposto, chkLiberadoICMS}},
+       {},
        [this](bool mudou) {
          if (mudou) CalculaValorDesoneracao();
        }},
       {DBEdit43,
        "BASE_CALCULO_ICMS",
        {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS},
-       [=, this](bool mudou) {
-         Recalculo r;
-         r.valorImposto = livre(chkLiberadoICMS);
-         r.basePisCofins = r.valorPis = r.valorCofins = mudou;
-         return r;
-       },
+       {{&Recalculo::valorImposto, chkLiberadoICMS}},
+       {&Recalculo::basePisCofins, &Recalculo::valorPis, &Recalculo::valorCofins},
        [this](bool) {
          if (EmEdicao(MainTable)) CalculaDiferencialAliquotaItem();
        }},
       {DBEditBaseIPI,
        "BASE_CALCULO_IPI",
        {chkLiberadoIPI},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorIpi = livre(chkLiberadoIPI);
-         return r;
-       },
+       {{&Recalculo::valorIpi, chkLiberadoIPI}},
+       {},
        nullptr},
       {DBEditBasePIS,
        "BASE_CALCULO_PIS",
        {chkLiberadoPIS, chkLiberadoCOFINS},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorPis = livre(chkLiberadoPIS);
-         r.valorCofins = livre(chkLiberadoCOFINS);
-         return r;
-       },
+       {{&Recalculo::valorPis, chkLiberadoPIS}, {&Recalculo::valorCofins, chkLiberadoCOFINS}},
+       {},
        nullptr},
       {DBEditBaseCOFINS,
        "BASE_CALCULO_COFINS",
        {chkLiberadoCOFINS},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorPis = livre(chkLiberadoPIS);
-         r.valorCofins = livre(chkLiberadoCOFINS);
-         return r;
-       },
+       {{&Recalculo::valorPis, chkLiberadoPIS}, {&Recalculo::valorCofins, chkLiberadoCOFINS}},
+       {},
        nullptr},
       {DBEditAliquotaPIS,
        "ALIQUOTA_PERCENTUAL_PIS",
        {chkLiberadoPIS},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorPis = livre(chkLiberadoPIS);
-         return r;
-       },
+       {{&Recalculo::valorPis, chkLiberadoPIS}},
+       {},
        [this](bool) { Valor_Unitario(this); }},
       {DBEditAliquotaCOFINS,
        "ALIQUOTA_PERCENTUAL_COFINS",
        {chkLiberadoCOFINS},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorCofins = livre(chkLiberadoCOFINS);
-         return r;
-       },
+       {{&Recalculo::valorCofins, chkLiberadoCOFINS}},
+       {},
        [this](bool) { Valor_Unitario(this); }},
       {DBEditBaseISS,
        "BASE_CALCULO_ISS",
        {chkLiberadoISS},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorIss = livre(chkLiberadoISS);
-         return r;
-       },
+       {{&Recalculo::valorIss, chkLiberadoISS}},
+       {},
        nullptr},
       {DBEditAliquotaISS,
        "ALIQUOTA_ISS",
        {chkLiberadoISS},
-       [=, this](bool) {
-         Recalculo r;
-         r.valorIss = livre(chkLiberadoISS);
-         return r;
-       },
+       {{&Recalculo::valorIss, chkLiberadoISS}},
+       {},
        nullptr},
   };
   for (const Figura& f : figuras) {
@@ -331,7 +303,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFigurasTributacao() {
       const bool mudou = Numero(MainTable, f.campo) != *antes;
       if (mudou)
         for (TDBCheckBox* b : f.liberacoes) ReiniciaLiberacao(b);
-      Recalcula(f.flags(mudou));
+      Recalculo r;
+      for (const auto& [flag, box] : f.livres) r.*flag = !box->Checked();
+      for (Flag flag : f.seMudou) r.*flag = mudou;
+      Recalcula(r);
       if (f.depois) f.depois(mudou);
     };
   }

@@ -31,14 +31,6 @@ constexpr const char* kSqlEstado = R"sql(
 SELECT E.NOME FROM VORTA_MAT.ESTADO E WHERE E.UF = :UF AND E.UF <> 'EX'
 )sql";
 
-constexpr const char* kSqlPesquisaFornecedor = R"sql(
-SELECT F.CODIGO_FORNECEDOR "Código", F.RAZAO_SOCIAL "Razão Social", F.CGC "CGC",
-       F.NOME_FANTASIA "Fantasia"
-  FROM VORTA_MAT.FORNECEDOR F
- WHERE F.SITUACAO = 'A'
- ORDER BY F.RAZAO_SOCIAL
-)sql";
-
 constexpr const char* kSqlPesquisaEntidade = R"sql(
 SELECT E.ID_ENTIDADE "Código", E.NOME "Nome" FROM VORTA_VEN.ENTIDADE E ORDER BY E.NOME
 )sql";
@@ -268,7 +260,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit(TObject*) {
 // ---- exporter ----
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick(TObject*) {
-  const Variant codigo = PesquisaPalavra(kSqlPesquisaFornecedor, 1);
+  const Variant codigo = PesquisaFornecedorAtivo();
   if (codigo.IsNull()) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_FORNECEDOR_EXPORTADOR")->SetValue(codigo);

@@ -54,6 +54,16 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   edtObjetoCusto = CampoDB(this, "edtObjetoCusto", destino, ds, "CODIGO_OBJETO_CUSTO");
   edtObjetoCusto->OnExit = [this](TObject* s) { edtObjetoCustoExit(s); };
   txtObjetoCusto = TextoDB(this, "txtObjetoCusto", destino, ds, "DESCRICAO_OBJETO_CUSTO");
+  gbFrotas = Grupo(this, "gbFrotas", this, "Frotas");
+  Rotulo(this, "lbQuantidadeCombustivel", gbFrotas, "Quantidade");
+  edtQuantidadeCombustivel =
+      CampoDB(this, "edtQuantidadeCombustivel", gbFrotas, ds, "QUANTIDADE_COMBUSTIVEL");
+  Rotulo(this, "lbKmAtual", gbFrotas, "KM Atual");
+  edtKmAtual = CampoDB(this, "edtKmAtual", gbFrotas, ds, "KM_ATUAL");
+  for (TDBEdit* e : {edtQuantidadeCombustivel, edtKmAtual})
+    e->OnExit = [this](TObject*) {
+      if (edtValor->CanFocus()) Atualiza_Valores();
+    };
   FirstTabField = edtValor;
 }
 
@@ -70,6 +80,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Atualiza_Valores() 
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* Sender) {
+  // Fuel bought for the fleet is booked with its litres and the odometer.
+  const bool frotas =
+      ValorOuZero(item_->Q_Categoria->FieldByName("INFORMAR_EQUIPAMENTO_ITEM")->Value()) == 1 &&
+      item_->MaterialFamiliaCombustivel();
+  gbFrotas->SetVisible(frotas);
+  Height = frotas ? 352 : 276;
   TField* valor = MainTable->FieldByName("VALOR");
   item_->ValorAntigo = valor->IsNull() ? 0 : ValorOuZero(valor->Value());
   Atualiza_Valores();

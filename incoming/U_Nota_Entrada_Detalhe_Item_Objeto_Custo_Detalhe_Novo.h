@@ -18,13 +18,16 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
                                                          TF_Nota_Entrada_Detalhe_Item_Novo* item);
   ~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() override;
 
-  TLabel* lbDistribuido{};    // "Distribuído R$ "
-  TLabel* lbADistribuir{};    // "A Distribuir R$ "
-  TDBEdit* edtEmpenho{};      // CODIGO_EMPENHO
-  TDBEdit* txtEmpenho{};      // DESCRICAO_EMPENHO
-  TDBEdit* edtObjetoCusto{};  // CODIGO_OBJETO_CUSTO
-  TDBEdit* txtObjetoCusto{};  // DESCRICAO_OBJETO_CUSTO
-  TDBEdit* edtValor{};        // VALOR
+  TLabel* lbDistribuido{};              // "Distribuído R$ "
+  TLabel* lbADistribuir{};              // "A Distribuir R$ "
+  TDBEdit* edtEmpenho{};                // CODIGO_EMPENHO
+  TDBEdit* txtEmpenho{};                // DESCRICAO_EMPENHO
+  TDBEdit* edtObjetoCusto{};            // CODIGO_OBJETO_CUSTO
+  TDBEdit* txtObjetoCusto{};            // DESCRICAO_OBJETO_CUSTO
+  TDBEdit* edtValor{};                  // VALOR
+  TGroupBox* gbFrotas{};                // "Frotas": fuel of the company's fuel family
+  TDBEdit* edtQuantidadeCombustivel{};  // QUANTIDADE_COMBUSTIVEL
+  TDBEdit* edtKmAtual{};                // KM_ATUAL
 
   void FormShow(TObject* Sender) override;
   void Grava() override;

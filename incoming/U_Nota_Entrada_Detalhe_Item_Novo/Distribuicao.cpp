@@ -256,6 +256,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
   if (std::llround(Arredonda(2, Numero(&ds, "VALOR")) * 100) >
       std::llround(Arredonda(2, saldo) * 100))
     Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
+  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo &&
+      F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->gbFrotas->Visible() &&
+      (Numero(&ds, "QUANTIDADE_COMBUSTIVEL") <= 0 || Numero(&ds, "KM_ATUAL") < 1))
+    Recusa(
+        "O Material pertence a um Grupo da Família combustível.\r\nOs campos Quantidade e KM "
+        "Atual são obrigatórios!",
+        mtWarning);
   ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
 }
 

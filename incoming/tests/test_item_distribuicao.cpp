@@ -181,4 +181,32 @@ TEST_F(ItemDistribuicaoTest, FuelShowsItsLitresAndOdometerColumns) {
   }
 }
 
+// A fuel row needs its litres and odometer before it is stored.
+TEST_F(ItemDistribuicaoTest, AFuelRowIsStoredWithItsLitresAndOdometer) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  db.exec("UPDATE VORTA_MAT.MATERIAL SET CODIGO_GRUPO = 4, CODIGO_FAMILIA = 40");
+  db.exec(
+      "INSERT INTO VORTA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, "
+      "CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 4, 40)");
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Linha>([&](Linha& l) {
+      ASSERT_TRUE(l.gbFrotas->Visible());
+      l.edtEmpenho->typeAndLeave("300");
+      ui.expectDlg(mtWarning,
+                   "O Material pertence a um Grupo da Família combustível.\r\nOs campos "
+                   "Quantidade e KM Atual são obrigatórios!");
+      l.B_Grava->userClick();
+      l.edtQuantidadeCombustivel->typeAndLeave("420");
+      l.edtKmAtual->typeAndLeave("158300");
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                     "QUANTIDADE_COMBUSTIVEL = 420 AND KM_ATUAL = 158300")
+                .AsInteger(),
+            1);
+}
+
 }  // namespace

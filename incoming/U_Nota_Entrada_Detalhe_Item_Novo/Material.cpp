@@ -33,7 +33,18 @@ SELECT M.CODIGO_MATERIAL, M.DESCRICAO NOME, M.UNIDADE CODIGO_UNIDADE_MEDIDA,
          WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
            AND BI.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
            AND B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
-           AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) DESCRICAO_FATURAMENTO
+           AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) DESCRICAO_FATURAMENTO,
+       (SELECT MAX(P.DESCRICAO_EXPORTACAO)
+          FROM VORTA_VEN.PRODUTO P, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI,
+               VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.CONTAINER C,
+               VORTA_VEN.CONTAINER_PRODUTO CP
+         WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+           AND BI.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+           AND B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
+           AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+           AND C.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+           AND CP.ID_CONTAINER = C.ID_CONTAINER
+           AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) DESC_EXPORTACAO
   FROM VORTA_MAT.MATERIAL M, VORTA_FIS.CLASSIFICACAO_FISCAL CF
  WHERE CF.ID_CLASSIFICACAO_FISCAL (+) = M.ID_CLASSIFICACAO_FISCAL
    AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL
@@ -94,11 +105,14 @@ SELECT M.DESCRICAO "Nome", M.CODIGO_MATERIAL "Código", P.CODIGO_PRODUTO "Códig
 
 // The material's name for the item: on a note with an occurrence bulletin
 // the product's billing description when there is one.
+// A returned export product is named as it was shipped in its container,
+// else as it was billed.
 std::string NomeDoItem(TQuery* material, bool comBoletim) {
-  if (comBoletim) {
-    const std::string faturamento = Texto(material, "DESCRICAO_FATURAMENTO");
-    if (!faturamento.empty()) return faturamento;
-  }
+  if (comBoletim)
+    for (const char* campo : {"DESC_EXPORTACAO", "DESCRICAO_FATURAMENTO"}) {
+      const std::string nome = Texto(material, campo);
+      if (!nome.empty()) return nome;
+    }
   return Texto(material, "NOME");
 }
 

@@ -135,6 +135,40 @@ TEST_F(ItemFormTest, AnExistingItemKeepsItsMaterialAndSavesItsNewValues) {
             9);
 }
 
+// A product returned under an occurrence bulletin is named as it was shipped
+// in its order's container, else as it was billed.
+TEST_F(ItemFormTest, AReturnedProductKeepsTheNameItWasShippedOrBilledUnder) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.PRODUTO SET DESCRICAO_EXPORTACAO = 'GROUND SEEDS', "
+           "DESCRICAO_FATURAMENTO = 'SEMENTE DE CAPIM 5KG' WHERE SEQUENCIAL_PRODUTO = 121",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+           "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 900, 1)",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+           "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO) VALUES (1, 1, 121)",
+           "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 900)",
+       })
+    db.exec(sql);
+  const struct {
+    bool noConteiner;  // the product travelled in the container
+    const char* nome;
+  } casos[] = {{true, "GROUND SEEDS"}, {false, "SEMENTE DE CAPIM 5KG"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.CONTAINER_PRODUTO");
+    if (c.noConteiner)
+      db.exec(
+          "INSERT INTO VORTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
+          "SEQUENCIAL_PRODUTO) VALUES (1, 1, 121)");
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave("12");
+      EXPECT_EQ(i.MainTable->FieldByName("NOME_MATERIAL")->AsString(), c.nome);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
 TEST_F(ItemFormTest, TheMaterialAndWarehouseMustExistForTheCompany) {
   NovoItem([&](Item& i) {
     ui.expectDlg(mtError, "Código Informado não é um material cadastrado!");

@@ -103,10 +103,27 @@ SELECT M.DESCRICAO "Nome", M.CODIGO_MATERIAL "Código", P.CODIGO_PRODUTO "Códig
  WHERE P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
 )sql";
 
-// The material's name for the item: on a note with an occurrence bulletin
-// the product's billing description when there is one.
-// A returned export product is named as it was shipped in its container,
-// else as it was billed.
+// With the suppliers' own codes: the note's supplier's, or none.
+constexpr const char* kSqlPesquisaMaterialFornecedor = R"sql(
+SELECT M.DESCRICAO "Nome", M.CODIGO_MATERIAL "Código",
+       MF.CODIGO_MATERIAL_FORNECEDOR "Código Fornecedor", P.CODIGO_PRODUTO "Código Produto",
+       DECODE(M.SITUACAO, 'D', 'Desbloqueado', 'B', 'Bloqueado') "Situação"
+  FROM VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P, VORTA_MAT.MATERIAL_FORNECEDOR MF
+ WHERE P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
+   AND MF.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
+   AND (MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR MF.CODIGO_FORNECEDOR IS NULL)
+)sql";
+
+// A note of a category that asks for an occurrence bulletin takes only
+// materials returned under some bulletin.
+constexpr const char* kSqlSoMateriaisDeBoletim = R"sql(
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI, VORTA_VEN.PRODUTO PB
+                WHERE PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+                  AND PB.CODIGO_MATERIAL = M.CODIGO_MATERIAL)
+)sql";
+
+// The material's name for the item. A returned export product is named as it was shipped in its
+// container, else as it was billed.
 std::string NomeDoItem(TQuery* material, bool comBoletim) {
   if (comBoletim)
     for (const char* campo : {"DESC_EXPORTACAO", "DESCRICAO_FATURAMENTO"}) {
@@ -243,7 +260,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  const Variant codigo = PesquisaGlobal2(kSqlPesquisaMaterial, 2, pgWordSearch, 1, 1);
+  const double fornecedor = Numero(Nota(), "CODIGO_FORNECEDOR");
+  std::string sql = kSqlPesquisaMaterial;
+  if (ValorOuZero(ValorConfiguracao("utiliza_material_fornecedor")) == 1 && fornecedor != 0) {
+    // The supplier is the note's, a number the database gave: no text of
+    // the clerk's reaches the statement.
+    sql = kSqlPesquisaMaterialFornecedor;
+    sql.replace(sql.find(":CODIGO_FORNECEDOR"), 18, NumeroSQL(fornecedor));
+  }
+  while (!sql.empty() && (sql.back() == '\n' || sql.back() == ' ')) sql.pop_back();
+  if (Numero(Q_Categoria, "SOLICITAR_BOLETIM_OCORRENCIA") == 1) sql += kSqlSoMateriaisDeBoletim;
+  const Variant codigo = PesquisaGlobal2(sql, 2, pgWordSearch, 1, 1);
   if (codigo.IsNull() || MainTable->FieldByName("CODIGO_MATERIAL")->ReadOnly) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MATERIAL")->SetValue(codigo);

@@ -464,6 +464,18 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void MostraAgregado();
   virtual void DBEdit35Exit(TObject* Sender);
 
+  TDBEdit* DBEdit22{};                    // ID_CATEGORIA_BEM
+  TDBEdit* DBTextCategoria{};             // DESC_CATEGORIA
+  TTabSheet* tsDepreciacao{};             // "Depreciação"
+  TDBEdit* DBEditValorBaseDepreciacao{};  // VALOR_BASE_DEPRECIACAO_BEM
+  TDBEdit* DBEditVidaUtil{};              // VIDA_UTIL_BEM
+  TDBEdit* DBEditTaxaDepreciacao{};       // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEditDepreciacaoAcumulada{};  // VALOR_DEPRECIACAO_ACUMULADA
+  // The depreciation page of an item whose asset category depreciates.
+  void MostraDepreciacao();
+  virtual void DBEdit22Exit(TObject* Sender);
+  virtual void DBEditTaxaDepreciacaoExit(TObject* Sender);
+
   // ---- asset locations ----
   TPageControl* PageControlPatrimonio{};
   TTabSheet* tsLocalizacao{};  // "Localização"

@@ -69,7 +69,55 @@ SELECT B.ID_BEM, B.DESCRICAO FROM VORTA_FIS.BEM B
    AND B.DATA_BAIXA IS NULL
 )sql";
 
+constexpr const char* kSqlCategoriaBem = R"sql(
+SELECT C.DESCRICAO, NVL(C.CALCULAR_DEPRECIACAO, 0) CALCULAR_DEPRECIACAO,
+       NVL(C.TAXA_DEPRECIACAO, 0) TAXA_DEPRECIACAO, C.VIDA_UTIL
+  FROM VORTA_FIS.CATEGORIA C
+ WHERE C.ID_CATEGORIA = :ID_CATEGORIA
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDepreciacao() {
+  const bool cria = vOperacaoControlePatrimonial == "A" || vOperacaoControlePatrimonial == "T";
+  tsDepreciacao->TabVisible =
+      controle_patrimonial == 1 && cria && Numero(MainTable, "CALCULAR_DEPRECIACAO") == 1;
+  DBEditDepreciacaoAcumulada->SetVisible(vOperacaoControlePatrimonial == "T");
+  if (!tsDepreciacao->TabVisible || MainTable->FieldByName("ID_CATEGORIA_BEM")->IsNull()) return;
+  // A category with its own rate fixes the rate and the useful life.
+  auto categoria = AbreQuery(
+      kSqlCategoriaBem, {{"ID_CATEGORIA", MainTable->FieldByName("ID_CATEGORIA_BEM")->Value()}});
+  const bool taxaPropria = Numero(categoria.get(), "TAXA_DEPRECIACAO") != 0;
+  Habilita(DBEditVidaUtil, !taxaPropria);
+  Habilita(DBEditTaxaDepreciacao, !taxaPropria);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  TField* id = MainTable->FieldByName("ID_CATEGORIA_BEM");
+  if (id->IsNull()) {
+    Define(MainTable, "DESC_CATEGORIA", Variant());
+    return;
+  }
+  auto categoria = AbreQuery(kSqlCategoriaBem, {{"ID_CATEGORIA", id->Value()}});
+  Define(MainTable, "DESC_CATEGORIA", categoria->FieldByName("DESCRICAO")->Value());
+  const double calcula = Numero(categoria.get(), "CALCULAR_DEPRECIACAO");
+  Define(MainTable, "CALCULAR_DEPRECIACAO", Variant(calcula));
+  if (calcula == 1) {
+    const double taxa = Numero(categoria.get(), "TAXA_DEPRECIACAO");
+    if (taxa != 0) {
+      Define(MainTable, "TAXA_DEPRECIACAO_BEM", Variant(taxa));
+      Define(MainTable, "VIDA_UTIL_BEM", Variant(100 / taxa));
+    }
+  }
+  MostraDepreciacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditTaxaDepreciacaoExit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  const double taxa = Numero(MainTable, "TAXA_DEPRECIACAO_BEM");
+  Define(MainTable, "VIDA_UTIL_BEM", Variant(taxa != 0 ? 100 / taxa : 0.0));
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
   if (controle_patrimonial != 1 || !EmEdicao(MainTable)) return;
@@ -113,6 +161,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
   DBTextAgregado =
       TextoDB(this, "DBTextAgregado", tsAgregado, detalhe_->DS_Item_Entrada, "DESC_AGREGADO");
   tsAgregado->TabVisible = false;
+
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  Rotulo(this, "lbCategoriaBem", TabSheet1, "Categoria");
+  DBEdit22 = CampoDB(this, "DBEdit22", TabSheet1, ds, "ID_CATEGORIA_BEM");
+  DBEdit22->OnExit = [this](TObject* s) { DBEdit22Exit(s); };
+  DBTextCategoria = TextoDB(this, "DBTextCategoria", TabSheet1, ds, "DESC_CATEGORIA");
+  tsDepreciacao = Pagina(this, "tsDepreciacao", PageControlPatrimonio, "Depreciação");
+  Rotulo(this, "lbValorBaseDepreciacao", tsDepreciacao, "Valor Base Depreciação");
+  DBEditValorBaseDepreciacao =
+      CampoDB(this, "DBEditValorBaseDepreciacao", tsDepreciacao, ds, "VALOR_BASE_DEPRECIACAO_BEM");
+  Rotulo(this, "lbVidaUtil", tsDepreciacao, "Vida Útil");
+  DBEditVidaUtil = CampoDB(this, "DBEditVidaUtil", tsDepreciacao, ds, "VIDA_UTIL_BEM");
+  Rotulo(this, "lbTaxaDepreciacao", tsDepreciacao, "Taxa Depreciação");
+  DBEditTaxaDepreciacao =
+      CampoDB(this, "DBEditTaxaDepreciacao", tsDepreciacao, ds, "TAXA_DEPRECIACAO_BEM");
+  DBEditTaxaDepreciacao->OnExit = [this](TObject* s) { DBEditTaxaDepreciacaoExit(s); };
+  Rotulo(this, "lbDepreciacaoAcumulada", tsDepreciacao, "Depreciação Acumulada");
+  DBEditDepreciacaoAcumulada =
+      CampoDB(this, "DBEditDepreciacaoAcumulada", tsDepreciacao, ds, "VALOR_DEPRECIACAO_ACUMULADA");
+  tsDepreciacao->TabVisible = false;
 
   Q_Localizacao_Bem = QueryDaTela(this, "Q_Localizacao_Bem", kSqlLocalizacoes);
   Upd_Localizacao_Bem = make<TUpdateSQL>(this, "Upd_Localizacao_Bem");

@@ -87,6 +87,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   TabSheet1->TabVisible = controle_patrimonial == 1;
   tsObjetoCusto->TabVisible = false;
   tsAgregado->TabVisible = false;
+  tsDepreciacao->TabVisible = false;
   if (controle_patrimonial != 1) return;
   const std::string operacao = Texto(Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL");
   vOperacaoControlePatrimonial = operacao.substr(0, 1);
@@ -98,6 +99,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   tsObjetoCusto->TabVisible = cria;
   if (cria) ReabreLocalizacoes();
   MostraAgregado();
+  MostraDepreciacao();
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {

@@ -110,6 +110,47 @@ TEST_F(ItemPatrimonioTest, ASingleAssetMayJoinAnotherAndDepreciatesFromItsCost) 
   lista->B_Altera->userClick();
 }
 
+// A depreciating category opens the depreciation page; its own rate fixes
+// rate and useful life, else the useful life follows the rate typed.
+TEST_F(ItemPatrimonioTest, TheAssetCategoryDecidesHowTheAssetsDepreciate) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, "
+      "TAXA_DEPRECIACAO) VALUES (3, 'MAQUINAS', 1, 10), (4, 'BALANCAS', 1, 0)");
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.onModal<Item>([&](Item& i) {
+      TQuery* item = i.MainTable;
+      i.DBEdit1->typeAndLeave("10");
+      i.DBEdit13->typeAndLeave("1");
+      i.DBTxtQdtEstoque->typeAndLeave("1");
+      i.DBEdit3->typeAndLeave("5000");
+      i.PageControl1->userSelect(i.TabSheet1);
+      i.DBEdit22->typeAndLeave("3");
+      EXPECT_EQ(item->FieldByName("DESC_CATEGORIA")->AsString(), "MAQUINAS");
+      ASSERT_TRUE(i.tsDepreciacao->TabVisible);
+      EXPECT_EQ(item->FieldByName("VIDA_UTIL_BEM")->AsFloat(), 10);
+      EXPECT_FALSE(i.DBEditTaxaDepreciacao->Enabled());
+      i.DBEdit22->typeAndLeave("4");
+      i.PageControlPatrimonio->userSelect(i.tsDepreciacao);
+      const struct {
+        const char* taxa;
+        double vida;
+      } casos[] = {{"20", 5}, {"0", 0}};
+      for (const auto& c : casos) {
+        i.DBEditTaxaDepreciacao->typeAndLeave(c.taxa);
+        EXPECT_EQ(item->FieldByName("VIDA_UTIL_BEM")->AsFloat(), c.vida) << c.taxa;
+      }
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_add_item->userClick();
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+}
+
 TEST_F(ItemPatrimonioTest, ACompanyNeverHoldsTwoAssetsUnderOneCode) {
   EXPECT_THROW(db.exec("INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA) VALUES "
                        "(904, 1, 1)"),

@@ -36,6 +36,13 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
   virtual void edtObjetoCustoExit(TObject* Sender);
   // Rereads the item form's totals into the labels.
   void Atualiza_Valores();
+  // Unified chart: the account's cost centre decides the cost object - its
+  // only one filled and locked, any typed, or none.
+  void verifica_conta_contabil(const Variant& codigo_empenho);
+  int plano_contas_unificado = 0;
+  int possui_centro_custo = 0;
+  int possui_objeto_custo = 0;
+  Variant codigo_conta_contabil;
 
  private:
   TF_Nota_Entrada_Detalhe_Item_Novo* item_;

@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -256,6 +257,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
   if (std::llround(Arredonda(2, Numero(&ds, "VALOR")) * 100) >
       std::llround(Arredonda(2, saldo) * 100))
     Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
+  TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* linha =
+      F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+  if (linha && ValorOuZero(ValorConfiguracao("plano_contas_unificado")) == 1) {
+    linha->verifica_conta_contabil(ds.FieldByName("CODIGO_EMPENHO")->Value());
+    if (linha->possui_objeto_custo >= 1 &&
+        !ObjetoPermitidoConta(ds.FieldByName("CODIGO_OBJETO_CUSTO")->Value(),
+                              linha->codigo_conta_contabil))
+      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+             mtError);
+    if (linha->possui_centro_custo == 0) Define(&ds, "CODIGO_OBJETO_CUSTO", Variant());
+    if (!ds.FieldByName("CODIGO_EMPENHO")->IsNull() &&
+        !EmpenhoDeContaFinanceira(Numero(&ds, "CODIGO_EMPENHO"), Numero(Nota(), "CODIGO_EMPRESA")))
+      Recusa(
+          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+          mtError);
+  }
   if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo &&
       F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->gbFrotas->Visible() &&
       (Numero(&ds, "QUANTIDADE_COMBUSTIVEL") <= 0 || Numero(&ds, "KM_ATUAL") < 1))

@@ -209,4 +209,39 @@ TEST_F(ItemDistribuicaoTest, AFuelRowIsStoredWithItsLitresAndOdometer) {
             1);
 }
 
+// Under the unified chart the account decides the cost object: its only one
+// filled and locked, or none when the account has no cost centre.
+TEST_F(ItemDistribuicaoTest, UnderTheUnifiedChartTheAccountDecidesTheCostObject) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1",
+           "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, TIPO) VALUES (9, 'D')",
+           "UPDATE VORTA_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = 9",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(70, 'OFICINA', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO, POSSUI_CENTRO_CUSTO) VALUES (100, 1, 300, 'MANUTENCAO', 1), (101, 1, 301, "
+           "'LIMPEZA', 0)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, "
+           "CODIGO_OBJETO_CUSTO) VALUES (100, 70)",
+       })
+    db.exec(sql);
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Linha>([&](Linha& l) {
+      l.edtEmpenho->typeAndLeave("300");
+      EXPECT_EQ(l.MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 70);
+      EXPECT_EQ(l.MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString(), "OFICINA");
+      EXPECT_TRUE(l.edtObjetoCusto->ReadOnly);
+      l.edtEmpenho->typeAndLeave("301");
+      EXPECT_TRUE(l.MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull());
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                     "CODIGO_EMPENHO = 301 AND CODIGO_OBJETO_CUSTO IS NULL")
+                .AsInteger(),
+            1);
+}
+
 }  // namespace

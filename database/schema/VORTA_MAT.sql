@@ -1323,3 +1323,5 @@ CREATE INDEX VORTA_MAT.IX_SOLICITACAO_COMPRA_ITEM ON VORTA_MAT.SOLICITACAO_COMPR
 -- The IPI situation an entry under the CFOP takes unless the clerk says
 -- otherwise.
 ALTER TABLE VORTA_MAT.NATUREZA_OPERACAO ADD CST_PADRAO_IPI VARCHAR2(3);
+-- What the clerk writes about a service item (at most 255 characters).
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD DETALHES VARCHAR2(255);

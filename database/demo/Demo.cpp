@@ -680,8 +680,10 @@ VALUES (1, 1, 'José Carlos da Silva', '52998224725');
 // two open notes of today - 501 typed by the clerk, 502 imported from the
 // supplier's XML on the XML tab: the addressed document with its downloaded
 // XML stays behind the note, tied by the access key - each with an item.
-// Notes are kept in reais (index 1); the keys of the suppliers' states are
-// checked against the states' SEFAZ codes.
+// The first supplier was paid in advance on the order (title 901, settled),
+// which a new note of his takes as its instalment. Notes are kept in reais
+// (index 1); the keys of the suppliers' states are checked against the
+// states' SEFAZ codes.
 constexpr const char* kIncomingRows = R"sql(
 INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, CIFRA) VALUES (1, 'Real', 'R$');
 UPDATE VORTA_MAT.ESTADO SET CODIGO_ORGAO_SEFAZ = 31 WHERE UF = 'MG';

@@ -8,22 +8,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/HostFlow.cmake)
 host_flow_run(EXPORT executa_nota_entrada)
 
 # The mapping screen showed the known products mapped and the gloves typed.
-if(NOT console MATCHES "\\| HC-ALC20 \\| DETERGENTE ALCALINO CLORADO BOMBONA 20L \\| BD \\| 10 \\| 185 \\| 1850 \\| 1850 \\| 903 \\| Detergente alcalino clorado \\| BD \\| 20 \\| 200 \\|")
-  message(FATAL_ERROR "The detergent was not mapped by the supplier's code:\n${console}")
-endif()
-if(NOT console MATCHES "\\| LV-NIT40 \\| [^\n]*\\| 905 \\| Luva nitrílica cano longo \\| PR \\| 1 \\| 100 \\|[^\n]*\\| 5102 \\| 1101 \\|")
-  message(FATAL_ERROR "The gloves' row does not show what the clerk typed:\n${console}")
-endif()
-if(NOT console MATCHES "<< box \"Informação\": Documento 12345 - Dados Importados com sucesso\\.")
-  message(FATAL_ERROR "The import was not reported saved:\n${console}")
-endif()
+host_flow_expect_seen("The detergent was not mapped by the supplier's code"
+  "\\| HC-ALC20 \\| DETERGENTE ALCALINO CLORADO BOMBONA 20L \\| BD \\| 10 \\| 185 \\| 1850 \\| 1850 \\| 903 \\| Detergente alcalino clorado \\| BD \\| 20 \\| 200 \\|")
+host_flow_expect_seen("The gloves' row does not show what the clerk typed"
+  "\\| LV-NIT40 \\| [^\n]*\\| 905 \\| Luva nitrílica cano longo \\| PR \\| 1 \\| 100 \\|[^\n]*\\| 5102 \\| 1101 \\|")
+host_flow_expect_seen("The import was not reported saved"
+  "<< box \"Informação\": Documento 12345 - Dados Importados com sucesso\\.")
 # The saved note on the detail screen, with its instalments.
-if(NOT console MATCHES "== Detalhes Nota Entrada \\(TF_Nota_Entrada_Detalhe_Novo\\) ==[^=]*Número  DBEdit4 \\(disabled\\): \"12345\"")
-  message(FATAL_ERROR "The saved note did not open on the detail screen:\n${console}")
-endif()
-if(NOT console MATCHES "\\| 15/01/2027 \\| 12345-1 \\| R\\$ \\| 0 \\| 0 \\| 1849 \\|")
-  message(FATAL_ERROR "The detail screen does not list the first instalment:\n${console}")
-endif()
+host_flow_expect_seen("The saved note did not open on the detail screen"
+  "== Detalhes Nota Entrada \\(TF_Nota_Entrada_Detalhe_Novo\\) ==[^=]*Número  DBEdit4 \\(disabled\\): \"12345\"")
+host_flow_expect_seen("The detail screen does not list the first instalment"
+  "\\| 15/01/2027 \\| 12345-1 \\| R\\$ \\| 0 \\| 0 \\| 1849 \\|")
 # Back on the list, the document has left the XML tab.
 host_flow_last_show(listing)
 if(listing MATCHES "31261245678123000114550010000123451000123457")
@@ -46,21 +41,24 @@ NOTA_ENTRADA | SERIE | ESPECIE | FORNECEDOR | CATEGORIA | CHAVE_ACESSO_NFE      
        12345 | 1     | NFe     |        903 |         1 | 31261245678123000114550010000123451000123457 | 01/12/2026 | 02/12/2026 |           3698 |        3698 | F        |         1 |      371.5 | INTEIRO
 (1 row)
 ]=])
-# One item per material, in the stock unit (the drums in litres), with the
-# CFOP and situations the category translated and the taxes of the document.
+# One item per material: the drums bought become litres in stock, each at
+# the document's price, with the CFOP and situations the category
+# translated and the taxes of the document.
 string(CONCAT query
-  "SELECT I.CODIGO_MATERIAL MATERIAL, I.QUANTIDADE, I.VALOR_MERCADORIA, "
+  "SELECT I.CODIGO_MATERIAL MATERIAL, I.QUANTIDADE_CONVERSAO COMPRA, I.QUANTIDADE, "
+  "I.VALOR_UNITARIO_ITEM UNITARIO, I.VALOR_MERCADORIA, "
   "I.CODIGO_NATUREZA_OPERACAO CFOP, I.CODIGO_SITUACAO_TRIBUTARIA ICMS, I.BASE_CALCULO_ICMS, "
   "I.ALIQUOTA_ICMS_NFE, I.VALOR_ICMS_NFE, I.CREDITA_ICMS, I.VALOR_PIS_NFE, I.VALOR_COFINS_NFE, "
-  "I.CREDITA_PIS FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N "
+  "I.CREDITA_PIS, I.SITUACAO_TRIBUTARIA_IPI IPI, I.SITUACAO_TRIBUTARIA_PIS PIS "
+  "FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N "
   "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CODIGO_FORNECEDOR = 903 "
   "ORDER BY I.CODIGO_MATERIAL")
 host_flow_expect_rows("The items of the note" "${query}" [=[
-MATERIAL | QUANTIDADE | VALOR_MERCADORIA | CFOP | ICMS | BASE_CALCULO_ICMS | ALIQUOTA_ICMS_NFE | VALOR_ICMS_NFE | CREDITA_ICMS | VALOR_PIS_NFE | VALOR_COFINS_NFE | CREDITA_PIS
----------+------------+------------------+------+------+-------------------+-------------------+----------------+--------------+---------------+------------------+------------
-     903 |        200 |             1850 | 1101 | 000  |              1850 |                18 |            333 |            1 |         30.53 |            140.6 |           1
-     904 |         12 |             1158 | 1101 | 000  |              1158 |                18 |         208.44 |            1 |         19.11 |            88.01 |           1
-     905 |        100 |              690 | 1101 | 000  |               690 |                18 |          124.2 |            1 |         11.39 |            52.44 |           1
+MATERIAL | COMPRA | QUANTIDADE | UNITARIO | VALOR_MERCADORIA | CFOP | ICMS | BASE_CALCULO_ICMS | ALIQUOTA_ICMS_NFE | VALOR_ICMS_NFE | CREDITA_ICMS | VALOR_PIS_NFE | VALOR_COFINS_NFE | CREDITA_PIS | IPI | PIS
+---------+--------+------------+----------+------------------+------+------+-------------------+-------------------+----------------+--------------+---------------+------------------+-------------+-----+----
+     903 |     10 |        200 |      185 |             1850 | 1101 | 000  |              1850 |                18 |            333 |            1 |         30.53 |            140.6 |           1 | 03  | 50
+     904 |     12 |         12 |     96.5 |             1158 | 1101 | 000  |              1158 |                18 |         208.44 |            1 |         19.11 |            88.01 |           1 | 03  | 50
+     905 |    100 |        100 |      6.9 |              690 | 1101 | 000  |               690 |                18 |          124.2 |            1 |         11.39 |            52.44 |           1 | 03  | 50
 (3 rows)
 ]=])
 # The bill's two instalments, payable to the supplier's code.

@@ -2078,3 +2078,25 @@ CREATE TABLE VORTA_VEN.TIPO_ENTIDADE (
 );
 CREATE INDEX VORTA_VEN.IX_TIPO_ENTIDADE_CODIGO ON VORTA_VEN.TIPO_ENTIDADE (CODIGO_TIPO_ENTIDADE);
 CREATE INDEX VORTA_VEN.IX_RELACIONAMENTO_ENTIDADE_TIPO ON VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_TIPO_ENTIDADE);
+
+-- ---- Incoming notes: weight loss of returns on closing ---------------------------------
+-- The return reason of an occurrence report, and the weight-loss limit of
+-- the company above which a return without physical reception is checked.
+ALTER TABLE VORTA_VEN.BOLETIM_OCORRENCIA_DEV ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER;
+ALTER TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER;
+CREATE INDEX VORTA_VEN.IX_MOTIVO_DEVOLUCAO_VENDA_CODIGO ON VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA);
+ALTER TABLE VORTA_VEN.PARAMETROS ADD LIMITE_QUEBRA_PESO NUMBER;
+
+-- ---- delivery receipts: phones by kind, kits shown by their components ----------------
+-- An entity's phones by kind ('PR' main, 'CO' commercial, others); the receipt prints the
+-- main and commercial ones, else the entity's phone and mobile.
+CREATE TABLE VORTA_VEN.ENTIDADE_TELEFONE (
+  ID_ENTIDADE_TELEFONE           NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER NOT NULL,
+  TIPO                           VARCHAR2(2),
+  NUMERO                         VARCHAR2(20)
+);
+CREATE INDEX VORTA_VEN.IX_ENTIDADE_TELEFONE_ID_ENTIDADE ON VORTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE, TIPO);
+ALTER TABLE VORTA_VEN.ENTIDADE ADD CELULAR VARCHAR2(20);
+-- 1: a kit's note items print on the delivery receipt as the components its lots hold.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD EXIBE_PROD_PAI_COMPOSICAO NUMBER;

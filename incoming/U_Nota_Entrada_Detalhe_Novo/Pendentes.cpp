@@ -30,35 +30,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaInvoices();
   CriaAbaRelacionados();
   CriaAbaHistorico();
+  CriaAbaTributacao();
 }
 
 // ---- called by the frame on show, tab change and save ----
-void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 
 // ---- the tabs' buttons ----
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
 }
 
 }  // namespace vorta

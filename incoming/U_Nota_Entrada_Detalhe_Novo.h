@@ -798,6 +798,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TDBEdit* DBText_ValorNota{};
   TDBEdit* DBText_Distribuido{};
   TDBEdit* DBText_ADistribuir{};
+  // Reception conference and payment protocol (RecepcaoFisica, Protocolo).
+  TDataSource* DS_DivergenciaRecepcaoFisica{};
+  TDataSource* DS_DivergenciaRecepcaoFisicaDet{};
+  bool itemRecepcaoSelect = false;
+  virtual void Q_DivergenciaRecepcaoFisicaAfterOpen(TDataSet& DataSet);
+  virtual void Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet& DataSet);
+  void RecepcaoFisicaDBDifPesoCustomDrawCell(int linha, TcxGridDBColumn* coluna,
+                                             TcxCellStyle& estilo, bool& feito);
+  // The occurrence-report layout shows the outgoing notes instead of the
+  // complement and return notes, and no tolerance.
+  void ConfiguraBandasRecepcao(bool boletim);
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
@@ -813,6 +824,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaInvoices();
   void CriaAbaRelacionados();
   void CriaAbaHistorico();
+  // Reception conference (RecepcaoFisica.cpp).
+  void CriaRecepcaoFisica();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

@@ -128,7 +128,24 @@ TEST_F(CustosTest, ANoteEnteredBeforeTheCostSystemTakesNoLine) {
 
 TEST_F(CustosTest, LinesTheItemsBroughtCannotBeChangedNorDeleted) {
   Linha(1, 400, "A");
+  Linha(2, 100);
   NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetCusto);
+    TQuery* linhas = d.Q_DistribuicaoCusto;
+    ASSERT_EQ(linhas->RecordCount(), 2);
+    // Moving between the lines gives delete (button and menu) only to the
+    // line entered here.
+    linhas->Last();
+    EXPECT_TRUE(d.b_ExcluiCusto->Enabled());
+    EXPECT_TRUE(d.MenuItem5->Enabled);
+    linhas->First();
+    ASSERT_EQ(linhas->FieldByName("ORIGEM")->AsString(), "A");
+    EXPECT_FALSE(d.b_ExcluiCusto->Enabled());
+    EXPECT_FALSE(d.MenuItem5->Enabled);
+    // Nor does a delete reach it with the button left enabled: no question,
+    // nothing deleted.
+    d.b_ExcluiCusto->SetEnabled(true);
+    d.MenuItem5->Click();
     d.b_ExcluiCustoClick(nullptr);
     ui.expectDlg(mtInformation,
                  "Não é permitido alterar esta Distribuição Financeira pois ela "
@@ -136,7 +153,10 @@ TEST_F(CustosTest, LinesTheItemsBroughtCannotBeChangedNorDeleted) {
         .containing();
     EXPECT_THROW(d.b_ModificaCustoClick(nullptr), EAbort);
   });
-  EXPECT_EQ(Linhas(), 1);
+  EXPECT_EQ(Linhas(), 2);
+  EXPECT_EQ(
+      db.value("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA_CUSTO WHERE ORIGEM = 'A'").AsInteger(),
+      1);
 }
 
 TEST_F(CustosTest, AUserWithoutTheRightNeitherChangesNorDeletesALine) {

@@ -809,6 +809,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // The occurrence-report layout shows the outgoing notes instead of the
   // complement and return notes, and no tolerance.
   void ConfiguraBandasRecepcao(bool boletim);
+  // Financial distribution: the value that restricts which accounts the
+  // note may charge (Q_VerificaNotasReferenciadas, refreshed on every tab
+  // change; 0 while it is closed).
+  int NotaReferenciada();
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;

@@ -165,6 +165,22 @@ TableRows PplDivergenciaNota(Connection& c, Args& a) {
   return linhas;
 }
 
+// 1 when the note relates other incoming notes, 2 when it relates outgoing
+// notes only, 0 otherwise.
+constexpr const char* kSqlReferencias = R"sql(
+SELECT COUNT(D.NOTA_ENTRADA_RELACIONADA) ENTRADAS, COUNT(D.NOTA_SAIDA_RELACIONADA) SAIDAS
+  FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D
+ WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+Variant VerificaNotaReferenciada(Connection& c, Args& a) {
+  CheckArity(a, 1, 1, "VERIFICANOTAREFERENCIADA");
+  const Records r = Rows(c, kSqlReferencias, {{"NOTA", a[0].Value}});
+  if (r.empty()) return Variant(0);
+  if (r.front()["ENTRADAS"].AsFloat() > 0) return Variant(1);
+  return Variant(r.front()["SAIDAS"].AsFloat() > 0 ? 2 : 0);
+}
+
 Variant FormataCnpj(Connection&, Args& a) {
   CheckArity(a, 1, 1, "FORMATA_CNPJ");
   if (a[0].Value.IsNull()) return Variant();
@@ -210,6 +226,8 @@ void RegisterIncomingConferencePackages(PackageRegistry& registry) {
                                             {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}},
                                            1, PplDivergenciaNota),
                                  Function("VORTA.FORMATA_CNPJ", ftString, FormataCnpj),
+                                 Function("VORTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA",
+                                          ftFloat, VerificaNotaReferenciada),
                              });
 }
 

@@ -813,6 +813,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // note may charge (Q_VerificaNotasReferenciadas, refreshed on every tab
   // change; 0 while it is closed).
   int NotaReferenciada();
+  // Invoices: the button (and F3) of the grid's invoice cell searches the
+  // company's invoices.
+  virtual void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject* Sender,
+                                                                      int AButtonIndex);
 
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;

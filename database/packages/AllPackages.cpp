@@ -6,6 +6,7 @@
 #include "database/packages/IncomingConferencePackages.h"
 #include "database/packages/IncomingCostPackages.h"
 #include "database/packages/IncomingItemPackages.h"
+#include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/NFSePackages.h"
@@ -31,6 +32,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterNFSePackages(registry);
   RegisterIncomingCostPackages(registry);
   RegisterIncomingConferencePackages(registry);
+  RegisterIncomingOrderPackages(registry);
 }
 
 }  // namespace vorta

@@ -39,9 +39,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 
 // ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
   Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/tests/IncomingTest.h"
 
@@ -72,6 +73,25 @@ TEST_F(IncomingPlan, ANoteOpensWithItsItemsSeekingTheirRows) {
   });
   SemVarreduras([&] { lista->B_Altera->userClick(); });
   EXPECT_EQ(itens, 1);
+}
+
+// A closed note's conference tab, payment protocol and order history read
+// only the note's own rows.
+TEST_F(IncomingPlan, TheConferenceProtocolAndOrderHistorySeekTheirRows) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET ORIGEM = 'N'");
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    SemVarreduras([&] { d.PageControl1->userSelect(d.TabSheetConferencia); });
+    ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+    SemVarreduras([&] { d.btnProtocoloClick(nullptr); });
+    SemVarreduras([&] { d.b_Historico_OCClick(nullptr); });
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
 }
 
 }  // namespace

@@ -80,7 +80,13 @@ void TF_Print_Form5::traduz(int language) {
     b->Caption = siLang_F_Print_Form5.GetOr(b->Name() + ".Caption", language, b->Caption);
     b->Hint = siLang_F_Print_Form5.GetOr(b->Name() + ".Hint", language, b->Hint);
   }
-  Caption = siLang_F_Print_Form5.GetOr("F_Print_Form5.Caption", language, Caption);
+  // Only the base's own title follows the language: a screen built on it
+  // keeps the title it gave itself.
+  for (int l : {1, 2, 3})
+    if (Caption == siLang_F_Print_Form5.GetOr("F_Print_Form5.Caption", l, "")) {
+      Caption = siLang_F_Print_Form5.GetOr("F_Print_Form5.Caption", language, Caption);
+      break;
+    }
 }
 
 void TF_Print_Form5::FormCreate(TObject* Sender) {

@@ -208,4 +208,11 @@ void TF_Preview::ppViewer1PageChange() {
   L_Status->Caption = ppViewer1->Status();
 }
 
+void VisualizaRelatorio(TBandedReport& relatorio) {
+  relatorio.DeviceType = "Preview";
+  Owned<TF_Preview> preview = Create<TF_Preview>();
+  F_Preview = preview.get();
+  preview->Execute(&relatorio);
+}
+
 }  // namespace vorta

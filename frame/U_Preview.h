@@ -71,4 +71,8 @@ class TF_Preview : public TForm {
 
 extern TF_Preview* F_Preview;
 
+// Shows `relatorio` in a viewer of its own, modally, as F_Preview while it
+// is open.
+void VisualizaRelatorio(TBandedReport& relatorio);
+
 }  // namespace vorta

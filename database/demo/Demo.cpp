@@ -583,6 +583,13 @@ INSERT INTO VORTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUA
 VALUES (1, 'DEMO');
 )sql";
 
+// The order list puts the orders it shows on a shipment ("&Gerar Romaneio"),
+// which the demo clerk may do.
+constexpr const char* kPedidoRomaneioRows = R"sql(
+UPDATE VORTA.CONFIG_VORTA SET GERAR_ROMANEIO_PEDIDO = 1;
+UPDATE VORTA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 1 WHERE USERNAME = 'DEMO';
+)sql";
+
 // The electronic documents: the company's document manager is the stand-in
 // program on this machine (vorta-edoc-manager --cnpj 11222333000181 --grupo
 // 1 --usuario demo --porta 8765, with VORTA_EDOC_SENHA=demo-edoc); the
@@ -785,6 +792,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kShippingRows, "demo shipping rows");
     InsertDemoRomaneios(connection);
     RunScript(connection, kPedidoFilialRows, "demo branch order rows");
+    RunScript(connection, kPedidoRomaneioRows, "demo order shipment rows");
     RunScript(connection, kEdocRows, "demo e-doc rows");
     RunScript(connection, kCTeRows, "demo CT-e rows");
     RunScript(connection, kMDFeRows, "demo MDF-e rows");

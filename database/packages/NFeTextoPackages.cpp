@@ -124,6 +124,21 @@ Variant CompletarIE(Connection&, Args& args) {
   return ie.empty() ? Variant() : Variant(ie);
 }
 
+// A CNPJ or CPF in its printed form; any other text as it stands.
+Variant FormataCnpj(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "FORMATA_CNPJ");
+  if (args[0].Value.IsNull()) return Variant();
+  const std::string texto = Texto(args[0].Value);
+  const std::string d = Digitos(texto);
+  if (d.size() == 14)
+    return Variant(d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" +
+                   d.substr(8, 4) + "-" + d.substr(12, 2));
+  if (d.size() == 11)
+    return Variant(d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" +
+                   d.substr(9, 2));
+  return Variant(texto);
+}
+
 Variant ConcatenaNomes(Connection& c, const char* sql, const Variant& nota) {
   std::string nomes;
   for (Record r : Rows(c, sql, {{"NOTA", nota}})) {
@@ -161,6 +176,7 @@ void RegisterNFeTextoPackages(PackageRegistry& registry) {
                        Function("VORTA_MAT.CHAVE_ACESSO_NFE", ftString, ChaveAcessoNFe),
                        Function("VORTA.CODIGO_UF_IBGE", ftFloat, CodigoUFIBGE),
                        Function("VORTA.COMPLETAR_IE", ftString, CompletarIE),
+                       Function("VORTA.FORMATA_CNPJ", ftString, FormataCnpj),
                        Function("VORTA_VEN.CONCATENA_CFOP_SAIDA", ftString, ConcatenaCfopSaida),
                        Function("VORTA_MAT.CONCATENA_CFOP_ENTRADA", ftString, ConcatenaCfopEntrada),
                        Function("VORTA_FIS.BASE_ICMS", ftFloat, TotalImposto<1, 'B'>),

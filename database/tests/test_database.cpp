@@ -71,6 +71,30 @@ TEST(Schema, HandOverListIsPrivateToEachSession) {
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 1);
 }
 
+// Every test database is its own copy of the schema the program keeps beside
+// itself: rows and sequence numbers taken in one never reach the next.
+TEST(Schema, EachTestDatabaseIsAFreshCopyOfTheKeptSchema) {
+  {
+    TestDatabase first;
+    first.exec("INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (7, 'X')");
+    EXPECT_EQ(first.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 1);
+    EXPECT_EQ(first.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 2);
+  }
+  TestDatabase second;
+  EXPECT_EQ(second.count("VORTA_FIS.EMPRESA"), 0);
+  EXPECT_EQ(second.value("SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL").AsInteger(), 1);
+
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(program.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(program.filename().string() + ".schema-", 0) == 0 &&
+        entry.path().extension() == ".db")
+      ++kept;
+  }
+  EXPECT_EQ(kept, 1) << "the schema is kept once beside " << program;
+}
+
 TEST(Schema, AFailingScriptStatementNamesScriptAndLine) {
   TestDatabase db;
   try {

@@ -3,6 +3,8 @@
 #include "edocs/nfe/DocumentosNFe.h"
 
 #include "edocs/console/U_eDoc.h"
+#include "edocs/cte/CTeTransmissao.h"
+#include "edocs/cte/U_eDocImpressaoDocumentos.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -178,7 +180,10 @@ void TDocumentosNFe::imprimirDocumentos() {
 
   habilitaBotoes(false);
   ScopeExit botoes([this] { habilitaBotoes(true); });
-  if (c_.abaCTeAtiva() || c_.abaMDFeAtiva()) TelaIndisponivel("TF_eDocImpressaoDocumentos");
+  if (c_.abaCTeAtiva() || c_.abaMDFeAtiva()) {
+    imprimirDocumentosCTe();
+    return;
+  }
 
   ScopeExit listas([] {
     for (int chave : {7, 8, 9}) LimpaClausulaIn(chave);
@@ -229,6 +234,25 @@ void TDocumentosNFe::imprimirDocumentos() {
   } catch (const EAbort&) {
   } catch (const std::exception&) {
   }
+}
+
+void TDocumentosNFe::imprimirDocumentosCTe() {
+  auto& cte = dynamic_cast<TCTeTransmissao&>(c_.operacoes(TTipoDocumentoEdoc::CTe));
+  LimpaClausulaIn(16);
+  // A selection that cannot be read leaves the dialog with nothing to print.
+  try {
+    TQuery& selecao = *cte.selecionarCTe();
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+      InsereClausulaIn(16, selecao.FieldByName("ID_CTE")->Value());
+  } catch (const EAbort&) {
+  } catch (const std::exception&) {
+  }
+  {
+    Owned<TF_eDocImpressaoDocumentos> dialogo = Create<TF_eDocImpressaoDocumentos>();
+    F_eDocImpressaoDocumentos = dialogo.get();
+    dialogo->ShowModal();
+  }
+  cte.geraNotaEntradaCartaFrete();
 }
 
 void TDocumentosNFe::imprimirDuplicatas() {

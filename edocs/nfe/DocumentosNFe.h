@@ -35,6 +35,9 @@ class TDocumentosNFe {
 
  private:
   void imprimirDuplicatas();
+  // A CT-e or MDF-e page: the documents-print dialog on the selected CT-e
+  // (key 16), then the incoming notes of the freight letters it handled.
+  void imprimirDocumentosCTe();
   void visualiza(TBandedReport& relatorio);
   void habilitaBotoes(bool habilitar);
 

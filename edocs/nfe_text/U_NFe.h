@@ -8,10 +8,16 @@
 // text was made. The web emitter (TIPO_EMISSOR 1) only gets the notes'
 // NF-e ids under VORTA.CLAUSULA_IN key 2 while the run lasts.
 //
+// With IMPRIME_DANFE_CONFERENCIA 1 an interactive run then previews the
+// conference copy of those notes (Relatorio); for the web emitter, when it
+// found notes, the user is asked whether to transmit them and on Yes the
+// emitter's page (IP_NFE, PORTA_NFE) opens in the browser.
+//
 // Kinds served: "F" (invoiced from a shipment) and "ES" (incoming supplies).
 // The caller creates the form owned by its own form, calls gerarNFe once and
 // frees it. Failures are raised with the step's message and the cause; the
 // stored copies of notes written before the failure stay, no file is written.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +25,17 @@
 
 namespace vorta {
 
+class TBandedReport;
+class TDataSetPipeline;
 class TLabel;
 class TProgressBar;
 class TQuery;
+class TReportItem;
 
 class TF_NFe : public TForm {
  public:
   explicit TF_NFe(TComponent* owner);
+  ~TF_NFe() override;
 
   TLabel* lblBuscandoNFs{};
   TLabel* lblMontandoNFe{};
@@ -43,6 +53,24 @@ class TF_NFe : public TForm {
 
   // The file the last run wrote (full path); empty when it wrote none.
   std::string ArquivoGerado;
+
+  // The conference copy of the notes under key 2: a note per group, its
+  // instalments in the group band, its items in the detail band.
+  std::unique_ptr<TBandedReport> Relatorio;
+  TQuery *Q_Relatorio{}, *Q_RelatorioFatura{}, *Q_RelatorioItens{};
+  TReportItem* ppImageLogo{};
+  void RelatorioBeforePrint();
+  void ppGroupHeaderBand2BeforePrint();
+  void ppDetailBand2BeforePrint();
+
+ private:
+  void criaRelatorio();
+  // Steps after the file: the conference copy, then the web emitter's
+  // question; `funcaoEmissor` and the parameters as the run read them.
+  void conferencia(int funcaoEmissor, int tipoEmissor, int imprimeConferencia,
+                   const std::string& ip, const std::string& porta);
+  std::unique_ptr<TDataSetPipeline> pipelineRelatorio_, pipelineFatura_, pipelineItens_;
+  bool logoCarregado_ = false;
 };
 
 }  // namespace vorta

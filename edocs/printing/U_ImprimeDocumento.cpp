@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "edocs/printing/ModeloOffice.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -10,13 +11,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
-#include "platform/office/Zip.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Banded.h"
-#include "platform/report/DataSetPipeline.h"
 #include "platform/report/Printer.h"
-#include "platform/report/Template.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Keys.h"
@@ -51,15 +49,6 @@ SELECT ID_MODELO_DOCUMENTO, DESCRICAO, NOME_ARQUIVO, MODELO, TIPO
  WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
 )sql";
 
-// Masters first: a query without master before those that have one.
-const char* const kQueriesModelo = R"sql(
-SELECT ID_MODELO_DOCUMENTO_QUERY, NOME, COMANDO_SQL, NVL(ID_QUERY_MASTER, 0) ID_QUERY_MASTER
-  FROM VORTA.MODELO_DOCUMENTO_QUERY
- WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
-   AND NVL(PESQUISA, 0) <> 1
- ORDER BY NVL(ID_QUERY_MASTER, 0), ID_MODELO_DOCUMENTO_QUERY
-)sql";
-
 const char* const kParametrosModelo = R"sql(
 SELECT NOME, LABEL, TIPO, VALOR_DEFAULT, NVL(TAMANHO, 100) TAMANHO, ORDEM,
        NVL(PESQUISA_DESCRICAO, 0) PESQUISA_DESCRICAO, NVL(PARAMETRO_INTERNO, 0) PARAMETRO_INTERNO
@@ -67,14 +56,6 @@ SELECT NOME, LABEL, TIPO, VALOR_DEFAULT, NVL(TAMANHO, 100) TAMANHO, ORDEM,
  WHERE ID_MODELO_DOCUMENTO = :ID_MODELO_DOCUMENTO
  ORDER BY ORDEM
 )sql";
-
-bool ComecaCom(const std::string& s, const std::string& inicio) {
-  return s.compare(0, inicio.size(), inicio) == 0;
-}
-
-bool EndsWith(const std::string& s, const std::string& fim) {
-  return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
-}
 
 const char* const kSqlPesquisaParametro = R"sql(
 SELECT Q.COMANDO_SQL
@@ -89,41 +70,6 @@ constexpr int kFinalizado = 2, kContendo = 3;
 
 constexpr const char* kAdvertencia = ".:: Advertência ::.";
 constexpr const char* kAviso = ".:: Aviso ::.";
-
-bool ModeloWord(const std::string& arquivo) {
-  return SameText(ExtractFileExt(arquivo), ".docx") || SameText(ExtractFileExt(arquivo), ".docm");
-}
-
-std::string EscapaXml(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-// The parts of an office file whose text the placeholders live in.
-bool ParteDeTexto(const std::string& nome) {
-  return nome == "content.xml" || nome == "styles.xml" ||
-         (ComecaCom(nome, "word/") && EndsWith(nome, ".xml") &&
-          (ComecaCom(nome, "word/document") || ComecaCom(nome, "word/header") ||
-           ComecaCom(nome, "word/footer")));
-}
 
 }  // namespace
 
@@ -268,30 +214,15 @@ void TF_ImprimeDocumento::destroiParametros() {
 // ---- data sources ------------------------------------------------------------------------
 
 void TF_ImprimeDocumento::criaFontesDados(bool relatorio) {
-  destroiFontesDados();
   const Variant modelo(modeloAtual());
-  Owned<TQuery> queries = AbreQuery(kQueriesModelo, {{"ID_MODELO_DOCUMENTO", modelo}});
-  for (; !queries->Eof(); queries->Next()) {
-    FonteDados f;
-    f.nome = queries->FieldByName("NOME")->AsString();
-    f.id = ValorOuZero(queries->FieldByName("ID_MODELO_DOCUMENTO_QUERY")->Value());
-    f.master = ValorOuZero(queries->FieldByName("ID_QUERY_MASTER")->Value());
-    // The stored statement is only ever opened, never executed: a model can
-    // read the database and cannot change it.
-    f.query = QueryDaTela(this, "RBqry_" + f.nome);
-    f.query->SQL.SetText(queries->FieldByName("COMANDO_SQL")->AsString());
-    f.dataSource = make<TDataSource>(this, "RBds_" + f.nome);
-    f.dataSource->SetDataSet(f.query);
-    if (relatorio) f.pipeline = std::make_unique<TDataSetPipeline>(*f.query);
-    fontes_.push_back(std::move(f));
-  }
+  fontes_.Cria(this, modeloAtual(), "RBqry_", relatorio, false);
   Owned<TQuery> p = AbreQuery(kParametrosModelo, {{"ID_MODELO_DOCUMENTO", modelo}});
   for (; !p->Eof(); p->Next()) {
     const std::string nome = p->FieldByName("NOME")->AsString();
     const std::string tipo = p->FieldByName("TIPO")->AsString();
     const bool interno = ValorOuZero(p->FieldByName("PARAMETRO_INTERNO")->Value()) == 1;
     const std::string padrao = p->FieldByName("VALOR_DEFAULT")->AsString();
-    for (FonteDados& f : fontes_) {
+    for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
       TParam* param = f.query->Params.FindParam(nome);
       if (!param) continue;
       if (tipo == "Numérico") {
@@ -309,18 +240,10 @@ void TF_ImprimeDocumento::criaFontesDados(bool relatorio) {
   }
 }
 
-void TF_ImprimeDocumento::destroiFontesDados() {
-  for (FonteDados& f : fontes_) {
-    f.pipeline.reset();
-    if (f.query) f.query->Close();
-    if (f.dataSource) f.dataSource->Free();
-    if (f.query) f.query->Free();
-  }
-  fontes_.clear();
-}
+void TF_ImprimeDocumento::destroiFontesDados() { fontes_.Destroi(); }
 
 void TF_ImprimeDocumento::atribuiParametros() {
-  for (FonteDados& f : fontes_) {
+  for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
     f.query->Close();
     for (int i = 0; i < f.query->Params.Count(); ++i) {
       TParam& param = f.query->Params[i];
@@ -476,17 +399,8 @@ void TF_ImprimeDocumento::relatorio(bool visualiza) {
   criaFontesDados(true);
   atribuiParametros();
   CurrentReport = std::make_unique<TBandedReport>();
-  CurrentReport->Name = modelo_->FieldByName("DESCRICAO")->AsString();
-  CurrentReport->Title = CurrentReport->Name;
-  CarregaTemplate(*CurrentReport, modelo_->FieldByName("MODELO")->AsString(),
-                  [this](const std::string& nome) -> ReportPipeline* {
-                    for (FonteDados& f : fontes_)
-                      if (SameText(nome, "RBpp_" + f.nome) || SameText(nome, f.nome)) {
-                        if (!f.query->Active()) f.query->Open();
-                        return f.pipeline.get();
-                      }
-                    return nullptr;
-                  });
+  fontes_.CarregaRelatorio(*CurrentReport, modelo_->FieldByName("DESCRICAO")->AsString(),
+                           modelo_->FieldByName("MODELO")->AsString());
   CurrentReport->DeviceType = visualiza ? "Screen" : "Printer";
   CurrentReport->Print();
 }
@@ -511,44 +425,27 @@ void TF_ImprimeDocumento::office(bool visualiza) {
 
 std::vector<std::string> TF_ImprimeDocumento::preencheDocumento() {
   const std::string nomeArquivo = modelo_->FieldByName("NOME_ARQUIVO")->AsString();
-  const bool word = ModeloWord(nomeArquivo);
-  const std::string falha =
-      std::string("Não foi possível acessar o modelo do ") +
-      (word ? "Microsoft Word" : "OpenOffice") +
-      ".\r\nVerifique se existe layout do modelo cadastrado ou se o mesmo não está sendo "
-      "visualizado!";
   // The file keeps its name only: the model cannot write outside the folder.
   const std::string base = Folders::TempFolder() + ExtractFileName(nomeArquivo);
   const Bytes bytes = modelo_->FieldByName("MODELO")->Value().AsBytes();
   const std::string modelo(bytes.begin(), bytes.end());
-  std::vector<ZipEntry> partes;
-  try {
-    if (ExtractFileName(nomeArquivo).empty()) throw Exception("sem nome de arquivo");
-    partes = ReadZip(modelo);
-  } catch (const std::exception&) {
-    Application().MessageBox(falha, kAdvertencia, MB_ICONWARNING);
+  TModeloOffice office;
+  if (!office.Carrega(nomeArquivo, modelo)) {
+    Application().MessageBox(office.MensagemFalha(), kAdvertencia, MB_ICONWARNING);
     Abort();
   }
   WriteFileText(base, modelo);
 
   std::vector<std::string> arquivos;
   auto grava = [&](const std::map<std::string, std::string>& valores) {
-    std::vector<ZipEntry> copia = partes;
-    for (ZipEntry& e : copia) {
-      if (!ParteDeTexto(e.Name)) continue;
-      // The placeholders sit in the XML's text, where "<" and ">" are escaped.
-      for (const auto& [campo, valor] : valores)
-        e.Data =
-            StringReplace(e.Data, "&lt;&lt;" + campo + "&gt;&gt;", EscapaXml(valor), true, false);
-    }
     const std::string ext = ExtractFileExt(base);
     const std::string destino =
         base.substr(0, base.size() - ext.size()) + IntToStr(arquivos.size() + 1) + ext;
-    WriteFileText(destino, WriteZip(copia));
+    office.Grava(destino, valores);
     arquivos.push_back(destino);
   };
   bool temMaster = false;
-  for (FonteDados& f : fontes_) {
+  for (TFontesModelo::Fonte& f : fontes_.Fontes()) {
     if (f.master != 0) continue;
     temMaster = true;
     if (!f.query->Active()) f.query->Open();

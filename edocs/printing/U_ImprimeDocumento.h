@@ -16,13 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "edocs/printing/FontesModelo.h"
 #include "frame/C_Print_Form5.h"
 
 namespace vorta {
 
 class TBandedReport;
-class TDataSetPipeline;
-class TDataSource;
 class TGroupBox;
 
 class TF_ImprimeDocumento : public TF_Print_Form5 {
@@ -68,13 +67,6 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
   std::vector<std::string> preencheDocumento();
 
  private:
-  struct FonteDados {
-    std::string nome;
-    double id = 0, master = 0;
-    TQuery* query = nullptr;
-    TDataSource* dataSource = nullptr;
-    std::unique_ptr<TDataSetPipeline> pipeline;
-  };
   void semTela(int ID, const TParametros& Params, TObject* Sender);
   // The lookup's own parameters take the values of the controls of the same
   // names; the lists go to the hand-over table.
@@ -85,7 +77,7 @@ class TF_ImprimeDocumento : public TF_Print_Form5 {
   void office(bool visualiza);
   double modeloAtual() const;
 
-  std::vector<FonteDados> fontes_;
+  TFontesModelo fontes_;
   std::vector<TComponent*> controles_;
   Owned<TQuery> modelo_;
 };

@@ -1,6 +1,11 @@
 #include "edocs/tests/EdocsTest.h"
 
 #include "frame/RotinasBD.h"
+#include "frame/U_Preview.h"
+#include "frame/tests/PdfText.h"
+#include "platform/report/Banded.h"
+#include "platform/report/Pdf.h"
+#include "platform/report/Preview.h"
 
 namespace vorta {
 
@@ -156,6 +161,15 @@ std::vector<std::string> EdocsTest::Log(const TF_eDoc& f, TColor cor) const {
     if (f.RichProgresso->LineAttributes(i).Color == cor && !f.RichProgresso->Lines[i].str().empty())
       linhas.push_back(f.RichProgresso->Lines[i].str());
   return linhas;
+}
+
+void EdocsTest::LePreviews(std::vector<std::string>& textos) {
+  ui.onModal<TF_Preview>(
+      [&textos](TF_Preview& p) {
+        textos.push_back(PdfText(RenderPdf(p.ppViewer1->Report()->Generate())));
+        p.B_Sair->userClick();
+      },
+      true);
 }
 
 }  // namespace vorta

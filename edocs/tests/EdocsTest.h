@@ -46,6 +46,9 @@ class EdocsTest : public FrameTest {
   // The lines of the progress log, and those of one colour.
   std::vector<std::string> Log(const TF_eDoc& f) const;
   std::vector<std::string> Log(const TF_eDoc& f, TColor cor) const;
+  // From now on every report previewed is closed at once and its text, as
+  // pdftotext reads the PDF it would print, appended to `textos`.
+  void LePreviews(std::vector<std::string>& textos);
 
   // The manager's answers carry the test's clock.
   edoc::ManagerEdocStandIn manager{edoc::ManagerEdocStandIn::Opcoes{

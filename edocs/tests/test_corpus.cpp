@@ -7,6 +7,7 @@
 #include <set>
 
 #include "edocs/console/U_eDoc.h"
+#include "edocs/cte/U_eDocImpressaoDocumentos.h"
 #include "edocs/dialogs/U_Inutilizacao_CTe.h"
 #include "edocs/dialogs/U_Inutilizacao_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
@@ -53,6 +54,7 @@ const std::vector<CorpusScreen>& Telas() {
       CorpusScreenOf<TF_LayoutNotaFiscal>("U_LayoutNotaFiscal"),
       CorpusScreenOf<TF_LayoutNotaFiscalDetalhe>("U_LayoutNotaFiscalDetalhe"),
       CorpusScreenOf<TF_eDoc_Impressao_Comprovantes>("U_eDoc_Impressao_Comprovantes"),
+      CorpusScreenOf<TF_eDocImpressaoDocumentos>("U_eDocImpressaoDocumentos"),
       // The EPEC dialog lives on a console.
       {"U_eDocContingenciaEPEC",
        [] {
@@ -71,7 +73,7 @@ const std::set<std::string> kSemTela = {
     "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn", "WS_CEP",
     "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe", "SupplierPayNFe", "C_Inutilizacao",
     "NFCeTransmissao", "NFSeTX2", "NFSeTransmissao", "ImpressaoNotas", "ComprovantesEntrega",
-    "ArquivoExpedicao",
+    "ArquivoExpedicao", "ModeloOffice", "FontesModelo",
     // its one statement runs on the document manager's own database
     "U_eDocSetaChaveNFSe"};
 
@@ -90,8 +92,8 @@ TEST_F(EdocsCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 }
 
 TEST(EdocsCorpusList, EveryUnitOfTheAreaIsInTheCorpus) {
-  for (const char* pasta :
-       {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin", "nfce_sat", "nfse", "printing"})
+  for (const char* pasta : {"console", "dialogs", "lookups", "nfe", "nfe_text", "standin",
+                            "nfce_sat", "nfse", "printing"})
     EXPECT_THAT(UnitsLeftOut(kArea / pasta, Telas(), kSemTela), IsEmpty()) << pasta;
 }
 

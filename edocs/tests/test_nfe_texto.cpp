@@ -10,9 +10,11 @@
 #include "edocs/tests/EdocsTest.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
+#include "platform/os/Shell.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -561,6 +563,127 @@ TEST_F(TextoNFeArquivo, TaxGroupsFollowTheItemsSituations) {
     nfe_texto::GruposImpostos(r, *linha(c.colunas), p, false);
     EXPECT_EQ(r.texto().substr(r.texto().find("Q|")), c.grupos);
   }
+}
+
+// For the web emitter the run writes no file: the conference copy shows each
+// note with its recipient, totals, instalments and items, and on Yes the
+// emitter's page opens in the browser.
+class ConferenciaNFe : public TextoNFeArquivo {
+ protected:
+  ConferenciaNFe() {
+    Shell::SetRunner(&shell);
+    ParametroVendas("TIPO_EMISSOR", "1");
+    ParametroVendas("IMPRIME_DANFE_CONFERENCIA", "1");
+    ParametroVendas("IP_NFE", "' 10.1.2.3 '");
+    ParametroVendas("PORTA_NFE", "'8080 '");
+  }
+  ~ConferenciaNFe() override { Shell::SetRunner(nullptr); }
+  // Runs the generator; answers the text of each conference copy shown.
+  std::vector<std::string> Conferencias(const std::vector<double>& chaves) {
+    std::vector<std::string> textos;
+    LePreviews(textos);
+    EXPECT_EQ(Gera(chaves, 500), "");
+    return textos;
+  }
+  ShellRecorder shell;
+};
+
+TEST_F(ConferenciaNFe, TwoNotesAreShownForCheckingAndYesOpensTheWebEmitter) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 2);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 12.5, VALOR_TOTAL = 262.5 WHERE "
+      "SEQUENCIAL_NOTA_SAIDA = :N",
+      {{"N", Variant(chaves[1])}});
+  ui.expectDlg(mtConfirmation, "NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?")
+      .reply(mrYes);
+  const std::vector<std::string> textos = Conferencias(chaves);
+  ASSERT_EQ(textos.size(), 1u);
+  const std::string& t = textos[0];
+  auto vezes = [&t](const std::string& parte) {
+    int n = 0;
+    for (size_t p = t.find(parte); p != std::string::npos; p = t.find(parte, p + 1)) ++n;
+    return n;
+  };
+  // A page per note, each with its own instalment, item and totals.
+  EXPECT_EQ(vezes("\f"), 2);
+  EXPECT_EQ(vezes("DANFE para Conferência"), 2);
+  EXPECT_EQ(vezes("33.444.555/0001-81"), 2);
+  EXPECT_EQ(vezes("RUA DAS CARNES,45"), 2);
+  EXPECT_EQ(vezes("PAGAMENTO A VISTA"), 2);
+  EXPECT_EQ(vezes("1-Emitente"), 2);
+  EXPECT_EQ(vezes("15/03/2024"), 6);  // issue, exit and due date of each note
+  EXPECT_EQ(vezes("1-1 "), 1);
+  EXPECT_EQ(vezes("2-1 "), 1);
+  EXPECT_EQ(vezes("CARNE BOVINA DESOSSADA CONGELADA"), 2);
+  EXPECT_EQ(vezes("0202.30.00"), 2);
+  EXPECT_EQ(vezes("12,50"), 1);
+  EXPECT_EQ(vezes("262,50"), 1);
+  EXPECT_EQ(vezes("30,00"), 4);  // the ICMS of each note and of its item
+  ASSERT_EQ(shell.Calls.size(), 1u);
+  EXPECT_EQ(shell.Calls[0], (ArgumentVector{"xdg-open", "http://10.1.2.3:8080/vorta-nfe/"}));
+  EXPECT_EQ(db.count("VORTA_MAT.ARQUIVO_TEXTO_NFE"), 0);
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 2"), 0);
+}
+
+// The copy only when the parameters ask for it and notes were read; the
+// question only for the web emitter; No opens nothing.
+TEST_F(ConferenciaNFe, TheQuestionOnlyWhenTheWebEmitterHasNotesToCheck) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  struct Caso {
+    const char *emissor, *conferencia, *ambiente;
+    size_t copias;
+    bool pergunta;
+  } casos[] = {
+      {"1", "1", "2", 1, true},   // answered No
+      {"1", "0", "2", 0, false},  // no copy asked for
+      {"2", "1", "2", 1, false},  // the file's emitter: the copy, no question
+      {"1", "1", "1", 0, false},  // production: no note read
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.emissor) + c.conferencia + c.ambiente);
+    ParametroVendas("TIPO_EMISSOR", c.emissor);
+    ParametroVendas("IMPRIME_DANFE_CONFERENCIA", c.conferencia);
+    ParametroVendas("IDENTIFICACAO_AMBIENTE_NFE", c.ambiente);
+    if (std::string(c.emissor) == "2") ui.expectDlg(mtInformation, "Arquivo NFe_").containing();
+    if (c.pergunta)
+      ui.expectDlg(mtConfirmation, "NF-e(s) gerada(s) com sucesso!\rDeseja transmití-la(s)?")
+          .reply(mrNo);
+    Owned<TF_NFe> f(make<TF_NFe>(&Application(), "F_NFe"));
+    size_t copias = 0;
+    ui.onModal<TF_Preview>(
+        [&](TF_Preview& p) {
+          ++copias;
+          p.B_Sair->userClick();
+        },
+        true);
+    f->gerarNFe(chaves, 1, "F", -1, 1);
+    EXPECT_EQ(copias, c.copias);
+    EXPECT_TRUE(shell.Calls.empty());
+  }
+}
+
+TEST_F(ConferenciaNFe, TheCopySeeksItsRowsAtPlantScale) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  ui.expectDlg(mtConfirmation, "NF-e(s) gerada(s) com sucesso!").containing().reply(mrNo);
+  SemVarreduras(db.connection(), grandes, {}, [&] { EXPECT_EQ(Conferencias(chaves).size(), 1u); });
+}
+
+// The emitter's address comes from the parameters: text that does not make
+// a web address never reaches the browser.
+TEST_F(ConferenciaNFe, AnAddressThatIsNotAWebAddressOpensNothing) {
+  std::vector<double> chaves = NotasDoRomaneio(1, 1);
+  ParametroVendas("IP_NFE", "'x --new-window file:///etc/passwd'");
+  ui.expectDlg(mtConfirmation, "NF-e(s) gerada(s) com sucesso!").containing().reply(mrYes);
+  try {
+    Conferencias(chaves);
+    ADD_FAILURE() << "the run did not stop";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Não foi possível abrir o emissor de NF-e"),
+              std::string::npos);
+  }
+  EXPECT_TRUE(shell.Calls.empty());
+  EXPECT_EQ(db.count("VORTA.CLAUSULA_IN", "CHAVE = 2"), 0);
 }
 
 }  // namespace

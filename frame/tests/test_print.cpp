@@ -57,6 +57,25 @@ void guardaContraSegundoClique() {
   ui.verifyAllConsumed();
 }
 
+// The base's title follows the language; a screen's own title stays.
+TEST(PrintForm, OnlyTheBasesTitleIsTranslated) {
+  struct Propria : TF_Print_Form5 {
+    explicit Propria(TComponent* owner) : TF_Print_Form5(owner) {
+      Caption = "Impressão de Documentos";
+    }
+  };
+  ScriptedInteraction ui;
+  Owned<TF_Print_Form5> base = Create<TF_Print_Form5>();
+  Owned<Propria> propria = Create<Propria>();
+  EXPECT_EQ(base->Caption, "Relatorio");
+  EXPECT_EQ(propria->Caption, "Impressão de Documentos");
+  siLangDispatcher().SetActiveLanguage(3);
+  EXPECT_EQ(base->Caption, "Report");
+  EXPECT_EQ(propria->Caption, "Impressão de Documentos");
+  siLangDispatcher().SetActiveLanguage(1);
+  EXPECT_EQ(base->Caption, "Relatorio");
+}
+
 TEST(PrintForm, SecondClickWhileTheFirstRunsIsDropped) {
   guardaContraSegundoClique<Impressao<TF_Print_Form>>();
   guardaContraSegundoClique<Impressao<TF_Print_Form5>>();

@@ -280,7 +280,7 @@ TEST(HostTest, UsageAndMissingPieces) {
        "library Inexistente not found: looked for libInexistente.so in "},
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: executa_edoc_cte, executa_faturamento"},
+       "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_faturamento"},
       // Only the system's languages and companies.
       {{"--demo", "--language", "4", "PatchVendas", "executa_faturamento"},
        1,

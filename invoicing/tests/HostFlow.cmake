@@ -14,17 +14,32 @@ foreach(var HOST SQL LIBRARY SCRIPT DB)
   endif()
 endforeach()
 
-# Runs the script on the invoicing screen; the console's output is left in
-# `console`.
+# Runs the script on the invoicing screen of a new demo database; the
+# console's output is left in `console`. A flow of several screens names the
+# screen's EXPORT and its own SCRIPT, and with ON_SAME_DB works on the
+# database an earlier run left.
 function(host_flow_run)
+  cmake_parse_arguments(A "ON_SAME_DB" "EXPORT;SCRIPT" "" ${ARGN})
+  set(export executa_faturamento)
+  if(A_EXPORT)
+    set(export ${A_EXPORT})
+  endif()
+  set(script "${SCRIPT}")
+  if(A_SCRIPT)
+    set(script "${A_SCRIPT}")
+  endif()
   set(company)
   if(DEFINED COMPANY)
     set(company --company ${COMPANY})
   endif()
-  file(REMOVE "${DB}")
+  if(A_ON_SAME_DB)
+    set(database --db "${DB}")
+  else()
+    file(REMOVE "${DB}")
+    set(database --demo "${DB}")
+  endif()
   execute_process(
-    COMMAND "${HOST}" --demo "${DB}" ${company} --script "${SCRIPT}" "${LIBRARY}"
-            executa_faturamento
+    COMMAND "${HOST}" ${database} ${company} --script "${script}" "${LIBRARY}" ${export}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors)

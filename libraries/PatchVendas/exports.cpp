@@ -9,9 +9,16 @@
 #include "frame/U_Library.h"
 #include "invoicing/U_Faturamento.h"
 #include "libraries/shell/Shell.h"
+#include "orders/U_DigitacaoPedido.h"
 
 LIB_EXPORT void executa_faturamento(void*, bool modal) {
   vorta::ExecutaForm(vorta::F_Faturamento, modal);
+}
+
+// The sales-order list as a screen of its own: no screen of the library opens
+// it for display, so the host's menu reaches it here.
+LIB_EXPORT void executa_digitacao_pedido(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_DigitacaoPedido, modal);
 }
 
 // The e-Doc console on the company's closed CT-e that wait to be sent or
@@ -20,9 +27,10 @@ LIB_EXPORT void executa_edoc_cte(void*, bool) { vorta::GerenciaCTePendentes(); }
 
 namespace {
 
-const std::array<vorta::ExportEntry, 2> kOwnExports{{
+const std::array<vorta::ExportEntry, 3> kOwnExports{{
     {"executa_faturamento", reinterpret_cast<void*>(&executa_faturamento)},
     {"executa_edoc_cte", reinterpret_cast<void*>(&executa_edoc_cte)},
+    {"executa_digitacao_pedido", reinterpret_cast<void*>(&executa_digitacao_pedido)},
 }};
 
 // The main block: runs once when the host loads the library.

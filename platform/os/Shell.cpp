@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -130,6 +132,27 @@ ArgumentVector Shell::PrintCommand(const std::string& path) {
 }
 
 bool Shell::Open(const std::string& path) { return Runner().Start(OpenCommand(path)); }
+bool Shell::OpenURL(const std::string& url) {
+  std::string resto;
+  for (const char* esquema : {"http://", "https://"}) {
+    const std::string e = esquema;
+    if (url.size() > e.size() && std::equal(e.begin(), e.end(), url.begin(), [](char a, char b) {
+          return a == std::tolower(static_cast<unsigned char>(b));
+        }))
+      resto = url.substr(e.size());
+  }
+  if (resto.empty() || resto[0] == '/' || resto[0] == ':') return false;
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7f) return false;
+  ArgumentVector argv;
+  {
+    std::lock_guard<std::mutex> g(state().lock);
+    argv = commandFor(state().opener, "VORTA_OPENER", "xdg-open");
+  }
+  argv.push_back(url);
+  return Runner().Start(argv);
+}
+
 bool Shell::Print(const std::string& path) { return Runner().Start(PrintCommand(path)); }
 bool Shell::Run(const ArgumentVector& argv) { return Runner().Start(argv); }
 bool Shell::RunAndWait(const ArgumentVector& argv, const std::function<bool()>& keepWaiting) {

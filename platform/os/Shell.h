@@ -40,6 +40,11 @@ class Shell {
   // the environment variable VORTA_OPENER or SetOpener names another) with the
   // path as its one argument. Answers whether the opener started.
   static bool Open(const std::string& path);
+  // Opens a web address in the user's browser through the same opener. Only
+  // an "http://" or "https://" address with a host is handed over (anything
+  // else answers false and starts nothing), so text from data can never
+  // become an option or a local program for the opener.
+  static bool OpenURL(const std::string& url);
   // Prints a file: the print command ("lp" unless VORTA_PRINT_COMMAND or
   // SetPrintCommand names another) with the path as its last argument.
   static bool Print(const std::string& path);

@@ -17,9 +17,12 @@
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Text.h"
 #include "platform/db/Fields.h"
 #include "platform/db/Query.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -31,6 +34,7 @@ using namespace nfe_texto;
 
 const char* const kParametros = R"sql(
 SELECT P.PASTA_DESTINO_NFE, NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE,
+       TRIM(P.IP_NFE) IP_NFE, TRIM(P.PORTA_NFE) PORTA_NFE,
        P.TIPO_EMISSOR, P.IMPRIME_DANFE_CONFERENCIA, P.EXIBE_VALOR_FRETE_NFE,
        P.EXIBE_PESO_NFE_SAIDA, P.EXIBE_PESO_NFE_ENTRADA, P.CASA_DECIMAL_PESO_NFE, P.IMPRIME_ICMS_FRETE_NOTA,
        P.UTILIZA_SELO_FISCAL,
@@ -108,6 +112,7 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
   lblGravandoNFe->Caption = "Gravando arquivo NFe";
   GaugeProgressao = make<TProgressBar>(this, "GaugeProgressao", this);
   Q_NF = QueryDaTela(this, "Q_NF");
+  criaRelatorio();
 }
 
 void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::string& tpnf,
@@ -130,11 +135,13 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
 
   // The emitter parameters.
   Parametros p;
-  std::string pasta;
+  std::string pasta, ip, porta;
   {
     auto q = AbreQuery(kParametros, {{"EMPRESA", EmpresaAtual()}});
     if (!q->IsEmpty()) {
       pasta = q->FieldByName("PASTA_DESTINO_NFE")->AsString();
+      ip = q->FieldByName("IP_NFE")->AsString();
+      porta = q->FieldByName("PORTA_NFE")->AsString();
       p.ambiente = Inteiro(q->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->Value());
       p.tipoEmissor = Inteiro(q->FieldByName("TIPO_EMISSOR")->Value());
       p.imprimeConferencia = Inteiro(q->FieldByName("IMPRIME_DANFE_CONFERENCIA")->Value());
@@ -274,9 +281,10 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
     }
   }
 
-  // Key 2 lives for the run only.
+  // Key 2 lives for the run only, whatever the conference copy does.
   Close();
-  LimpaClausulaIn(2);
+  ScopeExit chave2([] { LimpaClausulaIn(2); });
+  conferencia(funcaoEmissor, p.tipoEmissor, p.imprimeConferencia, ip, porta);
 }
 
 }  // namespace vorta

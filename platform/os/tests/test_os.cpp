@@ -57,6 +57,18 @@ TEST_F(ShellTest, OpenAndPrintHandTheFileAsOneArgument) {
   EXPECT_FALSE(Shell::Open("/x.pdf"));
 }
 
+// Only a web address reaches the opener, whole and as its one argument.
+TEST_F(ShellTest, OpenURLHandsOnlyAWebAddressToTheOpener) {
+  for (const char* url : {"http://10.0.0.5:8080/vorta-nfe/", "HTTPS://emissor.local/"})
+    EXPECT_TRUE(Shell::OpenURL(url)) << url;
+  for (const char* url : {"file:///etc/passwd", "-n http://x/", "http://", "http:///x",
+                          "http://a b/", "javascript:alert(1)", "/usr/bin/xterm", ""})
+    EXPECT_FALSE(Shell::OpenURL(url)) << url;
+  ASSERT_EQ(recorder.Calls.size(), 2u);
+  EXPECT_EQ(recorder.Calls[0], (ArgumentVector{"xdg-open", "http://10.0.0.5:8080/vorta-nfe/"}));
+  EXPECT_EQ(recorder.Calls[1], (ArgumentVector{"xdg-open", "HTTPS://emissor.local/"}));
+}
+
 TEST_F(ShellTest, TheOpenerCanBeChanged) {
   setenv("VORTA_OPENER", "my-viewer", 1);
   EXPECT_EQ(Shell::OpenCommand("f"), (ArgumentVector{"my-viewer", "f"}));

@@ -132,6 +132,51 @@ TEST_F(ConferenciaTest, TheReceptionDetailsCompareTheNoteWithWhatArrived) {
   });
 }
 
+// A category that asks for occurrence reports compares with the outgoing
+// notes instead of complements and returns, and has no tolerance column.
+TEST_F(ConferenciaTest, AnOccurrenceReportCategoryShowsOutgoingNotesInsteadOfComplements) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1");
+  InsereNota({1, 101});
+  NaNota(101, [&](Detalhe& d) {
+    TcxGridDBBandedTableView* v = d.view_RecepcaoFisica;
+    auto banda = [v](const char* titulo) {
+      for (const TcxGridBand& b : v->Bands)
+        if (b.Caption == titulo) return b.Visible;
+      ADD_FAILURE() << titulo;
+      return false;
+    };
+    auto coluna = [v](const char* campo) { return v->GetColumnByFieldName(campo)->Visible; };
+    d.PageControl1->userSelect(d.TabSheetConferencia);
+    EXPECT_TRUE(banda("NF Saída"));
+    EXPECT_TRUE(coluna("PESO_SAIDA"));
+    EXPECT_FALSE(banda("NF Compl."));
+    EXPECT_FALSE(banda("NF Dev."));
+    EXPECT_FALSE(coluna("PESO_NF_DEVOLUCAO"));
+    EXPECT_FALSE(coluna("TOLERANCIA_DESC"));
+    d.PageControl1->userSelect(d.TabSheetItens);
+    EXPECT_FALSE(banda("NF Saída"));
+    EXPECT_TRUE(banda("NF Compl."));
+    EXPECT_TRUE(coluna("TOLERANCIA_DESC"));
+  });
+}
+
+// A category that receives materials compares quantities only: no piece
+// columns, the weight columns captioned "Quantidade".
+TEST_F(ConferenciaTest, AMaterialReceptionCategoryComparesQuantitiesOnly) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_MATERIAL = 1");
+  InsereNota({1, 101});
+  NaNota(101, [&](Detalhe& d) {
+    TcxGridDBBandedTableView* v = d.view_RecepcaoFisica;
+    ASSERT_TRUE(d.grpRecepcaoFisica->Visible());
+    for (const char* pecas : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO",
+                              "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
+      EXPECT_FALSE(v->GetColumnByFieldName(pecas)->Visible) << pecas;
+    for (const char* peso : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO",
+                             "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+      EXPECT_EQ(v->GetColumnByFieldName(peso)->Caption, "Quantidade") << peso;
+  });
+}
+
 class ProtocoloTest : public ConferenciaTest {
  protected:
   // Closed note 101 of supplier 50, paid to supplier 51 (bank 341, agency

@@ -7,6 +7,7 @@
 #include "frame/RotinasControles.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/ui/Interaction.h"
 
 namespace vorta {
@@ -201,6 +202,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent* owner) : TDialogoPesquisa(owner
 
 void TF_PesquisaGlobal::DefineParametro() {
   std::string texto = AnsiUpperCase(Trim(Word_Search->Text()));
+  if (Literal) texto = EscapaLike(texto);
   std::string padrao;
   if (RadioIniciado->Checked())
     padrao = texto + "%";
@@ -318,8 +320,10 @@ void OrdenaGridPorTitulo(TDBGrid* Grid, TColumn* Column) {
   }
 }
 
-Variant PesquisaPalavra(const std::string& SQL, int ResultField,
-                        const std::vector<std::pair<std::string, Variant>>& Params) {
+namespace {
+
+Variant Pesquisa(const std::string& SQL, int ResultField,
+                 const std::vector<std::pair<std::string, Variant>>& Params, bool Literal) {
   TF_PesquisaGlobal* pesquisa = F_PesquisaGlobal;
   Owned<TF_PesquisaGlobal> propria;
   if (!pesquisa) {
@@ -332,7 +336,31 @@ Variant PesquisaPalavra(const std::string& SQL, int ResultField,
   for (const auto& [nome, valor] : Params) q->ParamByName(nome).SetValue(valor);
   pesquisa->ResultField = ResultField;
   pesquisa->WordSearch = true;
+  // The shared dialog goes back to plain patterns for the next caller.
+  pesquisa->Literal = Literal;
+  ScopeExit restaura([pesquisa] { pesquisa->Literal = false; });
   return pesquisa->Open();
+}
+
+}  // namespace
+
+Variant PesquisaPalavra(const std::string& SQL, int ResultField,
+                        const std::vector<std::pair<std::string, Variant>>& Params) {
+  return Pesquisa(SQL, ResultField, Params, false);
+}
+
+Variant PesquisaPalavraLiteral(const std::string& SQL, int ResultField,
+                               const std::vector<std::pair<std::string, Variant>>& Params) {
+  return Pesquisa(SQL, ResultField, Params, true);
+}
+
+std::string EscapaLike(const std::string& Texto) {
+  std::string r;
+  for (char c : Texto) {
+    if (c == '\\' || c == '%' || c == '_') r += '\\';
+    r += c;
+  }
+  return r;
 }
 
 }  // namespace vorta

@@ -98,8 +98,11 @@ class TF_PesquisaGlobal : public TDialogoPesquisa {
   TMenuItem* Pesquisar1{};
   TMenuItem* Localizar1{};
 
-  int ResultField = 1;           // 1-based column returned by Open
-  bool WordSearch = false;       // search panel wanted
+  int ResultField = 1;      // 1-based column returned by Open
+  bool WordSearch = false;  // search panel wanted
+  // The typed "%" and "_" match themselves; the statement must then filter
+  // with LIKE :wordsearch ESCAPE '\'.
+  bool Literal = false;
   std::vector<Variant> Results;  // every column of the chosen row
   TForm* TableForm = nullptr;
 
@@ -127,6 +130,14 @@ extern TF_PesquisaGlobal* F_PesquisaGlobal;
 // Null when the clerk cancels.
 Variant PesquisaPalavra(const std::string& SQL, int ResultField,
                         const std::vector<std::pair<std::string, Variant>>& Params = {});
+// The same for a statement whose filter reads LIKE :wordsearch ESCAPE '\':
+// what the clerk types matches itself, "%" and "_" included.
+Variant PesquisaPalavraLiteral(const std::string& SQL, int ResultField,
+                               const std::vector<std::pair<std::string, Variant>>& Params = {});
+
+// A typed text for a LIKE pattern with ESCAPE '\': its own "%", "_" and "\"
+// are escaped, so that it matches itself only.
+std::string EscapaLike(const std::string& Texto);
 
 // Sorts the grid's query by the clicked column; clicking the same column
 // again turns ascending into descending and back. The query's parameters

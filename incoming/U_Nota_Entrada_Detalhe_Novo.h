@@ -798,6 +798,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TDBEdit* DBText_ValorNota{};
   TDBEdit* DBText_Distribuido{};
   TDBEdit* DBText_ADistribuir{};
+  // Freight letter (Frete.cpp): the read-only group of the CT-e the note came from.
+  void CriaCartaFrete();
+  virtual void Q_CartaFreteAfterOpen(TDataSet& DataSet);
   // Reception conference and payment protocol (RecepcaoFisica, Protocolo).
   TDataSource* DS_DivergenciaRecepcaoFisica{};
   TDataSource* DS_DivergenciaRecepcaoFisicaDet{};

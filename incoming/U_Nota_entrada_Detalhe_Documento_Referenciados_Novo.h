@@ -55,11 +55,67 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   virtual void b_NotaEntradaClick(TObject* Sender);
   // A romaneio must have been carried by, or hold notes to, the supplier.
   virtual void edtRomaneioExit(TObject* Sender);
+  virtual void edtRomaneioEnter(TObject* Sender);
   // The kind of document of the tab shown: "NE", "NS", "RG", "NP" or "CT".
   std::string AbaMostrada() const;
 
+  // Searches and lookups of the outgoing-note, cattle-reception,
+  // producer's-note and CT-e tabs. A search's choice goes into the field and
+  // runs the field's exit handler; a cancelled one empties the field (the
+  // rancher and the property keep theirs).
+  TSpeedButton* b_FornecedorNE{};
+  virtual void b_FornecedorNEClick(TObject* Sender);
+  // The producer's note's model decides its species and whether it has a key.
+  virtual void edtModeloNPExit(TObject* Sender);
+  TSpeedButton* b_Romaneio{};
+  TSpeedButton* b_NotaSaida{};
+  TDBEdit* txtClienteNS{};     // CLIENTE_FORNECEDOR
+  TDBEdit* edtFornecedorRG{};  // CODIGO_FORNECEDOR: a supplier code, 0 for all
+  TSpeedButton* b_FornecedorRG{};
+  TDBEdit* txtFornecedorRG{};  // DESCRICAO_FORNECEDOR
+  TSpeedButton* b_NotaProdutor{};
+  TDBEdit* txtNotaProdutor{};  // DESCRICAO_NOTA
+  TDBEdit* edtSerieRG{};
+  TDBEdit* edtValorRG{};
+  TDBEdit* edtRecebimento{};  // ID_RECEBIMENTO_GADO
+  TSpeedButton* b_Recebimento{};
+  TDBEdit* txtFreteRG{};  // VALOR_FRETE
+  TSpeedButton* b_Pecuarista{};
+  TDBEdit* txtPecuarista{};  // CLIENTE_FORNECEDOR
+  TSpeedButton* b_Propriedade{};
+  TDBEdit* txtPropriedade{};  // DESC_PROPRIEDADE_RURAL
+  TSpeedButton* b_CTe{};
+  TDBEdit* txtCTe{};  // CLIENTE_FORNECEDOR
+  virtual void b_RomaneioClick(TObject* Sender);
+  virtual void b_NotaSaidaClick(TObject* Sender);
+  virtual void edtNumeroNSEnter(TObject* Sender);
+  virtual void edtNumeroNSExit(TObject* Sender);
+  virtual void b_FornecedorRGClick(TObject* Sender);
+  virtual void edtFornecedorRGExit(TObject* Sender);
+  virtual void b_NotaProdutorClick(TObject* Sender);
+  virtual void edtNotaProdutorExit(TObject* Sender);
+  virtual void b_RecebimentoClick(TObject* Sender);
+  virtual void edtRecebimentoExit(TObject* Sender);
+  virtual void b_PecuaristaClick(TObject* Sender);
+  virtual void edtPecuaristaEnter(TObject* Sender);
+  virtual void edtPecuaristaExit(TObject* Sender);
+  virtual void b_PropriedadeClick(TObject* Sender);
+  virtual void edtPropriedadeExit(TObject* Sender);
+  virtual void b_CTeClick(TObject* Sender);
+  virtual void edtCTeEnter(TObject* Sender);
+  virtual void edtCTeExit(TObject* Sender);
+  // The value the last search returned or the last lookup found.
+  Variant result;
+
  private:
   TF_Nota_Entrada_Detalhe_Novo* detalhe_ = nullptr;
+  // A field's text when it was entered: a typed lookup runs only on change.
+  std::string seq_anterior, cte_anterior, rom_anterior;
+  Variant vPecuaristaOld;
+  // The outgoing note read by key (after the search) or by typed number.
+  void LeNotaSaida(bool PorPesquisa);
+  // The entity of the note's supplier, else of its customer; Null when none.
+  Variant EntidadeParceira() const;
 };
 
 extern TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo*

@@ -2069,6 +2069,15 @@ CREATE TABLE VORTA_VEN.DOCUMENTOS_TRANSPORTADORA (
 );
 CREATE INDEX VORTA_VEN.IX_DOCUMENTOS_TRANSPORTADORA_ENTIDADE ON VORTA_VEN.DOCUMENTOS_TRANSPORTADORA (ID_ENTIDADE, CODIGO_EMPRESA);
 
+-- ---- Kinds of entity ------------------------------------------------------------------
+-- CODIGO_TIPO_ENTIDADE 5: rancher (the producer's notes an incoming note relates).
+CREATE TABLE VORTA_VEN.TIPO_ENTIDADE (
+  ID_TIPO_ENTIDADE               NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_TIPO_ENTIDADE           NUMBER,
+  DESCRICAO                      VARCHAR2(60)
+);
+CREATE INDEX VORTA_VEN.IX_TIPO_ENTIDADE_CODIGO ON VORTA_VEN.TIPO_ENTIDADE (CODIGO_TIPO_ENTIDADE);
+CREATE INDEX VORTA_VEN.IX_RELACIONAMENTO_ENTIDADE_TIPO ON VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_TIPO_ENTIDADE);
 -- What a physical reception counted per material, and the lots of a
 -- returned occurrence's items; the reception comparison of an incoming note
 -- reads them by the note's number and series.

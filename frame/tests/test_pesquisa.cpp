@@ -103,6 +103,29 @@ TEST_F(PesquisaTest, PrimeiroDialogoFiltraPeloParametroConformeAPosicaoEscolhida
   }
 }
 
+TEST_F(PesquisaTest, PesquisaLiteralAchaOPercentualEOSublinhadoDigitados) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES "
+      "(5, 50, 'EMBALAGENS 10%_OFF'), (6, 60, 'CAIXAS 100 OFF')");
+  const std::string sql =
+      "select codigo_entidade \"Código\", nome \"Nome\" from vorta_ven.entidade "
+      "where upper(nome) like :wordsearch ESCAPE '\\' order by id_entidade";
+  auto pesquisa = [&](bool literal) {
+    Nomes seen;
+    ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& d) {
+      d.Word_Search->typeText("10%_");
+      d.B_Pesquisa->userClick();
+      seen = coluna(d.Query, "Nome");
+      d.B_Cancela->userClick();
+    });
+    literal ? PesquisaPalavraLiteral(sql, 1) : PesquisaPalavra(sql, 1);
+    return seen;
+  };
+  EXPECT_EQ(pesquisa(true), Nomes{"EMBALAGENS 10%_OFF"});
+  // Without it the typed signs stay wildcards.
+  EXPECT_EQ(pesquisa(false), (Nomes{"EMBALAGENS 10%_OFF", "CAIXAS 100 OFF"}));
+}
+
 TEST_F(PesquisaTest, PrimeiroDialogoSemPesquisaECanceladoDevolveNulo) {
   auto f = Create<TF_PesquisaGlobal>();
   f->Query->SQL.SetText("select nome \"Nome\" from vorta_ven.entidade order by nome");

@@ -16,6 +16,7 @@
 #include "frame/RotinasControles.h"
 #include "frame/RotinasNegocio.h"
 #include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -74,6 +75,11 @@ double ValorCategoria(TDataSet& categoria, const char* campo) {
   TField* f = categoria.FindField(campo);
   return f ? ValorOuZero(f->Value()) : 0;
 }
+
+// The asset an item aggregates to, by its code within the note's company.
+constexpr const char* kSqlBemAgregado = R"sql(
+SELECT ID_BEM, DESCRICAO FROM VORTA_FIS.BEM WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND CODIGO_BEM = :CODIGO_BEM
+)sql";
 
 // A refusal of a check marked for the Multi CT-e generation: there the
 // generating loop records the exception instead of a clerk reading it.
@@ -170,10 +176,36 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
   if (Texto(&d, "UF_DESEMBARACO") == "EX")
     RecusaItem("UF do desembaraço deve ser diferente de EX!", mtWarning);
 
+  // 7. The item's average unit cost and the taxes its situations imply,
+  // through the item form that edits this row.
+  if (TF_Nota_Entrada_Detalhe_Item_Novo* item = F_Nota_Entrada_Detalhe_Item_Novo) {
+    item->MainTable = Q_Item_Entrada;
+    item->Valor_Unitario(this);
+    item->verifica_situacao(Texto(&d, "CODIGO_SITUACAO_TRIBUTARIA"),
+                            Texto(&d, "SITUACAO_TRIBUTARIA_IPI"),
+                            Texto(&d, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                            false, false, false, false, false, false);
+  }
+
   // 8. The item's own cost distribution.
   if (ValorCategoria(*categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 ||
       Valor(d, "APLICACAO_DIRETA") == 1) {
     if (!Verifica_RateioItem()) Abort();
+  }
+
+  // 9. The asset the item aggregates to.
+  if (Nulo(d, "CODIGO_AGREGADO")) {
+    if (TField* descricao = d.FindField("DESC_AGREGADO")) descricao->SetAsString("");
+    d.FieldByName("ID_AGREGADO")->Clear();
+  } else {
+    auto bem =
+        AbreQuery(kSqlBemAgregado, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
+                                    {"CODIGO_BEM", d.FieldByName("CODIGO_AGREGADO")->Value()}});
+    if (!bem->IsEmpty()) {
+      if (TField* descricao = d.FindField("DESC_AGREGADO"))
+        descricao->SetValue(bem->FieldByName("DESCRICAO")->Value());
+      d.FieldByName("ID_AGREGADO")->SetValue(bem->FieldByName("ID_BEM")->Value());
+    }
   }
 
   // 10. Import data.
@@ -199,8 +231,29 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet& d) {
     quebraPeso = static_cast<int>(ValorOuZero(q->Fields(0)->Value()));
   }
 
-  // 14. CIAP: only an item that generates CIAP keeps an original value.
-  if (Valor(d, "GERAR_CIAP_BEM") != 1) d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
+  // 14. CIAP: only an item that generates CIAP keeps an original value. A
+  // bought or received asset starts from its base; a transferred one brings
+  // the original value, above the base while it has fewer than 48 instalments.
+  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
+  if (Valor(d, "GERAR_CIAP_BEM") != 1) {
+    d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
+  } else if (itemForm && itemForm->controle_patrimonial == 1) {
+    const std::string operacao = itemForm->vOperacaoControlePatrimonial;
+    if (operacao == "A" || operacao == "R") {
+      d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")
+          ->SetValue(d.FieldByName("VALOR_BASE_CIAP_BEM")->Value());
+    } else if (operacao == "T") {
+      if (Valor(d, "VALOR_ORIGINAL_CIAP_BEM") == 0)
+        RecusaItem("Por Favor Informe o Valor Original do CIAP!");
+      if (Valor(d, "NUMERO_PARCELA_CIAP_BEM") < 48 &&
+          Valor(d, "VALOR_BASE_CIAP_BEM") >= Valor(d, "VALOR_ORIGINAL_CIAP_BEM")) {
+        d.FieldByName("VALOR_ORIGINAL_CIAP_BEM")->SetValue(0);
+        RecusaItem(
+            "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a "
+            "Quantidade de Parcelas é menor que 48. Por Favor Verifique!");
+      }
+    }
+  }
 
   // 15. Books observation.
   if (Valor(d, "IMPRIME_OBS_LIVROS") == 1 &&

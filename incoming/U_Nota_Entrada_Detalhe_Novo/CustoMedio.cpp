@@ -6,6 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "integrations/U_EnvioReclassificacao.h"
 #include "platform/core/Exceptions.h"
@@ -90,9 +91,13 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   if (detalhe_entrada::Vazio(Q_Item_Entrada) || !CustoDependeDosImpostos(*Q_Item_Entrada)) return;
   Reabre(Q_Item_Entrada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
   solicita_boletim_ocorrencia = 0;
+  // The item form computes each item's average cost on this screen's row;
+  // the post runs the item checks and writes the item.
+  TF_Nota_Entrada_Detalhe_Item_Novo* item = F_Nota_Entrada_Detalhe_Item_Novo;
   for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
-    // The post runs the item checks and writes what they complete.
+    item->MainTable = Q_Item_Entrada;
     Q_Item_Entrada->Edit();
+    item->Valor_Unitario(nullptr);
     Q_Item_Entrada->Post();
   }
 }

@@ -103,6 +103,20 @@ constexpr const char* kSqlNotaDoFrete = R"sql(
 SELECT nota_entrada, data_entrada FROM VORTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
+// The CT-e and freight letter a note was generated from; the letter's number
+// is the CT-e's series followed by its number.
+constexpr const char* kSqlCartaFrete = R"sql(
+SELECT C.ID_CTE CHAVE_CTE, C.NUMERO_DOCUMENTO NUMERO_CTE,
+       C.VALOR_PRESTACAO_SERVICO_TOTAL VALOR_CTE, CF.SEQUENCIAL_CARTA_FRETE CHAVE_CARTA_FRETE,
+       TO_NUMBER(C.SERIE || C.NUMERO_DOCUMENTO) NUMERO_CARTA_FRETE,
+       CF.VALOR_SUBCONTRATACAO VALOR_CARTA_FRETE,
+       C.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL EMPRESA_CTE
+  FROM VORTA_FIS.CTE_CARTA_FRETE CF, VORTA_FIS.CTE C, VORTA_FIS.EMPRESA E
+ WHERE CF.SEQUENCIAL_CARTA_FRETE = :SEQUENCIAL_CARTA_FRETE
+   AND C.ID_CTE = CF.ID_CTE
+   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
+)sql";
+
 double Valor(TDataSet* d, const char* campo) { return ValorOuZero(d->FieldByName(campo)->Value()); }
 
 std::string Data(const Variant& v) {
@@ -134,6 +148,40 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaFrete() {
     Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE").SetValue(versao);
   };
   F_Nota_Entrada_Frete_Novo = make<TF_Nota_Entrada_Frete_Novo>(this, "F_Nota_Entrada_Frete_Novo");
+  CriaCartaFrete();
+}
+
+// ---- freight letter ----------------------------------------------------------------
+
+// Read-only: the letter is written by the CT-e side when it generates the
+// note; the note's save never touches it.
+void TF_Nota_Entrada_Detalhe_Novo::CriaCartaFrete() {
+  Q_CartaFrete->SQL.SetText(kSqlCartaFrete);
+  Q_CartaFrete->AfterOpen = [this](TDataSet& d) { Q_CartaFreteAfterOpen(d); };
+  struct Campo {
+    TDBEdit** membro;
+    const char* nome;
+    const char* campo;
+    const char* rotulo;
+  };
+  for (const Campo& c : {
+           Campo{nullptr, "DBText_CarteFreteChave", "CHAVE_CTE", "Chave CTe"},
+           Campo{&DBText_CarteFreteCTe, "DBText_CarteFreteCTe", "NUMERO_CTE", "Número CTe"},
+           Campo{nullptr, "DBText_CartaFreteValorCTe", "VALOR_CTE", "Valor CTe"},
+           Campo{nullptr, "DBText_CartaFreteChave", "CHAVE_CARTA_FRETE", "Chave Carta Frete"},
+           Campo{&DBText_CartaFrete, "DBText_CartaFrete", "NUMERO_CARTA_FRETE", "Carta Frete"},
+           Campo{nullptr, "DBText_CartaFreteValor", "VALOR_CARTA_FRETE", "Vlr Carta Frete"},
+           Campo{&DBText_CartaFreteEmpresa, "DBText_CartaFreteEmpresa", "EMPRESA_CTE", "Empresa"},
+       }) {
+    Rotulo(this, std::string("lb") + c.nome, gbCartaFrete, c.rotulo);
+    TDBEdit* e = TextoDB(this, c.nome, gbCartaFrete, DS_CartaFrete, c.campo);
+    if (c.membro) *c.membro = e;
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_CartaFreteAfterOpen(TDataSet& d) {
+  for (const char* campo : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
+    d.FieldByName(campo)->DisplayFormat = "##,###,##0.00";
 }
 
 // ---- transport modality and carrier ----------------------------------------------

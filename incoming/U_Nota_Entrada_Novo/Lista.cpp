@@ -3,6 +3,7 @@
 // active tab, the search bar, the tabs, the row colours and the note
 // commands that drive the detail screen.
 #include "edocs/console/U_eDoc.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5Report.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -84,17 +85,6 @@ constexpr CampoPesquisa kCampos[] = {
     {"Nome Emitente", false, false, "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)",
      "MDE.NOME_EMITENTE", "NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL)"},
 };
-
-// A typed text inside a LIKE pattern matches itself only: its own "%" and
-// "_" are escaped with "\".
-std::string EscapaLike(const std::string& texto) {
-  std::string r;
-  for (char c : texto) {
-    if (c == '\\' || c == '%' || c == '_') r += '\\';
-    r += c;
-  }
-  return r;
-}
 
 }  // namespace
 

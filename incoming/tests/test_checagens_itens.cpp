@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
@@ -100,7 +101,12 @@ TEST_F(ChecagensItensTest, EachFailedCheckShowsItsMessageAndKeepsTheRowUnwritten
   const std::vector<Caso> casos = {
       {"clearance abroad", [](TQuery& q) { Define(q, "UF_DESEMBARACO", Variant("EX")); }, mtWarning,
        "UF do desembaraço deve ser diferente de EX!"},
-      {"negative unit cost", [](TQuery& q) { Define(q, "VALOR_UNITARIO", Variant(-0.01)); },
+      // the cost is computed again before the check: a credit above the goods
+      {"negative unit cost",
+       [](TQuery& q) {
+         Define(q, "CREDITA_PIS", Variant(1));
+         Define(q, "VALOR_PIS_NFE", Variant(1000));
+       },
        mtWarning, "O Custo Médio Unitário não pode ficar negativo!"},
       {"inactive stock row", [](TQuery& q) { Define(q, "CODIGO_MATERIAL", Variant(11)); }, mtError,
        "Operação não permitida! Almoxarifado 1 desativado para o Material 11! Verifique o "
@@ -247,6 +253,61 @@ TEST_F(ChecagensItensTest, AnImportItemStopsAtTheFirstMissingDeclarationField) {
   PostaItem([](TQuery& q) { Define(q, "NUMERO_DI", Variant()); },
             [](Detalhe&, bool recusado) { EXPECT_TRUE(recusado); });
   ui.verifyAllConsumed();
+}
+
+TEST_F(ChecagensItensTest, ATransferredAssetsCiapOriginalValueMustPassTheBaseUnder48Instalments) {
+  struct Caso {
+    const char* operacao;
+    int parcelas;
+    double original;
+    std::string mensagem;  // empty: posted
+    double gravado;        // the original value written
+  };
+  const Caso casos[] = {
+      {"T", 47, 0, "Por Favor Informe o Valor Original do CIAP!", 0},
+      {"T", 47, 100, "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap", 0},
+      {"T", 47, 100.01, "", 100.01},
+      {"T", 48, 100, "", 100},
+      // bought: the original value is the base
+      {"A", 12, 7, "", 100},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.operacao) + " " + std::to_string(c.parcelas));
+    if (!c.mensagem.empty()) ui.expectDlg(mtError, c.mensagem).containing();
+    PostaItem(
+        [&](TQuery& q) {
+          F_Nota_Entrada_Detalhe_Item_Novo->controle_patrimonial = 1;
+          F_Nota_Entrada_Detalhe_Item_Novo->vOperacaoControlePatrimonial = c.operacao;
+          Define(q, "GERAR_CIAP_BEM", Variant(1));
+          Define(q, "VALOR_BASE_CIAP_BEM", Variant(100));
+          Define(q, "NUMERO_PARCELA_CIAP_BEM", Variant(c.parcelas));
+          Define(q, "VALOR_ORIGINAL_CIAP_BEM", Variant(c.original));
+        },
+        [&](Detalhe& d, bool recusado) {
+          EXPECT_EQ(recusado, !c.mensagem.empty());
+          if (recusado) {
+            EXPECT_EQ(d.Q_Item_Entrada->FieldByName("VALOR_ORIGINAL_CIAP_BEM")->AsFloat(),
+                      c.gravado);
+          }
+        });
+    if (c.mensagem.empty()) {
+      EXPECT_DOUBLE_EQ(Coluna("VALOR_ORIGINAL_CIAP_BEM"), c.gravado);
+    }
+  }
+}
+
+TEST_F(ChecagensItensTest, AnAggregatedAssetIsFoundByItsCodeWithinTheNotesCompany) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO) VALUES "
+      "(900, 5, 2, 'CAMARA FRIA SP'), (901, 5, 1, 'CAMARA FRIA')");
+  PostaItem([](TQuery& q) { Define(q, "CODIGO_AGREGADO", Variant(5)); },
+            [](Detalhe&, bool recusado) { EXPECT_FALSE(recusado); });
+  EXPECT_EQ(Coluna("ID_AGREGADO"), 901);
+  PostaItem([](TQuery& q) { Define(q, "CODIGO_AGREGADO", Variant()); },
+            [](Detalhe&, bool recusado) { EXPECT_FALSE(recusado); });
+  EXPECT_EQ(
+      db.value("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE ID_AGREGADO IS NULL").AsInteger(),
+      1);
 }
 
 }  // namespace

@@ -145,4 +145,30 @@ TEST_F(FreteTest, AFreightNoteKeepsItsTabAfterBeingEditedAndLinksTheNoteTheClerk
             2);
 }
 
+TEST_F(FreteTest, ANoteFromAFreightLetterShowsItsCTeAndLetterAndOthersHideTheGroup) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SERIE, NUMERO_DOCUMENTO, "
+      "VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (80, 1, '2', 345, 1234567.5)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, "
+      "VALOR_SUBCONTRATACAO) VALUES (81, 80, 900)");
+  InsereNota({1, 101, "A", kHoje, kBoiGordo, 1, kCompra, {{"SEQUENCIAL_CARTA_FRETE", "81"}}});
+  InsereNota({2, 102});
+  NaNota(101, [&](Detalhe& d) {
+    ASSERT_TRUE(d.gbCartaFrete->Visible());
+    TQuery* c = d.Q_CartaFrete;
+    EXPECT_EQ(c->FieldByName("CHAVE_CTE")->AsInteger(), 80);
+    EXPECT_EQ(c->FieldByName("NUMERO_CTE")->AsInteger(), 345);
+    EXPECT_EQ(c->FieldByName("CHAVE_CARTA_FRETE")->AsInteger(), 81);
+    EXPECT_EQ(d.DBText_CartaFrete->Text(), "2345");
+    EXPECT_EQ(c->FieldByName("VALOR_CTE")->DisplayText(), "1.234.567,50");
+    EXPECT_EQ(c->FieldByName("VALOR_CARTA_FRETE")->DisplayText(), "900,00");
+    EXPECT_EQ(d.DBText_CartaFreteEmpresa->Text(),
+              "1 - " + db.value("SELECT RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA WHERE "
+                                "CODIGO_EMPRESA = 1")
+                           .AsString());
+  });
+  NaNota(102, [&](Detalhe& d) { EXPECT_FALSE(d.gbCartaFrete->Visible()); });
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
+#include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 
 namespace vorta {
@@ -73,6 +75,46 @@ TEST_F(IncomingPlan, ANoteOpensWithItsItemsSeekingTheirRows) {
   });
   SemVarreduras([&] { lista->B_Altera->userClick(); });
   EXPECT_EQ(itens, 1);
+}
+
+// The related documents of a note and the searches of their dialog: the
+// romaneios and outgoing notes of the supplier and its CT-e.
+TEST_F(IncomingPlan, RelatedDocumentSearchesSeekTheirRows) {
+  using Dialogo = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+  AbreLista();
+  for (const char* tipo : {"NS", "CT"}) {
+    db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = :T",
+            {{"T", Variant(std::string(tipo))}});
+    lista->Q_Nota_Entrada->Close();
+    lista->Q_Nota_Entrada->Open();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      ui.onModal<Dialogo>([&](Dialogo& f) {
+        auto cancela = [&](TSpeedButton* b) {
+          ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) { p.B_Cancela->userClick(); });
+          b->userClick();
+        };
+        SemVarreduras([&] {
+          if (std::string(tipo) == "NS") {
+            cancela(f.b_Romaneio);
+            cancela(f.b_NotaSaida);
+            d.q_DocumentosRelacionados->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(Variant(9));
+            cancela(f.b_NotaSaida);
+            f.edtNumeroNS->typeAndLeave("900");
+          } else {
+            cancela(f.b_CTe);
+            f.edtCTe->typeAndLeave("80");
+          }
+        });
+        d.q_DocumentosRelacionados->Cancel();
+        f.B_Sair->userClick();
+      });
+      d.b_addDocumentosRelacionadosClick(nullptr);
+      SemVarreduras([&] { d.AtualizaDocumentosRelacionados(); });
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
 }
 
 // A closed note's conference tab, payment protocol and order history read

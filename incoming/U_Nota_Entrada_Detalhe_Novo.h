@@ -821,6 +821,46 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   virtual void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject* Sender,
                                                                       int AButtonIndex);
 
+  // ---- tax lines of the note (Tributacao.cpp) ----
+  TSpeedButton* SpeedButton1{};   // the nature search beside Edit1
+  TPopupMenu* PopupTributacao{};  // the fiscal book's lines
+  TMenuItem* AdicionaTributacao1{};
+  TMenuItem* ExcluiTributacao1{};
+  TPopupMenu* PopupOutrosImpostos{};
+  TMenuItem* AdicionaOutroImposto1{};
+  TMenuItem* ModificaOutroImposto1{};
+  TMenuItem* ExcluiOutroImposto1{};
+  virtual void SpeedButton1Click(TObject* Sender);
+  virtual void view_TributacaoCellClick(TObject* Sender);
+  virtual void Q_Grid_TributacaoBeforePost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoBeforePost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoAfterPost(TDataSet& DataSet);
+  virtual void Q_Outra_TributacaoAfterScroll(TDataSet& DataSet);
+  // The registered text of a tax line of the company, tributação, tax type
+  // and nature; empty when there is none.
+  Variant Observacao_Imposto(const Variant& codigo_empresa, const Variant& tributacao,
+                             const Variant& tipo_imposto, const Variant& natureza);
+  // The nature typed in the combo; Null when it is empty or not a number.
+  Variant NaturezaDoCombo();
+  // Whether the withholding code is allowed for the tax type; its key and
+  // description when it is.
+  bool RetencaoPermitida(const Variant& codigo_retencao, const Variant& tipo_imposto,
+                         Variant& id_tipo_retencao_irrf, Variant& descricao);
+  // The note's automatic tax lines made again from its items (typed lines
+  // stay): inside the caller's transaction when one is open, otherwise
+  // committed at once.
+  void RegeraTributacao(const Variant& sequencial_nota);
+  // "Adiciona"/"Exclui" of the first group by the current line and the
+  // items tab.
+  void AtualizaBotoesTributacao();
+  void CriaAbaTributacao();
+
+  // ---- closing (Fechamento.cpp) ----
+  // Set while closing works out an imported note's unit costs: the item
+  // posts then leave the note record to the closing's own save, which
+  // writes it with everything else or not at all.
+  bool recalculandoCustoNoFechamento = false;
+
  private:
   TF_Nota_Entrada_Novo* lista_ = nullptr;
 

@@ -760,12 +760,16 @@ UPDATE VORTA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 1 WHERE CODIGO_
 )sql";
 
 // NFS-e: the document manager names the company's city "TarveloSP" (and
-// "Tarvelo" when discarding); a key applied by hand carries the city's
-// fixed protocol part. The demo clerk may cancel electronic documents.
+// "Tarvelo" when discarding, "TARVELO" with its fixed number range when
+// exporting XML); a key applied by hand carries the city's fixed protocol
+// part. The demo clerk may cancel electronic documents.
 constexpr const char* kNFSeRows = R"sql(
 INSERT INTO VORTA_NFE.PARAMETROS_NFSE (CODIGO_EMPRESA, NOME_CIDADE_MANAGER, NOME_CIDADE_DESCARTE,
        SUFIXO_PROTOCOLO)
 VALUES (1, 'TarveloSP', 'Tarvelo', '1_2705101');
+UPDATE VORTA_NFE.PARAMETROS_NFSE SET NUMERO_INICIAL_EXPORTACAO = '24323941',
+       NUMERO_FINAL_EXPORTACAO = '24323941', NOME_CIDADE_EXPORTACAO = 'TARVELO'
+ WHERE CODIGO_EMPRESA = 1;
 UPDATE VORTA_RH.FUNCIONARIO SET EDOC_PERMITIR_CANCELAR = 1 WHERE USERNAME IS NOT NULL;
 )sql";
 

@@ -65,6 +65,11 @@
 //       the note's open divergence rows found again (resolved ones kept): a
 //       note without items, or whose items do not add up to its products and
 //       services, gets a blocking row ("O")
+//   VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(nota) -> per material of
+//       the note (FROM TABLE): its quantity, what stock adjustments took in
+//       for it (AJUSTE_ENTRADA) and the quantity left unadjusted
+//       (DIFERENCA_QTDE, and its size in DIFERENCA_AJUSTE_MANUAL); only
+//       when no fuller stand-in of the reception comparison is registered
 //   VORTA_FIS.PKG_MDE.FN_SITUACAO_CHAVE(empresa, tipo, chave) -> the tax
 //       authority's answer for the key, "<code>|<situation>": the row of
 //       VORTA_FIS.MDE_SITUACAO_CHAVE for the key, else "100|AUTORIZADA"

@@ -254,3 +254,10 @@ CREATE TABLE VORTA_NFE.PARAMETROS_NFSE (
   NOME_CIDADE_DESCARTE           VARCHAR2(60),
   SUFIXO_PROTOCOLO               VARCHAR2(30)
 );
+
+-- NFS-e XML export: the number range and the city name the document
+-- manager's export is asked with (the company's city, upper-cased, when no
+-- name is set; the exported note's own number when no range is set).
+ALTER TABLE VORTA_NFE.PARAMETROS_NFSE ADD NUMERO_INICIAL_EXPORTACAO VARCHAR2(20);
+ALTER TABLE VORTA_NFE.PARAMETROS_NFSE ADD NUMERO_FINAL_EXPORTACAO VARCHAR2(20);
+ALTER TABLE VORTA_NFE.PARAMETROS_NFSE ADD NOME_CIDADE_EXPORTACAO VARCHAR2(60);

@@ -2078,6 +2078,15 @@ CREATE TABLE VORTA_VEN.TIPO_ENTIDADE (
 );
 CREATE INDEX VORTA_VEN.IX_TIPO_ENTIDADE_CODIGO ON VORTA_VEN.TIPO_ENTIDADE (CODIGO_TIPO_ENTIDADE);
 CREATE INDEX VORTA_VEN.IX_RELACIONAMENTO_ENTIDADE_TIPO ON VORTA_VEN.RELACIONAMENTO_ENTIDADE (ID_TIPO_ENTIDADE);
+
+-- ---- Incoming notes: weight loss of returns on closing ---------------------------------
+-- The return reason of an occurrence report, and the weight-loss limit of
+-- the company above which a return without physical reception is checked.
+ALTER TABLE VORTA_VEN.BOLETIM_OCORRENCIA_DEV ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER;
+ALTER TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER;
+CREATE INDEX VORTA_VEN.IX_MOTIVO_DEVOLUCAO_VENDA_CODIGO ON VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA);
+ALTER TABLE VORTA_VEN.PARAMETROS ADD LIMITE_QUEBRA_PESO NUMBER;
+
 -- What a physical reception counted per material, and the lots of a
 -- returned occurrence's items; the reception comparison of an incoming note
 -- reads them by the note's number and series.

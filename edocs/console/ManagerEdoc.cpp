@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "frame/Rotinas.h"
+#include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/net/Http.h"
@@ -97,6 +98,17 @@ std::string TManagerEdoc::Get(const std::string& caminho) {
   return Envia("GET", serverURL_ + caminho, "", kTipoTexto);
 }
 
+std::vector<std::string> TManagerEdoc::LinhasConsulta(const std::string& caminho) {
+  std::string resposta = Get(caminho);
+  validaException(resposta);
+  TStrings linhas;
+  linhas.SetText(resposta);
+  std::vector<std::string> r;
+  for (const std::string& l : linhas.Lines())
+    if (!Trim(l).empty()) r.push_back(l);
+  return r;
+}
+
 std::string TManagerEdoc::Post(const std::string& caminho, const TCamposManager& campos) {
   std::string corpo;
   for (const auto& [nome, valor] : campos) {
@@ -104,6 +116,13 @@ std::string TManagerEdoc::Post(const std::string& caminho, const TCamposManager&
     corpo += nome + "=" + CodificaURL(valor);
   }
   return Envia("POST", serverURL_ + caminho, corpo, kTipoFormulario);
+}
+
+std::string TManagerEdoc::EnviaTexto(const std::string& tipo,
+                                     const std::vector<std::string>& linhas) {
+  std::string texto;
+  for (const std::string& linha : linhas) texto += linha + "\r\n";
+  return Post("/ManagerAPIWeb/" + tipo + "/envia", {{"arquivo", texto}});
 }
 
 std::string TManagerEdoc::PostTexto(const std::string& caminho, const std::string& corpo) {
@@ -132,6 +151,13 @@ void TManagerEdoc::validaException(const std::string& resposta) const {
   Campos campos(resposta.substr(p + delimitador_.size()), delimitador_);
   std::string nome = campos.Proximo();
   throw Exception(nome + " " + campos.Resto());
+}
+
+std::string TManagerEdoc::chaveDaLinha(const std::string& linha) const {
+  size_t p = delimitador_.empty() ? std::string::npos : linha.find(delimitador_);
+  if (p == std::string::npos) return {};
+  std::string resto = linha.substr(p + delimitador_.size());
+  return Trim(resto.substr(0, resto.find(delimitador_)));
 }
 
 std::string TManagerEdoc::textoModo(const std::string& resposta) const {

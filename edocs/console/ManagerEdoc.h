@@ -57,8 +57,13 @@ class TManagerEdoc {
   // ServerURL + caminho (path and query as the caller built them). HTTP
   // errors and failed exchanges raise; the answer's text otherwise.
   std::string Get(const std::string& caminho);
+  // A consult's answer (GET), its error reply raised, as its non-blank lines.
+  std::vector<std::string> LinhasConsulta(const std::string& caminho);
   // A form of name=value pairs, each value percent-encoded.
   std::string Post(const std::string& caminho, const TCamposManager& campos);
+  // A document text (TX2 lines, joined by CR LF) as the field "arquivo" of
+  // "/ManagerAPIWeb/<tipo>/envia"; the reply as it came.
+  std::string EnviaTexto(const std::string& tipo, const std::vector<std::string>& linhas);
   // A body the caller encoded whole (the SAT's local manager reads the
   // document text so).
   std::string PostTexto(const std::string& caminho, const std::string& corpo);
@@ -69,6 +74,9 @@ class TManagerEdoc {
   // Raises the manager's own message when the reply is an error reply.
   void validaException(const std::string& resposta) const;
   static bool validaExceptionSemRetornarExcecao(const std::string& resposta);
+  // The access key of a consult line: its second field, trimmed; empty
+  // when the line has no delimiter.
+  std::string chaveDaLinha(const std::string& linha) const;
   // The reply without its first field and its delimiter, trimmed.
   std::string textoModo(const std::string& resposta) const;
 

@@ -295,6 +295,9 @@ class TF_eDoc : public TF_Single_Form5 {
   void integrarViagemMonitoramento();
   void cancelarIntegracaoViagem();
   void enviarXMLSafeTrace();
+  // After a successful NF-e batch: the trip XML, the traceability XML and the
+  // trip integration, each when the company uses it.
+  void avisarViagemAposEnvio();
   virtual void BtnMonitoramentoClick(TObject* Sender);
   // The company the services are called for: the visible list's current row's.
   int empresaHooksViagem();
@@ -303,8 +306,8 @@ class TF_eDoc : public TF_Single_Form5 {
   TImpressaoNotas& impressaoNotas();
   TComprovantesEntrega& comprovantes();
   TArquivoExpedicao& expedicao();
-  // After a send or a resend of NF-e on the shipment page: the customers'
-  // expedition files of the selected notes.
+  // After a send or a resend of NF-e on the shipment page: the carriers'
+  // e-mails and the customers' expedition files of the selected notes.
   void enviarArquivosExpedicaoRomaneio();
 
   // ---- printer preference -------------------------------------------------------------

@@ -170,7 +170,6 @@ class TCTeTransmissao : public TOperacoesEdoc {
   TcxGridDBTableView* gradeAtiva();
   void abrirLista(TQuery* lista);
   void mostrarPagina(bool viagem);
-  std::vector<std::string> linhasConsulta(const std::string& caminho);
   void criaDacte();
   std::unique_ptr<TBandedReport> criaRelatorioDacte(bool manual);
   std::unique_ptr<TDataSetPipeline> pipelineDacte_, pipelineDocDacte_, pipelineServicoDacte_,

@@ -144,7 +144,6 @@ class TMDFeTransmissao : public TOperacoesEdoc {
  private:
   void abrirLista();
   void configurarBotoes();
-  std::vector<std::string> linhasConsulta(const std::string& caminho);
   TF_eDoc& c_;
 };
 

@@ -238,6 +238,12 @@ void TF_eDoc::cancelarIntegracaoViagem() {
   }
 }
 
+void TF_eDoc::avisarViagemAposEnvio() {
+  if (utilizaSistemaMonitoramento) enviarXMLViagemMonitoramento();
+  if (utilizaIntegracaoSafeTrace) enviarXMLSafeTrace();
+  if (utilizaSistemaMonitoramento) integrarViagemMonitoramento();
+}
+
 void TF_eDoc::BtnMonitoramentoClick(TObject*) {
   if (!btnMonitoramento->Enabled()) return;
   if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation,

@@ -107,9 +107,11 @@ class TNFeTransmissao : public TOperacoesEdoc {
                       const std::string& numero, const Variant& idDestinatario);
   void verificaSelecaoExportaXml(TQuery& selecao);
   void gerenciaExportacao(TQuery& selecao, const std::string& pasta);
-  // Saves the note's XML as <folder>/<key>.xml; a failure is shown and
-  // stops the export.
-  void exportarXMLNFe(const std::string& chave, const std::string& pasta);
+  // Saves the current note's XML: an NF-e as <folder>/<key>.xml, an NFS-e
+  // (on its page) as <folder>/<number>.xml, exported by the manager for the
+  // note's issue date with the company's NFS-e parameters. A failure is
+  // shown and stops the export.
+  void exportarXMLNFe(TQuery& nota, const std::string& pasta);
 
   // ---- undo of invoicing -------------------------------------------------------------
   void verificaSelecaoFaturamento(TQuery& selecao);

@@ -2,10 +2,13 @@
 // NFS-e page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/NFSeTest.h"
 #include "frame/RotinasBD.h"
+#include "platform/os/Files.h"
 
 namespace vorta {
 namespace {
@@ -136,6 +139,66 @@ TEST_F(NFSeEnvio, EmailSoDeNotaAutorizada) {
   ASSERT_EQ(pedidos.size(), 2u);
   EXPECT_EQ(pedidos[1].EmailTomador, "fiscal@boibom.com.br");
   EXPECT_EQ(pedidos[1].Assunto, "Envio de Nota de Serviço Eletronica - 55");
+}
+
+// The manager exports an authorised NFS-e by its issue date, with the number
+// range and city the company's NFS-e parameters name (its own number and
+// city otherwise); the file it serves is kept in the chosen folder under the
+// note's number, as plain UTF-8 text.
+TEST_F(NFSeEnvio, XmlExportadoComOsParametrosDaEmpresaNaPastaEscolhida) {
+  struct Caso {
+    const char* nome;
+    const char* parametros;  // the company's export columns, as SQL
+    const char* numero;
+    const char* cidade;
+  } casos[] = {
+      {"com faixa e cidade", "'24323941', '24323941', 'TARVELO'", "24323941", "TARVELO"},
+      {"sem parâmetros", "NULL, NULL, NULL", "55", "UBERABA"},
+  };
+  NoManager("AUTORIZADA", "7");
+  Manager::Documento doc = *manager.Busca("900");
+  doc.Tx2 = "INCLUIRRPS\r\nDataEmissao=2024-03-15\r\nSALVARRPS\r\n";
+  manager.Guarda(doc);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 900");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    db.exec(std::string("UPDATE VORTA_NFE.PARAMETROS_NFSE SET (NUMERO_INICIAL_EXPORTACAO, "
+                        "NUMERO_FINAL_EXPORTACAO, NOME_CIDADE_EXPORTACAO) = (SELECT ") +
+            caso.parametros + " FROM DUAL)");
+    const std::string pasta = ::testing::TempDir() + "nfse_xml";
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    const size_t antes = manager.Requisicoes("nfse", "exportaxml").size();
+    Console([&](TF_eDoc& c) {
+      c.Q_NFSe->Edit();  // the clerk ticks the authorised note
+      c.Q_NFSe->FieldByName("SEL")->SetValue(Variant(1));
+      c.Q_NFSe->Post();
+      ui.expectDlg(mtConfirmation, "Deseja realmente Exportar o XML?").reply(mrYes);
+      ui.expectFileDialog("TFolderDialog").file(pasta);
+      c.btnExportaXML->userClick();
+      EXPECT_EQ(Log(c, clRed), std::vector<std::string>{});
+    });
+    auto pedidos = manager.Requisicoes("nfse", "exportaxml");
+    ASSERT_EQ(pedidos.size(), antes + 1);
+    auto& campos = pedidos.back().Campos;
+    EXPECT_EQ(campos["DtInicial"], "15/03/2024");
+    EXPECT_EQ(campos["DtFinal"], "15/03/2024");
+    EXPECT_EQ(campos["NInicial"], caso.numero);
+    EXPECT_EQ(campos["NFinal"], caso.numero);
+    EXPECT_EQ(campos["NomeCidade"], caso.cidade);
+    EXPECT_EQ(campos["Tipo"], "EMISSAO");
+    EXPECT_EQ(campos["URL"], "1");
+    EXPECT_EQ(campos["CNPJ"], "11222333000181");
+    ASSERT_TRUE(FileExists(pasta + "/55.xml"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta),
+                            std::filesystem::directory_iterator()),
+              1);
+    const std::string xml = ReadFileText(pasta + "/55.xml");
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(xml.find("<Municipio>" + std::string(caso.cidade) +
+                       "</Municipio><Discriminacao>Serviço de desossa e congelação"),
+              std::string::npos);
+  }
 }
 
 }  // namespace

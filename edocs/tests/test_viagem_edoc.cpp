@@ -1,9 +1,17 @@
 // What the console tells a shipment's followers once its notes are sent or
 // cancelled: the carrier's e-mail queued as notifications, and which
 // shipments go to trip monitoring and traceability.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <mutex>
+
 #include "edocs/mdfe/ViagemEdoc.h"
+#include "edocs/nfe/NFeTransmissao.h"
 #include "edocs/tests/EdocsTest.h"
+#include "edocs/tests/ServidorSoapTeste.h"
 #include "frame/RotinasBD.h"
+#include "platform/net/Http.h"
 
 namespace vorta {
 namespace {
@@ -177,6 +185,199 @@ TEST_F(ViagemEdoc, ViagemSoDeRomaneioSemNotaPendenteECancelamentoSemNotaAutoriza
                                       "Envio do XML Concluído!", "1 - Viagem recebida", "",
                                       "Iniciando o cancelamento da Integração da Viagem...",
                                       "Erro: 0 - Viagem já iniciada"}));
+}
+
+// The trip-monitoring and traceability services as the integrations install
+// them: each call is a request to the platform on loopback, which answers
+// "<codigo>", "<mensagem>" and, for a trip, its protocol. With the record
+// flag the trip's status is written on the shipment, as the services do.
+// While a request waits, another session of the plant writes a shipment.
+class PlataformaViagem {
+ public:
+  struct Chamada {
+    std::string Servico, Empresa, Romaneio, Protocolo, Falha;
+  };
+
+  explicit PlataformaViagem(TestDatabase& db)
+      : outra_(db.openSession()),
+        servidor_([this](const ServidorSoapTeste::Requisicao& r) { return Atende(r); }) {
+    TServicosViagem& s = ServicosViagem();
+    s.EnviaViagemRavex = [this](int empresa, double romaneio, bool grava) {
+      TResultadoViagem r = Pede("envia", empresa, romaneio);
+      if (grava && r.codigo >= 1)
+        ExecutaSQL(
+            "UPDATE VORTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = "
+            ":P WHERE SEQUENCIAL_ROMANEIO = :R",
+            {{"P", Variant("PR-" + FloatToStr(romaneio))}, {"R", Variant(romaneio)}});
+      return r;
+    };
+    s.CancelaViagemRavex = [this](const std::string& protocolo, double romaneio, const std::string&,
+                                  bool grava, int empresa) {
+      TResultadoViagem r = Pede("cancela", empresa, romaneio, protocolo);
+      if (grava && r.codigo >= 1)
+        ExecutaSQL(
+            "UPDATE VORTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C' WHERE "
+            "SEQUENCIAL_ROMANEIO = :R",
+            {{"R", Variant(romaneio)}});
+      return r;
+    };
+    s.EnviaRomaneioSafeTrace = [this](bool, double romaneio, int empresa) {
+      return Pede("safetrace", empresa, romaneio).xmlEnvio;
+    };
+  }
+  ~PlataformaViagem() { ServicosViagem() = TServicosViagem(); }
+
+  std::vector<Chamada> Chamadas() {
+    std::lock_guard<std::mutex> l(m_);
+    return chamadas_;
+  }
+
+ private:
+  TResultadoViagem Pede(const std::string& servico, int empresa, double romaneio,
+                        const std::string& protocolo = "") {
+    TResultadoViagem r;
+    auto parametro = [](const std::string& nome, const std::string& valor) {
+      return "<" + nome + " xsi:type=\"xsd:string\">" + valor + "</" + nome + ">";
+    };
+    r.xmlEnvio = "<" + servico + ">" + parametro("empresa", std::to_string(empresa)) +
+                 parametro("romaneio", FloatToStr(romaneio)) + parametro("protocolo", protocolo) +
+                 "</" + servico + ">";
+    HttpResponse resposta = HttpSend({"POST", servidor_.Url() + "/" + servico, {}, r.xmlEnvio});
+    r.xmlRetorno = resposta.Body;
+    auto campo = [&](const std::string& nome) {
+      const size_t i = r.xmlRetorno.find("<" + nome + ">") + nome.size() + 2;
+      return r.xmlRetorno.substr(i, r.xmlRetorno.find("</" + nome + ">") - i);
+    };
+    r.codigo = std::stoi(campo("codigo"));
+    r.mensagem = campo("mensagem");
+    return r;
+  }
+
+  std::string Atende(const ServidorSoapTeste::Requisicao& r) {
+    Chamada c{r.Caminho.substr(1), ServidorSoapTeste::Parametro(r, "empresa"),
+              ServidorSoapTeste::Parametro(r, "romaneio"),
+              ServidorSoapTeste::Parametro(r, "protocolo"), ""};
+    try {
+      outra_->Run("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_LACRE = 'L-88'");
+    } catch (const std::exception& e) {
+      c.Falha = e.what();
+    }
+    std::lock_guard<std::mutex> l(m_);
+    chamadas_.push_back(c);
+    return c.Servico == "cancela" ? "<codigo>1</codigo><mensagem>1 - Viagem cancelada</mensagem>"
+                                  : "<codigo>1</codigo><mensagem>1 - Viagem recebida</mensagem>";
+  }
+
+  std::unique_ptr<Connection> outra_;
+  ServidorSoapTeste servidor_;
+  std::mutex m_;
+  std::vector<Chamada> chamadas_;
+};
+
+class HooksViagem : public EdocsTest {
+ protected:
+  HooksViagem() {
+    ParametroVendas("UTILIZA_MONITORAMENTO_VIAGEM", "1");
+    ParametroVendas("LAYOUT_INTEGRACAO", "'R'");
+    ParametroVendas("INTEGRA_SAFE_TRACE", "1");
+    db.exec(
+        "UPDATE VORTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1, "
+        "ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = 3 WHERE SEQUENCIAL_TRANSPORTADORA = 5");
+    db.exec("UPDATE VORTA_FIN.CLIENTE SET ATIVO_SAFE_TRACE = 1");
+    db.exec(
+        "INSERT INTO VORTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) "
+        "VALUES (3, 9, 'Carga <placa_veiculo>', '<lista_dados_notas>')");
+    db.exec(
+        "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "VALUES (51, 101, 'FA', 'logistica@rapidos.com.br')");
+    // The plant's database marks an outgoing note issued once its NF-e is
+    // authorised; the hooks choose shipments by that.
+    sqlite3_exec(db.connection().Native(),
+                 "CREATE TEMP TRIGGER nota_emitida AFTER UPDATE OF situacao ON "
+                 "\"vorta_nfe.nota_fiscal\" WHEN NEW.situacao = 'A' BEGIN UPDATE "
+                 "\"vorta_mat.nota_saida\" SET situacao = 'I' WHERE id_nota_fiscal = "
+                 "NEW.id_nota_fiscal; END",
+                 nullptr, nullptr, nullptr);
+  }
+  int Notificacoes() { return db.count("VORTA.NOTIFICACAO", "ASSUNTO = 'Carga ABC1D23'"); }
+
+  PlataformaViagem plataforma{db};
+};
+
+// After the batch the trip and the traceability XML go out, in that order,
+// for the shipment's company, while the plant goes on writing; a shipment
+// whose trip went out is not integrated again.
+TEST_F(HooksViagem, AfterTheBatchTheTripAndTheTraceabilityGoOutWithoutHoldingTheDatabase) {
+  Fatura(1, 2);
+  std::vector<std::string> log;
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnEnvia->userClick();
+    log = Log(f);
+  });
+  auto chamadas = plataforma.Chamadas();
+  ASSERT_EQ(chamadas.size(), 2u);
+  EXPECT_EQ(chamadas[0].Servico, "envia");
+  EXPECT_EQ(chamadas[1].Servico, "safetrace");
+  for (const auto& c : chamadas) {
+    EXPECT_EQ(c.Empresa, "1");
+    EXPECT_EQ(c.Romaneio, "1");
+    EXPECT_EQ(c.Falha, "");
+  }
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "NUMERO_LACRE = 'L-88' AND STATUS_MONITORAMENTO = 'A'"),
+            1);
+  auto inicio =
+      std::find(log.begin(), log.end(), "Iniciando o envio do XML da Viagem... Romaneio: 1");
+  ASSERT_NE(inicio, log.end());
+  EXPECT_EQ(std::vector<std::string>(inicio, std::min(inicio + 7, log.end())),
+            (std::vector<std::string>{"Iniciando o envio do XML da Viagem... Romaneio: 1",
+                                      "Envio do XML Concluído!", "1 - Viagem recebida", "",
+                                      "Iniciando o envio do XML da Safe Trace... Romaneio: 1",
+                                      "Envio do XML Concluído!", "Iniciando Integração Trafegus"}));
+}
+
+// The carrier is mailed its shipment's authorised notes after the send and
+// again when the person resends the notes' e-mails, whatever the answer.
+TEST_F(HooksViagem, TheCarrierIsMailedAfterTheSendAndTheResend) {
+  ParametroVendas("UTILIZA_MONITORAMENTO_VIAGEM", "0");
+  ParametroVendas("INTEGRA_SAFE_TRACE", "0");
+  Fatura(1, 2);
+  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  EXPECT_EQ(Notificacoes(), 1);
+  EXPECT_NE(db.value("SELECT MENSAGEM FROM VORTA.NOTIFICACAO").AsString().find("     Nota: 2\r\n"),
+            std::string::npos);
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja reenviar o email da nota Fiscal eletrônica?").reply(mrNo);
+    f.btnReenviaEmail->userClick();
+  });
+  EXPECT_EQ(Notificacoes(), 2);
+  EXPECT_TRUE(plataforma.Chamadas().empty());
+}
+
+// Cancelling the shipment's last authorised note cancels its trip under the
+// protocol the platform gave it.
+TEST_F(HooksViagem, CancellingTheNotesCancelsTheTrip) {
+  std::vector<int> notas = Fatura(1);
+  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  ASSERT_EQ(Situacao(notas[0]), "A");
+  std::vector<std::string> verdes;
+  Romaneio(1, [&](TF_eDoc& f) {
+    dynamic_cast<TNFeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::NFe)).DialogoCancelamento =
+        [](TF_eDoc& c) { c.dadosCancelamento("Carga devolvida", "Erro", "0", 0, 0, true); };
+    f.btnSelecionarTodos->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrYes);
+    f.btnCancela->userClick();
+    verdes = Log(f, clGreen);
+  });
+  EXPECT_EQ(Situacao(notas[0]), "C");
+  auto chamadas = plataforma.Chamadas();
+  ASSERT_FALSE(chamadas.empty());
+  EXPECT_EQ(chamadas.back().Servico, "cancela");
+  EXPECT_EQ(chamadas.back().Protocolo, "PR-1");
+  EXPECT_EQ(chamadas.back().Falha, "");
+  EXPECT_EQ(db.count("VORTA_VEN.ROMANEIO", "STATUS_MONITORAMENTO = 'C'"), 1);
+  ASSERT_GE(verdes.size(), 2u);
+  EXPECT_EQ(verdes[verdes.size() - 2], "Integração Viagem Cancelada! 1 - Viagem cancelada");
 }
 
 }  // namespace

@@ -535,17 +535,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   view_Tributacao =
       Grade(this, "grd_Tributacao", grpICMS, nullptr, &grd_Tributacao, "view_Tributacao");
   Panel13 = Painel(this, "Panel13", grpICMS, alRight);
-  b_add_tributacao = botao("b_add_tributacao", Panel13, &Tela::b_add_tributacaoClick);
-  b_del_tributacao = botao("b_del_tributacao", Panel13, &Tela::b_del_tributacaoClick);
+  b_adiciona_tributacao =
+      botao("b_adiciona_tributacao", Panel13, &Tela::b_adiciona_tributacaoClick);
+  b_exclui_tributacao = botao("b_exclui_tributacao", Panel13, &Tela::b_exclui_tributacaoClick);
   grpOutrosImpostos = Grupo(this, "grpOutrosImpostos", TabSheetImpostos, "Outros Impostos");
   view_OutrosImpostos = Grade(this, "grd_OutrosImpostos", grpOutrosImpostos, nullptr,
                               &grd_OutrosImpostos, "view_OutrosImpostos");
   Panel12 = Painel(this, "Panel12", grpOutrosImpostos, alRight);
-  b_adiciona_tributacao =
-      botao("b_adiciona_tributacao", Panel12, &Tela::b_adiciona_tributacaoClick);
+  b_add_tributacao = botao("b_add_tributacao", Panel12, &Tela::b_add_tributacaoClick);
   b_modifica_tributacao =
       botao("b_modifica_tributacao", Panel12, &Tela::b_modifica_tributacaoClick);
-  b_exclui_tributacao = botao("b_exclui_tributacao", Panel12, &Tela::b_exclui_tributacaoClick);
+  b_del_tributacao = botao("b_del_tributacao", Panel12, &Tela::b_del_tributacaoClick);
 
   TabSheetFrete = Pagina(this, "TabSheetFrete", PageControl1, "Rateio de Frete");
   panelFrete = Painel(this, "panelFrete", TabSheetFrete, alTop);

@@ -73,7 +73,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
            grd_ItensEntrada, grd_Tributacao, grd_OutrosImpostos, grd_FreteNota,
            grd_DistribuicaoCusto, grd_Titulo_Pagar, cbCampoPesq, Edit1})
     c->SetEnabled(status);
-  b_exclui_tributacao->SetEnabled(status);
+  b_del_tributacao->SetEnabled(status);
   // 3.
   if (status && v_credito_icms_ativo_permanente == 1) {
     for (TSpeedButton* b : {b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento})
@@ -116,7 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   if (!Vazio(Q_Outra_Tributacao) && Q_Outra_Tributacao->FindField("ORIGEM")) {
     const bool manual = Q_Outra_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
     b_modifica_tributacao->SetEnabled(manual);
-    b_exclui_tributacao->SetEnabled(manual && b_exclui_tributacao->Enabled());
+    b_del_tributacao->SetEnabled(manual && b_del_tributacao->Enabled());
   }
   // 11.
   const bool importada =
@@ -276,7 +276,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   // 9.
   if (!Vazio(Q_Grid_Tributacao) && Q_Grid_Tributacao->FindField("ORIGEM")) {
     const bool manual = Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
-    b_del_tributacao->SetEnabled(manual);
+    b_exclui_tributacao->SetEnabled(manual);
   }
   // 10.
   if (auxT == 0) {

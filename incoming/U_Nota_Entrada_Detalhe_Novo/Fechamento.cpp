@@ -9,6 +9,7 @@
 // it found it, replication mode included. Dialogs (the divergences found)
 // are shown only after the commit, so no clerk's reading holds the
 // transaction open.
+#include <algorithm>
 #include <string>
 
 #include "frame/Rotinas.h"
@@ -19,6 +20,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
@@ -49,6 +51,18 @@ constexpr const char* kSqlManifestoIndividual = R"sql(
 Begin
    Vorta_fis.pkg_mde.manifesto_mde_individual(:pv_manifesto_tipo, :pv_tipo_consulta,:pv_chave, :pv_codigo_empresa, :pv_justificativa);
 END;
+)sql";
+
+// The occurrence report's physical reception and its reason's weight loss.
+constexpr const char* kSqlQuebraPesoBoletim = R"sql(
+SELECT NVL(B.GERA_RECEPCAO_FISICA, 0) GERA_RECEPCAO_FISICA, NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA M
+ WHERE M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA
+   AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+)sql";
+
+constexpr const char* kSqlDivergenciaRecepcao = R"sql(
+SELECT 1 FROM TABLE(VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:SEQUENCIAL_NOTA)) PPL WHERE PPL.DIFERENCA_AJUSTE_MANUAL >= 1
 )sql";
 
 constexpr const char* kSqlNotaDevolucao = R"sql(
@@ -308,6 +322,19 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuraSituacaoDeFechamento() {
       AbreQuery(kSqlDivergenciasObrigatorias, {{"SEQUENCIAL_NOTA", nota}})->Fields(0)->Value());
   advertencias_ = ValorOuZero(
       AbreQuery(kSqlDivergenciasAdvertencia, {{"SEQUENCIAL_NOTA", nota}})->Fields(0)->Value());
+  // An imported note's unit costs follow its taxes; when they cannot be
+  // worked out the note still closes, with a warning to look at them.
+  if (Valor(n, "IMPORTADA") == 1) {
+    recalculandoCustoNoFechamento = true;
+    ScopeExit fim([this] { recalculandoCustoNoFechamento = false; });
+    try {
+      atualizaDadosCustoMedioUnitario();
+    } catch (const std::exception&) {
+      if (EmEdicao(Q_Item_Entrada)) Q_Item_Entrada->Cancel();
+      Q_Item_Entrada->CancelUpdates();
+      advertencias_ = std::max(advertencias_, 1.0);
+    }
+  }
   return obrigatorias_ > 0 || advertencias_ > 0;
 }
 
@@ -384,6 +411,26 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
                        ExtraiSituacaoSefaz(retorno) + "!");
     confirmaOperacao = AbreQuery(kSqlConfirmacaoManifesto, {{"chave", Variant(chave)}})->IsEmpty();
   }
+  // 3. Returns whose weight loss no physical reception will count must be
+  // adjusted in stock before the note closes.
+  if (fechar && gbBoletimOcorrencia->Visible()) {
+    Reabre(Q_Parametros, {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()}});
+    auto boletim = AbreQuery(kSqlQuebraPesoBoletim, {{"SEQUENCIAL_NOTA", nota}});
+    const bool semRecepcao =
+        boletim->IsEmpty() || Valor(boletim.get(), "GERA_RECEPCAO_FISICA") == 0;
+    const bool quebraPeso = !boletim->IsEmpty() && Valor(boletim.get(), "QUEBRA_PESO") == 1;
+    const double limite = Vazio(Q_Parametros) ? 0 : Valor(Q_Parametros, "LIMITE_QUEBRA_PESO");
+    if (semRecepcao && quebraPeso && limite > 0 &&
+        !AbreQuery(kSqlDivergenciaRecepcao, {{"SEQUENCIAL_NOTA", nota}})->IsEmpty()) {
+      if (NotaGeradaImportacao)
+        encontrouDivergencia = true;
+      else
+        Recusa(
+            "Existe divergência, por favor verificar na aba conferência, detalhes da recepção "
+            "física (Diferença)!",
+            mtError);
+    }
+  }
   // 4.
   if (!n->FieldByName("IMPORTACAO_CORVELLA_API")->IsNull())
     Recusa(
@@ -400,8 +447,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     Grava();
     EditaNota(n);
   }
-  // 8.
-  if (Valor(n, "IMPORTADA") == 1) b_gera_tributacaoClick(b_gera_tributacao);
+  // 8. An imported note's tax lines are made again from its items; that is
+  // written with the rest of the closing, below.
+  const bool regeraTributacao = Valor(n, "IMPORTADA") == 1;
   // 9.
   if (Texto(n, "ORIGEM") == "A")
     Recusa(
@@ -447,6 +495,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   if (fechar) {
     banco.StartTransaction();
     try {
+      if (regeraTributacao) RegeraTributacao(nota);
       encontrou = ApuraSituacaoDeFechamento();
     } catch (...) {
       banco.Rollback();
@@ -476,6 +525,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   banco.StartTransaction();
   try {
     ComReplicacaoComoEstava([&] {
+      if (regeraTributacao) b_gera_tributacaoClick(b_gera_tributacao);
       if (fechar) {
         // 11.
         MarcaLotes(nota, kSqlFimProcessoLotes);

@@ -275,17 +275,6 @@ SELECT /*PRG #1754*/ I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA
                                      WHERE X.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
 )sql";
 
-constexpr const char* kSqlApagaTributacaoGerada = R"sql(
-delete /*PRG# 4488*/ vorta_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-  and nvl(origem,'A') = 'A'
-)sql";
-
-// Commits nothing: an item posted by the item screen is saved with the
-// screen's transaction, whole or not at all.
-constexpr const char* kSqlGeraTributacao = R"sql(
-BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); END;
-)sql";
-
 constexpr const char* kSqlEtiquetasImpressas = R"sql(
 SELECT /*PRG #1754*/ * FROM VORTA_MAT.LOTE_VALIDADE WHERE ETIQUETA_IMPRESSA = 1 AND SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 )sql";
@@ -527,9 +516,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet& d) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GeraTributacaoItens() {
-  const Variant nota = Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-  ExecutaSQL(kSqlApagaTributacaoGerada, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-  ExecutaSQL(kSqlGeraTributacao, {{"SEQUENCIAL_NOTA", nota}});
+  RegeraTributacao(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet& d) {

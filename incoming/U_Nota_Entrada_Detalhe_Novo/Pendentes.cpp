@@ -1,18 +1,9 @@
-// The tabs of the detail screen that this version does not carry yet: their
-// buttons answer with the frame's "not available" stop, and the routines the
-// frame and the header rules call on every show or save do nothing, so that
-// the header can be entered and saved meanwhile. Each tab's file replaces
-// its lines here when it lands.
-#include "frame/Rotinas.h"
+// Where the detail screen's tabs are built (one builder per tab's file) and
+// the routines the frame calls that this version leaves empty. A tab's file
+// replaces its lines here when it lands.
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 
 namespace vorta {
-
-namespace {
-
-void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
-
-}  // namespace
 
 // ---- built by the tabs' files ----
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
@@ -31,31 +22,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaRelacionados();
   CriaAbaHistorico();
   CriaRecepcaoFisica();
+  CriaAbaTributacao();
 }
 
 // ---- called by the frame on show, tab change and save ----
-void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {}
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
-
-// ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
-}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
-}
 
 }  // namespace vorta

@@ -183,6 +183,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
   n->FieldByName("FRETE")->SetValue(somas->FieldByName("VALOR_FRETE")->Value());
   n->FieldByName("VALOR_IMPOSTO_IMPORTACAO")
       ->SetValue(somas->FieldByName("VALOR_IMPOSTO_IMPORTACAO")->Value());
+  if (recalculandoCustoNoFechamento) return;
   Grava();
   EditaNota(n);
 }

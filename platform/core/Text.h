@@ -13,5 +13,9 @@ int Utf16Length(std::string_view utf8);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// A text file's bytes as UTF-8: a UTF-8 or UTF-16 byte-order mark decides
+// (and is dropped); otherwise valid UTF-8 stays as it is and anything else
+// is read as Windows-1252, as files written on the plant's desktops are.
+std::string TextFileToUtf8(std::string_view raw);
 
 }  // namespace vorta

@@ -14,43 +14,6 @@
 
 namespace vorta {
 
-namespace {
-
-bool isValidUtf8(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int extra = c < 0x80             ? 0
-                : (c & 0xE0) == 0xC0 ? 1
-                : (c & 0xF0) == 0xE0 ? 2
-                : (c & 0xF8) == 0xF0 ? 3
-                                     : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0xC0) != 0x80) return false;
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return true;
-}
-
-std::string toUtf8(const std::string& raw) {
-  if (raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) return raw.substr(3);
-  if (raw.size() >= 2 &&
-      (raw.compare(0, 2, "\xFF\xFE") == 0 || raw.compare(0, 2, "\xFE\xFF") == 0)) {
-    bool little = raw[0] == '\xFF';
-    std::u16string w;
-    for (size_t i = 2; i + 1 < raw.size(); i += 2) {
-      unsigned char a = static_cast<unsigned char>(raw[i]),
-                    b = static_cast<unsigned char>(raw[i + 1]);
-      w += static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b);
-    }
-    return Utf16ToUtf8(w);
-  }
-  return isValidUtf8(raw) ? raw : Cp1252ToUtf8(raw);
-}
-
-}  // namespace
-
 bool cxLocalizer::LoadFromFile(const std::string& path) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
@@ -63,7 +26,7 @@ bool cxLocalizer::LoadFromFile(const std::string& path) {
     throw Exception("Não foi possível ler o arquivo de tradução " + path);
   std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw Exception("Não foi possível ler o arquivo de tradução " + path);
-  LoadFromText(toUtf8(raw));
+  LoadFromText(TextFileToUtf8(raw));
   return true;
 }
 

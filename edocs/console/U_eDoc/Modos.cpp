@@ -1,5 +1,6 @@
 // Emission modes and contingency: the mode box, the manager's status, the
 // mode stamped on each note sent and the EPEC alert.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/U_eDocContingenciaEPEC.h"
 #include "frame/Rotinas.h"
@@ -34,11 +35,6 @@ const char* const kPermiteFSDA = R"sql(
 SELECT NVL(PERMITE_CONTIGENCIA_FSDA, 1) PERMITE FROM VORTA_VEN.PARAMETROS
  WHERE CODIGO_EMPRESA = :EMPRESA
 )sql";
-
-// The text between two markers of the status, cleaned of separators.
-std::string Limpa(const std::string& texto) {
-  return Trim(StringReplace(StringReplace(texto, "|", " ", true, false), ";", " ", true, false));
-}
 
 std::string Antes(const std::string& texto, const std::string& marca) {
   int p = Pos(marca, texto);
@@ -202,9 +198,9 @@ void TF_eDoc::consultarStatusServico() {
 std::string TF_eDoc::validarStatus(const std::string& resposta) {
   std::string texto = Trim(StringReplace(resposta, "\r\n", " ", true, false));
   texto = DepoisDe(texto, "AMBIENTE=");
-  lblAmbiente->Caption = Limpa(Antes(texto, "MODOATUAL"));
+  lblAmbiente->Caption = LimpaStatus(Antes(texto, "MODOATUAL"));
   texto = DepoisDe(texto, "MODOATUAL=");
-  const std::string modo = Limpa(Antes(texto, "SCAN="));
+  const std::string modo = LimpaStatus(Antes(texto, "SCAN="));
   if (modo == "Normal")
     comboModo->SetItemIndex(0);
   else if (modo == "FSDA" || modo == "FS")
@@ -216,9 +212,9 @@ std::string TF_eDoc::validarStatus(const std::string& resposta) {
   posicaoModo_ = comboModo->ItemIndex();
   GroupMotivoContingencia->SetVisible(comboModo->ItemIndex() != 0);
   texto = DepoisDe(texto, "SCAN=", 4);
-  lblScan->Caption = Limpa(Antes(texto, "NORMAL="));
+  lblScan->Caption = LimpaStatus(Antes(texto, "NORMAL="));
   texto = DepoisDe(texto, "NORMAL=", 4);
-  lblSefaz->Caption = Limpa(Antes(texto, "[Estatística]"));
+  lblSefaz->Caption = LimpaStatus(Antes(texto, "[Estatística]"));
   return modo;
 }
 

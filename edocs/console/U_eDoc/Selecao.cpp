@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
+#include "edocs/nfse/NFSeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -60,6 +61,10 @@ TTipoDocumentoEdoc TF_eDoc::tipoDocumentoAba() {
 }
 
 TQuery* TF_eDoc::selecionarNFe() {
+  // The NF-e operations the NFS-e page shares (cancel, XML export) take its
+  // ticked notes; its list stays under its own key.
+  if (abaNFSeAtiva())
+    return dynamic_cast<TNFSeTransmissao&>(operacoes(TTipoDocumentoEdoc::NFSe)).selecionarNFSe();
   LimpaClausulaIn(1);
   LimpaClausulaIn(10);
   V_QtdeReentradaSelecionado = 0;

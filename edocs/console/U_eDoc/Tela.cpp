@@ -336,6 +336,11 @@ TArquivoExpedicao& TF_eDoc::expedicao() {
 
 void TF_eDoc::enviarArquivosExpedicaoRomaneio() {
   if (PageControl1->ActivePage() != TabSheetRomaneio || !Q_NFeSelecionada->Active()) return;
+  // The selection was read before the send: the carrier is mailed the notes
+  // that are authorised now.
+  Q_NFeSelecionada->Close();
+  Q_NFeSelecionada->Open();
+  EnviarEmailTransportadora(*Q_NFeSelecionada);
   expedicao().enviarArquivosExpedicao(*Q_NFeSelecionada);
 }
 

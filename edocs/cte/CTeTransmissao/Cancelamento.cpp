@@ -1,6 +1,7 @@
 // The follow-ups of an authorised CT-e: its cancellation at the authority,
 // the e-mail to its taker, the export of its XML and the undo of a trip's
 // invoicing.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -86,19 +87,6 @@ BEGIN VORTA_FIS.PKG_CTE.DESFATURAR_CTE(:P_ID_VIAGEM, :P_ID_CTE); COMMIT; END;
 
 TDatabase& Banco() { return *DataModule_Library->Database1; }
 
-// The selected CT-e whose situation is not among `aceitas`, by number.
-std::string ForaDasSituacoes(TQuery& selecao, const std::string& aceitas, int& linhas) {
-  std::string numeros;
-  linhas = 0;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    ++linhas;
-    const std::string s = Copy(selecao.FieldByName("SITUACAO")->AsString(), 1, 1);
-    if (s.empty() || aceitas.find(s) == std::string::npos)
-      numeros += (numeros.empty() ? "" : ",") + selecao.FieldByName("NUMERO_DOCUMENTO")->AsString();
-  }
-  return numeros;
-}
-
 }  // namespace
 
 // ---- cancellation ------------------------------------------------------------------------
@@ -133,7 +121,8 @@ void TCTeTransmissao::Cancelar() {
 void TCTeTransmissao::verificaSelecaoCancelamentoCTe(TQuery& selecao) {
   c_.Cancelamento.reimprime = "0";
   int linhas = 0, scan = 0;
-  const std::string naoAutorizados = ForaDasSituacoes(selecao, "A", linhas);
+  const std::string naoAutorizados =
+      ForaDasSituacoes(selecao, "SITUACAO", "NUMERO_DOCUMENTO", "A", linhas);
   for (selecao.First(); !selecao.Eof(); selecao.Next())
     if (ValorOuZero(selecao.FieldByName("FORMA_EMISSAO")->Value()) == 3) ++scan;
   if (!naoAutorizados.empty())
@@ -266,7 +255,7 @@ void TCTeTransmissao::ReenviarEmail() {
   TQuery& selecao = *selecionarCTe();
   ScopeExit botoes([this] { c_.habilitarBotoes(true); });
   int linhas = 0;
-  const std::string fora = ForaDasSituacoes(selecao, "AC", linhas);
+  const std::string fora = ForaDasSituacoes(selecao, "SITUACAO", "NUMERO_DOCUMENTO", "AC", linhas);
   if (!fora.empty())
     Recusa("Para a(s) cte(s) " + fora +
            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
@@ -308,18 +297,10 @@ void TCTeTransmissao::enviarEmailCTe(const std::string& chave, const std::string
       return;
     }
     for (emails->First(); !emails->Eof(); emails->Next()) {
-      c_.exibirLog("Enviando email...");
-      const std::string resposta = c_.Manager.Post(
-          "/ManagerAPIWeb/cte/email",
-          {{"EmailDestinatario", emails->FieldByName("EMAIL")->AsString()},
-           {"ChaveNota", chave},
-           {"EmailCCo", ""},
-           {"EmailCC", ""},
-           {"Assunto", "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero},
-           {"Texto", "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"},
-           {"AnexaPDF", "1"}});
-      c_.exibirLog("Recuperando retorno...");
-      c_.Manager.validaException(resposta);
+      const std::string resposta =
+          EnviaEmailDocumento(c_, "cte", emails->FieldByName("EMAIL")->AsString(), chave,
+                              "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+                              "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
       c_.exibirLog(Trim(resposta) + "! CTe: " + numero + " ! Destinatário :" + nome, clGreen);
     }
   } catch (const EAbort&) {
@@ -337,7 +318,8 @@ void TCTeTransmissao::ExportarXml() {
   try {
     TQuery& selecao = *selecionarCTe();
     int linhas = 0;
-    const std::string fora = ForaDasSituacoes(selecao, "AC", linhas);
+    const std::string fora =
+        ForaDasSituacoes(selecao, "SITUACAO", "NUMERO_DOCUMENTO", "AC", linhas);
     if (!fora.empty())
       Recusa("A(s) CTe(s) " + fora +
              " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes "

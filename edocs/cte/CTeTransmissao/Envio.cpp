@@ -2,6 +2,7 @@
 // each CT-e's situation.
 #include <map>
 
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "edocs/dialogs/U_Inutilizacao_CTe.h"
@@ -100,10 +101,6 @@ BEGIN
 END;
 )sql";
 
-const char* const kDesligaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
 const char* const kSetarFormaEmissao = R"sql(
 BEGIN
   UPDATE VORTA_FIS.CTE
@@ -137,48 +134,7 @@ const char* const kCamposChave =
     "nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,"
     "numero,serie";
 
-void ExecutaCTe(const char* bloco, double id, const std::string& prefixo,
-                const std::vector<std::pair<std::string, Variant>>& outros = {}) {
-  try {
-    std::vector<std::pair<std::string, Variant>> parametros{{"ID_CTE", Variant(id)}};
-    parametros.insert(parametros.end(), outros.begin(), outros.end());
-    ExecutaSQL(bloco, parametros);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(prefixo + TraduzMensagemErro(e.what()));
-  }
-}
-
-// A failed block inside the replication mode must not leave the session in
-// it.
-void ExecutaReplicado(const char* bloco, double id, const std::string& prefixo,
-                      const std::vector<std::pair<std::string, Variant>>& outros) {
-  try {
-    ExecutaCTe(bloco, id, prefixo, outros);
-  } catch (...) {
-    try {
-      ExecutaSQL(kDesligaReplicacao);
-    } catch (const std::exception&) {
-    }
-    throw;
-  }
-}
-
-Variant TextoOuNulo(const std::string& texto) { return texto.empty() ? Variant() : Variant(texto); }
-
 }  // namespace
-
-std::vector<std::string> TCTeTransmissao::linhasConsulta(const std::string& caminho) {
-  std::string resposta = c_.Manager.Get(caminho);
-  c_.Manager.validaException(resposta);
-  TStrings linhas;
-  linhas.SetText(resposta);
-  std::vector<std::string> r;
-  for (const std::string& l : linhas.Lines())
-    if (!Trim(l).empty()) r.push_back(l);
-  return r;
-}
 
 // ---- the console's operations ---------------------------------------------------------
 
@@ -271,9 +227,7 @@ void TCTeTransmissao::enviarLoteCTe(TQuery& selecao) {
       return true;
     };
     auto envia = [&](const std::vector<std::string>& linhas) {
-      std::string texto;
-      for (const std::string& linha : linhas) texto += linha + "\r\n";
-      c_.Manager.validaException(c_.Manager.Post("/ManagerAPIWeb/cte/envia", {{"arquivo", texto}}));
+      c_.Manager.validaException(c_.Manager.EnviaTexto("cte", linhas));
     };
 
     if (TX2.versaoCTeModal() != "4.00") {
@@ -294,18 +248,13 @@ void TCTeTransmissao::enviarLoteCTe(TQuery& selecao) {
       }
       if (!chaves.empty()) c_.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
       envia(lote);
-      std::vector<std::string> linhas =
-          linhasConsulta("/ManagerAPIWeb/cte/consulta?Campos=" + std::string(kCamposLote) +
-                         "&Visao=TspdCTe&Filtro=lote=" + FloatToStr(numeroLote));
+      std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
+          "/ManagerAPIWeb/cte/consulta?Campos=" + std::string(kCamposLote) +
+          "&Visao=TspdCTe&Filtro=lote=" + FloatToStr(numeroLote));
       selecao.Close();
       selecao.Open();
-      const std::string& d = c_.Manager.Delimitador();
       for (const std::string& linha : linhas) {
-        // The key is the line's second field.
-        size_t p = linha.find(d);
-        std::string chave = p == std::string::npos ? std::string() : linha.substr(p + d.size());
-        chave = Trim(chave.substr(0, chave.find(d)));
-        auto it = chaves.find(chave);
+        auto it = chaves.find(c_.Manager.chaveDaLinha(linha));
         if (it == chaves.end()) continue;
         try {
           TRetornoManager retorno;
@@ -370,9 +319,9 @@ void TCTeTransmissao::enviarLoteCTe(TQuery& selecao) {
 }
 
 void TCTeTransmissao::consultarCTe(const std::string& chave, TRetornoManager& retorno, double id) {
-  std::vector<std::string> linhas =
-      linhasConsulta("/ManagerAPIWeb/cte/consulta?limite=1&Campos=" + std::string(kCamposChave) +
-                     "&Filtro=chave=" + CodificaURL(chave));
+  std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
+      "/ManagerAPIWeb/cte/consulta?limite=1&Campos=" + std::string(kCamposChave) +
+      "&Filtro=chave=" + CodificaURL(chave));
   c_.Manager.lerRetornoConsulta(linhas.empty() ? std::string() : linhas.front(), retorno, id,
                                 TPaginaRetorno::CTe,
                                 [this](const std::string& s) { return c_.descricaoSituacao(s); });
@@ -397,7 +346,8 @@ std::string TCTeTransmissao::obterXMLCTe(const TRetornoManager& retorno) {
 
 void TCTeTransmissao::gravarXMLCTe(double id, const std::string& xml) {
   if (Trim(xml).empty()) return;
-  ExecutaCTe(kGravarXML, id, "Problemas ao gravar o XML do CTe\r", {{"ARQUIVO_CTE", Variant(xml)}});
+  ExecutaNoDocumento(kGravarXML, "ID_CTE", id, "Problemas ao gravar o XML do CTe\r",
+                     {{"ARQUIVO_CTE", Variant(xml)}});
 }
 
 void TCTeTransmissao::aplicarRetornoCTe(TRetornoManager& retorno, bool descartar) {
@@ -421,49 +371,44 @@ void TCTeTransmissao::aplicarRetornoCTe(TRetornoManager& retorno, bool descartar
 }
 
 void TCTeTransmissao::registrarRetornoLogCTe(const TRetornoManager& r) {
-  const std::string inicio = "CTe: " + r.numero_documento + " : Resultado: ";
-  if ((r.situacao == "P" && r.descricaoFormaEmissao == "FS-DA") || r.situacao == "C") {
-    c_.exibirLog(inicio + r.descricaoRetorno, clGreen);
-    return;
-  }
-  const std::string linha = inicio + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
-  if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
-    c_.exibirLog(linha, clRed);
-  else if (r.situacao == "A")
-    c_.exibirLog(linha, clGreen);
-  else
-    c_.exibirLog(linha, clBlack);
+  ExibeResultadoDocumento(
+      c_, "CTe", r, (r.situacao == "P" && r.descricaoFormaEmissao == "FS-DA") || r.situacao == "C",
+      r.situacao == "A");
 }
 
 void TCTeTransmissao::aplicarFormaEmissaoCTe(TCTe& cte) {
   TFormaEmissao forma;
   formaEmissaoCTe(forma);
   cte.descricaoFormaEmissao = forma.descricao;
-  ExecutaCTe(kSetarFormaEmissao, cte.id_cte, "Problemas ao setar a forma de Emissão do CTe! ",
-             {{"FORMA_EMISSAO", Variant(forma.codigo)},
-              {"JUSTIFICATIVA", TextoOuNulo(forma.MotivoContingencia)}});
+  ExecutaNoDocumento(kSetarFormaEmissao, "ID_CTE", cte.id_cte,
+                     "Problemas ao setar a forma de Emissão do CTe! ",
+                     {{"FORMA_EMISSAO", Variant(forma.codigo)},
+                      {"JUSTIFICATIVA", TextoOuNulo(forma.MotivoContingencia)}});
 }
 
 void TCTeTransmissao::setarSituacaoCTeProcessamento(double id) {
-  ExecutaCTe(kSetarProcessamento, id, "Problemas ao setar a CTe em processamento\r");
+  ExecutaNoDocumento(kSetarProcessamento, "ID_CTE", id,
+                     "Problemas ao setar a CTe em processamento\r");
 }
 
 void TCTeTransmissao::setarSituacaoCTeDigitacao(double id) {
-  ExecutaCTe(kSetarDigitacao, id, "Problemas ao setar a CTe em digitação\r");
+  ExecutaNoDocumento(kSetarDigitacao, "ID_CTE", id, "Problemas ao setar a CTe em digitação\r");
 }
 
 void TCTeTransmissao::setarSituacaoCTeAutorizado(const TRetornoManager& retorno,
                                                  const std::string& xml) {
   if (retorno.situacao != "A") return;
-  ExecutaCTe(kSetarAutorizado, retorno.id_documento, "Problemas ao setar a CTe para Autorizada\r",
-             {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
-              {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)},
-              {"ARQUIVO_CTE", Variant(xml)}});
+  ExecutaNoDocumento(kSetarAutorizado, "ID_CTE", retorno.id_documento,
+                     "Problemas ao setar a CTe para Autorizada\r",
+                     {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
+                      {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)},
+                      {"ARQUIVO_CTE", Variant(xml)}});
 }
 
 void TCTeTransmissao::setarSituacaoCTeDenegado(double id, const std::string& xml) {
-  ExecutaReplicado(kSetarDenegado, id, "Problemas ao setar a CTe para Denegada\r",
-                   {{"ARQUIVO_CTE", TextoOuNulo(xml)}});
+  ExecutaNoDocumentoReplicado(kSetarDenegado, "ID_CTE", id,
+                              "Problemas ao setar a CTe para Denegada\r",
+                              {{"ARQUIVO_CTE", TextoOuNulo(xml)}});
 }
 
 void TCTeTransmissao::setarSituacaoCTeCancelado(const std::string& chave, const std::string& tipo,
@@ -473,7 +418,7 @@ void TCTeTransmissao::setarSituacaoCTeCancelado(const std::string& chave, const 
   consultarCTe(chave, consulta, id);
   std::string cancelamento;
   try {
-    std::vector<std::string> linhas = linhasConsulta(
+    std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
         "/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro="
         "chave=" +
         CodificaURL(chave));
@@ -487,11 +432,11 @@ void TCTeTransmissao::setarSituacaoCTeCancelado(const std::string& chave, const 
   } catch (const std::exception&) {
     cancelamento.clear();
   }
-  ExecutaReplicado(tipo == "R" ? kCancelarNegocio : kSetarCancelado, id,
-                   "Problemas ao setar a CTe Cancelado\r",
-                   {{"XML_CANCELAMENTO", TextoOuNulo(cancelamento)},
-                    {"DATA_CANCELAMENTO", TextoOuNulo(consulta.dataCancelamento)},
-                    {"ARQUIVO_CTE", TextoOuNulo(xml)}});
+  ExecutaNoDocumentoReplicado(tipo == "R" ? kCancelarNegocio : kSetarCancelado, "ID_CTE", id,
+                              "Problemas ao setar a CTe Cancelado\r",
+                              {{"XML_CANCELAMENTO", TextoOuNulo(cancelamento)},
+                               {"DATA_CANCELAMENTO", TextoOuNulo(consulta.dataCancelamento)},
+                               {"ARQUIVO_CTE", TextoOuNulo(xml)}});
 }
 
 }  // namespace vorta

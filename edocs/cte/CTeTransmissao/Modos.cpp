@@ -1,4 +1,5 @@
 // The CT-e service's status and emission mode on the console's mode box.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -7,25 +8,6 @@
 #include "platform/core/Format.h"
 
 namespace vorta {
-
-namespace {
-
-std::string Limpa(const std::string& texto) {
-  return Trim(StringReplace(StringReplace(texto, "|", " ", true, false), ";", " ", true, false));
-}
-
-// The text after a marker (and `pular` more characters) up to the next
-// marker; empty when the first is missing.
-std::string Entre(const std::string& texto, const std::string& de, const std::string& ate,
-                  int pular = 0) {
-  int p = Pos(de, texto);
-  if (p == 0) return {};
-  std::string resto = Copy(texto, p + Length(de) + pular, Length(texto));
-  int f = ate.empty() ? 0 : Pos(ate, resto);
-  return f == 0 ? resto : Copy(resto, 1, f - 1);
-}
-
-}  // namespace
 
 void TCTeTransmissao::Status() { consultarStatusCTe(); }
 
@@ -68,27 +50,13 @@ void TCTeTransmissao::formaEmissaoCTe(TFormaEmissao& forma) {
 }
 
 void TCTeTransmissao::consultarStatusCTe() {
-  if (!c_.btnAtualiza->Enabled()) return;
-  try {
-    c_.btnAtualiza->SetEnabled(false);
-    c_.exibirLog("Consultando Status do Serviço...");
-    std::string resposta = c_.Manager.Get("/ManagerAPIWeb/cte/status");
-    if (c_.verificarCertificadoVencido(resposta)) return;
-    c_.Manager.validaException(resposta);
-    interpretarStatusCTe(resposta);
-    c_.limparLog();
-    c_.TimerAtualizaStatus->SetEnabled(true);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(e.what());
-  }
+  ConsultaStatusServico(c_, "cte", [this](const std::string& r) { interpretarStatusCTe(r); });
 }
 
 void TCTeTransmissao::interpretarStatusCTe(const std::string& resposta) {
   const std::string texto = StringReplace(resposta, "\r\n", " ", true, false);
-  c_.lblAmbiente->Caption = Limpa(Entre(texto, "AMBIENTE=", "MODOATUAL"));
-  const std::string depois = Entre(texto, "MODOATUAL=", "");
+  c_.lblAmbiente->Caption = LimpaStatus(TextoDoStatus(texto, "AMBIENTE=", "MODOATUAL"));
+  const std::string depois = TextoDoStatus(texto, "MODOATUAL=", "");
   const std::string inicio = UpperCase(Copy(depois, 1, 10));
   struct Modo {
     const char* busca;
@@ -103,8 +71,8 @@ void TCTeTransmissao::interpretarStatusCTe(const std::string& resposta) {
     break;
   }
   c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
-  c_.lblScan->Caption = Limpa(Entre(texto, "SCAN=", "NORMAL=", 4));
-  c_.lblSefaz->Caption = Limpa(Entre(texto, "NORMAL=", "[Estatística]", 4));
+  c_.lblScan->Caption = LimpaStatus(TextoDoStatus(texto, "SCAN=", "NORMAL=", 4));
+  c_.lblSefaz->Caption = LimpaStatus(TextoDoStatus(texto, "NORMAL=", "[Estatística]", 4));
 }
 
 std::string TCTeTransmissao::retornaModoCTe() {
@@ -112,8 +80,8 @@ std::string TCTeTransmissao::retornaModoCTe() {
   c_.Manager.validaException(resposta);
   if (Pos("MODOOPERACAO=FSDA", UpperCase(resposta)) == 0) return "NORMAL";
   std::string ambiente =
-      StringReplace(StringReplace(Entre(resposta, "AMBIENTE=", ""), "|", " ", true, false), "#$",
-                    " ", true, false);
+      StringReplace(StringReplace(TextoDoStatus(resposta, "AMBIENTE=", ""), "|", " ", true, false),
+                    "#$", " ", true, false);
   c_.lblAmbiente->Caption = Copy(ambiente, 1, 1) == "2" ? "Homologação" : "Produção";
   c_.comboModo->SetItemIndex(1);
   c_.GroupMotivoContingencia->SetVisible(true);

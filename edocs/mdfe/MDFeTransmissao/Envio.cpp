@@ -1,5 +1,6 @@
 // Sending the selected MDF-e, reading the authority's answers and writing
 // each MDF-e's situation.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -97,10 +98,6 @@ BEGIN
 END;
 )sql";
 
-const char* const kDesligaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
 const char* const kSetarDigitacao = R"sql(
 BEGIN
   UPDATE VORTA_FIS.MDFE SET SITUACAO_MDFE = 'D', FORMA_EMISSAO = 1 WHERE ID_MDFE = :ID_MDFE;
@@ -125,35 +122,6 @@ const char* const kCamposConsulta =
     "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,"
     "serie,nprotcanc,dtEncerramento,nprotenc";
 
-void ExecutaMDFe(const char* bloco, double id, const std::string& prefixo,
-                 const std::vector<std::pair<std::string, Variant>>& outros = {}) {
-  try {
-    std::vector<std::pair<std::string, Variant>> parametros{{"ID_MDFE", Variant(id)}};
-    parametros.insert(parametros.end(), outros.begin(), outros.end());
-    ExecutaSQL(bloco, parametros);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(prefixo + TraduzMensagemErro(e.what()));
-  }
-}
-
-// A failed block inside the replication mode must not leave the session in it.
-void ExecutaReplicado(const char* bloco, double id, const std::string& prefixo,
-                      const std::vector<std::pair<std::string, Variant>>& outros = {}) {
-  try {
-    ExecutaMDFe(bloco, id, prefixo, outros);
-  } catch (...) {
-    try {
-      ExecutaSQL(kDesligaReplicacao);
-    } catch (const std::exception&) {
-    }
-    throw;
-  }
-}
-
-Variant TextoOuNulo(const std::string& texto) { return texto.empty() ? Variant() : Variant(texto); }
-
 // The text after the first delimiter; all of it when there is none.
 std::string AposDelimitador(const std::string& texto, const std::string& d) {
   size_t p = texto.find(d);
@@ -165,17 +133,6 @@ std::string AteDelimitador(const std::string& texto, const std::string& d) {
 }
 
 }  // namespace
-
-std::vector<std::string> TMDFeTransmissao::linhasConsulta(const std::string& caminho) {
-  std::string resposta = c_.Manager.Get(caminho);
-  c_.Manager.validaException(resposta);
-  TStrings linhas;
-  linhas.SetText(resposta);
-  std::vector<std::string> r;
-  for (const std::string& l : linhas.Lines())
-    if (!Trim(l).empty()) r.push_back(l);
-  return r;
-}
 
 // ---- the console's operations ---------------------------------------------------------
 
@@ -263,19 +220,19 @@ TRetornoManager TMDFeTransmissao::enviarLoteMDFe(TQuery& selecao) {
     formaEmissaoMDFe(forma);
     c_.exibirLog("Montando lote de envio MDFe...");
     const double lote = proximoLoteMDFe();
-    std::string texto = "Formato=tx2\r\n";
+    std::vector<std::string> texto{"Formato=tx2"};
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
       TMDFe mdfe;
       mdfe.id_mdfe = ValorOuZero(selecao.FieldByName("ID_MDFE")->Value());
       gravarFormaEmissaoMDFe(mdfe);
       setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
       TX2.montarTX2MDFe(mdfe, lote);
-      for (const std::string& linha : mdfe.MDFe) texto += linha + "\r\n";
+      texto.insert(texto.end(), mdfe.MDFe.begin(), mdfe.MDFe.end());
       c_.exibirLog("MDFe " + selecao.FieldByName("NUMERO_MDFE")->AsString() +
                    " adicionado ao lote.");
     }
     c_.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
-    const std::string resposta = c_.Manager.Post("/ManagerAPIWeb/mdfe/envia", {{"arquivo", texto}});
+    const std::string resposta = c_.Manager.EnviaTexto("mdfe", texto);
     c_.Manager.validaException(resposta);
 
     const std::string& d = c_.Manager.Delimitador();
@@ -289,14 +246,14 @@ TRetornoManager TMDFeTransmissao::enviarLoteMDFe(TQuery& selecao) {
         linha = AposDelimitador(linha, d);
       const std::string chave = AteDelimitador(linha, d);
       if (chave.empty()) continue;
-      for (const std::string& l :
-           linhasConsulta("/ManagerAPIWeb/mdfe/consulta?Campos=" + std::string(kCamposConsulta) +
-                          ",nlote&Filtro=chave=" + CodificaURL(chave)))
+      for (const std::string& l : c_.Manager.LinhasConsulta(
+               "/ManagerAPIWeb/mdfe/consulta?Campos=" + std::string(kCamposConsulta) +
+               ",nlote&Filtro=chave=" + CodificaURL(chave)))
         consultas.push_back(l);
     }
 
     for (const std::string& linha : consultas) {
-      const std::string chave = AteDelimitador(AposDelimitador(linha, d), d);
+      const std::string chave = c_.Manager.chaveDaLinha(linha);
       if (!selecao.Locate("CHAVE_ACESSO", Variant(chave))) continue;
       const double id = ValorOuZero(selecao.FieldByName("ID_MDFE")->Value());
       try {
@@ -374,7 +331,7 @@ void TMDFeTransmissao::gravarXMLMDFe(const TRetornoManager& retorno) {
   std::string xml = retorno.xmlDestinatario;
   if (xml.empty()) {
     try {
-      std::vector<std::string> linhas = linhasConsulta(
+      std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
           "/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xml&Visao=TspdMDFe&Filtro=chave=" +
           CodificaURL(retorno.chaveAcesso));
       for (const std::string& l : linhas) xml += l;
@@ -390,29 +347,21 @@ void TMDFeTransmissao::gravarXMLMDFe(const TRetornoManager& retorno) {
     return;
   }
   if (Trim(xml).empty()) return;
-  ExecutaMDFe(kGravarXML, retorno.id_documento, "Problemas ao setar o XML no MDFe!\r",
-              {{"ARQUIVO_MDFE", Variant(xml)}});
+  ExecutaNoDocumento(kGravarXML, "ID_MDFE", retorno.id_documento,
+                     "Problemas ao setar o XML no MDFe!\r", {{"ARQUIVO_MDFE", Variant(xml)}});
 }
 
 void TMDFeTransmissao::exibirResultadoMDFe(const TRetornoManager& r) {
-  const std::string inicio = "MDFe: " + r.numero_documento + " : Resultado: ";
-  if (r.situacao == "C" || (r.situacao == "P" && r.descricaoFormaEmissao == "CONTINGENCIA")) {
-    c_.exibirLog(inicio + r.descricaoRetorno, clGreen);
-    return;
-  }
-  const std::string linha = inicio + Trim(r.codigoRetorno) + "  " + r.descricaoRetorno;
-  if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
-    c_.exibirLog(linha, clRed);
-  else if (r.situacao == "A" || r.situacao == "E")
-    c_.exibirLog(linha, clGreen);
-  else
-    c_.exibirLog(linha, clBlack);
+  ExibeResultadoDocumento(
+      c_, "MDFe", r,
+      r.situacao == "C" || (r.situacao == "P" && r.descricaoFormaEmissao == "CONTINGENCIA"),
+      r.situacao == "A" || r.situacao == "E");
 }
 
 void TMDFeTransmissao::consultarMDFe(const std::string& chave, TRetornoManager& retorno,
                                      double id) {
   c_.configurarConexaoManager();
-  std::vector<std::string> linhas = linhasConsulta(
+  std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
       "/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=" + std::string(kCamposConsulta) +
       "&Filtro=chave=" + CodificaURL(chave));
   c_.Manager.lerRetornoConsulta(linhas.empty() ? std::string() : linhas.front(), retorno, id,
@@ -426,21 +375,24 @@ void TMDFeTransmissao::gravarFormaEmissaoMDFe(TMDFe& mdfe) {
   TFormaEmissao forma;
   formaEmissaoMDFe(forma);
   mdfe.descricaoFormaEmissao = forma.descricao;
-  ExecutaMDFe(kSetarFormaEmissao, mdfe.id_mdfe, "Problemas ao setar a forma de Emissão do MDFe! ",
-              {{"FORMA_EMISSAO", Variant(forma.codigo)},
-               {"DATA_SERVIDOR", Variant(DataHoraServidor())},
-               {"JUSTIFICATIVA", TextoOuNulo(forma.MotivoContingencia)}});
+  ExecutaNoDocumento(kSetarFormaEmissao, "ID_MDFE", mdfe.id_mdfe,
+                     "Problemas ao setar a forma de Emissão do MDFe! ",
+                     {{"FORMA_EMISSAO", Variant(forma.codigo)},
+                      {"DATA_SERVIDOR", Variant(DataHoraServidor())},
+                      {"JUSTIFICATIVA", TextoOuNulo(forma.MotivoContingencia)}});
 }
 
 void TMDFeTransmissao::setarSituacaoMDFeProcessamento(double id) {
-  ExecutaMDFe(kSetarProcessamento, id, "Problemas ao setar a MDFe em processamento\r");
+  ExecutaNoDocumento(kSetarProcessamento, "ID_MDFE", id,
+                     "Problemas ao setar a MDFe em processamento\r");
 }
 
 void TMDFeTransmissao::setarSituacaoMDFeAutorizado(const TRetornoManager& retorno) {
   if (retorno.situacao != "A") return;
-  ExecutaMDFe(kSetarAutorizado, retorno.id_documento, "Problemas ao setar a MDFe para Autorizada\r",
-              {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
-               {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)}});
+  ExecutaNoDocumento(kSetarAutorizado, "ID_MDFE", retorno.id_documento,
+                     "Problemas ao setar a MDFe para Autorizada\r",
+                     {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
+                      {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)}});
 }
 
 void TMDFeTransmissao::setarSituacaoMDFeCancelado(const std::string& chave, double id) {
@@ -448,24 +400,26 @@ void TMDFeTransmissao::setarSituacaoMDFeCancelado(const std::string& chave, doub
   TRetornoManager consulta;
   consultarMDFe(chave, consulta, id);
   const std::string xml = obterXMLCancelamentoMDFe(chave);
-  ExecutaReplicado(kSetarCancelado, id, "Problemas ao setar a MDFe Cancelado\r",
-                   {{"XML_CANCELAMENTO", TextoOuNulo(xml)},
-                    {"DATA_CANCELAMENTO", TextoOuNulo(consulta.dataCancelamento)}});
+  ExecutaNoDocumentoReplicado(kSetarCancelado, "ID_MDFE", id,
+                              "Problemas ao setar a MDFe Cancelado\r",
+                              {{"XML_CANCELAMENTO", TextoOuNulo(xml)},
+                               {"DATA_CANCELAMENTO", TextoOuNulo(consulta.dataCancelamento)}});
 }
 
 void TMDFeTransmissao::setarSituacaoMDFeDenegado(double id) {
-  ExecutaReplicado(kSetarDenegado, id, "");
+  ExecutaNoDocumentoReplicado(kSetarDenegado, "ID_MDFE", id, "");
 }
 
 void TMDFeTransmissao::setarSituacaoMDFeDigitacao(double id) {
-  ExecutaMDFe(kSetarDigitacao, id, "Problemas ao setar a MDFe em digitação\r");
+  ExecutaNoDocumento(kSetarDigitacao, "ID_MDFE", id, "Problemas ao setar a MDFe em digitação\r");
 }
 
 void TMDFeTransmissao::setarSituacaoMDFeEncerrado(const TRetornoManager& retorno) {
   if (retorno.situacao != "E") return;
-  ExecutaMDFe(kSetarEncerrado, retorno.id_documento, "Problemas ao setar a MDFe para Encerrada\r",
-              {{"DATA_ENCERRAMENTO", Variant(retorno.dataEncerramento)},
-               {"NUMERO_PROTOCOLO_ENCERRAMENTO", Variant(retorno.protocoloEncerramento)}});
+  ExecutaNoDocumento(kSetarEncerrado, "ID_MDFE", retorno.id_documento,
+                     "Problemas ao setar a MDFe para Encerrada\r",
+                     {{"DATA_ENCERRAMENTO", Variant(retorno.dataEncerramento)},
+                      {"NUMERO_PROTOCOLO_ENCERRAMENTO", Variant(retorno.protocoloEncerramento)}});
 }
 
 }  // namespace vorta

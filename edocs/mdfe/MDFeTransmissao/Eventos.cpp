@@ -2,6 +2,7 @@
 // inclusion of a driver. Each asks the manager first and writes what it
 // answered afterwards, in a transaction of its own: no transaction waits
 // on the manager.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
@@ -89,21 +90,6 @@ VALUES (:ID_MDFE_MOTORISTA, :ID_MDFE, :ID_ENTIDADE, :NOME, :CPF)
 
 TDatabase& Banco() { return *DataModule_Library->Database1; }
 
-// The selected MDF-e whose situation is not among `aceitas`, by number.
-std::string ForaDasSituacoes(TQuery& selecao, const std::string& aceitas, int& linhas,
-                             const std::string& separador = ",") {
-  std::string numeros;
-  linhas = 0;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    ++linhas;
-    const std::string s = Copy(selecao.FieldByName("SITUACAO_MDFE")->AsString(), 1, 1);
-    if (s.empty() || aceitas.find(s) == std::string::npos)
-      numeros +=
-          (numeros.empty() ? "" : separador) + selecao.FieldByName("NUMERO_MDFE")->AsString();
-  }
-  return numeros;
-}
-
 // "protocol|code|message" of an event's answer.
 struct RespostaEvento {
   std::string protocolo, codigo, mensagem;
@@ -151,7 +137,7 @@ void TMDFeTransmissao::Cancelar() {
 void TMDFeTransmissao::verificaSelecaoCancelamentoMDFe(TQuery& selecao) {
   c_.Cancelamento.reimprime = "0";
   int linhas = 0;
-  const std::string fora = ForaDasSituacoes(selecao, "A", linhas);
+  const std::string fora = ForaDasSituacoes(selecao, "SITUACAO_MDFE", "NUMERO_MDFE", "A", linhas);
   if (!fora.empty())
     Recusa("Não é permitido o cancelamento da(s) MDFe(s) " + fora +
            " pois somente é permitido o cancelamento de MDFe Autorizadas! ");

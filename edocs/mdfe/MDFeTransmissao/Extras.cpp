@@ -1,5 +1,6 @@
 // E-mail, XML export, the DAMDFE preview and the observations of the
 // selected MDF-e.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
@@ -43,19 +44,6 @@ SELECT DISTINCT EM.EMAIL
  ORDER BY EM.EMAIL
 )sql";
 
-// The selected MDF-e whose situation is not among `aceitas`, by number.
-std::string ForaDasSituacoes(TQuery& selecao, const std::string& aceitas, int& linhas) {
-  std::string numeros;
-  linhas = 0;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    ++linhas;
-    const std::string s = Copy(selecao.FieldByName("SITUACAO_MDFE")->AsString(), 1, 1);
-    if (s.empty() || aceitas.find(s) == std::string::npos)
-      numeros += (numeros.empty() ? "" : ",") + selecao.FieldByName("NUMERO_MDFE")->AsString();
-  }
-  return numeros;
-}
-
 }  // namespace
 
 // ---- e-mail ----------------------------------------------------------------------------------
@@ -73,7 +61,7 @@ void TMDFeTransmissao::ReenviarEmail() {
 
 void TMDFeTransmissao::verificaSelecaoReenviarEmailMDFe(TQuery& selecao) {
   int linhas = 0;
-  const std::string fora = ForaDasSituacoes(selecao, "AC", linhas);
+  const std::string fora = ForaDasSituacoes(selecao, "SITUACAO_MDFE", "NUMERO_MDFE", "AC", linhas);
   if (!fora.empty())
     Recusa("Para a(s) mdfe(s) " + fora +
            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
@@ -96,20 +84,9 @@ void TMDFeTransmissao::enviarEmailMDFe(const std::string& chave, double id,
     Owned<TQuery> emails = AbreQuery(kMDFeEmail, {{"ID_MDFE", Variant(id)}});
     for (emails->First(); !emails->Eof(); emails->Next()) {
       const std::string endereco = emails->FieldByName("EMAIL")->AsString();
-      c_.exibirLog("Enviando email...");
-      const std::string resposta =
-          c_.Manager.Post("/ManagerAPIWeb/mdfe/email",
-                          {{"EmailDestinatario", endereco},
-                           {"ChaveNota", chave},
-                           {"EmailCCo", ""},
-                           {"EmailCC", ""},
-                           {"Assunto", "Envio de Manifesto Eletrônico de Documentos Fiscais"},
-                           {"Texto",
-                            "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos "
-                            "Fiscais"},
-                           {"AnexaPDF", "1"}});
-      c_.exibirLog("Recuperando retorno...");
-      c_.Manager.validaException(resposta);
+      const std::string resposta = EnviaEmailDocumento(
+          c_, "mdfe", endereco, chave, "Envio de Manifesto Eletrônico de Documentos Fiscais",
+          "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
       c_.exibirLog(Trim(resposta) + "! MDFe: " + numero + " ! Destinatário :" + endereco, clGreen);
     }
   } catch (const EAbort&) {
@@ -150,7 +127,7 @@ void TMDFeTransmissao::ExportarXml() {
 
 void TMDFeTransmissao::verificaSelecaoExportaXMLMDFe(TQuery& selecao) {
   int linhas = 0;
-  const std::string fora = ForaDasSituacoes(selecao, "AC", linhas);
+  const std::string fora = ForaDasSituacoes(selecao, "SITUACAO_MDFE", "NUMERO_MDFE", "AC", linhas);
   if (!fora.empty())
     Recusa("O(s) MDFe(s) " + fora +
            " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes "

@@ -1,5 +1,6 @@
 // Resolving the MDF-e left in processing, discarding an MDF-e at the
 // document manager, the service's status and the emission mode.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -10,25 +11,6 @@
 #include "platform/core/ScopeExit.h"
 
 namespace vorta {
-
-namespace {
-
-std::string Limpa(const std::string& texto) {
-  return Trim(StringReplace(StringReplace(texto, "|", " ", true, false), ";", " ", true, false));
-}
-
-// The text after a marker (and `pular` more characters) up to the next
-// marker; empty when the first is missing.
-std::string Entre(const std::string& texto, const std::string& de, const std::string& ate,
-                  int pular = 0) {
-  int p = Pos(de, texto);
-  if (p == 0) return {};
-  std::string resto = Copy(texto, p + Length(de) + pular, Length(texto));
-  int f = ate.empty() ? 0 : Pos(ate, resto);
-  return f == 0 ? resto : Copy(resto, 1, f - 1);
-}
-
-}  // namespace
 
 // ---- resolve ----------------------------------------------------------------------------
 
@@ -146,33 +128,19 @@ void TMDFeTransmissao::formaEmissaoMDFe(TFormaEmissao& forma) {
 }
 
 void TMDFeTransmissao::consultarStatusMDFe() {
-  if (!c_.btnAtualiza->Enabled()) return;
-  try {
-    c_.btnAtualiza->SetEnabled(false);
-    c_.exibirLog("Consultando Status do Serviço...");
-    std::string resposta = c_.Manager.Get("/ManagerAPIWeb/mdfe/status");
-    if (c_.verificarCertificadoVencido(resposta)) return;
-    c_.Manager.validaException(resposta);
-    interpretarStatusMDFe(resposta);
-    c_.limparLog();
-    c_.TimerAtualizaStatus->SetEnabled(true);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(e.what());
-  }
+  ConsultaStatusServico(c_, "mdfe", [this](const std::string& r) { interpretarStatusMDFe(r); });
 }
 
 void TMDFeTransmissao::interpretarStatusMDFe(const std::string& resposta) {
   const std::string texto = StringReplace(resposta, "\r\n", " ", true, false);
-  c_.lblAmbiente->Caption = Limpa(Entre(texto, "AMBIENTE=", "MODOATUAL"));
-  const std::string depois = Entre(texto, "MODOATUAL=", "");
+  c_.lblAmbiente->Caption = LimpaStatus(TextoDoStatus(texto, "AMBIENTE=", "MODOATUAL"));
+  const std::string depois = TextoDoStatus(texto, "MODOATUAL=", "");
   const bool normal = Pos("NORMAL", UpperCase(Copy(depois, 1, 10))) > 0;
   const std::string modo = Trim(Copy(depois, 1, normal ? 6 : 12));
   // The manager writes the word in whatever case it was set in.
   c_.comboModo->SetItemIndex(SameText(modo, "Normal") ? 0 : 1);
   c_.GroupMotivoContingencia->SetVisible(c_.comboModo->ItemIndex() == 1);
-  c_.lblSefaz->Caption = Limpa(Entre(texto, "NORMAL=", "[Estatística]", 4));
+  c_.lblSefaz->Caption = LimpaStatus(TextoDoStatus(texto, "NORMAL=", "[Estatística]", 4));
 }
 
 void TMDFeTransmissao::alterarModoMDFe(const std::string& modo) {

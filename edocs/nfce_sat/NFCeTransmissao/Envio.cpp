@@ -666,10 +666,7 @@ void TNFCeTransmissao::enviarLote(TRichEdit* mmFita, const TFormaEmissao& forma,
 
     log(mmFita, "   Enviando arquivo...", idCupom);
     log(mmFita, "   Aguardando retorno da SEFAZ...", idCupom);
-    std::string corpo;
-    for (const std::string& l : texto) corpo += l + "\r\n";
-    const std::string envio =
-        manager_.Post("/ManagerAPIWeb/" + verbo + "/envia", {{"arquivo", corpo}});
+    const std::string envio = manager_.EnviaTexto(verbo, texto);
     const std::string consulta = manager_.Get(
         "/ManagerAPIWeb/" + verbo + "/consulta?&Campos=" + std::string(kCamposConsulta) +
         "&Visao=" + (nfce ? "TspdNFCe" : "TspdNFe") + "&Filtro=chave=" + CodificaURL(chave) +

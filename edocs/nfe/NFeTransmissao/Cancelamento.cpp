@@ -70,7 +70,7 @@ void TNFeTransmissao::Cancelar() {
     c_.Cancelamento.confirmado = false;
     c_.habilitarBotoes(false);
     gerenciaCancelamento(*c_.selecionarNFe());
-    if (c_.utilizaSistemaMonitoramento) TelaIndisponivel("TF_IntegracaoMonitoramentoViagens");
+    if (c_.utilizaSistemaMonitoramento) c_.cancelarIntegracaoViagem();
   } catch (const EAbort&) {
     c_.remarcarSelecao(&selecao);
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // Mailing the XML and PDF of authorised or cancelled NF-e again through the
 // document manager, and saving their XML into a folder.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Text.h"
 #include "platform/os/Files.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -22,17 +24,25 @@ SELECT NVL(P.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO
  WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+// What the NFS-e export asks the manager for: the note's issue date and
+// number, and the company's number range and city name, when set.
+const char* const kExportacaoNFSe = R"sql(
+SELECT NF.NUMERO_DOCUMENTO, NF.DATA_EMISSAO,
+       NVL(P.NUMERO_INICIAL_EXPORTACAO, NF.NUMERO_DOCUMENTO) NUMERO_INICIAL,
+       NVL(P.NUMERO_FINAL_EXPORTACAO, NF.NUMERO_DOCUMENTO) NUMERO_FINAL,
+       NVL(P.NOME_CIDADE_EXPORTACAO, UPPER(E.CIDADE)) NOME_CIDADE
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_FIS.EMPRESA E, VORTA_NFE.PARAMETROS_NFSE P
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL
+   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+)sql";
+
 // The numbers of the selected notes that are neither authorised nor
 // cancelled, joined by ","; raises the warning when no note is selected.
 std::string NaoAutorizadasNemCanceladas(TQuery& selecao) {
   int selecionadas = 0;
-  std::string numeros;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-    ++selecionadas;
-    const std::string situacao = selecao.FieldByName("SITUACAO")->AsString();
-    if (situacao.rfind('A', 0) == 0 || situacao.rfind('C', 0) == 0) continue;
-    numeros += (numeros.empty() ? "" : ",") + selecao.FieldByName("NUMERO_DOCUMENTO")->AsString();
-  }
+  const std::string numeros =
+      ForaDasSituacoes(selecao, "SITUACAO", "NUMERO_DOCUMENTO", "AC", selecionadas);
   if (!numeros.empty()) return numeros;
   if (selecionadas == 0) Recusa("Atenção! Selecione uma nota para prosseguir! ");
   return {};
@@ -96,18 +106,9 @@ void TNFeTransmissao::enviarEmailNFe(const std::string& chave, const std::string
       return;
     }
     for (const std::string& email : emails) {
-      c_.exibirLog("Enviando email...");
       const std::string resposta =
-          c_.Manager.Post("/ManagerAPIWeb/nfe/email",
-                          {{"EmailDestinatario", email},
-                           {"ChaveNota", chave},
-                           {"EmailCCo", ""},
-                           {"EmailCC", ""},
-                           {"Assunto", "NOTA FISCAL ELETRÔNICA : " + numero},
-                           {"Texto", "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"},
-                           {"AnexaPDF", "1"}});
-      c_.exibirLog("Recuperando retorno...");
-      c_.Manager.validaException(resposta);
+          EnviaEmailDocumento(c_, "nfe", email, chave, "NOTA FISCAL ELETRÔNICA : " + numero,
+                              "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
       c_.exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + destinatario, clGreen);
     }
   } catch (const EAbort&) {
@@ -154,13 +155,39 @@ void TNFeTransmissao::verificaSelecaoExportaXml(TQuery& selecao) {
 }
 
 void TNFeTransmissao::gerenciaExportacao(TQuery& selecao, const std::string& pasta) {
-  for (selecao.First(); !selecao.Eof(); selecao.Next())
-    exportarXMLNFe(selecao.FieldByName("CHAVE_ACESSO")->AsString(), pasta);
+  for (selecao.First(); !selecao.Eof(); selecao.Next()) exportarXMLNFe(selecao, pasta);
 }
 
-void TNFeTransmissao::exportarXMLNFe(const std::string& chave, const std::string& pasta) {
+void TNFeTransmissao::exportarXMLNFe(TQuery& nota, const std::string& pasta) {
   try {
     c_.exibirLog("Recuperando XML");
+    if (c_.abaNFSeAtiva()) {
+      Owned<TQuery> q = AbreQuery(
+          kExportacaoNFSe, {{"ID_NOTA_FISCAL", nota.FieldByName("ID_NOTA_FISCAL")->Value()}});
+      if (q->IsEmpty()) throw Exception("NFSe não encontrada.");
+      const std::string emissao =
+          FormatDateTime("dd/mm/yyyy", q->FieldByName("DATA_EMISSAO")->AsFloat());
+      const std::string endereco =
+          c_.Manager.Post("/ManagerAPIWeb/nfse/exportaxml",
+                          {{"DtInicial", emissao},
+                           {"DtFinal", emissao},
+                           {"NInicial", q->FieldByName("NUMERO_INICIAL")->AsString()},
+                           {"NFinal", q->FieldByName("NUMERO_FINAL")->AsString()},
+                           {"Tipo", "EMISSAO"},
+                           {"NomeCidade", q->FieldByName("NOME_CIDADE")->AsString()},
+                           {"URL", "1"},
+                           {"CNPJ", c_.Manager.Cnpj()}});
+      c_.Manager.validaException(endereco);
+      const std::string arquivo =
+          PathInside(pasta, q->FieldByName("NUMERO_DOCUMENTO")->AsString() + ".xml", true);
+      c_.Manager.Baixa(Trim(endereco), arquivo);
+      // The manager's file may carry a byte-order mark or another encoding;
+      // what is kept is plain UTF-8 text.
+      const std::vector<unsigned char> bytes = ReadFileBytes(arquivo);
+      WriteFileText(arquivo, TextFileToUtf8(std::string(bytes.begin(), bytes.end())));
+      return;
+    }
+    const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
     // The file is named after the key's digits, never after the reply.
     const std::string nome = SomenteNumeros(chave);
     if (nome.empty()) throw Exception("Documento sem chave de acesso.");

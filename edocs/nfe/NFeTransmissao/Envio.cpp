@@ -1,5 +1,6 @@
 // Sending the selected NF-e in a batch, reading the authority's answers and
 // writing each note's situation.
+#include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -64,29 +65,6 @@ const char* const kCamposChave =
     "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,"
     "serie,nprotcanc";
 
-// Runs a block of the console with one note's id, prefixing a failure.
-void ExecutaNota(const char* bloco, double id, const std::string& prefixo,
-                 const std::vector<std::pair<std::string, Variant>>& outros = {}) {
-  try {
-    std::vector<std::pair<std::string, Variant>> parametros{{"ID_NOTA", Variant(id)}};
-    parametros.insert(parametros.end(), outros.begin(), outros.end());
-    ExecutaSQL(bloco, parametros);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Exception(prefixo + TraduzMensagemErro(e.what()));
-  }
-}
-
-std::vector<std::string> LinhasDe(const std::string& texto) {
-  TStrings linhas;
-  linhas.SetText(texto);
-  std::vector<std::string> r;
-  for (const std::string& l : linhas.Lines())
-    if (!Trim(l).empty()) r.push_back(l);
-  return r;
-}
-
 }  // namespace
 
 // ---- the console's operations ---------------------------------------------------------
@@ -139,6 +117,7 @@ void TNFeTransmissao::Enviar() {
     }
     c_.exibirLog("");
     Boletos.processarBoletosNotas(selecao);
+    c_.avisarViagemAposEnvio();
   });
 }
 
@@ -203,13 +182,7 @@ void TNFeTransmissao::enviarLoteNFe(TQuery& selecao, TRetornoManager& retorno) {
   std::vector<std::string> linhas =
       transmite(lote, numeroLote, "Enviando Lote...aguardando retorno da SEFAZ");
   for (const std::string& linha : linhas) {
-    // The key is the line's second field, split on the company's delimiter.
-    std::string chave = linha;
-    const std::string& d = c_.Manager.Delimitador();
-    size_t p = chave.find(d);
-    chave = p == std::string::npos ? std::string() : chave.substr(p + d.size());
-    chave = chave.substr(0, chave.find(d));
-    auto it = chaves.find(Trim(chave));
+    auto it = chaves.find(c_.Manager.chaveDaLinha(linha));
     if (it == chaves.end()) continue;
     interpretarRetornoEnvio(it->second, it->first, retorno, false, forma.descricao, linha);
     aplicarRetornoNFe(retorno, true);
@@ -242,16 +215,11 @@ std::vector<std::string> TNFeTransmissao::transmite(const std::vector<std::strin
                                                     double numeroLote,
                                                     const std::string& aguardando) {
   c_.exibirLog(aguardando);
-  std::string texto;
-  for (const std::string& linha : lote) texto += linha + "\r\n";
-  std::string resposta = c_.Manager.Post("/ManagerAPIWeb/nfe/envia", {{"arquivo", texto}});
-  c_.Manager.validaException(resposta);
+  c_.Manager.validaException(c_.Manager.EnviaTexto("nfe", lote));
   c_.exibirLog("Processando retorno...");
-  std::string consulta =
-      c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +
-                     "&Visao=TspdNFe&Filtro=lote=" + FloatToStr(numeroLote));
-  c_.Manager.validaException(consulta);
-  return LinhasDe(consulta);
+  return c_.Manager.LinhasConsulta(
+      "/ManagerAPIWeb/nfe/consulta?Campos=" + std::string(kCamposLote) +
+      "&Visao=TspdNFe&Filtro=lote=" + FloatToStr(numeroLote));
 }
 
 void TNFeTransmissao::interpretarRetornoEnvio(double id, const std::string& chave,
@@ -335,11 +303,9 @@ void TNFeTransmissao::registrarRetornoLog(const TRetornoManager& r, const std::s
 }
 
 void TNFeTransmissao::consultarNFe(const std::string& chave, TRetornoManager& retorno, double id) {
-  std::string resposta =
-      c_.Manager.Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=" + std::string(kCamposChave) +
-                     "&Filtro=chave=" + CodificaURL(chave));
-  c_.Manager.validaException(resposta);
-  std::vector<std::string> linhas = LinhasDe(resposta);
+  std::vector<std::string> linhas = c_.Manager.LinhasConsulta(
+      "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=" + std::string(kCamposChave) +
+      "&Filtro=chave=" + CodificaURL(chave));
   c_.Manager.lerRetornoConsulta(linhas.empty() ? std::string() : linhas.front(), retorno, id,
                                 TPaginaRetorno::NFe,
                                 [this](const std::string& s) { return c_.descricaoSituacao(s); });
@@ -357,7 +323,8 @@ void TNFeTransmissao::descartarNFe(const std::string& chave) {
 }
 
 void TNFeTransmissao::setarNFeProcessamento(double id) {
-  ExecutaNota(kSetarProcessamento, id, "Problemas ao setar a NFe em processamento\r");
+  ExecutaNoDocumento(kSetarProcessamento, "ID_NOTA", id,
+                     "Problemas ao setar a NFe em processamento\r");
 }
 
 std::string TNFeTransmissao::obterXMLNFe(const TRetornoManager& retorno) {
@@ -381,18 +348,20 @@ void TNFeTransmissao::setarNFeAutorizada(const TRetornoManager& retorno) {
   // The XML first, so that the authorisation and its document are stored
   // together or not at all.
   const std::string xml = obterXMLNFe(retorno);
-  ExecutaNota(kSetarAutorizada, retorno.id_documento, "Problemas ao setar a NFe para Autorizada\r",
-              {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
-               {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)},
-               {"ARQUIVO_NFE", Variant(xml)}});
+  ExecutaNoDocumento(kSetarAutorizada, "ID_NOTA", retorno.id_documento,
+                     "Problemas ao setar a NFe para Autorizada\r",
+                     {{"DATA_AUTORIZACAO", Variant(retorno.dataAutorizacao)},
+                      {"NUMERO_PROTOCOLO", Variant(retorno.protocolo)},
+                      {"ARQUIVO_NFE", Variant(xml)}});
 }
 
 void TNFeTransmissao::setarNFeDigitacao(double id) {
-  ExecutaNota(kSetarDigitacao, id, "Problemas ao setar a NFe em digitação\r");
+  ExecutaNoDocumento(kSetarDigitacao, "ID_NOTA", id, "Problemas ao setar a NFe em digitação\r");
 }
 
 void TNFeTransmissao::setarNFeDenegada(double id) {
-  ExecutaNota(kSetarDenegada, id, "Problemas ao setar a situação da NFe para Denegada!\r");
+  ExecutaNoDocumento(kSetarDenegada, "ID_NOTA", id,
+                     "Problemas ao setar a situação da NFe para Denegada!\r");
 }
 
 }  // namespace vorta

@@ -112,9 +112,7 @@ void TNFSeTransmissao::enviarLoteNFSe(TQuery& selecao) {
     c_.exibirLog("NFSe " + ultimo + " adicionada ao lote.");
   }
   c_.exibirLog("Enviando Lote...aguardando retorno...");
-  std::string corpo;
-  for (const std::string& l : texto) corpo += l + "\r\n";
-  const std::string resposta = c_.Manager.Post("/ManagerAPIWeb/nfse/envia", {{"arquivo", corpo}});
+  const std::string resposta = c_.Manager.EnviaTexto("nfse", texto);
   const std::string d = c_.delimitador();
   for (std::string linha : Linhas(resposta)) {
     try {

@@ -44,6 +44,14 @@ inline std::string Apara(const std::string& s) {
   return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
+// "dd/mm/yyyy" or "yyyy-mm-dd" as "yyyy-mm-dd", so dates compare as text.
+inline std::string DataIso(const std::string& data) {
+  const std::string d = Apara(data);
+  if (d.size() >= 10 && d[2] == '/' && d[5] == '/')
+    return d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2);
+  return d.substr(0, 10);
+}
+
 inline int Hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -211,6 +219,7 @@ struct ManagerEdocStandIn::Estado {
   // handle.
   Resposta Nfse(const std::string& verbo, Requisicao& r);
   std::vector<PedidoNFSe> pedidosNFSe;
+  std::map<std::string, std::string> exportacoesNFSe;  // the export's files by name
   long long handles = 0;
   Resposta Cte(const std::string& verbo, Requisicao& r);
   Resposta Mdfe(const std::string& verbo, Requisicao& r);

@@ -138,6 +138,45 @@ Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisi
     return {200, "Email enviado com sucesso"};
   }
 
+  if (verbo == "exportaxml") {
+    for (const char* campo :
+         {"DtInicial", "DtFinal", "NInicial", "NFinal", "Tipo", "NomeCidade", "URL", "CNPJ"})
+      if (r.Metodo != "POST" || Valor(r.Campos, campo).empty())
+        return {200, Erro("EspdManException", std::string("Campo ") + campo + " não informado.")};
+    // The range names the municipality's NFS-e numbers, which this stand-in
+    // does not keep: the period and the provider choose the documents.
+    const std::string inicio = DataIso(Valor(r.Campos, "DtInicial"));
+    const std::string fim = DataIso(Valor(r.Campos, "DtFinal"));
+    std::string notas;
+    for (const std::string& chave : ordem) {
+      const Documento& doc = documentos.at(chave);
+      if (doc.Tipo != "nfse" || doc.Cnpj != Valor(r.Campos, "CNPJ") ||
+          (doc.Situacao != "AUTORIZADA" && doc.Situacao != "CANCELADA"))
+        continue;
+      std::string emissao;
+      for (const std::string& linha : Linhas(doc.Tx2)) {
+        const std::string nome = Maiusculas(linha.substr(0, linha.find('=')));
+        if (nome == "DATAEMISSAO" || nome == "DATAEMISSAORT")
+          emissao = DataIso(linha.substr(linha.find('=') + 1));
+      }
+      if (emissao.empty() || emissao < inicio || emissao > fim) continue;
+      notas += "<CompNfse><Numero>" + doc.Numero + "</Numero><Serie>" + doc.Serie +
+               "</Serie><Handle>" + doc.Handle + "</Handle><Municipio>" +
+               Valor(r.Campos, "NomeCidade") +
+               "</Municipio><Discriminacao>Serviço de desossa e congelação</Discriminacao>"
+               "</CompNfse>";
+    }
+    if (notas.empty())
+      return {200, Erro("EspdManException", "Nenhuma NFS-e encontrada no período.")};
+    const std::string nome = "nfse-" + std::to_string(exportacoesNFSe.size() + 1) + ".xml";
+    // As the manager writes its files: UTF-8 with its byte-order mark.
+    exportacoesNFSe[nome] =
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<ConsultarNfseResposta><ListaNfse>" +
+        notas + "</ListaNfse></ConsultarNfseResposta>\r\n";
+    return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + nome};
+  }
+
   return {200, Erro("EspdManException", "Verbo não suportado: nfse/" + verboBruto)};
 }
 

@@ -330,6 +330,9 @@ Resposta ManagerEdocStandIn::Estado::Responder(Requisicao& r) {
         return pdf;
       }
     }
+    // The NFS-e files the export verb wrote.
+    if (auto it = exportacoesNFSe.find(verbo); it != exportacoesNFSe.end())
+      return {200, it->second, "application/xml"};
     return {404, "Not Found"};
   }
 

@@ -1,0 +1,553 @@
+// The tab "Imp&ostos": the note's tax lines in two groups - the fiscal
+// book's ICMS/IPI/PIS/COFINS/ISS lines, which the database makes from the
+// items for one nature of operation and the clerk completes with exempt or
+// other amounts, and the other (mostly withheld) taxes the clerk types.
+#include <string>
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
+
+namespace vorta {
+
+using namespace detalhe_entrada;
+
+namespace {
+
+// The fiscal book's lines; a freight note keeps its ISS among the other
+// taxes.
+constexpr const char* kSqlGridTributacao = R"sql(
+SELECT /*PRG #1754*/ T.*,
+       DECODE(T.CODIGO_TIPO_IMPOSTO,
+              1, DECODE((SELECT MAX(C.CODIGO_PAIS_EMPRESA) FROM VORTA.CONFIG_VORTA C), 5860, 'IVA', 'ICMS'),
+              2, 'IPI', 3, 'PIS', 4, 'COFINS', 11, 'ISS') TIPO_IMPOSTO
+  FROM VORTA_MAT.V_TRIBUTACAO_ENTRADA T
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND T.CODIGO_TIPO_TRIBUTACAO IN (1, 2, 3, 4, 5)
+   AND ((NVL(:FRETE, 0) = 0 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11))
+        OR (NVL(:FRETE, 0) = 1 AND T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))
+ ORDER BY TIPO_IMPOSTO
+)sql";
+
+constexpr const char* kSqlInsereTributacao = R"sql(
+INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
+  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
+   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, OBSERVACOES, REDUCAO_BASE_ICMS,
+   ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP, ORIGEM)
+VALUES
+  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_TRIBUTACAO,
+   :CODIGO_NATUREZA_OPERACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CREDITADO, :OBSERVACOES, :REDUCAO_BASE_ICMS,
+   :ID_TRIBUTACAO_BASE, :ALIQUOTA_ICMS_CORRESP, :ORIGEM)
+)sql";
+
+constexpr const char* kSqlAlteraTributacao = R"sql(
+UPDATE VORTA_MAT.TRIBUTACAO_ENTRADA
+   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,
+       CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
+       BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO,
+       OBSERVACOES = :OBSERVACOES, REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO,
+       ID_TRIBUTACAO_BASE = :ID_TRIBUTACAO_BASE, ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP
+ WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
+)sql";
+
+constexpr const char* kSqlExcluiTributacao = R"sql(
+DELETE FROM VORTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
+)sql";
+
+// The other taxes; outside Brazil every tax of the note is one of them.
+constexpr const char* kSqlOutraTributacao = R"sql(
+SELECT /*PRG #1754*/ T.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_CALCULO_CUMULATIVA,
+       TI.TIPO_ALIQUOTA_IMP_RETENCAO
+  FROM VORTA_MAT.V_TRIBUTACAO_ENTRADA T, VORTA_FIS.TIPO_IMPOSTO TI
+ WHERE TI.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND T.CODIGO_TIPO_TRIBUTACAO = 1
+   AND ((NVL(:CODIGO_PAIS, 0) = 55 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11))
+        OR NVL(:CODIGO_PAIS, 0) <> 55
+        OR (NVL(:FRETE, 0) = 1 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)))
+ ORDER BY T.SEQUENCIAL_TRIBUTACAO_ENTRADA
+)sql";
+
+// A typed line is stored as such ("M"): the regeneration removes only what
+// it made.
+constexpr const char* kSqlInsereOutra = R"sql(
+INSERT INTO VORTA_MAT.TRIBUTACAO_ENTRADA
+  (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO,
+   CODIGO_NATUREZA_OPERACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, DESTACADO, ID_TIPO_RETENCAO_IRRF,
+   LIBERADO_IMPOSTO_CREDITADO, ORIGEM)
+VALUES
+  (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,
+   :CODIGO_NATUREZA_OPERACAO, NVL(:BASE_CALCULO, 0), NVL(:ALIQUOTA, 0), NVL(:IMPOSTO_CREDITADO, 0), :DESTACADO,
+   :ID_TIPO_RETENCAO_IRRF, :LIBERADO_IMPOSTO_CREDITADO, 'M')
+)sql";
+
+constexpr const char* kSqlAlteraOutra = R"sql(
+UPDATE VORTA_MAT.TRIBUTACAO_ENTRADA
+   SET CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO, BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA,
+       IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO, DESTACADO = :DESTACADO,
+       ID_TIPO_RETENCAO_IRRF = :ID_TIPO_RETENCAO_IRRF, LIBERADO_IMPOSTO_CREDITADO = :LIBERADO_IMPOSTO_CREDITADO
+ WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA
+)sql";
+
+constexpr const char* kSqlObservacaoImposto = R"sql(
+SELECT /*PRG #1754*/ OBSERVACAO FROM VORTA_MAT.OBSERVACAO_IMPOSTO
+WHERE SEQUENCIAL_NATUREZA_OPERACAO = :SEQUENCIAL_NATUREZA_OPERACAO
+AND CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
+AND CODIGO_TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO
+AND NVL(CODIGO_EMPRESA,:CODIGO_EMPRESA) = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlApagaAutomaticas = R"sql(
+delete /*PRG# 4488*/ vorta_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+  and nvl(origem,'A') = 'A'
+)sql";
+
+// Without the routine's own COMMIT: RegeraTributacao decides where the
+// lines are committed.
+constexpr const char* kSqlGeraTributacao = R"sql(
+BEGIN vorta_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); END;
+)sql";
+
+constexpr const char* kSqlNatureza = R"sql(
+SELECT /*PRG #1754*/ TIPO_NATUREZA, NOME FROM VORTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+)sql";
+
+// Entry natures; outside freight notes only those of the state relation
+// between the company and the supplier.
+constexpr const char* kSqlPesquisaNatureza = R"sql(
+SELECT /*PRG #1754*/ NOME "Descrição", CODIGO_NATUREZA_OPERACAO "Código"
+  FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'E'
+   AND (:TIPO_NATUREZA IS NULL OR TIPO_NATUREZA = :TIPO_NATUREZA)
+   AND UPPER(NOME) LIKE UPPER(:wordsearch)
+ ORDER BY NOME
+)sql";
+
+constexpr const char* kSqlImpostoPermitido = R"sql(
+SELECT 1
+  FROM VORTA_FIS.PAIS P, VORTA_FIS.PAIS_TIPO_IMPOSTO PT, VORTA_FIS.TIPO_IMPOSTO T
+ WHERE PT.ID_PAIS = P.ID_PAIS
+   AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO
+   AND T.ENTRADA = 1
+   AND P.CODIGO_PAIS = :CODIGO_PAIS
+   AND T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
+   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
+        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
+                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
+   AND (P.CODIGO_PAIS <> 55
+        OR (NVL(:FRETE, 0) <> 0 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8))
+        OR (NVL(:FRETE, 0) = 0 AND T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 8, 11)))
+)sql";
+
+constexpr const char* kSqlRegraImposto = R"sql(
+SELECT NVL(RETENCAO_FONTE, 0) RETENCAO_FONTE, NVL(BASE_CALCULO_CUMULATIVA, 0) BASE_CALCULO_CUMULATIVA
+  FROM VORTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
+)sql";
+
+constexpr const char* kSqlRetencaoPermitida = R"sql(
+SELECT TRI.ID_TIPO_RETENCAO_IRRF, TRI.DESCRICAO
+  FROM VORTA_FIS.TIPO_IMPOSTO_RET_PERMITIDO TRP, VORTA_FIS.TIPO_RETENCAO_IRRF TRI
+ WHERE TRI.ID_TIPO_RETENCAO_IRRF = TRP.ID_TIPO_RETENCAO_IRRF
+   AND TRI.CODIGO_RETENCAO = :CODIGO_RETENCAO
+   AND TRP.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
+)sql";
+
+// While the note has items its automatic lines are theirs; without items
+// (the items tab hidden) every line is the clerk's to remove.
+bool LinhaRemovivel(TF_Nota_Entrada_Detalhe_Novo& d) {
+  return !d.TabSheetItens->TabVisible || Vazio(d.Q_Grid_Tributacao) ||
+         d.Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
+}
+
+void FormatosDeValor(TDataSet& d, const char* valor, const char* aliquota) {
+  for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+    if (TField* f = d.FindField(campo)) f->DisplayFormat = valor;
+  if (TField* f = d.FindField("ALIQUOTA")) f->DisplayFormat = aliquota;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaAbaTributacao() {
+  Q_Grid_Tributacao->SQL.SetText(kSqlGridTributacao);
+  Upd_Grid_Tributacao->InsertSQL.SetText(kSqlInsereTributacao);
+  Upd_Grid_Tributacao->ModifySQL.SetText(kSqlAlteraTributacao);
+  Upd_Grid_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacao);
+  Q_Grid_Tributacao->AfterOpen = [](TDataSet& d) {
+    FormatosDeValor(d, "#,###,###,##0.00", "#,###,###,##0.0000");
+    if (TField* f = d.FindField("ALIQUOTA_ICMS_CORRESP")) f->DisplayFormat = "#,###,###,##0.0000";
+  };
+  Q_Grid_Tributacao->AfterInsert = [this](TDataSet& d) {
+    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")
+        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_TRIBUTACAO_ENTRADA")));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    for (const char* campo : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS",
+                              "IMPOSTO_CALCULADO"})
+      d.FieldByName(campo)->SetValue(Variant(0));
+    d.FieldByName("ORIGEM")->SetAsString("M");
+  };
+  Q_Grid_Tributacao->BeforePost = [this](TDataSet& d) { Q_Grid_TributacaoBeforePost(d); };
+  DS_Grid_Tributacao->OnDataChange = [this](TDataSource&, TField*) { AtualizaBotoesTributacao(); };
+
+  Q_Outra_Tributacao->SQL.SetText(kSqlOutraTributacao);
+  Upd_Outra_Tributacao->InsertSQL.SetText(kSqlInsereOutra);
+  Upd_Outra_Tributacao->ModifySQL.SetText(kSqlAlteraOutra);
+  Upd_Outra_Tributacao->DeleteSQL.SetText(kSqlExcluiTributacao);
+  Q_Outra_Tributacao->AfterOpen = [](TDataSet& d) {
+    FormatosDeValor(d, "##,###,##0.00", "##,###,##0.0000");
+    for (const char* campo : {"BASE_CALCULO", "IMPOSTO_CREDITADO", "ALIQUOTA"})
+      if (TField* f = d.FindField(campo)) f->EditMask.clear();
+  };
+  Q_Outra_Tributacao->AfterInsert = [this](TDataSet& d) {
+    d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")
+        ->SetValue(Variant(ProximoSequencial("VORTA_MAT.SQ_TRIBUTACAO_ENTRADA")));
+    d.FieldByName("SEQUENCIAL_NOTA_ENTRADA")
+        ->SetValue(Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    if (!Trim(Edit1->Text()).empty())
+      d.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(NaturezaDoCombo());
+    d.FieldByName("DESTACADO")->SetValue(Variant(1));
+    d.FieldByName("LIBERADO_IMPOSTO_CREDITADO")->SetValue(Variant(0));
+  };
+  Q_Outra_Tributacao->BeforePost = [this](TDataSet& d) { Q_Outra_TributacaoBeforePost(d); };
+  Q_Outra_Tributacao->AfterPost = [this](TDataSet& d) { Q_Outra_TributacaoAfterPost(d); };
+  Q_Outra_Tributacao->AfterScroll = [this](TDataSet& d) { Q_Outra_TributacaoAfterScroll(d); };
+
+  view_Tributacao->DataController.SetDataSource(DS_Grid_Tributacao);
+  Coluna(view_Tributacao, "TIPO_IMPOSTO", "Tipo Imposto");
+  Coluna(view_Tributacao, "CODIGO_NATUREZA_OPERACAO", "Natureza");
+  Coluna(view_Tributacao, "DESCRICAO_NATUREZA_OPERACAO", "Descrição");
+  Coluna(view_Tributacao, "TRIBUTACAO", "Tipo");
+  Coluna(view_Tributacao, "BASE_CALCULO", "Base Cálculo");
+  Coluna(view_Tributacao, "ALIQUOTA", "Alíquota");
+  Coluna(view_Tributacao, "IMPOSTO_CREDITADO", "Valor Imposto");
+  Coluna(view_Tributacao, "OBSERVACOES", "Observações");
+  view_Tributacao->OnFocusedRecordChanged = [this](TObject* s) { view_TributacaoCellClick(s); };
+  view_OutrosImpostos->DataController.SetDataSource(DS_Outra_Tributacao);
+  Coluna(view_OutrosImpostos, "NOME_IMPOSTO", "Imposto");
+  Coluna(view_OutrosImpostos, "BASE_CALCULO", "Base Cálculo");
+  Coluna(view_OutrosImpostos, "ALIQUOTA", "Alíquota");
+  Coluna(view_OutrosImpostos, "IMPOSTO_CREDITADO", "Valor");
+  view_OutrosImpostos->OnDblClick = [this](TObject* s) {
+    if (b_modifica_tributacao->Enabled()) b_modifica_tributacaoClick(s);
+  };
+
+  PopupTributacao = make<TPopupMenu>(this, "PopupTributacao");
+  AdicionaTributacao1 = MakeMenuItem(this, "AdicionaTributacao1", "Adiciona", TextToShortCut("Ins"),
+                                     [this](TObject* s) { b_adiciona_tributacaoClick(s); });
+  ExcluiTributacao1 = MakeMenuItem(this, "ExcluiTributacao1", "Exclui", TextToShortCut("Ctrl+Del"),
+                                   [this](TObject* s) { b_exclui_tributacaoClick(s); });
+  for (TMenuItem* m : {AdicionaTributacao1, ExcluiTributacao1}) PopupTributacao->Add(m);
+  grd_Tributacao->PopupMenu = PopupTributacao;
+  PopupOutrosImpostos = make<TPopupMenu>(this, "PopupOutrosImpostos");
+  AdicionaOutroImposto1 =
+      MakeMenuItem(this, "AdicionaOutroImposto1", "Adiciona", TextToShortCut("Ins"),
+                   [this](TObject* s) { b_add_tributacaoClick(s); });
+  ModificaOutroImposto1 =
+      MakeMenuItem(this, "ModificaOutroImposto1", "Modifica", TextToShortCut("Enter"),
+                   [this](TObject* s) { b_modifica_tributacaoClick(s); });
+  ExcluiOutroImposto1 =
+      MakeMenuItem(this, "ExcluiOutroImposto1", "Exclui", TextToShortCut("Ctrl+Del"),
+                   [this](TObject* s) { b_del_tributacaoClick(s); });
+  for (TMenuItem* m : {AdicionaOutroImposto1, ModificaOutroImposto1, ExcluiOutroImposto1})
+    PopupOutrosImpostos->Add(m);
+  grd_OutrosImpostos->PopupMenu = PopupOutrosImpostos;
+
+  Edit1->SetText("0");
+  SpeedButton1 = Botao(this, "SpeedButton1", Panel8, "");
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  LigaF3(Edit1, SpeedButton1);
+
+  F_Nota_Entrada_Detalhe_Tributacao_Novo =
+      make<TF_Nota_Entrada_Detalhe_Tributacao_Novo>(this, "F_Nota_Entrada_Detalhe_Tributacao_Novo");
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo =
+      make<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo>(
+          this, "F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo");
+}
+
+Variant TF_Nota_Entrada_Detalhe_Novo::NaturezaDoCombo() {
+  double natureza = 0;
+  if (!TryStrToFloat(Trim(Edit1->Text()), natureza)) return Variant();
+  return Variant(natureza);
+}
+
+Variant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const Variant& codigo_empresa,
+                                                         const Variant& tributacao,
+                                                         const Variant& tipo_imposto,
+                                                         const Variant& natureza) {
+  auto texto = AbreQuery(kSqlObservacaoImposto, {{"SEQUENCIAL_NATUREZA_OPERACAO", natureza},
+                                                 {"CODIGO_TIPO_IMPOSTO", tipo_imposto},
+                                                 {"CODIGO_TIPO_TRIBUTACAO", tributacao},
+                                                 {"CODIGO_EMPRESA", codigo_empresa}});
+  return texto->IsEmpty() ? Variant("") : texto->Fields(0)->Value();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::RetencaoPermitida(const Variant& codigo_retencao,
+                                                     const Variant& tipo_imposto,
+                                                     Variant& id_tipo_retencao_irrf,
+                                                     Variant& descricao) {
+  auto retencao = AbreQuery(kSqlRetencaoPermitida, {{"CODIGO_RETENCAO", codigo_retencao},
+                                                    {"CODIGO_TIPO_IMPOSTO", tipo_imposto}});
+  if (retencao->IsEmpty()) return false;
+  id_tipo_retencao_irrf = retencao->FieldByName("ID_TIPO_RETENCAO_IRRF")->Value();
+  descricao = retencao->FieldByName("DESCRICAO")->Value();
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacao(const Variant& nota) {
+  // Removing the old lines and making the new ones go together: a failure
+  // must not leave the note without its automatic lines.
+  NaTransacao(*Q_Grid_Tributacao->Database(), [&] {
+    ExecutaSQL(kSqlApagaAutomaticas, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    ExecutaSQL(kSqlGeraTributacao, {{"sequencial_nota", nota}});
+  });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaGridTributacao() {
+  if (Trim(Edit1->Text()).empty()) return;
+  TQuery* n = Nota();
+  const Variant nota = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  const Variant frete = n->FieldByName("EH_FRETE")->Value();
+  Reabre(Q_Grid_Tributacao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"FRETE", frete}});
+  Reabre(Q_Outra_Tributacao,
+         {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+          {"CODIGO_PAIS", PaisDaEmpresa(n->FieldByName("CODIGO_EMPRESA")->Value())},
+          {"FRETE", frete}});
+  const std::string natureza = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(natureza != "0" && !natureza.empty());
+  if (Vazio(Q_Grid_Tributacao)) return;
+  Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+  Edit1Exit(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {
+  const std::string natureza = Trim(Edit1->Text());
+  b_gera_tributacao->SetEnabled(natureza != "0" && !natureza.empty());
+  TQuery* n = Nota();
+  if (!natureza.empty()) {
+    // Refuses the nature after the message; while the combo cannot take the
+    // focus (closing drives the screen unseen) the checks go on.
+    auto recusa = [&](const std::string& mensagem) {
+      MessageDlg(mensagem, mtError, {mbOK});
+      encontrouDivergencia = true;
+      if (Edit1->CanFocus()) {
+        Edit1->SetFocus();
+        Abort();
+      }
+    };
+    auto cfop = AbreQuery(kSqlNatureza, {{"CODIGO_NATUREZA_OPERACAO", Variant(natureza)}});
+    if (cfop->IsEmpty()) {
+      recusa("CFOP inexistente !");
+    } else {
+      const std::string tipo = cfop->FieldByName("TIPO_NATUREZA")->AsString();
+      const std::string ufEmpresa = Texto(n, "UF_EMPRESA");
+      const std::string ufFornecedor = Texto(n, "UF_FORNECEDOR");
+      if (ValorOuZero(n->FieldByName("EH_FRETE")->Value()) == 0 &&
+          ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) != 5860) {
+        if (ufEmpresa == ufFornecedor && tipo != "DE")
+          recusa("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
+        if (ufFornecedor == "EX" && tipo != "EI")
+          recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
+        if (ufEmpresa != ufFornecedor && ufFornecedor != "EX" && tipo != "FE") {
+          PageControl1->SetActivePage(TabSheetImpostos);
+          recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+        }
+      }
+      Label32->Caption = cfop->FieldByName("NOME")->AsString();
+    }
+  }
+  Reabre(Q_Grid_Tributacao,
+         {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+          {"FRETE", n->FieldByName("EH_FRETE")->Value()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(TObject*) {
+  if (Edit1->CanFocus()) Edit1->SetFocus();
+  TQuery* n = Nota();
+  Variant tipo;
+  if (ValorOuZero(n->FieldByName("EH_FRETE")->Value()) != 1) {
+    const std::string ufEmpresa = Texto(n, "UF_EMPRESA");
+    const std::string ufFornecedor = Texto(n, "UF_FORNECEDOR");
+    tipo = Variant(ufEmpresa == ufFornecedor ? "DE" : ufFornecedor == "EX" ? "EI" : "FE");
+  }
+  const Variant escolha = PesquisaPalavra(kSqlPesquisaNatureza, 2, {{"TIPO_NATUREZA", tipo}});
+  if (escolha.IsNull()) return;
+  Edit1->SetText(escolha.AsString());
+  Edit1Exit(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick(TObject*) {
+  const Variant nota = NotaGeradaImportacao
+                           ? Variant(SequenceNotaEntradaImportacao)
+                           : Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  RegeraTributacao(nota);
+  AtualizaGridTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotoesTributacao() {
+  b_exclui_tributacao->SetEnabled(LinhaRemovivel(*this));
+  ExcluiTributacao1->Enabled = b_exclui_tributacao->Enabled();
+  if (!TabSheetItens->TabVisible && Vazio(Q_Grid_Tributacao)) {
+    b_adiciona_tributacao->SetEnabled(true);
+    AdicionaTributacao1->Enabled = true;
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick(TObject*) {
+  if (Vazio(Q_Grid_Tributacao)) return;
+  const Variant natureza = Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+  if (natureza.IsNull() || ValorOuZero(NaturezaDoCombo()) == ValorOuZero(natureza)) return;
+  Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+  Label32->Caption =
+      BuscaValorCampo("VORTA_MAT.Natureza_Operacao", "Nome", "Codigo_Natureza_Operacao", natureza)
+          .AsString();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(TObject*) {
+  if (!b_adiciona_tributacao->Enabled()) return;
+  if (Trim(Edit1->Text()).empty()) Recusa("Informe a Natureza de Operação!", mtError, Edit1);
+  GravaNotaAntes(*this, true);
+  F_Nota_Entrada_Detalhe_Tributacao_Novo->rtipoimposto->SetEnabled(true);
+  F_Nota_Entrada_Detalhe_Tributacao_Novo->PnlTributacao->Show();
+  if (!Q_Grid_Tributacao->Active()) AtualizaGridTributacao();
+  F_Nota_Entrada_Detalhe_Tributacao_Novo->NovoRegistro(Q_Grid_Tributacao);
+  PageControl1Change(PageControl1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost(TDataSet& d) {
+  const Variant natureza = NaturezaDoCombo();
+  if (natureza.IsNull()) Recusa("Informe a Natureza de Operação!", mtError, Edit1);
+  d.FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(natureza);
+  d.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(Label32->Caption);
+  static const char* const kTributacoes[] = {"Tributado", "Isentas", "Outras", "Diferença"};
+  const int tributacao =
+      static_cast<int>(ValorOuZero(d.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value()));
+  if (tributacao >= 1 && tributacao <= 4)
+    d.FieldByName("TRIBUTACAO")->SetAsString(kTributacoes[tributacao - 1]);
+  if (d.FieldByName("OBSERVACOES")->IsNull() && d.State() == dsInsert)
+    d.FieldByName("OBSERVACOES")
+        ->SetValue(Observacao_Imposto(Nota()->FieldByName("CODIGO_EMPRESA")->Value(),
+                                      d.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value(),
+                                      d.FieldByName("CODIGO_TIPO_IMPOSTO")->Value(), natureza));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick(TObject*) {
+  // The screen's states enable the button's whole panel again: the line's
+  // own rule is asked here too.
+  if (!b_exclui_tributacao->Enabled() || !LinhaRemovivel(*this)) return;
+  if (Vazio(Q_Grid_Tributacao)) {
+    Application().MessageBox("Não existe Tributação gerada para ser removida!",
+                             ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+    return;
+  }
+  F_Nota_Entrada_Detalhe_Tributacao_Novo->ExcluiRegistro(Q_Grid_Tributacao);
+  AtualizaGridTributacao();
+  PageControl1Change(PageControl1);
+}
+
+// ---- other taxes ----
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(TObject*) {
+  if (!b_add_tributacao->Enabled()) return;
+  GravaNotaAntes(*this, true);
+  if (!Q_Outra_Tributacao->Active()) {
+    TQuery* n = Nota();
+    Reabre(Q_Outra_Tributacao,
+           {{"SEQUENCIAL_NOTA_ENTRADA", n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()},
+            {"CODIGO_PAIS", PaisDaEmpresa(n->FieldByName("CODIGO_EMPRESA")->Value())},
+            {"FRETE", n->FieldByName("EH_FRETE")->Value()}});
+  }
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->NovoRegistro(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(TObject*) {
+  if (!b_modifica_tributacao->Enabled() || Vazio(Q_Outra_Tributacao)) return;
+  NotaGeradaImportacao = false;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->AlteraRegistro(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(TObject*) {
+  if (!b_del_tributacao->Enabled() || Vazio(Q_Outra_Tributacao)) return;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo->ExcluiRegistro(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(TDataSet& d) {
+  const bool manual = d.FieldByName("ORIGEM")->AsString() != "A";
+  const std::string situacao = Texto(Nota(), "SITUACAO");
+  b_modifica_tributacao->SetEnabled(manual);
+  b_del_tributacao->SetEnabled(manual && situacao != "C" && situacao != "F");
+  ModificaOutroImposto1->Enabled = b_modifica_tributacao->Enabled();
+  ExcluiOutroImposto1->Enabled = b_del_tributacao->Enabled();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(TDataSet& d) {
+  TQuery* n = Nota();
+  auto* dialogo = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+  const Variant tipo = d.FieldByName("CODIGO_TIPO_IMPOSTO")->Value();
+  // 1.
+  if (AbreQuery(kSqlImpostoPermitido,
+                {{"CODIGO_PAIS", Q_Outra_Tributacao->ParamByName("CODIGO_PAIS").Value()},
+                 {"CODIGO_TIPO_IMPOSTO", tipo},
+                 {"SEQUENCIAL_CATEGORIA_ENTRADA",
+                  n->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()},
+                 {"FRETE", n->FieldByName("EH_FRETE")->Value()}})
+          ->IsEmpty())
+    Recusa("Tipo imposto inválido !", mtError, dialogo ? dialogo->edtCodigoImposto : nullptr);
+  // 2.
+  auto regra = AbreQuery(kSqlRegraImposto, {{"CODIGO_TIPO_IMPOSTO", tipo}});
+  if (ValorOuZero(regra->FieldByName("RETENCAO_FONTE")->Value()) == 1)
+    d.FieldByName("DESTACADO")->SetValue(Variant(0));
+  const bool cumulativa = ValorOuZero(regra->FieldByName("BASE_CALCULO_CUMULATIVA")->Value()) != 0;
+  // 3.
+  if (dialogo && dialogo->PanelCodigoRetencao->Visible() &&
+      d.FieldByName("CODIGO_RETENCAO")->IsNull())
+    Recusa("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique.", mtWarning);
+  // 4.
+  if (d.FieldByName("CODIGO_RETENCAO")->IsNull()) {
+    d.FieldByName("ID_TIPO_RETENCAO_IRRF")->Clear();
+  } else {
+    Variant id, descricao;
+    if (!RetencaoPermitida(d.FieldByName("CODIGO_RETENCAO")->Value(), tipo, id, descricao))
+      Recusa(
+          "Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro "
+          "de Tipo Imposto!",
+          mtWarning);
+    d.FieldByName("ID_TIPO_RETENCAO_IRRF")->SetValue(id);
+  }
+  // 5. A base cannot exceed what the note is worth, unless the tax adds up
+  // over several notes.
+  if (!cumulativa) {
+    const double total = RoundHalfEven(ValorOuZero(n->FieldByName("VALOR_TOTAL")->Value()), 2);
+    const double base = RoundHalfEven(ValorOuZero(d.FieldByName("BASE_CALCULO")->Value()), 2);
+    if (base > total)
+      Recusa("ATENÇÃO: a base de cálculo informada (" + FormatFloat("#.00########", base) +
+                 ") está maior que o total da nota (" + FormatFloat("#.00########", total) + ")",
+             mtWarning, dialogo ? dialogo->edtBaseCalculo : nullptr);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(TDataSet&) {
+  TQuery* n = Nota();
+  const Variant custoDesde = ValorConfiguracao("Data_Sistema_Custo_NE");
+  const Variant entrada = n->FieldByName("DATA_ENTRADA")->Value();
+  DBDateEdit1->SetEnabled(custoDesde.IsNull() || entrada.IsNull() ||
+                          !(custoDesde.AsFloat() > entrada.AsFloat()));
+  // The whole regeneration, not the routine alone: run over the lines it
+  // made before, it would add them a second time.
+  RegeraTributacao(n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+}  // namespace vorta

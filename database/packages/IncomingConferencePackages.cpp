@@ -129,7 +129,8 @@ TableRows PplDivergenciaNota(Connection& c, Args& a) {
     const double base = pesado ? faturado.peso : faturado.qtde;
     const double limite = std::fabs(base) * tolerancia / 100;
     const bool fora = std::fabs(diferenca) > limite + 1e-9;
-    const double ajusteManual = fora ? diferenca : 0;
+    // What still needs a manual stock adjustment, whichever way it goes.
+    const double ajusteManual = fora ? std::fabs(diferenca) : 0;
     const std::string comoResolver =
         !fora ? std::string()
               : std::string(diferenca < 0 ? "Recebido menos" : "Recebido mais") +

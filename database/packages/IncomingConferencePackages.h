@@ -13,8 +13,9 @@
 //       adjustments) less what was invoiced (note and complements less
 //       returns). Beyond the material's TOLERANCIA_RECEPCAO percent of what
 //       was invoiced, COMO_RESOLVER says what to do and
-//       DIFERENCA_AJUSTE_MANUAL holds the weight (pieces without weight)
-//       that needs a manual adjustment; inside it, they are null and 0.
+//       DIFERENCA_AJUSTE_MANUAL holds the weight (pieces without weight),
+//       short or over, that needs a manual adjustment; inside it, they are
+//       null and 0.
 //   VORTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(p_sequencial_nota_entrada)
 //       1 when the note relates other incoming notes (NOTA_ENTRADA_DOCUMENTOS),
 //       2 when it relates outgoing notes only, 0 otherwise: which accounts

@@ -3,6 +3,7 @@
 // protocol of a closed note, read back from the preview's pages.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,9 @@ TEST_F(ConferenciaTest, TheReceptionDetailsCompareTheNoteWithWhatArrived) {
       EXPECT_NEAR(q->FieldByName("DIFERENCA_PESO")->AsFloat(), e.difPeso, 1e-9);
       // Out of tolerance: the boxes; the beef's 2 kg are inside its 1%.
       EXPECT_EQ(!q->FieldByName("COMO_RESOLVER")->IsNull(), e.resolver);
+      // A shortfall too needs its adjustment: the closing stops on it.
+      EXPECT_DOUBLE_EQ(q->FieldByName("DIFERENCA_AJUSTE_MANUAL")->AsFloat(),
+                       e.resolver ? std::fabs(e.difQtde) : 0);
       q->Next();
     }
     q->First();

@@ -2087,6 +2087,20 @@ ALTER TABLE VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA ADD CODIGO_MOTIVO_DEVOLUCAO_VENDA N
 CREATE INDEX VORTA_VEN.IX_MOTIVO_DEVOLUCAO_VENDA_CODIGO ON VORTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA);
 ALTER TABLE VORTA_VEN.PARAMETROS ADD LIMITE_QUEBRA_PESO NUMBER;
 
+-- ---- delivery receipts: phones by kind, kits shown by their components ----------------
+-- An entity's phones by kind ('PR' main, 'CO' commercial, others); the receipt prints the
+-- main and commercial ones, else the entity's phone and mobile.
+CREATE TABLE VORTA_VEN.ENTIDADE_TELEFONE (
+  ID_ENTIDADE_TELEFONE           NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER NOT NULL,
+  TIPO                           VARCHAR2(2),
+  NUMERO                         VARCHAR2(20)
+);
+CREATE INDEX VORTA_VEN.IX_ENTIDADE_TELEFONE_ID_ENTIDADE ON VORTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE, TIPO);
+ALTER TABLE VORTA_VEN.ENTIDADE ADD CELULAR VARCHAR2(20);
+-- 1: a kit's note items print on the delivery receipt as the components its lots hold.
+ALTER TABLE VORTA_VEN.PARAMETROS ADD EXIBE_PROD_PAI_COMPOSICAO NUMBER;
+
 -- What a physical reception counted per material, and the lots of a
 -- returned occurrence's items; the reception comparison of an incoming note
 -- reads them by the note's number and series.

@@ -26,6 +26,5 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
 }
 
 // ---- called by the frame on show, tab change and save ----
-void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 
 }  // namespace vorta

@@ -1353,8 +1353,6 @@ ALTER TABLE VORTA_MAT.FORNECEDOR ADD DIGITO_CONTA_CORRENTE VARCHAR2(2);
 -- Material families and groups, and the stock expense account a company
 -- charges for each group (the distribution of a note that relates outgoing
 -- notes is restricted to them).
-ALTER TABLE VORTA_MAT.MATERIAL ADD CODIGO_FAMILIA NUMBER;
-ALTER TABLE VORTA_MAT.MATERIAL ADD CODIGO_GRUPO NUMBER;
 CREATE TABLE VORTA_MAT.GRUPO (
   CODIGO_FAMILIA                 NUMBER NOT NULL,
   CODIGO_GRUPO                   NUMBER NOT NULL,

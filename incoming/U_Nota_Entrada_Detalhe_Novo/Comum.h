@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 
@@ -35,9 +36,6 @@ inline void GravaNotaAntes(TF_Nota_Entrada_Detalhe_Novo& d, bool Sempre = false)
 std::string Texto(TDataSet* ds, const char* campo);
 // Whether the field holds a value other than empty text.
 bool Preenchido(TDataSet* ds, const char* campo);
-
-// F3 in the edit clicks the button when the button is enabled.
-void LigaF3(TWinControl* edit, TSpeedButton* botao);
 
 // Closes the query, binds the parameters it has by name and opens it
 // again. A dataset whose tab has not given it a statement stays closed.

@@ -224,6 +224,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   void ValidaEspecieSelecionada(const std::string& especie);
   void RetornaVersaoXML(const std::string& xml, const std::string& especie, std::string& versao);
   void CarregaXMLCTe(const std::string& xml, const std::string& especie);
+  // Supplier-XML mapping: the current mapping form shown on a document.
+  void MostraMapeamento(const std::string& xml, const std::string& especie,
+                        const std::string& chave);
   void GeraNotaEntradaXML(const Variant& empresa, const std::string& chave,
                           const std::string& especie, const std::string& documento);
   virtual void b_SelecionarTodosClick(TObject* Sender);

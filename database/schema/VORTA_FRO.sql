@@ -32,3 +32,7 @@ CREATE TABLE VORTA_FRO.MARCA (
   CODIGO_MARCA                   NUMBER NOT NULL PRIMARY KEY,
   DESCRICAO                      VARCHAR2(60)
 );
+
+-- A fleet vehicle's asset (its make) and the town its plate is registered in.
+ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD ID_BEM NUMBER;
+ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD CIDADE_PLACA VARCHAR2(60);

@@ -23,31 +23,29 @@ namespace {
 const char* const kComprovanteQuebra = R"sql(
 SELECT ID_NOTA_FISCAL, QUEBRA, QUEBRA_FINAL,
        QUEBRA * :LINHAS - (:LINHAS - 1) INICIO_SELECAO, QUEBRA * :LINHAS FIM_SELECAO
-  FROM (SELECT DISTINCT I.ID_NOTA_FISCAL,
-               TRUNC(((SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
-                        WHERE I2.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL
-                          AND I2.ID_ITEM_NOTA <= I.ID_ITEM_NOTA) + :LINHAS - 1) / :LINHAS) QUEBRA,
-               TRUNC(((SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I3
-                        WHERE I3.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL) + :LINHAS - 1) / :LINHAS)
-                 QUEBRA_FINAL
-          FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA.CLAUSULA_IN C
-         WHERE C.CHAVE = 1
-           AND I.ID_NOTA_FISCAL = C.NUMERO)
+  FROM (SELECT DISTINCT ID_NOTA_FISCAL, TRUNC((LINHA + :LINHAS - 1) / :LINHAS) QUEBRA,
+               TRUNC((TOTAL + :LINHAS - 1) / :LINHAS) QUEBRA_FINAL
+          FROM (SELECT I.ID_NOTA_FISCAL,
+                       ROW_NUMBER() OVER (PARTITION BY I.ID_NOTA_FISCAL
+                                          ORDER BY I.GRUPO, I.ORDEM_ITEM, I.ORDEM_SUBITEM) LINHA,
+                       COUNT(*) OVER (PARTITION BY I.ID_NOTA_FISCAL) TOTAL
+                  FROM VORTA_NFE.VW_ITEM_COMPROVANTE I
+                 WHERE I.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM VORTA.CLAUSULA_IN C
+                                             WHERE C.CHAVE = 1)))
  ORDER BY ID_NOTA_FISCAL, QUEBRA
 )sql";
 
-// The item rows INICIO to FIM of a note; meat is priced by the kilo.
+// The item rows INICIO to FIM of a note; meat is priced by the kilo, and the
+// retained ICMS-ST is part of what the customer pays.
 const char* const kComprovante = R"sql(
-SELECT LINHA, CODIGO_PRODUTO, DESCRICAO, VOLUMES, PESO, UNIDADE, VALOR_UNITARIO, VALOR_TOTAL,
-       1 ITENS
-  FROM (SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
-                 WHERE I2.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL
-                   AND I2.ID_ITEM_NOTA <= I.ID_ITEM_NOTA) LINHA,
-               I.CODIGO_PRODUTO, I.DESCRICAO, I.QUANTIDADE VOLUMES, I.QUANTIDADE_TRIBUTAVEL PESO,
-               I.UNIDADE, I.VALOR_UNITARIO,
-               ROUND(DECODE(I.UNIDADE, 'KG', I.QUANTIDADE_TRIBUTAVEL, I.QUANTIDADE) *
-                     I.VALOR_UNITARIO, 2) VALOR_TOTAL
-          FROM VORTA_NFE.VW_ITEM_NFE2 I
+SELECT LINHA, CODIGO_PRODUTO, DESCRICAO, VOLUMES, PESO, UNIDADE, VALOR_UNITARIO, VALOR_ICMS_ST,
+       VALOR_TOTAL, 1 ITENS
+  FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.GRUPO, I.ORDEM_ITEM, I.ORDEM_SUBITEM) LINHA,
+               I.CODIGO_PRODUTO, I.DESCRICAO, I.VOLUMES, I.PESO, I.UNIDADE, I.VALOR_UNITARIO,
+               I.VALOR_ICMS_ST,
+               ROUND(NVL(DECODE(I.UNIDADE, 'KG', I.PESO, I.VOLUMES), 0) * NVL(I.VALOR_UNITARIO, 0)
+                     + I.VALOR_ICMS_ST, 2) VALOR_TOTAL
+          FROM VORTA_NFE.VW_ITEM_COMPROVANTE I
          WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL)
  WHERE LINHA BETWEEN :INICIO AND :FIM
  ORDER BY LINHA
@@ -70,7 +68,10 @@ SELECT V.ID_NOTA, V.SEQUENCIAL_PEDIDO, E.CODIGO_EMPRESA CODIGO_EMITENTE, E.RAZAO
        EN.CODIGO_ENTIDADE || ' - ' || EN.NOME CLIENTE, EN.NOME NOME_CLIENTE,
        NVL(EN.NOME_FANTASIA, EN.FANTASIA) FANTASIA, EN.ENDERECO || ', ' || EN.NUMERO ENDERECO,
        'CEP ' || EN.CEP || ' - ' || EN.BAIRRO || ' - ' || EN.CIDADE || ' - ' || EN.UF LINHA_CEP,
-       'Fone:' || EN.TELEFONE FONE, V.DATA_EMISSAO, PD.NUMERO_PEDIDO PEDIDO,
+       'Fone:' || NVL((SELECT LISTAGG(T.NUMERO, ' / ') WITHIN GROUP (ORDER BY T.TIPO DESC, T.ID_ENTIDADE_TELEFONE)
+                          FROM VORTA_VEN.ENTIDADE_TELEFONE T
+                         WHERE T.ID_ENTIDADE = EN.ID_ENTIDADE AND T.TIPO IN ('PR', 'CO')),
+                       EN.TELEFONE || NVL2(EN.TELEFONE, NVL2(EN.CELULAR, ' / ', ''), '') || EN.CELULAR) FONE, V.DATA_EMISSAO, PD.NUMERO_PEDIDO PEDIDO,
        CP.DESCRICAO CATEGORIA, RP.CODIGO_REPRESENTANTE || ' - ' || RP.RAZAO_SOCIAL AGENTE,
        EC.DESCRICAO COBRANCA, CPG.DESCRICAO CONDICAO, PD.ORDEM_CARREGAMENTO,
        R.CODIGO_MOTORISTA || ' - ' || R.NOME_MOTORISTA MOTORISTA, RV.DESCRICAO REGIAO,
@@ -82,10 +83,10 @@ SELECT V.ID_NOTA, V.SEQUENCIAL_PEDIDO, E.CODIGO_EMPRESA CODIGO_EMITENTE, E.RAZAO
   FROM VORTA_NFE.VW_NFE2 V, VORTA_FIS.EMPRESA E, VORTA_VEN.ENTIDADE EN, VORTA_VEN.PEDIDO PD,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.REPRESENTANTE RP, VORTA_FIN.ESPECIE_COBRANCA EC,
        VORTA_VEN.CONDICAO_PAGAMENTO CPG, VORTA_VEN.ROMANEIO R, VORTA_VEN.REGIAO_VENDA RV,
-       (SELECT COUNT(*) ITENS, SUM(I.QUANTIDADE) VOLUMES, SUM(I.QUANTIDADE_TRIBUTAVEL) PESO,
-               SUM(ROUND(DECODE(I.UNIDADE, 'KG', I.QUANTIDADE_TRIBUTAVEL, I.QUANTIDADE) *
-                         I.VALOR_UNITARIO, 2)) VALOR_TOTAL
-          FROM VORTA_NFE.VW_ITEM_NFE2 I
+       (SELECT COUNT(*) ITENS, SUM(I.VOLUMES) VOLUMES, SUM(I.PESO) PESO,
+               SUM(ROUND(NVL(DECODE(I.UNIDADE, 'KG', I.PESO, I.VOLUMES), 0)
+                         * NVL(I.VALOR_UNITARIO, 0) + I.VALOR_ICMS_ST, 2)) VALOR_TOTAL
+          FROM VORTA_NFE.VW_ITEM_COMPROVANTE I
          WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL) T
  WHERE V.ID_NOTA = :ID_NOTA_FISCAL
    AND E.CODIGO_EMPRESA (+) = V.CODIGO_EMPRESA
@@ -261,12 +262,13 @@ void TComprovantesEntrega::criaComprovante() {
     const char* formato;
   };
   const Coluna colunas[] = {{"Produto", "CODIGO_PRODUTO", 0, 15, ""},
-                            {"Descrição", "DESCRICAO", 16, 74, ""},
-                            {"Qtde", "VOLUMES", 91, 15, "#,##0"},
-                            {"Peso", "PESO", 107, 20, kPeso},
-                            {"Und.", "UNIDADE", 128, 10, ""},
-                            {"Unitário", "VALOR_UNITARIO", 139, 20, kDinheiro},
-                            {"Total", "VALOR_TOTAL", 160, 25, kDinheiro}};
+                            {"Descrição", "DESCRICAO", 16, 58, ""},
+                            {"Qtde", "VOLUMES", 75, 15, "#,##0"},
+                            {"Peso", "PESO", 91, 20, kPeso},
+                            {"Und.", "UNIDADE", 112, 9, ""},
+                            {"Unitário", "VALOR_UNITARIO", 122, 20, kDinheiro},
+                            {"Total", "VALOR_TOTAL", 143, 22, kDinheiro},
+                            {"ICMS ST", "VALOR_ICMS_ST", 166, 22, kDinheiro}};
   TReportItem& sub = d.Add(TItemKind::SubReport, "SubReport1Via", 0, kTopoItens, 195, 0);
   sub.Report->DataPipeline = ppItens_.get();
   sub.Report->DetailBand().Height = kAlturaItem;
@@ -283,9 +285,9 @@ void TComprovantesEntrega::criaComprovante() {
   lblPontilhado_ = &rotulo("lblPontilhado", "...............", 0, kTopoRodapeVia);
   totais_ = {&rotulo("lblItens", "Itens", 0, kTopoRodapeVia),
              &campo("txtItens", "ITENS", 10, kTopoRodapeVia, 10),
-             &campo("txtVolumes", "VOLUMES", 91, kTopoRodapeVia, 15, "#,##0"),
-             &campo("txtPeso", "PESO", 107, kTopoRodapeVia, 20, kPeso),
-             &campo("txtValor", "VALOR_TOTAL", 160, kTopoRodapeVia, 25, kDinheiro)};
+             &campo("txtVolumes", "VOLUMES", 75, kTopoRodapeVia, 15, "#,##0"),
+             &campo("txtPeso", "PESO", 91, kTopoRodapeVia, 20, kPeso),
+             &campo("txtValor", "VALOR_TOTAL", 143, kTopoRodapeVia, 22, kDinheiro)};
   const double y = kTopoRodapeVia + 5;
   rotulo("lblVencimentos", "Vencimentos", 0, y);
   TReportItem& titulos = d.Add(TItemKind::SubReport, "SubReportTitulos", 0, y + 4, 90, 0);

@@ -151,6 +151,83 @@ TEST_F(Comprovantes, TraceabilityPagesFollowWhenTheCompanyAsksForThem) {
   }
 }
 
+// The recipient's main and commercial phones; a kit of a company that shows
+// components prints as the components its lots hold, the kit's retained
+// ICMS-ST on the first and in the totals.
+TEST_F(Comprovantes, PhonesByKindKitComponentsAndRetainedST) {
+  std::vector<int> notas = Autorizadas(1);
+  const Variant entidade =
+      db.value("SELECT ID_ENTIDADE_DEST FROM VORTA_NFE.VW_NFE2 WHERE ID_NOTA = :N",
+               {{"N", Variant(notas[0])}});
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE_TELEFONE, ID_ENTIDADE, TIPO, "
+           "NUMERO) VALUES (1, :E, 'CO', '(34) 3333-2222')",
+           "INSERT INTO VORTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE_TELEFONE, ID_ENTIDADE, TIPO, "
+           "NUMERO) VALUES (2, :E, 'FX', '(34) 3333-9999')",
+           "INSERT INTO VORTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE_TELEFONE, ID_ENTIDADE, TIPO, "
+           "NUMERO) VALUES (3, :E, 'PR', '(34) 3333-1111')",
+       })
+    db.exec(sql, {{"E", entidade}});
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE) "
+           "VALUES (21, 21, 'PICANHA RESFRIADA', 'KG')",
+           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE) "
+           "VALUES (22, 22, 'MAMINHA RESFRIADA', 'KG')",
+           "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+           "QUANTIDADE) VALUES (9, 21, 1)",
+           "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+           "QUANTIDADE) VALUES (9, 22, 1)",
+           "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+           "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (1, 101, 21, 1, 4)",
+           "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+           "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (2, 101, 21, 1, 3)",
+           "INSERT INTO VORTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+           "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (3, 101, 22, 1, 3)",
+           "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_ICMS_ST = 12.5",
+       })
+    db.exec(sql);
+
+  // Shown as the kit while the company does not ask for its components.
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+  std::string t = RecordedPrintJobs().back().Text;
+  EXPECT_NE(t.find("Fone:(34) 3333-1111 / (34) 3333-2222"), std::string::npos) << t;
+  EXPECT_EQ(t.find("3333-9999"), std::string::npos);
+  EXPECT_NE(t.find("CARNE BOVINA DESOSSADA CONGELADA | 10 | 10,000 | KG | 25,00 | 262,50 | 12,50"),
+            std::string::npos)
+      << t;
+
+  ParametroVendas("EXIBE_PROD_PAI_COMPOSICAO", "1");
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+  t = RecordedPrintJobs().back().Text;
+  EXPECT_EQ(t.find("CARNE BOVINA DESOSSADA CONGELADA"), std::string::npos);
+  EXPECT_NE(t.find("21 | PICANHA RESFRIADA | 2 | 7,000 | KG | 25,00 | 187,50 | 12,50"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("22 | MAMINHA RESFRIADA | 1 | 3,000 | KG | 25,00 | 75,00 | 0,00"),
+            std::string::npos);
+  EXPECT_NE(t.find("2 | 3 | 10,000 | 262,50"), std::string::npos);
+}
+
+// A manual note prints its service items after its products.
+TEST_F(Comprovantes, AManualNotePrintsItsServiceItems) {
+  std::vector<int> notas = Autorizadas(1);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ORIGEM = 'M' WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(notas[0])}});
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+      "SEQUENCIAL_ITEM_NOTA_SERVICO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) SELECT "
+      "1, SEQUENCIAL_NOTA_SAIDA, 1, 'FRETE REFRIGERADO', 2, 40, 80 FROM VORTA_MAT.NOTA_SAIDA "
+      "WHERE ID_NOTA_FISCAL = :N",
+      {{"N", Variant(notas[0])}});
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+  const std::string t = RecordedPrintJobs().back().Text;
+  const size_t produto = t.find("CARNE BOVINA DESOSSADA CONGELADA");
+  const size_t servico = t.find("1 | FRETE REFRIGERADO | 2 | 40,00 | 80,00");
+  ASSERT_NE(servico, std::string::npos) << t;
+  EXPECT_LT(produto, servico);
+  EXPECT_NE(t.find("Itens | 2"), std::string::npos);
+}
+
 TEST_F(Comprovantes, TheStubListHasOneStubPerNFeByShipment) {
   std::vector<int> notas = Autorizadas(1, 2);
   // A note of another species is no NF-e: it has no stub.

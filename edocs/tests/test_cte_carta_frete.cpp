@@ -157,6 +157,47 @@ TEST_F(CartaFrete, NotaDeEntradaUmaVezPorCarta) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_CARTA_FRETE = 70"), 1);
 }
 
+// An employee driver's documents, the trip's fleet vehicles with their
+// asset's make (else the start of the description) and plate town, and the
+// cargo's quantities.
+TEST_F(CartaFrete, DocumentosDoMotoristaEVeiculosDaViagem) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RG_INSCRICAO, "
+           "TELEFONE, CIDADE, UF) VALUES (900, 900, 'JOSE DA ESTRADA', 'MG-12.345.678', "
+           "'(34) 99876-5432', 'ARAGUARI', 'MG')",
+           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, CNH, "
+           "VALIDADE_CNH, PIS) VALUES (31, 900, 'JOSE DA ESTRADA', '04512378901', "
+           "DATE '2027-08-31', '120.45678.90-1')",
+           "UPDATE VORTA_FIS.CTE_MOTORISTA SET CODIGO_FUNCIONARIO = 31 WHERE ID_CTE = 7",
+           "INSERT INTO VORTA_FIS.MARCA_BEM (ID_MARCA_BEM, DESCRICAO) VALUES (3, 'SCANIA')",
+           "INSERT INTO VORTA_FIS.BEM (ID_BEM, DESCRICAO, ID_MARCA_BEM) VALUES (44, 'CAVALO', 3)",
+           "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+           "UF_PLACA, CIDADE_PLACA, ID_BEM) VALUES (501, 'CAVALO MECANICO', 'RST4U56', 'GO', "
+           "'CATALAO', 44)",
+           "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+           "UF_PLACA) VALUES (502, 'CARRETA FRIGORIFICA RANDON TRES EIXOS', 'XYZ9W87', 'SP')",
+           "UPDATE VORTA_FIS.CTE_VIAGEM SET CODIGO_VEICULO_1 = 501, CODIGO_VEICULO_2 = 502 "
+           "WHERE ID_CTE_VIAGEM = 1",
+           "INSERT INTO VORTA_FIS.CTE_CARGA (ID_CTE_CARGA, ID_CTE, CODIGO_UNIDADE_MEDIDA, "
+           "TIPO_MEDIDA, QUANTIDADE) VALUES (71, 7, '03', 'CAIXAS', 420)",
+       })
+    db.exec(sql);
+  auto textos = Previews([&](TF_eDoc& f) { CTe(f).imprimeCartaFrete(false); });
+  ASSERT_EQ(textos.size(), 1u);
+  const std::string& t = textos[0];
+  for (const char* parte : {"MG-12.345.678", "(34) 99876-5432", "ARAGUARI", "04512378901",
+                            "31/08/2027", "120.45678.90-1"})
+    EXPECT_EQ(Vezes(t, parte), 3) << parte;
+  for (const char* parte : {"RST4U56", "SCANIA", "CATALAO", "XYZ9W87", "CARRETA"})
+    EXPECT_NE(t.find(parte), std::string::npos) << parte;
+  EXPECT_EQ(t.find("EIXOS"), std::string::npos);    // a description gives its first 30 letters
+  EXPECT_EQ(t.find("ABC1D23"), std::string::npos);  // the CT-e's own vehicle gives way
+  // Two cargo lines still make one letter with one emission.
+  EXPECT_EQ(Vezes(t, "10.000 KG / 420 CAIXAS"), 3);
+  EXPECT_EQ(Vezes(t, "ADIANTAMENTO DE FRETE"), 1);
+  EXPECT_EQ(Emissoes(), 1);
+}
+
 TEST_F(CartaFrete, OrdensDeAbastecimentoAbertasDaViagem) {
   db.exec(
       "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CIDADE, UF) VALUES "

@@ -162,5 +162,98 @@ TEST_F(NFCeTX2, IntermediadorDaCategoriaComANotaTecnicaVigente) {
   EXPECT_NE(std::search(texto.begin(), texto.end(), yb.begin(), yb.end()), texto.end());
 }
 
+// Delivered to a rural property, the recipient's address, town and tax id
+// are the property's; town names are written in initial capitals.
+TEST_F(NFCeTX2, EntregaNaPropriedadeRuralLevaEnderecoECnpjDaPropriedade) {
+  db.exec("UPDATE VORTA_PDV.CIDADE SET NOME = 'SÃO PAULO' WHERE ID_CIDADE = 2");
+  EXPECT_TRUE(Tem(Texto(), "XMUN_E11=São Paulo"));
+
+  db.exec(
+      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+      "(77, 'SANTA RITA D''OESTE', 'SP', 3547205)");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('15780-000', 77)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO, "
+      "NUMERO, CEP, CNPJ_PROPRIEDADE, TELEFONE, BAIRRO) VALUES (8, 'FAZENDA BOA VISTA', "
+      "' ESTRADA VICINAL KM 4 ', NULL, '15780-000', '12.345.678/0001-95', '(17) 3456-7890', "
+      "'ZONA RURAL')");
+  ColunaCupom(500, "ID_PROPRIEDADE_RURAL", "8");
+  const auto texto = Texto();
+  for (const char* linha :
+       {"CNPJ_E02=12345678000195", "XNOME_E04=JOSE DA SILVA", "XLGR_E06=ESTRADA VICINAL KM 4",
+        "NRO_E07=S/N", "XBAIRRO_E09=ZONA RURAL", "CMUN_E10=3547205", "XMUN_E11=Santa Rita D'Oeste",
+        "UF_E12=SP", "CEP_E13=15780000", "FONE_E16=01734567890"})
+    EXPECT_TRUE(Tem(texto, linha)) << linha;
+  EXPECT_FALSE(TemCampo(texto, "CPF_E03"));
+
+  // Without a tax id of its own the property keeps the customer's CPF.
+  db.exec("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET CNPJ_PROPRIEDADE = NULL");
+  const auto semCnpj = Texto();
+  EXPECT_TRUE(Tem(semCnpj, "CPF_E03=12345678909"));
+  EXPECT_FALSE(TemCampo(semCnpj, "CNPJ_E02"));
+  EXPECT_TRUE(Tem(semCnpj, "XLGR_E06=ESTRADA VICINAL KM 4"));
+}
+
+// As an NF-e the recipient's registration and contributor indicator follow
+// the registration (the coupon's, else the customer's) and the kind of
+// customer; an NFC-e carries neither.
+TEST_F(NFCeTX2, InscricaoEIndicadorDoDestinatarioNaNFeDoCupom) {
+  ColunaCupom(500, "TIPO_NOTA", "'NFE'");
+  db.exec("UPDATE VORTA_PDV.CLIENTE SET ID_ENTIDADE = 70, INSCRICAO_ESTADUAL = '111.222.333'");
+  struct Caso {
+    const char* cpf;
+    const char* ieCupom;
+    int naoContribuinte;
+    const char* ie;  // nullptr: no IE_E17 line
+    const char* indicador;
+  } casos[] = {
+      {"11222333000181", nullptr, 0, "111222333", "1"},
+      {"11222333000181", "'444.555'", 0, "444555", "1"},
+      {"11222333000181", "'ISENTO'", 0, nullptr, "2"},
+      {"11222333000181", nullptr, 1, "111222333", "9"},
+      {"12345678909", nullptr, 0, "111222333", "9"},
+  };
+  for (const Caso& c : casos) {
+    ColunaCupom(500, "CPF", std::string("'") + c.cpf + "'");
+    ColunaCupom(500, "INSCRICAO_ESTADUAL", c.ieCupom ? c.ieCupom : "NULL");
+    db.exec("UPDATE VORTA_PDV.ENTIDADE SET NAO_CONTRIBUINTE_ICMS = :N",
+            {{"N", Variant(c.naoContribuinte)}});
+    const auto texto = Texto(500, TTipoEnvioNFCe::TeNFE);
+    const std::string caso = std::string(c.cpf) + " " + (c.ieCupom ? c.ieCupom : "-");
+    if (c.ie)
+      EXPECT_TRUE(Tem(texto, std::string("IE_E17=") + c.ie)) << caso;
+    else
+      EXPECT_FALSE(TemCampo(texto, "IE_E17")) << caso;
+    EXPECT_TRUE(Tem(texto, std::string("INDIEDEST_E16A=") + c.indicador)) << caso;
+  }
+  EXPECT_FALSE(TemCampo(Texto(), "IE_E17"));
+}
+
+// The reduced base, the substitution group and the IPI group of an item; the
+// IPI group only when the coupon is an NF-e.
+TEST_F(NFCeTX2, ItemComBaseReduzidaSubstituicaoEIPI) {
+  db.exec(
+      "UPDATE VORTA_PDV.CUPOM_ITEM SET ICMS_CST = '070', ICMS_ALIQUOTA_REDUCAO = 33.33, "
+      "ICMS_MODALIDADE = 4, ICMS_ST_BASE_CALCULO = 150, ICMS_ST_VALOR = 6, IPI_CST = '50', "
+      "IPI_BASE_CALCULO = 100, IPI_ALIQUOTA = 5, IPI_VALOR = 5 WHERE ID_CUPOM_ITEM = 5001");
+  const std::vector<std::string> st = {"PREDBC_N14=33.33", "MODBCST_N18=4", "VBCST_N21=150.00",
+                                       "PICMSST_N22=12.00", "VICMSST_N23=6.00"};
+  const auto nfceTexto = Texto();
+  for (const auto& linha : st) EXPECT_TRUE(Tem(nfceTexto, linha)) << linha;
+  EXPECT_FALSE(TemCampo(nfceTexto, "CENQ_O06"));
+  EXPECT_FALSE(TemCampo(nfceTexto, "PMVAST_N19"));
+
+  ColunaCupom(500, "TIPO_NOTA", "'NFE'");
+  const auto nfe = Texto(500, TTipoEnvioNFCe::TeNFE);
+  for (const char* linha :
+       {"CENQ_O06=999", "CST_O09=50", "VBC_O10=100.00", "PIPI_O13=5.00", "VIPI_O14=5.00"})
+    EXPECT_TRUE(Tem(nfe, linha)) << linha;
+  // The second item, without IPI, names the framing code only.
+  EXPECT_EQ(std::count(nfe.begin(), nfe.end(), "CENQ_O06=999"), 2);
+  EXPECT_EQ(std::count_if(nfe.begin(), nfe.end(),
+                          [](const std::string& l) { return l.rfind("CST_O09=", 0) == 0; }),
+            1);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -6,6 +6,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_ExportarXml.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
@@ -126,7 +127,6 @@ WHERE id_mdeconsultaretorno = :id_mdeconsultaretorno
 )sql";
 
 constexpr const char* kMsgLimiteChaves = "Selecione no mímino 1 chave e no máximo 50 chaves.";
-constexpr const char* kTelaMapeamento = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 void ReabreComChave(TQuery* q, const std::string& chave, const Variant& empresa = Variant()) {
   q->Close();
@@ -435,6 +435,18 @@ void TF_Nota_Entrada_Novo::RetornaVersaoXML(const std::string& xml, const std::s
   versao = XmlDocument::Parse(xml).Root().Attribute("versao");
 }
 
+// The current mapping form on the document, shown to the clerk; the list
+// owns it while it is open.
+void TF_Nota_Entrada_Novo::MostraMapeamento(const std::string& xml, const std::string& especie,
+                                            const std::string& chave) {
+  const std::string uf =
+      Q_ParametrosEDoc->IsEmpty() ? std::string() : Q_ParametrosEDoc->FieldByName("UF")->AsString();
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+      this, xml, especie, ValorOuZero(codEmpresa), uf, chave);
+  ScopeExit libera([f] { f->Free(); });
+  f->ShowModal();
+}
+
 void TF_Nota_Entrada_Novo::CarregaXMLCTe(const std::string& xml, const std::string& especie) {
   std::string versao;
   RetornaVersaoXML(xml, especie, versao);
@@ -443,7 +455,7 @@ void TF_Nota_Entrada_Novo::CarregaXMLCTe(const std::string& xml, const std::stri
                      clRed);
     Abort();
   }
-  TelaIndisponivel(kTelaMapeamento);
+  MostraMapeamento(xml, especie, "");
 }
 
 void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(const Variant& empresa, const std::string& chave,
@@ -498,7 +510,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(const Variant& empresa, const std:
           clRed);
       Abort();
     }
-    protegido([&] { TelaIndisponivel(kTelaMapeamento); });
+    protegido([&] { MostraMapeamento(xml, especie, chave); });
   }
   if (especie != "NFE" && especie != "CTE") {
     AdicionaMensagem(

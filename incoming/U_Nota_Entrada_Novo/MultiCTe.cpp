@@ -5,6 +5,7 @@
 // to a dialog.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -119,8 +120,6 @@ UPDATE VORTA_VEN.MULTICTE_COMPLEMENTAR
    SET CTE_LOG_ERROS = :CTE_LOG_ERROS
  WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO
 )sql";
-
-constexpr const char* kTelaMapeamento = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 // Why an import stopped, written to the row instead of a dialog.
 class ParadaMultiCTe : public Exception {
@@ -240,7 +239,23 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaMultiCTe(const Variant& empresa, const
         chave);
   ImportacaoMultiCTe = true;
   ScopeExit limpa([] { ImportacaoMultiCTe = false; });
-  TelaIndisponivel(kTelaMapeamento);
+  const std::string uf =
+      Q_ParametrosEDoc->IsEmpty() ? std::string() : Q_ParametrosEDoc->FieldByName("UF")->AsString();
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+      this, Q_MultiCTE->FieldByName("CTE_XML")->AsString(), "CTE", ValorOuZero(empresa), uf, chave);
+  ScopeExit libera([f] { f->Free(); });
+  if (!Q_ParametroMultiCte->IsEmpty()) {
+    f->MultiCte_CONTA = ValorOuZero(Q_ParametroMultiCte->FieldByName("CONTA")->Value());
+    f->MultiCte_OBJETO_CUSTO =
+        ValorOuZero(Q_ParametroMultiCte->FieldByName("MULTICTE_OBJETO_CUSTO")->Value());
+    f->MultiCte_DESCR_CONTA_CONTABIL_MC =
+        Q_ParametroMultiCte->FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
+    f->MultiCte_DESCR_OBJETO_CUSTO_MC =
+        Q_ParametroMultiCte->FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
+  }
+  f->ImportaSilenciosamente(
+      TDateTime(DateOf(Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime())),
+      id_categoria_MultiCTe);
 }
 
 void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick(TObject*) {

@@ -1,6 +1,6 @@
 // The XML import tab: the addressed documents without a note, their
 // colours and selection, the forced download, ignoring, and the stops of
-// note generation (the mapping screen is not part of this build).
+// note generation before the mapping form.
 #include "incoming/tests/DocumentosDestinadosTest.h"
 
 using namespace vorta;
@@ -129,8 +129,9 @@ TEST_F(ImportacaoXmlTest, GenerationTakesAtMostTenAuthorisedDocuments) {
   EXPECT_EQ(lista->QuantidadeSelecionadaAutorizada(), 10);
 }
 
-// Each document that cannot become a note says why in the log; the mapping
-// screen, which this build does not have, ends a run that reaches it.
+// Each document that cannot become a note says why in the log; one that
+// reaches the mapping form stops there when its text is no document of the
+// published layout.
 TEST_F(ImportacaoXmlTest, EachDocumentThatCannotBecomeANoteSaysWhy) {
   ParametrosXml();
   Insere({1, "NFE", "AUTORIZADA", "N", "S", ""});
@@ -166,8 +167,8 @@ TEST_F(ImportacaoXmlTest, EachDocumentThatCannotBecomeANoteSaysWhy) {
             k4,
         "Erro ao importar XML: Operation aborted - Chave de Acesso: " + k4}},
       {{5},
-       {"Erro ao importar XML: Tela não disponível nesta versão: "
-        "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo - Chave de Acesso: " +
+       {"Erro ao importar XML: O XML não está no namespace do layout publicado "
+        "(http://www.portalfiscal.inf.br/nfe). - Chave de Acesso: " +
         k5}},
   };
   for (const Caso& c : casos) {

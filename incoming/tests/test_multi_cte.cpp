@@ -62,6 +62,9 @@ class MultiCTeTest : public IncomingTest {
 };
 
 const char* const kCTe300 = "<cteProc versao=\"3.00\"><CTe/></cteProc>";
+// What the mapping form's reading says of that shell.
+const char* const kNaoLido =
+    "O XML não está no namespace do layout publicado (http://www.portalfiscal.inf.br/cte).";
 
 TEST_F(MultiCTeTest, EveryImportFailureIsWrittenToItsRow) {
   CTe(1, kCTe300);
@@ -82,8 +85,8 @@ TEST_F(MultiCTeTest, EveryImportFailureIsWrittenToItsRow) {
       {4, "O layout 4.00 do CTe não é suportado na importação do Multi CTe! Chave de Acesso: " +
               ChaveDe(4)},
       {5, "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"},
-      // Issued on the start day it passes, up to the mapping screen.
-      {6, "Tela não disponível nesta versão: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"},
+      // Issued on the start day it passes, up to the mapping form's reading.
+      {6, kNaoLido},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.id);
@@ -109,12 +112,10 @@ TEST_F(MultiCTeTest, AComplementaryCTeTakesItsOwnCategoryAndASecondImportClearsT
       "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
       "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".";
   EXPECT_EQ(Importa(2), semCategoria);
-  EXPECT_EQ(Importa(1),
-            "Tela não disponível nesta versão: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  EXPECT_EQ(Importa(1), kNaoLido);
   EXPECT_EQ(lista->id_categoria_MultiCTe, 1);
   db.exec("UPDATE VORTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = 2");
-  EXPECT_EQ(Importa(2),
-            "Tela não disponível nesta versão: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  EXPECT_EQ(Importa(2), kNaoLido);
   EXPECT_EQ(lista->id_categoria_MultiCTe, 2);
   // Without its account the parameters are not found at all.
   db.exec("DELETE FROM VORTA_FIS.CONTA_CONTABIL");

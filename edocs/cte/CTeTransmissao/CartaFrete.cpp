@@ -44,7 +44,9 @@ SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE
        EMI.ENDERECO || ' - ' || EMI.NUMERO EMITENTE_LOGRADOURO_COMPLETO,
        EMI.CEP || ' - ' || EMI.CIDADE || ' - ' || EMI.UF EMITENTE_CEP_COMPLETO,
        TOM.NOME TOMADOR_NOME, TOM.CNPJ_CPF TOMADOR_CNPJ,
-       MO.NOME MOTORISTA_NOME, MO.CPF MOTORISTA_CPF,
+       MO.NOME MOTORISTA_NOME, MO.CPF MOTORISTA_CPF, ME.RG_INSCRICAO MOTORISTA_RG,
+       ME.TELEFONE MOTORISTA_FONE, ME.CIDADE MOTORISTA_CIDADE, ME.UF MOTORISTA_UF,
+       FU.CNH MOTORISTA_CNH, FU.VALIDADE_CNH MOTORISTA_VALIDADE_CNH, FU.PIS MOTORISTA_PIS,
        SUB.NOME SUBCONTRATADO_NOME, SUB.ENDERECO || ', ' || SUB.NUMERO SUBCONTRATADO_ENDERECO,
        SUB.CIDADE SUBCONTRATADO_CIDADE, SUB.UF SUBCONTRATADO_UF,
        SUB.TELEFONE SUBCONTRATADO_FONE, SUB.CNPJ_CPF SUBCONTRATADO_CPF_CNPJ,
@@ -55,6 +57,8 @@ SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE
   FROM VORTA_FIS.CTE C
   JOIN VORTA_FIS.CTE_CARTA_FRETE CF ON CF.ID_CTE = C.ID_CTE
   JOIN VORTA_FIS.CTE_MOTORISTA MO ON MO.ID_CTE = C.ID_CTE
+  LEFT JOIN VORTA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = MO.CODIGO_FUNCIONARIO
+  LEFT JOIN VORTA_VEN.ENTIDADE ME ON ME.ID_ENTIDADE = FU.ID_ENTIDADE
   LEFT JOIN VORTA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO
   LEFT JOIN VORTA_VEN.ENTIDADE EMI ON EMI.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE
   LEFT JOIN VORTA_VEN.ENTIDADE SUB ON SUB.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE
@@ -103,12 +107,37 @@ SELECT NVL(TO_CHAR(D.NUMERO_DOCUMENTO), SUBSTR(D.NFE_CHAVE_ACESSO, 26, 9)) NOTA
  ORDER BY D.ID_CTE_DOCUMENTO
 )sql";
 
-// Up to four vehicles of the CT-e, traction first.
+// The trip's vehicles 1 to 4, each with its asset's make (else the start of
+// its description) and where its plate is registered.
+const char* const kVeiculosViagem = R"sql(
+SELECT EQ.NUMERO_PLACA PLACA, NVL(MB.DESCRICAO, SUBSTR(EQ.DESCRICAO, 1, 30)) MARCA,
+       EQ.CIDADE_PLACA CIDADE, EQ.UF_PLACA UF
+  FROM VORTA_FIS.CTE_VIAGEM V
+  JOIN VORTA_FRO.EQUIPAMENTO EQ
+    ON EQ.CODIGO_EQUIPAMENTO IN (V.CODIGO_VEICULO_1, V.CODIGO_VEICULO_2, V.CODIGO_VEICULO_3,
+                                 V.CODIGO_VEICULO_4)
+  LEFT JOIN VORTA_FIS.BEM B ON B.ID_BEM = EQ.ID_BEM
+  LEFT JOIN VORTA_FIS.MARCA_BEM MB ON MB.ID_MARCA_BEM = B.ID_MARCA_BEM
+ WHERE V.ID_CTE_VIAGEM = :ID_CTE_VIAGEM
+ ORDER BY CASE EQ.CODIGO_EQUIPAMENTO WHEN V.CODIGO_VEICULO_1 THEN 1 WHEN V.CODIGO_VEICULO_2 THEN 2
+                                     WHEN V.CODIGO_VEICULO_3 THEN 3 ELSE 4 END
+)sql";
+
+// A CT-e whose trip names no fleet vehicle: the vehicles the CT-e carries,
+// traction first.
 const char* const kVeiculosCarta = R"sql(
-SELECT V.PLACA, SUBSTR(V.CODIGO_EQUIPAMENTO, 1, 30) MARCA, V.UF
+SELECT V.PLACA, SUBSTR(V.CODIGO_EQUIPAMENTO, 1, 30) MARCA, NULL CIDADE, V.UF
   FROM VORTA_FIS.CTE_VEICULO V
  WHERE V.ID_CTE = :ID_CTE
  ORDER BY CASE WHEN V.TIPO_RODADO = '00' THEN 1 ELSE 0 END, V.ID_CTE_VEICULO
+)sql";
+
+// The cargo's quantities with their units.
+const char* const kQuantidadesCarta = R"sql(
+SELECT G.QUANTIDADE, NVL(G.TIPO_MEDIDA, G.CODIGO_UNIDADE_MEDIDA) UNIDADE
+  FROM VORTA_FIS.CTE_CARGA G
+ WHERE G.ID_CTE = :ID_CTE
+ ORDER BY G.ID_CTE_CARGA
 )sql";
 
 // The trips' fuel orders still open (not cancelled, without an incoming
@@ -281,7 +310,17 @@ void TCTeTransmissao::ppCartaFreteBeforePrint() {
     lista += (lista.empty() ? "" : ",") + notas->FieldByName("NOTA")->AsString();
   for (const char* copia : {"", "1", "2"})
     ppCartaFrete->FindItem(std::string("ppLblNotaFiscal") + copia)->Caption = lista;
-  Owned<TQuery> veiculos = AbreQuery(kVeiculosCarta, {{"ID_CTE", id}});
+  Owned<TQuery> quantidades = AbreQuery(kQuantidadesCarta, {{"ID_CTE", id}});
+  std::string carga;
+  for (quantidades->First(); !quantidades->Eof(); quantidades->Next())
+    carga += (carga.empty() ? "" : " / ") +
+             FormatFloat("#,0.##", quantidades->FieldByName("QUANTIDADE")->AsFloat()) + " " +
+             quantidades->FieldByName("UNIDADE")->AsString();
+  for (const char* copia : {"", "1", "2"})
+    ppCartaFrete->FindItem(std::string("ppLblQuantidade") + copia)->Caption = carga;
+  Owned<TQuery> veiculos = AbreQuery(
+      kVeiculosViagem, {{"ID_CTE_VIAGEM", cartaAtual_->FieldByName("ID_CTE_VIAGEM")->Value()}});
+  if (veiculos->IsEmpty()) veiculos = AbreQuery(kVeiculosCarta, {{"ID_CTE", id}});
   veiculos->First();
   for (int v = 1; v <= 4; ++v) {
     const bool tem = !veiculos->Eof();
@@ -292,6 +331,7 @@ void TCTeTransmissao::ppCartaFreteBeforePrint() {
     ppCartaFrete->FindItem("ppLblPlaca" + n)->Caption = texto("PLACA");
     ppCartaFrete->FindItem("ppLblMarca" + n)->Caption = texto("MARCA");
     ppCartaFrete->FindItem("ppLblUF" + n)->Caption = texto("UF");
+    ppCartaFrete->FindItem("ppLblCidade" + n)->Caption = texto("CIDADE");
     if (tem) veiculos->Next();
   }
   verificarCabecalhoCartaFrete();
@@ -449,6 +489,20 @@ void TCTeTransmissao::criaCartaFrete() {
     campo("ppDBMotorista" + c, "MOTORISTA_NOME", 24, y + 22, 70);
     rotulo("ppLblCPF" + c, "CPF", 96, y + 22);
     campo("ppDBCPF" + c, "MOTORISTA_CPF", 104, y + 22, 30);
+    rotulo("ppLblRG" + c, "RG", 136, y + 22);
+    campo("ppDBRG" + c, "MOTORISTA_RG", 142, y + 22, 22);
+    rotulo("ppLblMotFone" + c, "Fone", 166, y + 22);
+    campo("ppDBMotFone" + c, "MOTORISTA_FONE", 174, y + 22, 24);
+    rotulo("ppLblMotCidade" + c, "Cidade", 106, y + 18);
+    campo("ppDBMotCidade" + c, "MOTORISTA_CIDADE", 116, y + 18, 30);
+    rotulo("ppLblMotUF" + c, "UF", 148, y + 18);
+    campo("ppDBMotUF" + c, "MOTORISTA_UF", 153, y + 18, 8);
+    rotulo("ppLblCNH" + c, "CNH", 0, y + 65);
+    campo("ppDBCNH" + c, "MOTORISTA_CNH", 8, y + 65, 24);
+    rotulo("ppLblValidadeCNH" + c, "Validade", 34, y + 65);
+    campo("ppDBValidadeCNH" + c, "MOTORISTA_VALIDADE_CNH", 47, y + 65, 18, "dd/mm/yyyy");
+    rotulo("ppLblPIS" + c, "PIS", 67, y + 65);
+    campo("ppDBPIS" + c, "MOTORISTA_PIS", 74, y + 65, 24);
     rotulo("ppLblProprietario" + c, "Proprietário", 0, y + 26);
     campo("ppDBProprietario" + c, "SUBCONTRATADO_NOME", 24, y + 26, 70);
     rotulo("ppLblPropCNPJ" + c, "CNPJ / CPF", 96, y + 26);
@@ -470,6 +524,8 @@ void TCTeTransmissao::criaCartaFrete() {
     campo("ppDBValorCarga" + c, "VALOR_TOTAL_CARGA", 86, y + 34, 25, "#,0.00");
     rotulo("ppLblNotas" + c, "Notas", 113, y + 34);
     d.AddLabel("ppLblNotaFiscal" + c, "", 124, y + 34, 70, 4).Font.Size = 8;
+    rotulo("ppLblQuantidadeTitulo" + c, "Qtde", 0, y + 69);
+    d.AddLabel("ppLblQuantidade" + c, "", 8, y + 69, 90, 4).Font.Size = 8;
     // Freight: agreed, advance, deductions and balance.
     rotulo("ppLblFreteCombinado" + c, "Frete Combinando R$", 0, y + 39);
     campo("ppDBFreteCombinado" + c, "VALOR_COMBINADO", 30, y + 39, 22, "#,0.00");
@@ -501,9 +557,11 @@ void TCTeTransmissao::criaCartaFrete() {
         rotulo("ppLblPlacaTitulo" + nv, "Placa", x, y + 52);
         d.AddLabel("ppLblPlaca" + nv, "", x + 9, y + 52, 18, 4).Font.Size = 8;
         rotulo("ppLblMarcaTitulo" + nv, "Marca", x, y + 56);
-        d.AddLabel("ppLblMarca" + nv, "", x + 9, y + 56, 26, 4).Font.Size = 8;
+        d.AddLabel("ppLblMarca" + nv, "", x + 9, y + 56, 17, 4).Font.Size = 8;
         rotulo("ppLblUFTitulo" + nv, "UF", x + 36, y + 52);
         d.AddLabel("ppLblUF" + nv, "", x + 41, y + 52, 6, 4).Font.Size = 8;
+        rotulo("ppLblCidadeTitulo" + nv, "Cidade", x + 27, y + 56);
+        d.AddLabel("ppLblCidade" + nv, "", x + 36, y + 56, 12, 4).Font.Size = 7;
       }
     rotulo("ppLblReimpresso" + c, "Reimpresso por:", 0, y + 61);
     campo("ppDBFuncionario" + c, "FUNCINARIO", 24, y + 61, 60);

@@ -458,6 +458,21 @@ void FnLower(sqlite3_context* c, int, Args a) {
   for (char16_t& ch : s) ch = Lower16(ch);
   ResultText16(c, s);
 }
+// A word is a run of letters and digits: whatever else stands between
+// (blanks, hyphens, apostrophes, dots) starts a new one, so "d'oeste" gives
+// "D'Oeste" and "3a via" gives "3a Via".
+void FnInitcap(sqlite3_context* c, int, Args a) {
+  if (Null(a[0])) return sqlite3_result_null(c);
+  std::u16string s = Utf8ToUtf16(Text(a[0]));
+  bool inicio = true;
+  for (char16_t& ch : s) {
+    const bool letra = Upper16(ch) != ch || Lower16(ch) != ch;
+    const bool digito = ch >= u'0' && ch <= u'9';
+    if (letra) ch = inicio ? Upper16(ch) : Lower16(ch);
+    inicio = !letra && !digito;
+  }
+  ResultText16(c, s);
+}
 
 void Trim(sqlite3_context* c, int n, Args a, bool left, bool right) {
   if (AnyNull(n, a)) return sqlite3_result_null(c);
@@ -732,6 +747,7 @@ const Fn kFunctions[] = {
     {"LENGTH", 1, FnLength},
     {"UPPER", 1, FnUpper},
     {"LOWER", 1, FnLower},
+    {"INITCAP", 1, FnInitcap},
     {"TRIM", 1, FnTrim},
     {"TRIM", 2, FnTrim},
     {"LTRIM", 1, FnLtrim},
@@ -838,6 +854,7 @@ TFieldType BuiltinResultType(std::string_view upperName) {
       {"SUBSTR", ftString},
       {"UPPER", ftString},
       {"LOWER", ftString},
+      {"INITCAP", ftString},
       {"TRIM", ftString},
       {"LTRIM", ftString},
       {"RTRIM", ftString},

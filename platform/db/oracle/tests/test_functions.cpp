@@ -67,6 +67,12 @@ TEST(OracleFunctions, EdgeValuesBehaveAsInOracle) {
       // case of accented letters
       {"upper('ação é')", "AÇÃO É"},
       {"lower('ÁRVORE')", "árvore"},
+      // INITCAP: words split by anything not a letter or digit
+      {"initcap('SÃO JOSÉ DOS CAMPOS')", "São José Dos Campos"},
+      {"initcap('sant''ana do livramento')", "Sant'Ana Do Livramento"},
+      {"initcap('mogi-guaçu')", "Mogi-Guaçu"},
+      {"initcap('3A VIA  rua.ABC')", "3a Via  Rua.Abc"},
+      {"initcap('')", "<null>"},
       // numbers
       {"trunc(12.789, 2)", "12.78"},
       {"trunc(0.29 * 100)", "29"},

@@ -1,0 +1,813 @@
+// "Gravar": the checks, then the note, its items, orders, titles, related
+// documents and what the save learns, written in one transaction; success
+// is told only once it is committed.
+#include <algorithm>
+#include <map>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "frame/U_Datamodule_Library.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlFornecedorDaEntidade = R"sql(
+SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlClienteDaEntidade = R"sql(
+SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlModeloDocumento = R"sql(
+SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
+)sql";
+
+constexpr const char* kSqlParametrosMateriais = R"sql(
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, SEQUENCIAL_ESPECIE_DEFAULT
+  FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The document's whole text is kept with the note, in the note's own
+// transaction.
+constexpr const char* kSqlInsereNota = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA
+  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,
+   ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS,
+   SENHA, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI,
+   ALIQUOTA_IPI, ISENTOS_IPI, OUTRAS_IPI, VALOR_IPI, FRETE, SITUACAO, VALOR_TRANSFERIDO,
+   SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO, ESPECIE_VOLUMES,
+   DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS,
+   PLACA_VEICULO, CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA,
+   ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO, ID_MODELO_DOCUMENTO_EFD, IMPORTADA,
+   CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ARQUIVO_XML)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,
+   :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,
+   :TOTAL_PRODUTOS, :SENHA, 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, :FRETE, 'A', 0,
+   :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,
+   :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0,
+   :PLACA_VEICULO, 1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0, :ID_MODELO_DOCUMENTO_EFD, 1,
+   :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ARQUIVO_XML)
+)sql";
+
+constexpr const char* kSqlBuscaMaterialFornecedor = R"sql(
+SELECT CODIGO_MATERIAL_FORNECEDOR FROM VORTA_MAT.MATERIAL_FORNECEDOR
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlAtualizaMaterialFornecedor = R"sql(
+UPDATE VORTA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlInsereMaterialFornecedor = R"sql(
+INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR
+  (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR, CODIGO_MATERIAL, DESCRICAO,
+   CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
+SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, M.DESCRICAO, M.UNIDADE,
+       :CODIGO_MATERIAL_FORNECEDOR
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
+constexpr const char* kSqlBuscaConversao = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
+)sql";
+
+constexpr const char* kSqlAtualizaConversao = R"sql(
+UPDATE VORTA_MAT.CONVERSAO_UNIDADE SET FATOR = :FATOR
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
+)sql";
+
+constexpr const char* kSqlInsereConversao = R"sql(
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR)
+VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
+)sql";
+
+struct DePara {
+  const char* atualiza;
+  const char* insere;
+};
+
+const DePara kDeParaCfop = {R"sql(
+UPDATE VORTA_MAT.DEPARA_NATUREZA_OPERACAO SET CODIGO_NATUREZA_OPERACAO_PARA = :PARA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_NATUREZA_OPERACAO_DE = :DE
+)sql",
+                            R"sql(
+INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO
+  (ID_DEPARA_NATUREZA_OPERACAO, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,
+   CODIGO_NATUREZA_OPERACAO_PARA)
+VALUES (VORTA_MAT.SQ_DEPARA_NATUREZA_OPERACAO.NEXTVAL, :CATEGORIA, :DE, :PARA)
+)sql"};
+
+const DePara kDeParaIcms = {R"sql(
+UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA SET CODIGO_ST_PARA = :PARA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_ST_DE = :DE
+)sql",
+                            R"sql(
+INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA
+  (ID_DEPARA_ST, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)
+VALUES (VORTA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA.NEXTVAL, :CATEGORIA, :DE, :PARA)
+)sql"};
+
+const DePara kDeParaIpi = {R"sql(
+UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = :PARA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_SITUACAO_IPI_DE = :DE
+)sql",
+                           R"sql(
+INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI
+  (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA)
+VALUES (VORTA_MAT.SQ_DEPARA_ST_IPI.NEXTVAL, :CATEGORIA, :DE, :PARA)
+)sql"};
+
+const DePara kDeParaPisCofins = {R"sql(
+UPDATE VORTA_MAT.DEPARA_ST_PIS_COFINS SET CODIGO_ST_PIS_COFINS_PARA = :PARA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_ST_PIS_COFINS_DE = :DE
+)sql",
+                                 R"sql(
+INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS
+  (ID_DEPARA_ST_PIS_COFINS, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_PIS_COFINS_DE,
+   CODIGO_ST_PIS_COFINS_PARA)
+VALUES (VORTA_MAT.SQ_DEPARA_ST_PIS_COFINS.NEXTVAL, :CATEGORIA, :DE, :PARA)
+)sql"};
+
+constexpr const char* kSqlTipoIpi = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO
+)sql";
+
+constexpr const char* kSqlTipoIcms = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+
+constexpr const char* kSqlTipoPisCofins = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
+)sql";
+
+constexpr const char* kSqlInsereItem = R"sql(
+INSERT INTO VORTA_MAT.ITEM_ENTRADA
+  (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA,
+   CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, VALOR_MERCADORIA, VALOR_TOTAL,
+   QUANTIDADE, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_IPI,
+   CREDITA_IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI, IPI, VALOR_IPI_NFE, ICMS, ALIQUOTA_ICMS_NFE,
+   VALOR_ICMS_NFE, CREDITA_ICMS, CREDITA_ICMS_ST, BASE_CALCULO_ICMS, REDUCAO_ICMS,
+   ALIQUOTA_REDUCAO_ICMS_ST, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA,
+   SITUACAO_TRIBUTARIA_ICMS, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST, VALOR_ICMS_ST,
+   SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PIS,
+   ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_COFINS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_PIS_NFE,
+   VALOR_COFINS_NFE, CREDITA_PIS, CREDITA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS,
+   DESCONTO_NOTA, VALOR_DESCONTO_ITEM, DESPESAS_ACESSORIAS, VALOR_FRETE, IMPOSTO_AUTOMATICO,
+   LIBERADO_VALOR_ICMS_NFE, LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_PIS_NFE,
+   LIBERADO_VALOR_COFINS_NFE, LIBERADO_VALOR_ISS, DESTACA_IPI_BASE_CALCULO_ICMS)
+VALUES
+  (:SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :APLICACAO_DIRETA,
+   :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :VALOR_MERCADORIA,
+   :VALOR_TOTAL, :QUANTIDADE, :QUANTIDADE_CONVERSAO, :QUANTIDADE_UND, :VALOR_UNITARIO,
+   :VALOR_UNITARIO_ITEM, :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :IPI,
+   :VALOR_IPI_NFE, :ICMS, :ALIQUOTA_ICMS_NFE, :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST,
+   :BASE_CALCULO_ICMS, :REDUCAO_ICMS, :REDUCAO_ICMS, :CODIGO_NATUREZA_OPERACAO,
+   :CODIGO_SITUACAO_TRIBUTARIA, :CODIGO_SITUACAO_TRIBUTARIA, :BASE_CALCULO_ICMS_ST,
+   :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :SITUACAO_TRIBUTARIA_IPI, :SITUACAO_TRIBUTARIA_PIS_COFINS,
+   :SITUACAO_TRIBUTARIA_PIS_COFINS, :ALIQUOTA_PIS, :ALIQUOTA_PIS, :ALIQUOTA_COFINS,
+   :ALIQUOTA_COFINS, :VALOR_PIS_NFE, :VALOR_COFINS_NFE, :CREDITA_PIS_COFINS, :CREDITA_PIS_COFINS,
+   :BASE_CALCULO_PIS, :BASE_CALCULO_COFINS, 0, :VALOR_DESCONTO_ITEM, 0, 0, 1, 1, 1, 1, 1, 1, 0)
+)sql";
+
+constexpr const char* kSqlBuscaParametroCte = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(MATERIAL_DESCRICAO_DE) = :DESCRICAO
+)sql";
+
+constexpr const char* kSqlInsereParametroCte = R"sql(
+INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE
+  (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL,
+   UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS,
+   ALIQUOTA_COFINS)
+VALUES
+  (VORTA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, :CATEGORIA, :DESCRICAO, :CODIGO_MATERIAL,
+   :UNIDADE_MEDIDA, :CST_ICMS, :ALIQUOTA_ICMS, :CST_IPI, :ALIQUOTA_IPI, :CST_PIS_COFINS,
+   :ALIQUOTA_PIS, :ALIQUOTA_COFINS)
+)sql";
+
+constexpr const char* kSqlOrdensListadas = R"sql(
+SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
+ WHERE C.CHAVE = 0
+   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+)sql";
+
+// The cost targets of a material over the listed orders: a direct order's
+// own split, or the purchase requests the orders' items were bought for.
+constexpr const char* kSqlCustoOrdemDireta = R"sql(
+SELECT K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO, SUM(K.VALOR) VALOR
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA_CUSTO K
+ WHERE C.CHAVE = 0
+   AND K.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND K.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND K.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ GROUP BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
+ ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlCustoSolicitacao = R"sql(
+SELECT S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
+ GROUP BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
+ ORDER BY 1, 2
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR)
+)sql";
+
+constexpr const char* kSqlInsereOrdemEntregue = R"sql(
+INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
+VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)
+)sql";
+
+constexpr const char* kSqlEntidadeFornecedor = R"sql(
+SELECT ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlEmpresaLocal = R"sql(
+SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
+ WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlInsereTitulo = R"sql(
+INSERT INTO VORTA_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
+   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO,
+   DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM,
+   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_EMPRESA_LOCAL)
+VALUES
+  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO,
+   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   :SEQUENCIAL_ESPECIE_TITULO, 'M', :CODIGO_EMPRESA, 1, '.', :SEQUENCIAL_NOTA_ENTRADA,
+   :CODIGO_EMPRESA_LOCAL)
+)sql";
+
+constexpr const char* kSqlCustoTitulo = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
+)sql";
+
+constexpr const char* kSqlAprovaTitulo = R"sql(
+BEGIN
+  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
+  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
+   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
+  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
+END;
+)sql";
+
+constexpr const char* kSqlNfeDaChave = R"sql(
+SELECT NVL(TIPO_DOCUMENTO, 0) TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM VORTA_NFE.NOTA_FISCAL
+ WHERE CHAVE_ACESSO = :CHAVE_ACESSO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlInsereDocumento = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
+  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, CHAVE_ACESSO, MODELO, TIPO,
+   NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO)
+VALUES
+  (:ID, :SEQUENCIAL_NOTA_ENTRADA, :CHAVE_ACESSO, :MODELO, :TIPO, :NOTA_ENTRADA_RELACIONADA,
+   :NOTA_SAIDA_RELACIONADA, :SERIE, :NUMERO_DOCUMENTO, :DATA_EMISSAO)
+)sql";
+
+const char* const kSomas[] = {
+    "ProdutoValor",    "ProdutoQtde",    "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI",
+    "ValorIPI",        "BaseCalculoPIS", "BaseCalculoCofins", "ValorPIS",    "ValorCofins",
+    "BaseCalculoIcms", "ValorIcms",      "DescontoItem"};
+
+using Linha = std::map<std::string, Variant>;
+
+double D(const Linha& l, const std::string& c) {
+  auto i = l.find(c);
+  return i == l.end() ? 0 : ValorOuZero(i->second);
+}
+std::string S(const Linha& l, const std::string& c) {
+  auto i = l.find(c);
+  return i == l.end() || i->second.IsNull() ? std::string() : i->second.AsString();
+}
+
+void Informa(const std::string& texto, const std::string& titulo) {
+  Application().MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
+}
+
+[[noreturn]] void RecusaCaixa(const std::string& texto, const std::string& titulo,
+                              TWinControl* foco = nullptr) {
+  Informa(texto, titulo);
+  if (foco && foco->CanFocus()) foco->SetFocus();
+  Abort();
+}
+
+Variant Texto(const std::string& s) { return s.empty() ? Variant() : Variant(s); }
+
+}  // namespace
+
+struct TF_Nota_Entrada_DE_PARA_Produtos::ItemAgrupado {
+  Linha Campos;
+  double D(const std::string& c) const { return vorta::D(Campos, c); }
+  std::string S(const std::string& c) const { return vorta::S(Campos, c); }
+};
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
+  const char* kTitulo = ".:: Informação ::.";
+  const TDateTime hoje = DateOf(Date());
+  TDateTime entrada{}, emissao{};
+  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
+    RecusaCaixa("Operação não realizada! Data Entrada deve ser informada", kTitulo, edt_Data);
+  if (DateOf(entrada) > hoje)
+    RecusaCaixa("Operação não realizada! Data Entrada não pode ser superior a data atual.", kTitulo,
+                edt_Data);
+  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
+    RecusaCaixa(
+        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão "
+        "não informada.",
+        kTitulo, edt_DataEmi);
+  if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
+    RecusaCaixa("Operação não realizada! Categoria de Entrada deve ser informada.", kTitulo,
+                edt_CategoriaEntrada);
+
+  TMemTable* r = RxMemoryData;
+  if (r->State() == dsEdit || r->State() == dsInsert) r->Post();
+  for (auto [campo, mensagem, titulo] :
+       {std::tuple{"ProdutoPara", "Existe campo Para do produto que deve ser informado.",
+                   "informação"},
+        {"CfopPara", "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+        {"IcmsPara", "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+        {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
+        {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"}})
+    for (r->First(); !r->Eof(); r->Next())
+      if (Trim(r->FieldByName(campo)->AsString()).empty()) RecusaCaixa(mensagem, titulo);
+
+  // Money is compared in cents: sums of floats differ in their last bits.
+  if (!RxMTitulos->IsEmpty()) {
+    int64_t titulos = 0, itens = 0;
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+      titulos += Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
+    for (r->First(); !r->Eof(); r->Next())
+      itens += Centavos(r->FieldByName("ProdutoValor")->AsFloat());
+    if (titulos != itens)
+      RecusaCaixa("Valor dos Títulos não confere com os itens da nota.", "Informação");
+  }
+
+  if (!Devolucao()) {
+    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull()) {
+      codFornec = 0;
+      RecusaCaixa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
+                  "Informação");
+    }
+    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
+  } else {
+    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull())
+      RecusaCaixa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
+                  "Informação");
+    codCliente_ = q->Fields(0)->AsFloat();
+  }
+  if (!EntidadeAtiva(Variant(IdEntidade))) {
+    MessageDlg(
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        mtError, {mbOK});
+    Abort();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
+  geraCustoMedio = false;
+  aplicacaoDireta_ = false;
+  ConfereAntesDaTransacao();
+  // Everything is written in one transaction: a refusal or a failure on the
+  // way leaves nothing behind.
+  NaTransacao(*DataModule_Library->Database1, [this] { GravaNota(); });
+  Informa("Dados Importados com sucesso.", "Informação");
+  if (aplicacaoDireta_)
+    Informa(
+        "No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de "
+        "entrada deverá ser informado a distribuição de custos do item.",
+        "Importação XML");
+  Close();
+  // The note is saved whatever happens now: a failure here is told as what
+  // it is, never as a failed import.
+  try {
+    atualizaDadosCustoMedioUnitario(SequencialNotaGravada);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    MessageDlg("O custo médio dos itens da nota importada não foi atualizado: " + e.Message(),
+               mtWarning, {mbOK});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
+  SequencialNotaGravada = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
+  GravaCabecalho();
+  // The hand-over list holds the linked orders for the statements below.
+  ListaOrdensCompra();
+  verificaOrdemCompraDireta();
+  AprendeMapeamento();
+  for (const ItemAgrupado& item : AgrupaItens()) {
+    GravaItem(item);
+    if (TipoDocumentoXML == "CTe") gravaParametrosCte(item);
+    if (item.D("AplicacaoDireta") == 1) DistribuiCustoOrdens(item);
+  }
+  if (Memo_OrdemCompra->Lines.Count() > 0) {
+    auto ordens = AbreQuery(kSqlOrdensListadas);
+    for (ordens->First(); !ordens->Eof(); ordens->Next())
+      ExecutaSQL(kSqlInsereOrdemEntregue,
+                 {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+                  {"ANO_ORDEM_COMPRA", ordens->Fields(0)->Value()},
+                  {"NUMERO_ORDEM_COMPRA", ordens->Fields(1)->Value()}});
+  }
+  GravaTitulos();
+  GravaDocumentosRelacionados();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
+  const bool cte = TipoDocumentoXML == "CTe";
+  const bool devolucao = Devolucao();
+  std::string especie = "NF";
+  if (Especie == "55")
+    especie = "NFe";
+  else if (Especie == "57")
+    especie = "CTe";
+  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
+  const Variant idModelo = modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value();
+  auto parametros =
+      AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
+  auto parametro = [&](const char* c) {
+    return energia && !parametros->IsEmpty() ? parametros->FieldByName(c)->Value() : Variant();
+  };
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  ExecutaSQL(kSqlInsereNota,
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+              {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
+              {"CODIGO_CLIENTE", devolucao ? Variant(codCliente_) : Variant()},
+              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+              {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
+              {"SERIE", Variant(Serie)},
+              {"ESPECIE", Variant(especie)},
+              {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
+              {"DATA_ENTRADA", Variant(entrada)},
+              {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
+              {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
+              {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
+              {"TOTAL_PRODUTOS", Variant(cte ? 0.0 : ValorTextoXML(TotalProdutos))},
+              {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
+              {"VALOR_IPI", Variant(ValorTextoXML(ValorIPI))},
+              {"FRETE", Variant(ValorTextoXML(ValorFrete))},
+              {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+              {"USUARIO", Variant(UsuarioAtual())},
+              {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
+              {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
+              {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
+              {"ESPECIE_VOLUMES", Variant(EspVol)},
+              {"DATA_LIVRO", Variant(entrada)},
+              {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
+              {"UF", Variant(UF)},
+              {"VALOR_SERVICO", Variant(cte ? ValorTextoXML(valorServico) : 0.0)},
+              {"PLACA_VEICULO", Variant(PlacaTransporte)},
+              {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
+              {"UF_PLACA", Variant(UFTransportadora)},
+              {"ID_MODELO_DOCUMENTO_EFD", idModelo},
+              {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
+              {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")},
+              {"ARQUIVO_XML", Variant(XMLDocument1->Text())}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
+  const Variant categoria = SeqCategoriaEntrada;
+  auto aprende = [&](const DePara& tabela, const std::string& de, const std::string& para) {
+    const std::vector<std::pair<std::string, Variant>> p = {
+        {"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}};
+    auto q = NovaQuery(tabela.atualiza);
+    for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
+    q->ExecSQL();
+    if (q->RowsAffected() == 0) ExecutaSQL(tabela.insere, p);
+  };
+  const bool devolucao = Devolucao();
+  TMemTable* r = RxMemoryData;
+  for (r->First(); !r->Eof(); r->Next()) {
+    auto s = [&](const char* c) { return r->FieldByName(c)->AsString(); };
+    const Variant material(StrToFloatDef(s("ProdutoPara"), 0));
+    // A return note has no supplier to teach its codes to.
+    if (!devolucao && !Trim(s("ProdutoDe")).empty()) {
+      auto q = AbreQuery(kSqlBuscaMaterialFornecedor, {{"CODIGO_MATERIAL", material},
+                                                       {"CODIGO_FORNECEDOR", Variant(codFornec)}});
+      if (q->IsEmpty())
+        ExecutaSQL(kSqlInsereMaterialFornecedor,
+                   {{"SEQUENCIAL_MATERIAL_FORNECEDOR",
+                     Variant(ProximoSequencial("VORTA_MAT.SQ_MATERIAL_FORNECEDOR"))},
+                    {"CODIGO_FORNECEDOR", Variant(codFornec)},
+                    {"CODIGO_MATERIAL", material},
+                    {"CODIGO_MATERIAL_FORNECEDOR", Variant(s("ProdutoDe"))}});
+      else if (q->Fields(0)->AsString() != s("ProdutoDe"))
+        ExecutaSQL(kSqlAtualizaMaterialFornecedor,
+                   {{"CODIGO_MATERIAL_FORNECEDOR", Variant(s("ProdutoDe"))},
+                    {"CODIGO_MATERIAL", material},
+                    {"CODIGO_FORNECEDOR", Variant(codFornec)}});
+    }
+    const std::string unidade = s("UnidadeMedida");
+    if (!unidade.empty()) {
+      const std::vector<std::pair<std::string, Variant>> p = {
+          {"CODIGO_MATERIAL", material},
+          {"UNIDADE", Variant(unidade)},
+          {"FATOR", r->FieldByName("FatorConversao")->Value()}};
+      auto q = AbreQuery(kSqlBuscaConversao, {p[0], p[1]});
+      ExecutaSQL(q->Fields(0)->AsInteger() == 0 ? kSqlInsereConversao : kSqlAtualizaConversao, p);
+    }
+    aprende(kDeParaCfop, s("CfopDe"), s("CfopPara"));
+    aprende(kDeParaIcms, s("IcmsDe"), s("IcmsPara"));
+    aprende(kDeParaIpi, SituacaoTresDigitos(StringReplace(s("IpiDe"), ".", "", true, false)),
+            s("IpiPara"));
+    if (!s("CofinsDe").empty()) aprende(kDeParaPisCofins, s("CofinsDe"), s("CofinsPara"));
+  }
+}
+
+std::vector<TF_Nota_Entrada_DE_PARA_Produtos::ItemAgrupado>
+TF_Nota_Entrada_DE_PARA_Produtos::AgrupaItens() {
+  std::vector<Linha> linhas;
+  TMemTable* r = RxMemoryData;
+  for (r->First(); !r->Eof(); r->Next()) {
+    Linha l;
+    for (int i = 0; i < r->FieldCount(); ++i) l[r->Fields(i)->FieldName()] = r->Fields(i)->Value();
+    linhas.push_back(std::move(l));
+  }
+  std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
+    return S(a, "ProdutoPara") < S(b, "ProdutoPara");
+  });
+  const bool complemento = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+                           q_CategoriaEntrada->FieldByName("NOTA_COMPLEMENTO")->AsInteger() == 1;
+  std::vector<ItemAgrupado> itens;
+  for (std::size_t i = 0; i < linhas.size();) {
+    std::size_t fim = i;
+    while (fim < linhas.size() && S(linhas[fim], "ProdutoPara") == S(linhas[i], "ProdutoPara"))
+      ++fim;
+    const Linha& primeira = linhas[i];
+    auto convertida = primeira.find("QuantidadeConvertida");
+    const bool vazia = convertida == primeira.end() || convertida->second.IsNull();
+    if (vazia || (!complemento && D(primeira, "QuantidadeConvertida") == 0))
+      RecusaCaixa(
+          "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
+          "a quantidade esteja preenchida! Por Favor Verifique os itens!",
+          "Informação");
+    ItemAgrupado item;
+    item.Campos = primeira;
+    for (const char* c : kSomas) item.Campos[c] = Variant(0.0);
+    for (std::size_t k = i; k < fim; ++k)
+      for (const char* c : kSomas) item.Campos[c] = Variant(item.D(c) + D(linhas[k], c));
+    const double quantidade = item.D("ProdutoQtde");
+    item.Campos["ProdutoUnitario"] =
+        Variant(quantidade > 0 ? item.D("ProdutoValor") / quantidade : 0.0);
+    itens.push_back(std::move(item));
+    i = fim;
+  }
+  return itens;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaItem(const ItemAgrupado& item) {
+  const double material = StrToFloatDef(item.S("ProdutoPara"), 0);
+  const double almoxarifado = item.D("CodigoAlmoxarifado");
+  if (!AlmoxarifadoPermitido(almoxarifado, material)) Abort();
+  validaUnidadeMedida(item.S("UnidadeMaterial"));
+  const double valor = item.D("ProdutoValor");
+  const double desconto = item.D("DescontoItem");
+  const double mercadoria = valor - desconto;
+  const double convertida = item.D("QuantidadeConvertida");
+  auto base = [&](const char* c) { return item.D(c) != 0 ? item.D(c) : mercadoria; };
+
+  auto ipi = AbreQuery(kSqlTipoIpi, {{"CODIGO", Variant(SituacaoTresDigitos(item.S("IpiPara")))}});
+  const bool creditaIpi = ipi->IsEmpty() || ipi->Fields(0)->AsInteger() == 1;
+  if (creditaIpi) geraCustoMedio = true;
+  auto icms =
+      AbreQuery(kSqlTipoIcms, {{"CODIGO", Variant(SituacaoTresDigitos(item.S("IcmsPara")))}});
+  const bool creditaIcms = icms->IsEmpty() || icms->Fields(0)->AsInteger() == 1;
+  const bool creditaSt = !icms->IsEmpty() && icms->Fields(1)->AsInteger() == 1;
+  if (creditaIcms || creditaSt) geraCustoMedio = true;
+  auto pis = AbreQuery(kSqlTipoPisCofins, {{"CODIGO", Variant(item.S("CofinsPara"))}});
+  const bool creditaPis =
+      pis->IsEmpty() || (pis->Fields(0)->AsInteger() == 1 && pis->Fields(1)->AsInteger() != 1);
+  if (creditaPis) geraCustoMedio = true;
+  if (item.D("AplicacaoDireta") == 1) aplicacaoDireta_ = true;
+
+  ExecutaSQL(kSqlInsereItem,
+             {{"SEQUENCIAL_ITEM_ENTRADA", Variant(ProximoSequencial("VORTA_MAT.SQ_ITEM_ENTRADA"))},
+              {"CODIGO_MATERIAL", Variant(material)},
+              {"CODIGO_ALMOXARIFADO", Variant(almoxarifado)},
+              {"APLICACAO_DIRETA", Variant(item.D("AplicacaoDireta"))},
+              {"CODIGO_UNIDADE_MEDIDA", Variant(item.S("UnidadeMaterial"))},
+              {"UNIDADE_ENTRADA", Variant(item.S("UnidadeMaterial"))},
+              {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+              {"VALOR_MERCADORIA", Variant(mercadoria)},
+              {"VALOR_TOTAL", Variant(mercadoria)},
+              {"QUANTIDADE", Variant(convertida)},
+              {"QUANTIDADE_CONVERSAO", Variant(item.D("ProdutoQtde"))},
+              {"QUANTIDADE_UND", Variant(convertida)},
+              {"VALOR_UNITARIO", Variant(convertida != 0 ? valor / convertida : valor)},
+              {"VALOR_UNITARIO_ITEM", Variant(item.D("ProdutoUnitario"))},
+              // A credited IPI is no cost of the item: it is kept only as the
+              // document's figure.
+              {"VALOR_IPI", Variant(creditaIpi ? 0.0 : item.D("ValorIPI"))},
+              {"CREDITA_IPI", Variant(creditaIpi ? 1 : 0)},
+              {"ALIQUOTA_IPI_NFE", Variant(creditaIpi ? item.D("AliquotaIPI") : 0.0)},
+              {"BASE_CALCULO_IPI", Variant(creditaIpi ? base("BaseCalculoIPI") : 0.0)},
+              {"IPI", Variant(item.D("AliquotaIPI"))},
+              {"VALOR_IPI_NFE", Variant(item.D("ValorIPI"))},
+              {"ICMS", Variant(creditaIcms ? item.D("AliquotaIcms") : 0.0)},
+              {"ALIQUOTA_ICMS_NFE", Variant(creditaIcms ? item.D("AliquotaIcms") : 0.0)},
+              {"VALOR_ICMS_NFE", Variant(creditaIcms ? item.D("ValorIcms") : 0.0)},
+              {"CREDITA_ICMS", Variant(creditaIcms ? 1 : 0)},
+              {"CREDITA_ICMS_ST", Variant(creditaSt ? 1 : 0)},
+              {"BASE_CALCULO_ICMS", Variant(base("BaseCalculoIcms"))},
+              {"REDUCAO_ICMS", Variant(item.D("ReducaoIcms"))},
+              {"CODIGO_NATUREZA_OPERACAO", Variant(item.S("CfopPara"))},
+              {"CODIGO_SITUACAO_TRIBUTARIA", Variant(item.S("IcmsPara"))},
+              {"BASE_CALCULO_ICMS_ST", Variant(base("BaseCalculoIcmsST"))},
+              {"ALIQUOTA_ICMS_ST", Variant(item.D("AliquotaIcmsST"))},
+              {"VALOR_ICMS_ST", Variant(item.D("ValorIcmsST"))},
+              {"SITUACAO_TRIBUTARIA_IPI", Variant(item.S("IpiPara"))},
+              {"SITUACAO_TRIBUTARIA_PIS_COFINS", Variant(item.S("CofinsPara"))},
+              {"ALIQUOTA_PIS", Variant(creditaPis ? item.D("AliquotaPis") : 0.0)},
+              {"ALIQUOTA_COFINS", Variant(creditaPis ? item.D("AliquotaCofins") : 0.0)},
+              {"VALOR_PIS_NFE", Variant(creditaPis ? item.D("ValorPIS") : 0.0)},
+              {"VALOR_COFINS_NFE", Variant(creditaPis ? item.D("ValorCofins") : 0.0)},
+              {"CREDITA_PIS_COFINS", Variant(creditaPis ? 1 : 0)},
+              {"BASE_CALCULO_PIS", Variant(base("BaseCalculoPIS"))},
+              {"BASE_CALCULO_COFINS", Variant(base("BaseCalculoCofins"))},
+              {"VALOR_DESCONTO_ITEM", Variant(desconto)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& item) {
+  if (Memo_OrdemCompra->Lines.Count() == 0) return;
+  const double material = StrToFloatDef(item.S("ProdutoPara"), 0);
+  auto custos = AbreQuery(ordemCompraDireta == 1 ? kSqlCustoOrdemDireta : kSqlCustoSolicitacao,
+                          {{"CODIGO_MATERIAL", Variant(material)}});
+  double total = 0;
+  for (custos->First(); !custos->Eof(); custos->Next())
+    total += ValorOuZero(custos->FieldByName("VALOR")->Value());
+  if (total == 0) return;
+  for (custos->First(); !custos->Eof(); custos->Next()) {
+    const double rateio = ValorOuZero(custos->FieldByName("VALOR")->Value()) / total;
+    // Freight and accessory expenses do not reach the grouped item.
+    const double valor = Arredonda(2, rateio * item.D("ProdutoValor")) -
+                         Arredonda(2, rateio * item.D("DescontoItem"));
+    const double objeto = ValorOuZero(custos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    ExecutaSQL(kSqlInsereDistribuicao,
+               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+                {"CODIGO_MATERIAL", Variant(material)},
+                {"CODIGO_ALMOXARIFADO", Variant(item.D("CodigoAlmoxarifado"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+                {"CODIGO_OBJETO_CUSTO", objeto == 0 ? Variant() : Variant(objeto)},
+                {"CODIGO_EMPENHO", custos->FieldByName("CODIGO_EMPENHO")->Value()},
+                {"VALOR", Variant(valor)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte(const ItemAgrupado& item) {
+  // Each category learns the freight parameter of every component it
+  // meets, however many documents were saved before.
+  const std::string descricao = UpperCase(item.S("ProdutoDescricao"));
+  auto q = AbreQuery(kSqlBuscaParametroCte,
+                     {{"CATEGORIA", SeqCategoriaEntrada}, {"DESCRICAO", Variant(descricao)}});
+  if (q->Fields(0)->AsInteger() > 0) return;
+  ExecutaSQL(kSqlInsereParametroCte,
+             {{"CATEGORIA", SeqCategoriaEntrada},
+              {"DESCRICAO", Variant(descricao)},
+              {"CODIGO_MATERIAL", Variant(StrToFloatDef(item.S("ProdutoPara"), 0))},
+              {"UNIDADE_MEDIDA", Variant(item.S("UnidadeMaterial"))},
+              {"CST_ICMS", Variant(item.S("IcmsPara"))},
+              {"ALIQUOTA_ICMS", Variant(item.D("AliquotaIcms"))},
+              {"CST_IPI", Variant(item.S("IpiPara"))},
+              {"ALIQUOTA_IPI", Variant(item.D("AliquotaIPI"))},
+              {"CST_PIS_COFINS", Variant(item.S("CofinsPara"))},
+              {"ALIQUOTA_PIS", Variant(item.D("AliquotaPis"))},
+              {"ALIQUOTA_COFINS", Variant(item.D("AliquotaCofins"))}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaTitulos() {
+  TMemTable* t = RxMTitulos;
+  if (t->IsEmpty()) return;
+  Variant empresaLocal(CodigoEmpresa);
+  {
+    auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
+                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
+  }
+  auto parametros =
+      AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  const Variant especieTitulo =
+      parametros->IsEmpty() ? Variant()
+                            : parametros->FieldByName("SEQUENCIAL_ESPECIE_DEFAULT")->Value();
+  struct Titulo {
+    double fornecedor, valor;
+    Variant vencimento;
+    int aprovado;
+  };
+  std::vector<Titulo> titulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos.push_back({t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
+                       t->FieldByName("DataVencimento")->Value(),
+                       t->FieldByName("Aprovado")->AsInteger()});
+  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
+    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
+  });
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  int k = 0;
+  for (const Titulo& titulo : titulos) {
+    ++k;
+    auto ent =
+        AbreQuery(kSqlEntidadeFornecedor, {{"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)}});
+    if (ent->IsEmpty() || !EntidadeAtiva(ent->Fields(0)->Value())) {
+      MessageDlg(
+          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+          "Entidades! ",
+          mtError, {mbOK});
+      Abort();
+    }
+    const double sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
+    ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
+                                  {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
+                                  {"DATA_EMISSAO", Variant(entrada)},
+                                  {"DATA_VENCIMENTO", titulo.vencimento},
+                                  {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
+                                  {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
+                                  {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
+                                  {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                  {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+                                  {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+    if (titulo.aprovado == 1)
+      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados() {
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("RELACIONAR_DOCUMENTOS")->AsInteger() != 1)
+    return;
+  TMemTable* d = RxMemoryDocRelacionados;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const std::string chave = d->FieldByName("chaveacesso")->AsString();
+    const std::string mod = d->FieldByName("Mod")->AsString();
+    Variant modelo, tipo, entrada, saida, serie, numero, emissao;
+    if (!chave.empty()) {
+      modelo = Variant("NFE");
+      tipo = Variant("I");
+      auto q = AbreQuery(kSqlNfeDaChave, {{"CHAVE_ACESSO", Variant(chave)},
+                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+      for (q->First(); !q->Eof(); q->Next()) {
+        const bool saidaPropria = q->Fields(0)->AsInteger() == 1;
+        tipo = Variant(saidaPropria ? "S" : "E");
+        (saidaPropria ? saida : entrada) = q->Fields(1)->Value();
+      }
+    } else if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
+      modelo = Variant(mod == "1" || mod == "01" ? "NF" : "NFP");
+      tipo = Variant("I");
+      serie = Texto(d->FieldByName("serie")->AsString());
+      numero = Texto(d->FieldByName("Nota")->AsString());
+      TDateTime dia{};
+      if (TryStrToDate(d->FieldByName("DataEmissao")->AsString(), dia)) emissao = Variant(dia);
+    }
+    ExecutaSQL(kSqlInsereDocumento,
+               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
+                {"CHAVE_ACESSO", Texto(chave)},
+                {"MODELO", modelo},
+                {"TIPO", tipo},
+                {"NOTA_ENTRADA_RELACIONADA", entrada},
+                {"NOTA_SAIDA_RELACIONADA", saida},
+                {"SERIE", serie},
+                {"NUMERO_DOCUMENTO", numero},
+                {"DATA_EMISSAO", emissao}});
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,217 @@
+// The purchase orders an NF-e settles, the payable titles of a CT-e, the
+// checks the save runs per item and the DANFE preview.
+#include <algorithm>
+
+#include "edocs/console/ManagerEdoc.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasArquivos.h"
+#include "frame/RotinasBD.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "platform/core/Format.h"
+#include "platform/os/Files.h"
+
+namespace vorta {
+
+namespace {
+
+// The supplier's open orders of the company; the choice is the order's
+// year "/" number, the key the list, the items tab and the save compare.
+constexpr const char* kSqlPesquisaOrdens = R"sql(
+SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra", O.NUMERO_ORDEM "Documento",
+       O.DATA_EMISSAO "Data", O.VALOR_TOTAL "Valor"
+  FROM VORTA_MAT.ORDEM_COMPRA O
+ WHERE O.CODIGO_FORNECEDOR = (SELECT MIN(C.NUMERO) FROM VORTA.CLAUSULA_IN C WHERE C.CHAVE = 2)
+   AND O.CODIGO_EMPRESA = (SELECT MIN(C.NUMERO) FROM VORTA.CLAUSULA_IN C WHERE C.CHAVE = 3)
+   AND O.DATA_BAIXA IS NULL
+)sql";
+
+constexpr const char* kSqlOrdemDireta = R"sql(
+SELECT NVL(O.DIRETA, 0)
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
+ WHERE C.CHAVE = 0
+   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+ ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+)sql";
+
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND NVL(V.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, NVL(P.PERCENTUAL, 0) PERCENTUAL, NVL(P.DIAS_VENCIMENTO, 0) DIAS_VENCIMENTO,
+       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C, VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T,
+       VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P, VORTA.CONFIG_VORTA V
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
+ ORDER BY P.NUMERO
+)sql";
+
+constexpr const char* kSqlEstoque = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ESTOQUE
+ WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
+constexpr const char* kSqlManager = R"sql(
+SELECT P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_USUARIO, P.XML_SENHA, P.EDOC_DELIMITADOR,
+       VORTA.SO_NUMERO(E.CGC) CNPJ
+  FROM VORTA_NFE.PARAMETROS P, VORTA_FIS.EMPRESA E
+ WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlUnidade = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :UNIDADE
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*) {
+  // The search takes its filters from the list table, so no value reaches
+  // its text.
+  LimpaClausulaIn(2);
+  LimpaClausulaIn(3);
+  InsereClausulaIn(2, Variant(codFornec));
+  InsereClausulaIn(3, Variant(CodigoEmpresa));
+  const Variant escolha = F_PesquisaGlobal5->Open(kSqlPesquisaOrdens, 1, "", pgWordSearch, 3, 1);
+  if (escolha.IsNull()) return;
+  AdicionaOrdemCompra(escolha.AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AdicionaOrdemCompra(const std::string& AnoNumero) {
+  Memo_OrdemCompra->Lines.Add(AnoNumero);
+  AtualizaItensCompra();
+  // The current row's warehouse and direct application follow the orders.
+  if (!RxMemoryData->IsEmpty()) BuscaDadosMaterial();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject*) {
+  Memo_OrdemCompra->Lines.Clear();
+  AtualizaItensCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::ListaOrdensCompra() {
+  // Each order once, however often it was picked: the statements join the
+  // list to the orders.
+  LimpaClausulaIn(0);
+  std::vector<std::string> vistas;
+  for (const std::string& linha : Memo_OrdemCompra->Lines.Items()) {
+    const std::string chave = Trim(linha);
+    if (chave.empty() || std::find(vistas.begin(), vistas.end(), chave) != vistas.end()) continue;
+    vistas.push_back(chave);
+    InsereClausulaIn(0, Variant(chave));
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
+  ListaOrdensCompra();
+  qryItensCompra->Close();
+  qryItensCompra->Open();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta() {
+  ordemCompraDireta = 0;
+  if (Memo_OrdemCompra->Lines.Count() == 0) return;
+  auto q = AbreQuery(kSqlOrdemDireta);
+  ordemCompraDireta = !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
+  if (TipoDocumentoXML != "CTe") return;
+  auto regra = AbreQuery(kSqlVerificaTransportadora,
+                         {{"CODIGO_FORNECEDOR", Variant(codFornec)},
+                          {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
+  const bool automatico =
+      !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
+  sbInserirTitulo->SetEnabled(!automatico);
+  sbExcluirTitulo->SetEnabled(!automatico);
+  cxGrid2DBTableView1->OptionsData.Editing = !automatico;
+  RxMTitulos->EmptyTable();
+  contadorTitulos_ = 0;
+  if (automatico) return ParcelasTransportadora(*regra, false);
+  const TCobrancaXML& cobr = DocXMLCTe.cobr;
+  const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
+  if (cobr.TemFatura)
+    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota,
+                   emissao.Value == 0 ? Variant() : Variant(emissao), 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe") return;
+  const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
+  RxMTitulos->Append();
+  RxMTitulos->FieldByName("Valor")->SetValue(Variant(0.0));
+  RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString("0");
+  RxMTitulos->FieldByName("DataVencimento")
+      ->SetValue(emissao.Value == 0 ? Variant() : Variant(emissao));
+  RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
+  RxMTitulosfornecedorChange();
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(L_Remetente->Caption);
+  RxMTitulos->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::sbExcluirTituloClick(TObject*) {
+  if (TipoDocumentoXML != "CTe" || RxMTitulos->IsEmpty()) return;
+  RxMTitulos->Delete();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos::AlmoxarifadoPermitido(double Almoxarifado, double Material) {
+  auto q = AbreQuery(kSqlEstoque, {{"CODIGO_ALMOXARIFADO", Variant(Almoxarifado)},
+                                   {"CODIGO_MATERIAL", Variant(Material)}});
+  if (q->Fields(0)->AsInteger() > 0) return true;
+  MessageDlg("ATENÇÃO: O almoxarifado " + FloatToStr(Almoxarifado) +
+                 " não está permitido para o material/produto " + FloatToStr(Material) +
+                 "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados "
+                 "permitidos.",
+             mtInformation, {mbOK});
+  return false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const std::string& unidade_medida) {
+  auto q = AbreQuery(kSqlUnidade, {{"UNIDADE", Variant(unidade_medida)}});
+  if (q->Fields(0)->AsInteger() > 0) return;
+  Application().MessageBox("Unidade de Medida informada não existe! Por Favor verifique!",
+                           "Nota Entrada", MB_OK | MB_ICONINFORMATION);
+  Abort();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*) {
+  if (TipoDocumentoXML != "NFe") return;
+  // The company's document manager, whatever way the document reached the
+  // clerk: by key from the manager or from a file.
+  auto p = AbreQuery(kSqlManager, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  if (p->IsEmpty())
+    throw Exception("Parâmetros do gerenciador de documentos não cadastrados para a empresa.");
+  auto campo = [&](const char* c) { return p->FieldByName(c)->AsString(); };
+  TManagerEdoc::Conexao conexao;
+  std::string host = campo("XML_HOST");
+  conexao.Protocolo = LowerCase(host.substr(0, 8)) == "https://" ? "https" : "http";
+  for (const char* prefixo : {"https://", "http://"})
+    if (LowerCase(host.substr(0, std::string(prefixo).size())) == prefixo)
+      host = host.substr(std::string(prefixo).size());
+  conexao.Host = host;
+  conexao.Porta = campo("XML_PORTA");
+  conexao.Grupo = campo("XML_GRUPO");
+  conexao.Usuario = campo("XML_USUARIO");
+  conexao.Senha = campo("XML_SENHA");
+  conexao.Cnpj = campo("CNPJ");
+  conexao.Delimitador = campo("EDOC_DELIMITADOR").empty() ? "|" : campo("EDOC_DELIMITADOR");
+  TManagerEdoc manager;
+  manager.Configura(conexao);
+  // The file takes the key's digits only: the typed text never names a
+  // path of its own.
+  const std::string chave = SomenteNumeros(ChaveNFe);
+  const std::string endereco =
+      manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave) + "&Url=1");
+  manager.validaException(endereco);
+  const std::string arquivo = PathInside(Folders::TempFolder(), chave + ".pdf", true);
+  manager.Baixa(Trim(endereco), arquivo);
+  AbreArquivo(arquivo);
+}
+
+}  // namespace vorta

@@ -1,0 +1,227 @@
+#pragma once
+// "Importação de XML CTe 3.00 e NFe 4.00": one supplier document (an NF-e of
+// layout 4.00 or a CT-e of layout 3.00) becomes an incoming note.
+//
+// The caller sets the company, its state, the access key, the species and
+// the supplier when it knows it, puts the document's text into XMLDocument1
+// and calls ExecutaWS, which binds it (a broken or hostile text stops there,
+// nothing written). The load (CarregaDadosNotaFiscal, also run by FormShow)
+// fills the header, the issuer and the proposed payable titles; the first
+// confirmed category maps every item onto the plant's material, CFOP and
+// tax situations (buscaDeParaCategoria), from what earlier saves learned or
+// from the automatic incoming-tax rules. Everything the clerk sees lives in
+// memory tables until "&Importar" (B_GravaClick) checks it and writes the
+// note, its items, cost rows and titles and the learned mapping in one
+// transaction; the document's whole text is stored on the note in that
+// same transaction, and success is told only after the commit.
+//
+// Driven without being shown (ImportacaoSilenciosa, RotinasImportacaoXML.h),
+// the checks raise their messages instead of showing dialogs.
+#include <string>
+#include <vector>
+
+#include "frame/C_DetailGrid5.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/xml/DocumentoFiscalXML.h"
+#include "platform/core/Variant.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent* owner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+
+  // ---- header controls
+  TLabel *L_Documento{}, *L_Remetente{}, *L_Valor{}, *lblCategoria{}, *lbPreenchimento{};
+  TcxDateEdit *edt_Data{}, *edt_DataEmi{};
+  TEdit* edt_CategoriaEntrada{};
+  TSpeedButton *b_Pesquisa{}, *btnPreview{}, *btnVisualizaRegrasImpostos{};
+  TGroupBox *gbBoletimOcorrencia{}, *gbOrdemCompra{}, *gbOrdemCompraAnimais{}, *gbContrato{};
+  TGroupBox* GRB_RegraFinanceira{};
+  TEdit *edtContrato{}, *edtParcela{};
+  TcxDateEdit* edtDataVencimento{};
+  TLabel *txtContrato{}, *txtValor{};
+  TMemo* Memo_OrdemCompra{};
+  TPanel* pnlGerandoNota{};
+  TPanel* pnlDocumentosReferenciados{};
+  TButton *btnIncluiTitulo{}, *btnExcluiTitulo{};
+
+  // ---- the document
+  TMemo* XMLDocument1{};  // the document's text as the caller handed it
+  TNFeXML DocXML;
+  TCTeXML DocXMLCTe;
+  std::string CNPJEmitente, CNPJDestinatario;
+
+  // ---- set by the caller before the load
+  double CodigoEmpresa = 0;
+  std::string UfEmpresa, nChaveAcesso, nEspecie;
+  double codigo_fornecedor = 0;
+  double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
+  std::string MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+  Variant SeqCategoriaEntrada;
+
+  // ---- header fields of the load (texts as the document holds them)
+  std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,
+      ValorTotal, Descontos, TotalProdutos, valorServico, ValorIPINota, ValorFrete,
+      SubstituicaoICMS, cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim, PesoBruto, EspVol,
+      PesoLiquido, PlacaTransporte, UFTransportadora;
+  double nValotTotalNF = 0;
+
+  // ---- the issuer
+  double codFornec = 0, codFornecNf = 0, IdEntidade = 0, codCliente = 0;
+  std::string UF, UfDestinatario, NomeEmitente;
+  int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0;
+  std::string NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao,
+      EnquadramentoFornecedorDescricao;
+
+  // ---- switches
+  bool Confere = false;
+  double old_Categoria = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+      vPermiteTrasporteInterestadual = 0;
+  bool vImpostoEntradaAutomatico = false;
+  Variant vDataImpostoEntradaAutomatico;
+  int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+  bool geraCustoMedio = false;
+  double IdClassificacaoFiscal = 0;
+  int CodigoTipoLigacao = 0, CodigoGrupoTensao = 0;
+
+  // ---- memory tables
+  TMemTable* RxMemoryData{};
+  TMemTable* RxMTitulos{};
+  TMemTable* RxMemoryDocRelacionados{};
+  TMemTable* RxMDistribuicaoCusto{};
+  TMemTable* RxMemoryOrdemCompra{};
+  TMemTable* RxMemoryBO{};
+  TMemTable* RxMemoryOcAnimais{};
+  TDataSource *DS_RxMemoryData{}, *DS_RxMTitulos{}, *DS_RxMDistribuicaoCusto{};
+  TcxGrid *cxGrid1{}, *cxGridTitulos{}, *cxGridDistribuicao{};
+  TcxGridDBTableView *cxGrid1DBBandedTableView1{}, *viewTitulos{}, *viewDistribuicao{};
+  TcxGridDBColumn* cxGrid1DBBandedTableView1ReducaoIcms{};
+
+  TQuery* q_CategoriaEntrada{};
+
+  // Creates the form for a document with the context the load relies on
+  // and binds it (ExecutaWS); the caller shows or drives it and frees it.
+  static TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaParaDocumento(
+      TComponent* Owner, const std::string& Texto, const std::string& Especie, double Empresa,
+      const std::string& UfDaEmpresa, const std::string& Chave, double Fornecedor = 0);
+  // Drives the form without showing it: loads, takes the dates and the
+  // category, maps and saves, raising every check's message.
+  void ImportaSilenciosamente(TDateTime Data, double Categoria);
+
+  // Binds the text of XMLDocument1 as the species says ("NFE" or other,
+  // a CT-e) and takes the issuer's and recipient's CNPJ or CPF.
+  void ExecutaWS(const std::string& sEspecie);
+  // Loads the bound document into the header and memory tables; raises
+  // "Entidade não cadastrada" when the issuer is unknown.
+  void CarregaDadosNotaFiscal();
+  // Maps every item of the document for the typed category (once per form).
+  void buscaDeParaCategoria();
+  // The material of the current mapping row changed: fills its name, units,
+  // conversion factor, warehouse and direct application.
+  void rxmDataProdutoChange();
+  // The automatic incoming tax in force for the entry date.
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
+  // The entry CFOP must go the document's direction: inside the state,
+  // from another state or from abroad.
+  void ValidaCfopOperacao(const std::string& CfopDe, const std::string& CfopPara);
+  // Whether the warehouse keeps stock of the material; tells the clerk (or
+  // raises, driven silently) when it does not.
+  bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void B_GravaClick(TObject* Sender) override;
+  virtual void edt_CategoriaEntradaExit(TObject* Sender);
+  virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void b_PesquisaClick(TObject* Sender);
+  virtual void edt_DataPropertiesEditValueChanged(TObject* Sender);
+  // The rules the current row took, in the shared rule viewer.
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  // A CT-e's titles may be added and removed by hand.
+  virtual void sbInserirTituloClick(TObject* Sender);
+  virtual void sbExcluirTituloClick(TObject* Sender);
+
+  // Set by the save: the note it wrote, and whether closing it afterwards
+  // failed (the note stays saved and open).
+  double SequenceNotaEntradaImportacao = 0;
+  bool NotaImportadaXML = false;
+  bool ImportadaComInconsistencia = false;
+
+ private:
+  // ---- the per-item tax texts of the document (Impostos.cpp)
+  std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
+      AliquotaPIS, AliquotaCOFINS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST,
+      BaseIPI, BasePIS, BaseCOFINS, ValorICMS, ValorICMSST, ValorIPI, ValorPIS, ValorCOFINS;
+  void LeImpostosItemNFe(const TItemNFeXML& item);
+  void LeImpostoCTe();
+
+  // ---- loading (Carga.cpp)
+  void CriaTabelas();
+  void CriaControles();
+  void LeCabecalho();
+  void LeEmitente();
+  void PropoeTitulos();
+  void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
+                      int adiantamento, double sequencialTitulo, int aprovado = 0);
+  double TotalAdiantamentos();
+  void geraTitulosAutomaticos();
+  void CarregaDocumentosRelacionados();
+  void AdicionaDocumentoRelacionado(const std::string& chave, const std::string& especie);
+  void AplicaRegraPreenchimento();
+  void TrocaAnexosCategoria();
+  std::string DescricaoCategoria() const;
+  double CategoriaDigitada() const;
+  bool Devolucao() const;
+
+  // ---- mapping (Mapeamento.cpp)
+  void MapeiaItemNFe(const TItemNFeXML& item);
+  void MapeiaCTe();
+  void AplicaRegrasAutomaticas(bool copiaStRetido);
+  std::string Enquadramento(std::string* descricao = nullptr) const;
+  void OrdenaItens();
+  void PreencheMaterial();
+  bool materialPreenchido_ = false;
+
+  // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
+  struct Linha;
+  struct ItemAgrupado;
+  std::vector<Linha> LeLinhas();
+  void ConfereAntesDaTransacao();
+  void ConfereNaTransacao(std::vector<Linha>& linhas);
+  void GravaNota(std::vector<Linha>& linhas);
+  void GravaCabecalho();
+  void AprendeMateriaisFornecedor(const std::vector<Linha>& linhas);
+  void AprendeDePara(const std::vector<Linha>& linhas);
+  std::vector<ItemAgrupado> AgrupaItens(const std::vector<Linha>& linhas);
+  void GravaItem(ItemAgrupado& item);
+  void GravaParametrosCte(const Linha& linha);
+  void GravaVinculos();
+  void GravaDistribuicao();
+  void GeraDistribuicaoMultiCte(const std::vector<Linha>& linhas);
+  void GeraDistribuicaoFrete(const std::vector<Linha>& linhas);
+  void AdicionaDistribuicao(const Linha& item, const Variant& conta,
+                            const std::string& descricaoConta, const Variant& objeto,
+                            const std::string& descricaoObjeto, double valor);
+  void GravaTitulos();
+  void GravaDocumentosRelacionados();
+  void Entrega();
+  [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
+
+  double codigoAlmoxarifadoPadrao_ = 0;
+  double sequencialNota_ = 0;
+  int contadorTitulos_ = 1;
+};
+
+extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+}  // namespace vorta

@@ -1,0 +1,556 @@
+// Binding the document, loading its header, issuer, proposed titles and
+// referenced documents, and the category exit that starts the mapping.
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/xml/U_RegraImpostoEntrada.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlEmitente = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.ID_ENTIDADE = (SELECT MIN(F2.ID_ENTIDADE) FROM VORTA_MAT.FORNECEDOR F2
+                         WHERE F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)
+)sql";
+
+constexpr const char* kSqlEmitentePorCNPJ = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.CPF_CNPJ = :CPF_CNPJ
+ ORDER BY F.CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlUFEmpresa = R"sql(
+SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlParametrosMateriais = R"sql(
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlFornecedorTitulo = R"sql(
+SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+// One row per instalment of the carrier's payment rule, when the category
+// carries freight and the plant closes freight financially.
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(TR.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND (SELECT NVL(MAX(CV.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA CV) = 1
+            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+  JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+  LEFT JOIN VORTA_VEN.TRANSPORTADORA TR ON TR.ID_ENTIDADE = F.ID_ENTIDADE
+  LEFT JOIN VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
+    ON P.ID_TRANSP_PARAMETROS_REGRAS = TR.ID_TRANSP_PARAMETROS_REGRAS
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+ ORDER BY P.NUMERO
+)sql";
+
+constexpr const char* kSqlBuscaNotaEntrada = R"sql(
+SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO,
+       N.VALOR_TOTAL, N.SITUACAO,
+       (SELECT M.CODIGO FROM VORTA_FIS.MODELO_DOCUMENTO_EFD M
+         WHERE M.ID_MODELO_DOCUMENTO_EFD = NVL(N.ID_MODELO_DOCUMENTO_EFD, C.ID_MODELO_DOCUMENTO_EFD)) MODELO
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA (+) = N.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND N.CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
+   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlSituacaoICMS = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA
+)sql";
+
+constexpr const char* kSqlPesquisaCategoria = R"sql(
+SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição"
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+)sql";
+
+const char* const kNaturezas[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico",
+                                  "Importador"};
+const char* const kEnquadramentos[] = {"Nulo", "Consumidor", "Simples Nacional"};
+
+std::string Descricao(const char* const* nomes, int quantos, int codigo) {
+  return codigo >= 0 && codigo < quantos ? nomes[codigo] : "";
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEspecie) {
+  const std::string texto = XMLDocument1->Text();
+  if (sEspecie != "NFE") {
+    DocXMLCTe = LeCTeXML(texto);
+    if (DocXMLCTe.Versao != "3.00")
+      throw EXMLDocumento(
+          "Versão de XML não suportada! Apenas permitida versão 3.00 do layout do "
+          "CTe!");
+    CNPJDestinatario = DocXMLCTe.dest.Documento();
+    CNPJEmitente = DocXMLCTe.emit.CNPJ;
+  } else {
+    DocXML = LeNFeXML(texto);
+    if (DocXML.Versao != "4.00")
+      throw EXMLDocumento(
+          "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da "
+          "NFe!");
+    CNPJDestinatario = DocXML.dest.Documento();
+    CNPJEmitente = DocXML.emit.Documento();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
+  contadorTitulos_ = 1;
+  edt_CategoriaEntrada->Clear();
+  DataEmissao.clear();
+  edt_DataEmi->Clear();
+  TipoDocumentoXML = nEspecie == "NFE" ? "NFe" : "CTe";
+  const bool cte = TipoDocumentoXML == "CTe";
+  cxGrid1->Height = cte ? 210 : 262;
+  btnIncluiTitulo->SetVisible(cte);
+  btnExcluiTitulo->SetVisible(cte);
+  q_CategoriaEntrada->Close();
+  RxMemoryData->EmptyTable();
+  RxMDistribuicaoCusto->EmptyTable();
+  {
+    auto q = AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    CodigoTipoLigacao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_TIPO_LIGACAO")->AsInteger();
+    CodigoGrupoTensao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_GRUPO_TENSAO")->AsInteger();
+  }
+  RxMemoryOrdemCompra->EmptyTable();
+  RxMemoryBO->EmptyTable();
+  RxMemoryOcAnimais->EmptyTable();
+
+  LeCabecalho();
+  LeEmitente();
+  if (DataEmissao != "//") {
+    edt_DataEmi->SetText(DataEmissao);
+    edt_DataEmi->SetEnabled(false);
+  } else {
+    edt_DataEmi->SetEnabled(true);
+  }
+  {
+    auto q = AbreQuery(kSqlUFEmpresa, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    UfDestinatario = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+  }
+  L_Documento->Caption = NumeroNota;
+  L_Valor->Caption = ValorTotal;
+
+  PropoeTitulos();
+  if (cte) CarregaDocumentosRelacionados();
+  OrdenaItens();
+  Confere = true;
+  AplicaRegraPreenchimento();
+  HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeCabecalho() {
+  if (TipoDocumentoXML == "NFe") {
+    const TNFeXML& n = DocXML;
+    ChaveAcessoNFe = n.Id;
+    DataEmissao = DataTextoXML(n.ide.dhEmi);
+    NumeroNota = n.ide.nNF;
+    Serie = n.ide.serie;
+    Especie = n.ide.mod;
+    DespesasAcessorias = n.ICMSTot.vOutro;
+    ValorTotal = n.ICMSTot.vNF;
+    Descontos = n.ICMSTot.vDesc;
+    TotalProdutos = n.ICMSTot.vProd;
+    ValorIPINota = n.ICMSTot.vIPI;
+    ValorFrete = n.ICMSTot.vFrete;
+    SubstituicaoICMS = n.ICMSTot.vST;
+    cMunicipioOrigem.clear();
+    cMunicipioDestino.clear();
+    PesoBruto = PesoLiquido = EspVol = "";
+    // The weights and kind are those of the last volume.
+    for (const TVolumeXML& v : n.transp.vol) {
+      PesoBruto = v.pesoB;
+      EspVol = v.esp;
+      PesoLiquido = v.pesoL;
+    }
+    PlacaTransporte = n.transp.placa;
+    UFTransportadora = n.transp.transporta.UF;
+  } else {
+    const TCTeXML& c = DocXMLCTe;
+    ChaveAcessoNFe = c.ChaveAcesso();
+    DataEmissao = DataTextoXML(c.ide.dhEmi);
+    NumeroNota = c.ide.nCT;
+    Serie = c.ide.serie;
+    Especie = "57";
+    DespesasAcessorias = "0";
+    ValorTotal = c.vTPrest;
+    Descontos = "0";
+    TotalProdutos = "0";
+    valorServico = c.vTPrest;
+    ValorIPINota = "0";
+    ValorFrete = "0";
+    SubstituicaoICMS = "0";
+    cMunicipioOrigem = c.ide.cMunIni;
+    cMunicipioDestino = c.ide.cMunFim;
+    UFIni = c.ide.UFIni;
+    UFFim = c.ide.UFFim;
+    PesoBruto = EspVol = PesoLiquido = "0";
+    PlacaTransporte.clear();
+    UFTransportadora.clear();
+  }
+  nValotTotalNF = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) / 100.0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LeEmitente() {
+  auto q = codigo_fornecedor != 0
+               ? AbreQuery(kSqlEmitente, {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)}})
+               : AbreQuery(kSqlEmitentePorCNPJ, {{"CPF_CNPJ", Variant(CNPJEmitente)}});
+  if (q->IsEmpty()) throw Exception("Entidade não cadastrada");
+  IdEntidade = q->FieldByName("ID_ENTIDADE")->AsFloat();
+  NomeEmitente = q->FieldByName("NOME")->AsString();
+  UF = q->FieldByName("UF")->AsString();
+  codFornec = ValorOuZero(q->FieldByName("CODIGO_FORNECEDOR")->Value());
+  codigo_fornecedor = codFornecNf = codFornec;
+  NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
+  EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
+  EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
+  NaturezaEstabelecimentoDescricao = Descricao(kNaturezas, 5, NaturezaEstabelecimento);
+  EnquadramentoClienteDescricao = Descricao(kEnquadramentos, 3, EnquadramentoCliente);
+  EnquadramentoFornecedorDescricao = Descricao(kEnquadramentos, 3, EnquadramentoFornecedor);
+  L_Remetente->Caption = NomeEmitente;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaTitulo(
+    double valor, const std::string& numero, const Variant& vencimento, int adiantamento,
+    double sequencialTitulo, int aprovado) {
+  // A title names a supplier of the register: an issuer that is only an
+  // entity has none to bill.
+  auto q = AbreQuery(kSqlFornecedorTitulo, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
+  if (q->IsEmpty()) throw Exception("Fornecedor não existe!");
+  RxMTitulos->Append();
+  RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+  RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(numero);
+  RxMTitulos->FieldByName("Valor")->SetValue(Variant(valor));
+  RxMTitulos->FieldByName("DataVencimento")->SetValue(vencimento);
+  RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(aprovado));
+  RxMTitulos->FieldByName("Adiantamento")->SetValue(Variant(adiantamento));
+  if (adiantamento == 1) {
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(sequencialTitulo));
+    RxMTitulos->FieldByName("SequencialTitulo")->SetValue(Variant(sequencialTitulo));
+  } else {
+    RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
+  }
+  RxMTitulos->Post();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TotalAdiantamentos() {
+  double total = 0;
+  for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
+      total += RxMTitulos->FieldByName("Valor")->AsFloat();
+  return total;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
+  // A carrier whose freight is billed by rule gets the rule's instalments,
+  // which the clerk may not change; the advances attached stay and are
+  // taken off the base.
+  if (TipoDocumentoXML != "CTe") return;
+  auto regra = AbreQuery(kSqlVerificaTransportadora,
+                         {{"CODIGO_FORNECEDOR", Variant(codFornec)},
+                          {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(CategoriaDigitada())}});
+  const bool automatico =
+      !regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
+  btnIncluiTitulo->SetEnabled(!automatico);
+  btnExcluiTitulo->SetEnabled(!automatico);
+  if (!automatico) return;
+  for (RxMTitulos->First(); !RxMTitulos->Eof();)
+    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1)
+      RxMTitulos->Next();
+    else
+      RxMTitulos->Delete();
+  contadorTitulos_ = 0;
+  const int64_t base =
+      CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) - Centavos(TotalAdiantamentos());
+  const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
+  int64_t soma = 0;
+  for (regra->First(); !regra->Eof(); regra->Next()) {
+    const int numero = regra->FieldByName("NUMERO")->AsInteger();
+    const int ultima = regra->FieldByName("ULTIMA_PARCELA")->AsInteger();
+    int64_t valor = 0;
+    if (numero != ultima) {
+      valor = Centavos(ValorOuZero(regra->FieldByName("PERCENTUAL")->Value()) * base / 100 / 100);
+      soma += valor;
+    } else {
+      valor = base - soma;
+    }
+    if (valor <= 0) continue;
+    const double dias = ValorOuZero(regra->FieldByName("DIAS_VENCIMENTO")->Value());
+    AdicionaTitulo(valor / 100.0, NumeroNota, Variant(TDateTime(emissao.Value + dias)), 0, 0,
+                   numero == 1 && ultima > 1 ? 1 : 0);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
+  RxMTitulos->EmptyTable();
+  RxMemoryDocRelacionados->EmptyTable();
+  LimpaClausulaIn(1);
+  auto adiciona = [this](double valor, const std::string& numero, const Variant& vencimento,
+                         int adiantamento, double sequencialTitulo) {
+    AdicionaTitulo(valor, numero, vencimento, adiantamento, sequencialTitulo);
+  };
+  auto vencimento = [](const std::string& data) {
+    const TDateTime d = DataXML(data);
+    return d.Value == 0 ? Variant() : Variant(d);
+  };
+
+  // An open advance of the supplier may pay part of the note.
+  int64_t adiantamentos = 0;
+  if (codFornec != 0) {
+    auto* a = make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this, "F_Adiantamentos_XML");
+    ScopeExit libera([a] { a->Free(); });
+    a->AbreTitulos(
+        BuscaValorCampo("VORTA_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR", Variant(codFornec)),
+        Variant(CodigoEmpresa));
+    TQuery* q = a->Q_Titulo_Adiantamento;
+    if (q->RecordCount() == 1 &&
+        MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
+                   "adicionar esse título na Nota Entrada?",
+                   mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      const double aberto = q->FieldByName("VALOR_ABERTO")->AsFloat();
+      const double valor = aberto > nValotTotalNF ? nValotTotalNF : aberto;
+      adiciona(valor, q->FieldByName("NUMERO_TITULO")->AsString(),
+               q->FieldByName("DATA_VENCIMENTO")->Value(), 1,
+               q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
+      adiantamentos = Centavos(valor);
+    }
+  }
+  if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
+
+  // Each instalment carries its own share of the advances, so that the
+  // titles still add up to the note.
+  auto parcelas = [&](const std::vector<TDuplicataXML>& dups, const std::string& numeroPadrao) {
+    int64_t total = 0;
+    for (const TDuplicataXML& d : dups) total += CentavosTextoXML(d.vDup.empty() ? "0" : d.vDup);
+    int64_t distribuido = 0;
+    for (std::size_t i = 0; i < dups.size(); ++i) {
+      const int64_t valor = CentavosTextoXML(dups[i].vDup.empty() ? "0" : dups[i].vDup);
+      const int64_t parte =
+          i + 1 == dups.size() ? adiantamentos - distribuido
+          : total == 0         ? 0
+                               : Centavos(static_cast<double>(adiantamentos) * valor / total / 100);
+      distribuido += parte;
+      adiciona((valor - parte) / 100.0, dups[i].nDup.empty() ? numeroPadrao : dups[i].nDup,
+               vencimento(dups[i].dVenc), 0, 0);
+    }
+  };
+  if (TipoDocumentoXML == "NFe") return parcelas(DocXML.cobr.dup, NumeroNota);
+  // A CT-e billed in instalments gives one title per instalment, each with
+  // its own value; one billed as a whole gives the invoice's value, due on
+  // the emission day.
+  const TCobrancaXML& cobr = DocXMLCTe.cobr;
+  if (!cobr.dup.empty()) {
+    parcelas(cobr.dup, NumeroNota);
+  } else if (cobr.TemFatura && !Trim(cobr.fat.vOrig).empty()) {
+    adiciona((CentavosTextoXML(cobr.fat.vOrig) - adiantamentos) / 100.0, NumeroNota,
+             vencimento(DocXMLCTe.ide.dhEmi), 0, 0);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
+  RxMemoryDocRelacionados->EmptyTable();
+  for (const std::string& chave : DocXMLCTe.DocumentosNormal.infNFe)
+    AdicionaDocumentoRelacionado(chave, "NFe");
+  if (!DocXMLCTe.chCTeComplementado.empty())
+    AdicionaDocumentoRelacionado(DocXMLCTe.chCTeComplementado, "CTe");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDocumentoRelacionado(
+    const std::string& chave, const std::string& especie) {
+  auto q = AbreQuery(kSqlBuscaNotaEntrada, {{"CHAVE_ACESSO_NFE", Variant(chave)},
+                                            {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  TMemTable* d = RxMemoryDocRelacionados;
+  d->Append();
+  d->FieldByName("chaveacesso")->SetAsString(chave);
+  if (!q->IsEmpty()) {
+    d->FieldByName("DataEmissao")->SetAsString(q->FieldByName("DATA_EMISSAO")->AsString());
+    d->FieldByName("serie")->SetAsString(q->FieldByName("SERIE")->AsString());
+    d->FieldByName("Nota")->SetValue(q->FieldByName("NOTA_ENTRADA")->Value());
+    d->FieldByName("Mod")->SetAsString(q->FieldByName("MODELO")->AsString());
+    d->FieldByName("Valor")->SetAsString(q->FieldByName("VALOR_TOTAL")->AsString());
+    d->FieldByName("especie")->SetAsString(q->FieldByName("ESPECIE")->AsString());
+    d->FieldByName("sequencial_nota_enbtrada")
+        ->SetValue(q->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    d->FieldByName("NotaEntradaNaoEncontrada")->SetValue(Variant(0));
+  } else {
+    d->FieldByName("NotaEntradaNaoEncontrada")->SetValue(Variant(1));
+    d->FieldByName("serie")->SetAsString(Copy(chave, 23, 3));
+    d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(Copy(chave, 26, 9), 0)));
+    d->FieldByName("Mod")->SetAsString(Copy(chave, 21, 2));
+    d->FieldByName("especie")->SetAsString(especie);
+    pnlDocumentosReferenciados->Show();
+  }
+  d->Post();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaDigitada() const {
+  return StrToFloatDef(StringReplace(Trim(edt_CategoriaEntrada->Text()), ".", "", true, false), 0);
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DescricaoCategoria() const {
+  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty()
+             ? q_CategoriaEntrada->FieldByName("DESCRICAO")->AsString()
+             : std::string();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Devolucao() const {
+  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+         q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraPreenchimento() {
+  int categoria = 0;
+  const bool semCategoria =
+      !TryStrToInt(Trim(edt_CategoriaEntrada->Text()), categoria) || categoria == 0;
+  lbPreenchimento->SetVisible(Trim(edt_Data->Text()).empty() || semCategoria);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
+  vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
+  vDataImpostoEntradaAutomatico = Variant();
+  if (vImpostoEntradaAutomatico) {
+    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+    TDateTime entrada{};
+    if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada) ||
+        DateOf(entrada) < DateOf(vDataImpostoEntradaAutomatico.AsDateTime()))
+      vImpostoEntradaAutomatico = false;
+  }
+  btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+  HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoAuto() {
+  // The rules decide the tax codes and rates: the clerk does not reach them.
+  for (const char* campo :
+       {"CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara",
+        "AliquotaPis", "AliquotaCofins", "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
+    if (TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo))
+      c->Options.Focusing = !vImpostoEntradaAutomatico;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
+  AplicaRegraPreenchimento();
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*) {
+  vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
+  const double categoria = CategoriaDigitada();
+  lblCategoria->Caption = BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+                                          "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
+                              .AsString();
+  if (categoria > 0) {
+    if (categoria != old_Categoria) permiteAlterarAliqPISCOFINS = false;
+    q_CategoriaEntrada->Close();
+    q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(categoria));
+    q_CategoriaEntrada->Open();
+    if (q_CategoriaEntrada->IsEmpty()) {
+      if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+      throw Exception("Categoria de entrada não cadastrada");
+    }
+    SeqCategoriaEntrada = Variant(categoria);
+    // The first confirmed category maps the items; a later change keeps
+    // what the clerk may already have corrected.
+    if (old_Categoria == 0) buscaDeParaCategoria();
+    vRealizaApontamentoRetornoNotaRemessa =
+        q_CategoriaEntrada->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->AsInteger();
+    vCategoriaServico = q_CategoriaEntrada->FieldByName("SERVICOS")->AsInteger();
+    vIdModalidadeTransporte =
+        q_CategoriaEntrada->FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger();
+    vPermiteTrasporteInterestadual =
+        q_CategoriaEntrada->FieldByName("PERMITIR_TRANSP_INTERESTADUAL")->AsInteger();
+    geraTitulosAutomaticos();
+  }
+  if (!RxMemoryData->IsEmpty()) {
+    // The reduction column is shown only for a taxed situation that has one.
+    const double icms = StrToFloatDef(RxMemoryData->FieldByName("IcmsDe")->AsString(), 0);
+    auto q =
+        AbreQuery(kSqlSituacaoICMS,
+                  {{"CODIGO_SITUACAO_TRIBUTARIA", Variant(IntToStr(static_cast<int64_t>(icms)))}});
+    const bool tributada =
+        !q->IsEmpty() && q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
+    const bool reduz = tributada && q->FieldByName("CODIGO_TIPO_REDUCAO")->AsInteger() != 0;
+    cxGrid1DBBandedTableView1ReducaoIcms->Visible = reduz;
+    TrocaAnexosCategoria();
+  }
+  AplicaRegraPreenchimento();
+  HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
+  edtContrato->Clear();
+  edtParcela->Clear();
+  txtValor->Caption.clear();
+  edtDataVencimento->Clear();
+  RxMemoryOrdemCompra->EmptyTable();
+  RxMemoryBO->EmptyTable();
+  RxMemoryOcAnimais->EmptyTable();
+  solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
+  for (TGroupBox* g :
+       {gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra, gbOrdemCompraAnimais, gbContrato})
+    g->Hide();
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty()) return;
+  const bool nfe = TipoDocumentoXML == "NFe";
+  auto flag = [&](const char* c) { return q_CategoriaEntrada->FieldByName(c)->AsInteger() == 1; };
+  if (flag("SOLICITAR_BOLETIM_OCORRENCIA")) {
+    solicita_boletim_ocorrencia = 1;
+    gbBoletimOcorrencia->Show();
+    const Variant inicio = ValorConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
+    TDateTime entrada{};
+    GRB_RegraFinanceira->SetVisible(!inicio.IsNull() && TryStrToDate(edt_Data->Text(), entrada) &&
+                                    DateOf(entrada) >= DateOf(inicio.AsDateTime()));
+  } else if (flag("CONTRATO_DESPESA")) {
+    gbContrato->Show();
+    contrato_despesa = 1;
+  } else {
+    gbOrdemCompra->SetVisible(nfe);
+  }
+  if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS")) {
+    for (TGroupBox* g : {gbBoletimOcorrencia, gbContrato, gbOrdemCompra, GRB_RegraFinanceira})
+      g->Hide();
+    gbOrdemCompraAnimais->Show();
+    solicita_boletim_ocorrencia = 0;
+    ordem_compra_animais = 1;
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject*) {
+  const Variant escolha =
+      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "\"Descrição\"", pgWordSearch, 1, 2);
+  if (escolha.IsNull()) return;
+  edt_CategoriaEntrada->SetText(escolha.AsString());
+  edt_CategoriaEntradaExit(edt_CategoriaEntrada);
+}
+
+}  // namespace vorta

@@ -1,0 +1,732 @@
+// "&Importar": the checks, the note written in one transaction with what the
+// save learns, and the hand-over of the new note to the incoming screens.
+#include <algorithm>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "frame/U_Datamodule_Library.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo/Linhas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlObrigaOrdemCompra = R"sql(
+SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+)sql";
+
+constexpr const char* kSqlBuscaNotaEntrada = R"sql(
+SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA
+ WHERE CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlFornecedorDaEntidade = R"sql(
+SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlClienteDaEntidade = R"sql(
+SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlModeloDocumento = R"sql(
+SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
+)sql";
+
+constexpr const char* kSqlCidadeIbge = R"sql(
+SELECT MIN(ID_CIDADE) FROM VORTA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO
+)sql";
+
+// The document's whole text is kept with the note it became.
+constexpr const char* kSqlInsereNota = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA
+  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,
+   ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS,
+   SENHA, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI,
+   ALIQUOTA_IPI, ISENTOS_IPI, OUTRAS_IPI, VALOR_IPI, FRETE, SITUACAO, VALOR_TRANSFERIDO,
+   SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO, ESPECIE_VOLUMES,
+   DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS,
+   PLACA_VEICULO, CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA,
+   ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO, ID_MODELO_DOCUMENTO_EFD,
+   SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ORIGEM_FRETE,
+   DESTINO_FRETE, ID_MODALIDADE_TRANSPORTE, ID_CONTRATO, VENCIMENTO_PARCELA, ARQUIVO_XML)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,
+   :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,
+   :TOTAL_PRODUTOS, :SENHA, 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, :FRETE, 'A', 0,
+   :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,
+   :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0,
+   :PLACA_VEICULO, 1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0, :ID_MODELO_DOCUMENTO_EFD, NULL, 1,
+   :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE, :DESTINO_FRETE,
+   :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA, :ARQUIVO_XML)
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR)
+)sql";
+
+constexpr const char* kSqlEmpresaLocal = R"sql(
+SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
+ WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEspecieTitulo = R"sql(
+SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEntidadeFornecedor = R"sql(
+SELECT ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlVinculaAdiantamento = R"sql(
+UPDATE VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+ WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+constexpr const char* kSqlPagoNaNota = R"sql(
+SELECT NVL(SUM(V.VALOR_PAGO), 0)
+  FROM VORTA_MAT.VENCIMENTOS_NOTA V, VORTA_FIN.TITULO_PAGAR T
+ WHERE T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
+   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL
+   AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlInsereTitulo = R"sql(
+INSERT INTO VORTA_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
+   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO,
+   DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM,
+   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_EMPRESA_LOCAL)
+VALUES
+  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO,
+   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   :SEQUENCIAL_ESPECIE_TITULO, 'M', :CODIGO_EMPRESA, 1, '.', :SEQUENCIAL_NOTA_ENTRADA,
+   :CODIGO_EMPRESA_LOCAL)
+)sql";
+
+constexpr const char* kSqlCustoTitulo = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
+)sql";
+
+constexpr const char* kSqlAprovaTitulo = R"sql(
+BEGIN
+  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
+  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
+   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
+  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
+END;
+)sql";
+
+constexpr const char* kSqlExcecaoUF = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.CATEGORIA_EXCECAO_UF_CFOP
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+   AND UF = :UF
+)sql";
+
+constexpr const char* kDentroDoEstado =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Dentro do Estado! Por favor, verifique!";
+constexpr const char* kForaDoEstado =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Fora do Estado! Por favor, verifique!";
+constexpr const char* kExportacao =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização em Exportação! Por favor, verifique!";
+
+constexpr const char* kSqlNotaFiscalDaChave = R"sql(
+SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
+  FROM VORTA_NFE.NOTA_FISCAL
+ WHERE CHAVE_ACESSO = :CHAVE_ACESSO
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlInsereDocumento = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
+  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA,
+   NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, TIPO, MODELO)
+VALUES
+  (:ID, :SEQUENCIAL_NOTA_ENTRADA, :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA,
+   :CHAVE_ACESSO, :TIPO, :MODELO)
+)sql";
+
+constexpr const char* kSqlInsereOrdemGado = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO
+  (ID_NOTA_ENTRADA_ORD_COMP_GADO, SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)
+VALUES (VORTA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO.NEXTVAL, :SEQUENCIAL_NOTA_ENTRADA, :ID_ORDEM_COMPRA_GADO)
+)sql";
+
+constexpr const char* kSqlVinculaBoletim = R"sql(
+UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
+   SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
+       NOTA_ENTRADA = DECODE(:IMPRIME_NOTA_DEVOLUCAO, 0, 1, NOTA_ENTRADA)
+ WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
+   AND NVL(OPERACAO, 'X') <> 'R'
+)sql";
+
+// An order is linked by its year and number together: the same number
+// recurs every year.
+constexpr const char* kSqlVinculaOrdemCompra = R"sql(
+INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
+SELECT :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+  FROM VORTA_MAT.ORDEM_COMPRA O
+ WHERE O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+)sql";
+
+Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
+
+// The first digit of a CFOP read as a number.
+char PrimeiroDigito(const std::string& cfop) {
+  const std::string n = FloatToStr(StrToFloatDef(Trim(cfop), 0));
+  return n.empty() ? ' ' : n[0];
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Mensagem,
+                                                      TWinControl* Foco) {
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  throw Exception(Mensagem);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
+  const TDateTime hoje = DateOf(Date());
+  TDateTime entrada{}, emissao{};
+  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
+    Recusa(" - Operação não realizada! Data Entrada deve ser informada.", edt_Data);
+  if (DateOf(entrada) > hoje)
+    Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", edt_Data);
+  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
+    Recusa(
+        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
+        "Emissão não informada.",
+        edt_DataEmi);
+  if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
+    Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
+           edt_CategoriaEntrada);
+  if (gbOrdemCompra->Visible() && RxMemoryOrdemCompra->IsEmpty()) {
+    auto q =
+        AbreQuery(kSqlObrigaOrdemCompra, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada}});
+    if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1)
+      Recusa(
+          " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
+          "Informada é Obrigatório.");
+  }
+  if (contrato_despesa == 1) {
+    if (StrToIntDef(Trim(edtContrato->Text()), 0) == 0)
+      Recusa(
+          " - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na "
+          "Categoria Informada é Obrigatório.");
+    TDateTime vencimento{};
+    if (TryStrToDate(edtDataVencimento->Text(), vencimento) && DateOf(vencimento) < DateOf(entrada))
+      Recusa(
+          " - Operação não realizada! A data de entrada da nota não pode ser maior que a data "
+          "de vencimento da parcela do título do contrato!");
+  }
+  if (ordem_compra_animais == 1 && RxMemoryOcAnimais->IsEmpty())
+    Recusa(
+        " - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na "
+        "Categoria Informada é Obrigatório.");
+  if (solicita_boletim_ocorrencia == 1 && RxMemoryBO->IsEmpty())
+    Recusa(
+        " - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na "
+        "Categoria Informada é Obrigatório.");
+  if (!RxMTitulos->IsEmpty() && RxMTitulos->FieldByName("Fornecedor")->AsFloat() != codFornecNf &&
+      MessageDlg("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
+                 "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título "
+                 "diferente do fornecedor da nota?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    Recusa(" - Operação não realizada!");
+  if (TipoDocumentoXML != "CTe") return;
+  TMemTable* docs = RxMemoryDocRelacionados;
+  for (docs->First(); !docs->Eof(); docs->Next()) {
+    const std::string chave = docs->FieldByName("chaveacesso")->AsString();
+    auto q = AbreQuery(kSqlBuscaNotaEntrada, {{"CHAVE_ACESSO_NFE", Variant(chave)},
+                                              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (q->IsEmpty()) {
+      MessageDlg(
+          "Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada "
+          "em \"Documentos Referenciados\"!\rChave de acesso: " +
+              chave + "\rÉ necessário fazer a entrada dessa nota primeiro.",
+          mtError, {mbOK});
+      Abort();
+    }
+    if (q->Fields(0)->AsString() != "F") {
+      MessageDlg(
+          "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
+          "Referenciados\" não está \"FECHADA\"!\rChave de acesso: " +
+              chave + "\rÉ necessário fechar essa nota primeiro.",
+          mtError, {mbOK});
+      Abort();
+    }
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::string& CfopDe,
+                                                                  const std::string& CfopPara) {
+  char exigido = ' ';
+  const char* fim = nullptr;
+  if (TipoDocumentoXML == "NFe") {
+    switch (PrimeiroDigito(CfopDe)) {
+      case '5':
+        exigido = '1', fim = kDentroDoEstado;
+        break;
+      case '6':
+        exigido = '2', fim = kForaDoEstado;
+        break;
+      case '7':
+        exigido = '3', fim = kExportacao;
+        break;
+      default:
+        return;
+    }
+  } else {
+    if (vPermiteTrasporteInterestadual == 1 &&
+        AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                  {"UF", Variant(UfDestinatario)}})
+                ->Fields(0)
+                ->AsInteger() > 0)
+      return;
+    const bool dentro = UF == UfDestinatario;
+    exigido = dentro ? '1' : '2';
+    fim = dentro ? kDentroDoEstado : kForaDoEstado;
+  }
+  if (PrimeiroDigito(CfopPara) != exigido) Recusa(" - O CFOP informado " + CfopPara + fim);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Linha>& linhas) {
+  const bool remessa = vRealizaApontamentoRetornoNotaRemessa == 1;
+  for (const Linha& l : linhas) {
+    if (!l.Agrupar()) {
+      for (auto [campo, mensagem] :
+           {std::pair{"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
+            {"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
+            {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+            {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
+            {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
+        if (Trim(l.S(campo)).empty()) Recusa(mensagem);
+      ValidaCfopOperacao(l.S("CfopDe"), l.S("CfopPara"));
+    }
+    if (remessa && l.Nulo("SequencialNotaSaida"))
+      Recusa(" - Existe campo Nota Remessa que deve ser informado.");
+  }
+  GeraDistribuicaoMultiCte(linhas);
+  GeraDistribuicaoFrete(linhas);
+  // A directly applied material is paid for by its distribution rows: they
+  // must add up, to the cent, to what its items cost.
+  std::vector<std::string> aplicados;
+  for (const Linha& l : linhas)
+    if (l.I("AplicacaoDireta") == 1 &&
+        std::find(aplicados.begin(), aplicados.end(), l.S("ProdutoPara")) == aplicados.end())
+      aplicados.push_back(l.S("ProdutoPara"));
+  for (const std::string& material : aplicados) {
+    double itens = 0, distribuido = 0;
+    for (const Linha& l : linhas)
+      if (l.S("ProdutoPara") == material) itens += l.D("ProdutoValorLiquido") + l.D("ValorIcmsST");
+    TMemTable* d = RxMDistribuicaoCusto;
+    for (d->First(); !d->Eof(); d->Next())
+      if (d->FieldByName("ProdutoPara")->AsString() == material)
+        distribuido += d->FieldByName("Valor")->AsFloat();
+    if (Centavos(itens) != Centavos(distribuido))
+      Recusa(" - Valor da Distribuição Financeira " + FloatToStr(distribuido) +
+             " não confere com os itens da nota. Item:" + material + " = " + FloatToStr(itens));
+  }
+  if (!RxMTitulos->IsEmpty()) {
+    int64_t titulos = 0;
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+      titulos += Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
+    if (titulos != CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal))
+      Recusa("Valor dos Títulos não confere com os itens da nota.");
+  }
+  if (!Devolucao()) {
+    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull()) {
+      codFornec = 0;
+      Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    }
+    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
+  } else {
+    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull())
+      Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    codCliente = q->Fields(0)->AsFloat();
+  }
+  if (!EntidadeAtiva(Variant(IdEntidade)))
+    Recusa(
+        " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDistribuicao(
+    const Linha& item, const Variant& conta, const std::string& descricaoConta,
+    const Variant& objeto, const std::string& descricaoObjeto, double valor) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  d->Append();
+  d->FieldByName("id_item")->SetValue(item.V("id_item"));
+  d->FieldByName("ProdutoPara")->SetAsString(item.S("ProdutoPara"));
+  d->FieldByName("CodigoAlmoxarifado")->SetValue(item.V("CodigoAlmoxarifado"));
+  d->FieldByName("CodigoContaContabil")->SetValue(conta);
+  d->FieldByName("ContaContabil")->SetAsString(descricaoConta);
+  d->FieldByName("CodigoObjetoCusto")->SetValue(objeto);
+  d->FieldByName("ObjetoCusto")->SetAsString(descricaoObjeto);
+  d->FieldByName("Valor")->SetValue(Variant(Arredonda(2, valor)));
+  d->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte(
+    const std::vector<Linha>& linhas) {
+  // The freight platform's CT-e is charged to the account and cost object
+  // of the company's Multi CT-e settings.
+  if (!ImportacaoSilenciosa || linhas.empty()) return;
+  const Linha& primeira = linhas.front();
+  AdicionaDistribuicao(primeira, Variant(MultiCte_CONTA), MultiCte_DESCR_CONTA_CONTABIL_MC,
+                       MultiCte_OBJETO_CUSTO > 0 ? Variant(MultiCte_OBJETO_CUSTO) : Variant(),
+                       MultiCte_DESCR_OBJETO_CUSTO_MC, primeira.D("ProdutoValor"));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete(
+    const std::vector<Linha>& linhas) {
+  // A freight category charges the whole freight to its own account; one
+  // that takes the accounts of the referenced note leaves the rows to the
+  // clerk.
+  if (linhas.empty() || !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("FRETE")->AsInteger() != 1 ||
+      q_CategoriaEntrada->FieldByName("OBTER_CONTA_DOC_REFERENCIADO")->AsInteger() != 0)
+    return;
+  double total = 0;
+  for (const Linha& l : linhas) total += l.D("ProdutoValorLiquido");
+  AdicionaDistribuicao(linhas.front(), q_CategoriaEntrada->FieldByName("EMPENHO_FRETE")->Value(),
+                       "", q_CategoriaEntrada->FieldByName("OBJETO_CUSTO_FRETE")->Value(), "",
+                       total);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
+  geraCustoMedio = false;
+  if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
+  ConfereAntesDaTransacao();
+  TDatabase& banco = *DataModule_Library->Database1;
+  const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
+  try {
+    if (!banco.InTransaction()) banco.StartTransaction();
+    for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
+      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    std::vector<Linha> linhas = LeLinhas();
+    ConfereNaTransacao(linhas);
+    GravaNota(linhas);
+    ImportadaComInconsistencia = false;
+    NotaImportadaXML = true;
+    if (banco.InTransaction()) banco.Commit();
+    NotaGeradaImportacao = true;
+  } catch (const Exception& e) {
+    if (banco.InTransaction()) banco.Rollback();
+    throw Exception(prefixo + e.Message());
+  }
+  // The note is saved: what follows can leave it open with inconsistencies,
+  // never report it as not imported.
+  try {
+    if (F_Nota_Entrada_Novo) Entrega();
+  } catch (const Exception&) {
+    ImportadaComInconsistencia = true;
+  }
+  if (ImportacaoSilenciosa) {
+    if (ImportadaComInconsistencia) throw Exception("Multi CTe importado com inconsistências");
+  } else if (ImportadaComInconsistencia) {
+    Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
+                             "Atenção", MB_OK | MB_ICONWARNING);
+  } else {
+    Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
+                             "Informação", MB_OK | MB_ICONINFORMATION);
+  }
+  if (F_Nota_Entrada_Novo && F_Nota_Entrada_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
+  Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& linhas) {
+  sequencialNota_ = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
+  SequenceNotaEntradaImportacao = sequencialNota_;
+  if (F_Nota_Entrada_Detalhe_Novo)
+    F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;
+  GravaCabecalho();
+  GravaVinculos();
+  AprendeMateriaisFornecedor(linhas);
+  std::vector<ItemAgrupado> itens = AgrupaItens(linhas);
+  AprendeDePara(linhas);
+  for (ItemAgrupado& item : itens) {
+    GravaItem(item);
+    if (TipoDocumentoXML == "CTe") GravaParametrosCte(item.Primeira);
+  }
+  GravaDistribuicao();
+  GravaTitulos();
+  GravaDocumentosRelacionados();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
+  const bool devolucao = Devolucao();
+  const bool servico = vCategoriaServico == 1;
+  const bool cte = TipoDocumentoXML == "CTe";
+  std::string especie = "NF";
+  if (Especie == "55" || Especie == "NFe")
+    especie = "NFe";
+  else if (Especie == "57" || Especie == "CTe")
+    especie = "CTe";
+  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
+  const double idModelo = modelo->IsEmpty() ? 0 : ValorOuZero(modelo->Fields(0)->Value());
+  const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
+  auto cidade = [](const std::string& codigo) -> Variant {
+    if (Trim(codigo).empty()) return Variant();
+    auto q = AbreQuery(kSqlCidadeIbge, {{"CODIGO", Variant(StrToFloatDef(codigo, -1))}});
+    return q->Fields(0)->Value();
+  };
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  const std::string xml = XMLDocument1->Text();
+  ExecutaSQL(
+      kSqlInsereNota,
+      {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+       {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
+       {"CODIGO_CLIENTE", devolucao ? Variant(codCliente) : Variant()},
+       {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+       {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
+       {"SERIE", Variant(Serie)},
+       {"ESPECIE", Variant(especie)},
+       {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
+       {"DATA_ENTRADA", Variant(entrada)},
+       {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
+       {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
+       {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
+       {"TOTAL_PRODUTOS", Variant(servico ? 0.0 : ValorTextoXML(TotalProdutos))},
+       {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
+       {"VALOR_IPI", Variant(ValorTextoXML(ValorIPINota))},
+       {"FRETE", Variant(ValorTextoXML(ValorFrete))},
+       {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+       {"USUARIO", Variant(UsuarioAtual())},
+       {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
+       {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
+       {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
+       {"ESPECIE_VOLUMES", Variant(EspVol)},
+       {"DATA_LIVRO", Variant(entrada)},
+       {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
+       {"UF", Variant(UF)},
+       {"VALOR_SERVICO",
+        Variant(!servico ? 0.0 : ValorTextoXML(cte ? valorServico : TotalProdutos))},
+       {"PLACA_VEICULO", Variant(PlacaTransporte)},
+       {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
+       {"UF_PLACA", Variant(UFTransportadora)},
+       {"ID_MODELO_DOCUMENTO_EFD", Variant(idModelo)},
+       {"CODIGO_TIPO_LIGACAO", energia ? Nulo(CodigoTipoLigacao) : Variant()},
+       {"CODIGO_GRUPO_TENSAO", energia ? Nulo(CodigoGrupoTensao) : Variant()},
+       {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
+       {"DESTINO_FRETE", cidade(cMunicipioDestino)},
+       {"ID_MODALIDADE_TRANSPORTE",
+        vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant()},
+       {"ID_CONTRATO",
+        contrato_despesa == 1 ? Variant(StrToIntDef(Trim(edtContrato->Text()), 0)) : Variant()},
+       {"VENCIMENTO_PARCELA", contrato_despesa == 1 && !Trim(edtDataVencimento->Text()).empty()
+                                  ? Variant(StrToDate(edtDataVencimento->Text()))
+                                  : Variant()},
+       {"ARQUIVO_XML", Variant(xml)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
+  TMemTable* oc = RxMemoryOrdemCompra;
+  for (oc->First(); !oc->Eof(); oc->Next())
+    ExecutaSQL(kSqlVinculaOrdemCompra,
+               {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                {"ANO_ORDEM_COMPRA", oc->FieldByName("ANO_ORDEM_COMPRA")->Value()},
+                {"NUMERO_ORDEM_COMPRA",
+                 Variant(StrToFloatDef(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString(), 0))}});
+  if (ordem_compra_animais == 1) {
+    TMemTable* o = RxMemoryOcAnimais;
+    for (o->First(); !o->Eof(); o->Next()) {
+      try {
+        ExecutaSQL(kSqlInsereOrdemGado,
+                   {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                    {"ID_ORDEM_COMPRA_GADO", o->FieldByName("ID_ORDEM_COMPRA_GADO")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(
+            " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de "
+            "Animais!" +
+            e.Message());
+      }
+    }
+  }
+  if (solicita_boletim_ocorrencia == 1) {
+    const int imprime = q_CategoriaEntrada->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->AsInteger();
+    TMemTable* b = RxMemoryBO;
+    for (b->First(); !b->Eof(); b->Next()) {
+      try {
+        ExecutaSQL(kSqlVinculaBoletim, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                        {"IMPRIME_NOTA_DEVOLUCAO", Variant(imprime)},
+                                        {"ID_BOLETIM_OCORRENCIA_DEV",
+                                         b->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
+      }
+    }
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
+  TMemTable* d = RxMDistribuicaoCusto;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
+    ExecutaSQL(
+        kSqlInsereDistribuicao,
+        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
+         {"CODIGO_ALMOXARIFADO",
+          Variant(almoxarifado != 0 ? almoxarifado : codigoAlmoxarifadoPadrao_)},
+         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
+         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
+         {"VALOR", d->FieldByName("Valor")->Value()}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
+  TMemTable* t = RxMTitulos;
+  if (t->IsEmpty()) return;
+  Variant empresaLocal(CodigoEmpresa);
+  {
+    auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
+                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
+  }
+  auto especie = AbreQuery(kSqlEspecieTitulo, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  const Variant especieTitulo = especie->IsEmpty() ? Variant() : especie->Fields(0)->Value();
+  struct Titulo {
+    double fornecedor, valor, sequencialTitulo;
+    Variant vencimento;
+    int aprovado, adiantamento;
+  };
+  std::vector<Titulo> titulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos.push_back(
+        {t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
+         t->FieldByName("SequencialTitulo")->AsFloat(), t->FieldByName("DataVencimento")->Value(),
+         t->FieldByName("Aprovado")->AsInteger(), t->FieldByName("Adiantamento")->AsInteger()});
+  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
+    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
+  });
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  int k = 0;
+  for (const Titulo& titulo : titulos) {
+    ++k;
+    auto ent =
+        AbreQuery(kSqlEntidadeFornecedor, {{"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)}});
+    if (ent->IsEmpty() || !EntidadeAtiva(ent->Fields(0)->Value()))
+      Recusa(
+          " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+          "de Entidades! ");
+    double sequencial = titulo.sequencialTitulo;
+    if (titulo.adiantamento == 1) {
+      ExecutaSQL(kSqlVinculaAdiantamento, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                           {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+      auto pago =
+          AbreQuery(kSqlPagoNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
+      const double soma = ValorOuZero(pago->Fields(0)->Value());
+      if (soma == 0 && nValotTotalNF == 0)
+        Recusa(
+            "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!");
+      if (Centavos(soma) > Centavos(nValotTotalNF))
+        Recusa(
+            "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
+            "ao valor total da nota!");
+    } else {
+      sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
+      ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
+                                    {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
+                                    {"DATA_EMISSAO", Variant(entrada)},
+                                    {"DATA_VENCIMENTO", titulo.vencimento},
+                                    {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
+                                    {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
+                                    {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
+                                    {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                    {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                    {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+    }
+    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+    if (titulo.aprovado == 1)
+      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados() {
+  // The documents a CT-e carries are related to the note when its category
+  // asks for it: the company's own electronic notes by their key.
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("RELACIONAR_DOCUMENTOS")->AsInteger() != 1)
+    return;
+  TMemTable* d = RxMemoryDocRelacionados;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const std::string chave = d->FieldByName("chaveacesso")->AsString();
+    Variant entrada, saida, modelo;
+    std::string tipo = "I";
+    if (!chave.empty()) {
+      auto q = AbreQuery(kSqlNotaFiscalDaChave, {{"CHAVE_ACESSO", Variant(chave)},
+                                                 {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+      for (q->First(); !q->Eof(); q->Next()) {
+        modelo = Variant("NFE");
+        const bool saidaPropria = q->FieldByName("TIPO_DOCUMENTO")->AsInteger() == 1;
+        tipo = saidaPropria ? "S" : "E";
+        (saidaPropria ? saida : entrada) = q->FieldByName("SEQUENCIAL_NOTA")->Value();
+      }
+    }
+    ExecutaSQL(kSqlInsereDocumento,
+               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"))},
+                {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                {"NOTA_ENTRADA_RELACIONADA", entrada},
+                {"NOTA_SAIDA_RELACIONADA", saida},
+                {"CHAVE_ACESSO", chave.empty() ? Variant() : Variant(chave)},
+                {"TIPO", Variant(tipo)},
+                {"MODELO", modelo}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
+  if (!ImportacaoSilenciosa) pnlGerandoNota->Show();
+  ScopeExit esconde([this] { pnlGerandoNota->Hide(); });
+  TQuery* notas = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  notas->Close();
+  for (auto [nome, valor] : std::initializer_list<std::pair<const char*, Variant>>{
+           {"eliminar_filtro_data", Variant(1)},
+           {"aberta", Variant("S")},
+           {"divergente", Variant("S")},
+           {"fechada", Variant("S")},
+           {"advertencia", Variant("S")},
+           {"cancelada", Variant("S")},
+           {"denegada", Variant("S")},
+           {"codigo_empresa", Variant(CodigoEmpresa)},
+           {"sequencial_nota_entrada", Variant(sequencialNota_)}})
+    if (TParam* p = notas->Params.FindParam(nome)) p->SetValue(valor);
+  notas->Open();
+  if (!F_Nota_Entrada_Detalhe_Novo) return;
+  F_Nota_Entrada_Detalhe_Novo->MainTable = notas;
+  // Closing the note is the detail screen's own check of what was saved: a
+  // failure there leaves the note open for the clerk, it does not undo it.
+  try {
+    F_Nota_Entrada_Detalhe_Novo->b_conferir_notaClick(this);
+  } catch (const Exception&) {
+    ImportadaComInconsistencia = true;
+  }
+}
+
+}  // namespace vorta

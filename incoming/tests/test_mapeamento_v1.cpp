@@ -1,0 +1,601 @@
+// The mapping form of the first layouts: a supplier's NF-e 2.00 or a
+// carrier's CT-e 1.04 becomes an incoming note with its items and titles,
+// and what the clerk chose is learned for the next document.
+#include <string>
+#include <vector>
+
+#include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/U_Datamodule_Library.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/core/Format.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/DBGrids.h"
+
+namespace vorta {
+
+namespace {
+
+using edoc::ManagerEdocStandIn;
+
+// The supplier EMBALAGENS (51, entity 151) of the fixture.
+constexpr const char* kCnpjEmbalagens = "77888999000100";
+// A carrier registered as supplier 70 on entity 170: the two numbers differ.
+constexpr const char* kCnpjTransportadora = "33444555000166";
+const std::string kChaveNFe = "31120377888999000100550010000005011000000011";
+
+const char* const kTributado =
+    "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1000.00</vBC>"
+    "<pICMS>18.00</pICMS><vICMS>180.00</vICMS></ICMS00></ICMS>"
+    "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>5.00</pIPI>"
+    "<vIPI>50.00</vIPI></IPITrib></IPI>"
+    "<PIS><PISAliq><CST>02</CST><vBC>1000.00</vBC><pPIS>1.65</pPIS><vPIS>16.50</vPIS></PISAliq>"
+    "</PIS><COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
+    "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
+
+const char* const kIsento =
+    "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
+    "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
+    "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
+
+// An NF-e of layout 2.00: the emission day in dEmi, two items, two
+// instalments and a long complementary text.
+std::string NFe200() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<nfeProc versao=\"2.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" +
+         kChaveNFe +
+         "\" versao=\"2.00\"><ide><cUF>31</cUF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie>"
+         "<nNF>501</nNF><dEmi>2024-03-10</dEmi><tpNF>1</tpNF></ide><emit><CNPJ>" +
+         std::string(kCnpjEmbalagens) +
+         "</CNPJ><xNome>EMBALAGENS</xNome><enderEmit><UF>MG</UF></enderEmit></emit>"
+         "<dest><CNPJ>11222333000181</CNPJ><xNome>FRIGORIFICO MODELO LTDA</xNome></dest>"
+         "<det nItem=\"1\"><prod><cProd>CX-100</cProd><cEAN/><xProd>CAIXA PAPELAO</xProd>"
+         "<NCM>48191000</NCM><CFOP>5101</CFOP><uCom>CX</uCom><qCom>10.0000</qCom>"
+         "<vUnCom>100.00</vUnCom><vProd>1000.00</vProd><vDesc>1.50</vDesc><indTot>1</indTot></prod>"
+         "<imposto>" +
+         kTributado +
+         "</imposto></det><det nItem=\"2\"><prod><cProd>ET-7</cProd><cEAN/>"
+         "<xProd>ETIQUETA TERMICA</xProd><NCM>48211000</NCM><CFOP>5101</CFOP><uCom>RL</uCom>"
+         "<qCom>2.5000</qCom><vUnCom>24.00</vUnCom><vProd>60.00</vProd><indTot>1</indTot></prod>"
+         "<imposto>" +
+         kIsento +
+         "</imposto></det><total><ICMSTot><vBC>1000.00</vBC><vICMS>180.00</vICMS><vProd>1060.00"
+         "</vProd><vDesc>1.50</vDesc><vIPI>50.00</vIPI><vNF>1108.50</vNF></ICMSTot></total>"
+         "<transp><modFrete>0</modFrete><vol><esp>CAIXA</esp><pesoL>10.000</pesoL>"
+         "<pesoB>12.500</pesoB></vol></transp><cobr><dup><nDup>001</nDup><dVenc>2024-04-10</dVenc>"
+         "<vDup>530.10</vDup></dup><dup><nDup>002</nDup><dVenc>2024-05-10</dVenc>"
+         "<vDup>529.90</vDup></dup></cobr><infAdic><infCpl>" +
+         std::string(6000, 'X') + "</infCpl></infAdic></infNFe></NFe></nfeProc>";
+}
+
+// A CT-e of layout 1.04 with two price components, a producer's note and an
+// NF-e carried under the sender, and the invoice of the freight.
+std::string CTe104() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe>"
+         "<infCte Id=\"CTe31240333444555000166570010000001771000000011\" versao=\"1.04\"><ide>"
+         "<cUF>31</cUF><CFOP>5352</CFOP><mod>57</mod><serie>1</serie><nCT>177</nCT>"
+         "<dhEmi>2024-03-12T08:00:00</dhEmi><toma03><toma>2</toma></toma03></ide><emit><CNPJ>" +
+         std::string(kCnpjTransportadora) +
+         "</CNPJ><xNome>TRANSPORTES MINAS</xNome></emit><rem><CNPJ>44555666000199</CNPJ>"
+         "<infNF><mod>04</mod><serie>2</serie><nDoc>881</nDoc><dEmi>2024-03-11</dEmi>"
+         "<vNF>900.00</vNF></infNF><infNFe><chave>" +
+         std::string(44, '7') +
+         "</chave></infNFe></rem><receb><CNPJ>11222333000181</CNPJ></receb>"
+         "<dest><CNPJ>11222333000181</CNPJ></dest><vPrest><vTPrest>120.00</vTPrest>"
+         "<vRec>120.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>100.00</vComp></Comp>"
+         "<Comp><xNome>Pedagio</xNome><vComp>20.00</vComp></Comp></vPrest><imp><ICMS><ICMS00>"
+         "<CST>00</CST><vBC>120.00</vBC><pICMS>12.00</pICMS><vICMS>14.40</vICMS></ICMS00></ICMS>"
+         "</imp><infCTeNorm><cobr><fat><nFat>177</nFat><vOrig>120.00</vOrig></fat></cobr>"
+         "</infCTeNorm></infCte></CTe></cteProc>";
+}
+
+class MapeamentoV1Test : public IncomingTest {
+ protected:
+  MapeamentoV1Test() {
+    for (const char* sql : {
+             "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
+             "WHERE ID_ENTIDADE = 151",
+             "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
+             "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
+             "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, "
+             "CGC, UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', "
+             "'MG', 'A')",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, "
+             "DESCRICAO) VALUES (3, 1, 'ALMOXARIFADO CENTRAL'), (4, 1, 'ALMOXARIFADO OBRAS')",
+             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+             "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
+             "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
+             "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
+             "(1003, 'ETIQUETA ANTIGA', 'UN', 'B', 3, 0), "
+             "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0)",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1)",
+             "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 12), (2001, 'SV', 1)",
+             "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+             "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, "
+             "TIPO_NATUREZA, OPERACAO) VALUES ('1101', 'COMPRA', 'DE', 'E'), "
+             "('2101', 'COMPRA FORA', 'FE', 'E'), ('1352', 'FRETE', 'DE', 'E')",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+             "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
+             "CODIGO_TIPO_TRIBUTACAO, OPERACAO) VALUES ('000', 1, 'E'), ('003', 2, 'E')",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+             "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO, OPERACAO) VALUES ('50', 1, 0, 'E'), "
+             "('70', 2, 0, 'E')",
+             // What category 1 already translates of the supplier's codes.
+             "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+             "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+             "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+             "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
+             "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+             "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES "
+             "(1, 51, 1001, 'CX-100')",
+         })
+      db.exec(sql);
+  }
+
+  // The form as the XML source dialog opens it, bound and shown.
+  TF_Nota_Entrada_DE_PARA_Produtos& Abre(const std::string& xml, const std::string& especie) {
+    auto* f = TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocumento(&Application(), xml, especie, 1);
+    f->ChaveNFe = kChaveNFe;
+    f->FormShow(f);
+    return *f;
+  }
+  static void Categoria(TF_Nota_Entrada_DE_PARA_Produtos& f, int categoria) {
+    f.edt_Data->SetText("15/03/2024");
+    f.edt_CategoriaEntrada->SetText(std::to_string(categoria));
+    f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+  }
+  // What the clerk types in the row of `de` (the supplier's code or, for a
+  // CT-e, the component's name).
+  static void Corrige(TF_Nota_Entrada_DE_PARA_Produtos& f, const std::string& campoDe,
+                      const std::string& de,
+                      const std::vector<std::pair<std::string, std::string>>& campos) {
+    TMemTable* r = f.RxMemoryData;
+    ASSERT_TRUE(r->Locate(campoDe, Variant(de)));
+    for (const auto& [campo, valor] : campos) {
+      if (campo != "ProdutoPara") f.ValidaPara(campo, valor);
+      r->Edit();
+      r->FieldByName(campo)->SetAsString(valor);
+      r->Post();
+      if (campo == "ProdutoPara") f.BuscaDadosMaterial();
+    }
+  }
+  // The label of the NF-e, unknown to the category, as the clerk maps it.
+  static void CompletaEtiqueta(TF_Nota_Entrada_DE_PARA_Produtos& f) {
+    Corrige(f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"}});
+  }
+  std::string Grade(TF_Nota_Entrada_DE_PARA_Produtos& f, const std::string& campoDe,
+                    const std::string& de, const std::string& campo) {
+    TMemTable* r = f.RxMemoryData;
+    if (!r->Locate(campoDe, Variant(de))) return "<sem linha>";
+    return r->FieldByName(campo)->AsString();
+  }
+  std::string Texto(const std::string& sql) { return db.value(sql).AsString(); }
+  // Every row the save may write, counted.
+  std::string Escritos() {
+    std::string s;
+    for (const char* t :
+         {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_FIN.TITULO_PAGAR",
+          "VORTA_MAT.MATERIAL_FORNECEDOR", "VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA",
+          "VORTA_MAT.PARAMETRO_IMPORT_XML_CTE", "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"})
+      s += std::to_string(db.count(t)) + " ";
+    return s;
+  }
+};
+
+TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearnedMapping) {
+  auto& f = Abre(NFe200(), "NFE");
+  EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "NFe");
+  EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS 10%_OFF");
+  EXPECT_EQ(f.ChaveAcessoNFe, "NFe" + kChaveNFe);
+  // Layout 2.00 dates the document in dEmi.
+  EXPECT_EQ(f.edt_DataEmi->Text(), "10/03/2024");
+  EXPECT_FALSE(f.edt_DataEmi->Enabled());
+  EXPECT_EQ(f.PesoBruto, "12.500");
+  // The titles carry the supplier's code, not the issuer's entity id.
+  ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
+  f.RxMTitulos->First();
+  EXPECT_EQ(f.RxMTitulos->FieldByName("Fornecedor")->AsFloat(), 51);
+  EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "EMBALAGENS 10%_OFF");
+  EXPECT_TRUE(f.RxMemoryData->IsEmpty());
+
+  Categoria(f, kCompra);
+  ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
+  // The known code maps to its material, unit factor and warehouse.
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "ProdutoPara"), "1001");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "QuantidadeConvertida"), "100");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CodigoAlmoxarifado"), "3");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "IcmsDe"), "000");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "IpiPara"), "000");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "DescontoItem"), "1,5");
+  // PIS 02, COFINS 01: the column shows the COFINS situation the
+  // translation reads.
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CofinsDe"), "01");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CofinsPara"), "50");
+  // An unknown code leaves its Para side to the clerk.
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IcmsDe"), "040");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IpiDe"), "53");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IcmsPara"), "");
+
+  // A blocked material and codes outside the entry tables are refused.
+  ui.expectBox("Material não existe ou está bloqueado!");
+  Corrige(f, "ProdutoDe", "ET-7", {{"ProdutoPara", "1003"}});
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "");
+  for (auto [campo, codigo, mensagem] : {std::tuple{"CfopPara", "2101", "CFOP inválido."},
+                                         {"IcmsPara", "090", "ICMS inválido."},
+                                         {"CofinsPara", "99", "PIS/Cofins inválido."}}) {
+    ui.expectBox(mensagem);
+    EXPECT_THROW(f.ValidaPara(campo, codigo), EAbort) << campo;
+  }
+  CompletaEtiqueta(f);
+  // Factor 12 on 2.5 rolls.
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "30");
+
+  // Success is told once the note is committed, never before.
+  AoPerguntar aoSucesso(ui, "Dados Importados com sucesso.", [&] {
+    EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+    EXPECT_EQ(
+        db.openSession()->Run("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA").Rows[0][0].AsFloat(),
+        1);
+  });
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_TRUE(aoSucesso.Executou());
+
+  EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || "
+                  "CODIGO_EMPRESA || '|' || VALOR_TOTAL || '|' || TOTAL_PRODUTOS || '|' || "
+                  "VALOR_SERVICO || '|' || VALOR_IPI || '|' || CHAVE_ACESSO_NFE || '|' || "
+                  "IMPORTADA FROM VORTA_MAT.NOTA_ENTRADA"),
+            "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1");
+  // The document is kept whole, however long.
+  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), NFe200());
+  // A credited IPI is no cost: only the document's figure is kept.
+  EXPECT_EQ(
+      Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || "
+            "VALOR_MERCADORIA || ':' || VALOR_IPI || ':' || VALOR_IPI_NFE || ':' || "
+            "CREDITA_ICMS || ':' || CODIGO_SITUACAO_TRIBUTARIA || ':' || BASE_CALCULO_ICMS_ST, "
+            "' ') FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
+      "1001:100:998,5:0:50:1:000:998,5 1002:30:60:0:0:0:040:60");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR, "
+                  "' ') FROM (SELECT * FROM VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
+            "501-1:530,1:51 501-2:529,9:51");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL_FORNECEDOR || '>' || CODIGO_MATERIAL, ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.MATERIAL_FORNECEDOR ORDER BY CODIGO_MATERIAL)"),
+            "CX-100>1001 ET-7>1002");
+  EXPECT_EQ(Texto("SELECT CODIGO_ST_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA "
+                  "WHERE CODIGO_ST_DE = '040'"),
+            "040");
+  EXPECT_EQ(Texto("SELECT CODIGO_SITUACAO_IPI_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI "
+                  "WHERE CODIGO_SITUACAO_IPI_DE = '053'"),
+            "003");
+  EXPECT_EQ(Texto("SELECT CODIGO_ST_PIS_COFINS_PARA FROM VORTA_MAT.DEPARA_ST_PIS_COFINS "
+                  "WHERE CODIGO_ST_PIS_COFINS_DE = '06'"),
+            "70");
+}
+
+TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  // The second item goes to a warehouse that holds no stock of it: the first
+  // item, the header and the learning are already written by then.
+  CompletaEtiqueta(f);
+  Corrige(f, "ProdutoDe", "ET-7", {{"CodigoAlmoxarifado", "4"}});
+  const std::string antes = Escritos();
+  ui.expectDlg(mtInformation,
+               "ATENÇÃO: O almoxarifado 4 não está permitido para o "
+               "material/produto 1002!")
+      .containing();
+  EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+  EXPECT_EQ(Escritos(), antes);
+  EXPECT_FALSE(ui.wasShown("Dados Importados com sucesso."));
+}
+
+TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  // 1051.55 + 7.83 + 0.62 adds up to 1059.9999999999998 in floating point,
+  // and to 1060.00 in cents.
+  TMemTable* t = f.RxMTitulos;
+  t->EmptyTable();
+  for (double v : {1051.55, 7.83, 0.62}) {
+    t->Append();
+    t->FieldByName("Fornecedor")->SetValue(Variant(51.0));
+    t->FieldByName("Valor")->SetValue(Variant(v));
+    t->FieldByName("DataVencimento")->SetValue(Variant(TDateTime{kHoje + 30}));
+    t->Post();
+  }
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(db.count("VORTA_FIN.TITULO_PAGAR"), 3);
+  f.Free();
+
+  auto& g = Abre(NFe200(), "NFE");
+  Categoria(g, kCompra);
+  g.RxMTitulos->First();
+  g.RxMTitulos->Edit();
+  g.RxMTitulos->FieldByName("Valor")->SetValue(Variant(530.11));
+  g.RxMTitulos->Post();
+  ui.expectBox("Valor dos Títulos não confere com os itens da nota.");
+  EXPECT_THROW(g.B_GravaClick(g.B_Grava), EAbort);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 1);
+}
+
+TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES "
+           "(2024, 15, 1, 51, 'OC-15', 1), (2023, 15, 1, 51, 'OC-15A', 0), "
+           "(2024, 16, 1, 51, '2024/15', 0)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO) VALUES "
+           "(2024, 15, 1001, 100, 10, 1000, 3), (2023, 15, 1002, 5, 12, 60, 3), "
+           "(2024, 16, 1002, 5, 12, 60, 3)",
+           // The boxes are applied directly, split by the direct order over
+           // two commitments.
+           "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1001",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ANO_ORDEM_COMPRA, "
+           "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) "
+           "VALUES (1, 2024, 15, 1001, 7, 0, 600), (2, 2024, 15, 1001, 8, 55, 400), "
+           "(3, 2023, 15, 1001, 9, 0, 999)",
+       })
+    db.exec(sql);
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  EXPECT_EQ(f.ordemCompraDireta, 0);
+  // The clerk picks the order in the search: the list keeps its year and
+  // number, the key everything else compares.
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("2024/15");
+    p.B_Localiza->userClick();
+  });
+  f.B_OrdemCompra->userClick();
+  EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
+  // The items tab shows that order alone: not its namesake of 2023, nor an
+  // order whose document number reads like the key.
+  ASSERT_TRUE(f.qryItensCompra->Active());
+  EXPECT_EQ(f.qryItensCompra->RecordCount(), 1);
+  EXPECT_EQ(f.qryItensCompra->FieldByName("ORDEM_COMPRA")->AsString(), "2024/15");
+  CompletaEtiqueta(f);
+  // A material typed with the order listed sees it placed for direct
+  // application.
+  EXPECT_EQ(f.ordemCompraDireta, 1);
+  ui.expectBox("Dados Importados com sucesso.");
+  ui.expectBox("No documento importado existem itens de aplicação direta.").containing();
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA FROM "
+                  "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"),
+            "2024/15");
+  // The item (1000.00 less 1.50 of discount) follows the order's split.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || ':' || "
+                  "NVL(CODIGO_OBJETO_CUSTO, 0) || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
+            "1001:7:0:599,1 1001:8:55:399,4");
+
+  // "Limpar" empties the list and the tab.
+  f.Free();
+  auto& g = Abre(NFe200(), "NFE");
+  g.AdicionaOrdemCompra("2024/16");
+  g.B_LimpaOCClick(g.B_LimpaOC);
+  EXPECT_EQ(g.Memo_OrdemCompra->Lines.Count(), 0);
+  EXPECT_TRUE(g.qryItensCompra->IsEmpty());
+}
+
+TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParameter) {
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '00', '000')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+      "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
+      "ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE PESO', 2001, 'SV', '000', 12, '003', 0, '70', 0, 0)");
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SERIE, "
+      "NUMERO_DOCUMENTO, DATA_EMISSAO) VALUES (9, 2, '" +
+      std::string(44, '7') + "', '1', 4455, 45360)");
+  auto& f = Abre(CTe104(), "CTE");
+  EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "CTe");
+  EXPECT_EQ(f.ChaveAcessoNFe, "31240333444555000166570010000001771000000011");
+  EXPECT_EQ(f.CNPJTipoCTe, "Recebedor");
+  EXPECT_EQ(f.CNPJEmitenteCTe, "11222333000181");
+  EXPECT_EQ(f.edt_DataEmi->Text(), "12/03/2024");
+  EXPECT_FALSE(f.btnPreview->Visible());
+  // The freight invoice is billed to the carrier's supplier code (70), not
+  // to its entity (170).
+  ASSERT_EQ(f.RxMTitulos->RecordCount(), 1);
+  EXPECT_EQ(f.RxMTitulos->FieldByName("Fornecedor")->AsFloat(), 70);
+  EXPECT_EQ(f.RxMTitulos->FieldByName("Valor")->AsFloat(), 120);
+  // The documents carried: a producer's note and an NF-e of another company.
+  ASSERT_EQ(f.RxMemoryDocRelacionados->RecordCount(), 2);
+  f.RxMemoryDocRelacionados->First();
+  EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("especie")->AsString(), "NFP");
+  EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("DataEmissao")->AsString(), "11/03/2024");
+  f.RxMemoryDocRelacionados->Next();
+  EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("especie")->AsString(), "NFe");
+  EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsString(), "");
+
+  Categoria(f, kCompra);
+  // One row per component, each matched to the parameter of its own name.
+  ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "ProdutoPara"), "2001");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "CfopPara"), "1352");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "ProdutoValor"), "100");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "ProdutoPara"), "");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "IpiDe"), "053");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "IcmsPara"), "000");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "ValorIcms"), "14,4");
+  Corrige(f, "ProdutoDescricao", "Pedagio",
+          {{"ProdutoPara", "2001"},
+           {"UnidadeMedida", "SV"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"},
+           {"QuantidadeConvertida", "1"}});
+
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || VALOR_SERVICO || '|' || "
+                  "TOTAL_PRODUTOS FROM VORTA_MAT.NOTA_ENTRADA"),
+            "CTe|70|120|0");
+  // Both components of the one material make one item.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || VALOR_MERCADORIA FROM VORTA_MAT.ITEM_ENTRADA"),
+            "2001:120");
+  EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR || ':' || VALOR FROM VORTA_FIN.TITULO_PAGAR"),
+            "70:120");
+}
+
+TEST_F(MapeamentoV1Test, EverySavedCTeTeachesTheFreightParameterItLacks) {
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (103, 2, '5352', '1352')");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET ID_ENTIDADE = 170 WHERE CODIGO_CLIENTE = 60");
+  for (int categoria : {kCompra, kDevolucao}) {
+    auto& f = Abre(CTe104(), "CTE");
+    Categoria(f, categoria);
+    for (const char* componente : {"FRETE PESO", "Pedagio"})
+      Corrige(f, "ProdutoDescricao", componente,
+              {{"ProdutoPara", "2001"},
+               {"UnidadeMedida", "SV"},
+               {"IcmsPara", "000"},
+               {"IpiPara", "003"},
+               {"CofinsPara", "70"},
+               {"QuantidadeConvertida", "1"}});
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+    f.Free();
+  }
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(SEQUENCIAL_CATEGORIA_ENTRADA || ':' || "
+                  "MATERIAL_DESCRICAO_DE, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY 1, 2)"),
+            "1:FRETE PESO 2:FRETE PESO");
+}
+
+TEST_F(MapeamentoV1Test, TheDANFEPreviewFetchesThePDFFromTheCompanysManager) {
+  ManagerEdocStandIn manager;
+  manager.AceitaConta({"11222333000181", "1", "xml", "s&gredo"});
+  db.exec(
+      "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_GRUPO, "
+      "XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR) VALUES (1, '127.0.0.1', :P, '1', 'xml', "
+      "'s&gredo', '|')",
+      {{"P", Variant(manager.Porta())}});
+  ManagerEdocStandIn::Documento d;
+  d.Tipo = "nfe";
+  d.Chave = kChaveNFe;
+  d.Situacao = "AUTORIZADA";
+  manager.Guarda(d);
+  ShellRecorder abridor;
+  Shell::SetRunner(&abridor);
+  auto& f = Abre(NFe200(), "NFE");
+  // Whatever the clerk typed around the key, the file is named by its digits.
+  f.ChaveNFe = "../" + kChaveNFe;
+  f.btnPreviewClick(f.btnPreview);
+  Shell::SetRunner(nullptr);
+  const std::string arquivo = Folders::TempFolder() + kChaveNFe + ".pdf";
+  ASSERT_TRUE(FileExists(arquivo));
+  EXPECT_EQ(ReadFileText(arquivo).substr(0, 5), "%PDF-");
+  ASSERT_EQ(manager.Impressoes().size(), 1u);
+  EXPECT_EQ(manager.Impressoes()[0].Chave, kChaveNFe);
+  ASSERT_EQ(abridor.Calls.size(), 1u);
+  EXPECT_EQ(abridor.Calls[0].back(), arquivo);
+  DeleteFile(arquivo);
+}
+
+TEST_F(MapeamentoV1Test, TheSavedItemsAreReCostedByTheItemFormOnceCommitted) {
+  AbreLista();
+  ASSERT_NE(F_Nota_Entrada_Detalhe_Item_Novo, nullptr);
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  // Saved at value over quantity (10 and 2), the cost leaves out the
+  // credited ICMS, IPI, PIS and COFINS and takes the note's discount share.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || ROUND(VALOR_UNITARIO, 4), ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY CODIGO_MATERIAL)"),
+            "1001:6,7519 1002:1,9973");
+}
+
+TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks) {
+  db.exec(
+      "UPDATE VORTA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '003' WHERE "
+      "CODIGO_NATUREZA_OPERACAO = '1101'");
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  TcxGridDBTableView* grade = f.cxGrid1DBBandedTableView1;
+  auto coluna = [&](const char* campo) { return grade->GetColumnByFieldName(campo); };
+  const int linha = 1;  // ET-7, unknown to the category
+  // The material comes from its search, with its name, unit and factor.
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("ETIQUETA TERMICA");
+    p.B_Localiza->userClick();
+  });
+  grade->userClickCellButton(linha, coluna("ProdutoPara"));
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "1002");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "UnidadeMaterial"), "UN");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "30");
+  // A CFOP of the other side of the border is refused and the mapped one
+  // stays; choosing a CFOP brings its default IPI situation.
+  ui.expectBox("CFOP inválido.");
+  grade->userTypeCell(linha, coluna("CfopPara"), "2101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IpiPara"), "");
+  grade->userTypeCell(linha, coluna("CfopPara"), "1101");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "IpiPara"), "003");
+  // A new factor converts the quantity again.
+  grade->userTypeCell(linha, coluna("FatorConversao"), "4");
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "10");
+}
+
+TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1",
+           "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 "
+           "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1",
+           "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, "
+           "CODIGO_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL, ID_TRANSP_PARAMETROS_REGRAS, "
+           "CRITERIO_APROVACAO_PARCELAS) VALUES (1, 1, 170, 'TRANSPORTES MINAS', 7, 'T')",
+           "INSERT INTO VORTA_VEN.TRANSP_PARAMETROS_PARCELAS (ID_TRANSP_PARAMETROS_PARCELAS, "
+           "ID_TRANSP_PARAMETROS_REGRAS, NUMERO, PERCENTUAL, DIAS_VENCIMENTO) VALUES "
+           "(1, 7, 1, 30, 10), (2, 7, 2, 30, 20), (3, 7, 3, 30, 30)",
+       })
+    db.exec(sql);
+  auto& f = Abre(CTe104(), "CTE");
+  // Without a category the CT-e's own invoice is proposed, and the clerk may
+  // add and remove titles.
+  ASSERT_EQ(f.RxMTitulos->RecordCount(), 1);
+  f.sbInserirTituloClick(f.sbInserirTitulo);
+  EXPECT_EQ(f.RxMTitulos->RecordCount(), 2);
+  f.sbExcluirTituloClick(f.sbExcluirTitulo);
+  EXPECT_EQ(f.RxMTitulos->RecordCount(), 1);
+  // The freight category follows the carrier's rule: the last instalment
+  // takes the remainder, the first is approved, and the clerk changes none.
+  Categoria(f, kCompra);
+  EXPECT_FALSE(f.sbInserirTitulo->Enabled());
+  std::string titulos;
+  TMemTable* t = f.RxMTitulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos += FormatFloat("0.00", t->FieldByName("Valor")->AsFloat()) + ":" +
+               FormatDateTime("dd/mm/yyyy", t->FieldByName("DataVencimento")->AsDateTime()) + ":" +
+               t->FieldByName("Aprovado")->AsString() + " ";
+  EXPECT_EQ(titulos, "36,00:22/03/2024:1 36,00:01/04/2024:0 48,00:11/04/2024:0 ");
+}
+
+}  // namespace
+
+}  // namespace vorta

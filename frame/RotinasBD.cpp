@@ -543,6 +543,7 @@ void MarcaCadaRegistro(TDataSet* dados, const std::string& campo,
   for (dados->First(); !dados->Eof(); dados->Next()) {
     TField* marca = dados->FieldByName(campo);
     const int novo = valor(marca);
+    if (!marca->IsNull() && marca->AsString() == std::to_string(novo)) continue;
     dados->Edit();
     marca->SetValue(novo);
     dados->Post();

@@ -25,6 +25,16 @@ class TextoNFe : public EdocsTest {
   static bool Tem(const std::vector<std::string>& linhas, const std::string& linha) {
     return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
   }
+  // The item's lines from its ICMS origin to the last tax field, the
+  // product's identification and the order's number left out.
+  static std::vector<std::string> Tributos(const std::vector<std::string>& texto) {
+    auto de = std::find_if(texto.begin(), texto.end(),
+                           [](const std::string& l) { return l.rfind("orig_N11=", 0) == 0; });
+    auto ate = std::find_if(de, texto.end(), [](const std::string& l) {
+      return l.rfind("xPED_I30=", 0) == 0 || l == "SALVARITEM";
+    });
+    return std::vector<std::string>(de, ate);
+  }
 };
 
 TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
@@ -191,6 +201,116 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
   std::string guardado;
   for (const std::string& linha : esperado) guardado += linha + "\r\n";
   EXPECT_EQ(Coluna(notas[0], "ARQUIVO_TX2").AsString(), guardado);
+}
+
+// The demo note's single item (250.00, 10 kg to a client in SP) under each
+// situation: the groups a CST carries, and nothing of the groups it does not,
+// though the item keeps values for them.
+TEST_F(TextoNFe, AnItemsTaxGroupsFollowItsSituation) {
+  std::vector<int> notas = Fatura(1);
+  const std::string todos =
+      "ALIQUOTA_ICMS = 12, ALIQUOTA_FCP = 2, VALOR_FCP = 5, PERCENTUAL_MVA_ST = 40, "
+      "BASE_ICMS_ST = 350, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 33, ALIQUOTA_FCP_ST = 2, "
+      "VALOR_FCP_ST = 2, ";
+  struct Caso {
+    std::string valores;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '010'",
+       {"orig_N11=0", "CST_N12=10", "modBC_N13=3", "vBC_N15=250.00", "pICMS_N16=12.0000",
+        "vICMS_N17=30.00", "vBCFCP_N17a=250.00", "pFCP_N17b=2.0000", "vFCP_N17c=5.00",
+        "vBCFCPST_N23a=350.00", "pFCPST_N23b=2.0000", "vFCPST_N23d=2.00", "modBCST_N18=4",
+        "pMVAST_N19=40.0000", "vBCST_N21=350.00", "pICMSST_N22=18.0000", "vICMSST_N23=33.00"}},
+      // ST charged here without an own ICMS; the fund's base and a reduced
+      // ST base given apart from the item's.
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '230', MODALIDADE_BC_ICMS_ST = 5, "
+               "ALIQUOTA_REDUCAO_ST = 10, BASE_FCP_ST = 300",
+       {"orig_N11=2", "CST_N12=30", "vBCFCPST_N23a=300.00", "pFCPST_N23b=2.0000",
+        "vFCPST_N23d=2.00", "modBCST_N18=5", "pMVAST_N19=40.0000", "vBCST_N21=350.00",
+        "pICMSST_N22=18.0000", "vICMSST_N23=33.00", "pRedBCST_N20=10.0000"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '000', ALIQUOTA_REDUCAO = 10",
+       {"orig_N11=0", "CST_N12=00", "modBC_N13=3", "vBC_N15=225.00", "pICMS_N16=12.0000",
+        "vICMS_N17=27.00", "pFCP_N17b=2.0000", "vFCP_N17c=5.00"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA_REDUCAO = 10, MODALIDADE_BC_ICMS = 0",
+       {"orig_N11=0", "CST_N12=20", "modBC_N13=0", "vBC_N15=225.00", "pICMS_N16=12.0000",
+        "vICMS_N17=27.00", "vBCFCP_N17a=225.00", "pFCP_N17b=2.0000", "vFCP_N17c=5.00",
+        "pRedBC_N14=10.0000"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '040'", {"orig_N11=0", "CST_N12=40"}},
+      // ST retained earlier in the chain.
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '060', BASE_ICMS_ST_RETIDO = 320, "
+               "ALIQUOTA_ST_RETIDO = 18, VALOR_ICMS_SUBSTITUTO = 28.8, VALOR_ICMS_ST_RETIDO = 28.8",
+       {"orig_N11=0", "CST_N12=60", "pST_N26a=18.0000", "vICMSSubstituto_N26b=28.80",
+        "vBCSTRet_N26=320.00", "vICMSSTRet_N27=28.80"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '060'", {"orig_N11=0", "CST_N12=60"}},
+      // A 90 writes its ST only when it has some.
+      {"CODIGO_SITUACAO_TRIBUTARIA = '090', ALIQUOTA_ICMS = 12",
+       {"orig_N11=0", "CST_N12=90", "modBC_N13=3", "vBC_N15=250.00", "pICMS_N16=12.0000",
+        "vICMS_N17=30.00"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.valores);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_REDUCAO = NULL, "
+        "MODALIDADE_BC_ICMS = NULL, MODALIDADE_BC_ICMS_ST = NULL, ALIQUOTA_REDUCAO_ST = NULL, "
+        "ALIQUOTA_FCP = NULL, VALOR_FCP = NULL, PERCENTUAL_MVA_ST = NULL, BASE_ICMS_ST = NULL, "
+        "ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL, ALIQUOTA_FCP_ST = NULL, "
+        "VALOR_FCP_ST = NULL, BASE_FCP_ST = NULL, BASE_ICMS_ST_RETIDO = NULL, "
+        "ALIQUOTA_ST_RETIDO = NULL, VALOR_ICMS_SUBSTITUTO = NULL, VALOR_ICMS_ST_RETIDO = NULL");
+    db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET " + caso.valores);
+    EXPECT_EQ(Tributos(Texto(notas[0])), caso.linhas);
+  }
+}
+
+TEST_F(TextoNFe, PisAndCofinsWriteTheFieldsOfTheirSituation) {
+  std::vector<int> notas = Fatura(1);
+  struct Caso {
+    std::string pis, cofins;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"'01'",
+       "'01'",
+       {"CST_Q06=01", "vBC_Q07=250.00", "pPis_Q08=1.6500", "vPIS_Q09=4.13", "CST_S06=01",
+        "vBC_S07=250.00", "pcofins_S08=7.6000", "vcofins_S11=19.00"}},
+      // By quantity: the taxed quantity and the amount per unit.
+      {"'03'",
+       "'03'",
+       {"CST_Q06=03", "vPIS_Q09=4.13", "qBCProd_Q10=10.0000", "vAliqProd_Q11=1.6500", "CST_S06=03",
+        "vcofins_S11=19.00", "qBCProd_S09=10.0000", "vAliqProd_S10=7.6000"}},
+      {"'06'",
+       "'99'",
+       {"CST_Q06=06", "CST_S06=99", "vBC_S07=250.00", "pcofins_S08=7.6000", "vcofins_S11=19.00"}},
+      {"NULL", "NULL", {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.pis + caso.cofins);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '041', "
+        "BASE_PIS = 250, ALIQUOTA_PIS = 1.65, VALOR_PIS = 4.13, BASE_COFINS = 250, "
+        "ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 19, CODIGO_SITUACAO_TRIBUTARIA_PIS = " +
+        caso.pis + ", CODIGO_SITUACAO_TRIBUTARIA_COF = " + caso.cofins);
+    std::vector<std::string> linhas = Tributos(Texto(notas[0]));
+    linhas.erase(linhas.begin(), linhas.begin() + 2);  // orig_N11, CST_N12
+    EXPECT_EQ(linhas, caso.linhas);
+  }
+}
+
+// A fuel names its agency code and the state it is consumed in under the
+// element names of the layout version; other products write neither.
+TEST_F(TextoNFe, AFuelItemCarriesItsAgencyCode) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '041'");
+  EXPECT_EQ(Tributos(Texto(notas[0])), (std::vector<std::string>{"orig_N11=0", "CST_N12=41"}));
+  db.exec(
+      "UPDATE VORTA_VEN.PRODUTO SET CODIGO_ANP = '210203001', DESCRICAO_ANP = 'GLP' "
+      "WHERE SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO "
+      "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO)");
+  EXPECT_EQ(Tributos(Texto(notas[0])),
+            (std::vector<std::string>{"orig_N11=0", "CST_N12=41", "UFCons_LA06=SP",
+                                      "cProdANP_LA02=210203001", "descANP_LA03=GLP"}));
+  ParametroNFe("VERSAO_XML", "'3.10'");
+  EXPECT_EQ(Tributos(Texto(notas[0])),
+            (std::vector<std::string>{"orig_N11=0", "CST_N12=41", "cProdANP_L102=210203001",
+                                      "UFCons_L120=SP"}));
 }
 
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {

@@ -252,8 +252,8 @@ SELECT CASE WHEN LENGTH(VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ))) = 14
 // has ST), the ST retained earlier in the chain for 60, none for 40, 41
 // and 50. PIS and COFINS follow their own CST: a base and a rate for 01,
 // 02 and 49 to 99, a quantity and an amount per unit for 03, the CST alone
-// for 04 to 09. A fuel carries its agency code under the layout's element
-// names of the configured version.
+// for 04 to 09. An imported item carries its import tax. A fuel carries its agency code under the
+// layout's element names of the configured version.
 const char* const kTagsNFeItem = R"sql(
 SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
          WHERE I2.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL
@@ -323,6 +323,12 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
             THEN TO_CHAR(NVL(I.BASE_IPI, I.VALOR_TOTAL), 'FM999999999999990.00') END "vBC_O10",
        CASE WHEN X.IPI = 1 THEN TO_CHAR(NVL(I.ALIQUOTA_IPI, 0), 'FM990.0000') END "pIPI_O13",
        CASE WHEN X.IPI = 1 THEN TO_CHAR(I.VALOR_IPI, 'FM999999999999990.00') END "vIPI_O14",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.BASE_IMPORTACAO, 0), 'FM999999999999990.00') END
+         "vBC_P02",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.DESPESAS_ADUANEIRAS, 0), 'FM999999999999990.00') END
+         "vDespAdu_P03",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.VALOR_II, 0), 'FM999999999999990.00') END "vII_P04",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.VALOR_IOF, 0), 'FM999999999999990.00') END "vIOF_P05",
        I.CST_PIS "CST_Q06",
        CASE WHEN X.PIS = 'P' THEN TO_CHAR(NVL(I.BASE_PIS, 0), 'FM999999999999990.00') END
          "vBC_Q07",
@@ -362,13 +368,15 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
                CASE WHEN Y.CST = '60' AND Y.BASE_ICMS_ST_RETIDO IS NOT NULL THEN 1 ELSE 0 END
                  RETIDO,
                CASE WHEN NVL(Y.VALOR_IPI, 0) > 0 THEN 1 ELSE 0 END IPI,
+               CASE WHEN Y.BASE_IMPORTACAO IS NOT NULL OR Y.VALOR_II IS NOT NULL THEN 1 ELSE 0
+               END II,
                CASE WHEN Y.CST_PIS IN ('01', '02') OR Y.CST_PIS BETWEEN '49' AND '99' THEN 'P'
                     WHEN Y.CST_PIS = '03' THEN 'Q' END PIS,
                CASE WHEN Y.CST_COFINS IN ('01', '02') OR Y.CST_COFINS BETWEEN '49' AND '99'
                     THEN 'P'
                     WHEN Y.CST_COFINS = '03' THEN 'Q' END COFINS
           FROM (SELECT I3.ID_ITEM_NOTA, SUBSTR(I3.CST, 2, 2) CST, I3.ALIQUOTA_FCP,
-                       I3.ALIQUOTA_FCP_ST, I3.BASE_ICMS_ST_RETIDO, I3.VALOR_IPI, I3.CST_PIS,
+                       I3.ALIQUOTA_FCP_ST, I3.BASE_ICMS_ST_RETIDO, I3.VALOR_IPI, I3.BASE_IMPORTACAO, I3.VALOR_II, I3.CST_PIS,
                        I3.CST_COFINS, DEST.UF UF_DEST,
                        CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1)
                                  = '3' THEN 1 ELSE 0 END LAYOUT3,
@@ -387,6 +395,52 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
    AND X.ID_ITEM_NOTA = I.ID_ITEM_NOTA
    AND PD.SEQUENCIAL_PEDIDO (+) = I.SEQUENCIAL_PEDIDO
  ORDER BY I.ID_ITEM_NOTA
+)sql";
+
+// The import declaration of an incoming note's item; the intermediary of an
+// import on another's account, and the merchant navy's freight surcharge of
+// a declaration by sea, only where they apply.
+const char* const kTagsNFeItemDI = R"sql(
+SELECT IE.NUMERO_DI "nDI_I19",
+       TO_CHAR(IE.DATA_REGISTRO_DI, 'YYYY-MM-DD') "dDI_I20",
+       IE.LOCAL_DESEMBARACO "xLocDesemb_I21",
+       IE.UF_DESEMBARACO "UFDesemb_I22",
+       CASE WHEN NVL(IE.IMPORT_TIPO_INTERMEDIADOR, 1) <> 1 THEN INTER.UF END "ufTerceiro_I23e",
+       TO_CHAR(IE.DATA_DESEMBARACO, 'YYYY-MM-DD') "dDesemb_I23",
+       IE.TPVIA_TRANSPORTE_INTERMEDIARIO "tpViaTransp_I23a",
+       CASE WHEN IE.TPVIA_TRANSPORTE_INTERMEDIARIO = 1
+            THEN TO_CHAR(NVL(IE.IMPORT_VALOR_ADICIONAL_RENOV, 0), 'FM999999999999990.00') END
+         "vAFRMM_I23b",
+       NVL(IE.IMPORT_TIPO_INTERMEDIADOR, 1) "tpIntermedio_I23c",
+       CASE WHEN NVL(IE.IMPORT_TIPO_INTERMEDIADOR, 1) <> 1
+            THEN VORTA.SO_NUMERO(NVL(INTER.CNPJ_CPF, INTER.CPF_CNPJ)) END "cnpj_I23d",
+       IE.ID_ENTIDADE_EXPORTADOR "cExportador_I24",
+       IE.SEQUENCIAL_ITEM_ENTRADA
+  FROM VORTA_MAT.ITEM_ENTRADA IE, VORTA_MAT.NOTA_ENTRADA NE, VORTA_NFE.VW_NFE2 V,
+       VORTA_VEN.ENTIDADE INTER
+ WHERE IE.SEQUENCIAL_ITEM_ENTRADA = :ID_ITEM
+   AND NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA
+   AND NE.ID_NOTA_FISCAL = :ID_NOTA
+   AND V.ID_NOTA = NE.ID_NOTA_FISCAL
+   AND V.TIPO_DOCUMENTO = 0
+   AND TRIM(IE.NUMERO_DI) IS NOT NULL
+   AND INTER.ID_ENTIDADE (+) = IE.IMPORT_ID_ENTIDADE_INTER
+)sql";
+
+// The declaration's additions of the item, numbered in their order.
+const char* const kTagsNFeItemDIAdicoes = R"sql(
+SELECT A.NUMERO_ADICAO "nAdicao_I26",
+       (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_ADICAO A2
+         WHERE A2.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA
+           AND A2.ID_ITEM_ENTRADA_ADICAO <= A.ID_ITEM_ENTRADA_ADICAO) "nSeqAdic_I27",
+       A.CODIGO_FABRICANTE "cFabricante_I28",
+       CASE WHEN NVL(A.VALOR_DESCONTO, 0) <> 0
+            THEN TO_CHAR(A.VALOR_DESCONTO, 'FM999999999999990.00') END "vDescDI_I29",
+       A.NUMERO_DRAWBACK "nDraw_I29a",
+       A.ID_ITEM_ENTRADA_ADICAO
+  FROM VORTA_MAT.ITEM_ENTRADA_ADICAO A
+ WHERE A.SEQUENCIAL_ITEM_ENTRADA = :ID_ITEM
+ ORDER BY A.ID_ITEM_ENTRADA_ADICAO
 )sql";
 
 // The payment of a note: outgoing notes by their order's charge kind,
@@ -613,7 +667,23 @@ void TNFeTX2::montarAutXML(std::vector<std::string>& lista, double idNota) {
 
 void TNFeTX2::montarItensNFe(std::vector<std::string>& lista, double idNota) {
   Owned<TQuery> q = AbreQuery(kTagsNFeItem, {{"ID_NOTA", Variant(idNota)}});
-  for (q->First(); !q->Eof(); q->Next()) EscreveGrupo(lista, "INCLUIRITEM", "SALVARITEM", *q);
+  for (q->First(); !q->Eof(); q->Next()) {
+    lista.push_back("INCLUIRITEM");
+    escreverTagsTX2(lista, *q);
+    montarDI(lista, idNota, q->FieldByName("ID_ITEM_NOTA")->Value());
+    lista.push_back("SALVARITEM");
+  }
+}
+
+void TNFeTX2::montarDI(std::vector<std::string>& lista, double idNota, const Variant& idItem) {
+  Owned<TQuery> di = AbreQuery(kTagsNFeItemDI, {{"ID_NOTA", Variant(idNota)}, {"ID_ITEM", idItem}});
+  if (di->IsEmpty()) return;
+  lista.push_back("INCLUIRPARTE=DI");
+  escreverTagsTX2(lista, *di);
+  Owned<TQuery> adicoes = AbreQuery(kTagsNFeItemDIAdicoes, {{"ID_ITEM", idItem}});
+  for (adicoes->First(); !adicoes->Eof(); adicoes->Next())
+    EscreveGrupo(lista, "INCLUIRPARTE=ADI", "SALVARPARTE=ADI", *adicoes);
+  lista.push_back("SALVARPARTE=DI");
 }
 
 void TNFeTX2::incluirPagamentosNFe(TNFe& nota) {

@@ -313,6 +313,111 @@ TEST_F(TextoNFe, AFuelItemCarriesItsAgencyCode) {
                                       "UFCons_L120=SP"}));
 }
 
+// The demo note turned into an incoming note of one imported item: the
+// import tax, then the declaration with its additions nested in it.
+TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, (NUMERO, SERIE, DATA_EMISSAO) = "
+      "(SELECT NOTA_SAIDA, SERIE, DATA_EMISSAO FROM VORTA_MAT.NOTA_SAIDA "
+      "WHERE ID_NOTA_FISCAL = :N) WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "ID_NOTA_FISCAL) VALUES (70, 1, :N)",
+      {{"N", nota}});
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) "
+      "VALUES (900, 'FACA DE DESOSSA', 'UN')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, SITUACAO_TRIBUTARIA_ICMS, "
+      "BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, VALOR_IMPOSTO_IMPORTACAO, IOF, NUMERO_DI, "
+      "DATA_REGISTRO_DI, LOCAL_DESEMBARACO, UF_DESEMBARACO, DATA_DESEMBARACO, "
+      "TPVIA_TRANSPORTE_INTERMEDIARIO, IMPORT_VALOR_ADICIONAL_RENOV, IMPORT_TIPO_INTERMEDIADOR, "
+      "IMPORT_ID_ENTIDADE_INTER, ID_ENTIDADE_EXPORTADOR) VALUES (7001, 70, 900, 4, 50, 200, "
+      "'141', 180, 12.5, 36, 0, '2412345678', DATE '2024-03-01', 'PORTO DE SANTOS', 'SP', "
+      "DATE '2024-03-05', 1, 4.8, 1, 101, 4455)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, VALOR_DESCONTO, "
+      "NUMERO_DRAWBACK) VALUES (2, 7001, 1, 'SOLINGEN-88', 0, NULL)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, VALOR_DESCONTO, "
+      "NUMERO_DRAWBACK) VALUES (5, 7001, 2, 'SOLINGEN-88', 3.5, '20240001')");
+  auto doItem = [](const std::vector<std::string>& texto) {
+    auto de = std::find_if(texto.begin(), texto.end(),
+                           [](const std::string& l) { return l.rfind("vBC_P02=", 0) == 0; });
+    auto ate = std::find(de, texto.end(), std::string("SALVARITEM"));
+    return std::vector<std::string>(de, ate);
+  };
+  std::vector<std::string> texto = Texto(notas[0]);
+  EXPECT_TRUE(Tem(texto, "tpNF_B11=0"));
+  EXPECT_EQ(std::count(texto.begin(), texto.end(), "INCLUIRITEM"), 1);
+  EXPECT_TRUE(Tem(texto, "xProd_I04=FACA DE DESOSSA"));
+  EXPECT_EQ(doItem(texto), (std::vector<std::string>{
+                               "vBC_P02=180.00",
+                               "vDespAdu_P03=12.50",
+                               "vII_P04=36.00",
+                               "vIOF_P05=0.00",
+                               "INCLUIRPARTE=DI",
+                               "nDI_I19=2412345678",
+                               "dDI_I20=2024-03-01",
+                               "xLocDesemb_I21=PORTO DE SANTOS",
+                               "UFDesemb_I22=SP",
+                               "dDesemb_I23=2024-03-05",
+                               "tpViaTransp_I23a=1",
+                               "vAFRMM_I23b=4.80",
+                               "tpIntermedio_I23c=1",
+                               "cExportador_I24=4455",
+                               "INCLUIRPARTE=ADI",
+                               "nAdicao_I26=1",
+                               "nSeqAdic_I27=1",
+                               "cFabricante_I28=SOLINGEN-88",
+                               "SALVARPARTE=ADI",
+                               "INCLUIRPARTE=ADI",
+                               "nAdicao_I26=2",
+                               "nSeqAdic_I27=2",
+                               "cFabricante_I28=SOLINGEN-88",
+                               "vDescDI_I29=3.50",
+                               "nDraw_I29a=20240001",
+                               "SALVARPARTE=ADI",
+                               "SALVARPARTE=DI",
+                           }));
+
+  // On another's account by road: the intermediary, no surcharge; a
+  // declaration without additions still closes its group.
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET TPVIA_TRANSPORTE_INTERMEDIARIO = 7, "
+      "IMPORT_TIPO_INTERMEDIADOR = 2");
+  db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO");
+  EXPECT_EQ(doItem(Texto(notas[0])), (std::vector<std::string>{
+                                         "vBC_P02=180.00",
+                                         "vDespAdu_P03=12.50",
+                                         "vII_P04=36.00",
+                                         "vIOF_P05=0.00",
+                                         "INCLUIRPARTE=DI",
+                                         "nDI_I19=2412345678",
+                                         "dDI_I20=2024-03-01",
+                                         "xLocDesemb_I21=PORTO DE SANTOS",
+                                         "UFDesemb_I22=SP",
+                                         "ufTerceiro_I23e=MG",
+                                         "dDesemb_I23=2024-03-05",
+                                         "tpViaTransp_I23a=7",
+                                         "tpIntermedio_I23c=2",
+                                         "cnpj_I23d=55555555000155",
+                                         "cExportador_I24=4455",
+                                         "SALVARPARTE=DI",
+                                     }));
+
+  // Without a declaration number nothing of it is written.
+  db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET NUMERO_DI = ' '");
+  EXPECT_FALSE(Tem(Texto(notas[0]), "INCLUIRPARTE=DI"));
+}
+
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {
   struct Caso {
     std::string sql;

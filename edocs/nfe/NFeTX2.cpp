@@ -16,7 +16,9 @@ namespace {
 
 // The note's header: identification, issuer, recipient, totals, transport,
 // additional information and technical responsible. Dates carry Brasília's
-// offset; amounts two decimals with a point, as the layout writes them.
+// offset; amounts two decimals with a point, as the layout writes them. The
+// ST, fund, import, PIS and COFINS totals add what the items write, under
+// the items' own rules, so that each total matches its items.
 const char* const kTagsNFe = R"sql(
 SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'NFe' || NF.CHAVE_ACESSO "ID_A03",
@@ -96,24 +98,25 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
                          'FM999999999999990.00') END "vICMS_W04",
        '0.00' "vICMSDeson_W04a",
-       '0.00' "vBCST_W05",
-       '0.00' "vST_W06",
-       '0.00' "vFCPST_W06a",
+       TO_CHAR(NVL(T.BASE_ST, 0), 'FM999999999999990.00') "vBCST_W05",
+       TO_CHAR(NVL(T.VALOR_ST, 0), 'FM999999999999990.00') "vST_W06",
+       TO_CHAR(NVL(T.FCP_ST, 0), 'FM999999999999990.00') "vFCPST_W06a",
        '0.00' "vFCPSTRet_W06b",
        TO_CHAR(NVL(V.TOTAL_PRODUTOS, 0), 'FM999999999999990.00') "vProd_W07",
        TO_CHAR(NVL(V.FRETE, 0), 'FM999999999999990.00') "vFrete_W08",
        '0.00' "vSeg_W09",
        '0.00' "vDesc_W10",
-       '0.00' "vII_W11",
+       TO_CHAR(NVL(T.II, 0), 'FM999999999999990.00') "vII_W11",
        TO_CHAR(NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
                      WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
                'FM999999999999990.00') "vIPI_W12",
        '0.00' "vIPIDevol_W12a",
-       '0.00' "vPIS_W13",
-       '0.00' "vCOFINS_W14",
+       TO_CHAR(NVL(T.PIS, 0), 'FM999999999999990.00') "vPIS_W13",
+       TO_CHAR(NVL(T.COFINS, 0), 'FM999999999999990.00') "vCOFINS_W14",
        TO_CHAR(GREATEST(NVL(V.VALOR_TOTAL, 0) - NVL(V.TOTAL_PRODUTOS, 0) - NVL(V.FRETE, 0)
                         - NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
-                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0), 0),
+                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0)
+                        - NVL(T.VALOR_ST, 0) - NVL(T.FCP_ST, 0) - NVL(T.II, 0), 0),
                'FM999999999999990.00') "vOutro_W15",
        TO_CHAR(NVL(V.VALOR_TOTAL, 0), 'FM999999999999990.00') "vNF_W16",
        '0.00' "vTotTrib_W16a",
@@ -140,7 +143,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        TRIM(NF.INFORMACAO_COMPLEMENTAR || ' ' || V.OBSERVACOES) "infCpl_Z03",
        :IMPRESSORA_EDOC "impressora",
        CASE WHEN DEST.UF = 'EX' THEN '3' WHEN DEST.UF = E.UF THEN '1' ELSE '2' END "idDest_B11a",
-       '0.00' "vFCP_W04h",
+       TO_CHAR(NVL(T.FCP, 0), 'FM999999999999990.00') "vFCP_W04h",
        P.CNPJ_RESP_TECNICO "CNPJ_ZD02",
        P.CONTATO_RESP_TECNICO "XCONTATO_ZD04",
        P.EMAIL_RESP_TECNICO "EMAIL_ZD05",
@@ -157,7 +160,30 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
   FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_NFE.PARAMETROS P,
        VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
-       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE
+       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE,
+       (SELECT I.ID_NOTA_FISCAL,
+               SUM(CASE WHEN X.ST = 1 THEN NVL(I.BASE_ICMS_ST, 0) ELSE 0 END) BASE_ST,
+               SUM(CASE WHEN X.ST = 1 THEN NVL(I.VALOR_ICMS_ST, 0) ELSE 0 END) VALOR_ST,
+               SUM(CASE WHEN X.ST = 1 AND NVL(I.ALIQUOTA_FCP_ST, 0) > 0
+                        THEN NVL(I.VALOR_FCP_ST, 0) ELSE 0 END) FCP_ST,
+               SUM(CASE WHEN X.CST IN ('00', '10', '20', '51', '70', '90')
+                         AND NVL(I.ALIQUOTA_FCP, 0) > 0 THEN NVL(I.VALOR_FCP, 0) ELSE 0 END) FCP,
+               SUM(NVL(I.VALOR_II, 0)) II,
+               SUM(CASE WHEN I.CST_PIS IN ('01', '02', '03') OR I.CST_PIS BETWEEN '49' AND '99'
+                        THEN NVL(I.VALOR_PIS, 0) ELSE 0 END) PIS,
+               SUM(CASE WHEN I.CST_COFINS IN ('01', '02', '03')
+                          OR I.CST_COFINS BETWEEN '49' AND '99'
+                        THEN NVL(I.VALOR_COFINS, 0) ELSE 0 END) COFINS
+          FROM VORTA_NFE.VW_ITEM_NFE2 I,
+               (SELECT I4.ID_ITEM_NOTA, SUBSTR(I4.CST, 2, 2) CST,
+                       CASE WHEN SUBSTR(I4.CST, 2, 2) IN ('10', '30', '70')
+                              OR (SUBSTR(I4.CST, 2, 2) = '90' AND NVL(I4.VALOR_ICMS_ST, 0) > 0)
+                            THEN 1 ELSE 0 END ST
+                  FROM VORTA_NFE.VW_ITEM_NFE2 I4
+                 WHERE I4.ID_NOTA_FISCAL = :ID_NOTA) X
+         WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+           AND X.ID_ITEM_NOTA = I.ID_ITEM_NOTA
+         GROUP BY I.ID_NOTA_FISCAL) T
  WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
    AND V.VISUALIZAR = 1
    AND NF.ID_NOTA_FISCAL = :ID_NOTA
@@ -170,6 +196,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
    AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
+   AND T.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
 )sql";
 
 const char* const kCSTItens = R"sql(

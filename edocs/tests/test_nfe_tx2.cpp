@@ -313,6 +313,41 @@ TEST_F(TextoNFe, AFuelItemCarriesItsAgencyCode) {
                                       "UFCons_L120=SP"}));
 }
 
+// The note's totals add what its items write: values an item keeps but its
+// situation does not write stay out of them.
+TEST_F(TextoNFe, TheTaxTotalsAddWhatTheItemsWrite) {
+  std::vector<int> notas = Fatura(1);
+  struct Caso {
+    std::string cst, pis;
+    std::vector<std::string> totais;
+  } casos[] = {
+      {"'010'",
+       "'01'",
+       {"vBCST_W05=350.00", "vST_W06=33.00", "vFCPST_W06a=2.00", "vII_W11=0.00", "vPIS_W13=4.13",
+        "vCOFINS_W14=19.00", "vFCP_W04h=5.00"}},
+      {"'040'",
+       "'06'",
+       {"vBCST_W05=0.00", "vST_W06=0.00", "vFCPST_W06a=0.00", "vII_W11=0.00", "vPIS_W13=0.00",
+        "vCOFINS_W14=0.00", "vFCP_W04h=0.00"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.cst);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 12, ALIQUOTA_FCP = 2, "
+        "VALOR_FCP = 5, BASE_ICMS_ST = 350, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 33, "
+        "ALIQUOTA_FCP_ST = 2, VALOR_FCP_ST = 2, VALOR_PIS = 4.13, VALOR_COFINS = 19, "
+        "CODIGO_SITUACAO_TRIBUTARIA = " +
+        caso.cst + ", CODIGO_SITUACAO_TRIBUTARIA_PIS = " + caso.pis +
+        ", CODIGO_SITUACAO_TRIBUTARIA_COF = " + caso.pis);
+    std::vector<std::string> totais;
+    for (const std::string& l : Texto(notas[0]))
+      for (const char* campo : {"vBCST_W05=", "vST_W06=", "vFCPST_W06a=", "vII_W11=", "vPIS_W13=",
+                                "vCOFINS_W14=", "vFCP_W04h="})
+        if (l.rfind(campo, 0) == 0) totais.push_back(l);
+    EXPECT_EQ(totais, caso.totais);
+  }
+}
+
 // The demo note turned into an incoming note of one imported item: the
 // import tax, then the declaration with its additions nested in it.
 TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
@@ -356,6 +391,7 @@ TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
   };
   std::vector<std::string> texto = Texto(notas[0]);
   EXPECT_TRUE(Tem(texto, "tpNF_B11=0"));
+  EXPECT_TRUE(Tem(texto, "vII_W11=36.00"));
   EXPECT_EQ(std::count(texto.begin(), texto.end(), "INCLUIRITEM"), 1);
   EXPECT_TRUE(Tem(texto, "xProd_I04=FACA DE DESOSSA"));
   EXPECT_EQ(doItem(texto), (std::vector<std::string>{

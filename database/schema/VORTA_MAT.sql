@@ -1323,11 +1323,3 @@ CREATE INDEX VORTA_MAT.IX_SOLICITACAO_COMPRA_ITEM ON VORTA_MAT.SOLICITACAO_COMPR
 -- The IPI situation an entry under the CFOP takes unless the clerk says
 -- otherwise.
 ALTER TABLE VORTA_MAT.NATUREZA_OPERACAO ADD CST_PADRAO_IPI VARCHAR2(3);
-
--- ---- NF-e item: the import declaration's additions -------------------------------------
--- An addition of the declaration an imported item came in: its number, the foreign maker's
--- code, the discount the declaration gave it and the drawback act it falls under.
-ALTER TABLE VORTA_MAT.ITEM_ENTRADA_ADICAO ADD NUMERO_ADICAO NUMBER;
-ALTER TABLE VORTA_MAT.ITEM_ENTRADA_ADICAO ADD CODIGO_FABRICANTE VARCHAR2(60);
-ALTER TABLE VORTA_MAT.ITEM_ENTRADA_ADICAO ADD VALOR_DESCONTO NUMBER(15,2);
-ALTER TABLE VORTA_MAT.ITEM_ENTRADA_ADICAO ADD NUMERO_DRAWBACK VARCHAR2(20);

@@ -372,17 +372,17 @@ TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
       "BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, VALOR_IMPOSTO_IMPORTACAO, IOF, NUMERO_DI, "
       "DATA_REGISTRO_DI, LOCAL_DESEMBARACO, UF_DESEMBARACO, DATA_DESEMBARACO, "
       "TPVIA_TRANSPORTE_INTERMEDIARIO, IMPORT_VALOR_ADICIONAL_RENOV, IMPORT_TIPO_INTERMEDIADOR, "
-      "IMPORT_ID_ENTIDADE_INTER, ID_ENTIDADE_EXPORTADOR) VALUES (7001, 70, 900, 4, 50, 200, "
+      "IMPORT_ID_ENTIDADE_INTER, CODIGO_FORNECEDOR_EXPORTADOR, NUMERO_ACDRAW) VALUES (7001, 70, 900, 4, 50, 200, "
       "'141', 180, 12.5, 36, 0, '2412345678', DATE '2024-03-01', 'PORTO DE SANTOS', 'SP', "
-      "DATE '2024-03-05', 1, 4.8, 1, 101, 4455)");
+      "DATE '2024-03-05', 1, 4.8, 1, 101, 4455, '20240001')");
   db.exec(
       "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
-      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, VALOR_DESCONTO, "
-      "NUMERO_DRAWBACK) VALUES (2, 7001, 1, 'SOLINGEN-88', 0, NULL)");
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO) VALUES (2, 7001, "
+      "'1', 101, 0)");
   db.exec(
       "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
-      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, VALOR_DESCONTO, "
-      "NUMERO_DRAWBACK) VALUES (5, 7001, 2, 'SOLINGEN-88', 3.5, '20240001')");
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO) VALUES (5, 7001, "
+      "'2', 101, 3.5)");
   auto doItem = [](const std::vector<std::string>& texto) {
     auto de = std::find_if(texto.begin(), texto.end(),
                            [](const std::string& l) { return l.rfind("vBC_P02=", 0) == 0; });
@@ -395,33 +395,20 @@ TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
   EXPECT_EQ(std::count(texto.begin(), texto.end(), "INCLUIRITEM"), 1);
   EXPECT_TRUE(Tem(texto, "xProd_I04=FACA DE DESOSSA"));
   EXPECT_EQ(doItem(texto), (std::vector<std::string>{
-                               "vBC_P02=180.00",
-                               "vDespAdu_P03=12.50",
-                               "vII_P04=36.00",
-                               "vIOF_P05=0.00",
-                               "INCLUIRPARTE=DI",
-                               "nDI_I19=2412345678",
-                               "dDI_I20=2024-03-01",
-                               "xLocDesemb_I21=PORTO DE SANTOS",
-                               "UFDesemb_I22=SP",
-                               "dDesemb_I23=2024-03-05",
-                               "tpViaTransp_I23a=1",
-                               "vAFRMM_I23b=4.80",
-                               "tpIntermedio_I23c=1",
-                               "cExportador_I24=4455",
-                               "INCLUIRPARTE=ADI",
-                               "nAdicao_I26=1",
-                               "nSeqAdic_I27=1",
-                               "cFabricante_I28=SOLINGEN-88",
-                               "SALVARPARTE=ADI",
-                               "INCLUIRPARTE=ADI",
-                               "nAdicao_I26=2",
-                               "nSeqAdic_I27=2",
-                               "cFabricante_I28=SOLINGEN-88",
-                               "vDescDI_I29=3.50",
-                               "nDraw_I29a=20240001",
-                               "SALVARPARTE=ADI",
-                               "SALVARPARTE=DI",
+                               "vBC_P02=180.00",      "vDespAdu_P03=12.50",
+                               "vII_P04=36.00",       "vIOF_P05=0.00",
+                               "INCLUIRPARTE=DI",     "nDI_I19=2412345678",
+                               "dDI_I20=2024-03-01",  "xLocDesemb_I21=PORTO DE SANTOS",
+                               "UFDesemb_I22=SP",     "dDesemb_I23=2024-03-05",
+                               "tpViaTransp_I23a=1",  "vAFRMM_I23b=4.80",
+                               "tpIntermedio_I23c=1", "cExportador_I24=4455",
+                               "INCLUIRPARTE=ADI",    "nAdicao_I26=1",
+                               "nSeqAdic_I27=1",      "cFabricante_I28=101",
+                               "nDraw_I29a=20240001", "SALVARPARTE=ADI",
+                               "INCLUIRPARTE=ADI",    "nAdicao_I26=2",
+                               "nSeqAdic_I27=2",      "cFabricante_I28=101",
+                               "vDescDI_I29=3.50",    "nDraw_I29a=20240001",
+                               "SALVARPARTE=ADI",     "SALVARPARTE=DI",
                            }));
 
   // On another's account by road: the intermediary, no surcharge; a

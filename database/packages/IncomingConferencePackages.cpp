@@ -182,20 +182,6 @@ Variant VerificaNotaReferenciada(Connection& c, Args& a) {
   return Variant(r.front()["SAIDAS"].AsFloat() > 0 ? 2 : 0);
 }
 
-Variant FormataCnpj(Connection&, Args& a) {
-  CheckArity(a, 1, 1, "FORMATA_CNPJ");
-  if (a[0].Value.IsNull()) return Variant();
-  const std::string texto = a[0].Value.AsString();
-  std::string digitos;
-  for (char ch : texto)
-    if (ch >= '0' && ch <= '9') digitos += ch;
-  const auto d = [&digitos](size_t de, size_t n) { return digitos.substr(de, n); };
-  if (digitos.size() == 14)
-    return Variant(d(0, 2) + "." + d(2, 3) + "." + d(5, 3) + "/" + d(8, 4) + "-" + d(12, 2));
-  if (digitos.size() == 11) return Variant(d(0, 3) + "." + d(3, 3) + "." + d(6, 3) + "-" + d(9, 2));
-  return Variant(texto);
-}
-
 }  // namespace
 
 void RegisterIncomingConferencePackages(PackageRegistry& registry) {
@@ -226,7 +212,6 @@ void RegisterIncomingConferencePackages(PackageRegistry& registry) {
                                             {"COMO_RESOLVER", "VARCHAR2(400)"},
                                             {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}},
                                            1, PplDivergenciaNota),
-                                 Function("VORTA.FORMATA_CNPJ", ftString, FormataCnpj),
                                  Function("VORTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA",
                                           ftFloat, VerificaNotaReferenciada),
                              });

@@ -514,6 +514,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
   txtValor->Caption.clear();
   edtDataVencimento->Clear();
   RxMemoryOrdemCompra->EmptyTable();
+  Memo_OrdemCompra->Lines.Clear();
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();
   solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;

@@ -262,7 +262,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
   // A material typed in the grid brings its name, units, factor and
   // warehouse when the row is posted.
   RxMemoryData->BeforePost = [this](TDataSet& d) {
-    if (!Confere || materialPreenchido_) return;
+    if (materialPreenchido_) return;
+    // A remittance note typed or emptied is checked whatever else changed.
+    TField* remessa = d.FieldByName("NotaRemessa");
+    const Variant remessaAntes = remessa->OldValue();
+    if (remessa->IsNull() ? !remessaAntes.IsNull()
+                          : remessaAntes.IsNull() || remessaAntes.AsString() != remessa->AsString())
+      RxMemoryDataNotaRemessaValidate();
+    if (!Confere) return;
     auto mudou = [&d](const char* campo) {
       TField* f = d.FieldByName(campo);
       const Variant antes = f->OldValue();
@@ -428,6 +435,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   pnlGerandoNota = Painel(this, "pnlGerandoNota", this);
   pnlGerandoNota->Caption = "Aguarde, criando nota!";
   pnlGerandoNota->Hide();
+  CriaVinculos();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {

@@ -327,6 +327,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
     if (remessa && l.Nulo("SequencialNotaSaida"))
       Recusa(" - Existe campo Nota Remessa que deve ser informado.");
   }
+  GeraDistribuicaoOrdemCompra();
   GeraDistribuicaoMultiCte(linhas);
   GeraDistribuicaoFrete(linhas);
   // A directly applied material is paid for by its distribution rows: they

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -990,4 +991,309 @@ TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
 
 }  // namespace
 
+}  // namespace vorta
+
+// ---- the documents a note settles
+
+namespace vorta {
+namespace {
+
+class VinculosV3Test : public MapeamentoV3Test {
+ protected:
+  // A category of purchases that asks for the given document.
+  void CategoriaQueExige(int codigo, const std::string& coluna) {
+    db.exec(
+        "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, "
+        "DESCRICAO, ID_MODELO_DOCUMENTO_EFD, DEVOLUCAO, ATIVA, IMPRIME_NOTA_DEVOLUCAO, " +
+            coluna + ") VALUES (:C, 'COMPRA COM VINCULO', 1, 0, 1, 0, 1)",
+        {{"C", Variant(codigo)}});
+    InsereDePara(db, true, codigo);
+  }
+  void Escolhe(const std::string& texto) {
+    ui.onModal<TF_PesquisaGlobal5>([texto](TF_PesquisaGlobal5& p) {
+      p.Word_Search->typeText(texto);
+      p.B_Localiza->userClick();
+    });
+  }
+  static void Mapeia(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+    Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+    Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+  }
+};
+
+TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           // Order 15 of 2024 bought the labels for two requisitions; its
+           // namesake of 2023 is another supplier's business.
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, NUMERO_PROCESSO, "
+           "ANO_PROCESSO, VALOR_TOTAL, ENVIADA, APROVADO, DIRETA) VALUES "
+           "(15, 2024, 1, 51, DATE '2024-03-01', 'OC-9', 5, 2024, 1000, 1, 'S', 0), "
+           "(15, 2023, 1, 51, DATE '2023-03-01', 'OC-3', 6, 2023, 999, 1, 'S', 0)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, "
+           "APROVADO, ID_ITEM_COMPRA) VALUES (15, 2024, 1002, 3, 0, 100, 300, 1, 1), "
+           "(15, 2024, 1002, 7, 0, 100, 700, 1, 2), (15, 2023, 1002, 1, 0, 999, 999, 1, 3)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, NUMERO_PROCESSO, ANO_PROCESSO) "
+           "VALUES (1, 1, 2, 7, 0, 1002, 5, 2024), (2, 2, 2, 8, 55, 1002, 5, 2024), "
+           "(3, 3, 2, 9, 0, 1002, 6, 2023)",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(7, 'MANUTENCAO', 1), (8, 'OBRAS', 1), (9, 'OUTRO', 1)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(55, 'CALDEIRA', 1)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  ASSERT_TRUE(f.gbOrdemCompra->Visible());
+  Escolhe("2024/15");
+  f.b_add_ordem->userClick();
+  EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
+  ASSERT_EQ(f.RxMemoryOrdemCompra->RecordCount(), 1);
+  EXPECT_EQ(f.RxMemoryOrdemCompra->FieldByName("CODIGO_EMPENHO")->AsString(), "");
+  EXPECT_EQ(f.BuscaNumeroOrdemCompra("2024/15"), "OC-9");
+
+  // The labels are stocked, but this order bought them for requisitions of
+  // type 2: chosen in the grid they become a direct application, spread as
+  // the requisitions were valued (60.00 as 30% and 70%).
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("ET-7")));
+  const int linha = f.RxMemoryData->RecNo() - 1;
+  auto* coluna = f.cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara");
+  Escolhe("ETIQUETA");
+  f.cxGrid1DBBandedTableView1->userClickCellButton(linha, coluna);
+  EXPECT_EQ(Grade(f, "ET-7", "ProdutoPara"), "1002");
+  EXPECT_EQ(Grade(f, "ET-7", "AplicacaoDireta"), "1");
+  auto distribuicao = [&] {
+    std::string s;
+    TMemTable* d = f.RxMDistribuicaoCusto;
+    for (d->First(); !d->Eof(); d->Next())
+      s += d->FieldByName("ProdutoPara")->AsString() + ":" +
+           d->FieldByName("CodigoContaContabil")->AsString() + ":" +
+           d->FieldByName("ContaContabil")->AsString() + ":" +
+           d->FieldByName("CodigoObjetoCusto")->AsString() + ":" +
+           d->FieldByName("Valor")->AsString() + " ";
+    return s;
+  };
+  EXPECT_EQ(distribuicao(), "1002:7:MANUTENCAO::18 1002:8:OBRAS:55:42 ");
+  // Chosen again, the material keeps the spread it has.
+  Escolhe("ETIQUETA");
+  f.cxGrid1DBBandedTableView1->userClickCellButton(linha, coluna);
+  EXPECT_EQ(distribuicao(), "1002:7:MANUTENCAO::18 1002:8:OBRAS:55:42 ");
+
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA, ' ') FROM "
+                  "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"),
+            "2024/15");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || ':' || "
+                  "IFNULL(CODIGO_OBJETO_CUSTO, '') || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
+            "1002:7::18 1002:8:55:42");
+}
+
+TEST_F(VinculosV3Test, ABulletinOfTheIssuersClientIsAttachedAndTakenByTheNote) {
+  CategoriaQueExige(4, "SOLICITAR_BOLETIM_OCORRENCIA");
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", 4);
+  ASSERT_TRUE(f.gbBoletimOcorrencia->Visible());
+  // The issuer is no client yet.
+  ui.expectDlg(mtWarning, "Cliente não encontrado! ");
+  f.btnAdicionaBO->userClick();
+  EXPECT_TRUE(f.RxMemoryBO->IsEmpty());
+
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF) "
+          "VALUES (61, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG')",
+          "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+          "SEQUENCIAL_PEDIDO, OPERACAO, CODIGO_EMPRESA, DATA, CODIGO_CLIENTE, "
+          "GERA_RECEPCAO_FISICA, NOTA_ENTRADA) VALUES "
+          "(900, 3000, 'I', 1, DATE '2024-03-05', 61, 1, 0), (901, 3001, 'P', 1, DATE '2024-03-06', 61, 0, 0)",
+          "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+          "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) VALUES (1, 900, 3000)",
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+          "CODIGO_EMPRESA) VALUES (8000, 4455, 3000, 1)",
+      })
+    db.exec(sql);
+  // A bulletin without items is refused.
+  Escolhe("901");
+  ui.expectDlg(
+      mtWarning,
+      "Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
+  f.btnAdicionaBO->userClick();
+  EXPECT_TRUE(f.RxMemoryBO->IsEmpty());
+  // Each add appends, even of the same bulletin; a delete asks first.
+  for (int i = 0; i < 2; ++i) {
+    Escolhe("900");
+    f.btnAdicionaBO->userClick();
+  }
+  ASSERT_EQ(f.RxMemoryBO->RecordCount(), 2);
+  TMemTable* bo = f.RxMemoryBO;
+  EXPECT_EQ(bo->FieldByName("NF")->AsString() + "|" +
+                bo->FieldByName("TIPO_DEVOLUCAO")->AsString() + "|" +
+                bo->FieldByName("DESC_RECEPCAO_FISICA")->AsString() + "|" +
+                bo->FieldByName("SEQUENCIAL_PEDIDO")->AsString(),
+            "4455|Integral|Sim|3000");
+  ui.expectDlg(mtConfirmation, "Confirma exclusão do registro selecionado?").reply(mrNo);
+  f.btnExcluiBO->userClick();
+  ui.expectDlg(mtConfirmation, "Confirma exclusão do registro selecionado?").reply(mrYes);
+  f.btnExcluiBO->userClick();
+  EXPECT_EQ(f.RxMemoryBO->RecordCount(), 1);
+
+  Mapeia(f);
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || (SEQUENCIAL_NOTA_ENTRADA = (SELECT "
+                  "SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA)) FROM "
+                  "VORTA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 900"),
+            "1|1");
+}
+
+TEST_F(VinculosV3Test, TheContractAndItsInstalmentComeFromTheSuppliersOpenTitles) {
+  CategoriaQueExige(5, "CONTRATO_DESPESA");
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO) VALUES (1, 'SERVICOS')",
+          "INSERT INTO VORTA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, ID_TIPO_CONTRATO, "
+          "CODIGO_FORNECEDOR) VALUES (30, 'MANUTENCAO PREDIAL', 1, 51)",
+          "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+          "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, ID_CONTRATO, DATA_BAIXA) "
+          "VALUES (7001, 1, 51, 'CT30-1', DATE '2024-03-20', 1060, 30, NULL), "
+          "(7002, 1, 51, 'CT30-2', DATE '2024-04-20', 1060, 30, NULL), "
+          "(7003, 1, 51, 'CT30-0', DATE '2024-02-20', 1060, 30, DATE '2024-02-20')",
+      })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", 5);
+  ASSERT_TRUE(f.gbContrato->Visible());
+  // A text that is no contract clears the area without a word.
+  for (const char* texto : {"abc", "0"}) {
+    f.txtContrato->Caption = "X";
+    f.edtContrato->SetText(texto);
+    f.edtContratoExit(f.edtContrato);
+    EXPECT_EQ(f.edtContrato->Text(), "") << texto;
+    EXPECT_EQ(f.txtContrato->Caption, "") << texto;
+  }
+  Escolhe("30");
+  f.btnContrato->userClick();
+  EXPECT_EQ(f.edtContrato->Text(), "30");
+  EXPECT_EQ(f.txtContrato->Caption, "MANUTENCAO PREDIAL");
+  Escolhe("CT30-1");
+  f.btnParcela->userClick();
+  EXPECT_EQ(f.NumeroTitulo, "CT30-1");
+  EXPECT_EQ(f.SeqTituloPagar, 7001);
+  EXPECT_EQ(f.edtDataVencimento->Text(), "20/03/2024");
+  EXPECT_EQ(f.txtValor->Caption, "1.060,00");
+  // The instalment may fall due on the entry day, not before.
+  f.edtDataVencimento->SetText("15/03/2024");
+  f.edtDataVencimentoExit(f.edtDataVencimento);
+  f.edtDataVencimento->SetText("14/03/2024");
+  ui.expectDlg(mtWarning,
+               "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
+               "parcela do título do contrato!");
+  try {
+    f.edtDataVencimentoExit(f.edtDataVencimento);
+    ADD_FAILURE() << "accepted";
+  } catch (const EAbort&) {
+  }
+  f.edtDataVencimento->SetText("20/03/2024");
+
+  Mapeia(f);
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT ID_CONTRATO || '|' || VENCIMENTO_PARCELA FROM VORTA_MAT.NOTA_ENTRADA"),
+            "30|20/03/2024");
+}
+
+TEST_F(VinculosV3Test, ACattleOrderOfValueIsAttachedAndLinkedToTheNote) {
+  CategoriaQueExige(6, "EXIGE_ORDEM_COMPRA_ANIMAIS");
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE) VALUES (80, 150)",
+           "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+           "ID_PECUARISTA) VALUES (81, 150, 'FAZENDA BOA VISTA', 80)",
+           "INSERT INTO VORTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, "
+           "VALOR_TOTAL, DATA_EMISSAO) VALUES (500, 81, 15000, DATE '2024-03-01'), "
+           "(501, 81, 0, DATE '2024-03-02')",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", 6);
+  ASSERT_TRUE(f.gbOrdemCompraAnimais->Visible());
+  // The seller's order of value 0 is not offered, so the search is left
+  // with one row.
+  Escolhe("FRIGORIFICO");
+  f.btnAdicionaOcAnimais->userClick();
+  ASSERT_EQ(f.RxMemoryOcAnimais->RecordCount(), 1);
+  TMemTable* o = f.RxMemoryOcAnimais;
+  EXPECT_EQ(o->FieldByName("ID_ORDEM_COMPRA_GADO")->AsString() + "|" +
+                o->FieldByName("PECUARISTA")->AsString() + "|" +
+                o->FieldByName("PROPRIEDADE")->AsString() + "|" +
+                o->FieldByName("VALOR_TOTAL")->AsString(),
+            "500|FRIGORIFICO BOI GORDO|FAZENDA BOA VISTA|15000");
+  Mapeia(f);
+  ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ID_ORDEM_COMPRA_GADO) FROM "
+                  "VORTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO"),
+            "500");
+}
+
+TEST_F(VinculosV3Test, ARemittanceNoteMustBeTheSuppliersStorageRemittanceOfTheMaterial) {
+  InsereDePara(db, true);
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF) "
+          "VALUES (61, 151, 'EMBALAGENS 10%_OFF', '77.888.999/0001-00', 'MG')",
+          "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+          "REMESSA_ARMAZENAGEM) VALUES (9, 'REMESSA PARA ARMAZENAGEM', 1), (10, 'VENDA', 0)",
+          "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+          "SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES "
+          "(8100, 7788, 1, 'I', 61, 9), (8101, 7789, 1, 'I', 61, 10), (8102, 7790, 1, 'C', 61, 9), "
+          "(8103, 7791, 1, 'I', 60, 9)",
+          "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "
+          "CODIGO_MATERIAL) VALUES (1, 1, 'CAIXA', 1001)",
+          "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, "
+          "SEQUENCIAL_PRODUTO) VALUES (1, 8100, 1), (2, 8101, 1), (3, 8102, 1), (4, 8103, 1)",
+      })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  struct Caso {
+    const char *de, *nota, *sequencial;
+  };
+  for (const Caso& c : {Caso{"CX-100", "7788", "8100"},
+                        {"ET-7", "7788", nullptr},    // another material
+                        {"CX-100", "7789", nullptr},  // not a storage remittance
+                        {"CX-100", "7790", nullptr},  // cancelled
+                        {"CX-100", "7791", nullptr},  // another client's
+                        {"CX-100", "9999", nullptr}}) {
+    SCOPED_TRACE(std::string(c.de) + " " + c.nota);
+    TMemTable* r = f.RxMemoryData;
+    ASSERT_TRUE(r->Locate("ProdutoDe", Variant(c.de)));
+    r->Edit();
+    r->FieldByName("NotaRemessa")->SetAsString(c.nota);
+    if (c.sequencial) {
+      r->Post();
+      EXPECT_EQ(Grade(f, c.de, "SequencialNotaSaida"), c.sequencial);
+    } else {
+      try {
+        r->Post();
+        ADD_FAILURE() << "accepted";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Nota Remessa inválido ou não localizada.");
+      }
+      EXPECT_TRUE(r->FieldByName("SequencialNotaSaida")->IsNull());
+      r->Cancel();
+    }
+  }
+  // Emptied, the row forgets its remittance.
+  Corrige(f, "CX-100", {{"NotaRemessa", ""}});
+  EXPECT_EQ(Grade(f, "CX-100", "SequencialNotaSaida"), "");
+}
+
+}  // namespace
 }  // namespace vorta

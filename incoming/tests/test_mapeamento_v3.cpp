@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
@@ -1020,6 +1021,63 @@ class VinculosV3Test : public MapeamentoV3Test {
     Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
   }
 };
+
+// With several open advances the clerk picks them in the advance dialog:
+// paid ones only, never more than the note, each once.
+TEST_F(VinculosV3Test, SeveralAdvancesArePickedInTheDialogWithinTheNotesTotal) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, ORIGEM, "
+      "VALOR, CODIGO_EMPRESA, NUMERO_TITULO, DATA_VENCIMENTO, DATA_BAIXA, SITUACAO_APROVACAO) "
+      "VALUES (901, 51, 'A', 200, 1, 'ADT-1', 45341, 45341, 'A'), "
+      "(902, 51, 'A', 250, 1, 'ADT-2', 45342, 45342, NULL), "
+      "(903, 51, 'T', 900, 1, 'ADT-3', 45343, 45343, NULL), "
+      "(904, 51, 'A', 100, 1, 'ADT-4', 45344, NULL, NULL)");
+  ui.expectDlg(mtConfirmation,
+               "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar "
+               "os títulos para adicionar na Nota Entrada?")
+      .reply(mrYes);
+  using Dialogo = TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3;
+  ui.onModal<Dialogo>([&](Dialogo& d) {
+    TcxGridDBTableView* v = d.view_Titulo_Adiantamento;
+    ASSERT_EQ(v->RowCount(), 4);
+    auto escolhe = [&](std::initializer_list<int> linhas) {
+      bool primeira = true;
+      for (int l : linhas) {
+        v->userClickRow(l, primeira ? ssNone : ssCtrl);
+        primeira = false;
+      }
+    };
+    // 250.00 and 900.00 are more than the note's 1,060.00.
+    escolhe({1, 2});
+    ui.expectDlg(mtWarning,
+                 "Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
+                 "superior ao valor total da nota!");
+    d.btnAdicionaVencimento->userClick();
+    // An advance not paid yet stops the click before anything is added.
+    escolhe({0, 3});
+    ui.expectDlg(mtError,
+                 "O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-4) "
+                 "para poder inclui-lo nos Vencimentos desta Nota!");
+    d.btnAdicionaVencimento->userClick();
+    EXPECT_TRUE(d.Titulos->IsEmpty());
+    escolhe({0, 1});
+    d.btnAdicionaVencimento->userClick();
+    // The titles added leave the list.
+    EXPECT_EQ(v->RowCount(), 2);
+    d.B_Sair->userClick();
+  });
+  auto& f = Abre(nfe1);
+  std::string titulos;
+  TMemTable* t = f.RxMTitulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos += t->FieldByName("NumeroDuplicata")->AsString() + ":" +
+               t->FieldByName("Valor")->AsString() + ":" +
+               t->FieldByName("Adiantamento")->AsString() + ":" +
+               t->FieldByName("Aprovado")->AsString() + " ";
+  // Each instalment carries half of the 450.00 advanced.
+  EXPECT_EQ(titulos, "ADT-1:200:1:1 ADT-2:250:1:0 001:305:0:0 002:305:0:0 ");
+}
 
 TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial) {
   InsereDePara(db, true);

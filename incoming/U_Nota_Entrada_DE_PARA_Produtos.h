@@ -117,7 +117,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void ColunaAlterada(const std::string& Campo);
   // The search of a column (kinds 0 to 7); the chosen code, or empty.
   std::string PesquisaValor(int Tipo);
-  std::string AbrePesquisa(const std::string& SQL);
   // The search button of a column of the current row, and of the current
   // title's supplier.
   void PesquisaColuna(const std::string& Campo);

@@ -173,6 +173,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   virtual void edtParcelaExit(TObject* Sender);
   virtual void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void edtDataVencimentoExit(TObject* Sender);
+  // ---- searches and checks of the item grid (Pesquisas.cpp)
+  // The search of one kind (RotinasImportacaoXML.h); the chosen code, or
+  // the empty text.
+  std::string PesquisaValor(int Tipo);
+  // The search button of a column of the current row.
+  void PesquisaColuna(const std::string& Campo);
+  // F3 in the grid runs the focused column's search.
+  virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
   // The buttons of the grid's material and "Nota Remessa" columns.
   virtual void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject* Sender);
   virtual void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender);
@@ -261,6 +270,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 
   // ---- linked documents (Vinculos.cpp)
   void CriaVinculos();
+  void CriaPesquisas();
+  // The category frees an interstate carriage to the recipient's state from
+  // the CFOP's direction.
+  bool CfopLivreDeDirecao();
+  // The checks of what the clerk types in a cell of the current row.
+  void CfopParaDigitado();
+  void ReducaoIcmsDigitada();
+  void CofinsParaDigitado();
+  // The quantities follow a conversion factor typed in the row.
+  void ConfereCamposLinha(TDataSet& Linha);
   void AtualizaMemoOrdemCompra();
   void ListaOrdensCompra();
   void AplicacaoDiretaPelasOrdens(const std::string& Material);

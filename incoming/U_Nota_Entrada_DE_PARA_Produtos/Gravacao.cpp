@@ -207,31 +207,6 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
    AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
 )sql";
 
-// The cost targets of a material over the listed orders: a direct order's
-// own split, or the purchase requests the orders' items were bought for.
-constexpr const char* kSqlCustoOrdemDireta = R"sql(
-SELECT K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO, SUM(K.VALOR) VALOR
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA_CUSTO K
- WHERE C.CHAVE = 0
-   AND K.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND K.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND K.CODIGO_MATERIAL = :CODIGO_MATERIAL
- GROUP BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
- ORDER BY 1, 2
-)sql";
-
-constexpr const char* kSqlCustoSolicitacao = R"sql(
-SELECT S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S
- WHERE C.CHAVE = 0
-   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
- GROUP BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
- ORDER BY 1, 2
-)sql";
-
 constexpr const char* kSqlInsereDistribuicao = R"sql(
 INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
   (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
@@ -667,8 +642,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaItem(const ItemAgrupado& item) {
 void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& item) {
   if (Memo_OrdemCompra->Lines.Count() == 0) return;
   const double material = StrToFloatDef(item.S("ProdutoPara"), 0);
-  auto custos = AbreQuery(ordemCompraDireta == 1 ? kSqlCustoOrdemDireta : kSqlCustoSolicitacao,
-                          {{"CODIGO_MATERIAL", Variant(material)}});
+  auto custos = RateioOrdensCompraXML(material, ordemCompraDireta == 1);
   double total = 0;
   for (custos->First(); !custos->Eof(); custos->Next())
     total += ValorOuZero(custos->FieldByName("VALOR")->Value());

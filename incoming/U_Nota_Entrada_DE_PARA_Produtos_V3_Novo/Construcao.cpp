@@ -284,6 +284,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
       if (mudou(campo) &&
           AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
         throw Exception(mensagem);
+    ConfereCamposLinha(d);
     if (mudou("ProdutoPara")) PreencheMaterial();
   };
   RxMTitulos = Tabela(this, "RxMTitulos", kCamposTitulos);
@@ -436,6 +437,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   pnlGerandoNota->Caption = "Aguarde, criando nota!";
   pnlGerandoNota->Hide();
   CriaVinculos();
+  CriaPesquisas();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {

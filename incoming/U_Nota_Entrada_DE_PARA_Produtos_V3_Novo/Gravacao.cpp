@@ -19,11 +19,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlObrigaOrdemCompra = R"sql(
-SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
-)sql";
-
 constexpr const char* kSqlBuscaNotaEntrada = R"sql(
 SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA
  WHERE CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
@@ -222,9 +217,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
     Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
            edt_CategoriaEntrada);
   if (gbOrdemCompra->Visible() && RxMemoryOrdemCompra->IsEmpty()) {
-    auto q =
-        AbreQuery(kSqlObrigaOrdemCompra, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada}});
-    if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1)
+    if (CategoriaExigeOrdemCompra(ValorOuZero(SeqCategoriaEntrada)))
       Recusa(
           " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
           "Informada é Obrigatório.");
@@ -279,6 +272,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
   }
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopLivreDeDirecao() {
+  return vPermiteTrasporteInterestadual == 1 &&
+         AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                   {"UF", Variant(UfDestinatario)}})
+                 ->Fields(0)
+                 ->AsInteger() > 0;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::string& CfopDe,
                                                                   const std::string& CfopPara) {
   char exigido = ' ';
@@ -298,12 +299,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::str
         return;
     }
   } else {
-    if (vPermiteTrasporteInterestadual == 1 &&
-        AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
-                                  {"UF", Variant(UfDestinatario)}})
-                ->Fields(0)
-                ->AsInteger() > 0)
-      return;
+    if (CfopLivreDeDirecao()) return;
     const bool dentro = UF == UfDestinatario;
     exigido = dentro ? '1' : '2';
     fim = dentro ? kDentroDoEstado : kForaDoEstado;

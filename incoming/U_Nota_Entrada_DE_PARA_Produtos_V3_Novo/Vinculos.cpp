@@ -20,9 +20,8 @@ namespace vorta {
 namespace {
 
 // The searches read their filters from VORTA.CLAUSULA_IN, so nothing the
-// clerk or the document brings reaches their text. The linked orders are
-// key 98, one "year/number" each; the other keys carry one search's filter.
-constexpr int kChaveOrdens = 98;
+// clerk or the document brings reaches their text; the linked orders are
+// listed there too (ListaOrdensCompraXML).
 constexpr int kChaveFiltro = 94;
 constexpr int kChaveFiltro2 = 95;
 
@@ -57,15 +56,6 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.NUMERO_ORD
    AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
 )sql";
 
-constexpr const char* kSqlOrdemDireta = R"sql(
-SELECT NVL(O.DIRETA, 0)
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
- WHERE C.CHAVE = 98
-   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
- ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-)sql";
-
 constexpr const char* kSqlCategoriaExigeOrdem = R"sql(
 SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
@@ -80,7 +70,7 @@ SELECT NVL(APLICACAO_DIRETA, 0) FROM VORTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = 
 constexpr const char* kSqlRequisicaoDireta = R"sql(
 SELECT COUNT(*)
   FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.SOLICITACAO_COMPRA S
- WHERE C.CHAVE = 98
+ WHERE C.CHAVE = 0
    AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
    AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
    AND O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
@@ -88,46 +78,6 @@ SELECT COUNT(*)
    AND S.ANO_PROCESSO = O.ANO_PROCESSO
    AND S.TIPO = 2
    AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL
-)sql";
-
-// The material's share of the linked orders per commitment and cost object:
-// from the requisitions the items were bought for.
-constexpr const char* kSqlRateioRequisicoes = R"sql(
-SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, S.CODIGO_OBJETO_CUSTO,
-       OC.DESCRICAO DESCRICAO_OBJETO, SUM(I.VALOR_TOTAL) VALOR
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S,
-       VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
- WHERE C.CHAVE = 98
-   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
-   AND E.CODIGO_EMPENHO (+) = S.CODIGO_EMPENHO
-   AND OC.CODIGO_OBJETO_CUSTO (+) = S.CODIGO_OBJETO_CUSTO
- GROUP BY S.CODIGO_EMPENHO, E.DESCRICAO, S.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
- ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
-)sql";
-
-// Direct orders carry their own cost rows.
-constexpr const char* kSqlRateioCustosOrdem = R"sql(
-SELECT K.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, K.CODIGO_OBJETO_CUSTO,
-       OC.DESCRICAO DESCRICAO_OBJETO, SUM(K.VALOR) VALOR
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA_CUSTO K, VORTA_GER.EMPENHO E,
-       VORTA_GER.OBJETO_CUSTO OC
- WHERE C.CHAVE = 98
-   AND K.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND K.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND K.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND E.CODIGO_EMPENHO (+) = K.CODIGO_EMPENHO
-   AND OC.CODIGO_OBJETO_CUSTO (+) = K.CODIGO_OBJETO_CUSTO
- GROUP BY K.CODIGO_EMPENHO, E.DESCRICAO, K.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
- ORDER BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
-)sql";
-
-constexpr const char* kSqlPesquisaMateriais = R"sql(
-SELECT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição", M.UNIDADE "Und"
-  FROM VORTA_MAT.MATERIAL M
- WHERE M.SITUACAO = 'D'
 )sql";
 
 constexpr const char* kSqlClienteDoEmitente = R"sql(
@@ -252,18 +202,6 @@ SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
    AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
-constexpr const char* kSqlPesquisaNotasRemessa = R"sql(
-SELECT N.NOTA_SAIDA "Nota", N.SERIE "Série", N.DATA_EMISSAO "Emissão", N.VALOR_TOTAL "Valor"
-  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
-       VORTA_MAT.FORNECEDOR F
- WHERE F.CODIGO_FORNECEDOR = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94)
-   AND C.ID_ENTIDADE = F.ID_ENTIDADE
-   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE
-   AND N.SITUACAO = 'I'
-   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
-   AND CP.REMESSA_ARMAZENAGEM = 1
-)sql";
-
 constexpr const char* kConfirmaExclusao = "Confirma exclusão do registro selecionado?";
 
 // What the clerk picked in the shared search, as text; empty when nothing.
@@ -335,15 +273,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaMemoOrdemCompra() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ListaOrdensCompra() {
-  // Each order once: the statements join this list to the orders.
-  LimpaClausulaIn(kChaveOrdens);
-  std::vector<std::string> vistas;
-  for (const std::string& linha : Memo_OrdemCompra->Lines.Items()) {
-    const std::string chave = Trim(linha);
-    if (chave.empty() || std::find(vistas.begin(), vistas.end(), chave) != vistas.end()) continue;
-    vistas.push_back(chave);
-    InsereClausulaIn(kChaveOrdens, Variant(chave));
-  }
+  ListaOrdensCompraXML(Memo_OrdemCompra->Lines.Items());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
@@ -410,8 +340,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
   ordemCompraDireta = 0;
   if (RxMemoryOrdemCompra->IsEmpty()) return;
   ListaOrdensCompra();
-  auto q = AbreQuery(kSqlOrdemDireta);
-  ordemCompraDireta = !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+  ordemCompraDireta = OrdemCompraDiretaXML();
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(double Categoria) {
@@ -450,8 +379,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(
     if (TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), 0) == TextoParaValor(Material, 0))
       return;  // the clerk's or an earlier spread stays as it is
   ListaOrdensCompra();
-  auto q = AbreQuery(ordemCompraDireta == 1 ? kSqlRateioCustosOrdem : kSqlRateioRequisicoes,
-                     {{"CODIGO_MATERIAL", Variant(TextoParaValor(Material, -1))}});
+  auto q = RateioOrdensCompraXML(TextoParaValor(Material, -1), ordemCompraDireta == 1);
   double total = 0;
   for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("VALOR")->AsFloat();
   if (total == 0) return;
@@ -493,7 +421,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::
     cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject*) {
   if (RxMemoryData->IsEmpty()) return;
-  const std::string codigo = Escolha(kSqlPesquisaMateriais, 1, 2);
+  const std::string codigo = PesquisaValor(0);
   if (codigo.empty()) return;
   TMemTable* r = RxMemoryData;
   r->Edit();
@@ -655,8 +583,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::
     cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject*) {
   if (RxMemoryData->IsEmpty()) return;
-  Filtro(kChaveFiltro, Variant(codigo_fornecedor != 0 ? codigo_fornecedor : codFornec));
-  const std::string nota = Escolha(kSqlPesquisaNotasRemessa);
+  const std::string nota = PesquisaValor(10);
   if (nota.empty()) return;
   TMemTable* r = RxMemoryData;
   r->Edit();

@@ -133,6 +133,10 @@ void InsereCadastros(TestDatabase& db) {
           // The document's units: a box of caixas holds 10, a roll of labels 500.
           "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
           "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1)",
+          "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, "
+          "TIPO_NATUREZA, OPERACAO) VALUES ('1101', 'COMPRA PARA INDUSTRIALIZACAO', 'DE', 'E'), "
+          "('1352', 'AQUISICAO DE TRANSPORTE', 'DE', 'E'), "
+          "('2101', 'COMPRA PARA INDUSTRIALIZACAO', 'FE', 'E')",
           "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
           "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
           "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
@@ -417,7 +421,12 @@ TEST_F(MapeamentoV3Test, ARefusedSaveWritesNothing) {
                  "unidade RL ou informar manualmente um tipo de unidade já cadastrado."},
       {"CFOP de outro estado",
        [](auto&, auto& f) {
-         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}, {"CfopPara", "2101"}});
+         // Brought by the mapping, not typed: the grid's own check does
+         // not see it, the save's does.
+         f.Confere = false;
+         Corrige(f, "CX-100", {{"CfopPara", "2101"}});
+         f.Confere = true;
+         Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
          Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
        },
        prefixo + " - O CFOP informado 2101 está inválido para esta operação! Somente é permitido "
@@ -1120,8 +1129,18 @@ TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial
   ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("ET-7")));
   const int linha = f.RxMemoryData->RecNo() - 1;
   auto* coluna = f.cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara");
-  Escolhe("ETIQUETA");
-  f.cxGrid1DBBandedTableView1->userClickCellButton(linha, coluna);
+  // The search offers the labels of the order and of the register.
+  auto escolheEtiqueta = [&] {
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      p.Word_Search->typeText("ETIQUETA");
+      p.B_Localiza->userClick();
+      ASSERT_EQ(p.Query->RecordCount(), 2);
+      p.DBGrid1->userClickRow(1);
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    f.cxGrid1DBBandedTableView1->userClickCellButton(linha, coluna);
+  };
+  escolheEtiqueta();
   EXPECT_EQ(Grade(f, "ET-7", "ProdutoPara"), "1002");
   EXPECT_EQ(Grade(f, "ET-7", "AplicacaoDireta"), "1");
   auto distribuicao = [&] {
@@ -1137,8 +1156,7 @@ TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial
   };
   EXPECT_EQ(distribuicao(), "1002:7:MANUTENCAO::18 1002:8:OBRAS:55:42 ");
   // Chosen again, the material keeps the spread it has.
-  Escolhe("ETIQUETA");
-  f.cxGrid1DBBandedTableView1->userClickCellButton(linha, coluna);
+  escolheEtiqueta();
   EXPECT_EQ(distribuicao(), "1002:7:MANUTENCAO::18 1002:8:OBRAS:55:42 ");
 
   ui.expectBox("Documento 501 - Dados Importados com sucesso.");
@@ -1351,6 +1369,109 @@ TEST_F(VinculosV3Test, ARemittanceNoteMustBeTheSuppliersStorageRemittanceOfTheMa
   // Emptied, the row forgets its remittance.
   Corrige(f, "CX-100", {{"NotaRemessa", ""}});
   EXPECT_EQ(Grade(f, "CX-100", "SequencialNotaSaida"), "");
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// What the clerk types in the grid is checked cell by cell; the searches
+// of the columns fill them.
+TEST_F(VinculosV3Test, TheGridChecksWhatIsTypedAndItsColumnsSearch) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+      "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('020', 1, 0)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+      "CODIGO_TIPO_TRIBUTACAO, OPERACAO, ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO, "
+      "ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO) VALUES "
+      "('51', 1, 'E', 1.65, 0.65, NULL, 3), ('52', 1, 'E', NULL, NULL, NULL, NULL)");
+  db.exec(
+      "UPDATE VORTA_FIS.SITUACAO_TRIBUTARIA_IPI SET DESCRICAO = 'ENTRADA ISENTA' WHERE "
+      "CODIGO_SITUACAO_IPI = '003'");
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  TcxGridDBTableView* grade = f.cxGrid1DBBandedTableView1;
+  auto coluna = [&](const char* campo) { return grade->GetColumnByFieldName(campo); };
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("CX-100")));
+  const int linha = f.RxMemoryData->RecNo() - 1;
+  auto digita = [&](const char* campo, const std::string& texto) {
+    grade->userTypeCell(linha, coluna(campo), texto);
+    if (f.RxMemoryData->State() != dsBrowse) f.RxMemoryData->Cancel();
+  };
+
+  // Entry CFOPs: one of the operation's direction passes; one of the other
+  // direction says so; an unknown one is refused.
+  struct Cfop {
+    const char* digitado;
+    const char* erro;
+  };
+  for (const Cfop& c :
+       {Cfop{"2101",
+             " - O CFOP informado 2101 está inválido para esta operação! Somente é permitido "
+             "gravar CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+        {"1999", "CFOP Inválido, ou não cadastrado!"},
+        {"1101", nullptr}}) {
+    SCOPED_TRACE(c.digitado);
+    digita("CfopPara", c.digitado);
+    const auto erros = takeErrors();
+    if (c.erro) {
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0].Shown, c.erro);
+      EXPECT_EQ(Grade(f, "CX-100", "CfopPara"), "1101");  // the mapped one stays
+    } else {
+      EXPECT_TRUE(erros.empty());
+    }
+  }
+
+  // "% Redução" only for an ICMS situation that reduces its base.
+  struct Reducao {
+    const char* icms;
+    const char* erro;
+  };
+  for (const Reducao& c :
+       {Reducao{"",
+                "Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"},
+        {"000", "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"},
+        {"020", nullptr}}) {
+    SCOPED_TRACE(c.icms);
+    Corrige(f, "CX-100", {{"IcmsPara", c.icms}, {"ReducaoIcms", ""}});
+    if (c.erro) ui.expectDlg(mtError, c.erro);
+    digita("ReducaoIcms", "10");
+    EXPECT_EQ(Grade(f, "CX-100", "ReducaoIcms"), c.erro ? "" : "10");
+  }
+
+  // A PIS/COFINS situation brings its default rates (non-cumulative first)
+  // and, for a rate above 0, the item's net value as base; without rates
+  // the row keeps its own.
+  digita("CofinsPara", "51");
+  EXPECT_EQ(Grade(f, "CX-100", "AliquotaPis") + "|" + Grade(f, "CX-100", "AliquotaCofins"),
+            "1,65|3");
+  digita("CofinsPara", "52");
+  EXPECT_EQ(Grade(f, "CX-100", "AliquotaPis") + "|" + Grade(f, "CX-100", "AliquotaCofins"),
+            "1,65|3");
+
+  // A factor typed over the material's: 2.5 on 10 boxes.
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  Corrige(f, "CX-100", {{"FatorConversao", "2,5"}});
+  EXPECT_EQ(
+      Grade(f, "CX-100", "QuantidadeConvertida") + "|" + Grade(f, "CX-100", "QuantidadeCompra"),
+      "25|10");
+
+  // F3 runs the focused column's search; a column without one does nothing.
+  Word f3 = 114;
+  grade->SetFocusedColumn(coluna("IpiPara"));
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("ISENT");
+    p.B_Localiza->userClick();
+  });
+  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
+  EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "003");
+  grade->SetFocusedColumn(coluna("ProdutoDescricao"));
+  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
 }
 
 }  // namespace

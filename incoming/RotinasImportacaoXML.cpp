@@ -155,6 +155,10 @@ SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída"
  ORDER BY N.DATA_SAIDA
 )sql";
 
+constexpr const char* kSqlAtualizaOrdemCompra = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
 std::string AbrePesquisaXML(const char* SQL) {
   const Variant escolha = F_PesquisaGlobal5->Open(SQL, 1, "", pgWordSearch, 3, 2);
   return escolha.IsNull() ? std::string() : Trim(escolha.AsString());
@@ -213,6 +217,12 @@ int OrdemCompraDiretaXML() {
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta) {
   return AbreQuery(Direta ? kSqlRateioCustosOrdem : kSqlRateioRequisicoes,
                    {{"CODIGO_MATERIAL", Variant(Material)}});
+}
+
+void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada) {
+  const Variant inicio = ValorConfiguracao("INICIO_BAIXA_OC_FECHAMENTO");
+  if (!inicio.IsNull() && DateOf(Entrada) >= DateOf(inicio.AsDateTime())) return;
+  ExecutaSQL(kSqlAtualizaOrdemCompra, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
 }
 
 std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto) {

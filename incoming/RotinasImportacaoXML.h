@@ -51,6 +51,10 @@ int OrdemCompraDiretaXML();
 // Columns CODIGO_EMPENHO, DESCRICAO_EMPENHO, CODIGO_OBJETO_CUSTO,
 // DESCRICAO_OBJETO and VALOR, one row per commitment and cost object.
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta);
+// The saved note Nota settled orders: unless the plant leaves the write-off
+// to the closing for notes entered from INICIO_BAIXA_OC_FECHAMENTO on, what
+// it brought is received on them. Runs inside the save's transaction.
+void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada);
 
 // ---- The searches of the mapping grids. Kinds: 0 material (of the listed
 // orders first when ComOrdens), 1 entry CFOP of the direction, 2 ICMS,

@@ -207,6 +207,10 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
    AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
 )sql";
 
+constexpr const char* kSqlGeraTributacaoItem = R"sql(
+BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
 constexpr const char* kSqlInsereDistribuicao = R"sql(
 INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
   (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
@@ -412,6 +416,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
     if (TipoDocumentoXML == "CTe") gravaParametrosCte(item);
     if (item.D("AplicacaoDireta") == 1) DistribuiCustoOrdens(item);
   }
+  // The note's tax lines follow its items.
+  ExecutaSQL(kSqlGeraTributacaoItem, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)}});
   if (Memo_OrdemCompra->Lines.Count() > 0) {
     auto ordens = AbreQuery(kSqlOrdensListadas);
     for (ordens->First(); !ordens->Eof(); ordens->Next())
@@ -419,6 +425,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
                  {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
                   {"ANO_ORDEM_COMPRA", ordens->Fields(0)->Value()},
                   {"NUMERO_ORDEM_COMPRA", ordens->Fields(1)->Value()}});
+    AtualizaOrdensEntreguesXML(SequencialNotaGravada, StrToDate(edt_Data->Text()));
   }
   GravaTitulos();
   GravaDocumentosRelacionados();

@@ -471,6 +471,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
     if (TipoDocumentoXML == "CTe") GravaParametrosCte(item.Primeira);
   }
   GravaDistribuicao();
+  // The orders receive what the items brought.
+  if (!RxMemoryOrdemCompra->IsEmpty())
+    AtualizaOrdensEntreguesXML(sequencialNota_, StrToDate(edt_Data->Text()));
   GravaTitulos();
   GravaDocumentosRelacionados();
 }

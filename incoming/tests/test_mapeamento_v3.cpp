@@ -1168,6 +1168,11 @@ TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial
                   "IFNULL(CODIGO_OBJETO_CUSTO, '') || ':' || VALOR, ' ') FROM (SELECT * FROM "
                   "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
             "1002:7::18 1002:8:55:42");
+  // The labels brought are received on the order's lines, not on its
+  // namesake of 2023.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ID_ITEM_COMPRA || ':' || NVL(QUANTIDADE_RECEBIDA, 0), ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.ITEM_COMPRA ORDER BY ID_ITEM_COMPRA)"),
+            "1:3 2:7 3:0");
 }
 
 TEST_F(VinculosV3Test, ABulletinOfTheIssuersClientIsAttachedAndTakenByTheNote) {

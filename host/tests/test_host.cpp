@@ -281,6 +281,9 @@ TEST(HostTest, UsageAndMissingPieces) {
       {{"--demo", "PatchVendas", "ex_nao_exportado"},
        2,
        "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_faturamento"},
+      {{"--demo", "PatchEntradas", "ex_nao_exportado"},
+       2,
+       "the library does not export ex_nao_exportado; its screen exports: executa_nota_entrada"},
       // Only the system's languages and companies.
       {{"--demo", "--language", "4", "PatchVendas", "executa_faturamento"},
        1,

@@ -1,0 +1,433 @@
+// Binding the document, loading its header, issuer, proposed titles and
+// referenced documents, and the category exit that starts the mapping.
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/xml/U_RegraImpostoEntrada.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlEmitente = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.ID_ENTIDADE = (SELECT MIN(F2.ID_ENTIDADE) FROM VORTA_MAT.FORNECEDOR F2
+                         WHERE F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)
+)sql";
+
+constexpr const char* kSqlEmitentePorCNPJ = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.CPF_CNPJ = :CPF_CNPJ
+ ORDER BY F.CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlUFEmpresa = R"sql(
+SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlParametrosMateriais = R"sql(
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The plant's own electronic note a CT-e carries, by its key.
+constexpr const char* kSqlBuscaNfe = R"sql(
+SELECT ID_NOTA_FISCAL, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, ESPECIE, SERIE, NUMERO_DOCUMENTO,
+       DATA_EMISSAO
+  FROM VORTA_NFE.NOTA_FISCAL
+ WHERE CHAVE_ACESSO = :CHAVE_ACESSO
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The carrier's instalment rules for the supplier; a supplier without
+// carrier or rules still gives one row, which says no rule applies.
+constexpr const char* kSqlVerificaTransportadora = R"sql(
+SELECT CASE WHEN (SELECT NVL(MAX(C.FRETE), 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+                   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA) = 1
+             AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
+             AND (SELECT NVL(MAX(V.UTILIZA_FECHAMENTO_FIN_FRETE), 0) FROM VORTA.CONFIG_VORTA V) = 1
+            THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
+       P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.RAZAO_SOCIAL, F.RAZAO_SOCIAL) RAZAO_SOCIAL,
+       NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,
+       (SELECT MAX(P2.NUMERO) FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P2
+         WHERE P2.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA
+  FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.TRANSP_PARAMETROS_PARCELAS P
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
+ ORDER BY P.NUMERO
+)sql";
+
+constexpr const char* kSqlPesquisaCategoria = R"sql(
+SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição"
+  FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+)sql";
+
+const char* const kNaturezas[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico",
+                                  "Importador"};
+const char* const kEnquadramentos[] = {"Nulo", "Consumidor", "Simples Nacional"};
+
+std::string Descricao(const char* const* nomes, int quantos, int codigo) {
+  return codigo >= 0 && codigo < quantos ? nomes[codigo] : "";
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const std::string& sEspecie) {
+  const std::string texto = XMLDocument1->Text();
+  if (sEspecie != "NFE") {
+    DocXMLCTe = LeCTeXML(texto);
+    if (DocXMLCTe.Versao != "2.00")
+      throw EXMLDocumento(
+          "Versão de XML não suportada! Apenas permitida versão 2.00 do layout do "
+          "CTe!");
+    CNPJDestinatario = DocXMLCTe.dest.Documento();
+    CNPJEmitente = DocXMLCTe.emit.CNPJ;
+  } else {
+    DocXML = LeNFeXML(texto);
+    if (DocXML.Versao != "3.10")
+      throw EXMLDocumento(
+          "Versão de XML não suportada! Apenas permitida versão 3.10 do layout da "
+          "NFe!");
+    CNPJDestinatario = DocXML.dest.Documento();
+    CNPJEmitente = DocXML.emit.Documento();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
+  contadorTitulos_ = 1;
+  edt_CategoriaEntrada->Clear();
+  DataEmissao.clear();
+  edt_DataEmi->Clear();
+  vTipoDocumento = nEspecie == "NFE" ? "NFe" : "CTe";
+  const bool cte = vTipoDocumento == "CTe";
+  cxGrid1->Height = cte ? 135 : 262;
+  btnIncluiTitulo->SetVisible(cte);
+  btnExcluiTitulo->SetVisible(cte);
+  q_CategoriaEntrada->Close();
+  RxMemoryData->EmptyTable();
+  RxMDistribuicaoCusto->EmptyTable();
+  RxMemoryOrdemCompra->EmptyTable();
+  {
+    auto q = AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    CodigoTipoLigacao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_TIPO_LIGACAO")->AsInteger();
+    CodigoGrupoTensao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_GRUPO_TENSAO")->AsInteger();
+  }
+
+  LeCabecalho();
+  gbOrdemCompra->SetVisible(!cte);
+  btnPreview->SetVisible(!cte);
+  gbDocumentosReferenciados->SetVisible(cte);
+  LeEmitente();
+  if (DataEmissao != "//") {
+    edt_DataEmi->SetText(DataEmissao);
+    edt_DataEmi->SetEnabled(false);
+  } else {
+    edt_DataEmi->SetEnabled(true);
+  }
+  {
+    auto q = AbreQuery(kSqlUFEmpresa, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    UfDestinatario = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+  }
+  L_Documento->Caption = NumeroNota;
+  L_Valor->Caption = ValorTotal;
+
+  PropoeTitulos();
+  RxMemoryDocRelacionados->EmptyTable();
+  if (cte) CarregaDocumentosRelacionados();
+  OrdenaItens();
+  Confere = true;
+  AplicaRegraPreenchimento();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeCabecalho() {
+  if (vTipoDocumento == "NFe") {
+    const TNFeXML& n = DocXML;
+    ChaveAcessoNFe = n.Id;
+    DataEmissao = DataTextoXML(n.ide.dhEmi);
+    NumeroNota = n.ide.nNF;
+    Serie = n.ide.serie;
+    Especie = n.ide.mod;
+    DespesasAcessorias = n.ICMSTot.vOutro;
+    ValorTotal = n.ICMSTot.vNF;
+    Descontos = n.ICMSTot.vDesc;
+    TotalProdutos = n.ICMSTot.vProd;
+    ValorIPINota = n.ICMSTot.vIPI;
+    ValorFrete = n.ICMSTot.vFrete;
+    SubstituicaoICMS = n.ICMSTot.vST;
+    cMunicipioOrigem.clear();
+    cMunicipioDestino.clear();
+    PesoBruto = PesoLiquido = EspVol = "";
+    // The weights and kind are those of the last volume.
+    for (const TVolumeXML& v : n.transp.vol) {
+      PesoBruto = v.pesoB;
+      EspVol = v.esp;
+      PesoLiquido = v.pesoL;
+    }
+    PlacaTransporte = n.transp.placa;
+    UFTransportadora = n.transp.transporta.UF;
+  } else {
+    const TCTeXML& c = DocXMLCTe;
+    ChaveAcessoNFe = c.ChaveAcesso();
+    DataEmissao = DataTextoXML(c.ide.dhEmi);
+    NumeroNota = c.ide.nCT;
+    Serie = c.ide.serie;
+    Especie = "57";
+    DespesasAcessorias = "0";
+    ValorTotal = c.vTPrest;
+    Descontos = "0";
+    TotalProdutos = "0";
+    valorServico = c.vTPrest;
+    ValorIPINota = "0";
+    ValorFrete = "0";
+    SubstituicaoICMS = "0";
+    cMunicipioOrigem = c.ide.cMunIni;
+    cMunicipioDestino = c.ide.cMunFim;
+    UFIni = c.ide.UFIni;
+    UFFim = c.ide.UFFim;
+    PesoBruto = EspVol = PesoLiquido = "0";
+    PlacaTransporte.clear();
+    UFTransportadora.clear();
+  }
+  nValotTotalNF = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) / 100.0;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeEmitente() {
+  auto q = codigo_fornecedor != 0
+               ? AbreQuery(kSqlEmitente, {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)}})
+               : AbreQuery(kSqlEmitentePorCNPJ, {{"CPF_CNPJ", Variant(CNPJEmitente)}});
+  if (q->IsEmpty()) throw Exception("Entidade não cadastrada");
+  IdEntidade = q->FieldByName("ID_ENTIDADE")->AsFloat();
+  NomeEmitente = q->FieldByName("NOME")->AsString();
+  UF = q->FieldByName("UF")->AsString();
+  codFornec = ValorOuZero(q->FieldByName("CODIGO_FORNECEDOR")->Value());
+  codigo_fornecedor = codFornecNf = codFornec;
+  NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
+  EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
+  EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
+  NaturezaEstabelecimentoDescricao = Descricao(kNaturezas, 5, NaturezaEstabelecimento);
+  EnquadramentoClienteDescricao = Descricao(kEnquadramentos, 3, EnquadramentoCliente);
+  EnquadramentoFornecedorDescricao = Descricao(kEnquadramentos, 3, EnquadramentoFornecedor);
+  L_Remetente->Caption = NomeEmitente;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PropoeTitulos() {
+  RxMTitulos->EmptyTable();
+  contadorTitulos_ = 1;
+  if (vTipoDocumento == "NFe") {
+    for (const TDuplicataXML& dup : DocXML.cobr.dup)
+      AdicionaTitulo(ValorTextoXML(dup.vDup), dup.nDup, VencimentoXML(dup.dVenc), NomeEmitente, 0);
+    return;
+  }
+  geraTitulosAutomaticos();
+}
+
+Variant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VencimentoXML(const std::string& Data) {
+  const TDateTime d = DataXML(Data);
+  return d.Value == 0 ? Variant() : Variant(d);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AdicionaTitulo(double Valor,
+                                                              const std::string& Numero,
+                                                              const Variant& Vencimento,
+                                                              const std::string& Razao,
+                                                              int Aprovado) {
+  propondoTitulos_ = true;
+  ScopeExit fim([this] { propondoTitulos_ = false; });
+  RxMTitulos->Append();
+  RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(codFornec));
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(Razao);
+  RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(Numero);
+  RxMTitulos->FieldByName("Valor")->SetValue(Variant(Valor));
+  RxMTitulos->FieldByName("DataVencimento")->SetValue(Vencimento);
+  RxMTitulos->FieldByName("Sequencial")->SetValue(Variant(contadorTitulos_++));
+  RxMTitulos->FieldByName("Aprovado")->SetValue(Variant(Aprovado));
+  RxMTitulos->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
+  if (vTipoDocumento != "CTe") return;
+  RxMTitulos->EmptyTable();
+  contadorTitulos_ = 1;
+  const double categoria = ValorOuZero(SeqCategoriaEntrada);
+  auto regras =
+      AbreQuery(kSqlVerificaTransportadora, {{"CODIGO_FORNECEDOR", Variant(codFornec)},
+                                             {"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria)}});
+  const bool automatico =
+      !regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1;
+  btnIncluiTitulo->SetEnabled(!automatico);
+  btnExcluiTitulo->SetEnabled(!automatico);
+  const std::string razao =
+      regras->IsEmpty() ? NomeEmitente : regras->FieldByName("RAZAO_SOCIAL")->AsString();
+  const Variant emissao = VencimentoXML(DocXMLCTe.ide.dhEmi);
+  if (!automatico) {
+    // The invoice gives its original value; each instalment after it its
+    // own value and due date.
+    const TCobrancaXML& cobr = DocXMLCTe.cobr;
+    if (!cobr.TemFatura) return;
+    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, emissao, razao, 0);
+    for (const TDuplicataXML& dup : cobr.dup) {
+      const Variant vencimento = VencimentoXML(dup.dVenc);
+      AdicionaTitulo(ValorTextoXML(dup.vDup), NumeroNota,
+                     vencimento.IsNull() ? emissao : vencimento, razao, 0);
+    }
+    return;
+  }
+  // The carrier's instalments share the freight; the last one takes what
+  // the others left, so the titles always add up to the total.
+  const int64_t total = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal);
+  int64_t soma = 0;
+  for (regras->First(); !regras->Eof(); regras->Next()) {
+    const int numero = regras->FieldByName("NUMERO")->AsInteger();
+    const int ultima = regras->FieldByName("ULTIMA_PARCELA")->AsInteger();
+    int64_t parcela;
+    if (numero == ultima) {
+      parcela = total - soma;
+    } else {
+      const double percentual = ValorOuZero(regras->FieldByName("PERCENTUAL")->Value());
+      parcela = Centavos(ArredondaBanco(2, percentual * static_cast<double>(total) / 10000.0));
+      soma += parcela;
+    }
+    if (parcela <= 0) continue;
+    const bool aprovado = regras->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
+                          numero == 1 && ultima > 1;
+    Variant vencimento = emissao;
+    if (!emissao.IsNull())
+      vencimento = Variant(TDateTime{emissao.AsDateTime().Value +
+                                     ValorOuZero(regras->FieldByName("DIAS_VENCIMENTO")->Value())});
+    AdicionaTitulo(static_cast<double>(parcela) / 100.0, NumeroNota, vencimento, razao,
+                   aprovado ? 1 : 0);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(TObject*) {
+  if (vTipoDocumento != "CTe" || !btnIncluiTitulo->Enabled()) return;
+  AdicionaTitulo(0, "0", VencimentoXML(DocXMLCTe.ide.dhEmi), L_Remetente->Caption, 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbExcluirTituloClick(TObject*) {
+  if (vTipoDocumento != "CTe" || !btnExcluiTitulo->Enabled() || RxMTitulos->IsEmpty()) return;
+  RxMTitulos->Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDocumentosRelacionados() {
+  TMemTable* d = RxMemoryDocRelacionados;
+  for (const TNotaPapelXML& nf : DocXMLCTe.DocumentosNormal.infNF) {
+    d->Append();
+    d->FieldByName("DataEmissao")->SetAsString(DataTextoXML(nf.dEmi));
+    d->FieldByName("serie")->SetAsString(nf.serie);
+    d->FieldByName("Nota")->SetValue(Variant(StrToFloatDef(nf.nDoc, 0)));
+    d->FieldByName("Mod")->SetAsString(nf.mod);
+    d->FieldByName("Valor")->SetAsString(nf.vNF.empty() ? "0" : nf.vNF);
+    if (nf.mod == "01" || nf.mod == "1")
+      d->FieldByName("especie")->SetAsString("NF");
+    else if (nf.mod == "04" || nf.mod == "4")
+      d->FieldByName("especie")->SetAsString("NFP");
+    d->Post();
+  }
+  for (const std::string& chave : DocXMLCTe.DocumentosNormal.infNFe) {
+    auto q = AbreQuery(kSqlBuscaNfe, {{"CHAVE_ACESSO", Variant(chave)},
+                                      {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    d->Append();
+    d->FieldByName("chaveacesso")->SetAsString(chave);
+    if (!q->IsEmpty()) {
+      d->FieldByName("DataEmissao")->SetAsString(q->FieldByName("DATA_EMISSAO")->AsString());
+      d->FieldByName("serie")->SetAsString(q->FieldByName("SERIE")->AsString());
+      d->FieldByName("Nota")->SetValue(q->FieldByName("NUMERO_DOCUMENTO")->Value());
+    }
+    d->FieldByName("especie")->SetAsString("NFe");
+    d->FieldByName("Mod")->SetAsString("NFe");
+    d->Post();
+  }
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CategoriaDigitada() const {
+  return StrToFloatDef(StringReplace(Trim(edt_CategoriaEntrada->Text()), ".", "", true, false), 0);
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DescricaoCategoria() const {
+  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty()
+             ? q_CategoriaEntrada->FieldByName("DESCRICAO")->AsString()
+             : std::string();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Devolucao() const {
+  return q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty() &&
+         q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPreenchimento() {
+  int categoria = 0;
+  const bool semCategoria =
+      !TryStrToInt(Trim(edt_CategoriaEntrada->Text()), categoria) || categoria == 0;
+  lbPreenchimento->SetVisible(Trim(edt_Data->Text()).empty() || semCategoria);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
+  vImpostoEntradaAutomatico = false;
+  vDataImpostoEntradaAutomatico = Variant();
+  if (!ImpostoEntradaAutomaticoAtivo()) return;
+  vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+  TDateTime entrada{};
+  if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada)) return;
+  vImpostoEntradaAutomatico = DateOf(entrada) >= DateOf(vDataImpostoEntradaAutomatico.AsDateTime());
+  btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
+  AplicaRegraPreenchimento();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*) {
+  const double categoria = CategoriaDigitada();
+  lblCategoria->Caption = BuscaValorCampo("VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+                                          "SEQUENCIAL_CATEGORIA_ENTRADA", Variant(categoria))
+                              .AsString();
+  if (categoria > 0) {
+    q_CategoriaEntrada->Close();
+    q_CategoriaEntrada->ParamByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(Variant(categoria));
+    q_CategoriaEntrada->Open();
+    if (q_CategoriaEntrada->IsEmpty()) {
+      if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
+      throw Exception(" - Categoria de entrada não cadastrada");
+    }
+    SeqCategoriaEntrada = Variant(categoria);
+    calcula_qtd = q_CategoriaEntrada->FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE")->AsFloat();
+    // The first confirmed category maps the items; a later change keeps
+    // what the clerk may already have corrected.
+    if (old_Categoria == 0) {
+      buscaDeParaCategoria();
+      carregaOrdensCompraXML();
+    }
+    geraTitulosAutomaticos();
+  }
+  AplicaRegraPreenchimento();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::b_PesquisaClick(TObject*) {
+  const Variant escolha =
+      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "\"Descrição\"", pgWordSearch, 1, 2);
+  if (escolha.IsNull()) return;
+  edt_CategoriaEntrada->SetText(escolha.AsString());
+  edt_CategoriaEntradaExit(edt_CategoriaEntrada);
+}
+
+}  // namespace vorta

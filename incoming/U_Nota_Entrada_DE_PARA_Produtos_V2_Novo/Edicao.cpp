@@ -1,0 +1,85 @@
+// What the clerk edits beside the mapped lines: the payable titles, the
+// cost distribution of the direct-application materials and the list of
+// linked purchase orders.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlFornecedor = R"sql(
+SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+// The account of the company or of the head office it is a branch of.
+constexpr const char* kSqlContaContabil = R"sql(
+SELECT C.DESCRICAO
+  FROM VORTA_FIS.CONTA_CONTABIL C
+ WHERE C.CONTA = :CONTA
+   AND (C.CODIGO_EMPRESA = :EMPRESA
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ
+                                  FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA))
+)sql";
+
+constexpr const char* kSqlObjetoCusto = R"sql(
+SELECT DESCRICAO FROM VORTA_GER.OBJETO_CUSTO WHERE CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosBeforePost(TDataSet& d) {
+  // The titles the document proposes carry the names it gives them.
+  if (propondoTitulos_) return;
+  TField* fornecedor = d.FieldByName("Fornecedor");
+  if (fornecedor->IsNull() || Trim(fornecedor->AsString()).empty()) return;
+  auto q = AbreQuery(kSqlFornecedor, {{"CODIGO_FORNECEDOR", fornecedor->Value()}});
+  if (q->IsEmpty()) Recusa(" - Fornecedor não existe!");
+  d.FieldByName("RazaoSocial")->SetAsString(q->Fields(0)->AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMDistribuicaoCustoBeforePost(TDataSet& d) {
+  const double conta = ValorOuZero(d.FieldByName("CodigoContaContabil")->Value());
+  if (ValorOuZero(d.FieldByName("Valor")->Value()) == 0 && conta > 0)
+    Recusa("É necessário informar o Valor! ");
+  if (conta != 0) {
+    auto q = AbreQuery(kSqlContaContabil,
+                       {{"CONTA", Variant(conta)}, {"EMPRESA", Variant(CodigoEmpresa)}});
+    if (q->IsEmpty()) Recusa(" - Conta Contábil não existe!");
+    d.FieldByName("ContaContabil")->SetAsString(q->Fields(0)->AsString());
+  }
+  const std::string objeto = Trim(d.FieldByName("CodigoObjetoCusto")->AsString());
+  if (!objeto.empty()) {
+    auto q = AbreQuery(kSqlObjetoCusto, {{"CODIGO_OBJETO_CUSTO", Variant(objeto)}});
+    if (q->IsEmpty()) Recusa(" - Objeto de Custo não existe!");
+    d.FieldByName("ObjetoCusto")->SetAsString(q->Fields(0)->AsString());
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick(TObject*) {
+  TMemTable* r = RxMemoryData;
+  if (r->IsEmpty()) return;
+  TMemTable* d = RxMDistribuicaoCusto;
+  d->Append();
+  d->FieldByName("Valor")->SetValue(Variant(0.0));
+  d->FieldByName("id_item")->SetValue(r->FieldByName("id_item")->Value());
+  d->FieldByName("ProdutoPara")->SetValue(r->FieldByName("ProdutoPara")->Value());
+  d->FieldByName("CodigoAlmoxarifado")
+      ->SetValue(Variant(ValorOuZero(r->FieldByName("CodigoAlmoxarifado")->Value())));
+  d->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick(TObject*) {
+  if (!RxMDistribuicaoCusto->IsEmpty()) RxMDistribuicaoCusto->Delete();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TObject*) {
+  // Only the list goes: the lines and the distribution keep what the orders
+  // gave them.
+  Memo_OrdemCompra->Lines.Clear();
+}
+
+}  // namespace vorta

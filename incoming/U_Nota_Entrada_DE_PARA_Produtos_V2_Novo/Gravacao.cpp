@@ -1,0 +1,617 @@
+// "&Importar": the checks, the note written in one transaction with what the
+// save learns, and the hand-over of the new note to the incoming screens.
+#include <algorithm>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "frame/U_Datamodule_Library.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo/Linhas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Database.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlFornecedorDaEntidade = R"sql(
+SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlClienteDaEntidade = R"sql(
+SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlModeloDocumento = R"sql(
+SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
+)sql";
+
+constexpr const char* kSqlCidadeIbge = R"sql(
+SELECT MIN(ID_CIDADE) FROM VORTA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO
+)sql";
+
+// The document's whole text is kept with the note it became.
+constexpr const char* kSqlInsereNota = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA
+  (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,
+   ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DESPESAS_ACESSORIAS, VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS,
+   SENHA, CONFERIDA, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, ISENTOS_ICMS, OUTRAS_ICMS, BASE_IPI,
+   ALIQUOTA_IPI, ISENTOS_IPI, OUTRAS_IPI, VALOR_IPI, FRETE, SITUACAO, VALOR_TRANSFERIDO,
+   SEQUENCIAL_CATEGORIA_ENTRADA, USUARIO, TIPO_FRETE, PESO_BRUTO, PESO_LIQUIDO, ESPECIE_VOLUMES,
+   DATA_LIVRO, SUBSTITUICAO_ICMS, ORIGEM, UF, COMPLEMENTO, VALOR_SERVICO, IMPRESSAO_BASE_ICMS,
+   PLACA_VEICULO, CODIGO_INDICE, NECESSITA_AJUSTE_MANUAL, CHAVE_ACESSO_NFE, UF_PLACA,
+   ACERTO_PESSOA_JURIDICA, VALOR_IMPOSTO_IMPORTACAO, ID_MODELO_DOCUMENTO_EFD,
+   SEQUENCIAL_CONDICAO_PAGAMENTO, IMPORTADA, CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, ORIGEM_FRETE,
+   DESTINO_FRETE, ARQUIVO_XML)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE, :CODIGO_EMPRESA, :NOTA_ENTRADA,
+   :SERIE, :ESPECIE, :DATA_EMISSAO, :DATA_ENTRADA, :DESPESAS_ACESSORIAS, :VALOR_TOTAL, :DESCONTOS,
+   :TOTAL_PRODUTOS, :SENHA, 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, :VALOR_IPI, :FRETE, 'A', 0,
+   :SEQUENCIAL_CATEGORIA_ENTRADA, :USUARIO, :TIPO_FRETE, :PESO_BRUTO, :PESO_LIQUIDO,
+   :ESPECIE_VOLUMES, :DATA_LIVRO, :SUBSTITUICAO_ICMS, 'M', :UF, 0, :VALOR_SERVICO, 0,
+   :PLACA_VEICULO, 1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0, :ID_MODELO_DOCUMENTO_EFD, NULL, 1,
+   :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE, :DESTINO_FRETE, :ARQUIVO_XML)
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR)
+)sql";
+
+constexpr const char* kSqlEmpresaLocal = R"sql(
+SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
+ WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEspecieTitulo = R"sql(
+SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlEntidadeFornecedor = R"sql(
+SELECT ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlInsereTitulo = R"sql(
+INSERT INTO VORTA_FIN.TITULO_PAGAR
+  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
+   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO,
+   DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM,
+   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_EMPRESA_LOCAL)
+VALUES
+  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO,
+   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   :SEQUENCIAL_ESPECIE_TITULO, 'M', :CODIGO_EMPRESA, 1, '.', :SEQUENCIAL_NOTA_ENTRADA,
+   :CODIGO_EMPRESA_LOCAL)
+)sql";
+
+constexpr const char* kSqlCustoTitulo = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
+)sql";
+
+constexpr const char* kSqlAprovaTitulo = R"sql(
+BEGIN
+  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
+  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
+   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
+  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
+END;
+)sql";
+
+constexpr const char* kSqlOrdemCompra = R"sql(
+SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
+  FROM VORTA_MAT.ORDEM_COMPRA
+ WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+)sql";
+
+constexpr const char* kSqlInsereOrdemCompra = R"sql(
+INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE
+  (SEQUENCIAL_NOTA_ENTRADA, NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA)
+VALUES
+  (:SEQUENCIAL_NOTA_ENTRADA, :NUMERO_ORDEM_COMPRA, :ANO_ORDEM_COMPRA)
+)sql";
+
+constexpr const char* kSqlCustoMedioItem = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlBuscaNfe = R"sql(
+SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
+  FROM VORTA_NFE.NOTA_FISCAL
+ WHERE CHAVE_ACESSO = :CHAVE_ACESSO
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// A producer's paper note the document names, by the day it was issued, its
+// kind, number and series, and by its total when the document gives one.
+constexpr const char* kSqlNotaProdutor = R"sql(
+SELECT ID_NOTA_FISCAL_PRODUTOR
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR
+ WHERE DATA_EMISSAO >= :DATA_EMISSAO
+   AND DATA_EMISSAO < :DATA_EMISSAO + 1
+   AND ESPECIE = :ESPECIE
+   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO
+   AND SERIE = :SERIE
+ ORDER BY ID_NOTA_FISCAL_PRODUTOR
+)sql";
+
+constexpr const char* kSqlNotaProdutorComValor = R"sql(
+SELECT ID_NOTA_FISCAL_PRODUTOR
+  FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR
+ WHERE DATA_EMISSAO >= :DATA_EMISSAO
+   AND DATA_EMISSAO < :DATA_EMISSAO + 1
+   AND ESPECIE = :ESPECIE
+   AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO
+   AND SERIE = :SERIE
+   AND VALOR_TOTAL = :VALOR_TOTAL
+ ORDER BY ID_NOTA_FISCAL_PRODUTOR
+)sql";
+
+constexpr const char* kSqlInsereDocumento = R"sql(
+INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
+  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, CHAVE_ACESSO, TIPO,
+   NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, ID_NOTA_FISCAL_PRODUTOR, MODELO, SERIE,
+   NUMERO_DOCUMENTO, DATA_EMISSAO)
+VALUES
+  (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, :CHAVE_ACESSO, :TIPO,
+   :NOTA_ENTRADA_RELACIONADA, :NOTA_SAIDA_RELACIONADA, :ID_NOTA_FISCAL_PRODUTOR, :MODELO, :SERIE,
+   :NUMERO_DOCUMENTO, :DATA_EMISSAO)
+)sql";
+
+Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Recusa(const std::string& Mensagem,
+                                                      TWinControl* Foco) {
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  throw Exception(Mensagem);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereAntesDaTransacao() {
+  const TDateTime hoje = DateOf(Date());
+  TDateTime entrada{}, emissao{};
+  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
+    Recusa(" - Operação não realizada! Data Entrada deve ser informada.", edt_Data);
+  if (DateOf(entrada) > hoje)
+    Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", edt_Data);
+  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
+    Recusa(
+        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
+        "Emissão não informada.",
+        edt_DataEmi);
+  if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
+    Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
+           edt_CategoriaEntrada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ConfereNaTransacao(std::vector<Linha>& linhas) {
+  for (const Linha& l : linhas) {
+    if (l.Agrupar()) continue;
+    for (auto [campo, mensagem] :
+         {std::pair{"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
+          {"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
+          {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+          {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
+          {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
+      if (Trim(l.S(campo)).empty()) Recusa(mensagem);
+    validaCfopPorOrigem(l.S("CfopDe"), l.S("CfopPara"));
+    if (Trim(l.S("CfopPara")).size() < 4)
+      Recusa(" - O Campo CFOP Para " + l.S("CfopPara") + " não pode ser menor que 4 dígitos.");
+  }
+  geraDistribuicaoCustoOrdemCompra();
+  // A directly applied material is paid for by its distribution rows: they
+  // must add up, to the cent, to what its items cost.
+  std::vector<std::string> aplicados;
+  for (const Linha& l : linhas)
+    if (l.I("AplicacaoDireta") == 1 &&
+        std::find(aplicados.begin(), aplicados.end(), l.S("ProdutoPara")) == aplicados.end())
+      aplicados.push_back(l.S("ProdutoPara"));
+  for (const std::string& material : aplicados) {
+    double itens = 0, distribuido = 0;
+    for (const Linha& l : linhas)
+      if (l.S("ProdutoPara") == material) itens += l.D("ProdutoValorLiquido");
+    TMemTable* d = RxMDistribuicaoCusto;
+    for (d->First(); !d->Eof(); d->Next())
+      if (d->FieldByName("ProdutoPara")->AsString() == material)
+        distribuido += d->FieldByName("Valor")->AsFloat();
+    if (Centavos(itens) != Centavos(distribuido))
+      Recusa("Valor da Distribuição Financeira não confere com os itens da nota. Item:" + material);
+  }
+  if (!RxMTitulos->IsEmpty()) {
+    int64_t titulos = 0;
+    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
+      titulos += Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
+    if (titulos != CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal))
+      Recusa(" - Valor dos Títulos não confere com os itens da nota.");
+  }
+  if (!Devolucao()) {
+    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull()) {
+      codFornec = 0;
+      Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    }
+    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
+  } else {
+    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+    if (q->Fields(0)->IsNull())
+      Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    codCliente = q->Fields(0)->AsFloat();
+  }
+  if (!EntidadeAtiva(Variant(IdEntidade)))
+    Recusa(
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopPorOrigem(const std::string& CfopDe,
+                                                                   const std::string& CfopPara) {
+  // A CFOP that is no number is the clerk's typing error: the conversion
+  // error stops the action.
+  const std::string de = IntToStr(static_cast<int64_t>(StrToFloat(Trim(CfopDe))));
+  const std::string para = IntToStr(static_cast<int64_t>(StrToFloat(Trim(CfopPara))));
+  const char* fim = nullptr;
+  char exigido = 0;
+  switch (de[0]) {
+    case '5':
+      exigido = '1';
+      fim = "Dentro do Estado";
+      break;
+    case '6':
+      exigido = '2';
+      fim = "Fora do Estado";
+      break;
+    case '7':
+      exigido = '3';
+      fim = "em Exportação";
+      break;
+    default:
+      return;
+  }
+  if (para[0] == exigido) return;
+  Recusa("O CFOP informado " + CfopPara +
+         " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+         "utilização " +
+         fim + "! Por favor, verifique!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TObject*) {
+  geraCustoMedio = false;
+  if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
+  ConfereAntesDaTransacao();
+  TDatabase& banco = *DataModule_Library->Database1;
+  try {
+    if (!banco.InTransaction()) banco.StartTransaction();
+    for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
+      if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
+    std::vector<Linha> linhas = LeLinhas();
+    ConfereNaTransacao(linhas);
+    GravaNota(linhas);
+    banco.Commit();
+  } catch (const Exception& e) {
+    if (banco.InTransaction()) banco.Rollback();
+    throw Exception("Importação não realizada!\r\r" + e.Message());
+  }
+  NotaImportadaXML = true;
+  // The note is saved: the source file goes to its backup folder only now,
+  // and nothing that follows can undo the import or report it as failed.
+  try {
+    // Only the file the source dialog read for this form: a form driven by
+    // another caller leaves the dialog's last file alone.
+    if (F_Dados_XML_Novo && Owner() == F_Dados_XML_Novo) F_Dados_XML_Novo->moverXML();
+    atualizaTelasNotaEntrada();
+  } catch (const Exception& e) {
+    const std::string aviso =
+        "Documento " + NumeroNota + " - Dados Importados com sucesso, mas: " + e.Message();
+    if (ImportacaoSilenciosa) throw Exception(aviso);
+    MessageDlg(aviso, mtWarning, {mbOK});
+    Close();
+    return;
+  }
+  if (!ImportacaoSilenciosa) {
+    Application().MessageBox("Documento " + NumeroNota + " - Dados Importados com sucesso.",
+                             "Informação", MB_OK | MB_ICONINFORMATION);
+    if (F_Nota_Entrada_Novo) F_Nota_Entrada_Novo->B_AlteraClick(this);
+  }
+  Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaNota(std::vector<Linha>& linhas) {
+  sequencialNota_ = ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA");
+  SequenceNotaEntradaImportacao = sequencialNota_;
+  GravaCabecalho();
+  AprendeMateriaisFornecedor(linhas);
+  std::vector<ItemAgrupado> itens = AgrupaItens(linhas);
+  AprendeDePara(linhas);
+  for (ItemAgrupado& item : itens) {
+    GravaItem(item);
+    if (vTipoDocumento == "CTe") GravaParametrosCte(item.Primeira);
+  }
+  GravaDistribuicao();
+  GravaOrdensCompra();
+  GravaTitulos();
+  GravaDocumentosRelacionados();
+  atualizaDadosCustoMedioUnitario();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalho() {
+  const bool devolucao = Devolucao();
+  const bool cte = vTipoDocumento == "CTe";
+  std::string especie = "NF";
+  if (Especie == "55" || Especie == "NFe")
+    especie = "NFe";
+  else if (Especie == "57" || Especie == "CTe")
+    especie = "CTe";
+  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
+  const double idModelo = modelo->IsEmpty() ? 0 : ValorOuZero(modelo->Fields(0)->Value());
+  const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
+  auto cidade = [](const std::string& codigo) -> Variant {
+    if (Trim(codigo).empty()) return Variant();
+    auto q = AbreQuery(kSqlCidadeIbge, {{"CODIGO", Variant(StrToFloatDef(codigo, -1))}});
+    return q->Fields(0)->Value();
+  };
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  const std::string xml = XMLDocument1->Text();
+  ExecutaSQL(kSqlInsereNota,
+             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+              {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
+              {"CODIGO_CLIENTE", devolucao ? Variant(codCliente) : Variant()},
+              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+              {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
+              {"SERIE", Variant(Serie)},
+              {"ESPECIE", Variant(especie)},
+              {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
+              {"DATA_ENTRADA", Variant(entrada)},
+              {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
+              {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
+              {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
+              {"TOTAL_PRODUTOS", Variant(cte ? 0.0 : ValorTextoXML(TotalProdutos))},
+              {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
+              {"VALOR_IPI", Variant(ValorTextoXML(ValorIPINota))},
+              {"FRETE", Variant(ValorTextoXML(ValorFrete))},
+              {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+              {"USUARIO", Variant(UsuarioAtual())},
+              {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
+              {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
+              {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
+              {"ESPECIE_VOLUMES", Variant(EspVol)},
+              {"DATA_LIVRO", Variant(entrada)},
+              {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
+              {"UF", Variant(UF)},
+              {"VALOR_SERVICO", Variant(cte ? ValorTextoXML(valorServico) : 0.0)},
+              {"PLACA_VEICULO", Variant(PlacaTransporte)},
+              {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
+              {"UF_PLACA", Variant(UFTransportadora)},
+              {"ID_MODELO_DOCUMENTO_EFD", Variant(idModelo)},
+              {"CODIGO_TIPO_LIGACAO", energia ? Nulo(CodigoTipoLigacao) : Variant()},
+              {"CODIGO_GRUPO_TENSAO", energia ? Nulo(CodigoGrupoTensao) : Variant()},
+              {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
+              {"DESTINO_FRETE", cidade(cMunicipioDestino)},
+              {"ARQUIVO_XML", Variant(xml)}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDistribuicao() {
+  TMemTable* d = RxMDistribuicaoCusto;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
+    ExecutaSQL(
+        kSqlInsereDistribuicao,
+        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
+         {"CODIGO_ALMOXARIFADO",
+          Variant(almoxarifado != 0 ? almoxarifado : codigoAlmoxarifadoPadrao_)},
+         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
+         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
+         {"VALOR", d->FieldByName("Valor")->Value()}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaTitulos() {
+  TMemTable* t = RxMTitulos;
+  if (t->IsEmpty()) return;
+  Variant empresaLocal(CodigoEmpresa);
+  {
+    auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
+                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
+  }
+  auto especie = AbreQuery(kSqlEspecieTitulo, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  const Variant especieTitulo = especie->IsEmpty() ? Variant() : especie->Fields(0)->Value();
+  struct Titulo {
+    double fornecedor, valor;
+    Variant vencimento;
+    int aprovado;
+  };
+  std::vector<Titulo> titulos;
+  for (t->First(); !t->Eof(); t->Next())
+    titulos.push_back({t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
+                       t->FieldByName("DataVencimento")->Value(),
+                       t->FieldByName("Aprovado")->AsInteger()});
+  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
+    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
+  });
+  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
+  int k = 0;
+  for (const Titulo& titulo : titulos) {
+    ++k;
+    auto ent =
+        AbreQuery(kSqlEntidadeFornecedor, {{"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)}});
+    if (ent->IsEmpty() || !EntidadeAtiva(ent->Fields(0)->Value()))
+      Recusa(
+          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+          "de Entidades! ");
+    const double sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
+    ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
+                                  {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
+                                  {"DATA_EMISSAO", Variant(entrada)},
+                                  {"DATA_VENCIMENTO", titulo.vencimento},
+                                  {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
+                                  {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
+                                  {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
+                                  {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
+                                  {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                  {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+    if (titulo.aprovado == 1)
+      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaOrdensCompra() {
+  for (const std::string& linha : Memo_OrdemCompra->Lines.Items()) {
+    const std::string texto = Trim(linha);
+    if (texto.empty()) continue;
+    // Each line names its order as year/number; a line that names no
+    // order links nothing.
+    const std::size_t barra = texto.find('/');
+    if (barra == std::string::npos) continue;
+    auto q = AbreQuery(
+        kSqlOrdemCompra,
+        {{"ANO_ORDEM_COMPRA", Variant(StrToFloatDef(Trim(texto.substr(0, barra)), 0))},
+         {"NUMERO_ORDEM_COMPRA", Variant(StrToFloatDef(Trim(texto.substr(barra + 1)), 0))}});
+    for (q->First(); !q->Eof(); q->Next())
+      ExecutaSQL(kSqlInsereOrdemCompra,
+                 {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                  {"NUMERO_ORDEM_COMPRA", q->FieldByName("NUMERO_ORDEM_COMPRA")->Value()},
+                  {"ANO_ORDEM_COMPRA", q->FieldByName("ANO_ORDEM_COMPRA")->Value()}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaDocumentosRelacionados() {
+  if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
+      q_CategoriaEntrada->FieldByName("RELACIONAR_DOCUMENTOS")->AsInteger() != 1)
+    return;
+  TMemTable* d = RxMemoryDocRelacionados;
+  for (d->First(); !d->Eof(); d->Next()) {
+    std::map<std::string, Variant> c{
+        {"ID_NOTA_ENTRADA_DOCUMENTOS",
+         Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"))},
+        {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}};
+    const std::string chave = d->FieldByName("chaveacesso")->AsString();
+    const std::string modelo = d->FieldByName("Mod")->AsString();
+    if (!chave.empty()) {
+      c["TIPO"] = Variant("I");
+      auto q = AbreQuery(kSqlBuscaNfe, {{"CHAVE_ACESSO", Variant(chave)},
+                                        {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+      for (q->First(); !q->Eof(); q->Next()) {
+        const bool saida = q->FieldByName("TIPO_DOCUMENTO")->AsInteger() == 1;
+        c["CHAVE_ACESSO"] = Variant(chave);
+        c["TIPO"] = Variant(saida ? "S" : "E");
+        c[saida ? "NOTA_SAIDA_RELACIONADA" : "NOTA_ENTRADA_RELACIONADA"] =
+            q->FieldByName("SEQUENCIAL_NOTA")->Value();
+        c[saida ? "NOTA_ENTRADA_RELACIONADA" : "NOTA_SAIDA_RELACIONADA"] = Variant();
+      }
+    } else if (modelo == "1" || modelo == "01" || modelo == "4" || modelo == "04") {
+      TDateTime emissao{};
+      const bool temData = TryStrToDate(d->FieldByName("DataEmissao")->AsString(), emissao);
+      const std::string valor = Trim(d->FieldByName("Valor")->AsString());
+      const std::string serie = d->FieldByName("serie")->AsString();
+      const std::string numero = FloatToStr(d->FieldByName("Nota")->AsFloat());
+      c["MODELO"] = Variant(modelo == "1" || modelo == "01" ? "NF" : "NFP");
+      std::vector<std::pair<std::string, Variant>> busca{
+          {"DATA_EMISSAO", temData ? Variant(DateOf(emissao)) : Variant()},
+          {"ESPECIE", Variant(d->FieldByName("especie")->AsString())},
+          {"NUMERO", Variant(d->FieldByName("Nota")->AsFloat())},
+          {"SERIE", Variant(serie)}};
+      const bool comValor = !valor.empty() && valor != "0";
+      if (comValor) busca.emplace_back("VALOR_TOTAL", Variant(ValorTextoXML(valor)));
+      auto q = AbreQuery(comValor ? kSqlNotaProdutorComValor : kSqlNotaProdutor, busca);
+      if (!q->IsEmpty()) {
+        q->Last();
+        c["TIPO"] = Variant("R");
+        c["ID_NOTA_FISCAL_PRODUTOR"] = q->Fields(0)->Value();
+      } else {
+        c["TIPO"] = Variant("I");
+        c["SERIE"] = Variant(serie);
+        c["NUMERO_DOCUMENTO"] = Variant(numero);
+        c["DATA_EMISSAO"] = temData ? Variant(emissao) : Variant();
+      }
+    }
+    std::vector<std::pair<std::string, Variant>> parametros;
+    for (const char* nome :
+         {"ID_NOTA_ENTRADA_DOCUMENTOS", "SEQUENCIAL_NOTA_ENTRADA", "CHAVE_ACESSO", "TIPO",
+          "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "ID_NOTA_FISCAL_PRODUTOR", "MODELO",
+          "SERIE", "NUMERO_DOCUMENTO", "DATA_EMISSAO"}) {
+      auto i = c.find(nome);
+      parametros.emplace_back(nome, i == c.end() ? Variant() : i->second);
+    }
+    ExecutaSQL(kSqlInsereDocumento, parametros);
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ReabreNotaNaLista() {
+  TQuery* notas = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  notas->Close();
+  for (auto [nome, valor] : std::initializer_list<std::pair<const char*, Variant>>{
+           {"eliminar_filtro_data", Variant(1)},
+           {"aberta", Variant("S")},
+           {"divergente", Variant("S")},
+           {"fechada", Variant("S")},
+           {"advertencia", Variant("S")},
+           {"cancelada", Variant("S")},
+           {"denegada", Variant("S")},
+           {"codigo_empresa", Variant(CodigoEmpresa)},
+           {"sequencial_nota_entrada", Variant(sequencialNota_)}})
+    if (TParam* p = notas->Params.FindParam(nome)) p->SetValue(valor);
+  notas->Open();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario() {
+  if (!geraCustoMedio || !F_Nota_Entrada_Novo || !F_Nota_Entrada_Detalhe_Novo ||
+      !F_Nota_Entrada_Detalhe_Item_Novo)
+    return;
+  ReabreNotaNaLista();
+  F_Nota_Entrada_Detalhe_Novo->MainTable = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  TQuery* itens = F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada;
+  itens->Close();
+  if (TParam* p = itens->Params.FindParam("SEQUENCIAL_NOTA_ENTRADA"))
+    p->SetValue(Variant(sequencialNota_));
+  itens->Open();
+  F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 0;
+  F_Nota_Entrada_Detalhe_Item_Novo->MainTable = itens;
+  // The item form computes each item's average cost; the save writes it
+  // with its own statement. Posting the detail's item row would run the
+  // detail's own save, which commits: the import would no longer be all or
+  // nothing.
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    itens->Edit();
+    F_Nota_Entrada_Detalhe_Item_Novo->Valor_Unitario(this);
+    const Variant custo = itens->FieldByName("VALOR_UNITARIO")->Value();
+    const Variant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+    itens->Cancel();
+    ExecutaSQL(kSqlCustoMedioItem, {{"VALOR_UNITARIO", custo}, {"SEQUENCIAL_ITEM_ENTRADA", item}});
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaTelasNotaEntrada() {
+  if (!F_Nota_Entrada_Novo) return;
+  if (!ImportacaoSilenciosa) pnlGerandoNota->Show();
+  ScopeExit esconde([this] { pnlGerandoNota->Hide(); });
+  ReabreNotaNaLista();
+  if (!F_Nota_Entrada_Detalhe_Novo) return;
+  F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;
+  F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 0;
+  TQuery* notas = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  if (!notas->IsEmpty())
+    F_Nota_Entrada_Detalhe_Novo->HabilitaFornecedorOuCliente(
+        static_cast<int>(ValorOuZero(notas->FieldByName("DEVOLUCAO")->Value())));
+}
+
+}  // namespace vorta

@@ -1,0 +1,49 @@
+#pragma once
+// The save's copy of the mapping rows and the items it merges them into.
+#include <map>
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+
+namespace vorta {
+
+struct TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::Linha {
+  std::map<std::string, Variant> Campos;
+
+  Variant V(const std::string& c) const {
+    auto i = Campos.find(c);
+    return i == Campos.end() ? Variant() : i->second;
+  }
+  std::string S(const std::string& c) const {
+    const Variant v = V(c);
+    return v.IsNull() ? std::string() : v.AsString();
+  }
+  double D(const std::string& c) const { return ValorOuZero(V(c)); }
+  int I(const std::string& c) const { return static_cast<int>(D(c)); }
+  bool Nulo(const std::string& c) const { return V(c).IsNull() || S(c).empty(); }
+  // "Agrupar Qtde*": the row joins its material's item without adding its
+  // quantity, and brings no codes of its own.
+  bool Agrupar() const {
+    const std::string a = S("AgruparMaterial");
+    return a == "True" || a == "true" || a == "1" || a == "S";
+  }
+};
+
+struct TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemAgrupado {
+  Linha Primeira;  // the run's first mapping row
+  Linha Ultima;    // the run's last mapping row
+  std::map<std::string, Variant> Campos;
+
+  double D(const std::string& c) const {
+    auto i = Campos.find(c);
+    return i == Campos.end() ? 0 : ValorOuZero(i->second);
+  }
+  std::string S(const std::string& c) const {
+    auto i = Campos.find(c);
+    return i == Campos.end() || i->second.IsNull() ? std::string() : i->second.AsString();
+  }
+  void Soma(const std::string& c, double v) { Campos[c] = Variant(D(c) + v); }
+};
+
+}  // namespace vorta

@@ -1,0 +1,933 @@
+// The mapping form of NF-e 3.10 and CT-e 2.00, reached through the XML
+// source dialog: a supplier's document becomes an incoming note with its
+// items, taxes, titles and purchase-order links in one transaction, what
+// the clerk chose is learned, and a folder's file goes to the backup folder
+// only once the note is committed.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/Rotinas.h"
+#include "frame/tests/PlanCheck.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/os/Files.h"
+
+namespace vorta {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Mapeamento = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+constexpr const char* kCnpjEmbalagens = "77888999000100";
+constexpr const char* kCnpjTransportadora = "33444555000166";
+// The plant's own outgoing NF-e a CT-e carries.
+constexpr const char* kChaveVenda = "31240311222333000181550010000077001000077001";
+
+struct ItemNFe {
+  std::string codigo, descricao, unidade, quantidade, unitario, valor, pedido, impostos;
+  std::string frete = "";
+};
+
+const char* const kTributado =
+    "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1000.00</vBC>"
+    "<pICMS>18.00</pICMS><vICMS>180.00</vICMS></ICMS00></ICMS>"
+    "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>0.00</pIPI>"
+    "<vIPI>0.00</vIPI></IPITrib></IPI>"
+    "<PIS><PISAliq><CST>02</CST><vBC>1000.00</vBC><pPIS>1.65</pPIS><vPIS>16.50</vPIS></PISAliq></PIS>"
+    "<COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
+    "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
+
+const char* const kIsento =
+    "<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"
+    "<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"
+    "<PIS><PISNT><CST>06</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>";
+
+std::string ChaveNFe(int numero) {
+  const std::string n = std::to_string(numero);
+  return "3124037788899900010055001" + std::string(9 - n.size(), '0') + n + "1000000011";
+}
+
+std::string NFe310(int numero, const std::vector<ItemNFe>& itens, const std::string& total,
+                   const std::string& extra) {
+  std::string det;
+  int n = 0;
+  for (const ItemNFe& i : itens)
+    det += "<det nItem=\"" + std::to_string(++n) + "\"><prod><cProd>" + i.codigo +
+           "</cProd><cEAN></cEAN><xProd>" + i.descricao +
+           "</xProd><NCM>48191000</NCM><CFOP>5101</CFOP><uCom>" + i.unidade + "</uCom><qCom>" +
+           i.quantidade + "</qCom><vUnCom>" + i.unitario + "</vUnCom><vProd>" + i.valor +
+           "</vProd>" + (i.frete.empty() ? "" : "<vFrete>" + i.frete + "</vFrete>") +
+           "<indTot>1</indTot>" + (i.pedido.empty() ? "" : "<xPed>" + i.pedido + "</xPed>") +
+           "</prod><imposto>" + i.impostos + "</imposto></det>";
+  const std::string nNF = std::to_string(numero);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<nfeProc versao=\"3.10\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe>"
+         "<infNFe Id=\"NFe" +
+         ChaveNFe(numero) +
+         "\" versao=\"3.10\"><ide><cUF>31</cUF><mod>55</mod><serie>1</serie><nNF>" + nNF +
+         "</nNF><dhEmi>2024-03-10T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide>"
+         "<emit><CNPJ>" +
+         kCnpjEmbalagens +
+         "</CNPJ><xNome>EMBALAGENS 10%_OFF</xNome><enderEmit><UF>MG</UF></enderEmit></emit>"
+         "<dest><CNPJ>11222333000181</CNPJ><xNome>FRIGORIFICO MODELO LTDA</xNome></dest>" +
+         det + "<total><ICMSTot><vProd>" + total + "</vProd><vIPI>0.00</vIPI><vNF>" + total +
+         "</vNF></ICMSTot></total><transp><modFrete>0</modFrete><vol><esp>CAIXA</esp>"
+         "<pesoL>10.000</pesoL><pesoB>12.500</pesoB></vol></transp>"
+         "<cobr><dup><nDup>001</nDup><dVenc>2024-04-10</dVenc><vDup>530.00</vDup></dup>"
+         "<dup><nDup>002</nDup><dVenc>2024-05-10</dVenc><vDup>530.00</vDup></dup></cobr>" +
+         extra + "</infNFe></NFe></nfeProc>";
+}
+
+// A CT-e 2.00 of carrier 70 whose freight has the given components and
+// billing group, carrying the plant's own NF-e.
+std::string CTe200(int numero, const std::string& total,
+                   const std::vector<std::pair<std::string, std::string>>& componentes,
+                   const std::string& cobranca,
+                   const std::string& documentos = std::string("<infNFe><chave>") + kChaveVenda +
+                                                   "</chave></infNFe>") {
+  const std::string n = std::to_string(numero);
+  std::string comp;
+  for (const auto& [nome, valor] : componentes)
+    comp += "<Comp><xNome>" + nome + "</xNome><vComp>" + valor + "</vComp></Comp>";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe>"
+         "<infCte Id=\"CTe3124033344455500016657001000000" +
+         n +
+         "1000000011\" versao=\"2.00\"><ide><cUF>31</cUF><CFOP>5352</CFOP><mod>57</mod>"
+         "<serie>1</serie><nCT>" +
+         n +
+         "</nCT><dhEmi>2024-03-12T08:00:00-03:00</dhEmi><cMunIni>3106200</cMunIni>"
+         "<UFIni>MG</UFIni><cMunFim>3106200</cMunFim><UFFim>MG</UFFim>"
+         "<toma03><toma>3</toma></toma03></ide><emit><CNPJ>" +
+         kCnpjTransportadora +
+         "</CNPJ><xNome>TRANSPORTES MINAS</xNome></emit>"
+         "<dest><CNPJ>11222333000181</CNPJ></dest><vPrest><vTPrest>" +
+         total + "</vTPrest><vRec>" + total + "</vRec>" + comp +
+         "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + total +
+         "</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00></ICMS></imp>"
+         "<infCTeNorm><infCarga><vCarga>5000.00</vCarga><proPred>CAIXAS</proPred></infCarga>"
+         "<infDoc>" +
+         documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
+}
+
+class MapeamentoV2Test : public IncomingTest {
+ protected:
+  MapeamentoV2Test() {
+    pasta = fs::path(std::getenv("TMPDIR")) /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    setenv("VORTA_KEYSTORE", (pasta / "registro.ini").c_str(), 1);
+    manager.AceitaConta({"11222333000181", "7", "xmluser", "s3nha"});
+    for (const std::string& sql : std::vector<std::string>{
+             "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '77888999000100', ATIVA = 1 "
+             "WHERE ID_ENTIDADE = 151",
+             "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
+             "ATIVA) VALUES (170, 170, 'TRANSPORTES MINAS', '33444555000166', 'MG', 1)",
+             "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+             "UF, SITUACAO) VALUES (70, 170, 'TRANSPORTES MINAS', '33.444.555/0001-66', 'MG', 'A')",
+             "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_GRUPO, "
+             "XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR, IDENTIFICACAO_AMBIENTE_NFE) VALUES "
+             "(1, '127.0.0.1', " +
+                 std::to_string(manager.Porta()) + ", '7', 'xmluser', 's3nha', '|', 2)",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, "
+             "NOME) VALUES (3, 1, 'ALMOXARIFADO CENTRAL', 'ALMOXARIFADO CENTRAL')",
+             "INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES "
+             "('UN', 'UNIDADE'), ('CX', 'CAIXA'), ('RL', 'ROLO'), ('SV', 'SERVICO')",
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "CODIGO_ALMOXARIFADO, APLICACAO_DIRETA) VALUES "
+             "(1001, 'CAIXA PAPELAO 60X40', 'UN', 'D', 3, 0), "
+             "(1002, 'ETIQUETA TERMICA', 'UN', 'D', 3, 0), "
+             "(2001, 'FRETE SOBRE COMPRAS', 'SV', 'D', 3, 0), "
+             "(2002, 'PEDAGIO SOBRE COMPRAS', 'SV', 'D', 3, 0)",
+             "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, "
+             "FATOR) VALUES (1001, 'CX', 10), (1002, 'RL', 500), (2001, 'SV', 1), (2002, 'SV', 1)",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(1001, 3, 1), (1002, 3, 1), (2001, 3, 1), (2002, 3, 1)",
+             "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
+             "SEQUENCIAL_ESPECIE_DEFAULT) VALUES (1, 4)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, "
+             "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('000', 1, 0), ('040', 2, 0)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, "
+             "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1), ('003', 2)",
+             "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+             "CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO) VALUES ('50', 1, 0), ('70', 2, 0)",
+             // What the category already translates for this supplier's codes.
+             "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5101', '1101')",
+             "INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')",
+             "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (101, 1, '000', '000')",
+             "INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI VALUES (101, 1, '050', '000')",
+             "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (101, 1, '01', '50')",
+             "INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS VALUES (102, 1, '02', '70')",
+             "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+             "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES "
+             "(1, 51, 1001, 'CX-100')",
+             // Order 2024/15, whose document number is not its year and number.
+             "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+             "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (15, 2024, 1, 51, 'OC-77')",
+         })
+      db.exec(sql);
+    F_Dados_XML_Novo = dialogo = make<TF_Dados_XML_Novo>(&Application(), "F_Dados_XML_Novo");
+  }
+  ~MapeamentoV2Test() override { unsetenv("VORTA_KEYSTORE"); }
+  void TearDown() override {
+    ImportacaoSilenciosa = false;
+    IncomingTest::TearDown();
+  }
+
+  // The clerk imports through the source dialog and works the mapping form
+  // it opens with `pessoa`.
+  void PeloDialogo(const std::function<void(TF_Dados_XML_Novo&)>& origem,
+                   const std::function<void(Mapeamento&)>& pessoa) {
+    ui.onModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& d) {
+      ui.onModal<Mapeamento>([&](Mapeamento& f) {
+        pessoa(f);
+        if (f.Visible()) f.Close();
+      });
+      origem(d);
+      d.Close();
+    });
+    dialogo->ImportaXML(nullptr, 1);
+  }
+  void NFePorChave(const std::string& chave, const std::function<void(Mapeamento&)>& pessoa) {
+    PeloDialogo(
+        [&](TF_Dados_XML_Novo& d) {
+          d.edt_ChaveAcesso->SetText(chave);
+          d.B_Importa->userClick();
+        },
+        pessoa);
+  }
+  void CTeDaPasta(const std::string& chave, const std::function<void(Mapeamento&)>& pessoa) {
+    PeloDialogo(
+        [&](TF_Dados_XML_Novo& d) {
+          d.RGPTIPO->userSelect(1);
+          d.RGTipoImportacao->userSelect(1);
+          d.edt_ChaveAcesso->SetText((pasta / "entrada").string());
+          d.edtCaminhoBackup->SetText((pasta / "backup").string());
+          d.edtChaveAcesso->SetText(chave);
+          d.B_Importa->userClick();
+        },
+        pessoa);
+  }
+
+  static void Categoria(Mapeamento& f, int categoria) {
+    f.edt_Data->SetText("15/03/2024");
+    f.edt_CategoriaEntrada->SetText(std::to_string(categoria));
+    f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+  }
+  // What the clerk types on the line whose `chave` column holds `valor`.
+  static void Corrige(Mapeamento& f, const std::string& chave, const std::string& valor,
+                      const std::vector<std::pair<std::string, std::string>>& campos) {
+    TMemTable* r = f.RxMemoryData;
+    ASSERT_TRUE(r->Locate(chave, Variant(valor))) << valor;
+    for (const auto& [campo, texto] : campos) {
+      r->Edit();
+      r->FieldByName(campo)->SetAsString(texto);
+      if (campo == "ProdutoPara") f.rxmDataProdutoChange();
+      if (r->State() == dsEdit) r->Post();
+    }
+  }
+  static std::string Grade(Mapeamento& f, const std::string& chave, const std::string& valor,
+                           const std::string& campo) {
+    TMemTable* r = f.RxMemoryData;
+    if (!r->Locate(chave, Variant(valor))) return "<sem linha>";
+    return r->FieldByName(campo)->AsString();
+  }
+  static std::vector<std::string> Titulos(Mapeamento& f) {
+    std::vector<std::string> t;
+    TMemTable* r = f.RxMTitulos;
+    for (r->First(); !r->Eof(); r->Next())
+      t.push_back(FormatFloat("0.00", r->FieldByName("Valor")->AsFloat()) + ":" +
+                  r->FieldByName("Aprovado")->AsString());
+    return t;
+  }
+  std::string Texto(const std::string& sql) { return db.value(sql).AsString(); }
+  int Conta(const std::string& tabela) { return db.count(tabela); }
+  std::string EscreveNaPasta(const std::string& nome, const std::string& texto) {
+    fs::create_directories(pasta / "entrada");
+    std::ofstream(pasta / "entrada" / nome, std::ios::binary) << texto;
+    return (pasta / "entrada" / nome).string();
+  }
+
+  fs::path pasta;
+  edoc::ManagerEdocStandIn manager;
+  TF_Dados_XML_Novo* dialogo = nullptr;
+};
+
+TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearned) {
+  // Longer than what a short text column would keep.
+  const std::string nfe = NFe310(
+      501,
+      {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", "2024/15",
+        kTributado},
+       {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/99", kIsento}},
+      "1060.00", "<infAdic><infCpl>" + std::string(6000, 'X') + "</infCpl></infAdic>");
+  manager.XmlFornecedor(ChaveNFe(501), nfe);
+  NFePorChave(ChaveNFe(501), [&](Mapeamento& f) {
+    EXPECT_EQ(f.Caption, "Importação de XML CTe 2.00 e NFe 3.10");
+    EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS 10%_OFF");
+    EXPECT_EQ(f.edt_DataEmi->Text(), "10/03/2024");
+    EXPECT_EQ(Titulos(f), (std::vector<std::string>{"530,00:0", "530,00:0"}));
+    Categoria(f, kCompra);
+    ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
+    // The learned material and the category's translations.
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "ProdutoPara"), "1001");
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "QuantidadeConvertida"), "100");
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CfopPara"), "1101");
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "IpiPara"), "000");
+    // PIS 02 and COFINS 01: the column shows the situation the translation
+    // was looked up with, and what the clerk fixes there is what is learned.
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CofinsDe"), "01");
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CofinsPara"), "50");
+    EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "");
+    // The order the item names by year and number is linked; the unknown
+    // one is dropped.
+    EXPECT_EQ(f.Memo_OrdemCompra->Lines.Items(), (std::vector<std::string>{"2024/15"}));
+    Corrige(f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+    ui.expectBox("Documento 501 - Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+    EXPECT_FALSE(f.Visible());
+  });
+
+  EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || "
+                  "VALOR_TOTAL || '|' || TIPO_FRETE || '|' || IMPORTADA || '|' || CHAVE_ACESSO_NFE "
+                  "FROM VORTA_MAT.NOTA_ENTRADA"),
+            "501|NFe|51|1060|C|1|" + ChaveNFe(501));
+  ASSERT_GT(nfe.size(), 6000u);
+  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || "
+                  "VALOR_MERCADORIA || ':' || CODIGO_NATUREZA_OPERACAO || ':' || CREDITA_ICMS || "
+                  "':' || VALOR_ICMS_NFE, ' ') FROM (SELECT * FROM VORTA_MAT.ITEM_ENTRADA ORDER BY "
+                  "CODIGO_MATERIAL)"),
+            "1001:100:1000:1101:1:180 1002:1000:60:1101:0:0");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR, "
+                  "' ') FROM (SELECT * FROM VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
+            "501-1:530:51 501-2:530:51");
+  EXPECT_EQ(Texto("SELECT ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA FROM "
+                  "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"),
+            "2024/15");
+  // Learned for the supplier's next note.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL FROM VORTA_MAT.MATERIAL_FORNECEDOR WHERE "
+                  "CODIGO_FORNECEDOR = 51 AND CODIGO_MATERIAL_FORNECEDOR = 'ET-7'"),
+            "1002");
+  EXPECT_EQ(Texto("SELECT CODIGO_ST_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA WHERE "
+                  "CODIGO_ST_DE = '040'"),
+            "040");
+  EXPECT_EQ(Texto("SELECT CODIGO_SITUACAO_IPI_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI "
+                  "WHERE CODIGO_SITUACAO_IPI_DE = '053'"),
+            "003");
+  EXPECT_EQ(Texto("SELECT CODIGO_ST_PIS_COFINS_PARA FROM VORTA_MAT.DEPARA_ST_PIS_COFINS WHERE "
+                  "CODIGO_ST_PIS_COFINS_DE = '06'"),
+            "70");
+}
+
+// With the incoming-note list open, the items' average cost is recomputed
+// in the save's transaction and the new note opens on the detail screen.
+TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
+  AbreLista();
+  const std::string nfe = NFe310(701,
+                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
+                                   "1000.00", "", kTributado}},
+                                 "1000.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(lista, nfe, "NFE", 1, "MG", ChaveNFe(701), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  // Titles of the whole note for a note of one item.
+  f->RxMTitulos->First();
+  f->RxMTitulos->Edit();
+  f->RxMTitulos->FieldByName("Valor")->SetValue(Variant(1000.0));
+  f->RxMTitulos->Post();
+  f->RxMTitulos->Last();
+  f->RxMTitulos->Delete();
+  double custo = 0;
+  ui.expectBox("Documento 701 - Dados Importados com sucesso.");
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+    custo = d.Q_Item_Entrada->FieldByName("VALOR_UNITARIO")->AsFloat();
+    SaiSemGravar(d, d.Nota());
+  });
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  // The credited ICMS, PIS and COFINS come off the 1,000.00 the item was
+  // written with: (1000 - 180 - 16.50 - 76) over 100 units.
+  const double gravado = db.value("SELECT VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA").AsFloat();
+  EXPECT_DOUBLE_EQ(gravado, 7.275);
+  EXPECT_DOUBLE_EQ(custo, 7.275);
+  EXPECT_EQ(lista->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->AsString(), "701");
+}
+
+// Two supplier lines of one material become one item: quantities, values
+// and freight add up, the rates stay those of a line.
+TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
+  const std::string nfe = NFe310(
+      702,
+      {{"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributado, "5.00"},
+       {"CX-100", "CAIXA PAPELAO", "CX", "10.0000", "100.0000", "1000.00", "", kTributado, "7.00"}},
+      "2012.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(702), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 702 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ':' || MAX(QUANTIDADE) || ':' || MAX(VALOR_MERCADORIA) || "
+                  "':' || MAX(VALOR_FRETE) || ':' || MAX(ICMS) || ':' || MAX(VALOR_ICMS_NFE) FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "1:200:2000:12:18:360");
+}
+
+// Titles of a CT-e: the billing group's invoice and each instalment after
+// it with its own value, or the carrier's instalment rules, whose last
+// instalment takes what the others left.
+TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
+  auto abre = [&](const std::string& xml) -> Mapeamento& {
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), xml, "CTE", 1, "MG", "", 0);
+    f->CarregaDadosNotaFiscal();
+    return *f;
+  };
+  const std::string fatura =
+      "<cobr><fat><nFat>9</nFat><vOrig>100.01</vOrig></fat>"
+      "<dup><nDup>1</nDup><dVenc>2024-04-12</dVenc><vDup>40.00</vDup></dup>"
+      "<dup><nDup>2</nDup><dVenc>2024-05-12</dVenc><vDup>60.01</vDup></dup></cobr>";
+  auto& f = abre(CTe200(180, "100.01", {}, fatura));
+  EXPECT_EQ(Titulos(f), (std::vector<std::string>{"100,01:0", "40,00:0", "60,01:0"}));
+  f.Free();
+
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET FRETE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, CODIGO_TRANSPORTADORA, "
+      "ID_ENTIDADE, RAZAO_SOCIAL, ID_TRANSP_PARAMETROS_REGRAS, CRITERIO_APROVACAO_PARCELAS) VALUES "
+      "(1, 1, 170, 'TRANSPORTES MINAS LTDA', 5, 'S')");
+  struct Caso {
+    const char* nome;
+    const char* criterio;
+    std::vector<std::pair<int, double>> parcelas;
+    std::string total;
+    std::vector<std::string> titulos;
+  };
+  const Caso casos[] = {
+      {"first approved in advance", "S", {{1, 40}, {2, 60}}, "100.01", {"40,00:1", "60,01:0"}},
+      {"the last takes the remainder",
+       "T",
+       {{1, 33.33}, {2, 33.33}, {3, 33.33}},
+       "100.00",
+       {"33,33:0", "33,33:0", "33,34:0"}},
+      {"shares past the total", "T", {{1, 70}, {2, 40}, {3, 10}}, "100.00", {"70,00:0", "40,00:0"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.TRANSP_PARAMETROS_PARCELAS");
+    db.exec(std::string("UPDATE VORTA_VEN.TRANSPORTADORA SET CRITERIO_APROVACAO_PARCELAS = '") +
+            c.criterio + "'");
+    int id = 0;
+    for (const auto& [numero, percentual] : c.parcelas)
+      db.exec("INSERT INTO VORTA_VEN.TRANSP_PARAMETROS_PARCELAS VALUES (:I, 5, :N, :P, 30)",
+              {{"I", Variant(++id)}, {"N", Variant(numero)}, {"P", Variant(percentual)}});
+    auto& g = abre(CTe200(181, c.total, {}, ""));
+    Categoria(g, kCompra);
+    EXPECT_EQ(Titulos(g), c.titulos);
+    EXPECT_FALSE(g.btnIncluiTitulo->Enabled());
+    g.Free();
+  }
+}
+
+TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitted) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SERIE, "
+      "NUMERO_DOCUMENTO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA) VALUES (1, 1, :CHAVE, '1', 77001, 1, "
+      "9001)",
+      {{"CHAVE", Variant(kChaveVenda)}});
+  const std::string chave = "31240333444555000166570010000001821000000011";
+  const std::string cte = CTe200(182, "250.00", {{"Frete Peso", "220.00"}, {"PEDAGIO", "30.00"}},
+                                 "<cobr><fat><nFat>182</nFat><vOrig>250.00</vOrig></fat></cobr>");
+  const std::string arquivo = EscreveNaPasta("cte_" + chave + ".xml", cte);
+  const fs::path backup = pasta / "backup" / fs::path(arquivo).filename();
+
+  auto mapeia = [&](Mapeamento& f) {
+    Categoria(f, kCompra);
+    ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
+    EXPECT_EQ(Grade(f, "ProdutoDescricao", "PEDAGIO", "ProdutoValor"), "30");
+    EXPECT_EQ(Grade(f, "ProdutoDescricao", "Frete Peso", "CfopPara"), "1352");
+    ASSERT_EQ(f.RxMemoryDocRelacionados->RecordCount(), 1);
+    EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsString(), "77001");
+    Corrige(f, "ProdutoDescricao", "Frete Peso",
+            {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+    Corrige(f, "ProdutoDescricao", "PEDAGIO",
+            {{"ProdutoPara", "2002"},
+             {"CfopPara", "1352"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+  };
+  // Refused once the note and its items are written: the title is paid to
+  // an inactive supplier. Everything goes back and the file stays.
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 150");
+  CTeDaPasta(chave, [&](Mapeamento& f) {
+    mapeia(f);
+    f.RxMTitulos->First();
+    f.RxMTitulos->Edit();
+    f.RxMTitulos->FieldByName("Fornecedor")->SetValue(Variant(kBoiGordo));
+    f.RxMTitulos->Post();
+    try {
+      f.B_GravaClick(f.B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("inativado"), std::string::npos) << e.Message();
+    }
+  });
+  for (const char* tabela :
+       {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA", "VORTA_MAT.PARAMETRO_IMPORT_XML_CTE"})
+    EXPECT_EQ(Conta(tabela), 0) << tabela;
+  EXPECT_TRUE(fs::exists(arquivo));
+  EXPECT_FALSE(fs::exists(backup));
+  // A note another caller imports meanwhile leaves the dialog's file alone.
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 150");
+  {
+    auto* outra = Mapeamento::CriaParaDocumento(
+        &Application(),
+        CTe200(184, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>"),
+        "CTE", 1, "MG", "", 0);
+    outra->CarregaDadosNotaFiscal();
+    Categoria(*outra, kCompra);
+    Corrige(*outra, "ProdutoDescricao", "FRETE",
+            {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+    ui.expectBox("Documento 184 - Dados Importados com sucesso.");
+    outra->B_GravaClick(outra->B_Grava);
+    outra->Free();
+  }
+  EXPECT_TRUE(fs::exists(arquivo));
+
+  CTeDaPasta(chave, [&](Mapeamento& f) {
+    mapeia(f);
+    // The file moves once the note is in the database, before the clerk is
+    // told.
+    AoPerguntar durante(ui, "Documento 182 - Dados Importados com sucesso.", [&] {
+      EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 182"), 1);
+      EXPECT_FALSE(fs::exists(arquivo));
+    });
+    f.B_Grava->userClick();
+    EXPECT_TRUE(durante.Executou());
+  });
+  EXPECT_FALSE(fs::exists(arquivo));
+  EXPECT_EQ(ReadFileText(backup.string()), cte);
+  const std::string nota = db.value(
+                                 "SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA "
+                                 "WHERE NOTA_ENTRADA = 182")
+                               .AsString();
+  EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || VALOR_TOTAL || '|' || "
+                  "VALOR_SERVICO FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 182"),
+            "CTe|70|250|250");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || VALOR_MERCADORIA, ' ') FROM "
+                  "(SELECT * FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota + " ORDER BY CODIGO_MATERIAL)"),
+            "2001:220 2002:30");
+  EXPECT_EQ(Texto("SELECT NUMERO_TITULO || ':' || VALOR || ':' || CODIGO_FORNECEDOR FROM "
+                  "VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota),
+            "182-1:250:70");
+  EXPECT_EQ(Texto("SELECT TIPO || ':' || NOTA_SAIDA_RELACIONADA || ':' || CHAVE_ACESSO FROM "
+                  "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota),
+            std::string("S:9001:") + kChaveVenda);
+  // Every component teaches its own freight parameter, though the other
+  // import already taught one in this session.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(MATERIAL_DESCRICAO_DE || ':' || CODIGO_MATERIAL, ' ') FROM "
+                  "(SELECT * FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE ORDER BY "
+                  "MATERIAL_DESCRICAO_DE)"),
+            "FRETE:2001 FRETE PESO:2001 PEDAGIO:2002");
+}
+
+// What the clerk types beside the lines is checked as it is stored.
+TEST_F(MapeamentoV2Test, TitlesAndCostSharesTakeOnlyRegisteredCodes) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+      "DESCRICAO) VALUES (1, 1, 3101, 'MATERIAL DE EMBALAGEM')");
+  db.exec("INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)");
+  const std::string nfe = NFe310(801,
+                                 {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000",
+                                   "1000.00", "2024/15", kTributado}},
+                                 "1060.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(801), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  auto poe = [](TMemTable* t, std::vector<std::pair<const char*, Variant>> campos) {
+    t->Edit();
+    for (const auto& [campo, valor] : campos) t->FieldByName(campo)->SetValue(valor);
+    t->Post();
+  };
+  struct Caso {
+    const char* nome;
+    TMemTable* tabela;
+    std::vector<std::pair<const char*, Variant>> campos;
+    std::string erro;  // empty: stored
+  };
+  f->BIncluirDistribuicaoClick(nullptr);
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("ProdutoPara")->AsString(), "1001");
+  const Caso casos[] = {
+      {"title paid to another supplier", f->RxMTitulos, {{"Fornecedor", Variant(kBoiGordo)}}, ""},
+      {"title to no supplier",
+       f->RxMTitulos,
+       {{"Fornecedor", Variant(999)}},
+       " - Fornecedor não existe!"},
+      {"account without value",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3101)}, {"Valor", Variant(0.0)}},
+       "É necessário informar o Valor! "},
+      {"unknown account",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3999)}, {"Valor", Variant(10.0)}},
+       " - Conta Contábil não existe!"},
+      {"unknown cost object",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3101)},
+        {"Valor", Variant(10.0)},
+        {"CodigoObjetoCusto", Variant("99")}},
+       " - Objeto de Custo não existe!"},
+      {"registered account and cost object",
+       f->RxMDistribuicaoCusto,
+       {{"CodigoContaContabil", Variant(3101)},
+        {"Valor", Variant(10.0)},
+        {"CodigoObjetoCusto", Variant("12")}},
+       ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    try {
+      poe(c.tabela, c.campos);
+      EXPECT_EQ(c.erro, "");
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+      c.tabela->Cancel();
+    }
+  }
+  EXPECT_EQ(f->RxMTitulos->FieldByName("RazaoSocial")->AsString(), "FRIGORIFICO BOI GORDO");
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("ContaContabil")->AsString(),
+            "MATERIAL DE EMBALAGEM");
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("ObjetoCusto")->AsString(), "EXPEDICAO");
+  // "Limpar" empties the order list only.
+  f->B_LimpaOCClick(nullptr);
+  EXPECT_TRUE(f->Memo_OrdemCompra->Lines.Items().empty());
+  EXPECT_EQ(f->RxMemoryOrdemCompra->RecordCount(), 1);
+  f->Free();
+}
+
+// With a plant's years of notes, items and titles, loading, mapping and
+// saving an NF-e and a CT-e read only the rows they name.
+TEST_F(MapeamentoV2Test, TheImportSeeksItsRowsAtPlantScale) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  const std::string nfe =
+      NFe310(901,
+             {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00",
+               "2024/15", kTributado},
+              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+             "1060.00", "");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(901), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    Corrige(*f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+    ui.expectBox("Documento 901 - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+    f->Free();
+    auto* g = Mapeamento::CriaParaDocumento(
+        &Application(),
+        CTe200(902, "250.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>250.00</vOrig></fat></cobr>"),
+        "CTE", 1, "MG", "", 0);
+    g->CarregaDadosNotaFiscal();
+    Categoria(*g, kCompra);
+    Corrige(*g, "ProdutoDescricao", "FRETE",
+            {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+    ui.expectBox("Documento 902 - Dados Importados com sucesso.");
+    g->B_GravaClick(g->B_Grava);
+    g->Free();
+  });
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 2);
+}
+
+// The paper notes a CT-e carries are related to the new note: a
+// producer's note found by its own day, number, series and total, the
+// others written as the CT-e names them.
+TEST_F(MapeamentoV2Test, APaperNoteTheCTeCarriesIsRelatedByItsOwnData) {
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+      "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES "
+      "(41, 1234, '1', 'NFP', :D, 1500), (42, 1234, '1', 'NFP', :D, 999), "
+      "(43, 555, '2', 'NFP', :D, 80)",
+      {{"D", Variant(TDateTime(45352.0))}});  // 01/03/2024
+  auto papel = [](const std::string& mod, const std::string& serie, const std::string& numero,
+                  const std::string& valor) {
+    return "<infNF><mod>" + mod + "</mod><serie>" + serie + "</serie><nDoc>" + numero +
+           "</nDoc><dEmi>2024-03-01</dEmi><vBC>0.00</vBC><vICMS>0.00</vICMS><vBCST>0.00</vBCST>"
+           "<vST>0.00</vST><vProd>" +
+           valor + "</vProd><vNF>" + valor + "</vNF><nCFOP>5101</nCFOP></infNF>";
+  };
+  const std::string cte =
+      CTe200(183, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>",
+             papel("04", "1", "1234", "1500.00") + papel("04", "2", "555", "0") +
+                 papel("01", "3", "777", "200.00"));
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), cte, "CTE", 1, "MG", "", 0);
+  f->CarregaDadosNotaFiscal();
+  ASSERT_EQ(f->RxMemoryDocRelacionados->RecordCount(), 3);
+  Categoria(*f, kCompra);
+  Corrige(*f, "ProdutoDescricao", "FRETE",
+          {{"ProdutoPara", "2001"}, {"IcmsPara", "000"}, {"IpiPara", "3"}, {"CofinsPara", "70"}});
+  ui.expectBox("Documento 183 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(TIPO || ':' || MODELO || ':' || "
+                  "IFNULL(ID_NOTA_FISCAL_PRODUTOR, '-') || ':' || IFNULL(SERIE, '-') || ':' || "
+                  "IFNULL(NUMERO_DOCUMENTO, '-'), ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS)"),
+            "R:NFP:41:-:- R:NFP:43:-:- I:NF:-:3:777");
+}
+
+// Driven without being shown, as a bulk CT-e import does: the learned
+// freight parameter maps the CT-e and the note is saved without a dialog; a
+// refused check raises its message. The automatic incoming tax is weighed
+// when the form is shown, before the entry date is set, so the mapping
+// stays the learned one.
+TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
+          {{"D", Variant(TDateTime(45292.0))}});  // 01/01/2024
+  db.exec(
+      "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, "
+      "CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, "
+      "ALIQUOTA_COFINS) VALUES (1, 1, 'FRETE', 2001, 'SV', '000', 12, '3', 0, '70', 0, 0)");
+  const std::string cte =
+      CTe200(185, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>");
+  auto importa = [&](double categoria) {
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), cte, "CTE", 1, "MG", "", 0);
+    ScopeExit libera([f] { f->Free(); });
+    f->ImportaSilenciosamente(TDateTime(kHoje), categoria);
+  };
+  try {
+    importa(0);
+    ADD_FAILURE() << "saved";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), " - Operação não realizada! Categoria de Entrada deve ser informada.");
+  }
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+  importa(kCompra);
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || "
+                  "CODIGO_SITUACAO_TRIBUTARIA || ':' || ID_PARAMETRO_IMP_ENT_ICMS FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "2001:1352:000:");
+}
+
+// The button columns search the plant's codes: the linked orders' items
+// first, the entry CFOPs of the supplier's direction; under the automatic
+// incoming tax the tax codes are not offered.
+TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+      "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', 'FE'), "
+      "('5101', 'VENDA', 'S', 'DE')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+      "CODIGO_MATERIAL, QUANTIDADE) VALUES (15, 2024, 1002, 4)");
+  const std::string nfe = NFe310(
+      802,
+      {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsento}},
+      "60.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(802), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    p.Query->First();
+    EXPECT_EQ(p.Query->FieldByName("Ordem Compra")->AsString(), "2024/15");
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1002");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  TcxGridDBTableView* grade = f->cxGrid1DBBandedTableView1;
+  grade->userClickCellButton(0, grade->GetColumnByFieldName("ProdutoPara"));
+  EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "DescricaoProdutoPara"), "ETIQUETA TERMICA");
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1101");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  grade->userClickCellButton(0, grade->GetColumnByFieldName("CfopPara"));
+  EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "CfopPara"), "1101");
+  f->vImpostoEntradaAutomatico = true;
+  // No search is shown.
+  grade->userClickCellButton(0, grade->GetColumnByFieldName("IcmsPara"));
+  f->Free();
+}
+
+// A direct-application material nobody distributed is split as its linked
+// orders charge it: a direct order by its own cost lines, another by the
+// purchase requests of its items.
+TEST_F(MapeamentoV2Test, ADirectApplicationLineIsSplitAsItsOrdersChargeIt) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (1, 1, 3101, 'EMBALAGEM'), (2, 1, 3102, 'ROTULAGEM')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 6, 600, 501), (15, 2024, 1002, 4, 400, 502)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) VALUES (1, 501, 2, 3101, 12), (2, 502, 2, 3102, "
+           "NULL)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA_CUSTO VALUES (1, 2024, 15, 1002, 3101, 12, 300), "
+           "(2, 2024, 15, 1002, 3102, NULL, 100)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* nome;
+    int direta, numero;
+    std::string rateio;
+  };
+  const Caso casos[] = {
+      {"by the purchase requests", 0, 811, "3101:12:36 3102::24"},
+      {"by a direct order's cost lines", 1, 812, "3101:12:45 3102::15"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_MAT.ORDEM_COMPRA SET DIRETA = :D", {{"D", Variant(c.direta)}});
+    const std::string nfe = NFe310(
+        c.numero,
+        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/15", kIsento}},
+        "60.00", "");
+    auto* f =
+        Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(c.numero), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    Corrige(*f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+    f->RxMTitulos->EmptyTable();
+    ui.expectBox("Documento " + std::to_string(c.numero) + " - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+    f->Free();
+    EXPECT_EQ(Texto("SELECT GROUP_CONCAT(D.CODIGO_EMPENHO || ':' || IFNULL(D.CODIGO_OBJETO_CUSTO, "
+                    "'') || ':' || D.VALOR, ' ') FROM (SELECT O.* FROM "
+                    "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_MAT.NOTA_ENTRADA N WHERE "
+                    "N.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = " +
+                    std::to_string(c.numero) + " ORDER BY O.CODIGO_EMPENHO) D"),
+              c.rateio);
+  }
+}
+
+TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
+  const std::string nfe =
+      NFe310(601,
+             {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00",
+               "2024/15", kTributado},
+              {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+             "1060.00", "");
+  auto completa = [](Mapeamento& f) {
+    Corrige(f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"}});
+  };
+  auto cfop = [](const std::string& codigo) {
+    return [codigo](TestDatabase&, Mapeamento& f) {
+      Corrige(f, "ProdutoDe", "ET-7",
+              {{"ProdutoPara", "1002"},
+               {"CfopPara", codigo},
+               {"IcmsPara", "040"},
+               {"IpiPara", "3"},
+               {"CofinsPara", "70"}});
+    };
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(TestDatabase&, Mapeamento&)> prepara;
+    std::string erro;
+  };
+  const std::string falha = "Importação não realizada!\r\r";
+  const Caso casos[] = {
+      {"material not mapped", [](TestDatabase&, Mapeamento&) {},
+       falha + " - Existe campo Para do produto que deve ser informado."},
+      {"own CFOP of another direction", cfop("2101"),
+       falha + "O CFOP informado 2101 está inválido para esta operação! Somente é permitido gravar "
+               "CFOP de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+      {"own CFOP too short", cfop("110"),
+       falha + " - O Campo CFOP Para 110 não pode ser menor que 4 dígitos."},
+      // Titles that round to the note's whole total but miss it by a cent.
+      {"titles a cent short",
+       [&](TestDatabase&, Mapeamento& f) {
+         completa(f);
+         f.RxMTitulos->First();
+         f.RxMTitulos->Edit();
+         f.RxMTitulos->FieldByName("Valor")->SetValue(Variant(529.99));
+         f.RxMTitulos->Post();
+       },
+       falha + " - Valor dos Títulos não confere com os itens da nota."},
+      // Refused after the note, its items and the learned codes are written.
+      {"title supplier inactive",
+       [&](TestDatabase& t, Mapeamento& f) {
+         completa(f);
+         t.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151");
+       },
+       falha + "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+               "Entidades! "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 151");
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(601), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    c.prepara(db, *f);
+    try {
+      f->B_GravaClick(f->B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.erro);
+    }
+    for (const char* tabela : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.ITEM_ENTRADA",
+                               "VORTA_FIN.TITULO_PAGAR", "VORTA_MAT.ORDEM_COMPRA_ENTREGUE"})
+      EXPECT_EQ(Conta(tabela), 0) << tabela;
+    // Only what the fixture had: nothing learned.
+    EXPECT_EQ(Conta("VORTA_MAT.MATERIAL_FORNECEDOR"), 1);
+    EXPECT_EQ(Conta("VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI"), 1);
+    f->Free();
+  }
+}
+
+}  // namespace
+
+}  // namespace vorta

@@ -175,6 +175,18 @@ UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
    AND NVL(OPERACAO, 'X') <> 'R'
 )sql";
 
+constexpr const char* kSqlReembolsoCartao = R"sql(
+UPDATE VORTA_MAT.NOTA_ENTRADA
+   SET REGRA_FINANCEIRA_DEVOLUCAO = 'R'
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND EXISTS (SELECT 1
+                 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA EC
+                WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+                  AND P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                  AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+                  AND EC.TIPO = 'CT')
+)sql";
+
 // An order is linked by its year and number together: the same number
 // recurs every year.
 constexpr const char* kSqlVinculaOrdemCompra = R"sql(
@@ -576,6 +588,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
                                         {"IMPRIME_NOTA_DEVOLUCAO", Variant(imprime)},
                                         {"ID_BOLETIM_OCORRENCIA_DEV",
                                          b->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
+      }
+    }
+    // A return of goods paid by card is refunded, never compensated.
+    if (GRB_RegraFinanceira->Visible() && !b->IsEmpty()) {
+      try {
+        ExecutaSQL(kSqlReembolsoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
       } catch (const Exception& e) {
         throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
       }

@@ -1177,9 +1177,17 @@ TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial
 
 TEST_F(VinculosV3Test, ABulletinOfTheIssuersClientIsAttachedAndTakenByTheNote) {
   CategoriaQueExige(4, "SOLICITAR_BOLETIM_OCORRENCIA");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_NOVA_DEV_FINANCEIRA = DATE '2024-03-01'");
+  db.exec(
+      "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES "
+      "(3, 'CARTAO', 'CT')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, ID_ESPECIE_COBRANCA) "
+      "VALUES (3000, 1, 3)");
   auto& f = Abre(nfe1);
   Categoria(f, "15/03/2024", 4);
   ASSERT_TRUE(f.gbBoletimOcorrencia->Visible());
+  ASSERT_TRUE(f.GRB_RegraFinanceira->Visible());
   // The issuer is no client yet.
   ui.expectDlg(mtWarning, "Cliente não encontrado! ");
   f.btnAdicionaBO->userClick();
@@ -1231,6 +1239,9 @@ TEST_F(VinculosV3Test, ABulletinOfTheIssuersClientIsAttachedAndTakenByTheNote) {
                   "SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA)) FROM "
                   "VORTA_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 900"),
             "1|1");
+  // Under the new financial rule, the return of an order paid by card is
+  // refunded.
+  EXPECT_EQ(Texto("SELECT REGRA_FINANCEIRA_DEVOLUCAO FROM VORTA_MAT.NOTA_ENTRADA"), "R");
 }
 
 TEST_F(VinculosV3Test, TheContractAndItsInstalmentComeFromTheSuppliersOpenTitles) {

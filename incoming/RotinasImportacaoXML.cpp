@@ -5,8 +5,12 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/U_Preview.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 
 namespace vorta {
 
@@ -159,6 +163,18 @@ constexpr const char* kSqlAtualizaOrdemCompra = R"sql(
 BEGIN VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:SEQUENCIAL_NOTA_ENTRADA); END;
 )sql";
 
+constexpr const char* kSqlDivergencias = R"sql(
+SELECT D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CODIGO_RETORNO_SEFAZ, S.DESCRICAO_SEFAZ,
+       D.CHAVE_NFE, E.RAZAO_SOCIAL
+  FROM VORTA_MAT.DIVERGENCIA_XML D, VORTA_MAT.DIVERGENCIAS_SEFAZ S, VORTA_FIS.EMPRESA E
+ WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND D.DATA_IMPORTACAO >= :DIA
+   AND D.DATA_IMPORTACAO < :DIA + 1
+   AND S.CODIGO_RETORNO_SEFAZ (+) = D.CODIGO_RETORNO_SEFAZ
+   AND E.CODIGO_EMPRESA = D.CODIGO_EMPRESA
+ ORDER BY D.DATA_IMPORTACAO, D.CHAVE_NFE
+)sql";
+
 std::string AbrePesquisaXML(const char* SQL) {
   const Variant escolha = F_PesquisaGlobal5->Open(SQL, 1, "", pgWordSearch, 3, 2);
   return escolha.IsNull() ? std::string() : Trim(escolha.AsString());
@@ -223,6 +239,50 @@ void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada) {
   const Variant inicio = ValorConfiguracao("INICIO_BAIXA_OC_FECHAMENTO");
   if (!inicio.IsNull() && DateOf(Entrada) >= DateOf(inicio.AsDateTime())) return;
   ExecutaSQL(kSqlAtualizaOrdemCompra, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+}
+
+void ImprimeDivergenciasXML(double Empresa) {
+  auto q = AbreQuery(kSqlDivergencias,
+                     {{"CODIGO_EMPRESA", Variant(Empresa)}, {"DIA", Variant(DateOf(Date()))}});
+  TDataSetPipeline linhas(*q);
+  TBandedReport r;
+  r.Name = "ppRDivergencia";
+  r.Title = "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA";
+  r.DataPipeline = &linhas;
+  TReportBand& topo = r.PageHeaderBand();
+  topo.Height = 24;
+  TReportItem& logo = topo.Add(TItemKind::Image, "ppImage1", 0, 0, 30, 12);
+  try {
+    if (auto imagem = LogotipoEmpresa()) logo.Picture = *imagem;
+  } catch (const Exception&) {
+    // A plant without a logo prints the report without one.
+  }
+  topo.AddLabel("ppLabelTitulo", r.Title, 35, 2).Font.Bold = true;
+  topo.AddLabel("ppLabelEmpresa", "Empresa:", 35, 8);
+  topo.AddLabel("ppEmpresa",
+                q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString(), 52, 8);
+  struct Coluna {
+    const char *titulo, *campo;
+    double esquerda, largura;
+  };
+  const Coluna colunas[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 28},
+                            {"Usuário", "USUARIO_IMPORTACAO", 30, 25},
+                            {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 57, 22},
+                            {"Descrição Divergencia", "DESCRICAO_SEFAZ", 81, 65},
+                            {"Chave NFe", "CHAVE_NFE", 148, 50}};
+  for (const Coluna& c : colunas) {
+    topo.AddLabel(std::string("ppTitulo") + c.campo, c.titulo, c.esquerda, 18).Font.Bold = true;
+    r.DetailBand().AddDBText(std::string("ppDB") + c.campo, c.campo, c.esquerda, 0, c.largura);
+  }
+  r.DetailBand().Height = 5;
+  TReportBand& rodape = r.PageFooterBand();
+  rodape.AddLabel("ppLabelSistema", "Sistemas Corporativos - VORTA", 0, 2);
+  rodape.AddLabel("ppUsuario", "Usuário: " + UsuarioAtual(), 60, 2);
+  rodape.AddLabel("ppLabelEmissao", "Emissão:", 110, 2);
+  rodape.AddSystemVar("ppEmissao", TSystemVar::PrintDateTime, 125, 2);
+  rodape.AddSystemVar("ppPagina", TSystemVar::PageNo, 175, 2);
+  rodape.AddSystemVar("ppPaginas", TSystemVar::PageCount, 185, 2);
+  VisualizaRelatorio(r);
 }
 
 std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto) {

@@ -56,6 +56,10 @@ Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta);
 // it brought is received on them. Runs inside the save's transaction.
 void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada);
 
+// "&Imprimir Divergencias" of the mapping forms: today's divergences of
+// the company's imported documents, previewed on the screen.
+void ImprimeDivergenciasXML(double Empresa);
+
 // ---- The searches of the mapping grids. Kinds: 0 material (of the listed
 // orders first when ComOrdens), 1 entry CFOP of the direction, 2 ICMS,
 // 3 IPI, 4 PIS/COFINS situations, 5 warehouse holding the material's stock,

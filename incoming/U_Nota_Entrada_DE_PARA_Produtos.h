@@ -136,6 +136,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
 
   // ---- save
   void B_GravaClick(TObject* Sender) override;
+  // "&Imprimir Divergencias" (hidden): today's import divergences of the
+  // company.
+  void B_NovoClick(TObject* Sender) override;
   bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
   // Re-costs the saved note's items when its taxes ask for it.
   void atualizaDadosCustoMedioUnitario(double Nota);

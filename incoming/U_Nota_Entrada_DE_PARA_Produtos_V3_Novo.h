@@ -141,6 +141,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
+  // "&Imprimir Divergencias" (hidden): today's import divergences of the
+  // company.
+  void B_NovoClick(TObject* Sender) override;
   virtual void edt_CategoriaEntradaExit(TObject* Sender);
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);

@@ -791,4 +791,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados() {
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject*) {
+  ImprimeDivergenciasXML(CodigoEmpresa);
+}
+
 }  // namespace vorta

@@ -749,4 +749,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(TObject*) {
+  ImprimeDivergenciasXML(CodigoEmpresa);
+}
+
 }  // namespace vorta

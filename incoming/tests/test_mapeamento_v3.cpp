@@ -6,6 +6,7 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
+#include "frame/U_Preview.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -14,6 +15,7 @@
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
+#include "platform/report/DataSetPipeline.h"
 
 namespace vorta {
 
@@ -1488,6 +1490,40 @@ TEST_F(VinculosV3Test, TheGridChecksWhatIsTypedAndItsColumnsSearch) {
   EXPECT_EQ(Grade(f, "CX-100", "IpiPara"), "003");
   grade->SetFocusedColumn(coluna("ProdutoDescricao"));
   f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
+}
+
+}  // namespace
+}  // namespace vorta
+
+namespace vorta {
+namespace {
+
+// The hidden "&Imprimir Divergencias" previews today's divergences of the
+// form's company alone.
+TEST_F(VinculosV3Test, TheDivergenceReportListsTodaysDivergencesOfTheCompany) {
+  const TDateTime hoje = DateOf(Date());
+  db.exec("INSERT INTO VORTA_MAT.DIVERGENCIAS_SEFAZ VALUES (301, 'IRREGULARIDADE FISCAL')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, DATA_IMPORTACAO, "
+      "USUARIO_IMPORTACAO, CHAVE_NFE, CODIGO_EMPRESA, CODIGO_RETORNO_SEFAZ) VALUES "
+      "(1, :HOJE, 'ANA', 'K1', 1, 301), (2, :ONTEM, 'ANA', 'K2', 1, 301), "
+      "(3, :HOJE, 'ANA', 'K3', 2, 301)",
+      {{"HOJE", Variant(TDateTime(hoje.Value + 0.5))},
+       {"ONTEM", Variant(TDateTime(hoje.Value - 0.5))}});
+  auto& f = Abre(nfe1);
+  EXPECT_FALSE(f.B_Novo->Visible());
+  std::vector<std::string> linhas;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    TBandedReport* r = p.ppViewer1->Report();
+    EXPECT_EQ(r->Name, "ppRDivergencia");
+    auto* dados = dynamic_cast<TDataSetPipeline*>(r->DataPipeline);
+    ASSERT_NE(dados, nullptr);
+    for (dados->First(); !dados->Eof(); dados->Next())
+      linhas.push_back(dados->FieldText("CHAVE_NFE") + ":" + dados->FieldText("DESCRICAO_SEFAZ"));
+    p.B_Sair->userClick();
+  });
+  f.B_NovoClick(f.B_Novo);
+  EXPECT_EQ(linhas, std::vector<std::string>{"K1:IRREGULARIDADE FISCAL"});
 }
 
 }  // namespace

@@ -558,6 +558,17 @@ TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks)
   });
   grade->userClickCellButton(linha, coluna("ProdutoPara"));
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "1002");
+  // F3 in a cell runs its column's search; a column without one ignores it.
+  Word f3 = 114;
+  grade->SetFocusedColumn(coluna("ProdutoDescricao"));
+  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
+  grade->SetFocusedColumn(coluna("ProdutoPara"));
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("ETIQUETA TERMICA");
+    p.B_Localiza->userClick();
+  });
+  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "1002");
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "UnidadeMaterial"), "UN");
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "30");
   // A CFOP of the other side of the border is refused and the mapped one

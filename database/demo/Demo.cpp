@@ -790,6 +790,79 @@ INSERT INTO VORTA_FIS.MDE_XMLNFE (ID_MDECONSULTARETORNO, CHAVE, ARQUIVO_XML, ARQ
   '35261277888999000100550010000077021000077025.zip');
 )sql";
 
+// Supplier XML import: a cleaning-products supplier whose NF-e 4.00 waits on
+// the "Importação XML" tab with its downloaded XML, not yet a note. The plant
+// already buys two of its products (the supplier's codes are known) and
+// category 1 translates its CFOP 5101 and its tax situations; its gloves
+// (code LV-NIT40, CFOP 5102) are new, mapped by the clerk on the first
+// import. The detergent comes in 20-litre drums and is stocked in litres.
+constexpr const char* kSupplierXmlRows = R"sql(
+INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CNPJ_CPF, CPF_CNPJ, UF, ATIVA)
+  VALUES (903, 903, 'Higiclean Química Industrial Ltda', '45.678.123/0001-14', '45678123000114',
+  'MG', 1);
+INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, UF, SITUACAO)
+  VALUES (903, 903, 'Higiclean Química Industrial Ltda', '45.678.123/0001-14', 'MG', 'A');
+INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('L', 'Litro');
+INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('BD', 'Bombona');
+INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('GL', 'Galão');
+INSERT INTO VORTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('PR', 'Par');
+INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, CODIGO_ALMOXARIFADO,
+  UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL) VALUES (903, 'Detergente alcalino clorado', 'L', 'D', 901, 'N', 'M');
+INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, CODIGO_ALMOXARIFADO,
+  UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL) VALUES (904, 'Sanitizante ácido peracético 5 L', 'GL', 'D', 901, 'N', 'M');
+INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, CODIGO_ALMOXARIFADO,
+  UTILIZA_LOTE_VALIDADE, TIPO_MATERIAL) VALUES (905, 'Luva nitrílica cano longo', 'PR', 'D', 901, 'N', 'M');
+INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (903, 901, 1);
+INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (904, 901, 1);
+INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (905, 901, 1);
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (903, 'BD', 20);
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (904, 'GL', 1);
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (905, 'PR', 1);
+INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,
+  CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
+  VALUES (901, 903, 903, 'DETERGENTE ALCALINO CLORADO BOMBONA 20L', 'L', 'HC-ALC20');
+INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,
+  CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)
+  VALUES (902, 903, 904, 'SANITIZANTE ACIDO PERACETICO GALAO 5L', 'GL', 'HC-PER05');
+INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,
+  SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE, CODIGO_NATUREZA_OPERACAO_PARA)
+  VALUES (901, 1, '5101', '1101');
+INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST, SEQUENCIAL_CATEGORIA_ENTRADA,
+  CODIGO_ST_DE, CODIGO_ST_PARA) VALUES (901, 1, '000', '000');
+INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA,
+  CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (901, 1, '053', '03');
+INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS (ID_DEPARA_ST_PIS_COFINS, SEQUENCIAL_CATEGORIA_ENTRADA,
+  CODIGO_ST_PIS_COFINS_DE, CODIGO_ST_PIS_COFINS_PARA) VALUES (901, 1, '01', '50');
+INSERT INTO VORTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, NSU, CHAVE, DHEMI,
+  TIPO_CONSULTA, SERIE, NNF, SITUACAO_NFE, VALOR_TOTAL, CNPJ_EMITENTE, NOME_EMITENTE,
+  CIENCIAOPERACAO_CONFIRMADA, XML_DOWNLOAD, DATA_HORA_CRIACAO, ARQUIVO_XML_INVALIDO)
+  VALUES (2, 1, '000000000000502', '31261245678123000114550010000123451000123457', TRUNC(SYSDATE),
+  'NFE', '1', 12345, 'AUTORIZADA', 3698, '45678123000114', 'Higiclean Química Industrial Ltda',
+  'S', 'S', SYSDATE, 'N');
+INSERT INTO VORTA_FIS.MDE_XMLNFE (ID_MDECONSULTARETORNO, CHAVE, ARQUIVO_XML, ARQUIVO_ZIP_NOME)
+  VALUES (2, '31261245678123000114550010000123451000123457', '<?xml version="1.0" encoding="UTF-8"?>
+<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00"><NFe><infNFe versao="4.00" Id="NFe31261245678123000114550010000123451000123457">
+<ide><cUF>31</cUF><cNF>00012345</cNF><natOp>Venda de producao do estabelecimento</natOp><mod>55</mod><serie>1</serie><nNF>12345</nNF><dhEmi>2026-12-01T08:30:00-03:00</dhEmi><tpNF>1</tpNF><idDest>1</idDest><cMunFG>3106200</cMunFG><tpImp>1</tpImp><tpEmis>1</tpEmis><cDV>7</cDV><tpAmb>1</tpAmb><finNFe>1</finNFe><indFinal>0</indFinal><indPres>9</indPres><procEmi>0</procEmi><verProc>4.00</verProc></ide>
+<emit><CNPJ>45678123000114</CNPJ><xNome>Higiclean Química Industrial Ltda</xNome><enderEmit><xLgr>Rua das Indústrias</xLgr><nro>1200</nro><xBairro>Cidade Industrial</xBairro><cMun>3106200</cMun><xMun>Belo Horizonte</xMun><UF>MG</UF><CEP>30000000</CEP></enderEmit><IE>0623456780012</IE><CRT>3</CRT></emit>
+<dest><CNPJ>11222333000181</CNPJ><xNome>Frigorífico Modelo Ltda</xNome><enderDest><xLgr>Rodovia BR 050, km 10</xLgr><nro>S/N</nro><xBairro>Distrito Industrial</xBairro><cMun>3170107</cMun><xMun>Uberaba</xMun><UF>MG</UF><CEP>38000000</CEP></enderDest><indIEDest>1</indIEDest><IE>123456789</IE></dest>
+<det nItem="1"><prod><cProd>HC-ALC20</cProd><cEAN>SEM GTIN</cEAN><xProd>DETERGENTE ALCALINO CLORADO BOMBONA 20L</xProd><NCM>34022000</NCM><CFOP>5101</CFOP><uCom>BD</uCom><qCom>10.0000</qCom><vUnCom>185.0000000000</vUnCom><vProd>1850.00</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>BD</uTrib><qTrib>10.0000</qTrib><vUnTrib>185.0000000000</vUnTrib><indTot>1</indTot></prod>
+<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1850.00</vBC><pICMS>18.00</pICMS><vICMS>333.00</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>
+<PIS><PISAliq><CST>01</CST><vBC>1850.00</vBC><pPIS>1.65</pPIS><vPIS>30.53</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>1850.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>140.60</vCOFINS></COFINSAliq></COFINS></imposto></det>
+<det nItem="2"><prod><cProd>HC-PER05</cProd><cEAN>SEM GTIN</cEAN><xProd>SANITIZANTE ACIDO PERACETICO GALAO 5L</xProd><NCM>38089419</NCM><CFOP>5101</CFOP><uCom>GL</uCom><qCom>12.0000</qCom><vUnCom>96.5000000000</vUnCom><vProd>1158.00</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>GL</uTrib><qTrib>12.0000</qTrib><vUnTrib>96.5000000000</vUnTrib><indTot>1</indTot></prod>
+<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>1158.00</vBC><pICMS>18.00</pICMS><vICMS>208.44</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>
+<PIS><PISAliq><CST>01</CST><vBC>1158.00</vBC><pPIS>1.65</pPIS><vPIS>19.11</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>1158.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>88.01</vCOFINS></COFINSAliq></COFINS></imposto></det>
+<det nItem="3"><prod><cProd>LV-NIT40</cProd><cEAN>SEM GTIN</cEAN><xProd>LUVA NITRILICA CANO LONGO 40CM PAR</xProd><NCM>40151900</NCM><CFOP>5102</CFOP><uCom>PR</uCom><qCom>100.0000</qCom><vUnCom>6.9000000000</vUnCom><vProd>690.00</vProd><cEANTrib>SEM GTIN</cEANTrib><uTrib>PR</uTrib><qTrib>100.0000</qTrib><vUnTrib>6.9000000000</vUnTrib><indTot>1</indTot></prod>
+<imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>690.00</vBC><pICMS>18.00</pICMS><vICMS>124.20</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>
+<PIS><PISAliq><CST>01</CST><vBC>690.00</vBC><pPIS>1.65</pPIS><vPIS>11.39</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>690.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>52.44</vCOFINS></COFINSAliq></COFINS></imposto></det>
+<total><ICMSTot><vBC>3698.00</vBC><vICMS>665.64</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP><vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>3698.00</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI><vIPIDevol>0.00</vIPIDevol><vPIS>61.03</vPIS><vCOFINS>281.05</vCOFINS><vOutro>0.00</vOutro><vNF>3698.00</vNF></ICMSTot></total>
+<transp><modFrete>0</modFrete><vol><qVol>22</qVol><esp>VOLUMES</esp><pesoL>352.000</pesoL><pesoB>371.500</pesoB></vol></transp>
+<cobr><fat><nFat>12345</nFat><vOrig>3698.00</vOrig><vDesc>0.00</vDesc><vLiq>3698.00</vLiq></fat><dup><nDup>001</nDup><dVenc>2027-01-15</dVenc><vDup>1849.00</vDup></dup><dup><nDup>002</nDup><dVenc>2027-01-30</dVenc><vDup>1849.00</vDup></dup></cobr>
+<pag><detPag><tPag>15</tPag><vPag>3698.00</vPag></detPag></pag>
+<infAdic><infCpl>Pedido do cliente 4471. Produtos de limpeza para uso na industria de alimentos.</infCpl></infAdic>
+</infNFe></NFe><protNFe versao="4.00"><infProt><tpAmb>1</tpAmb><chNFe>31261245678123000114550010000123451000123457</chNFe><dhRecbto>2026-12-01T08:31:12-03:00</dhRecbto><nProt>131260000123456</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>',
+  '31261245678123000114550010000123451000123457.zip');
+)sql";
+
 // The commitment term the console prints for the selected shipments
 // ("Termo Compromisso"): a report model of the demo user's expedition
 // folder, over the shipments handed over as a list (key 31).
@@ -872,6 +945,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");
     connection.Run("SELECT VORTA_FIS.SQ_MDFE_MOTORISTA.NEXTVAL FROM DUAL");
     RunScript(connection, kIncomingRows, "demo incoming-note rows");
+    RunScript(connection, kSupplierXmlRows, "demo supplier XML rows");
     RunScript(connection, kNFSeRows, "demo NFS-e rows");
     RunScript(connection, kDocumentModelRows, "demo document model rows");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);

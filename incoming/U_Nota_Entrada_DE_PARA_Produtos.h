@@ -100,6 +100,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void FormShow(TObject* Sender) override;
   virtual void edt_CategoriaEntradaExit(TObject* Sender);
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // F3 in the grid runs the focused column's search.
+  virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);
 
   // ---- item mapping and grid handlers
@@ -117,7 +119,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void ColunaAlterada(const std::string& Campo);
   // The search of a column (kinds 0 to 7); the chosen code, or empty.
   std::string PesquisaValor(int Tipo);
-  std::string AbrePesquisa(const std::string& SQL);
   // The search button of a column of the current row, and of the current
   // title's supplier.
   void PesquisaColuna(const std::string& Campo);
@@ -137,6 +138,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
 
   // ---- save
   void B_GravaClick(TObject* Sender) override;
+  // "&Imprimir Divergencias" (hidden): today's import divergences of the
+  // company.
+  void B_NovoClick(TObject* Sender) override;
   bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
   // Re-costs the saved note's items when its taxes ask for it.
   void atualizaDadosCustoMedioUnitario(double Nota);

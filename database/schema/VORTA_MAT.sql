@@ -1323,6 +1323,28 @@ CREATE INDEX VORTA_MAT.IX_SOLICITACAO_COMPRA_ITEM ON VORTA_MAT.SOLICITACAO_COMPR
 -- The IPI situation an entry under the CFOP takes unless the clerk says
 -- otherwise.
 ALTER TABLE VORTA_MAT.NATUREZA_OPERACAO ADD CST_PADRAO_IPI VARCHAR2(3);
+-- A requisition's material and the purchase process that bought it: the
+-- import turns a material into a direct application when an order of the
+-- supplier came from a type-2 requisition for it.
+ALTER TABLE VORTA_MAT.SOLICITACAO_COMPRA ADD CODIGO_MATERIAL NUMBER;
+ALTER TABLE VORTA_MAT.SOLICITACAO_COMPRA ADD NUMERO_PROCESSO NUMBER;
+ALTER TABLE VORTA_MAT.SOLICITACAO_COMPRA ADD ANO_PROCESSO NUMBER;
+CREATE INDEX VORTA_MAT.IX_SOLICITACAO_COMPRA_PROCESSO ON VORTA_MAT.SOLICITACAO_COMPRA (NUMERO_PROCESSO, ANO_PROCESSO, CODIGO_MATERIAL);
+-- The divergences the tax authority reported on supplier documents as they
+-- were imported, one row each, and the text of each return code.
+CREATE TABLE VORTA_MAT.DIVERGENCIAS_SEFAZ (
+  CODIGO_RETORNO_SEFAZ           NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO_SEFAZ                VARCHAR2(400)
+);
+CREATE TABLE VORTA_MAT.DIVERGENCIA_XML (
+  ID_DIVERGENCIA_XML             NUMBER NOT NULL PRIMARY KEY,
+  DATA_IMPORTACAO                DATE,
+  USUARIO_IMPORTACAO             VARCHAR2(30),
+  CHAVE_NFE                      VARCHAR2(44),
+  CODIGO_EMPRESA                 NUMBER,
+  CODIGO_RETORNO_SEFAZ           NUMBER
+);
+CREATE INDEX VORTA_MAT.IX_DIVERGENCIA_XML_EMPRESA_DATA ON VORTA_MAT.DIVERGENCIA_XML (CODIGO_EMPRESA, DATA_IMPORTACAO);
 
 -- The reception comparison: the items of the return notes linked to an
 -- incoming note, whether a stock adjustment enters or leaves, the

@@ -845,7 +845,7 @@ TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDe
       });
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 601);
-    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    // Nothing was typed on the note just saved: leaving it asks nothing.
     d.B_Sair->userClick();
   });
   lista->b_importa_nota->userClick();

@@ -45,7 +45,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   TGroupBox* gbDocumentosReferenciados{};
 
   // ---- context from the opener
-  TMemo* XMLDocument1{};     // the document's text
+  TMemo* XMLDocument1{};  // the document's text
+  // The document as received, byte for byte: it is what the note stores,
+  // since the memo keeps its lines with CR LF whatever they ended with.
+  std::string TextoRecebido;
+  // Puts the document into the memo and keeps it as received.
+  void PoeDocumento(const std::string& Texto);
   std::string Especie_XML;   // "NFE" or "CTE": the kind the dialog chose
   double CodigoEmpresa = 0;  // the dialog's company
   std::string CNPJDestinatario;
@@ -93,7 +98,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
                                                              const std::string& Especie,
                                                              double Empresa);
 
-  // Binds XMLDocument1 as the kind says and takes the issuer, the recipient
+  // Binds the document as the kind says and takes the issuer, the recipient
   // and (CT-e) the taker.
   void ExecutaWS();
   void FormCreate(TObject* Sender) override;

@@ -150,13 +150,18 @@ TF_Nota_Entrada_DE_PARA_Produtos* TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocu
   try {
     f->Especie_XML = Especie == "NFE" ? "NFE" : "CTE";
     f->CodigoEmpresa = Empresa;
-    f->XMLDocument1->SetText(Texto);
+    f->PoeDocumento(Texto);
     f->ExecutaWS();
   } catch (...) {
     f->Free();
     throw;
   }
   return f;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::PoeDocumento(const std::string& Texto) {
+  TextoRecebido = Texto;
+  XMLDocument1->SetText(Texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas() {

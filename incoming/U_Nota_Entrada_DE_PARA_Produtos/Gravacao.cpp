@@ -481,7 +481,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
               {"ID_MODELO_DOCUMENTO_EFD", idModelo},
               {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
               {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")},
-              {"ARQUIVO_XML", Variant(XMLDocument1->Text())}});
+              {"ARQUIVO_XML", Variant(TextoRecebido)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {

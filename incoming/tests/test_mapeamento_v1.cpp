@@ -200,7 +200,10 @@ class MapeamentoV1Test : public IncomingTest {
 };
 
 TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearnedMapping) {
-  auto& f = Abre(NFe200(), "NFE");
+  // As a Windows tool writes it: CR LF, the last line ended too.
+  const std::string nfe =
+      StringReplace(NFe200(), "?><nfeProc", "?>\r\n<nfeProc", false, false) + "\r\n";
+  auto& f = Abre(nfe, "NFE");
   EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "NFe");
   EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS 10%_OFF");
   EXPECT_EQ(f.ChaveAcessoNFe, "NFe" + kChaveNFe);
@@ -266,7 +269,7 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
                   "IMPORTADA FROM VORTA_MAT.NOTA_ENTRADA"),
             "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1");
   // The document is kept whole, however long.
-  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), NFe200());
+  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe);
   // A credited IPI is no cost: only the document's figure is kept.
   EXPECT_EQ(
       Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || "

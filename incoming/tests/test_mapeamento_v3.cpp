@@ -194,7 +194,7 @@ class MapeamentoV3Test : public IncomingTest {
     f->CodigoEmpresa = 1;
     f->UfEmpresa = "MG";
     f->nEspecie = especie;
-    f->XMLDocument1->SetText(xml);
+    f->PoeDocumento(xml);
     f->ExecutaWS(especie);
     f->CarregaDadosNotaFiscal();
     return *f;
@@ -537,6 +537,39 @@ TEST_F(MapeamentoV3Test, RowsOfOneMaterialBecomeOneItem) {
             "30:300:30:12:24:200");
 }
 
+// The stored document is the supplier's file as it came, line ends and all:
+// a signed NF-e is checked against its bytes.
+TEST_F(MapeamentoV3Test, TheDocumentIsStoredWithItsOwnLineEnds) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+      "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+      "'CX-100')");
+  const struct {
+    int numero;
+    std::string fimDeLinha;
+  } casos[] = {{811, "\n"}, {812, "\r\n"}};
+  for (const auto& c : casos) {
+    std::string xml =
+        NFe(c.numero,
+            {{"CX-100", "CAIXA PAPELAO", "CX", "1.0000", "100.0000000000", "100.00", kIcms00}},
+            "100.00", "");
+    const std::string& eol = c.fimDeLinha;
+    xml = StringReplace(xml, "?><nfeProc", "?>" + eol + "<nfeProc", false, false);
+    xml = StringReplace(xml, "</ide><emit>", "</ide>" + eol + "<emit>", false, false);
+    xml = StringReplace(xml, "</NFe></nfeProc>", "</NFe>" + eol + "</nfeProc>" + eol, false, false);
+    SCOPED_TRACE(c.numero);
+    auto& f = Abre(xml);
+    Categoria(f, "15/03/2024", kCompra);
+    ui.expectBox("Documento " + std::to_string(c.numero) + " - Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+    EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " +
+                    std::to_string(c.numero)),
+              xml);
+    f.Free();
+  }
+}
+
 // A category that asks for an occurrence bulletin or a cattle purchase
 // order refuses the note without one and links the one attached.
 TEST_F(MapeamentoV3Test, TheLinksTheCategoryAsksForAreRequiredAndWritten) {
@@ -825,7 +858,7 @@ TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDe
       });
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 601);
-    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    // Nothing was typed on the note just saved: leaving it asks nothing.
     d.B_Sair->userClick();
   });
   lista->b_importa_nota->userClick();

@@ -75,15 +75,6 @@ std::string ComEmpresa(const char* sql, double empresa) {
   return StringReplace(sql, ":EMPRESA", NumeroSQL(empresa), true, false);
 }
 
-void LigaF3(TDBEdit* edit, TSpeedButton* botao) {
-  edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && botao->Enabled()) {
-      Key = 0;
-      botao->Click();
-    }
-  };
-}
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner)
@@ -222,8 +213,12 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
       DBEdit3Exit(DBEdit3);
     }
   }
-  const bool valido = plano_contas_unificado == 1 ? EmpenhoDeContaFinanceira(empenho, empresa)
-                                                  : EmpenhoPermitidoUsuario(empenho, empresa);
+  const TRestricaoReferencia referencia{
+      detalhe_->NotaReferenciada(),
+      detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  const bool valido = plano_contas_unificado == 1
+                          ? EmpenhoDeContaFinanceira(empenho, empresa, referencia)
+                          : EmpenhoPermitidoUsuario(empenho, empresa);
   if (!valido)
     Recusa(plano_contas_unificado == 1
                ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "

@@ -1,5 +1,6 @@
 #include "database/packages/IncomingItemPackages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -636,83 +637,6 @@ void ValidarNota(Connection& c, Args& args) {
                 produtos, itens);
 }
 
-// The note's materials against what was adjusted by hand in stock for it:
-// goods that come back without a physical reception must be taken into
-// stock by an adjustment, and what is left unadjusted is a divergence.
-constexpr const char* kSqlDivergenciaNota = R"sql(
-SELECT I.CODIGO_MATERIAL, MAX(M.DESCRICAO) DESCRICAO_MATERIAL, MAX(M.UNIDADE) UNIDADE_ENTRADA,
-       NVL(SUM(I.QUANTIDADE_UND), 0) QTDE_NOTA,
-       NVL((SELECT SUM(A.QUANTIDADE) FROM VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE A
-             WHERE A.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-               AND A.CODIGO_MATERIAL = I.CODIGO_MATERIAL), 0) AJUSTE_ENTRADA
-  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL
-   AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
- GROUP BY I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL
- ORDER BY I.CODIGO_MATERIAL
-)sql";
-
-const std::vector<PipelinedColumn> kColunasDivergenciaNota = {
-    {"CODIGO_MATERIAL", "NUMBER"},
-    {"DESCRICAO_MATERIAL", "VARCHAR2(100)"},
-    {"UNIDADE_ENTRADA", "VARCHAR2(6)"},
-    {"TOLERANCIA", "NUMBER"},
-    {"QTDE_NOTA", "NUMBER"},
-    {"PESO_NOTA", "NUMBER"},
-    {"QTDE_RECEPCAO", "NUMBER"},
-    {"PESO_RECEPCAO", "NUMBER"},
-    {"QTDE_REFATURAMENTO", "NUMBER"},
-    {"PESO_REFATURAMENTO", "NUMBER"},
-    {"AJUSTE_ENTRADA", "NUMBER"},
-    {"AJUSTE_ENTRADA_PC", "NUMBER"},
-    {"AJUSTE_SAIDA", "NUMBER"},
-    {"AJUSTE_SAIDA_PC", "NUMBER"},
-    {"QUANTIDADE_SAIDA", "NUMBER"},
-    {"PESO_SAIDA", "NUMBER"},
-    {"QTDE_NF_COMPLEMENTO", "NUMBER"},
-    {"PESO_NF_COMPLEMENTO", "NUMBER"},
-    {"QTDE_NF_DEVOLUCAO", "NUMBER"},
-    {"PESO_NF_DEVOLUCAO", "NUMBER"},
-    {"DIFERENCA_QTDE", "NUMBER"},
-    {"DIFERENCA_PESO", "NUMBER"},
-    {"COMO_RESOLVER", "VARCHAR2(400)"},
-    {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}};
-
-TableRows PplDivergenciaNota(Connection& c, Args& args) {
-  TableRows linhas;
-  for (const Record r : Rows(c, kSqlDivergenciaNota, {{"NOTA", args[0].Value}})) {
-    const double nota = r["QTDE_NOTA"].AsFloat(), ajuste = r["AJUSTE_ENTRADA"].AsFloat();
-    const double diferenca = RoundHalfEven(nota - ajuste, 3);
-    const Variant zero(0);
-    linhas.push_back(
-        {r["CODIGO_MATERIAL"],
-         r["DESCRICAO_MATERIAL"],
-         r["UNIDADE_ENTRADA"],
-         zero,
-         Variant(nota),
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         Variant(ajuste),
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         Variant(diferenca),
-         zero,
-         Variant(diferenca == 0 ? "" : "Ajustar o estoque da diferença pela nota de entrada"),
-         Variant(diferenca < 0 ? -diferenca : diferenca)});
-  }
-  return linhas;
-}
-
 // What the tax authority answers for a key: the situations a test or the
 // demo recorded, "AUTORIZADA" otherwise.
 constexpr const char* kSqlSituacaoChave = R"sql(
@@ -806,6 +730,50 @@ void GeraItemEntrada(Connection& c, Args& args) {
           {"UNITARIO", r["UNITARIO"]}});
 }
 
+// The order lines a note delivers: of the orders it settles, the lines of
+// its materials still waiting, first come first served.
+constexpr const char* kSqlLinhasOrdemEntregue = R"sql(
+SELECT I.ROWID LINHA, I.CODIGO_MATERIAL, I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0) PENDENTE
+  FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE E, VORTA_MAT.ITEM_COMPRA I
+ WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND I.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA
+   AND I.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA
+   AND I.QUANTIDADE > NVL(I.QUANTIDADE_RECEBIDA, 0)
+ ORDER BY E.ANO_ORDEM_COMPRA, E.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA
+)sql";
+
+constexpr const char* kSqlQuantidadeNota = R"sql(
+SELECT SUM(QUANTIDADE) FROM VORTA_MAT.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL
+)sql";
+
+constexpr const char* kSqlRecebeLinha = R"sql(
+UPDATE VORTA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = NVL(QUANTIDADE_RECEBIDA, 0) + :QUANTIDADE
+ WHERE ROWID = :LINHA
+)sql";
+
+// What the note brought is received on the order lines it settles, up to
+// what each line still waits for.
+void AtualizaOrdemCompra(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "ATUALIZAORDEMCOMPRA");
+  const Variant nota = args[0].Value;
+  std::vector<std::pair<double, double>> restante;  // material, quantity not yet received
+  auto resta = [&](double material) -> double& {
+    for (auto& [m, q] : restante)
+      if (m == material) return q;
+    const Variant q = One(c, kSqlQuantidadeNota, {{"NOTA", nota}, {"MATERIAL", Variant(material)}});
+    restante.emplace_back(material, q.IsNull() ? 0 : q.AsFloat());
+    return restante.back().second;
+  };
+  for (const Record r : Rows(c, kSqlLinhasOrdemEntregue, {{"NOTA", nota}})) {
+    double& falta = resta(r["CODIGO_MATERIAL"].AsFloat());
+    const double recebe = std::min(falta, r["PENDENTE"].AsFloat());
+    if (recebe <= 0) continue;
+    Exec(c, kSqlRecebeLinha, {{"QUANTIDADE", Variant(recebe)}, {"LINHA", r["LINHA"]}});
+    falta -= recebe;
+  }
+}
+
 }  // namespace
 
 void RegisterIncomingItemPackages(PackageRegistry& registry) {
@@ -821,6 +789,7 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
+          Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA", AtualizaOrdemCompra),
           Procedure("VORTA_FIN.COMPLEMENTO_TITULO", ComplementoTitulo),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
                     GeraCustoTituloPagar),
@@ -852,11 +821,6 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA",
                     CalcularImpostosPrevidencia),
       });
-  // A stand-in of the reception comparison that registers its own takes
-  // precedence, whichever registers first.
-  if (!registry.Find("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA"))
-    RegisterStandIns(registry, {Pipelined("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA",
-                                          kColunasDivergenciaNota, 1, PplDivergenciaNota)});
 }
 
 }  // namespace vorta

@@ -384,12 +384,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   grpRecepcaoFisica->SetVisible(Um(c, "POSSUI_RECEPCAO_FISICA") ||
                                 Um(c, "SOLICITAR_BOLETIM_OCORRENCIA") || material);
   if (grpRecepcaoFisica->Visible()) {
-    for (const char* coluna : {"QTDE_PECAS_NOTA", "QTDE_PECAS_RECEPCAO", "QTDE_PECAS_COMPLEMENTO",
-                               "QTDE_PECAS_DEVOLUCAO", "QTDE_PECAS_DIFERENCA"})
+    for (const char* coluna : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO",
+                               "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
       if (TcxGridDBColumn* col = view_RecepcaoFisica->GetColumnByFieldName(coluna))
         col->Visible = !material;
-    for (const char* coluna :
-         {"PESO_NOTA", "PESO_RECEPCAO", "PESO_COMPLEMENTO", "PESO_DEVOLUCAO", "PESO_DIFERENCA"})
+    for (const char* coluna : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO",
+                               "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
       if (TcxGridDBColumn* col = view_RecepcaoFisica->GetColumnByFieldName(coluna))
         col->Caption = material ? "Quantidade" : "Kg";
   }
@@ -724,10 +724,11 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraNotaEnergia() {
   TQuery* n = Nota();
   const std::string modelo = Texto(n, "CODIGO_MODELO_DOCUMENTO");
   if (modelo != "06" && modelo != "28" && modelo != "29" && modelo != "66") {
-    if (EmEdicao(n)) {
-      n->FieldByName("CODIGO_TIPO_LIGACAO")->SetValue(0);
-      n->FieldByName("CODIGO_GRUPO_TENSAO")->SetValue(0);
-    }
+    // Empty already means none: writing 0 over it would make every note
+    // that merely opens look changed.
+    if (EmEdicao(n))
+      for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+        if (ValorOuZero(n->FieldByName(campo)->Value()) != 0) n->FieldByName(campo)->SetValue(0);
     tbsEnergia->TabVisible = false;
     return;
   }

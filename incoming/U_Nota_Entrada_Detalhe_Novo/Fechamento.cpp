@@ -31,10 +31,6 @@ using namespace detalhe_entrada;
 
 namespace {
 
-constexpr const char* kSqlModoReplicacao = R"sql(
-SELECT VORTA.PKG_RPL.REPLICATION_MODE MODO FROM DUAL
-)sql";
-
 constexpr const char* kSqlSituacaoSefaz = R"sql(
  SELECT vorta_fis.pkg_mde.fn_situacao_chave(:pn_cod_empresa, :pv_tipo_consulta,:pv_chave) vv_retorno FROM DUAL 
 )sql";
@@ -216,26 +212,6 @@ void MarcaLotes(const Variant& nota, const char* sql) {
 }
 
 }  // namespace
-
-namespace detalhe_entrada {
-
-void ComReplicacaoComoEstava(const std::function<void()>& escrita) {
-  const bool replicando = ValorOuZero(AbreQuery(kSqlModoReplicacao)->Fields(0)->Value()) != 0;
-  const char* volta = replicando ? kSqlHabilitaReplicacao : kSqlDesabilitaReplicacao;
-  try {
-    escrita();
-  } catch (...) {
-    try {
-      ExecutaSQL(volta);
-    } catch (const std::exception&) {
-      // The write's own failure is the one the person must read.
-    }
-    throw;
-  }
-  ExecutaSQL(volta);
-}
-
-}  // namespace detalhe_entrada
 
 std::string TF_Nota_Entrada_Detalhe_Novo::ExtraiSituacaoSefaz(const std::string& texto) {
   const auto barra = texto.rfind('|');
@@ -557,8 +533,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   EditaNota(n);
   if (fechar) MostraDivergencias(encontrou);
   // 16.
-  Q_DivergenciaRecepcaoFisica->Close();
-  Q_DivergenciaRecepcaoFisicaDet->Close();
+  const Variant sequencial = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  Reabre(Q_DivergenciaRecepcaoFisica, {{"p_sequencial_nota_entrada", sequencial}});
+  Reabre(Q_DivergenciaRecepcaoFisicaDet, {{"p_sequencial_nota", sequencial}});
   const std::string situacao = Texto(n, "SITUACAO");
   const bool editavel = situacao != "F" && situacao != "C" && situacao != "R" && situacao != "O";
   ativaDesativaTela(editavel);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -218,8 +219,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void OrdenaItens();
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
-  struct Linha;
-  struct ItemAgrupado;
+  using Linha = LinhaMapeamentoXML;
+  using ItemAgrupado = ItemAgrupadoMapeamentoXML;
   std::vector<Linha> LeLinhas();
   void ConfereAntesDaTransacao();
   void ConfereNaTransacao(std::vector<Linha>& linhas);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
@@ -193,8 +194,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool materialPreenchido_ = false;
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
-  struct Linha;
-  struct ItemAgrupado;
+  using Linha = LinhaMapeamentoXML;
+  using ItemAgrupado = ItemAgrupadoMapeamentoXML;
   std::vector<Linha> LeLinhas();
   void ConfereAntesDaTransacao();
   void ConfereNaTransacao(std::vector<Linha>& linhas);

@@ -7,7 +7,7 @@
 #include "frame/RotinasNegocio.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
-#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo/Linhas.h"
+#include "incoming/LinhaMapeamentoXML.h"
 #include "platform/core/Format.h"
 
 namespace vorta {

@@ -5,11 +5,19 @@
 // them, so the table spells each exactly as exported.
 #include <array>
 
+#include "incoming/U_Nota_Entrada_Novo.h"
 #include "libraries/shell/Shell.h"
+
+// "Dados XML" for the current company: a supplier's NF-e by its key or a
+// CT-e from a file or folder, mapped on the form of its layout generation.
+// Always modal, as the dialog is.
+LIB_EXPORT void executa_dados_xml(void*, bool) { vorta::ExecutaDadosXML(); }
 
 namespace {
 
-const std::array<vorta::ExportEntry, 0> kOwnExports{};
+const std::array<vorta::ExportEntry, 1> kOwnExports{{
+    {"executa_dados_xml", reinterpret_cast<void*>(&executa_dados_xml)},
+}};
 
 // The main block: runs once when the host loads the library.
 __attribute__((constructor)) void MainBlock() { vorta::LibraryLoaded(kOwnExports); }

@@ -17,7 +17,10 @@
 // The source lives in U_Nota_Entrada_Detalhe_Item_Novo/, one file per
 // concern: the frame and the show (Construcao, Exibicao), saving and closing
 // (Gravacao), the material (Material), the warehouse and direct application
-// (Deposito) and the lots (Lotes).
+// (Deposito), the lots (Lotes), the tax codes and figures (Cfop, Codigos,
+// Impostos, IcmsSt, Iva, Difal, Desoneracao), costs and distribution (Custo,
+// Distribuicao), assets (Patrimonio, Localizacao, Ciap), the import data
+// (Importacao) and the social-security retention (Retencao).
 #include <string>
 
 #include "frame/C_DetailGrid2.h"
@@ -25,6 +28,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -198,6 +202,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEdit11Exit(TObject* Sender);
   virtual void b_almoxarifadoClick(TObject* Sender);
   virtual void cbTipoAplicacaoClick(TObject* Sender);
+  // A note tied to an occurrence bulletin keeps its product values.
+  void verificaBoletimNotaEntrada();
+  virtual void btnNotaRemessaClick(TObject* Sender);
   void VerificaAplicacaoDireta();
   bool ExisteOrdemCompraAprovada(double material, double nota);
   // The warehouse's name when it can receive the material for the company;
@@ -214,6 +221,26 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void cbCreditoClick(TObject* Sender);
   double Cfop_Old = 0, CFOP_new = 0;
   double valor_frete_Old = 0, valor_frete_New = 0;
+
+  // ---- code searches, credit base and type, tax figures ----
+  TSpeedButton* b_cfop{};
+  TSpeedButton* b_STributaria{};
+  TSpeedButton* SpeedButton11{};  // the IPI situations
+  TSpeedButton* b_sit_pis_cofins{};
+  TDBEdit* DBEdit49{};  // CODIGO_BASE_CREDITO
+  TDBEdit* DBText14{};  // DESCRICAO_BASE_CREDITO
+  TSpeedButton* b_base_credito{};
+  TDBEdit* DBEdit50{};  // CODIGO_TIPO_CREDITO
+  TDBEdit* DBText15{};  // DESCRICAO_TIPO_CREDITO
+  TSpeedButton* b_tipo_credito{};
+  TDBEdit* Edt_ValorIcmsDestacadoNfe{};  // VALOR_ICMS_DESTACADO_NFE
+  virtual void DBEdit49Exit(TObject* Sender);
+  virtual void DBEdit50Exit(TObject* Sender);
+  // The item's PIS (3) or COFINS (4) rate as a fraction: the CFOP's rate,
+  // times the fiscal classification's presumed credit when it has one.
+  double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
+  // The ICMS of the item's code taken as the one shown on the supplier's NF-e.
+  void AtualizaIcmsDestacado();
 
   // ---- taxes ----
   // Turns the item's three tax situations into its taxes; the flags say
@@ -256,6 +283,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TDBEdit* DBEditAliquotaIVA{};  // ICMS
   TDBEdit* DBEditBaseIVA{};      // BASE_CALCULO_ICMS
   TDBEdit* DBEditImpostoIVA{};   // VALOR_ICMS_NFE
+  TDBEdit* DBEditInciso{};       // IVA_INCISO
+  TDBEdit* DBEditCasilla{};      // IVA_CAIXA
+  // A company in 5860 takes the CFOP, rubro, inciso, casilla and rate of the
+  // material's IVA parameters and may not change them.
+  void AplicaParametrosIva(const std::string& material);
   virtual void DBEditRubroExit(TObject* Sender);
   virtual void B_RubroClick(TObject* Sender);
   virtual void DBEditAliquotaIVAExit(TObject* Sender);
@@ -263,6 +295,27 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void DBEditImpostoIVAExit(TObject* Sender);
   double base_Old = 0, base_New = 0;
   double valor_icms_old = 0, valor_icms_new = 0;
+
+  // ---- ICMS-ST ----
+  TGroupBox* gbAproveitamentoICMSST{};            // "Aproveitamento de Crédito"
+  TDBEdit* DbEdtBaseAproveitamentoICMSST{};       // BASE_CALCULO_ICMS_ST
+  TDBEdit* DbEdtAliquotaAproveitamentoICMSST{};   // ALIQUOTA_ICMS_ST
+  TDBEdit* DbEdtReducaoAproveitamentoICMSST{};    // ALIQUOTA_REDUCAO_ICMS_ST
+  TDBEdit* DbEdtValorAproveitamentoICMSST{};      // VALOR_ICMS_ST
+  TGroupBox* gbSemAproveitamentoICMSST{};         // "Sem Aproveitamento de Crédito"
+  TDBLookupComboBox* DBLCBFormatoICMSST{};        // FORMATO_ICMS_ST_RETIDO
+  TDBEdit* DbEdtBaseSAproveitamentoICMSST{};      // BASE_CALCULO_ICMS_ST_RETIDO
+  TDBEdit* DbEdtAliquotaSAproveitamentoICMSST{};  // ALIQUOTA_ICMS_ST_RETIDO
+  TDBEdit* DbEdtReducaoSAproveitamentoICMSST{};   // ALIQUOTA_RED_ICMS_ST_RETIDO
+  TDBEdit* DbEdtValorSAproveitamentoICMSST{};     // VALOR_ICMS_ST_RETIDO
+  TQuery* Q_FormatoICMSSTRetido{};
+  TDataSource* DS_FormatoICMSSTRetido{};
+  virtual void DbEdtValorSAproveitamentoICMSSTExit(TObject* Sender);
+  virtual void DBLCBFormatoICMSSTCloseUp(TObject* Sender);
+  // The group of the substitution the ICMS situation says (1: with credit).
+  void HabilitaIcmsSt(int substituicao);
+  // The rate-difference edits open for a CFOP of an entry from another state.
+  void HabilitaDiferencialPorCfop();
 
   // ---- rate difference (DIFAL) ----
   TDBEdit* Edt_AliquotaEstadoOrigem{};       // ALIQUOTA_ESTADO_ORIGEM
@@ -371,8 +424,18 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void SpeedButton2Click(TObject* Sender);
   TSpeedButton* btnDespesa{};  // the trip expenses of the note's supplier
   virtual void btnDespesaClick(TObject* Sender);
+  TcxGridDBColumn* colQuantidadeCombustivel{};  // "Qtde. Comb"
+  TcxGridDBColumn* colKmAtual{};                // "Km Atual"
+  TcxGridDBColumn* colNumOsServico{};           // "OS"
+  TcxGridDBColumn* colQuantidadeOs{};           // "Qtde. OS"
+  // The fuel and service-order columns the item's material and note ask for.
+  virtual void TabSheet2Show(TObject* Sender);
+  // The material is of the fuel group and family of the note's company.
+  bool MaterialFamiliaCombustivel();
   // What the item's rows hold and what is left to distribute.
   void AtualizaTotaisCusto();
+  // Stores the item and has the database bring its rows to its value.
+  void AtualizarDistribuicaoFinanceira();
   double valor_distribuido = 0, a_distribuir = 0;
 
   // ---- fixed assets ----
@@ -389,6 +452,46 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double ProximoCodigoBem();
   virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
   virtual void DBEditCodigoBemInicialExit(TObject* Sender);
+
+  // ---- depreciation and aggregate asset ----
+  TTabSheet* tsAgregado{};    // "Agregado"
+  TDBEdit* DBEdit35{};        // CODIGO_AGREGADO
+  TDBEdit* DBTextAgregado{};  // DESC_AGREGADO
+  // The depreciation base: the unit cost less the CIAP credit, kept while
+  // none of what it comes from changed.
+  void Base_Depreciacao_Bem();
+  // "Agregado" is for one asset of a category that creates assets ("A").
+  void MostraAgregado();
+  virtual void DBEdit35Exit(TObject* Sender);
+
+  TDBEdit* DBEdit22{};                    // ID_CATEGORIA_BEM
+  TDBEdit* DBTextCategoria{};             // DESC_CATEGORIA
+  TTabSheet* tsDepreciacao{};             // "Depreciação"
+  TDBEdit* DBEditValorBaseDepreciacao{};  // VALOR_BASE_DEPRECIACAO_BEM
+  TDBEdit* DBEditVidaUtil{};              // VIDA_UTIL_BEM
+  TDBEdit* DBEditTaxaDepreciacao{};       // TAXA_DEPRECIACAO_BEM
+  TDBEdit* DBEditDepreciacaoAcumulada{};  // VALOR_DEPRECIACAO_ACUMULADA
+  // The depreciation page of an item whose asset category depreciates.
+  void MostraDepreciacao();
+  virtual void DBEdit22Exit(TObject* Sender);
+  virtual void DBEditTaxaDepreciacaoExit(TObject* Sender);
+
+  // ---- asset locations ----
+  TPageControl* PageControlPatrimonio{};
+  TTabSheet* tsLocalizacao{};  // "Localização"
+  TPageControl* PageControlLocalizacao{};
+  TTabSheet* tsObjetoCusto{};  // "Objeto Custo"
+  TcxGrid* cxGridLocalizacao{};
+  TcxGridDBTableView* view_Localizacao{};
+  TSpeedButton* b_AdicionaLocalizacao{};
+  TSpeedButton* b_ExcluiLocalizacao{};
+  TQuery* Q_Localizacao_Bem{};
+  TUpdateSQL* Upd_Localizacao_Bem{};
+  TDataSource* DS_Localizacao_Bem{};
+  void ReabreLocalizacoes();
+  // Gives the item's assets the cost objects of its location rows, in order;
+  // false when the clerk keeps the form open over quantities that differ.
+  bool DistribuiBensPorObjetoCusto();
 
   // ---- CIAP instalments ----
   TDBCheckBox* cbGerarCIAP{};      // GERAR_CIAP_BEM
@@ -418,6 +521,112 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The item's lots, own and transferred in, in the material's stock unit.
   double TotalLotes();
 
+  // ---- import data ----
+  TPageControl* PageControl3{};  // the inner pages of "Importação"
+  TTabSheet* tsDeclaracao{};     // "Declaração de Importação"
+  TTabSheet* tsValoresImportacao{};
+  TTabSheet* tsIntermediador{};
+  TTabSheet* tsAdicao{};
+  TDBRadioGroup* rgTipoDI{};     // TIPO_DI
+  TDBEdit* edtNumeroDI{};        // NUMERO_DI
+  TDBEdit* edtAtoDrawback{};     // NUMERO_ACDRAW
+  TDBEdit* edtDataRegistroDI{};  // DATA_REGISTRO_DI
+  TDBEdit* DBEdit66{};           // UF_DESEMBARACO
+  TSpeedButton* B_UF_Desembaracao{};
+  TDBEdit* DBTextUFDesembaraco{};  // UF_DESEMBARACO_DESCRICAO
+  TDBEdit* edtLocalDesembaraco{};  // LOCAL_DESEMBARACO
+  TDBEdit* edtDataDesembaraco{};   // DATA_DESEMBARACO
+  TDBEdit* DBEdtExportador{};      // CODIGO_FORNECEDOR_EXPORTADOR
+  TSpeedButton* B_exportador{};
+  TDBEdit* DBTextExportador{};           // RAZAO_FORNECEDOR_EXPORTADOR
+  TDBEdit* edtBaseImportacao{};          // BASE_CALCULO_IMPORTACAO
+  TDBEdit* edtDespesasAduaneiras{};      // DESPESAS_ADUANEIRAS
+  TDBEdit* edtImpostoImportacao{};       // VALOR_IMPOSTO_IMPORTACAO
+  TDBEdit* edtIOF{};                     // IOF
+  TDBRadioGroup* rgTipoIntermediador{};  // IMPORT_TIPO_INTERMEDIADOR
+  TLabel* lblIntermediador{};
+  TDBEdit* DBIntermediador{};  // IMPORT_ID_ENTIDADE_INTER
+  TSpeedButton* b_Intermediador{};
+  TDBEdit* DBTextIntermediador{};                 // NOME_INTERMEDIADOR
+  TDBRadioGroup* rgViaTransporteIntermediador{};  // TPVIA_TRANSPORTE_INTERMEDIARIO
+  TLabel* lblValorAdicionalRenovacao{};
+  TDBEdit* DBEValorAdicionalRenovacao{};  // IMPORT_VALOR_ADICIONAL_RENOV
+  TcxGrid* cxGrid2{};                     // the additions
+  TcxGridDBTableView* cxGrid2DBTableView1{};
+  TSpeedButton* SpeedButton12{};  // "Adiciona"
+  TSpeedButton* SpeedButton13{};  // "Modifica"
+  TSpeedButton* SpeedButton14{};  // "Exclui"
+  TPopupMenu* PopupAdicao{};
+  TMenuItem* Adiciona4{};
+  TMenuItem* Modifica4{};
+  TMenuItem* Exclui4{};
+  TQuery* Q_Adicao{};
+  TUpdateSQL* Upd_Adicao{};
+  TDataSource* DS_Adicao{};
+  virtual void B_UF_DesembaracaoClick(TObject* Sender);
+  virtual void DBEdit66Exit(TObject* Sender);
+  virtual void B_exportadorClick(TObject* Sender);
+  virtual void DBEdtExportadorExit(TObject* Sender);
+  virtual void b_IntermediadorClick(TObject* Sender);
+  virtual void DBIntermediadorExit(TObject* Sender);
+  virtual void rgTipoIntermediadorClick(TObject* Sender);
+  virtual void rgViaTransporteIntermediadorClick(TObject* Sender);
+  virtual void SpeedButton12Click(TObject* Sender);
+  virtual void SpeedButton13Click(TObject* Sender);
+  virtual void SpeedButton14Click(TObject* Sender);
+  // Reads the item's additions and shows the page's controls as its choices say.
+  void PreparaImportacao();
+
+  // ---- social-security retention ----
+  TPanel* pnlPrevClient{};
+  TPanel* pnlTotalPrev{};
+  TPageControl* pcPrevidencia{};
+  TTabSheet* tsRetencaoPrincipal{};  // "Retenção Principal"
+  TTabSheet* tsRetencaoAdicional{};  // "Retenção Adicional"
+  TDBEdit* edtTipoImposto{};         // CODIGO_TIPO_IMPOSTO
+  TSpeedButton* btnTipoImposto{};
+  TDBEdit* txtTipoImposto{};  // DESCRICAO_TIPO_IMPOSTO
+  TDBEdit* edtTipoServico{};  // CODIGO_TIPO_SERVICO
+  TSpeedButton* btnTipoServico{};
+  TDBEdit* txtTipoServico{};                  // DESCRICAO_TIPO_SERVICO
+  TDBEdit* edtPrevBaseCalculo{};              // PREV_BASE_CALCULO
+  TDBEdit* edtPrincipalAliq{};                // PREV_ALIQUOTA
+  TDBEdit* edtPrincipalRetApurada{};          // PREV_RETENCAO_PRINCIPAL
+  TDBCheckBox* chkLiberaRetencaoPrincipal{};  // LIBERA_RETENCAO_PRINCIPAL
+  TDBEdit* edtPrincipalSub{};                 // PREV_RETENCAO_SUBCONTRATADO
+  TDBEdit* edtPrincipalRetido{};              // PREV_VALOR_PROCESSO_PRINCIPAL
+  TLabel* lblPrevProcessoPrincipal{};         // "Detalhes"
+  TDBEdit* edtPrincipalTotal{};               // PREV_TOTAL_PRINCIPAL
+  TDBEdit* edt15Anos{};                       // PREV_BASE_15_ANOS
+  TDBEdit* edt20anos{};                       // PREV_BASE_20_ANOS
+  TDBEdit* edt25Anos{};                       // PREV_BASE_25_ANOS
+  TDBEdit* edtAliq15Anos{};                   // PREV_ALIQUOTA_15_ANOS
+  TDBEdit* edtAliq20Anos{};                   // PREV_ALIQUOTA_20_ANOS
+  TDBEdit* edtAliq25Anos{};                   // PREV_ALIQUOTA_25_ANOS
+  TDBEdit* edtAdicionalApurada{};             // PREV_RETENCAO_ADICIONAL
+  TDBCheckBox* chkLiberaRetencaoAdicional{};  // LIBERA_RETENCAO_ADICIONAL
+  TDBEdit* edtAdicionalRetido{};              // PREV_VALOR_PROCESSO_ADICIONAL
+  TLabel* lblPrevProcessoAdicional{};         // "Detalhes"
+  TDBEdit* edtAdicionalTotal{};               // PREV_TOTAL_ADICIONAL
+  TDBEdit* edtTotalGeral{};                   // PREV_TOTAL_GERAL
+  virtual void chkPossuiContribuicaoClick(TObject* Sender);
+  virtual void btnTipoImpostoClick(TObject* Sender);
+  virtual void edtTipoImpostoExit(TObject* Sender);
+  virtual void btnTipoServicoClick(TObject* Sender);
+  virtual void edtTipoServicoExit(TObject* Sender);
+  virtual void edtPrevBaseCalculoExit(TObject* Sender);
+  virtual void edtPrincipalAliqExit(TObject* Sender);
+  virtual void edtPrincipalRetApuradaExit(TObject* Sender);
+  virtual void edtAdicionalApuradaExit(TObject* Sender);
+  virtual void chkLiberaRetencaoPrincipalClick(TObject* Sender);
+  virtual void chkLiberaRetencaoAdicionalClick(TObject* Sender);
+  virtual void lblPrevProcessoPrincipalClick(TObject* Sender);
+  virtual void lblPrevProcessoAdicionalClick(TObject* Sender);
+  virtual void tbPrevidenciaShow(TObject* Sender);
+  void HabilitaPrevidencia(bool habilitar);
+  void CalculaPrevidencia();
+  void TotalizaPrevidencia();
+
  public:
   // The transaction the item's writes share until it is saved or dropped.
   void AbreTransacaoItem();
@@ -430,6 +639,29 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ItemUsaLotes(bool incluiAguardandoAnalise) const;
 
  private:
+  void CriaIcmsSt();
+  void CriaLocalizacao();
+  // The location rows' quantities into qtde_objeto; a sum above the purchase
+  // quantity is pointed out.
+  void SomaLocalizacoes();
+  // Which of the item's bases and values a recomputation may rewrite.
+  struct Recalculo {
+    bool base = false, valorImposto = false, baseIpi = false, valorIpi = false;
+    bool basePisCofins = false, baseIss = false, valorPis = false, valorCofins = false;
+    bool valorIss = false;
+  };
+  void Recalcula(const Recalculo& r);
+  double BuscaAliquotaObservacao(int imposto, double cfop, double empresa);
+  void LigaPesquisasCodigos();
+  void LigaFigurasTributacao();
+  void CriaImportacao();
+  void CriaPrevidencia();
+  void Q_AdicaoAfterInsert(TDataSet& ds);
+  void Q_AdicaoBeforePost(TDataSet& ds);
+  // Opens the suspension processes of one kind ("P" or "A") of the item and
+  // brings their total into `campo`.
+  void AbreProcessos(const std::string& tipo, const char* campo, double empresa, double item);
+  void LiberaRetencao(TDBCheckBox* box, TDBEdit* edit);
   void CriaLotes();
   void CriaDistribuicao();
   void CriaPatrimonio();

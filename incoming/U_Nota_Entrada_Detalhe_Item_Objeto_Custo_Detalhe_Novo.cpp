@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -54,6 +55,16 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   edtObjetoCusto = CampoDB(this, "edtObjetoCusto", destino, ds, "CODIGO_OBJETO_CUSTO");
   edtObjetoCusto->OnExit = [this](TObject* s) { edtObjetoCustoExit(s); };
   txtObjetoCusto = TextoDB(this, "txtObjetoCusto", destino, ds, "DESCRICAO_OBJETO_CUSTO");
+  gbFrotas = Grupo(this, "gbFrotas", this, "Frotas");
+  Rotulo(this, "lbQuantidadeCombustivel", gbFrotas, "Quantidade");
+  edtQuantidadeCombustivel =
+      CampoDB(this, "edtQuantidadeCombustivel", gbFrotas, ds, "QUANTIDADE_COMBUSTIVEL");
+  Rotulo(this, "lbKmAtual", gbFrotas, "KM Atual");
+  edtKmAtual = CampoDB(this, "edtKmAtual", gbFrotas, ds, "KM_ATUAL");
+  for (TDBEdit* e : {edtQuantidadeCombustivel, edtKmAtual})
+    e->OnExit = [this](TObject*) {
+      if (edtValor->CanFocus()) Atualiza_Valores();
+    };
   FirstTabField = edtValor;
 }
 
@@ -69,7 +80,46 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::Atualiza_Valores() 
   lbADistribuir->Caption = "A Distribuir R$ " + FormatFloat(",0.00", item_->a_distribuir);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::verifica_conta_contabil(
+    const Variant& codigo_empenho) {
+  const TDadosContaEmpenho conta =
+      DadosContaEmpenho(ValorOuZero(codigo_empenho),
+                        ValorOuZero(item_->Nota()->FieldByName("CODIGO_EMPRESA")->Value()));
+  possui_centro_custo = conta.PossuiCentroCusto;
+  possui_objeto_custo = conta.PossuiObjetoCusto;
+  codigo_conta_contabil = conta.CodigoContaContabil;
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  auto objeto = [&](const Variant& codigo, const Variant& descricao) {
+    MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(codigo);
+    MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(descricao);
+  };
+  if (possui_centro_custo == 1 && possui_objeto_custo == 1) {
+    objeto(conta.CodigoObjetoCusto, Variant(conta.DescricaoObjetoCusto));
+    edtObjetoCusto->SetEnabled(false);
+    edtObjetoCusto->ReadOnly = true;
+  } else if (possui_centro_custo != 0) {
+    edtObjetoCusto->SetEnabled(true);
+    edtObjetoCusto->ReadOnly = false;
+  } else {
+    objeto(Variant(), Variant());
+    edtObjetoCusto->SetEnabled(false);
+    edtObjetoCusto->ReadOnly = true;
+  }
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* Sender) {
+  plano_contas_unificado =
+      static_cast<int>(ValorOuZero(ValorConfiguracao("plano_contas_unificado")));
+  edtObjetoCusto->SetEnabled(true);
+  edtObjetoCusto->ReadOnly = false;
+  if (plano_contas_unificado == 1 && MainTable->State() == dsEdit)
+    verifica_conta_contabil(MainTable->FieldByName("CODIGO_EMPENHO")->Value());
+  // Fuel bought for the fleet is booked with its litres and the odometer.
+  const bool frotas =
+      ValorOuZero(item_->Q_Categoria->FieldByName("INFORMAR_EQUIPAMENTO_ITEM")->Value()) == 1 &&
+      item_->MaterialFamiliaCombustivel();
+  gbFrotas->SetVisible(frotas);
+  Height = frotas ? 352 : 276;
   TField* valor = MainTable->FieldByName("VALOR");
   item_->ValorAntigo = valor->IsNull() ? 0 : ValorOuZero(valor->Value());
   Atualiza_Valores();
@@ -96,6 +146,16 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick(TObject
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtEmpenhoExit(TObject*) {
   TField* f = MainTable->FieldByName("CODIGO_EMPENHO");
   if (Trim(edtEmpenho->Text()).empty()) return;
+  if (plano_contas_unificado == 1) {
+    verifica_conta_contabil(f->Value());
+    if (!EmpenhoDeContaFinanceira(
+            ValorOuZero(f->Value()),
+            ValorOuZero(item_->Nota()->FieldByName("CODIGO_EMPRESA")->Value())))
+      Recusa(
+          "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
+          "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!",
+          mtWarning, edtEmpenho);
+  }
   auto q = AbreQuery(kSqlEmpenho, {{"CODIGO_EMPENHO", f->Value()}});
   if (q->IsEmpty())
     Recusa(

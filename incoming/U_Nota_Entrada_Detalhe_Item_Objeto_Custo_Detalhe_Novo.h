@@ -18,13 +18,16 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
                                                          TF_Nota_Entrada_Detalhe_Item_Novo* item);
   ~TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo() override;
 
-  TLabel* lbDistribuido{};    // "Distribuído R$ "
-  TLabel* lbADistribuir{};    // "A Distribuir R$ "
-  TDBEdit* edtEmpenho{};      // CODIGO_EMPENHO
-  TDBEdit* txtEmpenho{};      // DESCRICAO_EMPENHO
-  TDBEdit* edtObjetoCusto{};  // CODIGO_OBJETO_CUSTO
-  TDBEdit* txtObjetoCusto{};  // DESCRICAO_OBJETO_CUSTO
-  TDBEdit* edtValor{};        // VALOR
+  TLabel* lbDistribuido{};              // "Distribuído R$ "
+  TLabel* lbADistribuir{};              // "A Distribuir R$ "
+  TDBEdit* edtEmpenho{};                // CODIGO_EMPENHO
+  TDBEdit* txtEmpenho{};                // DESCRICAO_EMPENHO
+  TDBEdit* edtObjetoCusto{};            // CODIGO_OBJETO_CUSTO
+  TDBEdit* txtObjetoCusto{};            // DESCRICAO_OBJETO_CUSTO
+  TDBEdit* edtValor{};                  // VALOR
+  TGroupBox* gbFrotas{};                // "Frotas": fuel of the company's fuel family
+  TDBEdit* edtQuantidadeCombustivel{};  // QUANTIDADE_COMBUSTIVEL
+  TDBEdit* edtKmAtual{};                // KM_ATUAL
 
   void FormShow(TObject* Sender) override;
   void Grava() override;
@@ -33,6 +36,13 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
   virtual void edtObjetoCustoExit(TObject* Sender);
   // Rereads the item form's totals into the labels.
   void Atualiza_Valores();
+  // Unified chart: the account's cost centre decides the cost object - its
+  // only one filled and locked, any typed, or none.
+  void verifica_conta_contabil(const Variant& codigo_empenho);
+  int plano_contas_unificado = 0;
+  int possui_centro_custo = 0;
+  int possui_objeto_custo = 0;
+  Variant codigo_conta_contabil;
 
  private:
   TF_Nota_Entrada_Detalhe_Item_Novo* item_;

@@ -58,7 +58,33 @@ UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = VALOR + :DIFERENCA
  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID
 )sql";
 
+// The item's value its distribution must hold: net of its share of the note
+// discount, with its expenses, freight and ICMS-ST.
+constexpr const char* kSqlValorDistribuivel = R"sql(
+SELECT NVL(I.VALOR_TOTAL, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) +
+       NVL(I.VALOR_FRETE, 0) + NVL(I.VALOR_ICMS_ST, 0) VALOR,
+       (SELECT NVL(SUM(O.VALOR), 0)
+          FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
+         WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
+           AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+           AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO) DISTRIBUIDO
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+// Two overloads: the item alone (its rows brought to its value), or the item
+// with its note discount and expenses shares before and after a change.
 void AtualizarDistribuicaoFinanc(Connection& c, Args& args) {
+  if (args.size() == 1) {
+    const Records item = Rows(c, kSqlValorDistribuivel, {{"ITEM", args[0].Value}});
+    if (item.empty()) return;
+    const double diferenca =
+        RoundHalfEven(item.front()["VALOR"].AsFloat() - item.front()["DISTRIBUIDO"].AsFloat(), 2);
+    const Variant id = One(c, kSqlUltimaDistribuicao, {{"ITEM", args[0].Value}});
+    if (diferenca != 0 && !id.IsNull())
+      Exec(c, kSqlMudaDistribuicao, {{"DIFERENCA", Variant(diferenca)}, {"ID", id}});
+    return;
+  }
   CheckArity(args, 5, 5, "ATUALIZAR_DISTRIBUICAO_FINANC");
   const double diferenca =
       (Numero(args, 4) - Numero(args, 2)) - (Numero(args, 3) - Numero(args, 1));
@@ -727,6 +753,19 @@ void ApagarItensObsTitulo(Connection& c, Args& args) {
   Exec(c, kSqlObsTitulos, {{"OBSERVACAO", Variant()}, {"NOTA", args[0].Value}});
 }
 
+// ---- social-security retention ---------------------------------------------------
+
+// Each retention is its base at its rate, to the cent; the additional one
+// adds the three special-retirement bases.
+void CalcularImpostosPrevidencia(Connection&, Args& args) {
+  CheckArity(args, 10, 10, "CALCULAR_IMPOSTOS_PREVIDENCIA");
+  auto parte = [&](size_t base) {
+    return RoundHalfEven(Numero(args, base) * Numero(args, base + 1) / 100, 2);
+  };
+  args[8].Value = Variant(parte(0));
+  args[9].Value = Variant(RoundHalfEven(parte(2) + parte(4) + parte(6), 2));
+}
+
 // ---- items from purchase orders --------------------------------------------------
 
 // The open quantities of the order's approved items become the note's items
@@ -810,6 +849,8 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
                     ConcatenaItensObsTitulo),
           Procedure("VORTA_FIN.PKG_TITULO_PAGAR.APAGAR_ITENS_OBS_TITULO", ApagarItensObsTitulo),
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA", GeraItemEntrada),
+          Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA",
+                    CalcularImpostosPrevidencia),
       });
   // A stand-in of the reception comparison that registers its own takes
   // precedence, whichever registers first.

@@ -15,6 +15,13 @@
 //       despesas_antes, desconto, despesas)
 //       the item's cost distribution row with the highest key takes the change
 //       of the item's value (expenses up, discount down)
+//   VORTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item)
+//       the same row takes what the item's rows lack of (or hold over) its
+//       value net of the note discount share, with expenses, freight and ICMS-ST
+//   VORTA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA(base, aliquota,
+//       base_15, aliquota_15, base_20, aliquota_20, base_25, aliquota_25,
+//       IN OUT principal, IN OUT adicional)
+//       each retention its base at its rate, to the cent (ties to even)
 //   VORTA_MAT.CALCULA_VALOR_UNITARIO(nota, material, desconto_nota, total_produtos)
 //       -> the material's total on the note with its expenses, less its share
 //       of the note discount

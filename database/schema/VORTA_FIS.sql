@@ -1370,6 +1370,73 @@ CREATE TABLE VORTA_FIS.CTE_VIAGEM_DESPESA (
 CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_DESPESA_FORNECEDOR ON VORTA_FIS.CTE_VIAGEM_DESPESA (CODIGO_FORNECEDOR, ID_OBJETO_CUSTO_ITEM_ENTRADA);
 CREATE INDEX VORTA_FIS.IX_CTE_VIAGEM_DESPESA_OBJ_ITEM ON VORTA_FIS.CTE_VIAGEM_DESPESA (ID_OBJETO_CUSTO_ITEM_ENTRADA);
 
+-- ---- Social-security retention (EFD-REINF) ---------------------------------------------
+-- A tax type that is a social-security retention: its rates (principal, on
+-- gross revenue, and the additional ones of 15, 20 and 25 years) and whether
+-- an item may type other rates.
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD REINF_RETENCAO_PREVIDENCIARIA NUMBER;
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD REINF_ALIQUOTA_PRINCIPAL NUMBER;
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD REINF_ALIQUOTA_CPRB NUMBER;
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD REINF_ALIQUOTA_15_ANOS NUMBER;
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD REINF_ALIQUOTA_20_ANOS NUMBER;
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD REINF_ALIQUOTA_25_ANOS NUMBER;
+ALTER TABLE VORTA_FIS.TIPO_IMPOSTO ADD PERMITIR_ALIQUOTAS_DIVERSAS NUMBER;
+-- A branch that is not an affiliate uses its head company's processes.
+ALTER TABLE VORTA_FIS.FILIAL ADD COLIGADA NUMBER;
+-- The service classifications of the retention.
+CREATE TABLE VORTA_FIS.REINF_CLASSIFICACAO_SERVICO (
+  CODIGO                         NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(200)
+);
+CREATE VIEW VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS AS
+SELECT CODIGO, DESCRICAO FROM VORTA_FIS.REINF_CLASSIFICACAO_SERVICO;
+-- Administrative (1) or judicial (2) processes of a company and the
+-- suspensions each decided.
+CREATE TABLE VORTA_FIS.REINF_PROCESSO (
+  ID_REINF_PROCESSO              NUMBER NOT NULL PRIMARY KEY,
+  NUMERO_PROCESSO                VARCHAR2(21),
+  CODIGO_TIPO_PROCESSO           NUMBER,
+  INICIO_VALIDADE                DATE,
+  FIM_VALIDADE                   DATE,
+  CODIGO_EMPRESA                 NUMBER
+);
+CREATE INDEX VORTA_FIS.IX_REINF_PROCESSO_EMPRESA ON VORTA_FIS.REINF_PROCESSO (CODIGO_EMPRESA);
+CREATE TABLE VORTA_FIS.REINF_PROCESSO_SUSPENSAO (
+  ID_REINF_PROCESSO_SUSPENSAO    NUMBER NOT NULL PRIMARY KEY,
+  ID_REINF_PROCESSO              NUMBER NOT NULL,
+  CODIGO_SUSPENSAO               VARCHAR2(14),
+  CODIGO_INDICATIVO_SUSPENSAO    VARCHAR2(2),
+  DATA_DECISAO                   DATE
+);
+CREATE INDEX VORTA_FIS.IX_REINF_PROCESSO_SUSPENSAO_PROC ON VORTA_FIS.REINF_PROCESSO_SUSPENSAO (ID_REINF_PROCESSO);
+CREATE VIEW VORTA_FIS.V_REINF_TIPO_PROCESSO AS
+SELECT 1 CODIGO, 'Administrativo' DESCRICAO
+UNION ALL SELECT 2, 'Judicial';
+CREATE VIEW VORTA_FIS.V_REINF_INDICATIVO_SUSPENSAO AS
+SELECT '01' CODIGO, 'Liminar em Mandado de Segurança' DESCRICAO
+UNION ALL SELECT '02', 'Depósito Judicial do Montante Integral'
+UNION ALL SELECT '03', 'Depósito Administrativo do Montante Integral'
+UNION ALL SELECT '04', 'Antecipação de Tutela'
+UNION ALL SELECT '05', 'Liminar em Medida Cautelar'
+UNION ALL SELECT '08', 'Sentença em Mandado de Segurança Favorável ao Contribuinte'
+UNION ALL SELECT '09', 'Sentença em Ação Ordinária Favorável ao Contribuinte e Confirmada pelo TRF'
+UNION ALL SELECT '10', 'Acórdão do TRF Favorável ao Contribuinte'
+UNION ALL SELECT '11', 'Acórdão do STJ em Recurso Especial Favorável ao Contribuinte'
+UNION ALL SELECT '12', 'Acórdão do STF em Recurso Extraordinário Favorável ao Contribuinte'
+UNION ALL SELECT '13', 'Sentença 1ª instância não transitada em julgado com efeito suspensivo'
+UNION ALL SELECT '90', 'Decisão Definitiva a favor do contribuinte'
+UNION ALL SELECT '92', 'Sem suspensão da exigibilidade';
+-- The presumed PIS/COFINS credit of a fiscal classification, in percent.
+ALTER TABLE VORTA_FIS.CLASSIFICACAO_FISCAL ADD CREDITO_PRESUMIDO_PIS_COFINS NUMBER;
+-- How many of an item's assets go to a cost object.
+ALTER TABLE VORTA_FIS.LOCALIZACAO_BEM ADD CODIGO_OBJETO_CUSTO NUMBER;
+ALTER TABLE VORTA_FIS.LOCALIZACAO_BEM ADD QUANTIDADE NUMBER;
+CREATE SEQUENCE VORTA_FIS.SQ_LOCALIZACAO_BEM START WITH 1 INCREMENT BY 1;
+-- How an item's retained ICMS-ST was taken: retained by ST (1) or worked out
+-- on entering the establishment (2).
+CREATE VIEW VORTA_FIS.VW_FORMATO_ICMS_ST_RETIDO AS
+  SELECT 1 CODIGO, 'ICMS Retido por ST' DESCRICAO FROM DUAL
+  UNION ALL SELECT 2, 'ICMS/ST Apurado no Momento da Entrada no Estabelecimento' FROM DUAL;
 -- The e-Doc console's documents print: a trip order carried by a
 -- subcontracted truck owner comes with the service contract; a CT-e
 -- replaced by another no longer gives its taker's declarations.
@@ -1389,6 +1456,15 @@ CREATE INDEX VORTA_FIS.IX_CTE_DESTINATARIO_ID_ENTIDADE ON VORTA_FIS.CTE (DESTINA
 CREATE INDEX VORTA_FIS.IX_CTE_TOMADOR_ID_ENTIDADE ON VORTA_FIS.CTE (TOMADOR_ID_ENTIDADE);
 CREATE INDEX VORTA_FIS.IX_CTE_EXPEDIDOR_ID_ENTIDADE ON VORTA_FIS.CTE (EXPEDIDOR_ID_ENTIDADE);
 CREATE INDEX VORTA_FIS.IX_CTE_SEQUENCIAL_NOTA_ENTRADA ON VORTA_FIS.CTE (SEQUENCIAL_NOTA_ENTRADA);
+-- The categories of fixed assets: whether and at what yearly rate (or over
+-- how many years) their assets depreciate.
+CREATE TABLE VORTA_FIS.CATEGORIA (
+  ID_CATEGORIA                   NUMBER NOT NULL PRIMARY KEY,
+  DESCRICAO                      VARCHAR2(100),
+  CALCULAR_DEPRECIACAO           NUMBER,
+  TAXA_DEPRECIACAO               NUMBER,
+  VIDA_UTIL                      NUMBER
+);
 
 -- ---- freight letter: the trip's vehicles and the drivers' documents -----------------
 -- A trip names up to four vehicles of the fleet (traction first); a CT-e's driver may be

@@ -33,6 +33,12 @@ CREATE TABLE VORTA_FRO.MARCA (
   DESCRICAO                      VARCHAR2(60)
 );
 
+-- The group and family of materials a company books as fleet fuel.
+CREATE TABLE VORTA_FRO.PARAMETRO_EMPRESA (
+  CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_GRUPO_COMBUSTIVEL       NUMBER,
+  CODIGO_FAMILIA_COMBUSTIVEL     NUMBER
+);
 -- A fleet vehicle's asset (its make) and the town its plate is registered in.
 ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD ID_BEM NUMBER;
 ALTER TABLE VORTA_FRO.EQUIPAMENTO ADD CIDADE_PLACA VARCHAR2(60);

@@ -21,11 +21,16 @@ namespace {
 
 // The lowest credit base and type the CFOP allows, with their descriptions.
 constexpr const char* kSqlBaseCreditoCFOP = R"sql(
-SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM VORTA_FIS.BASE_CREDITO_CFOP B
-         WHERE B.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_BASE_CREDITO,
-       (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM VORTA_FIS.TIPO_CREDITO_CFOP T
-         WHERE T.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_TIPO_CREDITO
-  FROM DUAL
+SELECT X.CODIGO_BASE_CREDITO, X.CODIGO_TIPO_CREDITO,
+       (SELECT B.DESCRICAO FROM VORTA_FIS.BASE_CREDITO_PIS_COFINS B
+         WHERE B.CODIGO_CREDITO = X.CODIGO_BASE_CREDITO) DESCRICAO_BASE_CREDITO,
+       (SELECT T.DESCRICAO FROM VORTA_FIS.TIPO_CREDITO_PIS_COFINS T
+         WHERE T.CODIGO_CREDITO = X.CODIGO_TIPO_CREDITO) DESCRICAO_TIPO_CREDITO
+  FROM (SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM VORTA_FIS.BASE_CREDITO_CFOP B
+                 WHERE B.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_BASE_CREDITO,
+               (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM VORTA_FIS.TIPO_CREDITO_CFOP T
+                 WHERE T.CODIGO_NATUREZA_OPERACAO = :CFOP) CODIGO_TIPO_CREDITO
+          FROM DUAL) X
 )sql";
 
 constexpr const char* kSqlNatureza = R"sql(
@@ -115,9 +120,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
     if (!EmEdicao(item)) item->Edit();
     const bool mudou = Cfop_Old != CFOP_new;
     if (mudou || item->FieldByName("CODIGO_BASE_CREDITO")->IsNull())
-      Define(item, "CODIGO_BASE_CREDITO", creditos->FieldByName("CODIGO_BASE_CREDITO")->Value());
+      for (const char* f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO"})
+        Define(item, f, creditos->FieldByName(f)->Value());
     if (mudou || item->FieldByName("CODIGO_TIPO_CREDITO")->IsNull())
-      Define(item, "CODIGO_TIPO_CREDITO", creditos->FieldByName("CODIGO_TIPO_CREDITO")->Value());
+      for (const char* f : {"CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+        Define(item, f, creditos->FieldByName(f)->Value());
   }
   auto natureza = AbreQuery(kSqlNatureza, {{"CFOP", Variant(textoCfop)}});
   if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEditCFOP);

@@ -99,7 +99,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreCiap() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double sequencialItemEntrada) {
-  AbreTransacaoItem();
+  // The detail's deletion of an item calls it inside its own transaction,
+  // before the item form ever edited a row.
+  if (MainTable) AbreTransacaoItem();
   ExecutaSQL(kSqlExcluiCiap, {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencialItemEntrada)}});
 }
 

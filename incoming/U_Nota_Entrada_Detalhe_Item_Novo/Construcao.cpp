@@ -83,6 +83,7 @@ SELECT NVL(C.CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, C.OPERACAO_CONTROLE_
        NVL(C.OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,
        NVL(C.UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA,
        NVL(C.POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL,
+       NVL(C.INFORMAR_EQUIPAMENTO_ITEM, 0) INFORMAR_EQUIPAMENTO_ITEM,
        C.OPERACAO_CONTROLE_PATRIMONIAL
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
  WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
@@ -126,6 +127,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   Rotulo(this, "lbNotaRemessa", pnlNotaSaida, "Nota Remessa");
   edtNotaRemessa = CampoDB(this, "edtNotaRemessa", pnlNotaSaida, ds, "NOTA_REMESSA");
   btnNotaRemessa = Botao(this, "btnNotaRemessa", pnlNotaSaida, "", "Pesquisar Nota Remessa");
+  btnNotaRemessa->OnClick = [this](TObject* s) { btnNotaRemessaClick(s); };
   pnlNotaSaida->Hide();
   pnlFabricante = Painel(this, "pnlFabricante", pnlCodigo);
   Rotulo(this, "lbFabricante", pnlFabricante, "Código Fabricante");
@@ -214,18 +216,27 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   Q_Objeto_Custo_Empenho = QueryDaTela(this, "Q_Objeto_Custo_Empenho");
   CriaDistribuicao();
   CriaPatrimonio();
+  CriaLocalizacao();
   CriaCiap();
   CriaImpostos();
+  CriaIcmsSt();
   CriaDifal();
   CriaIva();
   LigaCodigos();
+  LigaPesquisasCodigos();
+  LigaFigurasTributacao();
   LigaDemaisCampos();
   CriaObservacaoLivros();
+  CriaImportacao();
+  CriaPrevidencia();
 
   // The value exits; entering an edit remembers the value it held.
   auto saida = [this](TDBEdit* e, void (Tela::*acao)(TObject*), double* antes, const char* f) {
     e->OnExit = [this, acao](TObject* s) { (this->*acao)(s); };
-    e->OnEnter = [this, antes, f](TObject*) { *antes = Numero(MainTable, f); };
+    e->OnEnter = [this, antes, f, e](TObject*) {
+      if (e == DBEdit13 || e == DBEdit3 || e == DBEdit14) verificaBoletimNotaEntrada();
+      *antes = Numero(MainTable, f);
+    };
   };
   saida(DBEdit3, &Tela::DBEdit3Exit, &valor_unitario_Old, "VALOR_UNITARIO_ITEM");
   saida(DBEdit12, &Tela::DBEdit12Exit, &desconto_Old, "PERCENTUAL_DESCONTO_ITEM");

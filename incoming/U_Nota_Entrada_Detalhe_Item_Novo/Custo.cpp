@@ -191,6 +191,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(TObject*) {
   Custo_medio_unit_old = Numero(item, "VALOR_UNITARIO");
   Define(item, "VALOR_UNITARIO", Variant(soma / quantidade));
   Custo_medio_unit_new = Numero(item, "VALOR_UNITARIO");
+  if (Custo_medio_unit_new > 0) Base_Depreciacao_Bem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(TObject*) {
@@ -289,6 +290,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   const bool mudou = quantidade_new != quantidade_Old;
   if (mudou) ReiniciaSeisLiberacoes();
   RecalculaImpostos(mudou);
+  MostraAgregado();
   quantidade_Old = quantidade_new;
 }
 

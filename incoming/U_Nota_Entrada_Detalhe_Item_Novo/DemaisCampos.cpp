@@ -109,6 +109,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
   if (pagina == tsIPI) primeiro = DBEditSituacaoIPI;
   if (pagina == tsPISCOFINS) primeiro = DBEditSituacaoPIS;
   if (pagina == tsISS || pagina == tsIVA) primeiro = DBEditBaseISS;
+  if (pagina == tsPrevidencia) tbPrevidenciaShow(pagina);
   if (primeiro && primeiro->CanFocus()) primeiro->SetFocus();
 }
 

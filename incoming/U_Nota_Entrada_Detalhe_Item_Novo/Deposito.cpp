@@ -56,7 +56,50 @@ DELETE FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
    AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
 )sql";
 
+// The issued storage-remittance notes to the supplier's own customer entity
+// that carry the item's material.
+constexpr const char* kSqlPesquisaNotaRemessa = R"sql(
+SELECT DISTINCT NS.NOTA_SAIDA "Nota Saída", NS.DATA_SAIDA "Data Saída"
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
+       VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
+ WHERE NS.SITUACAO = 'I'
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND C.ID_ENTIDADE = F.ID_ENTIDADE
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ ORDER BY NS.DATA_SAIDA
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
+  if (detalhe_->FsolicitarBoletimOcorrencia != 1) return;
+  // The values of a note an occurrence bulletin stands on are the bulletin's.
+  const bool comBoletim = detalhe_->Q_BO->Active() && !detalhe_->Q_BO->IsEmpty();
+  if (comBoletim)
+    MessageDlg(
+        "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia "
+        "vinculado na Nota de Entrada ",
+        mtWarning, {mbOK});
+  for (TDBEdit* e : {DBEdit13, DBEdit3, DBEdit14}) Habilita(e, !comBoletim);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {
+  if (!btnNotaRemessa->Enabled()) return;
+  if (edtNotaRemessa->CanFocus()) edtNotaRemessa->SetFocus();
+  const Variant nota =
+      PesquisaPalavra(kSqlPesquisaNotaRemessa, 1,
+                      {{"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()},
+                       {"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()}});
+  if (nota.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  MainTable->FieldByName("NOTA_REMESSA")->SetValue(nota);
+  edtNotaRemessaExit(edtNotaRemessa);
+}
 
 std::string TF_Nota_Entrada_Detalhe_Item_Novo::ValidaAlmoxarifado(double material, double empresa,
                                                                   double almoxarifado) {
@@ -160,6 +203,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick(TObject*) {
     const double exigeObjeto = Numero(Q_Categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA");
     if (exigeObjeto != 0 || cbTipoAplicacao->Checked()) {
       TabSheet2->TabVisible = true;
+      TabSheet2Show(TabSheet2);
     } else {
       TabSheet2->TabVisible = false;
       // The cost rows go with the item's transaction: dropping the item

@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr const char* kSqlDistribuicao = R"sql(
 SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATERIAL,
        O.CODIGO_ALMOXARIFADO, O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR,
-       O.QUANTIDADE_OS_MANUTENCAO, E.DESCRICAO DESCRICAO_EMPENHO,
+       O.QUANTIDADE_OS_MANUTENCAO, O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_SERVICO,
+       E.DESCRICAO DESCRICAO_EMPENHO,
        OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
   FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
  WHERE E.CODIGO_EMPENHO (+) = O.CODIGO_EMPENHO
@@ -40,16 +42,20 @@ SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATER
 constexpr const char* kSqlInsereDistribuicao = R"sql(
 INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
  (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
-  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, QUANTIDADE_OS_MANUTENCAO)
+  CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, QUANTIDADE_OS_MANUTENCAO, QUANTIDADE_COMBUSTIVEL,
+  KM_ATUAL, NUM_OS_SERVICO)
 VALUES
  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,
-  :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :QUANTIDADE_OS_MANUTENCAO)
+  :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :QUANTIDADE_OS_MANUTENCAO, :QUANTIDADE_COMBUSTIVEL,
+  :KM_ATUAL, :NUM_OS_SERVICO)
 )sql";
 
 constexpr const char* kSqlAlteraDistribuicao = R"sql(
 UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
    SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
-       VALOR = :VALOR, QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO
+       VALOR = :VALOR, QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO,
+       QUANTIDADE_COMBUSTIVEL = :QUANTIDADE_COMBUSTIVEL, KM_ATUAL = :KM_ATUAL,
+       NUM_OS_SERVICO = :NUM_OS_SERVICO
  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA
 )sql";
 
@@ -92,7 +98,50 @@ constexpr const char* kSqlIncluiRateio = R"sql(
 BEGIN vorta_ger.pkg_tabela_rateio_item.incluir_distribuicao_entrada(p_id_tabela_rateio => :p_id_tabela_rateio, p_codigo_almoxarifado => :p_codigo_almoxarifado, p_codigo_material => :p_codigo_material, p_sequencial_nota_entrada => :p_sequencial_nota_entrada); END;
 )sql";
 
+// The database routine commits nothing: the rows it rewrites go with the item.
+constexpr const char* kSqlAtualizaDistribuicao = R"sql(
+BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA); END;
+)sql";
+
+constexpr const char* kSqlFamiliaCombustivel = R"sql(
+SELECT COUNT(*) QUANTIDADE
+  FROM VORTA_MAT.MATERIAL M, VORTA_FRO.PARAMETRO_EMPRESA P
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL
+   AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL
+)sql";
+
 }  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
+  auto q = AbreQuery(kSqlFamiliaCombustivel,
+                     {{"CODIGO_MATERIAL", MainTable->FieldByName("CODIGO_MATERIAL")->Value()},
+                      {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
+  return Numero(q.get(), "QUANTIDADE") > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
+  // Fuel is booked with the vehicle's litres and odometer; a maintenance
+  // order with its service order.
+  const bool combustivel =
+      Numero(Q_Categoria, "INFORMAR_EQUIPAMENTO_ITEM") == 1 && MaterialFamiliaCombustivel();
+  colQuantidadeCombustivel->Visible = combustivel;
+  colKmAtual->Visible = combustivel;
+  const bool ordemServico = Numero(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
+  colNumOsServico->Visible = ordemServico;
+  colQuantidadeOs->Visible = ordemServico;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  GravaItemParcial();
+  gravadoParcial_ = true;
+  ExecutaSQL(
+      kSqlAtualizaDistribuicao,
+      {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  ReabreDistribuicao();
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
@@ -143,6 +192,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
         {"DESCRICAO_EMPENHO", "Descrição"},
         {"VALOR", "Valor"}})
     Coluna(view_Distribuicao, campo, titulo);
+  colQuantidadeCombustivel = Coluna(view_Distribuicao, "QUANTIDADE_COMBUSTIVEL", "Qtde. Comb");
+  colKmAtual = Coluna(view_Distribuicao, "KM_ATUAL", "Km Atual");
+  colNumOsServico = Coluna(view_Distribuicao, "NUM_OS_SERVICO", "OS");
+  colQuantidadeOs = Coluna(view_Distribuicao, "QUANTIDADE_OS_MANUTENCAO", "Qtde. OS");
   view_Distribuicao->OnDblClick = [this](TObject* s) { b_modify_obj_custo_empenhoClick(s); };
 
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo =
@@ -204,6 +257,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
   if (std::llround(Arredonda(2, Numero(&ds, "VALOR")) * 100) >
       std::llround(Arredonda(2, saldo) * 100))
     Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
+  TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* linha =
+      F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+  if (linha && ValorOuZero(ValorConfiguracao("plano_contas_unificado")) == 1) {
+    linha->verifica_conta_contabil(ds.FieldByName("CODIGO_EMPENHO")->Value());
+    if (linha->possui_objeto_custo >= 1 &&
+        !ObjetoPermitidoConta(ds.FieldByName("CODIGO_OBJETO_CUSTO")->Value(),
+                              linha->codigo_conta_contabil))
+      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+             mtError);
+    if (linha->possui_centro_custo == 0) Define(&ds, "CODIGO_OBJETO_CUSTO", Variant());
+    if (!ds.FieldByName("CODIGO_EMPENHO")->IsNull() &&
+        !EmpenhoDeContaFinanceira(Numero(&ds, "CODIGO_EMPENHO"), Numero(Nota(), "CODIGO_EMPRESA")))
+      Recusa(
+          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+          "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+          mtError);
+  }
+  if (F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo &&
+      F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->gbFrotas->Visible() &&
+      (Numero(&ds, "QUANTIDADE_COMBUSTIVEL") <= 0 || Numero(&ds, "KM_ATUAL") < 1))
+    Recusa(
+        "O Material pertence a um Grupo da Família combustível.\r\nOs campos Quantidade e KM "
+        "Atual são obrigatórios!",
+        mtWarning);
   ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
 }
 

@@ -133,6 +133,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     uso->SetValue(Variant("C"));
 
   Reabre(Q_Unidade, {{"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
+  if (!Q_FormatoICMSSTRetido->Active()) Q_FormatoICMSSTRetido->Open();
   Qtde_Old = Arredonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;
@@ -141,6 +142,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // Cost distribution is wanted per item by the category or by a direct application.
   TabSheet2->TabVisible = Numero(Q_Categoria, "OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 ||
                           Numero(item, "APLICACAO_DIRETA") == 1;
+  if (TabSheet2->TabVisible) TabSheet2Show(TabSheet2);
 
   PreparaLotes();
 
@@ -161,6 +163,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   cbGerarCIAPClick(cbGerarCIAP);
   cbGerarCIAP->Tag = 1;
   TS_Importacao->TabVisible = Numero(Q_Categoria, "IMPORTACAO") == 1;
+  PreparaImportacao();
   if (TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
 
   const bool fechada = Fechada(situacao);
@@ -173,7 +176,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   Novo1->Enabled = !fechada;
   Grava1->Enabled = !fechada;
 
+  TotalizaPrevidencia();
+  pcPrevidencia->SetActivePage(tsRetencaoPrincipal);
   VerificaImpostoEntradaAutomatico();
+  // The retention controls follow the item's box; a closed note keeps them shut.
+  if (situacao != "F") chkPossuiContribuicaoClick(cbPossuiContribuicao);
+  if (!EmEdicao(item) || situacao == "F") HabilitaPrevidencia(false);
+  chkLiberaRetencaoPrincipal->SetEnabled(cbPossuiContribuicao->Checked());
+  chkLiberaRetencaoAdicional->SetEnabled(cbPossuiContribuicao->Checked());
+  LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
+  LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
+  tbPrevidenciaShow(tsPrevidencia);
   HabilitaAbaDifal();
   AjustaForm();
   validaBaseCiap = true;

@@ -94,7 +94,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(TObject* Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
   TDetailGridBase::FormClose(Sender, Action);
   TQuery* item = MainTable;
-  if (!validaSomaParcelaCIAPBem()) {
+  if (!validaSomaParcelaCIAPBem() || !DistribuiBensPorObjetoCusto()) {
     FicaAberta(*this, Action);
     return;
   }

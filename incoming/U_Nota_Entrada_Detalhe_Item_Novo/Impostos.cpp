@@ -251,6 +251,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
       Define(item, "REDUCAO_ICMS", Variant(0));
     }
   }
+  HabilitaDiferencialPorCfop();
+  HabilitaIcmsSt(icms.substituicao);
   HabilitaDiferimento(situacao_icms, edtIcmsDiferido, icms.diferimento);
 
   double despesas = 0, desconto = 0;

@@ -36,6 +36,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaIva() {
   };
   DBEditRubro->OnExit = [this](TObject* s) { DBEditRubroExit(s); };
   DBText20 = TextoDB(this, "DBText20", tsIVA, ds, "DESCRICAO_SITUACAO_TRIBUTARIA");
+  Rotulo(this, "lbInciso", tsIVA, "Inciso");
+  DBEditInciso = CampoDB(this, "DBEditInciso", tsIVA, ds, "IVA_INCISO");
+  Rotulo(this, "lbCasilla", tsIVA, "Casilla");
+  DBEditCasilla = CampoDB(this, "DBEditCasilla", tsIVA, ds, "IVA_CAIXA");
   Rotulo(this, "lbAliquotaIVA", tsIVA, "Alíquota");
   DBEditAliquotaIVA = CampoDB(this, "DBEditAliquotaIVA", tsIVA, ds, "ICMS");
   DBEditAliquotaIVA->OnEnter = [this](TObject*) { aliq_Old = Numero(MainTable, "ICMS"); };
@@ -78,8 +82,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {
          BuscaValorCampo("Vorta_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria",
                          item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value()));
   sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
-  const bool mudou = sit_trib_Old != sit_trib_New;
-  RecalculaIva(mudou, mudou);
+  // A rubro the material's IVA parameters fixed (inciso closed) recomputes
+  // nothing when it stays the same.
+  const bool recalcula = sit_trib_Old != sit_trib_New || DBEditInciso->CanFocus();
+  RecalculaIva(recalcula, recalcula);
   Valor_Unitario(this);
 }
 

@@ -33,7 +33,18 @@ SELECT M.CODIGO_MATERIAL, M.DESCRICAO NOME, M.UNIDADE CODIGO_UNIDADE_MEDIDA,
          WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
            AND BI.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
            AND B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
-           AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) DESCRICAO_FATURAMENTO
+           AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) DESCRICAO_FATURAMENTO,
+       (SELECT MAX(P.DESCRICAO_EXPORTACAO)
+          FROM VORTA_VEN.PRODUTO P, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI,
+               VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.CONTAINER C,
+               VORTA_VEN.CONTAINER_PRODUTO CP
+         WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+           AND BI.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+           AND B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV
+           AND B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+           AND C.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+           AND CP.ID_CONTAINER = C.ID_CONTAINER
+           AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) DESC_EXPORTACAO
   FROM VORTA_MAT.MATERIAL M, VORTA_FIS.CLASSIFICACAO_FISCAL CF
  WHERE CF.ID_CLASSIFICACAO_FISCAL (+) = M.ID_CLASSIFICACAO_FISCAL
    AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL
@@ -92,17 +103,76 @@ SELECT M.DESCRICAO "Nome", M.CODIGO_MATERIAL "Código", P.CODIGO_PRODUTO "Códig
  WHERE P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
 )sql";
 
-// The material's name for the item: on a note with an occurrence bulletin
-// the product's billing description when there is one.
+// With the suppliers' own codes: the note's supplier's, or none.
+constexpr const char* kSqlPesquisaMaterialFornecedor = R"sql(
+SELECT M.DESCRICAO "Nome", M.CODIGO_MATERIAL "Código",
+       MF.CODIGO_MATERIAL_FORNECEDOR "Código Fornecedor", P.CODIGO_PRODUTO "Código Produto",
+       DECODE(M.SITUACAO, 'D', 'Desbloqueado', 'B', 'Bloqueado') "Situação"
+  FROM VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P, VORTA_MAT.MATERIAL_FORNECEDOR MF
+ WHERE P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
+   AND MF.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
+   AND (MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR MF.CODIGO_FORNECEDOR IS NULL)
+)sql";
+
+// A note of a category that asks for an occurrence bulletin takes only
+// materials returned under some bulletin.
+constexpr const char* kSqlSoMateriaisDeBoletim = R"sql(
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI, VORTA_VEN.PRODUTO PB
+                WHERE PB.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO
+                  AND PB.CODIGO_MATERIAL = M.CODIGO_MATERIAL)
+)sql";
+
+// The material's name for the item. A returned export product is named as it was shipped in its
+// container, else as it was billed.
 std::string NomeDoItem(TQuery* material, bool comBoletim) {
-  if (comBoletim) {
-    const std::string faturamento = Texto(material, "DESCRICAO_FATURAMENTO");
-    if (!faturamento.empty()) return faturamento;
-  }
+  if (comBoletim)
+    for (const char* campo : {"DESC_EXPORTACAO", "DESCRICAO_FATURAMENTO"}) {
+      const std::string nome = Texto(material, campo);
+      if (!nome.empty()) return nome;
+    }
   return Texto(material, "NOME");
 }
 
+// Only a material with all five IVA parameters has them.
+constexpr const char* kSqlParametrosIva = R"sql(
+SELECT M.IVA_CODIGO_CFOP, M.IVA_RUBRO, M.IVA_INCISO, M.IVA_CAIXA, M.IVA_ALIQUOTA
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND M.IVA_CODIGO_CFOP IS NOT NULL
+   AND M.IVA_RUBRO IS NOT NULL
+   AND M.IVA_INCISO IS NOT NULL
+   AND M.IVA_CAIXA IS NOT NULL
+   AND M.IVA_ALIQUOTA IS NOT NULL
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const std::string& material) {
+  TQuery* item = MainTable;
+  auto iva = AbreQuery(kSqlParametrosIva, {{"CODIGO_MATERIAL", Variant(material)}});
+  if (iva->IsEmpty()) {
+    MessageDlg("ATENÇÃO! \rO Produto informado " + material + " - " + Texto(item, "NOME_MATERIAL") +
+                   "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
+               mtError, {mbOK});
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    return;
+  }
+  const std::pair<const char*, const char*> campos[] = {
+      {"CODIGO_NATUREZA_OPERACAO", "IVA_CODIGO_CFOP"},
+      {"CODIGO_SITUACAO_TRIBUTARIA", "IVA_RUBRO"},
+      {"IVA_INCISO", "IVA_INCISO"},
+      {"IVA_CAIXA", "IVA_CAIXA"},
+      {"ICMS", "IVA_ALIQUOTA"}};
+  for (const auto& [campo, parametro] : campos)
+    Define(item, campo, iva->FieldByName(parametro)->Value());
+  DBEditCFOPExit(DBEditCFOP);
+  DBEditRubroExit(DBEditRubro);
+  for (TWinControl* c :
+       std::initializer_list<TWinControl*>{DBEditCFOP, DBEditRubro, DBEditInciso, DBEditCasilla,
+                                           DBEditBaseIVA, DBEditAliquotaIVA, DBEditImpostoIVA})
+    Habilita(c, false);
+  for (TSpeedButton* b : {b_cfop, B_Rubro}) b->SetEnabled(false);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
   TQuery* item = MainTable;
@@ -166,6 +236,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
                            : Numero(desconto.get(), "PERCENTUAL_DESCONTO_CUSTO")));
     }
 
+    if (ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA")) == 5860) AplicaParametrosIva(codigo);
+
     if (Numero(nota, "TRANSFERENCIA") == 0) {
       const std::string lotes = Texto(material.get(), "UTILIZA_LOTE_VALIDADE");
       TabLoteValidade->TabVisible = lotes == "S";
@@ -188,7 +260,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  const Variant codigo = PesquisaGlobal2(kSqlPesquisaMaterial, 2, pgWordSearch, 1, 1);
+  const double fornecedor = Numero(Nota(), "CODIGO_FORNECEDOR");
+  std::string sql = kSqlPesquisaMaterial;
+  if (ValorOuZero(ValorConfiguracao("utiliza_material_fornecedor")) == 1 && fornecedor != 0) {
+    // The supplier is the note's, a number the database gave: no text of
+    // the clerk's reaches the statement.
+    sql = kSqlPesquisaMaterialFornecedor;
+    sql.replace(sql.find(":CODIGO_FORNECEDOR"), 18, NumeroSQL(fornecedor));
+  }
+  while (!sql.empty() && (sql.back() == '\n' || sql.back() == ' ')) sql.pop_back();
+  if (Numero(Q_Categoria, "SOLICITAR_BOLETIM_OCORRENCIA") == 1) sql += kSqlSoMateriaisDeBoletim;
+  const Variant codigo = PesquisaGlobal2(sql, 2, pgWordSearch, 1, 1);
   if (codigo.IsNull() || MainTable->FieldByName("CODIGO_MATERIAL")->ReadOnly) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MATERIAL")->SetValue(codigo);

@@ -85,6 +85,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPatrimonio() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   vOperacaoControlePatrimonial.clear();
   TabSheet1->TabVisible = controle_patrimonial == 1;
+  tsObjetoCusto->TabVisible = false;
+  tsAgregado->TabVisible = false;
+  tsDepreciacao->TabVisible = false;
   if (controle_patrimonial != 1) return;
   const std::string operacao = Texto(Q_Categoria, "OPERACAO_CONTROLE_PATRIMONIAL");
   vOperacaoControlePatrimonial = operacao.substr(0, 1);
@@ -93,6 +96,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   Habilita(DBEditCodigoBemInicial, cria && Texto(MainTable, "CODIGO_BEM_INICIAL").empty());
   Habilita(DBEditDescricaoBem, cria);
   codBemOld = codBemNew = Texto(MainTable, "CODIGO_BEM_INICIAL");
+  tsObjetoCusto->TabVisible = cria;
+  if (cria) ReabreLocalizacoes();
+  MostraAgregado();
+  MostraDepreciacao();
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::ProximoCodigoBem() {

@@ -39,4 +39,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TObject*) {
   ReabreItens(*this);
 }
 
+// The note's discount edit follows its items' own discounts: the item form
+// keeps that rule for both screens.
+void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string& gravar_valor,
+                                                           double desconto_item,
+                                                           double sequencial_item_entrada) {
+  if (F_Nota_Entrada_Detalhe_Item_Novo)
+    F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(sequencial_item_entrada,
+                                                              desconto_item, gravar_valor);
+}
+
 }  // namespace vorta

@@ -34,7 +34,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
 }
 
 // ---- called by the frame on show, tab change and save ----
-void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string&, double, double) {}
 
 // ---- the tabs' buttons ----
 void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }

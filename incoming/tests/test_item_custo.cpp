@@ -247,6 +247,10 @@ class ItemDifalTest : public ItemCustoTest {
  protected:
   ItemDifalTest() {
     db.exec("UPDATE VORTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D'");
+    // an entry from another state: the rate-difference edits are open
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+        "TIPO_NATUREZA) VALUES ('2102', 'COMPRA FORA DO ESTADO', 'E', 'FE')");
     db.exec(
         "INSERT INTO VORTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, "
         "MARCAR_AUTO_NOTA_ENTRADA_DIFAL) VALUES (1, 1)");
@@ -312,6 +316,54 @@ TEST_F(ItemIvaTest, TheTaxInsideThePriceLeavesAStableBase) {
     i.DBEditAliquotaIVA->typeAndLeave("10");
     EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 1000);
   });
+}
+
+// In 5860 a material's IVA parameters fill the item's CFOP, rubro, inciso
+// and casilla and close them; a material missing one has none.
+TEST_F(ItemIvaTest, TheMaterialsIvaParametersFillAndCloseTheItemsIva) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_NACIONAL = 2");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+      "TIPO_NATUREZA) VALUES ('1102', 'COMPRA', 'E', 'DE')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+      "CODIGO_ALMOXARIFADO, TIPO_MATERIAL, IVA_CODIGO_CFOP, IVA_RUBRO, IVA_INCISO, IVA_CAIXA, "
+      "IVA_ALIQUOTA) VALUES (11, 'SAL MARINHO', 'KG', 'D', 1, 'M', '1102', '000', 'A1', 12, 10), "
+      "(12, 'SAL REFINADO', 'KG', 'D', 1, 'M', '1102', '000', 'A1', NULL, 10)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (11, 1, "
+      "1), (12, 1, 1)");
+  Nota(1, 101, 1100);
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.onModal<Item>([&](Item& i) {
+      i.DBEdit1->typeAndLeave("11");
+      TQuery* item = i.MainTable;
+      EXPECT_EQ(item->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), "1102");
+      EXPECT_EQ(item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
+      EXPECT_EQ(item->FieldByName("IVA_INCISO")->AsString(), "A1");
+      EXPECT_EQ(item->FieldByName("IVA_CAIXA")->AsInteger(), 12);
+      EXPECT_FALSE(i.DBEditRubro->Enabled());
+      EXPECT_FALSE(i.DBEditInciso->Enabled());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_add_item->userClick();
+    ui.onModal<Item>([&](Item& i) {
+      ui.expectDlg(mtError,
+                   "ATENÇÃO! \rO Produto informado 12 - SAL REFINADO\r não possui Parametros IVA "
+                   "cadastrado para o mesmo! Por favor, verifique!");
+      i.DBEdit1->typeAndLeave("12");
+      EXPECT_TRUE(i.MainTable->FieldByName("IVA_INCISO")->IsNull());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_add_item->userClick();
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
 }
 
 }  // namespace

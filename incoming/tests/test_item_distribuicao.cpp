@@ -131,4 +131,117 @@ TEST_F(ItemDistribuicaoTest, ADeletedRowComesBackWhenTheItemIsDropped) {
   EXPECT_EQ(Linhas(), 1);
 }
 
+// The item's rows brought to its value by the database: the last row takes
+// what they lack, inside the item's save.
+TEST_F(ItemDistribuicaoTest, TheDatabaseBringsTheRowsToTheItemsValueWithTheItem) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
+      "VALUES (1, 1, 10, 1, 300, 600), (2, 1, 10, 1, 301, 400)");
+  auto ultima = [&] {
+    return db
+        .value(
+            "SELECT VALOR FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+            "ID_OBJETO_CUSTO_ITEM_ENTRADA = 2")
+        .AsFloat();
+  };
+  NaDistribuicao([&](Item& i) {
+    i.AtualizarDistribuicaoFinanceira();
+    EXPECT_EQ(ultima(), 450);  // goods and freight: 1050
+    EXPECT_EQ(i.Q_Objeto_Custo_Empenho->RecordCount(), 2);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(ultima(), 400);
+}
+
+// Fuel of the company's fuel family, on a category that asks for the
+// vehicle, is booked with litres and odometer; other materials are not.
+TEST_F(ItemDistribuicaoTest, FuelShowsItsLitresAndOdometerColumns) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  db.exec(
+      "INSERT INTO VORTA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, "
+      "CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 4, 40)");
+  const struct {
+    int familia;
+    bool colunas;
+  } casos[] = {{40, true}, {41, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.familia);
+    db.exec("UPDATE VORTA_MAT.MATERIAL SET CODIGO_GRUPO = 4, CODIGO_FAMILIA = :F",
+            {{"F", Variant(c.familia)}});
+    NaDistribuicao([&](Item& i) {
+      EXPECT_EQ(i.colQuantidadeCombustivel->Visible, c.colunas);
+      EXPECT_EQ(i.colKmAtual->Visible, c.colunas);
+      EXPECT_FALSE(i.colNumOsServico->Visible);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
+// A fuel row needs its litres and odometer before it is stored.
+TEST_F(ItemDistribuicaoTest, AFuelRowIsStoredWithItsLitresAndOdometer) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1");
+  db.exec("UPDATE VORTA_MAT.MATERIAL SET CODIGO_GRUPO = 4, CODIGO_FAMILIA = 40");
+  db.exec(
+      "INSERT INTO VORTA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, "
+      "CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 4, 40)");
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Linha>([&](Linha& l) {
+      ASSERT_TRUE(l.gbFrotas->Visible());
+      l.edtEmpenho->typeAndLeave("300");
+      ui.expectDlg(mtWarning,
+                   "O Material pertence a um Grupo da Família combustível.\r\nOs campos "
+                   "Quantidade e KM Atual são obrigatórios!");
+      l.B_Grava->userClick();
+      l.edtQuantidadeCombustivel->typeAndLeave("420");
+      l.edtKmAtual->typeAndLeave("158300");
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                     "QUANTIDADE_COMBUSTIVEL = 420 AND KM_ATUAL = 158300")
+                .AsInteger(),
+            1);
+}
+
+// Under the unified chart the account decides the cost object: its only one
+// filled and locked, or none when the account has no cost centre.
+TEST_F(ItemDistribuicaoTest, UnderTheUnifiedChartTheAccountDecidesTheCostObject) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1",
+           "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, TIPO) VALUES (9, 'D')",
+           "UPDATE VORTA_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = 9",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(70, 'OFICINA', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO, POSSUI_CENTRO_CUSTO) VALUES (100, 1, 300, 'MANUTENCAO', 1), (101, 1, 301, "
+           "'LIMPEZA', 0)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, "
+           "CODIGO_OBJETO_CUSTO) VALUES (100, 70)",
+       })
+    db.exec(sql);
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Linha>([&](Linha& l) {
+      l.edtEmpenho->typeAndLeave("300");
+      EXPECT_EQ(l.MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 70);
+      EXPECT_EQ(l.MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString(), "OFICINA");
+      EXPECT_TRUE(l.edtObjetoCusto->ReadOnly);
+      l.edtEmpenho->typeAndLeave("301");
+      EXPECT_TRUE(l.MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull());
+      l.B_Grava->userClick();
+    });
+    i.b_add_obj_custo_empenho->userClick();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                     "CODIGO_EMPENHO = 301 AND CODIGO_OBJETO_CUSTO IS NULL")
+                .AsInteger(),
+            1);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/C_PesquisaGlobal2.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
@@ -133,6 +134,83 @@ TEST_F(ItemFormTest, AnExistingItemKeepsItsMaterialAndSavesItsNewValues) {
                      "SEQUENCIAL_ITEM_ENTRADA = 500")
                 .AsFloat(),
             9);
+}
+
+// A product returned under an occurrence bulletin is named as it was shipped
+// in its order's container, else as it was billed.
+TEST_F(ItemFormTest, AReturnedProductKeepsTheNameItWasShippedOrBilledUnder) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.PRODUTO SET DESCRICAO_EXPORTACAO = 'GROUND SEEDS', "
+           "DESCRICAO_FATURAMENTO = 'SEMENTE DE CAPIM 5KG' WHERE SEQUENCIAL_PRODUTO = 121",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, "
+           "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 900, 1)",
+           "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+           "ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PRODUTO) VALUES (1, 1, 121)",
+           "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 900)",
+       })
+    db.exec(sql);
+  const struct {
+    bool noConteiner;  // the product travelled in the container
+    const char* nome;
+  } casos[] = {{true, "GROUND SEEDS"}, {false, "SEMENTE DE CAPIM 5KG"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_VEN.CONTAINER_PRODUTO");
+    if (c.noConteiner)
+      db.exec(
+          "INSERT INTO VORTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, "
+          "SEQUENCIAL_PRODUTO) VALUES (1, 1, 121)");
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave("12");
+      EXPECT_EQ(i.MainTable->FieldByName("NOME_MATERIAL")->AsString(), c.nome);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
+// The material search offers the note's supplier's own codes when the plant
+// works with them, and only returned materials on a bulletin category.
+TEST_F(ItemFormTest, TheMaterialSearchFollowsTheSuppliersCodesAndTheBulletins) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, "
+      "CODIGO_MATERIAL_FORNECEDOR) VALUES (10, 51, 'SAL-51'), (11, 50, 'FITA-50')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, "
+      "SEQUENCIAL_PRODUTO) VALUES (1, 121)");
+  const struct {
+    const char* nome;
+    const char* preparo;
+    int linhas;
+  } casos[] = {
+      {"every material, one row per product",
+       "UPDATE VORTA.CONFIG_VORTA SET "
+       "UTILIZA_MATERIAL_FORNECEDOR = 0",
+       5},
+      {"the supplier's codes or none",
+       "UPDATE VORTA.CONFIG_VORTA SET "
+       "UTILIZA_MATERIAL_FORNECEDOR = 1",
+       4},
+      {"returned materials only",
+       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET "
+       "SOLICITAR_BOLETIM_OCORRENCIA = 1",
+       2},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(c.preparo);
+    NovoItem([&](Item& i) {
+      ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+        EXPECT_EQ(p.Query->RecordCount(), c.linhas);
+        p.SetModalResult(mrCancel);
+      });
+      i.b_fornecedor->userClick();
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
 }
 
 TEST_F(ItemFormTest, TheMaterialAndWarehouseMustExistForTheCompany) {

@@ -78,6 +78,79 @@ TEST_F(ItemPatrimonioTest, ACodeTakenMeanwhileMovesTheNewAssetsToTheNextFreeCode
   EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_BEM").AsInteger(), 2);
 }
 
+// A single new asset may be aggregated to an existing one; its depreciation
+// base is its unit cost.
+TEST_F(ItemPatrimonioTest, ASingleAssetMayJoinAnotherAndDepreciatesFromItsCost) {
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.onModal<Item>([&](Item& i) {
+      i.DBEdit1->typeAndLeave("10");
+      i.DBEdit13->typeAndLeave("2");
+      EXPECT_FALSE(i.tsAgregado->TabVisible);
+      i.DBEdit13->typeAndLeave("1");
+      EXPECT_TRUE(i.tsAgregado->TabVisible);
+      i.DBTxtQdtEstoque->typeAndLeave("1");
+      i.DBEdit3->typeAndLeave("5000");
+      EXPECT_EQ(i.MainTable->FieldByName("VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 5000);
+      i.PageControl1->userSelect(i.TabSheet1);
+      i.PageControlPatrimonio->userSelect(i.tsAgregado);
+      i.DBEdit35->typeAndLeave("1");
+      EXPECT_EQ(i.MainTable->FieldByName("DESC_AGREGADO")->AsString(), "TRATOR");
+      EXPECT_EQ(i.MainTable->FieldByName("ID_AGREGADO")->AsInteger(), 901);
+      i.DBEdit35->typeAndLeave("");
+      EXPECT_TRUE(i.MainTable->FieldByName("ID_AGREGADO")->IsNull());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_add_item->userClick();
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+}
+
+// A depreciating category opens the depreciation page; its own rate fixes
+// rate and useful life, else the useful life follows the rate typed.
+TEST_F(ItemPatrimonioTest, TheAssetCategoryDecidesHowTheAssetsDepreciate) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO, "
+      "TAXA_DEPRECIACAO) VALUES (3, 'MAQUINAS', 1, 10), (4, 'BALANCAS', 1, 0)");
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.onModal<Item>([&](Item& i) {
+      TQuery* item = i.MainTable;
+      i.DBEdit1->typeAndLeave("10");
+      i.DBEdit13->typeAndLeave("1");
+      i.DBTxtQdtEstoque->typeAndLeave("1");
+      i.DBEdit3->typeAndLeave("5000");
+      i.PageControl1->userSelect(i.TabSheet1);
+      i.DBEdit22->typeAndLeave("3");
+      EXPECT_EQ(item->FieldByName("DESC_CATEGORIA")->AsString(), "MAQUINAS");
+      ASSERT_TRUE(i.tsDepreciacao->TabVisible);
+      EXPECT_EQ(item->FieldByName("VIDA_UTIL_BEM")->AsFloat(), 10);
+      EXPECT_FALSE(i.DBEditTaxaDepreciacao->Enabled());
+      i.DBEdit22->typeAndLeave("4");
+      i.PageControlPatrimonio->userSelect(i.tsDepreciacao);
+      const struct {
+        const char* taxa;
+        double vida;
+      } casos[] = {{"20", 5}, {"0", 0}};
+      for (const auto& c : casos) {
+        i.DBEditTaxaDepreciacao->typeAndLeave(c.taxa);
+        EXPECT_EQ(item->FieldByName("VIDA_UTIL_BEM")->AsFloat(), c.vida) << c.taxa;
+      }
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_add_item->userClick();
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+}
+
 TEST_F(ItemPatrimonioTest, ACompanyNeverHoldsTwoAssetsUnderOneCode) {
   EXPECT_THROW(db.exec("INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA) VALUES "
                        "(904, 1, 1)"),
@@ -153,6 +226,83 @@ TEST_F(ItemCiapTest, ClearingTheCiapDropsTheInstalmentsOnlyWithTheItemsSave) {
   });
   EXPECT_EQ(Parcelas(), 48);
   EXPECT_EQ(db.value("SELECT VALOR_BASE_CIAP_BEM FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 480);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored item of five assets (931 to 935) and three active cost objects.
+class ItemLocalizacaoTest : public ItemPatrimonioTest {
+ protected:
+  ItemLocalizacaoTest() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, "
+        "VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_BEM_INICIAL, DESCRICAO_BEM) "
+        "VALUES (600, 1, 10, 1, 5, 5, 1000, 5000, 5000, 31, 'BALANCA')");
+    for (int n = 1; n <= 5; ++n)
+      db.exec(
+          "INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, "
+          "SEQUENCIAL_ITEM_ENTRADA) VALUES (:ID, :C, 1, 'BALANCA', 600)",
+          {{"ID", Variant(930 + n)}, {"C", Variant(30 + n)}});
+    db.exec(
+        "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+        "(70, 'ABATE', 1), (71, 'DESOSSA', 1), (72, 'GRAXARIA', 1)");
+  }
+
+  static void Linha(Item& i, int objeto, double quantidade) {
+    i.b_AdicionaLocalizacao->userClick();
+    i.Q_Localizacao_Bem->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(Variant(objeto));
+    i.Q_Localizacao_Bem->FieldByName("QUANTIDADE")->SetValue(Variant(quantidade));
+    i.Q_Localizacao_Bem->Post();
+  }
+
+  std::string ObjetosDosBens() {
+    std::string r;
+    for (int n = 1; n <= 5; ++n)
+      r += db.value("SELECT NVL(CODIGO_OBJETO_CUSTO, 0) FROM VORTA_FIS.BEM WHERE ID_BEM = :ID",
+                    {{"ID", Variant(930 + n)}})
+               .AsString() +
+           " ";
+    return r;
+  }
+};
+
+// Each location row takes as many assets as its quantity, in order; a row of
+// none takes none.
+TEST_F(ItemLocalizacaoTest, TheAssetsGoToTheCostObjectsOfTheLocationRowsInOrder) {
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<Detalhe>([&](Detalhe& d) {
+    d.PageControl1->userSelect(d.TabSheetItens);
+    ui.onModal<Item>([&](Item& i) {
+      i.PageControl1->userSelect(i.TabSheet1);
+      ASSERT_TRUE(i.tsObjetoCusto->TabVisible);
+      i.PageControlPatrimonio->userSelect(i.tsLocalizacao);
+      i.PageControlLocalizacao->userSelect(i.tsObjetoCusto);
+      Linha(i, 72, 0);
+      Linha(i, 70, 2);
+      Linha(i, 71, 2);
+      EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_FIS.LOCALIZACAO_BEM").AsInteger(), 3);
+      // four of five: the clerk may keep the form open
+      ui.expectDlg(mtConfirmation,
+                   "A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo "
+                   "deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?")
+          .reply(mrNo);
+      i.B_Grava->userClick();
+      EXPECT_TRUE(i.Visible());
+      i.Q_Localizacao_Bem->Last();
+      i.Q_Localizacao_Bem->Edit();
+      i.Q_Localizacao_Bem->FieldByName("QUANTIDADE")->SetValue(Variant(3));
+      i.Q_Localizacao_Bem->Post();
+      i.B_Grava->userClick();
+    });
+    d.b_modifica_item->userClick();
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+  EXPECT_EQ(ObjetosDosBens(), "70 70 71 71 71 ");
 }
 
 }  // namespace

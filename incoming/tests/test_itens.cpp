@@ -2,6 +2,7 @@
 // the selection and search of the grid, and deleting items with what
 // hangs on them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -208,6 +209,71 @@ TEST_F(ItensTest, TheSearchFindsByCodeOrNamePrefixAndEmptiesABoxThatIsNoCode) {
     d.cbCampoPesq->SetItemIndex(0);
     d.edtPesq->typeText("a");
     EXPECT_EQ(d.edtPesq->Text(), "");
+  });
+}
+
+// What hangs on an item (additions, assets, CIAP instalments) goes in the
+// item's own deletion: a deletion that fails leaves all of it in place.
+TEST_F(ItensTest, AnItemGoesWithItsAdditionsAssetsAndCiapOrNotAtAll) {
+  InsereNota({1, 101});
+  Item(1, 1, 10, 50);
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
+           "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO) VALUES (1, 1, '001')",
+           "INSERT INTO VORTA_MAT.ITEM_ENTRADA_BEM (ID_ITEM_ENTRADA_BEM, SEQUENCIAL_ITEM_ENTRADA) "
+           "VALUES (1, 1)",
+           "INSERT INTO VORTA_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, "
+           "SEQUENCIAL_ITEM_ENTRADA, NUMERO_PARCELA, VALOR) VALUES (1, 1, 1, 10), (2, 1, 2, 10)",
+       })
+    db.exec(sql);
+  auto penduradas = [&] {
+    return Conta(
+        "SELECT (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_ADICAO) + (SELECT COUNT(*) "
+        "FROM VORTA_MAT.ITEM_ENTRADA_BEM) + (SELECT COUNT(*) FROM "
+        "VORTA_MAT.ITEM_ENTRADA_BEM_CIAP) FROM DUAL");
+  };
+  ASSERT_EQ(sqlite3_exec(db.connection().Native(),
+                         "CREATE TRIGGER ITEM_PRESO BEFORE DELETE ON \"vorta_mat.item_entrada\" "
+                         "BEGIN SELECT RAISE(ABORT, 'item bloqueado'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  NaNota(101, [&](Detalhe& d) {
+    Marca(d, 10);
+    ui.expectDlg(mtConfirmation, "Deseja excluir todos os registros selecionados?").reply(mrYes);
+    d.b_exclui_item->userClick();
+    EXPECT_EQ(takeErrors().size(), 1u);
+    EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 1);
+  EXPECT_EQ(penduradas(), 4);
+  EXPECT_FALSE(db.connection().InTransaction());
+
+  sqlite3_exec(db.connection().Native(), "DROP TRIGGER ITEM_PRESO", nullptr, nullptr, nullptr);
+  FechaLista();
+  NaNota(101, [&](Detalhe& d) {
+    Marca(d, 10);
+    ui.expectDlg(mtConfirmation, "Deseja excluir todos os registros selecionados?").reply(mrYes);
+    d.b_exclui_item->userClick();
+  });
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA"), 0);
+  EXPECT_EQ(penduradas(), 0);
+}
+
+// Items with discounts of their own lock the note's discount, which is then
+// their sum; deleting the last such item gives the note's discount back.
+TEST_F(ItensTest, TheNotesDiscountFollowsItsItemsOwnDiscounts) {
+  InsereNota({1, 101});
+  Item(1, 1, 10, 50);
+  Item(2, 1, 11, 30);
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_DESCONTO_ITEM = 5 WHERE SEQUENCIAL_ITEM_ENTRADA = 1");
+  NaNota(101, [&](Detalhe& d) {
+    EXPECT_FALSE(d.DBEdit8->Enabled());
+    Marca(d, 10);
+    ui.expectDlg(mtConfirmation, "Deseja excluir todos os registros selecionados?").reply(mrYes);
+    d.b_exclui_item->userClick();
+    EXPECT_TRUE(d.DBEdit8->Enabled());
+    EXPECT_EQ(d.Nota()->FieldByName("DESCONTOS")->AsFloat(), 0);
   });
 }
 

@@ -1,0 +1,355 @@
+// The searches of the item's tax codes (CFOP, ICMS, IPI and PIS/COFINS
+// situations, PIS/COFINS credit base and type), the credit base and type
+// edits, the PIS/COFINS rate the detail reads before posting an item, and
+// the rate, base and value edits of the tax pages: leaving one that changed
+// takes back the released values that depend on it and recomputes.
+#include <memory>
+
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// The entry CFOPs of the kind the note's states ask for (every kind on a
+// freight note).
+constexpr const char* kSqlPesquisaCfop = R"sql(
+SELECT N.NOME "Descrição", N.CODIGO_NATUREZA_OPERACAO "Código"
+  FROM VORTA_MAT.NATUREZA_OPERACAO N
+ WHERE N.OPERACAO = 'E'
+   AND (:TIPO_NATUREZA IS NULL OR N.TIPO_NATUREZA = :TIPO_NATUREZA)
+ ORDER BY N.NOME
+)sql";
+
+constexpr const char* kSqlPesquisaICMS = R"sql(
+SELECT S.DESCRICAO "Descrição", S.CODIGO_SITUACAO_TRIBUTARIA "Código"
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA S
+ ORDER BY S.DESCRICAO
+)sql";
+
+constexpr const char* kSqlPesquisaIPI = R"sql(
+SELECT S.DESCRICAO "Descrição", S.CODIGO_SITUACAO_IPI "Código"
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI S
+ WHERE S.OPERACAO = 'E'
+ ORDER BY S.DESCRICAO
+)sql";
+
+constexpr const char* kSqlPesquisaPISCOFINS = R"sql(
+SELECT S.CODIGO_SITUACAO_PIS_COFINS "Código", S.DESCRICAO "Descrição"
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S
+ WHERE S.OPERACAO = 'E'
+ ORDER BY S.CODIGO_SITUACAO_PIS_COFINS
+)sql";
+
+constexpr const char* kSqlPesquisaBaseCredito = R"sql(
+SELECT T.CODIGO_CREDITO "Código", T.DESCRICAO "Descrição"
+  FROM VORTA_FIS.BASE_CREDITO_PIS_COFINS T, VORTA_FIS.BASE_CREDITO_CFOP C
+ WHERE T.CODIGO_CREDITO = C.CODIGO_BASE_CREDITO
+   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP
+ ORDER BY T.CODIGO_CREDITO
+)sql";
+
+constexpr const char* kSqlPesquisaTipoCredito = R"sql(
+SELECT T.CODIGO_CREDITO "Código", T.DESCRICAO "Descrição"
+  FROM VORTA_FIS.TIPO_CREDITO_PIS_COFINS T, VORTA_FIS.TIPO_CREDITO_CFOP C
+ WHERE T.CODIGO_CREDITO = C.CODIGO_TIPO_CREDITO
+   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP
+ ORDER BY T.CODIGO_CREDITO
+)sql";
+
+// The presumed PIS/COFINS credit of the material's fiscal classification:
+// its product's when it has one, else its own.
+constexpr const char* kSqlCreditoPresumido = R"sql(
+SELECT NVL(MAX(CP.CREDITO_PRESUMIDO_PIS_COFINS), MAX(CM.CREDITO_PRESUMIDO_PIS_COFINS)) / 100
+       CREDITO_PRESUMIDO
+  FROM VORTA_MAT.MATERIAL M, VORTA_VEN.PRODUTO P, VORTA_FIS.CLASSIFICACAO_FISCAL CP,
+       VORTA_FIS.CLASSIFICACAO_FISCAL CM
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND P.CODIGO_MATERIAL (+) = M.CODIGO_MATERIAL
+   AND CP.ID_CLASSIFICACAO_FISCAL (+) = P.ID_CLASSIFICACAO_FISCAL
+   AND CM.ID_CLASSIFICACAO_FISCAL (+) = M.ID_CLASSIFICACAO_FISCAL
+)sql";
+
+constexpr const char* kSqlAliquotaObservacao = R"sql(
+SELECT O.ALIQUOTA
+  FROM VORTA_MAT.OBSERVACAO_IMPOSTO O
+ WHERE O.SEQUENCIAL_NATUREZA_OPERACAO = :CFOP
+   AND O.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
+   AND (O.CODIGO_EMPRESA = :CODIGO_EMPRESA OR O.CODIGO_EMPRESA IS NULL)
+)sql";
+
+// A value read for a rate that a database error must not stop: 0 then.
+double ValorSemFalha(const char* sql, const std::vector<std::pair<std::string, Variant>>& p,
+                     const char* campo) {
+  try {
+    auto q = AbreQuery(sql, p);
+    return Numero(q.get(), campo);
+  } catch (const EDatabaseError&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasCodigos() {
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  auto botao = [this](const char* nome, TWinControl* pai, const char* dica, TDBEdit* edit,
+                      std::function<void()> pesquisa) {
+    TSpeedButton* b = Botao(this, nome, pai, "", dica);
+    b->OnClick = [pesquisa](TObject*) { pesquisa(); };
+    LigaF3(edit, b);
+    return b;
+  };
+  // Each search focuses its edit, writes the code chosen and leaves the
+  // edit as the clerk would.
+  auto escolhe = [this](TDBEdit* edit, const Variant& codigo,
+                        std::initializer_list<const char*> campos) {
+    if (codigo.IsNull()) return;
+    if (!EmEdicao(MainTable)) MainTable->Edit();
+    for (const char* c : campos) MainTable->FieldByName(c)->SetValue(codigo);
+    if (edit->OnExit) edit->OnExit(edit);
+  };
+  b_cfop = botao("b_cfop", GroupBox1, "Pesquisar CFOP", DBEditCFOP, [this, escolhe] {
+    if (DBEditCFOP->CanFocus()) DBEditCFOP->SetFocus();
+    TQuery* nota = Nota();
+    Variant tipo;
+    if (Numero(nota, "EH_FRETE") != 1) {
+      const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
+      tipo = Variant(Texto(nota, "UF_EMPRESA") == ufOrigem ? "DE" : ufOrigem == "EX" ? "EI" : "FE");
+    }
+    escolhe(DBEditCFOP, PesquisaPalavra(kSqlPesquisaCfop, 2, {{"TIPO_NATUREZA", tipo}}),
+            {"CODIGO_NATUREZA_OPERACAO"});
+  });
+  b_STributaria = botao("b_STributaria", tsICMS, "Pesquisar Situação Tributária",
+                        DBEditSituacaoICMS, [this, escolhe] {
+                          if (DBEditSituacaoICMS->CanFocus()) DBEditSituacaoICMS->SetFocus();
+                          escolhe(DBEditSituacaoICMS, PesquisaPalavra(kSqlPesquisaICMS, 2),
+                                  {"CODIGO_SITUACAO_TRIBUTARIA"});
+                        });
+  SpeedButton11 = botao("SpeedButton11", tsIPI, "Pesquisar Situação Tributária IPI",
+                        DBEditSituacaoIPI, [this, escolhe] {
+                          if (DBEditSituacaoIPI->CanFocus()) DBEditSituacaoIPI->SetFocus();
+                          escolhe(DBEditSituacaoIPI, PesquisaPalavra(kSqlPesquisaIPI, 2),
+                                  {"SITUACAO_TRIBUTARIA_IPI"});
+                        });
+  b_sit_pis_cofins = botao("b_sit_pis_cofins", tsPISCOFINS, "Pesquisar Situação PIS/COFINS",
+                           DBEditSituacaoPIS, [this, escolhe] {
+                             if (DBEditSituacaoPIS->CanFocus()) DBEditSituacaoPIS->SetFocus();
+                             escolhe(DBEditSituacaoPIS, PesquisaPalavra(kSqlPesquisaPISCOFINS, 1),
+                                     {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
+                           });
+
+  Rotulo(this, "lbBaseCredito", tsPISCOFINS, "Base Crédito");
+  DBEdit49 = CampoDB(this, "DBEdit49", tsPISCOFINS, ds, "CODIGO_BASE_CREDITO");
+  DBEdit49->OnExit = [this](TObject* s) { DBEdit49Exit(s); };
+  DBText14 = TextoDB(this, "DBText14", tsPISCOFINS, ds, "DESCRICAO_BASE_CREDITO");
+  Rotulo(this, "lbTipoCredito", tsPISCOFINS, "Tipo Crédito");
+  DBEdit50 = CampoDB(this, "DBEdit50", tsPISCOFINS, ds, "CODIGO_TIPO_CREDITO");
+  DBEdit50->OnExit = [this](TObject* s) { DBEdit50Exit(s); };
+  DBText15 = TextoDB(this, "DBText15", tsPISCOFINS, ds, "DESCRICAO_TIPO_CREDITO");
+  auto cfop = [this] { return MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value(); };
+  b_base_credito = botao(
+      "b_base_credito", tsPISCOFINS, "Pesquisar Base de Crédito", DBEdit49, [this, escolhe, cfop] {
+        if (DBEdit49->CanFocus()) DBEdit49->SetFocus();
+        escolhe(DBEdit49, PesquisaPalavra(kSqlPesquisaBaseCredito, 1, {{"CFOP", cfop()}}),
+                {"CODIGO_BASE_CREDITO"});
+      });
+  b_tipo_credito = botao(
+      "b_tipo_credito", tsPISCOFINS, "Pesquisar Tipo de Crédito", DBEdit50, [this, escolhe, cfop] {
+        if (DBEdit50->CanFocus()) DBEdit50->SetFocus();
+        escolhe(DBEdit50, PesquisaPalavra(kSqlPesquisaTipoCredito, 1, {{"CFOP", cfop()}}),
+                {"CODIGO_TIPO_CREDITO"});
+      });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit(TObject*) {
+  if (Trim(DBEdit49->Text()).empty()) {
+    Define(MainTable, "DESCRICAO_BASE_CREDITO", Variant());
+    return;
+  }
+  if (!ValidaBaseCreditoPISCOFINS(DBText14, Numero(MainTable, "CODIGO_NATUREZA_OPERACAO"),
+                                  Numero(MainTable, "CODIGO_BASE_CREDITO"))) {
+    if (DBEdit49->CanFocus()) DBEdit49->SetFocus();
+    Abort();
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit(TObject*) {
+  if (Trim(DBEdit50->Text()).empty()) {
+    Define(MainTable, "DESCRICAO_TIPO_CREDITO", Variant());
+    return;
+  }
+  if (!ValidaTipoCreditoPISCOFINS(DBText15, Numero(MainTable, "CODIGO_NATUREZA_OPERACAO"),
+                                  Numero(MainTable, "CODIGO_TIPO_CREDITO"))) {
+    if (DBEdit50->CanFocus()) DBEdit50->SetFocus();
+    Abort();
+  }
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaObservacao(int imposto, double cfop,
+                                                                  double empresa) {
+  return ValorSemFalha(kSqlAliquotaObservacao,
+                       {{"CFOP", Variant(cfop)},
+                        {"CODIGO_TIPO_IMPOSTO", Variant(imposto)},
+                        {"CODIGO_EMPRESA", Variant(empresa)}},
+                       "ALIQUOTA");
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto) {
+  const double presumido =
+      ValorSemFalha(kSqlCreditoPresumido,
+                    {{"CODIGO_MATERIAL", QueryItem->FieldByName("CODIGO_MATERIAL")->Value()}},
+                    "CREDITO_PRESUMIDO");
+  const double aliquota = BuscaAliquotaObservacao(
+      Imposto, Numero(QueryItem, "CODIGO_NATUREZA_OPERACAO"), Numero(QueryItem, "CODIGO_EMPRESA"));
+  return presumido > 0 ? presumido * aliquota / 100 : aliquota / 100;
+}
+
+// ---- the figures of the tax pages ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFigurasTributacao() {
+  Rotulo(this, "lbValorIcmsDestacadoNfe", tsICMS, "ICMS Destacado NF-e");
+  Edt_ValorIcmsDestacadoNfe = CampoDB(this, "Edt_ValorIcmsDestacadoNfe", tsICMS,
+                                      detalhe_->DS_Item_Entrada, "VALOR_ICMS_DESTACADO_NFE");
+  using Flag = bool Recalculo::*;
+  // A figure's edit, the release boxes its change takes back, the values
+  // it recomputes unless their box is ticked, those it recomputes only when
+  // it changed, and what follows.
+  struct Figura {
+    TDBEdit* edit;
+    const char* campo;
+    std::vector<TDBCheckBox*> liberacoes;
+    std::vector<std::pair<Flag, TDBCheckBox*>> livres;
+    std::vector<Flag> seMudou;
+    std::function<void(bool)> depois;
+  };
+  const std::vector<Figura> figuras = {
+      {DBEdit16,
+       "REDUCAO_ICMS",
+       {chkLiberadoICMS},
+       {{&Recalculo::base, chkLiberadaBaseICMS}, {&Recalculo::valorImposto, chkLiberadoICMS}},
+       {},
+       [this](bool mudou) {
+         if (mudou) CalculaValorDesoneracao();
+       }},
+      {DBEdit43,
+       "BASE_CALCULO_ICMS",
+       {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS},
+       {{&Recalculo::valorImposto, chkLiberadoICMS}},
+       {&Recalculo::basePisCofins, &Recalculo::valorPis, &Recalculo::valorCofins},
+       [this](bool) {
+         if (EmEdicao(MainTable)) CalculaDiferencialAliquotaItem();
+       }},
+      {DBEditBaseIPI,
+       "BASE_CALCULO_IPI",
+       {chkLiberadoIPI},
+       {{&Recalculo::valorIpi, chkLiberadoIPI}},
+       {},
+       nullptr},
+      {DBEditBasePIS,
+       "BASE_CALCULO_PIS",
+       {chkLiberadoPIS, chkLiberadoCOFINS},
+       {{&Recalculo::valorPis, chkLiberadoPIS}, {&Recalculo::valorCofins, chkLiberadoCOFINS}},
+       {},
+       nullptr},
+      {DBEditBaseCOFINS,
+       "BASE_CALCULO_COFINS",
+       {chkLiberadoCOFINS},
+       {{&Recalculo::valorPis, chkLiberadoPIS}, {&Recalculo::valorCofins, chkLiberadoCOFINS}},
+       {},
+       nullptr},
+      {DBEditAliquotaPIS,
+       "ALIQUOTA_PERCENTUAL_PIS",
+       {chkLiberadoPIS},
+       {{&Recalculo::valorPis, chkLiberadoPIS}},
+       {},
+       [this](bool) { Valor_Unitario(this); }},
+      {DBEditAliquotaCOFINS,
+       "ALIQUOTA_PERCENTUAL_COFINS",
+       {chkLiberadoCOFINS},
+       {{&Recalculo::valorCofins, chkLiberadoCOFINS}},
+       {},
+       [this](bool) { Valor_Unitario(this); }},
+      {DBEditBaseISS,
+       "BASE_CALCULO_ISS",
+       {chkLiberadoISS},
+       {{&Recalculo::valorIss, chkLiberadoISS}},
+       {},
+       nullptr},
+      {DBEditAliquotaISS,
+       "ALIQUOTA_ISS",
+       {chkLiberadoISS},
+       {{&Recalculo::valorIss, chkLiberadoISS}},
+       {},
+       nullptr},
+  };
+  for (const Figura& f : figuras) {
+    auto antes = std::make_shared<double>(0);
+    const char* campo = f.campo;
+    f.edit->OnEnter = [this, antes, campo](TObject*) { *antes = Numero(MainTable, campo); };
+    f.edit->OnExit = [this, antes, f](TObject*) {
+      const bool mudou = Numero(MainTable, f.campo) != *antes;
+      if (mudou)
+        for (TDBCheckBox* b : f.liberacoes) ReiniciaLiberacao(b);
+      Recalculo r;
+      for (const auto& [flag, box] : f.livres) r.*flag = !box->Checked();
+      for (Flag flag : f.seMudou) r.*flag = mudou;
+      Recalcula(r);
+      if (f.depois) f.depois(mudou);
+    };
+  }
+  // The ICMS shown on the supplier's NF-e counts in the PIS/COFINS base of a
+  // supplier whose injunction takes it out.
+  auto destacadoAntes = std::make_shared<double>(0);
+  Edt_ValorIcmsDestacadoNfe->OnEnter = [this, destacadoAntes](TObject*) {
+    *destacadoAntes = Numero(MainTable, "VALOR_ICMS_DESTACADO_NFE");
+  };
+  Edt_ValorIcmsDestacadoNfe->OnExit = [this, destacadoAntes](TObject*) {
+    if (Numero(MainTable, "VALOR_ICMS_DESTACADO_NFE") == *destacadoAntes) return;
+    Recalculo r;
+    r.basePisCofins = true;
+    r.valorPis = !chkLiberadoPIS->Checked();
+    r.valorCofins = !chkLiberadoCOFINS->Checked();
+    Recalcula(r);
+  };
+  auto icmsAntes = std::make_shared<double>(0);
+  DBEditValorICMS->OnEnter = [this, icmsAntes](TObject*) {
+    *icmsAntes = Numero(MainTable, "VALOR_ICMS_NFE");
+  };
+  DBEditValorICMS->OnExit = [this, icmsAntes](TObject*) {
+    if (Numero(MainTable, "VALOR_ICMS_NFE") != *icmsAntes) AtualizaIcmsDestacado();
+  };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Recalcula(const Recalculo& r) {
+  verifica_situacao(
+      Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA"), Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI"),
+      Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS"), false, r.base, r.valorImposto, r.baseIpi,
+      r.valorIpi, r.basePisCofins, r.baseIss, r.valorPis, r.valorCofins, r.valorIss, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado() {
+  if (!EmEdicao(MainTable)) return;
+  if (V_Codigo_TipoTributacao == 1)
+    Define(MainTable, "VALOR_ICMS_DESTACADO_NFE",
+           MainTable->FieldByName("VALOR_ICMS_NFE")->Value());
+  Recalculo r;
+  r.valorPis = !chkLiberadoPIS->Checked();
+  r.valorCofins = !chkLiberadoCOFINS->Checked();
+  r.basePisCofins = BuscaLiminarExclusaoIcms(Numero(Nota(), "CODIGO_FORNECEDOR")) == 1;
+  Recalcula(r);
+}
+
+}  // namespace vorta

@@ -1,0 +1,297 @@
+// Where the assets an item creates go: location rows of cost objects, each
+// with how many of the item's assets it takes (when the form closes the
+// item's assets are given those cost objects in order); the asset a single
+// new asset is aggregated to; and the depreciation base.
+#include <vector>
+
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// Only rows whose cost object exists are listed.
+constexpr const char* kSqlLocalizacoes = R"sql(
+SELECT L.ID_LOCALIZACAO_BEM, L.SEQUENCIAL_ITEM_ENTRADA, L.CODIGO_OBJETO_CUSTO, L.QUANTIDADE,
+       O.DESCRICAO
+  FROM VORTA_FIS.LOCALIZACAO_BEM L, VORTA_GER.OBJETO_CUSTO O
+ WHERE O.CODIGO_OBJETO_CUSTO = L.CODIGO_OBJETO_CUSTO
+   AND L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+ ORDER BY L.ID_LOCALIZACAO_BEM
+)sql";
+
+constexpr const char* kSqlInsereLocalizacao = R"sql(
+INSERT INTO VORTA_FIS.LOCALIZACAO_BEM
+ (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, QUANTIDADE)
+VALUES
+ (:ID_LOCALIZACAO_BEM, :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_OBJETO_CUSTO, :QUANTIDADE)
+)sql";
+
+constexpr const char* kSqlAlteraLocalizacao = R"sql(
+UPDATE VORTA_FIS.LOCALIZACAO_BEM
+   SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, QUANTIDADE = :QUANTIDADE
+ WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM
+)sql";
+
+constexpr const char* kSqlExcluiLocalizacao = R"sql(
+DELETE FROM VORTA_FIS.LOCALIZACAO_BEM WHERE ID_LOCALIZACAO_BEM = :OLD_ID_LOCALIZACAO_BEM
+)sql";
+
+constexpr const char* kSqlObjetoCustoAtivo = R"sql(
+SELECT O.DESCRICAO FROM VORTA_GER.OBJETO_CUSTO O
+ WHERE O.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO AND O.ATIVO = 1
+)sql";
+
+constexpr const char* kSqlBensDoItem = R"sql(
+SELECT B.ID_BEM FROM VORTA_FIS.BEM B
+ WHERE B.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+ ORDER BY B.ID_BEM
+)sql";
+
+constexpr const char* kSqlObjetoCustoDoBem = R"sql(
+UPDATE VORTA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM = :ID_BEM
+)sql";
+
+constexpr const char* kSqlAgregado = R"sql(
+SELECT B.ID_BEM, B.DESCRICAO FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND B.DATA_BAIXA IS NULL
+)sql";
+
+constexpr const char* kSqlCategoriaBem = R"sql(
+SELECT C.DESCRICAO, NVL(C.CALCULAR_DEPRECIACAO, 0) CALCULAR_DEPRECIACAO,
+       NVL(C.TAXA_DEPRECIACAO, 0) TAXA_DEPRECIACAO, C.VIDA_UTIL
+  FROM VORTA_FIS.CATEGORIA C
+ WHERE C.ID_CATEGORIA = :ID_CATEGORIA
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDepreciacao() {
+  const bool cria = vOperacaoControlePatrimonial == "A" || vOperacaoControlePatrimonial == "T";
+  tsDepreciacao->TabVisible =
+      controle_patrimonial == 1 && cria && Numero(MainTable, "CALCULAR_DEPRECIACAO") == 1;
+  DBEditDepreciacaoAcumulada->SetVisible(vOperacaoControlePatrimonial == "T");
+  if (!tsDepreciacao->TabVisible || MainTable->FieldByName("ID_CATEGORIA_BEM")->IsNull()) return;
+  // A category with its own rate fixes the rate and the useful life.
+  auto categoria = AbreQuery(
+      kSqlCategoriaBem, {{"ID_CATEGORIA", MainTable->FieldByName("ID_CATEGORIA_BEM")->Value()}});
+  const bool taxaPropria = Numero(categoria.get(), "TAXA_DEPRECIACAO") != 0;
+  Habilita(DBEditVidaUtil, !taxaPropria);
+  Habilita(DBEditTaxaDepreciacao, !taxaPropria);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  TField* id = MainTable->FieldByName("ID_CATEGORIA_BEM");
+  if (id->IsNull()) {
+    Define(MainTable, "DESC_CATEGORIA", Variant());
+    return;
+  }
+  auto categoria = AbreQuery(kSqlCategoriaBem, {{"ID_CATEGORIA", id->Value()}});
+  Define(MainTable, "DESC_CATEGORIA", categoria->FieldByName("DESCRICAO")->Value());
+  const double calcula = Numero(categoria.get(), "CALCULAR_DEPRECIACAO");
+  Define(MainTable, "CALCULAR_DEPRECIACAO", Variant(calcula));
+  if (calcula == 1) {
+    const double taxa = Numero(categoria.get(), "TAXA_DEPRECIACAO");
+    if (taxa != 0) {
+      Define(MainTable, "TAXA_DEPRECIACAO_BEM", Variant(taxa));
+      Define(MainTable, "VIDA_UTIL_BEM", Variant(100 / taxa));
+    }
+  }
+  MostraDepreciacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditTaxaDepreciacaoExit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  const double taxa = Numero(MainTable, "TAXA_DEPRECIACAO_BEM");
+  Define(MainTable, "VIDA_UTIL_BEM", Variant(taxa != 0 ? 100 / taxa : 0.0));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
+  if (controle_patrimonial != 1 || !EmEdicao(MainTable)) return;
+  TField* base = MainTable->FieldByName("VALOR_BASE_DEPRECIACAO_BEM");
+  const bool mudou = valor_unitario_Old != valor_unitario_new || quantidade_Old != quantidade_new ||
+                     valorBaseCiapOld != valorBaseCiapNew ||
+                     Custo_medio_unit_old != Custo_medio_unit_new;
+  if (!base->IsNull() && ValorOuZero(base->Value()) != 0 && !mudou) return;
+  Define(MainTable, "VALOR_BASE_DEPRECIACAO_BEM",
+         Variant(Numero(MainTable, "VALOR_UNITARIO") - Numero(MainTable, "VALOR_BASE_CIAP_BEM")));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraAgregado() {
+  tsAgregado->TabVisible = controle_patrimonial == 1 && vOperacaoControlePatrimonial == "A" &&
+                           Numero(MainTable, "QUANTIDADE_CONVERSAO") == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  TField* codigo = MainTable->FieldByName("CODIGO_AGREGADO");
+  if (codigo->IsNull()) {
+    Define(MainTable, "DESC_AGREGADO", Variant());
+    Define(MainTable, "ID_AGREGADO", Variant());
+    return;
+  }
+  auto bem = AbreQuery(kSqlAgregado, {{"CODIGO_BEM", codigo->Value()}});
+  if (bem->IsEmpty()) return;
+  Define(MainTable, "DESC_AGREGADO", bem->FieldByName("DESCRICAO")->Value());
+  Define(MainTable, "ID_AGREGADO", bem->FieldByName("ID_BEM")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
+  PageControlPatrimonio = make<TPageControl>(this, "PageControlPatrimonio", TabSheet1);
+  tsLocalizacao = Pagina(this, "tsLocalizacao", PageControlPatrimonio, "Localização");
+  PageControlLocalizacao = make<TPageControl>(this, "PageControlLocalizacao", tsLocalizacao);
+  tsObjetoCusto = Pagina(this, "tsObjetoCusto", PageControlLocalizacao, "Objeto Custo");
+  tsAgregado = Pagina(this, "tsAgregado", PageControlPatrimonio, "Agregado");
+  Rotulo(this, "lbAgregado", tsAgregado, "Bem Agregado");
+  DBEdit35 = CampoDB(this, "DBEdit35", tsAgregado, detalhe_->DS_Item_Entrada, "CODIGO_AGREGADO");
+  DBEdit35->OnExit = [this](TObject* s) { DBEdit35Exit(s); };
+  DBTextAgregado =
+      TextoDB(this, "DBTextAgregado", tsAgregado, detalhe_->DS_Item_Entrada, "DESC_AGREGADO");
+  tsAgregado->TabVisible = false;
+
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  Rotulo(this, "lbCategoriaBem", TabSheet1, "Categoria");
+  DBEdit22 = CampoDB(this, "DBEdit22", TabSheet1, ds, "ID_CATEGORIA_BEM");
+  DBEdit22->OnExit = [this](TObject* s) { DBEdit22Exit(s); };
+  DBTextCategoria = TextoDB(this, "DBTextCategoria", TabSheet1, ds, "DESC_CATEGORIA");
+  tsDepreciacao = Pagina(this, "tsDepreciacao", PageControlPatrimonio, "Depreciação");
+  Rotulo(this, "lbValorBaseDepreciacao", tsDepreciacao, "Valor Base Depreciação");
+  DBEditValorBaseDepreciacao =
+      CampoDB(this, "DBEditValorBaseDepreciacao", tsDepreciacao, ds, "VALOR_BASE_DEPRECIACAO_BEM");
+  Rotulo(this, "lbVidaUtil", tsDepreciacao, "Vida Útil");
+  DBEditVidaUtil = CampoDB(this, "DBEditVidaUtil", tsDepreciacao, ds, "VIDA_UTIL_BEM");
+  Rotulo(this, "lbTaxaDepreciacao", tsDepreciacao, "Taxa Depreciação");
+  DBEditTaxaDepreciacao =
+      CampoDB(this, "DBEditTaxaDepreciacao", tsDepreciacao, ds, "TAXA_DEPRECIACAO_BEM");
+  DBEditTaxaDepreciacao->OnExit = [this](TObject* s) { DBEditTaxaDepreciacaoExit(s); };
+  Rotulo(this, "lbDepreciacaoAcumulada", tsDepreciacao, "Depreciação Acumulada");
+  DBEditDepreciacaoAcumulada =
+      CampoDB(this, "DBEditDepreciacaoAcumulada", tsDepreciacao, ds, "VALOR_DEPRECIACAO_ACUMULADA");
+  tsDepreciacao->TabVisible = false;
+
+  Q_Localizacao_Bem = QueryDaTela(this, "Q_Localizacao_Bem", kSqlLocalizacoes);
+  Upd_Localizacao_Bem = make<TUpdateSQL>(this, "Upd_Localizacao_Bem");
+  Upd_Localizacao_Bem->InsertSQL.SetText(kSqlInsereLocalizacao);
+  Upd_Localizacao_Bem->ModifySQL.SetText(kSqlAlteraLocalizacao);
+  Upd_Localizacao_Bem->DeleteSQL.SetText(kSqlExcluiLocalizacao);
+  Q_Localizacao_Bem->UpdateObject = Upd_Localizacao_Bem;
+  Q_Localizacao_Bem->CachedUpdates = true;
+  Q_Localizacao_Bem->AfterInsert = [this](TDataSet& d) {
+    Define(&d, "ID_LOCALIZACAO_BEM", Variant(ProximoSequencial("vorta_fis.sq_localizacao_bem")));
+    Define(&d, "SEQUENCIAL_ITEM_ENTRADA",
+           MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
+  };
+  Q_Localizacao_Bem->BeforePost = [](TDataSet& d) {
+    const Variant descricao =
+        AbreQuery(kSqlObjetoCustoAtivo,
+                  {{"CODIGO_OBJETO_CUSTO", d.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}})
+            ->FieldByName("DESCRICAO")
+            ->Value();
+    Define(&d, "DESCRICAO", descricao);
+  };
+  // Each row is written as it is posted or deleted, in the item's transaction.
+  auto aplica = [this](TDataSet&) {
+    AbreTransacaoItem();
+    Q_Localizacao_Bem->ApplyUpdates();
+    Q_Localizacao_Bem->CommitUpdates();
+    SomaLocalizacoes();
+  };
+  Q_Localizacao_Bem->AfterPost = aplica;
+  Q_Localizacao_Bem->AfterDelete = aplica;
+  DS_Localizacao_Bem = make<TDataSource>(this, "DS_Localizacao_Bem");
+  DS_Localizacao_Bem->SetDataSet(Q_Localizacao_Bem);
+  view_Localizacao =
+      Grade(this, "cxGridLocalizacao", tsObjetoCusto, DS_Localizacao_Bem, &cxGridLocalizacao);
+  Coluna(view_Localizacao, "CODIGO_OBJETO_CUSTO", "Objeto Custo")->Options.Editing = true;
+  Coluna(view_Localizacao, "DESCRICAO", "Descrição");
+  Coluna(view_Localizacao, "QUANTIDADE", "Quantidade")->Options.Editing = true;
+  view_Localizacao->OptionsView.Footer = true;
+  view_Localizacao->DataController.FooterSummaryItems.push_back({"QUANTIDADE", skSum, ""});
+
+  b_AdicionaLocalizacao = Botao(this, "b_AdicionaLocalizacao", tsObjetoCusto, "Adiciona");
+  b_AdicionaLocalizacao->OnClick = [this](TObject*) {
+    if (EmEdicao(MainTable)) {
+      GravaItemParcial();
+      gravadoParcial_ = true;
+    }
+    if (!Q_Localizacao_Bem->Active()) ReabreLocalizacoes();
+    if (cxGridLocalizacao->CanFocus()) cxGridLocalizacao->SetFocus();
+    Q_Localizacao_Bem->Append();
+  };
+  b_ExcluiLocalizacao = Botao(this, "b_ExcluiLocalizacao", tsObjetoCusto, "Exclui");
+  b_ExcluiLocalizacao->OnClick = [this](TObject*) {
+    if (!Q_Localizacao_Bem->Active() || Q_Localizacao_Bem->IsEmpty()) return;
+    if (EmEdicao(MainTable)) {
+      GravaItemParcial();
+      gravadoParcial_ = true;
+    }
+    if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) == mrYes)
+      Q_Localizacao_Bem->Delete();
+  };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreLocalizacoes() {
+  Reabre(Q_Localizacao_Bem,
+         {{"SEQUENCIAL_ITEM_ENTRADA", MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  SomaLocalizacoes();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SomaLocalizacoes() {
+  double soma = 0;
+  TField* quantidade = Q_Localizacao_Bem->FieldByName("QUANTIDADE");
+  for (int linha = 1; linha <= Q_Localizacao_Bem->RecordCount(); ++linha)
+    soma += ValorOuZero(Q_Localizacao_Bem->RowValue(linha, quantidade->Index()));
+  // Like the grid's footer: no rows, no sum.
+  qtde_objeto = Q_Localizacao_Bem->IsEmpty() ? Variant() : Variant(soma);
+  if (soma > 0 && soma > Numero(MainTable, "QUANTIDADE_CONVERSAO")) {
+    MessageDlg(
+        "A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ",
+        mtError, {mbOK});
+    if (cxGridLocalizacao->CanFocus()) cxGridLocalizacao->SetFocus();
+  }
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::DistribuiBensPorObjetoCusto() {
+  if (!TabSheet1->TabVisible || !tsObjetoCusto->TabVisible) return true;
+  TField* compra = MainTable->FieldByName("QUANTIDADE_CONVERSAO");
+  // An item whose assets were given no location keeps them where they are.
+  if (qtde_objeto.IsNull()) return true;
+  if (!compra->IsNull() && ValorOuZero(qtde_objeto) != ValorOuZero(compra->Value()) &&
+      MessageDlg("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo "
+                 "deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes)
+    return false;
+  ReabreLocalizacoes();
+  const Variant item = MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+  std::vector<Variant> bens;
+  auto q = AbreQuery(kSqlBensDoItem, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
+  for (q->First(); !q->Eof(); q->Next()) bens.push_back(q->FieldByName("ID_BEM")->Value());
+  // Joins the item's transaction when one is open: the assets follow the
+  // item's save or its drop.
+  NaTransacao(*MainTable->Database(), [&] {
+    size_t proximo = 0;
+    for (Q_Localizacao_Bem->First(); !Q_Localizacao_Bem->Eof(); Q_Localizacao_Bem->Next()) {
+      const Variant objeto = Q_Localizacao_Bem->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+      const double quantidade = Numero(Q_Localizacao_Bem, "QUANTIDADE");
+      for (double n = 0; n < quantidade && proximo < bens.size(); ++n)
+        ExecutaSQL(kSqlObjetoCustoDoBem,
+                   {{"CODIGO_OBJETO_CUSTO", objeto}, {"ID_BEM", bens[proximo++]}});
+    }
+  });
+  return true;
+}
+
+}  // namespace vorta

@@ -1,0 +1,385 @@
+// The social-security retention of a service item: whether the item bears
+// it, its tax type and service classification, the principal and additional
+// bases and rates, the retentions the database computes from them (or the
+// clerk types once released), what suspension processes spare, and totals.
+#include "frame/C_PesquisaGlobal.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/U_NotaEntradaRotinas.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Fields.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+
+namespace vorta {
+
+using namespace item_entrada;
+
+namespace {
+
+// The retention tax types of incoming notes that the note's category may use.
+constexpr const char* kSqlPesquisaTipoImposto = R"sql(
+SELECT T.CODIGO_TIPO_IMPOSTO "Código", T.DESCRICAO "Nome"
+  FROM VORTA_FIS.TIPO_IMPOSTO T
+ WHERE T.ENTRADA = 1
+   AND T.REINF_RETENCAO_PREVIDENCIARIA = 1
+   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
+        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
+                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
+ ORDER BY T.DESCRICAO
+)sql";
+
+constexpr const char* kSqlTipoImposto = R"sql(
+SELECT T.DESCRICAO, T.REINF_ALIQUOTA_PRINCIPAL, T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS,
+       T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,
+       NVL(T.PERMITIR_ALIQUOTAS_DIVERSAS, 0) PERMITIR_ALIQUOTAS_DIVERSAS
+  FROM VORTA_FIS.TIPO_IMPOSTO T
+ WHERE T.CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO
+   AND T.ENTRADA = 1
+   AND T.REINF_RETENCAO_PREVIDENCIARIA = 1
+   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
+        OR EXISTS (SELECT 1 FROM VORTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
+                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
+                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))
+)sql";
+
+constexpr const char* kSqlReceitaBruta = R"sql(
+SELECT NVL(F.PREVIDENCIA_SOBRE_RECEITA_BRU, 0) RECEITA_BRUTA
+  FROM VORTA_MAT.FORNECEDOR F
+ WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlPesquisaTipoServico = R"sql(
+SELECT S.CODIGO "Código", S.DESCRICAO "Descrição"
+  FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS S
+ ORDER BY S.CODIGO
+)sql";
+
+constexpr const char* kSqlTipoServico = R"sql(
+SELECT S.DESCRICAO FROM VORTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS S WHERE S.CODIGO = :CODIGO
+)sql";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  cbPossuiContribuicao->OnClick = [this](TObject* s) { chkPossuiContribuicaoClick(s); };
+  auto campo = [this, ds](const char* nome, TWinControl* pai, const char* titulo, const char* f,
+                          int tag) {
+    if (*titulo) Rotulo(this, std::string("lb") + nome, pai, titulo);
+    TDBEdit* e = CampoDB(this, nome, pai, ds, f);
+    e->Tag = tag;
+    return e;
+  };
+  auto marca = [this, ds](const char* nome, TWinControl* pai, const char* f) {
+    auto* c = make<TDBCheckBox>(this, nome, pai);
+    c->Caption = "Liberar";
+    c->ValueChecked = "1";
+    c->ValueUnchecked = "0";
+    c->bind(ds, f);
+    return c;
+  };
+
+  pnlPrevClient = Painel(this, "pnlPrevClient", tsPrevidencia, alTop);
+  edtTipoImposto = campo("edtTipoImposto", pnlPrevClient, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
+  edtTipoImposto->OnExit = [this](TObject* s) { edtTipoImpostoExit(s); };
+  btnTipoImposto = Botao(this, "btnTipoImposto", pnlPrevClient, "", "Pesquisar Tipo Imposto");
+  LigaF3(edtTipoImposto, btnTipoImposto);
+  txtTipoImposto = TextoDB(this, "txtTipoImposto", pnlPrevClient, ds, "DESCRICAO_TIPO_IMPOSTO");
+  edtTipoServico = campo("edtTipoServico", pnlPrevClient, "Tipo Serviço", "CODIGO_TIPO_SERVICO", 1);
+  edtTipoServico->OnExit = [this](TObject* s) { edtTipoServicoExit(s); };
+  btnTipoServico = Botao(this, "btnTipoServico", pnlPrevClient, "", "Pesquisar Tipo Serviço");
+  LigaF3(edtTipoServico, btnTipoServico);
+  txtTipoServico = TextoDB(this, "txtTipoServico", pnlPrevClient, ds, "DESCRICAO_TIPO_SERVICO");
+
+  pcPrevidencia = make<TPageControl>(this, "pcPrevidencia", tsPrevidencia);
+  tsRetencaoPrincipal = Pagina(this, "tsRetencaoPrincipal", pcPrevidencia, "Retenção Principal");
+  tsRetencaoAdicional = Pagina(this, "tsRetencaoAdicional", pcPrevidencia, "Retenção Adicional");
+  TTabSheet* p = tsRetencaoPrincipal;
+  edtPrevBaseCalculo = campo("edtPrevBaseCalculo", p, "Base Retenção", "PREV_BASE_CALCULO", 1);
+  edtPrincipalAliq = campo("edtPrincipalAliq", p, "", "PREV_ALIQUOTA", 0);
+  edtPrincipalRetApurada =
+      campo("edtPrincipalRetApurada", p, "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL", 0);
+  chkLiberaRetencaoPrincipal = marca("chkLiberaRetencaoPrincipal", p, "LIBERA_RETENCAO_PRINCIPAL");
+  edtPrincipalSub =
+      campo("edtPrincipalSub", p, "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 1);
+  edtPrincipalRetido = campo("edtPrincipalRetido", p, "Não Retidos por Processos (-)",
+                             "PREV_VALOR_PROCESSO_PRINCIPAL", 0);
+  edtPrincipalRetido->ReadOnly = true;
+  lblPrevProcessoPrincipal = Rotulo(this, "lblPrevProcessoPrincipal", p, "Detalhes");
+  edtPrincipalTotal = campo("edtPrincipalTotal", p, "TOTAL   = ", "PREV_TOTAL_PRINCIPAL", 0);
+  edtPrincipalTotal->ReadOnly = true;
+
+  TTabSheet* a = tsRetencaoAdicional;
+  edt15Anos = campo("edt15Anos", a, "15 anos", "PREV_BASE_15_ANOS", 1);
+  edtAliq15Anos = campo("edtAliq15Anos", a, "", "PREV_ALIQUOTA_15_ANOS", 0);
+  edt20anos = campo("edt20anos", a, "20 anos", "PREV_BASE_20_ANOS", 1);
+  edtAliq20Anos = campo("edtAliq20Anos", a, "", "PREV_ALIQUOTA_20_ANOS", 0);
+  edt25Anos = campo("edt25Anos", a, "25 anos", "PREV_BASE_25_ANOS", 1);
+  edtAliq25Anos = campo("edtAliq25Anos", a, "", "PREV_ALIQUOTA_25_ANOS", 0);
+  edtAdicionalApurada =
+      campo("edtAdicionalApurada", a, "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL", 0);
+  chkLiberaRetencaoAdicional = marca("chkLiberaRetencaoAdicional", a, "LIBERA_RETENCAO_ADICIONAL");
+  edtAdicionalRetido = campo("edtAdicionalRetido", a, "Não Retido por Processo (-)",
+                             "PREV_VALOR_PROCESSO_ADICIONAL", 0);
+  edtAdicionalRetido->ReadOnly = true;
+  lblPrevProcessoAdicional = Rotulo(this, "lblPrevProcessoAdicional", a, "Detalhes");
+  edtAdicionalTotal = campo("edtAdicionalTotal", a, "TOTAL    =", "PREV_TOTAL_ADICIONAL", 0);
+  edtAdicionalTotal->ReadOnly = true;
+
+  pnlTotalPrev = Painel(this, "pnlTotalPrev", tsPrevidencia, alBottom);
+  edtTotalGeral = campo("edtTotalGeral", pnlTotalPrev, "Total Retenção", "PREV_TOTAL_GERAL", 0);
+  edtTotalGeral->ReadOnly = true;
+
+  for (TDBEdit* e : {edtPrevBaseCalculo, edtPrincipalSub, edt15Anos, edt20anos, edt25Anos})
+    e->OnExit = [this](TObject* s) { edtPrevBaseCalculoExit(s); };
+  for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
+    e->OnExit = [this](TObject* s) { edtPrincipalAliqExit(s); };
+    Habilita(e, true);
+    e->ReadOnly = true;
+    e->Color = clBtnFace;
+  }
+  edtPrincipalRetApurada->OnExit = [this](TObject* s) { edtPrincipalRetApuradaExit(s); };
+  edtAdicionalApurada->OnExit = [this](TObject* s) { edtAdicionalApuradaExit(s); };
+  chkLiberaRetencaoPrincipal->OnClick = [this](TObject* s) { chkLiberaRetencaoPrincipalClick(s); };
+  chkLiberaRetencaoAdicional->OnClick = [this](TObject* s) { chkLiberaRetencaoAdicionalClick(s); };
+  LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
+  LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
+  HabilitaPrevidencia(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaPrevidencia(bool habilitar) {
+  // The searches and the process details answer only while the item bears
+  // the retention.
+  if (habilitar) {
+    btnTipoImposto->OnClick = [this](TObject* s) { btnTipoImpostoClick(s); };
+    btnTipoServico->OnClick = [this](TObject* s) { btnTipoServicoClick(s); };
+    lblPrevProcessoPrincipal->OnClick = [this](TObject* s) { lblPrevProcessoPrincipalClick(s); };
+    lblPrevProcessoAdicional->OnClick = [this](TObject* s) { lblPrevProcessoAdicionalClick(s); };
+  } else {
+    for (TControl* c : std::initializer_list<TControl*>{
+             btnTipoImposto, btnTipoServico, lblPrevProcessoPrincipal, lblPrevProcessoAdicional})
+      c->OnClick = nullptr;
+  }
+  for (TWinControl* pai : std::initializer_list<TWinControl*>{
+           pnlPrevClient, pnlTotalPrev, tsRetencaoPrincipal, tsRetencaoAdicional}) {
+    for (int i = 0; i < pai->ControlCount(); ++i) {
+      TControl* c = pai->Controls(i);
+      if (c->InheritsFrom("TLabel") || c->InheritsFrom("TSpeedButton")) c->SetEnabled(habilitar);
+      auto* e = dynamic_cast<TDBEdit*>(c);
+      if (!e) continue;
+      e->SetEnabled(habilitar);
+      if (e->Tag == 1) {
+        e->Color = habilitar ? clWindow : clBtnFace;
+        e->ReadOnly = !habilitar;
+      }
+    }
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
+  TQuery* item = MainTable;
+  if (!EmEdicao(item)) return;
+  if (Texto(Nota(), "SITUACAO") == "F") Abort();
+  const bool possui = cbPossuiContribuicao->Checked();
+  HabilitaPrevidencia(possui);
+  if (possui && Numero(item, "PREV_BASE_CALCULO") == 0) {
+    double base = Numero(item, "VALOR_MERCADORIA") + Numero(item, "DESPESAS_ACESSORIAS");
+    if (!cbNaoConsideraDesconto->Checked()) base -= Numero(item, "DESCONTO_NOTA");
+    Define(item, "PREV_BASE_CALCULO", Variant(RoundHalfEven(base, 2)));
+  }
+  chkLiberaRetencaoPrincipal->SetEnabled(possui);
+  chkLiberaRetencaoAdicional->SetEnabled(possui);
+}
+
+// ---- tax type and service classification ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick(TObject*) {
+  const Variant codigo =
+      PesquisaPalavra(kSqlPesquisaTipoImposto, 1,
+                      {{"SEQUENCIAL_CATEGORIA_ENTRADA",
+                        Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  if (codigo.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetValue(codigo);
+  edtTipoImpostoExit(edtTipoImposto);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
+  TQuery* item = MainTable;
+  if (Trim(edtTipoImposto->Text()).empty()) {
+    Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
+    return;
+  }
+  auto tipo = AbreQuery(kSqlTipoImposto,
+                        {{"CODIGO_TIPO_IMPOSTO", item->FieldByName("CODIGO_TIPO_IMPOSTO")->Value()},
+                         {"SEQUENCIAL_CATEGORIA_ENTRADA",
+                          Nota()->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  if (tipo->IsEmpty()) {
+    Define(item, "DESCRICAO_TIPO_IMPOSTO", Variant());
+    Recusa(
+        "Código tipo imposto informado não foi encontrado.\r\n Verifique o cadastro de Tipo "
+        "Imposto!",
+        mtWarning, edtTipoImposto);
+  }
+  Define(item, "DESCRICAO_TIPO_IMPOSTO", tipo->FieldByName("DESCRICAO")->Value());
+  // A provider that contributes on its gross revenue is retained at the CPRB rate.
+  const bool receitaBruta =
+      Numero(AbreQuery(kSqlReceitaBruta,
+                       {{"CODIGO_FORNECEDOR", Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()}})
+                 .get(),
+             "RECEITA_BRUTA") == 1;
+  Define(item, "PREV_ALIQUOTA",
+         tipo->FieldByName(receitaBruta ? "REINF_ALIQUOTA_CPRB" : "REINF_ALIQUOTA_PRINCIPAL")
+             ->Value());
+  Define(item, "PREV_ALIQUOTA_15_ANOS", tipo->FieldByName("REINF_ALIQUOTA_15_ANOS")->Value());
+  Define(item, "PREV_ALIQUOTA_20_ANOS", tipo->FieldByName("REINF_ALIQUOTA_20_ANOS")->Value());
+  Define(item, "PREV_ALIQUOTA_25_ANOS", tipo->FieldByName("REINF_ALIQUOTA_25_ANOS")->Value());
+  Define(item, "PERMITIR_ALIQUOTAS_DIVERSAS",
+         tipo->FieldByName("PERMITIR_ALIQUOTAS_DIVERSAS")->Value());
+  for (const char* f : {"PREV_BASE_CALCULO", "PREV_RETENCAO_SUBCONTRATADO", "PREV_BASE_15_ANOS",
+                        "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
+    if (item->FieldByName(f)->IsNull()) Define(item, f, Variant(0));
+  CalculaPrevidencia();
+  tbPrevidenciaShow(tsPrevidencia);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {
+  const Variant codigo = PesquisaPalavra(kSqlPesquisaTipoServico, 1);
+  if (codigo.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  MainTable->FieldByName("CODIGO_TIPO_SERVICO")->SetValue(codigo);
+  edtTipoServicoExit(edtTipoServico);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit(TObject*) {
+  TQuery* item = MainTable;
+  if (Trim(edtTipoServico->Text()).empty()) {
+    Define(item, "DESCRICAO_TIPO_SERVICO", Variant());
+    return;
+  }
+  auto servico =
+      AbreQuery(kSqlTipoServico, {{"CODIGO", item->FieldByName("CODIGO_TIPO_SERVICO")->Value()}});
+  if (servico->IsEmpty()) {
+    Define(item, "DESCRICAO_TIPO_SERVICO", Variant());
+    Recusa("Código tipo serviço informado não foi encontrado.", mtWarning, edtTipoServico);
+  }
+  Define(item, "DESCRICAO_TIPO_SERVICO", servico->FieldByName("DESCRICAO")->Value());
+}
+
+// ---- computing and totalling ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaPrevidencia() {
+  TQuery* item = MainTable;
+  TStoredProc sp(nullptr);
+  sp.DatabaseName = "Data_Base";
+  sp.StoredProcName = "VORTA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA";
+  const std::pair<const char*, const char*> entradas[] = {
+      {"p_prev_base_calculo", "PREV_BASE_CALCULO"},
+      {"p_prev_aliquota", "PREV_ALIQUOTA"},
+      {"p_prev_base_15_anos", "PREV_BASE_15_ANOS"},
+      {"p_prev_aliquota_15_anos", "PREV_ALIQUOTA_15_ANOS"},
+      {"p_prev_base_20_anos", "PREV_BASE_20_ANOS"},
+      {"p_prev_aliquota_20_anos", "PREV_ALIQUOTA_20_ANOS"},
+      {"p_prev_base_25_anos", "PREV_BASE_25_ANOS"},
+      {"p_prev_aliquota_25_anos", "PREV_ALIQUOTA_25_ANOS"}};
+  for (const auto& [parametro, campo] : entradas)
+    sp.Params.CreateParam(ftFloat, parametro, ptInput).SetValue(Variant(Numero(item, campo)));
+  sp.Params.CreateParam(ftFloat, "p_valor_principal", ptInputOutput).SetValue(Variant(0.0));
+  sp.Params.CreateParam(ftFloat, "p_valor_adicional", ptInputOutput).SetValue(Variant(0.0));
+  sp.ExecProc();
+  if (!EmEdicao(item)) return;
+  if (!chkLiberaRetencaoPrincipal->Checked())
+    Define(item, "PREV_RETENCAO_PRINCIPAL", sp.ParamByName("p_valor_principal").Value());
+  if (!chkLiberaRetencaoAdicional->Checked())
+    Define(item, "PREV_RETENCAO_ADICIONAL", sp.ParamByName("p_valor_adicional").Value());
+  TotalizaPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::TotalizaPrevidencia() {
+  TQuery* item = MainTable;
+  if (!EmEdicao(item)) return;
+  // In cents, so that the totals never carry a float's tail.
+  const double principal = RoundHalfEven(Numero(item, "PREV_RETENCAO_PRINCIPAL") -
+                                             Numero(item, "PREV_RETENCAO_SUBCONTRATADO") -
+                                             Numero(item, "PREV_VALOR_PROCESSO_PRINCIPAL"),
+                                         2);
+  const double adicional = RoundHalfEven(
+      Numero(item, "PREV_RETENCAO_ADICIONAL") - Numero(item, "PREV_VALOR_PROCESSO_ADICIONAL"), 2);
+  Define(item, "PREV_TOTAL_PRINCIPAL", Variant(principal));
+  Define(item, "PREV_TOTAL_ADICIONAL", Variant(adicional));
+  Define(item, "PREV_TOTAL_GERAL", Variant(RoundHalfEven(principal + adicional, 2)));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrevBaseCalculoExit(TObject*) { CalculaPrevidencia(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalAliqExit(TObject*) { CalculaPrevidencia(); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtPrincipalRetApuradaExit(TObject*) {
+  TotalizaPrevidencia();
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtAdicionalApuradaExit(TObject*) { TotalizaPrevidencia(); }
+
+// ---- released retentions ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LiberaRetencao(TDBCheckBox* box, TDBEdit* edit) {
+  const bool liberada = box->Checked();
+  edit->SetEnabled(liberada);
+  LiberaCampo(edit, box);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick(TObject*) {
+  LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
+  // Unticked, the computed retention takes back the place of the typed one.
+  if (!chkLiberaRetencaoPrincipal->Checked() && MainTable && MainTable->Active())
+    CalculaPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick(TObject*) {
+  LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
+  if (!chkLiberaRetencaoAdicional->Checked() && MainTable && MainTable->Active())
+    CalculaPrevidencia();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::tbPrevidenciaShow(TObject*) {
+  const bool diversas = MainTable && Numero(MainTable, "PERMITIR_ALIQUOTAS_DIVERSAS") != 0;
+  for (TDBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos}) {
+    e->ReadOnly = !diversas;
+    e->Color = diversas ? clWindow : clBtnFace;
+  }
+}
+
+// ---- suspension processes ----
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoPrincipalClick(TObject*) {
+  AbreProcessos("P", "PREV_VALOR_PROCESSO_PRINCIPAL", Numero(Nota(), "CODIGO_EMPRESA"),
+                Numero(MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::lblPrevProcessoAdicionalClick(TObject*) {
+  AbreProcessos("A", "PREV_VALOR_PROCESSO_ADICIONAL", Numero(Nota(), "CODIGO_EMPRESA"),
+                Numero(MainTable, "SEQUENCIAL_ITEM_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreProcessos(const std::string& tipo, const char* campo,
+                                                      double empresa, double item) {
+  // The process rows refer to the stored item: it is stored first, in the
+  // item's transaction, and a refused item opens nothing.
+  if (EmEdicao(MainTable)) {
+    GravaItemParcial();
+    gravadoParcial_ = true;
+  }
+  TF_Nota_Entrada_Detalhe_Item_Processos processos(this, empresa, tipo, item);
+  processos.ShowModal();
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  Define(MainTable, campo, Variant(processos.valorTotalDosProcessos()));
+  CalculaPrevidencia();
+}
+
+}  // namespace vorta

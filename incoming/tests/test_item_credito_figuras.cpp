@@ -1,0 +1,167 @@
+// The codes and tax figures of an item: the PIS/COFINS credit base and type
+// a CFOP brings and allows, the PIS/COFINS rate from the CFOP and the
+// presumed credit, and a figure whose change takes back the released value
+// that depends on it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/tests/IncomingTest.h"
+#include "platform/db/Fields.h"
+#include "platform/ui/StdCtrls.h"
+
+using namespace vorta;
+
+namespace {
+
+class ItemCreditoFigurasTest : public IncomingTest {
+ protected:
+  using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
+  using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+  ItemCreditoFigurasTest() {
+    for (const char* sql : {
+             "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '1'",
+             "UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55",
+             // 10 under a classification with 50 % of presumed credit, 11 without
+             "INSERT INTO VORTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM, "
+             "CREDITO_PRESUMIDO_PIS_COFINS) VALUES (7, '0206.10.00', 50)",
+             "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+             "CODIGO_ALMOXARIFADO, TIPO_MATERIAL, ID_CLASSIFICACAO_FISCAL) VALUES (10, 'MIUDOS', "
+             "'KG', 'D', 1, 'M', 7), (11, 'DETERGENTE', 'UN', 'D', 1, 'M', NULL)",
+             "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) "
+             "VALUES (1, 1, 'CENTRAL')",
+             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
+             "(10, 1, 1), (11, 1, 1)",
+             "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+             "TIPO_NATUREZA) VALUES ('2102', 'COMPRA FORA DO ESTADO', 'E', 'FE')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES "
+             "(1, 'AQUISICAO DE BENS PARA REVENDA'), (2, 'AQUISICAO DE BENS COMO INSUMO')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_CFOP (CODIGO_BASE_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (2, '2102')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES "
+             "(101, 'ALIQUOTA BASICA')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_CFOP (CODIGO_TIPO_CREDITO, "
+             "CODIGO_NATUREZA_OPERACAO) VALUES (101, '2102')",
+             // the CFOP's PIS rate, for every company
+             "INSERT INTO VORTA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO, "
+             "CODIGO_TIPO_IMPOSTO, ALIQUOTA) VALUES (2102, 3, 1.65)",
+         })
+      db.exec(sql);
+    InsereNota({1, 101});
+  }
+
+  void NaNota(const std::function<void(Detalhe&)>& acao) {
+    AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      acao(d);
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+  }
+
+  // A new item of material 10 worth 100.00, left without saving after `acao`.
+  void NovoItem(const std::function<void(Item&)>& acao) {
+    NaNota([&](Detalhe& d) {
+      ui.onModal<Item>([&](Item& i) {
+        i.DBEdit1->typeAndLeave("10");
+        i.DBEdit13->typeAndLeave("10");
+        i.DBTxtQdtEstoque->typeAndLeave("10");
+        i.DBEdit3->typeAndLeave("10");
+        i.DBEdit14->typeAndLeave("100");
+        acao(i);
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+        i.B_Sair->userClick();
+      });
+      d.b_add_item->userClick();
+    });
+  }
+};
+
+TEST_F(ItemCreditoFigurasTest, ThePisRateIsTheCfopsScaledByThePresumedCredit) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, VALOR_UNITARIO_ITEM, "
+      "VALOR_MERCADORIA, VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO) VALUES (1, 1, 10, 1, 1, 1, 1, 1, "
+      "'2102'), (2, 1, 11, 1, 1, 1, 1, 1, '2102')");
+  NaNota([&](Detalhe& d) {
+    const struct {
+      int material;
+      int imposto;
+      double aliquota;
+    } casos[] = {{10, 3, 0.00825}, {11, 3, 0.0165}, {11, 4, 0}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.material);
+      ASSERT_TRUE(d.Q_Item_Entrada->Locate("CODIGO_MATERIAL", Variant(c.material)));
+      EXPECT_NEAR(
+          F_Nota_Entrada_Detalhe_Item_Novo->BuscaAliquotaPisCofins(d.Q_Item_Entrada, c.imposto),
+          c.aliquota, 1e-12);
+    }
+  });
+}
+
+TEST_F(ItemCreditoFigurasTest, TheCfopBringsItsCreditBaseAndTypeAndRefusesOthers) {
+  NovoItem([&](Item& i) {
+    i.DBEditCFOP->typeAndLeave("2102");
+    TQuery* item = i.MainTable;
+    EXPECT_EQ(item->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 2);
+    EXPECT_EQ(item->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(),
+              "AQUISICAO DE BENS COMO INSUMO");
+    EXPECT_EQ(item->FieldByName("DESCRICAO_TIPO_CREDITO")->AsString(), "ALIQUOTA BASICA");
+    i.PageControl4->userSelect(i.tsPISCOFINS);
+    ui.expectDlg(mtError, "Base de Crédito não permitido para o CFOP 2102! ");
+    i.DBEdit49->typeAndLeave("1");
+    EXPECT_EQ(i.ActiveControl(), i.DBEdit49);
+    EXPECT_TRUE(item->FieldByName("DESCRICAO_BASE_CREDITO")->IsNull());
+  });
+}
+
+// A new base takes back the released ISS value and recomputes it.
+TEST_F(ItemCreditoFigurasTest, ChangingAFigureTakesBackTheValueReleasedOverIt) {
+  NovoItem([&](Item& i) {
+    i.PageControl4->userSelect(i.tsISS);
+    i.DBEditBaseISS->typeAndLeave("100");
+    i.DBEditAliquotaISS->typeAndLeave("5");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 5);
+    i.chkLiberadoISS->userClick();
+    i.DBEditValorISS->typeAndLeave("7");
+    // leaving the base unchanged keeps the typed value
+    i.DBEditBaseISS->typeAndLeave("100");
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 7);
+    i.DBEditBaseISS->typeAndLeave("200");
+    EXPECT_FALSE(i.chkLiberadoISS->Checked());
+    EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 10);
+  });
+}
+
+// The ICMS situation opens the substitution group it speaks of; a retained
+// substitution of a format that keeps it becomes the item's ICMS-ST.
+TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('010', 'COM ST', 1, 1), ('060', "
+      "'ST RETIDO', 3, 0)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEditSituacaoICMS->typeAndLeave("010");
+    EXPECT_TRUE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
+    EXPECT_FALSE(i.DBLCBFormatoICMSST->Enabled());
+    i.DBEditSituacaoICMS->typeAndLeave("060");
+    EXPECT_FALSE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
+    EXPECT_FALSE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());
+    i.PageControl4->userSelect(i.tsICMSST);
+    i.DBLCBFormatoICMSST->userSelect("ICMS Retido por ST");
+    ASSERT_TRUE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());
+    i.DbEdtValorSAproveitamentoICMSST->typeAndLeave("35");
+    EXPECT_EQ(item->FieldByName("VALOR_ICMS_ST")->AsFloat(), 35);
+    // a CFOP from within the state owes no rate difference
+    EXPECT_FALSE(i.DBEdit37->Enabled());
+  });
+}
+
+}  // namespace

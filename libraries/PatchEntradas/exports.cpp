@@ -7,11 +7,15 @@
 
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "libraries/shell/Shell.h"
+#include "platform/ui/Forms.h"
 
 // "Dados XML" for the current company: a supplier's NF-e by its key or a
 // CT-e from a file or folder, mapped on the form of its layout generation.
-// Always modal, as the dialog is.
-LIB_EXPORT void executa_dados_xml(void*, bool) { vorta::ExecutaDadosXML(); }
+// Always modal, as the dialog is. A company without its XML server's settings
+// is told so on the error screen: no error may cross into the host.
+LIB_EXPORT void executa_dados_xml(void*, bool) {
+  vorta::Application().Dispatch([] { vorta::ExecutaDadosXML(); });
+}
 
 namespace {
 

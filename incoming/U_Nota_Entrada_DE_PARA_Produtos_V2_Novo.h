@@ -27,6 +27,7 @@
 
 #include "frame/C_DetailGrid5.h"
 #include "incoming/LinhaMapeamentoXML.h"
+#include "incoming/MapeamentoItensXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -188,6 +189,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   bool NotaImportadaXML = false;
 
  private:
+  // The item mapping both layout generations share works on these members.
+  friend struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
       AliquotaPIS, AliquotaCOFINS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST,

@@ -232,6 +232,20 @@ std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double Material) {
          "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
 }
 
+void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const std::string& De,
+                      const std::string& Para) {
+  const DePara& tabela = Tabela == TabelaDeParaXML::Cfop   ? kDeParaCfop
+                         : Tabela == TabelaDeParaXML::Icms ? kDeParaIcms
+                         : Tabela == TabelaDeParaXML::Ipi  ? kDeParaIpi
+                                                           : kDeParaPisCofins;
+  const std::vector<std::pair<std::string, Variant>> p = {
+      {"CATEGORIA", Categoria}, {"DE", Variant(De)}, {"PARA", Variant(Para)}};
+  auto q = NovaQuery(tabela.atualiza);
+  for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
+  q->ExecSQL();
+  if (q->RowsAffected() == 0) ExecutaSQL(tabela.insere, p);
+}
+
 template <class Form>
 std::vector<LinhaMapeamentoXML> GravacaoItensXML<Form>::LeLinhas(Form& f) {
   std::vector<Linha> linhas;
@@ -281,13 +295,8 @@ void GravacaoItensXML<Form>::AprendeMateriaisFornecedor(Form& f, const std::vect
 template <class Form>
 void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& linhas) {
   const Variant categoria(f.CategoriaDigitada());
-  auto aprende = [&](const DePara& tabela, const std::string& de, const std::string& para) {
-    const std::vector<std::pair<std::string, Variant>> p = {
-        {"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}};
-    auto q = NovaQuery(tabela.atualiza);
-    for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-    q->ExecSQL();
-    if (q->RowsAffected() == 0) ExecutaSQL(tabela.insere, p);
+  auto aprende = [&](TabelaDeParaXML tabela, const std::string& de, const std::string& para) {
+    AprendeDeParaXML(tabela, categoria, de, para);
   };
   for (const Linha& l : linhas) {
     const std::string unidade = UpperCase(Trim(l.S("UnidadeMedida")));
@@ -305,11 +314,12 @@ void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& li
                                          {"UNIDADE", Variant(unidade)}});
     }
     if (l.Agrupar()) continue;
-    aprende(kDeParaCfop, l.S("CfopDe"), l.S("CfopPara"));
-    aprende(kDeParaIcms, l.S("IcmsDe").empty() ? "000" : l.S("IcmsDe"), l.S("IcmsPara"));
-    aprende(kDeParaIpi, l.S("IpiDe").empty() ? "049" : SituacaoTresDigitos(l.S("IpiDe")),
+    aprende(TabelaDeParaXML::Cfop, l.S("CfopDe"), l.S("CfopPara"));
+    aprende(TabelaDeParaXML::Icms, l.S("IcmsDe").empty() ? "000" : l.S("IcmsDe"), l.S("IcmsPara"));
+    aprende(TabelaDeParaXML::Ipi, l.S("IpiDe").empty() ? "049" : SituacaoTresDigitos(l.S("IpiDe")),
             SituacaoTresDigitos(l.S("IpiPara")));
-    if (!l.S("CofinsDe").empty()) aprende(kDeParaPisCofins, l.S("CofinsDe"), l.S("CofinsPara"));
+    if (!l.S("CofinsDe").empty())
+      aprende(TabelaDeParaXML::PisCofins, l.S("CofinsDe"), l.S("CofinsPara"));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "incoming/LinhaMapeamentoXML.h"
+#include "platform/core/Variant.h"
 
 namespace vorta {
 
@@ -34,6 +35,12 @@ struct GravacaoItensXML {
                         const std::function<void(double, double)>& confereAlmoxarifado);
   static void GravaParametrosCte(Form& f, const Linha& linha);
 };
+
+// The category's translation tables of a supplier's codes.
+enum class TabelaDeParaXML { Cfop, Icms, Ipi, PisCofins };
+// The category translates De to Para from now on, in place of what it did.
+void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const std::string& De,
+                      const std::string& Para);
 
 // The refusal of a warehouse that keeps no stock of the material; empty when
 // it does.

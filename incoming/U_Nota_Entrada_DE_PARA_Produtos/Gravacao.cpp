@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Datamodule_Library.h"
+#include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/core/Format.h"
@@ -92,53 +93,6 @@ constexpr const char* kSqlInsereConversao = R"sql(
 INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR)
 VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
 )sql";
-
-struct DePara {
-  const char* atualiza;
-  const char* insere;
-};
-
-const DePara kDeParaCfop = {R"sql(
-UPDATE VORTA_MAT.DEPARA_NATUREZA_OPERACAO SET CODIGO_NATUREZA_OPERACAO_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_NATUREZA_OPERACAO_DE = :DE
-)sql",
-                            R"sql(
-INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO
-  (ID_DEPARA_NATUREZA_OPERACAO, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,
-   CODIGO_NATUREZA_OPERACAO_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_NATUREZA_OPERACAO.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
-const DePara kDeParaIcms = {R"sql(
-UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA SET CODIGO_ST_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_ST_DE = :DE
-)sql",
-                            R"sql(
-INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA
-  (ID_DEPARA_ST, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
-const DePara kDeParaIpi = {R"sql(
-UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_SITUACAO_IPI_DE = :DE
-)sql",
-                           R"sql(
-INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI
-  (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_ST_IPI.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
-const DePara kDeParaPisCofins = {R"sql(
-UPDATE VORTA_MAT.DEPARA_ST_PIS_COFINS SET CODIGO_ST_PIS_COFINS_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_ST_PIS_COFINS_DE = :DE
-)sql",
-                                 R"sql(
-INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS
-  (ID_DEPARA_ST_PIS_COFINS, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_PIS_COFINS_DE,
-   CODIGO_ST_PIS_COFINS_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_ST_PIS_COFINS.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
 
 constexpr const char* kSqlTipoIpi = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO
@@ -504,13 +458,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
   const Variant categoria = SeqCategoriaEntrada;
-  auto aprende = [&](const DePara& tabela, const std::string& de, const std::string& para) {
-    const std::vector<std::pair<std::string, Variant>> p = {
-        {"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}};
-    auto q = NovaQuery(tabela.atualiza);
-    for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-    q->ExecSQL();
-    if (q->RowsAffected() == 0) ExecutaSQL(tabela.insere, p);
+  auto aprende = [&](TabelaDeParaXML tabela, const std::string& de, const std::string& para) {
+    AprendeDeParaXML(tabela, categoria, de, para);
   };
   const bool devolucao = Devolucao();
   TMemTable* r = RxMemoryData;
@@ -543,11 +492,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
       auto q = AbreQuery(kSqlBuscaConversao, {p[0], p[1]});
       ExecutaSQL(q->Fields(0)->AsInteger() == 0 ? kSqlInsereConversao : kSqlAtualizaConversao, p);
     }
-    aprende(kDeParaCfop, s("CfopDe"), s("CfopPara"));
-    aprende(kDeParaIcms, s("IcmsDe"), s("IcmsPara"));
-    aprende(kDeParaIpi, SituacaoTresDigitos(StringReplace(s("IpiDe"), ".", "", true, false)),
-            s("IpiPara"));
-    if (!s("CofinsDe").empty()) aprende(kDeParaPisCofins, s("CofinsDe"), s("CofinsPara"));
+    aprende(TabelaDeParaXML::Cfop, s("CfopDe"), s("CfopPara"));
+    aprende(TabelaDeParaXML::Icms, s("IcmsDe"), s("IcmsPara"));
+    aprende(TabelaDeParaXML::Ipi,
+            SituacaoTresDigitos(StringReplace(s("IpiDe"), ".", "", true, false)), s("IpiPara"));
+    if (!s("CofinsDe").empty()) aprende(TabelaDeParaXML::PisCofins, s("CofinsDe"), s("CofinsPara"));
   }
 }
 

@@ -43,3 +43,30 @@ function(vorta_area_sources var)
   list(FILTER found EXCLUDE REGEX "/tests/")
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
+
+# vorta_host_flow(<name> <script> <check> [COMPANY n] [LIBRARY lib]): a
+# person's script (tests/<script> of the calling area) run through the host
+# on a new demo database, then the database read back by the check (a cmake -P
+# file of tests/ that includes cmake/HostFlow.cmake). LIBRARY is the plug-in
+# whose screen the flow opens (PatchVendas unless named).
+function(vorta_host_flow name script check)
+  cmake_parse_arguments(A "" "COMPANY;LIBRARY" "" ${ARGN})
+  set(company)
+  if(A_COMPANY)
+    set(company -DCOMPANY=${A_COMPANY})
+  endif()
+  set(library PatchVendas)
+  if(A_LIBRARY)
+    set(library ${A_LIBRARY})
+  endif()
+  add_test(NAME host_${name}
+    COMMAND ${CMAKE_COMMAND}
+            -DHOST=$<TARGET_FILE:vorta-host>
+            -DSQL=$<TARGET_FILE:vorta-sql>
+            -DLIBRARY=$<TARGET_FILE:${library}>
+            -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/tests/${script}
+            -DDB=${CMAKE_CURRENT_BINARY_DIR}/${name}.db
+            ${company}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/${check})
+  set_tests_properties(host_${name} PROPERTIES ENVIRONMENT "VORTA_PASSWORD=demo")
+endfunction()

@@ -6,9 +6,10 @@
 // tabs: the notes, the NF-e and CT-e addressed to the company (XML import
 // and recipient manifest) and the CT-e returned by the freight platform.
 //
-// No export opens it: the freight-service screen's CT-e import creates it
-// hidden and runs FormShow itself; the XML mapping screens work on it
-// through F_Nota_Entrada_Novo when it exists.
+// PatchEntradas' executa_nota_entrada opens it as the ERP's menu does; the
+// freight-service screen's CT-e import creates it hidden and runs FormShow
+// itself; the XML mapping screens work on it through F_Nota_Entrada_Novo
+// when it exists.
 //
 // Flags this unit keeps for the incoming-note units:
 //   NotaGeradaImportacao  set by the mapping screens right after they

@@ -391,6 +391,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
            {"AliquotaCofins", "Alíq.COF"},
        })
     Coluna(cxGrid1DBBandedTableView1, c.campo, c.titulo);
+  // The clerk completes the Para side of a row; the De side is the document's.
+  for (const char* campo : {"UnidadeMedida", "ProdutoPara", "UnidadeMaterial", "FatorConversao",
+                            "CodigoAlmoxarifado", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Options.Editing = true;
   cxGrid1DBBandedTableView1ReducaoIcms =
       cxGrid1DBBandedTableView1->GetColumnByFieldName("ReducaoIcms");
   btnVisualizaRegrasImpostos =

@@ -180,6 +180,44 @@ TEST_F(ImportacaoXmlTest, EachDocumentThatCannotBecomeANoteSaysWhy) {
   }
 }
 
+// A stored document that is hostile or broken stops at the binding, with
+// its line in the log, before the mapping screen opens or anything is
+// written.
+TEST_F(ImportacaoXmlTest, AHostileStoredDocumentIsRefusedAndWritesNothing) {
+  const std::string nfe =
+      "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe>"
+      "<infNFe versao=\"4.00\" Id=\"NFe1\"><emit><xNome>&d;</xNome></emit></infNFe></NFe>"
+      "</nfeProc>";
+  struct Caso {
+    std::string xml, mensagem;
+  } const casos[] = {
+      {"<?xml version=\"1.0\"?><!DOCTYPE nfeProc [<!ENTITY a \"haha\">"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY d \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>" +
+           nfe,
+       "DOCTYPE"},
+      {"<!DOCTYPE nfeProc [<!ENTITY d SYSTEM \"file:///etc/passwd\">]>" + nfe, "DOCTYPE"},
+      {nfe.substr(0, nfe.size() / 2), "XML mal formado"},
+  };
+  int id = 0;
+  for (const Caso& c : casos) Insere({++id, "NFE", "AUTORIZADA", "S", "S", c.xml});
+  AbreAba();
+  id = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.xml);
+    lista->btnLocalizaClick(nullptr);
+    Marca(++id);
+    lista->b_importa_nota->userClick();
+    const std::vector<std::string> log = Log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("Erro ao importar XML: ", 0), 0u) << log[0];
+    EXPECT_NE(log[0].find(c.mensagem), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("Chave de Acesso: " + ChaveDe(id)), std::string::npos) << log[0];
+  }
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+  EXPECT_EQ(db.count("VORTA_MAT.MATERIAL_FORNECEDOR"), 0);
+  EXPECT_EQ(Listados().size(), 3u);
+}
+
 TEST_F(ImportacaoXmlTest, TheXmlServerMustBeConfiguredBeforeADownload) {
   Insere({1, "NFE", "AUTORIZADA", "N", "S", ""});
   db.exec(

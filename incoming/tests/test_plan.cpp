@@ -9,6 +9,7 @@
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/tests/PlanCheck.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 
@@ -114,6 +115,42 @@ TEST_F(IncomingPlan, RelatedDocumentSearchesSeekTheirRows) {
     });
     lista->B_Altera->userClick();
   }
+}
+
+// What a clerk does on a new note before it is final: taking the supplier's
+// settled advance as an instalment, closing the note and reopening it.
+TEST_F(IncomingPlan, TakingAnAdvanceClosingAndReopeningSeekTheirRows) {
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 200, VALOR_TOTAL = 200 WHERE "
+      "SEQUENCIAL_NOTA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, ORIGEM, VALOR, NUMERO_TITULO, DATA_VENCIMENTO, DATA_BAIXA) VALUES (2, "
+      "1, 50, 'A', 50, 'AD-1', :D, :D)",
+      {{"D", Variant(TDateTime(kHoje - 5))}});
+  AbreLista();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  int adiantamentos = 0;
+  ui.onModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+      [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& f) {
+        adiantamentos = f.Q_Titulo_Adiantamento->RecordCount();
+        f.B_Sair->userClick();
+      });
+  std::vector<std::string> situacoes;
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    SemVarreduras([&] {
+      d.PageControl1->userSelect(d.TabSheetCusto);
+      d.b_add_vencimento->userClick();
+      for (int clique = 0; clique < 2; ++clique) {
+        d.b_conferir_nota->userClick();
+        situacoes.push_back(d.Nota()->FieldByName("SITUACAO")->AsString());
+      }
+    });
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
+  EXPECT_EQ(adiantamentos, 1);
+  EXPECT_EQ(situacoes, (std::vector<std::string>{"F", "A"}));
 }
 
 }  // namespace

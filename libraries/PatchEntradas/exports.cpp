@@ -1,10 +1,10 @@
 // The exports of PatchEntradas and its table of them. Screen exports take
-// (ignored, modal flag) and create their screen through ExecutaForm;
-// executa_nota_entrada (incoming notes) join as their screens land. Print-layout exports are
-// one-line forwarders to their layouts and join the table with them: configuration columns name
-// them, so the table spells each exactly as exported.
+// (ignored, modal flag) and create their screen through ExecutaForm.
+// Print-layout exports are one-line forwarders to their layouts and join the table with them:
+// configuration columns name them, so the table spells each exactly as exported.
 #include <array>
 
+#include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "libraries/shell/Shell.h"
 #include "platform/ui/Forms.h"
@@ -17,10 +17,16 @@ LIB_EXPORT void executa_dados_xml(void*, bool) {
   vorta::Application().Dispatch([] { vorta::ExecutaDadosXML(); });
 }
 
+// The incoming-note list, as the ERP's menu opens it.
+LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
+  vorta::ExecutaForm(vorta::F_Nota_Entrada_Novo, modal);
+}
+
 namespace {
 
-const std::array<vorta::ExportEntry, 1> kOwnExports{{
+const std::array<vorta::ExportEntry, 2> kOwnExports{{
     {"executa_dados_xml", reinterpret_cast<void*>(&executa_dados_xml)},
+    {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},
 }};
 
 // The main block: runs once when the host loads the library.

@@ -774,6 +774,9 @@ void TDataSet::StartInsert(bool append) {
   calc_.assign(calcFieldCount_, Variant());
   SetState(dsInsert);
   modified_ = false;
+  // The controls show the empty row before its defaults arrive field by
+  // field; else they go on showing the row that was current.
+  NotifySources(TDataSource::Event::Changed);
   fire(OnNewRecord, *this);
   fire(AfterInsert, *this);
 }

@@ -77,6 +77,18 @@ TEST_F(DBControlsTest, EditsFollowTheCurrentRow) {
   EXPECT_FALSE(form->DBEdit_Valor->InheritsFrom("TCustomEdit"));
 }
 
+// A new row shows nothing of the row that was current, only its defaults;
+// giving it up shows that row again.
+TEST_F(DBControlsTest, ANewRowShowsOnlyItsDefaults) {
+  form->Q_Fretes.OnNewRecord = [](TDataSet& d) { d.FieldByName("ATIVO")->SetAsString("N"); };
+  form->Q_Fretes.Insert();
+  EXPECT_EQ(form->DBEdit_Placa->Text(), "");
+  EXPECT_EQ(form->DBEdit_Valor->Text(), "");
+  EXPECT_FALSE(form->DBCheck_Ativo->Checked());
+  form->Q_Fretes.Cancel();
+  EXPECT_EQ(form->DBEdit_Placa->Text(), "AAA1111");
+}
+
 TEST_F(DBControlsTest, TypedTextReachesTheFieldOnlyWhenTheFocusLeaves) {
   struct Case {
     const char* name;

@@ -1,0 +1,86 @@
+# What the host flows of CI share: run a person's script through vorta-host
+# on a new demo database, then read the database back with vorta-sql.
+# A flow's own file includes this one and is run with cmake -P and:
+#   HOST    the vorta-host executable
+#   SQL     the vorta-sql executable
+#   LIBRARY the plug-in library whose screen the flow opens
+#   SCRIPT  the person's commands
+#   DB      the database file to build (removed first)
+#   COMPANY the session's company (optional)
+# VORTA_PASSWORD comes from the test's environment.
+foreach(var HOST SQL LIBRARY SCRIPT DB)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "${CMAKE_SCRIPT_MODE_FILE} needs -D${var}=...")
+  endif()
+endforeach()
+
+# Runs the script on the invoicing screen (or the screen of EXPORT) of a new
+# demo database; the console's output is left in `console`. A flow of
+# several screens names the screen's EXPORT and its own SCRIPT, and with
+# ON_SAME_DB works on the database an earlier run left.
+function(host_flow_run)
+  cmake_parse_arguments(A "ON_SAME_DB" "EXPORT;SCRIPT" "" ${ARGN})
+  set(export executa_faturamento)
+  if(A_EXPORT)
+    set(export ${A_EXPORT})
+  endif()
+  set(script "${SCRIPT}")
+  if(A_SCRIPT)
+    set(script "${A_SCRIPT}")
+  endif()
+  set(company)
+  if(DEFINED COMPANY)
+    set(company --company ${COMPANY})
+  endif()
+  if(A_ON_SAME_DB)
+    set(database --db "${DB}")
+  else()
+    file(REMOVE "${DB}")
+    set(database --demo "${DB}")
+  endif()
+  execute_process(
+    COMMAND "${HOST}" ${database} ${company} --script "${script}" "${LIBRARY}" ${export}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "vorta-host ended with ${status}:\n${errors}\n--- console ---\n${output}")
+  endif()
+  set(console "${output}" PARENT_SCOPE)
+endfunction()
+
+# The console from the last "> show" on: what the person saw last.
+function(host_flow_last_show out)
+  string(FIND "${console}" "> show" at REVERSE)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The script never showed the screen:\n${console}")
+  endif()
+  string(SUBSTRING "${console}" ${at} -1 listing)
+  set(${out} "${listing}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless `query` prints exactly `expected` in vorta-sql's table.
+function(host_flow_expect_rows what query expected)
+  execute_process(
+    COMMAND "${SQL}" --db "${DB}" -e "${query}"
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE rows
+    ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "vorta-sql ended with ${status}:\n${errors}")
+  endif()
+  if(NOT rows STREQUAL expected)
+    message(FATAL_ERROR "${what}:\n${rows}\nexpected:\n${expected}")
+  endif()
+endfunction()
+
+# Fails unless the console (or `text`, when given) matches `pattern`.
+function(host_flow_expect_seen what pattern)
+  set(text "${console}")
+  if(ARGC GREATER 2)
+    set(text "${ARGV2}")
+  endif()
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${what}:\n${text}")
+  endif()
+endfunction()

@@ -294,7 +294,7 @@ TEST(HostTest, UsageAndMissingPieces) {
        "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_faturamento"},
       {{"--demo", "PatchEntradas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: executa_dados_xml, executa_nota_entrada"},
+       "the library does not export ex_nao_exportado; its screen exports: executa_nota_entrada, executa_dados_xml"},
       // Only the system's languages and companies.
       {{"--demo", "--language", "4", "PatchVendas", "executa_faturamento"},
        1,

@@ -2,6 +2,8 @@
 
 #include "frame/RotinasControles.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Params.h"
 
 namespace vorta {
 
@@ -51,6 +53,22 @@ Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField,
     }
     return MostraEEscolhe(ResultField);
   });
+}
+
+Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField,
+                                 const std::string& OrderField, pgStyle Style, int DefaultOperator,
+                                 int DefaultField,
+                                 const std::vector<std::pair<std::string, Variant>>& Params) {
+  // A search rewrites the statement, which rebuilds its parameters: they
+  // are bound again at each opening.
+  auto antes = Query->BeforeOpen;
+  Query->BeforeOpen = [&](TDataSet& ds) {
+    if (antes) antes(ds);
+    for (const auto& [nome, valor] : Params)
+      if (TParam* p = Query->Params.FindParam(nome)) p->SetValue(valor);
+  };
+  ScopeExit volta([&] { Query->BeforeOpen = antes; });
+  return Open(SQL, ResultField, OrderField, Style, DefaultOperator, DefaultField);
 }
 
 void TF_PesquisaGlobal5::FormShow(TObject* Sender) {

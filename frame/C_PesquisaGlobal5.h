@@ -6,6 +6,8 @@
 //   Variant codigo = F_PesquisaGlobal5->Open("select codigo, nome from t", 1, "",
 //                                            pgWordSearch, 3 /* Contendo */, 2 /* nome */);
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/C_PesquisaGlobal2.h"
 
@@ -27,6 +29,11 @@ class TF_PesquisaGlobal5 : public TDialogoPesquisaColuna {
   // ResultField column of the chosen row, or Null on cancel.
   Variant Open(const std::string& SQL, int ResultField, const std::string& OrderField,
                pgStyle Style, int DefaultOperator, int DefaultField);
+  // The same over a statement with parameters of its own: Params are bound
+  // by name every time the search opens its rows.
+  Variant Open(const std::string& SQL, int ResultField, const std::string& OrderField,
+               pgStyle Style, int DefaultOperator, int DefaultField,
+               const std::vector<std::pair<std::string, Variant>>& Params);
 
   void FormShow(TObject* Sender) override;
   virtual void B_LocalizaClick(TObject* Sender);

@@ -48,6 +48,25 @@ SELECT 1
    AND (C.CODIGO_EMPRESA = :EMPRESA
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA = :EMPRESA))
+   AND (NVL(:REFERENCIADA, 0) NOT IN (1, 2)
+        OR (:REFERENCIADA = 1
+            AND EXISTS (SELECT 1
+                          FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_ENTRADA_CUSTO NC
+                         WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                           AND NC.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                           AND NC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))
+        OR (:REFERENCIADA = 2
+            AND EXISTS (SELECT 1
+                          FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M, VORTA_MAT.GRUPO G,
+                               VORTA_MAT.GRUPO_CONTA_CONTABIL GC
+                         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                           AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+                           AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+                           AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+                           AND GC.CODIGO_EMPRESA = :EMPRESA
+                           AND GC.CODIGO_FAMILIA = G.CODIGO_FAMILIA
+                           AND GC.CODIGO_GRUPO = G.CODIGO_GRUPO
+                           AND GC.CONTA_DESPESA_ESTOQUE = C.CODIGO_CONTA_CONTABIL)))
 )sql";
 
 constexpr const char* kSqlEmpenhoPermitidoUsuario = R"sql(
@@ -170,9 +189,11 @@ TDadosContaEmpenho DadosContaEmpenho(double Empenho, double Empresa) {
   return r;
 }
 
-bool EmpenhoDeContaFinanceira(double Empenho, double Empresa) {
-  return !AbreQuery(kSqlEmpenhoDeContaFinanceira,
-                    {{"EMPENHO", Variant(Empenho)}, {"EMPRESA", Variant(Empresa)}})
+bool EmpenhoDeContaFinanceira(double Empenho, double Empresa, const TRestricaoReferencia& Ref) {
+  return !AbreQuery(kSqlEmpenhoDeContaFinanceira, {{"EMPENHO", Variant(Empenho)},
+                                                   {"EMPRESA", Variant(Empresa)},
+                                                   {"REFERENCIADA", Variant(Ref.Referenciada)},
+                                                   {"NOTA", Ref.Nota}})
               ->IsEmpty();
 }
 

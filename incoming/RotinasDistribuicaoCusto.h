@@ -33,9 +33,20 @@ struct TDadosContaEmpenho {
 };
 TDadosContaEmpenho DadosContaEmpenho(double Empenho, double Empresa);
 
+// What the note's references allow an account to be: Referenciada 1 (the
+// note relates other incoming notes) admits only accounts their
+// distribution lines charge; 2 (it relates outgoing notes only) only the
+// stock expense accounts of its items' material groups in the company; any
+// other value leaves the account free. The database decides the value.
+struct TRestricaoReferencia {
+  int Referenciada = 0;
+  Variant Nota;  // SEQUENCIAL_NOTA_ENTRADA
+};
+
 // Unified chart: an active financial empenho of an expense or
-// non-operational group whose code numbers a leaf account of the company.
-bool EmpenhoDeContaFinanceira(double Empenho, double Empresa);
+// non-operational group whose code numbers a leaf account of the company
+// that the note's references allow.
+bool EmpenhoDeContaFinanceira(double Empenho, double Empresa, const TRestricaoReferencia& Ref = {});
 // Otherwise: an active financial empenho of such a group that the company
 // links to a cost object the session's user may charge.
 bool EmpenhoPermitidoUsuario(double Empenho, double Empresa);

@@ -222,8 +222,12 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(TObject*) {
       DBEdit3Exit(DBEdit3);
     }
   }
-  const bool valido = plano_contas_unificado == 1 ? EmpenhoDeContaFinanceira(empenho, empresa)
-                                                  : EmpenhoPermitidoUsuario(empenho, empresa);
+  const TRestricaoReferencia referencia{
+      detalhe_->NotaReferenciada(),
+      detalhe_->Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
+  const bool valido = plano_contas_unificado == 1
+                          ? EmpenhoDeContaFinanceira(empenho, empresa, referencia)
+                          : EmpenhoPermitidoUsuario(empenho, empresa);
   if (!valido)
     Recusa(plano_contas_unificado == 1
                ? "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "

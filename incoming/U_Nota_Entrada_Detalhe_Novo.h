@@ -801,6 +801,25 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Freight letter (Frete.cpp): the read-only group of the CT-e the note came from.
   void CriaCartaFrete();
   virtual void Q_CartaFreteAfterOpen(TDataSet& DataSet);
+  // Reception conference and payment protocol (RecepcaoFisica, Protocolo).
+  TDataSource* DS_DivergenciaRecepcaoFisica{};
+  TDataSource* DS_DivergenciaRecepcaoFisicaDet{};
+  bool itemRecepcaoSelect = false;
+  virtual void Q_DivergenciaRecepcaoFisicaAfterOpen(TDataSet& DataSet);
+  virtual void Q_DivergenciaRecepcaoFisicaDetAfterOpen(TDataSet& DataSet);
+  void RecepcaoFisicaDBDifPesoCustomDrawCell(int linha, TcxGridDBColumn* coluna,
+                                             TcxCellStyle& estilo, bool& feito);
+  // The occurrence-report layout shows the outgoing notes instead of the
+  // complement and return notes, and no tolerance.
+  void ConfiguraBandasRecepcao(bool boletim);
+  // Financial distribution: the value that restricts which accounts the
+  // note may charge (Q_VerificaNotasReferenciadas, refreshed on every tab
+  // change; 0 while it is closed).
+  int NotaReferenciada();
+  // Invoices: the button (and F3) of the grid's invoice cell searches the
+  // company's invoices.
+  virtual void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject* Sender,
+                                                                      int AButtonIndex);
 
   // ---- tax lines of the note (Tributacao.cpp) ----
   TSpeedButton* SpeedButton1{};   // the nature search beside Edit1
@@ -856,6 +875,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void CriaAbaInvoices();
   void CriaAbaRelacionados();
   void CriaAbaHistorico();
+  // Reception conference (RecepcaoFisica.cpp).
+  void CriaRecepcaoFisica();
   TDBEdit* edtChecaAliquotaICMS{};
   TDBEdit* edtChecaValorICMS{};
   TDBEdit* edtChecaAliquotaIPI{};

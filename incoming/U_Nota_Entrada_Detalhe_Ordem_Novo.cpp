@@ -46,37 +46,62 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.DATA_EMISSAO, O.ANO_PROCESSO
 )sql";
 
 // The open orders of the family and company that no note still open (this
-// one included) has taken, one row per order.
+// one included) has taken, one row per order. Values in reais are the
+// order's value in its index times the index on the note's issue date (1
+// without one).
 constexpr const char* kSqlPesquisaOrdens = R"sql(
-SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra",
-       O.NUMERO_ORDEM "Documento", O.DATA_EMISSAO "Data",
-       O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO "Processo Compra",
-       O.VALOR_TOTAL "Valor",
-       (SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0))
-          FROM VORTA_MAT.ITEM_COMPRA I
-         WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-           AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) "Vr.Pendente"
-  FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.FORNECEDOR F
- WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
-   AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA
-   AND (F.CGC = :CNPJ
-        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2 WHERE F2.CGC = :CNPJ)
-        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3 WHERE F3.CGC = :CNPJ)
-        OR F.CGC_MATRIZ = :CNPJ)
-   AND O.ENVIADA = 1
-   AND O.APROVADO = 'S'
-   AND O.DATA_BAIXA IS NULL
-   AND EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_COMPRA I
-                WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                  AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-                  AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE
-                  AND I.APROVADO = 1)
-   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE E, VORTA_MAT.NOTA_ENTRADA N
-                    WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                      AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-                      AND N.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA
-                      AND NVL(N.SITUACAO, ' ') <> 'F')
- ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+SELECT SUBSTR(X.ANO_ORDEM_COMPRA || '/' || X.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra",
+       X.NUMERO_ORDEM "Documento", X.DATA_EMISSAO "Data", X.ID_INTEGRACAO "Cód. NIMBI",
+       X.ANO_PROCESSO || '/' || X.NUMERO_PROCESSO "Processo Compra",
+       X.DATA_PREVISAO_ENTREGA "Previsão Entrega",
+       GREATEST(0, TRUNC(SYSDATE) - TRUNC(X.DATA_PREVISAO_ENTREGA)) "Atraso",
+       TO_CHAR(NVL(X.VALOR_TOTAL, 0) * X.FATOR, '999G999G999G999D99') "Valor",
+       TO_CHAR(NVL(X.PENDENTE, 0) * X.FATOR, '999G999G999G999D99') "Vr.Pendente",
+       X.INDICE "Índice",
+       TO_CHAR(NVL(X.VALOR_TOTAL, 0), '999G999G999G999D99') "Valor Índice",
+       X.PRAZO_PAGAMENTO "Prazo Pagamento"
+  FROM (SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO,
+               O.ID_INTEGRACAO, O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.DATA_PREVISAO_ENTREGA,
+               O.VALOR_TOTAL, IX.DESCRICAO INDICE,
+               CASE WHEN NVL(VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO), 0) = 0 THEN 1
+                    ELSE VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO) END FATOR,
+               (SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0))
+                  FROM VORTA_MAT.ITEM_COMPRA I
+                 WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) PENDENTE,
+               SUBSTR(NVL((SELECT MAX(CP.DESCRICAO)
+                             FROM VORTA_MAT.COTACAO_COMPRA CC, VORTA_MAT.COTACAO_COMPRA_FORNECEDOR CF,
+                                  VORTA_MAT.CONDICAO_PAGAMENTO_COMPRA CP
+                            WHERE CC.ANO_PROCESSO = O.ANO_PROCESSO
+                              AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+                              AND CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA
+                              AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+                              AND CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA),
+                          VORTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.NUMERO_ORDEM_COMPRA,
+                                                                              O.ANO_ORDEM_COMPRA)),
+                      1, 40) PRAZO_PAGAMENTO
+          FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.FORNECEDOR F, VORTA_FIN.INDICE IX
+         WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+           AND IX.CODIGO_INDICE (+) = O.CODIGO_INDICE
+           AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND (F.CGC = :CNPJ
+                OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2 WHERE F2.CGC = :CNPJ)
+                OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3 WHERE F3.CGC = :CNPJ)
+                OR F.CGC_MATRIZ = :CNPJ)
+           AND O.ENVIADA = 1
+           AND O.APROVADO = 'S'
+           AND O.DATA_BAIXA IS NULL
+           AND EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_COMPRA I
+                        WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                          AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                          AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE
+                          AND I.APROVADO = 1)
+           AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE E, VORTA_MAT.NOTA_ENTRADA N
+                            WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                              AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                              AND N.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA
+                              AND NVL(N.SITUACAO, ' ') <> 'F')) X
+ ORDER BY X.ANO_ORDEM_COMPRA, X.NUMERO_ORDEM_COMPRA
 )sql";
 
 constexpr const char* kSqlGeraItens = R"sql(
@@ -169,6 +194,7 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::b_pesquisaClick(TObject*) {
   q->SQL.SetText(kSqlPesquisaOrdens);
   q->ParamByName("CNPJ").SetValue(Variant(detalhe_->CnpjReferencia()));
   q->ParamByName("CODIGO_EMPRESA").SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  q->ParamByName("DATA_EMISSAO").SetValue(n->FieldByName("DATA_EMISSAO")->Value());
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
   F_PesquisaGlobal->Width = 750;

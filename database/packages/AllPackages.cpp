@@ -3,12 +3,14 @@
 #include "database/packages/CTePackages.h"
 #include "database/packages/EdocsPackages.h"
 #include "database/packages/FramePackages.h"
+#include "database/packages/IncomingConferencePackages.h"
 #include "database/packages/IncomingCostPackages.h"
 #include "database/packages/IncomingItemPackages.h"
+#include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
-#include "database/packages/NFeTextoPackages.h"
 #include "database/packages/NFSePackages.h"
+#include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
 #include "database/packages/PdvPackages.h"
@@ -29,6 +31,8 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterPdvPackages(registry);
   RegisterNFSePackages(registry);
   RegisterIncomingCostPackages(registry);
+  RegisterIncomingConferencePackages(registry);
+  RegisterIncomingOrderPackages(registry);
 }
 
 }  // namespace vorta

@@ -636,83 +636,6 @@ void ValidarNota(Connection& c, Args& args) {
                 produtos, itens);
 }
 
-// The note's materials against what was adjusted by hand in stock for it:
-// goods that come back without a physical reception must be taken into
-// stock by an adjustment, and what is left unadjusted is a divergence.
-constexpr const char* kSqlDivergenciaNota = R"sql(
-SELECT I.CODIGO_MATERIAL, MAX(M.DESCRICAO) DESCRICAO_MATERIAL, MAX(M.UNIDADE) UNIDADE_ENTRADA,
-       NVL(SUM(I.QUANTIDADE_UND), 0) QTDE_NOTA,
-       NVL((SELECT SUM(A.QUANTIDADE) FROM VORTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE A
-             WHERE A.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-               AND A.CODIGO_MATERIAL = I.CODIGO_MATERIAL), 0) AJUSTE_ENTRADA
-  FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M
- WHERE M.CODIGO_MATERIAL(+) = I.CODIGO_MATERIAL
-   AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA
- GROUP BY I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL
- ORDER BY I.CODIGO_MATERIAL
-)sql";
-
-const std::vector<PipelinedColumn> kColunasDivergenciaNota = {
-    {"CODIGO_MATERIAL", "NUMBER"},
-    {"DESCRICAO_MATERIAL", "VARCHAR2(100)"},
-    {"UNIDADE_ENTRADA", "VARCHAR2(6)"},
-    {"TOLERANCIA", "NUMBER"},
-    {"QTDE_NOTA", "NUMBER"},
-    {"PESO_NOTA", "NUMBER"},
-    {"QTDE_RECEPCAO", "NUMBER"},
-    {"PESO_RECEPCAO", "NUMBER"},
-    {"QTDE_REFATURAMENTO", "NUMBER"},
-    {"PESO_REFATURAMENTO", "NUMBER"},
-    {"AJUSTE_ENTRADA", "NUMBER"},
-    {"AJUSTE_ENTRADA_PC", "NUMBER"},
-    {"AJUSTE_SAIDA", "NUMBER"},
-    {"AJUSTE_SAIDA_PC", "NUMBER"},
-    {"QUANTIDADE_SAIDA", "NUMBER"},
-    {"PESO_SAIDA", "NUMBER"},
-    {"QTDE_NF_COMPLEMENTO", "NUMBER"},
-    {"PESO_NF_COMPLEMENTO", "NUMBER"},
-    {"QTDE_NF_DEVOLUCAO", "NUMBER"},
-    {"PESO_NF_DEVOLUCAO", "NUMBER"},
-    {"DIFERENCA_QTDE", "NUMBER"},
-    {"DIFERENCA_PESO", "NUMBER"},
-    {"COMO_RESOLVER", "VARCHAR2(400)"},
-    {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}};
-
-TableRows PplDivergenciaNota(Connection& c, Args& args) {
-  TableRows linhas;
-  for (const Record r : Rows(c, kSqlDivergenciaNota, {{"NOTA", args[0].Value}})) {
-    const double nota = r["QTDE_NOTA"].AsFloat(), ajuste = r["AJUSTE_ENTRADA"].AsFloat();
-    const double diferenca = RoundHalfEven(nota - ajuste, 3);
-    const Variant zero(0);
-    linhas.push_back(
-        {r["CODIGO_MATERIAL"],
-         r["DESCRICAO_MATERIAL"],
-         r["UNIDADE_ENTRADA"],
-         zero,
-         Variant(nota),
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         Variant(ajuste),
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         zero,
-         Variant(diferenca),
-         zero,
-         Variant(diferenca == 0 ? "" : "Ajustar o estoque da diferença pela nota de entrada"),
-         Variant(diferenca < 0 ? -diferenca : diferenca)});
-  }
-  return linhas;
-}
-
 // What the tax authority answers for a key: the situations a test or the
 // demo recorded, "AUTORIZADA" otherwise.
 constexpr const char* kSqlSituacaoChave = R"sql(
@@ -852,11 +775,6 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA",
                     CalcularImpostosPrevidencia),
       });
-  // A stand-in of the reception comparison that registers its own takes
-  // precedence, whichever registers first.
-  if (!registry.Find("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA"))
-    RegisterStandIns(registry, {Pipelined("VORTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA",
-                                          kColunasDivergenciaNota, 1, PplDivergenciaNota)});
 }
 
 }  // namespace vorta

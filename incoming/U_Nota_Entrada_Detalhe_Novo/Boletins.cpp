@@ -145,24 +145,11 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaAposBoletins() {
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton8Click(TObject*) {
   TQuery* n = Nota();
   // 1.
-  TQuery* pesquisa = F_PesquisaGlobal5->Query;
-  const Variant empresa = n->FieldByName("CODIGO_EMPRESA")->Value();
-  const Variant cliente = n->FieldByName("CODIGO_CLIENTE")->Value();
-  const Variant cnpj = Variant(Texto(n, "CGC_CLIENTE"));
-  auto antes = pesquisa->BeforeOpen;
-  pesquisa->BeforeOpen = [&](TDataSet&) {
-    pesquisa->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
-    pesquisa->ParamByName("CODIGO_CLIENTE").SetValue(cliente);
-    pesquisa->ParamByName("CGC_CLIENTE").SetValue(cnpj);
-  };
-  Variant bo;
-  try {
-    bo = F_PesquisaGlobal5->Open(kSqlPesquisaBoletins, 1, "", pgWordSearch, 1, 1);
-  } catch (...) {
-    pesquisa->BeforeOpen = antes;
-    throw;
-  }
-  pesquisa->BeforeOpen = antes;
+  const Variant bo =
+      F_PesquisaGlobal5->Open(kSqlPesquisaBoletins, 1, "", pgWordSearch, 1, 1,
+                              {{"CODIGO_EMPRESA", n->FieldByName("CODIGO_EMPRESA")->Value()},
+                               {"CODIGO_CLIENTE", n->FieldByName("CODIGO_CLIENTE")->Value()},
+                               {"CGC_CLIENTE", Variant(Texto(n, "CGC_CLIENTE"))}});
   if (!bo.IsNull()) {
     // 2.1 to 2.3
     if (ActiveControl() == DBEdit_TotalProdutos && DBEdit_ValorServico->CanFocus())

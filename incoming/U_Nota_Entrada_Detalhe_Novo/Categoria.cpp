@@ -384,12 +384,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   grpRecepcaoFisica->SetVisible(Um(c, "POSSUI_RECEPCAO_FISICA") ||
                                 Um(c, "SOLICITAR_BOLETIM_OCORRENCIA") || material);
   if (grpRecepcaoFisica->Visible()) {
-    for (const char* coluna : {"QTDE_PECAS_NOTA", "QTDE_PECAS_RECEPCAO", "QTDE_PECAS_COMPLEMENTO",
-                               "QTDE_PECAS_DEVOLUCAO", "QTDE_PECAS_DIFERENCA"})
+    for (const char* coluna : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO",
+                               "QTDE_NF_DEVOLUCAO", "DIFERENCA_QTDE"})
       if (TcxGridDBColumn* col = view_RecepcaoFisica->GetColumnByFieldName(coluna))
         col->Visible = !material;
-    for (const char* coluna :
-         {"PESO_NOTA", "PESO_RECEPCAO", "PESO_COMPLEMENTO", "PESO_DEVOLUCAO", "PESO_DIFERENCA"})
+    for (const char* coluna : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO",
+                               "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
       if (TcxGridDBColumn* col = view_RecepcaoFisica->GetColumnByFieldName(coluna))
         col->Caption = material ? "Quantidade" : "Kg";
   }

@@ -79,6 +79,10 @@ SELECT 1
                   AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)
 )sql";
 
+constexpr const char* kSqlNotasReferenciadas = R"sql(
+SELECT VORTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) REFERENCIADA FROM DUAL
+)sql";
+
 constexpr const char* kSqlPesquisaTabelaRateio = R"sql(
 SELECT /*PRG #1754*/ t.id_tabela_rateio "Tabela", t.descricao "Descrição" FROM vorta_ger.tabela_rateio t
 )sql";
@@ -191,6 +195,7 @@ bool TituloAprovado(TDataSet* titulos) {
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
   Q_DistribuicaoCusto->SQL.SetText(kSqlDistribuicaoCusto);
+  Q_VerificaNotasReferenciadas->SQL.SetText(kSqlNotasReferenciadas);
   Upd_DistribuicaoCusto->InsertSQL.SetText(kSqlInsereCusto);
   Upd_DistribuicaoCusto->ModifySQL.SetText(kSqlAlteraCusto);
   Upd_DistribuicaoCusto->DeleteSQL.SetText(kSqlExcluiCusto);
@@ -234,6 +239,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaCustos() {
 
   F_Nota_Entrada_Detalhe_Custo_Novo =
       make<TF_Nota_Entrada_Detalhe_Custo_Novo>(this, "F_Nota_Entrada_Detalhe_Custo_Novo");
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::NotaReferenciada() {
+  TQuery* q = Q_VerificaNotasReferenciadas;
+  return Vazio(q) ? 0 : static_cast<int>(ValorOuZero(q->FieldByName("REFERENCIADA")->Value()));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterInsert(TDataSet& d) {
@@ -415,13 +425,15 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
   TF_Nota_Entrada_Detalhe_Custo_Novo* dialogo = F_Nota_Entrada_Detalhe_Custo_Novo;
   const bool temEmpenho = !d.FieldByName("CODIGO_EMPENHO")->IsNull();
   const double empenho = Valor(&d, "CODIGO_EMPENHO");
+  const TRestricaoReferencia referencia{NotaReferenciada(),
+                                        n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
 
   // 1. The cost object must go with the empenho.
   if (temEmpenho && !d.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
     const double objeto = Valor(&d, "CODIGO_OBJETO_CUSTO");
     if (unificado) {
       const bool permitido = ObjetoCustoDoUsuario(objeto, Variant()).Ativo &&
-                             EmpenhoDeContaFinanceira(empenho, empresa);
+                             EmpenhoDeContaFinanceira(empenho, empresa, referencia);
       if (!permitido && possui_objeto_custo > 1)
         Recusa("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!",
                mtWarning, dialogo ? dialogo->DBEdit1 : nullptr);
@@ -456,7 +468,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(TDataSet& d) {
       Recusa("Objeto de Custo não Permitido! A Conta Contábil " + Texto(&d, "CODIGO_EMPENHO") +
                  " não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !",
              mtError);
-    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa))
+    if (temEmpenho && !EmpenhoDeContaFinanceira(empenho, empresa, referencia))
       Recusa(
           "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
           "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",

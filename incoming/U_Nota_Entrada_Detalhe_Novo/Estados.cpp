@@ -252,12 +252,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
     c->Width = v_larguracoluna;
   habilitaDesabilitaCampos();
   // 5.
-  const bool boletim = solicita_boletim_ocorrencia == 1 && aba == TabSheetConferencia;
-  if (view_Conferencia->Bands.size() >= 4) {
-    view_Conferencia->Bands[1].Visible = boletim;   // "NF Saída"
-    view_Conferencia->Bands[2].Visible = !boletim;  // "NF Compl."
-    view_Conferencia->Bands[3].Visible = !boletim;  // "NF Dev."
-  }
+  ConfiguraBandasRecepcao(solicita_boletim_ocorrencia == 1 && aba == TabSheetConferencia);
   // 6.
   if (aba == TabSheetConferencia) {
     TabSheetConferenciaShow(TabSheetConferencia);

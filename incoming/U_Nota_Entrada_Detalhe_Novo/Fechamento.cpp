@@ -557,8 +557,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   EditaNota(n);
   if (fechar) MostraDivergencias(encontrou);
   // 16.
-  Q_DivergenciaRecepcaoFisica->Close();
-  Q_DivergenciaRecepcaoFisicaDet->Close();
+  const Variant sequencial = n->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  Reabre(Q_DivergenciaRecepcaoFisica, {{"p_sequencial_nota_entrada", sequencial}});
+  Reabre(Q_DivergenciaRecepcaoFisicaDet, {{"p_sequencial_nota", sequencial}});
   const std::string situacao = Texto(n, "SITUACAO");
   const bool editavel = situacao != "F" && situacao != "C" && situacao != "R" && situacao != "O";
   ativaDesativaTela(editavel);

@@ -13,6 +13,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 
 namespace vorta {
 
@@ -63,7 +64,7 @@ SELECT I.ID_INVOICE "Código", I.NUMERO_INVOICE "Número Invoice", I.ID_ORDEM_VE
        OV.DESCRICAO "Descrição"
   FROM VORTA_VEN.INVOICE I, VORTA_VEN.ORDEM_VENDA OV
  WHERE OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
-   AND OV.CODIGO_EMPRESA = EMPRESA_DA_NOTA
+   AND OV.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
 constexpr const char* kSqlTotalInvoices = R"sql(
@@ -94,9 +95,19 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbaInvoices() {
   Q_NotaEntradaInvoice->AfterDelete = grava;
   Q_NotaEntradaInvoice->AfterOpen = [this](TDataSet&) { ConfereTotalInvoices(); };
   view_NotaEntradaInvoice->DataController.SetDataSource(DS_NotaEntradaInvoice);
-  Coluna(view_NotaEntradaInvoice, "NUMERO_INVOICE", "Número Invoice");
-  Coluna(view_NotaEntradaInvoice, "ID_ORDEM_VENDA", "Ordem de Venda");
-  Coluna(view_NotaEntradaInvoice, "DESCRICAO", "Descrição");
+  TcxGridDBColumn* numero = Coluna(view_NotaEntradaInvoice, "NUMERO_INVOICE", "Número Invoice");
+  numero->Properties.ReadOnly = true;
+  numero->Properties.OnButtonClick = [this](TObject* s, int botao) {
+    cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s, botao);
+  };
+  // F3 in the invoice cell presses its button.
+  grd_NotaEntradaInvoice->OnKeyDown = [this](TObject* s, Word& tecla, TShiftState) {
+    if (tecla == VK_F3 && view_NotaEntradaInvoice->FocusedColumn() ==
+                              view_NotaEntradaInvoice->GetColumnByFieldName("NUMERO_INVOICE"))
+      cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(s, 0);
+  };
+  Coluna(view_NotaEntradaInvoice, "ID_ORDEM_VENDA", "Ordem de Venda")->Options.Focusing = false;
+  Coluna(view_NotaEntradaInvoice, "DESCRICAO", "Descrição")->Options.Focusing = false;
   Coluna(view_NotaEntradaInvoice, "VALOR", "Valor Despesa")->Options.Editing = true;
 }
 
@@ -113,11 +124,16 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton6Click(TObject*) {
   Q_NotaEntradaInvoice->Delete();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(TObject*,
+                                                                                          int) {
+  if (Vazio(Q_NotaEntradaInvoice) && !EmEdicao(Q_NotaEntradaInvoice)) return;
+  EscolheInvoice();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::EscolheInvoice() {
-  const std::string sql = StringReplace(
-      kSqlPesquisaInvoice, "EMPRESA_DA_NOTA",
-      NumeroSQL(ValorOuZero(Nota()->FieldByName("CODIGO_EMPRESA")->Value())), false, false);
-  const Variant escolha = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, 3, 2);
+  const Variant escolha =
+      F_PesquisaGlobal5->Open(kSqlPesquisaInvoice, 1, "", pgWordSearch, 3, 2,
+                              {{"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (escolha.IsNull()) return;
   TQuery* q = Q_NotaEntradaInvoice;
   if (!EmEdicao(q)) q->Edit();

@@ -20,10 +20,23 @@ using namespace detalhe_entrada;
 
 namespace {
 
+// The payment term is the condition the order's supplier quoted in its
+// purchase process, else the order's own instalments.
 constexpr const char* kSqlOrdensEntregues = R"sql(
 SELECT /*PRG #1754*/ V.SEQUENCIAL_NOTA_ENTRADA, V.ANO_ORDEM_COMPRA, V.NUMERO_ORDEM_COMPRA,
        V.CODIGO_EMPRESA, V.CODIGO_FORNECEDOR, V.DATA_EMISSAO, O.NUMERO_ORDEM, O.CODIGO_EMPENHO,
-       O.VALOR_TOTAL
+       O.VALOR_TOTAL,
+       SUBSTR(NVL((SELECT MAX(CP.DESCRICAO)
+                     FROM VORTA_MAT.COTACAO_COMPRA CC, VORTA_MAT.COTACAO_COMPRA_FORNECEDOR CF,
+                          VORTA_MAT.CONDICAO_PAGAMENTO_COMPRA CP
+                    WHERE CC.ANO_PROCESSO = O.ANO_PROCESSO
+                      AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+                      AND CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA
+                      AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+                      AND CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA),
+                  VORTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.NUMERO_ORDEM_COMPRA,
+                                                                      O.ANO_ORDEM_COMPRA)),
+              1, 40) PRAZO_PAGAMENTO
   FROM VORTA_MAT.V_ORDEM_COMPRA_ENTREGUE V, VORTA_MAT.ORDEM_COMPRA O
  WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND O.ANO_ORDEM_COMPRA = V.ANO_ORDEM_COMPRA
@@ -47,7 +60,6 @@ constexpr const char* kSqlOrdensDaNota = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-
 constexpr const char* kSqlItensDaNota = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 )sql";
@@ -55,7 +67,18 @@ SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQ
 // Any order of the supplier family with the document number, whatever its
 // state: the first one is the one linked.
 constexpr const char* kSqlOrdemDaFamilia = R"sql(
-SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.DATA_EMISSAO
+SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.DATA_EMISSAO,
+       SUBSTR(NVL((SELECT MAX(CP.DESCRICAO)
+                     FROM VORTA_MAT.COTACAO_COMPRA CC, VORTA_MAT.COTACAO_COMPRA_FORNECEDOR CF,
+                          VORTA_MAT.CONDICAO_PAGAMENTO_COMPRA CP
+                    WHERE CC.ANO_PROCESSO = O.ANO_PROCESSO
+                      AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+                      AND CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA
+                      AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+                      AND CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA),
+                  VORTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.NUMERO_ORDEM_COMPRA,
+                                                                      O.ANO_ORDEM_COMPRA)),
+              1, 40) PRAZO_PAGAMENTO
   FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.FORNECEDOR F
  WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
    AND TRIM(O.NUMERO_ORDEM) = TRIM(:NUMERO_ORDEM)
@@ -111,6 +134,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdensCompra() {
   Coluna(view_OC, "ANO_ORDEM_COMPRA", "Ano");
   Coluna(view_OC, "NUMERO_ORDEM_COMPRA", "Número");
   Coluna(view_OC, "CODIGO_EMPENHO", "Conta Contábil");
+  Coluna(view_OC, "PRAZO_PAGAMENTO", "Prazo Pagamento");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet& d) {
@@ -130,6 +154,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet& d
       ->SetValue(ordem->FieldByName("NUMERO_ORDEM_COMPRA")->Value());
   d.FieldByName("ANO_ORDEM_COMPRA")->SetValue(ordem->FieldByName("ANO_ORDEM_COMPRA")->Value());
   d.FieldByName("CODIGO_EMPENHO")->SetValue(ordem->FieldByName("CODIGO_EMPENHO")->Value());
+  d.FieldByName("PRAZO_PAGAMENTO")->SetValue(ordem->FieldByName("PRAZO_PAGAMENTO")->Value());
   // 4.
   const bool validaEmissao =
       ValorOuZero(

@@ -1,18 +1,9 @@
-// The tabs of the detail screen that this version does not carry yet: their
-// buttons answer with the frame's "not available" stop, and the routines the
-// frame and the header rules call on every show or save do nothing, so that
-// the header can be entered and saved meanwhile. Each tab's file replaces
-// its lines here when it lands.
-#include "frame/Rotinas.h"
+// Where the detail screen's tabs are built (one builder per tab's file) and
+// the routines the frame calls that this version leaves empty. A tab's file
+// replaces its lines here when it lands.
 #include "incoming/U_Nota_Entrada_Detalhe_Novo/Comum.h"
 
 namespace vorta {
-
-namespace {
-
-void Indisponivel(const char* tela) { TelaIndisponivel(tela); }
-
-}  // namespace
 
 // ---- built by the tabs' files ----
 void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
@@ -30,15 +21,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAbasDetalhe() {
   CriaAbaInvoices();
   CriaAbaRelacionados();
   CriaAbaHistorico();
+  CriaRecepcaoFisica();
   CriaAbaTributacao();
 }
 
 // ---- called by the frame on show, tab change and save ----
-
-// ---- the tabs' buttons ----
-void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) { Indisponivel("Protocolo"); }
-void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(TObject*) {
-  Indisponivel("TF_Nota_Entrada_Detalhe_OC_Novo");
-}
 
 }  // namespace vorta

@@ -128,7 +128,24 @@ TEST_F(CustosTest, ANoteEnteredBeforeTheCostSystemTakesNoLine) {
 
 TEST_F(CustosTest, LinesTheItemsBroughtCannotBeChangedNorDeleted) {
   Linha(1, 400, "A");
+  Linha(2, 100);
   NaNota(101, [&](Detalhe& d) {
+    d.PageControl1->SetActivePage(d.TabSheetCusto);
+    TQuery* linhas = d.Q_DistribuicaoCusto;
+    ASSERT_EQ(linhas->RecordCount(), 2);
+    // Moving between the lines gives delete (button and menu) only to the
+    // line entered here.
+    linhas->Last();
+    EXPECT_TRUE(d.b_ExcluiCusto->Enabled());
+    EXPECT_TRUE(d.MenuItem5->Enabled);
+    linhas->First();
+    ASSERT_EQ(linhas->FieldByName("ORIGEM")->AsString(), "A");
+    EXPECT_FALSE(d.b_ExcluiCusto->Enabled());
+    EXPECT_FALSE(d.MenuItem5->Enabled);
+    // Nor does a delete reach it with the button left enabled: no question,
+    // nothing deleted.
+    d.b_ExcluiCusto->SetEnabled(true);
+    d.MenuItem5->Click();
     d.b_ExcluiCustoClick(nullptr);
     ui.expectDlg(mtInformation,
                  "Não é permitido alterar esta Distribuição Financeira pois ela "
@@ -136,7 +153,10 @@ TEST_F(CustosTest, LinesTheItemsBroughtCannotBeChangedNorDeleted) {
         .containing();
     EXPECT_THROW(d.b_ModificaCustoClick(nullptr), EAbort);
   });
-  EXPECT_EQ(Linhas(), 1);
+  EXPECT_EQ(Linhas(), 2);
+  EXPECT_EQ(
+      db.value("SELECT COUNT(*) FROM VORTA_MAT.NOTA_ENTRADA_CUSTO WHERE ORIGEM = 'A'").AsInteger(),
+      1);
 }
 
 TEST_F(CustosTest, AUserWithoutTheRightNeitherChangesNorDeletesALine) {
@@ -218,6 +238,80 @@ TEST_F(CustosTest, UnifiedChartAccountsDecideTheCostObject) {
   EXPECT_EQ(db.value("SELECT CODIGO_OBJETO_CUSTO FROM VORTA_MAT.NOTA_ENTRADA_CUSTO").AsInteger(),
             7);
   EXPECT_EQ(Linhas(), 1);
+}
+
+// Unified chart: a note that relates other incoming notes charges only the
+// accounts their lines charge; one that relates outgoing notes only, the
+// stock expense account of its items' material group.
+TEST_F(CustosTest, ANotesReferencesRestrictTheAccountsItsLinesCharge) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
+  for (const char* sql : {
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+           "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (301, 'LIMPEZA', 1, 1, 1)",
+           "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, CODIGO_FAMILIA, "
+           "CODIGO_GRUPO) VALUES (10, 'DETERGENTE', 'UN', 4, 2)",
+           "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES "
+           "(4, 2, 'HIGIENE')",
+           "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, "
+           "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) VALUES (1, 1, 10, 1)",
+       })
+    db.exec(sql);
+  InsereNota({2, 102});
+  struct Caso {
+    const char* nome;
+    const char* referencia;  // the related document, as NOTA_ENTRADA_DOCUMENTOS columns
+    int contaRelacionada;    // the account the related note's line, or the group, charges
+    bool aceita;
+  };
+  const Caso casos[] = {
+      {"no references", nullptr, 0, true},
+      {"incoming note charging 301", "NOTA_ENTRADA_RELACIONADA, 2", 32, true},
+      {"incoming note charging 300 only", "NOTA_ENTRADA_RELACIONADA, 2", 31, false},
+      {"outgoing note, group charging 301", "NOTA_SAIDA_RELACIONADA, 900", 32, true},
+      {"outgoing note, group charging 300", "NOTA_SAIDA_RELACIONADA, 900", 31, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA_CUSTO");
+    db.exec("DELETE FROM VORTA_MAT.GRUPO_CONTA_CONTABIL");
+    if (c.referencia) {
+      const std::string r = c.referencia;
+      const std::string coluna = r.substr(0, r.find(','));
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+          "SEQUENCIAL_NOTA_ENTRADA, " +
+          coluna + ") VALUES (1, 1" + r.substr(r.find(',')) + ")");
+      db.exec(
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, "
+          "SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM) VALUES "
+          "(90, 2, 300, :C, 10, 'M')",
+          {{"C", Variant(coluna == "NOTA_ENTRADA_RELACIONADA" ? c.contaRelacionada : 31)}});
+      db.exec(
+          "INSERT INTO VORTA_MAT.GRUPO_CONTA_CONTABIL (CODIGO_EMPRESA, CODIGO_FAMILIA, "
+          "CODIGO_GRUPO, CONTA_DESPESA_ESTOQUE) VALUES (1, 4, 2, :C)",
+          {{"C", Variant(coluna == "NOTA_SAIDA_RELACIONADA" ? c.contaRelacionada : 31)}});
+    }
+    NaNota(101, [&](Detalhe& d) {
+      d.PageControl1->SetActivePage(d.TabSheetCusto);
+      TQuery& q = *d.Q_DistribuicaoCusto;
+      q.Append();
+      q.FieldByName("CODIGO_EMPENHO")->SetValue(Variant(301));
+      if (!c.aceita) {
+        ui.expectDlg(mtError,
+                     "Conta Contábil inválida, não pertencente á empresa ou não visível no "
+                     "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+                     "Contas! ");
+        EXPECT_THROW(q.Post(), EAbort);
+        q.Cancel();
+      } else {
+        q.Post();
+        EXPECT_EQ(q.State(), dsBrowse);
+        q.CancelUpdates();
+      }
+    });
+    FechaLista();
+  }
 }
 
 TEST_F(CustosTest, TheNotesOwnEmpenhoAndCostObjectMustBeActive) {

@@ -148,11 +148,15 @@ TEST_F(FechamentoImportadaTest, AReturnsWeightLossNotAdjustedInStockStopsTheClos
     SCOPED_TRACE(c.nome);
     PackageRoutine ppl;
     ppl.Name = kNome;
-    ppl.Columns = {{"CODIGO_MATERIAL", "NUMBER"}, {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}};
+    // The conference tab's grid reads the description and tolerance too.
+    ppl.Columns = {{"CODIGO_MATERIAL", "NUMBER"},
+                   {"DESCRICAO_MATERIAL", "VARCHAR2(100)"},
+                   {"TOLERANCIA", "NUMBER"},
+                   {"DIFERENCA_AJUSTE_MANUAL", "NUMBER"}};
     ppl.ArgCount = 1;
     const double diferenca = c.diferenca;
     ppl.Rows = [diferenca](Connection&, std::vector<PackageArg>&) -> TableRows {
-      return {{Variant(10), Variant(diferenca)}};
+      return {{Variant(10), Variant("SAL GROSSO"), Variant(0), Variant(diferenca)}};
     };
     registro.Register(ppl);
     db.connection().RegisterTableFunction(ppl);

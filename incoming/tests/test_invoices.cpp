@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
@@ -85,6 +86,36 @@ TEST_F(InvoicesTest, AnInvoiceGoesOncePerNoteAndTheSumMayReachButNotPassTheNoteT
   // The same invoice on another note is accepted.
   NaNota(102, [&](Detalhe& d) { Adiciona(d, 1, 100); });
   EXPECT_EQ(Linhas(2), 1);
+}
+
+TEST_F(InvoicesTest, TheInvoiceCellSearchesTheCompanysInvoicesOnly) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_EMPRESA) VALUES (6, "
+      "'EXPORTACAO PERU', 2)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA) VALUES "
+      "(3, 'INV-003', 6)");
+  NaNota(101, [&](Detalhe& d) {
+    Adiciona(d, 1, 40);
+    TcxGridDBTableView* v = d.view_NotaEntradaInvoice;
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      // Another company's invoice is not offered, before or after a search.
+      EXPECT_EQ(p.Query->RecordCount(), 2);
+      p.Word_Search->typeText("inv");
+      p.B_Localiza->userClick();
+      ASSERT_EQ(p.Query->RecordCount(), 2);
+      ASSERT_TRUE(p.Query->Locate("Número Invoice", Variant("INV-002")));
+      p.B_OK->userClick();
+    });
+    v->userClickCellButton(0, v->GetColumnByFieldName("NUMERO_INVOICE"));
+    TQuery& q = *d.Q_NotaEntradaInvoice;
+    EXPECT_EQ(q.FieldByName("NUMERO_INVOICE")->AsString(), "INV-002");
+    EXPECT_EQ(q.FieldByName("ID_ORDEM_VENDA")->AsInteger(), 5);
+    EXPECT_EQ(q.FieldByName("DESCRICAO")->AsString(), "EXPORTACAO CHILE");
+    q.FieldByName("VALOR")->SetValue(Variant(100.0));
+    q.Post();
+  });
+  EXPECT_EQ(db.value("SELECT ID_INVOICE FROM VORTA_MAT.NOTA_ENTRADA_INVOICE").AsInteger(), 2);
 }
 
 }  // namespace

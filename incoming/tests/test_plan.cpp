@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal.h"
+#include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -151,6 +152,25 @@ TEST_F(IncomingPlan, TakingAnAdvanceClosingAndReopeningSeekTheirRows) {
   lista->B_Altera->userClick();
   EXPECT_EQ(adiantamentos, 1);
   EXPECT_EQ(situacoes, (std::vector<std::string>{"F", "A"}));
+}
+
+// A closed note's conference tab, payment protocol and order history read
+// only the note's own rows.
+TEST_F(IncomingPlan, TheConferenceProtocolAndOrderHistorySeekTheirRows) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
+  db.exec("UPDATE VORTA_FIN.TITULO_PAGAR SET ORIGEM = 'N'");
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    SemVarreduras([&] { d.PageControl1->userSelect(d.TabSheetConferencia); });
+    ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); });
+    SemVarreduras([&] { d.btnProtocoloClick(nullptr); });
+    SemVarreduras([&] { d.b_Historico_OCClick(nullptr); });
+    SaiSemGravar(d, d.Nota());
+  });
+  lista->B_Altera->userClick();
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/GravacaoItensXML.h"
+#include "incoming/LinhaMapeamentoXML.h"
+#include "incoming/MapeamentoItensXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
@@ -192,6 +195,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   bool NotaImportadaXML = false;
 
  private:
+  // The item mapping and item save both layout generations share work on
+  // these members.
+  friend struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+  friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
       AliquotaPIS, AliquotaCOFINS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST,
@@ -223,8 +231,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void OrdenaItens();
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
-  struct Linha;
-  struct ItemAgrupado;
+  using Linha = LinhaMapeamentoXML;
+  using ItemAgrupado = ItemAgrupadoMapeamentoXML;
   std::vector<Linha> LeLinhas();
   void ConfereAntesDaTransacao();
   void ConfereNaTransacao(std::vector<Linha>& linhas);

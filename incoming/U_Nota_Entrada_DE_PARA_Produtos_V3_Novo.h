@@ -21,6 +21,9 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/GravacaoItensXML.h"
+#include "incoming/LinhaMapeamentoXML.h"
+#include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
 #include "platform/core/Variant.h"
@@ -217,6 +220,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool ImportadaComInconsistencia = false;
 
  private:
+  // The item mapping and item save both layout generations share work on
+  // these members.
+  friend struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+  friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
       AliquotaPIS, AliquotaCOFINS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST,
@@ -252,8 +260,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool materialPreenchido_ = false;
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
-  struct Linha;
-  struct ItemAgrupado;
+  using Linha = LinhaMapeamentoXML;
+  using ItemAgrupado = ItemAgrupadoMapeamentoXML;
   std::vector<Linha> LeLinhas();
   void ConfereAntesDaTransacao();
   void ConfereNaTransacao(std::vector<Linha>& linhas);

@@ -314,4 +314,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
 
 extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;
 
+// ---- the XML source dialog as a screen of its own (DadosXML.cpp)
+// Opens "Dados XML" for the current company: the list's own dialog while the
+// list is open, else one made for this call and released when it closes.
+void ExecutaDadosXML();
+
 }  // namespace vorta

@@ -190,6 +190,17 @@ TEST(HostTest, ErrorsAreMessagesAnsweredWithOk) {
   EXPECT_EQ(r.output.find("TF_Erro"), std::string::npos) << r.output;
 }
 
+// A screen entry that refuses to open (the demo company names no XML server
+// for "Dados XML") shows its refusal and hands back to the host, which ends
+// normally: no error of the library crosses into the host.
+TEST(HostTest, AnEntryThatRefusesToOpenEndsTheRunNormally) {
+  std::string script = Script("dados_xml.txt", "answer ok\n");
+  RunResult r = RunHost({"--demo", "--script", script, "PatchEntradas", "executa_dados_xml"},
+                        {"VORTA_PASSWORD=demo"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  ExpectInOrder(r.output, {"<< error: Atenção! Host não configurado!", "> answer ok"});
+}
+
 // A new file given with --db gets the schema; its first user is made with
 // --create-user. Without one nobody can log in, so the run removes the file
 // it made instead of leaving an empty database behind.
@@ -283,7 +294,7 @@ TEST(HostTest, UsageAndMissingPieces) {
        "the library does not export ex_nao_exportado; its screen exports: executa_digitacao_pedido, executa_edoc_cte, executa_faturamento"},
       {{"--demo", "PatchEntradas", "ex_nao_exportado"},
        2,
-       "the library does not export ex_nao_exportado; its screen exports: executa_nota_entrada"},
+       "the library does not export ex_nao_exportado; its screen exports: executa_nota_entrada, executa_dados_xml"},
       // Only the system's languages and companies.
       {{"--demo", "--language", "4", "PatchVendas", "executa_faturamento"},
        1,

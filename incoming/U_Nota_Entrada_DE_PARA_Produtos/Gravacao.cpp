@@ -8,7 +8,9 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Datamodule_Library.h"
+#include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
+#include "incoming/TitulosImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -93,53 +95,6 @@ INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERS
 VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
 )sql";
 
-struct DePara {
-  const char* atualiza;
-  const char* insere;
-};
-
-const DePara kDeParaCfop = {R"sql(
-UPDATE VORTA_MAT.DEPARA_NATUREZA_OPERACAO SET CODIGO_NATUREZA_OPERACAO_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_NATUREZA_OPERACAO_DE = :DE
-)sql",
-                            R"sql(
-INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO
-  (ID_DEPARA_NATUREZA_OPERACAO, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,
-   CODIGO_NATUREZA_OPERACAO_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_NATUREZA_OPERACAO.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
-const DePara kDeParaIcms = {R"sql(
-UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA SET CODIGO_ST_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_ST_DE = :DE
-)sql",
-                            R"sql(
-INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA
-  (ID_DEPARA_ST, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
-const DePara kDeParaIpi = {R"sql(
-UPDATE VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI SET CODIGO_SITUACAO_IPI_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_SITUACAO_IPI_DE = :DE
-)sql",
-                           R"sql(
-INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI
-  (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_ST_IPI.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
-const DePara kDeParaPisCofins = {R"sql(
-UPDATE VORTA_MAT.DEPARA_ST_PIS_COFINS SET CODIGO_ST_PIS_COFINS_PARA = :PARA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND CODIGO_ST_PIS_COFINS_DE = :DE
-)sql",
-                                 R"sql(
-INSERT INTO VORTA_MAT.DEPARA_ST_PIS_COFINS
-  (ID_DEPARA_ST_PIS_COFINS, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_PIS_COFINS_DE,
-   CODIGO_ST_PIS_COFINS_PARA)
-VALUES (VORTA_MAT.SQ_DEPARA_ST_PIS_COFINS.NEXTVAL, :CATEGORIA, :DE, :PARA)
-)sql"};
-
 constexpr const char* kSqlTipoIpi = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO
 )sql";
@@ -223,43 +178,6 @@ VALUES
 constexpr const char* kSqlInsereOrdemEntregue = R"sql(
 INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
 VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)
-)sql";
-
-constexpr const char* kSqlEntidadeFornecedor = R"sql(
-SELECT ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlEmpresaLocal = R"sql(
-SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
- WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlInsereTitulo = R"sql(
-INSERT INTO VORTA_FIN.TITULO_PAGAR
-  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
-   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO,
-   DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM,
-   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA,
-   CODIGO_EMPRESA_LOCAL)
-VALUES
-  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO,
-   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-   :SEQUENCIAL_ESPECIE_TITULO, 'M', :CODIGO_EMPRESA, 1, '.', :SEQUENCIAL_NOTA_ENTRADA,
-   :CODIGO_EMPRESA_LOCAL)
-)sql";
-
-constexpr const char* kSqlCustoTitulo = R"sql(
-BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
-)sql";
-
-constexpr const char* kSqlAprovaTitulo = R"sql(
-BEGIN
-  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
-  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
-   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
-     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
-  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
-END;
 )sql";
 
 constexpr const char* kSqlNfeDaChave = R"sql(
@@ -486,13 +404,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
   const Variant categoria = SeqCategoriaEntrada;
-  auto aprende = [&](const DePara& tabela, const std::string& de, const std::string& para) {
-    const std::vector<std::pair<std::string, Variant>> p = {
-        {"CATEGORIA", categoria}, {"DE", Variant(de)}, {"PARA", Variant(para)}};
-    auto q = NovaQuery(tabela.atualiza);
-    for (const auto& [nome, valor] : p) q->ParamByName(nome).SetValue(valor);
-    q->ExecSQL();
-    if (q->RowsAffected() == 0) ExecutaSQL(tabela.insere, p);
+  auto aprende = [&](TabelaDeParaXML tabela, const std::string& de, const std::string& para) {
+    AprendeDeParaXML(tabela, categoria, de, para);
   };
   const bool devolucao = Devolucao();
   TMemTable* r = RxMemoryData;
@@ -525,11 +438,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
       auto q = AbreQuery(kSqlBuscaConversao, {p[0], p[1]});
       ExecutaSQL(q->Fields(0)->AsInteger() == 0 ? kSqlInsereConversao : kSqlAtualizaConversao, p);
     }
-    aprende(kDeParaCfop, s("CfopDe"), s("CfopPara"));
-    aprende(kDeParaIcms, s("IcmsDe"), s("IcmsPara"));
-    aprende(kDeParaIpi, SituacaoTresDigitos(StringReplace(s("IpiDe"), ".", "", true, false)),
-            s("IpiPara"));
-    if (!s("CofinsDe").empty()) aprende(kDeParaPisCofins, s("CofinsDe"), s("CofinsPara"));
+    aprende(TabelaDeParaXML::Cfop, s("CfopDe"), s("CfopPara"));
+    aprende(TabelaDeParaXML::Icms, s("IcmsDe"), s("IcmsPara"));
+    aprende(TabelaDeParaXML::Ipi,
+            SituacaoTresDigitos(StringReplace(s("IpiDe"), ".", "", true, false)), s("IpiPara"));
+    if (!s("CofinsDe").empty()) aprende(TabelaDeParaXML::PisCofins, s("CofinsDe"), s("CofinsPara"));
   }
 }
 
@@ -693,61 +606,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaParametrosCte(const ItemAgrupado& it
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaTitulos() {
-  TMemTable* t = RxMTitulos;
-  if (t->IsEmpty()) return;
-  Variant empresaLocal(CodigoEmpresa);
-  {
-    auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
-                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
-  }
-  auto parametros =
-      AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-  const Variant especieTitulo =
-      parametros->IsEmpty() ? Variant()
-                            : parametros->FieldByName("SEQUENCIAL_ESPECIE_DEFAULT")->Value();
-  struct Titulo {
-    double fornecedor, valor;
-    Variant vencimento;
-    int aprovado;
-  };
-  std::vector<Titulo> titulos;
-  for (t->First(); !t->Eof(); t->Next())
-    titulos.push_back({t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
-                       t->FieldByName("DataVencimento")->Value(),
-                       t->FieldByName("Aprovado")->AsInteger()});
-  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
-    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
-  });
-  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  int k = 0;
-  for (const Titulo& titulo : titulos) {
-    ++k;
-    auto ent =
-        AbreQuery(kSqlEntidadeFornecedor, {{"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)}});
-    if (ent->IsEmpty() || !EntidadeAtiva(ent->Fields(0)->Value())) {
-      MessageDlg(
-          "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-          "Entidades! ",
-          mtError, {mbOK});
-      Abort();
-    }
-    const double sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
-    ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
-                                  {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
-                                  {"DATA_EMISSAO", Variant(entrada)},
-                                  {"DATA_VENCIMENTO", titulo.vencimento},
-                                  {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
-                                  {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
-                                  {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
-                                  {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-                                  {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-                                  {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
-    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
-    if (titulo.aprovado == 1)
-      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
-  }
+  GravaTitulosNotaXML(*RxMTitulos, CodigoEmpresa, SequencialNotaGravada, NumeroNota,
+                      StrToDate(edt_Data->Text()), [](const std::string& mensagem) {
+                        MessageDlg(mensagem, mtError, {mbOK});
+                        Abort();
+                      });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados() {

@@ -8,7 +8,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo/Linhas.h"
+#include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Format.h"

@@ -10,6 +10,7 @@
 #include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo/Comum.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -122,6 +123,7 @@ void TF_Nota_Entrada_Novo::FormCreate(TObject* Sender) {
     MainTable = Q_Nota_Entrada;
     F_Nota_Entrada_Detalhe_Novo =
         make<TF_Nota_Entrada_Detalhe_Novo>(this, "F_Nota_Entrada_Detalhe_Novo");
+    F_Dados_XML_Novo = make<TF_Dados_XML_Novo>(this, "F_Dados_XML_Novo");
   }
   if (!Q_Empresa->Active()) Q_Empresa->Open();
   double empresa =
@@ -234,6 +236,10 @@ void TF_Nota_Entrada_Novo::FormDestroy(TObject* Sender) {
   if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->Owner() == this) {
     F_Nota_Entrada_Detalhe_Novo->Free();
     F_Nota_Entrada_Detalhe_Novo = nullptr;
+  }
+  if (F_Dados_XML_Novo && F_Dados_XML_Novo->Owner() == this) {
+    F_Dados_XML_Novo->Free();
+    F_Dados_XML_Novo = nullptr;
   }
 }
 

@@ -928,6 +928,51 @@ TEST_F(MapeamentoV2Test, ARefusedCheckWritesNothing) {
   }
 }
 
+// The library's "Dados XML" entry, for the current company. With no list
+// open it makes a dialog of its own, which opens the mapping form of the
+// document's layout and is gone once closed; an open list's dialog, made
+// with the list and released with it, is the one the entry shows.
+TEST_F(MapeamentoV2Test, TheDadosXmlEntryOpensTheMappingFormOfTheDocumentsLayout) {
+  dialogo->Free();
+  dialogo = nullptr;
+  ASSERT_EQ(F_Dados_XML_Novo, nullptr);
+  manager.XmlFornecedor(ChaveNFe(801), NFe310(801,
+                                              {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000",
+                                                "100.0000", "1000.00", "", kTributado}},
+                                              "1000.00", ""));
+  std::string titulo, remetente, empresa;
+  ui.onModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& d) {
+    empresa = d.codEmpresa.AsString();
+    ui.onModal<Mapeamento>([&](Mapeamento& f) {
+      titulo = f.Caption;
+      remetente = f.L_Remetente->Caption;
+      f.Close();
+    });
+    d.edt_ChaveAcesso->SetText(ChaveNFe(801));
+    d.B_Importa->userClick();
+    d.Close();
+  });
+  ExecutaDadosXML();
+  EXPECT_EQ(empresa, "1");
+  EXPECT_EQ(titulo, "Importação de XML CTe 2.00 e NFe 3.10");
+  EXPECT_EQ(remetente, "EMBALAGENS 10%_OFF");
+  EXPECT_EQ(F_Dados_XML_Novo, nullptr);
+
+  AbreLista();
+  TF_Dados_XML_Novo* daLista = F_Dados_XML_Novo;
+  ASSERT_NE(daLista, nullptr);
+  EXPECT_EQ(daLista->Owner(), lista);
+  TF_Dados_XML_Novo* mostrado = nullptr;
+  ui.onModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& d) {
+    mostrado = &d;
+    d.Close();
+  });
+  ExecutaDadosXML();
+  EXPECT_EQ(mostrado, daLista);
+  FechaLista();
+  EXPECT_EQ(F_Dados_XML_Novo, nullptr);
+}
+
 }  // namespace
 
 }  // namespace vorta

@@ -7,6 +7,15 @@
 #include "frame/U_Library.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "libraries/shell/Shell.h"
+#include "platform/ui/Forms.h"
+
+// "Dados XML" for the current company: a supplier's NF-e by its key or a
+// CT-e from a file or folder, mapped on the form of its layout generation.
+// Always modal, as the dialog is. A company without its XML server's settings
+// is told so on the error screen: no error may cross into the host.
+LIB_EXPORT void executa_dados_xml(void*, bool) {
+  vorta::Application().Dispatch([] { vorta::ExecutaDadosXML(); });
+}
 
 // The incoming-note list, as the ERP's menu opens it.
 LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
@@ -15,7 +24,8 @@ LIB_EXPORT void executa_nota_entrada(void*, bool modal) {
 
 namespace {
 
-const std::array<vorta::ExportEntry, 1> kOwnExports{{
+const std::array<vorta::ExportEntry, 2> kOwnExports{{
+    {"executa_dados_xml", reinterpret_cast<void*>(&executa_dados_xml)},
     {"executa_nota_entrada", reinterpret_cast<void*>(&executa_nota_entrada)},
 }};
 

@@ -1,14 +1,15 @@
 #pragma once
-// The save's copy of the mapping rows and the items it merges them into.
+// The save's copy of a mapping form's rows and the note items it merges them
+// into, the same for every layout generation of supplier documents.
 #include <map>
 #include <string>
 
 #include "frame/Rotinas.h"
-#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/core/Variant.h"
 
 namespace vorta {
 
-struct TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Linha {
+struct LinhaMapeamentoXML {
   std::map<std::string, Variant> Campos;
 
   Variant V(const std::string& c) const {
@@ -30,9 +31,9 @@ struct TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Linha {
   }
 };
 
-struct TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ItemAgrupado {
-  Linha Primeira;  // the run's first mapping row
-  Linha Ultima;    // the run's last mapping row
+struct ItemAgrupadoMapeamentoXML {
+  LinhaMapeamentoXML Primeira;  // the run's first mapping row
+  LinhaMapeamentoXML Ultima;    // the run's last mapping row
   std::map<std::string, Variant> Campos;
 
   double D(const std::string& c) const {

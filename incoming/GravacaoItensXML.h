@@ -1,0 +1,49 @@
+#pragma once
+// What the NF-e 3.10 / CT-e 2.00 and the NF-e 4.00 / CT-e 3.00 mapping forms
+// do alike when they save: read the mapping rows, learn the supplier's codes
+// and the category's translations, merge the rows of one material into the
+// note's items, write them, and learn a CT-e's freight parameter. Each form
+// calls these with itself and says what its layout generation adds: whether
+// its rows carry a remittance note and a box count, and how a warehouse the
+// material is not kept in is refused.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "incoming/LinhaMapeamentoXML.h"
+#include "platform/core/Variant.h"
+
+namespace vorta {
+
+template <class Form>
+struct GravacaoItensXML {
+  using Linha = LinhaMapeamentoXML;
+  using ItemAgrupado = ItemAgrupadoMapeamentoXML;
+
+  // The rows, those of one material together and those that bring their
+  // codes first.
+  static std::vector<Linha> LeLinhas(Form& f);
+  static void AprendeMateriaisFornecedor(Form& f, const std::vector<Linha>& linhas);
+  static void AprendeDePara(Form& f, const std::vector<Linha>& linhas);
+  // apontaRemessa: the plant records remittance returns, so each row keeps
+  // its remittance note on its item.
+  static std::vector<ItemAgrupado> AgrupaItens(Form& f, const std::vector<Linha>& linhas, bool cte,
+                                               bool remessaECaixas, bool apontaRemessa);
+  // confereAlmoxarifado(warehouse, material) raises when the item may not
+  // enter that warehouse.
+  static void GravaItem(Form& f, ItemAgrupado& item, bool cte, bool remessaECaixas,
+                        const std::function<void(double, double)>& confereAlmoxarifado);
+  static void GravaParametrosCte(Form& f, const Linha& linha);
+};
+
+// The category's translation tables of a supplier's codes.
+enum class TabelaDeParaXML { Cfop, Icms, Ipi, PisCofins };
+// The category translates De to Para from now on, in place of what it did.
+void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const std::string& De,
+                      const std::string& Para);
+
+// The refusal of a warehouse that keeps no stock of the material; empty when
+// it does.
+std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double Material);
+
+}  // namespace vorta

@@ -1,0 +1,51 @@
+#pragma once
+// What the NF-e 3.10 / CT-e 2.00 and the NF-e 4.00 / CT-e 3.00 mapping forms
+// do alike with a document's items: read each item's taxes, translate its
+// codes through what the entry category learned or through the automatic
+// incoming-tax rules, fill the plant's material of a row and order the rows.
+// Each form keeps its own members and calls these with itself; where the
+// layouts differ (a CT-e's lines, what an NF-e item's order number starts,
+// the rounding of a converted quantity) the form decides.
+#include <functional>
+#include <string>
+
+#include "incoming/xml/DocumentoFiscalXML.h"
+#include "platform/core/Classes.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+
+template <class Form>
+struct MapeamentoItensXML {
+  static void LeImpostosItemNFe(Form& f, const TItemNFeXML& item);
+  static void LeImpostoCTe(Form& f);
+  // The issuer's tax framework code (the client's on a return), and its name.
+  static std::string Enquadramento(const Form& f, std::string* descricao);
+  // The current row takes the CFOP, situations and rates of the rules in
+  // force; a missing rule or a failed lookup raises under its tax's heading.
+  static void AplicaRegrasAutomaticas(Form& f, bool copiaStRetido);
+  // Appends and posts the row of an NF-e item. aoLerProduto runs once the
+  // item's figures are on the row, before its material is looked up.
+  static void MapeiaItemNFe(Form& f, const TItemNFeXML& item,
+                            const std::function<void(const TProdutoNFeXML&)>& aoLerProduto = {});
+  // The current row's material: name, units, warehouse, direct application
+  // and the quantity converted with the given rounding; an unknown or
+  // blocked material is cleared and refused.
+  static void PreencheMaterial(Form& f, double (*arredonda)(int, double));
+  // The rows by the plant's material.
+  static void OrdenaItens(Form& f);
+};
+
+// What the entry category translates a supplier's code to, first row first.
+Owned<TQuery> DeParaCfopXML(const std::string& De, const Variant& Categoria);
+Owned<TQuery> DeParaIcmsXML(const std::string& De, const Variant& Categoria);
+Owned<TQuery> DeParaIpiXML(const std::string& De, const Variant& Categoria);
+// The material and taxes the category learned for a CT-e's line.
+Owned<TQuery> ParametroCTeXML(const std::string& Descricao, const Variant& Categoria);
+// A situation code without the "-1" the binding gives an absent one.
+std::string SemMenosUm(const std::string& cst);
+// The first row's first column as text; empty without a row.
+std::string Primeiro(TQuery& q);
+
+}  // namespace vorta

@@ -1,0 +1,22 @@
+#pragma once
+// The payable titles a supplier document's note is saved with, the same
+// for every mapping form.
+#include <functional>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/db/MemTable.h"
+
+namespace vorta {
+
+// Writes the titles of the mapping form's titles table (columns Fornecedor,
+// Valor, DataVencimento, Aprovado) for the note Nota of the company, by due
+// date, numbered "<NumeroNota>-<n>", issued on the entry date, each with its
+// cost rows and approved when the clerk approved it. A title whose
+// supplier's entity is inactive is refused through Recusa, which must not
+// return. Runs inside the save's transaction.
+void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
+                         const std::string& NumeroNota, TDateTime Entrada,
+                         const std::function<void(const std::string&)>& Recusa);
+
+}  // namespace vorta

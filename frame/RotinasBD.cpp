@@ -11,6 +11,7 @@
 #include "platform/core/Classes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fields.h"
@@ -28,6 +29,18 @@ bool PermiteLogAuditoria = false;
 namespace {
 
 // ---- statements -------------------------------------------------------------------
+
+constexpr const char* kSqlModoReplicacao = R"sql(
+SELECT VORTA.PKG_RPL.REPLICATION_MODE MODO FROM DUAL
+)sql";
+
+constexpr const char* kSqlHabilitaReplicacao = R"sql(
+BEGIN VORTA.PKG_RPL.ENABLE_REPLICATION_MODE; END;
+)sql";
+
+constexpr const char* kSqlDesabilitaReplicacao = R"sql(
+BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
+)sql";
 
 constexpr const char* kSqlDataHoraServidor = R"sql(
 SELECT SYSDATE "Data" FROM DUAL
@@ -514,6 +527,63 @@ void NaTransacao(TDatabase& Conexao, const std::function<void()>& Escrita) {
     if (propria && Conexao.InTransaction()) Conexao.Rollback();
     throw;
   }
+}
+
+namespace {
+
+void MarcaCadaRegistro(TDataSet* dados, const std::string& campo,
+                       const std::function<int(TField*)>& valor) {
+  if (!dados->Active()) return;
+  const int atual = dados->RecNo();
+  dados->DisableControls();
+  ScopeExit volta([&] {
+    if (atual > 0) dados->SetRecNo(atual);
+    dados->EnableControls();
+  });
+  for (dados->First(); !dados->Eof(); dados->Next()) {
+    TField* marca = dados->FieldByName(campo);
+    const int novo = valor(marca);
+    if (!marca->IsNull() && marca->AsString() == std::to_string(novo)) continue;
+    dados->Edit();
+    marca->SetValue(novo);
+    dados->Post();
+  }
+}
+
+}  // namespace
+
+void MarcaRegistros(TDataSet* Dados, const std::string& Campo, int Valor) {
+  MarcaCadaRegistro(Dados, Campo, [Valor](TField*) { return Valor; });
+}
+
+void InverteMarcas(TDataSet* Dados, const std::string& Campo) {
+  MarcaCadaRegistro(Dados, Campo, [](TField* f) { return f->AsString() == "1" ? 0 : 1; });
+}
+
+void HabilitaReplicacao() { ExecutaSQL(kSqlHabilitaReplicacao); }
+
+void DesabilitaReplicacao() { ExecutaSQL(kSqlDesabilitaReplicacao); }
+
+void ComReplicacaoComoEstava(const std::function<void()>& Escrita) {
+  const Variant modo = AbreQuery(kSqlModoReplicacao)->Fields(0)->Value();
+  const bool replicando = !modo.IsNull() && modo.AsFloat() != 0;
+  const auto volta = [replicando] {
+    if (replicando)
+      HabilitaReplicacao();
+    else
+      DesabilitaReplicacao();
+  };
+  try {
+    Escrita();
+  } catch (...) {
+    try {
+      volta();
+    } catch (const std::exception&) {
+      // The write's own failure is the one the person must read.
+    }
+    throw;
+  }
+  volta();
 }
 
 // ---- preferences ------------------------------------------------------------------

@@ -180,6 +180,21 @@ void DesfazTransacao(TDatabase& Conexao, const TDescritorTransacao& Descritor);
 // Escrita raises), otherwise in the caller's, which it leaves open either way.
 void NaTransacao(TDatabase& Conexao, const std::function<void()>& Escrita);
 
+// Marks every row of a list by its check column ("1" marked, "0" not):
+// all with Valor, or each the other way round. The current row stays where
+// it was and the grids do not follow the walk.
+void MarcaRegistros(TDataSet* Dados, const std::string& Campo, int Valor);
+void InverteMarcas(TDataSet* Dados, const std::string& Campo);
+
+// The session's replication switch: what is written while it is on travels
+// to the other plants.
+void HabilitaReplicacao();
+void DesabilitaReplicacao();
+// Runs Escrita and then puts the switch back as it found it, also when
+// Escrita fails: a write that switches it on and stops halfway would
+// otherwise leave every later write of the session replicated.
+void ComReplicacaoComoEstava(const std::function<void()>& Escrita);
+
 // ---- preferences ------------------------------------------------------------------
 
 // Stores the Checked state of every check box inside Grupo (at any depth)

@@ -15,6 +15,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -233,6 +234,15 @@ void ExportaGridExcel(TcxGrid* Grid) {
   if (Grid && Grid->ActiveView()) PreenchePlanilhaGrid(Grid->ActiveView(), *planilha);
   planilha->Save(arquivo);
   MessageDlg("Exportação do grid concluída.", mtInformation, {mbOK});
+}
+
+void LigaF3(TWinControl* Edit, TSpeedButton* Botao) {
+  Edit->OnKeyDown = [Botao](TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && Botao->Enabled()) {
+      Key = 0;
+      Botao->Click();
+    }
+  };
 }
 
 }  // namespace vorta

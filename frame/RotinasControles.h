@@ -13,6 +13,7 @@ class SpreadsheetWriter;
 class TcxGrid;
 class TcxGridDBTableView;
 class TControl;
+class TSpeedButton;
 class TToolBar;
 class TWinControl;
 
@@ -49,6 +50,10 @@ class TCursorTemporario {
  private:
   TCursor saved_;
 };
+
+// F3 in a code edit opens its search: it clicks the search button, and only
+// while that button is enabled, so a read-only field offers no search.
+void LigaF3(TWinControl* Edit, TSpeedButton* Botao);
 
 // Places visible controls left to right in the order of their Tag (0, 1, ...).
 void OrdenaBotoesToolBar(TToolBar* ToolBar);

@@ -1,10 +1,191 @@
 #include "incoming/RotinasImportacaoXML.h"
 
+#include <algorithm>
+
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/U_Preview.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/report/Banded.h"
+#include "platform/report/DataSetPipeline.h"
 
 namespace vorta {
+
+namespace {
+
+constexpr int kChaveOrdens = 0;
+// The searches' own filters: the company, the material and the supplier.
+constexpr int kChaveEmpresa = 3;
+constexpr int kChaveMaterial = 4;
+constexpr int kChaveFornecedor = 5;
+
+constexpr const char* kSqlOrdemDireta = R"sql(
+SELECT NVL(O.DIRETA, 0)
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
+ WHERE C.CHAVE = 0
+   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+ ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+)sql";
+
+constexpr const char* kSqlRateioRequisicoes = R"sql(
+SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, S.CODIGO_OBJETO_CUSTO,
+       OC.DESCRICAO DESCRICAO_OBJETO, SUM(I.VALOR_TOTAL) VALOR
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S,
+       VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
+   AND E.CODIGO_EMPENHO (+) = S.CODIGO_EMPENHO
+   AND OC.CODIGO_OBJETO_CUSTO (+) = S.CODIGO_OBJETO_CUSTO
+ GROUP BY S.CODIGO_EMPENHO, E.DESCRICAO, S.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
+ ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
+)sql";
+
+constexpr const char* kSqlRateioCustosOrdem = R"sql(
+SELECT K.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, K.CODIGO_OBJETO_CUSTO,
+       OC.DESCRICAO DESCRICAO_OBJETO, SUM(K.VALOR) VALOR
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA_CUSTO K, VORTA_GER.EMPENHO E,
+       VORTA_GER.OBJETO_CUSTO OC
+ WHERE C.CHAVE = 0
+   AND K.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND K.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND K.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND E.CODIGO_EMPENHO (+) = K.CODIGO_EMPENHO
+   AND OC.CODIGO_OBJETO_CUSTO (+) = K.CODIGO_OBJETO_CUSTO
+ GROUP BY K.CODIGO_EMPENHO, E.DESCRICAO, K.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
+ ORDER BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
+)sql";
+
+constexpr const char* kSqlMateriais = R"sql(
+SELECT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição"
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.SITUACAO = 'D'
+ ORDER BY 1
+)sql";
+
+// A material the orders buy in several lines is offered once per order.
+constexpr const char* kSqlMateriaisDasOrdens = R"sql(
+SELECT DISTINCT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição",
+       SUBSTR(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA, 1, 15) "Ordem Compra"
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND M.SITUACAO = 'D'
+UNION ALL
+SELECT M.CODIGO_MATERIAL, M.DESCRICAO, NULL
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.SITUACAO = 'D'
+ ORDER BY 3, 1
+)sql";
+
+constexpr const char* kSqlNaturezasDentro = R"sql(
+SELECT CODIGO_NATUREZA_OPERACAO "Código", DESCRICAO "Descrição" FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'E' AND TIPO_NATUREZA = 'DE'
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlNaturezasFora = R"sql(
+SELECT CODIGO_NATUREZA_OPERACAO "Código", DESCRICAO "Descrição" FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'E' AND TIPO_NATUREZA = 'FE'
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlSituacoesIcms = R"sql(
+SELECT CODIGO_SITUACAO_TRIBUTARIA "Código", DESCRICAO "Descrição" FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlSituacoesIpi = R"sql(
+SELECT CODIGO_SITUACAO_IPI "Código", DESCRICAO "Descrição" FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE NVL(OPERACAO, 'E') = 'E'
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlSituacoesPisCofins = R"sql(
+SELECT CODIGO_SITUACAO_PIS_COFINS "Código", DESCRICAO "Descrição"
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE NVL(OPERACAO, 'E') = 'E'
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlAlmoxarifados = R"sql(
+SELECT A.CODIGO_ALMOXARIFADO "Código", A.DESCRICAO "Descrição"
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ESTOQUE E, VORTA_MAT.V_ALMOXARIFADO A
+ WHERE C.CHAVE = 4
+   AND E.CODIGO_MATERIAL = C.NUMERO
+   AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
+   AND A.CODIGO_EMPRESA = (SELECT MIN(C3.NUMERO) FROM VORTA.CLAUSULA_IN C3 WHERE C3.CHAVE = 3)
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlFornecedores = R"sql(
+SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social" FROM VORTA_MAT.FORNECEDOR
+ ORDER BY 1
+)sql";
+
+constexpr const char* kSqlUnidades = R"sql(
+SELECT U.CODIGO_UNIDADE_MEDIDA "Código", U.DESCRICAO "Descrição"
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.CONVERSAO_UNIDADE K, VORTA_MAT.UNIDADE_MEDIDA U
+ WHERE C.CHAVE = 4
+   AND K.CODIGO_MATERIAL = C.NUMERO
+   AND U.CODIGO_UNIDADE_MEDIDA = K.UNIDADE_MEDIDA_CONVERSAO
+ ORDER BY 1
+)sql";
+
+// Issued storage remittances to the supplier's own entity that carry the
+// row's material.
+constexpr const char* kSqlNotasRemessa = R"sql(
+SELECT N.NOTA_SAIDA "Nota Saída", N.DATA_SAIDA "Data Saída"
+  FROM VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C, VORTA_MAT.NOTA_SAIDA N,
+       VORTA_VEN.CATEGORIA_PEDIDO CP
+ WHERE F.CODIGO_FORNECEDOR = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 5)
+   AND C.ID_ENTIDADE = F.ID_ENTIDADE
+   AND N.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND N.SITUACAO = 'I'
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND EXISTS (SELECT 1 FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
+                WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+                  AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                  AND P.CODIGO_MATERIAL = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 4))
+ ORDER BY N.DATA_SAIDA
+)sql";
+
+constexpr const char* kSqlAtualizaOrdemCompra = R"sql(
+BEGIN VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
+constexpr const char* kSqlDivergencias = R"sql(
+SELECT D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CODIGO_RETORNO_SEFAZ, S.DESCRICAO_SEFAZ,
+       D.CHAVE_NFE, E.RAZAO_SOCIAL
+  FROM VORTA_MAT.DIVERGENCIA_XML D, VORTA_MAT.DIVERGENCIAS_SEFAZ S, VORTA_FIS.EMPRESA E
+ WHERE D.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND D.DATA_IMPORTACAO >= :DIA
+   AND D.DATA_IMPORTACAO < :DIA + 1
+   AND S.CODIGO_RETORNO_SEFAZ (+) = D.CODIGO_RETORNO_SEFAZ
+   AND E.CODIGO_EMPRESA = D.CODIGO_EMPRESA
+ ORDER BY D.DATA_IMPORTACAO, D.CHAVE_NFE
+)sql";
+
+std::string AbrePesquisaXML(const char* SQL) {
+  const Variant escolha = F_PesquisaGlobal5->Open(SQL, 1, "", pgWordSearch, 3, 2);
+  return escolha.IsNull() ? std::string() : Trim(escolha.AsString());
+}
+
+void Filtro(int Chave, const Variant& Valor) {
+  LimpaClausulaIn(Chave);
+  InsereClausulaIn(Chave, Valor);
+}
+
+}  // namespace
 
 bool ImportacaoSilenciosa = false;
 std::string TipoDocumentoXML;
@@ -31,6 +212,104 @@ TDateTime DataXML(const std::string& DataHora) {
 
 std::string SituacaoTresDigitos(const std::string& Codigo) {
   return Codigo.size() >= 3 ? Codigo : CompletaZeros(Codigo, 3);
+}
+
+void ListaOrdensCompraXML(const std::vector<std::string>& Linhas) {
+  LimpaClausulaIn(kChaveOrdens);
+  std::vector<std::string> vistas;
+  for (const std::string& linha : Linhas) {
+    const std::string chave = Trim(linha);
+    if (chave.empty() || std::find(vistas.begin(), vistas.end(), chave) != vistas.end()) continue;
+    vistas.push_back(chave);
+    InsereClausulaIn(kChaveOrdens, Variant(chave));
+  }
+}
+
+int OrdemCompraDiretaXML() {
+  auto q = AbreQuery(kSqlOrdemDireta);
+  return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+}
+
+Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta) {
+  return AbreQuery(Direta ? kSqlRateioCustosOrdem : kSqlRateioRequisicoes,
+                   {{"CODIGO_MATERIAL", Variant(Material)}});
+}
+
+void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada) {
+  const Variant inicio = ValorConfiguracao("INICIO_BAIXA_OC_FECHAMENTO");
+  if (!inicio.IsNull() && DateOf(Entrada) >= DateOf(inicio.AsDateTime())) return;
+  ExecutaSQL(kSqlAtualizaOrdemCompra, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)}});
+}
+
+void ImprimeDivergenciasXML(double Empresa) {
+  auto q = AbreQuery(kSqlDivergencias,
+                     {{"CODIGO_EMPRESA", Variant(Empresa)}, {"DIA", Variant(DateOf(Date()))}});
+  TDataSetPipeline linhas(*q);
+  TBandedReport r;
+  r.Name = "ppRDivergencia";
+  r.Title = "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA";
+  r.DataPipeline = &linhas;
+  TReportBand& topo = r.PageHeaderBand();
+  topo.Height = 24;
+  TReportItem& logo = topo.Add(TItemKind::Image, "ppImage1", 0, 0, 30, 12);
+  try {
+    if (auto imagem = LogotipoEmpresa()) logo.Picture = *imagem;
+  } catch (const Exception&) {
+    // A plant without a logo prints the report without one.
+  }
+  topo.AddLabel("ppLabelTitulo", r.Title, 35, 2).Font.Bold = true;
+  topo.AddLabel("ppLabelEmpresa", "Empresa:", 35, 8);
+  topo.AddLabel("ppEmpresa",
+                q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString(), 52, 8);
+  struct Coluna {
+    const char *titulo, *campo;
+    double esquerda, largura;
+  };
+  const Coluna colunas[] = {{"Data Importação", "DATA_IMPORTACAO", 0, 28},
+                            {"Usuário", "USUARIO_IMPORTACAO", 30, 25},
+                            {"Cód. Divergencia", "CODIGO_RETORNO_SEFAZ", 57, 22},
+                            {"Descrição Divergencia", "DESCRICAO_SEFAZ", 81, 65},
+                            {"Chave NFe", "CHAVE_NFE", 148, 50}};
+  for (const Coluna& c : colunas) {
+    topo.AddLabel(std::string("ppTitulo") + c.campo, c.titulo, c.esquerda, 18).Font.Bold = true;
+    r.DetailBand().AddDBText(std::string("ppDB") + c.campo, c.campo, c.esquerda, 0, c.largura);
+  }
+  r.DetailBand().Height = 5;
+  TReportBand& rodape = r.PageFooterBand();
+  rodape.AddLabel("ppLabelSistema", "Sistemas Corporativos - VORTA", 0, 2);
+  rodape.AddLabel("ppUsuario", "Usuário: " + UsuarioAtual(), 60, 2);
+  rodape.AddLabel("ppLabelEmissao", "Emissão:", 110, 2);
+  rodape.AddSystemVar("ppEmissao", TSystemVar::PrintDateTime, 125, 2);
+  rodape.AddSystemVar("ppPagina", TSystemVar::PageNo, 175, 2);
+  rodape.AddSystemVar("ppPaginas", TSystemVar::PageCount, 185, 2);
+  VisualizaRelatorio(r);
+}
+
+std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto) {
+  Filtro(kChaveEmpresa, Variant(Contexto.Empresa));
+  Filtro(kChaveMaterial, Variant(Contexto.Material));
+  Filtro(kChaveFornecedor, Variant(Contexto.Fornecedor));
+  switch (Tipo) {
+    case 0:
+      return AbrePesquisaXML(Contexto.ComOrdens ? kSqlMateriaisDasOrdens : kSqlMateriais);
+    case 1:
+      return AbrePesquisaXML(Contexto.DentroDoEstado ? kSqlNaturezasDentro : kSqlNaturezasFora);
+    case 2:
+      return AbrePesquisaXML(kSqlSituacoesIcms);
+    case 3:
+      return AbrePesquisaXML(kSqlSituacoesIpi);
+    case 4:
+      return AbrePesquisaXML(kSqlSituacoesPisCofins);
+    case 5:
+      return AbrePesquisaXML(kSqlAlmoxarifados);
+    case 6:
+      return AbrePesquisaXML(kSqlFornecedores);
+    case 7:
+      return AbrePesquisaXML(kSqlUnidades);
+    case 10:
+      return AbrePesquisaXML(kSqlNotasRemessa);
+  }
+  return {};
 }
 
 }  // namespace vorta

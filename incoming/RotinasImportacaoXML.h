@@ -3,8 +3,12 @@
 // generation they read: the silent-mode switch, the reading of a document's
 // amounts and dates, and the padding of tax-situation codes.
 #include <string>
+#include <vector>
 
+#include "platform/core/Classes.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
 
 namespace vorta {
 
@@ -34,5 +38,41 @@ TDateTime DataXML(const std::string& DataHora);
 // A tax-situation code filled with "0" in front to three characters; a
 // longer code stays as it is.
 std::string SituacaoTresDigitos(const std::string& Codigo);
+
+// ---- The purchase orders a mapping form links: they travel to its
+// statements as key 0 of VORTA.CLAUSULA_IN, one "year/number" each, so
+// nothing the clerk picked reaches a statement's text.
+// Lists each order of Linhas once (blank lines left out).
+void ListaOrdensCompraXML(const std::vector<std::string>& Linhas);
+// Whether the first listed order is a direct order (0 without any).
+int OrdemCompraDiretaXML();
+// The material's cost targets over the listed orders: a direct order's own
+// cost rows, or the purchase requests the orders' items were bought for.
+// Columns CODIGO_EMPENHO, DESCRICAO_EMPENHO, CODIGO_OBJETO_CUSTO,
+// DESCRICAO_OBJETO and VALOR, one row per commitment and cost object.
+Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta);
+// The saved note Nota settled orders: unless the plant leaves the write-off
+// to the closing for notes entered from INICIO_BAIXA_OC_FECHAMENTO on, what
+// it brought is received on them. Runs inside the save's transaction.
+void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada);
+
+// "&Imprimir Divergencias" of the mapping forms: today's divergences of
+// the company's imported documents, previewed on the screen.
+void ImprimeDivergenciasXML(double Empresa);
+
+// ---- The searches of the mapping grids. Kinds: 0 material (of the listed
+// orders first when ComOrdens), 1 entry CFOP of the direction, 2 ICMS,
+// 3 IPI, 4 PIS/COFINS situations, 5 warehouse holding the material's stock,
+// 6 supplier, 7 unit with a conversion for the material, 10 storage
+// remittance to the supplier holding the material. The first column of the
+// chosen row, or the empty text.
+struct TPesquisaMapeamento {
+  double Empresa = 0;
+  double Material = -1;
+  double Fornecedor = 0;
+  bool ComOrdens = false;
+  bool DentroDoEstado = true;  // the issuer is in the company's state
+};
+std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto);
 
 }  // namespace vorta

@@ -45,7 +45,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   TGroupBox* gbDocumentosReferenciados{};
 
   // ---- context from the opener
-  TMemo* XMLDocument1{};     // the document's text
+  TMemo* XMLDocument1{};  // the document's text
+  // The document as received, byte for byte: it is what the note stores,
+  // since the memo keeps its lines with CR LF whatever they ended with.
+  std::string TextoRecebido;
+  // Puts the document into the memo and keeps it as received.
+  void PoeDocumento(const std::string& Texto);
   std::string Especie_XML;   // "NFE" or "CTE": the kind the dialog chose
   double CodigoEmpresa = 0;  // the dialog's company
   std::string CNPJDestinatario;
@@ -93,13 +98,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
                                                              const std::string& Especie,
                                                              double Empresa);
 
-  // Binds XMLDocument1 as the kind says and takes the issuer, the recipient
+  // Binds the document as the kind says and takes the issuer, the recipient
   // and (CT-e) the taker.
   void ExecutaWS();
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   virtual void edt_CategoriaEntradaExit(TObject* Sender);
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // F3 in the grid runs the focused column's search.
+  virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);
 
   // ---- item mapping and grid handlers
@@ -117,7 +124,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void ColunaAlterada(const std::string& Campo);
   // The search of a column (kinds 0 to 7); the chosen code, or empty.
   std::string PesquisaValor(int Tipo);
-  std::string AbrePesquisa(const std::string& SQL);
   // The search button of a column of the current row, and of the current
   // title's supplier.
   void PesquisaColuna(const std::string& Campo);
@@ -137,6 +143,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
 
   // ---- save
   void B_GravaClick(TObject* Sender) override;
+  // "&Imprimir Divergencias" (hidden): today's import divergences of the
+  // company.
+  void B_NovoClick(TObject* Sender) override;
   bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
   // Re-costs the saved note's items when its taxes ask for it.
   void atualizaDadosCustoMedioUnitario(double Nota);

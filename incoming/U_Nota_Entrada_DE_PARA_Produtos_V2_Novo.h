@@ -3,7 +3,7 @@
 // layout 3.10 or a CT-e of layout 2.00) becomes an incoming note.
 //
 // The caller sets the company, its state, the access key, the species and
-// the supplier when it knows it, puts the document's text into XMLDocument1
+// the supplier when it knows it, hands the document to PoeDocumento
 // and calls ExecutaWS, which binds it (a broken or hostile text stops there,
 // nothing written). The load (CarregaDadosNotaFiscal, also run by FormShow)
 // fills the header, the issuer and the proposed payable titles; the first
@@ -54,6 +54,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
 
   // ---- the document
   TMemo* XMLDocument1{};  // the document's text as the caller handed it
+  // The document as received, byte for byte: it is what the note stores,
+  // since the memo keeps its lines with CR LF whatever they ended with.
+  std::string TextoRecebido;
+  // Puts the document into the memo and keeps it as received.
+  void PoeDocumento(const std::string& Texto);
   TNFeXML DocXML;
   TCTeXML DocXMLCTe;
   std::string CNPJEmitente, CNPJDestinatario;
@@ -114,7 +119,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   // check's message.
   void ImportaSilenciosamente(TDateTime Data, double Categoria);
 
-  // Binds the text of XMLDocument1 as the species says ("NFE" or other,
+  // Binds the document as the species says ("NFE" or other,
   // a CT-e) and takes the issuer's and recipient's CNPJ or CPF.
   void ExecutaWS(const std::string& sEspecie);
   // Loads the bound document into the header and memory tables; raises

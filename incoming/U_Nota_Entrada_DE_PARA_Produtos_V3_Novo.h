@@ -3,7 +3,7 @@
 // layout 4.00 or a CT-e of layout 3.00) becomes an incoming note.
 //
 // The caller sets the company, its state, the access key, the species and
-// the supplier when it knows it, puts the document's text into XMLDocument1
+// the supplier when it knows it, hands the document to PoeDocumento
 // and calls ExecutaWS, which binds it (a broken or hostile text stops there,
 // nothing written). The load (CarregaDadosNotaFiscal, also run by FormShow)
 // fills the header, the issuer and the proposed payable titles; the first
@@ -54,6 +54,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 
   // ---- the document
   TMemo* XMLDocument1{};  // the document's text as the caller handed it
+  // The document as received, byte for byte: it is what the note stores,
+  // since the memo keeps its lines with CR LF whatever they ended with.
+  std::string TextoRecebido;
+  // Puts the document into the memo and keeps it as received.
+  void PoeDocumento(const std::string& Texto);
   TNFeXML DocXML;
   TCTeXML DocXMLCTe;
   std::string CNPJEmitente, CNPJDestinatario;
@@ -117,7 +122,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // category, maps and saves, raising every check's message.
   void ImportaSilenciosamente(TDateTime Data, double Categoria);
 
-  // Binds the text of XMLDocument1 as the species says ("NFE" or other,
+  // Binds the document as the species says ("NFE" or other,
   // a CT-e) and takes the issuer's and recipient's CNPJ or CPF.
   void ExecutaWS(const std::string& sEspecie);
   // Loads the bound document into the header and memory tables; raises
@@ -141,6 +146,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
   void B_GravaClick(TObject* Sender) override;
+  // "&Imprimir Divergencias" (hidden): today's import divergences of the
+  // company.
+  void B_NovoClick(TObject* Sender) override;
   virtual void edt_CategoriaEntradaExit(TObject* Sender);
   virtual void edt_CategoriaEntradaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void b_PesquisaClick(TObject* Sender);
@@ -150,6 +158,57 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // A CT-e's titles may be added and removed by hand.
   virtual void sbInserirTituloClick(TObject* Sender);
   virtual void sbExcluirTituloClick(TObject* Sender);
+
+  // ---- the documents the note settles: purchase orders, bulletins, cattle
+  // orders, the expense contract and the remittance notes (Vinculos.cpp)
+  TButton *b_add_ordem{}, *b_exclui_ordem{}, *btnAdicionaBO{}, *btnExcluiBO{},
+      *btnAdicionaOcAnimais{}, *btnExcluiOcAnimais{}, *btnContrato{}, *btnParcela{};
+  double ClienteBOCodigo = 0;
+  std::string ClienteBOCnpj;
+  std::string NumeroTitulo;
+  double SeqTituloPagar = 0;
+  int ordemCompraDireta = 0;
+  virtual void b_add_ordemClick(TObject* Sender);
+  virtual void b_exclui_ordemClick(TObject* Sender);
+  virtual void btnAdicionaBOClick(TObject* Sender);
+  virtual void btnExcluiBOClick(TObject* Sender);
+  virtual void btnAdicionaOcAnimaisClick(TObject* Sender);
+  virtual void btnExcluiOcAnimaisClick(TObject* Sender);
+  virtual void btnContratoClick(TObject* Sender);
+  virtual void edtContratoExit(TObject* Sender);
+  virtual void edtContratoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void btnParcelaClick(TObject* Sender);
+  virtual void edtParcelaExit(TObject* Sender);
+  virtual void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  virtual void edtDataVencimentoExit(TObject* Sender);
+  // ---- searches and checks of the item grid (Pesquisas.cpp)
+  // The search of one kind (RotinasImportacaoXML.h); the chosen code, or
+  // the empty text.
+  std::string PesquisaValor(int Tipo);
+  // The search button of a column of the current row.
+  void PesquisaColuna(const std::string& Campo);
+  // F3 in the grid runs the focused column's search.
+  virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+
+  // The buttons of the grid's material and "Nota Remessa" columns.
+  virtual void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject* Sender);
+  // Links the order of that year "/" number with its commitment and terms;
+  // false when it no longer exists.
+  bool AdicionaOrdemCompra(const std::string& AnoNumero);
+  // Keeps each linked order's year "/" number once in Memo_OrdemCompra.
+  void AtualizaOrdensCompra();
+  // The document number of an order given as year "/" number; empty when
+  // there is none.
+  std::string BuscaNumeroOrdemCompra(const std::string& AnoNumero);
+  // Spreads a direct-application material over the commitments and cost
+  // objects its linked orders were bought for; an existing spread stays.
+  void DistribuiCustoOrdemCompra(const std::string& Material);
+  void verificaOrdemCompraDireta();
+  bool CategoriaExigeOrdemCompra(double Categoria);
+  // The current row's remittance note must be an issued storage remittance
+  // of the supplier holding the row's material.
+  void RxMemoryDataNotaRemessaValidate();
 
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).
@@ -216,6 +275,24 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void GravaDocumentosRelacionados();
   void Entrega();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
+
+  // ---- linked documents (Vinculos.cpp)
+  void CriaVinculos();
+  void CriaPesquisas();
+  // The category frees an interstate carriage to the recipient's state from
+  // the CFOP's direction.
+  bool CfopLivreDeDirecao();
+  // The checks of what the clerk types in a cell of the current row.
+  void CfopParaDigitado();
+  void ReducaoIcmsDigitada();
+  void CofinsParaDigitado();
+  // The quantities follow a conversion factor typed in the row.
+  void ConfereCamposLinha(TDataSet& Linha);
+  void AtualizaMemoOrdemCompra();
+  void ListaOrdensCompra();
+  void AplicacaoDiretaPelasOrdens(const std::string& Material);
+  void GeraDistribuicaoOrdemCompra();
+  void LimpaContrato();
 
   double codigoAlmoxarifadoPadrao_ = 0;
   double sequencialNota_ = 0;

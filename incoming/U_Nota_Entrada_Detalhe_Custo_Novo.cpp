@@ -75,15 +75,6 @@ std::string ComEmpresa(const char* sql, double empresa) {
   return StringReplace(sql, ":EMPRESA", NumeroSQL(empresa), true, false);
 }
 
-void LigaF3(TDBEdit* edit, TSpeedButton* botao) {
-  edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && botao->Enabled()) {
-      Key = 0;
-      botao->Click();
-    }
-  };
-}
-
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(TComponent* owner)

@@ -46,12 +46,7 @@ TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
   b_equipamento = Botao(this, "b_equipamento", this, "");
   b_equipamento->OnClick = [this](TObject* s) { b_equipamentoClick(s); };
-  DBEdit4->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && b_equipamento->Enabled()) {
-      Key = 0;
-      b_equipamento->Click();
-    }
-  };
+  LigaF3(DBEdit4, b_equipamento);
   DBText1 = TextoDB(this, "DBText1", this, ds, "DESCRICAO");
   Rotulo(this, "lbObservacoes", this, "Observações");
   DBMemo1 = make<TDBMemo>(this, "DBMemo1", this);

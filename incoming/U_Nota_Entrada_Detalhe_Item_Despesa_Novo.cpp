@@ -127,29 +127,14 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AtualizaTotal() {
   lbTotalSelecionado->Caption = FormatFloat(",00000000.00", total);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Marca(int (*novo)(int atual)) {
-  if (!Q_ViagemDespesa->Active() || Q_ViagemDespesa->IsEmpty()) return;
-  const int atual = Q_ViagemDespesa->RecNo();
-  for (Q_ViagemDespesa->First(); !Q_ViagemDespesa->Eof(); Q_ViagemDespesa->Next()) {
-    const int antes =
-        static_cast<int>(ValorOuZero(Q_ViagemDespesa->FieldByName("SELECIONADO")->Value()));
-    const int depois = novo(antes);
-    if (antes == depois) continue;
-    Q_ViagemDespesa->Edit();
-    Q_ViagemDespesa->FieldByName("SELECIONADO")->SetValue(Variant(depois));
-    Q_ViagemDespesa->Post();
-  }
-  Q_ViagemDespesa->SetRecNo(atual);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnMarcarTodosImportarClick(TObject*) {
-  Marca([](int) { return 1; });
+  MarcaRegistros(Q_ViagemDespesa, "SELECIONADO", 1);
 }
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnDesmarcarTodosImportarClick(TObject*) {
-  Marca([](int) { return 0; });
+  MarcaRegistros(Q_ViagemDespesa, "SELECIONADO", 0);
 }
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnInverterTodosImportarClick(TObject*) {
-  Marca([](int atual) { return atual == 1 ? 0 : 1; });
+  InverteMarcas(Q_ViagemDespesa, "SELECIONADO");
 }
 
 // The rows and the marks are written together or not at all: an expense is

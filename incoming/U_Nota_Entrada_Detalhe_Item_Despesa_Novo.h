@@ -39,7 +39,6 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
   void AtualizaTotal();
 
  private:
-  void Marca(int (*novo)(int atual));
   TF_Nota_Entrada_Detalhe_Item_Novo* item_;
 };
 

@@ -72,20 +72,12 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
   detalhe_ = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo*>(owner);
   if (!detalhe_) detalhe_ = F_Nota_Entrada_Detalhe_Novo;
   TDataSource* ds = detalhe_ ? detalhe_->DS_Outra_Tributacao : nullptr;
-  auto f3 = [](TWinControl* edit, TSpeedButton* botao) {
-    edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
-      if (Key == VK_F3 && botao->Enabled()) {
-        Key = 0;
-        botao->Click();
-      }
-    };
-  };
   Rotulo(this, "lbImposto", this, "Imposto");
   edtCodigoImposto = CampoDB(this, "edtCodigoImposto", this, ds, "CODIGO_TIPO_IMPOSTO");
   edtCodigoImposto->OnExit = [this](TObject* s) { edtCodigoImpostoExit(s); };
   b_imposto = Botao(this, "b_imposto", this, "");
   b_imposto->OnClick = [this](TObject* s) { b_impostoClick(s); };
-  f3(edtCodigoImposto, b_imposto);
+  LigaF3(edtCodigoImposto, b_imposto);
   txtNomeImposto = TextoDB(this, "txtNomeImposto", this, ds, "NOME_IMPOSTO");
   PanelCodigoRetencao = Painel(this, "PanelCodigoRetencao", this);
   Rotulo(this, "lbCodigoRetencao", PanelCodigoRetencao, "Código Retenção");
@@ -94,7 +86,7 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
   edtCodigoRetencao->OnExit = [this](TObject* s) { edtCodigoRetencaoExit(s); };
   b_CodigoRetencao = Botao(this, "b_CodigoRetencao", PanelCodigoRetencao, "");
   b_CodigoRetencao->OnClick = [this](TObject* s) { b_CodigoRetencaoClick(s); };
-  f3(edtCodigoRetencao, b_CodigoRetencao);
+  LigaF3(edtCodigoRetencao, b_CodigoRetencao);
   txtDescricaoRetencao =
       TextoDB(this, "txtDescricaoRetencao", PanelCodigoRetencao, ds, "DESCRICAO_CODIGO_RETENCAO");
   Rotulo(this, "lbBaseCalculo", this, "Base Cálculo");

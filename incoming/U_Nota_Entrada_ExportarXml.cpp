@@ -217,35 +217,10 @@ void TF_Nota_Entrada_ExportarXml::view_NotasEntradaCustomDrawCell(TcxGridDBTable
 }
 
 void TF_Nota_Entrada_ExportarXml::MarcarTodasNotas(int valor) {
-  if (!Q_Nota_Entrada->Active()) return;
-  const int atual = Q_Nota_Entrada->RecNo();
-  Q_Nota_Entrada->DisableControls();
-  ScopeExit volta([&] {
-    if (atual > 0) Q_Nota_Entrada->SetRecNo(atual);
-    Q_Nota_Entrada->EnableControls();
-  });
-  for (Q_Nota_Entrada->First(); !Q_Nota_Entrada->Eof(); Q_Nota_Entrada->Next()) {
-    Q_Nota_Entrada->Edit();
-    Q_Nota_Entrada->FieldByName("CHECK")->SetValue(valor);
-    Q_Nota_Entrada->Post();
-  }
+  MarcaRegistros(Q_Nota_Entrada, "CHECK", valor);
 }
 
-void TF_Nota_Entrada_ExportarXml::InverterSelecaoNotas() {
-  if (!Q_Nota_Entrada->Active()) return;
-  const int atual = Q_Nota_Entrada->RecNo();
-  Q_Nota_Entrada->DisableControls();
-  ScopeExit volta([&] {
-    if (atual > 0) Q_Nota_Entrada->SetRecNo(atual);
-    Q_Nota_Entrada->EnableControls();
-  });
-  for (Q_Nota_Entrada->First(); !Q_Nota_Entrada->Eof(); Q_Nota_Entrada->Next()) {
-    const bool marcada = Q_Nota_Entrada->FieldByName("CHECK")->AsString() == "1";
-    Q_Nota_Entrada->Edit();
-    Q_Nota_Entrada->FieldByName("CHECK")->SetValue(marcada ? 0 : 1);
-    Q_Nota_Entrada->Post();
-  }
-}
+void TF_Nota_Entrada_ExportarXml::InverterSelecaoNotas() { InverteMarcas(Q_Nota_Entrada, "CHECK"); }
 
 int TF_Nota_Entrada_ExportarXml::QuantidadeNotasSelecionadas() {
   TcxGridDBColumn* c = view_NotasEntrada->GetColumnByFieldName("CHECK");

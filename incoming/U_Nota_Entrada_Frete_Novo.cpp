@@ -61,12 +61,7 @@ TF_Nota_Entrada_Frete_Novo::TF_Nota_Entrada_Frete_Novo(TComponent* owner) : TF_D
   DBEdit2 = CampoDB(this, "DBEdit2", this, ds, "NOTA_ENTRADA");
   b_Nota = Botao(this, "b_Nota", this, "");
   b_Nota->OnClick = [this](TObject* s) { b_NotaClick(s); };
-  DBEdit1->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && b_fornecedor->Enabled()) {
-      Key = 0;
-      b_fornecedor->Click();
-    }
-  };
+  LigaF3(DBEdit1, b_fornecedor);
   FirstTabField = DBEdit1;
 }
 

@@ -1,6 +1,7 @@
 #include "incoming/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
@@ -472,6 +473,18 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   campo("edtSerieCTe", TabCTe, "Série", "SERIE")->SetEnabled(false);
   campo("edtChaveCTe", TabCTe, "Chave de Acesso", "CHAVE_ACESSO")->SetEnabled(false);
   campo("edtEmissaoCTe", TabCTe, "Data Emissão", "DATA_EMISSAO")->SetEnabled(false);
+  for (auto [edit, botao] :
+       {std::pair<TWinControl*, TSpeedButton*>{edtFornecedorNE, b_FornecedorNE},
+        {edtNumeroNE, b_NotaEntrada},
+        {edtRomaneio, b_Romaneio},
+        {edtNumeroNS, b_NotaSaida},
+        {edtFornecedorRG, b_FornecedorRG},
+        {edtNotaProdutor, b_NotaProdutor},
+        {edtRecebimento, b_Recebimento},
+        {edtPecuarista, b_Pecuarista},
+        {edtPropriedade, b_Propriedade},
+        {edtCTe, b_CTe}})
+    LigaF3(edit, botao);
 }
 
 TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::

@@ -1,5 +1,6 @@
 #include "database/packages/IncomingItemPackages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -729,6 +730,50 @@ void GeraItemEntrada(Connection& c, Args& args) {
           {"UNITARIO", r["UNITARIO"]}});
 }
 
+// The order lines a note delivers: of the orders it settles, the lines of
+// its materials still waiting, first come first served.
+constexpr const char* kSqlLinhasOrdemEntregue = R"sql(
+SELECT I.ROWID LINHA, I.CODIGO_MATERIAL, I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0) PENDENTE
+  FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE E, VORTA_MAT.ITEM_COMPRA I
+ WHERE E.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND I.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA
+   AND I.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA
+   AND I.QUANTIDADE > NVL(I.QUANTIDADE_RECEBIDA, 0)
+ ORDER BY E.ANO_ORDEM_COMPRA, E.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA
+)sql";
+
+constexpr const char* kSqlQuantidadeNota = R"sql(
+SELECT SUM(QUANTIDADE) FROM VORTA_MAT.ITEM_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL
+)sql";
+
+constexpr const char* kSqlRecebeLinha = R"sql(
+UPDATE VORTA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = NVL(QUANTIDADE_RECEBIDA, 0) + :QUANTIDADE
+ WHERE ROWID = :LINHA
+)sql";
+
+// What the note brought is received on the order lines it settles, up to
+// what each line still waits for.
+void AtualizaOrdemCompra(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "ATUALIZAORDEMCOMPRA");
+  const Variant nota = args[0].Value;
+  std::vector<std::pair<double, double>> restante;  // material, quantity not yet received
+  auto resta = [&](double material) -> double& {
+    for (auto& [m, q] : restante)
+      if (m == material) return q;
+    const Variant q = One(c, kSqlQuantidadeNota, {{"NOTA", nota}, {"MATERIAL", Variant(material)}});
+    restante.emplace_back(material, q.IsNull() ? 0 : q.AsFloat());
+    return restante.back().second;
+  };
+  for (const Record r : Rows(c, kSqlLinhasOrdemEntregue, {{"NOTA", nota}})) {
+    double& falta = resta(r["CODIGO_MATERIAL"].AsFloat());
+    const double recebe = std::min(falta, r["PENDENTE"].AsFloat());
+    if (recebe <= 0) continue;
+    Exec(c, kSqlRecebeLinha, {{"QUANTIDADE", Variant(recebe)}, {"LINHA", r["LINHA"]}});
+    falta -= recebe;
+  }
+}
+
 }  // namespace
 
 void RegisterIncomingItemPackages(PackageRegistry& registry) {
@@ -744,6 +789,7 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Function("VORTA_MAT.CALCULA_VALOR_UNITARIO", ftFloat, CalculaValorUnitario),
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
+          Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA", AtualizaOrdemCompra),
           Procedure("VORTA_FIN.COMPLEMENTO_TITULO", ComplementoTitulo),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
                     GeraCustoTituloPagar),

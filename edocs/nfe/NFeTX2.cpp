@@ -16,7 +16,9 @@ namespace {
 
 // The note's header: identification, issuer, recipient, totals, transport,
 // additional information and technical responsible. Dates carry Brasília's
-// offset; amounts two decimals with a point, as the layout writes them.
+// offset; amounts two decimals with a point, as the layout writes them. The
+// ST, fund, import, PIS and COFINS totals add what the items write, under
+// the items' own rules, so that each total matches its items.
 const char* const kTagsNFe = R"sql(
 SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'NFe' || NF.CHAVE_ACESSO "ID_A03",
@@ -96,24 +98,25 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
                          'FM999999999999990.00') END "vICMS_W04",
        '0.00' "vICMSDeson_W04a",
-       '0.00' "vBCST_W05",
-       '0.00' "vST_W06",
-       '0.00' "vFCPST_W06a",
+       TO_CHAR(NVL(T.BASE_ST, 0), 'FM999999999999990.00') "vBCST_W05",
+       TO_CHAR(NVL(T.VALOR_ST, 0), 'FM999999999999990.00') "vST_W06",
+       TO_CHAR(NVL(T.FCP_ST, 0), 'FM999999999999990.00') "vFCPST_W06a",
        '0.00' "vFCPSTRet_W06b",
        TO_CHAR(NVL(V.TOTAL_PRODUTOS, 0), 'FM999999999999990.00') "vProd_W07",
        TO_CHAR(NVL(V.FRETE, 0), 'FM999999999999990.00') "vFrete_W08",
        '0.00' "vSeg_W09",
        '0.00' "vDesc_W10",
-       '0.00' "vII_W11",
+       TO_CHAR(NVL(T.II, 0), 'FM999999999999990.00') "vII_W11",
        TO_CHAR(NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
                      WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
                'FM999999999999990.00') "vIPI_W12",
        '0.00' "vIPIDevol_W12a",
-       '0.00' "vPIS_W13",
-       '0.00' "vCOFINS_W14",
+       TO_CHAR(NVL(T.PIS, 0), 'FM999999999999990.00') "vPIS_W13",
+       TO_CHAR(NVL(T.COFINS, 0), 'FM999999999999990.00') "vCOFINS_W14",
        TO_CHAR(GREATEST(NVL(V.VALOR_TOTAL, 0) - NVL(V.TOTAL_PRODUTOS, 0) - NVL(V.FRETE, 0)
                         - NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
-                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0), 0),
+                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0)
+                        - NVL(T.VALOR_ST, 0) - NVL(T.FCP_ST, 0) - NVL(T.II, 0), 0),
                'FM999999999999990.00') "vOutro_W15",
        TO_CHAR(NVL(V.VALOR_TOTAL, 0), 'FM999999999999990.00') "vNF_W16",
        '0.00' "vTotTrib_W16a",
@@ -140,7 +143,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        TRIM(NF.INFORMACAO_COMPLEMENTAR || ' ' || V.OBSERVACOES) "infCpl_Z03",
        :IMPRESSORA_EDOC "impressora",
        CASE WHEN DEST.UF = 'EX' THEN '3' WHEN DEST.UF = E.UF THEN '1' ELSE '2' END "idDest_B11a",
-       '0.00' "vFCP_W04h",
+       TO_CHAR(NVL(T.FCP, 0), 'FM999999999999990.00') "vFCP_W04h",
        P.CNPJ_RESP_TECNICO "CNPJ_ZD02",
        P.CONTATO_RESP_TECNICO "XCONTATO_ZD04",
        P.EMAIL_RESP_TECNICO "EMAIL_ZD05",
@@ -157,7 +160,30 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
   FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_NFE.PARAMETROS P,
        VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
-       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE
+       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE,
+       (SELECT I.ID_NOTA_FISCAL,
+               SUM(CASE WHEN X.ST = 1 THEN NVL(I.BASE_ICMS_ST, 0) ELSE 0 END) BASE_ST,
+               SUM(CASE WHEN X.ST = 1 THEN NVL(I.VALOR_ICMS_ST, 0) ELSE 0 END) VALOR_ST,
+               SUM(CASE WHEN X.ST = 1 AND NVL(I.ALIQUOTA_FCP_ST, 0) > 0
+                        THEN NVL(I.VALOR_FCP_ST, 0) ELSE 0 END) FCP_ST,
+               SUM(CASE WHEN X.CST IN ('00', '10', '20', '51', '70', '90')
+                         AND NVL(I.ALIQUOTA_FCP, 0) > 0 THEN NVL(I.VALOR_FCP, 0) ELSE 0 END) FCP,
+               SUM(NVL(I.VALOR_II, 0)) II,
+               SUM(CASE WHEN I.CST_PIS IN ('01', '02', '03') OR I.CST_PIS BETWEEN '49' AND '99'
+                        THEN NVL(I.VALOR_PIS, 0) ELSE 0 END) PIS,
+               SUM(CASE WHEN I.CST_COFINS IN ('01', '02', '03')
+                          OR I.CST_COFINS BETWEEN '49' AND '99'
+                        THEN NVL(I.VALOR_COFINS, 0) ELSE 0 END) COFINS
+          FROM VORTA_NFE.VW_ITEM_NFE2 I,
+               (SELECT I4.ID_ITEM_NOTA, SUBSTR(I4.CST, 2, 2) CST,
+                       CASE WHEN SUBSTR(I4.CST, 2, 2) IN ('10', '30', '70')
+                              OR (SUBSTR(I4.CST, 2, 2) = '90' AND NVL(I4.VALOR_ICMS_ST, 0) > 0)
+                            THEN 1 ELSE 0 END ST
+                  FROM VORTA_NFE.VW_ITEM_NFE2 I4
+                 WHERE I4.ID_NOTA_FISCAL = :ID_NOTA) X
+         WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+           AND X.ID_ITEM_NOTA = I.ID_ITEM_NOTA
+         GROUP BY I.ID_NOTA_FISCAL) T
  WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
    AND V.VISUALIZAR = 1
    AND NF.ID_NOTA_FISCAL = :ID_NOTA
@@ -170,6 +196,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
    AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
+   AND T.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
 )sql";
 
 const char* const kCSTItens = R"sql(
@@ -246,9 +273,14 @@ SELECT CASE WHEN LENGTH(VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ))) = 14
  ORDER BY A.ID_ENTIDADE
 )sql";
 
-// The items, numbered in the order of their ids. Tax groups the system does
-// not keep (ST, FCP, PIS and COFINS bases, fuel, import) have no column:
-// a null column would write nothing either.
+// The items, numbered in the order of their ids. Which ICMS fields an item
+// carries follows its CST (the two digits after the origin): the own ICMS
+// for 00, 10, 20, 51, 70 and 90, the ST for 10, 30 and 70 (and 90 when it
+// has ST), the ST retained earlier in the chain for 60, none for 40, 41
+// and 50. PIS and COFINS follow their own CST: a base and a rate for 01,
+// 02 and 49 to 99, a quantity and an amount per unit for 03, the CST alone
+// for 04 to 09. An imported item carries its import tax. A fuel carries its agency code under the
+// layout's element names of the configured version.
 const char* const kTagsNFeItem = R"sql(
 SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
          WHERE I2.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL
@@ -271,28 +303,173 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
        '1' "indTot_I17b",
        SUBSTR(I.CST, 1, 1) "orig_N11",
        SUBSTR(I.CST, 2, 2) "CST_N12",
-       CASE WHEN I.CST IS NOT NULL THEN '3' END "modBC_N13",
-       CASE WHEN I.CST IS NOT NULL THEN TO_CHAR(I.BASE_ICMS, 'FM999999999999990.00') END "vBC_N15",
-       CASE WHEN I.CST IS NOT NULL THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.0000') END
+       CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(NVL(I.MODALIDADE_BC_ICMS, 3)) END "modBC_N13",
+       CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(I.BASE_ICMS, 'FM999999999999990.00') END "vBC_N15",
+       CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.0000') END
          "pICMS_N16",
-       CASE WHEN I.CST IS NOT NULL THEN TO_CHAR(I.VALOR_ICMS, 'FM999999999999990.00') END
+       CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(I.VALOR_ICMS, 'FM999999999999990.00') END
          "vICMS_N17",
-       CASE WHEN NVL(I.ALIQUOTA_REDUCAO, 0) > 0 THEN TO_CHAR(I.ALIQUOTA_REDUCAO, 'FM990.0000') END
-         "pRedBC_N14",
-       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN '999' END "cEnq_O06",
-       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN '50' END "CST_O09",
-       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') END
-         "vBC_O10",
-       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN TO_CHAR(NVL(I.ALIQUOTA_IPI, 0), 'FM990.0000') END
-         "pIPI_O13",
-       CASE WHEN NVL(I.VALOR_IPI, 0) > 0 THEN TO_CHAR(I.VALOR_IPI, 'FM999999999999990.00') END
-         "vIPI_O14",
+       CASE WHEN X.FCP = 1 AND X.CST <> '00'
+            THEN TO_CHAR(NVL(I.BASE_FCP, I.BASE_ICMS), 'FM999999999999990.00') END
+         "vBCFCP_N17a",
+       CASE WHEN X.FCP = 1 THEN TO_CHAR(I.ALIQUOTA_FCP, 'FM990.0000') END "pFCP_N17b",
+       CASE WHEN X.FCP = 1 THEN TO_CHAR(NVL(I.VALOR_FCP, 0), 'FM999999999999990.00') END
+         "vFCP_N17c",
+       CASE WHEN X.FCPST = 1
+            THEN TO_CHAR(NVL(I.BASE_FCP_ST, I.BASE_ICMS_ST), 'FM999999999999990.00') END
+         "vBCFCPST_N23a",
+       CASE WHEN X.FCPST = 1 THEN TO_CHAR(I.ALIQUOTA_FCP_ST, 'FM990.0000') END "pFCPST_N23b",
+       CASE WHEN X.FCPST = 1 THEN TO_CHAR(NVL(I.VALOR_FCP_ST, 0), 'FM999999999999990.00') END
+         "vFCPST_N23d",
+       CASE WHEN X.RETIDO = 1 THEN TO_CHAR(NVL(I.ALIQUOTA_ST_RETIDO, 0), 'FM990.0000') END
+         "pST_N26a",
+       CASE WHEN X.RETIDO = 1
+            THEN TO_CHAR(NVL(I.VALOR_ICMS_SUBSTITUTO, 0), 'FM999999999999990.00') END
+         "vICMSSubstituto_N26b",
+       CASE WHEN X.ST = 1 THEN TO_CHAR(NVL(I.MODALIDADE_BC_ICMS_ST, 4)) END "modBCST_N18",
+       CASE WHEN X.ST = 1 AND NVL(I.PERCENTUAL_MVA_ST, 0) > 0
+            THEN TO_CHAR(I.PERCENTUAL_MVA_ST, 'FM990.0000') END "pMVAST_N19",
+       CASE WHEN X.ST = 1 THEN TO_CHAR(NVL(I.BASE_ICMS_ST, 0), 'FM999999999999990.00') END
+         "vBCST_N21",
+       CASE WHEN X.ST = 1 THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS_ST, 0), 'FM990.0000') END
+         "pICMSST_N22",
+       CASE WHEN X.ST = 1 THEN TO_CHAR(NVL(I.VALOR_ICMS_ST, 0), 'FM999999999999990.00') END
+         "vICMSST_N23",
+       CASE WHEN X.CST IN ('20', '51', '70', '90') AND NVL(I.ALIQUOTA_REDUCAO, 0) > 0
+            THEN TO_CHAR(I.ALIQUOTA_REDUCAO, 'FM990.0000') END "pRedBC_N14",
+       CASE WHEN X.ST = 1 AND NVL(I.ALIQUOTA_REDUCAO_ST, 0) > 0
+            THEN TO_CHAR(I.ALIQUOTA_REDUCAO_ST, 'FM990.0000') END "pRedBCST_N20",
+       CASE WHEN X.RETIDO = 1
+            THEN TO_CHAR(I.BASE_ICMS_ST_RETIDO, 'FM999999999999990.00') END "vBCSTRet_N26",
+       CASE WHEN X.RETIDO = 1
+            THEN TO_CHAR(NVL(I.VALOR_ICMS_ST_RETIDO, 0), 'FM999999999999990.00') END
+         "vICMSSTRet_N27",
+       CASE WHEN X.IPI = 1 OR I.CST_IPI IS NOT NULL THEN '999' END "cEnq_O06",
+       CASE WHEN X.IPI = 1 OR I.CST_IPI IS NOT NULL THEN NVL(I.CST_IPI, '50') END "CST_O09",
+       CASE WHEN X.IPI = 1
+            THEN TO_CHAR(NVL(I.BASE_IPI, I.VALOR_TOTAL), 'FM999999999999990.00') END "vBC_O10",
+       CASE WHEN X.IPI = 1 THEN TO_CHAR(NVL(I.ALIQUOTA_IPI, 0), 'FM990.0000') END "pIPI_O13",
+       CASE WHEN X.IPI = 1 THEN TO_CHAR(I.VALOR_IPI, 'FM999999999999990.00') END "vIPI_O14",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.BASE_IMPORTACAO, 0), 'FM999999999999990.00') END
+         "vBC_P02",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.DESPESAS_ADUANEIRAS, 0), 'FM999999999999990.00') END
+         "vDespAdu_P03",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.VALOR_II, 0), 'FM999999999999990.00') END "vII_P04",
+       CASE WHEN X.II = 1 THEN TO_CHAR(NVL(I.VALOR_IOF, 0), 'FM999999999999990.00') END "vIOF_P05",
+       I.CST_PIS "CST_Q06",
+       CASE WHEN X.PIS = 'P' THEN TO_CHAR(NVL(I.BASE_PIS, 0), 'FM999999999999990.00') END
+         "vBC_Q07",
+       CASE WHEN X.PIS = 'P' THEN TO_CHAR(NVL(I.ALIQUOTA_PIS, 0), 'FM990.0000') END "pPis_Q08",
+       CASE WHEN X.PIS IN ('P', 'Q') THEN TO_CHAR(NVL(I.VALOR_PIS, 0), 'FM999999999999990.00') END
+         "vPIS_Q09",
+       CASE WHEN X.PIS = 'Q' THEN TO_CHAR(I.QUANTIDADE_TRIBUTAVEL, 'FM99999999990.0000') END
+         "qBCProd_Q10",
+       CASE WHEN X.PIS = 'Q' THEN TO_CHAR(NVL(I.ALIQUOTA_PIS, 0), 'FM99999999990.0000') END
+         "vAliqProd_Q11",
+       I.CST_COFINS "CST_S06",
+       CASE WHEN X.COFINS = 'P' THEN TO_CHAR(NVL(I.BASE_COFINS, 0), 'FM999999999999990.00') END
+         "vBC_S07",
+       CASE WHEN X.COFINS = 'P' THEN TO_CHAR(NVL(I.ALIQUOTA_COFINS, 0), 'FM990.0000') END
+         "pcofins_S08",
+       CASE WHEN X.COFINS IN ('P', 'Q')
+            THEN TO_CHAR(NVL(I.VALOR_COFINS, 0), 'FM999999999999990.00') END "vcofins_S11",
+       CASE WHEN X.COFINS = 'Q' THEN TO_CHAR(I.QUANTIDADE_TRIBUTAVEL, 'FM99999999990.0000') END
+         "qBCProd_S09",
+       CASE WHEN X.COFINS = 'Q' THEN TO_CHAR(NVL(I.ALIQUOTA_COFINS, 0), 'FM99999999990.0000') END
+         "vAliqProd_S10",
+       CASE WHEN X.LAYOUT3 = 1 THEN I.CODIGO_ANP END "cProdANP_L102",
+       CASE WHEN X.LAYOUT3 = 1 AND I.CODIGO_ANP IS NOT NULL THEN X.UF_DEST END "UFCons_L120",
+       CASE WHEN X.LAYOUT3 = 0 AND I.CODIGO_ANP IS NOT NULL THEN X.UF_DEST END "UFCons_LA06",
+       CASE WHEN X.LAYOUT3 = 0 THEN I.CODIGO_ANP END "cProdANP_LA02",
+       CASE WHEN X.LAYOUT3 = 0 AND I.CODIGO_ANP IS NOT NULL
+            THEN NVL(I.DESCRICAO_ANP, I.DESCRICAO) END "descANP_LA03",
        PD.PEDIDO_CLIENTE "xPED_I30",
        I.ID_ITEM_NOTA
-  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_VEN.PEDIDO PD
+  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_VEN.PEDIDO PD,
+       (SELECT Y.ID_ITEM_NOTA, Y.CST, Y.UF_DEST, Y.LAYOUT3,
+               CASE WHEN Y.CST IN ('00', '10', '20', '51', '70', '90') THEN 1 ELSE 0 END PROPRIO,
+               Y.ST,
+               CASE WHEN Y.CST IN ('00', '10', '20', '51', '70', '90')
+                     AND NVL(Y.ALIQUOTA_FCP, 0) > 0 THEN 1 ELSE 0 END FCP,
+               CASE WHEN Y.ST = 1 AND NVL(Y.ALIQUOTA_FCP_ST, 0) > 0 THEN 1 ELSE 0 END FCPST,
+               CASE WHEN Y.CST = '60' AND Y.BASE_ICMS_ST_RETIDO IS NOT NULL THEN 1 ELSE 0 END
+                 RETIDO,
+               CASE WHEN NVL(Y.VALOR_IPI, 0) > 0 THEN 1 ELSE 0 END IPI,
+               CASE WHEN Y.BASE_IMPORTACAO IS NOT NULL OR Y.VALOR_II IS NOT NULL THEN 1 ELSE 0
+               END II,
+               CASE WHEN Y.CST_PIS IN ('01', '02') OR Y.CST_PIS BETWEEN '49' AND '99' THEN 'P'
+                    WHEN Y.CST_PIS = '03' THEN 'Q' END PIS,
+               CASE WHEN Y.CST_COFINS IN ('01', '02') OR Y.CST_COFINS BETWEEN '49' AND '99'
+                    THEN 'P'
+                    WHEN Y.CST_COFINS = '03' THEN 'Q' END COFINS
+          FROM (SELECT I3.ID_ITEM_NOTA, SUBSTR(I3.CST, 2, 2) CST, I3.ALIQUOTA_FCP,
+                       I3.ALIQUOTA_FCP_ST, I3.BASE_ICMS_ST_RETIDO, I3.VALOR_IPI, I3.BASE_IMPORTACAO, I3.VALOR_II, I3.CST_PIS,
+                       I3.CST_COFINS, DEST.UF UF_DEST,
+                       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1)
+                                 = '3' THEN 1 ELSE 0 END LAYOUT3,
+                       CASE WHEN SUBSTR(I3.CST, 2, 2) IN ('10', '30', '70')
+                              OR (SUBSTR(I3.CST, 2, 2) = '90' AND NVL(I3.VALOR_ICMS_ST, 0) > 0)
+                            THEN 1 ELSE 0 END ST
+                  FROM VORTA_NFE.VW_ITEM_NFE2 I3, VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V,
+                       VORTA_NFE.PARAMETROS P, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST
+                 WHERE I3.ID_NOTA_FISCAL = :ID_NOTA
+                   AND NF.ID_NOTA_FISCAL = I3.ID_NOTA_FISCAL
+                   AND V.ID_NOTA = NF.ID_NOTA_FISCAL
+                   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+                   AND PV.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+                   AND DEST.ID_ENTIDADE (+) = V.ID_ENTIDADE_DEST) Y) X
  WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+   AND X.ID_ITEM_NOTA = I.ID_ITEM_NOTA
    AND PD.SEQUENCIAL_PEDIDO (+) = I.SEQUENCIAL_PEDIDO
  ORDER BY I.ID_ITEM_NOTA
+)sql";
+
+// The import declaration of an incoming note's item; the intermediary of an
+// import on another's account, and the merchant navy's freight surcharge of
+// a declaration by sea, only where they apply.
+const char* const kTagsNFeItemDI = R"sql(
+SELECT IE.NUMERO_DI "nDI_I19",
+       TO_CHAR(IE.DATA_REGISTRO_DI, 'YYYY-MM-DD') "dDI_I20",
+       IE.LOCAL_DESEMBARACO "xLocDesemb_I21",
+       IE.UF_DESEMBARACO "UFDesemb_I22",
+       CASE WHEN NVL(IE.IMPORT_TIPO_INTERMEDIADOR, 1) <> 1 THEN INTER.UF END "ufTerceiro_I23e",
+       TO_CHAR(IE.DATA_DESEMBARACO, 'YYYY-MM-DD') "dDesemb_I23",
+       IE.TPVIA_TRANSPORTE_INTERMEDIARIO "tpViaTransp_I23a",
+       CASE WHEN IE.TPVIA_TRANSPORTE_INTERMEDIARIO = 1
+            THEN TO_CHAR(NVL(IE.IMPORT_VALOR_ADICIONAL_RENOV, 0), 'FM999999999999990.00') END
+         "vAFRMM_I23b",
+       NVL(IE.IMPORT_TIPO_INTERMEDIADOR, 1) "tpIntermedio_I23c",
+       CASE WHEN NVL(IE.IMPORT_TIPO_INTERMEDIADOR, 1) <> 1
+            THEN VORTA.SO_NUMERO(NVL(INTER.CNPJ_CPF, INTER.CPF_CNPJ)) END "cnpj_I23d",
+       IE.CODIGO_FORNECEDOR_EXPORTADOR "cExportador_I24",
+       IE.SEQUENCIAL_ITEM_ENTRADA
+  FROM VORTA_MAT.ITEM_ENTRADA IE, VORTA_MAT.NOTA_ENTRADA NE, VORTA_NFE.VW_NFE2 V,
+       VORTA_VEN.ENTIDADE INTER
+ WHERE IE.SEQUENCIAL_ITEM_ENTRADA = :ID_ITEM
+   AND NE.SEQUENCIAL_NOTA_ENTRADA = IE.SEQUENCIAL_NOTA_ENTRADA
+   AND NE.ID_NOTA_FISCAL = :ID_NOTA
+   AND V.ID_NOTA = NE.ID_NOTA_FISCAL
+   AND V.TIPO_DOCUMENTO = 0
+   AND TRIM(IE.NUMERO_DI) IS NOT NULL
+   AND INTER.ID_ENTIDADE (+) = IE.IMPORT_ID_ENTIDADE_INTER
+)sql";
+
+// The declaration's additions of the item, numbered in their order; the
+// item's drawback act stands for each.
+const char* const kTagsNFeItemDIAdicoes = R"sql(
+SELECT A.NUMERO_ADICAO "nAdicao_I26",
+       (SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA_ADICAO A2
+         WHERE A2.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA
+           AND A2.ID_ITEM_ENTRADA_ADICAO <= A.ID_ITEM_ENTRADA_ADICAO) "nSeqAdic_I27",
+       A.CODIGO_FABRICANTE "cFabricante_I28",
+       CASE WHEN NVL(A.DESCONTO, 0) <> 0 THEN TO_CHAR(A.DESCONTO, 'FM999999999999990.00') END
+         "vDescDI_I29",
+       IE.NUMERO_ACDRAW "nDraw_I29a",
+       A.ID_ITEM_ENTRADA_ADICAO
+  FROM VORTA_MAT.ITEM_ENTRADA_ADICAO A, VORTA_MAT.ITEM_ENTRADA IE
+ WHERE A.SEQUENCIAL_ITEM_ENTRADA = :ID_ITEM
+   AND IE.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA
+ ORDER BY A.ID_ITEM_ENTRADA_ADICAO
 )sql";
 
 // The payment of a note: outgoing notes by their order's charge kind,
@@ -519,7 +696,23 @@ void TNFeTX2::montarAutXML(std::vector<std::string>& lista, double idNota) {
 
 void TNFeTX2::montarItensNFe(std::vector<std::string>& lista, double idNota) {
   Owned<TQuery> q = AbreQuery(kTagsNFeItem, {{"ID_NOTA", Variant(idNota)}});
-  for (q->First(); !q->Eof(); q->Next()) EscreveGrupo(lista, "INCLUIRITEM", "SALVARITEM", *q);
+  for (q->First(); !q->Eof(); q->Next()) {
+    lista.push_back("INCLUIRITEM");
+    escreverTagsTX2(lista, *q);
+    montarDI(lista, idNota, q->FieldByName("ID_ITEM_NOTA")->Value());
+    lista.push_back("SALVARITEM");
+  }
+}
+
+void TNFeTX2::montarDI(std::vector<std::string>& lista, double idNota, const Variant& idItem) {
+  Owned<TQuery> di = AbreQuery(kTagsNFeItemDI, {{"ID_NOTA", Variant(idNota)}, {"ID_ITEM", idItem}});
+  if (di->IsEmpty()) return;
+  lista.push_back("INCLUIRPARTE=DI");
+  escreverTagsTX2(lista, *di);
+  Owned<TQuery> adicoes = AbreQuery(kTagsNFeItemDIAdicoes, {{"ID_ITEM", idItem}});
+  for (adicoes->First(); !adicoes->Eof(); adicoes->Next())
+    EscreveGrupo(lista, "INCLUIRPARTE=ADI", "SALVARPARTE=ADI", *adicoes);
+  lista.push_back("SALVARPARTE=DI");
 }
 
 void TNFeTX2::incluirPagamentosNFe(TNFe& nota) {

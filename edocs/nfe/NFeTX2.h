@@ -62,6 +62,9 @@ class TNFeTX2 {
   void montarCobrancaNFe(std::vector<std::string>& lista, double idNota);
   void montarAutXML(std::vector<std::string>& lista, double idNota);
   void montarItensNFe(std::vector<std::string>& lista, double idNota);
+  // An incoming note's item with an import declaration: the declaration and
+  // its additions as nested groups; nothing without a declaration.
+  void montarDI(std::vector<std::string>& lista, double idNota, const Variant& idItem);
   void incluirPagamentosNFe(TNFe& nota);
 
   TF_eDoc& c_;

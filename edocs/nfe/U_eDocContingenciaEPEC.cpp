@@ -68,18 +68,6 @@ SELECT E.SEQUENCIAL_ITEM_ENTRADA ITEM
  WHERE :ORIGEM = 'ES' AND E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
 )sql";
 
-const char* const kSqlModoReplicacao = R"sql(
-SELECT VORTA.PKG_RPL.REPLICATION_MODE MODO FROM DUAL
-)sql";
-
-const char* const kSqlHabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.ENABLE_REPLICATION_MODE; END;
-)sql";
-
-const char* const kSqlDesabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
 const char* const kSqlGerarNFe = R"sql(
 BEGIN VORTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:SEQUENCIAL_NOTA, :ORIGEM, 1); END;
 )sql";
@@ -324,28 +312,21 @@ void TF_eDocContingenciaEPEC::regerarNFe(const Variant& IdNotaFiscal) {
     origemNFe = origem->FieldByName("ORIGEM_SAIDA")->AsString() == "M" ? "A" : "F";
   if (origemNFe != "F" && origemNFe != "A" && origemNFe != "ES")
     TelaIndisponivel("TF_eDocContingenciaEPEC (Regerar NFe de origem " + origemNFe + ")");
-  const bool replicando = ValorOuZero(AbreQuery(kSqlModoReplicacao)->FieldByName("MODO")->Value());
   try {
-    NaTransacao(*DataModule_Library->Database1, [&] {
-      ExecutaSQL(kSqlHabilitaReplicacao);
-      ExecutaSQL(kSqlGerarNFe, {{"SEQUENCIAL_NOTA", sequencial}, {"ORIGEM", Variant(origemNFe)}});
-      Owned<TQuery> itens = AbreQuery(
-          kSqlItensOrigem, {{"ORIGEM", Variant(origemNFe)}, {"SEQUENCIAL_NOTA", sequencial}});
-      for (itens->First(); !itens->Eof(); itens->Next())
-        ExecutaSQL(kSqlGerarItemNFe,
-                   {{"ITEM", itens->FieldByName("ITEM")->Value()}, {"ORIGEM", Variant(origemNFe)}});
-      if (!replicando) ExecutaSQL(kSqlDesabilitaReplicacao);
+    ComReplicacaoComoEstava([&] {
+      NaTransacao(*DataModule_Library->Database1, [&] {
+        HabilitaReplicacao();
+        ExecutaSQL(kSqlGerarNFe, {{"SEQUENCIAL_NOTA", sequencial}, {"ORIGEM", Variant(origemNFe)}});
+        Owned<TQuery> itens = AbreQuery(
+            kSqlItensOrigem, {{"ORIGEM", Variant(origemNFe)}, {"SEQUENCIAL_NOTA", sequencial}});
+        for (itens->First(); !itens->Eof(); itens->Next())
+          ExecutaSQL(kSqlGerarItemNFe, {{"ITEM", itens->FieldByName("ITEM")->Value()},
+                                        {"ORIGEM", Variant(origemNFe)}});
+      });
     });
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    if (!replicando) {
-      try {
-        ExecutaSQL(kSqlDesabilitaReplicacao);
-      } catch (const std::exception&) {
-        // The regeneration's own failure is the one the person must read.
-      }
-    }
     throw Exception(e.what());
   }
 }

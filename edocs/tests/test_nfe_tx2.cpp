@@ -25,6 +25,16 @@ class TextoNFe : public EdocsTest {
   static bool Tem(const std::vector<std::string>& linhas, const std::string& linha) {
     return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
   }
+  // The item's lines from its ICMS origin to the last tax field, the
+  // product's identification and the order's number left out.
+  static std::vector<std::string> Tributos(const std::vector<std::string>& texto) {
+    auto de = std::find_if(texto.begin(), texto.end(),
+                           [](const std::string& l) { return l.rfind("orig_N11=", 0) == 0; });
+    auto ate = std::find_if(de, texto.end(), [](const std::string& l) {
+      return l.rfind("xPED_I30=", 0) == 0 || l == "SALVARITEM";
+    });
+    return std::vector<std::string>(de, ate);
+  }
 };
 
 TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
@@ -191,6 +201,244 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
   std::string guardado;
   for (const std::string& linha : esperado) guardado += linha + "\r\n";
   EXPECT_EQ(Coluna(notas[0], "ARQUIVO_TX2").AsString(), guardado);
+}
+
+// The demo note's single item (250.00, 10 kg to a client in SP) under each
+// situation: the groups a CST carries, and nothing of the groups it does not,
+// though the item keeps values for them.
+TEST_F(TextoNFe, AnItemsTaxGroupsFollowItsSituation) {
+  std::vector<int> notas = Fatura(1);
+  const std::string todos =
+      "ALIQUOTA_ICMS = 12, ALIQUOTA_FCP = 2, VALOR_FCP = 5, PERCENTUAL_MVA_ST = 40, "
+      "BASE_ICMS_ST = 350, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 33, ALIQUOTA_FCP_ST = 2, "
+      "VALOR_FCP_ST = 2, ";
+  struct Caso {
+    std::string valores;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '010'",
+       {"orig_N11=0", "CST_N12=10", "modBC_N13=3", "vBC_N15=250.00", "pICMS_N16=12.0000",
+        "vICMS_N17=30.00", "vBCFCP_N17a=250.00", "pFCP_N17b=2.0000", "vFCP_N17c=5.00",
+        "vBCFCPST_N23a=350.00", "pFCPST_N23b=2.0000", "vFCPST_N23d=2.00", "modBCST_N18=4",
+        "pMVAST_N19=40.0000", "vBCST_N21=350.00", "pICMSST_N22=18.0000", "vICMSST_N23=33.00"}},
+      // ST charged here without an own ICMS; the fund's base and a reduced
+      // ST base given apart from the item's.
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '230', MODALIDADE_BC_ICMS_ST = 5, "
+               "ALIQUOTA_REDUCAO_ST = 10, BASE_FCP_ST = 300",
+       {"orig_N11=2", "CST_N12=30", "vBCFCPST_N23a=300.00", "pFCPST_N23b=2.0000",
+        "vFCPST_N23d=2.00", "modBCST_N18=5", "pMVAST_N19=40.0000", "vBCST_N21=350.00",
+        "pICMSST_N22=18.0000", "vICMSST_N23=33.00", "pRedBCST_N20=10.0000"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '000', ALIQUOTA_REDUCAO = 10",
+       {"orig_N11=0", "CST_N12=00", "modBC_N13=3", "vBC_N15=225.00", "pICMS_N16=12.0000",
+        "vICMS_N17=27.00", "pFCP_N17b=2.0000", "vFCP_N17c=5.00"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '020', ALIQUOTA_REDUCAO = 10, MODALIDADE_BC_ICMS = 0",
+       {"orig_N11=0", "CST_N12=20", "modBC_N13=0", "vBC_N15=225.00", "pICMS_N16=12.0000",
+        "vICMS_N17=27.00", "vBCFCP_N17a=225.00", "pFCP_N17b=2.0000", "vFCP_N17c=5.00",
+        "pRedBC_N14=10.0000"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '040'", {"orig_N11=0", "CST_N12=40"}},
+      // ST retained earlier in the chain.
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '060', BASE_ICMS_ST_RETIDO = 320, "
+               "ALIQUOTA_ST_RETIDO = 18, VALOR_ICMS_SUBSTITUTO = 28.8, VALOR_ICMS_ST_RETIDO = 28.8",
+       {"orig_N11=0", "CST_N12=60", "pST_N26a=18.0000", "vICMSSubstituto_N26b=28.80",
+        "vBCSTRet_N26=320.00", "vICMSSTRet_N27=28.80"}},
+      {todos + "CODIGO_SITUACAO_TRIBUTARIA = '060'", {"orig_N11=0", "CST_N12=60"}},
+      // A 90 writes its ST only when it has some.
+      {"CODIGO_SITUACAO_TRIBUTARIA = '090', ALIQUOTA_ICMS = 12",
+       {"orig_N11=0", "CST_N12=90", "modBC_N13=3", "vBC_N15=250.00", "pICMS_N16=12.0000",
+        "vICMS_N17=30.00"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.valores);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_REDUCAO = NULL, "
+        "MODALIDADE_BC_ICMS = NULL, MODALIDADE_BC_ICMS_ST = NULL, ALIQUOTA_REDUCAO_ST = NULL, "
+        "ALIQUOTA_FCP = NULL, VALOR_FCP = NULL, PERCENTUAL_MVA_ST = NULL, BASE_ICMS_ST = NULL, "
+        "ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL, ALIQUOTA_FCP_ST = NULL, "
+        "VALOR_FCP_ST = NULL, BASE_FCP_ST = NULL, BASE_ICMS_ST_RETIDO = NULL, "
+        "ALIQUOTA_ST_RETIDO = NULL, VALOR_ICMS_SUBSTITUTO = NULL, VALOR_ICMS_ST_RETIDO = NULL");
+    db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET " + caso.valores);
+    EXPECT_EQ(Tributos(Texto(notas[0])), caso.linhas);
+  }
+}
+
+TEST_F(TextoNFe, PisAndCofinsWriteTheFieldsOfTheirSituation) {
+  std::vector<int> notas = Fatura(1);
+  struct Caso {
+    std::string pis, cofins;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"'01'",
+       "'01'",
+       {"CST_Q06=01", "vBC_Q07=250.00", "pPis_Q08=1.6500", "vPIS_Q09=4.13", "CST_S06=01",
+        "vBC_S07=250.00", "pcofins_S08=7.6000", "vcofins_S11=19.00"}},
+      // By quantity: the taxed quantity and the amount per unit.
+      {"'03'",
+       "'03'",
+       {"CST_Q06=03", "vPIS_Q09=4.13", "qBCProd_Q10=10.0000", "vAliqProd_Q11=1.6500", "CST_S06=03",
+        "vcofins_S11=19.00", "qBCProd_S09=10.0000", "vAliqProd_S10=7.6000"}},
+      {"'06'",
+       "'99'",
+       {"CST_Q06=06", "CST_S06=99", "vBC_S07=250.00", "pcofins_S08=7.6000", "vcofins_S11=19.00"}},
+      {"NULL", "NULL", {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.pis + caso.cofins);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '041', "
+        "BASE_PIS = 250, ALIQUOTA_PIS = 1.65, VALOR_PIS = 4.13, BASE_COFINS = 250, "
+        "ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 19, CODIGO_SITUACAO_TRIBUTARIA_PIS = " +
+        caso.pis + ", CODIGO_SITUACAO_TRIBUTARIA_COF = " + caso.cofins);
+    std::vector<std::string> linhas = Tributos(Texto(notas[0]));
+    linhas.erase(linhas.begin(), linhas.begin() + 2);  // orig_N11, CST_N12
+    EXPECT_EQ(linhas, caso.linhas);
+  }
+}
+
+// A fuel names its agency code and the state it is consumed in under the
+// element names of the layout version; other products write neither.
+TEST_F(TextoNFe, AFuelItemCarriesItsAgencyCode) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '041'");
+  EXPECT_EQ(Tributos(Texto(notas[0])), (std::vector<std::string>{"orig_N11=0", "CST_N12=41"}));
+  db.exec(
+      "UPDATE VORTA_VEN.PRODUTO SET CODIGO_ANP = '210203001', DESCRICAO_ANP = 'GLP' "
+      "WHERE SEQUENCIAL_PRODUTO IN (SELECT SEQUENCIAL_PRODUTO "
+      "FROM VORTA_VEN.ITEM_SAIDA_PRODUTO)");
+  EXPECT_EQ(Tributos(Texto(notas[0])),
+            (std::vector<std::string>{"orig_N11=0", "CST_N12=41", "UFCons_LA06=SP",
+                                      "cProdANP_LA02=210203001", "descANP_LA03=GLP"}));
+  ParametroNFe("VERSAO_XML", "'3.10'");
+  EXPECT_EQ(Tributos(Texto(notas[0])),
+            (std::vector<std::string>{"orig_N11=0", "CST_N12=41", "cProdANP_L102=210203001",
+                                      "UFCons_L120=SP"}));
+}
+
+// The note's totals add what its items write: values an item keeps but its
+// situation does not write stay out of them.
+TEST_F(TextoNFe, TheTaxTotalsAddWhatTheItemsWrite) {
+  std::vector<int> notas = Fatura(1);
+  struct Caso {
+    std::string cst, pis;
+    std::vector<std::string> totais;
+  } casos[] = {
+      {"'010'",
+       "'01'",
+       {"vBCST_W05=350.00", "vST_W06=33.00", "vFCPST_W06a=2.00", "vII_W11=0.00", "vPIS_W13=4.13",
+        "vCOFINS_W14=19.00", "vFCP_W04h=5.00"}},
+      {"'040'",
+       "'06'",
+       {"vBCST_W05=0.00", "vST_W06=0.00", "vFCPST_W06a=0.00", "vII_W11=0.00", "vPIS_W13=0.00",
+        "vCOFINS_W14=0.00", "vFCP_W04h=0.00"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.cst);
+    db.exec(
+        "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 12, ALIQUOTA_FCP = 2, "
+        "VALOR_FCP = 5, BASE_ICMS_ST = 350, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 33, "
+        "ALIQUOTA_FCP_ST = 2, VALOR_FCP_ST = 2, VALOR_PIS = 4.13, VALOR_COFINS = 19, "
+        "CODIGO_SITUACAO_TRIBUTARIA = " +
+        caso.cst + ", CODIGO_SITUACAO_TRIBUTARIA_PIS = " + caso.pis +
+        ", CODIGO_SITUACAO_TRIBUTARIA_COF = " + caso.pis);
+    std::vector<std::string> totais;
+    for (const std::string& l : Texto(notas[0]))
+      for (const char* campo : {"vBCST_W05=", "vST_W06=", "vFCPST_W06a=", "vII_W11=", "vPIS_W13=",
+                                "vCOFINS_W14=", "vFCP_W04h="})
+        if (l.rfind(campo, 0) == 0) totais.push_back(l);
+    EXPECT_EQ(totais, caso.totais);
+  }
+}
+
+// The demo note turned into an incoming note of one imported item: the
+// import tax, then the declaration with its additions nested in it.
+TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, (NUMERO, SERIE, DATA_EMISSAO) = "
+      "(SELECT NOTA_SAIDA, SERIE, DATA_EMISSAO FROM VORTA_MAT.NOTA_SAIDA "
+      "WHERE ID_NOTA_FISCAL = :N) WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "ID_NOTA_FISCAL) VALUES (70, 1, :N)",
+      {{"N", nota}});
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE) "
+      "VALUES (900, 'FACA DE DESOSSA', 'UN')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, SITUACAO_TRIBUTARIA_ICMS, "
+      "BASE_CALCULO_IMPORTACAO, DESPESAS_ADUANEIRAS, VALOR_IMPOSTO_IMPORTACAO, IOF, NUMERO_DI, "
+      "DATA_REGISTRO_DI, LOCAL_DESEMBARACO, UF_DESEMBARACO, DATA_DESEMBARACO, "
+      "TPVIA_TRANSPORTE_INTERMEDIARIO, IMPORT_VALOR_ADICIONAL_RENOV, IMPORT_TIPO_INTERMEDIADOR, "
+      "IMPORT_ID_ENTIDADE_INTER, CODIGO_FORNECEDOR_EXPORTADOR, NUMERO_ACDRAW) VALUES (7001, 70, 900, 4, 50, 200, "
+      "'141', 180, 12.5, 36, 0, '2412345678', DATE '2024-03-01', 'PORTO DE SANTOS', 'SP', "
+      "DATE '2024-03-05', 1, 4.8, 1, 101, 4455, '20240001')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO) VALUES (2, 7001, "
+      "'1', 101, 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, "
+      "SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO, CODIGO_FABRICANTE, DESCONTO) VALUES (5, 7001, "
+      "'2', 101, 3.5)");
+  auto doItem = [](const std::vector<std::string>& texto) {
+    auto de = std::find_if(texto.begin(), texto.end(),
+                           [](const std::string& l) { return l.rfind("vBC_P02=", 0) == 0; });
+    auto ate = std::find(de, texto.end(), std::string("SALVARITEM"));
+    return std::vector<std::string>(de, ate);
+  };
+  std::vector<std::string> texto = Texto(notas[0]);
+  EXPECT_TRUE(Tem(texto, "tpNF_B11=0"));
+  EXPECT_TRUE(Tem(texto, "vII_W11=36.00"));
+  EXPECT_EQ(std::count(texto.begin(), texto.end(), "INCLUIRITEM"), 1);
+  EXPECT_TRUE(Tem(texto, "xProd_I04=FACA DE DESOSSA"));
+  EXPECT_EQ(doItem(texto), (std::vector<std::string>{
+                               "vBC_P02=180.00",      "vDespAdu_P03=12.50",
+                               "vII_P04=36.00",       "vIOF_P05=0.00",
+                               "INCLUIRPARTE=DI",     "nDI_I19=2412345678",
+                               "dDI_I20=2024-03-01",  "xLocDesemb_I21=PORTO DE SANTOS",
+                               "UFDesemb_I22=SP",     "dDesemb_I23=2024-03-05",
+                               "tpViaTransp_I23a=1",  "vAFRMM_I23b=4.80",
+                               "tpIntermedio_I23c=1", "cExportador_I24=4455",
+                               "INCLUIRPARTE=ADI",    "nAdicao_I26=1",
+                               "nSeqAdic_I27=1",      "cFabricante_I28=101",
+                               "nDraw_I29a=20240001", "SALVARPARTE=ADI",
+                               "INCLUIRPARTE=ADI",    "nAdicao_I26=2",
+                               "nSeqAdic_I27=2",      "cFabricante_I28=101",
+                               "vDescDI_I29=3.50",    "nDraw_I29a=20240001",
+                               "SALVARPARTE=ADI",     "SALVARPARTE=DI",
+                           }));
+
+  // On another's account by road: the intermediary, no surcharge; a
+  // declaration without additions still closes its group.
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET TPVIA_TRANSPORTE_INTERMEDIARIO = 7, "
+      "IMPORT_TIPO_INTERMEDIADOR = 2");
+  db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA_ADICAO");
+  EXPECT_EQ(doItem(Texto(notas[0])), (std::vector<std::string>{
+                                         "vBC_P02=180.00",
+                                         "vDespAdu_P03=12.50",
+                                         "vII_P04=36.00",
+                                         "vIOF_P05=0.00",
+                                         "INCLUIRPARTE=DI",
+                                         "nDI_I19=2412345678",
+                                         "dDI_I20=2024-03-01",
+                                         "xLocDesemb_I21=PORTO DE SANTOS",
+                                         "UFDesemb_I22=SP",
+                                         "ufTerceiro_I23e=MG",
+                                         "dDesemb_I23=2024-03-05",
+                                         "tpViaTransp_I23a=7",
+                                         "tpIntermedio_I23c=2",
+                                         "cnpj_I23d=55555555000155",
+                                         "cExportador_I24=4455",
+                                         "SALVARPARTE=DI",
+                                     }));
+
+  // Without a declaration number nothing of it is written.
+  db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET NUMERO_DI = ' '");
+  EXPECT_FALSE(Tem(Texto(notas[0]), "INCLUIRPARTE=DI"));
 }
 
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {

@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
@@ -330,6 +331,48 @@ TEST(RotinasBD, NaTransacaoEndsOnlyTheTransactionItOpened) {
   ASSERT_TRUE(base.InTransaction());
   base.Commit();
   EXPECT_EQ(db.count("VORTA.CLAUSULA_IN"), 2);
+}
+
+TEST(RotinasBD, MarkingAListKeepsTheCurrentRow) {
+  TMemTable lista;
+  lista.FieldDefs.Add("CHECK", ftInteger);
+  lista.CreateDataSet();
+  for (int marca : {0, 1, 0}) {
+    lista.Append();
+    lista.FieldByName("CHECK")->SetValue(marca);
+    lista.Post();
+  }
+  auto marcas = [&] {
+    std::string texto;
+    for (lista.First(); !lista.Eof(); lista.Next()) texto += lista.FieldByName("CHECK")->AsString();
+    return texto;
+  };
+  lista.SetRecNo(2);
+  InverteMarcas(&lista, "CHECK");
+  EXPECT_EQ(lista.RecNo(), 2);
+  EXPECT_EQ(marcas(), "101");
+  lista.SetRecNo(3);
+  MarcaRegistros(&lista, "CHECK", 1);
+  EXPECT_EQ(lista.RecNo(), 3);
+  EXPECT_EQ(marcas(), "111");
+}
+
+TEST(RotinasBD, ReplicationIsLeftAsFoundWhateverTheWriteDoes) {
+  TestDatabase db;
+  auto modo = [&] {
+    return db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger();
+  };
+  auto falha = [] { throw Exception("falhou"); };
+  for (int achado : {0, 1}) {
+    SCOPED_TRACE(achado);
+    achado ? HabilitaReplicacao() : DesabilitaReplicacao();
+    ComReplicacaoComoEstava([] { HabilitaReplicacao(); });
+    EXPECT_EQ(modo(), achado);
+    ComReplicacaoComoEstava([] { DesabilitaReplicacao(); });
+    EXPECT_EQ(modo(), achado);
+    EXPECT_THROW(ComReplicacaoComoEstava([&] { HabilitaReplicacao(), falha(); }), Exception);
+    EXPECT_EQ(modo(), achado);
+  }
 }
 
 TEST(RotinasBD, PreferencesRoundTripPerUserAndForm) {

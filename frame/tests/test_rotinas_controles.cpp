@@ -141,6 +141,25 @@ TEST(RotinasControles, FocusBringsTheTabSheetForward) {
   EXPECT_TRUE(alvo->Focused());
 }
 
+TEST(RotinasControles, F3OpensTheSearchOnlyWhileItsButtonIsEnabled) {
+  auto form = Create<TForm>();
+  form->Show();
+  auto* edit = make<TEdit>(form.get(), "E", form.get());
+  auto* botao = make<TSpeedButton>(form.get(), "B", form.get());
+  int cliques = 0;
+  botao->OnClick = [&](TObject*) { ++cliques; };
+  LigaF3(edit, botao);
+  edit->SetFocus();
+
+  form->pressKey(VK_F4);
+  EXPECT_EQ(cliques, 0) << "other keys pass by";
+  form->pressKey(VK_F3);
+  EXPECT_EQ(cliques, 1);
+  botao->SetEnabled(false);
+  form->pressKey(VK_F3);
+  EXPECT_EQ(cliques, 1) << "a disabled search stays shut";
+}
+
 class ExportaGrid : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -69,7 +69,7 @@ void RecusaCaixa(const std::string& texto, const std::string& titulo) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ExecutaWS() {
-  const std::string texto = XMLDocument1->Text();
+  const std::string& texto = TextoRecebido;
   if (Especie_XML == "CTE") {
     DocXMLCTe = LeCTeXML(texto);
     if (DocXMLCTe.Versao != "1.04")

@@ -150,13 +150,18 @@ TF_Nota_Entrada_DE_PARA_Produtos* TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocu
   try {
     f->Especie_XML = Especie == "NFE" ? "NFE" : "CTE";
     f->CodigoEmpresa = Empresa;
-    f->XMLDocument1->SetText(Texto);
+    f->PoeDocumento(Texto);
     f->ExecutaWS();
   } catch (...) {
     f->Free();
     throw;
   }
   return f;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::PoeDocumento(const std::string& Texto) {
+  TextoRecebido = Texto;
+  XMLDocument1->SetText(Texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas() {
@@ -249,6 +254,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
     if (nome != "UnidadeMedida" && nome != "FatorConversao")
       coluna->Properties.OnButtonClick = [this, nome](TObject*, int) { PesquisaColuna(nome); };
   }
+  cxGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
+  };
 
   DS_ItensCompra = Fonte(this, "DS_ItensCompra", qryItensCompra);
   viewItensCompra = Grade(this, "cxGridItensCompra", this, DS_ItensCompra, &cxGridItensCompra);
@@ -297,6 +305,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
 void TF_Nota_Entrada_DE_PARA_Produtos::FormCreate(TObject* Sender) {
   TF_DetailGrid5::FormCreate(Sender);
   Confere = false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::cxGrid1DBBandedTableView1EditKeyDown(TObject*, Word& Key,
+                                                                            TShiftState) {
+  // F3 runs the search of the cell's column on an NF-e; a CT-e row and a
+  // column without a search ignore it.
+  if (Key != 114 || TipoDocumentoXML != "NFe") return;
+  TcxGridDBColumn* coluna = cxGrid1DBBandedTableView1->FocusedColumn();
+  if (coluna && coluna->Properties.OnButtonClick) coluna->Properties.OnButtonClick(coluna, 0);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,

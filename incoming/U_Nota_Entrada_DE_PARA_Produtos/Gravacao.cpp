@@ -207,29 +207,8 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
    AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
 )sql";
 
-// The cost targets of a material over the listed orders: a direct order's
-// own split, or the purchase requests the orders' items were bought for.
-constexpr const char* kSqlCustoOrdemDireta = R"sql(
-SELECT K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO, SUM(K.VALOR) VALOR
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA_CUSTO K
- WHERE C.CHAVE = 0
-   AND K.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND K.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND K.CODIGO_MATERIAL = :CODIGO_MATERIAL
- GROUP BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
- ORDER BY 1, 2
-)sql";
-
-constexpr const char* kSqlCustoSolicitacao = R"sql(
-SELECT S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S
- WHERE C.CHAVE = 0
-   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
- GROUP BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
- ORDER BY 1, 2
+constexpr const char* kSqlGeraTributacaoItem = R"sql(
+BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:SEQUENCIAL_NOTA_ENTRADA); END;
 )sql";
 
 constexpr const char* kSqlInsereDistribuicao = R"sql(
@@ -437,6 +416,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
     if (TipoDocumentoXML == "CTe") gravaParametrosCte(item);
     if (item.D("AplicacaoDireta") == 1) DistribuiCustoOrdens(item);
   }
+  // The note's tax lines follow its items.
+  ExecutaSQL(kSqlGeraTributacaoItem, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)}});
   if (Memo_OrdemCompra->Lines.Count() > 0) {
     auto ordens = AbreQuery(kSqlOrdensListadas);
     for (ordens->First(); !ordens->Eof(); ordens->Next())
@@ -444,6 +425,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
                  {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
                   {"ANO_ORDEM_COMPRA", ordens->Fields(0)->Value()},
                   {"NUMERO_ORDEM_COMPRA", ordens->Fields(1)->Value()}});
+    AtualizaOrdensEntreguesXML(SequencialNotaGravada, StrToDate(edt_Data->Text()));
   }
   GravaTitulos();
   GravaDocumentosRelacionados();
@@ -499,7 +481,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
               {"ID_MODELO_DOCUMENTO_EFD", idModelo},
               {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
               {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")},
-              {"ARQUIVO_XML", Variant(XMLDocument1->Text())}});
+              {"ARQUIVO_XML", Variant(TextoRecebido)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
@@ -667,8 +649,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaItem(const ItemAgrupado& item) {
 void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& item) {
   if (Memo_OrdemCompra->Lines.Count() == 0) return;
   const double material = StrToFloatDef(item.S("ProdutoPara"), 0);
-  auto custos = AbreQuery(ordemCompraDireta == 1 ? kSqlCustoOrdemDireta : kSqlCustoSolicitacao,
-                          {{"CODIGO_MATERIAL", Variant(material)}});
+  auto custos = RateioOrdensCompraXML(material, ordemCompraDireta == 1);
   double total = 0;
   for (custos->First(); !custos->Eof(); custos->Next())
     total += ValorOuZero(custos->FieldByName("VALOR")->Value());
@@ -808,6 +789,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados() {
                 {"NUMERO_DOCUMENTO", numero},
                 {"DATA_EMISSAO", emissao}});
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject*) {
+  ImprimeDivergenciasXML(CodigoEmpresa);
 }
 
 }  // namespace vorta

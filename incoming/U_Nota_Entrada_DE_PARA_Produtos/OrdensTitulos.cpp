@@ -27,15 +27,6 @@ SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra", O.NUME
    AND O.DATA_BAIXA IS NULL
 )sql";
 
-constexpr const char* kSqlOrdemDireta = R"sql(
-SELECT NVL(O.DIRETA, 0)
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O
- WHERE C.CHAVE = 0
-   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
- ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-)sql";
-
 constexpr const char* kSqlVerificaTransportadora = R"sql(
 SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
              AND NVL(V.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
@@ -96,16 +87,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TObject*) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ListaOrdensCompra() {
-  // Each order once, however often it was picked: the statements join the
-  // list to the orders.
-  LimpaClausulaIn(0);
-  std::vector<std::string> vistas;
-  for (const std::string& linha : Memo_OrdemCompra->Lines.Items()) {
-    const std::string chave = Trim(linha);
-    if (chave.empty() || std::find(vistas.begin(), vistas.end(), chave) != vistas.end()) continue;
-    vistas.push_back(chave);
-    InsereClausulaIn(0, Variant(chave));
-  }
+  ListaOrdensCompraXML(Memo_OrdemCompra->Lines.Items());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
@@ -117,8 +99,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
 void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta() {
   ordemCompraDireta = 0;
   if (Memo_OrdemCompra->Lines.Count() == 0) return;
-  auto q = AbreQuery(kSqlOrdemDireta);
-  ordemCompraDireta = !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+  ordemCompraDireta = OrdemCompraDiretaXML();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {

@@ -92,7 +92,7 @@ std::string Descricao(const char* const* nomes, int quantos, int codigo) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const std::string& sEspecie) {
-  const std::string texto = XMLDocument1->Text();
+  const std::string& texto = TextoRecebido;
   if (sEspecie != "NFE") {
     DocXMLCTe = LeCTeXML(texto);
     if (DocXMLCTe.Versao != "2.00")

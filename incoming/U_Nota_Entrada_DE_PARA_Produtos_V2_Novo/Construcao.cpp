@@ -172,13 +172,18 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaParaDocumento(
     f->nChaveAcesso = Chave;
     f->nEspecie = Especie;
     f->codigo_fornecedor = Fornecedor;
-    f->XMLDocument1->SetText(Texto);
+    f->PoeDocumento(Texto);
     f->ExecutaWS(Especie);
   } catch (...) {
     f->Free();
     throw;
   }
   return f;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PoeDocumento(const std::string& Texto) {
+  TextoRecebido = Texto;
+  XMLDocument1->SetText(Texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaSilenciosamente(TDateTime Data,

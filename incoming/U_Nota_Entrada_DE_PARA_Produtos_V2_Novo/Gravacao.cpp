@@ -366,7 +366,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaCabecalho() {
     return q->Fields(0)->Value();
   };
   const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  const std::string xml = XMLDocument1->Text();
+  const std::string xml = TextoRecebido;
   ExecutaSQL(kSqlInsereNota,
              {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
               {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},

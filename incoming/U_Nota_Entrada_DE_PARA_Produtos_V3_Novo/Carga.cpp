@@ -7,6 +7,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -104,7 +105,7 @@ std::string Descricao(const char* const* nomes, int quantos, int codigo) {
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEspecie) {
-  const std::string texto = XMLDocument1->Text();
+  const std::string& texto = TextoRecebido;
   if (sEspecie != "NFE") {
     DocXMLCTe = LeCTeXML(texto);
     if (DocXMLCTe.Versao != "3.00")
@@ -344,6 +345,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeTitulos() {
                q->FieldByName("DATA_VENCIMENTO")->Value(), 1,
                q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
       adiantamentos = Centavos(valor);
+    } else if (q->RecordCount() >= 2 &&
+               MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. Deseja "
+                          "selecionar os títulos para adicionar na Nota Entrada?",
+                          mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      auto* d = make<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(
+          this, "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
+      ScopeExit liberaDialogo([d] { d->Free(); });
+      d->rVALOR_TOTAL = nValotTotalNF;
+      d->Titulos = RxMTitulos;
+      d->AbreTitulosV3(
+          BuscaValorCampo("VORTA_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR", Variant(codFornec)),
+          Variant(CodigoEmpresa));
+      d->ShowModal();
+      adiantamentos = Centavos(TotalAdiantamentos());
     }
   }
   if (nValotTotalNF != 0 && Centavos(nValotTotalNF) <= adiantamentos) return;
@@ -514,6 +529,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
   txtValor->Caption.clear();
   edtDataVencimento->Clear();
   RxMemoryOrdemCompra->EmptyTable();
+  Memo_OrdemCompra->Lines.Clear();
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();
   solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;

@@ -228,13 +228,18 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
     f->nChaveAcesso = Chave;
     f->nEspecie = Especie;
     f->codigo_fornecedor = Fornecedor;
-    f->XMLDocument1->SetText(Texto);
+    f->PoeDocumento(Texto);
     f->ExecutaWS(Especie);
   } catch (...) {
     f->Free();
     throw;
   }
   return f;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PoeDocumento(const std::string& Texto) {
+  TextoRecebido = Texto;
+  XMLDocument1->SetText(Texto);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaSilenciosamente(TDateTime Data,
@@ -262,7 +267,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
   // A material typed in the grid brings its name, units, factor and
   // warehouse when the row is posted.
   RxMemoryData->BeforePost = [this](TDataSet& d) {
-    if (!Confere || materialPreenchido_) return;
+    if (materialPreenchido_) return;
+    // A remittance note typed or emptied is checked whatever else changed.
+    TField* remessa = d.FieldByName("NotaRemessa");
+    const Variant remessaAntes = remessa->OldValue();
+    if (remessa->IsNull() ? !remessaAntes.IsNull()
+                          : remessaAntes.IsNull() || remessaAntes.AsString() != remessa->AsString())
+      RxMemoryDataNotaRemessaValidate();
+    if (!Confere) return;
     auto mudou = [&d](const char* campo) {
       TField* f = d.FieldByName(campo);
       const Variant antes = f->OldValue();
@@ -277,6 +289,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
       if (mudou(campo) &&
           AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
         throw Exception(mensagem);
+    ConfereCamposLinha(d);
     if (mudou("ProdutoPara")) PreencheMaterial();
   };
   RxMTitulos = Tabela(this, "RxMTitulos", kCamposTitulos);
@@ -432,6 +445,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   pnlGerandoNota = Painel(this, "pnlGerandoNota", this);
   pnlGerandoNota->Caption = "Aguarde, criando nota!";
   pnlGerandoNota->Hide();
+  CriaVinculos();
+  CriaPesquisas();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {

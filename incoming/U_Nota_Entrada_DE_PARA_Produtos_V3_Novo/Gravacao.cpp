@@ -19,11 +19,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlObrigaOrdemCompra = R"sql(
-SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
-)sql";
-
 constexpr const char* kSqlBuscaNotaEntrada = R"sql(
 SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA
  WHERE CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
@@ -180,6 +175,18 @@ UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
    AND NVL(OPERACAO, 'X') <> 'R'
 )sql";
 
+constexpr const char* kSqlReembolsoCartao = R"sql(
+UPDATE VORTA_MAT.NOTA_ENTRADA
+   SET REGRA_FINANCEIRA_DEVOLUCAO = 'R'
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND EXISTS (SELECT 1
+                 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA EC
+                WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+                  AND P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                  AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+                  AND EC.TIPO = 'CT')
+)sql";
+
 // An order is linked by its year and number together: the same number
 // recurs every year.
 constexpr const char* kSqlVinculaOrdemCompra = R"sql(
@@ -222,9 +229,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
     Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
            edt_CategoriaEntrada);
   if (gbOrdemCompra->Visible() && RxMemoryOrdemCompra->IsEmpty()) {
-    auto q =
-        AbreQuery(kSqlObrigaOrdemCompra, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada}});
-    if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1)
+    if (CategoriaExigeOrdemCompra(ValorOuZero(SeqCategoriaEntrada)))
       Recusa(
           " - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
           "Informada é Obrigatório.");
@@ -279,6 +284,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
   }
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopLivreDeDirecao() {
+  return vPermiteTrasporteInterestadual == 1 &&
+         AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                   {"UF", Variant(UfDestinatario)}})
+                 ->Fields(0)
+                 ->AsInteger() > 0;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::string& CfopDe,
                                                                   const std::string& CfopPara) {
   char exigido = ' ';
@@ -298,12 +311,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCfopOperacao(const std::str
         return;
     }
   } else {
-    if (vPermiteTrasporteInterestadual == 1 &&
-        AbreQuery(kSqlExcecaoUF, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
-                                  {"UF", Variant(UfDestinatario)}})
-                ->Fields(0)
-                ->AsInteger() > 0)
-      return;
+    if (CfopLivreDeDirecao()) return;
     const bool dentro = UF == UfDestinatario;
     exigido = dentro ? '1' : '2';
     fim = dentro ? kDentroDoEstado : kForaDoEstado;
@@ -327,6 +335,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
     if (remessa && l.Nulo("SequencialNotaSaida"))
       Recusa(" - Existe campo Nota Remessa que deve ser informado.");
   }
+  GeraDistribuicaoOrdemCompra();
   GeraDistribuicaoMultiCte(linhas);
   GeraDistribuicaoFrete(linhas);
   // A directly applied material is paid for by its distribution rows: they
@@ -474,6 +483,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
     if (TipoDocumentoXML == "CTe") GravaParametrosCte(item.Primeira);
   }
   GravaDistribuicao();
+  // The orders receive what the items brought.
+  if (!RxMemoryOrdemCompra->IsEmpty())
+    AtualizaOrdensEntreguesXML(sequencialNota_, StrToDate(edt_Data->Text()));
   GravaTitulos();
   GravaDocumentosRelacionados();
 }
@@ -496,7 +508,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
     return q->Fields(0)->Value();
   };
   const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  const std::string xml = XMLDocument1->Text();
+  const std::string xml = TextoRecebido;
   ExecutaSQL(
       kSqlInsereNota,
       {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
@@ -576,6 +588,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
                                         {"IMPRIME_NOTA_DEVOLUCAO", Variant(imprime)},
                                         {"ID_BOLETIM_OCORRENCIA_DEV",
                                          b->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value()}});
+      } catch (const Exception& e) {
+        throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
+      }
+    }
+    // A return of goods paid by card is refunded, never compensated.
+    if (GRB_RegraFinanceira->Visible() && !b->IsEmpty()) {
+      try {
+        ExecutaSQL(kSqlReembolsoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
       } catch (const Exception& e) {
         throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
       }
@@ -727,6 +747,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
   } catch (const Exception&) {
     ImportadaComInconsistencia = true;
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_NovoClick(TObject*) {
+  ImprimeDivergenciasXML(CodigoEmpresa);
 }
 
 }  // namespace vorta

@@ -3,6 +3,7 @@
 // files of this folder include it.
 #include <string>
 
+#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -24,9 +25,6 @@ void Define(TDataSet* ds, const char* campo, const Variant& valor);
 
 // Closes the query, binds the parameters it has by name and opens it again.
 void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros = {});
-
-// F3 in the edit clicks the button when the button is enabled.
-void LigaF3(TWinControl* edit, TSpeedButton* botao);
 
 // Greyed (read-only look) or white, enabled or not.
 void Habilita(TWinControl* controle, bool habilita);

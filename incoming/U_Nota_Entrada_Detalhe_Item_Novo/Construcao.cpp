@@ -46,15 +46,6 @@ void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& param
   q->Open();
 }
 
-void LigaF3(TWinControl* edit, TSpeedButton* botao) {
-  edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && botao->Enabled()) {
-      Key = 0;
-      botao->Click();
-    }
-  };
-}
-
 void Habilita(TWinControl* controle, bool habilita) {
   controle->SetEnabled(habilita);
   controle->Color = habilita ? clWindow : clMenu;

@@ -724,10 +724,11 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraNotaEnergia() {
   TQuery* n = Nota();
   const std::string modelo = Texto(n, "CODIGO_MODELO_DOCUMENTO");
   if (modelo != "06" && modelo != "28" && modelo != "29" && modelo != "66") {
-    if (EmEdicao(n)) {
-      n->FieldByName("CODIGO_TIPO_LIGACAO")->SetValue(0);
-      n->FieldByName("CODIGO_GRUPO_TENSAO")->SetValue(0);
-    }
+    // Empty already means none: writing 0 over it would make every note
+    // that merely opens look changed.
+    if (EmEdicao(n))
+      for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+        if (ValorOuZero(n->FieldByName(campo)->Value()) != 0) n->FieldByName(campo)->SetValue(0);
     tbsEnergia->TabVisible = false;
     return;
   }

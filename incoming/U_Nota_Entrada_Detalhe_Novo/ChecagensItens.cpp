@@ -347,6 +347,30 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       ->SetValue(convertida > 0 ? Variant(convertida)
                                 : d.FieldByName("QUANTIDADE_CONVERSAO")->Value());
 
+  // 3. The asset's brand and model travel as codes; the row keeps their keys.
+  // A model code means something only within its brand: without a brand no
+  // model is found.
+  if (!Vazio(d, "CODIGO_MARCA_BEM"))
+    d.FieldByName("ID_MARCA_BEM")
+        ->SetValue(BuscaValorCampo("VORTA_FIS.MARCA_BEM", "ID_MARCA_BEM", "CODIGO_MARCA_BEM",
+                                   d.FieldByName("CODIGO_MARCA_BEM")->Value()));
+  if (!Vazio(d, "CODIGO_MODELO_BEM"))
+    d.FieldByName("ID_MODELO_BEM")
+        ->SetValue(BuscaValorCampo("VORTA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
+                                   d.FieldByName("CODIGO_MODELO_BEM")->Value(),
+                                   "ID_MARCA_BEM = " + NumeroSQL(Valor(d, "ID_MARCA_BEM"))));
+
+  // 4. An asset item depreciates as its category says and keeps a CIAP base
+  // only while it generates CIAP.
+  TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
+  if (itemForm && itemForm->controle_patrimonial == 1) {
+    if (!Vazio(d, "ID_CATEGORIA_BEM"))
+      d.FieldByName("CALCULAR_DEPRECIACAO")
+          ->SetValue(BuscaValorCampo("VORTA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA",
+                                     d.FieldByName("ID_CATEGORIA_BEM")->Value()));
+    if (Valor(d, "GERAR_CIAP_BEM") == 0) d.FieldByName("VALOR_BASE_CIAP_BEM")->SetValue(0);
+  }
+
   // 5. ICMS substitution, unless the category refunds ST.
   const double ressarcimento = ValorOuZero(BuscaValorCampo(
       "VORTA_MAT.CATEGORIA_NOTA_ENTRADA", "RESSARCIMENTO_ST", "SEQUENCIAL_CATEGORIA_ENTRADA",

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 
@@ -36,9 +38,6 @@ std::string Texto(TDataSet* ds, const char* campo);
 // Whether the field holds a value other than empty text.
 bool Preenchido(TDataSet* ds, const char* campo);
 
-// F3 in the edit clicks the button when the button is enabled.
-void LigaF3(TWinControl* edit, TSpeedButton* botao);
-
 // Closes the query, binds the parameters it has by name and opens it
 // again. A dataset whose tab has not given it a statement stays closed.
 void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros = {});
@@ -47,17 +46,5 @@ bool Vazio(TQuery* q);
 
 // The CODIGO_PAIS of the company's country; null when unknown.
 Variant PaisDaEmpresa(const Variant& empresa);
-
-inline constexpr const char* kSqlHabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.ENABLE_REPLICATION_MODE; END;
-)sql";
-inline constexpr const char* kSqlDesabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
-// Runs Escrita and then puts the session's replication mode back as it
-// found it, also when Escrita fails: blocks that switch it on and off would
-// otherwise leave it on when they stop halfway.
-void ComReplicacaoComoEstava(const std::function<void()>& Escrita);
 
 }  // namespace vorta::detalhe_entrada

@@ -44,15 +44,6 @@ std::string Texto(TDataSet* ds, const char* campo) {
 
 bool Preenchido(TDataSet* ds, const char* campo) { return !Texto(ds, campo).empty(); }
 
-void LigaF3(TWinControl* edit, TSpeedButton* botao) {
-  edit->OnKeyDown = [botao](TObject*, Word& Key, TShiftState) {
-    if (Key == VK_F3 && botao->Enabled()) {
-      Key = 0;
-      botao->Click();
-    }
-  };
-}
-
 void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& parametros) {
   q->Close();
   if (Trim(q->SQL.Text()).empty()) return;

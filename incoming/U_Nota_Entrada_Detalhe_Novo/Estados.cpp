@@ -259,6 +259,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
     Reabre(Q_Compra, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
     Reabre(Q_DivergenciaRecepcaoFisica, {{"p_sequencial_nota_entrada", nota}});
     Reabre(Q_DivergenciaRecepcaoFisicaDet, {{"p_sequencial_nota", nota}});
+    grd_RecepcaoFisica->SetLevelVisible(view_RecepcaoFisicaDet, existemItensCompostos());
   }
   // 7.
   if (aba == TabSheetEquipamento) Reabre(Q_HistoricoEquip, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});

@@ -31,10 +31,6 @@ using namespace detalhe_entrada;
 
 namespace {
 
-constexpr const char* kSqlModoReplicacao = R"sql(
-SELECT VORTA.PKG_RPL.REPLICATION_MODE MODO FROM DUAL
-)sql";
-
 constexpr const char* kSqlSituacaoSefaz = R"sql(
  SELECT vorta_fis.pkg_mde.fn_situacao_chave(:pn_cod_empresa, :pv_tipo_consulta,:pv_chave) vv_retorno FROM DUAL 
 )sql";
@@ -216,26 +212,6 @@ void MarcaLotes(const Variant& nota, const char* sql) {
 }
 
 }  // namespace
-
-namespace detalhe_entrada {
-
-void ComReplicacaoComoEstava(const std::function<void()>& escrita) {
-  const bool replicando = ValorOuZero(AbreQuery(kSqlModoReplicacao)->Fields(0)->Value()) != 0;
-  const char* volta = replicando ? kSqlHabilitaReplicacao : kSqlDesabilitaReplicacao;
-  try {
-    escrita();
-  } catch (...) {
-    try {
-      ExecutaSQL(volta);
-    } catch (const std::exception&) {
-      // The write's own failure is the one the person must read.
-    }
-    throw;
-  }
-  ExecutaSQL(volta);
-}
-
-}  // namespace detalhe_entrada
 
 std::string TF_Nota_Entrada_Detalhe_Novo::ExtraiSituacaoSefaz(const std::string& texto) {
   const auto barra = texto.rfind('|');

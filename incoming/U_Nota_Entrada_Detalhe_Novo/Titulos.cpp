@@ -502,9 +502,9 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTitulosFrete(double restante, double reti
         ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
                                      {"SEQUENCIAL_TITULO_PAGAR", Variant(chave)}});
         if (criterio == "S" && ValorOuZero(numero) == 1 && ValorOuZero(ultima) > 1) {
-          ExecutaSQL(kSqlHabilitaReplicacao);
+          HabilitaReplicacao();
           ExecutaSQL(kSqlAprovaPrimeiraParcela, {{"SEQUENCIAL_TITULO_PAGAR", Variant(chave)}});
-          ExecutaSQL(kSqlDesabilitaReplicacao);
+          DesabilitaReplicacao();
         }
       }
     });

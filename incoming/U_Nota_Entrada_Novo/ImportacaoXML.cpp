@@ -201,35 +201,10 @@ void TF_Nota_Entrada_Novo::ValidaConfiguracaoXML() {
 // ---- selection ----------------------------------------------------------------------------
 
 void TF_Nota_Entrada_Novo::MarcarTodosXML(int valor) {
-  if (!Q_ImportaXML->Active()) return;
-  const int atual = Q_ImportaXML->RecNo();
-  Q_ImportaXML->DisableControls();
-  ScopeExit volta([&] {
-    if (atual > 0) Q_ImportaXML->SetRecNo(atual);
-    Q_ImportaXML->EnableControls();
-  });
-  for (Q_ImportaXML->First(); !Q_ImportaXML->Eof(); Q_ImportaXML->Next()) {
-    Q_ImportaXML->Edit();
-    Q_ImportaXML->FieldByName("CHECK")->SetValue(valor);
-    Q_ImportaXML->Post();
-  }
+  MarcaRegistros(Q_ImportaXML, "CHECK", valor);
 }
 
-void TF_Nota_Entrada_Novo::InverterSelecaoXML() {
-  if (!Q_ImportaXML->Active()) return;
-  const int atual = Q_ImportaXML->RecNo();
-  Q_ImportaXML->DisableControls();
-  ScopeExit volta([&] {
-    if (atual > 0) Q_ImportaXML->SetRecNo(atual);
-    Q_ImportaXML->EnableControls();
-  });
-  for (Q_ImportaXML->First(); !Q_ImportaXML->Eof(); Q_ImportaXML->Next()) {
-    const bool marcada = Q_ImportaXML->FieldByName("CHECK")->AsString() == "1";
-    Q_ImportaXML->Edit();
-    Q_ImportaXML->FieldByName("CHECK")->SetValue(marcada ? 0 : 1);
-    Q_ImportaXML->Post();
-  }
-}
+void TF_Nota_Entrada_Novo::InverterSelecaoXML() { InverteMarcas(Q_ImportaXML, "CHECK"); }
 
 int TF_Nota_Entrada_Novo::QuantidadeSelecionada() {
   int n = 0;

@@ -310,4 +310,62 @@ TEST_F(ChecagensItensTest, AnAggregatedAssetIsFoundByItsCodeWithinTheNotesCompan
       1);
 }
 
+TEST_F(ChecagensItensTest, AnAssetsBrandModelAndCategoryGiveTheirKeysAndDepreciation) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIS.MARCA_BEM (ID_MARCA_BEM, CODIGO_MARCA_BEM, DESCRICAO) VALUES "
+           "(1, 7, 'FRIGOTEC'), (2, 8, 'ACOFORTE')",
+           // the same model code under both brands
+           "INSERT INTO VORTA_FIS.MODELO_BEM (ID_MODELO_BEM, CODIGO_MODELO_BEM, ID_MARCA_BEM, "
+           "DESCRICAO) VALUES (10, 3, 1, 'CAMARA 20M3'), (11, 3, 2, 'SERRA FITA')",
+           "INSERT INTO VORTA_FIS.CATEGORIA (ID_CATEGORIA, DESCRICAO, CALCULAR_DEPRECIACAO) "
+           "VALUES (5, 'MAQUINAS', 1), (6, 'TERRENOS', 0)",
+       })
+    db.exec(sql);
+  struct Caso {
+    int patrimonial;
+    Variant marca, modelo, categoria;
+    int gerarCiap;
+    Variant idMarca, idModelo;
+    double depreciacao, baseCiap;
+  };
+  const Caso casos[] = {
+      {1, 8, 3, 5, 0, 2, 11, 1, 0},
+      {1, 7, 3, 6, 1, 1, 10, 0, 40},
+      // a model without its brand is no model, and the post goes on
+      {1, Variant(), 3, Variant(), 1, Variant(), Variant(), 9, 40},
+      {1, 99, Variant(), Variant(), 1, Variant(), 55, 9, 40},
+      // not an asset category: the keys still, depreciation and CIAP untouched
+      {0, 8, 3, 5, 0, 2, 11, 9, 40},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.marca.AsString() + "/" + c.modelo.AsString() + "/" + c.categoria.AsString());
+    PostaItem(
+        [&](TQuery& q) {
+          F_Nota_Entrada_Detalhe_Item_Novo->controle_patrimonial = c.patrimonial;
+          Define(q, "CODIGO_MARCA_BEM", c.marca);
+          Define(q, "CODIGO_MODELO_BEM", c.modelo);
+          Define(q, "ID_MARCA_BEM", Variant());
+          Define(q, "ID_MODELO_BEM", Variant(55));
+          Define(q, "ID_CATEGORIA_BEM", c.categoria);
+          Define(q, "CALCULAR_DEPRECIACAO", Variant(9));
+          Define(q, "GERAR_CIAP_BEM", Variant(c.gerarCiap));
+          Define(q, "VALOR_BASE_CIAP_BEM", Variant(40));
+        },
+        [](Detalhe&, bool recusado) { EXPECT_FALSE(recusado); });
+    auto linha = db.exec(
+        "SELECT ID_MARCA_BEM, ID_MODELO_BEM, CALCULAR_DEPRECIACAO, VALOR_BASE_CIAP_BEM FROM "
+        "VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 1");
+    ASSERT_EQ(linha.Rows.size(), 1u);
+    auto igual = [](const Variant& lido, const Variant& esperado) {
+      return lido.IsNull() ? esperado.IsNull()
+                           : !esperado.IsNull() && lido.AsInteger() == esperado.AsInteger();
+    };
+    EXPECT_TRUE(igual(linha.Rows[0][0], c.idMarca)) << linha.Rows[0][0].AsString();
+    // a blank model code leaves the key as it was
+    EXPECT_TRUE(igual(linha.Rows[0][1], c.idModelo)) << linha.Rows[0][1].AsString();
+    EXPECT_EQ(linha.Rows[0][2].AsFloat(), c.depreciacao);
+    EXPECT_EQ(linha.Rows[0][3].AsFloat(), c.baseCiap);
+  }
+}
+
 }  // namespace

@@ -36,8 +36,8 @@ TEST_F(ConferenciaTest, TheReceptionDetailsCompareTheNoteWithWhatArrived) {
            "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, "
            "TOLERANCIA_RECEPCAO) VALUES (10, 'CARNE BOVINA', 'KG', 1), (20, 'CAIXA', 'UN', 0), "
            "(30, 'TRASEIRO', 'KG', 1), (31, 'PICANHA', 'KG', 0)",
-           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (120, 20), "
-           "(130, 30), (131, 31)",
+           "INSERT INTO VORTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, "
+           "ROMANEIO_COMPOSICAO) VALUES (120, 20, 0), (130, 30, 0), (131, 31, 0)",
            "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO) VALUES "
            "(130, 131)",
            "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
@@ -126,6 +126,7 @@ TEST_F(ConferenciaTest, TheReceptionDetailsCompareTheNoteWithWhatArrived) {
     EXPECT_EQ(v->CellStyle(1, dif).Color, static_cast<TColor>(0x6A240A));
 
     // The hindquarter opens into its picanha.
+    EXPECT_TRUE(d.grd_RecepcaoFisica->LevelVisible(d.view_RecepcaoFisicaDet));
     TQuery* det = d.Q_DivergenciaRecepcaoFisicaDet;
     ASSERT_EQ(det->RecordCount(), 1);
     EXPECT_EQ(det->FieldByName("CODIGO_MATERIAL_PAI")->AsInteger(), 30);
@@ -178,6 +179,9 @@ TEST_F(ConferenciaTest, AMaterialReceptionCategoryComparesQuantitiesOnly) {
     for (const char* peso : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO",
                              "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
       EXPECT_EQ(v->GetColumnByFieldName(peso)->Caption, "Quantidade") << peso;
+    // Without composite items there are no components to open into.
+    d.PageControl1->userSelect(d.TabSheetConferencia);
+    EXPECT_FALSE(d.grd_RecepcaoFisica->LevelVisible(d.view_RecepcaoFisicaDet));
   });
 }
 

@@ -23,10 +23,7 @@ class DetalheTest : public IncomingTest {
     ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(numero)));
     ui.onModal<Detalhe>([&](Detalhe& d) {
       acao(d);
-      TDataSetState s = d.Nota()->State();
-      if (s == dsEdit || s == dsInsert)
-        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
-      d.B_Sair->userClick();
+      SaiSemGravar(d, d.Nota());
     });
     lista->B_Altera->userClick();
   }
@@ -229,6 +226,48 @@ TEST_F(DetalheTest, AnIssuerIsFoundByCodeOrCNPJAndAReturnNamesTheCustomer) {
     d.B_Sair->userClick();
   });
   lista->B_Novo->userClick();
+}
+
+// The screen opens a note for change at once; only what the clerk types
+// may make leaving it ask to save.
+TEST_F(DetalheTest, LeavingANoteAsksToSaveOnlyWhatWasTyped) {
+  InsereNota({1, 101});
+  InsereNota(
+      {2,
+       7702,
+       "A",
+       kHoje,
+       kBoiGordo,
+       1,
+       kCompra,
+       {{"IMPORTADA", "1"},
+        {"TOTAL_PRODUTOS", "100"},
+        {"CHAVE_ACESSO_NFE", "'" + Chave(35, "2612", "77888999000100", 55, 1, 7702) + "'"}}});
+  // Energy fields left by an earlier model are cleared: that is a change.
+  InsereNota({3, 103, "A", kHoje, kBoiGordo, 1, kCompra, {{"CODIGO_TIPO_LIGACAO", "2"}}});
+  const std::string vistos =
+      "SELECT GROUP_CONCAT(NOTA_ENTRADA || ':' || NVL(CODIGO_TIPO_LIGACAO, -1) || ':' || "
+      "NVL(CODIGO_GRUPO_TENSAO, -1), ' ') FROM VORTA_MAT.NOTA_ENTRADA";
+  const std::string antes = db.value(vistos).AsString();
+  AbreLista();
+  struct Caso {
+    int numero;
+    std::string digita;  // typed into the note's number, when not empty
+    bool pergunta;
+  };
+  const Caso casos[] = {{101, "", false}, {7702, "", false}, {101, "102", true}, {103, "", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.numero) + " " + c.digita);
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(c.numero)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      if (!c.digita.empty()) d.DBEdit4->typeAndLeave(c.digita);
+      if (c.pergunta)
+        ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      d.B_Sair->userClick();
+    });
+    lista->B_Altera->userClick();
+  }
+  EXPECT_EQ(db.value(vistos).AsString(), antes);
 }
 
 }  // namespace

@@ -200,7 +200,10 @@ class MapeamentoV1Test : public IncomingTest {
 };
 
 TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearnedMapping) {
-  auto& f = Abre(NFe200(), "NFE");
+  // As a Windows tool writes it: CR LF, the last line ended too.
+  const std::string nfe =
+      StringReplace(NFe200(), "?><nfeProc", "?>\r\n<nfeProc", false, false) + "\r\n";
+  auto& f = Abre(nfe, "NFE");
   EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "NFe");
   EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS 10%_OFF");
   EXPECT_EQ(f.ChaveAcessoNFe, "NFe" + kChaveNFe);
@@ -266,7 +269,7 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
                   "IMPORTADA FROM VORTA_MAT.NOTA_ENTRADA"),
             "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1");
   // The document is kept whole, however long.
-  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), NFe200());
+  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe);
   // A credited IPI is no cost: only the document's figure is kept.
   EXPECT_EQ(
       Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || QUANTIDADE || ':' || "
@@ -389,6 +392,17 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
                   "NVL(CODIGO_OBJETO_CUSTO, 0) || ':' || VALOR, ' ') FROM (SELECT * FROM "
                   "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO)"),
             "1001:7:0:599,1 1001:8:55:399,4");
+  // The boxes brought are received on that order alone, and the note's
+  // tax lines are written with it.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA || ':' || "
+                  "NVL(QUANTIDADE_RECEBIDA, 0), ' ') FROM (SELECT * FROM VORTA_MAT.ITEM_COMPRA "
+                  "ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"),
+            "2023/15:0 2024/15:100 2024/16:0");
+  EXPECT_EQ(
+      Texto(
+          "SELECT GROUP_CONCAT(CODIGO_TIPO_IMPOSTO || ':' || IMPOSTO_CREDITADO, ' ') FROM (SELECT * FROM "
+          "VORTA_MAT.TRIBUTACAO_ENTRADA ORDER BY CODIGO_TIPO_IMPOSTO)"),
+      "1:180 1:0 3:16,5 4:76");
 
   // "Limpar" empties the list and the tab.
   f.Free();
@@ -546,6 +560,17 @@ TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks)
     p.B_Localiza->userClick();
   });
   grade->userClickCellButton(linha, coluna("ProdutoPara"));
+  EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "1002");
+  // F3 in a cell runs its column's search; a column without one ignores it.
+  Word f3 = 114;
+  grade->SetFocusedColumn(coluna("ProdutoDescricao"));
+  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
+  grade->SetFocusedColumn(coluna("ProdutoPara"));
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    p.Word_Search->typeText("ETIQUETA TERMICA");
+    p.B_Localiza->userClick();
+  });
+  f.cxGrid1DBBandedTableView1EditKeyDown(f.cxGrid1, f3, ssNone);
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "ProdutoPara"), "1002");
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "UnidadeMaterial"), "UN");
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "30");

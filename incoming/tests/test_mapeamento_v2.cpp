@@ -265,13 +265,13 @@ class MapeamentoV2Test : public IncomingTest {
 };
 
 TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearned) {
-  // Longer than what a short text column would keep.
+  // Longer than what a short text column would keep, its lines ended by LF.
   const std::string nfe = NFe310(
       501,
       {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", "2024/15",
         kTributado},
        {"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", "2024/99", kIsento}},
-      "1060.00", "<infAdic><infCpl>" + std::string(6000, 'X') + "</infCpl></infAdic>");
+      "1060.00", "<infAdic>\n<infCpl>" + std::string(6000, 'X') + "</infCpl>\n</infAdic>\n");
   manager.XmlFornecedor(ChaveNFe(501), nfe);
   NFePorChave(ChaveNFe(501), [&](Mapeamento& f) {
     EXPECT_EQ(f.Caption, "Importação de XML CTe 2.00 e NFe 3.10");

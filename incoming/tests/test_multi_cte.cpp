@@ -152,7 +152,6 @@ TEST_F(MultiCTeTest, PositioningShowsTheDocumentOrOpensTheNote) {
   ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     abriu = true;
     EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 202);
-    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     d.B_Sair->userClick();
   });
   lista->btnPosicinarInconcistencia->userClick();

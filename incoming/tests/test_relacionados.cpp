@@ -378,14 +378,17 @@ TEST_F(RelacionadosTest, OutgoingNotesAreSearchedWithinTheRomaneioOrAmongTheSupp
         ASSERT_TRUE(p.Query->Locate("Romaneio", Variant(9)));
         p.B_OK->userClick();
       });
-      f.b_Romaneio->userClick();
+      // F3 in a code field opens its search
+      f.edtRomaneio->SetFocus();
+      f.pressKey(VK_F3);
       // the master's notes and those under it, none cancelled
       ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
         EXPECT_EQ(Listados(p), (std::vector<int>{900, 901}));
         ASSERT_TRUE(p.Query->Locate("Sequencial", Variant(91)));
         p.B_OK->userClick();
       });
-      f.b_NotaSaida->userClick();
+      f.edtNumeroNS->SetFocus();
+      f.pressKey(VK_F3);
       EXPECT_EQ(q->FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 901);
       EXPECT_EQ(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 10);
       EXPECT_EQ(q->FieldByName("SERIE")->AsString(), "2");

@@ -158,6 +158,18 @@ void TcxGrid::AddLevel(TcxGridDBTableView* view) {
   view->control_ = this;
 }
 
+void TcxGrid::SetLevelVisible(const TcxGridDBTableView* view, bool visible) {
+  if (std::find(levels_.begin(), levels_.end(), view) == levels_.end())
+    throw Exception("The view is not a level of this grid");
+  std::erase(hidden_, view);
+  if (!visible) hidden_.push_back(view);
+}
+
+bool TcxGrid::LevelVisible(const TcxGridDBTableView* view) const {
+  return std::find(levels_.begin(), levels_.end(), view) != levels_.end() &&
+         std::find(hidden_.begin(), hidden_.end(), view) == hidden_.end();
+}
+
 TcxGridDBTableView::TcxGridDBTableView(TComponent* owner)
     : TComponent(owner), link_(std::make_unique<Link>(this)) {}
 

@@ -331,9 +331,13 @@ class TcxGrid : public TCustomControl {
   TcxGridDBTableView* Levels(int index) const { return levels_.at(index); }
   TcxGridDBTableView* ActiveView() const { return levels_.empty() ? nullptr : levels_[0]; }
   TcxGridDBTableView* FocusedView() const { return ActiveView(); }
+  // A hidden level keeps its view and data; the grid just does not offer it.
+  void SetLevelVisible(const TcxGridDBTableView* view, bool visible);
+  bool LevelVisible(const TcxGridDBTableView* view) const;
 
  private:
   std::vector<TcxGridDBTableView*> levels_;
+  std::vector<const TcxGridDBTableView*> hidden_;
 };
 
 // ---- record grid and navigator ---------------------------------------------------

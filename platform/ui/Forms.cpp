@@ -15,6 +15,12 @@ void eraseValue(std::vector<T*>& list, T* value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+bool Contains(const TWinControl* container, const TControl* control) {
+  for (; control; control = control->Parent())
+    if (control == container) return true;
+  return false;
+}
+
 }  // namespace
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
@@ -86,12 +92,18 @@ void TForm::SetActiveControl(TWinControl* control) {
     exiting_ = old;
     try {
       old->DoExit();  // may raise: the focus then stays
+      // Then every container the focus leaves, innermost first. Clearing
+      // the focus leaves none: screens clear it to flush a pending edit
+      // while they stay where they are.
+      if (control && active_ == old)
+        for (TWinControl* c = old->Parent(); c && c != this && active_ == old; c = c->Parent())
+          if (!Contains(c, control)) c->DoExit();
     } catch (...) {
       exiting_ = outer;
       throw;
     }
     exiting_ = outer;
-    if (active_ != old) return;  // the exit handler moved the focus itself
+    if (active_ != old) return;  // an exit handler moved the focus itself
   }
   active_ = control;
   if (control) control->DoEnter();

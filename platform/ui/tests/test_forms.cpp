@@ -228,6 +228,40 @@ TEST_F(FormsTest, AnExitThatMovesTheFocusRunsOnceAndItsMoveWins) {
   EXPECT_TRUE(form->Edit2->Focused());
 }
 
+TEST_F(FormsTest, AContainerExitsWhenTheFocusMovesOutOfItNotWithinNorWhenCleared) {
+  auto form = Create<TF_Tela>();
+  form->Show();
+  auto* inner = make<TPanel>(form.get(), "Inner", form->Panel1);
+  auto* edit3 = make<TEdit>(form.get(), "Edit3", inner);
+  form->Panel1->OnExit = [&](TObject*) { form->events.push_back("panel exit"); };
+  inner->OnExit = [&](TObject*) { form->events.push_back("inner exit"); };
+  auto eventos = [&] {
+    auto e = form->events;
+    form->events.clear();
+    return e;
+  };
+
+  edit3->SetFocus();
+  eventos();
+  form->Edit2->SetFocus();  // leaves Inner only
+  EXPECT_EQ(eventos(), (std::vector<std::string>{"inner exit"}));
+  form->Edit1->SetFocus();
+  EXPECT_EQ(eventos(), (std::vector<std::string>{}));
+  form->SetActiveControl(nullptr);  // flushing the edit stays inside
+  EXPECT_EQ(eventos(), (std::vector<std::string>{"exit "}));
+
+  edit3->SetFocus();
+  eventos();
+  form->B_OK->userClick();  // the control first, then innermost outwards
+  EXPECT_EQ(eventos(), (std::vector<std::string>{"inner exit", "panel exit", "ok"}));
+
+  // A container's exit that refuses keeps the focus inside, as a control's does.
+  form->Edit1->SetFocus();
+  form->Panel1->OnExit = [](TObject*) { throw Exception("Grave antes de sair!"); };
+  EXPECT_THROW(form->B_OK->SetFocus(), Exception);
+  EXPECT_TRUE(form->Edit1->Focused());
+}
+
 TEST_F(FormsTest, ErrorsOfUserActionsReachTheHandlerAbortIsSilentCodePropagates) {
   auto form = Create<TF_Tela>();
   form->Show();

@@ -1,0 +1,173 @@
+// The searches of the mapping grid's columns, its F3 key and the checks of
+// what the clerk types in a row: the entry CFOP, the ICMS reduction, the
+// PIS/COFINS situation's default rates and the conversion factor.
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+// An entry CFOP of the operation's direction (unless the category frees
+// the recipient's state from it).
+constexpr const char* kSqlCfopDaOperacao = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_MAT.NATUREZA_OPERACAO N
+ WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+   AND N.OPERACAO = 'E'
+   AND (N.TIPO_NATUREZA = :TIPO_NATUREZA OR :LIVRE = 1)
+)sql";
+
+// The situation's default rates: the non-cumulative one, else the
+// cumulative one; a taxed situation without either keeps the row's rates.
+constexpr const char* kSqlAliquotasPisCofins = R"sql(
+SELECT CASE WHEN NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) IS NOT NULL
+            THEN NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO)
+            WHEN CODIGO_TIPO_TRIBUTACAO = 1 THEN NULL ELSE 0 END ALIQ_PIS,
+       CASE WHEN NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO) IS NOT NULL
+            THEN NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO)
+            WHEN CODIGO_TIPO_TRIBUTACAO = 1 THEN NULL ELSE 0 END ALIQ_COFINS
+  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
+   AND OPERACAO = 'E'
+)sql";
+
+// The columns with a search, and its kind.
+const std::pair<const char*, int> kPesquisasColunas[] = {
+    {"CfopPara", 1},   {"IcmsPara", 2},           {"IpiPara", 3},
+    {"CofinsPara", 4}, {"CodigoAlmoxarifado", 5}, {"UnidadeMaterial", 7},
+};
+
+bool Mudou(TDataSet& d, const char* campo) {
+  TField* f = d.FieldByName(campo);
+  const Variant antes = f->OldValue();
+  if (f->IsNull()) return !antes.IsNull();
+  return antes.IsNull() || antes.AsString() != f->AsString();
+}
+
+}  // namespace
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaValor(int Tipo) {
+  TPesquisaMapeamento c;
+  c.Empresa = CodigoEmpresa;
+  c.Material = RxMemoryData->IsEmpty()
+                   ? -1
+                   : TextoParaValor(RxMemoryData->FieldByName("ProdutoPara")->AsString(), -1);
+  c.Fornecedor = codigo_fornecedor != 0 ? codigo_fornecedor : codFornec;
+  c.DentroDoEstado = UF == UfEmpresa;
+  if (Tipo == 0) {
+    ListaOrdensCompra();
+    c.ComOrdens = !RxMemoryOrdemCompra->IsEmpty();
+  }
+  return PesquisaMapeamentoXML(Tipo, c);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
+  // The clerk corrects the mapping in these cells.
+  for (const char* campo :
+       {"ProdutoPara", "UnidadeMaterial", "FatorConversao", "AgruparMaterial", "CodigoAlmoxarifado",
+        "CfopPara", "IcmsPara", "ReducaoIcms", "IpiPara", "CofinsPara", "NotaRemessa"})
+    if (TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo))
+      c->Options.Editing = true;
+  for (auto [campo, tipo] : kPesquisasColunas)
+    if (TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo))
+      c->Properties.OnButtonClick = [this, campo = std::string(campo)](TObject*, int) {
+        PesquisaColuna(campo);
+      };
+  // What the clerk types in these cells is checked as it is typed.
+  for (auto [campo, rotina] :
+       {std::pair{"CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopParaDigitado},
+        {"ReducaoIcms", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada},
+        {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado}}) {
+    TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
+    c->Properties.OnChange = [this, rotina](TObject*) { (this->*rotina)(); };
+  }
+  cxGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
+  };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaColuna(const std::string& Campo) {
+  if (RxMemoryData->IsEmpty()) return;
+  for (auto [campo, tipo] : kPesquisasColunas) {
+    if (Campo != campo) continue;
+    // The rules decide the tax codes while automatic incoming tax is in
+    // force.
+    if (tipo <= 4 && vImpostoEntradaAutomatico) return;
+    const std::string escolha = PesquisaValor(tipo);
+    if (escolha.empty()) return;
+    TMemTable* r = RxMemoryData;
+    r->Edit();
+    r->FieldByName(Campo)->SetAsString(escolha);
+    r->Post();
+    return;
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1EditKeyDown(TObject*,
+                                                                                    Word& Key,
+                                                                                    TShiftState) {
+  if (Key != 114 || TipoDocumentoXML != "NFe" || vImpostoEntradaAutomatico) return;
+  TcxGridDBColumn* coluna = cxGrid1DBBandedTableView1->FocusedColumn();
+  if (coluna && coluna->Properties.OnButtonClick) coluna->Properties.OnButtonClick(coluna, 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopParaDigitado() {
+  TMemTable* d = RxMemoryData;
+  const std::string cfop = Trim(d->FieldByName("CfopPara")->AsString());
+  if (cfop.empty()) return;
+  auto q = AbreQuery(kSqlCfopDaOperacao, {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
+                                          {"TIPO_NATUREZA", Variant(UF == UfEmpresa ? "DE" : "FE")},
+                                          {"LIVRE", Variant(CfopLivreDeDirecao() ? 1 : 0)}});
+  if (q->Fields(0)->AsInteger() > 0) return;
+  // The direction's own message says more than the generic one.
+  ValidaCfopOperacao(d->FieldByName("CfopDe")->AsString(), cfop);
+  throw Exception("CFOP Inválido, ou não cadastrado!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada() {
+  TField* reducao = RxMemoryData->FieldByName("ReducaoIcms");
+  if (reducao->IsNull()) return;
+  const std::string icms = Trim(RxMemoryData->FieldByName("IcmsPara")->AsString());
+  std::string mensagem;
+  if (icms.empty())
+    mensagem = "Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!";
+  else if (icms != "020" && icms != "070")
+    mensagem = "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!";
+  if (mensagem.empty()) return;
+  reducao->Clear();
+  if (ImportacaoSilenciosa) throw Exception(mensagem);
+  ::vorta::Recusa(mensagem, mtError);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado() {
+  TMemTable* d = RxMemoryData;
+  if (Trim(d->FieldByName("CofinsPara")->AsString()).empty()) return;
+  auto q = AbreQuery(kSqlAliquotasPisCofins, {{"CODIGO", d->FieldByName("CofinsPara")->Value()}});
+  if (q->IsEmpty()) return;  // the post refuses the unknown code
+  const double liquido = d->FieldByName("ProdutoValorLiquido")->AsFloat();
+  for (auto [aliquota, campoAliquota, campoBase] :
+       {std::tuple{"ALIQ_PIS", "AliquotaPis", "BaseCalculoPIS"},
+        {"ALIQ_COFINS", "AliquotaCofins", "BaseCalculoCofins"}}) {
+    TField* a = q->FieldByName(aliquota);
+    if (a->IsNull()) continue;
+    d->FieldByName(campoAliquota)->SetValue(a->Value());
+    if (d->FieldByName(campoBase)->AsFloat() == 0 && a->AsFloat() > 0)
+      d->FieldByName(campoBase)->SetValue(Variant(liquido));
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereCamposLinha(TDataSet& d) {
+  if (Mudou(d, "FatorConversao") && !d.FieldByName("FatorConversao")->IsNull()) {
+    const double qtde = d.FieldByName("ProdutoQtde")->AsFloat();
+    d.FieldByName("QuantidadeCompra")->SetValue(Variant(qtde));
+    d.FieldByName("QuantidadeConvertida")
+        ->SetValue(Variant(Arredonda(3, d.FieldByName("FatorConversao")->AsFloat() * qtde)));
+  }
+}
+
+}  // namespace vorta

@@ -1,0 +1,611 @@
+// The documents an imported note settles: the supplier's purchase orders
+// (and the cost spread of the materials they buy for direct application),
+// returned-goods bulletins, cattle purchase orders, an expense contract's
+// instalment and, item by item, the storage remittance an item returns.
+#include <algorithm>
+
+#include "frame/C_PesquisaGlobal5.h"
+#include "frame/ConstroiTela.h"
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+
+namespace vorta {
+
+namespace {
+
+// The searches read their filters from VORTA.CLAUSULA_IN, so nothing the
+// clerk or the document brings reaches their text; the linked orders are
+// listed there too (ListaOrdensCompraXML).
+constexpr int kChaveFiltro = 94;
+constexpr int kChaveFiltro2 = 95;
+
+// The supplier's orders still waiting for goods, offered under the key the
+// list keeps: year "/" number (the document number alone repeats).
+constexpr const char* kSqlPesquisaOrdens = R"sql(
+SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra", O.NUMERO_ORDEM "Documento",
+       O.DATA_EMISSAO "Data", MAX(O.VALOR_TOTAL) "Valor",
+       SUM((NVL(I.QUANTIDADE, 0) - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0)) "Vr.Pendente"
+  FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.FORNECEDOR F
+ WHERE F.CGC = (SELECT MIN(K.CARACTER) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94)
+   AND O.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR
+   AND O.CODIGO_EMPRESA = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 95)
+   AND O.DATA_BAIXA IS NULL
+   AND NVL(O.ENVIADA, 0) = 1
+   AND O.APROVADO = 'S'
+   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+   AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+   AND NVL(I.APROVADO, 0) = 1
+   AND NVL(I.QUANTIDADE_RECEBIDA, 0) < NVL(I.QUANTIDADE, 0)
+ GROUP BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO
+)sql";
+
+constexpr const char* kSqlCnpjFornecedor = R"sql(
+SELECT CGC FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlOrdem = R"sql(
+SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.NUMERO_ORDEM
+  FROM VORTA_MAT.ORDEM_COMPRA O
+ WHERE O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
+   AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
+)sql";
+
+constexpr const char* kSqlCategoriaExigeOrdem = R"sql(
+SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
+ WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+)sql";
+
+constexpr const char* kSqlAplicacaoDiretaMaterial = R"sql(
+SELECT NVL(APLICACAO_DIRETA, 0) FROM VORTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
+// A material becomes a direct application when a linked order of the
+// supplier was bought from a type-2 requisition for it.
+constexpr const char* kSqlRequisicaoDireta = R"sql(
+SELECT COUNT(*)
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.SOLICITACAO_COMPRA S
+ WHERE C.CHAVE = 0
+   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+   AND S.ANO_PROCESSO = O.ANO_PROCESSO
+   AND S.TIPO = 2
+   AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
+constexpr const char* kSqlClienteDoEmitente = R"sql(
+SELECT CODIGO_CLIENTE, CGC FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlPesquisaBoletins = R"sql(
+SELECT /*PRG #1754*/ O.ID_BOLETIM_OCORRENCIA_DEV "Número", O.DATA "Data", O.SEQUENCIAL_PEDIDO "Pedido",
+       CASE WHEN O.GERA_RECEPCAO_FISICA = 1 THEN 'Sim' ELSE 'Não' END "Efetuar Devolução Física",
+       C.CODIGO_CLIENTE "Código", C.RAZAO_SOCIAL "Cliente"
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV O, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE = O.CODIGO_CLIENTE
+   AND O.CODIGO_CLIENTE IN (SELECT K.NUMERO FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94
+                            UNION
+                            SELECT M.CODIGO_CLIENTE FROM VORTA_FIN.CLIENTE M
+                             WHERE M.CGC_MATRIZ = (SELECT MIN(K.CARACTER) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94))
+   AND NVL(O.NOTA_ENTRADA, 0) = 0
+   AND NVL(O.OPERACAO, 'X') <> 'R'
+   AND O.CODIGO_EMPRESA = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 95)
+)sql";
+
+constexpr const char* kSqlBoletim = R"sql(
+SELECT O.ID_BOLETIM_OCORRENCIA_DEV, O.DATA, O.SEQUENCIAL_PEDIDO,
+       CASE WHEN O.GERA_RECEPCAO_FISICA = 1 THEN 'Sim' ELSE 'Não' END DESC_RECEPCAO_FISICA,
+       N.NOTA_SAIDA NF,
+       CASE O.OPERACAO WHEN 'I' THEN 'Integral' WHEN 'P' THEN 'Parcial' END TIPO_DEVOLUCAO
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV O, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I,
+       VORTA_MAT.NOTA_SAIDA N
+ WHERE O.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
+   AND I.ID_BOLETIM_OCORRENCIA_DEV = O.ID_BOLETIM_OCORRENCIA_DEV
+   AND N.SEQUENCIAL_PEDIDO (+) = O.SEQUENCIAL_PEDIDO
+   AND NVL(O.OPERACAO, 'X') <> 'R'
+)sql";
+
+constexpr const char* kSqlPesquisaOrdensGado = R"sql(
+SELECT O.ID_ORDEM_COMPRA_GADO "Número", TO_CHAR(O.VALOR_TOTAL, 'FM999G999G999D90') "Valor",
+       PE.ID_PECUARISTA "Código", E.NOME "Pecuarista", P.DESCRICAO "Propriedade"
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO O, VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_PEC.PECUARISTA PE,
+       VORTA_VEN.ENTIDADE E
+ WHERE P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+   AND PE.ID_PECUARISTA = P.ID_PECUARISTA
+   AND E.ID_ENTIDADE = PE.ID_ENTIDADE
+   AND O.VALOR_TOTAL > 0
+ ORDER BY O.DATA_EMISSAO DESC
+)sql";
+
+constexpr const char* kSqlOrdemGado = R"sql(
+SELECT O.ID_ORDEM_COMPRA_GADO, E.NOME PECUARISTA, P.DESCRICAO PROPRIEDADE, O.VALOR_TOTAL
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO O, VORTA_PEC.PROPRIEDADE_RURAL P, VORTA_PEC.PECUARISTA PE,
+       VORTA_VEN.ENTIDADE E
+ WHERE O.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+   AND P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+   AND PE.ID_PECUARISTA = P.ID_PECUARISTA
+   AND E.ID_ENTIDADE = PE.ID_ENTIDADE
+)sql";
+
+// A contract's pending value: its titles not settled and tied to no note.
+constexpr const char* kSqlPesquisaContratos = R"sql(
+SELECT C.ID_CONTRATO "Contrato", C.DESCRICAO "Descrição", T.ID_TIPO_CONTRATO "Tipo",
+       T.DESCRICAO "Descrição Tipo", TO_CHAR(SUM(TP.VALOR), 'FM999G999G990D90') "Valor Pendente"
+  FROM VORTA_FIN.CONTRATO C, VORTA_FIN.TIPO_CONTRATO T, VORTA_FIN.TITULO_PAGAR TP
+ WHERE C.CODIGO_FORNECEDOR = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94)
+   AND T.ID_TIPO_CONTRATO (+) = C.ID_TIPO_CONTRATO
+   AND TP.ID_CONTRATO = C.ID_CONTRATO
+   AND TP.DATA_BAIXA IS NULL
+   AND TP.SEQUENCIAL_NOTA_ENTRADA IS NULL
+ GROUP BY C.ID_CONTRATO, C.DESCRICAO, T.ID_TIPO_CONTRATO, T.DESCRICAO
+HAVING SUM(TP.VALOR) > 0
+ ORDER BY C.ID_CONTRATO
+)sql";
+
+constexpr const char* kSqlDescricaoContrato = R"sql(
+SELECT C.DESCRICAO
+  FROM VORTA_FIN.CONTRATO C
+ WHERE C.ID_CONTRATO = :ID_CONTRATO
+   AND C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND (SELECT SUM(TP.VALOR) FROM VORTA_FIN.TITULO_PAGAR TP
+         WHERE TP.ID_CONTRATO = C.ID_CONTRATO
+           AND TP.DATA_BAIXA IS NULL
+           AND TP.SEQUENCIAL_NOTA_ENTRADA IS NULL) > 0
+)sql";
+
+constexpr const char* kSqlPesquisaParcelas = R"sql(
+SELECT TP.SEQUENCIAL_TITULO_PAGAR "Sequencial", TP.NUMERO_TITULO "Número Título",
+       TP.DATA_VENCIMENTO "Data Vencimento", TO_CHAR(TP.VALOR, 'FM999G999G990D90') "Valor"
+  FROM VORTA_FIN.TITULO_PAGAR TP
+ WHERE TP.ID_CONTRATO = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94)
+   AND TP.DATA_BAIXA IS NULL
+   AND TP.SEQUENCIAL_NOTA_ENTRADA IS NULL
+ ORDER BY TP.DATA_VENCIMENTO DESC
+)sql";
+
+constexpr const char* kSqlNumeroTitulo = R"sql(
+SELECT NUMERO_TITULO FROM VORTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+)sql";
+
+constexpr const char* kSqlParcela = R"sql(
+SELECT TP.DATA_VENCIMENTO, TP.NUMERO_TITULO, TP.VALOR
+  FROM VORTA_FIN.TITULO_PAGAR TP
+ WHERE TP.ID_CONTRATO = :ID_CONTRATO
+   AND TP.NUMERO_TITULO = :NUMERO_TITULO
+   AND TP.DATA_BAIXA IS NULL
+   AND TP.SEQUENCIAL_NOTA_ENTRADA IS NULL
+ ORDER BY TP.DATA_VENCIMENTO, TP.NUMERO_TITULO DESC
+)sql";
+
+// An issued storage remittance to the supplier's own entity that carries
+// the row's material.
+constexpr const char* kSqlNotaRemessa = R"sql(
+SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)
+  FROM VORTA_MAT.NOTA_SAIDA N, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_FIN.CLIENTE C,
+       VORTA_MAT.FORNECEDOR F, VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.PRODUTO P
+ WHERE N.NOTA_SAIDA = :NOTA_SAIDA
+   AND N.SITUACAO = 'I'
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.REMESSA_ARMAZENAGEM = 1
+   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
+   AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND C.ID_ENTIDADE = F.ID_ENTIDADE
+   AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND P.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
+constexpr const char* kConfirmaExclusao = "Confirma exclusão do registro selecionado?";
+
+// What the clerk picked in the shared search, as text; empty when nothing.
+std::string Escolha(const char* sql, int operador = 1, int coluna = 1) {
+  const Variant v = F_PesquisaGlobal5->Open(sql, 1, "", pgWordSearch, operador, coluna);
+  return v.IsNull() ? std::string() : Trim(v.AsString());
+}
+
+void Filtro(int chave, const Variant& valor) {
+  LimpaClausulaIn(chave);
+  InsereClausulaIn(chave, valor);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
+  auto botao = [this](const char* nome, TWinControl* pai, const char* titulo,
+                      void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*h)(TObject*)) {
+    TButton* b = make<TButton>(this, nome, pai);
+    b->Caption = titulo;
+    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    return b;
+  };
+  b_add_ordem = botao("b_add_ordem", gbOrdemCompra, "Adiciona registro ",
+                      &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick);
+  b_exclui_ordem = botao("b_exclui_ordem", gbOrdemCompra, "Exclui registro ",
+                         &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_exclui_ordemClick);
+  btnAdicionaBO = botao("btnAdicionaBO", gbBoletimOcorrencia, "Adiciona registro ",
+                        &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick);
+  btnExcluiBO = botao("btnExcluiBO", gbBoletimOcorrencia, "Exclui registro ",
+                      &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiBOClick);
+  btnAdicionaOcAnimais =
+      botao("btnAdicionaOcAnimais", gbOrdemCompraAnimais, "Adiciona registro ",
+            &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick);
+  btnExcluiOcAnimais = botao("btnExcluiOcAnimais", gbOrdemCompraAnimais, "Exclui registro ",
+                             &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick);
+  btnContrato = botao("btnContrato", gbContrato, "",
+                      &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick);
+  btnParcela = botao("btnParcela", gbContrato, "",
+                     &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick);
+  edtContrato->OnExit = [this](TObject* s) { edtContratoExit(s); };
+  edtContrato->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    edtContratoKeyDown(s, k, sh);
+  };
+  edtParcela->OnExit = [this](TObject* s) { edtParcelaExit(s); };
+  edtParcela->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    edtParcelaKeyDown(s, k, sh);
+  };
+  edtDataVencimento->OnExit = [this](TObject* s) { edtDataVencimentoExit(s); };
+  cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick =
+      [this](TObject* s, int) { cxGrid1DBBandedTableView1Column2PropertiesButtonClick(s); };
+  Coluna(cxGrid1DBBandedTableView1, "NotaRemessa", "Nota Remessa")->Properties.OnButtonClick =
+      [this](TObject* s, int) { cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s); };
+  RxMemoryOrdemCompra->AfterPost = [this](TDataSet&) { AtualizaMemoOrdemCompra(); };
+  RxMemoryOrdemCompra->AfterDelete = [this](TDataSet&) { AtualizaMemoOrdemCompra(); };
+}
+
+// ---------------------------------------------------------------- orders
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaMemoOrdemCompra() {
+  Memo_OrdemCompra->Lines.Clear();
+  TMemTable* oc = RxMemoryOrdemCompra;
+  const auto volta = oc->GetBookmark();
+  for (oc->First(); !oc->Eof(); oc->Next())
+    Memo_OrdemCompra->Lines.Add(FloatToStr(oc->FieldByName("ANO_ORDEM_COMPRA")->AsFloat()) + "/" +
+                                Trim(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString()));
+  oc->GotoBookmark(volta);
+  ListaOrdensCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ListaOrdensCompra() {
+  ListaOrdensCompraXML(Memo_OrdemCompra->Lines.Items());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
+  auto cnpj = AbreQuery(kSqlCnpjFornecedor, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
+  Filtro(kChaveFiltro, cnpj->IsEmpty() ? Variant() : cnpj->Fields(0)->Value());
+  Filtro(kChaveFiltro2, Variant(CodigoEmpresa));
+  const std::string escolha = Escolha(kSqlPesquisaOrdens, 1, 1);
+  if (escolha.empty()) return;
+  AdicionaOrdemCompra(escolha);
+  // Warehouse and direct application of the items follow the orders.
+  AtualizaOrdensCompra();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaOrdemCompra(const std::string& AnoNumero) {
+  const auto barra = AnoNumero.find('/');
+  if (barra == std::string::npos) return false;
+  auto o =
+      AbreQuery(kSqlOrdem,
+                {{"ANO_ORDEM_COMPRA", Variant(TextoParaValor(AnoNumero.substr(0, barra), 0))},
+                 {"NUMERO_ORDEM_COMPRA", Variant(TextoParaValor(AnoNumero.substr(barra + 1), 0))}});
+  if (o->IsEmpty()) return false;
+  TMemTable* oc = RxMemoryOrdemCompra;
+  oc->Append();
+  oc->FieldByName("ANO_ORDEM_COMPRA")->SetValue(o->FieldByName("ANO_ORDEM_COMPRA")->Value());
+  oc->FieldByName("NUMERO_ORDEM_COMPRA")
+      ->SetAsString(FloatToStr(o->FieldByName("NUMERO_ORDEM_COMPRA")->AsFloat()));
+  oc->FieldByName("CODIGO_EMPENHO")->SetValue(o->FieldByName("CODIGO_EMPENHO")->Value());
+  oc->Post();
+  return true;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_exclui_ordemClick(TObject*) {
+  if (RxMemoryOrdemCompra->IsEmpty()) return;
+  if (MessageDlg(kConfirmaExclusao, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  RxMemoryOrdemCompra->Delete();
+}
+
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BuscaNumeroOrdemCompra(
+    const std::string& AnoNumero) {
+  const double ano = TextoParaValor(AnoNumero.substr(0, std::min<size_t>(4, AnoNumero.size())), 0);
+  const double numero = AnoNumero.size() > 5 ? TextoParaValor(AnoNumero.substr(5), 0) : 0;
+  auto o = AbreQuery(
+      kSqlOrdem, {{"ANO_ORDEM_COMPRA", Variant(ano)}, {"NUMERO_ORDEM_COMPRA", Variant(numero)}});
+  return o->IsEmpty() ? std::string() : o->FieldByName("NUMERO_ORDEM")->AsString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaOrdensCompra() {
+  // The memo keeps the orders' keys; their document numbers are no keys and
+  // would match nothing in the statements that read the list.
+  AtualizaMemoOrdemCompra();
+  verificaOrdemCompraDireta();
+  TMemTable* r = RxMemoryData;
+  if (r->IsEmpty()) return;
+  const auto volta = r->GetBookmark();
+  for (r->First(); !r->Eof(); r->Next()) {
+    const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
+    if (material.empty()) continue;
+    AplicacaoDiretaPelasOrdens(material);
+  }
+  r->GotoBookmark(volta);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
+  ordemCompraDireta = 0;
+  if (RxMemoryOrdemCompra->IsEmpty()) return;
+  ListaOrdensCompra();
+  ordemCompraDireta = OrdemCompraDiretaXML();
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(double Categoria) {
+  auto q =
+      AbreQuery(kSqlCategoriaExigeOrdem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Variant(Categoria)}});
+  return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicacaoDiretaPelasOrdens(
+    const std::string& Material) {
+  TMemTable* r = RxMemoryData;
+  const Variant codigo(TextoParaValor(Material, -1));
+  auto m = AbreQuery(kSqlAplicacaoDiretaMaterial, {{"CODIGO_MATERIAL", codigo}});
+  int direta = m->IsEmpty() ? 0 : m->Fields(0)->AsInteger();
+  const bool ordens = !RxMemoryOrdemCompra->IsEmpty();
+  if (direta == 0 && ordens) {
+    ListaOrdensCompra();
+    auto q = AbreQuery(kSqlRequisicaoDireta,
+                       {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", codigo}});
+    if (q->Fields(0)->AsInteger() > 0) direta = 1;
+  }
+  if (r->FieldByName("AplicacaoDireta")->AsInteger() != direta) {
+    materialPreenchido_ = true;
+    ScopeExit libera([this] { materialPreenchido_ = false; });
+    r->Edit();
+    r->FieldByName("AplicacaoDireta")->SetValue(Variant(direta));
+    r->Post();
+  }
+  if (direta == 1 && ordens) DistribuiCustoOrdemCompra(Material);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(
+    const std::string& Material) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  for (d->First(); !d->Eof(); d->Next())
+    if (TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), 0) == TextoParaValor(Material, 0))
+      return;  // the clerk's or an earlier spread stays as it is
+  ListaOrdensCompra();
+  auto q = RateioOrdensCompraXML(TextoParaValor(Material, -1), ordemCompraDireta == 1);
+  double total = 0;
+  for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("VALOR")->AsFloat();
+  if (total == 0) return;
+  TMemTable* r = RxMemoryData;
+  auto parte = [r](const char* campo, double rateio) {
+    return Arredonda(2, rateio * r->FieldByName(campo)->AsFloat());
+  };
+  for (q->First(); !q->Eof(); q->Next()) {
+    const double rateio = q->FieldByName("VALOR")->AsFloat() / total;
+    d->Append();
+    d->FieldByName("id_item")->SetValue(r->FieldByName("id_item")->Value());
+    d->FieldByName("ProdutoPara")->SetAsString(Material);
+    d->FieldByName("CodigoAlmoxarifado")->SetValue(r->FieldByName("CodigoAlmoxarifado")->Value());
+    d->FieldByName("CodigoContaContabil")->SetValue(q->FieldByName("CODIGO_EMPENHO")->Value());
+    d->FieldByName("ContaContabil")->SetAsString(q->FieldByName("DESCRICAO_EMPENHO")->AsString());
+    if (q->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat() > 0) {
+      d->FieldByName("CodigoObjetoCusto")
+          ->SetAsString(FloatToStr(q->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat()));
+      d->FieldByName("ObjetoCusto")->SetAsString(q->FieldByName("DESCRICAO_OBJETO")->AsString());
+    }
+    d->FieldByName("Valor")->SetValue(
+        Variant(parte("ProdutoValor", rateio) - parte("DescontoItem", rateio) +
+                parte("DespesasAcessorias", rateio) + parte("ValorFrete", rateio) +
+                parte("ValorIPI", rateio) + parte("VALOR_ICMS_ST_RETIDO", rateio)));
+    d->Post();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
+  if (RxMemoryOrdemCompra->IsEmpty() || !RxMDistribuicaoCusto->IsEmpty()) return;
+  verificaOrdemCompraDireta();
+  TMemTable* r = RxMemoryData;
+  for (r->First(); !r->Eof(); r->Next())
+    if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1 &&
+        !Trim(r->FieldByName("ProdutoPara")->AsString()).empty())
+      DistribuiCustoOrdemCompra(Trim(r->FieldByName("ProdutoPara")->AsString()));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::
+    cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject*) {
+  if (RxMemoryData->IsEmpty()) return;
+  const std::string codigo = PesquisaValor(0);
+  if (codigo.empty()) return;
+  TMemTable* r = RxMemoryData;
+  r->Edit();
+  r->FieldByName("ProdutoPara")->SetAsString(codigo);
+  r->Post();
+  AplicacaoDiretaPelasOrdens(codigo);
+}
+
+// ---------------------------------------------------------------- bulletins
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaBOClick(TObject*) {
+  auto c = AbreQuery(kSqlClienteDoEmitente, {{"ID_ENTIDADE", Variant(IdEntidade)}});
+  if (c->IsEmpty()) {
+    ClienteBOCodigo = 0;
+    ClienteBOCnpj.clear();
+    ::vorta::Recusa("Cliente não encontrado! ");
+  }
+  ClienteBOCodigo = c->FieldByName("CODIGO_CLIENTE")->AsFloat();
+  ClienteBOCnpj = c->FieldByName("CGC")->AsString();
+  LimpaClausulaIn(kChaveFiltro);
+  InsereClausulaIn(kChaveFiltro, Variant(ClienteBOCodigo));
+  InsereClausulaIn(kChaveFiltro, Variant(ClienteBOCnpj));
+  Filtro(kChaveFiltro2, Variant(CodigoEmpresa));
+  const std::string id = Escolha(kSqlPesquisaBoletins);
+  if (id.empty()) return;
+  auto b = AbreQuery(kSqlBoletim, {{"ID_BOLETIM_OCORRENCIA_DEV", Variant(TextoParaValor(id, -1))}});
+  if (b->IsEmpty())
+    ::vorta::Recusa(
+        "Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ");
+  TMemTable* bo = RxMemoryBO;
+  bo->Append();
+  for (const char* campo : {"ID_BOLETIM_OCORRENCIA_DEV", "DATA", "SEQUENCIAL_PEDIDO",
+                            "DESC_RECEPCAO_FISICA", "NF", "TIPO_DEVOLUCAO"})
+    bo->FieldByName(campo)->SetValue(b->FieldByName(campo)->Value());
+  bo->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiBOClick(TObject*) {
+  if (RxMemoryBO->IsEmpty()) return;
+  if (MessageDlg(kConfirmaExclusao, mtConfirmation, {mbYes, mbNo}) == mrYes) RxMemoryBO->Delete();
+}
+
+// ---------------------------------------------------------------- cattle orders
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnAdicionaOcAnimaisClick(TObject*) {
+  const std::string id = Escolha(kSqlPesquisaOrdensGado, 1, 4);
+  if (id.empty()) return;
+  auto o = AbreQuery(kSqlOrdemGado, {{"ID_ORDEM_COMPRA_GADO", Variant(TextoParaValor(id, -1))}});
+  if (o->IsEmpty()) return;
+  TMemTable* t = RxMemoryOcAnimais;
+  t->Append();
+  for (const char* campo : {"ID_ORDEM_COMPRA_GADO", "PECUARISTA", "PROPRIEDADE", "VALOR_TOTAL"})
+    t->FieldByName(campo)->SetValue(o->FieldByName(campo)->Value());
+  t->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnExcluiOcAnimaisClick(TObject*) {
+  if (RxMemoryOcAnimais->IsEmpty()) return;
+  if (MessageDlg(kConfirmaExclusao, mtConfirmation, {mbYes, mbNo}) == mrYes)
+    RxMemoryOcAnimais->Delete();
+}
+
+// ---------------------------------------------------------------- expense contract
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::LimpaContrato() {
+  edtContrato->Clear();
+  txtContrato->Caption = "";
+  edtParcela->Clear();
+  NumeroTitulo.clear();
+  SeqTituloPagar = 0;
+  txtValor->Caption = "";
+  edtDataVencimento->Clear();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnContratoClick(TObject*) {
+  if (edtContrato->CanFocus()) edtContrato->SetFocus();
+  if (codFornec <= 0) {
+    LimpaContrato();
+    ::vorta::Recusa("É necessário informar o fornecedor!");
+  }
+  Filtro(kChaveFiltro, Variant(codFornec));
+  const std::string contrato = Escolha(kSqlPesquisaContratos);
+  if (contrato.empty()) return;
+  edtContrato->SetText(contrato);
+  edtContratoExit(edtContrato);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoExit(TObject*) {
+  const double contrato = TextoParaValor(Trim(edtContrato->Text()), 0);
+  if (contrato <= 0) return LimpaContrato();
+  if (codFornec <= 0) {
+    LimpaContrato();
+    ::vorta::Recusa("É necessário informar o fornecedor!");
+  }
+  auto q = AbreQuery(kSqlDescricaoContrato, {{"ID_CONTRATO", Variant(contrato)},
+                                             {"CODIGO_FORNECEDOR", Variant(codFornec)}});
+  txtContrato->Caption = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+  edtParcela->SetEnabled(true);
+  if (edtParcela->CanFocus()) edtParcela->SetFocus();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtContratoKeyDown(TObject*, Word& Key,
+                                                                  TShiftState) {
+  if (Key == 114 && btnContrato->Enabled()) btnContrato->Click();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick(TObject*) {
+  if (edtParcela->CanFocus()) edtParcela->SetFocus();
+  const double contrato = TextoParaValor(Trim(edtContrato->Text()), 0);
+  if (contrato <= 0) {
+    SeqTituloPagar = 0;
+    ::vorta::Recusa("É necessário informar o contrato antes de pesquisar a parcela!");
+  }
+  Filtro(kChaveFiltro, Variant(contrato));
+  const std::string seq = Escolha(kSqlPesquisaParcelas, 1, 2);
+  if (seq.empty()) return;
+  SeqTituloPagar = TextoParaValor(seq, 0);
+  auto t = AbreQuery(kSqlNumeroTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(SeqTituloPagar)}});
+  NumeroTitulo = t->IsEmpty() ? std::string() : t->Fields(0)->AsString();
+  edtParcela->SetText(NumeroTitulo);
+  edtParcelaExit(edtParcela);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(TObject*) {
+  const std::string parcela = Trim(edtParcela->Text());
+  const double contrato = TextoParaValor(Trim(edtContrato->Text()), 0);
+  if (parcela.empty() || contrato <= 0) {
+    NumeroTitulo.clear();
+    txtValor->Caption = "";
+    if (!parcela.empty()) ::vorta::Recusa("É necessário informar o contrato!");
+    return;
+  }
+  auto q = AbreQuery(kSqlParcela,
+                     {{"ID_CONTRATO", Variant(contrato)}, {"NUMERO_TITULO", Variant(parcela)}});
+  if (q->IsEmpty()) return;
+  edtDataVencimento->SetText(DateToStr(q->FieldByName("DATA_VENCIMENTO")->AsDateTime()));
+  NumeroTitulo = q->FieldByName("NUMERO_TITULO")->AsString();
+  txtValor->Caption = FormatFloat(",0.00", q->FieldByName("VALOR")->AsFloat());
+  if (F_Nota_Entrada_Novo) F_Nota_Entrada_Novo->v_numero_titulo = NumeroTitulo;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaKeyDown(TObject*, Word& Key, TShiftState) {
+  if (Key == 114 && btnParcela->Enabled()) btnParcela->Click();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TObject*) {
+  TDateTime vencimento{}, entrada{};
+  if (contrato_despesa != 1 || !TryStrToDate(edtDataVencimento->Text(), vencimento) ||
+      !TryStrToDate(edt_Data->Text(), entrada))
+    return;
+  if (DateOf(vencimento) < DateOf(entrada))
+    ::vorta::Recusa(
+        "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
+        "parcela do título do contrato!");
+}
+
+// ---------------------------------------------------------------- remittance notes
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::
+    cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject*) {
+  if (RxMemoryData->IsEmpty()) return;
+  const std::string nota = PesquisaValor(10);
+  if (nota.empty()) return;
+  TMemTable* r = RxMemoryData;
+  r->Edit();
+  r->FieldByName("NotaRemessa")->SetAsString(nota);
+  r->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate() {
+  TMemTable* r = RxMemoryData;
+  TField* seq = r->FieldByName("SequencialNotaSaida");
+  if (r->FieldByName("NotaRemessa")->IsNull()) return seq->Clear();
+  auto q = AbreQuery(
+      kSqlNotaRemessa,
+      {{"NOTA_SAIDA", r->FieldByName("NotaRemessa")->Value()},
+       {"CODIGO_FORNECEDOR", Variant(codigo_fornecedor != 0 ? codigo_fornecedor : codFornec)},
+       {"CODIGO_MATERIAL",
+        Variant(TextoParaValor(r->FieldByName("ProdutoPara")->AsString(), -1))}});
+  if (q->Fields(0)->IsNull()) {
+    seq->Clear();
+    throw Exception("Nota Remessa inválido ou não localizada.");
+  }
+  seq->SetValue(q->Fields(0)->Value());
+}
+
+}  // namespace vorta

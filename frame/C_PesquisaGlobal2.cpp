@@ -208,12 +208,36 @@ void TF_PesquisaGlobal2::DBGrid1TitleClick(TColumn* Column) {
   Query->Open();
 }
 
+namespace {
+
+// The caller's painting stays on the shared dialog only while its search runs.
+class PinturaDaPesquisa {
+ public:
+  PinturaDaPesquisa(TDBGrid* grade, TDBGridCellFontEvent pintura)
+      : grade_(pintura ? grade : nullptr) {
+    if (grade_) grade_->OnGetCellFont = std::move(pintura);
+  }
+  ~PinturaDaPesquisa() {
+    if (grade_) grade_->OnGetCellFont = nullptr;
+  }
+  PinturaDaPesquisa(const PinturaDaPesquisa&) = delete;
+  PinturaDaPesquisa& operator=(const PinturaDaPesquisa&) = delete;
+
+ private:
+  TDBGrid* grade_;
+};
+
+}  // namespace
+
 Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
-                        int DefaultField) {
-  if (F_PesquisaGlobal2)
+                        int DefaultField, TDBGridCellFontEvent Pintura) {
+  if (F_PesquisaGlobal2) {
+    PinturaDaPesquisa pintura(F_PesquisaGlobal2->DBGrid1, std::move(Pintura));
     return F_PesquisaGlobal2->Open(SQL, ResultField, Style, DefaultOperator, DefaultField);
+  }
   Owned<TF_PesquisaGlobal2> propria(
       F_PesquisaGlobal2 = make<TF_PesquisaGlobal2>(&Application(), "F_PesquisaGlobal2"));
+  PinturaDaPesquisa pintura(propria->DBGrid1, std::move(Pintura));
   return propria->Open(SQL, ResultField, Style, DefaultOperator, DefaultField);
 }
 

@@ -120,8 +120,9 @@ class TF_PesquisaGlobal2 : public TDialogoPesquisaColuna {
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 
 // F_PesquisaGlobal2->Open, on a dialog made for this one search when the
-// library has none (freed afterwards, the global cleared).
+// library has none (freed afterwards, the global cleared). Pintura, when
+// given, chooses the font of DBGrid1's cells for this search only.
 Variant PesquisaGlobal2(const std::string& SQL, int ResultField, pgStyle Style, int DefaultOperator,
-                        int DefaultField);
+                        int DefaultField, TDBGridCellFontEvent Pintura = {});
 
 }  // namespace vorta

@@ -210,6 +210,14 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // The warehouse's name when it can receive the material for the company;
   // otherwise an empty text after the reason is shown.
   std::string ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
+  // ---- details memo and stock quantity ----
+  TDBMemo* DBMemo1{};  // DETALHES
+  // The stock quantity as a computed figure, or as an edit the clerk types.
+  void MostraQuantidadeEstoque();
+  // ---- reception warehouse ----
+  // True when the item's warehouse agrees with the one a physical reception
+  // took the same material into on this note; otherwise refuses.
+  bool ValidaNotaAlmoxarifado();
 
   // ---- CFOP and tax-situation codes ----
   virtual void DBEditCFOPExit(TObject* Sender);

@@ -33,6 +33,15 @@ SELECT O.DESCRICAO
    AND O.ATIVO = 1
 )sql";
 
+// The trip expense the row was made from, looked up through the supplier's
+// expenses.
+constexpr const char* kSqlDespesaDaLinha = R"sql(
+SELECT COUNT(*) QUANTIDADE
+  FROM VORTA_FIS.CTE_VIAGEM_DESPESA D
+ WHERE D.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+   AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
@@ -120,6 +129,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
       item_->MaterialFamiliaCombustivel();
   gbFrotas->SetVisible(frotas);
   Height = frotas ? 352 : 276;
+  TravaDespesaViagem();
   TField* valor = MainTable->FieldByName("VALOR");
   item_->ValorAntigo = valor->IsNull() ? 0 : ValorOuZero(valor->Value());
   Atualiza_Valores();
@@ -174,6 +184,29 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtObjetoCustoExit(
     Recusa("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!",
            mtWarning, edtObjetoCusto);
   MainTable->FieldByName("DESCRICAO_OBJETO_CUSTO")->SetValue(q->FieldByName("DESCRICAO")->Value());
+}
+
+}  // namespace vorta
+
+namespace vorta {
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TravaDespesaViagem() {
+  const Variant& linha = MainTable->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->Value();
+  // A row made from a trip expense keeps the expense's destination and amount.
+  const bool travada =
+      !linha.IsNull() &&
+      ValorOuZero(
+          AbreQuery(kSqlDespesaDaLinha, {{"CODIGO_FORNECEDOR",
+                                          item_->Nota()->FieldByName("CODIGO_FORNECEDOR")->Value()},
+                                         {"ID_OBJETO_CUSTO_ITEM_ENTRADA", linha}})
+              ->FieldByName("QUANTIDADE")
+              ->Value()) > 0;
+  for (TDBEdit* e : {edtEmpenho, edtObjetoCusto, edtValor, edtQuantidadeCombustivel, edtKmAtual}) {
+    e->SetEnabled(!travada);
+    e->Color = travada ? clMenu : clWindow;
+    e->Font.Color = travada ? clNavy : clWindowText;
+    e->Font.Bold = travada;
+  }
 }
 
 }  // namespace vorta

@@ -43,6 +43,9 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
   int possui_centro_custo = 0;
   int possui_objeto_custo = 0;
   Variant codigo_conta_contabil;
+  // ---- trip expense ----
+  // Locks the destination and amount of a row made from a trip expense.
+  void TravaDespesaViagem();
 
  private:
   TF_Nota_Entrada_Detalhe_Item_Novo* item_;

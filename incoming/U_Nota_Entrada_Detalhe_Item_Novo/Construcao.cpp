@@ -128,6 +128,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   cbTipoAplicacao =
       marca("cbTipoAplicacao", pnlAplicacaoDireta, "Aplicação Direta", ds, "APLICACAO_DIRETA");
   cbTipoAplicacao->OnClick = [this](TObject* s) { cbTipoAplicacaoClick(s); };
+  DBMemo1 = make<TDBMemo>(this, "DBMemo1", Panel1);
+  DBMemo1->Caption = "Detalhes";
+  DBMemo1->MaxLength = 255;
+  DBMemo1->bind(ds, "DETALHES");
 
   pnlValores = Painel(this, "pnlValores", Panel1, alTop);
   Rotulo(this, "lbAlmoxarifado", pnlValores, "Almoxarifado");

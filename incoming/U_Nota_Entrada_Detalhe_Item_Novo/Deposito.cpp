@@ -74,7 +74,51 @@ SELECT DISTINCT NS.NOTA_SAIDA "Nota Saída", NS.DATA_SAIDA "Data Saída"
  ORDER BY NS.DATA_SAIDA
 )sql";
 
+// The items of the stored note (company, number, series, supplier) kept in a
+// warehouse that a physical reception has used, with that warehouse's name.
+constexpr const char* kSqlValidaNotaAlmoxarifado = R"sql(
+SELECT (SELECT MIN(R.ID_RECEPCAO_PRODUTO)
+          FROM VORTA_VEN.ITEM_RECEPCAO_PRODUTO R
+         WHERE R.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO) ID_RECEPCAO_PRODUTO,
+       I.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO, N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA,
+       N.SERIE, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR, N.DATA_EMISSAO, I.CODIGO_MATERIAL,
+       A.NOME NOME_ALMOXARIFADO
+  FROM VORTA_MAT.NOTA_ENTRADA N, VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.ALMOXARIFADO A
+ WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND N.NOTA_ENTRADA = :NOTA_ENTRADA
+   AND N.SERIE = :SERIE
+   AND N.CODIGO_FORNECEDOR = :ENTIDADE
+   AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
+   AND A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO
+   AND EXISTS (SELECT 1
+                 FROM VORTA_VEN.ITEM_RECEPCAO_PRODUTO R
+                WHERE R.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO)
+ ORDER BY N.SEQUENCIAL_NOTA_ENTRADA, I.SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
 }  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
+  TQuery* item = MainTable;
+  TQuery* nota = Nota();
+  if (Texto(item, "CODIGO_MATERIAL").empty()) return true;
+  auto recepcao = AbreQuery(kSqlValidaNotaAlmoxarifado,
+                            {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()},
+                             {"NOTA_ENTRADA", nota->FieldByName("NOTA_ENTRADA")->Value()},
+                             {"SERIE", nota->FieldByName("SERIE")->Value()},
+                             {"ENTIDADE", nota->FieldByName("CODIGO_FORNECEDOR")->Value()}});
+  if (recepcao->IsEmpty() ||
+      Numero(item, "CODIGO_ALMOXARIFADO") == Numero(recepcao.get(), "ALMOXARIFADO_RECEPCAO") ||
+      Numero(item, "CODIGO_MATERIAL") != Numero(recepcao.get(), "CODIGO_MATERIAL"))
+    return true;
+  Recusa("O Almoxarifado: " + DBEdit11->Text() + " - " + Texto(item, "NOME_ALMOXARIFADO") +
+             " está Divergente do Almoxarifado " + Texto(recepcao.get(), "ALMOXARIFADO_RECEPCAO") +
+             " - " + Texto(recepcao.get(), "NOME_ALMOXARIFADO") + " Informado nos Itens da Nota: " +
+             Texto(recepcao.get(), "NOTA_ENTRADA") + " Série: " + Texto(recepcao.get(), "SERIE") +
+             " Emitida Dia: " + recepcao->FieldByName("DATA_EMISSAO")->AsString() +
+             " Por Favor, Verifique o Almoxarifado!",
+         mtError);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
   if (detalhe_->FsolicitarBoletimOcorrencia != 1) return;

@@ -300,6 +300,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
   AtualizaTotaisCusto();
   if (a_distribuir == 0 && valor_distribuido > 0)
     Recusa("Não há mais Saldo a ser Distribuído!!!", mtWarning);
+  ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->NovoRegistro(Q_Objeto_Custo_Empenho);
   const bool semLinhas = Q_Objeto_Custo_Empenho->IsEmpty();

@@ -22,7 +22,34 @@ bool Finalizada(const std::string& situacao) {
   return Fechada(situacao) || situacao == "C" || situacao == "R";
 }
 
+constexpr const char* kSqlTipoMaterial = R"sql(
+SELECT M.TIPO_MATERIAL
+  FROM VORTA_MAT.MATERIAL M
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraQuantidadeEstoque() {
+  TDBEdit* estoque = DBTxtQdtEstoque;
+  if (vCalculaQtdeEstoque) {
+    // Computed from the purchase quantity: shown as a figure, not typed.
+    estoque->ReadOnly = true;
+    estoque->TabStop = false;
+    estoque->Color = clBtnFace;
+    estoque->Font.Color = clNavy;
+    estoque->Font.Bold = true;
+    return;
+  }
+  estoque->ReadOnly = false;
+  estoque->TabStop = true;
+  estoque->Color = clWindow;
+  estoque->Font = TFont{};
+  // The typed stock quantity replaces the box count.
+  Label23->Hide();
+  DBEdit19->Hide();
+  if (EmEdicao(MainTable)) Define(MainTable, "QUANTIDADE_CAIXA", Variant(0));
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TQuery* item = MainTable;
@@ -34,6 +61,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
   executaVerificaSituacao = false;
   vCalculaQtdeEstoque = true;
+  // Under the auxiliary stock quantity the clerk types the stock quantity,
+  // unless the note's bulletin order items already give it.
+  if (ValorOuZero(detalhe_->vInformarQtdeAuxMovEstoque) == 1) {
+    Reabre(detalhe_->Q_ItemPedidoBO,
+           {{"SEQUENCIAL_NOTA_ENTRADA", nota->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+    if (detalhe_->Q_ItemPedidoBO->IsEmpty()) vCalculaQtdeEstoque = false;
+  }
 
   // What may be typed: an imported note keeps the supplier's figures.
   if (Numero(nota, "IMPORTADA") == 1 && !Finalizada(situacao)) {
@@ -150,6 +184,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
       !Q_Categoria->IsEmpty() && Numero(Q_Categoria, "UTILIZA_QUANTIDADE_CAIXA") == 1;
   Label23->SetVisible(caixas);
   DBEdit19->SetVisible(caixas);
+
+  // Only a service item carries free-text details.
+  if (!novo) {
+    auto material = AbreQuery(kSqlTipoMaterial,
+                              {{"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
+    Habilita(DBMemo1, Texto(material.get(), "TIPO_MATERIAL") == "S");
+  }
+
+  MostraQuantidadeEstoque();
 
   pnlNotaSaida->SetVisible(detalhe_->vRealizaApontamentoRetornoNotaRemessa == 1);
   VerificaAplicacaoDireta();

@@ -270,7 +270,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {
   }
   while (!sql.empty() && (sql.back() == '\n' || sql.back() == ' ')) sql.pop_back();
   if (Numero(Q_Categoria, "SOLICITAR_BOLETIM_OCORRENCIA") == 1) sql += kSqlSoMateriaisDeBoletim;
-  const Variant codigo = PesquisaGlobal2(sql, 2, pgWordSearch, 1, 1);
+  // Blocked materials stand out in red so the clerk avoids them before the
+  // exit has to warn; the selected row stays readable on its highlight.
+  auto pintura = [](TDBGrid* grade, int recNo, TColumn*, TGridDrawState estado, TFont& fonte) {
+    TField* situacao = grade->DataSet()->FindField("Situação");
+    if (situacao && grade->DataSet()->RowValue(recNo, situacao->Index()).AsString() == "Bloqueado")
+      fonte.Color = clRed;
+    if (estado & gdSelected) fonte.Color = clWhite;
+  };
+  const Variant codigo = PesquisaGlobal2(sql, 2, pgWordSearch, 1, 1, pintura);
   if (codigo.IsNull() || MainTable->FieldByName("CODIGO_MATERIAL")->ReadOnly) return;
   if (!EmEdicao(MainTable)) MainTable->Edit();
   MainTable->FieldByName("CODIGO_MATERIAL")->SetValue(codigo);

@@ -86,6 +86,18 @@ constexpr const char* kSqlDesvinculaBoletimUsado = R"sql(
 UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = NULL ,NOTA_ENTRADA = 0 WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV
 )sql";
 
+// The note's bulletin items whose order item ships loose: their stock
+// quantity comes from the bulletin, not from the clerk.
+constexpr const char* kSqlItensPedidoBoletim = R"sql(
+SELECT BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM, IP.SEQUENCIAL_ITEM_PEDIDO
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI,
+       VORTA_VEN.ITEM_PEDIDO IP
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV
+   AND IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO
+   AND IP.MODO_EMBARQUE = 'L'
+)sql";
+
 double Valor(TDataSet* ds, const char* campo) {
   return ValorOuZero(ds->FieldByName(campo)->Value());
 }
@@ -94,6 +106,7 @@ double Valor(TDataSet* ds, const char* campo) {
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaBoletins() {
   Q_BO->SQL.SetText(kSqlBoletins);
+  Q_ItemPedidoBO->SQL.SetText(kSqlItensPedidoBoletim);
   view_BoletimOcorrencia->DataController.SetDataSource(DS_BO);
   Coluna(view_BoletimOcorrencia, "ID_BOLETIM_OCORRENCIA_DEV", "B.O.");
   Coluna(view_BoletimOcorrencia, "DATA", "Data");

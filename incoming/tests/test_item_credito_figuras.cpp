@@ -70,7 +70,6 @@ class ItemCreditoFigurasTest : public IncomingTest {
       ui.onModal<Item>([&](Item& i) {
         i.DBEdit1->typeAndLeave("10");
         i.DBEdit13->typeAndLeave("10");
-        i.DBTxtQdtEstoque->typeAndLeave("10");
         i.DBEdit3->typeAndLeave("10");
         i.DBEdit14->typeAndLeave("100");
         acao(i);

@@ -8,6 +8,7 @@
 
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/StdCtrls.h"
@@ -21,6 +22,7 @@ class ItemDespesaTest : public IncomingTest {
   using Detalhe = TF_Nota_Entrada_Detalhe_Novo;
   using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
   using Despesas = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
+  using Linha = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 
   ItemDespesaTest() {
     for (
@@ -58,21 +60,28 @@ class ItemDespesaTest : public IncomingTest {
 
   double Valor(const std::string& sql) { return db.value(sql).AsFloat(); }
 
-  void NasDespesas(const std::function<void(Despesas&)>& acao) {
+  // Opens the item on its distribution page and runs `acao`.
+  void NaDistribuicao(const std::function<void(Item&)>& acao) {
     AbreLista();
     ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
     ui.onModal<Detalhe>([&](Detalhe& d) {
       d.PageControl1->userSelect(d.TabSheetItens);
       ui.onModal<Item>([&](Item& i) {
         i.PageControl1->userSelect(i.TabSheet2);
-        ui.onModal<Despesas>([&](Despesas& f) { acao(f); });
-        i.btnDespesa->userClick();
-        i.B_Grava->userClick();
+        acao(i);
       });
       d.b_modifica_item->userClick();
       SaiSemGravar(d, d.Nota());
     });
     lista->B_Altera->userClick();
+  }
+
+  void NasDespesas(const std::function<void(Despesas&)>& acao) {
+    NaDistribuicao([&](Item& i) {
+      ui.onModal<Despesas>([&](Despesas& f) { acao(f); });
+      i.btnDespesa->userClick();
+      i.B_Grava->userClick();
+    });
   }
 };
 
@@ -112,6 +121,32 @@ TEST_F(ItemDespesaTest, AFailureHalfwayWritesNoRowAndUsesNoExpense) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_FIS.CTE_VIAGEM_DESPESA WHERE "
                   "ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL"),
             3);
+}
+
+// A row made from a trip expense keeps the expense's destination and amount;
+// a row typed by the clerk stays open.
+TEST_F(ItemDespesaTest, ARowMadeFromATripExpenseOpensLocked) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
+      "VALUES (998, 1, 10, 1, 41001, 130), (999, 1, 10, 1, 41001, 20)");
+  NaDistribuicao([&](Item& i) {
+    for (int linha : {999, 998}) {
+      SCOPED_TRACE(linha);
+      const bool travada = linha == 999;
+      ASSERT_TRUE(i.Q_Objeto_Custo_Empenho->Locate("ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(linha)));
+      ui.onModal<Linha>([&](Linha& l) {
+        for (TDBEdit* e : {l.edtEmpenho, l.edtObjetoCusto, l.edtValor}) {
+          EXPECT_EQ(e->Enabled(), !travada) << e->Name();
+          EXPECT_EQ(e->Font.Bold, travada) << e->Name();
+        }
+        l.SetModalResult(mrCancel);
+      });
+      i.b_modify_obj_custo_empenho->userClick();
+    }
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
 }
 
 }  // namespace

@@ -245,3 +245,60 @@ TEST_F(ItemDistribuicaoTest, UnderTheUnifiedChartTheAccountDecidesTheCostObject)
 }
 
 }  // namespace
+
+namespace {
+
+// A physical reception that took the material into one warehouse keeps the
+// note's items of that material from being distributed out of another.
+TEST_F(ItemDistribuicaoTest, ACostRowIsRefusedOnAWarehouseOtherThanTheReceptions) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, NOME) VALUES (2, "
+      "1, 'DESOSSA')");
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, UNIDADE, SITUACAO, "
+      "CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (11, 'GRAXA', 'UN', 'D', 2, 'M')");
+  const struct {
+    const char* nome;
+    const char* preparo;
+    bool recusa;
+  } casos[] = {
+      {"no reception", "DELETE FROM VORTA_VEN.ITEM_RECEPCAO_PRODUTO", false},
+      {"the same material received in another warehouse",
+       "INSERT INTO VORTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, "
+       "ID_RECEPCAO_PRODUTO, CODIGO_ALMOXARIFADO) VALUES (1, 1, 2)",
+       true},
+      {"another material received there",
+       "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_MATERIAL = 11 WHERE SEQUENCIAL_ITEM_ENTRADA = "
+       "501",
+       false},
+  };
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+      "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, "
+      "VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL) VALUES (501, 1, 10, 2, 1, 1, 5, 5, 5)");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(c.preparo);
+    NaDistribuicao([&](Item& i) {
+      bool abriu = false;
+      if (!c.recusa)
+        ui.onModal<Linha>([&](Linha& l) {
+          abriu = true;
+          ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+          l.B_Sair->userClick();
+        });
+      else
+        ui.expectDlg(mtError,
+                     "O Almoxarifado: 1 - CENTRAL está Divergente do Almoxarifado 2 - DESOSSA "
+                     "Informado nos Itens da Nota: 101 Série: ")
+            .containing();
+      i.b_add_obj_custo_empenho->userClick();
+      EXPECT_EQ(abriu, !c.recusa);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    FechaLista();
+  }
+}
+
+}  // namespace

@@ -73,7 +73,6 @@ class ItemFormTest : public IncomingTest {
   static void Valores(Item& i, const std::string& quantidade, const std::string& unitario,
                       const std::string& total) {
     i.DBEdit13->typeAndLeave(quantidade);
-    i.DBTxtQdtEstoque->typeAndLeave(quantidade);
     i.DBEdit3->typeAndLeave(unitario);
     i.DBEdit14->typeAndLeave(total);
   }
@@ -213,6 +212,33 @@ TEST_F(ItemFormTest, TheMaterialSearchFollowsTheSuppliersCodesAndTheBulletins) {
   }
 }
 
+TEST_F(ItemFormTest, TheMaterialSearchShowsBlockedMaterialsInRedWhileItIsOpen) {
+  NovoItem([&](Item& i) {
+    ui.onModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& p) {
+      TDataSet* linhas = p.DBGrid1->DataSet();
+      TColumn* nome = p.DBGrid1->Columns(0);
+      int bloqueados = 0;
+      for (int recNo = 1; recNo <= linhas->RecordCount(); ++recNo) {
+        const bool bloqueado =
+            linhas->RowValue(recNo, linhas->FieldByName("Situação")->Index()).AsString() ==
+            "Bloqueado";
+        bloqueados += bloqueado;
+        EXPECT_EQ(p.DBGrid1->CellFont(recNo, nome).Color, bloqueado ? clRed : clWindowText)
+            << "row " << recNo;
+      }
+      EXPECT_EQ(bloqueados, 1);
+      p.SetModalResult(mrCancel);
+    });
+    i.b_fornecedor->userClick();
+    // the shared dialog paints as its next caller asks, not as this one did
+    if (F_PesquisaGlobal2) {
+      EXPECT_FALSE(F_PesquisaGlobal2->DBGrid1->OnGetCellFont);
+    }
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
 TEST_F(ItemFormTest, TheMaterialAndWarehouseMustExistForTheCompany) {
   NovoItem([&](Item& i) {
     ui.expectDlg(mtError, "Código Informado não é um material cadastrado!");
@@ -321,6 +347,61 @@ TEST_F(ItemFormTest, TheRemittanceNoteMustBeTheSuppliersStorageNoteOfTheMaterial
     }
     i.edtNotaRemessa->typeAndLeave("900");
     EXPECT_EQ(i.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 9000);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemFormTest, OnlyAServiceItemTakesDetailsAndTheyAreSavedWithIt) {
+  ItemGravado(500, 10, 3);
+  for (const char* tipo : {"M", "S"}) {
+    SCOPED_TRACE(tipo);
+    db.exec("UPDATE VORTA_MAT.MATERIAL SET TIPO_MATERIAL = :T WHERE CODIGO_MATERIAL = 10",
+            {{"T", Variant(tipo)}});
+    NaNota([&](Detalhe& d) {
+      ui.onModal<Item>([&](Item& i) {
+        const bool servico = std::string(tipo) == "S";
+        ASSERT_EQ(i.DBMemo1->Enabled(), servico);
+        if (servico) i.DBMemo1->typeAndLeave("TROCA DO ROLAMENTO DA SERRA");
+        i.B_Grava->userClick();
+      });
+      d.b_modifica_item->userClick();
+    });
+    FechaLista();
+  }
+  EXPECT_EQ(db.value("SELECT DETALHES FROM VORTA_MAT.ITEM_ENTRADA WHERE "
+                     "SEQUENCIAL_ITEM_ENTRADA = 500")
+                .AsString(),
+            "TROCA DO ROLAMENTO DA SERRA");
+}
+
+// The stock quantity follows the purchase quantity unless the category asks the
+// clerk for it and no bulletin order item of the note gives it.
+TEST_F(ItemFormTest, TheStockQuantityIsTypedOnlyWhenTheCategoryAsksForIt) {
+  NovoItem([&](Item& i) {
+    EXPECT_TRUE(i.DBTxtQdtEstoque->ReadOnly);
+    EXPECT_FALSE(i.DBTxtQdtEstoque->TabStop);
+    EXPECT_TRUE(i.DBTxtQdtEstoque->Font.Bold);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  FechaLista();
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_QTDE_AUX_MOV_ESTOQUE = 1, "
+      "UTILIZA_QUANTIDADE_CAIXA = 1");
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET CALCULO_FATURAMENTO = 'METODO_M'");
+  NovoItem([&](Item& i) {
+    EXPECT_FALSE(i.DBTxtQdtEstoque->ReadOnly);
+    EXPECT_TRUE(i.DBTxtQdtEstoque->TabStop);
+    EXPECT_FALSE(i.DBEdit19->Visible()) << "the typed quantity replaces the box count";
+    i.DBEdit1->typeAndLeave("10");
+    i.DBEdit13->typeAndLeave("4");
+    i.DBTxtQdtEstoque->typeAndLeave("7");
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("QUANTIDADE_UND")->AsFloat(), 7);
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });

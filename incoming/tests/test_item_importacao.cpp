@@ -57,7 +57,6 @@ class ItemImportacaoTest : public IncomingTest {
         ASSERT_TRUE(i.TS_Importacao->TabVisible);
         i.DBEdit1->typeAndLeave("10");
         i.DBEdit13->typeAndLeave("100");
-        i.DBTxtQdtEstoque->typeAndLeave("100");
         i.DBEdit3->typeAndLeave("7,5");
         i.DBEdit14->typeAndLeave("750");
         acao(i);

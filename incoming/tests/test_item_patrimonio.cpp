@@ -50,7 +50,6 @@ TEST_F(ItemPatrimonioTest, ACodeTakenMeanwhileMovesTheNewAssetsToTheNextFreeCode
     ui.onModal<Item>([&](Item& i) {
       i.DBEdit1->typeAndLeave("10");
       i.DBEdit13->typeAndLeave("2");
-      i.DBTxtQdtEstoque->typeAndLeave("2");
       i.DBEdit3->typeAndLeave("5000");
       ASSERT_TRUE(i.TabSheet1->TabVisible);
       i.PageControl1->userSelect(i.TabSheet1);
@@ -91,7 +90,6 @@ TEST_F(ItemPatrimonioTest, ASingleAssetMayJoinAnotherAndDepreciatesFromItsCost) 
       EXPECT_FALSE(i.tsAgregado->TabVisible);
       i.DBEdit13->typeAndLeave("1");
       EXPECT_TRUE(i.tsAgregado->TabVisible);
-      i.DBTxtQdtEstoque->typeAndLeave("1");
       i.DBEdit3->typeAndLeave("5000");
       EXPECT_EQ(i.MainTable->FieldByName("VALOR_BASE_DEPRECIACAO_BEM")->AsFloat(), 5000);
       i.PageControl1->userSelect(i.TabSheet1);
@@ -124,7 +122,6 @@ TEST_F(ItemPatrimonioTest, TheAssetCategoryDecidesHowTheAssetsDepreciate) {
       TQuery* item = i.MainTable;
       i.DBEdit1->typeAndLeave("10");
       i.DBEdit13->typeAndLeave("1");
-      i.DBTxtQdtEstoque->typeAndLeave("1");
       i.DBEdit3->typeAndLeave("5000");
       i.PageControl1->userSelect(i.TabSheet1);
       i.DBEdit22->typeAndLeave("3");

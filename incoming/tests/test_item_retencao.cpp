@@ -94,7 +94,6 @@ class ItemRetencaoTest : public IncomingTest {
       ui.onModal<Item>([&](Item& i) {
         i.DBEdit1->typeAndLeave("10");
         i.DBEdit13->typeAndLeave("1");
-        i.DBTxtQdtEstoque->typeAndLeave("1");
         i.DBEdit3->typeAndLeave("1000");
         i.DBEdit14->typeAndLeave("1000");
         for (const auto& [campo, valor] :

@@ -85,6 +85,16 @@ TField* TDBGrid::SelectedField() const {
   return selectedIndex_ < ColumnCount() ? columns_[selectedIndex_]->Field() : nullptr;
 }
 
+TFont TDBGrid::CellFont(int recNo, TColumn* column) const {
+  TFont font = Font;
+  if (!OnGetCellFont) return font;
+  TGridDrawState state = 0;
+  const TDataSet* ds = DataSet();
+  if (ds && ds->RecNo() == recNo && Focused()) state |= gdSelected | gdFocused;
+  OnGetCellFont(const_cast<TDBGrid*>(this), recNo, column, state, font);
+  return font;
+}
+
 void TDBGrid::userTitleClick(int columnIndex) {
   requireClickable("title click on");
   TColumn* column = Columns(columnIndex);

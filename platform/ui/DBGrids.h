@@ -46,6 +46,10 @@ inline constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;
 using TDrawColumnCellEvent = std::function<void(TObject* Sender, const TRect& Rect, int DataCol,
                                                 TColumn* Column, TGridDrawState State)>;
 using TDBGridClickEvent = std::function<void(TColumn* Column)>;
+// Asked for each cell the grid paints; RecNo is the dataset row (1-based), read
+// with RowValue since the cursor stays where it is.
+using TDBGridCellFontEvent = std::function<void(TDBGrid* Sender, int RecNo, TColumn* Column,
+                                                TGridDrawState State, TFont& Font)>;
 
 inline constexpr TClassInfo kTCustomGrid{"TCustomGrid", &kTCustomControl};
 inline constexpr TClassInfo kTCustomDBGrid{"TCustomDBGrid", &kTCustomGrid};
@@ -76,6 +80,10 @@ class TDBGrid : public TCustomControl {
 
   TDBGridClickEvent OnTitleClick;
   TDrawColumnCellEvent OnDrawColumnCell;
+  TDBGridCellFontEvent OnGetCellFont;
+  // The font a cell is written with: the grid's, then OnGetCellFont. The
+  // current row of a focused grid is drawn selected.
+  TFont CellFont(int recNo, TColumn* column) const;
 
   // Test harness.
   void userTitleClick(int columnIndex);

@@ -199,3 +199,21 @@ TEST_F(GridTest, HeaderClicksAndCellColoursReachTheirHandlers) {
   EXPECT_EQ(view->CellStyle(0, sel).TextColor, clBlack);
   EXPECT_EQ(view->CellStyle(2, view->GetColumnByFieldName("CLIENTE")).Color, clWindow);
 }
+
+TEST_F(GridTest, ADBGridWritesEachRowInTheFontItsScreenChooses) {
+  auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
+  dbgrid->SetDataSource(&source);
+  // Heavy romaneios in red, the selected row of the focused grid in white.
+  dbgrid->OnGetCellFont = [&](TDBGrid* g, int recNo, TColumn*, TGridDrawState state, TFont& font) {
+    if (g->DataSet()->RowValue(recNo, 2).AsFloat() > 15) font.Color = clRed;
+    if (state & gdSelected) font.Color = clWhite;
+  };
+  TColumn* cliente = dbgrid->Columns(1);
+  EXPECT_EQ(dbgrid->CellFont(1, cliente).Color, clRed);
+  EXPECT_EQ(dbgrid->CellFont(3, cliente).Color, clWindowText);
+  dbgrid->userClickRow(4);
+  EXPECT_EQ(rows.RecNo(), 4) << "painting must not move the cursor";
+  EXPECT_EQ(dbgrid->CellFont(4, cliente).Color, clWhite);
+  dbgrid->OnGetCellFont = nullptr;
+  EXPECT_EQ(dbgrid->CellFont(1, cliente).Color, clWindowText);
+}

@@ -183,7 +183,7 @@ TEST_F(OrdensCompraTest, TheLookupShowsOrdersInReaisByTheIndexWithTheirPaymentTe
       EXPECT_EQ(texto("Valor Índice"), "50,00");
       EXPECT_EQ(texto("Valor"), "250,00");
       EXPECT_EQ(texto("Vr.Pendente"), "250,00");
-      EXPECT_EQ(texto("Atraso"), "0");
+      EXPECT_EQ(texto("Atraso"), "-5");  // due in five days
       EXPECT_EQ(texto("Prazo Pagamento"), "30/60 DIAS");
       q->First();
       p.B_OK->userClick();

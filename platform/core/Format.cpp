@@ -1,9 +1,11 @@
 #include "platform/core/Format.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Text.h"
@@ -250,40 +252,93 @@ std::string QuotedStr(const std::string& s) {
   return r + "'";
 }
 
+namespace {
+
+bool EhMarcador(char16_t c) {
+  switch (c) {
+    case u'0':
+    case u'9':
+    case u'#':
+    case u'L':
+    case u'l':
+    case u'A':
+    case u'a':
+    case u'C':
+    case u'c':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// One position of the mask: a placeholder (filled from the value, in the case
+// the mask asks) or a literal written as it stands.
+struct Posicao {
+  bool marcador;
+  char16_t literal;
+  int caixa;  // +1 upper, -1 lower, 0 as typed
+};
+
+}  // namespace
+
 std::string FormatMaskText(const std::string& Mask, const std::string& Value, char Blank) {
-  std::string mascara = Mask.substr(0, Mask.find(';'));
-  std::u16string valor = Utf8ToUtf16(Value);
-  std::u16string saida;
-  size_t v = 0;
-  auto proximo = [&]() -> char16_t { return v < valor.size() ? valor[v++] : Blank; };
-  std::u16string m = Utf8ToUtf16(mascara);
-  for (size_t i = 0; i < m.size(); ++i) {
+  const std::u16string m = Utf8ToUtf16(Mask);
+  std::vector<Posicao> posicoes;
+  bool doFim = false;         // '!': a short value leaves its blanks in front
+  bool salvaLiterais = true;  // without a ";0" section the value carries the literals
+  int caixa = 0;
+  size_t i = 0;
+  for (; i < m.size(); ++i) {
     const char16_t c = m[i];
-    switch (c) {
-      case u'!':
-      case u'>':
-      case u'<':
-        break;
-      case u'0':
-      case u'9':
-      case u'#':
-      case u'L':
-      case u'l':
-      case u'A':
-      case u'a':
-      case u'C':
-      case u'c':
-        saida.push_back(proximo());
-        break;
-      case u'\\':
-        if (i + 1 < m.size()) ++i;
-        [[fallthrough]];
-      default:
-        saida.push_back(m[i]);
-        if (v < valor.size()) ++v;
-        break;
+    if (c == u';') break;
+    if (c == u'\\') {
+      if (i + 1 < m.size()) posicoes.push_back({false, m[++i], 0});
+    } else if (c == u'!') {
+      doFim = true;
+    } else if (c == u'<' && i + 1 < m.size() && m[i + 1] == u'>') {
+      caixa = 0;
+      ++i;
+    } else if (c == u'>') {
+      caixa = 1;
+    } else if (c == u'<') {
+      caixa = -1;
+    } else if (EhMarcador(c)) {
+      posicoes.push_back({true, 0, caixa});
+    } else {
+      posicoes.push_back({false, c == u'_' ? u' ' : c, 0});
     }
   }
+  // The blank section only tells an edit control what to show in empty
+  // positions; text formatted here is filled with the caller's Blank.
+  if (i < m.size() && i + 1 < m.size() && m[i + 1] == u'0') salvaLiterais = false;
+
+  // A saved value has its literals in fixed positions, so only a bare one
+  // can be aligned to the end.
+  doFim = doFim && !salvaLiterais;
+  std::u16string valor = Utf8ToUtf16(Value);
+  if (doFim) {
+    std::reverse(posicoes.begin(), posicoes.end());
+    std::reverse(valor.begin(), valor.end());
+  }
+  std::u16string saida;
+  size_t v = 0;
+  for (const Posicao& p : posicoes) {
+    if (!p.marcador) {
+      saida.push_back(p.literal);
+      // A value saved with its literals has a character in this position.
+      if (salvaLiterais && v < valor.size()) ++v;
+      continue;
+    }
+    if (v >= valor.size()) {
+      saida.push_back(static_cast<char16_t>(static_cast<unsigned char>(Blank)));
+      continue;
+    }
+    std::string ch = Utf16ToUtf8(std::u16string(1, valor[v++]));
+    if (p.caixa > 0) ch = AnsiUpperCase(ch);
+    if (p.caixa < 0) ch = AnsiLowerCase(ch);
+    saida += Utf8ToUtf16(ch);
+  }
+  if (doFim) std::reverse(saida.begin(), saida.end());
   return Utf16ToUtf8(saida);
 }
 

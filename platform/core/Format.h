@@ -82,13 +82,16 @@ std::string StringReplace(const std::string& s, const std::string& from, const s
                           bool all, bool ignoreCase);
 bool SameText(const std::string& a, const std::string& b);
 std::string QuotedStr(const std::string& s);
-// Passes Value through an edit mask as the run-time's FormatMaskText does with
-// the literals kept in the value: each placeholder ('0', '9', '#', 'L', 'l',
-// 'A', 'a', 'C', 'c') takes the value's next character, or Blank when the
-// value is used up; each literal (a '\' escapes the next mask character)
-// is written and stands for one character of the value. '!', '>' and '<'
-// only steer case and trimming and are dropped. A mask's ";save;blank"
-// sections are ignored: Blank is given.
+// Passes Value through an edit mask ("mask;save;blank") as the run-time's
+// FormatMaskText does. Placeholders ('0', '9', '#', 'L', 'l', 'A', 'a', 'C',
+// 'c') take the value's next character, or Blank once the value is used up;
+// '>' / '<' / '<>' turn what follows to upper / lower / as typed case; '\'
+// makes the next mask character a literal and '_' stands for a space. With a
+// ";0" save section the value holds only what was typed and the literals are
+// put in; otherwise the value already holds them, one character per literal
+// position. '!' aligns a short value to the end (blanks in front). Characters
+// beyond the mask's positions are dropped; the mask's blank section is for
+// edit controls, text here is filled with Blank.
 std::string FormatMaskText(const std::string& Mask, const std::string& Value, char Blank = ' ');
 
 }  // namespace vorta

@@ -153,19 +153,36 @@ TEST(FormatDateTime, FollowsTheSettings) {
 
 }  // namespace
 
-TEST(Format, FormatMaskTextKeepsLiteralsInTheValue) {
+TEST(Format, FormatMaskTextFollowsTheEditMask) {
   struct Caso {
     const char* mascara;
     const char* valor;
     const char* esperado;
   } casos[] = {
+      // Without a ";0" section the value holds the literals.
       {"99999", "123", "123  "},                   // blanks where the value ends
       {"99999.99", "00012.50", "00012.50"},        // a formatted number stays as it is
       {"99/99/9999", "15/03/2024", "15/03/2024"},  // literals stand in the value
       {"\\9999", "x12", "912 "},                   // an escaped placeholder is a literal
-      {"!>LL-999;1;_", "ab-12", "ab-12 "},         // sections ignored, blank given
+      {"!>LL-999;1;_", "ab-12", "AB-12 "},         // case steered; saved value not shifted
       {"CCC", "ção", "ção"},                       // characters, not bytes
+      // ";0": the value is what was typed, the literals are put in.
+      {"00.000.000/0000-00;0;_", "44556600019952", "44.556.600/0199-52"},
+      {"!99.999.999/9999-99;0;_", "44556600019952", "44.556.600/0199-52"},
+      {"000.000.000-00;0;_", "12345678909", "123.456.789-09"},              // CPF
+      {"00000-000;0;_", "01310100", "01310-100"},                           // CEP
+      {"(00) 0000-0000;0;_", "1133334444", "(11) 3333-4444"},               // phone
+      {"!(99) 90000-0000;0;_", "11987654321", "(11) 98765-4321"},           // mobile
+      {">LLL-0000;0;_", "abc1234", "ABC-1234"},                             // plate
+      {">LLL0A00;0;_", "abc1d23", "ABC1D23"},                               // new plate
+      {"<LL>LL<>LL;0;_", "AbCdEf", "abCDEf"},                               // case switches
+      {"000\\-000_00;0", "12345678", "123-456 78"},                         // '\' and '_'
+      {"00.000.000/0000-00;0;_", "4455660", "44.556.60 /    -  "},          // short: blanks
+      {"!99.999.999/9999-99;0;_", "1952", "  .   .   /  19-52"},            // short, '!': in front
+      {"00.000.000/0000-00;0;_", "445566000199521", "44.556.600/0199-52"},  // long: cut
+      {"00-00;0;_", "", "  -  "},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(vorta::FormatMaskText(c.mascara, c.valor), c.esperado) << c.mascara;
+    EXPECT_EQ(vorta::FormatMaskText(c.mascara, c.valor), c.esperado)
+        << c.mascara << " <- " << c.valor;
 }

@@ -1054,21 +1054,25 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
   if (!ops.empty()) {
     std::sort(ops.begin(), ops.end());
     ops.erase(std::unique(ops.begin(), ops.end()), ops.end());
+    // Date arithmetic: a date plus or minus days is a date, a date minus a
+    // date is a number of days. A side of unknown type leaves the result
+    // unknown unless the other side settles it.
     TFieldType acc = TypeOf(b, ops[0]);
-    bool unknown = acc == ftUnknown;
     for (size_t k = 0; k < ops.size(); ++k) {
       int ob = ops[k] + 1, oe = k + 1 < ops.size() ? ops[k + 1] : e;
-      TFieldType t = TypeOf(ob, oe);
-      unknown = unknown || t == ftUnknown;
-      bool minus = Op(ops[k], "-");
-      if (acc == ftDateTime && minus && t == ftDateTime)
-        acc = ftFloat;
-      else if (acc == ftDateTime || (!minus && t == ftDateTime))
-        acc = ftDateTime;
+      const TFieldType t = TypeOf(ob, oe);
+      const bool dateL = acc == ftDateTime, dateR = t == ftDateTime;
+      const bool knownL = acc != ftUnknown, knownR = t != ftUnknown;
+      if (!Op(ops[k], "-"))
+        acc = dateL || dateR ? ftDateTime : knownL && knownR ? ftFloat : ftUnknown;
+      else if (dateL)
+        acc = dateR ? ftFloat : knownR ? ftDateTime : ftUnknown;
+      else if (knownL || dateR)
+        acc = ftFloat;  // a number minus anything, or what only a date may be minus a date
       else
-        acc = ftFloat;
+        acc = ftUnknown;
     }
-    return acc != ftDateTime && unknown ? ftUnknown : acc;
+    return acc;
   }
   if (mult) return ftFloat;
   const Token& k = t_[b];
@@ -1126,7 +1130,7 @@ TFieldType Rewriter::TypeOf(int b, int e) const {
     if (args.size() == 2 && t_[args[1].first].Kind == Tk::String) return ftDateTime;
     if (args.empty()) return ftUnknown;
     TFieldType t = TypeOf(args[0].first, args[0].second);
-    return t == ftDateTime ? ftDateTime : ftFloat;
+    return t == ftUnknown ? ftUnknown : t == ftDateTime ? ftDateTime : ftFloat;
   }
   return BuiltinResultType(fn);
 }

@@ -160,6 +160,34 @@ TEST_F(DbTest, FieldClassesFollowDeclaredAndExpressionTypes) {
   EXPECT_STREQ(wrapped->FieldByName("NOME")->ClassName(), "TStringField");
 }
 
+// A date minus a date is a number of days with the fraction of a day, also
+// when one date comes from an inner select whose column types are not known.
+TEST_F(DbTest, DateDifferencesReadAsDays) {
+  conn_->Run("UPDATE VORTA.PESSOA SET NASCIMENTO = SYSDATE - 10.25 WHERE CODIGO = 1");
+  auto q = Query(
+      "SELECT SYSDATE - X.D A, TRUNC(SYSDATE) - TRUNC(X.D) B, X.D - SYSDATE C, "
+      "SYSDATE - P.NASCIMENTO K, NVL(SYSDATE - X.D, 0) N, "
+      "GREATEST(0, TRUNC(SYSDATE) - TRUNC(X.D)) G, TO_CHAR(SYSDATE - X.D) T, "
+      "'dias: ' || (TRUNC(SYSDATE) - TRUNC(X.D)) J, P.NASCIMENTO + 1 D1 "
+      "FROM VORTA.PESSOA P, (SELECT CODIGO, NASCIMENTO D FROM VORTA.PESSOA) X "
+      "WHERE X.CODIGO = P.CODIGO AND SYSDATE - X.D > 10 AND TRUNC(SYSDATE) - TRUNC(X.D) = 10");
+  q->Open();
+  ASSERT_EQ(q->RecordCount(), 1);
+  struct Case {
+    const char* name;
+    double days;
+  } cases[] = {{"A", 10.25}, {"B", 10}, {"C", -10.25}, {"K", 10.25}, {"N", 10.25}, {"G", 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_STREQ(q->FieldByName(c.name)->ClassName(), "TFloatField");
+    EXPECT_DOUBLE_EQ(q->FieldByName(c.name)->AsFloat(), c.days);
+  }
+  EXPECT_EQ(q->FieldByName("T")->AsString(), "10,25");
+  EXPECT_EQ(q->FieldByName("J")->AsString(), "dias: 10");
+  EXPECT_STREQ(q->FieldByName("D1")->ClassName(), "TDateTimeField");
+  EXPECT_EQ(q->FieldByName("D1")->AsDateTime().Value, 44991.25);
+}
+
 // Fetched rows are read both before and after anything asks for their
 // values as Variants (Value, an edit): the typed readers give the same.
 TEST_F(DbTest, FetchedValuesReadAlikeBeforeAndAfterTheyBecomeVariants) {

@@ -343,6 +343,16 @@ TEST(Types, ExpressionColumnsGetTheirType) {
       {"select situacao || 'x', greatest(r.data, sysdate), case when 1 = 1 then r.peso end "
        "from vorta_ven.romaneio r",
        {ftString, ftDateTime, ftFloat}},
+      // a date minus a date is days, whether the other date's type is known or only
+      // implied; a side of unknown type is left to the value
+      {"select sysdate - x.d, trunc(sysdate) - trunc(x.d), x.d - sysdate, x.d - x.e, "
+       "x.d + 1, 1 + sysdate, sysdate + x.d, trunc(x.d) "
+       "from (select data d, data e from vorta_ven.romaneio) x",
+       {ftUnknown, ftUnknown, ftFloat, ftUnknown, ftUnknown, ftDateTime, ftDateTime, ftUnknown}},
+      {"select greatest(0, trunc(sysdate) - trunc(r.data)), nvl(sysdate - r.data, 0), "
+       "nvl(r.data - 1, sysdate), trunc(sysdate) - trunc(r.data) - 1, r.data - (sysdate - 1) "
+       "from vorta_ven.romaneio r",
+       {ftFloat, ftFloat, ftDateTime, ftFloat, ftFloat}},
       // a star stands for its columns; items around it keep their types
       {"select r.*, sysdate from vorta_ven.romaneio r", {ftUnknown, ftDateTime}},
       {"select 0 sel, r.*, trunc(r.data) d from vorta_ven.romaneio r",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "database/Script.h"
+#include "database/TestDatabase.h"
 #include "database/packages/Cnpj.h"
 #include "database/packages/ErrorText.h"
 
@@ -31,6 +32,45 @@ TEST(MensagemErro, TranslatesRawTexts) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(MensagemErro(c.raw), c.shown) << c.raw;
+}
+
+TEST(ExtensoIdiomas, WritesTheAmountInSpanishAndEnglishWithTheIndexCurrency) {
+  TestDatabase db;
+  db.exec("INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (3, 'guaraníes')");
+  db.exec("INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (4, 'dollars')");
+  struct Case {
+    double valor;
+    const char* espanhol;
+    const char* ingles;
+  } cases[] = {
+      {0, "cero guaraníes", "zero dollars"},
+      {1, "un guaraníes", "one dollars"},
+      {15, "quince guaraníes", "fifteen dollars"},
+      {21, "veintiún guaraníes", "twenty-one dollars"},
+      {100, "cien guaraníes", "one hundred dollars"},
+      {101, "ciento un guaraníes", "one hundred one dollars"},
+      {1000, "mil guaraníes", "one thousand dollars"},
+      {21000, "veintiún mil guaraníes", "twenty-one thousand dollars"},
+      {1000000, "un millón guaraníes", "one million dollars"},
+      {2531001, "dos millones quinientos treinta y un mil un guaraníes",
+       "two million five hundred thirty-one thousand one dollars"},
+      {1500.5, "mil quinientos guaraníes con 50/100",
+       "one thousand five hundred dollars and 50/100"},
+      {0.07, "cero guaraníes con 07/100", "zero dollars and 07/100"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(db.value("SELECT VORTA.EXTENSO_ESPANHOL(:V, 3) FROM DUAL", {{"V", Variant(c.valor)}})
+                  .AsString(),
+              c.espanhol)
+        << c.valor;
+    EXPECT_EQ(db.value("SELECT VORTA.EXTENSO_INGLES(:V, 4) FROM DUAL", {{"V", Variant(c.valor)}})
+                  .AsString(),
+              c.ingles)
+        << c.valor;
+  }
+  // An unknown index leaves the currency out; no amount, no text.
+  EXPECT_EQ(db.value("SELECT VORTA.EXTENSO_INGLES(2, 99) FROM DUAL").AsString(), "two");
+  EXPECT_TRUE(db.value("SELECT VORTA.EXTENSO_ESPANHOL(NULL, 3) FROM DUAL").IsNull());
 }
 
 TEST(MensagemPkg, OnlyApplicationErrorsHaveAText) {

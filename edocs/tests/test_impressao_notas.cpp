@@ -1,5 +1,6 @@
 // Notes of companies without NF-e, printed on their category's layout and
 // cancelled as printed notes; the layouts kept for them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +30,14 @@ const char* const kLayoutNota = R"({
      "relatorio": {"detalhe": {"altura": 5, "itens": [
        {"tipo": "campo", "campo": "TEXTO_ITEM", "x": 0, "y": 0, "largura": 160}]}}}]}
 })";
+
+// A column of the first row, by name.
+Variant Campo(const StatementResult& r, const std::string& nome) {
+  auto coluna = std::find(r.Columns.begin(), r.Columns.end(), nome);
+  EXPECT_NE(coluna, r.Columns.end()) << nome;
+  if (coluna == r.Columns.end() || r.Rows.empty()) return Variant();
+  return r.Rows[0][coluna - r.Columns.begin()];
+}
 
 class NotasImpressas : public EdocsTest {
  protected:
@@ -77,6 +86,58 @@ TEST_F(NotasImpressas, SelectedNotesPrintOnTheirLayoutAndBecomePrinted) {
         << jobs[i].Text;
     EXPECT_EQ(Situacao(notas[i]), "A");
   }
+}
+
+TEST_F(NotasImpressas, TheLayoutDataCarriesPaymentNatureAndTheTotalInWords) {
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("INSERT INTO VORTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (4, 'dólares')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE) "
+      "VALUES (40, 'EXPORTACAO', 4)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO, "
+      "TOTAL_DIAS, TIPO_CONDICAO) VALUES (30, '30/60', 30, 1)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) "
+      "VALUES (30, 2, 60)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) "
+      "VALUES (30, 1, 30)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO, "
+      "TOTAL_DIAS, TIPO_CONDICAO) VALUES (31, 'A VISTA', 0, 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO) "
+      "VALUES ('5999', 'VENTA DE MERCADERIAS')");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '5999'");
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 30, "
+      "SEQUENCIAL_TABELA_PRECO = 40 WHERE SEQUENCIAL_PEDIDO = 101");
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 31 WHERE SEQUENCIAL_PEDIDO "
+      "= 102");
+  struct Case {
+    int nota;
+    const char* condicao;
+    int prazo;
+    const char* ingles;
+  } cases[] = {
+      {notas[0], "CREDITO", 60, "two hundred fifty dólares"},
+      // No price table: no currency to name.
+      {notas[1], "CONTADO", 0, "two hundred fifty"},
+  };
+  for (const auto& c : cases) {
+    auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(c.nota)}});
+    ASSERT_EQ(r.Rows.size(), 1u);
+    auto campo = [&](const char* nome) { return Campo(r, nome); };
+    EXPECT_EQ(campo("CONDICAO_PAGAMENTO").AsString(), c.condicao) << c.nota;
+    EXPECT_EQ(campo("PRAZO").AsInteger(), c.prazo) << c.nota;
+    EXPECT_EQ(campo("TOTAL_EXTENSO_INGLES").AsString(), c.ingles) << c.nota;
+    EXPECT_EQ(campo("CODIGO_NATUREZA_OPERACAO").AsString(), "5999");
+    EXPECT_EQ(campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), "VENTA DE MERCADERIAS");
+  }
+  auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  EXPECT_EQ(Campo(r, "TOTAL_EXTENSO_ESPANHOL").AsString(), "doscientos cincuenta dólares");
 }
 
 TEST_F(NotasImpressas, TheSelectionIsRefusedBeforeAnythingPrints) {

@@ -140,6 +140,37 @@ TEST_F(NotasImpressas, TheLayoutDataCarriesPaymentNatureAndTheTotalInWords) {
   EXPECT_EQ(Campo(r, "TOTAL_EXTENSO_ESPANHOL").AsString(), "doscientos cincuenta dólares");
 }
 
+TEST_F(NotasImpressas, TheLayoutDataCarriesProtocolsAndTheShipmentDriver) {
+  std::vector<int> notas = Fatura(1, 1);
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CNPJ_CPF, ENDERECO) VALUES (900, "
+      "'JOAO CAMINHAO', '1234567', 'RUTA 2 KM 30')");
+  db.exec(
+      "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME) VALUES (90, 900, "
+      "'JOAO CAMINHAO')");
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 90 WHERE SEQUENCIAL_ROMANEIO = 1");
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1, NUMERO_PROTOCOLO = '135000000001', "
+      "DATA_AUTORIZACAO = TO_DATE('02/03/2026 10:20:30', 'DD/MM/YYYY HH24:MI:SS') WHERE "
+      "ID_NOTA_FISCAL = :ID",
+      {{"ID", Variant(notas[0])}});
+  auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  EXPECT_EQ(Campo(r, "DESCRICAO_SITUACAO").AsString(), "Digitação");
+  EXPECT_EQ(Campo(r, "DESCRICAO_FORMA_EMISSAO").AsString(), "Normal");
+  EXPECT_EQ(Campo(r, "PROTOCOLO_AUTORIZACAO").AsString(), "135000000001 - 02/03/2026 10:20:30");
+  EXPECT_TRUE(Campo(r, "PROTOCOLO_CANCELAMENTO").IsNull());
+  EXPECT_EQ(Campo(r, "MOTORISTA").AsString(), "JOAO CAMINHAO");
+  EXPECT_EQ(Campo(r, "DOCUMENTO_MOTORISTA").AsString(), "1234567");
+  EXPECT_EQ(Campo(r, "ENDERECO_MOTORISTA").AsString(), "RUTA 2 KM 30");
+  // A driver who is not an employee is the name typed on the shipment.
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = NULL, NOME_MOTORISTA = 'PEDRO FLETE' "
+      "WHERE SEQUENCIAL_ROMANEIO = 1");
+  r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  EXPECT_EQ(Campo(r, "MOTORISTA").AsString(), "PEDRO FLETE");
+  EXPECT_TRUE(Campo(r, "DOCUMENTO_MOTORISTA").IsNull());
+}
+
 TEST_F(NotasImpressas, TheSelectionIsRefusedBeforeAnythingPrints) {
   std::vector<int> notas = Fatura(1, 2);
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",

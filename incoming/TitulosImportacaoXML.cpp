@@ -59,7 +59,8 @@ END;
 
 void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                          const std::string& NumeroNota, TDateTime Entrada,
-                         const std::function<void(const std::string&)>& Recusa) {
+                         const std::function<void(const std::string&)>& Recusa,
+                         const std::function<void(double)>& VinculaAdiantamento) {
   TMemTable* t = &Titulos;
   if (t->IsEmpty()) return;
   Variant empresaLocal(Empresa);
@@ -74,12 +75,17 @@ void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
     double fornecedor, valor;
     Variant vencimento;
     int aprovado;
+    double adiantamento;  // the advance's title, 0 for a new title
   };
+  const bool comAdiantamentos = VinculaAdiantamento && t->FindField("Adiantamento");
   std::vector<Titulo> titulos;
   for (t->First(); !t->Eof(); t->Next())
     titulos.push_back({t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
                        t->FieldByName("DataVencimento")->Value(),
-                       t->FieldByName("Aprovado")->AsInteger()});
+                       t->FieldByName("Aprovado")->AsInteger(),
+                       comAdiantamentos && t->FieldByName("Adiantamento")->AsInteger() == 1
+                           ? t->FieldByName("SequencialTitulo")->AsFloat()
+                           : 0});
   std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
     return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
   });
@@ -93,17 +99,22 @@ void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
       Recusa(
           "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
           "de Entidades! ");
-    const double sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
-    ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
-                                  {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
-                                  {"DATA_EMISSAO", Variant(entrada)},
-                                  {"DATA_VENCIMENTO", titulo.vencimento},
-                                  {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
-                                  {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
-                                  {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
-                                  {"CODIGO_EMPRESA", Variant(Empresa)},
-                                  {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
-                                  {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+    double sequencial = titulo.adiantamento;
+    if (sequencial != 0) {
+      VinculaAdiantamento(sequencial);
+    } else {
+      sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
+      ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
+                                    {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
+                                    {"DATA_EMISSAO", Variant(entrada)},
+                                    {"DATA_VENCIMENTO", titulo.vencimento},
+                                    {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
+                                    {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
+                                    {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
+                                    {"CODIGO_EMPRESA", Variant(Empresa)},
+                                    {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
+                                    {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
+    }
     ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
                                  {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
     if (titulo.aprovado == 1)

@@ -15,8 +15,12 @@ namespace vorta {
 // cost rows and approved when the clerk approved it. A title whose
 // supplier's entity is inactive is refused through Recusa, which must not
 // return. Runs inside the save's transaction.
+// A titles table with an "Adiantamento" column may hold advances already
+// paid (with their "SequencialTitulo"): those are not written again but
+// handed to VinculaAdiantamento, which ties them to the note.
 void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
                          const std::string& NumeroNota, TDateTime Entrada,
-                         const std::function<void(const std::string&)>& Recusa);
+                         const std::function<void(const std::string&)>& Recusa,
+                         const std::function<void(double)>& VinculaAdiantamento = {});
 
 }  // namespace vorta

@@ -6,9 +6,10 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Datamodule_Library.h"
-#include "incoming/RotinasImportacaoXML.h"
-#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/LinhaMapeamentoXML.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/TitulosImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Format.h"
@@ -74,20 +75,6 @@ VALUES
    :CODIGO_EMPENHO, :VALOR)
 )sql";
 
-constexpr const char* kSqlEmpresaLocal = R"sql(
-SELECT CODIGO_EMPRESA_LOCAL FROM VORTA_FIN.PARAMETRO_LOCAL_COBRANCA
- WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlEspecieTitulo = R"sql(
-SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM VORTA_MAT.PARAMETRO_MATERIAIS
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlEntidadeFornecedor = R"sql(
-SELECT ID_ENTIDADE FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
 constexpr const char* kSqlVinculaAdiantamento = R"sql(
 UPDATE VORTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
  WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
@@ -99,34 +86,6 @@ SELECT NVL(SUM(V.VALOR_PAGO), 0)
  WHERE T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
    AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL
    AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-)sql";
-
-constexpr const char* kSqlInsereTitulo = R"sql(
-INSERT INTO VORTA_FIN.TITULO_PAGAR
-  (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,
-   DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO,
-   DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM,
-   CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA,
-   CODIGO_EMPRESA_LOCAL)
-VALUES
-  (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO,
-   :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-   :SEQUENCIAL_ESPECIE_TITULO, 'M', :CODIGO_EMPRESA, 1, '.', :SEQUENCIAL_NOTA_ENTRADA,
-   :CODIGO_EMPRESA_LOCAL)
-)sql";
-
-constexpr const char* kSqlCustoTitulo = R"sql(
-BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_ENTRADA, :SEQUENCIAL_TITULO_PAGAR); END;
-)sql";
-
-constexpr const char* kSqlAprovaTitulo = R"sql(
-BEGIN
-  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
-  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
-   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
-     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
-  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
-END;
 )sql";
 
 constexpr const char* kSqlExcecaoUF = R"sql(
@@ -621,72 +580,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
-  TMemTable* t = RxMTitulos;
-  if (t->IsEmpty()) return;
-  Variant empresaLocal(CodigoEmpresa);
-  {
-    auto q = AbreQuery(kSqlEmpresaLocal, {{"USUARIO", Variant(UsuarioAtual())},
-                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-    if (!q->IsEmpty() && !q->Fields(0)->IsNull()) empresaLocal = q->Fields(0)->Value();
-  }
-  auto especie = AbreQuery(kSqlEspecieTitulo, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-  const Variant especieTitulo = especie->IsEmpty() ? Variant() : especie->Fields(0)->Value();
-  struct Titulo {
-    double fornecedor, valor, sequencialTitulo;
-    Variant vencimento;
-    int aprovado, adiantamento;
-  };
-  std::vector<Titulo> titulos;
-  for (t->First(); !t->Eof(); t->Next())
-    titulos.push_back(
-        {t->FieldByName("Fornecedor")->AsFloat(), t->FieldByName("Valor")->AsFloat(),
-         t->FieldByName("SequencialTitulo")->AsFloat(), t->FieldByName("DataVencimento")->Value(),
-         t->FieldByName("Aprovado")->AsInteger(), t->FieldByName("Adiantamento")->AsInteger()});
-  std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) {
-    return ValorOuZero(a.vencimento) < ValorOuZero(b.vencimento);
-  });
-  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  int k = 0;
-  for (const Titulo& titulo : titulos) {
-    ++k;
-    auto ent =
-        AbreQuery(kSqlEntidadeFornecedor, {{"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)}});
-    if (ent->IsEmpty() || !EntidadeAtiva(ent->Fields(0)->Value()))
-      Recusa(
-          " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
-          "de Entidades! ");
-    double sequencial = titulo.sequencialTitulo;
-    if (titulo.adiantamento == 1) {
-      ExecutaSQL(kSqlVinculaAdiantamento, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-                                           {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
-      auto pago =
-          AbreQuery(kSqlPagoNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
-      const double soma = ValorOuZero(pago->Fields(0)->Value());
-      if (soma == 0 && nValotTotalNF == 0)
-        Recusa(
-            "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!");
-      if (Centavos(soma) > Centavos(nValotTotalNF))
-        Recusa(
-            "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
-            "ao valor total da nota!");
-    } else {
-      sequencial = ProximoSequencial("VORTA_FIN.SQ_TITULO_PAGAR");
-      ExecutaSQL(kSqlInsereTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)},
-                                    {"CODIGO_FORNECEDOR", Variant(titulo.fornecedor)},
-                                    {"DATA_EMISSAO", Variant(entrada)},
-                                    {"DATA_VENCIMENTO", titulo.vencimento},
-                                    {"VALOR", Variant(Centavos(titulo.valor) / 100.0)},
-                                    {"NUMERO_TITULO", Variant(NumeroNota + "-" + IntToStr(k))},
-                                    {"SEQUENCIAL_ESPECIE_TITULO", especieTitulo},
-                                    {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-                                    {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-                                    {"CODIGO_EMPRESA_LOCAL", empresaLocal}});
-    }
-    ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-                                 {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
-    if (titulo.aprovado == 1)
-      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
-  }
+  GravaTitulosNotaXML(
+      *RxMTitulos, CodigoEmpresa, sequencialNota_, NumeroNota, StrToDate(edt_Data->Text()),
+      [this](const std::string& m) { Recusa(" - " + m); },
+      [this](double adiantamento) {
+        ExecutaSQL(kSqlVinculaAdiantamento, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
+                                             {"SEQUENCIAL_TITULO_PAGAR", Variant(adiantamento)}});
+        auto pago =
+            AbreQuery(kSqlPagoNaNota, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
+        const double soma = ValorOuZero(pago->Fields(0)->Value());
+        if (soma == 0 && nValotTotalNF == 0)
+          Recusa(
+              "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a "
+              "zero!");
+        if (Centavos(soma) > Centavos(nValotTotalNF))
+          Recusa(
+              "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior "
+              "ao valor total da nota!");
+      });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/GravacaoItensXML.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/MapeamentoItensXML.h"
@@ -220,10 +221,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool ImportadaComInconsistencia = false;
 
  private:
-  // The item mapping and item save both layout generations share work on
-  // these members.
+  // The construction, item mapping and item save both layout generations
+  // share work on these members.
   friend struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
   friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+  friend struct ConstrucaoMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,

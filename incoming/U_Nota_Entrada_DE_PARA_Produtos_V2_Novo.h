@@ -29,6 +29,7 @@
 #include "incoming/CargaMapeamentoXML.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/GravacaoItensXML.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
@@ -203,6 +204,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
   friend struct ConstrucaoMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
   friend struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+  friend struct GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
@@ -251,7 +253,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void GravaDocumentosRelacionados();
   void atualizaDadosCustoMedioUnitario();
   void atualizaTelasNotaEntrada();
-  void ReabreNotaNaLista();
   void ListaOrdensNaClausula();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
 

@@ -24,6 +24,7 @@
 #include "incoming/CargaMapeamentoXML.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/GravacaoItensXML.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -228,6 +229,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
   friend struct ConstrucaoMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
   friend struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+  friend struct GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,

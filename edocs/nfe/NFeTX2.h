@@ -65,6 +65,13 @@ class TNFeTX2 {
   // An incoming note's item with an import declaration: the declaration and
   // its additions as nested groups; nothing without a declaration.
   void montarDI(std::vector<std::string>& lista, double idNota, const Variant& idItem);
+  // A direct export's drawback act and registration, into the item itself.
+  void montarExportacaoItemNFe(std::vector<std::string>& lista, double idNota,
+                               const Variant& idItem);
+  // An indirect export's or batch remittance's notes, each as a detExport
+  // group with the drawback act and the note in ExportInd; the act alone
+  // when the item names no note.
+  void montarDetExport(std::vector<std::string>& lista, double idNota, const Variant& idItem);
   void incluirPagamentosNFe(TNFe& nota);
 
   TF_eDoc& c_;

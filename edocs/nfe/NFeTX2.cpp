@@ -535,7 +535,7 @@ SELECT A.NUMERO_ADICAO "nAdicao_I26",
 const char* const kTagsNFeItemExportacao = R"sql(
 SELECT I.NUMERO_DRAWNBACK "nDraw_I51",
        SUBSTR(L.NUMERO_RE, 1, 12) "nRE_I53",
-       NVL(NFE.CHAVE_ACESSO, NFS.CHAVE_ACESSO) "chNFe_I54",
+       COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE, NFS.CHAVE_ACESSO) "chNFe_I54",
        TO_CHAR(L.QUANTIDADE_EXPORTADA, 'FM99999999990.0000') "qExport_I55",
        I.ID_ITEM_NOTA
   FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_NFE2 V, VORTA_VEN.CATEGORIA_PEDIDO CP,
@@ -560,11 +560,11 @@ SELECT I.NUMERO_DRAWNBACK "nDraw_I51",
 // The notes an item of an indirect export or a batch remittance exports
 // goods of (an outgoing note invoiced from its orders): per export link of
 // the order item, the registration, the key of the incoming note the goods
-// came in by (or of the remittance note that formed the batch) and the
-// quantity taken from it.
+// came in by (its NF-e, or the supplier's key it was typed or imported with;
+// for a batch, the remittance note that formed it) and the quantity taken.
 const char* const kDetExportIndireta = R"sql(
 SELECT SUBSTR(L.NUMERO_RE, 1, 12) "nRE_I53",
-       NVL(NFE.CHAVE_ACESSO, NFS.CHAVE_ACESSO) "chNFe_I54",
+       COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE, NFS.CHAVE_ACESSO) "chNFe_I54",
        TO_CHAR(L.QUANTIDADE_EXPORTADA, 'FM99999999990.0000') "qExport_I55",
        L.ID_ITEM_PEDIDO_EXPORTACAO
   FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_NFE2 V, VORTA_VEN.CATEGORIA_PEDIDO CP,

@@ -234,6 +234,84 @@ SELECT NVL(NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIA_TRANSP, TIPO_PESSOA
  WHERE CODIGO_EMPRESA = :EMPRESA
 )sql";
 
+// The incoming note that an incoming note of purpose 2 or 3 complements or
+// adjusts (the supplier's note of the number and series it names): by its
+// key, or by its parts when it has none; the older element names for a
+// layout of version 3.
+const char* const kTagsNFeRefComplementoEntrada = R"sql(
+SELECT CASE WHEN X.LAYOUT3 = 1 THEN X.CHAVE END "refNFe_B13",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.CUF END "cUF_B15",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.AAMM END "AAMM_B16",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.CNPJ END "CNPJ_B17",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN '01' END "mod_B18",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.SERIE END "serie_B19",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.NNF END "nNF_B20",
+       CASE WHEN X.LAYOUT3 = 0 THEN X.CHAVE END "refNFe_BA02",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.CUF END "cUF_BA04",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.AAMM END "AAMM_BA05",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.CNPJ END "CNPJ_BA06",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN '01' END "mod_BA07",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.SERIE END "serie_BA08",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.NNF END "nNF_BA09",
+       X.SEQUENCIAL_NOTA_ENTRADA
+  FROM (SELECT COALESCE(NFR.CHAVE_ACESSO, R.CHAVE_ACESSO_NFE) CHAVE,
+               TO_CHAR(ES.CODIGO_IBGE) CUF, TO_CHAR(R.DATA_EMISSAO, 'YYMM') AAMM,
+               VORTA.SO_NUMERO(F.CGC) CNPJ, NVL(VORTA.SO_NUMERO(R.SERIE), '1') SERIE,
+               TO_CHAR(R.NOTA_ENTRADA) NNF, R.SEQUENCIAL_NOTA_ENTRADA,
+               CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN 1 ELSE 0 END LAYOUT3
+          FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.NOTA_ENTRADA R,
+               VORTA_NFE.NOTA_FISCAL NFR, VORTA_MAT.FORNECEDOR F, VORTA_MAT.ESTADO ES,
+               VORTA_NFE.PARAMETROS P
+         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+           AND NF.FINALIDADE_EMISSAO IN (2, 3)
+           AND NE.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+           AND R.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+           AND R.NOTA_ENTRADA = NE.NOTA_COMPLEMENTO
+           AND NVL(R.SERIE, ' ') = NVL(NE.SERIE_COMPLEMENTO, NVL(R.SERIE, ' '))
+           AND R.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+           AND R.SEQUENCIAL_NOTA_ENTRADA <> NE.SEQUENCIAL_NOTA_ENTRADA
+           AND NFR.ID_NOTA_FISCAL (+) = R.ID_NOTA_FISCAL
+           AND F.CODIGO_FORNECEDOR (+) = R.CODIGO_FORNECEDOR
+           AND ES.UF (+) = F.UF
+           AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA) X
+ ORDER BY X.SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+// A normal note of an indirect export names the incoming notes its items'
+// goods came by, once each: by key, or by their parts when they have none.
+const char* const kTagsNFeRefExportacaoIndireta = R"sql(
+SELECT DISTINCT COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) "refNFe_BA02",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN TO_CHAR(ES.CODIGO_IBGE) END "cUF_BA04",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN TO_CHAR(NE.DATA_EMISSAO, 'YYMM') END "AAMM_BA05",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN VORTA.SO_NUMERO(F.CGC) END "CNPJ_BA06",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL THEN '01' END "mod_BA07",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN NVL(VORTA.SO_NUMERO(NE.SERIE), '1') END "serie_BA08",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN TO_CHAR(NE.NOTA_ENTRADA) END "nNF_BA09",
+       NE.SEQUENCIAL_NOTA_ENTRADA
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L,
+       VORTA_MAT.NOTA_ENTRADA NE, VORTA_NFE.NOTA_FISCAL NFE, VORTA_MAT.FORNECEDOR F,
+       VORTA_MAT.ESTADO ES
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+   AND NVL(NF.FINALIDADE_EMISSAO, 1) = 1
+   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND CP.VENDA_EXPORTACAO_INDIRETA = 1
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND NE.SEQUENCIAL_NOTA_ENTRADA = L.SEQUENCIAL_NOTA_ENTRADA
+   AND NFE.ID_NOTA_FISCAL (+) = NE.ID_NOTA_FISCAL
+   AND F.CODIGO_FORNECEDOR (+) = NE.CODIGO_FORNECEDOR
+   AND ES.UF (+) = F.UF
+ ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 // Documents a return note returns, by key: the newer element names, or the
 // older ones for a layout of version 3.
 const char* const kTagsNFeRefDevolucao = R"sql(
@@ -247,6 +325,42 @@ SELECT CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN D.CHAVE_ACES
    AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
    AND D.ID_NOTA_FISCAL = :ID_NOTA
  ORDER BY D.CHAVE_ACESSO_DEVOLVIDA
+)sql";
+
+// The company's own outgoing NF-e an incoming note's documents name (not
+// cancelled or refused), but those it returns, which have their own group.
+const char* const kTagsNFeRefEntradaDocumentos = R"sql(
+SELECT DISTINCT NFS.CHAVE_ACESSO "refNFe_BA02", NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_SAIDA NS,
+       VORTA_NFE.NOTA_FISCAL NFS
+ WHERE NE.ID_NOTA_FISCAL = :ID_NOTA
+   AND D.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+   AND NS.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA
+   AND NFS.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND NVL(NFS.MODELO, '55') = '55'
+   AND NVL(NFS.SITUACAO, ' ') NOT IN ('C', 'R')
+   AND NFS.CHAVE_ACESSO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO DV
+                    WHERE DV.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+                      AND DV.CHAVE_ACESSO_DEVOLVIDA = NFS.CHAVE_ACESSO)
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// A remittance for a batch export names the outgoing notes that formed the
+// batches its items export, once each.
+const char* const kTagsNFeRefSaidaDocumentos = R"sql(
+SELECT DISTINCT NFR.CHAVE_ACESSO "refNFe_BA02", R.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.ITEM_SAIDA_PRODUTO I,
+       VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L, VORTA_MAT.NOTA_SAIDA R, VORTA_NFE.NOTA_FISCAL NFR
+ WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.VENDA_EXPORTACAO_LOTE = 1
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND R.SEQUENCIAL_NOTA_SAIDA = L.SEQUENCIAL_NOTA_SAIDA
+   AND NFR.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL
+   AND NFR.CHAVE_ACESSO IS NOT NULL
+ ORDER BY R.SEQUENCIAL_NOTA_SAIDA
 )sql";
 
 const char* const kTagsNFeFatura = R"sql(
@@ -574,7 +688,8 @@ SELECT SUBSTR(L.NUMERO_RE, 1, 12) "nRE_I53",
    AND I.ID_ITEM_NOTA = :ID_ITEM
    AND V.ID_NOTA = I.ID_NOTA_FISCAL
    AND V.TIPO_DOCUMENTO = 1
-   AND V.ORIGEM = 'A'
+   AND EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_SAIDA NSO
+                WHERE NSO.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL AND NSO.ORIGEM = 'A')
    AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = V.CATEGORIA
    AND CP.SUB_OPERACAO = 'EXP'
    AND (CP.VENDA_EXPORTACAO_INDIRETA = 1 OR CP.VENDA_EXPORTACAO_LOTE = 1)
@@ -594,7 +709,8 @@ SELECT TRIM(I.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK
    AND I.ID_ITEM_NOTA = :ID_ITEM
    AND V.ID_NOTA = I.ID_NOTA_FISCAL
    AND V.TIPO_DOCUMENTO = 1
-   AND V.ORIGEM = 'A'
+   AND EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_SAIDA NSO
+                WHERE NSO.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL AND NSO.ORIGEM = 'A')
    AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = V.CATEGORIA
    AND CP.SUB_OPERACAO = 'EXP'
    AND (CP.VENDA_EXPORTACAO_INDIRETA = 1 OR CP.VENDA_EXPORTACAO_LOTE = 1)
@@ -656,6 +772,29 @@ SELECT M.CODIGO
 
 const char* const kTipoDocumentoNota = R"sql(
 SELECT V.TIPO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 V WHERE V.ID_NOTA = :ID_NOTA
+)sql";
+
+// The category of an incoming supplies note that neither moves stock on
+// entry nor names the movement that reverses it.
+const char* const kCategoriaSemEstorno = R"sql(
+SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO
+  FROM VORTA_NFE.VW_NFE2 V, VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE V.ID_NOTA = :ID_NOTA
+   AND V.ORIGEM = 'ES'
+   AND NE.ID_NOTA_FISCAL = V.ID_NOTA
+   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'
+   AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL
+)sql";
+
+// The order's text for the contributor of an invoiced note ("Filial").
+const char* const kObsCont = R"sql(
+SELECT 'Filial' "xCampo_Z05", TRIM(PD.OBS_CONT) "xTexto_Z06", NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
+ WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+   AND NS.ORIGEM = 'A'
+   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND TRIM(PD.OBS_CONT) IS NOT NULL
 )sql";
 
 const char* const kRegraTransportadora = R"sql(
@@ -783,10 +922,12 @@ void TNFeTX2::montarNFe(TNFe& nota) {
   const bool pessoaFisica =
       !vendas->IsEmpty() && vendas->FieldByName("TIPO_PESSOA")->AsString() == "F";
   for (cab->First(); !cab->Eof(); cab->Next()) {
+    if (cab->FieldByName("tpNF_B11")->AsString() == "0") validarCategoriaNotaEntrada(nota.id_nota);
     c_.validarSeriePessoaFisica(cab->FieldByName("serie_B07")->AsString(), pessoaFisica);
     escreverTagsTX2(lista, *cab);
     montarReferenciasNFe(lista, nota.id_nota);
     montarCobrancaNFe(lista, nota.id_nota);
+    montarObsContNFe(lista, nota.id_nota);
     montarAutXML(lista, nota.id_nota);
   }
   montarItensNFe(lista, nota.id_nota);
@@ -797,9 +938,13 @@ void TNFeTX2::montarNFe(TNFe& nota) {
 }
 
 void TNFeTX2::montarReferenciasNFe(std::vector<std::string>& lista, double idNota) {
-  Owned<TQuery> q = AbreQuery(kTagsNFeRefDevolucao, {{"ID_NOTA", Variant(idNota)}});
-  for (q->First(); !q->Eof(); q->Next())
-    EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);
+  for (const char* sql :
+       {kTagsNFeRefComplementoEntrada, kTagsNFeRefExportacaoIndireta, kTagsNFeRefDevolucao,
+        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos}) {
+    Owned<TQuery> q = AbreQuery(sql, {{"ID_NOTA", Variant(idNota)}});
+    for (q->First(); !q->Eof(); q->Next())
+      EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);
+  }
 }
 
 void TNFeTX2::montarCobrancaNFe(std::vector<std::string>& lista, double idNota) {
@@ -814,6 +959,23 @@ void TNFeTX2::montarCobrancaNFe(std::vector<std::string>& lista, double idNota) 
     escreverTagsTX2(lista, *duplicatas);
     lista.push_back("SALVARCOBRANCA");
   }
+}
+
+void TNFeTX2::montarObsContNFe(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> q = AbreQuery(kObsCont, {{"ID_NOTA", Variant(idNota)}});
+  if (!q->IsEmpty()) escreverTagsTX2(lista, *q);
+}
+
+void TNFeTX2::validarCategoriaNotaEntrada(double idNota) {
+  c_.exibirLog("Validando Categoria da Nota de Entrada");
+  Owned<TQuery> q = AbreQuery(kCategoriaSemEstorno, {{"ID_NOTA", Variant(idNota)}});
+  if (!q->IsEmpty())
+    throw Exception(
+        "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+        "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: " +
+        q->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString() + "-" +
+        q->FieldByName("DESCRICAO")->AsString());
+  c_.exibirLog("Categoria da Nota de Entrada Validada!!");
 }
 
 void TNFeTX2::montarAutXML(std::vector<std::string>& lista, double idNota) {

@@ -60,6 +60,11 @@ class TNFeTX2 {
  private:
   void montarReferenciasNFe(std::vector<std::string>& lista, double idNota);
   void montarCobrancaNFe(std::vector<std::string>& lista, double idNota);
+  // The contributor's observation of an invoiced note: its order's text.
+  void montarObsContNFe(std::vector<std::string>& lista, double idNota);
+  // An incoming supplies note whose category neither moves stock on entry
+  // nor names the movement that reverses it cannot be cancelled: refused.
+  void validarCategoriaNotaEntrada(double idNota);
   void montarAutXML(std::vector<std::string>& lista, double idNota);
   void montarItensNFe(std::vector<std::string>& lista, double idNota);
   // An incoming note's item with an import declaration: the declaration and

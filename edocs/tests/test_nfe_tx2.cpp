@@ -512,23 +512,41 @@ TEST_F(TextoNFe, AnExportItemNamesItsDrawbackAndTheNotesOfItsGoods) {
       "SALVARPARTE=ExportInd",
       "SALVARPARTE=detExport",
   };
+  // The note names the notes of the goods it exports among its references.
+  const std::vector<std::string> entrada = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240399888777000166550010000004561000004560",
+      "SALVARPARTE=Nref"};
+  const std::vector<std::string> remessa = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000007891000007890",
+      "SALVARPARTE=Nref"};
   struct Caso {
     std::string categoria;
     bool semNotas;
     std::vector<std::string> linhas;
+    std::vector<std::string> referencias;
   } casos[] = {
-      {"'EXP', VENDA_EXPORTACAO_INDIRETA = 1", false, duasNotas},
-      {"'EXP', VENDA_EXPORTACAO_LOTE = 1", false, duasNotas},
+      {"'EXP', VENDA_EXPORTACAO_INDIRETA = 1", false, duasNotas, entrada},
+      {"'EXP', VENDA_EXPORTACAO_LOTE = 1", false, duasNotas, remessa},
       // The drawback act alone when the item names no note.
       {"'EXP', VENDA_EXPORTACAO_INDIRETA = 1",
        true,
-       {"INCLUIRPARTE=detExport", "nDraw_I51=20249876543", "SALVARPARTE=detExport"}},
+       {"INCLUIRPARTE=detExport", "nDraw_I51=20249876543", "SALVARPARTE=detExport"},
+       {}},
       {"'EXP'",
        false,
        {"nDraw_I51=20249876543", "nRE_I53=240012345001",
-        "chNFe_I54=31240399888777000166550010000004561000004560", "qExport_I55=6.0000"}},
-      {"'EXP'", true, {"nDraw_I51=20249876543"}},
-      {"NULL, VENDA_EXPORTACAO_INDIRETA = 1", false, {}},
+        "chNFe_I54=31240399888777000166550010000004561000004560", "qExport_I55=6.0000"},
+       {}},
+      {"'EXP'", true, {"nDraw_I51=20249876543"}, {}},
+      {"NULL, VENDA_EXPORTACAO_INDIRETA = 1", false, {}, {}},
+  };
+  auto referencias = [](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      if (l.find("Nref") != std::string::npos || l.rfind("refNFe", 0) == 0 ||
+          l.find("_BA0") != std::string::npos)
+        linhas.push_back(l);
+    return linhas;
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.categoria + (caso.semNotas ? " without notes" : ""));
@@ -540,6 +558,7 @@ TEST_F(TextoNFe, AnExportItemNamesItsDrawbackAndTheNotesOfItsGoods) {
       db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_ITEM_PEDIDO = 0");
     std::vector<std::string> texto = Texto(notas[0]);
     EXPECT_EQ(exportacao(texto), caso.linhas);
+    EXPECT_EQ(referencias(texto), caso.referencias);
     // Inside the item, after its own fields.
     if (!caso.linhas.empty()) {
       EXPECT_EQ(*(std::find(texto.begin(), texto.end(), std::string("SALVARITEM")) - 1),
@@ -547,6 +566,21 @@ TEST_F(TextoNFe, AnExportItemNamesItsDrawbackAndTheNotesOfItsGoods) {
     }
     db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_ITEM_PEDIDO = 101");
   }
+
+  // An incoming note without key is named by its parts.
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP'",
+           "UPDATE VORTA_MAT.ESTADO SET CODIGO_IBGE = 31 WHERE UF = 'MG'",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, CGC, UF) VALUES (7, "
+           "'99.888.777/0001-66', 'MG')",
+           "UPDATE VORTA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, CODIGO_FORNECEDOR = 7, "
+           "NOTA_ENTRADA = 456, SERIE = 'U-2', DATA_EMISSAO = DATE '2024-02-20'",
+       })
+    db.exec(sql);
+  EXPECT_EQ(referencias(Texto(notas[0])),
+            (std::vector<std::string>{"INCLUIRPARTE=Nref", "cUF_BA04=31", "AAMM_BA05=2402",
+                                      "CNPJ_BA06=99888777000166", "mod_BA07=01", "serie_BA08=2",
+                                      "nNF_BA09=456", "SALVARPARTE=Nref"}));
 }
 
 // The demo note with a second item and what invoicing settles beyond the
@@ -709,6 +743,92 @@ TEST_F(TextoNFe, TheTextSeeksItsRowsAtPlantScale) {
       "VENDA_EXPORTACAO_INDIRETA = 1");
   const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
   SemVarreduras(db.connection(), grandes, {}, [&] { Texto(notas[0]); });
+}
+
+// The demo note turned into an incoming supplies note: the note it
+// complements and the company's own notes its documents name go among its
+// references (those it returns only once, in their own group), and its
+// category must know how to reverse it.
+TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'ES', "
+      "FINALIDADE_EMISSAO = 2, (NUMERO, SERIE, DATA_EMISSAO) = (SELECT NOTA_SAIDA, SERIE, "
+      "DATA_EMISSAO FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N) WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  for (const char* sql : {
+           // The company's own outgoing note, named by the documents once
+           // returned and once not.
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO, SITUACAO) VALUES "
+           "(9005, '31240311222333000181550010000000051000000057', 'A')",
+           "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, "
+           "DESCRICAO) VALUES (4, 'COMPRA DE SUPRIMENTOS')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, CHAVE_ACESSO_NFE) VALUES (60, 1, 7, 300, "
+           "'1', '31240399888777000166550010000003001000003005')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+           "SEQUENCIAL_NOTA_ENTRADA, NOTA_SAIDA_RELACIONADA, TIPO) SELECT 1, 70, "
+           "SEQUENCIAL_NOTA_SAIDA, 'S' FROM VORTA_MAT.NOTA_SAIDA",
+       })
+    db.exec(sql);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ID_NOTA_FISCAL, NOTA_COMPLEMENTO, "
+      "SERIE_COMPLEMENTO, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (70, 1, 7, 301, '1', :N, 300, "
+      "'1', 4)",
+      {{"N", nota}});
+  auto referencias = [](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      if (l.find("Nref") != std::string::npos || l.rfind("refNFe", 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  const std::vector<std::string> complemento = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240399888777000166550010000003001000003005",
+      "SALVARPARTE=Nref"};
+  const std::vector<std::string> saida = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
+      "SALVARPARTE=Nref"};
+  std::vector<std::string> esperado = complemento;
+  esperado.insert(esperado.end(), saida.begin(), saida.end());
+  EXPECT_EQ(referencias(Texto(notas[0])), esperado);
+
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+      "VALUES (:N, '31240311222333000181550010000000051000000057')",
+      {{"N", nota}});
+  EXPECT_EQ(referencias(Texto(notas[0])), esperado);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 9005");
+  db.exec("DELETE FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO");
+  EXPECT_EQ(referencias(Texto(notas[0])), complemento);
+
+  // A category that moves no stock on entry must name how it is reversed.
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ATUALIZA_ESTOQUE_ENTRADA = 'N'");
+  try {
+    Texto(notas[0]);
+    ADD_FAILURE() << "written without a reversing movement";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação "
+              "de Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 4-COMPRA DE "
+              "SUPRIMENTOS");
+  }
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET TIPO_MOVIMENTACAO_CANCELAMENTO = 12");
+  EXPECT_NO_THROW(Texto(notas[0]));
+  EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
+}
+
+// An invoiced note carries its order's text for the contributor.
+TEST_F(TextoNFe, AnInvoicedNoteCarriesItsOrdersTextForTheContributor) {
+  std::vector<int> notas = Fatura(1);
+  EXPECT_FALSE(Tem(Texto(notas[0]), "xCampo_Z05=Filial"));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = ' FILIAL UBERLANDIA '");
+  std::vector<std::string> texto = Texto(notas[0]);
+  auto campo = std::find(texto.begin(), texto.end(), std::string("xCampo_Z05=Filial"));
+  ASSERT_NE(campo, texto.end());
+  EXPECT_EQ(*(campo + 1), "xTexto_Z06=FILIAL UBERLANDIA");
 }
 
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {

@@ -820,15 +820,19 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
   EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
 }
 
-// An invoiced note carries its order's text for the contributor.
-TEST_F(TextoNFe, AnInvoicedNoteCarriesItsOrdersTextForTheContributor) {
+// An invoiced note carries its order's text for the contributor, and the
+// recipient's SUFRAMA registration.
+TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
   std::vector<int> notas = Fatura(1);
   EXPECT_FALSE(Tem(Texto(notas[0]), "xCampo_Z05=Filial"));
   db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = ' FILIAL UBERLANDIA '");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '200123456'");
   std::vector<std::string> texto = Texto(notas[0]);
   auto campo = std::find(texto.begin(), texto.end(), std::string("xCampo_Z05=Filial"));
   ASSERT_NE(campo, texto.end());
   EXPECT_EQ(*(campo + 1), "xTexto_Z06=FILIAL UBERLANDIA");
+  EXPECT_EQ(*(std::find(texto.begin(), texto.end(), std::string("IE_E17=111222333444")) + 1),
+            "ISUF_E18=200123456");
 }
 
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {

@@ -1432,3 +1432,10 @@ ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD CODIGO_MODELO_BEM NUMBER;
 ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD ID_MODELO_BEM NUMBER;
 -- What the clerk writes about a service item (at most 255 characters).
 ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD DETALHES VARCHAR2(255);
+
+-- The insurance of an outgoing note's goods, shared out over its items as its
+-- freight is.
+ALTER TABLE VORTA_MAT.NOTA_SAIDA ADD VALOR_SEGURO NUMBER(15,2);
+-- The stock movement that reverses a cancelled incoming note of a category that
+-- does not update stock on entry; such a note's NF-e needs it.
+ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD TIPO_MOVIMENTACAO_CANCELAMENTO NUMBER;

@@ -16,9 +16,10 @@ namespace {
 
 // The note's header: identification, issuer, recipient, totals, transport,
 // additional information and technical responsible. Dates carry Brasília's
-// offset; amounts two decimals with a point, as the layout writes them. The
-// ST, fund, import, PIS and COFINS totals add what the items write, under
-// the items' own rules, so that each total matches its items.
+// offset; amounts two decimals with a point, as the layout writes them. Every
+// total but the note's value adds what the items write, under the items' own
+// rules (VW_ITEM_NFE2_GRUPO), so that each total matches its items; the DIFAL
+// totals only when an item has the group.
 const char* const kTagsNFe = R"sql(
 SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'NFe' || NF.CHAVE_ACESSO "ID_A03",
@@ -88,38 +89,29 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'BRASIL' "xPais_E15",
        VORTA.SO_NUMERO(DEST.TELEFONE) "fone_E16",
        VORTA.SO_NUMERO(DEST.INSCRICAO_ESTADUAL) "IE_E17",
+       SUBSTR(TRIM(CL.SUFRAMA), 1, 9) "ISUF_E18",
        DEST.E_MAIL "email_E19",
        CASE WHEN E.CODIGO_REGIME_TRIBUTARIO = 1 AND :EXISTECST900 = 0 THEN '0'
-            ELSE TO_CHAR(NVL((SELECT SUM(I.BASE_ICMS) FROM VORTA_NFE.VW_ITEM_NFE2 I
-                               WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
-                         'FM999999999999990.00') END "vBC_W03",
+            ELSE TO_CHAR(NVL(T.BASE_ICMS, 0), 'FM999999999999990.00') END "vBC_W03",
        CASE WHEN E.CODIGO_REGIME_TRIBUTARIO = 1 AND :EXISTECST900 = 0 THEN '0'
-            ELSE TO_CHAR(NVL((SELECT SUM(I.VALOR_ICMS) FROM VORTA_NFE.VW_ITEM_NFE2 I
-                               WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
-                         'FM999999999999990.00') END "vICMS_W04",
-       '0.00' "vICMSDeson_W04a",
+            ELSE TO_CHAR(NVL(T.VALOR_ICMS, 0), 'FM999999999999990.00') END "vICMS_W04",
+       TO_CHAR(NVL(T.DESONERADO, 0), 'FM999999999999990.00') "vICMSDeson_W04a",
        TO_CHAR(NVL(T.BASE_ST, 0), 'FM999999999999990.00') "vBCST_W05",
        TO_CHAR(NVL(T.VALOR_ST, 0), 'FM999999999999990.00') "vST_W06",
        TO_CHAR(NVL(T.FCP_ST, 0), 'FM999999999999990.00') "vFCPST_W06a",
-       '0.00' "vFCPSTRet_W06b",
-       TO_CHAR(NVL(V.TOTAL_PRODUTOS, 0), 'FM999999999999990.00') "vProd_W07",
-       TO_CHAR(NVL(V.FRETE, 0), 'FM999999999999990.00') "vFrete_W08",
-       '0.00' "vSeg_W09",
-       '0.00' "vDesc_W10",
+       TO_CHAR(NVL(T.FCP_ST_RETIDO, 0), 'FM999999999999990.00') "vFCPSTRet_W06b",
+       TO_CHAR(NVL(T.PRODUTOS, 0), 'FM999999999999990.00') "vProd_W07",
+       TO_CHAR(NVL(T.FRETE, 0), 'FM999999999999990.00') "vFrete_W08",
+       TO_CHAR(NVL(T.SEGURO, 0), 'FM999999999999990.00') "vSeg_W09",
+       TO_CHAR(NVL(T.DESCONTO, 0), 'FM999999999999990.00') "vDesc_W10",
        TO_CHAR(NVL(T.II, 0), 'FM999999999999990.00') "vII_W11",
-       TO_CHAR(NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
-                     WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0),
-               'FM999999999999990.00') "vIPI_W12",
+       TO_CHAR(NVL(T.IPI, 0), 'FM999999999999990.00') "vIPI_W12",
        '0.00' "vIPIDevol_W12a",
        TO_CHAR(NVL(T.PIS, 0), 'FM999999999999990.00') "vPIS_W13",
        TO_CHAR(NVL(T.COFINS, 0), 'FM999999999999990.00') "vCOFINS_W14",
-       TO_CHAR(GREATEST(NVL(V.VALOR_TOTAL, 0) - NVL(V.TOTAL_PRODUTOS, 0) - NVL(V.FRETE, 0)
-                        - NVL((SELECT SUM(I.VALOR_IPI) FROM VORTA_NFE.VW_ITEM_NFE2 I
-                                WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL), 0)
-                        - NVL(T.VALOR_ST, 0) - NVL(T.FCP_ST, 0) - NVL(T.II, 0), 0),
-               'FM999999999999990.00') "vOutro_W15",
+       TO_CHAR(NVL(T.OUTROS, 0), 'FM999999999999990.00') "vOutro_W15",
        TO_CHAR(NVL(V.VALOR_TOTAL, 0), 'FM999999999999990.00') "vNF_W16",
-       '0.00' "vTotTrib_W16a",
+       TO_CHAR(NVL(T.TRIBUTOS, 0), 'FM999999999999990.00') "vTotTrib_W16a",
        NVL(R.CODIGO_MODALIDADE_FRETE, 9) "modFrete_X02",
        CASE WHEN LENGTH(VORTA.SO_NUMERO(TR.CGC)) = 14 THEN VORTA.SO_NUMERO(TR.CGC) END "CNPJ_X04",
        CASE WHEN LENGTH(VORTA.SO_NUMERO(TR.CGC)) < 14 THEN VORTA.SO_NUMERO(TR.CGC) END "CPF_X05",
@@ -143,6 +135,12 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        TRIM(NF.INFORMACAO_COMPLEMENTAR || ' ' || V.OBSERVACOES) "infCpl_Z03",
        :IMPRESSORA_EDOC "impressora",
        CASE WHEN DEST.UF = 'EX' THEN '3' WHEN DEST.UF = E.UF THEN '1' ELSE '2' END "idDest_B11a",
+       CASE WHEN T.DIFAL > 0 THEN TO_CHAR(T.FCP_UF_DESTINO, 'FM999999999999990.00') END
+         "vFCPUFDest_W04c",
+       CASE WHEN T.DIFAL > 0 THEN TO_CHAR(T.ICMS_UF_DESTINO, 'FM999999999999990.00') END
+         "vICMSUFDest_W04e",
+       CASE WHEN T.DIFAL > 0 THEN TO_CHAR(T.ICMS_UF_REMETENTE, 'FM999999999999990.00') END
+         "vICMSUFRemet_W04g",
        TO_CHAR(NVL(T.FCP, 0), 'FM999999999999990.00') "vFCP_W04h",
        P.CNPJ_RESP_TECNICO "CNPJ_ZD02",
        P.CONTATO_RESP_TECNICO "XCONTATO_ZD04",
@@ -160,28 +158,41 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
   FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_NFE.PARAMETROS P,
        VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
-       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE,
+       VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE, VORTA_FIN.CLIENTE CL,
        (SELECT I.ID_NOTA_FISCAL,
+               SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.BASE_ICMS, 0) ELSE 0 END) BASE_ICMS,
+               SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.VALOR_ICMS, 0) ELSE 0 END) VALOR_ICMS,
+               SUM(CASE WHEN X.DESON = 1 THEN I.VALOR_DESONERACAO_BENEFICIO ELSE 0 END)
+                 DESONERADO,
                SUM(CASE WHEN X.ST = 1 THEN NVL(I.BASE_ICMS_ST, 0) ELSE 0 END) BASE_ST,
                SUM(CASE WHEN X.ST = 1 THEN NVL(I.VALOR_ICMS_ST, 0) ELSE 0 END) VALOR_ST,
-               SUM(CASE WHEN X.ST = 1 AND NVL(I.ALIQUOTA_FCP_ST, 0) > 0
-                        THEN NVL(I.VALOR_FCP_ST, 0) ELSE 0 END) FCP_ST,
-               SUM(CASE WHEN X.CST IN ('00', '10', '20', '51', '70', '90')
-                         AND NVL(I.ALIQUOTA_FCP, 0) > 0 THEN NVL(I.VALOR_FCP, 0) ELSE 0 END) FCP,
-               SUM(NVL(I.VALOR_II, 0)) II,
-               SUM(CASE WHEN I.CST_PIS IN ('01', '02', '03') OR I.CST_PIS BETWEEN '49' AND '99'
-                        THEN NVL(I.VALOR_PIS, 0) ELSE 0 END) PIS,
-               SUM(CASE WHEN I.CST_COFINS IN ('01', '02', '03')
-                          OR I.CST_COFINS BETWEEN '49' AND '99'
-                        THEN NVL(I.VALOR_COFINS, 0) ELSE 0 END) COFINS
-          FROM VORTA_NFE.VW_ITEM_NFE2 I,
-               (SELECT I4.ID_ITEM_NOTA, SUBSTR(I4.CST, 2, 2) CST,
-                       CASE WHEN SUBSTR(I4.CST, 2, 2) IN ('10', '30', '70')
-                              OR (SUBSTR(I4.CST, 2, 2) = '90' AND NVL(I4.VALOR_ICMS_ST, 0) > 0)
-                            THEN 1 ELSE 0 END ST
-                  FROM VORTA_NFE.VW_ITEM_NFE2 I4
-                 WHERE I4.ID_NOTA_FISCAL = :ID_NOTA) X
+               SUM(CASE WHEN X.FCPST = 1 THEN NVL(I.VALOR_FCP_ST, 0) ELSE 0 END) FCP_ST,
+               SUM(CASE WHEN X.FCPSTRET = 1 THEN NVL(I.VALOR_FCP_ST_RETIDO, 0) ELSE 0 END)
+                 FCP_ST_RETIDO,
+               SUM(CASE WHEN X.FCP = 1 THEN NVL(I.VALOR_FCP, 0) ELSE 0 END) FCP,
+               SUM(NVL(I.VALOR_TOTAL, 0)) PRODUTOS,
+               SUM(NVL(I.VALOR_FRETE, 0)) FRETE,
+               SUM(NVL(I.VALOR_SEGURO, 0)) SEGURO,
+               SUM(NVL(I.VALOR_DESCONTO, 0)) DESCONTO,
+               SUM(NVL(I.VALOR_OUTROS, 0)) OUTROS,
+               SUM(CASE WHEN X.II = 1 THEN NVL(I.VALOR_II, 0) ELSE 0 END) II,
+               SUM(CASE WHEN X.IPI = 1 THEN I.VALOR_IPI ELSE 0 END) IPI,
+               SUM(CASE WHEN X.PIS IN ('P', 'Q') THEN NVL(I.VALOR_PIS, 0) ELSE 0 END) PIS,
+               SUM(CASE WHEN X.COFINS IN ('P', 'Q') THEN NVL(I.VALOR_COFINS, 0) ELSE 0 END)
+                 COFINS,
+               SUM(CASE WHEN NVL(I.VALOR_APROXIMADO_TRIBUTOS, 0) > 0
+                        THEN I.VALOR_APROXIMADO_TRIBUTOS
+                        ELSE NVL(I.VALOR_TOTAL_TRIBUTOS, 0) END) TRIBUTOS,
+               SUM(X.DIFAL) DIFAL,
+               SUM(CASE WHEN X.DIFAL = 1 THEN NVL(I.DIFAL_VALOR_COMBATE_POBREZA, 0) ELSE 0 END)
+                 FCP_UF_DESTINO,
+               SUM(CASE WHEN X.DIFAL = 1 THEN NVL(I.DIFAL_VALOR_ICMS_DESTINO, 0) ELSE 0 END)
+                 ICMS_UF_DESTINO,
+               SUM(CASE WHEN X.DIFAL = 1 THEN NVL(I.DIFAL_VALOR_ICMS_REMETENTE, 0) ELSE 0 END)
+                 ICMS_UF_REMETENTE
+          FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_ITEM_NFE2_GRUPO X
          WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+           AND X.ID_NOTA_FISCAL = :ID_NOTA
            AND X.ID_ITEM_NOTA = I.ID_ITEM_NOTA
          GROUP BY I.ID_NOTA_FISCAL) T
  WHERE V.ID_NOTA = NF.ID_NOTA_FISCAL
@@ -196,6 +207,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
    AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
+   AND CL.CODIGO_CLIENTE (+) = V.CODIGO_CLIENTE
    AND T.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
 )sql";
 
@@ -224,6 +236,84 @@ SELECT NVL(NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIA_TRANSP, TIPO_PESSOA
  WHERE CODIGO_EMPRESA = :EMPRESA
 )sql";
 
+// The incoming note that an incoming note of purpose 2 or 3 complements or
+// adjusts (the supplier's note of the number and series it names): by its
+// key, or by its parts when it has none; the older element names for a
+// layout of version 3.
+const char* const kTagsNFeRefComplementoEntrada = R"sql(
+SELECT CASE WHEN X.LAYOUT3 = 1 THEN X.CHAVE END "refNFe_B13",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.CUF END "cUF_B15",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.AAMM END "AAMM_B16",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.CNPJ END "CNPJ_B17",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN '01' END "mod_B18",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.SERIE END "serie_B19",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.NNF END "nNF_B20",
+       CASE WHEN X.LAYOUT3 = 0 THEN X.CHAVE END "refNFe_BA02",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.CUF END "cUF_BA04",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.AAMM END "AAMM_BA05",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.CNPJ END "CNPJ_BA06",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN '01' END "mod_BA07",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.SERIE END "serie_BA08",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.NNF END "nNF_BA09",
+       X.SEQUENCIAL_NOTA_ENTRADA
+  FROM (SELECT COALESCE(NFR.CHAVE_ACESSO, R.CHAVE_ACESSO_NFE) CHAVE,
+               TO_CHAR(ES.CODIGO_IBGE) CUF, TO_CHAR(R.DATA_EMISSAO, 'YYMM') AAMM,
+               VORTA.SO_NUMERO(F.CGC) CNPJ, NVL(VORTA.SO_NUMERO(R.SERIE), '1') SERIE,
+               TO_CHAR(R.NOTA_ENTRADA) NNF, R.SEQUENCIAL_NOTA_ENTRADA,
+               CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN 1 ELSE 0 END LAYOUT3
+          FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.NOTA_ENTRADA R,
+               VORTA_NFE.NOTA_FISCAL NFR, VORTA_MAT.FORNECEDOR F, VORTA_MAT.ESTADO ES,
+               VORTA_NFE.PARAMETROS P
+         WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+           AND NF.FINALIDADE_EMISSAO IN (2, 3)
+           AND NE.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+           AND R.CODIGO_EMPRESA = NE.CODIGO_EMPRESA
+           AND R.NOTA_ENTRADA = NE.NOTA_COMPLEMENTO
+           AND NVL(R.SERIE, ' ') = NVL(NE.SERIE_COMPLEMENTO, NVL(R.SERIE, ' '))
+           AND R.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR
+           AND R.SEQUENCIAL_NOTA_ENTRADA <> NE.SEQUENCIAL_NOTA_ENTRADA
+           AND NFR.ID_NOTA_FISCAL (+) = R.ID_NOTA_FISCAL
+           AND F.CODIGO_FORNECEDOR (+) = R.CODIGO_FORNECEDOR
+           AND ES.UF (+) = F.UF
+           AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA) X
+ ORDER BY X.SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+// A normal note of an indirect export names the incoming notes its items'
+// goods came by, once each: by key, or by their parts when they have none.
+const char* const kTagsNFeRefExportacaoIndireta = R"sql(
+SELECT DISTINCT COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) "refNFe_BA02",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN TO_CHAR(ES.CODIGO_IBGE) END "cUF_BA04",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN TO_CHAR(NE.DATA_EMISSAO, 'YYMM') END "AAMM_BA05",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN VORTA.SO_NUMERO(F.CGC) END "CNPJ_BA06",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL THEN '01' END "mod_BA07",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN NVL(VORTA.SO_NUMERO(NE.SERIE), '1') END "serie_BA08",
+       CASE WHEN COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) IS NULL
+            THEN TO_CHAR(NE.NOTA_ENTRADA) END "nNF_BA09",
+       NE.SEQUENCIAL_NOTA_ENTRADA
+  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_VEN.ITEM_SAIDA_PRODUTO I, VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L,
+       VORTA_MAT.NOTA_ENTRADA NE, VORTA_NFE.NOTA_FISCAL NFE, VORTA_MAT.FORNECEDOR F,
+       VORTA_MAT.ESTADO ES
+ WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+   AND NVL(NF.FINALIDADE_EMISSAO, 1) = 1
+   AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND CP.VENDA_EXPORTACAO_INDIRETA = 1
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND NE.SEQUENCIAL_NOTA_ENTRADA = L.SEQUENCIAL_NOTA_ENTRADA
+   AND NFE.ID_NOTA_FISCAL (+) = NE.ID_NOTA_FISCAL
+   AND F.CODIGO_FORNECEDOR (+) = NE.CODIGO_FORNECEDOR
+   AND ES.UF (+) = F.UF
+ ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
 // Documents a return note returns, by key: the newer element names, or the
 // older ones for a layout of version 3.
 const char* const kTagsNFeRefDevolucao = R"sql(
@@ -237,6 +327,42 @@ SELECT CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN D.CHAVE_ACES
    AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
    AND D.ID_NOTA_FISCAL = :ID_NOTA
  ORDER BY D.CHAVE_ACESSO_DEVOLVIDA
+)sql";
+
+// The company's own outgoing NF-e an incoming note's documents name (not
+// cancelled or refused), but those it returns, which have their own group.
+const char* const kTagsNFeRefEntradaDocumentos = R"sql(
+SELECT DISTINCT NFS.CHAVE_ACESSO "refNFe_BA02", NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_SAIDA NS,
+       VORTA_NFE.NOTA_FISCAL NFS
+ WHERE NE.ID_NOTA_FISCAL = :ID_NOTA
+   AND D.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+   AND NS.SEQUENCIAL_NOTA_SAIDA = D.NOTA_SAIDA_RELACIONADA
+   AND NFS.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND NVL(NFS.MODELO, '55') = '55'
+   AND NVL(NFS.SITUACAO, ' ') NOT IN ('C', 'R')
+   AND NFS.CHAVE_ACESSO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO DV
+                    WHERE DV.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+                      AND DV.CHAVE_ACESSO_DEVOLVIDA = NFS.CHAVE_ACESSO)
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// A remittance for a batch export names the outgoing notes that formed the
+// batches its items export, once each.
+const char* const kTagsNFeRefSaidaDocumentos = R"sql(
+SELECT DISTINCT NFR.CHAVE_ACESSO "refNFe_BA02", R.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_VEN.ITEM_SAIDA_PRODUTO I,
+       VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L, VORTA_MAT.NOTA_SAIDA R, VORTA_NFE.NOTA_FISCAL NFR
+ WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.VENDA_EXPORTACAO_LOTE = 1
+   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+   AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND R.SEQUENCIAL_NOTA_SAIDA = L.SEQUENCIAL_NOTA_SAIDA
+   AND NFR.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL
+   AND NFR.CHAVE_ACESSO IS NOT NULL
+ ORDER BY R.SEQUENCIAL_NOTA_SAIDA
 )sql";
 
 const char* const kTagsNFeFatura = R"sql(
@@ -273,36 +399,58 @@ SELECT CASE WHEN LENGTH(VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ))) = 14
  ORDER BY A.ID_ENTIDADE
 )sql";
 
-// The items, numbered in the order of their ids. Which ICMS fields an item
-// carries follows its CST (the two digits after the origin): the own ICMS
-// for 00, 10, 20, 51, 70 and 90, the ST for 10, 30 and 70 (and 90 when it
-// has ST), the ST retained earlier in the chain for 60, none for 40, 41
-// and 50. PIS and COFINS follow their own CST: a base and a rate for 01,
-// 02 and 49 to 99, a quantity and an amount per unit for 03, the CST alone
-// for 04 to 09. An imported item carries its import tax. A fuel carries its agency code under the
-// layout's element names of the configured version.
+// The items, numbered in the order of their ids. Which groups an item writes
+// follows its situation (VW_ITEM_NFE2_GRUPO): the ICMS fields of its CST or,
+// for a simple-national company, of its CSOSN with the credit it grants; the
+// relieved ICMS with its reason; the ST passed on to the destination; the
+// poverty fund retained with an earlier ST; the DIFAL of an interstate sale to
+// a final consumer. PIS and COFINS follow their own CST: a base and a rate for
+// 01, 02 and 49 to 99, a quantity and an amount per unit for 03, the CST alone
+// for 04 to 09. An imported item carries its import tax. Tags the layout
+// renamed (fuel, relieved ICMS, the client's order) go by the configured
+// version; the scale, manufacturer, TIPI exception and non-GTIN bar codes have
+// no source and stay out. Freight, insurance, discount and other expenses are
+// the item's share of the note's.
 const char* const kTagsNFeItem = R"sql(
 SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
          WHERE I2.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL
            AND I2.ID_ITEM_NOTA <= I.ID_ITEM_NOTA) "nItem_H02",
        I.CODIGO_PRODUTO "cProd_I02",
        NVL(I.EAN, 'SEM GTIN') "cEAN_I03",
+       NULL "cBarra_I03a",
        I.DESCRICAO "xProd_I04",
        VORTA.SO_NUMERO(I.NCM) "NCM_I05",
+       CASE WHEN VORTA.SO_NUMERO(I.CEST) IS NOT NULL
+            THEN LPAD(VORTA.SO_NUMERO(I.CEST), 7, '0') END "CEST_I05c",
+       NULL "indEscala_I05d",
+       NULL "CNPJFab_I05e",
+       CASE WHEN X.LAYOUT3 = 0 THEN I.CODIGO_BENEFICIO_ICMS END "cBenef_I05f",
+       NULL "EXTIPI_I06",
        VORTA.SO_NUMERO(TO_CHAR(I.CFOP)) "CFOP_I08",
        I.UNIDADE "uCom_I09",
        TO_CHAR(I.QUANTIDADE, 'FM99999999990.0000') "qCom_I10",
        TO_CHAR(I.VALOR_UNITARIO, 'FM9999999999990.0000') "vUnCom_I10a",
        TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') "vProd_I11",
        NVL(I.EAN, 'SEM GTIN') "cEANTrib_I12",
+       NULL "cBarraTrib_I71",
        I.UNIDADE_TRIBUTAVEL "uTrib_I13",
        TO_CHAR(I.QUANTIDADE_TRIBUTAVEL, 'FM99999999990.0000') "qTrib_I14",
        CASE WHEN NVL(I.QUANTIDADE_TRIBUTAVEL, 0) <> 0
             THEN TO_CHAR(ROUND(I.VALOR_TOTAL / I.QUANTIDADE_TRIBUTAVEL, 10),
                          'FM9999999999990.0000') END "vUnTrib_I14a",
+       CASE WHEN NVL(I.VALOR_FRETE, 0) <> 0
+            THEN TO_CHAR(I.VALOR_FRETE, 'FM999999999999990.00') END "vFrete_I15",
+       CASE WHEN NVL(I.VALOR_SEGURO, 0) <> 0
+            THEN TO_CHAR(I.VALOR_SEGURO, 'FM999999999999990.00') END "vSeg_I16",
+       CASE WHEN NVL(I.VALOR_DESCONTO, 0) <> 0
+            THEN TO_CHAR(I.VALOR_DESCONTO, 'FM999999999999990.00') END "vDesc_I17",
+       CASE WHEN NVL(I.VALOR_OUTROS, 0) <> 0
+            THEN TO_CHAR(I.VALOR_OUTROS, 'FM999999999999990.00') END "vOutro_I17a",
        '1' "indTot_I17b",
-       SUBSTR(I.CST, 1, 1) "orig_N11",
-       SUBSTR(I.CST, 2, 2) "CST_N12",
+       I.INFORMACAO_ADICIONAL "infAdProd_V01",
+       CASE WHEN X.SN = 1 THEN TO_CHAR(NVL(I.ORIGEM, 0)) ELSE SUBSTR(I.CST, 1, 1) END
+         "orig_N11",
+       X.CST "CST_N12",
        CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(NVL(I.MODALIDADE_BC_ICMS, 3)) END "modBC_N13",
        CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(I.BASE_ICMS, 'FM999999999999990.00') END "vBC_N15",
        CASE WHEN X.PROPRIO = 1 THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.0000') END
@@ -326,6 +474,17 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
        CASE WHEN X.RETIDO = 1
             THEN TO_CHAR(NVL(I.VALOR_ICMS_SUBSTITUTO, 0), 'FM999999999999990.00') END
          "vICMSSubstituto_N26b",
+       CASE WHEN X.FCPSTRET = 1
+            THEN TO_CHAR(NVL(I.BASE_FCP_ST_RETIDO, I.BASE_ICMS_ST_RETIDO),
+                         'FM999999999999990.00') END "vBCFCPSTRet_N27a",
+       CASE WHEN X.FCPSTRET = 1 THEN TO_CHAR(I.ALIQUOTA_FCP_ST_RETIDO, 'FM990.0000') END
+         "pFCPSTRet_N27b",
+       CASE WHEN X.FCPSTRET = 1
+            THEN TO_CHAR(NVL(I.VALOR_FCP_ST_RETIDO, 0), 'FM999999999999990.00') END
+         "vFCPSTRet_N27d",
+       CASE WHEN X.DESON = 1 AND X.LAYOUT3 = 0
+            THEN TO_CHAR(I.VALOR_DESONERACAO_BENEFICIO, 'FM999999999999990.00') END
+         "vICMSDeson_N28a",
        CASE WHEN X.ST = 1 THEN TO_CHAR(NVL(I.MODALIDADE_BC_ICMS_ST, 4)) END "modBCST_N18",
        CASE WHEN X.ST = 1 AND NVL(I.PERCENTUAL_MVA_ST, 0) > 0
             THEN TO_CHAR(I.PERCENTUAL_MVA_ST, 'FM990.0000') END "pMVAST_N19",
@@ -339,11 +498,24 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
             THEN TO_CHAR(I.ALIQUOTA_REDUCAO, 'FM990.0000') END "pRedBC_N14",
        CASE WHEN X.ST = 1 AND NVL(I.ALIQUOTA_REDUCAO_ST, 0) > 0
             THEN TO_CHAR(I.ALIQUOTA_REDUCAO_ST, 'FM990.0000') END "pRedBCST_N20",
+       CASE WHEN X.DESON = 1 THEN TO_CHAR(I.MOTIVO_DESONERACAO_ICMS) END "motDesICMS_N28",
        CASE WHEN X.RETIDO = 1
             THEN TO_CHAR(I.BASE_ICMS_ST_RETIDO, 'FM999999999999990.00') END "vBCSTRet_N26",
        CASE WHEN X.RETIDO = 1
             THEN TO_CHAR(NVL(I.VALOR_ICMS_ST_RETIDO, 0), 'FM999999999999990.00') END
          "vICMSSTRet_N27",
+       CASE WHEN X.STDEST = 1
+            THEN TO_CHAR(I.BASE_ICMS_ST_DESTINO, 'FM999999999999990.00') END "vBCSTDest_N31",
+       CASE WHEN X.STDEST = 1
+            THEN TO_CHAR(NVL(I.VALOR_ICMS_ST_DESTINO, 0), 'FM999999999999990.00') END
+         "vICMSSTDest_N32",
+       CASE WHEN X.DESON = 1 AND X.LAYOUT3 = 1
+            THEN TO_CHAR(I.VALOR_DESONERACAO_BENEFICIO, 'FM999999999999990.00') END
+         "vICMSDeson_N27a",
+       X.CSOSN "CSOSN_N12a",
+       CASE WHEN X.CREDITOSN = 1 THEN TO_CHAR(I.ALIQUOTA_ICMS, 'FM990.0000') END "pCredSN_N29",
+       CASE WHEN X.CREDITOSN = 1 THEN TO_CHAR(I.VALOR_ICMS, 'FM999999999999990.00') END
+         "vCredICMSSN_N30",
        CASE WHEN X.IPI = 1 OR I.CST_IPI IS NOT NULL THEN '999' END "cEnq_O06",
        CASE WHEN X.IPI = 1 OR I.CST_IPI IS NOT NULL THEN NVL(I.CST_IPI, '50') END "CST_O09",
        CASE WHEN X.IPI = 1
@@ -379,46 +551,45 @@ SELECT (SELECT COUNT(*) FROM VORTA_NFE.VW_ITEM_NFE2 I2
          "vAliqProd_S10",
        CASE WHEN X.LAYOUT3 = 1 THEN I.CODIGO_ANP END "cProdANP_L102",
        CASE WHEN X.LAYOUT3 = 1 AND I.CODIGO_ANP IS NOT NULL THEN X.UF_DEST END "UFCons_L120",
+       CASE WHEN NVL(I.VALOR_APROXIMADO_TRIBUTOS, 0) > 0
+            THEN TO_CHAR(I.VALOR_APROXIMADO_TRIBUTOS, 'FM999999999999990.00')
+            ELSE TO_CHAR(I.VALOR_TOTAL_TRIBUTOS, 'FM999999999999990.00') END "vTotTrib_M02",
        CASE WHEN X.LAYOUT3 = 0 AND I.CODIGO_ANP IS NOT NULL THEN X.UF_DEST END "UFCons_LA06",
        CASE WHEN X.LAYOUT3 = 0 THEN I.CODIGO_ANP END "cProdANP_LA02",
        CASE WHEN X.LAYOUT3 = 0 AND I.CODIGO_ANP IS NOT NULL
             THEN NVL(I.DESCRICAO_ANP, I.DESCRICAO) END "descANP_LA03",
-       PD.PEDIDO_CLIENTE "xPED_I30",
+       I.NUMERO_RECOPI "nRECOPI_LB01",
+       CASE WHEN X.DIFAL = 1
+            THEN TO_CHAR(I.DIFAL_BASE_ICMS_DESTINO, 'FM999999999999990.00') END
+         "vBCUFDest_NA03",
+       CASE WHEN X.DIFAL = 1 AND X.LAYOUT3 = 0 AND NVL(I.DIFAL_PERCENTUAL_POBREZA, 0) > 0
+            THEN TO_CHAR(I.DIFAL_BASE_ICMS_DESTINO, 'FM999999999999990.00') END
+         "vBCFCPUfDest_NA04",
+       CASE WHEN X.DIFAL = 1 THEN TO_CHAR(NVL(I.DIFAL_PERCENTUAL_POBREZA, 0), 'FM990.0000') END
+         "pFCPUFDest_NA05",
+       CASE WHEN X.DIFAL = 1 THEN TO_CHAR(NVL(I.DIFAL_ALIQUOTA_ICMS_DESTINO, 0), 'FM990.0000') END
+         "pICMSUFDest_NA07",
+       CASE WHEN X.DIFAL = 1 THEN TO_CHAR(NVL(I.DIFAL_ALIQUOTA_INTERESTADUAL, 0), 'FM990.00') END
+         "pICMSInter_NA09",
+       CASE WHEN X.DIFAL = 1 THEN TO_CHAR(NVL(I.DIFAL_PERCENTUAL_PARTILHA, 100), 'FM990.0000') END
+         "pICMSInterPart_NA11",
+       CASE WHEN X.DIFAL = 1
+            THEN TO_CHAR(NVL(I.DIFAL_VALOR_COMBATE_POBREZA, 0), 'FM999999999999990.00') END
+         "vFCPUFDest_NA13",
+       CASE WHEN X.DIFAL = 1
+            THEN TO_CHAR(NVL(I.DIFAL_VALOR_ICMS_DESTINO, 0), 'FM999999999999990.00') END
+         "vICMSUFDest_NA15",
+       CASE WHEN X.DIFAL = 1
+            THEN TO_CHAR(NVL(I.DIFAL_VALOR_ICMS_REMETENTE, 0), 'FM999999999999990.00') END
+         "vICMSUFRemet_NA17",
+       CASE WHEN X.LAYOUT3 = 1 THEN PD.PEDIDO_CLIENTE END "xPED_I30",
+       CASE WHEN X.LAYOUT3 = 1 THEN TO_CHAR(I.ITEM_PEDIDO_CLIENTE) END "nItemPed_I31",
+       CASE WHEN X.LAYOUT3 = 0 THEN PD.PEDIDO_CLIENTE END "xPED_I60",
+       CASE WHEN X.LAYOUT3 = 0 THEN TO_CHAR(I.ITEM_PEDIDO_CLIENTE) END "nItemPed_I61",
        I.ID_ITEM_NOTA
-  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_VEN.PEDIDO PD,
-       (SELECT Y.ID_ITEM_NOTA, Y.CST, Y.UF_DEST, Y.LAYOUT3,
-               CASE WHEN Y.CST IN ('00', '10', '20', '51', '70', '90') THEN 1 ELSE 0 END PROPRIO,
-               Y.ST,
-               CASE WHEN Y.CST IN ('00', '10', '20', '51', '70', '90')
-                     AND NVL(Y.ALIQUOTA_FCP, 0) > 0 THEN 1 ELSE 0 END FCP,
-               CASE WHEN Y.ST = 1 AND NVL(Y.ALIQUOTA_FCP_ST, 0) > 0 THEN 1 ELSE 0 END FCPST,
-               CASE WHEN Y.CST = '60' AND Y.BASE_ICMS_ST_RETIDO IS NOT NULL THEN 1 ELSE 0 END
-                 RETIDO,
-               CASE WHEN NVL(Y.VALOR_IPI, 0) > 0 THEN 1 ELSE 0 END IPI,
-               CASE WHEN Y.BASE_IMPORTACAO IS NOT NULL OR Y.VALOR_II IS NOT NULL THEN 1 ELSE 0
-               END II,
-               CASE WHEN Y.CST_PIS IN ('01', '02') OR Y.CST_PIS BETWEEN '49' AND '99' THEN 'P'
-                    WHEN Y.CST_PIS = '03' THEN 'Q' END PIS,
-               CASE WHEN Y.CST_COFINS IN ('01', '02') OR Y.CST_COFINS BETWEEN '49' AND '99'
-                    THEN 'P'
-                    WHEN Y.CST_COFINS = '03' THEN 'Q' END COFINS
-          FROM (SELECT I3.ID_ITEM_NOTA, SUBSTR(I3.CST, 2, 2) CST, I3.ALIQUOTA_FCP,
-                       I3.ALIQUOTA_FCP_ST, I3.BASE_ICMS_ST_RETIDO, I3.VALOR_IPI, I3.BASE_IMPORTACAO, I3.VALOR_II, I3.CST_PIS,
-                       I3.CST_COFINS, DEST.UF UF_DEST,
-                       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1)
-                                 = '3' THEN 1 ELSE 0 END LAYOUT3,
-                       CASE WHEN SUBSTR(I3.CST, 2, 2) IN ('10', '30', '70')
-                              OR (SUBSTR(I3.CST, 2, 2) = '90' AND NVL(I3.VALOR_ICMS_ST, 0) > 0)
-                            THEN 1 ELSE 0 END ST
-                  FROM VORTA_NFE.VW_ITEM_NFE2 I3, VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V,
-                       VORTA_NFE.PARAMETROS P, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST
-                 WHERE I3.ID_NOTA_FISCAL = :ID_NOTA
-                   AND NF.ID_NOTA_FISCAL = I3.ID_NOTA_FISCAL
-                   AND V.ID_NOTA = NF.ID_NOTA_FISCAL
-                   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
-                   AND PV.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
-                   AND DEST.ID_ENTIDADE (+) = V.ID_ENTIDADE_DEST) Y) X
+  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_ITEM_NFE2_GRUPO X, VORTA_VEN.PEDIDO PD
  WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+   AND X.ID_NOTA_FISCAL = :ID_NOTA
    AND X.ID_ITEM_NOTA = I.ID_ITEM_NOTA
    AND PD.SEQUENCIAL_PEDIDO (+) = I.SEQUENCIAL_PEDIDO
  ORDER BY I.ID_ITEM_NOTA
@@ -470,6 +641,81 @@ SELECT A.NUMERO_ADICAO "nAdicao_I26",
  WHERE A.SEQUENCIAL_ITEM_ENTRADA = :ID_ITEM
    AND IE.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA
  ORDER BY A.ID_ITEM_ENTRADA_ADICAO
+)sql";
+
+// The export data of an item of a direct export (an export category that is
+// neither an indirect export nor a batch remittance): the order item's
+// drawback act and its first export registration, written into the item
+// without a group. Indirect exports and batch remittances write theirs as
+// groups (kDetExportIndireta), so that no item carries them twice.
+const char* const kTagsNFeItemExportacao = R"sql(
+SELECT I.NUMERO_DRAWNBACK "nDraw_I51",
+       SUBSTR(L.NUMERO_RE, 1, 12) "nRE_I53",
+       COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE, NFS.CHAVE_ACESSO) "chNFe_I54",
+       TO_CHAR(L.QUANTIDADE_EXPORTADA, 'FM99999999990.0000') "qExport_I55",
+       I.ID_ITEM_NOTA
+  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_NFE2 V, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L, VORTA_MAT.NOTA_ENTRADA NE, VORTA_NFE.NOTA_FISCAL NFE,
+       VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NFS
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+   AND I.ID_ITEM_NOTA = :ID_ITEM
+   AND V.ID_NOTA = I.ID_NOTA_FISCAL
+   AND V.TIPO_DOCUMENTO = 1
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = V.CATEGORIA
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) <> 1
+   AND NVL(CP.VENDA_EXPORTACAO_LOTE, 0) <> 1
+   AND L.SEQUENCIAL_ITEM_PEDIDO (+) = I.SEQUENCIAL_ITEM_PEDIDO
+   AND NE.SEQUENCIAL_NOTA_ENTRADA (+) = L.SEQUENCIAL_NOTA_ENTRADA
+   AND NFE.ID_NOTA_FISCAL (+) = NE.ID_NOTA_FISCAL
+   AND NS.SEQUENCIAL_NOTA_SAIDA (+) = L.SEQUENCIAL_NOTA_SAIDA
+   AND NFS.ID_NOTA_FISCAL (+) = NS.ID_NOTA_FISCAL
+ ORDER BY L.ID_ITEM_PEDIDO_EXPORTACAO
+)sql";
+
+// The notes an item of an indirect export or a batch remittance exports
+// goods of (an outgoing note invoiced from its orders): per export link of
+// the order item, the registration, the key of the incoming note the goods
+// came in by (its NF-e, or the supplier's key it was typed or imported with;
+// for a batch, the remittance note that formed it) and the quantity taken.
+const char* const kDetExportIndireta = R"sql(
+SELECT SUBSTR(L.NUMERO_RE, 1, 12) "nRE_I53",
+       COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE, NFS.CHAVE_ACESSO) "chNFe_I54",
+       TO_CHAR(L.QUANTIDADE_EXPORTADA, 'FM99999999990.0000') "qExport_I55",
+       L.ID_ITEM_PEDIDO_EXPORTACAO
+  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_NFE2 V, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_VEN.ITEM_PEDIDO_EXPORTACAO L, VORTA_MAT.NOTA_ENTRADA NE, VORTA_NFE.NOTA_FISCAL NFE,
+       VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NFS
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+   AND I.ID_ITEM_NOTA = :ID_ITEM
+   AND V.ID_NOTA = I.ID_NOTA_FISCAL
+   AND V.TIPO_DOCUMENTO = 1
+   AND EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_SAIDA NSO
+                WHERE NSO.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL AND NSO.ORIGEM = 'A')
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = V.CATEGORIA
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND (CP.VENDA_EXPORTACAO_INDIRETA = 1 OR CP.VENDA_EXPORTACAO_LOTE = 1)
+   AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND NE.SEQUENCIAL_NOTA_ENTRADA (+) = L.SEQUENCIAL_NOTA_ENTRADA
+   AND NFE.ID_NOTA_FISCAL (+) = NE.ID_NOTA_FISCAL
+   AND NS.SEQUENCIAL_NOTA_SAIDA (+) = L.SEQUENCIAL_NOTA_SAIDA
+   AND NFS.ID_NOTA_FISCAL (+) = NS.ID_NOTA_FISCAL
+ ORDER BY L.ID_ITEM_PEDIDO_EXPORTACAO
+)sql";
+
+// The drawback act of an item of an indirect export or a batch remittance.
+const char* const kDrawbackExportIndireta = R"sql(
+SELECT TRIM(I.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK
+  FROM VORTA_NFE.VW_ITEM_NFE2 I, VORTA_NFE.VW_NFE2 V, VORTA_VEN.CATEGORIA_PEDIDO CP
+ WHERE I.ID_NOTA_FISCAL = :ID_NOTA
+   AND I.ID_ITEM_NOTA = :ID_ITEM
+   AND V.ID_NOTA = I.ID_NOTA_FISCAL
+   AND V.TIPO_DOCUMENTO = 1
+   AND EXISTS (SELECT 1 FROM VORTA_MAT.NOTA_SAIDA NSO
+                WHERE NSO.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL AND NSO.ORIGEM = 'A')
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = V.CATEGORIA
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND (CP.VENDA_EXPORTACAO_INDIRETA = 1 OR CP.VENDA_EXPORTACAO_LOTE = 1)
 )sql";
 
 // The payment of a note: outgoing notes by their order's charge kind,
@@ -528,6 +774,29 @@ SELECT M.CODIGO
 
 const char* const kTipoDocumentoNota = R"sql(
 SELECT V.TIPO_DOCUMENTO FROM VORTA_NFE.VW_NFE2 V WHERE V.ID_NOTA = :ID_NOTA
+)sql";
+
+// The category of an incoming supplies note that neither moves stock on
+// entry nor names the movement that reverses it.
+const char* const kCategoriaSemEstorno = R"sql(
+SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO
+  FROM VORTA_NFE.VW_NFE2 V, VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.CATEGORIA_NOTA_ENTRADA C
+ WHERE V.ID_NOTA = :ID_NOTA
+   AND V.ORIGEM = 'ES'
+   AND NE.ID_NOTA_FISCAL = V.ID_NOTA
+   AND C.SEQUENCIAL_CATEGORIA_ENTRADA = NE.SEQUENCIAL_CATEGORIA_ENTRADA
+   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N'
+   AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL
+)sql";
+
+// The order's text for the contributor of an invoiced note ("Filial").
+const char* const kObsCont = R"sql(
+SELECT 'Filial' "xCampo_Z05", TRIM(PD.OBS_CONT) "xTexto_Z06", NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
+ WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+   AND NS.ORIGEM = 'A'
+   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+   AND TRIM(PD.OBS_CONT) IS NOT NULL
 )sql";
 
 const char* const kRegraTransportadora = R"sql(
@@ -655,10 +924,12 @@ void TNFeTX2::montarNFe(TNFe& nota) {
   const bool pessoaFisica =
       !vendas->IsEmpty() && vendas->FieldByName("TIPO_PESSOA")->AsString() == "F";
   for (cab->First(); !cab->Eof(); cab->Next()) {
+    if (cab->FieldByName("tpNF_B11")->AsString() == "0") validarCategoriaNotaEntrada(nota.id_nota);
     c_.validarSeriePessoaFisica(cab->FieldByName("serie_B07")->AsString(), pessoaFisica);
     escreverTagsTX2(lista, *cab);
     montarReferenciasNFe(lista, nota.id_nota);
     montarCobrancaNFe(lista, nota.id_nota);
+    montarObsContNFe(lista, nota.id_nota);
     montarAutXML(lista, nota.id_nota);
   }
   montarItensNFe(lista, nota.id_nota);
@@ -669,9 +940,13 @@ void TNFeTX2::montarNFe(TNFe& nota) {
 }
 
 void TNFeTX2::montarReferenciasNFe(std::vector<std::string>& lista, double idNota) {
-  Owned<TQuery> q = AbreQuery(kTagsNFeRefDevolucao, {{"ID_NOTA", Variant(idNota)}});
-  for (q->First(); !q->Eof(); q->Next())
-    EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);
+  for (const char* sql :
+       {kTagsNFeRefComplementoEntrada, kTagsNFeRefExportacaoIndireta, kTagsNFeRefDevolucao,
+        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos}) {
+    Owned<TQuery> q = AbreQuery(sql, {{"ID_NOTA", Variant(idNota)}});
+    for (q->First(); !q->Eof(); q->Next())
+      EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);
+  }
 }
 
 void TNFeTX2::montarCobrancaNFe(std::vector<std::string>& lista, double idNota) {
@@ -688,6 +963,23 @@ void TNFeTX2::montarCobrancaNFe(std::vector<std::string>& lista, double idNota) 
   }
 }
 
+void TNFeTX2::montarObsContNFe(std::vector<std::string>& lista, double idNota) {
+  Owned<TQuery> q = AbreQuery(kObsCont, {{"ID_NOTA", Variant(idNota)}});
+  if (!q->IsEmpty()) escreverTagsTX2(lista, *q);
+}
+
+void TNFeTX2::validarCategoriaNotaEntrada(double idNota) {
+  c_.exibirLog("Validando Categoria da Nota de Entrada");
+  Owned<TQuery> q = AbreQuery(kCategoriaSemEstorno, {{"ID_NOTA", Variant(idNota)}});
+  if (!q->IsEmpty())
+    throw Exception(
+        "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+        "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: " +
+        q->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString() + "-" +
+        q->FieldByName("DESCRICAO")->AsString());
+  c_.exibirLog("Categoria da Nota de Entrada Validada!!");
+}
+
 void TNFeTX2::montarAutXML(std::vector<std::string>& lista, double idNota) {
   Owned<TQuery> q = AbreQuery(kTagsNFeAutorizaXML, {{"ID_NOTA", Variant(idNota)}});
   for (q->First(); !q->Eof(); q->Next())
@@ -699,7 +991,10 @@ void TNFeTX2::montarItensNFe(std::vector<std::string>& lista, double idNota) {
   for (q->First(); !q->Eof(); q->Next()) {
     lista.push_back("INCLUIRITEM");
     escreverTagsTX2(lista, *q);
-    montarDI(lista, idNota, q->FieldByName("ID_ITEM_NOTA")->Value());
+    const Variant item = q->FieldByName("ID_ITEM_NOTA")->Value();
+    montarDI(lista, idNota, item);
+    montarExportacaoItemNFe(lista, idNota, item);
+    montarDetExport(lista, idNota, item);
     lista.push_back("SALVARITEM");
   }
 }
@@ -713,6 +1008,33 @@ void TNFeTX2::montarDI(std::vector<std::string>& lista, double idNota, const Var
   for (adicoes->First(); !adicoes->Eof(); adicoes->Next())
     EscreveGrupo(lista, "INCLUIRPARTE=ADI", "SALVARPARTE=ADI", *adicoes);
   lista.push_back("SALVARPARTE=DI");
+}
+
+void TNFeTX2::montarExportacaoItemNFe(std::vector<std::string>& lista, double idNota,
+                                      const Variant& idItem) {
+  Owned<TQuery> q =
+      AbreQuery(kTagsNFeItemExportacao, {{"ID_NOTA", Variant(idNota)}, {"ID_ITEM", idItem}});
+  if (!q->IsEmpty()) escreverTagsTX2(lista, *q);
+}
+
+void TNFeTX2::montarDetExport(std::vector<std::string>& lista, double idNota,
+                              const Variant& idItem) {
+  const std::vector<std::pair<std::string, Variant>> params{{"ID_NOTA", Variant(idNota)},
+                                                            {"ID_ITEM", idItem}};
+  Owned<TQuery> drawback = AbreQuery(kDrawbackExportIndireta, params);
+  const std::string numero = drawback->IsEmpty() ? std::string() : drawback->Fields(0)->AsString();
+  Owned<TQuery> q = AbreQuery(kDetExportIndireta, params);
+  for (q->First(); !q->Eof(); q->Next()) {
+    lista.push_back("INCLUIRPARTE=detExport");
+    if (!numero.empty()) lista.push_back("nDraw_I51=" + numero);
+    EscreveGrupo(lista, "INCLUIRPARTE=ExportInd", "SALVARPARTE=ExportInd", *q);
+    lista.push_back("SALVARPARTE=detExport");
+  }
+  if (q->IsEmpty() && !numero.empty()) {
+    lista.push_back("INCLUIRPARTE=detExport");
+    lista.push_back("nDraw_I51=" + numero);
+    lista.push_back("SALVARPARTE=detExport");
+  }
 }
 
 void TNFeTX2::incluirPagamentosNFe(TNFe& nota) {

@@ -60,11 +60,23 @@ class TNFeTX2 {
  private:
   void montarReferenciasNFe(std::vector<std::string>& lista, double idNota);
   void montarCobrancaNFe(std::vector<std::string>& lista, double idNota);
+  // The contributor's observation of an invoiced note: its order's text.
+  void montarObsContNFe(std::vector<std::string>& lista, double idNota);
+  // An incoming supplies note whose category neither moves stock on entry
+  // nor names the movement that reverses it cannot be cancelled: refused.
+  void validarCategoriaNotaEntrada(double idNota);
   void montarAutXML(std::vector<std::string>& lista, double idNota);
   void montarItensNFe(std::vector<std::string>& lista, double idNota);
   // An incoming note's item with an import declaration: the declaration and
   // its additions as nested groups; nothing without a declaration.
   void montarDI(std::vector<std::string>& lista, double idNota, const Variant& idItem);
+  // A direct export's drawback act and registration, into the item itself.
+  void montarExportacaoItemNFe(std::vector<std::string>& lista, double idNota,
+                               const Variant& idItem);
+  // An indirect export's or batch remittance's notes, each as a detExport
+  // group with the drawback act and the note in ExportInd; the act alone
+  // when the item names no note.
+  void montarDetExport(std::vector<std::string>& lista, double idNota, const Variant& idItem);
   void incluirPagamentosNFe(TNFe& nota);
 
   TF_eDoc& c_;

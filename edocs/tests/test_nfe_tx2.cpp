@@ -2,6 +2,7 @@
 #include "edocs/nfe/NFeTX2.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasBD.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/core/Exceptions.h"
 
 namespace vorta {
@@ -31,7 +32,7 @@ class TextoNFe : public EdocsTest {
     auto de = std::find_if(texto.begin(), texto.end(),
                            [](const std::string& l) { return l.rfind("orig_N11=", 0) == 0; });
     auto ate = std::find_if(de, texto.end(), [](const std::string& l) {
-      return l.rfind("xPED_I30=", 0) == 0 || l == "SALVARITEM";
+      return l.rfind("xPED_I", 0) == 0 || l == "SALVARITEM";
     });
     return std::vector<std::string>(de, ate);
   }
@@ -184,7 +185,7 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "vBC_N15=250.00",
       "pICMS_N16=12.0000",
       "vICMS_N17=30.00",
-      "xPED_I30=PC-101",
+      "xPED_I60=PC-101",
       "SALVARITEM",
       "INCLUIRPARTE=YA",
       "TPAG_YA02=15",
@@ -242,6 +243,20 @@ TEST_F(TextoNFe, AnItemsTaxGroupsFollowItsSituation) {
        {"orig_N11=0", "CST_N12=60", "pST_N26a=18.0000", "vICMSSubstituto_N26b=28.80",
         "vBCSTRet_N26=320.00", "vICMSSTRet_N27=28.80"}},
       {todos + "CODIGO_SITUACAO_TRIBUTARIA = '060'", {"orig_N11=0", "CST_N12=60"}},
+      // The poverty fund retained with the earlier ST, and the ST passed on
+      // to the destination state.
+      {"CODIGO_SITUACAO_TRIBUTARIA = '060', BASE_ICMS_ST_RETIDO = 320, "
+       "VALOR_ICMS_ST_RETIDO = 28.8, ALIQUOTA_FCP_ST_RETIDO = 2, VALOR_FCP_ST_RETIDO = 6.4, "
+       "BASE_ICMS_ST_DESTINO = 300, VALOR_ICMS_ST_DESTINO = 24",
+       {"orig_N11=0", "CST_N12=60", "pST_N26a=0.0000", "vICMSSubstituto_N26b=0.00",
+        "vBCFCPSTRet_N27a=320.00", "pFCPSTRet_N27b=2.0000", "vFCPSTRet_N27d=6.40",
+        "vBCSTRet_N26=320.00", "vICMSSTRet_N27=28.80", "vBCSTDest_N31=300.00",
+        "vICMSSTDest_N32=24.00"}},
+      {"CODIGO_SITUACAO_TRIBUTARIA = '041', BASE_ICMS_ST_RETIDO = 320, "
+       "VALOR_ICMS_ST_RETIDO = 28.8, BASE_ICMS_ST_DESTINO = 300, VALOR_ICMS_ST_DESTINO = 24",
+       {"orig_N11=0", "CST_N12=41", "pST_N26a=0.0000", "vICMSSubstituto_N26b=0.00",
+        "vBCSTRet_N26=320.00", "vICMSSTRet_N27=28.80", "vBCSTDest_N31=300.00",
+        "vICMSSTDest_N32=24.00"}},
       // A 90 writes its ST only when it has some.
       {"CODIGO_SITUACAO_TRIBUTARIA = '090', ALIQUOTA_ICMS = 12",
        {"orig_N11=0", "CST_N12=90", "modBC_N13=3", "vBC_N15=250.00", "pICMS_N16=12.0000",
@@ -255,7 +270,9 @@ TEST_F(TextoNFe, AnItemsTaxGroupsFollowItsSituation) {
         "ALIQUOTA_FCP = NULL, VALOR_FCP = NULL, PERCENTUAL_MVA_ST = NULL, BASE_ICMS_ST = NULL, "
         "ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL, ALIQUOTA_FCP_ST = NULL, "
         "VALOR_FCP_ST = NULL, BASE_FCP_ST = NULL, BASE_ICMS_ST_RETIDO = NULL, "
-        "ALIQUOTA_ST_RETIDO = NULL, VALOR_ICMS_SUBSTITUTO = NULL, VALOR_ICMS_ST_RETIDO = NULL");
+        "ALIQUOTA_ST_RETIDO = NULL, VALOR_ICMS_SUBSTITUTO = NULL, VALOR_ICMS_ST_RETIDO = NULL, "
+        "ALIQUOTA_FCP_ST_RETIDO = NULL, VALOR_FCP_ST_RETIDO = NULL, "
+        "BASE_ICMS_ST_DESTINO = NULL, VALOR_ICMS_ST_DESTINO = NULL");
     db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET " + caso.valores);
     EXPECT_EQ(Tributos(Texto(notas[0])), caso.linhas);
   }
@@ -323,12 +340,14 @@ TEST_F(TextoNFe, TheTaxTotalsAddWhatTheItemsWrite) {
   } casos[] = {
       {"'010'",
        "'01'",
-       {"vBCST_W05=350.00", "vST_W06=33.00", "vFCPST_W06a=2.00", "vII_W11=0.00", "vPIS_W13=4.13",
-        "vCOFINS_W14=19.00", "vFCP_W04h=5.00"}},
+       {"vBC_W03=250.00", "vICMS_W04=30.00", "vBCST_W05=350.00", "vST_W06=33.00",
+        "vFCPST_W06a=2.00", "vII_W11=0.00", "vPIS_W13=4.13", "vCOFINS_W14=19.00",
+        "vFCP_W04h=5.00"}},
+      // An exempt item keeps its rate: neither its base nor its ICMS count.
       {"'040'",
        "'06'",
-       {"vBCST_W05=0.00", "vST_W06=0.00", "vFCPST_W06a=0.00", "vII_W11=0.00", "vPIS_W13=0.00",
-        "vCOFINS_W14=0.00", "vFCP_W04h=0.00"}},
+       {"vBC_W03=0.00", "vICMS_W04=0.00", "vBCST_W05=0.00", "vST_W06=0.00", "vFCPST_W06a=0.00",
+        "vII_W11=0.00", "vPIS_W13=0.00", "vCOFINS_W14=0.00", "vFCP_W04h=0.00"}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.cst);
@@ -341,8 +360,8 @@ TEST_F(TextoNFe, TheTaxTotalsAddWhatTheItemsWrite) {
         ", CODIGO_SITUACAO_TRIBUTARIA_COF = " + caso.pis);
     std::vector<std::string> totais;
     for (const std::string& l : Texto(notas[0]))
-      for (const char* campo : {"vBCST_W05=", "vST_W06=", "vFCPST_W06a=", "vII_W11=", "vPIS_W13=",
-                                "vCOFINS_W14=", "vFCP_W04h="})
+      for (const char* campo : {"vBC_W03=", "vICMS_W04=", "vBCST_W05=", "vST_W06=", "vFCPST_W06a=",
+                                "vII_W11=", "vPIS_W13=", "vCOFINS_W14=", "vFCP_W04h="})
         if (l.rfind(campo, 0) == 0) totais.push_back(l);
     EXPECT_EQ(totais, caso.totais);
   }
@@ -392,6 +411,7 @@ TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
   std::vector<std::string> texto = Texto(notas[0]);
   EXPECT_TRUE(Tem(texto, "tpNF_B11=0"));
   EXPECT_TRUE(Tem(texto, "vII_W11=36.00"));
+  EXPECT_TRUE(Tem(texto, "vProd_W07=200.00"));
   EXPECT_EQ(std::count(texto.begin(), texto.end(), "INCLUIRITEM"), 1);
   EXPECT_TRUE(Tem(texto, "xProd_I04=FACA DE DESOSSA"));
   EXPECT_EQ(doItem(texto), (std::vector<std::string>{
@@ -439,6 +459,380 @@ TEST_F(TextoNFe, AnImportedItemCarriesItsDeclaration) {
   // Without a declaration number nothing of it is written.
   db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET NUMERO_DI = ' '");
   EXPECT_FALSE(Tem(Texto(notas[0]), "INCLUIRPARTE=DI"));
+}
+
+// The demo note sold for export: an indirect export (or a batch remittance)
+// names, per export link of the order item, the note its goods came by in a
+// detExport group led by the drawback act; a direct export writes the act
+// and its first registration into the item itself; a sale that is no export
+// writes none of them.
+TEST_F(TextoNFe, AnExportItemNamesItsDrawbackAndTheNotesOfItsGoods) {
+  std::vector<int> notas = Fatura(1);
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.ITEM_PEDIDO SET NUMERO_DRAWNBACK = '20249876543'",
+           // The supplier's note, by the key it was typed with.
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "CHAVE_ACESSO_NFE) VALUES (80, 1, '31240399888777000166550010000004561000004560')",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO) VALUES (9002, "
+           "'31240311222333000181550010000007891000007890')",
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ID_NOTA_FISCAL) VALUES "
+           "(8001, 9002)",
+           "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+           "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, CODIGO_MATERIAL, NUMERO_RE, "
+           "SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 101, 6, 90, '240012345001-77', 80)",
+           "INSERT INTO VORTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, "
+           "SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, CODIGO_MATERIAL, NUMERO_RE, "
+           "SEQUENCIAL_NOTA_SAIDA) VALUES (2, 101, 4, 90, '240012345002', 8001)",
+       })
+    db.exec(sql);
+  auto exportacao = [](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      for (const char* campo :
+           {"nDraw_I51=", "nRE_I53=", "chNFe_I54=", "qExport_I55=", "INCLUIRPARTE=detExport",
+            "SALVARPARTE=detExport", "INCLUIRPARTE=ExportInd", "SALVARPARTE=ExportInd"})
+        if (l.rfind(campo, 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  const std::vector<std::string> duasNotas = {
+      "INCLUIRPARTE=detExport",
+      "nDraw_I51=20249876543",
+      "INCLUIRPARTE=ExportInd",
+      "nRE_I53=240012345001",
+      "chNFe_I54=31240399888777000166550010000004561000004560",
+      "qExport_I55=6.0000",
+      "SALVARPARTE=ExportInd",
+      "SALVARPARTE=detExport",
+      "INCLUIRPARTE=detExport",
+      "nDraw_I51=20249876543",
+      "INCLUIRPARTE=ExportInd",
+      "nRE_I53=240012345002",
+      "chNFe_I54=31240311222333000181550010000007891000007890",
+      "qExport_I55=4.0000",
+      "SALVARPARTE=ExportInd",
+      "SALVARPARTE=detExport",
+  };
+  // The note names the notes of the goods it exports among its references.
+  const std::vector<std::string> entrada = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240399888777000166550010000004561000004560",
+      "SALVARPARTE=Nref"};
+  const std::vector<std::string> remessa = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000007891000007890",
+      "SALVARPARTE=Nref"};
+  struct Caso {
+    std::string categoria;
+    bool semNotas;
+    std::vector<std::string> linhas;
+    std::vector<std::string> referencias;
+  } casos[] = {
+      {"'EXP', VENDA_EXPORTACAO_INDIRETA = 1", false, duasNotas, entrada},
+      {"'EXP', VENDA_EXPORTACAO_LOTE = 1", false, duasNotas, remessa},
+      // The drawback act alone when the item names no note.
+      {"'EXP', VENDA_EXPORTACAO_INDIRETA = 1",
+       true,
+       {"INCLUIRPARTE=detExport", "nDraw_I51=20249876543", "SALVARPARTE=detExport"},
+       {}},
+      {"'EXP'",
+       false,
+       {"nDraw_I51=20249876543", "nRE_I53=240012345001",
+        "chNFe_I54=31240399888777000166550010000004561000004560", "qExport_I55=6.0000"},
+       {}},
+      {"'EXP'", true, {"nDraw_I51=20249876543"}, {}},
+      {"NULL, VENDA_EXPORTACAO_INDIRETA = 1", false, {}, {}},
+  };
+  auto referencias = [](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      if (l.find("Nref") != std::string::npos || l.rfind("refNFe", 0) == 0 ||
+          l.find("_BA0") != std::string::npos)
+        linhas.push_back(l);
+    return linhas;
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.categoria + (caso.semNotas ? " without notes" : ""));
+    db.exec(
+        "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = NULL, "
+        "VENDA_EXPORTACAO_LOTE = NULL");
+    db.exec("UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = " + caso.categoria);
+    if (caso.semNotas)
+      db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_ITEM_PEDIDO = 0");
+    std::vector<std::string> texto = Texto(notas[0]);
+    EXPECT_EQ(exportacao(texto), caso.linhas);
+    EXPECT_EQ(referencias(texto), caso.referencias);
+    // Inside the item, after its own fields.
+    if (!caso.linhas.empty()) {
+      EXPECT_EQ(*(std::find(texto.begin(), texto.end(), std::string("SALVARITEM")) - 1),
+                caso.linhas.back());
+    }
+    db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_ITEM_PEDIDO = 101");
+  }
+
+  // An incoming note without key is named by its parts.
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP'",
+           "UPDATE VORTA_MAT.ESTADO SET CODIGO_IBGE = 31 WHERE UF = 'MG'",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, CGC, UF) VALUES (7, "
+           "'99.888.777/0001-66', 'MG')",
+           "UPDATE VORTA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, CODIGO_FORNECEDOR = 7, "
+           "NOTA_ENTRADA = 456, SERIE = 'U-2', DATA_EMISSAO = DATE '2024-02-20'",
+       })
+    db.exec(sql);
+  EXPECT_EQ(referencias(Texto(notas[0])),
+            (std::vector<std::string>{"INCLUIRPARTE=Nref", "cUF_BA04=31", "AAMM_BA05=2402",
+                                      "CNPJ_BA06=99888777000166", "mod_BA07=01", "serie_BA08=2",
+                                      "nNF_BA09=456", "SALVARPARTE=Nref"}));
+}
+
+// The demo note with a second item and what invoicing settles beyond the
+// taxes: each tag from its item, product or order item; the note's freight,
+// insurance, discount and other expenses shared out over the items so that
+// they add up to the note's, and every total adding its items.
+TEST_F(TextoNFe, AnItemsOwnTagsAndTheTotalsThatAddThem) {
+  std::vector<int> notas = Fatura(1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+           "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, "
+           "VALOR_UNITARIO, VALOR_TOTAL) SELECT 9999, SEQUENCIAL_NOTA_SAIDA, 101, 9, 4, 4, 25, 100 "
+           "FROM VORTA_MAT.NOTA_SAIDA",
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET FRETE = 10, VALOR_SEGURO = 5, DESCONTO_VALOR = 2.5, "
+           "DESPESAS_ACESSORIAS = 0.01",
+           "UPDATE VORTA_VEN.PRODUTO SET CEST = '2.001.00'",
+           "UPDATE VORTA_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 3",
+           "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '040', "
+           "CODIGO_BENEFICIO_ICMS = 'MG800001', VALOR_DESONERACAO_BENEFICIO = 12.5, "
+           "MOTIVO_DESONERACAO_ICMS = 9, VALOR_TOTAL_TRIBUTOS = 41.5, NUMERO_RECOPI = "
+           "'20240315123456789012'",
+           "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_APROXIMADO_TRIBUTOS = 30.25 "
+           "WHERE ID_ITEM_SAIDA_PRODUTO = 9999",
+           // Sold below the fiscal reference price.
+           "UPDATE VORTA.CONFIG_VORTA SET TABELA_PAUTA = 7",
+           "INSERT INTO VORTA_VEN.ITEM_PRECO (SEQUENCIAL_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, "
+           "SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 7, 9, 31.5)",
+       })
+    db.exec(sql);
+  std::vector<std::string> texto = Texto(notas[0]);
+  std::vector<std::vector<std::string>> itens;
+  for (const std::string& l : texto) {
+    if (l == "INCLUIRITEM") itens.emplace_back();
+    if (!itens.empty() && l != "SALVARITEM") itens.back().push_back(l);
+  }
+  ASSERT_EQ(itens.size(), 2u);
+  auto campo = [](const std::vector<std::string>& linhas, const std::string& nome) {
+    for (const std::string& l : linhas)
+      if (l.rfind(nome + "=", 0) == 0) return l.substr(nome.size() + 1);
+    return std::string("(none)");
+  };
+  struct Caso {
+    const char* tag;
+    const char* primeiro;
+    const char* segundo;
+  } casos[] = {
+      {"CEST_I05c", "0200100", "0200100"},
+      {"cBenef_I05f", "MG800001", "MG800001"},
+      {"vFrete_I15", "7.14", "2.86"},
+      {"vSeg_I16", "3.57", "1.43"},
+      {"vDesc_I17", "1.79", "0.71"},
+      {"vOutro_I17a", "0.01", "(none)"},
+      {"infAdProd_V01", "Pauta Fiscal: Prod.: 9 Valor Pauta: 31.50.",
+       "Pauta Fiscal: Prod.: 9 Valor Pauta: 31.50."},
+      {"vICMSDeson_N28a", "12.50", "12.50"},
+      {"motDesICMS_N28", "9", "9"},
+      {"vICMSDeson_N27a", "(none)", "(none)"},
+      {"vTotTrib_M02", "41.50", "30.25"},
+      {"nRECOPI_LB01", "20240315123456789012", "20240315123456789012"},
+      {"xPED_I60", "PC-101", "PC-101"},
+      {"nItemPed_I61", "3", "3"},
+      {"xPED_I30", "(none)", "(none)"},
+      {"indEscala_I05d", "(none)", "(none)"},
+      {"CNPJFab_I05e", "(none)", "(none)"},
+      {"EXTIPI_I06", "(none)", "(none)"},
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(campo(itens[0], caso.tag), caso.primeiro) << caso.tag;
+    EXPECT_EQ(campo(itens[1], caso.tag), caso.segundo) << caso.tag;
+  }
+  for (const char* total :
+       {"vProd_W07=350.00", "vFrete_W08=10.00", "vSeg_W09=5.00", "vDesc_W10=2.50",
+        "vOutro_W15=0.01", "vICMSDeson_W04a=25.00", "vTotTrib_W16a=71.75"})
+    EXPECT_TRUE(Tem(texto, total)) << total;
+
+  // The older layout: the benefit code is not sent and the renamed tags go
+  // under their old names.
+  ParametroNFe("VERSAO_XML", "'3.10'");
+  texto = Texto(notas[0]);
+  EXPECT_FALSE(Tem(texto, "cBenef_I05f=MG800001"));
+  EXPECT_TRUE(Tem(texto, "vICMSDeson_N27a=12.50"));
+  EXPECT_FALSE(Tem(texto, "vICMSDeson_N28a=12.50"));
+  EXPECT_TRUE(Tem(texto, "xPED_I30=PC-101"));
+  EXPECT_TRUE(Tem(texto, "nItemPed_I31=3"));
+}
+
+// A company of the simple national regime keeps the CSOSN in the item's
+// situation: no CST, the origin of its own column, the credit it grants, and
+// no ICMS in the totals but that of a CSOSN 900.
+TEST_F(TextoNFe, ASimpleNationalItemWritesItsCsosnAndCredit) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CODIGO_REGIME_TRIBUTARIO = 1");
+  struct Caso {
+    std::string valores;
+    std::vector<std::string> linhas;
+    const char* vICMS;
+  } casos[] = {
+      {"CODIGO_SITUACAO_TRIBUTARIA = '101', ALIQUOTA_ICMS = 2.5",
+       {"orig_N11=0", "CSOSN_N12a=101", "pCredSN_N29=2.5000", "vCredICMSSN_N30=6.25"},
+       "vICMS_W04=0"},
+      {"CODIGO_SITUACAO_TRIBUTARIA = '102', ALIQUOTA_ICMS = 2.5, ORIGEM = 2",
+       {"orig_N11=2", "CSOSN_N12a=102"},
+       "vICMS_W04=0"},
+      {"CODIGO_SITUACAO_TRIBUTARIA = '900', ALIQUOTA_ICMS = 12",
+       {"orig_N11=0", "modBC_N13=3", "vBC_N15=250.00", "pICMS_N16=12.0000", "vICMS_N17=30.00",
+        "CSOSN_N12a=900", "pCredSN_N29=12.0000", "vCredICMSSN_N30=30.00"},
+       "vICMS_W04=30.00"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.valores);
+    db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ORIGEM = NULL, " + caso.valores);
+    std::vector<std::string> texto = Texto(notas[0]);
+    EXPECT_EQ(Tributos(texto), caso.linhas);
+    EXPECT_TRUE(Tem(texto, caso.vICMS));
+  }
+}
+
+// An interstate sale to a final consumer (a recipient without state
+// registration) carries the DIFAL split per item, and the note its totals; a
+// contributor's note carries neither though the item keeps the values.
+TEST_F(TextoNFe, AnInterstateSaleToAConsumerCarriesTheDifal) {
+  std::vector<int> notas = Fatura(1);
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '000', "
+      "ALIQUOTA_ICMS = 12, DIFAL_BASE_ICMS_DESTINO = 250, DIFAL_ALIQUOTA_ICMS_DESTINO = 18, "
+      "DIFAL_ALIQUOTA_INTERESTADUAL = 12, DIFAL_PERCENTUAL_PARTILHA = 100, "
+      "DIFAL_PERCENTUAL_POBREZA = 2, DIFAL_VALOR_COMBATE_POBREZA = 5, "
+      "DIFAL_VALOR_ICMS_DESTINO = 15, DIFAL_VALOR_ICMS_REMETENTE = 0");
+  const std::vector<std::string> difal = {
+      "vBCUFDest_NA03=250.00",    "vBCFCPUfDest_NA04=250.00", "pFCPUFDest_NA05=2.0000",
+      "pICMSUFDest_NA07=18.0000", "pICMSInter_NA09=12.00",    "pICMSInterPart_NA11=100.0000",
+      "vFCPUFDest_NA13=5.00",     "vICMSUFDest_NA15=15.00",   "vICMSUFRemet_NA17=0.00",
+      "vFCPUFDest_W04c=5.00",     "vICMSUFDest_W04e=15.00",   "vICMSUFRemet_W04g=0.00",
+  };
+  auto grupo = [&difal](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      for (const std::string& d : difal)
+        if (l.rfind(d.substr(0, d.find('=') + 1), 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  std::vector<std::string> texto = Texto(notas[0]);
+  EXPECT_TRUE(Tem(texto, "indIEDest_E16a=1"));
+  EXPECT_EQ(grupo(texto), std::vector<std::string>{});
+
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET INSCRICAO_ESTADUAL = NULL WHERE ID_ENTIDADE = 100");
+  texto = Texto(notas[0]);
+  EXPECT_TRUE(Tem(texto, "indFinal_B25a=1"));
+  std::vector<std::string> esperado(difal.begin() + 9, difal.end());  // the header's, first
+  esperado.insert(esperado.end(), difal.begin(), difal.begin() + 9);
+  EXPECT_EQ(grupo(texto), esperado);
+}
+
+// The text of a note reads its items, their groups and their totals by the
+// note: no table of the plant is walked through.
+TEST_F(TextoNFe, TheTextSeeksItsRowsAtPlantScale) {
+  std::vector<int> notas = Fatura(1);
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', "
+      "VENDA_EXPORTACAO_INDIRETA = 1");
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] { Texto(notas[0]); });
+}
+
+// The demo note turned into an incoming supplies note: the note it
+// complements and the company's own notes its documents name go among its
+// references (those it returns only once, in their own group), and its
+// category must know how to reverse it.
+TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'ES', "
+      "FINALIDADE_EMISSAO = 2, (NUMERO, SERIE, DATA_EMISSAO) = (SELECT NOTA_SAIDA, SERIE, "
+      "DATA_EMISSAO FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N) WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  for (const char* sql : {
+           // The company's own outgoing note, named by the documents once
+           // returned and once not.
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO, SITUACAO) VALUES "
+           "(9005, '31240311222333000181550010000000051000000057', 'A')",
+           "INSERT INTO VORTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, "
+           "DESCRICAO) VALUES (4, 'COMPRA DE SUPRIMENTOS')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, CHAVE_ACESSO_NFE) VALUES (60, 1, 7, 300, "
+           "'1', '31240399888777000166550010000003001000003005')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+           "SEQUENCIAL_NOTA_ENTRADA, NOTA_SAIDA_RELACIONADA, TIPO) SELECT 1, 70, "
+           "SEQUENCIAL_NOTA_SAIDA, 'S' FROM VORTA_MAT.NOTA_SAIDA",
+       })
+    db.exec(sql);
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ID_NOTA_FISCAL, NOTA_COMPLEMENTO, "
+      "SERIE_COMPLEMENTO, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (70, 1, 7, 301, '1', :N, 300, "
+      "'1', 4)",
+      {{"N", nota}});
+  auto referencias = [](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      if (l.find("Nref") != std::string::npos || l.rfind("refNFe", 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  const std::vector<std::string> complemento = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240399888777000166550010000003001000003005",
+      "SALVARPARTE=Nref"};
+  const std::vector<std::string> saida = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
+      "SALVARPARTE=Nref"};
+  std::vector<std::string> esperado = complemento;
+  esperado.insert(esperado.end(), saida.begin(), saida.end());
+  EXPECT_EQ(referencias(Texto(notas[0])), esperado);
+
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+      "VALUES (:N, '31240311222333000181550010000000051000000057')",
+      {{"N", nota}});
+  EXPECT_EQ(referencias(Texto(notas[0])), esperado);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 9005");
+  db.exec("DELETE FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO");
+  EXPECT_EQ(referencias(Texto(notas[0])), complemento);
+
+  // A category that moves no stock on entry must name how it is reversed.
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET ATUALIZA_ESTOQUE_ENTRADA = 'N'");
+  try {
+    Texto(notas[0]);
+    ADD_FAILURE() << "written without a reversing movement";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação "
+              "de Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: 4-COMPRA DE "
+              "SUPRIMENTOS");
+  }
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET TIPO_MOVIMENTACAO_CANCELAMENTO = 12");
+  EXPECT_NO_THROW(Texto(notas[0]));
+  EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
+}
+
+// An invoiced note carries its order's text for the contributor, and the
+// recipient's SUFRAMA registration.
+TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
+  std::vector<int> notas = Fatura(1);
+  EXPECT_FALSE(Tem(Texto(notas[0]), "xCampo_Z05=Filial"));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = ' FILIAL UBERLANDIA '");
+  db.exec("UPDATE VORTA_FIN.CLIENTE SET SUFRAMA = '200123456'");
+  std::vector<std::string> texto = Texto(notas[0]);
+  auto campo = std::find(texto.begin(), texto.end(), std::string("xCampo_Z05=Filial"));
+  ASSERT_NE(campo, texto.end());
+  EXPECT_EQ(*(campo + 1), "xTexto_Z06=FILIAL UBERLANDIA");
+  EXPECT_EQ(*(std::find(texto.begin(), texto.end(), std::string("IE_E17=111222333444")) + 1),
+            "ISUF_E18=200123456");
 }
 
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {

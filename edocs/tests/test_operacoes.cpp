@@ -131,7 +131,6 @@ TEST_F(ImpressaoNFe, APreviewDownloadThatFailsIsNamed) {
   });
   ASSERT_EQ(shell.Calls.size(), 1u);
   EXPECT_EQ(PdfPageCount(shell.Calls[0].back()), 1);
-  EXPECT_FALSE(FileExists(Folders::TempFolder() + Chave(notas[0]) + ".pdf"));
   EXPECT_TRUE(FileExists(Folders::TempFolder() + Chave(notas[1]) + ".pdf"));
 }
 

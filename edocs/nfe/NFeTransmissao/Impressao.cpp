@@ -210,10 +210,7 @@ void TNFeTransmissao::Preview() {
     c_.ppLabel77->Caption = cancelada ? "Cancelado" : "Conferência";
   }
   try {
-    relatorio.DeviceType = "Preview";
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(&relatorio);
+    VisualizaRelatorio(relatorio);
   } catch (...) {
     c_.habilitarBotoes(true);
     throw;

@@ -1,6 +1,7 @@
 // The NFS-e conference report: the service notes the manager cannot print
 // (key 5), each with its services, previewed from the NFS-e page.
 #include "edocs/console/U_eDoc.h"
+#include "frame/RotinasBD.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 
@@ -31,12 +32,9 @@ SELECT I.DESCRICAO, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL
 }  // namespace
 
 void TF_eDoc::criaRelatorioNFSe() {
-  Q_DanfeConferenciaNFSe = make<TQuery>(this, "Q_DanfeConferenciaNFSe");
-  Q_DanfeConferenciaNFSe->DatabaseName = "Data_Base";
-  Q_DanfeConferenciaNFSe->SQL.SetText(kDanfeConferenciaNFSe);
-  Q_DanfeConferenciaNFSeItem = make<TQuery>(this, "Q_DanfeConferenciaNFSeItem");
-  Q_DanfeConferenciaNFSeItem->DatabaseName = "Data_Base";
-  Q_DanfeConferenciaNFSeItem->SQL.SetText(kDanfeConferenciaNFSeItem);
+  Q_DanfeConferenciaNFSe = QueryDaTela(this, "Q_DanfeConferenciaNFSe", kDanfeConferenciaNFSe);
+  Q_DanfeConferenciaNFSeItem =
+      QueryDaTela(this, "Q_DanfeConferenciaNFSeItem", kDanfeConferenciaNFSeItem);
   pipelineConferenciaNFSe_ = std::make_unique<TDataSetPipeline>(*Q_DanfeConferenciaNFSe);
   pipelineConferenciaNFSeItem_ = std::make_unique<TDataSetPipeline>(*Q_DanfeConferenciaNFSeItem);
 

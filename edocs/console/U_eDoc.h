@@ -131,6 +131,10 @@ class TF_eDoc : public TF_Single_Form5 {
   std::unique_ptr<TBandedReport> Relatorio;
   TReportItem *ppLabel75, *ppLabel76, *ppLabel77, *ppImageLogo;
   TQuery *Q_DanfeConferenciaItem, *Q_DanfeConferenciaFatura;
+  // The NFS-e conference report of the service notes the manager cannot
+  // print (key 5), each with its services.
+  std::unique_ptr<TBandedReport> RelatorioNFSe;
+  TQuery *Q_DanfeConferenciaNFSe = nullptr, *Q_DanfeConferenciaNFSeItem = nullptr;
   // The CT-e and trip pages' lists and grids, made by the CT-e unit.
   TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr;
   TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
@@ -350,6 +354,7 @@ class TF_eDoc : public TF_Single_Form5 {
   void criaGerenciador();
   void criaQueries();
   void criaRelatorio();
+  void criaRelatorioNFSe();
   void mostraSomente(TTabSheet* pagina);
   void aplicaUtilizaNFe(const Variant& empresa, int alturaComNFe);
   void marcarTodosGrid(TQuery* query, TcxGridDBTableView* grid, const std::string& campoGrid,
@@ -362,6 +367,7 @@ class TF_eDoc : public TF_Single_Form5 {
   double idEntidadeUsuario_ = 0;
   std::unique_ptr<TDataSetPipeline> pipelineConferencia_, pipelineConferenciaItem_,
       pipelineConferenciaFatura_;
+  std::unique_ptr<TDataSetPipeline> pipelineConferenciaNFSe_, pipelineConferenciaNFSeItem_;
   bool logoCarregado_ = false;
   std::unique_ptr<TImpressaoNotas> impressaoNotas_;
   std::unique_ptr<TComprovantesEntrega> comprovantes_;

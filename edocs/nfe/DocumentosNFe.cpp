@@ -162,13 +162,6 @@ void TDocumentosNFe::habilitaBotoes(bool habilitar) {
     b->SetEnabled(habilitar);
 }
 
-void TDocumentosNFe::visualiza(TBandedReport& relatorio) {
-  relatorio.DeviceType = "Preview";
-  Owned<TF_Preview> preview = Create<TF_Preview>();
-  F_Preview = preview.get();
-  preview->Execute(&relatorio);
-}
-
 void TDocumentosNFe::imprimirDocumentos() {
   auto& nfe = dynamic_cast<TNFeTransmissao&>(c_.operacoes(TTipoDocumentoEdoc::NFe));
   const std::string tipo = nfe.Boletos.tipoRemessaContaPadrao();
@@ -223,14 +216,14 @@ void TDocumentosNFe::imprimirDocumentos() {
   QVoucher->ParamByName("ID_NOTA_FISCAL")
       .SetValue(selecao.IsEmpty() ? Variant() : selecao.FieldByName("ID_NOTA_FISCAL")->Value());
   QVoucher->Open();
-  if (!QVoucher->IsEmpty()) visualiza(*ppVoucher);
+  if (!QVoucher->IsEmpty()) VisualizaRelatorio(*ppVoucher);
   for (int chave : {7, 8, 9}) LimpaClausulaIn(chave);
 
   // The pending stubs are a reminder: their failure keeps nothing back.
   try {
     Q_Relatorio->Close();
     Q_Relatorio->Open();
-    if (!Q_Relatorio->IsEmpty()) visualiza(*ppRelatorio);
+    if (!Q_Relatorio->IsEmpty()) VisualizaRelatorio(*ppRelatorio);
   } catch (const EAbort&) {
   } catch (const std::exception&) {
   }

@@ -38,7 +38,6 @@ class TDocumentosNFe {
   // A CT-e or MDF-e page: the documents-print dialog on the selected CT-e
   // (key 16), then the incoming notes of the freight letters it handled.
   void imprimirDocumentosCTe();
-  void visualiza(TBandedReport& relatorio);
   void habilitaBotoes(bool habilitar);
 
   TF_eDoc& c_;

@@ -92,6 +92,9 @@ class TNFeTransmissao : public TOperacoesEdoc {
   // Runs the database's cancellation and undoes it: its refusal before the
   // authority is asked.
   void ensaiarCancelamentoBanco(double id, const std::string& dataCancelamento);
+  // The NFS-e page's cancellation request: the RPS by its number, series and
+  // integration id in the city the manager knows the company by.
+  void cancelarNFSe(TQuery& nota, double id, TRetornoManager& retorno);
   void validaRetornoCancelamento(const std::string& resposta, const std::string& chave,
                                  TRetornoManager& retorno, double id);
   std::string buscarXMLCancelamentoDestinatario(const std::string& chave);
@@ -129,9 +132,13 @@ class TNFeTransmissao : public TOperacoesEdoc {
   // The manager prints a document that is authorised or was issued in a
   // contingency mode.
   static bool imprimivel(TQuery& selecao);
+  // The manager's print request for the note (NF-e by key, NFS-e on its page
+  // by RPS), without the print mode.
+  std::string enderecoImpressao(TQuery& nota);
   // Downloads the PDF the manager answers for the note into the temporary
-  // folder, named after the note's key; returns the file.
-  std::string baixarPDF(const std::string& chave);
+  // folder, named after the note's key (an NFS-e after its number); returns
+  // the file.
+  std::string baixarPDF(TQuery& nota);
 
  private:
   // Runs one operation over the selection with the buttons off, restoring

@@ -50,6 +50,8 @@ class TNFSeTransmissao : public TOperacoesEdoc {
   void gerenciarNFSe(int chave);
   void configurarModosNFSe();
   TQuery* selecionarNFSe();
+  // The city the manager knows the company of the page's current note by.
+  std::string cidadeManager() { return nomeCidadeManager("NOME_CIDADE_MANAGER"); }
   void consultarStatusNFSe();
 
   // ---- batch, answers, resolve, discard, e-mail ----------------------------------------

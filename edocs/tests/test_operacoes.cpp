@@ -118,6 +118,22 @@ TEST_F(ImpressaoNFe, PdfDocumentsAreDownloadedMergedAndOpened) {
   EXPECT_FALSE(FileExists(Folders::TempFolder() + Chave(notas[1]) + ".pdf"));
 }
 
+// A download the manager refuses is named in red; the others are still
+// merged and opened.
+TEST_F(ImpressaoNFe, APreviewDownloadThatFailsIsNamed) {
+  std::vector<int> notas = Notas(2, 0);
+  manager.Programa("nfe", "imprime", Manager::Recusar("Arquivo indisponível"));
+  Todas([&](TF_eDoc& f) {
+    f.btnPreview->userClick();
+    EXPECT_EQ(Log(f, clRed),
+              (std::vector<std::string>{"Falha no download da NF-e 1: EspdManException Arquivo "
+                                        "indisponível"}));
+  });
+  ASSERT_EQ(shell.Calls.size(), 1u);
+  EXPECT_EQ(PdfPageCount(shell.Calls[0].back()), 1);
+  EXPECT_TRUE(FileExists(Folders::TempFolder() + Chave(notas[1]) + ".pdf"));
+}
+
 TEST_F(ImpressaoNFe, NotesTheManagerCannotPrintArePreviewedForConference) {
   std::vector<int> notas = Notas(3, 2);
   bool visto = false;

@@ -89,8 +89,11 @@ void TF_eDoc::imprimeFacade() {
 }
 
 void TF_eDoc::previewFacade() {
+  // NFS-e pages preview through the NF-e path, with their own report.
+  TTipoDocumentoEdoc tipo = tipoDocumentoAba();
+  if (tipo == TTipoDocumentoEdoc::NFSe) tipo = TTipoDocumentoEdoc::NFe;
   try {
-    operacoes(tipoDocumentoAba()).Preview();
+    operacoes(tipo).Preview();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {

@@ -306,6 +306,7 @@ TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) {
   criaGerenciador();
   criaPaginas();
   criaRelatorio();
+  criaRelatorioNFSe();
   operacoes_[TTipoDocumentoEdoc::NFe] = std::make_unique<TNFeTransmissao>(*this);
   operacoes_[TTipoDocumentoEdoc::CTe] = std::make_unique<TCTeTransmissao>(*this);
   auto mdfe = std::make_unique<TMDFeTransmissao>(*this);

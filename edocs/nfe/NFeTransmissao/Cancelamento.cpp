@@ -3,6 +3,7 @@
 #include "edocs/console/U_eDoc.h"
 #include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/nfse/NFSeTransmissao.h"
 #include "edocs/printing/ImpressaoNotas.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -189,14 +190,19 @@ void TNFeTransmissao::cancelarNFe(const std::string& chave, double id) {
     c_.exibirLog("Recebendo Retorno...");
     // No transaction is open while the manager is asked: its answer may take
     // as long as the authority does, and the plant goes on writing meanwhile.
-    std::string resposta =
-        c_.Manager.Post("/ManagerAPIWeb/nfe/cancela", {{"ChaveNota", chave},
-                                                       {"Justificativa", justificativa},
-                                                       {"CNPJ", c_.Manager.Cnpj()},
-                                                       {"Grupo", c_.Manager.Grupo()}});
-    c_.Manager.validaException(resposta);
     TRetornoManager retorno;
-    validaRetornoCancelamento(resposta, chave, retorno, id);
+    if (c_.abaNFSeAtiva()) {
+      cancelarNFSe(nota, id, retorno);
+      retorno.dataCancelamento = dataCancelamento;
+    } else {
+      std::string resposta =
+          c_.Manager.Post("/ManagerAPIWeb/nfe/cancela", {{"ChaveNota", chave},
+                                                         {"Justificativa", justificativa},
+                                                         {"CNPJ", c_.Manager.Cnpj()},
+                                                         {"Grupo", c_.Manager.Grupo()}});
+      c_.Manager.validaException(resposta);
+      validaRetornoCancelamento(resposta, chave, retorno, id);
+    }
     // Cancelled at the authority: the database's cancellation and the note's
     // 'C' are saved together. Any other answer leaves the note in 'P'.
     if (retorno.situacao == "C") {
@@ -232,6 +238,22 @@ void TNFeTransmissao::ensaiarCancelamentoBanco(double id, const std::string& dat
   banco.Rollback();
 }
 
+void TNFeTransmissao::cancelarNFSe(TQuery& nota, double id, TRetornoManager& retorno) {
+  auto& nfse = dynamic_cast<TNFSeTransmissao&>(c_.operacoes(TTipoDocumentoEdoc::NFSe));
+  const std::string resposta = c_.Manager.Post(
+      "/ManagerAPIWeb/nfse/cancela", {{"NomeCidade", nfse.cidadeManager()},
+                                      {"SerieRPS", nota.FieldByName("SERIE")->AsString()},
+                                      {"NumRPS", nota.FieldByName("NUMERO_DOCUMENTO")->AsString()},
+                                      {"IDIntegracao", FloatToStr(id)},
+                                      {"CNPJ", c_.Manager.Cnpj()},
+                                      {"Grupo", c_.Manager.Grupo()}});
+  c_.Manager.validaException(resposta);
+  // The municipality answers no consult: an accepted request is the
+  // cancellation, dated when it was asked.
+  retorno.situacao = "C";
+  c_.Cancelamento.ultimaMensagem = "Cancelamento de NFSe feito com sucesso!";
+}
+
 void TNFeTransmissao::validaRetornoCancelamento(const std::string& resposta,
                                                 const std::string& chave, TRetornoManager& retorno,
                                                 double id) {
@@ -261,7 +283,9 @@ std::string TNFeTransmissao::buscarXMLCancelamentoDestinatario(const std::string
 void TNFeTransmissao::setarSituacaoNFeCancelada(const std::string& chave,
                                                 const std::string& protocolo,
                                                 const std::string& data, double id) {
-  const std::string xml = buscarXMLCancelamentoDestinatario(chave);
+  // An NFS-e has no recipient's cancellation event to fetch.
+  const std::string xml =
+      c_.abaNFSeAtiva() ? std::string() : buscarXMLCancelamentoDestinatario(chave);
   NaTransacao(Banco(), [&] {
     c_.cancelarNFeBanco(id, data);
     ExecutaSQL(kHabilitaReplicacao);

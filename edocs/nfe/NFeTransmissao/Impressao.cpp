@@ -2,6 +2,7 @@
 // the notes it cannot print go to the console's conference report.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
+#include "edocs/nfse/NFSeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
@@ -32,12 +33,26 @@ bool TNFeTransmissao::imprimivel(TQuery& selecao) {
          ValorOuZero(selecao.FieldByName("FORMA_EMISSAO")->Value()) != 1;
 }
 
-std::string TNFeTransmissao::baixarPDF(const std::string& chave) {
-  // The file is named after the key's digits, never after the manager's text.
-  const std::string nome = SomenteNumeros(chave);
+std::string TNFeTransmissao::enderecoImpressao(TQuery& nota) {
+  const std::string chave = nota.FieldByName("CHAVE_ACESSO")->AsString();
+  if (!c_.abaNFSeAtiva()) return "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave);
+  // The manager finds an RPS by its number and series in the city it knows
+  // the company by.
+  auto& nfse = dynamic_cast<TNFSeTransmissao&>(c_.operacoes(TTipoDocumentoEdoc::NFSe));
+  return "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + CodificaURL(nfse.cidadeManager()) +
+         "&NumRPS=" + CodificaURL(nota.FieldByName("NUMERO_DOCUMENTO")->AsString()) +
+         "&SerieRPS=" + CodificaURL(nota.FieldByName("SERIE")->AsString()) +
+         "&ChaveNota=" + CodificaURL(chave);
+}
+
+std::string TNFeTransmissao::baixarPDF(TQuery& nota) {
+  // The file is named after the key's digits (an NFS-e after its number),
+  // never after the manager's text.
+  const std::string nome = SomenteNumeros(
+      nota.FieldByName(c_.abaNFSeAtiva() ? "NUMERO_DOCUMENTO" : "CHAVE_ACESSO")->AsString());
   if (nome.empty()) throw Exception("Documento sem chave de acesso.");
   std::string endereco = c_.Manager.Get(
-      "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave) + "&url=1&ModoImpressao=PDF");
+      enderecoImpressao(nota) + (c_.abaNFSeAtiva() ? "&url=1" : "&url=1&ModoImpressao=PDF"));
   c_.Manager.validaException(endereco);
   const std::string arquivo = PathInside(Folders::TempFolder(), nome + ".pdf", true);
   c_.Manager.Baixa(Trim(endereco), arquivo);
@@ -62,7 +77,6 @@ void TNFeTransmissao::Imprimir() {
     std::vector<std::string> arquivos;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
       const std::string numero = selecao.FieldByName("NUMERO_DOCUMENTO")->AsString();
-      const std::string chave = selecao.FieldByName("CHAVE_ACESSO")->AsString();
       const bool cancelada = selecao.FieldByName("SITUACAO")->AsString() == "C";
       const bool tarja = ValorOuZero(selecao.FieldByName("NFE_TARJA_CANCELADA")->Value()) == 1;
       if (!imprimivel(selecao)) {
@@ -79,10 +93,10 @@ void TNFeTransmissao::Imprimir() {
       // Each document's own outcome: a failure is named, never counted as printed.
       try {
         if (pdf) {
-          arquivos.push_back(baixarPDF(chave));
+          arquivos.push_back(baixarPDF(selecao));
         } else {
           c_.Manager.validaException(
-              c_.Manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave) +
+              c_.Manager.Get(enderecoImpressao(selecao) +
                              "&Impressora=" + CodificaURL(c_.impressoraEdocSelecionada()) +
                              "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0"));
           impresso = true;
@@ -145,6 +159,7 @@ void TNFeTransmissao::Preview() {
     } else {
       c_.configurarUnidadeTributada();
       c_.exibirLog("Buscando documentos eletrônicos...");
+      const std::string documento = c_.abaNFSeAtiva() ? "NFS-e" : "NF-e";
       std::vector<std::string> arquivos;
       for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         const std::string numero = selecao.FieldByName("NUMERO_DOCUMENTO")->AsString();
@@ -152,13 +167,13 @@ void TNFeTransmissao::Preview() {
           InsereClausulaIn(5, selecao.FieldByName("ID_NOTA_FISCAL")->Value());
           continue;
         }
-        c_.exibirLog("Realizando download da NF-e " + numero + " ...");
+        c_.exibirLog("Realizando download da " + documento + " " + numero + " ...");
         try {
-          arquivos.push_back(baixarPDF(selecao.FieldByName("CHAVE_ACESSO")->AsString()));
+          arquivos.push_back(baixarPDF(selecao));
         } catch (const EAbort&) {
           throw;
         } catch (const std::exception& e) {
-          c_.exibirLog("Falha no download da NF-e " + numero + ": " + e.what(), clRed);
+          c_.exibirLog("Falha no download da " + documento + " " + numero + ": " + e.what(), clRed);
         }
         Application().ProcessMessages();
       }
@@ -173,24 +188,29 @@ void TNFeTransmissao::Preview() {
   }
   c_.habilitarBotoes(true);
 
-  c_.Q_DanfeConferencia->Close();
-  c_.Q_DanfeConferencia->Open();
-  if (c_.Q_DanfeConferencia->IsEmpty()) return;
+  // The notes the manager could not give go to the conference report: the
+  // NFS-e page's own, without the NF-e heading.
+  const bool nfse = c_.abaNFSeAtiva();
+  TQuery& conferencia = nfse ? *c_.Q_DanfeConferenciaNFSe : *c_.Q_DanfeConferencia;
+  TBandedReport& relatorio = nfse ? *c_.RelatorioNFSe : *c_.Relatorio;
+  conferencia.Close();
+  conferencia.Open();
+  if (conferencia.IsEmpty()) return;
+  TQuery& linha = nfse ? conferencia : selecao;
   const bool cancelada =
-      selecao.Active() && !selecao.IsEmpty() && selecao.FieldByName("SITUACAO")->AsString() == "C";
+      linha.Active() && !linha.IsEmpty() && linha.FieldByName("SITUACAO")->AsString() == "C";
   const bool tarja = selecao.Active() && !selecao.IsEmpty() &&
                      ValorOuZero(selecao.FieldByName("NFE_TARJA_CANCELADA")->Value()) == 1;
   if (cancelada && !tarja)
     Recusa("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
   c_.habilitarBotoes(false);
-  c_.ppLabel75->Caption = "Documento";
-  c_.ppLabel76->Caption = cancelada ? " " : "para";
-  c_.ppLabel77->Caption = cancelada ? "Cancelado" : "Conferência";
+  if (!nfse) {
+    c_.ppLabel75->Caption = "Documento";
+    c_.ppLabel76->Caption = cancelada ? " " : "para";
+    c_.ppLabel77->Caption = cancelada ? "Cancelado" : "Conferência";
+  }
   try {
-    c_.Relatorio->DeviceType = "Preview";
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(c_.Relatorio.get());
+    VisualizaRelatorio(relatorio);
   } catch (...) {
     c_.habilitarBotoes(true);
     throw;

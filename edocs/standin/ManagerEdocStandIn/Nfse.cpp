@@ -177,6 +177,43 @@ Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisi
     return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + nome};
   }
 
+  // Cancel and print name the RPS by the integration id (cancel) or by its
+  // number and series (print), with the city the manager knows the company by.
+  auto porRps = [this](const std::string& numero, const std::string& serie) -> Documento* {
+    for (auto& [chave, doc] : documentos)
+      if (doc.Tipo == "nfse" && doc.Numero == numero && doc.Serie == serie) return &doc;
+    return nullptr;
+  };
+
+  if (verbo == "cancela") {
+    for (const char* campo : {"NomeCidade", "SerieRPS", "NumRPS", "IDIntegracao", "CNPJ", "Grupo"})
+      if (r.Metodo != "POST" || Valor(r.Campos, campo).empty())
+        return {200, Erro("EspdManException", std::string("Campo ") + campo + " não informado.")};
+    auto it = documentos.find(Valor(r.Campos, "IDIntegracao"));
+    if (it == documentos.end() || it->second.Tipo != "nfse")
+      return {200, Erro(naoEncontrada, "NFS-e não encontrada: " + Valor(r.Campos, "IDIntegracao"))};
+    Documento& doc = it->second;
+    if (doc.Situacao != "AUTORIZADA")
+      return {200, Erro("EspdManException", "NFS-e não autorizada não pode ser cancelada")};
+    doc.Situacao = "CANCELADA";
+    doc.ProtocoloCancelamento = NovoProtocolo();
+    doc.DataCancelamento = Agora();
+    return {200, "OK" + d() + doc.Chave + d() + "Cancelamento de NFS-e homologado"};
+  }
+
+  if (verbo == "imprime") {
+    Documento* doc = porRps(Valor(r.Consulta, "NumRPS"), Valor(r.Consulta, "SerieRPS"));
+    if (!doc || Valor(r.Consulta, "NomeCidade").empty())
+      return {200, Erro(naoEncontrada, "NFS-e não encontrada: " + Valor(r.Consulta, "NumRPS"))};
+    const bool pdf = Valor(r.Consulta, "url") == "1";
+    impressoes.push_back({"nfse", doc->Chave, Valor(r.Consulta, "Impressora"),
+                          pdf ? "PDF" : Valor(r.Consulta, "ModoImpressao")});
+    if (pdf)
+      return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" +
+                       doc->Chave + ".pdf"};
+    return {200, "OK" + d() + "Documento enviado para a impressora"};
+  }
+
   return {200, Erro("EspdManException", "Verbo não suportado: nfse/" + verboBruto)};
 }
 

@@ -2154,3 +2154,16 @@ ALTER TABLE VORTA_VEN.PRODUTO ADD DESCRICAO_ANP VARCHAR2(95);
 -- the same material must not be distributed from another one.
 ALTER TABLE VORTA_VEN.ITEM_RECEPCAO_PRODUTO ADD CODIGO_ALMOXARIFADO NUMBER;
 CREATE INDEX VORTA_VEN.IX_ITEM_RECEPCAO_PRODUTO_ALMOXARIFADO ON VORTA_VEN.ITEM_RECEPCAO_PRODUTO (CODIGO_ALMOXARIFADO);
+-- Where a shipment's goods leave from and are taken to, as the pre-printed
+-- note forms of countries without NF-e print them.
+ALTER TABLE VORTA_VEN.ROMANEIO ADD PONTO_PARTIDA VARCHAR2(200);
+ALTER TABLE VORTA_VEN.ROMANEIO ADD PONTO_CHEGADA VARCHAR2(200);
+-- An export order's shipping terms: the vessel, the incoterms, the commercial
+-- invoice and the advance the buyer paid (the note's net value discounts it).
+CREATE TABLE VORTA_VEN.PEDIDO_EXPORTACAO (
+  SEQUENCIAL_PEDIDO              NUMBER NOT NULL PRIMARY KEY,
+  NAVIO                          VARCHAR2(60),
+  INCOTERMS                      VARCHAR2(10),
+  NUMERO_FATURA                  VARCHAR2(30),
+  VALOR_ADIANTAMENTO             NUMBER(15,2)
+);

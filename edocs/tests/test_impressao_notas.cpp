@@ -171,6 +171,59 @@ TEST_F(NotasImpressas, TheLayoutDataCarriesProtocolsAndTheShipmentDriver) {
   EXPECT_TRUE(Campo(r, "DOCUMENTO_MOTORISTA").IsNull());
 }
 
+TEST_F(NotasImpressas, TheLayoutDataCarriesTheVehicleThePointsAndTheExportOrder) {
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("INSERT INTO VORTA_FRO.MARCA (CODIGO_MARCA, DESCRICAO) VALUES (70, 'SCANIA')");
+  db.exec(
+      "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, CODIGO_MARCA) VALUES "
+      "(77, 'CAMINHAO BAU', 70)");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 77, PONTO_PARTIDA = 'PLANTA SAN LORENZO', "
+      "PONTO_CHEGADA = 'PUERTO VILLETA' WHERE SEQUENCIAL_ROMANEIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO_EXPORTACAO (SEQUENCIAL_PEDIDO, NAVIO, INCOTERMS, "
+      "NUMERO_FATURA, VALOR_ADIANTAMENTO) VALUES (101, 'MSC AURORA', 'FOB', 'EXP-0042', 100.5)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) "
+      "VALUES (5, 101, 'MSCU1234565')");
+  auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(Campo(r, "MARCA_VEICULO").AsString(), "SCANIA");
+  EXPECT_EQ(Campo(r, "PONTO_PARTIDA").AsString(), "PLANTA SAN LORENZO");
+  EXPECT_EQ(Campo(r, "PONTO_CHEGADA").AsString(), "PUERTO VILLETA");
+  EXPECT_EQ(Campo(r, "NAVIO").AsString(), "MSC AURORA");
+  EXPECT_EQ(Campo(r, "INCOTERMS").AsString(), "FOB");
+  EXPECT_EQ(Campo(r, "FATURA_EXPORTACAO").AsString(), "EXP-0042");
+  EXPECT_EQ(Campo(r, "CONTAINER").AsString(), "MSCU1234565");
+  EXPECT_EQ(Campo(r, "VALOR_ADIANTAMENTO").AsString(), "100,50");
+  EXPECT_EQ(Campo(r, "VALOR_LIQUIDO").AsString(), "149,50");
+  // The container typed on the shipment wins over the order's.
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_CONTAINER = 'TGHU7654321'");
+  EXPECT_EQ(Campo(db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}}), "CONTAINER")
+                .AsString(),
+            "TGHU7654321");
+  // An order sold at home has no export data and no net value to print.
+  r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[1])}});
+  EXPECT_TRUE(Campo(r, "NAVIO").IsNull());
+  EXPECT_TRUE(Campo(r, "VALOR_LIQUIDO").IsNull());
+  EXPECT_EQ(Campo(r, "MARCA_VEICULO").AsString(), "SCANIA");
+}
+
+// Users draw layouts over these columns: the key's password and the stored
+// XML files are not among them, the note's printable columns are.
+TEST_F(NotasImpressas, TheLayoutDataLeavesTheNoteSecretsOut) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SENHA_CHAVE = 81726354");
+  auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  for (const char* fora : {"SENHA_CHAVE", "ARQUIVO_NFE", "ARQUIVO_TX2", "XML_CANCELAMENTO"})
+    EXPECT_EQ(std::count(r.Columns.begin(), r.Columns.end(), fora), 0) << fora;
+  for (const auto& linha : r.Rows)
+    for (const auto& valor : linha) EXPECT_EQ(valor.AsString().find("81726354"), std::string::npos);
+  for (const char* dentro : {"ID_NOTA_FISCAL", "SITUACAO", "CHAVE_ACESSO", "SERIE", "DATA_EMISSAO",
+                             "VALOR_TOTAL", "INFORMACAO_COMPLEMENTAR"})
+    EXPECT_EQ(std::count(r.Columns.begin(), r.Columns.end(), dentro), 1) << dentro;
+}
+
 TEST_F(NotasImpressas, TheSelectionIsRefusedBeforeAnythingPrints) {
   std::vector<int> notas = Fatura(1, 2);
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",

@@ -340,5 +340,50 @@ TEST_F(LayoutsNota, ANewLayoutIsSavedUpperCasedAndTakesItsTemplateFromAFile) {
   EXPECT_EQ(linha[0][1].AsString(), kLayoutNota);
 }
 
+// The layouts may name exactly the fields the printing binds: a note field
+// the note data leaves out (the key's password) is refused before it is
+// stored; the voucher's fields are offered; the same template again changes
+// nothing and asks nothing.
+TEST_F(LayoutsNota, ALayoutNamesOnlyTheFieldsThePrintingOffers) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (3, "
+      "'COMPROVANTE RETENCAO')");
+  auto lista = Create<TF_LayoutNotaFiscal>();
+  lista->Show();
+  const std::string senha = Arquivo("senha.json", R"({"dados": "RBpp_NotaFiscal",
+    "detalhe": {"altura": 5, "itens": [{"tipo": "campo", "campo": "SENHA_CHAVE", "x": 0, "y": 0,
+    "largura": 30}]}})");
+  const std::string retencao =
+      Arquivo("retencao.json", R"({"dados": "RBpp_Imprime_Comprovante_Retencao",
+    "detalhe": {"altura": 5, "itens": [
+      {"tipo": "campo", "campo": "NUMERO_COMPROVANTE", "x": 0, "y": 0, "largura": 30},
+      {"tipo": "campo", "campo": "TITULOS", "x": 40, "y": 0, "largura": 60},
+      {"tipo": "campo", "campo": "TOTAL_EXTENSO_ESPANHOL", "x": 0, "y": 5, "largura": 100},
+      {"tipo": "subrelatorio", "dados": "RBpp_ItemNota", "x": 0, "y": 10,
+       "relatorio": {"detalhe": {"altura": 5, "itens": [
+         {"tipo": "campo", "campo": "TEXTO_ITEM", "x": 0, "y": 0, "largura": 160}]}}}]}})");
+  ui.onModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& d) {
+    ui.expectFileDialog("TOpenDialog").file(senha);
+    d.B_AbrirArquivo->userClick();
+    ui.expectFileDialog("TOpenDialog").file(retencao);
+    ui.expectDlg(mtConfirmation, "Deseja salvar as alterações?").reply(mrYes);
+    d.B_AbrirArquivo->userClick();
+    ui.expectFileDialog("TOpenDialog").file(retencao);
+    d.B_AbrirArquivo->userClick();
+    d.B_Grava->userClick();
+  });
+  lista->B_Altera->userClick();
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("Layout inválido: Campo 'SENHA_CHAVE' não encontrado"),
+            std::string::npos)
+      << erros[0].Raw;
+  EXPECT_EQ(db.value("SELECT LAYOUT FROM VORTA_FIS.LAYOUT_NOTA_FISCAL WHERE "
+                     "ID_LAYOUT_NOTA_FISCAL = 3")
+                    .AsString()
+                    .find("TOTAL_EXTENSO_ESPANHOL") != std::string::npos,
+            true);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -433,7 +433,8 @@ void TComprovantesEntrega::criaCanhotos() {
 
   TReportBand& rodape = r.PageFooterBand();
   rodape.Height = 6;
-  rodape.AddSystemVar("sysDataHora", TSystemVar::PrintDateTime, 0, 0, 50, 5);
+  rodape.AddLabel("lblSistema", "VORTA - Sistemas Corporativos", 0, 0, 60, 5);
+  rodape.AddSystemVar("sysDataHora", TSystemVar::PrintDateTime, 65, 0, 50, 5);
   rodape.AddDBText("txtUsuario", "USUARIO", 150, 0, 45, 5);
 }
 

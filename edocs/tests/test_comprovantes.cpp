@@ -243,6 +243,8 @@ TEST_F(Comprovantes, TheStubListHasOneStubPerNFeByShipment) {
   EXPECT_EQ(Conta(t, "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 1);
   EXPECT_NE(t.find("SÉRIE : 1"), std::string::npos);
   EXPECT_NE(t.find("COBRANÇA:"), std::string::npos);
+  // The page footer names the system and the user who printed.
+  EXPECT_NE(t.find("VORTA - Sistemas Corporativos"), std::string::npos) << t;
 }
 
 }  // namespace

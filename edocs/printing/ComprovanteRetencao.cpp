@@ -5,6 +5,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/U_Preview.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
@@ -74,7 +75,11 @@ void ImprimeComprovanteRetencao(double idRelacionamentoRetencaoIva, bool visuali
                   [&dados](const std::string& nome) -> ReportPipeline* {
                     return SameText(nome, "RBpp_Imprime_Comprovante_Retencao") ? &dados : nullptr;
                   });
-  relatorio.DeviceType = visualiza ? "Screen" : "Printer";
+  if (visualiza) {
+    VisualizaRelatorio(relatorio);
+    return;
+  }
+  relatorio.DeviceType = "Printer";
   relatorio.Print();
 }
 

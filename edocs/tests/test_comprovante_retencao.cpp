@@ -78,12 +78,13 @@ TEST_F(ComprovantesRetencao, TheVoucherPrintsOnTheCompanyLayoutWithItsTitlesAndT
   EXPECT_EQ(texto.find("14:35"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("FAT-0099"), std::string::npos) << texto;
 
-  // On screen it shows the same voucher.
+  // On screen it shows the same voucher in the viewer, and prints nothing.
+  std::vector<std::string> previews;
+  LePreviews(previews);
   ImprimeComprovanteRetencao(40, true);
-  jobs = RecordedPrintJobs();
-  ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_EQ(jobs[1].Device, "Preview");
-  EXPECT_NE(jobs[1].Text.find("setenta y cinco mil guaraníes"), std::string::npos) << jobs[1].Text;
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_NE(previews[0].find("setenta y cinco mil guaraníes"), std::string::npos) << previews[0];
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
 }
 
 TEST_F(ComprovantesRetencao, TheTitlesOfAPaymentAreListedInNumberOrder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "edocs/dialogs/U_eDocValidaNumeroNota.h"
 #include "edocs/nfe/NFeTransmissao.h"
@@ -207,6 +208,52 @@ TEST_F(NotasImpressas, TheLayoutDataCarriesTheVehicleThePointsAndTheExportOrder)
   EXPECT_TRUE(Campo(r, "NAVIO").IsNull());
   EXPECT_TRUE(Campo(r, "VALOR_LIQUIDO").IsNull());
   EXPECT_EQ(Campo(r, "MARCA_VEICULO").AsString(), "SCANIA");
+}
+
+// A form prints the IVA by rate in its foot and the note's totals under the
+// items: 250,00 at 10 %, two boxes of 30 kg for 100,00 at 5 %, 40,00 exempt.
+TEST_F(NotasImpressas, TheLayoutDataCarriesTheIvaByRateAndTheNoteTotals) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 10");
+  for (auto [id, unidade, quantidade, peso, total, aliquota] :
+       {std::tuple{1001, "CX", 2, Variant(30), 100, 5}, {1002, "KG", 4, Variant(), 40, 0}})
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+        "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
+        "VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_ICMS) SELECT :I, SEQUENCIAL_NOTA_SAIDA, 9, :U, :Q, "
+        ":P, :T / :Q, :T, :A FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N",
+        {{"I", Variant(id)},
+         {"U", Variant(unidade)},
+         {"Q", Variant(quantidade)},
+         {"P", peso},
+         {"T", Variant(total)},
+         {"A", Variant(aliquota)},
+         {"N", Variant(notas[0])}});
+  auto nota = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  struct {
+    const char* campo;
+    double valor;
+  } esperados[] = {{"BASE_IVA_10", 250},
+                   {"BASE_IVA_5", 100},
+                   {"VALOR_IVA_10", 25},
+                   {"VALOR_IVA_5", 5},
+                   {"VALOR_IVA", 30}};
+  for (const auto& e : esperados)
+    EXPECT_DOUBLE_EQ(Campo(nota, e.campo).AsFloat(), e.valor) << e.campo;
+  auto itens = db.exec(kItemNotaLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  ASSERT_EQ(itens.Rows.size(), 3u);
+  // Each line carries the same note totals; pieces count boxes, weight kilos.
+  auto coluna = [&](const std::string& nome) {
+    return std::find(itens.Columns.begin(), itens.Columns.end(), nome) - itens.Columns.begin();
+  };
+  for (const auto& linha : itens.Rows) {
+    EXPECT_DOUBLE_EQ(linha[coluna("TOTAL_GRAVADO_10")].AsFloat(), 250);
+    EXPECT_DOUBLE_EQ(linha[coluna("TOTAL_GRAVADO_5")].AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(linha[coluna("TOTAL_EXENTO")].AsFloat(), 40);
+    EXPECT_DOUBLE_EQ(linha[coluna("QUANTIDADE_TOTAL")].AsFloat(), 16);
+    EXPECT_DOUBLE_EQ(linha[coluna("PESO_TOTAL")].AsFloat(), 44);
+  }
+  EXPECT_DOUBLE_EQ(itens.Rows[1][coluna("QUANTIDADE_COMERCIAL")].AsFloat(), 2);
 }
 
 // Users draw layouts over these columns: the key's password and the stored

@@ -934,6 +934,76 @@ UPDATE VORTA_NFE.PARAMETROS_NFSE SET NUMERO_INICIAL_EXPORTACAO = '24323941',
 UPDATE VORTA_RH.FUNCIONARIO SET EDOC_PERMITIR_CANCELAR = 1 WHERE USERNAME IS NOT NULL;
 )sql";
 
+// Pre-printed forms: the order category's note layout (printed when a
+// company does not issue NF-e), the shipment's route and an export order's
+// terms on romaneio 2 (order 5003), and the IVA-retention voucher of the advance paid to
+// the first supplier, on the layout of the company's retention parameters.
+constexpr const char* kPrintedFormRows = R"sql(
+INSERT INTO VORTA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (1,
+  'FORMULARIO 18X18', '{
+  "papel": "Custom", "margens": [5, 5, 5, 5], "dados": "RBpp_NotaFiscal",
+  "titulo": {"altura": 30, "itens": [
+    {"tipo": "campo", "campo": "NUMERO_NOTA", "x": 130, "y": 0, "largura": 30},
+    {"tipo": "campo", "campo": "MARCA_SAIDA", "x": 120, "y": 6, "largura": 5},
+    {"tipo": "campo", "campo": "MARCA_ENTRADA", "x": 140, "y": 6, "largura": 5},
+    {"tipo": "campo", "campo": "NOME_DESTINATARIO", "x": 0, "y": 12, "largura": 110},
+    {"tipo": "campo", "campo": "CNPJ_DESTINATARIO", "x": 115, "y": 12, "largura": 45},
+    {"tipo": "campo", "campo": "PONTO_PARTIDA", "x": 0, "y": 18, "largura": 80},
+    {"tipo": "campo", "campo": "PONTO_CHEGADA", "x": 85, "y": 18, "largura": 80},
+    {"tipo": "campo", "campo": "MARCA_VEICULO", "x": 0, "y": 24, "largura": 40},
+    {"tipo": "campo", "campo": "PLACA", "x": 45, "y": 24, "largura": 25},
+    {"tipo": "campo", "campo": "MOTORISTA", "x": 75, "y": 24, "largura": 85}]},
+  "detalhe": {"altura": 100, "itens": [
+    {"tipo": "subrelatorio", "dados": "RBpp_ItemNota", "x": 0, "y": 0,
+     "relatorio": {"detalhe": {"altura": 5, "itens": [
+       {"tipo": "campo", "campo": "TEXTO_ITEM", "x": 0, "y": 0, "largura": 130},
+       {"tipo": "campo", "campo": "VALOR_TOTAL", "x": 135, "y": 0, "largura": 30,
+        "formato": "#,##0.00", "alinhamento": "direita"}]}}}]},
+  "sumario": {"altura": 20, "itens": [
+    {"tipo": "campo", "campo": "TOTAL_EXTENSO_ESPANHOL", "x": 0, "y": 0, "largura": 130},
+    {"tipo": "campo", "campo": "VALOR_TOTAL_NOTA", "x": 135, "y": 0, "largura": 30,
+     "alinhamento": "direita"},
+    {"tipo": "campo", "campo": "RODAPE", "x": 0, "y": 10, "largura": 165}]}
+}');
+INSERT INTO VORTA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (2,
+  'COMPROVANTE RETENCAO IVA', '{
+  "papel": "A4", "margens": [10, 10, 10, 10], "dados": "RBpp_Imprime_Comprovante_Retencao",
+  "detalhe": {"altura": 60, "itens": [
+    {"tipo": "rotulo", "texto": "COMPROBANTE DE RETENCIÓN", "x": 0, "y": 0, "largura": 90,
+     "fonte": {"tamanho": 12, "negrito": true}},
+    {"tipo": "campo", "campo": "NUMERO_COMPROVANTE", "x": 120, "y": 0, "largura": 60},
+    {"tipo": "campo", "campo": "DATA_COMPROVANTE", "x": 120, "y": 6, "largura": 40,
+     "formato": "dd/mm/yyyy"},
+    {"tipo": "campo", "campo": "RAZAO_SOCIAL", "x": 0, "y": 12, "largura": 110},
+    {"tipo": "campo", "campo": "CGC", "x": 120, "y": 12, "largura": 60},
+    {"tipo": "campo", "campo": "TITULOS", "x": 0, "y": 18, "largura": 180},
+    {"tipo": "campo", "campo": "CIFRA", "x": 0, "y": 26, "largura": 15},
+    {"tipo": "campo", "campo": "VALOR_TRANSACAO", "x": 20, "y": 26, "largura": 35,
+     "formato": "#,##0.00", "alinhamento": "direita"},
+    {"tipo": "campo", "campo": "VALOR_RETIDO_5", "x": 60, "y": 26, "largura": 35,
+     "formato": "#,##0.00", "alinhamento": "direita"},
+    {"tipo": "campo", "campo": "VALOR_RETIDO_10", "x": 100, "y": 26, "largura": 35,
+     "formato": "#,##0.00", "alinhamento": "direita"},
+    {"tipo": "campo", "campo": "VALOR_RETIDO_TOTAL", "x": 140, "y": 26, "largura": 35,
+     "formato": "#,##0.00", "alinhamento": "direita"},
+    {"tipo": "campo", "campo": "TOTAL_EXTENSO_ESPANHOL", "x": 0, "y": 34, "largura": 180}]}
+}');
+UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 1;
+UPDATE VORTA_VEN.ROMANEIO SET PONTO_PARTIDA = 'Planta frigorífica - doca de expedição',
+  PONTO_CHEGADA = 'Porto seco - terminal de contêineres' WHERE SEQUENCIAL_ROMANEIO = 2;
+INSERT INTO VORTA_VEN.PEDIDO_EXPORTACAO (SEQUENCIAL_PEDIDO, NAVIO, INCOTERMS, NUMERO_FATURA,
+  VALOR_ADIANTAMENTO) VALUES (3, 'MSC AURORA', 'FOB', 'EXP-2026-0003', 2000);
+INSERT INTO VORTA_FIS.PARAMETRO_RETENCAO_IVA (CODIGO_EMPRESA, ID_LAYOUT_COMPROVANTE_RETENCAO,
+  RETENCAO_ALIQUOTA_5, RETENCAO_ALIQUOTA_10) VALUES (1, 2, 30, 30);
+INSERT INTO VORTA_FIS.RELACIONAMENTO_RETENCAO_IVA (ID_RELACIONAMENTO_RETENCAO_IVA,
+  SEQUENCIAL_TITULO_PAGAR) VALUES (1, 901);
+INSERT INTO VORTA_FIS.COMPROVANTE_RETENCAO_IVA (ID_COMPROVANTE_RETENCAO_IVA,
+  ID_RELACIONAMENTO_RETENCAO_IVA, CODIGO_EMPRESA, NUMERO_COMPROVANTE, CODIGO_FORNECEDOR,
+  CODIGO_INDICE, DATA_PAGAMENTO, DATA_CRIACAO, VALOR_TRANSACAO_5, VALOR_TRANSACAO_10,
+  VALOR_RETIDO_5, VALOR_RETIDO_10) VALUES (1, 1, 1, '001-001-0000001', 901, 1,
+  TRUNC(SYSDATE) - 10, SYSDATE - 10, 0, 425, 0, 11.59);
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -968,6 +1038,12 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kSupplierXmlRows, "demo supplier XML rows");
     RunScript(connection, kNFSeRows, "demo NFS-e rows");
     RunScript(connection, kDocumentModelRows, "demo document model rows");
+    RunScript(connection, kPrintedFormRows, "demo printed form rows");
+    // New layouts, payment relations and vouchers take numbers after the demo's own.
+    connection.Run("SELECT VORTA_FIS.SQ_LAYOUT_NOTA_FISCAL.NEXTVAL FROM DUAL");
+    connection.Run("SELECT VORTA_FIS.SQ_LAYOUT_NOTA_FISCAL.NEXTVAL FROM DUAL");
+    connection.Run("SELECT VORTA_FIS.SQ_RELACIONAMENTO_RETENCAO_IVA.NEXTVAL FROM DUAL");
+    connection.Run("SELECT VORTA_FIS.SQ_COMPROVANTE_RETENCAO_IVA.NEXTVAL FROM DUAL");
     CreateUser(connection, kDemoUser, 1, "Usuário de demonstração", kDemoPassword);
     connection.Commit();
   } catch (...) {

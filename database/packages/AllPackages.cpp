@@ -14,6 +14,7 @@
 #include "database/packages/OrderDetailPackages.h"
 #include "database/packages/OrdersPackages.h"
 #include "database/packages/PdvPackages.h"
+#include "database/packages/RetencaoIvaPackages.h"
 
 namespace vorta {
 
@@ -33,6 +34,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterIncomingCostPackages(registry);
   RegisterIncomingConferencePackages(registry);
   RegisterIncomingOrderPackages(registry);
+  RegisterRetencaoIvaPackages(registry);
 }
 
 }  // namespace vorta

@@ -126,10 +126,14 @@ SELECT RA.ESPECIE, RA.SEQUENCIA_ABATE, RA.DATA_ABATE, L.QUANTIDADE,
  ORDER BY EN.NOME, RA.SEQUENCIA_ABATE
 )sql";
 
-// The NF-e of key 13 of the companies the user may see, by shipment.
+// The NF-e of key 13 of the companies the user may see, by shipment: a note
+// of automatic invoicing goes with its order's shipment, any other with the
+// shipment written on the note.
 const char* const kCanhotos = R"sql(
 SELECT EN.CNPJ_CPF CNPJ, EN.NOME NOME_CLIENTE, V.NUMERO_DOCUMENTO, V.SERIE, V.DATA_EMISSAO,
-       V.VALOR_TOTAL, R.PLACA_VEICULO PLACA, NVL(V.SEQUENCIAL_ROMANEIO, 0) SEQUENCIAL_ROMANEIO,
+       V.VALOR_TOTAL, R.PLACA_VEICULO PLACA,
+       NVL(DECODE(V.ORIGEM, 'A', PD.SEQUENCIAL_ROMANEIO, V.SEQUENCIAL_ROMANEIO), 0)
+         SEQUENCIAL_ROMANEIO,
        NF.SITUACAO, NF.CHAVE_ACESSO CODIGO_BARRAS, E.RAZAO_SOCIAL NOME_EMPRESA,
        RP.CODIGO_REPRESENTANTE || ' - ' || RP.RAZAO_SOCIAL AGENTE, PD.NUMERO_PEDIDO PEDIDO,
        EC.DESCRICAO COBRANCA, 'SÉRIE : ' || V.SERIE SERIE_TEXTO,
@@ -143,11 +147,13 @@ SELECT EN.CNPJ_CPF CNPJ, EN.NOME NOME_CLIENTE, V.NUMERO_DOCUMENTO, V.SERIE, V.DA
    AND V.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM VORTA.EMPRESAS_PERMITIDAS P)
    AND EN.ID_ENTIDADE (+) = V.ID_ENTIDADE_DEST
    AND PD.SEQUENCIAL_PEDIDO (+) = V.SEQUENCIAL_PEDIDO
-   AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
+   AND R.SEQUENCIAL_ROMANEIO (+) = DECODE(V.ORIGEM, 'A', PD.SEQUENCIAL_ROMANEIO,
+                                          V.SEQUENCIAL_ROMANEIO)
    AND E.CODIGO_EMPRESA (+) = V.CODIGO_EMPRESA
    AND RP.CODIGO_REPRESENTANTE (+) = PD.CODIGO_REPRESENTANTE
    AND EC.ID_ESPECIE_COBRANCA (+) = PD.ID_ESPECIE_COBRANCA
- ORDER BY NVL(V.SEQUENCIAL_ROMANEIO, 0), V.DATA_EMISSAO, V.NUMERO_DOCUMENTO
+ ORDER BY NVL(DECODE(V.ORIGEM, 'A', PD.SEQUENCIAL_ROMANEIO, V.SEQUENCIAL_ROMANEIO), 0),
+          V.DATA_EMISSAO, V.NUMERO_DOCUMENTO
 )sql";
 
 const char* const kGeraDocSemValidadeFiscal = R"sql(
@@ -433,7 +439,8 @@ void TComprovantesEntrega::criaCanhotos() {
 
   TReportBand& rodape = r.PageFooterBand();
   rodape.Height = 6;
-  rodape.AddSystemVar("sysDataHora", TSystemVar::PrintDateTime, 0, 0, 50, 5);
+  rodape.AddLabel("lblSistema", "VORTA - Sistemas Corporativos", 0, 0, 60, 5);
+  rodape.AddSystemVar("sysDataHora", TSystemVar::PrintDateTime, 65, 0, 50, 5);
   rodape.AddDBText("txtUsuario", "USUARIO", 150, 0, 45, 5);
 }
 

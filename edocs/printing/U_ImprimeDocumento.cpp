@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "frame/U_Preview.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -401,7 +402,11 @@ void TF_ImprimeDocumento::relatorio(bool visualiza) {
   CurrentReport = std::make_unique<TBandedReport>();
   fontes_.CarregaRelatorio(*CurrentReport, modelo_->FieldByName("DESCRICAO")->AsString(),
                            modelo_->FieldByName("MODELO")->AsString());
-  CurrentReport->DeviceType = visualiza ? "Screen" : "Printer";
+  if (visualiza) {
+    VisualizaRelatorio(*CurrentReport);
+    return;
+  }
+  CurrentReport->DeviceType = "Printer";
   CurrentReport->Print();
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "edocs/printing/ComprovanteRetencao.h"
+#include "edocs/printing/ImpressaoNotas.h"
 #include "edocs/printing/U_LayoutNotaFiscal.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -12,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
+#include "platform/report/Pipeline.h"
 #include "platform/report/Template.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Interaction.h"
@@ -26,6 +29,22 @@ UPDATE VORTA_FIS.LAYOUT_NOTA_FISCAL
    SET LAYOUT = :LAYOUT
  WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL
 )sql";
+
+const char* const kTemplateGravado = R"sql(
+SELECT LAYOUT
+  FROM VORTA_FIS.LAYOUT_NOTA_FISCAL
+ WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL
+)sql";
+
+// The fields the printing binds to a pipeline are the columns of the
+// statement it prints from; one empty row lays every item out once, so a
+// field the printing would not find is found here.
+TMemoryPipeline CamposOferecidos(const char* sql, const char* parametro) {
+  Owned<TQuery> consulta = AbreQuery(sql, {{parametro, Variant()}});
+  TMemoryPipeline campos(consulta->GetFieldNames());
+  campos.AddRow({});
+  return campos;
+}
 
 }  // namespace
 
@@ -76,7 +95,10 @@ void TF_LayoutNotaFiscalDetalhe::LoadReport(const std::string& Arquivo) {
   texto << in.rdbuf();
   // The template is checked as a report over the data the console offers
   // before anything is stored: a broken layout must not reach the printing.
-  TMemoryPipeline nota, itens, retencao;
+  TMemoryPipeline nota = CamposOferecidos(kNotaFiscalLayout, "ID_NOTA_FISCAL");
+  TMemoryPipeline itens = CamposOferecidos(kItemNotaLayout, "ID_NOTA_FISCAL");
+  TMemoryPipeline retencao =
+      CamposOferecidos(kComprovanteRetencaoLayout, "ID_RELACIONAMENTO_RETENCAO_IVA");
   TBandedReport prova;
   CarregaTemplate(prova, texto.str(), [&](const std::string& nome) -> ReportPipeline* {
     if (SameText(nome, "RBpp_NotaFiscal")) return &nota;
@@ -84,12 +106,23 @@ void TF_LayoutNotaFiscalDetalhe::LoadReport(const std::string& Arquivo) {
     if (SameText(nome, "RBpp_Imprime_Comprovante_Retencao")) return &retencao;
     return nullptr;
   });
+  // The paper (a printer's custom form, often) is defined only when notes
+  // print; the proof needs the items, not the sheet.
+  prova.PaperName = "A4";
+  try {
+    prova.Generate();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw Exception(std::string("Layout inválido: ") + e.what());
+  }
+  const Variant id = MainTable->FieldByName("ID_LAYOUT_NOTA_FISCAL")->Value();
+  Owned<TQuery> gravado = AbreQuery(kTemplateGravado, {{"ID_LAYOUT_NOTA_FISCAL", id}});
+  if (!gravado->IsEmpty() && gravado->FieldByName("LAYOUT")->AsString() == texto.str()) return;
   if (MessageDlg("Deseja salvar as alterações?", mtConfirmation, {mbYes, mbNo, mbCancel}) != mrYes)
     return;
   NaTransacao(*DataModule_Library->Database1, [&] {
-    ExecutaSQL(kGravaTemplate, {{"LAYOUT", Variant(texto.str())},
-                                {"ID_LAYOUT_NOTA_FISCAL",
-                                 MainTable->FieldByName("ID_LAYOUT_NOTA_FISCAL")->Value()}});
+    ExecutaSQL(kGravaTemplate, {{"LAYOUT", Variant(texto.str())}, {"ID_LAYOUT_NOTA_FISCAL", id}});
   });
 }
 

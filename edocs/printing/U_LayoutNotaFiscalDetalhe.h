@@ -4,7 +4,9 @@
 // template from a file the clerk picks: a template is data in the reports'
 // own template format, and is stored only once it reads as a layout over
 // the data the console prints notes from (RBpp_NotaFiscal, RBpp_ItemNota)
-// and the IVA-retention voucher's (RBpp_Imprime_Comprovante_Retencao).
+// and the IVA-retention voucher's (RBpp_Imprime_Comprovante_Retencao),
+// naming only fields those offer. Loading the stored template again asks
+// nothing.
 #include <string>
 
 #include "frame/C_DetailGrid5.h"

@@ -243,6 +243,31 @@ TEST_F(Comprovantes, TheStubListHasOneStubPerNFeByShipment) {
   EXPECT_EQ(Conta(t, "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), 1);
   EXPECT_NE(t.find("SÉRIE : 1"), std::string::npos);
   EXPECT_NE(t.find("COBRANÇA:"), std::string::npos);
+  // The page footer names the system and the user who printed.
+  EXPECT_NE(t.find("VORTA - Sistemas Corporativos"), std::string::npos) << t;
+}
+
+// A note of automatic invoicing is listed under its order's shipment (the
+// order may have moved on since); a typed note under the one written on it.
+TEST_F(Comprovantes, AStubGoesWithItsOrdersShipmentUnlessTheNoteWasTyped) {
+  std::vector<int> notas = Autorizadas(1, 2);
+  db.exec(
+      "INSERT INTO VORTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO) "
+      "VALUES (9, 1, 'TRF9A99')");
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 9");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ORIGEM = 'A' WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(notas[0])}});
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET ORIGEM = 'M' WHERE ID_NOTA_FISCAL = :N",
+          {{"N", Variant(notas[1])}});
+  Romaneio(1, [&](TF_eDoc& f) { Imprime(f, false, true); });
+  std::vector<PrintJob> jobs = RecordedPrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  const std::string& t = jobs[0].Text;
+  const size_t um = t.find("Romaneio: | 1"), nove = t.find("Romaneio: | 9");
+  ASSERT_NE(um, std::string::npos) << t;
+  ASSERT_NE(nove, std::string::npos) << t;
+  EXPECT_LT(um, nove);
+  EXPECT_EQ(Conta(t, "NF-e"), 2);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ const std::set<std::string> kSemTela = {
     "ManagerEdoc", "OperacoesEdoc", "NFeTX2", "NFeTransmissao", "ManagerEdocStandIn", "WS_CEP",
     "C_ConsultaClienteSefaz", "BoletosNFe", "DocumentosNFe", "SupplierPayNFe", "C_Inutilizacao",
     "NFCeTransmissao", "NFSeTX2", "NFSeTransmissao", "ImpressaoNotas", "ComprovantesEntrega",
-    "ArquivoExpedicao", "ModeloOffice", "FontesModelo", "TransmissaoEdoc",
+    "ArquivoExpedicao", "ModeloOffice", "FontesModelo", "TransmissaoEdoc", "ComprovanteRetencao",
     // its one statement runs on the document manager's own database
     "U_eDocSetaChaveNFSe"};
 

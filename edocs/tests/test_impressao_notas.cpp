@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "edocs/dialogs/U_eDocValidaNumeroNota.h"
 #include "edocs/nfe/NFeTransmissao.h"
@@ -171,6 +172,105 @@ TEST_F(NotasImpressas, TheLayoutDataCarriesProtocolsAndTheShipmentDriver) {
   EXPECT_TRUE(Campo(r, "DOCUMENTO_MOTORISTA").IsNull());
 }
 
+TEST_F(NotasImpressas, TheLayoutDataCarriesTheVehicleThePointsAndTheExportOrder) {
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("INSERT INTO VORTA_FRO.MARCA (CODIGO_MARCA, DESCRICAO) VALUES (70, 'SCANIA')");
+  db.exec(
+      "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, CODIGO_MARCA) VALUES "
+      "(77, 'CAMINHAO BAU', 70)");
+  db.exec(
+      "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 77, PONTO_PARTIDA = 'PLANTA SAN LORENZO', "
+      "PONTO_CHEGADA = 'PUERTO VILLETA' WHERE SEQUENCIAL_ROMANEIO = 1");
+  db.exec(
+      "INSERT INTO VORTA_VEN.PEDIDO_EXPORTACAO (SEQUENCIAL_PEDIDO, NAVIO, INCOTERMS, "
+      "NUMERO_FATURA, VALOR_ADIANTAMENTO) VALUES (101, 'MSC AURORA', 'FOB', 'EXP-0042', 100.5)");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER) "
+      "VALUES (5, 101, 'MSCU1234565')");
+  auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  ASSERT_EQ(r.Rows.size(), 1u);
+  EXPECT_EQ(Campo(r, "MARCA_VEICULO").AsString(), "SCANIA");
+  EXPECT_EQ(Campo(r, "PONTO_PARTIDA").AsString(), "PLANTA SAN LORENZO");
+  EXPECT_EQ(Campo(r, "PONTO_CHEGADA").AsString(), "PUERTO VILLETA");
+  EXPECT_EQ(Campo(r, "NAVIO").AsString(), "MSC AURORA");
+  EXPECT_EQ(Campo(r, "INCOTERMS").AsString(), "FOB");
+  EXPECT_EQ(Campo(r, "FATURA_EXPORTACAO").AsString(), "EXP-0042");
+  EXPECT_EQ(Campo(r, "CONTAINER").AsString(), "MSCU1234565");
+  EXPECT_EQ(Campo(r, "VALOR_ADIANTAMENTO").AsString(), "100,50");
+  EXPECT_EQ(Campo(r, "VALOR_LIQUIDO").AsString(), "149,50");
+  // The container typed on the shipment wins over the order's.
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET NUMERO_CONTAINER = 'TGHU7654321'");
+  EXPECT_EQ(Campo(db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}}), "CONTAINER")
+                .AsString(),
+            "TGHU7654321");
+  // An order sold at home has no export data and no net value to print.
+  r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[1])}});
+  EXPECT_TRUE(Campo(r, "NAVIO").IsNull());
+  EXPECT_TRUE(Campo(r, "VALOR_LIQUIDO").IsNull());
+  EXPECT_EQ(Campo(r, "MARCA_VEICULO").AsString(), "SCANIA");
+}
+
+// A form prints the IVA by rate in its foot and the note's totals under the
+// items: 250,00 at 10 %, two boxes of 30 kg for 100,00 at 5 %, 40,00 exempt.
+TEST_F(NotasImpressas, TheLayoutDataCarriesTheIvaByRateAndTheNoteTotals) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET ALIQUOTA_ICMS = 10");
+  for (auto [id, unidade, quantidade, peso, total, aliquota] :
+       {std::tuple{1001, "CX", 2, Variant(30), 100, 5}, {1002, "KG", 4, Variant(), 40, 0}})
+    db.exec(
+        "INSERT INTO VORTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, "
+        "SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
+        "VALOR_UNITARIO, VALOR_TOTAL, ALIQUOTA_ICMS) SELECT :I, SEQUENCIAL_NOTA_SAIDA, 9, :U, :Q, "
+        ":P, :T / :Q, :T, :A FROM VORTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N",
+        {{"I", Variant(id)},
+         {"U", Variant(unidade)},
+         {"Q", Variant(quantidade)},
+         {"P", peso},
+         {"T", Variant(total)},
+         {"A", Variant(aliquota)},
+         {"N", Variant(notas[0])}});
+  auto nota = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  struct {
+    const char* campo;
+    double valor;
+  } esperados[] = {{"BASE_IVA_10", 250},
+                   {"BASE_IVA_5", 100},
+                   {"VALOR_IVA_10", 25},
+                   {"VALOR_IVA_5", 5},
+                   {"VALOR_IVA", 30}};
+  for (const auto& e : esperados)
+    EXPECT_DOUBLE_EQ(Campo(nota, e.campo).AsFloat(), e.valor) << e.campo;
+  auto itens = db.exec(kItemNotaLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  ASSERT_EQ(itens.Rows.size(), 3u);
+  // Each line carries the same note totals; pieces count boxes, weight kilos.
+  auto coluna = [&](const std::string& nome) {
+    return std::find(itens.Columns.begin(), itens.Columns.end(), nome) - itens.Columns.begin();
+  };
+  for (const auto& linha : itens.Rows) {
+    EXPECT_DOUBLE_EQ(linha[coluna("TOTAL_GRAVADO_10")].AsFloat(), 250);
+    EXPECT_DOUBLE_EQ(linha[coluna("TOTAL_GRAVADO_5")].AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(linha[coluna("TOTAL_EXENTO")].AsFloat(), 40);
+    EXPECT_DOUBLE_EQ(linha[coluna("QUANTIDADE_TOTAL")].AsFloat(), 16);
+    EXPECT_DOUBLE_EQ(linha[coluna("PESO_TOTAL")].AsFloat(), 44);
+  }
+  EXPECT_DOUBLE_EQ(itens.Rows[1][coluna("QUANTIDADE_COMERCIAL")].AsFloat(), 2);
+}
+
+// Users draw layouts over these columns: the key's password and the stored
+// XML files are not among them, the note's printable columns are.
+TEST_F(NotasImpressas, TheLayoutDataLeavesTheNoteSecretsOut) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SENHA_CHAVE = 81726354");
+  auto r = db.exec(kNotaFiscalLayout, {{"ID_NOTA_FISCAL", Variant(notas[0])}});
+  for (const char* fora : {"SENHA_CHAVE", "ARQUIVO_NFE", "ARQUIVO_TX2", "XML_CANCELAMENTO"})
+    EXPECT_EQ(std::count(r.Columns.begin(), r.Columns.end(), fora), 0) << fora;
+  for (const auto& linha : r.Rows)
+    for (const auto& valor : linha) EXPECT_EQ(valor.AsString().find("81726354"), std::string::npos);
+  for (const char* dentro : {"ID_NOTA_FISCAL", "SITUACAO", "CHAVE_ACESSO", "SERIE", "DATA_EMISSAO",
+                             "VALOR_TOTAL", "INFORMACAO_COMPLEMENTAR"})
+    EXPECT_EQ(std::count(r.Columns.begin(), r.Columns.end(), dentro), 1) << dentro;
+}
+
 TEST_F(NotasImpressas, TheSelectionIsRefusedBeforeAnythingPrints) {
   std::vector<int> notas = Fatura(1, 2);
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",
@@ -285,6 +385,51 @@ TEST_F(LayoutsNota, ANewLayoutIsSavedUpperCasedAndTakesItsTemplateFromAFile) {
   ASSERT_EQ(linha.size(), 1u);
   EXPECT_EQ(linha[0][0].AsString(), "FORMULARIO PARAGUAI COM QUARENTA LETRASA");
   EXPECT_EQ(linha[0][1].AsString(), kLayoutNota);
+}
+
+// The layouts may name exactly the fields the printing binds: a note field
+// the note data leaves out (the key's password) is refused before it is
+// stored; the voucher's fields are offered; the same template again changes
+// nothing and asks nothing.
+TEST_F(LayoutsNota, ALayoutNamesOnlyTheFieldsThePrintingOffers) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO) VALUES (3, "
+      "'COMPROVANTE RETENCAO')");
+  auto lista = Create<TF_LayoutNotaFiscal>();
+  lista->Show();
+  const std::string senha = Arquivo("senha.json", R"({"dados": "RBpp_NotaFiscal",
+    "detalhe": {"altura": 5, "itens": [{"tipo": "campo", "campo": "SENHA_CHAVE", "x": 0, "y": 0,
+    "largura": 30}]}})");
+  const std::string retencao =
+      Arquivo("retencao.json", R"({"dados": "RBpp_Imprime_Comprovante_Retencao",
+    "detalhe": {"altura": 5, "itens": [
+      {"tipo": "campo", "campo": "NUMERO_COMPROVANTE", "x": 0, "y": 0, "largura": 30},
+      {"tipo": "campo", "campo": "TITULOS", "x": 40, "y": 0, "largura": 60},
+      {"tipo": "campo", "campo": "TOTAL_EXTENSO_ESPANHOL", "x": 0, "y": 5, "largura": 100},
+      {"tipo": "subrelatorio", "dados": "RBpp_ItemNota", "x": 0, "y": 10,
+       "relatorio": {"detalhe": {"altura": 5, "itens": [
+         {"tipo": "campo", "campo": "TEXTO_ITEM", "x": 0, "y": 0, "largura": 160}]}}}]}})");
+  ui.onModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& d) {
+    ui.expectFileDialog("TOpenDialog").file(senha);
+    d.B_AbrirArquivo->userClick();
+    ui.expectFileDialog("TOpenDialog").file(retencao);
+    ui.expectDlg(mtConfirmation, "Deseja salvar as alterações?").reply(mrYes);
+    d.B_AbrirArquivo->userClick();
+    ui.expectFileDialog("TOpenDialog").file(retencao);
+    d.B_AbrirArquivo->userClick();
+    d.B_Grava->userClick();
+  });
+  lista->B_Altera->userClick();
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Raw.find("Layout inválido: Campo 'SENHA_CHAVE' não encontrado"),
+            std::string::npos)
+      << erros[0].Raw;
+  EXPECT_EQ(db.value("SELECT LAYOUT FROM VORTA_FIS.LAYOUT_NOTA_FISCAL WHERE "
+                     "ID_LAYOUT_NOTA_FISCAL = 3")
+                    .AsString()
+                    .find("TOTAL_EXTENSO_ESPANHOL") != std::string::npos,
+            true);
 }
 
 }  // namespace

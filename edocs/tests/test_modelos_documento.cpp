@@ -165,6 +165,13 @@ TEST_F(ModelosDocumento, AReportModelPrintsItsQueryWithTheTypedParameters) {
   std::vector<PrintJob> jobs = RecordedPrintJobs();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].Text, "Romaneios\n7 | ABC1D23\n");
+  // "&Visualiza" shows the same rows in the library's viewer.
+  std::vector<std::string> previews;
+  LePreviews(previews);
+  tela->B_Visualiza->userClick();
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_NE(previews[0].find("ABC1D23"), std::string::npos) << previews[0];
+  EXPECT_EQ(RecordedPrintJobs().size(), 1u);
 }
 
 TEST_F(ModelosDocumento, AParameterWithALookupShowsItsDescriptionAndFeedsNoDocument) {

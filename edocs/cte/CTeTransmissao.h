@@ -80,8 +80,9 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id);
   void aplicarRetornoCTe(TRetornoManager& retorno, bool descartar);
   void registrarRetornoLogCTe(const TRetornoManager& retorno);
-  // The authorised XML: the answer's, else fetched; an error reply raises.
-  std::string obterXMLCTe(const TRetornoManager& retorno);
+  // The CT-e's XML: the answer's, else fetched. An error reply raises when
+  // the XML is required (an authorised CT-e), else gives an empty text.
+  std::string obterXMLCTe(const TRetornoManager& retorno, bool exigido);
   void aplicarFormaEmissaoCTe(TCTe& cte);
   void setarSituacaoCTeProcessamento(double id);
   void setarSituacaoCTeDigitacao(double id);

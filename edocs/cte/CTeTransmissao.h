@@ -46,9 +46,8 @@ class TCTeTransmissao : public TOperacoesEdoc {
   explicit TCTeTransmissao(TF_eDoc& console);
   ~TCTeTransmissao() override;
 
-  // The cancellation dialog: shown modally, it hands its answer to the
-  // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
-  // library the cancellation stops where it would open.
+  // Stands in for the cancellation dialog (TF_eDocCancelamento) when set;
+  // either hands its answer to the console (TF_eDoc::dadosCancelamento).
   std::function<void(TF_eDoc&)> DialogoCancelamento;
 
   void Enviar() override;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/dialogs/U_eDocCancelamento.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/RotinasBD.h"
 
@@ -41,12 +42,16 @@ class CancelamentoCTe : public CTeTest {
   }
 };
 
+// The clerk types the justification in the cancellation dialog.
 TEST_F(CancelamentoCTe, CanceladoNaAutoridadeEDepoisNoBanco) {
   NovoCTe(7);
   Autoriza({7});
   std::vector<std::string> verdes;
   CTes({7}, [&](TF_eDoc& f) {
-    Dialogo(f);
+    ui.onModal<TF_eDocCancelamento>([](TF_eDocCancelamento& d) {
+      d.MemoJustificativaCancelamento->typeText(kJustificativa);
+      d.B_Sair->userClick();
+    });
     f.marcarTodos(true);
     ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) CTe(s)?").reply(mrYes);
     f.btnCancela->userClick();

@@ -108,6 +108,11 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void desfaturarCTe(double viagem, double id);
   // "Desfazer Manifestação" below the trip list.
   TButton* btnDesfazerFaturamentoCTe;
+  // "Observações" below the trip list: the general observations of CT-e
+  // still in entry.
+  void btnObservacoesViagemClick(TObject* Sender);
+  void verificarCTeEmDigitacao(TQuery& lista);
+  TButton* btnObservacoesViagem;
 
   // ---- cargo-insurance endorsement ------------------------------------------------
   // "Averbar Seguro" on both pages.

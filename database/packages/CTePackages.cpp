@@ -1,5 +1,8 @@
 #include "database/packages/CTePackages.h"
 
+#include <cmath>
+#include <string>
+
 #include "database/packages/PackageHelpers.h"
 
 namespace vorta {
@@ -128,6 +131,53 @@ void GerarNotaEntradaCartaFrete(Connection& c, Args& args) {
   }
 }
 
+// ---- the second bar code of a note printed in FS-DA contingency --------------------------
+
+constexpr const char* kSqlNotaContingencia = R"sql(
+SELECT NF.CHAVE_ACESSO, TO_CHAR(NF.DATA_EMISSAO, 'DD') DIA, NVL(NF.VALOR_TOTAL, 0) VALOR,
+       VORTA.SO_NUMERO(NVL(D.CNPJ_CPF, D.CPF_CNPJ)) DOCUMENTO,
+       (SELECT NVL(SUM(I.VALOR_ICMS), 0) FROM VORTA_NFE.VW_ITEM_NFE2 I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) ICMS,
+       (SELECT NVL(SUM(I.VALOR_ICMS_ST), 0) FROM VORTA_NFE.VW_ITEM_NFE2 I
+         WHERE I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) ST
+  FROM VORTA_NFE.NOTA_FISCAL NF
+  LEFT JOIN VORTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DEST
+ WHERE NF.ID_NOTA_FISCAL = :NOTA
+)sql";
+
+std::string ZerosAEsquerda(std::string texto, size_t tamanho) {
+  if (texto.size() > tamanho) return texto.substr(texto.size() - tamanho);
+  return std::string(tamanho - texto.size(), '0') + texto;
+}
+
+// The 36 digits printed as the second bar code of a note in FS-DA: the
+// state, the emission form, the recipient's CNPJ or CPF, the total in
+// cents, whether the note has its own and substituted ICMS, the day of
+// issue and a modulo-11 check digit, as the access key's.
+Variant ChaveAcessoContingencia(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CHAVE_ACESSO_CONTINGENCIA");
+  Records rows = Rows(c, kSqlNotaContingencia, {{"NOTA", args[0].Value}});
+  if (rows.empty()) return Variant();
+  const auto& nota = rows.front();
+  const std::string chave = nota["CHAVE_ACESSO"].IsNull() ? "" : nota["CHAVE_ACESSO"].AsString();
+  if (chave.size() < 2) return Variant();
+  const long long centavos = std::llround(nota["VALOR"].AsFloat() * 100);
+  std::string digitos =
+      chave.substr(0, 2) + "5" +
+      ZerosAEsquerda(nota["DOCUMENTO"].IsNull() ? "" : nota["DOCUMENTO"].AsString(), 14) +
+      ZerosAEsquerda(std::to_string(centavos), 14) + (nota["ICMS"].AsFloat() > 0 ? "1" : "2") +
+      (nota["ST"].AsFloat() > 0 ? "1" : "2") +
+      ZerosAEsquerda(nota["DIA"].IsNull() ? "" : nota["DIA"].AsString(), 2);
+  int soma = 0, peso = 2;
+  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
+    soma += (*it - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  digitos += std::to_string(resto < 2 ? 0 : 11 - resto);
+  return Variant(digitos);
+}
+
 }  // namespace
 
 void RegisterCTePackages(PackageRegistry& registry) {
@@ -137,8 +187,8 @@ void RegisterCTePackages(PackageRegistry& registry) {
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
           Function("VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO", ftString, DescricaoFormaEmissao),
           Procedure("VORTA_FIS.PKG_CTE.CANCELAR_CTE", CancelarCTe),
-          Procedure("VORTA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE",
-                    GerarNotaEntradaCartaFrete),
+          Function("VORTA_NFE.CHAVE_ACESSO_CONTINGENCIA", ftString, ChaveAcessoContingencia),
+          Procedure("VORTA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE", GerarNotaEntradaCartaFrete),
           Function("VORTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO", ftString, DescricaoSituacao),
           Function("VORTA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO", ftString,
                    DescricaoFormaEmissaoMDFe),

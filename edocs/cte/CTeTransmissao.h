@@ -46,9 +46,8 @@ class TCTeTransmissao : public TOperacoesEdoc {
   explicit TCTeTransmissao(TF_eDoc& console);
   ~TCTeTransmissao() override;
 
-  // The cancellation dialog: shown modally, it hands its answer to the
-  // console (TF_eDoc::dadosCancelamento). Until its unit is part of the
-  // library the cancellation stops where it would open.
+  // Stands in for the cancellation dialog (TF_eDocCancelamento) when set;
+  // either hands its answer to the console (TF_eDoc::dadosCancelamento).
   std::function<void(TF_eDoc&)> DialogoCancelamento;
 
   void Enviar() override;
@@ -80,8 +79,9 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void consultarCTe(const std::string& chave, TRetornoManager& retorno, double id);
   void aplicarRetornoCTe(TRetornoManager& retorno, bool descartar);
   void registrarRetornoLogCTe(const TRetornoManager& retorno);
-  // The authorised XML: the answer's, else fetched; an error reply raises.
-  std::string obterXMLCTe(const TRetornoManager& retorno);
+  // The CT-e's XML: the answer's, else fetched. An error reply raises when
+  // the XML is required (an authorised CT-e), else gives an empty text.
+  std::string obterXMLCTe(const TRetornoManager& retorno, bool exigido);
   void aplicarFormaEmissaoCTe(TCTe& cte);
   void setarSituacaoCTeProcessamento(double id);
   void setarSituacaoCTeDigitacao(double id);
@@ -108,6 +108,11 @@ class TCTeTransmissao : public TOperacoesEdoc {
   void desfaturarCTe(double viagem, double id);
   // "Desfazer Manifestação" below the trip list.
   TButton* btnDesfazerFaturamentoCTe;
+  // "Observações" below the trip list: the general observations of CT-e
+  // still in entry.
+  void btnObservacoesViagemClick(TObject* Sender);
+  void verificarCTeEmDigitacao(TQuery& lista);
+  TButton* btnObservacoesViagem;
 
   // ---- cargo-insurance endorsement ------------------------------------------------
   // "Averbar Seguro" on both pages.

@@ -45,6 +45,7 @@ SELECT '3.00' versao_2,
        E.NOME_FANTASIA xFant_29,
        E.ENDERECO xLgr_31,
        E.NUMERO nro_32,
+       E.COMPLEMENTO xCpl_33,
        E.BAIRRO xBairro_34,
        LPAD(E.CODIGO_MUNICIPIO, 7, '0') cMun_35,
        E.CIDADE xMun_36,
@@ -124,12 +125,47 @@ SELECT NVL(CT.CHAVE_ACESSO, D.CHAVE_ACESSO) chCTe_49, D.ID_MDFE_DOCUMENTO
  ORDER BY D.ID_MDFE_DOCUMENTO
 )sql";
 
+// A printed CT-e goes by its figures.
+const char* const kDocumentosCT = R"sql(
+SELECT D.NUMERO_DOCUMENTO nCT_52,
+       D.SERIE serie_53,
+       TO_CHAR(D.DATA_EMISSAO, 'YYYY-MM-DD') dEmi_55,
+       REPLACE(TO_CHAR(D.VALOR_DOCUMENTO, 'FM999999990.00'), ',', '.') vCarga_56,
+       D.ID_MDFE_DOCUMENTO
+  FROM VORTA_FIS.MDFE_DOCUMENTO D
+  JOIN VORTA_FIN.CIDADE C ON C.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID
+ WHERE D.ID_MDFE = :ID_MDFE AND C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO AND D.MODELO_TIPO = 2
+ ORDER BY D.ID_MDFE_DOCUMENTO
+)sql";
+
+// A note printed in FS-DA contingency also carries the data of its second
+// bar code.
 const char* const kDocumentosNFe = R"sql(
-SELECT NVL(NF.CHAVE_ACESSO, D.CHAVE_ACESSO) chNFe_58, D.ID_MDFE_DOCUMENTO
+SELECT NVL(NF.CHAVE_ACESSO, D.CHAVE_ACESSO) chNFe_58,
+       CASE WHEN NF.FORMA_EMISSAO = 5 THEN VORTA_NFE.CHAVE_ACESSO_CONTINGENCIA(NF.ID_NOTA_FISCAL) END
+         SegCodBarra_59,
+       D.ID_MDFE_DOCUMENTO
   FROM VORTA_FIS.MDFE_DOCUMENTO D
   JOIN VORTA_FIN.CIDADE C ON C.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID
   LEFT JOIN VORTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = D.ID_NOTA
  WHERE D.ID_MDFE = :ID_MDFE AND C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO AND D.MODELO_TIPO = 3
+ ORDER BY D.ID_MDFE_DOCUMENTO
+)sql";
+
+// A printed note goes by its issuer and figures; its state is the unloading
+// town's.
+const char* const kDocumentosNF = R"sql(
+SELECT VORTA.SO_NUMERO(D.EMITENTE_CNPJ) CNPJ_61,
+       C.UF UF_62,
+       D.NUMERO_DOCUMENTO nNF_63,
+       D.SERIE serie_64,
+       TO_CHAR(D.DATA_EMISSAO, 'YYYY-MM-DD') dEmi_65,
+       REPLACE(TO_CHAR(D.VALOR_DOCUMENTO, 'FM999999990.00'), ',', '.') vNF_66,
+       D.EMITENTE_PIN_SUFRAMA PIN_67,
+       D.ID_MDFE_DOCUMENTO
+  FROM VORTA_FIS.MDFE_DOCUMENTO D
+  JOIN VORTA_FIN.CIDADE C ON C.ID_CIDADE = D.MUNICIPIO_DESCARREGAMENTO_ID
+ WHERE D.ID_MDFE = :ID_MDFE AND C.CODIGO_MUNICIPIO_IBGE = :MUNICIPIO AND D.MODELO_TIPO = 4
  ORDER BY D.ID_MDFE_DOCUMENTO
 )sql";
 
@@ -367,7 +403,9 @@ void TMDFeTX2::montarDescarregamentos(std::vector<std::string>& lista, double id
     const ParamList doMunicipio = {{"ID_MDFE", Variant(id)},
                                    {"MUNICIPIO", mun->Fields(0)->Value()}};
     Grupos(lista, kDocumentosCTe, doMunicipio, "infCTe");
+    Grupos(lista, kDocumentosCT, doMunicipio, "infCT");
     Grupos(lista, kDocumentosNFe, doMunicipio, "infNFe");
+    Grupos(lista, kDocumentosNF, doMunicipio, "infNF");
     lista.push_back("salvarinfMunDescarga");
   }
 }

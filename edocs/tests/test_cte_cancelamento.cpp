@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/dialogs/U_eDocCancelamento.h"
+#include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/CTeTest.h"
 #include "frame/RotinasBD.h"
 
@@ -41,12 +43,16 @@ class CancelamentoCTe : public CTeTest {
   }
 };
 
+// The clerk types the justification in the cancellation dialog.
 TEST_F(CancelamentoCTe, CanceladoNaAutoridadeEDepoisNoBanco) {
   NovoCTe(7);
   Autoriza({7});
   std::vector<std::string> verdes;
   CTes({7}, [&](TF_eDoc& f) {
-    Dialogo(f);
+    ui.onModal<TF_eDocCancelamento>([](TF_eDocCancelamento& d) {
+      d.MemoJustificativaCancelamento->typeText(kJustificativa);
+      d.B_Sair->userClick();
+    });
     f.marcarTodos(true);
     ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) CTe(s)?").reply(mrYes);
     f.btnCancela->userClick();
@@ -224,6 +230,52 @@ TEST_F(CancelamentoCTe, DesfazerManifestacaoReabreOsCTeDaViagem) {
   F_eDoc->gerenciarViagem();
   EXPECT_EQ(ValorCTe(7, "FECHADO").AsInteger(), 0);
   EXPECT_EQ(ValorCTe(8, "FECHADO").AsInteger(), 1);
+}
+
+// The trip page edits the general observations of CT-e still in entry, in
+// every CT-e ticked once the clerk confirms.
+TEST_F(CancelamentoCTe, ObservacoesDosCTeDaViagemSoEmDigitacao) {
+  NovoCTe(7);
+  NovoCTe(8);
+  NovoCTe(9);
+  ColunaCTe(9, "SITUACAO", "'A'");
+  for (int id : {7, 8, 9})
+    db.exec("INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (:ID + 30, :ID)",
+            {{"ID", Variant(id)}});
+  if (F_eDoc) F_eDoc->Free();
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  ui.onModal<TF_eDoc>([&](TF_eDoc& f) {
+    TButton* observacoes = Operacoes(f).btnObservacoesViagem;
+    f.marcarTodos(false);
+    ui.expectDlg(mtWarning, "Selecione um conhecimento para prosseguir!");
+    observacoes->userClick();
+    f.marcarTodos(true);
+    ui.expectDlg(mtWarning,
+                 "Somente é permitido alterar observações de conhecimento de transporte em "
+                 "digitaçao!");
+    observacoes->userClick();
+    f.Q_Viagem->Locate("ID_CTE", Variant(9));
+    f.Q_Viagem->Edit();
+    f.Q_Viagem->FieldByName("SEL")->SetValue(Variant(0));
+    f.Q_Viagem->Post();
+    ui.onModal<TF_eDocObservacao>([&](TF_eDocObservacao& d) {
+      d.DBMemo1->typeText("ENTREGA NA DOCA 3");
+      ui.expectBox(
+            "Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas "
+            "CTe´s selecionadas.\rCofirma a operação?")
+          .withCaption("Atenção")
+          .reply(IDYES);
+      d.B_Grava->userClick();
+    });
+    observacoes->userClick();
+    f.Close();
+  });
+  LimpaClausulaIn(14);
+  for (int viagem : {37, 38, 39}) InsereClausulaIn(14, Variant(viagem));
+  F_eDoc->gerenciarViagem();
+  for (int id : {7, 8})
+    EXPECT_EQ(ValorCTe(id, "OBSERVACOES_GERAIS").AsString(), "ENTREGA NA DOCA 3") << id;
+  EXPECT_TRUE(ValorCTe(9, "OBSERVACOES_GERAIS").IsNull());
 }
 
 }  // namespace

@@ -86,6 +86,22 @@ TEST_F(CartaFrete, CartaNovaSaiComSaldoERegistraAEmissao) {
   EXPECT_EQ(t.find("Sem Valor"), std::string::npos);
   EXPECT_NE(t.find("000000456"), std::string::npos);  // the NF-e's number
   EXPECT_NE(t.find("ABC1D23"), std::string::npos);
+  // Breakage discounted on the total, on every copy.
+  EXPECT_EQ(Vezes(t, "[X] Total"), 3);
+  EXPECT_EQ(Vezes(t, "[ ] Diferença"), 3);
+}
+
+// The driver's copy and the contract name the delivery place and keep room
+// for what is filled by hand.
+TEST_F(CartaFrete, CopiasDoMotoristaEDoContratoComEntregaEOQueSePreencheAMao) {
+  db.exec("UPDATE VORTA_FIS.CTE SET ID_RECEBEDOR = 100 WHERE ID_CTE = 7");
+  auto textos = Previews([&](TF_eDoc& f) { CTe(f).imprimeCartaFrete(false); });
+  ASSERT_EQ(textos.size(), 1u);
+  const std::string& t = textos[0];
+  EXPECT_EQ(Vezes(t, "ACOUGUE BOI BOM LTDA - RUA DAS CARNES"), 2);
+  for (const char* texto : {"(-) Falta Mercadorias kg", "Obs.", "ENDEREÇO PARA CORRESPONDÊNCIA",
+                            "Nome do Funcionário", "Assinatura"})
+    EXPECT_EQ(Vezes(t, texto), 1) << texto;
 }
 
 TEST_F(CartaFrete, ReimpressaoSoRegistraParaQuemPodeForaDoRascunho) {

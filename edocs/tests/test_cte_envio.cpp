@@ -90,6 +90,9 @@ TEST_F(EnvioCTe, DenegadoEncerraOCTeNoNegocio) {
   });
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "G");
   EXPECT_EQ(ValorCTe(7, "DATA_CANCELAMENTO").AsFloat(), kInicio);
+  // The denied document is kept, fetched from the manager.
+  EXPECT_NE(ValorCTe(7, "ARQUIVO_CTE").AsString().find("<chCTe>" + ChaveCTe(7) + "</chCTe>"),
+            std::string::npos);
   EXPECT_EQ(vermelhas, (std::vector<std::string>{
                            "CTe: 7 : Resultado: 302  Uso Denegado: Irregularidade fiscal do "
                            "destinatário"}));

@@ -206,6 +206,89 @@ TEST_F(CTeTX2Test, ChaveComplementadaPorGeracao) {
   }
 }
 
+// A substitute names what its taker issued for the replaced service; which
+// of the taker's documents goes depends on the flags and the generation.
+TEST_F(CTeTX2Test, SubstitutoNomeiaODocumentoDoTomador) {
+  const std::string nfe = "35240333444555000181550010000001231000001234";
+  const std::string cte = "35240333444555000181570010000000451000000456";
+  const std::string anulacao = "31240311222333000181570010000000061000000061";
+  struct Caso {
+    const char* versao;
+    const char* colunas;  // SET list over the CT-e row
+    std::vector<std::string> linhas;
+    std::vector<std::string> ausentes;
+  };
+  const Caso casos[] = {
+      {"3.00",
+       "CTESUB_TOMADOR_ICMS = 1, CTESUB_CHV_NFE_EMITIDO_TOMADOR = 1",
+       {"refNFe_454=" + nfe},
+       {"refCTe_463", "cnpj_456", "refCTeAnu_465"}},
+      {"3.00",
+       "CTESUB_TOMADOR_ICMS = 1, CTESUB_CHV_CTE_EMITIDO_TOMADOR = 1",
+       {"refCTe_463=" + cte},
+       {"refNFe_454", "cnpj_456"}},
+      // The 4.00 layout has no CT-e reference of the taker.
+      {"4.00", "CTESUB_TOMADOR_ICMS = 1, CTESUB_CHV_CTE_EMITIDO_TOMADOR = 1", {}, {"refCTe_463"}},
+      {"3.00",
+       "CTESUB_TOMADOR_ICMS = 1, CTESUB_INF_NFE_CTE_TOMADOR = 1",
+       {"cnpj_456=33444555000181", "mod_457=01", "serie_458=2", "nro_460=789", "valor_461=1500.00",
+        "dEmi_462=2024-03-10"},
+       {"refNFe_454", "refCTe_463"}},
+      // A taker outside ICMS: only the 2.00 layout names the annulment.
+      {"2.00", "CTESUB_TOMADOR_ICMS = 0", {"refCTeAnu_465=" + anulacao}, {"refNFe_454"}},
+      {"3.00", "CTESUB_TOMADOR_ICMS = 0", {}, {"refCTeAnu_465", "refNFe_454"}},
+  };
+  int id = 30;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.versao) + " " + caso.colunas);
+    NovoCTe(++id, caso.versao);
+    db.exec("UPDATE VORTA_FIS.CTE SET TIPO_CTE = 3, CTESUB_CH_ACESSO_NFE = '" + nfe +
+            "', CTESUB_CH_ACESSO_CTE = '" + cte + "', CTESUB_CH_ACESSO_ANULACAO = '" + anulacao +
+            "', CTESUB_CNPJ = '33444555000181', CTESUB_MODELO_DOCUMENTO = '1', CTESUB_SERIE = "
+            "'2', CTESUB_NUMERO_DOCUMENTO = 789, CTESUB_VALOR_DOCUMENTO = 1500, "
+            "CTESUB_DATA_EMISSAO = DATE '2024-03-10', " +
+            caso.colunas + " WHERE ID_CTE = " + std::to_string(id));
+    std::vector<std::string> l = Monta(id);
+    for (const std::string& linha : caso.linhas) EXPECT_TRUE(Tem(l, linha)) << linha;
+    for (const std::string& campo : caso.ausentes) EXPECT_FALSE(TemCampo(l, campo)) << campo;
+  }
+}
+
+// The 2.00 layout names a pickup place other than the sender, in the main
+// group and on each printed note; later layouts and the sender's own yard
+// name none.
+TEST_F(CTeTX2Test, LocalDeRetiradaSoNoLayoutDois) {
+  struct Caso {
+    const char* versao;
+    int diferente;
+    bool escrito;
+  };
+  int id = 40;
+  for (const Caso& caso : {Caso{"2.00", 1, true}, Caso{"2.00", 0, false}, Caso{"3.00", 1, false}}) {
+    SCOPED_TRACE(std::string(caso.versao) + " " + std::to_string(caso.diferente));
+    NovoCTe(++id, caso.versao);
+    db.exec("UPDATE VORTA_FIS.CTE SET ID_RETIRADA = 101, RETIRADA_DIFERENTE = " +
+            std::to_string(caso.diferente) + " WHERE ID_CTE = " + std::to_string(id));
+    db.exec(
+        "INSERT INTO VORTA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, SERIE, "
+        "NUMERO_DOCUMENTO, DATA_EMISSAO, VALOR_DOCUMENTO, CFOP) VALUES (:D, :ID, '1', '1', 55, "
+        "DATE '2024-03-14', 800, '5101')",
+        {{"D", Variant(id * 100)}, {"ID", Variant(id)}});
+    std::vector<std::string> l = Monta(id);
+    auto nota = std::find(l.begin(), l.end(), "incluirInfNF");
+    ASSERT_NE(nota, l.end());
+    std::vector<std::string> grupoNota(nota, std::find(nota, l.end(), "salvarInfNF"));
+    std::vector<std::string> principal(l.begin(), std::find(l.begin(), l.end(), "salvarCTe"));
+    for (const char* linha : {"cnpj_217=55555555000155", "xNome_219=TRANSPORTES RAPIDOS",
+                              "xLgr_220=AV DO TRANSPORTE 1", "xMun_225=UBERABA", "uf_226=MG"})
+      EXPECT_EQ(Tem(principal, linha), caso.escrito) << linha;
+    for (const char* linha : {"cnpj_145=55555555000155", "xNome_147=TRANSPORTES RAPIDOS",
+                              "xLgr_148=AV DO TRANSPORTE 1", "xMun_153=UBERABA", "uf_154=MG"})
+      EXPECT_EQ(Tem(grupoNota, linha), caso.escrito) << linha;
+    EXPECT_TRUE(Tem(grupoNota, "nDoc_133=55"));
+  }
+}
+
 TEST_F(CTeTX2Test, HashDoResponsavelTecnicoPelaRegraPublicada) {
   NovoCTe(7);
   ParametroNFe("ID_CSRT_RESP_TECNICO", "'01'");

@@ -225,6 +225,68 @@ TEST_F(MDFeTX2Test, GruposFilhosNaOrdemComOsDocumentosDeCadaDescarregamento) {
 
 // Under note 2021.001 the vehicle category and the voucher type go out; a
 // toll voucher (or a complete CIOT) keeps the contracting party out.
+// Printed CT-e and notes go by their figures, after the keyed documents of
+// their kind; a note printed in FS-DA carries its second bar code's data.
+TEST_F(MDFeTX2Test, DocumentosImpressosEContingenciaNoDescarregamento) {
+  NovoMDFe();
+  for (
+      const char* sql : {
+          "UPDATE VORTA_FIS.EMPRESA SET COMPLEMENTO = 'GALPAO 2' WHERE CODIGO_EMPRESA = 1",
+          "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+          "(501, 'CAMPINAS', 'SP', 3509502)",
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+          "FORMA_EMISSAO, CHAVE_ACESSO, DATA_EMISSAO, VALOR_TOTAL, ID_ENTIDADE_DEST) VALUES (61, "
+          "1, 'A', 5, '35240311222333000181550010000000611000000615', DATE '2024-03-15', "
+          "1234.56, 100)",
+          "INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_NOTA, "
+          "MUNICIPIO_DESCARREGAMENTO_ID) VALUES (1, 42, 3, 61, 501)",
+          "INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, "
+          "NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO, VALOR_DOCUMENTO, EMITENTE_CNPJ, "
+          "EMITENTE_PIN_SUFRAMA, MUNICIPIO_DESCARREGAMENTO_ID) VALUES (2, 42, 4, 880, '1', "
+          "DATE '2024-03-14', 900.5, '33.444.555/0001-81', '123456789', 501)",
+          "INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, "
+          "NUMERO_DOCUMENTO, SERIE, DATA_EMISSAO, VALOR_DOCUMENTO, MUNICIPIO_DESCARREGAMENTO_ID) "
+          "VALUES (3, 42, 2, 17, '2', DATE '2024-03-13', 4000, 501)",
+      })
+    db.exec(sql);
+  std::vector<std::string> l = Monta();
+  EXPECT_NE(std::find(l.begin(), l.end(), "XCPL_33=GALPAO 2"), l.end());
+  auto inicio = std::find(l.begin(), l.end(), "incluirinfMunDescarga");
+  ASSERT_NE(inicio, l.end());
+  const std::vector<std::string> descarga(inicio,
+                                          std::find(inicio, l.end(), "salvarinfMunDescarga") + 1);
+  EXPECT_EQ(descarga, (std::vector<std::string>{
+                          "incluirinfMunDescarga",
+                          "CMUNDESCARGA_46=3509502",
+                          "XMUNDESCARGA_47=CAMPINAS",
+                          "incluirinfCT",
+                          "NCT_52=17",
+                          "SERIE_53=2",
+                          "DEMI_55=2024-03-13",
+                          "VCARGA_56=4000.00",
+                          "salvarinfCT",
+                          "incluirinfNFe",
+                          "CHNFE_58=35240311222333000181550010000000611000000615",
+                          // state, FS-DA, recipient, total in cents, no own nor
+                          // substituted ICMS, day of issue, check digit
+                          "SEGCODBARRA_59=355334445550001810000000012345622156",
+                          "salvarinfNFe",
+                          "incluirinfNF",
+                          "CNPJ_61=33444555000181",
+                          "UF_62=SP",
+                          "NNF_63=880",
+                          "SERIE_64=1",
+                          "DEMI_65=2024-03-14",
+                          "VNF_66=900.50",
+                          "PIN_67=123456789",
+                          "salvarinfNF",
+                          "salvarinfMunDescarga",
+                      }));
+  // Normal emission: no second bar code.
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL = 61");
+  EXPECT_FALSE(TemCampo(Monta(), "SEGCODBARRA_59"));
+}
+
 TEST_F(MDFeTX2Test, ModalRodoviarioComReboquesValesEContratantePorNotaTecnica) {
   NovoMDFe();
   for (const char* sql : {

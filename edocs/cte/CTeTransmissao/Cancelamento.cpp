@@ -4,6 +4,7 @@
 #include "edocs/console/TransmissaoEdoc.h"
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/dialogs/U_eDocCancelamento.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -139,8 +140,15 @@ void TCTeTransmissao::verificaSelecaoCancelamentoCTe(TQuery& selecao) {
 
 void TCTeTransmissao::gerenciaCancelamentoCTe(TQuery& selecao) {
   c_.Cancelamento.justificativa.clear();
-  if (!DialogoCancelamento) TelaIndisponivel("TF_eDocCancelamento");
-  DialogoCancelamento(c_);
+  if (DialogoCancelamento) {
+    DialogoCancelamento(c_);
+  } else {
+    Owned<TF_eDocCancelamento> dialogo(make<TF_eDocCancelamento>(&c_, "F_eDocCancelamento"));
+    dialogo->imprime = StrToIntDef(c_.Cancelamento.reimprime, 0);
+    dialogo->MemoJustificativaCancelamento->Clear();
+    dialogo->validaReimpressao("CTe");
+    dialogo->ShowModal();
+  }
   if (!c_.Cancelamento.confirmado) return;
   consultarStatusCTe();
   for (selecao.First(); !selecao.Eof(); selecao.Next()) {

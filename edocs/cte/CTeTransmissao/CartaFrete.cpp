@@ -34,6 +34,9 @@ SELECT CF.SEQUENCIAL_CARTA_FRETE, C.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE
        NVL(C.SUBCONTRATADO_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO,
        CF.VALOR_SUBCONTRATACAO VALOR_COMBINADO, CF.QUANTIDADE_ENTREGUE, CF.PERCENTUAL_TOLERANCIA,
        CF.TIPO_TOLERANCIA, NVL(CF.OUTROS_DESCONTOS, 0) OUTROS_DESCONTOS,
+       CASE WHEN CF.TIPO_TOLERANCIA = 'T' THEN '[X] Total' ELSE '[ ] Total' END QUEBRA_TOTAL,
+       CASE WHEN CF.TIPO_TOLERANCIA = 'P' THEN '[X] Diferença' ELSE '[ ] Diferença' END
+         QUEBRA_DIFERENCA,
        NVL(CF.TOTAL_SUBCONTRATACAO, 0) - NVL(C.SUBCONTRATADO_VALOR_INSS, 0)
          - NVL(C.SUBCONTRATADO_VALOR_SEST_SENAT, 0) - NVL(C.SUBCONTRATADO_ADIANTAMENTO, 0)
          - NVL(VP.VALOR_PEDAGIO_CARTA_FRETE, 0) - NVL(C.SUBCONTRATADO_VALOR_IRRF, 0)
@@ -533,6 +536,9 @@ void TCTeTransmissao::criaCartaFrete() {
     campo("ppDBPesoChegada" + c, "QUANTIDADE_ENTREGUE", 74, y + 39, 20, "#,0.00");
     rotulo("ppLblTolerancia" + c, "Tolerância %", 96, y + 39);
     campo("ppDBTolerancia" + c, "PERCENTUAL_TOLERANCIA", 115, y + 39, 12, "#,0.00");
+    rotulo("ppLblQuebras" + c, "Descontar Quebras", 129, y + 39);
+    campo("ppDBQuebraTotal" + c, "QUEBRA_TOTAL", 154, y + 39, 15);
+    campo("ppDBQuebraDiferenca" + c, "QUEBRA_DIFERENCA", 170, y + 39, 22);
     rotulo("ppLblAdiantamento" + c, "Adiantamento de Frete", 0, y + 43);
     campo("ppDBAdiantamento" + c, "SUBCONTRATADO_ADIANTAMENTO", 30, y + 43, 22, "#,0.00");
     rotulo("ppLblSeguro" + c, "(-) Seguro", 54, y + 43);
@@ -563,6 +569,25 @@ void TCTeTransmissao::criaCartaFrete() {
         rotulo("ppLblCidadeTitulo" + nv, "Cidade", x + 27, y + 56);
         d.AddLabel("ppLblCidade" + nv, "", x + 36, y + 56, 12, 4).Font.Size = 7;
       }
+    // The driver's and the contract copies: where the load is collected and
+    // delivered, and what is filled by hand on arrival.
+    if (i > 0) {
+      rotulo("ppLblColeta" + c, "Coleta", 0, y + 52);
+      campo("ppDBExpedidor" + c, "EXPEDIDOR", 12, y + 52, 86);
+      rotulo("ppLblEntrega" + c, "Entrega", 0, y + 56);
+      campo("ppDBRecebedor" + c, "RECEBEDOR", 12, y + 56, 86);
+    }
+    if (i == 1) {
+      rotulo("ppLblFaltaMercadorias", "(-) Falta Mercadorias kg", 0, y + 73, 34);
+      rotulo("ppLblObs", "Obs.", 60, y + 73, 10);
+    }
+    if (i == 2) {
+      rotulo("ppLblEnderecoCorrespondencia", "ENDEREÇO PARA CORRESPONDÊNCIA", 0, y + 73, 60);
+      rotulo("ppLblNomeFuncionario", "Nome do Funcionário", 0, y + 81, 30);
+      d.AddLine("ppLinhaNomeFuncionario", 30, y + 84, 70);
+      rotulo("ppLblAssinatura", "Assinatura", 104, y + 81, 18);
+      d.AddLine("ppLinhaAssinatura", 122, y + 84, 70);
+    }
     rotulo("ppLblReimpresso" + c, "Reimpresso por:", 0, y + 61);
     campo("ppDBFuncionario" + c, "FUNCINARIO", 24, y + 61, 60);
     TReportItem& memo = d.Add(TItemKind::Memo, "ppMemo" + n, 100, y + 56, largura - 100, 14);

@@ -327,7 +327,7 @@ void TCTeTransmissao::consultarCTe(const std::string& chave, TRetornoManager& re
                                 [this](const std::string& s) { return c_.descricaoSituacao(s); });
 }
 
-std::string TCTeTransmissao::obterXMLCTe(const TRetornoManager& retorno) {
+std::string TCTeTransmissao::obterXMLCTe(const TRetornoManager& retorno, bool exigido) {
   if (!retorno.xmlDestinatario.empty()) return retorno.xmlDestinatario;
   std::string xml;
   try {
@@ -335,12 +335,16 @@ std::string TCTeTransmissao::obterXMLCTe(const TRetornoManager& retorno) {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
+    if (!exigido) return std::string();
     throw Exception(" Falha ao obter o XML do CTe!\r" + std::string(e.what()));
   }
-  // An error reply is no XML: the CT-e keeps waiting for it instead of being
-  // stored as authorised with blanks for its document.
-  if (TManagerEdoc::validaExceptionSemRetornarExcecao(xml))
+  // An error reply is no XML: an authorised CT-e keeps waiting for it instead
+  // of being stored with blanks for its document; the others keep what they
+  // had.
+  if (TManagerEdoc::validaExceptionSemRetornarExcecao(xml)) {
+    if (!exigido) return std::string();
     throw Exception(" Falha ao obter o XML do CTe!\r" + Trim(xml));
+  }
   return xml;
 }
 
@@ -353,16 +357,16 @@ void TCTeTransmissao::gravarXMLCTe(double id, const std::string& xml) {
 void TCTeTransmissao::aplicarRetornoCTe(TRetornoManager& retorno, bool descartar) {
   const double id = retorno.id_documento;
   const std::string& s = retorno.situacao;
-  // Only an authorised CT-e must have its document; the others keep what
-  // the answer brought.
+  // Only an authorised CT-e must have its document; the others store it
+  // when the manager has one.
   if (s == "A") {
-    setarSituacaoCTeAutorizado(retorno, obterXMLCTe(retorno));
+    setarSituacaoCTeAutorizado(retorno, obterXMLCTe(retorno, true));
   } else if (s == "G") {
-    setarSituacaoCTeDenegado(id, retorno.xmlDestinatario);
+    setarSituacaoCTeDenegado(id, obterXMLCTe(retorno, false));
   } else if (s == "C") {
-    setarSituacaoCTeCancelado(retorno.chaveAcesso, "R", id, retorno.xmlDestinatario);
+    setarSituacaoCTeCancelado(retorno.chaveAcesso, "R", id, obterXMLCTe(retorno, false));
   } else if (s == "P") {
-    gravarXMLCTe(id, retorno.xmlDestinatario);
+    gravarXMLCTe(id, obterXMLCTe(retorno, false));
     setarSituacaoCTeProcessamento(id);
   } else if (s == "D" && descartar) {
     descartarCTe(retorno.chaveAcesso);

@@ -2,6 +2,7 @@
 // entry methods for them, and the selection of CT-e under key 1.
 #include "edocs/console/U_eDoc.h"
 #include "edocs/cte/CTeTransmissao.h"
+#include "edocs/dialogs/U_eDocObservacao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
@@ -219,6 +220,9 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
   btnDesfazerFaturamentoCTe = make<TButton>(&c_, "btnDesfazerFaturamentoCTe", c_.TabSheetViagem);
   btnDesfazerFaturamentoCTe->Caption = "Desfazer Manifestação";
   btnDesfazerFaturamentoCTe->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
+  btnObservacoesViagem = make<TButton>(&c_, "btnObservacoesViagem", c_.TabSheetViagem);
+  btnObservacoesViagem->Caption = "Observações";
+  btnObservacoesViagem->OnClick = [this](TObject* s) { btnObservacoesViagemClick(s); };
   btnAverbarSeguro = make<TButton>(&c_, "btnAverbarSeguro", c_.TabSheetViagem);
   btnAverbarSeguroManual = make<TButton>(&c_, "btnAverbarSeguroManual", c_.TabSheetCTe);
   for (TButton* b : {btnAverbarSeguro, btnAverbarSeguroManual}) {
@@ -385,6 +389,31 @@ void GerenciaCTePendentes() {
     F_eDoc = nullptr;
   });
   F_eDoc->gerenciarCTe();
+}
+
+// ---- observations --------------------------------------------------------------------
+
+void TCTeTransmissao::verificarCTeEmDigitacao(TQuery& lista) {
+  if (lista.IsEmpty()) Recusa("Selecione um conhecimento para prosseguir!");
+  for (lista.First(); !lista.Eof(); lista.Next())
+    if (lista.FieldByName("SITUACAO")->AsString() != "D")
+      Recusa("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
+  lista.First();
+}
+
+void TCTeTransmissao::btnObservacoesViagemClick(TObject*) {
+  TQuery& selecao = *selecionarCTe();
+  verificarCTeEmDigitacao(selecao);
+  // The console's observation query reads the CT-e branch by its id alone.
+  TQuery* observacoes = c_.Q_Observacoes;
+  observacoes->Close();
+  observacoes->ParamByName("ID_NOTA_FISCAL").SetValue(Variant());
+  observacoes->ParamByName("ID_CTE").SetValue(selecao.FieldByName("ID_CTE")->Value());
+  observacoes->ParamByName("ID_MDFE").SetValue(Variant());
+  observacoes->Open();
+  Owned<TF_eDocObservacao> dialogo(make<TF_eDocObservacao>(&c_, "F_eDocObservacao"));
+  dialogo->SelecaoCTe = &selecao;
+  dialogo->ShowModal();
 }
 
 }  // namespace vorta

@@ -157,7 +157,8 @@ Resposta ManagerEdocStandIn::Estado::Cte(const std::string& verboBruto, Requisic
     std::string chave = Valor(r.Consulta, "ChaveNota");
     auto it = documentos.find(chave);
     if (it == documentos.end() || it->second.Tipo != "cte" ||
-        (it->second.Situacao != "AUTORIZADA" && it->second.Situacao != "CANCELADA"))
+        (it->second.Situacao != "AUTORIZADA" && it->second.Situacao != "CANCELADA" &&
+         it->second.Situacao != "DENEGADA"))
       return {200, Erro(naoEncontrado, "XML do CT-e não encontrado: " + chave)};
     return {200, XmlAutorizado(it->second)};
   }

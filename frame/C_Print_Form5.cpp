@@ -102,9 +102,7 @@ void TF_Print_Form5::FormKeyPress(TObject* Sender, TChar& Key) {
 }
 
 void TF_Print_Form5::Preview(TObject*, TBandedReport* relatorio) {
-  Owned<TF_Preview> preview = Create<TF_Preview>();
-  F_Preview = preview.get();
-  preview->Execute(relatorio);
+  VisualizaRelatorio(*relatorio);
 }
 
 void TF_Print_Form5::exportar_relatorio(TQuery* Q_Registro, TBandedReport* relatorio,

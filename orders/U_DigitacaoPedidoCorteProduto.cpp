@@ -44,14 +44,6 @@ UPDATE /*PRG #8960*/ VORTA_VEN.ITEM_PEDIDO
  WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
 )sql";
 
-constexpr const char* kSqlHabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.ENABLE_REPLICATION_MODE; END;
-)sql";
-
-constexpr const char* kSqlDesabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
 // What was rescued of earlier cuts stays rescued: only the new cut is
 // pending again.
 constexpr const char* kSqlRegistraCorte = R"sql(
@@ -150,17 +142,13 @@ void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick(TObject*) {
     const double restante = std::max(0.0, atual.get()->FieldByName("QUANTIDADE")->AsFloat() - q);
     ExecutaSQL(kSqlBaixaQuantidade,
                {{"QUANTIDADE", Variant(restante)}, {"SEQUENCIAL_ITEM_PEDIDO", item}});
-    ExecutaSQL(kSqlHabilitaReplicacao);
-    try {
+    ComReplicacaoComoEstava([&] {
+      HabilitaReplicacao();
       ExecutaSQL(kSqlRegistraCorte, {{"QUANTIDADE_CORTE", Variant(cortado + q)},
                                      {"JUSTIFICATIVA_CORTE", Variant(mmJustificativa->Text())},
                                      {"EXPEDIDO", Variant(restante == 0 ? 1 : 0)},
                                      {"SEQUENCIAL_ITEM_PEDIDO", item}});
-    } catch (...) {
-      ExecutaSQL(kSqlDesabilitaReplicacao);
-      throw;
-    }
-    ExecutaSQL(kSqlDesabilitaReplicacao);
+    });
   });
   // Told once the transaction is over: no lock waits on the clerk.
   if (acima) Recusa(kAcimaDoOriginal, mtWarning);

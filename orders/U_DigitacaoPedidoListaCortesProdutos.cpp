@@ -105,14 +105,6 @@ VALUES (:SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_PRODUTO, :SEQUENCIAL_PEDIDO, :QUANT
         :TIPO_UNIDADE_MEDIDA, 0)
 )sql";
 
-constexpr const char* kSqlHabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.ENABLE_REPLICATION_MODE; END;
-)sql";
-
-constexpr const char* kSqlDesabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
 constexpr const char* kSqlResgata = R"sql(
 UPDATE /*PRG #8959*/ VORTA_VEN.ITEM_PEDIDO
    SET QUANTIDADE_RESGATADA = NVL(QUANTIDADE_RESGATADA, 0) + :RESGATADA
@@ -399,15 +391,11 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TObject*) {
                                     {"SEQUENCIAL_ITEM_PEDIDO",
                                      destino->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value()}});
       }
-      ExecutaSQL(kSqlHabilitaReplicacao);
-      try {
+      ComReplicacaoComoEstava([&] {
+        HabilitaReplicacao();
         ExecutaSQL(kSqlResgata,
                    {{"RESGATADA", Variant(resgatado)}, {"SEQUENCIAL_ITEM_PEDIDO", item}});
-      } catch (...) {
-        ExecutaSQL(kSqlDesabilitaReplicacao);
-        throw;
-      }
-      ExecutaSQL(kSqlDesabilitaReplicacao);
+      });
     }
   });
   Reabre();

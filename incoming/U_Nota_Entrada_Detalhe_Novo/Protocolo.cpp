@@ -222,9 +222,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
       detalhe.FindItem(item)->Visible = banco;
   };
 
-  Owned<TF_Preview> preview = Create<TF_Preview>();
-  F_Preview = preview.get();
-  preview->Execute(&ppProtocolo);
+  VisualizaRelatorio(ppProtocolo);
 }
 
 }  // namespace vorta

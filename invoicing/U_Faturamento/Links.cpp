@@ -296,10 +296,7 @@ void TF_Faturamento::b_ordem_entregaClick(TObject*) {
     Q_Ordem_Carregamento->Close();
     Q_Ordem_Carregamento->Open();
     ScopeExit fecha([this] { Q_Ordem_Carregamento->Close(); });
-    RP_Ordem_Carregamento->DeviceType = "Preview";
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(RP_Ordem_Carregamento.get());
+    VisualizaRelatorio(*RP_Ordem_Carregamento);
   });
 }
 

@@ -235,10 +235,7 @@ void TF_Nota_Faturada::ImprimeDocSemValidade() {
     q->Open();
   }
   try {
-    ppReport_Doc->DeviceType = "Preview";
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(ppReport_Doc.get());
+    VisualizaRelatorio(*ppReport_Doc);
   } catch (...) {
     for (TQuery* q : {Q_Doc, Q_Tit, Q_Item}) q->Close();
     throw;

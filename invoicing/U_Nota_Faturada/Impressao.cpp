@@ -263,10 +263,7 @@ void TF_Nota_Faturada::b_ordem_entregaClick(TObject*) {
   q->Close();
   q->Open();
   try {
-    F_Faturamento->RP_Ordem_Carregamento->DeviceType = "Preview";
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(F_Faturamento->RP_Ordem_Carregamento.get());
+    VisualizaRelatorio(*F_Faturamento->RP_Ordem_Carregamento);
   } catch (...) {
     q->Close();
     throw;

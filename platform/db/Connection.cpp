@@ -843,19 +843,31 @@ std::unique_ptr<Cursor> Connection::OpenCursor(std::string_view oracleSql,
 void Connection::RunDdl(const oracle::Translation& tr) {
   // The translation lives in the cache, which a schema change empties.
   const std::string sql = tr.Sql;
+  const std::vector<std::string> more = tr.MoreSql;
   const bool temporary = tr.Temporary;
-  sqlite3_stmt* stmt = Prepare(sql);
-  int rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) Fail(rc, &tr);
+  auto runOne = [&](const std::string& text) {
+    sqlite3_stmt* stmt = Prepare(text);
+    int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) Fail(rc, &tr);
+  };
+  // CREATE OR REPLACE comes as a drop followed by the create: both or neither.
+  if (more.empty())
+    runOne(sql);
+  else
+    Atomically([&] {
+      runOne(sql);
+      for (const std::string& text : more) runOne(text);
+    });
   catalog_->Clear();
   cache_->Clear();
   FinalizeIdle();
   if (temporary) {
     // Every connection creates its own copy of a global temporary table.
-    stmt = Prepare(std::string("INSERT OR IGNORE INTO ") + kTempTablesTable + " (DDL) VALUES (?1)");
+    sqlite3_stmt* stmt =
+        Prepare(std::string("INSERT OR IGNORE INTO ") + kTempTablesTable + " (DDL) VALUES (?1)");
     sqlite3_bind_text(stmt, 1, sql.c_str(), -1, SQLITE_TRANSIENT);
-    rc = sqlite3_step(stmt);
+    int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) Fail(rc, nullptr);
   }

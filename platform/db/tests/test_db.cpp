@@ -447,6 +447,15 @@ TEST_F(DbTest, SequencesAreNotGivenBackByARollback) {
   }
 }
 
+TEST_F(DbTest, CreateOrReplaceViewReplacesTheView) {
+  conn_->Run(
+      "CREATE OR REPLACE VIEW VORTA.V_PESSOA_SP AS SELECT CODIGO FROM VORTA.PESSOA WHERE UF = 'SP'");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.V_PESSOA_SP").AsInteger(), 2);
+  conn_->Run(
+      "CREATE OR REPLACE VIEW VORTA.V_PESSOA_SP AS SELECT CODIGO FROM VORTA.PESSOA WHERE UF = 'PR'");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.V_PESSOA_SP").AsInteger(), 1);
+}
+
 TEST_F(DbTest, GlobalTemporaryTablesArePrivateToEachConnection) {
   Connection other(uri_);
   conn_->Run("INSERT INTO VORTA.CLAUSULA_IN (NUMERO) VALUES (1)");

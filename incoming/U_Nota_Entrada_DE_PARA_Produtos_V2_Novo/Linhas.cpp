@@ -71,13 +71,13 @@ SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA
 constexpr const char* kSqlTributacaoIpi = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
  WHERE CODIGO_SITUACAO_IPI = :CODIGO
-   AND OPERACAO = 'E'
+   AND NVL(OPERACAO, 'E') = 'E'
 )sql";
 
 constexpr const char* kSqlTributacaoPisCofins = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
-   AND OPERACAO = 'E'
+   AND NVL(OPERACAO, 'E') = 'E'
 )sql";
 
 struct Situacao {
@@ -114,11 +114,13 @@ const std::pair<const char*, int> kPesquisasLinha[] = {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaEdicaoLinhas() {
   TcxGridDBTableView* v = cxGrid1DBBandedTableView1;
-  // The supplier's side is what the document says.
-  for (const char* campo : {"ProdutoDe", "ProdutoDescricao", "ProdutoQtde", "ProdutoUnitario",
-                            "ProdutoValor", "ProdutoValorLiquido", "DescricaoProdutoPara",
-                            "QuantidadeConvertida", "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
-    if (TcxGridDBColumn* c = v->GetColumnByFieldName(campo)) c->Options.Editing = false;
+  // The clerk completes the plant's side; the supplier's is what the
+  // document says.
+  for (const char* campo :
+       {"UnidadeMedida", "ProdutoPara", "UnidadeMaterial", "FatorConversao", "CodigoAlmoxarifado",
+        "AgruparMaterial", "CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI",
+        "CofinsPara", "AliquotaPis", "AliquotaCofins"})
+    v->GetColumnByFieldName(campo)->Options.Editing = true;
   for (auto [campo, tipo] : kPesquisasLinha)
     v->GetColumnByFieldName(campo)->Properties.OnButtonClick = [this, campo = std::string(campo),
                                                                 tipo = tipo](TObject*, int) {

@@ -976,3 +976,87 @@ TEST_F(MapeamentoV2Test, TheDadosXmlEntryOpensTheMappingFormOfTheDocumentsLayout
 }  // namespace
 
 }  // namespace vorta
+
+namespace vorta {
+
+namespace {
+
+// Line editing on the mapping grid, as the clerk types and picks.
+class MapeamentoV2LinhasTest : public MapeamentoV2Test {
+ protected:
+  MapeamentoV2LinhasTest() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+        "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', "
+        "'FE'), ('1352', 'FRETE', 'E', 'DE')");
+  }
+  Mapeamento& NFe(int numero, const std::string& pedido = "") {
+    const std::string nfe = NFe310(
+        numero,
+        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", pedido, kIsento}},
+        "60.00", "");
+    f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(numero), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    return *f;
+  }
+  void TearDown() override {
+    if (f) f->Free();
+    MapeamentoV2Test::TearDown();
+  }
+  void Digita(const std::string& campo, const std::string& texto) {
+    TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+    v->userTypeCell(0, v->GetColumnByFieldName(campo), texto);
+  }
+  std::string Linha(const std::string& campo) {
+    return f->RxMemoryData->FieldByName(campo)->AsString();
+  }
+  Mapeamento* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapeamentoV2LinhasTest, TypedCodesTheTablesOrTheDirectionRefuseLeaveTheCellAsItWas) {
+  NFe(901);
+  ASSERT_EQ(Linha("CfopDe"), "5101");
+  struct Caso {
+    const char *campo, *texto, *mensagem;
+  };
+  const Caso recusados[] = {
+      {"IcmsPara", "099", " - ICMS inválido."},
+      {"IpiPara", "3", " - IPI inválido."},
+      {"CofinsPara", "99", " - PIS/Cofins inválido."},
+      // An entry code leaving the state answers a supplier's CFOP inside it.
+      {"CfopPara", "2101",
+       "O CFOP informado 2101 está inválido para esta operação! Somente é permitido gravar CFOP "
+       "de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+      {"CfopPara", "1999", "CFOP Inválido, ou não cadastrado!"},
+  };
+  for (const Caso& c : recusados) {
+    SCOPED_TRACE(c.texto);
+    const std::string antes = Linha(c.campo);
+    const std::string mensagem = c.mensagem;
+    const bool direcao = mensagem.rfind("O CFOP", 0) == 0;
+    if (mensagem == "CFOP Inválido, ou não cadastrado!")
+      ui.expectDlg(mtWarning, mensagem);
+    else if (!direcao)
+      ui.expectBox(mensagem);
+    Digita(c.campo, c.texto);
+    if (direcao) {
+      const auto erros = takeErrors();
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0].Raw, mensagem);
+    }
+    EXPECT_EQ(Linha(c.campo), antes);
+    EXPECT_EQ(f->RxMemoryData->State(), dsBrowse);
+  }
+  Digita("CfopPara", "1101");
+  Digita("IcmsPara", "040");
+  Digita("IpiPara", "003");
+  Digita("CofinsPara", "70");
+  EXPECT_EQ(Linha("CfopPara") + Linha("IcmsPara") + Linha("IpiPara") + Linha("CofinsPara"),
+            "110104000370");
+  ui.verifyAllConsumed();
+}
+
+}  // namespace vorta

@@ -1059,4 +1059,99 @@ TEST_F(MapeamentoV2LinhasTest, TypedCodesTheTablesOrTheDirectionRefuseLeaveTheCe
   ui.verifyAllConsumed();
 }
 
+// A material typed on a line of an NF-e that names its order takes the
+// warehouse and direct application of the order's purchase request, and
+// its cost is proposed as the request charges it; a blocked one is refused.
+TEST_F(MapeamentoV2LinhasTest, ATypedMaterialFollowsTheLinkedOrdersRequest) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, "
+           "NOME) VALUES (7, 1, 'MANUTENCAO', 'MANUTENCAO')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (1, 1, 3101, 'EMBALAGEM')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 2, 60, 501)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, "
+           "NUMERO_PROCESSO, ANO_PROCESSO) VALUES (1, 501, 2, 7, 3101, 12, 1002, 8, 2024)",
+           "UPDATE VORTA_MAT.ORDEM_COMPRA SET NUMERO_PROCESSO = 8, ANO_PROCESSO = 2024",
+           "UPDATE VORTA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 2002",
+       })
+    db.exec(sql);
+  NFe(903, "2024/15");
+  EXPECT_EQ(f->Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"2024/15"});
+  ui.expectBox(" - Material não existe ou está bloqueado!").withCaption("Material");
+  Digita("ProdutoPara", "2002");
+  EXPECT_EQ(Linha("ProdutoPara"), "");
+  Digita("ProdutoPara", "1002");
+  EXPECT_EQ(Linha("DescricaoProdutoPara"), "ETIQUETA TERMICA");
+  EXPECT_EQ(Linha("CodigoAlmoxarifado"), "7");
+  EXPECT_EQ(Linha("AplicacaoDireta"), "1");
+  EXPECT_EQ(Linha("QuantidadeConvertida"), "1000");  // 2 rolls of 500
+  // Picked through the search, the material proposes its cost once.
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { p.DBGrid1DblClick(p.DBGrid1); });
+  TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+  v->userClickCellButton(0, v->GetColumnByFieldName("ProdutoPara"));
+  EXPECT_TRUE(f->GBDistribuicao->Visible());
+  TMemTable* d = f->RxMDistribuicaoCusto;
+  ASSERT_EQ(d->RecordCount(), 1);
+  EXPECT_EQ(d->FieldByName("CodigoContaContabil")->AsString() + ":" +
+                d->FieldByName("CodigoObjetoCusto")->AsString() + ":" +
+                d->FieldByName("Valor")->AsString(),
+            "3101:12:60");
+}
+
+// On a CT-e the situation's taxation type unlocks the rate column or zeroes
+// the line's rate and locks it; F3 opens no search on a CT-e.
+TEST_F(MapeamentoV2LinhasTest, ACTeSituationUnlocksOrZeroesItsRate) {
+  f = Mapeamento::CriaParaDocumento(&Application(), CTe200(904, "100.00", {}, ""), "CTE", 1, "MG",
+                                    "", 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+  TcxGridDBColumn* aliquota = v->GetColumnByFieldName("AliquotaIcms");
+  Digita("IcmsPara", "000");
+  EXPECT_FALSE(aliquota->Properties.ReadOnly);
+  EXPECT_EQ(Linha("AliquotaIcms"), "12");
+  Digita("IcmsPara", "040");
+  EXPECT_TRUE(aliquota->Properties.ReadOnly);
+  EXPECT_EQ(Linha("AliquotaIcms"), "0");
+  v->SetFocusedColumn(v->GetColumnByFieldName("CfopPara"));
+  Word f3 = 114;
+  f->cxGrid1DBBandedTableView1EditKeyDown(v, f3, {});  // no search is shown
+}
+
+TEST_F(MapeamentoV2LinhasTest, F3AndTheUnitAndWarehouseButtonsSearchWhatTheMaterialAllows) {
+  NFe(905);
+  Digita("ProdutoPara", "1002");
+  TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 2);  // the entry codes within the state
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1101");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  v->SetFocusedColumn(v->GetColumnByFieldName("CfopPara"));
+  Word f3 = 114;
+  f->cxGrid1DBBandedTableView1EditKeyDown(v, f3, {});
+  EXPECT_EQ(Linha("CfopPara"), "1101");
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "RL");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  v->userClickCellButton(0, v->GetColumnByFieldName("UnidadeMaterial"));
+  EXPECT_EQ(Linha("UnidadeMaterial"), "RL");
+  EXPECT_EQ(Linha("FatorConversao"), "500");
+  db.exec("UPDATE VORTA_MAT.ALMOXARIFADO SET CODIGO_EMPRESA = 2 WHERE CODIGO_ALMOXARIFADO <> 3");
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  v->userClickCellButton(0, v->GetColumnByFieldName("CodigoAlmoxarifado"));
+  EXPECT_EQ(Linha("CodigoAlmoxarifado"), "3");
+}
+
 }  // namespace vorta

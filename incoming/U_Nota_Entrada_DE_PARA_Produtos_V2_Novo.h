@@ -294,6 +294,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   virtual void btnPreviewClick(TObject* Sender);
   virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
   void B_NovoClick(TObject* Sender) override;
+  // Inside the save, once the note's orders are linked: what it brought is
+  // received on them (once, however many orders it links) and the boxes
+  // of transfer orders are counted.
+  void RecebeOrdensETransferencias();
 
  private:
   void RecusaLinha(const std::string& Mensagem, const std::string& Titulo);

@@ -70,6 +70,15 @@ SELECT SUBSTR(X.ANO_ORDEM_COMPRA || '/' || X.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem 
  ORDER BY X.ANO_ORDEM_COMPRA, X.NUMERO_ORDEM_COMPRA
 )sql";
 
+constexpr const char* kSqlOrdensDaNota = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlCaixasTransferencia = R"sql(
+BEGIN VORTA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:P_SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
 // A direct order's items say how the material is applied; the warehouse is
 // the material's own, when it is one of the company's.
 constexpr const char* kSqlOrigemOrdemDireta = R"sql(
@@ -261,6 +270,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaOrdensCompraXML() {
         retornaNumeroOrdem(RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->AsString()));
   Memo_OrdemCompra->Lines.Assign(ordens);
   atualizaItensOrdemCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RecebeOrdensETransferencias() {
+  const Variant nota(sequencialNota_);
+  // The receipt covers every linked order at once: run per order it would
+  // receive the note's goods again for each.
+  if (AbreQuery(kSqlOrdensDaNota, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->Fields(0)->AsInteger() >
+      0) {
+    TDateTime entrada{};
+    TryStrToDate(edt_Data->Text(), entrada);
+    AtualizaOrdensEntreguesXML(sequencialNota_, entrada);
+  }
+  ExecutaSQL(kSqlCaixasTransferencia, {{"P_SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 }  // namespace vorta

@@ -1154,4 +1154,41 @@ TEST_F(MapeamentoV2LinhasTest, F3AndTheUnitAndWarehouseButtonsSearchWhatTheMater
   EXPECT_EQ(Linha("CodigoAlmoxarifado"), "3");
 }
 
+// A note linking two orders receives its goods on them once: what the first
+// order cannot take goes to the second, and nothing is received twice.
+TEST_F(MapeamentoV2LinhasTest, ANoteLinkingTwoOrdersIsReceivedOnThemOnce) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (16, 2024, 1, 51, 'OC-78')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 700, 0, 601), (16, 2024, 1002, 700, 0, 602)",
+       })
+    db.exec(sql);
+  NFe(906, "2024/15");
+  f->Memo_OrdemCompra->Lines.Add("2024/16");
+  Corrige(*f, "ProdutoDe", "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"}});
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 906 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  const std::string nota =
+      "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 906)";
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE "
+                  "SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota),
+            "2");
+  const std::string trazido = Texto(
+      "SELECT SUM(QUANTIDADE) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota);
+  ASSERT_GT(StrToFloatDef(trazido, 0), 700);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(QUANTIDADE_RECEBIDA, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA IN (601, 602) ORDER BY "
+                  "ID_ITEM_COMPRA)"),
+            "700 " + FloatToStr(StrToFloatDef(trazido, 0) - 700));
+}
+
 }  // namespace vorta

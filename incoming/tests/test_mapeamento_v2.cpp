@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
@@ -17,9 +18,11 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
+#include "platform/os/Shell.h"
 
 namespace vorta {
 
@@ -1189,6 +1192,131 @@ TEST_F(MapeamentoV2LinhasTest, ANoteLinkingTwoOrdersIsReceivedOnThemOnce) {
                   "VORTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA IN (601, 602) ORDER BY "
                   "ID_ITEM_COMPRA)"),
             "700 " + FloatToStr(StrToFloatDef(trazido, 0) - 700));
+}
+
+// A share's account is one the material's group allows; its cost object
+// one the user may charge and, when the account ties several, one of those.
+TEST_F(MapeamentoV2LinhasTest, AShareOffersTheAccountsOfTheGroupAndTheObjectsOfTheAccount) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = 2, "
+           "APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002",
+           "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES "
+           "(1, 2, 'EMBALAGENS')",
+           "INSERT INTO VORTA_MAT.GRUPO_OBJETO_EMPENHO VALUES (1, 2, 3102)",
+           "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES "
+           "(1, 'DESPESAS', 'D'), (2, 'RECEITAS', 'R')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+           "CODIGO_GRUPO_EMPENHO) VALUES (3101, 'EMBALAGEM', 1, 1), (3102, 'ROTULAGEM', 1, 1), "
+           "(3103, 'VENDAS', 1, 2), (3104, 'ANTIGA', 0, 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (31, 1, 3101, 'EMBALAGEM'), (32, 1, 3102, 'ROTULAGEM')",
+           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES "
+           "(1, 'COMPRADOR', 'VORTA')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(7, 'ABATE', 1), (8, 'DESOSSA', 1), (9, 'EXPEDICAO', 1), (10, 'PARADO', 0)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO VALUES (7, 1), (8, 1), (10, 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (32, 8), (32, 9), (31, 9)",
+       })
+    db.exec(sql);
+  NFe(908);
+  Digita("ProdutoPara", "1002");
+  f->BIncluirDistribuicaoClick(f->BIncluirDistribuicao);
+  f->RxMDistribuicaoCusto->Edit();
+  f->RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(60);
+  f->RxMDistribuicaoCusto->Post();
+  TcxGridDBTableView* d = f->viewDistribuicao;
+  auto oferecidos = [&](const char* campo) {
+    std::string codigos;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        codigos += p.Query->Fields(0)->AsString() + " ";
+      p.Query->First();
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    d->userClickCellButton(0, d->GetColumnByFieldName(campo));
+    return codigos;
+  };
+  struct Caso {
+    const char* nome;
+    const char* grupo;
+    std::string contas;
+  };
+  const Caso casos[] = {
+      {"the accounts listed for the group", "NULL, PERMITE_TODAS_CONTAS_CONSUMO = 0", "3102 "},
+      {"the group's own account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 0", "3101 "},
+      {"every consumption account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 1", "3101 3102 "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_MAT.GRUPO SET CODIGO_EMPENHO = ") + c.grupo);
+    EXPECT_EQ(oferecidos("CodigoContaContabil"), c.contas);
+  }
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "3101");
+  // One tied object leaves every object of the user; two narrow to them.
+  EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "7 8 ");
+  f->RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->SetAsString("3102");
+  EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "8 ");
+}
+
+TEST_F(MapeamentoV2LinhasTest, TheDANFERulesAndOrderSearchesOpenFromTheForm) {
+  edoc::ManagerEdocStandIn::Documento doc;
+  doc.Tipo = "nfe";
+  doc.Chave = ChaveNFe(909);
+  doc.Situacao = "AUTORIZADA";
+  manager.Guarda(doc);
+  NFe(909);
+  ShellRecorder abridor;
+  Shell::SetRunner(&abridor);
+  f->btnPreview->userClick();
+  Shell::SetRunner(nullptr);
+  const std::string arquivo = Folders::TempFolder() + ChaveNFe(909) + ".pdf";
+  EXPECT_EQ(ReadFileText(arquivo).substr(0, 5), "%PDF-");
+  ASSERT_EQ(abridor.Calls.size(), 1u);
+  EXPECT_EQ(abridor.Calls[0].back(), arquivo);
+  DeleteFile(arquivo);
+
+  // The rules the line took, in the shared viewer.
+  TMemTable* r = f->RxMemoryData;
+  r->Edit();
+  r->FieldByName("id_parametro_imp_ent_ICMS")->SetAsFloat(11);
+  r->FieldByName("id_parametro_imp_ent_IPI")->SetAsFloat(12);
+  r->FieldByName("id_parametro_imp_ent_PISCOFINS")->SetAsFloat(13);
+  r->Post();
+  std::vector<double> ids;
+  ui.onModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+      [&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& v) {
+        ids = {v.vID_ParametroICMS, v.vID_ParametroIPI, v.vID_ParametroPISCOFINS};
+        v.B_Sair->userClick();
+      });
+  // The button shows only under the automatic incoming tax.
+  f->btnVisualizaRegrasImpostosClick(f->btnVisualizaRegrasImpostos);
+  EXPECT_EQ(ids, (std::vector<double>{11, 12, 13}));
+  delete F_Nota_Entrada_Detalhe_Item_RegrasImposto;
+  F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+
+  // The supplier family's open orders; the pick joins the list by year and
+  // number.
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+           "UPDATE VORTA_MAT.ORDEM_COMPRA SET ENVIADA = 1, APROVADO = 'S', VALOR_TOTAL = 60, "
+           "DATA_EMISSAO = DATE '2024-03-01'",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, ENVIADA, APROVADO) VALUES "
+           "(17, 2024, 1, 51, 'OC-79', 1, 'N'), (18, 2024, 2, 51, 'OC-80', 1, 'S')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO) VALUES "
+           "(15, 2024, 1002, 4, 1, 15, 1), (17, 2024, 1002, 4, 0, 15, 1), "
+           "(18, 2024, 1002, 4, 0, 15, 1)",
+       })
+    db.exec(sql);
+  ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->FieldByName("Documento")->AsString(), "OC-77");
+    EXPECT_EQ(Trim(p.Query->FieldByName("Vr.Pendente")->AsString()), "45,00");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f->B_OrdemCompra->userClick();
+  EXPECT_EQ(f->Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"2024/15"});
 }
 
 }  // namespace vorta

@@ -26,7 +26,10 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/CargaMapeamentoXML.h"
+#include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/GravacaoItensXML.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/xml/DocumentoFiscalXML.h"
@@ -195,10 +198,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   bool NotaImportadaXML = false;
 
  private:
-  // The item mapping and item save both layout generations share work on
-  // these members.
+  // The construction, load, item mapping and item save both layout
+  // generations share work on these members.
   friend struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
   friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+  friend struct ConstrucaoMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+  friend struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+  friend struct GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
@@ -210,8 +216,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   // ---- loading (Carga.cpp)
   void CriaTabelas();
   void CriaControles();
-  void LeCabecalho();
-  void LeEmitente();
   void PropoeTitulos();
   void CarregaDocumentosRelacionados();
   static Variant VencimentoXML(const std::string& Data);
@@ -249,7 +253,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void GravaDocumentosRelacionados();
   void atualizaDadosCustoMedioUnitario();
   void atualizaTelasNotaEntrada();
-  void ReabreNotaNaLista();
   void ListaOrdensNaClausula();
   [[noreturn]] void Recusa(const std::string& Mensagem, TWinControl* Foco = nullptr);
 

@@ -21,7 +21,10 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "incoming/CargaMapeamentoXML.h"
+#include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/GravacaoItensXML.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -220,10 +223,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool ImportadaComInconsistencia = false;
 
  private:
-  // The item mapping and item save both layout generations share work on
-  // these members.
+  // The construction, load, item mapping and item save both layout
+  // generations share work on these members.
   friend struct MapeamentoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
   friend struct GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+  friend struct ConstrucaoMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+  friend struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+  friend struct GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 
   // ---- the per-item tax texts of the document (Impostos.cpp)
   std::string CstICMS, CstIPI, CstPIS, CstCOFINS, AliquotaICMS, AliquotaICMSST, AliquotaIPI,
@@ -235,8 +241,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // ---- loading (Carga.cpp)
   void CriaTabelas();
   void CriaControles();
-  void LeCabecalho();
-  void LeEmitente();
   void PropoeTitulos();
   void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
                       int adiantamento, double sequencialTitulo, int aprovado = 0);

@@ -2,6 +2,7 @@
 // mapping form the XML source dialog opens for the first layouts.
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/ScopeExit.h"
@@ -37,13 +38,7 @@ SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA ORDEM_COMPRA, I.CODIGO
  ORDER BY 1, 2
 )sql";
 
-struct Campo {
-  const char* nome;
-  TFieldType tipo;
-  int tamanho;
-};
-
-const Campo kCamposItens[] = {
+const CampoMapeamentoXML kCamposItens[] = {
     {"ProdutoDe", ftString, 60},
     {"ProdutoPara", ftString, 20},
     {"ProdutoDescricao", ftString, 120},
@@ -85,32 +80,6 @@ const Campo kCamposItens[] = {
     {"CodigoAlmoxarifado", ftFloat, 0},
     {"AplicacaoDireta", ftInteger, 0},
 };
-
-const Campo kCamposTitulos[] = {
-    {"Fornecedor", ftFloat, 0}, {"RazaoSocial", ftString, 100}, {"NumeroDuplicata", ftString, 60},
-    {"Valor", ftFloat, 0},      {"Sequencial", ftInteger, 0},   {"DataVencimento", ftDate, 0},
-    {"Aprovado", ftInteger, 0},
-};
-
-const Campo kCamposDocumentos[] = {
-    {"Nota", ftFloat, 0},    {"DataEmissao", ftString, 100}, {"especie", ftString, 7},
-    {"serie", ftString, 19}, {"chaveacesso", ftString, 44},  {"Mod", ftString, 20},
-    {"Valor", ftString, 20},
-};
-
-template <std::size_t N>
-TMemTable* Tabela(TComponent* owner, const char* nome, const Campo (&campos)[N]) {
-  TMemTable* t = make<TMemTable>(owner, nome);
-  for (const Campo& c : campos) t->FieldDefs.Add(c.nome, c.tipo, c.tamanho);
-  t->CreateDataSet();
-  return t;
-}
-
-TDataSource* Fonte(TComponent* owner, const std::string& nome, TDataSet* dados) {
-  TDataSource* d = make<TDataSource>(owner, nome);
-  d->SetDataSet(dados);
-  return d;
-}
 
 void AbreMapeamentoPrimeiro(TF_Dados_XML_Novo& Origem, const TDocumentoXMLImportado& Doc) {
   auto* f = TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocumento(
@@ -165,10 +134,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::PoeDocumento(const std::string& Texto) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas() {
-  RxMemoryData = Tabela(this, "RxMemoryData", kCamposItens);
-  RxMemoryDataAux = Tabela(this, "RxMemoryDataAux", kCamposItens);
-  RxMTitulos = Tabela(this, "RxMTitulos", kCamposTitulos);
-  RxMemoryDocRelacionados = Tabela(this, "RxMemoryDocRelacionados", kCamposDocumentos);
+  const std::vector<CampoMapeamentoXML> itens(std::begin(kCamposItens), std::end(kCamposItens));
+  RxMemoryData = TabelaMapeamentoXML(this, "RxMemoryData", itens);
+  RxMemoryDataAux = TabelaMapeamentoXML(this, "RxMemoryDataAux", itens);
+  const TabelasMapeamentoXML tabelas;
+  RxMTitulos = TabelaMapeamentoXML(this, "RxMTitulos", CamposTitulosMapeamentoXML(tabelas));
+  RxMemoryDocRelacionados =
+      TabelaMapeamentoXML(this, "RxMemoryDocRelacionados", CamposDocumentosMapeamentoXML(tabelas));
   q_CategoriaEntrada = QueryDaTela(this, "q_CategoriaEntrada", kSqlCategoriaEntrada);
   qryItensCompra = QueryDaTela(this, "qryItensCompra", kSqlItensCompra);
 }
@@ -209,7 +181,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   btnPreview = Botao(this, "btnPreview", cabecalho, "&DANFE");
   btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
 
-  DS_RxMemoryData = Fonte(this, "DS_RxMemoryData", RxMemoryData);
+  DS_RxMemoryData = FonteMapeamentoXML(this, "DS_RxMemoryData", RxMemoryData);
   cxGrid1DBBandedTableView1 =
       Grade(this, "cxGrid1", this, DS_RxMemoryData, &cxGrid1, "cxGrid1DBBandedTableView1");
   cxGrid1DBBandedTableView1->OptionsData.Editing = true;
@@ -258,7 +230,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
     cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
   };
 
-  DS_ItensCompra = Fonte(this, "DS_ItensCompra", qryItensCompra);
+  DS_ItensCompra = FonteMapeamentoXML(this, "DS_ItensCompra", qryItensCompra);
   viewItensCompra = Grade(this, "cxGridItensCompra", this, DS_ItensCompra, &cxGridItensCompra);
   Coluna(viewItensCompra, "ORDEM_COMPRA", "Ordem Compra");
   Coluna(viewItensCompra, "CODIGO_MATERIAL", "Código Material");
@@ -269,12 +241,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   Coluna(viewItensCompra, "VALOR_TOTAL", "Valor Total");
 
   TGroupBox* titulos = Grupo(this, "gbTitulos", this, "Títulos a Pagar");
-  DS_RxMTitulos = Fonte(this, "DS_RxMTitulos", RxMTitulos);
+  DS_RxMTitulos = FonteMapeamentoXML(this, "DS_RxMTitulos", RxMTitulos);
   cxGrid2DBTableView1 = Grade(this, "cxGrid2", titulos, DS_RxMTitulos, &cxGrid2);
-  Coluna(cxGrid2DBTableView1, "Fornecedor", "Fornecedor");
-  Coluna(cxGrid2DBTableView1, "RazaoSocial", "Razão Social");
-  Coluna(cxGrid2DBTableView1, "DataVencimento", "Data Vencimento");
-  Coluna(cxGrid2DBTableView1, "Valor", "Valor");
+  ColunasTitulosMapeamentoXML(cxGrid2DBTableView1);
   for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"}) {
     TcxGridDBColumn* coluna = cxGrid2DBTableView1->GetColumnByFieldName(campo);
     coluna->Options.Editing = true;
@@ -291,7 +260,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
 
   gbDocumentosReferenciados =
       Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
-  DS_RxMemoryDocRelacionados = Fonte(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados);
+  DS_RxMemoryDocRelacionados =
+      FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados);
   viewDocumentos = Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
                          DS_RxMemoryDocRelacionados, &cxGridDocumentos);
   Coluna(viewDocumentos, "Mod", "Modelo");

@@ -9,6 +9,7 @@
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Datamodule_Library.h"
 #include "incoming/GravacaoItensXML.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -351,55 +352,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaNota() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
   const bool cte = TipoDocumentoXML == "CTe";
-  const bool devolucao = Devolucao();
-  std::string especie = "NF";
-  if (Especie == "55")
-    especie = "NFe";
-  else if (Especie == "57")
-    especie = "CTe";
+  CabecalhoNotaXML c;
+  c.Sequencial = SequencialNotaGravada;
+  c.Devolucao = Devolucao();
+  c.Cliente = codCliente_;
+  c.Especie = Especie == "55" ? "NFe" : Especie == "57" ? "CTe" : "NF";
+  c.FretePorConta = cte;
+  c.TotalProdutos = cte ? 0.0 : ValorTextoXML(TotalProdutos);
+  c.ValorServico = cte ? ValorTextoXML(valorServico) : 0.0;
+  c.ValorIPI = ValorIPI;
+  ParametrosNotaXML p =
+      GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos>::ParametrosCabecalho(*this, c);
   auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
-  const Variant idModelo = modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value();
   auto parametros =
       AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
   const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
   auto parametro = [&](const char* c) {
     return energia && !parametros->IsEmpty() ? parametros->FieldByName(c)->Value() : Variant();
   };
-  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  ExecutaSQL(kSqlInsereNota,
-             {{"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-              {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
-              {"CODIGO_CLIENTE", devolucao ? Variant(codCliente_) : Variant()},
-              {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-              {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
-              {"SERIE", Variant(Serie)},
-              {"ESPECIE", Variant(especie)},
-              {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
-              {"DATA_ENTRADA", Variant(entrada)},
-              {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
-              {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
-              {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
-              {"TOTAL_PRODUTOS", Variant(cte ? 0.0 : ValorTextoXML(TotalProdutos))},
-              {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
-              {"VALOR_IPI", Variant(ValorTextoXML(ValorIPI))},
-              {"FRETE", Variant(ValorTextoXML(ValorFrete))},
-              {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
-              {"USUARIO", Variant(UsuarioAtual())},
-              {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
-              {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
-              {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
-              {"ESPECIE_VOLUMES", Variant(EspVol)},
-              {"DATA_LIVRO", Variant(entrada)},
-              {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
-              {"UF", Variant(UF)},
-              {"VALOR_SERVICO", Variant(cte ? ValorTextoXML(valorServico) : 0.0)},
-              {"PLACA_VEICULO", Variant(PlacaTransporte)},
-              {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
-              {"UF_PLACA", Variant(UFTransportadora)},
-              {"ID_MODELO_DOCUMENTO_EFD", idModelo},
-              {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
-              {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")},
-              {"ARQUIVO_XML", Variant(TextoRecebido)}});
+  p.insert(p.end(),
+           {{"ID_MODELO_DOCUMENTO_EFD", modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value()},
+            {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
+            {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")}});
+  ExecutaSQL(kSqlInsereNota, p);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {

@@ -4,6 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/CargaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/xml/U_RegraImpostoEntrada.h"
@@ -13,40 +14,6 @@
 namespace vorta {
 
 namespace {
-
-constexpr const char* kSqlEmitente = R"sql(
-SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
-       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
-       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
-       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
-  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
- WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
-   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
-   AND E.ID_ENTIDADE = (SELECT MIN(F2.ID_ENTIDADE) FROM VORTA_MAT.FORNECEDOR F2
-                         WHERE F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)
-)sql";
-
-constexpr const char* kSqlEmitentePorCNPJ = R"sql(
-SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
-       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
-       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
-       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
-  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
- WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
-   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
-   AND E.CPF_CNPJ = :CPF_CNPJ
- ORDER BY F.CODIGO_FORNECEDOR
-)sql";
-
-constexpr const char* kSqlUFEmpresa = R"sql(
-SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlParametrosMateriais = R"sql(
-SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
-  FROM VORTA_MAT.PARAMETRO_MATERIAIS
- WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
 
 // The plant's own electronic note a CT-e carries, by its key.
 constexpr const char* kSqlBuscaNfe = R"sql(
@@ -81,74 +48,24 @@ SELECT SEQUENCIAL_CATEGORIA_ENTRADA "Código", DESCRICAO "Descrição"
   FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
 )sql";
 
-const char* const kNaturezas[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico",
-                                  "Importador"};
-const char* const kEnquadramentos[] = {"Nulo", "Consumidor", "Simples Nacional"};
-
-std::string Descricao(const char* const* nomes, int quantos, int codigo) {
-  return codigo >= 0 && codigo < quantos ? nomes[codigo] : "";
-}
+using Carga = CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const std::string& sEspecie) {
-  const std::string& texto = TextoRecebido;
-  if (sEspecie != "NFE") {
-    DocXMLCTe = LeCTeXML(texto);
-    if (DocXMLCTe.Versao != "2.00")
-      throw EXMLDocumento(
-          "Versão de XML não suportada! Apenas permitida versão 2.00 do layout do "
-          "CTe!");
-    CNPJDestinatario = DocXMLCTe.dest.Documento();
-    CNPJEmitente = DocXMLCTe.emit.CNPJ;
-  } else {
-    DocXML = LeNFeXML(texto);
-    if (DocXML.Versao != "3.10")
-      throw EXMLDocumento(
-          "Versão de XML não suportada! Apenas permitida versão 3.10 do layout da "
-          "NFe!");
-    CNPJDestinatario = DocXML.dest.Documento();
-    CNPJEmitente = DocXML.emit.Documento();
-  }
+  Carga::ExecutaWS(*this, sEspecie, "3.10", "2.00");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
-  contadorTitulos_ = 1;
-  edt_CategoriaEntrada->Clear();
-  DataEmissao.clear();
-  edt_DataEmi->Clear();
-  vTipoDocumento = nEspecie == "NFE" ? "NFe" : "CTe";
-  const bool cte = vTipoDocumento == "CTe";
-  cxGrid1->Height = cte ? 135 : 262;
-  btnIncluiTitulo->SetVisible(cte);
-  btnExcluiTitulo->SetVisible(cte);
-  q_CategoriaEntrada->Close();
-  RxMemoryData->EmptyTable();
-  RxMDistribuicaoCusto->EmptyTable();
+  const bool cte = Carga::IniciaCarga(*this, vTipoDocumento, 135);
   RxMemoryOrdemCompra->EmptyTable();
-  {
-    auto q = AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-    CodigoTipoLigacao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_TIPO_LIGACAO")->AsInteger();
-    CodigoGrupoTensao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_GRUPO_TENSAO")->AsInteger();
-  }
 
-  LeCabecalho();
+  Carga::LeCabecalho(*this, !cte);
   gbOrdemCompra->SetVisible(!cte);
   btnPreview->SetVisible(!cte);
   gbDocumentosReferenciados->SetVisible(cte);
-  LeEmitente();
-  if (DataEmissao != "//") {
-    edt_DataEmi->SetText(DataEmissao);
-    edt_DataEmi->SetEnabled(false);
-  } else {
-    edt_DataEmi->SetEnabled(true);
-  }
-  {
-    auto q = AbreQuery(kSqlUFEmpresa, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-    UfDestinatario = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
-  }
-  L_Documento->Caption = NumeroNota;
-  L_Valor->Caption = ValorTotal;
+  Carga::LeEmitente(*this);
+  Carga::MostraCabecalho(*this);
 
   PropoeTitulos();
   RxMemoryDocRelacionados->EmptyTable();
@@ -156,77 +73,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
   OrdenaItens();
   Confere = true;
   AplicaRegraPreenchimento();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeCabecalho() {
-  if (vTipoDocumento == "NFe") {
-    const TNFeXML& n = DocXML;
-    ChaveAcessoNFe = n.Id;
-    DataEmissao = DataTextoXML(n.ide.dhEmi);
-    NumeroNota = n.ide.nNF;
-    Serie = n.ide.serie;
-    Especie = n.ide.mod;
-    DespesasAcessorias = n.ICMSTot.vOutro;
-    ValorTotal = n.ICMSTot.vNF;
-    Descontos = n.ICMSTot.vDesc;
-    TotalProdutos = n.ICMSTot.vProd;
-    ValorIPINota = n.ICMSTot.vIPI;
-    ValorFrete = n.ICMSTot.vFrete;
-    SubstituicaoICMS = n.ICMSTot.vST;
-    cMunicipioOrigem.clear();
-    cMunicipioDestino.clear();
-    PesoBruto = PesoLiquido = EspVol = "";
-    // The weights and kind are those of the last volume.
-    for (const TVolumeXML& v : n.transp.vol) {
-      PesoBruto = v.pesoB;
-      EspVol = v.esp;
-      PesoLiquido = v.pesoL;
-    }
-    PlacaTransporte = n.transp.placa;
-    UFTransportadora = n.transp.transporta.UF;
-  } else {
-    const TCTeXML& c = DocXMLCTe;
-    ChaveAcessoNFe = c.ChaveAcesso();
-    DataEmissao = DataTextoXML(c.ide.dhEmi);
-    NumeroNota = c.ide.nCT;
-    Serie = c.ide.serie;
-    Especie = "57";
-    DespesasAcessorias = "0";
-    ValorTotal = c.vTPrest;
-    Descontos = "0";
-    TotalProdutos = "0";
-    valorServico = c.vTPrest;
-    ValorIPINota = "0";
-    ValorFrete = "0";
-    SubstituicaoICMS = "0";
-    cMunicipioOrigem = c.ide.cMunIni;
-    cMunicipioDestino = c.ide.cMunFim;
-    UFIni = c.ide.UFIni;
-    UFFim = c.ide.UFFim;
-    PesoBruto = EspVol = PesoLiquido = "0";
-    PlacaTransporte.clear();
-    UFTransportadora.clear();
-  }
-  nValotTotalNF = CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal) / 100.0;
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::LeEmitente() {
-  auto q = codigo_fornecedor != 0
-               ? AbreQuery(kSqlEmitente, {{"CODIGO_FORNECEDOR", Variant(codigo_fornecedor)}})
-               : AbreQuery(kSqlEmitentePorCNPJ, {{"CPF_CNPJ", Variant(CNPJEmitente)}});
-  if (q->IsEmpty()) throw Exception("Entidade não cadastrada");
-  IdEntidade = q->FieldByName("ID_ENTIDADE")->AsFloat();
-  NomeEmitente = q->FieldByName("NOME")->AsString();
-  UF = q->FieldByName("UF")->AsString();
-  codFornec = ValorOuZero(q->FieldByName("CODIGO_FORNECEDOR")->Value());
-  codigo_fornecedor = codFornecNf = codFornec;
-  NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
-  EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
-  EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
-  NaturezaEstabelecimentoDescricao = Descricao(kNaturezas, 5, NaturezaEstabelecimento);
-  EnquadramentoClienteDescricao = Descricao(kEnquadramentos, 3, EnquadramentoCliente);
-  EnquadramentoFornecedorDescricao = Descricao(kEnquadramentos, 3, EnquadramentoFornecedor);
-  L_Remetente->Caption = NomeEmitente;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PropoeTitulos() {

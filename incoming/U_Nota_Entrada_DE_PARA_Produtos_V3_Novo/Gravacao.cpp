@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Datamodule_Library.h"
+#include "incoming/GravacaoNotaXML.h"
 #include "incoming/LinhaMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
@@ -24,22 +25,6 @@ constexpr const char* kSqlBuscaNotaEntrada = R"sql(
 SELECT SITUACAO FROM VORTA_MAT.NOTA_ENTRADA
  WHERE CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE
    AND CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlFornecedorDaEntidade = R"sql(
-SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlClienteDaEntidade = R"sql(
-SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlModeloDocumento = R"sql(
-SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
-)sql";
-
-constexpr const char* kSqlCidadeIbge = R"sql(
-SELECT MIN(ID_CIDADE) FROM VORTA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO
 )sql";
 
 // The document's whole text is kept with the note it became.
@@ -64,15 +49,6 @@ VALUES
    :PLACA_VEICULO, 1, 0, :CHAVE_ACESSO_NFE, :UF_PLACA, 0, 0, :ID_MODELO_DOCUMENTO_EFD, NULL, 1,
    :CODIGO_TIPO_LIGACAO, :CODIGO_GRUPO_TENSAO, :ORIGEM_FRETE, :DESTINO_FRETE,
    :ID_MODALIDADE_TRANSPORTE, :ID_CONTRATO, :VENCIMENTO_PARCELA, :ARQUIVO_XML)
-)sql";
-
-constexpr const char* kSqlInsereDistribuicao = R"sql(
-INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
-  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
-   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
-VALUES
-  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
-   :CODIGO_EMPENHO, :VALOR)
 )sql";
 
 constexpr const char* kSqlVinculaAdiantamento = R"sql(
@@ -156,13 +132,13 @@ SELECT :SEQUENCIAL_NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
    AND O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
 )sql";
 
-Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
-
 // The first digit of a CFOP read as a number.
 char PrimeiroDigito(const std::string& cfop) {
   const std::string n = FloatToStr(StrToFloatDef(Trim(cfop), 0));
   return n.empty() ? ' ' : n[0];
 }
+
+using Gravacao = GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
 
 }  // namespace
 
@@ -173,20 +149,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Recusa(const std::string& Mensage
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
-  const TDateTime hoje = DateOf(Date());
-  TDateTime entrada{}, emissao{};
-  if (Trim(edt_Data->Text()).empty() || !TryStrToDate(edt_Data->Text(), entrada))
-    Recusa(" - Operação não realizada! Data Entrada deve ser informada.", edt_Data);
-  if (DateOf(entrada) > hoje)
-    Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.", edt_Data);
-  if (!TryStrToDate(edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
-    Recusa(
-        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
-        "Emissão não informada.",
-        edt_DataEmi);
-  if (SeqCategoriaEntrada.IsNull() || ValorOuZero(SeqCategoriaEntrada) == 0)
-    Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
-           edt_CategoriaEntrada);
+  Gravacao::ConfereDatasECategoria(*this);
   if (gbOrdemCompra->Visible() && RxMemoryOrdemCompra->IsEmpty()) {
     if (CategoriaExigeOrdemCompra(ValorOuZero(SeqCategoriaEntrada)))
       Recusa(
@@ -198,6 +161,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereAntesDaTransacao() {
       Recusa(
           " - Operação não realizada! Contrato de Despesa deve ser preenchido, pois na "
           "Categoria Informada é Obrigatório.");
+    // The entry date was checked above: it reads as a date.
+    const TDateTime entrada = StrToDate(edt_Data->Text());
     TDateTime vencimento{};
     if (TryStrToDate(edtDataVencimento->Text(), vencimento) && DateOf(vencimento) < DateOf(entrada))
       Recusa(
@@ -282,13 +247,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
   const bool remessa = vRealizaApontamentoRetornoNotaRemessa == 1;
   for (const Linha& l : linhas) {
     if (!l.Agrupar()) {
-      for (auto [campo, mensagem] :
-           {std::pair{"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
-            {"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
-            {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
-            {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
-            {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
-        if (Trim(l.S(campo)).empty()) Recusa(mensagem);
+      Gravacao::ConfereParas(*this, l);
       ValidaCfopOperacao(l.S("CfopDe"), l.S("CfopPara"));
     }
     if (remessa && l.Nulo("SequencialNotaSaida"))
@@ -297,49 +256,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
   GeraDistribuicaoOrdemCompra();
   GeraDistribuicaoMultiCte(linhas);
   GeraDistribuicaoFrete(linhas);
-  // A directly applied material is paid for by its distribution rows: they
-  // must add up, to the cent, to what its items cost.
-  std::vector<std::string> aplicados;
-  for (const Linha& l : linhas)
-    if (l.I("AplicacaoDireta") == 1 &&
-        std::find(aplicados.begin(), aplicados.end(), l.S("ProdutoPara")) == aplicados.end())
-      aplicados.push_back(l.S("ProdutoPara"));
-  for (const std::string& material : aplicados) {
-    double itens = 0, distribuido = 0;
-    for (const Linha& l : linhas)
-      if (l.S("ProdutoPara") == material) itens += l.D("ProdutoValorLiquido") + l.D("ValorIcmsST");
-    TMemTable* d = RxMDistribuicaoCusto;
-    for (d->First(); !d->Eof(); d->Next())
-      if (d->FieldByName("ProdutoPara")->AsString() == material)
-        distribuido += d->FieldByName("Valor")->AsFloat();
-    if (Centavos(itens) != Centavos(distribuido))
-      Recusa(" - Valor da Distribuição Financeira " + FloatToStr(distribuido) +
-             " não confere com os itens da nota. Item:" + material + " = " + FloatToStr(itens));
-  }
-  if (!RxMTitulos->IsEmpty()) {
-    int64_t titulos = 0;
-    for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next())
-      titulos += Centavos(RxMTitulos->FieldByName("Valor")->AsFloat());
-    if (titulos != CentavosTextoXML(ValorTotal.empty() ? "0" : ValorTotal))
-      Recusa("Valor dos Títulos não confere com os itens da nota.");
-  }
-  if (!Devolucao()) {
-    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
-    if (q->Fields(0)->IsNull()) {
-      codFornec = 0;
-      Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
-    }
-    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
-  } else {
-    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
-    if (q->Fields(0)->IsNull())
-      Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
-    codCliente = q->Fields(0)->AsFloat();
-  }
-  if (!EntidadeAtiva(Variant(IdEntidade)))
-    Recusa(
-        " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
-        "Entidades!");
+  Gravacao::ConfereDistribuicaoDireta(
+      *this, linhas, true, [](const std::string& material, double distribuido, double itens) {
+        return " - Valor da Distribuição Financeira " + FloatToStr(distribuido) +
+               " não confere com os itens da nota. Item:" + material + " = " + FloatToStr(itens);
+      });
+  Gravacao::ConfereTitulos(*this, "Valor dos Títulos não confere com os itens da nota.");
+  Gravacao::ConfereEntidade(*this,
+                            " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                            "Verificar o Cadastro de Entidades!");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDistribuicao(
@@ -434,13 +359,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
     F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencialNota_;
   GravaCabecalho();
   GravaVinculos();
-  AprendeMateriaisFornecedor(linhas);
-  std::vector<ItemAgrupado> itens = AgrupaItens(linhas);
-  AprendeDePara(linhas);
-  for (ItemAgrupado& item : itens) {
-    GravaItem(item);
-    if (TipoDocumentoXML == "CTe") GravaParametrosCte(item.Primeira);
-  }
+  Gravacao::GravaItens(*this, linhas, TipoDocumentoXML == "CTe");
   GravaDistribuicao();
   // The orders receive what the items brought.
   if (!RxMemoryOrdemCompra->IsEmpty())
@@ -450,69 +369,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
-  const bool devolucao = Devolucao();
   const bool servico = vCategoriaServico == 1;
   const bool cte = TipoDocumentoXML == "CTe";
-  std::string especie = "NF";
-  if (Especie == "55" || Especie == "NFe")
-    especie = "NFe";
-  else if (Especie == "57" || Especie == "CTe")
-    especie = "CTe";
-  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
-  const double idModelo = modelo->IsEmpty() ? 0 : ValorOuZero(modelo->Fields(0)->Value());
-  const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
-  auto cidade = [](const std::string& codigo) -> Variant {
-    if (Trim(codigo).empty()) return Variant();
-    auto q = AbreQuery(kSqlCidadeIbge, {{"CODIGO", Variant(StrToFloatDef(codigo, -1))}});
-    return q->Fields(0)->Value();
-  };
-  const TDateTime entrada = DateOf(StrToDate(edt_Data->Text()));
-  const std::string xml = TextoRecebido;
-  ExecutaSQL(
-      kSqlInsereNota,
-      {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-       {"CODIGO_FORNECEDOR", devolucao ? Variant() : Variant(codFornec)},
-       {"CODIGO_CLIENTE", devolucao ? Variant(codCliente) : Variant()},
-       {"CODIGO_EMPRESA", Variant(CodigoEmpresa)},
-       {"NOTA_ENTRADA", Variant(StrToFloatDef(NumeroNota, 0))},
-       {"SERIE", Variant(Serie)},
-       {"ESPECIE", Variant(especie)},
-       {"DATA_EMISSAO", Variant(DateOf(StrToDate(edt_DataEmi->Text())))},
-       {"DATA_ENTRADA", Variant(entrada)},
-       {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(DespesasAcessorias))},
-       {"VALOR_TOTAL", Variant(ValorTextoXML(ValorTotal))},
-       {"DESCONTOS", Variant(ValorTextoXML(Descontos))},
-       {"TOTAL_PRODUTOS", Variant(servico ? 0.0 : ValorTextoXML(TotalProdutos))},
-       {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
-       {"VALOR_IPI", Variant(ValorTextoXML(ValorIPINota))},
-       {"FRETE", Variant(ValorTextoXML(ValorFrete))},
-       {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
-       {"USUARIO", Variant(UsuarioAtual())},
-       {"TIPO_FRETE", Variant(cte || DocXML.transp.modFrete == "0" ? "C" : "F")},
-       {"PESO_BRUTO", Variant(ValorTextoXML(PesoBruto))},
-       {"PESO_LIQUIDO", Variant(ValorTextoXML(PesoLiquido))},
-       {"ESPECIE_VOLUMES", Variant(EspVol)},
-       {"DATA_LIVRO", Variant(entrada)},
-       {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(SubstituicaoICMS))},
-       {"UF", Variant(UF)},
-       {"VALOR_SERVICO",
-        Variant(!servico ? 0.0 : ValorTextoXML(cte ? valorServico : TotalProdutos))},
-       {"PLACA_VEICULO", Variant(PlacaTransporte)},
-       {"CHAVE_ACESSO_NFE", Variant(StringReplace(ChaveAcessoNFe, "NFe", "", true, false))},
-       {"UF_PLACA", Variant(UFTransportadora)},
-       {"ID_MODELO_DOCUMENTO_EFD", Variant(idModelo)},
-       {"CODIGO_TIPO_LIGACAO", energia ? Nulo(CodigoTipoLigacao) : Variant()},
-       {"CODIGO_GRUPO_TENSAO", energia ? Nulo(CodigoGrupoTensao) : Variant()},
-       {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
-       {"DESTINO_FRETE", cidade(cMunicipioDestino)},
-       {"ID_MODALIDADE_TRANSPORTE",
+  CabecalhoNotaXML c;
+  c.Sequencial = sequencialNota_;
+  c.Devolucao = Devolucao();
+  c.Cliente = codCliente;
+  c.Especie = EspecieNotaXML(Especie);
+  c.FretePorConta = cte;
+  c.TotalProdutos = servico ? 0.0 : ValorTextoXML(TotalProdutos);
+  c.ValorServico = !servico ? 0.0 : ValorTextoXML(cte ? valorServico : TotalProdutos);
+  c.ValorIPI = ValorIPINota;
+  ParametrosNotaXML p = Gravacao::ParametrosCabecalho(*this, c);
+  Gravacao::AcrescentaModeloEFrete(*this, p);
+  p.insert(
+      p.end(),
+      {{"ID_MODALIDADE_TRANSPORTE",
         vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant()},
        {"ID_CONTRATO",
         contrato_despesa == 1 ? Variant(StrToIntDef(Trim(edtContrato->Text()), 0)) : Variant()},
        {"VENCIMENTO_PARCELA", contrato_despesa == 1 && !Trim(edtDataVencimento->Text()).empty()
                                   ? Variant(StrToDate(edtDataVencimento->Text()))
-                                  : Variant()},
-       {"ARQUIVO_XML", Variant(xml)}});
+                                  : Variant()}});
+  ExecutaSQL(kSqlInsereNota, p);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
@@ -563,20 +442,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {
-  TMemTable* d = RxMDistribuicaoCusto;
-  for (d->First(); !d->Eof(); d->Next()) {
-    const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
-    ExecutaSQL(
-        kSqlInsereDistribuicao,
-        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
-         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
-         {"CODIGO_ALMOXARIFADO",
-          Variant(almoxarifado != 0 ? almoxarifado : codigoAlmoxarifadoPadrao_)},
-         {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)},
-         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
-         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
-         {"VALOR", d->FieldByName("Valor")->Value()}});
-  }
+  Gravacao::GravaDistribuicao(*this);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos() {
@@ -635,22 +501,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Entrega() {
   if (!ImportacaoSilenciosa) pnlGerandoNota->Show();
   ScopeExit esconde([this] { pnlGerandoNota->Hide(); });
-  TQuery* notas = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-  notas->Close();
-  for (auto [nome, valor] : std::initializer_list<std::pair<const char*, Variant>>{
-           {"eliminar_filtro_data", Variant(1)},
-           {"aberta", Variant("S")},
-           {"divergente", Variant("S")},
-           {"fechada", Variant("S")},
-           {"advertencia", Variant("S")},
-           {"cancelada", Variant("S")},
-           {"denegada", Variant("S")},
-           {"codigo_empresa", Variant(CodigoEmpresa)},
-           {"sequencial_nota_entrada", Variant(sequencialNota_)}})
-    if (TParam* p = notas->Params.FindParam(nome)) p->SetValue(valor);
-  notas->Open();
+  ReabreNotaNaListaXML(CodigoEmpresa, sequencialNota_);
   if (!F_Nota_Entrada_Detalhe_Novo) return;
-  F_Nota_Entrada_Detalhe_Novo->MainTable = notas;
+  F_Nota_Entrada_Detalhe_Novo->MainTable = F_Nota_Entrada_Novo->Q_Nota_Entrada;
   // Closing the note is the detail screen's own check of what was saved: a
   // failure there leaves the note open for the clerk, it does not undo it.
   try {

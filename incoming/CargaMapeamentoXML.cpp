@@ -1,0 +1,192 @@
+// The load both layout generations' mapping forms share.
+#include "incoming/CargaMapeamentoXML.h"
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlEmitente = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.ID_ENTIDADE = (SELECT MIN(F2.ID_ENTIDADE) FROM VORTA_MAT.FORNECEDOR F2
+                         WHERE F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)
+)sql";
+
+constexpr const char* kSqlEmitentePorCNPJ = R"sql(
+SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,
+       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, DECODE(C.CONSUMIDOR_FINAL, 1, 1, 0)) ENQUADRAMENTO_CLIENTE,
+       DECODE(E.OPTANTE_SIMPLES_NACIONAL, 1, 2, 0) ENQUADRAMENTO_FORNECEDOR
+  FROM VORTA_VEN.ENTIDADE E, VORTA_MAT.FORNECEDOR F, VORTA_FIN.CLIENTE C
+ WHERE F.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND C.ID_ENTIDADE (+) = E.ID_ENTIDADE
+   AND E.CPF_CNPJ = :CPF_CNPJ
+ ORDER BY F.CODIGO_FORNECEDOR
+)sql";
+
+constexpr const char* kSqlUFEmpresa = R"sql(
+SELECT UF FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+constexpr const char* kSqlParametrosMateriais = R"sql(
+SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO
+  FROM VORTA_MAT.PARAMETRO_MATERIAIS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+const char* const kNaturezas[] = {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico",
+                                  "Importador"};
+const char* const kEnquadramentos[] = {"Nulo", "Consumidor", "Simples Nacional"};
+
+std::string Descricao(const char* const* nomes, int quantos, int codigo) {
+  return codigo >= 0 && codigo < quantos ? nomes[codigo] : "";
+}
+
+}  // namespace
+
+template <class Form>
+void CargaMapeamentoXML<Form>::ExecutaWS(Form& f, const std::string& Especie,
+                                         const std::string& VersaoNFe,
+                                         const std::string& VersaoCTe) {
+  const std::string& texto = f.TextoRecebido;
+  if (Especie != "NFE") {
+    f.DocXMLCTe = LeCTeXML(texto);
+    if (f.DocXMLCTe.Versao != VersaoCTe)
+      throw EXMLDocumento("Versão de XML não suportada! Apenas permitida versão " + VersaoCTe +
+                          " do layout do CTe!");
+    f.CNPJDestinatario = f.DocXMLCTe.dest.Documento();
+    f.CNPJEmitente = f.DocXMLCTe.emit.CNPJ;
+  } else {
+    f.DocXML = LeNFeXML(texto);
+    if (f.DocXML.Versao != VersaoNFe)
+      throw EXMLDocumento("Versão de XML não suportada! Apenas permitida versão " + VersaoNFe +
+                          " do layout da NFe!");
+    f.CNPJDestinatario = f.DocXML.dest.Documento();
+    f.CNPJEmitente = f.DocXML.emit.Documento();
+  }
+}
+
+template <class Form>
+bool CargaMapeamentoXML<Form>::IniciaCarga(Form& f, std::string& TipoDocumento,
+                                           int AlturaGradeCTe) {
+  f.contadorTitulos_ = 1;
+  f.edt_CategoriaEntrada->Clear();
+  f.DataEmissao.clear();
+  f.edt_DataEmi->Clear();
+  TipoDocumento = f.nEspecie == "NFE" ? "NFe" : "CTe";
+  const bool cte = TipoDocumento == "CTe";
+  f.cxGrid1->Height = cte ? AlturaGradeCTe : 262;
+  f.btnIncluiTitulo->SetVisible(cte);
+  f.btnExcluiTitulo->SetVisible(cte);
+  f.q_CategoriaEntrada->Close();
+  f.RxMemoryData->EmptyTable();
+  f.RxMDistribuicaoCusto->EmptyTable();
+  auto q = AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(f.CodigoEmpresa)}});
+  f.CodigoTipoLigacao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_TIPO_LIGACAO")->AsInteger();
+  f.CodigoGrupoTensao = q->IsEmpty() ? 0 : q->FieldByName("CODIGO_GRUPO_TENSAO")->AsInteger();
+  return cte;
+}
+
+template <class Form>
+void CargaMapeamentoXML<Form>::LeCabecalho(Form& f, bool NFe) {
+  if (NFe) {
+    const TNFeXML& n = f.DocXML;
+    f.ChaveAcessoNFe = n.Id;
+    f.DataEmissao = DataTextoXML(n.ide.dhEmi);
+    f.NumeroNota = n.ide.nNF;
+    f.Serie = n.ide.serie;
+    f.Especie = n.ide.mod;
+    f.DespesasAcessorias = n.ICMSTot.vOutro;
+    f.ValorTotal = n.ICMSTot.vNF;
+    f.Descontos = n.ICMSTot.vDesc;
+    f.TotalProdutos = n.ICMSTot.vProd;
+    f.ValorIPINota = n.ICMSTot.vIPI;
+    f.ValorFrete = n.ICMSTot.vFrete;
+    f.SubstituicaoICMS = n.ICMSTot.vST;
+    f.cMunicipioOrigem.clear();
+    f.cMunicipioDestino.clear();
+    f.PesoBruto = f.PesoLiquido = f.EspVol = "";
+    // The weights and kind are those of the last volume.
+    for (const TVolumeXML& v : n.transp.vol) {
+      f.PesoBruto = v.pesoB;
+      f.EspVol = v.esp;
+      f.PesoLiquido = v.pesoL;
+    }
+    f.PlacaTransporte = n.transp.placa;
+    f.UFTransportadora = n.transp.transporta.UF;
+  } else {
+    const TCTeXML& c = f.DocXMLCTe;
+    f.ChaveAcessoNFe = c.ChaveAcesso();
+    f.DataEmissao = DataTextoXML(c.ide.dhEmi);
+    f.NumeroNota = c.ide.nCT;
+    f.Serie = c.ide.serie;
+    f.Especie = "57";
+    f.DespesasAcessorias = "0";
+    f.ValorTotal = c.vTPrest;
+    f.Descontos = "0";
+    f.TotalProdutos = "0";
+    f.valorServico = c.vTPrest;
+    f.ValorIPINota = "0";
+    f.ValorFrete = "0";
+    f.SubstituicaoICMS = "0";
+    f.cMunicipioOrigem = c.ide.cMunIni;
+    f.cMunicipioDestino = c.ide.cMunFim;
+    f.UFIni = c.ide.UFIni;
+    f.UFFim = c.ide.UFFim;
+    f.PesoBruto = f.EspVol = f.PesoLiquido = "0";
+    f.PlacaTransporte.clear();
+    f.UFTransportadora.clear();
+  }
+  f.nValotTotalNF = CentavosTextoXML(f.ValorTotal.empty() ? "0" : f.ValorTotal) / 100.0;
+}
+
+template <class Form>
+void CargaMapeamentoXML<Form>::LeEmitente(Form& f) {
+  auto q = f.codigo_fornecedor != 0
+               ? AbreQuery(kSqlEmitente, {{"CODIGO_FORNECEDOR", Variant(f.codigo_fornecedor)}})
+               : AbreQuery(kSqlEmitentePorCNPJ, {{"CPF_CNPJ", Variant(f.CNPJEmitente)}});
+  if (q->IsEmpty()) throw Exception("Entidade não cadastrada");
+  f.IdEntidade = q->FieldByName("ID_ENTIDADE")->AsFloat();
+  f.NomeEmitente = q->FieldByName("NOME")->AsString();
+  f.UF = q->FieldByName("UF")->AsString();
+  f.codFornec = ValorOuZero(q->FieldByName("CODIGO_FORNECEDOR")->Value());
+  f.codigo_fornecedor = f.codFornecNf = f.codFornec;
+  f.NaturezaEstabelecimento = q->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger();
+  f.EnquadramentoCliente = q->FieldByName("ENQUADRAMENTO_CLIENTE")->AsInteger();
+  f.EnquadramentoFornecedor = q->FieldByName("ENQUADRAMENTO_FORNECEDOR")->AsInteger();
+  f.NaturezaEstabelecimentoDescricao = Descricao(kNaturezas, 5, f.NaturezaEstabelecimento);
+  f.EnquadramentoClienteDescricao = Descricao(kEnquadramentos, 3, f.EnquadramentoCliente);
+  f.EnquadramentoFornecedorDescricao = Descricao(kEnquadramentos, 3, f.EnquadramentoFornecedor);
+  f.L_Remetente->Caption = f.NomeEmitente;
+}
+
+template <class Form>
+void CargaMapeamentoXML<Form>::MostraCabecalho(Form& f) {
+  if (f.DataEmissao != "//") {
+    f.edt_DataEmi->SetText(f.DataEmissao);
+    f.edt_DataEmi->SetEnabled(false);
+  } else {
+    f.edt_DataEmi->SetEnabled(true);
+  }
+  auto q = AbreQuery(kSqlUFEmpresa, {{"CODIGO_EMPRESA", Variant(f.CodigoEmpresa)}});
+  f.UfDestinatario = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+  f.L_Documento->Caption = f.NumeroNota;
+  f.L_Valor->Caption = f.ValorTotal;
+}
+
+template struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+template struct CargaMapeamentoXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+
+}  // namespace vorta

@@ -1,0 +1,32 @@
+#pragma once
+// What the NF-e 3.10 / CT-e 2.00 and the NF-e 4.00 / CT-e 3.00 mapping forms
+// load alike from a bound document: the binding itself (each generation
+// accepts its own layout versions), the start of a load, the header's
+// texts, the issuer and what the header shows of them. What each generation
+// proposes as titles and relates as documents stays with its form.
+#include <string>
+
+namespace vorta {
+
+template <class Form>
+struct CargaMapeamentoXML {
+  // Binds the document as the species says ("NFE" or other, a CT-e),
+  // refusing any layout but VersaoNFe / VersaoCTe, and takes the issuer's
+  // and recipient's CNPJ or CPF.
+  static void ExecutaWS(Form& f, const std::string& Especie, const std::string& VersaoNFe,
+                        const std::string& VersaoCTe);
+  // Clears what an earlier load left and notes the document's kind in
+  // TipoDocumento ("NFe" or "CTe"); the mapping grid is AlturaGradeCTe high
+  // for a CT-e. True for a CT-e.
+  static bool IniciaCarga(Form& f, std::string& TipoDocumento, int AlturaGradeCTe);
+  // The header's texts as the document holds them.
+  static void LeCabecalho(Form& f, bool NFe);
+  // The issuer, by the supplier handed in or else by the document's CNPJ;
+  // raises "Entidade não cadastrada" when there is none.
+  static void LeEmitente(Form& f);
+  // The emission date (typed when the document has none), the company's
+  // state, the number and the total on the header.
+  static void MostraCabecalho(Form& f);
+};
+
+}  // namespace vorta

@@ -1,0 +1,86 @@
+#pragma once
+// What the NF-e 3.10 / CT-e 2.00 and the NF-e 4.00 / CT-e 3.00 mapping forms
+// build alike: their memory tables, the header a clerk fills, the mapping
+// grid, the titles and cost-share grids, the creation on a document and the
+// silent import. Each form calls these with itself and adds what its layout
+// generation shows besides; where the generations differ the caller says so
+// (the columns a table carries beyond the common ones, whether the entry
+// date weighs the automatic incoming tax again). The first layouts' form
+// shares the tables' makers and the titles' columns.
+#include <string>
+#include <vector>
+
+#include "platform/core/Classes.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_Dados_XML_Novo;
+struct TDocumentoXMLImportado;
+
+struct CampoMapeamentoXML {
+  const char* nome;
+  TFieldType tipo;
+  int tamanho;
+};
+
+// A memory table of those columns, created and open.
+TMemTable* TabelaMapeamentoXML(TComponent* Owner, const std::string& Nome,
+                               const std::vector<CampoMapeamentoXML>& Campos);
+TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDataSet* Dados);
+// The supplier, name, due date and value of the titles grid.
+void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View);
+
+// What a layout generation's tables carry beyond the common columns.
+struct TabelasMapeamentoXML {
+  // Item rows keep a remittance note and a box count.
+  bool RemessaECaixas = false;
+  // The width of a title's number.
+  int TamanhoDuplicata = 60;
+  // Titles may be advances already paid, with their payable title.
+  bool Adiantamentos = false;
+  // Referenced documents say whether their incoming note was found.
+  bool SituacaoDocumentos = false;
+  // Linked orders keep their year, commitment and payment terms.
+  bool OrdemComEmpenho = false;
+};
+
+// The columns of the payable titles and of the referenced documents.
+std::vector<CampoMapeamentoXML> CamposTitulosMapeamentoXML(const TabelasMapeamentoXML& Tabelas);
+std::vector<CampoMapeamentoXML> CamposDocumentosMapeamentoXML(const TabelasMapeamentoXML& Tabelas);
+
+template <class Form>
+struct ConstrucaoMapeamentoXML {
+  // The item, title, referenced-document, cost-share and order tables and
+  // the category query.
+  static void CriaTabelas(Form& f, const TabelasMapeamentoXML& Tabelas,
+                          const char* SqlCategoriaEntrada);
+  // The captions of the form's buttons, the hidden document and the header
+  // up to the DANFE button; the header panel.
+  static TPanel* CriaCabecalho(Form& f);
+  // The mapping grid, its columns and the (hidden) tax-rule button.
+  static void CriaGradeItens(Form& f);
+  // The titles grid and its add and remove buttons, named as the form
+  // names them.
+  static void CriaTitulos(Form& f, const std::string& NomeInclui, const std::string& NomeExclui);
+  static void CriaDistribuicao(Form& f);
+  static void CriaAvisoGerandoNota(Form& f);
+
+  // The form on a document with the context the load relies on, bound.
+  static Form* CriaParaDocumento(TComponent* Owner, const std::string& Texto,
+                                 const std::string& Especie, double Empresa,
+                                 const std::string& UfDaEmpresa, const std::string& Chave,
+                                 double Fornecedor);
+  // As the XML source dialog opens it: shown modally, then freed.
+  static void Abre(TF_Dados_XML_Novo& Origem, const TDocumentoXMLImportado& Doc);
+  // Loads, takes the dates and the category, maps and saves, raising every
+  // check's message. ImpostoPelaEntrada: the entry date weighs the
+  // automatic incoming tax again once the category is in.
+  static void ImportaSilenciosamente(Form& f, TDateTime Data, double Categoria,
+                                     bool ImpostoPelaEntrada);
+};
+
+}  // namespace vorta

@@ -1,0 +1,267 @@
+// The note's save both layout generations' mapping forms share, and the
+// hand-over every mapping form makes.
+#include "incoming/GravacaoNotaXML.h"
+
+#include <algorithm>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasNegocio.h"
+#include "incoming/GravacaoItensXML.h"
+#include "incoming/RotinasImportacaoXML.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
+#include "incoming/U_Nota_Entrada_Novo.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlFornecedorDaEntidade = R"sql(
+SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlClienteDaEntidade = R"sql(
+SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+constexpr const char* kSqlModeloDocumento = R"sql(
+SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
+)sql";
+
+constexpr const char* kSqlCidadeIbge = R"sql(
+SELECT MIN(ID_CIDADE) FROM VORTA_FIN.CIDADE WHERE CODIGO_MUNICIPIO_IBGE = :CODIGO
+)sql";
+
+constexpr const char* kSqlInsereDistribuicao = R"sql(
+INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
+  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
+   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+VALUES
+  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
+   :CODIGO_EMPENHO, :VALOR)
+)sql";
+
+constexpr const char* kSqlCustoMedioItem = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO
+ WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
+
+Variant Nulo(double v) { return v == 0 ? Variant() : Variant(v); }
+
+Variant Cidade(const std::string& codigo) {
+  if (Trim(codigo).empty()) return Variant();
+  auto q = AbreQuery(kSqlCidadeIbge, {{"CODIGO", Variant(StrToFloatDef(codigo, -1))}});
+  return q->Fields(0)->Value();
+}
+
+}  // namespace
+
+std::string EspecieNotaXML(const std::string& Especie) {
+  if (Especie == "55" || Especie == "NFe") return "NFe";
+  if (Especie == "57" || Especie == "CTe") return "CTe";
+  return "NF";
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f) {
+  const TDateTime hoje = DateOf(Date());
+  TDateTime entrada{}, emissao{};
+  if (Trim(f.edt_Data->Text()).empty() || !TryStrToDate(f.edt_Data->Text(), entrada))
+    f.Recusa(" - Operação não realizada! Data Entrada deve ser informada.", f.edt_Data);
+  if (DateOf(entrada) > hoje)
+    f.Recusa(" - Operação não realizada! Data Entrada não pode ser superior a data atual.",
+             f.edt_Data);
+  if (!TryStrToDate(f.edt_DataEmi->Text(), emissao) || DateOf(emissao) > hoje)
+    f.Recusa(
+        " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
+        "Emissão não informada.",
+        f.edt_DataEmi);
+  if (f.SeqCategoriaEntrada.IsNull() || ValorOuZero(f.SeqCategoriaEntrada) == 0)
+    f.Recusa(" - Operação não realizada! Categoria de Entrada deve ser informada.",
+             f.edt_CategoriaEntrada);
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::ConfereParas(Form& f, const Linha& l) {
+  for (auto [campo, mensagem] :
+       {std::pair{"ProdutoPara", " - Existe campo Para do produto que deve ser informado."},
+        {"CfopPara", " - Existe campo Para do CFOP que deve ser informado."},
+        {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado."},
+        {"IpiPara", " - Existe campo Para do IPI que deve ser informado."},
+        {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado."}})
+    if (Trim(l.S(campo)).empty()) f.Recusa(mensagem);
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::ConfereDistribuicaoDireta(
+    Form& f, const std::vector<Linha>& linhas, bool ComIcmsST,
+    const std::function<std::string(const std::string&, double, double)>& Mensagem) {
+  std::vector<std::string> aplicados;
+  for (const Linha& l : linhas)
+    if (l.I("AplicacaoDireta") == 1 &&
+        std::find(aplicados.begin(), aplicados.end(), l.S("ProdutoPara")) == aplicados.end())
+      aplicados.push_back(l.S("ProdutoPara"));
+  for (const std::string& material : aplicados) {
+    double itens = 0, distribuido = 0;
+    for (const Linha& l : linhas)
+      if (l.S("ProdutoPara") == material)
+        itens += l.D("ProdutoValorLiquido") + (ComIcmsST ? l.D("ValorIcmsST") : 0);
+    TMemTable* d = f.RxMDistribuicaoCusto;
+    for (d->First(); !d->Eof(); d->Next())
+      if (d->FieldByName("ProdutoPara")->AsString() == material)
+        distribuido += d->FieldByName("Valor")->AsFloat();
+    if (Centavos(itens) != Centavos(distribuido)) f.Recusa(Mensagem(material, distribuido, itens));
+  }
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::ConfereTitulos(Form& f, const std::string& Mensagem) {
+  TMemTable* t = f.RxMTitulos;
+  if (t->IsEmpty()) return;
+  int64_t titulos = 0;
+  for (t->First(); !t->Eof(); t->Next()) titulos += Centavos(t->FieldByName("Valor")->AsFloat());
+  if (titulos != CentavosTextoXML(f.ValorTotal.empty() ? "0" : f.ValorTotal)) f.Recusa(Mensagem);
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::ConfereEntidade(Form& f, const std::string& MensagemInativa) {
+  if (!f.Devolucao()) {
+    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(f.IdEntidade)}});
+    if (q->Fields(0)->IsNull()) {
+      f.codFornec = 0;
+      f.Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    }
+    f.codFornec = f.codigo_fornecedor = q->Fields(0)->AsFloat();
+  } else {
+    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(f.IdEntidade)}});
+    if (q->Fields(0)->IsNull())
+      f.Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+    f.codCliente = q->Fields(0)->AsFloat();
+  }
+  if (!EntidadeAtiva(Variant(f.IdEntidade))) f.Recusa(MensagemInativa);
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::GravaItens(Form& f, std::vector<Linha>& linhas, bool Cte) {
+  f.AprendeMateriaisFornecedor(linhas);
+  std::vector<ItemAgrupadoMapeamentoXML> itens = f.AgrupaItens(linhas);
+  f.AprendeDePara(linhas);
+  for (ItemAgrupadoMapeamentoXML& item : itens) {
+    f.GravaItem(item);
+    if (Cte) f.GravaParametrosCte(item.Primeira);
+  }
+}
+
+template <class Form>
+ParametrosNotaXML GravacaoNotaXML<Form>::ParametrosCabecalho(Form& f, const CabecalhoNotaXML& c) {
+  const TDateTime entrada = DateOf(StrToDate(f.edt_Data->Text()));
+  return {{"SEQUENCIAL_NOTA_ENTRADA", Variant(c.Sequencial)},
+          {"CODIGO_FORNECEDOR", c.Devolucao ? Variant() : Variant(f.codFornec)},
+          {"CODIGO_CLIENTE", c.Devolucao ? Variant(c.Cliente) : Variant()},
+          {"CODIGO_EMPRESA", Variant(f.CodigoEmpresa)},
+          {"NOTA_ENTRADA", Variant(StrToFloatDef(f.NumeroNota, 0))},
+          {"SERIE", Variant(f.Serie)},
+          {"ESPECIE", Variant(c.Especie)},
+          {"DATA_EMISSAO", Variant(DateOf(StrToDate(f.edt_DataEmi->Text())))},
+          {"DATA_ENTRADA", Variant(entrada)},
+          {"DESPESAS_ACESSORIAS", Variant(ValorTextoXML(f.DespesasAcessorias))},
+          {"VALOR_TOTAL", Variant(ValorTextoXML(f.ValorTotal))},
+          {"DESCONTOS", Variant(ValorTextoXML(f.Descontos))},
+          {"TOTAL_PRODUTOS", Variant(c.TotalProdutos)},
+          {"SENHA", Variant(ProximoSequencial("VORTA_MAT.SQ_SENHA_NOTA"))},
+          {"VALOR_IPI", Variant(ValorTextoXML(c.ValorIPI))},
+          {"FRETE", Variant(ValorTextoXML(f.ValorFrete))},
+          {"SEQUENCIAL_CATEGORIA_ENTRADA", f.SeqCategoriaEntrada},
+          {"USUARIO", Variant(UsuarioAtual())},
+          {"TIPO_FRETE", Variant(c.FretePorConta || f.DocXML.transp.modFrete == "0" ? "C" : "F")},
+          {"PESO_BRUTO", Variant(ValorTextoXML(f.PesoBruto))},
+          {"PESO_LIQUIDO", Variant(ValorTextoXML(f.PesoLiquido))},
+          {"ESPECIE_VOLUMES", Variant(f.EspVol)},
+          {"DATA_LIVRO", Variant(entrada)},
+          {"SUBSTITUICAO_ICMS", Variant(ValorTextoXML(f.SubstituicaoICMS))},
+          {"UF", Variant(f.UF)},
+          {"VALOR_SERVICO", Variant(c.ValorServico)},
+          {"PLACA_VEICULO", Variant(f.PlacaTransporte)},
+          {"CHAVE_ACESSO_NFE", Variant(StringReplace(f.ChaveAcessoNFe, "NFe", "", true, false))},
+          {"UF_PLACA", Variant(f.UFTransportadora)},
+          {"ARQUIVO_XML", Variant(f.TextoRecebido)}};
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p) {
+  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(f.Especie)}});
+  const bool energia = f.Especie == "06" || f.Especie == "28" || f.Especie == "29";
+  p.insert(p.end(), {{"ID_MODELO_DOCUMENTO_EFD",
+                      Variant(modelo->IsEmpty() ? 0 : ValorOuZero(modelo->Fields(0)->Value()))},
+                     {"CODIGO_TIPO_LIGACAO", energia ? Nulo(f.CodigoTipoLigacao) : Variant()},
+                     {"CODIGO_GRUPO_TENSAO", energia ? Nulo(f.CodigoGrupoTensao) : Variant()},
+                     {"ORIGEM_FRETE", Cidade(f.cMunicipioOrigem)},
+                     {"DESTINO_FRETE", Cidade(f.cMunicipioDestino)}});
+}
+
+template <class Form>
+void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f) {
+  TMemTable* d = f.RxMDistribuicaoCusto;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
+    ExecutaSQL(
+        kSqlInsereDistribuicao,
+        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
+         {"CODIGO_ALMOXARIFADO",
+          Variant(almoxarifado != 0 ? almoxarifado : f.codigoAlmoxarifadoPadrao_)},
+         {"SEQUENCIAL_NOTA_ENTRADA", Variant(f.sequencialNota_)},
+         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
+         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
+         {"VALOR", d->FieldByName("Valor")->Value()}});
+  }
+}
+
+void ReabreNotaNaListaXML(double Empresa, double Nota) {
+  TQuery* notas = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  notas->Close();
+  for (auto [nome, valor] : std::initializer_list<std::pair<const char*, Variant>>{
+           {"eliminar_filtro_data", Variant(1)},
+           {"aberta", Variant("S")},
+           {"divergente", Variant("S")},
+           {"fechada", Variant("S")},
+           {"advertencia", Variant("S")},
+           {"cancelada", Variant("S")},
+           {"denegada", Variant("S")},
+           {"codigo_empresa", Variant(Empresa)},
+           {"sequencial_nota_entrada", Variant(Nota)}})
+    if (TParam* p = notas->Params.FindParam(nome)) p->SetValue(valor);
+  notas->Open();
+}
+
+void AtualizaCustoMedioXML(TObject* Sender, double Empresa, double Nota) {
+  ReabreNotaNaListaXML(Empresa, Nota);
+  F_Nota_Entrada_Detalhe_Novo->MainTable = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  TQuery* itens = F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada;
+  itens->Close();
+  if (TParam* p = itens->Params.FindParam("SEQUENCIAL_NOTA_ENTRADA")) p->SetValue(Variant(Nota));
+  itens->Open();
+  F_Nota_Entrada_Detalhe_Novo->solicita_boletim_ocorrencia = 0;
+  F_Nota_Entrada_Detalhe_Item_Novo->MainTable = itens;
+  for (itens->First(); !itens->Eof(); itens->Next()) {
+    itens->Edit();
+    F_Nota_Entrada_Detalhe_Item_Novo->Valor_Unitario(Sender);
+    const Variant custo = itens->FieldByName("VALOR_UNITARIO")->Value();
+    const Variant item = itens->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
+    itens->Cancel();
+    ExecutaSQL(kSqlCustoMedioItem, {{"VALOR_UNITARIO", custo}, {"SEQUENCIAL_ITEM_ENTRADA", item}});
+  }
+}
+
+// The first layouts' form shares the header's values alone.
+template ParametrosNotaXML GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos>::ParametrosCabecalho(
+    TF_Nota_Entrada_DE_PARA_Produtos& f, const CabecalhoNotaXML& c);
+template struct GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
+template struct GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>;
+
+}  // namespace vorta

@@ -1,0 +1,77 @@
+#pragma once
+// What the mapping forms do alike when "&Importar" writes a note: the
+// checks of the dates, the category, the rows' codes, the cost shares, the
+// titles and the issuer; the note's header values; its items with what
+// they teach; its cost rows; and the hand-over of the saved note to the
+// incoming screens. Each form calls these with itself and keeps what its
+// layout generation checks or writes besides; where the generations word a
+// refusal differently, the form gives its words.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "incoming/LinhaMapeamentoXML.h"
+#include "platform/core/Classes.h"
+#include "platform/core/Variant.h"
+
+namespace vorta {
+
+using ParametrosNotaXML = std::vector<std::pair<std::string, Variant>>;
+
+// What a form decides of the note's header before the common values.
+struct CabecalhoNotaXML {
+  double Sequencial = 0;
+  bool Devolucao = false;
+  double Cliente = 0;          // the client of a return
+  std::string Especie;         // "NF", "NFe" or "CTe"
+  bool FretePorConta = false;  // the freight is the issuer's ("C") whatever the document says
+  double TotalProdutos = 0;
+  double ValorServico = 0;
+  std::string ValorIPI;  // the document's text
+};
+
+template <class Form>
+struct GravacaoNotaXML {
+  using Linha = LinhaMapeamentoXML;
+
+  // The entry and emission dates and the category, refused through
+  // f.Recusa with the field to correct focused.
+  static void ConfereDatasECategoria(Form& f);
+  // A row that brings its own codes names its material, CFOP and
+  // situations.
+  static void ConfereParas(Form& f, const Linha& l);
+  // A directly applied material is paid for by its cost rows: they must add
+  // up, to the cent, to what its rows cost (with their retained ICMS-ST
+  // when ComIcmsST). Mensagem words the refusal from the material, what
+  // was shared and what the rows cost.
+  static void ConfereDistribuicaoDireta(
+      Form& f, const std::vector<Linha>& linhas, bool ComIcmsST,
+      const std::function<std::string(const std::string&, double, double)>& Mensagem);
+  // The titles, when there are any, add up to the note's total.
+  static void ConfereTitulos(Form& f, const std::string& Mensagem);
+  // The issuer is a supplier (a client on a return) and is active; takes
+  // its code.
+  static void ConfereEntidade(Form& f, const std::string& MensagemInativa);
+  // The rows learned for the supplier and the category, merged into items
+  // and written, a CT-e's freight parameter learned with each.
+  static void GravaItens(Form& f, std::vector<Linha>& linhas, bool Cte);
+  // The header values every generation writes.
+  static ParametrosNotaXML ParametrosCabecalho(Form& f, const CabecalhoNotaXML& c);
+  // The document model, the energy note's connection and voltage group and
+  // the freight's cities.
+  static void AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p);
+  // The cost rows of the note.
+  static void GravaDistribuicao(Form& f);
+};
+
+// The kind the note is written as: "NFe", "CTe" or "NF".
+std::string EspecieNotaXML(const std::string& Especie);
+// Opens the incoming list on the saved note of the company.
+void ReabreNotaNaListaXML(double Empresa, double Nota);
+// With the incoming screens open, the item form computes the average cost
+// of each of the note's items and a statement writes it: posting the
+// detail's row would run the detail's own save, which commits.
+void AtualizaCustoMedioXML(TObject* Sender, double Empresa, double Nota);
+
+}  // namespace vorta

@@ -1,0 +1,146 @@
+// The current mapping form opened from elsewhere: the list's XML tab, the
+// XML source dialog and the list's silent Multi CT-e import.
+#include "frame/Rotinas.h"
+#include "incoming/tests/DocumentosDestinadosTest.h"
+#include "incoming/tests/MapeamentoV3Test.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
+#include "platform/core/Format.h"
+
+namespace vorta {
+
+namespace {
+
+// The list's XML tab opens the form on the document it holds; the saved
+// note is handed to the list and opened on the detail screen.
+class MapeamentoPelaListaTest : public DocumentosDestinadosTest {
+ protected:
+  MapeamentoPelaListaTest() {
+    InsereCadastros(db);
+    InsereDePara(db, false);
+    db.exec(
+        "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+        "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+        "'CX-100')");
+  }
+};
+
+TEST_F(MapeamentoPelaListaTest, TheXmlTabShowsTheFormAndTheSavedNoteOpensOnTheDetail) {
+  const std::string xml = NFe(
+      601,
+      {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "3.0000", "100.0000000000", "300.00", kIcms00}},
+      "300.00", "");
+  Insere({1, "NFE", "AUTORIZADA", "S", "S", xml});
+  AbreAba();
+  Marca(1);
+  bool mostrou = false;
+  ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+      [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+        mostrou = true;
+        EXPECT_EQ(f.CodigoEmpresa, 1);
+        EXPECT_EQ(f.UfEmpresa, "MG");
+        f.edt_Data->SetText("15/03/2024");
+        f.edt_CategoriaEntrada->SetText("1");
+        f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada);
+        // Saved whether or not the detail screen manages to close it.
+        ui.expectBox("Documento 601 - ").containing();
+        f.B_GravaClick(f.B_Grava);
+      });
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    EXPECT_EQ(d.Nota()->FieldByName("NOTA_ENTRADA")->AsInteger(), 601);
+    // Nothing was typed on the note just saved: leaving it asks nothing.
+    d.B_Sair->userClick();
+  });
+  lista->b_importa_nota->userClick();
+  EXPECT_TRUE(mostrou);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 601"), 1);
+  EXPECT_EQ(db.count("VORTA_MAT.ITEM_ENTRADA"), 1);
+}
+
+// The XML source dialog opens the form it finds registered for the current
+// layouts, with the whole context the load relies on.
+TEST_F(MapeamentoV3Test, TheXmlSourceDialogOpensTheRegisteredForm) {
+  struct Dialogo : TF_Dados_XML_Novo {
+    using TF_Dados_XML_Novo::AbreMapeamento;
+    using TF_Dados_XML_Novo::TF_Dados_XML_Novo;
+  };
+  auto* dialogo = make<Dialogo>(&Application(), "F_Dados_XML_Novo");
+  TDocumentoXMLImportado doc;
+  doc.Especie = "NFE";
+  doc.Versao = "4.00";
+  doc.Texto = nfe1;
+  doc.ChaveAcesso = "chave";
+  doc.CodigoEmpresa = Variant(1);
+  doc.UfEmpresa = "MG";
+  bool mostrou = false;
+  ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+      [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+        mostrou = true;
+        EXPECT_EQ(f.CodigoEmpresa, 1);
+        EXPECT_EQ(f.UfEmpresa, "MG");
+        EXPECT_EQ(f.nChaveAcesso, "chave");
+        EXPECT_EQ(f.L_Documento->Caption, "501");
+        f.B_Sair->userClick();
+      });
+  dialogo->AbreMapeamento("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo", doc);
+  EXPECT_TRUE(mostrou);
+  dialogo->Free();
+}
+
+// The list's Multi CT-e import drives the form without showing it: the CT-e
+// of the freight platform becomes a note mapped by the automatic rules and
+// the category's freight parameter, and what the detail screen could not
+// close is written to the CT-e's row, the note kept.
+TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
+  for (const char* sql : {
+           "UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = 45292",
+           "UPDATE VORTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = "
+           "1, MULTICTE_COMP_CATEGORIA = 1, MULTICTE_CONTA_CONTABIL = 70 WHERE CODIGO_EMPRESA = 1",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (70, 1, 41, 'FRETES')",
+           "INSERT INTO VORTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA) "
+           "VALUES (101, 1, 'Frete', 2001, 'SV')",
+           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, CODIGO_NATUREZA_OPERACAO, "
+           "CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CREDITA_ICMS) VALUES (31, 1, 'MG', 'MG', 1352, "
+           "'000', 12, 1)",
+           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, "
+           "'003', 0)",
+           "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS, "
+           "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, "
+           "ALIQUOTA_COFINS) VALUES (33, 1, '70', 0, 0)",
+       })
+    db.exec(sql);
+  const std::string chave = Chave(31, "2403", kCnpjTransportadora, 57, 1, 181);
+  db.exec(
+      "INSERT INTO VORTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, PROTOCOLO_INTEGRACAO, CTE_NUMERO, "
+      "CTE_SERIE, CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO) "
+      "VALUES (1, 'P1', 181, '1', :C, :D, 'A', :X, 0)",
+      {{"C", Variant(chave)},
+       {"D", Variant(TDateTime(kHoje - 1))},
+       {"X", Variant(CTe(181, "95.50"))}});
+  AbreLista();
+  lista->cxDataInicialMultiCTE->SetText("01/03/2024");
+  lista->pgPrincipal->userSelect(lista->tsMultiCte);
+  ASSERT_TRUE(lista->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", Variant(1)));
+  lista->btnImportarMultiCTE->userClick();
+  EXPECT_EQ(Texto("SELECT ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || VALOR_TOTAL || '|' || "
+                  "DATA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA"),
+            "CTe|70|95,5|14/03/2024");
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_NATUREZA_OPERACAO || ':' || "
+                  "IMPOSTO_AUTOMATICO || ':' || VALOR_ICMS_NFE FROM VORTA_MAT.ITEM_ENTRADA"),
+            "2001:1352:0:11,46");
+  // Charged to the account of the company's Multi CT-e settings.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL || ':' || CODIGO_EMPENHO || ':' || VALOR FROM "
+                  "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"),
+            "2001:41:95,5");
+  EXPECT_EQ(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE"),
+            "Multi CTe importado com inconsistências");
+  EXPECT_FALSE(ImportacaoSilenciosa);
+  FechaLista();
+}
+
+}  // namespace
+
+}  // namespace vorta

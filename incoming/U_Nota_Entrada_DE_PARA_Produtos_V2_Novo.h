@@ -260,6 +260,56 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   double sequencialNota_ = 0;
   int contadorTitulos_ = 1;
   bool propondoTitulos_ = false;
+
+  // ---- the clerk's line editing, the order search and the auxiliary screens
+ public:
+  TButton* B_OrdemCompra{};
+  // Wires the grid's editors, searches and checks and the auxiliary buttons
+  // (called once, at the end of the construction).
+  void CriaEdicaoLinhas();
+  // F3 in an editor of the item grid opens the focused column's search,
+  // on an NF-e outside the automatic incoming tax only.
+  void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  // The material the clerk chose for the current line: its data, direct
+  // application (also through a type-2 request of a listed order) and the
+  // distribution the orders propose.
+  void MaterialEscolhido(const std::string& Codigo);
+  // The current line's material derived again: name, units, factor,
+  // warehouse and direct application, by the listed orders when there are
+  // any. False, with the "Material não existe" box, when the material is
+  // missing or blocked (the line then has none).
+  bool DerivaMaterialLinha();
+  // The factor of UnidadeDANFE for the material, when it has one.
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+  // The own CFOP typed or chosen must be an entry code of the operation's
+  // direction; the tax situations must be registered ones.
+  void RxMemoryDataCfopParaValidate(const std::string& Cfop);
+  void SituacaoValidate(const std::string& Coluna, const std::string& Codigo);
+  // After a situation changed: on a CT-e its taxation type unlocks the
+  // rate (type 1) or zeroes and locks it; an NF-e's rates stay locked.
+  void SituacaoChange(const std::string& Coluna);
+  // Every line derived again after the order list changed.
+  void atualizaItensOrdemCompra();
+  // The current line's material split as the listed orders' requests
+  // charge it, once per material.
+  void distribuiCustoOrdemCompra(const std::string& Material);
+  virtual void B_OrdemCompraClick(TObject* Sender);
+  virtual void btnPreviewClick(TObject* Sender);
+  virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  void B_NovoClick(TObject* Sender) override;
+  // Inside the save, once the note's orders are linked: what it brought is
+  // received on them (once, however many orders it links) and the boxes
+  // of transfer orders are counted.
+  void RecebeOrdensETransferencias();
+
+ private:
+  void RecusaLinha(const std::string& Mensagem, const std::string& Titulo);
+  void MostraDistribuicaoLinha();
+  void PesquisaColunaLinha(const std::string& Campo, int Tipo);
+  void PesquisaDistribuicao(const std::string& Campo, int Tipo);
+  void OrigemPelasOrdens();
+  std::string TipoNaturezaOperacao();
+  bool temOrdensNoMemo() const;
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;

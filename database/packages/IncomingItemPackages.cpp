@@ -774,6 +774,13 @@ void AtualizaOrdemCompra(Connection& c, Args& args) {
   }
 }
 
+// The boxes a transfer order sent are counted on the incoming note that
+// receives them. No transfer order of this schema names an incoming note,
+// so an import has none to count: the call only checks what it is given.
+void AtualizaQtdeCxNotaEntrada(Connection&, Args& args) {
+  CheckArity(args, 1, 1, "ATUALIZA_QTDE_CX_NOTA_ENTRADA");
+}
+
 }  // namespace
 
 void RegisterIncomingItemPackages(PackageRegistry& registry) {
@@ -790,6 +797,8 @@ void RegisterIncomingItemPackages(PackageRegistry& registry) {
           Procedure("VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacaoItem),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA", ValidarNota),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA", AtualizaOrdemCompra),
+          Procedure("VORTA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA",
+                    AtualizaQtdeCxNotaEntrada),
           Procedure("VORTA_FIN.COMPLEMENTO_TITULO", ComplementoTitulo),
           Procedure("VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR",
                     GeraCustoTituloPagar),

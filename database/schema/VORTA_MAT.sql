@@ -1439,3 +1439,18 @@ ALTER TABLE VORTA_MAT.NOTA_SAIDA ADD VALOR_SEGURO NUMBER(15,2);
 -- The stock movement that reverses a cancelled incoming note of a category that
 -- does not update stock on entry; such a note's NF-e needs it.
 ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD TIPO_MOVIMENTACAO_CANCELAMENTO NUMBER;
+
+-- The expense accounts a material group's direct applications may be
+-- charged to: the group's own account, the accounts listed for it, or every
+-- consumption account when the group allows them all.
+ALTER TABLE VORTA_MAT.GRUPO ADD CODIGO_EMPENHO NUMBER;
+ALTER TABLE VORTA_MAT.GRUPO ADD PERMITE_TODAS_CONTAS_CONSUMO NUMBER;
+CREATE TABLE VORTA_MAT.GRUPO_OBJETO_EMPENHO (
+  CODIGO_FAMILIA                 NUMBER NOT NULL,
+  CODIGO_GRUPO                   NUMBER NOT NULL,
+  CODIGO_EMPENHO                 NUMBER NOT NULL
+);
+CREATE INDEX VORTA_MAT.IX_GRUPO_OBJETO_EMPENHO_GRUPO ON VORTA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO);
+-- How a direct order's item is applied: 'A' charged straight to its cost,
+-- 'E' into stock; empty, as its material says.
+ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);

@@ -2,11 +2,11 @@
 // checks the save runs per item and the DANFE preview.
 #include <algorithm>
 
-#include "edocs/console/ManagerEdoc.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
+#include "incoming/DanfeImportacaoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/core/Format.h"
@@ -46,14 +46,6 @@ SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) >
 constexpr const char* kSqlEstoque = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ESTOQUE
  WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND CODIGO_MATERIAL = :CODIGO_MATERIAL
-)sql";
-
-constexpr const char* kSqlManager = R"sql(
-SELECT P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_USUARIO, P.XML_SENHA, P.EDOC_DELIMITADOR,
-       VORTA.SO_NUMERO(E.CGC) CNPJ
-  FROM VORTA_NFE.PARAMETROS P, VORTA_FIS.EMPRESA E
- WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
-   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
 constexpr const char* kSqlUnidade = R"sql(
@@ -163,36 +155,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::validaUnidadeMedida(const std::string& un
 
 void TF_Nota_Entrada_DE_PARA_Produtos::btnPreviewClick(TObject*) {
   if (TipoDocumentoXML != "NFe") return;
-  // The company's document manager, whatever way the document reached the
-  // clerk: by key from the manager or from a file.
-  auto p = AbreQuery(kSqlManager, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-  if (p->IsEmpty())
-    throw Exception("Parâmetros do gerenciador de documentos não cadastrados para a empresa.");
-  auto campo = [&](const char* c) { return p->FieldByName(c)->AsString(); };
-  TManagerEdoc::Conexao conexao;
-  std::string host = campo("XML_HOST");
-  conexao.Protocolo = LowerCase(host.substr(0, 8)) == "https://" ? "https" : "http";
-  for (const char* prefixo : {"https://", "http://"})
-    if (LowerCase(host.substr(0, std::string(prefixo).size())) == prefixo)
-      host = host.substr(std::string(prefixo).size());
-  conexao.Host = host;
-  conexao.Porta = campo("XML_PORTA");
-  conexao.Grupo = campo("XML_GRUPO");
-  conexao.Usuario = campo("XML_USUARIO");
-  conexao.Senha = campo("XML_SENHA");
-  conexao.Cnpj = campo("CNPJ");
-  conexao.Delimitador = campo("EDOC_DELIMITADOR").empty() ? "|" : campo("EDOC_DELIMITADOR");
-  TManagerEdoc manager;
-  manager.Configura(conexao);
-  // The file takes the key's digits only: the typed text never names a
-  // path of its own.
-  const std::string chave = SomenteNumeros(ChaveNFe);
-  const std::string endereco =
-      manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + CodificaURL(chave) + "&Url=1");
-  manager.validaException(endereco);
-  const std::string arquivo = PathInside(Folders::TempFolder(), chave + ".pdf", true);
-  manager.Baixa(Trim(endereco), arquivo);
-  AbreArquivo(arquivo);
+  VisualizaDanfeXML(CodigoEmpresa, ChaveNFe);
 }
 
 }  // namespace vorta

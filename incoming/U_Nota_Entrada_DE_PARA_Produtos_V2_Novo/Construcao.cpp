@@ -42,6 +42,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
   CriaTabelas();
   CriaControles();
+  CriaEdicaoLinhas();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() {

@@ -218,6 +218,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaNota(std::vector<Linha>& lin
   GravaOrdensCompra();
   GravaTitulos();
   GravaDocumentosRelacionados();
+  RecebeOrdensETransferencias();
   atualizaDadosCustoMedioUnitario();
 }
 

@@ -1,11 +1,14 @@
 // The purchase orders linked to the note: those the NF-e's items name and
 // those the clerk adds, kept as "year/number" so that the links written by
-// the save find their orders.
+// the save find their orders. They decide each line's warehouse and direct
+// application and propose how a direct application is charged.
 #include <algorithm>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "platform/core/Format.h"
 
@@ -20,107 +23,222 @@ SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
    AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
 )sql";
 
-// The linked orders reach the statements through the scratch list (key 98).
-constexpr const char* kSqlOrdemDireta = R"sql(
-SELECT NVL(O.DIRETA, 0)
-  FROM VORTA_MAT.ORDEM_COMPRA O, VORTA.CLAUSULA_IN C
- WHERE C.CHAVE = 98
-   AND C.CARACTER = O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA
- ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+// The sent, approved orders of the company not closed by hand that still
+// wait for approved items, of the issuer's supplier family (same CNPJ, same
+// head office, the head office itself or its branches). Values by the
+// order's index on the entry date (1 without one). The choice is the
+// order's "year/number", the key the memo and the save compare.
+constexpr const char* kSqlPesquisaOrdens = R"sql(
+SELECT SUBSTR(X.ANO_ORDEM_COMPRA || '/' || X.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra",
+       X.NUMERO_ORDEM "Documento", X.DATA_EMISSAO "Data",
+       CASE WHEN X.NUMERO_PROCESSO IS NULL THEN NULL
+            ELSE SUBSTR(X.ANO_PROCESSO || '/' || X.NUMERO_PROCESSO, 1, 12) END "Processo Compra",
+       X.PREVISAO_ENTREGA "Previsão Entrega",
+       TRUNC(SYSDATE) - TRUNC(X.PREVISAO_ENTREGA) "Atraso",
+       TO_CHAR(NVL(X.VALOR_TOTAL, 0) * X.FATOR, '999G999G999G999D99') "Valor",
+       TO_CHAR(NVL(X.PENDENTE, 0) * X.FATOR, '999G999G999G999D99') "Vr.Pendente",
+       X.INDICE "Índice",
+       TO_CHAR(NVL(X.VALOR_TOTAL, 0), '999G999G999G999D99') "Valor Índice"
+  FROM (SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO,
+               O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.DATA_PREVISAO_ENTREGA PREVISAO_ENTREGA, O.VALOR_TOTAL,
+               IX.DESCRICAO INDICE,
+               CASE WHEN NVL(VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO), 0) = 0 THEN 1
+                    ELSE VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO) END FATOR,
+               (SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0))
+                  FROM VORTA_MAT.ITEM_COMPRA I
+                 WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                   AND I.APROVADO = 1
+                   AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE) PENDENTE
+          FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.FORNECEDOR F, VORTA_FIN.INDICE IX
+         WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+           AND IX.CODIGO_INDICE (+) = O.CODIGO_INDICE
+           /* Filter */
+           AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND (F.CGC = :FORNECEDOR
+                OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2 WHERE F2.CGC = :FORNECEDOR)
+                OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3 WHERE F3.CGC = :FORNECEDOR)
+                OR F.CGC_MATRIZ = :FORNECEDOR)
+           AND O.ENVIADA = 1
+           AND O.APROVADO = 'S'
+           AND O.DATA_BAIXA IS NULL
+           AND EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_COMPRA I
+                        WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+                          AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+                          AND I.APROVADO = 1
+                          AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)) X
+ ORDER BY X.ANO_ORDEM_COMPRA, X.NUMERO_ORDEM_COMPRA
 )sql";
 
-// What the orders' purchase requests charge for the material, by account and
-// cost object.
-constexpr const char* kSqlRateioSolicitacoes = R"sql(
-SELECT S.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, S.CODIGO_OBJETO_CUSTO,
-       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, SUM(I.VALOR_TOTAL) VALOR
-  FROM VORTA_MAT.ITEM_COMPRA I, VORTA.CLAUSULA_IN C, VORTA_MAT.SOLICITACAO_COMPRA S,
-       VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
- WHERE C.CHAVE = 98
-   AND C.CARACTER = I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA
+constexpr const char* kSqlOrdensDaNota = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+)sql";
+
+constexpr const char* kSqlCaixasTransferencia = R"sql(
+BEGIN VORTA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:P_SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
+// A direct order's items say how the material is applied; the warehouse is
+// the material's own, when it is one of the company's.
+constexpr const char* kSqlOrigemOrdemDireta = R"sql(
+SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0
+            ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA,
+       M.CODIGO_ALMOXARIFADO
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M,
+       VORTA_MAT.V_ALMOXARIFADO A
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO
+   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA
+ ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA
+)sql";
+
+// Other orders: the purchase request the item was bought for (type 2 is a
+// direct application) and its warehouse, else the material's own.
+constexpr const char* kSqlOrigemRequisicao = R"sql(
+SELECT NVL(CASE WHEN S.TIPO IS NULL THEN NULL WHEN S.TIPO = 2 THEN 1 ELSE 0 END,
+           NVL(M.APLICACAO_DIRETA, 0)) APLICACAO_DIRETA,
+       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S,
+       VORTA_MAT.MATERIAL M
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
    AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
-   AND E.CODIGO_EMPENHO (+) = S.CODIGO_EMPENHO
-   AND OC.CODIGO_OBJETO_CUSTO (+) = S.CODIGO_OBJETO_CUSTO
- GROUP BY S.CODIGO_EMPENHO, E.DESCRICAO, S.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
- ORDER BY S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+ ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA
 )sql";
 
-// A direct order splits its items over accounts and cost objects itself.
-constexpr const char* kSqlRateioCustoDireto = R"sql(
-SELECT IC.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, IC.CODIGO_OBJETO_CUSTO,
-       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, SUM(IC.VALOR) VALOR
-  FROM VORTA_MAT.ITEM_COMPRA_CUSTO IC, VORTA.CLAUSULA_IN C, VORTA_GER.EMPENHO E,
-       VORTA_GER.OBJETO_CUSTO OC
- WHERE C.CHAVE = 98
-   AND C.CARACTER = IC.ANO_ORDEM_COMPRA || '/' || IC.NUMERO_ORDEM_COMPRA
-   AND IC.CODIGO_MATERIAL = :CODIGO_MATERIAL
-   AND E.CODIGO_EMPENHO (+) = IC.CODIGO_EMPENHO
-   AND OC.CODIGO_OBJETO_CUSTO (+) = IC.CODIGO_OBJETO_CUSTO
- GROUP BY IC.CODIGO_EMPENHO, E.DESCRICAO, IC.CODIGO_OBJETO_CUSTO, OC.DESCRICAO
- ORDER BY IC.CODIGO_EMPENHO, IC.CODIGO_OBJETO_CUSTO
-)sql";
+// Each part of the line's value split by the group's share, in cents.
+void PropoeRateio(TMemTable* Linhas, TMemTable* Rateio, TQuery& Grupos) {
+  double total = 0;
+  for (Grupos.First(); !Grupos.Eof(); Grupos.Next())
+    total += ValorOuZero(Grupos.FieldByName("VALOR")->Value());
+  if (total == 0) return;
+  const std::string material = Trim(Linhas->FieldByName("ProdutoPara")->AsString());
+  auto parte = [&](double rateio, const char* campo) {
+    return Arredonda(2, rateio * ValorOuZero(Linhas->FieldByName(campo)->Value()));
+  };
+  for (Grupos.First(); !Grupos.Eof(); Grupos.Next()) {
+    const double rateio = ValorOuZero(Grupos.FieldByName("VALOR")->Value()) / total;
+    const double objeto = ValorOuZero(Grupos.FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    Rateio->Append();
+    Rateio->FieldByName("id_item")->SetValue(Linhas->FieldByName("id_item")->Value());
+    Rateio->FieldByName("ProdutoPara")->SetAsString(material);
+    Rateio->FieldByName("CodigoAlmoxarifado")
+        ->SetValue(Variant(ValorOuZero(Linhas->FieldByName("CodigoAlmoxarifado")->Value())));
+    Rateio->FieldByName("CodigoContaContabil")
+        ->SetValue(Grupos.FieldByName("CODIGO_EMPENHO")->Value());
+    Rateio->FieldByName("ContaContabil")
+        ->SetAsString(Grupos.FieldByName("DESCRICAO_EMPENHO")->AsString());
+    if (objeto > 0) {
+      Rateio->FieldByName("CodigoObjetoCusto")->SetAsString(FloatToStr(objeto));
+      Rateio->FieldByName("ObjetoCusto")
+          ->SetAsString(Grupos.FieldByName("DESCRICAO_OBJETO")->AsString());
+    }
+    Rateio->FieldByName("Valor")->SetValue(
+        Variant(parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
+                parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete")));
+    Rateio->Post();
+  }
+}
 
 }  // namespace
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ListaOrdensNaClausula() {
-  LimpaClausulaIn(98);
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::temOrdensNoMemo() const {
   for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
-    if (!Trim(linha).empty()) InsereClausulaIn(98, Variant(Trim(linha)));
+    if (!Trim(linha).empty()) return true;
+  return false;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ListaOrdensNaClausula() {
+  ListaOrdensCompraXML(Memo_OrdemCompra->Lines.Items());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {
   ListaOrdensNaClausula();
-  auto q = AbreQuery(kSqlOrdemDireta, {});
-  ordemCompraDireta = !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 ? 1 : 0;
+  ordemCompraDireta = OrdemCompraDiretaXML();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrigemPelasOrdens() {
+  TMemTable* r = RxMemoryData;
+  ListaOrdensNaClausula();
+  const Variant material(StrToFloatDef(Trim(r->FieldByName("ProdutoPara")->AsString()), -1));
+  auto q = ordemCompraDireta == 1
+               ? AbreQuery(kSqlOrigemOrdemDireta, {{"CODIGO_MATERIAL", material},
+                                                   {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}})
+               : AbreQuery(kSqlOrigemRequisicao, {{"CODIGO_MATERIAL", material}});
+  if (r->State() == dsBrowse) r->Edit();
+  r->FieldByName("CodigoAlmoxarifado")
+      ->SetValue(Variant(
+          q->IsEmpty() ? 0.0 : ValorOuZero(q->FieldByName("CODIGO_ALMOXARIFADO")->Value())));
+  r->FieldByName("AplicacaoDireta")
+      ->SetValue(Variant(q->IsEmpty() ? 0 : q->FieldByName("APLICACAO_DIRETA")->AsInteger()));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiCustoOrdemCompra(
+    const std::string& Material) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  d->SetFilter([Material](TDataSet& t) {
+    return Trim(t.FieldByName("ProdutoPara")->AsString()) == Material;
+  });
+  d->SetFiltered(true);
+  // A material is proposed once: a second line of it shares the rows.
+  if (!d->IsEmpty()) return;
+  // A direct order splits its items itself; the others by the requests
+  // they were bought for, as the save's proposal does.
+  verificaOrdemCompraDireta();
+  auto grupos = RateioOrdensCompraXML(StrToFloatDef(Material, -1), ordemCompraDireta == 1);
+  PropoeRateio(RxMemoryData, d, *grupos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoOrdemCompra() {
   TMemTable* d = RxMDistribuicaoCusto;
-  if (!d->IsEmpty()) return;
-  bool temOrdens = false;
-  for (const std::string& linha : Memo_OrdemCompra->Lines.Items())
-    temOrdens = temOrdens || !Trim(linha).empty();
-  if (!temOrdens) return;
+  d->SetFiltered(false);
+  if (!d->IsEmpty() || !temOrdensNoMemo()) return;
   verificaOrdemCompraDireta();
   TMemTable* r = RxMemoryData;
   for (r->First(); !r->Eof(); r->Next()) {
     if (r->FieldByName("AplicacaoDireta")->AsInteger() != 1) continue;
-    const std::string material = r->FieldByName("ProdutoPara")->AsString();
-    auto grupos = AbreQuery(ordemCompraDireta == 1 ? kSqlRateioCustoDireto : kSqlRateioSolicitacoes,
-                            {{"CODIGO_MATERIAL", Variant(StrToFloatDef(material, 0))}});
-    double total = 0;
-    for (grupos->First(); !grupos->Eof(); grupos->Next())
-      total += ValorOuZero(grupos->FieldByName("VALOR")->Value());
-    if (total == 0) continue;
-    // Each part of the line's value is split by the group's share, in
-    // cents with halves to the even cent, as the items are.
-    auto parte = [&](double rateio, const char* campo) {
-      return Arredonda(2, rateio * ValorOuZero(r->FieldByName(campo)->Value()));
-    };
-    for (grupos->First(); !grupos->Eof(); grupos->Next()) {
-      const double rateio = ValorOuZero(grupos->FieldByName("VALOR")->Value()) / total;
-      const double objeto = ValorOuZero(grupos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
-      d->Append();
-      d->FieldByName("id_item")->SetValue(r->FieldByName("id_item")->Value());
-      d->FieldByName("ProdutoPara")->SetAsString(material);
-      d->FieldByName("CodigoAlmoxarifado")
-          ->SetValue(Variant(ValorOuZero(r->FieldByName("CodigoAlmoxarifado")->Value())));
-      d->FieldByName("CodigoContaContabil")
-          ->SetValue(grupos->FieldByName("CODIGO_EMPENHO")->Value());
-      d->FieldByName("ContaContabil")
-          ->SetAsString(grupos->FieldByName("DESCRICAO_EMPENHO")->AsString());
-      if (objeto > 0) {
-        d->FieldByName("CodigoObjetoCusto")->SetAsString(FloatToStr(objeto));
-        d->FieldByName("ObjetoCusto")
-            ->SetAsString(grupos->FieldByName("DESCRICAO_OBJETO_CUSTO")->AsString());
-      }
-      d->FieldByName("Valor")->SetValue(
-          Variant(parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
-                  parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete")));
-      d->Post();
-    }
+    auto grupos = RateioOrdensCompraXML(
+        StrToFloatDef(Trim(r->FieldByName("ProdutoPara")->AsString()), -1), ordemCompraDireta == 1);
+    PropoeRateio(r, d, *grupos);
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaItensOrdemCompra() {
+  TMemTable* r = RxMemoryData;
+  if (r->IsEmpty() || Trim(r->FieldByName("ProdutoPara")->AsString()).empty()) return;
+  const auto volta = r->GetBookmark();
+  for (r->First(); !r->Eof(); r->Next()) {
+    if (!DerivaMaterialLinha()) continue;
+    if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1 && !RxMemoryOrdemCompra->IsEmpty())
+      distribuiCustoOrdemCompra(Trim(r->FieldByName("ProdutoPara")->AsString()));
+  }
+  r->GotoBookmark(volta);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*) {
+  TQuery* q = F_PesquisaGlobal->Query;
+  q->Close();
+  q->SQL.SetText(kSqlPesquisaOrdens);
+  q->ParamByName("FORNECEDOR").SetValue(Variant(CNPJEmitente));
+  TDateTime entrada{};
+  q->ParamByName("DATA_EMISSAO")
+      .SetValue(TryStrToDate(edt_Data->Text(), entrada) ? Variant(entrada) : Variant());
+  q->ParamByName("CODIGO_EMPRESA").SetValue(Variant(CodigoEmpresa));
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = false;
+  F_PesquisaGlobal->Width = 750;
+  const Variant escolha = F_PesquisaGlobal->Open();
+  if (escolha.IsNull() || Trim(escolha.AsString()).empty()) return;
+  Memo_OrdemCompra->Lines.Add(Trim(escolha.AsString()));
+  atualizaItensOrdemCompra();
 }
 
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdem(
@@ -151,6 +269,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaOrdensCompraXML() {
     acrescenta(
         retornaNumeroOrdem(RxMemoryOrdemCompra->FieldByName("NUMERO_ORDEM_COMPRA")->AsString()));
   Memo_OrdemCompra->Lines.Assign(ordens);
+  atualizaItensOrdemCompra();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RecebeOrdensETransferencias() {
+  const Variant nota(sequencialNota_);
+  // The receipt covers every linked order at once: run per order it would
+  // receive the note's goods again for each.
+  if (AbreQuery(kSqlOrdensDaNota, {{"SEQUENCIAL_NOTA_ENTRADA", nota}})->Fields(0)->AsInteger() >
+      0) {
+    TDateTime entrada{};
+    TryStrToDate(edt_Data->Text(), entrada);
+    AtualizaOrdensEntreguesXML(sequencialNota_, entrada);
+  }
+  ExecutaSQL(kSqlCaixasTransferencia, {{"P_SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 }  // namespace vorta

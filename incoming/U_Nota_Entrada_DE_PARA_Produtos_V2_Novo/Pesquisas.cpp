@@ -1,8 +1,11 @@
-// The searches behind the button columns of the mapping grid: the plant's
-// material, CFOP, tax situations, warehouse and unit, and a title's supplier.
+// The searches behind the button columns of the mapping grid and of the
+// cost distribution: the plant's material, CFOP, tax situations, warehouse
+// and unit, a title's supplier, and a share's account and cost object.
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
+#include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "platform/core/Format.h"
 
@@ -10,25 +13,22 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlMateriais = R"sql(
-SELECT CODIGO_MATERIAL "Código", DESCRICAO "Descrição"
-  FROM VORTA_MAT.MATERIAL
- WHERE SITUACAO = 'D'
- ORDER BY CODIGO_MATERIAL
-)sql";
+// The searches read their filters from VORTA.CLAUSULA_IN: the share's
+// material and account never reach their text.
+constexpr int kChaveMaterialRateio = 96;
+constexpr int kChaveContaRateio = 97;
 
-// The linked orders' items first, then every active material. The orders
-// reach the statement through the scratch list, never as SQL text.
+// The listed orders' materials first (key 0), then every active one.
 constexpr const char* kSqlMateriaisDasOrdens = R"sql(
 SELECT * FROM (
   SELECT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição",
          SUBSTR(I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA, 1, 15) "Ordem Compra"
-    FROM VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M
-   WHERE M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+    FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M
+   WHERE C.CHAVE = 0
+     AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+     AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+     AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
      AND M.SITUACAO = 'D'
-     AND EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN C
-                  WHERE C.CHAVE = 98
-                    AND C.CARACTER = I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA)
   UNION ALL
   SELECT M.CODIGO_MATERIAL, M.DESCRICAO, NULL
     FROM VORTA_MAT.MATERIAL M
@@ -44,42 +44,51 @@ SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
  ORDER BY CODIGO_NATUREZA_OPERACAO
 )sql";
 
-constexpr const char* kSqlCfopPorEstado = R"sql(
-SELECT CODIGO_NATUREZA_OPERACAO "Código", NOME "Descrição"
-  FROM VORTA_MAT.NATUREZA_OPERACAO
- WHERE OPERACAO = 'E'
-   AND TIPO_NATUREZA = '%TIPO%'
- ORDER BY CODIGO_NATUREZA_OPERACAO
+constexpr const char* kSqlUFs = R"sql(
+SELECT (SELECT F.UF FROM VORTA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR) UF_FORNECEDOR,
+       (SELECT E.UF FROM VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA) UF_EMPRESA
+  FROM DUAL
 )sql";
 
-constexpr const char* kSqlUFFornecedor = R"sql(
-SELECT UF FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
+// The expense accounts the share's material may be charged to: its group's
+// own account, else the accounts listed for the group, or every one when
+// the group allows all consumption accounts.
+constexpr const char* kSqlContasRateio = R"sql(
+SELECT DISTINCT E.CODIGO_EMPENHO "Conta Contábil", E.DESCRICAO "Descrição"
+  FROM VORTA.CLAUSULA_IN K, VORTA_MAT.MATERIAL M, VORTA_MAT.GRUPO G, VORTA_GER.EMPENHO E,
+       VORTA_GER.GRUPO_EMPENHO GE
+ WHERE K.CHAVE = 96
+   AND M.CODIGO_MATERIAL = K.NUMERO
+   AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+   AND E.ATIVO = 1
+   AND GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+   AND GE.TIPO IN ('D', 'I')
+   AND (NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1
+        OR E.CODIGO_EMPENHO = G.CODIGO_EMPENHO
+        OR (G.CODIGO_EMPENHO IS NULL
+            AND EXISTS (SELECT 1 FROM VORTA_MAT.GRUPO_OBJETO_EMPENHO GO
+                         WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA
+                           AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
+                           AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO)))
+ ORDER BY 1
 )sql";
 
-constexpr const char* kSqlSituacoesICMS = R"sql(
-SELECT CODIGO_SITUACAO_TRIBUTARIA "Código", DESCRICAO "Descrição"
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA
- ORDER BY CODIGO_SITUACAO_TRIBUTARIA
-)sql";
-
-constexpr const char* kSqlSituacoesIPI = R"sql(
-SELECT CODIGO_SITUACAO_IPI "Código", DESCRICAO "Descrição"
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
- WHERE OPERACAO = 'E'
- ORDER BY CODIGO_SITUACAO_IPI
-)sql";
-
-constexpr const char* kSqlSituacoesPISCOFINS = R"sql(
-SELECT CODIGO_SITUACAO_PIS_COFINS "Código", DESCRICAO "Descrição"
-  FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
- WHERE OPERACAO = 'E'
- ORDER BY CODIGO_SITUACAO_PIS_COFINS
-)sql";
-
-constexpr const char* kSqlFornecedores = R"sql(
-SELECT CODIGO_FORNECEDOR "Código", RAZAO_SOCIAL "Razão Social"
-  FROM VORTA_MAT.FORNECEDOR
- ORDER BY CODIGO_FORNECEDOR
+// The user's active cost objects; only the account's own when it ties
+// more than one (listed under key 97).
+constexpr const char* kSqlObjetosRateio = R"sql(
+SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
+  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, VORTA_RH.FUNCIONARIO FU
+ WHERE O.ATIVO = 1
+   AND OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+   AND FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO
+   AND FU.USERNAME = USER
+   AND (NOT EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 97)
+        OR EXISTS (SELECT 1 FROM VORTA.CLAUSULA_IN K, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+                    WHERE K.CHAVE = 97
+                      AND CO.CODIGO_CONTA_CONTABIL = K.NUMERO
+                      AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
+ ORDER BY 1
 )sql";
 
 }  // namespace
@@ -100,29 +109,54 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaRegraCFOP() {
                                     std::string(1, static_cast<char>(digito - 4)), true, false);
 }
 
+std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TipoNaturezaOperacao() {
+  auto q = AbreQuery(kSqlUFs, {{"CODIGO_FORNECEDOR", Variant(codFornec)},
+                               {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+  return q->FieldByName("UF_FORNECEDOR")->AsString() == q->FieldByName("UF_EMPRESA")->AsString()
+             ? "DE"
+             : "FE";
+}
+
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaPesquisa(int Tipo) {
+  TPesquisaMapeamento c;
+  c.Empresa = CodigoEmpresa;
+  c.Fornecedor = codFornec;
+  c.Material = RxMemoryData->IsEmpty()
+                   ? -1
+                   : StrToFloatDef(Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString()), -1);
   switch (Tipo) {
-    case 0: {
-      if (Memo_OrdemCompra->Lines.Items().empty()) return abrePesquisa(kSqlMateriais);
+    case 0:
+      if (!temOrdensNoMemo()) return PesquisaMapeamentoXML(0, c);
       ListaOrdensNaClausula();
       return abrePesquisa(kSqlMateriaisDasOrdens);
-    }
-    case 1: {
+    case 1:
       verificaRegraCFOP();
       if (ExisteRegraNFE) return abrePesquisa(SQLRegraCFOPNFE);
-      auto q = AbreQuery(kSqlUFFornecedor, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
-      const std::string uf = q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
-      return abrePesquisa(StringReplace(kSqlCfopPorEstado, "%TIPO%",
-                                        uf == UfDestinatario ? "DE" : "FE", true, false));
-    }
+      c.DentroDoEstado = TipoNaturezaOperacao() == "DE";
+      return PesquisaMapeamentoXML(1, c);
     case 2:
-      return abrePesquisa(kSqlSituacoesICMS);
     case 3:
-      return abrePesquisa(kSqlSituacoesIPI);
     case 4:
-      return abrePesquisa(kSqlSituacoesPISCOFINS);
+    case 5:
     case 6:
-      return abrePesquisa(kSqlFornecedores);
+    case 7:
+      return PesquisaMapeamentoXML(Tipo, c);
+    case 8: {
+      TMemTable* d = RxMDistribuicaoCusto;
+      LimpaClausulaIn(kChaveMaterialRateio);
+      InsereClausulaIn(kChaveMaterialRateio,
+                       Variant(StrToFloatDef(Trim(d->FieldByName("ProdutoPara")->AsString()), -1)));
+      return abrePesquisa(kSqlContasRateio);
+    }
+    case 9: {
+      const TDadosContaEmpenho conta = DadosContaEmpenho(
+          ValorOuZero(RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->Value()),
+          CodigoEmpresa);
+      LimpaClausulaIn(kChaveContaRateio);
+      if (conta.PossuiObjetoCusto > 1)
+        InsereClausulaIn(kChaveContaRateio, conta.CodigoContaContabil);
+      return abrePesquisa(kSqlObjetosRateio);
+    }
     default:
       return {};
   }
@@ -132,9 +166,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ProdutoParaButtonClick(TObject*) 
   if (RxMemoryData->IsEmpty()) return;
   const std::string codigo = retornaPesquisa(0);
   if (codigo.empty()) return;
-  RxMemoryData->Edit();
-  RxMemoryData->FieldByName("ProdutoPara")->SetAsString(codigo);
-  rxmDataProdutoChange();
+  MaterialEscolhido(codigo);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SituacaoButtonClick(const std::string& Coluna) {
@@ -146,8 +178,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::SituacaoButtonClick(const std::st
                                           : 4;
   const std::string codigo = retornaPesquisa(tipo);
   if (codigo.empty()) return;
+  if (Coluna == "CfopPara")
+    RxMemoryDataCfopParaValidate(codigo);
+  else
+    SituacaoValidate(Coluna, codigo);
   RxMemoryData->Edit();
   RxMemoryData->FieldByName(Coluna)->SetAsString(codigo);
+  if (Coluna != "CfopPara") SituacaoChange(Coluna);
   RxMemoryData->Post();
 }
 
@@ -158,6 +195,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FornecedorTituloButtonClick(TObje
   RxMTitulos->Edit();
   RxMTitulos->FieldByName("Fornecedor")->SetAsString(codigo);
   RxMTitulos->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PesquisaColunaLinha(const std::string& Campo,
+                                                                   int Tipo) {
+  TMemTable* r = RxMemoryData;
+  if (r->IsEmpty()) return;
+  const std::string codigo = retornaPesquisa(Tipo);
+  if (codigo.empty()) return;
+  if (r->State() == dsBrowse) r->Edit();
+  r->FieldByName(Campo)->SetAsString(codigo);
+  if (Campo != "UnidadeMaterial") return;  // the warehouse stays in edit
+  const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
+  r->Post();
+  if (!material.empty()) AtualizaFatorConversao(material, codigo);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PesquisaDistribuicao(const std::string& Campo,
+                                                                    int Tipo) {
+  TMemTable* d = RxMDistribuicaoCusto;
+  if (d->IsEmpty()) return;
+  const std::string codigo = retornaPesquisa(Tipo);
+  if (codigo.empty()) return;
+  if (d->State() == dsBrowse) d->Edit();
+  d->FieldByName(Campo)->SetAsString(codigo);
 }
 
 }  // namespace vorta

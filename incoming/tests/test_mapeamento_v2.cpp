@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/tests/PlanCheck.h"
@@ -17,9 +18,11 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "incoming/tests/IncomingTest.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/xml/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
+#include "platform/os/Shell.h"
 
 namespace vorta {
 
@@ -974,5 +977,346 @@ TEST_F(MapeamentoV2Test, TheDadosXmlEntryOpensTheMappingFormOfTheDocumentsLayout
 }
 
 }  // namespace
+
+}  // namespace vorta
+
+namespace vorta {
+
+namespace {
+
+// Line editing on the mapping grid, as the clerk types and picks.
+class MapeamentoV2LinhasTest : public MapeamentoV2Test {
+ protected:
+  MapeamentoV2LinhasTest() {
+    db.exec(
+        "INSERT INTO VORTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO, "
+        "TIPO_NATUREZA) VALUES ('1101', 'COMPRA', 'E', 'DE'), ('2101', 'COMPRA FORA', 'E', "
+        "'FE'), ('1352', 'FRETE', 'E', 'DE')");
+  }
+  Mapeamento& NFe(int numero, const std::string& pedido = "") {
+    const std::string nfe = NFe310(
+        numero,
+        {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000", "60.00", pedido, kIsento}},
+        "60.00", "");
+    f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(numero), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    return *f;
+  }
+  void TearDown() override {
+    if (f) f->Free();
+    MapeamentoV2Test::TearDown();
+  }
+  void Digita(const std::string& campo, const std::string& texto) {
+    TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+    v->userTypeCell(0, v->GetColumnByFieldName(campo), texto);
+  }
+  std::string Linha(const std::string& campo) {
+    return f->RxMemoryData->FieldByName(campo)->AsString();
+  }
+  Mapeamento* f = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MapeamentoV2LinhasTest, TypedCodesTheTablesOrTheDirectionRefuseLeaveTheCellAsItWas) {
+  NFe(901);
+  ASSERT_EQ(Linha("CfopDe"), "5101");
+  struct Caso {
+    const char *campo, *texto, *mensagem;
+  };
+  const Caso recusados[] = {
+      {"IcmsPara", "099", " - ICMS inválido."},
+      {"IpiPara", "3", " - IPI inválido."},
+      {"CofinsPara", "99", " - PIS/Cofins inválido."},
+      // An entry code leaving the state answers a supplier's CFOP inside it.
+      {"CfopPara", "2101",
+       "O CFOP informado 2101 está inválido para esta operação! Somente é permitido gravar CFOP "
+       "de Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+      {"CfopPara", "1999", "CFOP Inválido, ou não cadastrado!"},
+  };
+  for (const Caso& c : recusados) {
+    SCOPED_TRACE(c.texto);
+    const std::string antes = Linha(c.campo);
+    const std::string mensagem = c.mensagem;
+    const bool direcao = mensagem.rfind("O CFOP", 0) == 0;
+    if (mensagem == "CFOP Inválido, ou não cadastrado!")
+      ui.expectDlg(mtWarning, mensagem);
+    else if (!direcao)
+      ui.expectBox(mensagem);
+    Digita(c.campo, c.texto);
+    if (direcao) {
+      const auto erros = takeErrors();
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0].Raw, mensagem);
+    }
+    EXPECT_EQ(Linha(c.campo), antes);
+    EXPECT_EQ(f->RxMemoryData->State(), dsBrowse);
+  }
+  Digita("CfopPara", "1101");
+  Digita("IcmsPara", "040");
+  Digita("IpiPara", "003");
+  Digita("CofinsPara", "70");
+  EXPECT_EQ(Linha("CfopPara") + Linha("IcmsPara") + Linha("IpiPara") + Linha("CofinsPara"),
+            "110104000370");
+  ui.verifyAllConsumed();
+}
+
+// A material typed on a line of an NF-e that names its order takes the
+// warehouse and direct application of the order's purchase request, and
+// its cost is proposed as the request charges it; a blocked one is refused.
+TEST_F(MapeamentoV2LinhasTest, ATypedMaterialFollowsTheLinkedOrdersRequest) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO, "
+           "NOME) VALUES (7, 1, 'MANUTENCAO', 'MANUTENCAO')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
+           "(3101, 'EMBALAGEM', 1)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO VALUES (12, 'EXPEDICAO', 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (1, 1, 3101, 'EMBALAGEM')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 2, 60, 501)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, "
+           "NUMERO_PROCESSO, ANO_PROCESSO) VALUES (1, 501, 2, 7, 3101, 12, 1002, 8, 2024)",
+           "UPDATE VORTA_MAT.ORDEM_COMPRA SET NUMERO_PROCESSO = 8, ANO_PROCESSO = 2024",
+           "UPDATE VORTA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 2002",
+       })
+    db.exec(sql);
+  NFe(903, "2024/15");
+  EXPECT_EQ(f->Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"2024/15"});
+  ui.expectBox(" - Material não existe ou está bloqueado!").withCaption("Material");
+  Digita("ProdutoPara", "2002");
+  EXPECT_EQ(Linha("ProdutoPara"), "");
+  Digita("ProdutoPara", "1002");
+  EXPECT_EQ(Linha("DescricaoProdutoPara"), "ETIQUETA TERMICA");
+  EXPECT_EQ(Linha("CodigoAlmoxarifado"), "7");
+  EXPECT_EQ(Linha("AplicacaoDireta"), "1");
+  EXPECT_EQ(Linha("QuantidadeConvertida"), "1000");  // 2 rolls of 500
+  // Picked through the search, the material proposes its cost once.
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) { p.DBGrid1DblClick(p.DBGrid1); });
+  TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+  v->userClickCellButton(0, v->GetColumnByFieldName("ProdutoPara"));
+  EXPECT_TRUE(f->GBDistribuicao->Visible());
+  TMemTable* d = f->RxMDistribuicaoCusto;
+  ASSERT_EQ(d->RecordCount(), 1);
+  EXPECT_EQ(d->FieldByName("CodigoContaContabil")->AsString() + ":" +
+                d->FieldByName("CodigoObjetoCusto")->AsString() + ":" +
+                d->FieldByName("Valor")->AsString(),
+            "3101:12:60");
+}
+
+// On a CT-e the situation's taxation type unlocks the rate column or zeroes
+// the line's rate and locks it; F3 opens no search on a CT-e.
+TEST_F(MapeamentoV2LinhasTest, ACTeSituationUnlocksOrZeroesItsRate) {
+  f = Mapeamento::CriaParaDocumento(&Application(), CTe200(904, "100.00", {}, ""), "CTE", 1, "MG",
+                                    "", 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+  TcxGridDBColumn* aliquota = v->GetColumnByFieldName("AliquotaIcms");
+  Digita("IcmsPara", "000");
+  EXPECT_FALSE(aliquota->Properties.ReadOnly);
+  EXPECT_EQ(Linha("AliquotaIcms"), "12");
+  Digita("IcmsPara", "040");
+  EXPECT_TRUE(aliquota->Properties.ReadOnly);
+  EXPECT_EQ(Linha("AliquotaIcms"), "0");
+  v->SetFocusedColumn(v->GetColumnByFieldName("CfopPara"));
+  Word f3 = 114;
+  f->cxGrid1DBBandedTableView1EditKeyDown(v, f3, {});  // no search is shown
+}
+
+TEST_F(MapeamentoV2LinhasTest, F3AndTheUnitAndWarehouseButtonsSearchWhatTheMaterialAllows) {
+  NFe(905);
+  Digita("ProdutoPara", "1002");
+  TcxGridDBTableView* v = f->cxGrid1DBBandedTableView1;
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 2);  // the entry codes within the state
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "1101");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  v->SetFocusedColumn(v->GetColumnByFieldName("CfopPara"));
+  Word f3 = 114;
+  f->cxGrid1DBBandedTableView1EditKeyDown(v, f3, {});
+  EXPECT_EQ(Linha("CfopPara"), "1101");
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->FieldByName("Código")->AsString(), "RL");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  v->userClickCellButton(0, v->GetColumnByFieldName("UnidadeMaterial"));
+  EXPECT_EQ(Linha("UnidadeMaterial"), "RL");
+  EXPECT_EQ(Linha("FatorConversao"), "500");
+  db.exec("UPDATE VORTA_MAT.ALMOXARIFADO SET CODIGO_EMPRESA = 2 WHERE CODIGO_ALMOXARIFADO <> 3");
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  v->userClickCellButton(0, v->GetColumnByFieldName("CodigoAlmoxarifado"));
+  EXPECT_EQ(Linha("CodigoAlmoxarifado"), "3");
+}
+
+// A note linking two orders receives its goods on them once: what the first
+// order cannot take goes to the second, and nothing is received twice.
+TEST_F(MapeamentoV2LinhasTest, ANoteLinkingTwoOrdersIsReceivedOnThemOnce) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM) VALUES (16, 2024, 1, 51, 'OC-78')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, ID_ITEM_COMPRA) VALUES "
+           "(15, 2024, 1002, 700, 0, 601), (16, 2024, 1002, 700, 0, 602)",
+       })
+    db.exec(sql);
+  NFe(906, "2024/15");
+  f->Memo_OrdemCompra->Lines.Add("2024/16");
+  Corrige(*f, "ProdutoDe", "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"}});
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 906 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  const std::string nota =
+      "(SELECT SEQUENCIAL_NOTA_ENTRADA FROM VORTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 906)";
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE "
+                  "SEQUENCIAL_NOTA_ENTRADA = " +
+                  nota),
+            "2");
+  const std::string trazido = Texto(
+      "SELECT SUM(QUANTIDADE) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " + nota);
+  ASSERT_GT(StrToFloatDef(trazido, 0), 700);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(QUANTIDADE_RECEBIDA, ' ') FROM (SELECT * FROM "
+                  "VORTA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA IN (601, 602) ORDER BY "
+                  "ID_ITEM_COMPRA)"),
+            "700 " + FloatToStr(StrToFloatDef(trazido, 0) - 700));
+}
+
+// A share's account is one the material's group allows; its cost object
+// one the user may charge and, when the account ties several, one of those.
+TEST_F(MapeamentoV2LinhasTest, AShareOffersTheAccountsOfTheGroupAndTheObjectsOfTheAccount) {
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = 2, "
+           "APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1002",
+           "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES "
+           "(1, 2, 'EMBALAGENS')",
+           "INSERT INTO VORTA_MAT.GRUPO_OBJETO_EMPENHO VALUES (1, 2, 3102)",
+           "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES "
+           "(1, 'DESPESAS', 'D'), (2, 'RECEITAS', 'R')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+           "CODIGO_GRUPO_EMPENHO) VALUES (3101, 'EMBALAGEM', 1, 1), (3102, 'ROTULAGEM', 1, 1), "
+           "(3103, 'VENDAS', 1, 2), (3104, 'ANTIGA', 0, 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (31, 1, 3101, 'EMBALAGEM'), (32, 1, 3102, 'ROTULAGEM')",
+           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES "
+           "(1, 'COMPRADOR', 'VORTA')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(7, 'ABATE', 1), (8, 'DESOSSA', 1), (9, 'EXPEDICAO', 1), (10, 'PARADO', 0)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO VALUES (7, 1), (8, 1), (10, 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (32, 8), (32, 9), (31, 9)",
+       })
+    db.exec(sql);
+  NFe(908);
+  Digita("ProdutoPara", "1002");
+  f->BIncluirDistribuicaoClick(f->BIncluirDistribuicao);
+  f->RxMDistribuicaoCusto->Edit();
+  f->RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(60);
+  f->RxMDistribuicaoCusto->Post();
+  TcxGridDBTableView* d = f->viewDistribuicao;
+  auto oferecidos = [&](const char* campo) {
+    std::string codigos;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        codigos += p.Query->Fields(0)->AsString() + " ";
+      p.Query->First();
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    d->userClickCellButton(0, d->GetColumnByFieldName(campo));
+    return codigos;
+  };
+  struct Caso {
+    const char* nome;
+    const char* grupo;
+    std::string contas;
+  };
+  const Caso casos[] = {
+      {"the accounts listed for the group", "NULL, PERMITE_TODAS_CONTAS_CONSUMO = 0", "3102 "},
+      {"the group's own account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 0", "3101 "},
+      {"every consumption account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 1", "3101 3102 "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_MAT.GRUPO SET CODIGO_EMPENHO = ") + c.grupo);
+    EXPECT_EQ(oferecidos("CodigoContaContabil"), c.contas);
+  }
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "3101");
+  // One tied object leaves every object of the user; two narrow to them.
+  EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "7 8 ");
+  f->RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->SetAsString("3102");
+  EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "8 ");
+}
+
+TEST_F(MapeamentoV2LinhasTest, TheDANFERulesAndOrderSearchesOpenFromTheForm) {
+  edoc::ManagerEdocStandIn::Documento doc;
+  doc.Tipo = "nfe";
+  doc.Chave = ChaveNFe(909);
+  doc.Situacao = "AUTORIZADA";
+  manager.Guarda(doc);
+  NFe(909);
+  ShellRecorder abridor;
+  Shell::SetRunner(&abridor);
+  f->btnPreview->userClick();
+  Shell::SetRunner(nullptr);
+  const std::string arquivo = Folders::TempFolder() + ChaveNFe(909) + ".pdf";
+  EXPECT_EQ(ReadFileText(arquivo).substr(0, 5), "%PDF-");
+  ASSERT_EQ(abridor.Calls.size(), 1u);
+  EXPECT_EQ(abridor.Calls[0].back(), arquivo);
+  DeleteFile(arquivo);
+
+  // The rules the line took, in the shared viewer.
+  TMemTable* r = f->RxMemoryData;
+  r->Edit();
+  r->FieldByName("id_parametro_imp_ent_ICMS")->SetAsFloat(11);
+  r->FieldByName("id_parametro_imp_ent_IPI")->SetAsFloat(12);
+  r->FieldByName("id_parametro_imp_ent_PISCOFINS")->SetAsFloat(13);
+  r->Post();
+  std::vector<double> ids;
+  ui.onModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+      [&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& v) {
+        ids = {v.vID_ParametroICMS, v.vID_ParametroIPI, v.vID_ParametroPISCOFINS};
+        v.B_Sair->userClick();
+      });
+  // The button shows only under the automatic incoming tax.
+  f->btnVisualizaRegrasImpostosClick(f->btnVisualizaRegrasImpostos);
+  EXPECT_EQ(ids, (std::vector<double>{11, 12, 13}));
+  delete F_Nota_Entrada_Detalhe_Item_RegrasImposto;
+  F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+
+  // The supplier family's open orders; the pick joins the list by year and
+  // number.
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+           "UPDATE VORTA_MAT.ORDEM_COMPRA SET ENVIADA = 1, APROVADO = 'S', VALOR_TOTAL = 60, "
+           "DATA_EMISSAO = DATE '2024-03-01'",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, ENVIADA, APROVADO) VALUES "
+           "(17, 2024, 1, 51, 'OC-79', 1, 'N'), (18, 2024, 2, 51, 'OC-80', 1, 'S')",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO) VALUES "
+           "(15, 2024, 1002, 4, 1, 15, 1), (17, 2024, 1002, 4, 0, 15, 1), "
+           "(18, 2024, 1002, 4, 0, 15, 1)",
+       })
+    db.exec(sql);
+  ui.onModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 1);
+    EXPECT_EQ(p.Query->FieldByName("Documento")->AsString(), "OC-77");
+    EXPECT_EQ(Trim(p.Query->FieldByName("Vr.Pendente")->AsString()), "45,00");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f->B_OrdemCompra->userClick();
+  EXPECT_EQ(f->Memo_OrdemCompra->Lines.Items(), std::vector<std::string>{"2024/15"});
+}
 
 }  // namespace vorta

@@ -493,6 +493,7 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
   if (!editable) throw ScriptFailure(column->Name() + " cannot be edited");
   Application().Dispatch(
       [&] {
+        if (column->Properties.OnValidate) column->Properties.OnValidate(column, text);
         TDataSet* ds = DataController.DataSet();
         if (ds->State() == dsBrowse) ds->Edit();
         field->SetAsString(text);

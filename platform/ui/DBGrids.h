@@ -122,6 +122,9 @@ struct TcxColumnProperties {
   std::string ValueUnchecked = "0";
   bool ReadOnly = false;
   std::string EditMask;  // the mask an in-place editor applies (stored, not enforced)
+  // What was typed into the in-place editor, before the cell takes it: raising
+  // (a refusal) leaves the cell and the row as they were.
+  std::function<void(TObject* Sender, const std::string& Text)> OnValidate;
   // The in-place editor changed the cell's value (before the row is posted).
   TNotifyEvent OnChange;
   // A button column, or the ellipsis button of an editor: clicked in a cell.

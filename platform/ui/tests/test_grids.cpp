@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Exceptions.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -216,4 +217,24 @@ TEST_F(GridTest, ADBGridWritesEachRowInTheFontItsScreenChooses) {
   EXPECT_EQ(dbgrid->CellFont(4, cliente).Color, clWhite);
   dbgrid->OnGetCellFont = nullptr;
   EXPECT_EQ(dbgrid->CellFont(1, cliente).Color, clWindowText);
+}
+
+TEST_F(GridTest, ACellsValidationSeesTheTypedTextAndMayRefuseIt) {
+  auto* cliente = view->GetColumnByFieldName("CLIENTE");
+  std::vector<std::string> vistos;
+  cliente->Properties.OnValidate = [&](TObject*, const std::string& texto) {
+    vistos.push_back(texto + "/" + rows.FieldByName("CLIENTE")->AsString());
+    if (texto == "gama") throw EAbort();
+  };
+  int mudancas = 0;
+  cliente->Properties.OnChange = [&](TObject*) { ++mudancas; };
+  view->userTypeCell(0, cliente, "gama");
+  EXPECT_EQ(rows.State(), dsBrowse);
+  EXPECT_EQ(rows.FieldByName("CLIENTE")->AsString(), "beta");
+  EXPECT_EQ(mudancas, 0);
+  view->userTypeCell(0, cliente, "delta");
+  EXPECT_EQ(rows.FieldByName("CLIENTE")->AsString(), "delta");
+  EXPECT_EQ(mudancas, 1);
+  // The check runs before the cell holds the new text.
+  EXPECT_EQ(vistos, (std::vector<std::string>{"gama/beta", "delta/beta"}));
 }

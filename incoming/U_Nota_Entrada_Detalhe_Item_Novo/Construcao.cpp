@@ -213,6 +213,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   CriaPatrimonio();
   CriaLocalizacao();
   CriaCiap();
+  CriaDadosPatrimonio();
+  CriaSeriePlaca();
   CriaImpostos();
   CriaIcmsSt();
   CriaDifal();

@@ -22,8 +22,10 @@
 // Distribuicao), assets (Patrimonio, Localizacao, Ciap), the import data
 // (Importacao) and the social-security retention (Retencao).
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -445,6 +447,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // Stores the item and has the database bring its rows to its value.
   void AtualizarDistribuicaoFinanceira();
   double valor_distribuido = 0, a_distribuir = 0;
+  // The maintenance orders behind the purchase orders the note delivers.
+  std::vector<double> OrdensServicoIndustriaisDaNota();
+  // What the note's references allow its accounts to be.
+  TRestricaoReferencia RestricaoReferencia();
+  TcxGridDBColumn* colEmpenho{};  // "Empenho", or "Conta Contábil" on the unified chart
+  TSpeedButton* SpeedButton1{};   // the rate tables
 
   // ---- fixed assets ----
   TDBEdit* DBEditCodigoBemInicial{};  // CODIGO_BEM_INICIAL

@@ -34,8 +34,19 @@ class ItemDistribuicaoTest : public IncomingTest {
             "VALUES (1, 1, 'CENTRAL')",
             "INSERT INTO VORTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES "
             "(10, 1, 1)",
+            "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES "
+            "(1, 'DESPESAS', 'D')",
             "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
-            "TIPO_EMPENHO_FINANCEIRO) VALUES (300, 'MANUTENCAO', 1, 1), (301, 'LIMPEZA', 1, 1)",
+            "TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) VALUES (300, 'MANUTENCAO', 1, 1, 1), "
+            "(301, 'LIMPEZA', 1, 1, 1)",
+            // the clerk charges cost object 7, to which the company links both
+            "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (1, "
+            "'COMPRADOR', 'VORTA')",
+            "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+            "(7, 'OFICINA', 1)",
+            "INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO VALUES (7, 1)",
+            "INSERT INTO VORTA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_EMPRESA, "
+            "CODIGO_OBJETO_CUSTO) VALUES (300, 1, 7), (301, 1, 7)",
             "INSERT INTO VORTA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (1, "
             "'OFICINA E LIMPEZA')",
             "INSERT INTO VORTA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO_ITEM, ID_TABELA_RATEIO, "
@@ -95,6 +106,8 @@ TEST_F(ItemDistribuicaoTest, ARowTakesTheBalanceAndGoesWithTheItemWhenItIsDroppe
 }
 
 TEST_F(ItemDistribuicaoTest, ARateTableSpreadsTheItemAndIsSavedWithIt) {
+  // rate tables belong to the unified chart of accounts
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET PLANO_CONTAS_UNIFICADO = 1");
   NaDistribuicao([&](Item& i) {
     i.Edit2->typeAndLeave("1");
     EXPECT_EQ(i.lbTabelaRateio->Caption, "OFICINA E LIMPEZA");
@@ -188,10 +201,18 @@ TEST_F(ItemDistribuicaoTest, AFuelRowIsStoredWithItsLitresAndOdometer) {
   db.exec(
       "INSERT INTO VORTA_FRO.PARAMETRO_EMPRESA (CODIGO_EMPRESA, CODIGO_GRUPO_COMBUSTIVEL, "
       "CODIGO_FAMILIA_COMBUSTIVEL) VALUES (1, 4, 40)");
+  // the truck that took the fuel, in the workshop's cost object
+  db.exec(
+      "INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, "
+      "CODIGO_OBJETO_CUSTO) VALUES (950, 12, 1, 'CAMINHAO BAU', 7)");
+  db.exec(
+      "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ATIVO_INATIVO, ID_BEM) "
+      "VALUES (1, 'CAMINHAO BAU', 'A', 950)");
   NaDistribuicao([&](Item& i) {
     ui.onModal<Linha>([&](Linha& l) {
       ASSERT_TRUE(l.gbFrotas->Visible());
       l.edtEmpenho->typeAndLeave("300");
+      l.edtBem->typeAndLeave("12");
       ui.expectDlg(mtWarning,
                    "O Material pertence a um Grupo da Família combustível.\r\nOs campos "
                    "Quantidade e KM Atual são obrigatórios!");
@@ -204,7 +225,8 @@ TEST_F(ItemDistribuicaoTest, AFuelRowIsStoredWithItsLitresAndOdometer) {
     i.B_Grava->userClick();
   });
   EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
-                     "QUANTIDADE_COMBUSTIVEL = 420 AND KM_ATUAL = 158300")
+                     "QUANTIDADE_COMBUSTIVEL = 420 AND KM_ATUAL = 158300 AND ID_BEM = 950 AND "
+                     "CODIGO_OBJETO_CUSTO = 7")
                 .AsInteger(),
             1);
 }

@@ -439,6 +439,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
   ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->NovoRegistro(Q_Objeto_Custo_Empenho);
+  // The grid shows what the stored rows name: the asset, the service order.
+  ReabreDistribuicao();
   const bool semLinhas = Q_Objeto_Custo_Empenho->IsEmpty();
   DBEdit1->SetEnabled(semLinhas);
   b_fornecedor->SetEnabled(semLinhas);
@@ -449,6 +451,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_modify_obj_custo_empenhoClick(TObject*
   GravaItemParcial();
   gravadoParcial_ = true;
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->AlteraRegistro(Q_Objeto_Custo_Empenho);
+  ReabreDistribuicao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject*) {

@@ -48,13 +48,24 @@ SELECT 1
    AND (C.CODIGO_EMPRESA = :EMPRESA
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA = :EMPRESA))
-   AND (NVL(:REFERENCIADA, 0) NOT IN (1, 2)
-        OR (:REFERENCIADA = 1
-            AND EXISTS (SELECT 1
-                          FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_ENTRADA_CUSTO NC
-                         WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
-                           AND NC.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
-                           AND NC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))
+)sql";
+
+// What the note's references allow: an account numbered as the empenho, of
+// the company or its head company, that the related incoming notes charge
+// (1) or that is a stock expense account of the note's items' groups (2).
+constexpr const char* kSqlContaPermitidaReferencias = R"sql(
+SELECT 1
+  FROM VORTA_FIS.CONTA_CONTABIL C
+ WHERE C.CONTA = :EMPENHO
+   AND (C.CODIGO_EMPRESA = :EMPRESA
+        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA))
+   AND ((:REFERENCIADA = 1
+         AND EXISTS (SELECT 1
+                       FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_MAT.NOTA_ENTRADA_CUSTO NC
+                      WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+                        AND NC.SEQUENCIAL_NOTA_ENTRADA = D.NOTA_ENTRADA_RELACIONADA
+                        AND NC.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))
         OR (:REFERENCIADA = 2
             AND EXISTS (SELECT 1
                           FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.MATERIAL M, VORTA_MAT.GRUPO G,
@@ -67,6 +78,26 @@ SELECT 1
                            AND GC.CODIGO_FAMILIA = G.CODIGO_FAMILIA
                            AND GC.CODIGO_GRUPO = G.CODIGO_GRUPO
                            AND GC.CONTA_DESPESA_ESTOQUE = C.CODIGO_CONTA_CONTABIL)))
+)sql";
+
+// A direct application charges its material group's own empenho, one listed
+// for a group without one, or any when the group allows every consumption
+// account.
+constexpr const char* kSqlEmpenhoDoGrupoMaterial = R"sql(
+SELECT 1
+  FROM VORTA_GER.EMPENHO E, VORTA_MAT.MATERIAL M, VORTA_MAT.GRUPO G
+ WHERE E.CODIGO_EMPENHO = :EMPENHO
+   AND E.ATIVO = 1
+   AND M.CODIGO_MATERIAL = :MATERIAL
+   AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+   AND (NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1
+        OR G.CODIGO_EMPENHO = E.CODIGO_EMPENHO
+        OR (G.CODIGO_EMPENHO IS NULL
+            AND EXISTS (SELECT 1 FROM VORTA_MAT.GRUPO_OBJETO_EMPENHO GE
+                         WHERE GE.CODIGO_FAMILIA = G.CODIGO_FAMILIA
+                           AND GE.CODIGO_GRUPO = G.CODIGO_GRUPO
+                           AND GE.CODIGO_EMPENHO = E.CODIGO_EMPENHO)))
 )sql";
 
 constexpr const char* kSqlEmpenhoPermitidoUsuario = R"sql(
@@ -189,12 +220,28 @@ TDadosContaEmpenho DadosContaEmpenho(double Empenho, double Empresa) {
   return r;
 }
 
-bool EmpenhoDeContaFinanceira(double Empenho, double Empresa, const TRestricaoReferencia& Ref) {
-  return !AbreQuery(kSqlEmpenhoDeContaFinanceira, {{"EMPENHO", Variant(Empenho)},
-                                                   {"EMPRESA", Variant(Empresa)},
-                                                   {"REFERENCIADA", Variant(Ref.Referenciada)},
-                                                   {"NOTA", Ref.Nota}})
+bool ContaPermitidaReferencias(double Empenho, double Empresa, const TRestricaoReferencia& Ref) {
+  if (Ref.Referenciada != 1 && Ref.Referenciada != 2) return true;
+  return !AbreQuery(kSqlContaPermitidaReferencias, {{"EMPENHO", Variant(Empenho)},
+                                                    {"EMPRESA", Variant(Empresa)},
+                                                    {"REFERENCIADA", Variant(Ref.Referenciada)},
+                                                    {"NOTA", Ref.Nota}})
               ->IsEmpty();
+}
+
+bool EmpenhoDeContaFinanceira(double Empenho, double Empresa, const TRestricaoReferencia& Ref) {
+  return !AbreQuery(kSqlEmpenhoDeContaFinanceira,
+                    {{"EMPENHO", Variant(Empenho)}, {"EMPRESA", Variant(Empresa)}})
+              ->IsEmpty() &&
+         ContaPermitidaReferencias(Empenho, Empresa, Ref);
+}
+
+bool EmpenhoDoGrupoMaterial(double Empenho, double Material, double Empresa,
+                            const TRestricaoReferencia& Ref) {
+  return !AbreQuery(kSqlEmpenhoDoGrupoMaterial,
+                    {{"EMPENHO", Variant(Empenho)}, {"MATERIAL", Variant(Material)}})
+              ->IsEmpty() &&
+         ContaPermitidaReferencias(Empenho, Empresa, Ref);
 }
 
 bool EmpenhoPermitidoUsuario(double Empenho, double Empresa) {

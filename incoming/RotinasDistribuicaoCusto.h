@@ -47,6 +47,13 @@ struct TRestricaoReferencia {
 // non-operational group whose code numbers a leaf account of the company
 // that the note's references allow.
 bool EmpenhoDeContaFinanceira(double Empenho, double Empresa, const TRestricaoReferencia& Ref = {});
+// The note's references allow the account numbered as the empenho.
+bool ContaPermitidaReferencias(double Empenho, double Empresa, const TRestricaoReferencia& Ref);
+// A direct application: an active empenho its material's group may charge
+// (its own, one listed for a group without one, or any when the group
+// allows every consumption account) that the note's references allow.
+bool EmpenhoDoGrupoMaterial(double Empenho, double Material, double Empresa,
+                            const TRestricaoReferencia& Ref = {});
 // Otherwise: an active financial empenho of such a group that the company
 // links to a cost object the session's user may charge.
 bool EmpenhoPermitidoUsuario(double Empenho, double Empresa);

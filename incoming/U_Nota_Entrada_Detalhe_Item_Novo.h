@@ -22,8 +22,10 @@
 // Distribuicao), assets (Patrimonio, Localizacao, Ciap), the import data
 // (Importacao) and the social-security retention (Retencao).
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "incoming/RotinasDistribuicaoCusto.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
@@ -445,6 +447,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // Stores the item and has the database bring its rows to its value.
   void AtualizarDistribuicaoFinanceira();
   double valor_distribuido = 0, a_distribuir = 0;
+  // The maintenance orders behind the purchase orders the note delivers.
+  std::vector<double> OrdensServicoIndustriaisDaNota();
+  // What the note's references allow its accounts to be.
+  TRestricaoReferencia RestricaoReferencia();
+  TcxGridDBColumn* colEmpenho{};  // "Empenho", or "Conta Contábil" on the unified chart
+  TSpeedButton* SpeedButton1{};   // the rate tables
 
   // ---- fixed assets ----
   TDBEdit* DBEditCodigoBemInicial{};  // CODIGO_BEM_INICIAL
@@ -460,6 +468,62 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double ProximoCodigoBem();
   virtual void DBEditCodigoBemInicialEnter(TObject* Sender);
   virtual void DBEditCodigoBemInicialExit(TObject* Sender);
+  // Stores the item with its asset data (the detail's item checks run, its
+  // post events do not) inside the item's transaction and puts it back in
+  // edit; a CIAP credit not below the unit value is refused first.
+  void GravaItemPatrimonio();
+
+  // ---- asset data, their searches and the existing asset ("R") ----
+  TDBEdit* DBEditComplementoBem{};  // COMPLEMENTO_BEM
+  TSpeedButton* SpeedButton3{};     // the asset categories
+  TDBEdit* DBEdit25{};              // CODIGO_MARCA_BEM
+  TSpeedButton* B_Marca{};
+  TDBEdit* DBTextMarca{};  // DESC_MARCA_BEM
+  TDBEdit* DBEdit24{};     // CODIGO_MODELO_BEM
+  TSpeedButton* SpeedButton4{};
+  TDBEdit* DBTextModelo{};  // DESC_MODELO_BEM
+  TDBEdit* DBEdit29{};      // CODIGO_BEM, the existing asset an "R" item refers to
+  TSpeedButton* SpeedButton8{};
+  TTabSheet* tsGeral{};  // "Geral" of "Localização"
+  TDBEdit* DBEdit23{};   // CODIGO_OBJETO_CUSTO_BEM ("R")
+  TSpeedButton* SpeedButton7{};
+  TDBEdit* DBTextObjetoCustoBem{};  // DESC_OBJETO_CUSTO
+  TDBEdit* DBEdit28{};              // ID_LOCAL_BEM
+  TSpeedButton* SpeedButton5{};
+  TDBEdit* DBTextLocal{};  // DESC_LOCAL
+  TDBEdit* DBEdit33{};     // RESPONSAVEL_BEM
+  TSpeedButton* SpeedButton6{};
+  TDBEdit* DBEditObservacaoLocal{};  // OBSERVACAO_LOCAL_BEM
+  TSpeedButton* SpeedButton9{};      // the aggregate asset
+  virtual void DBEdit29Exit(TObject* Sender);
+  virtual void DBEdit23Exit(TObject* Sender);
+  virtual void DBEdit28Exit(TObject* Sender);
+  virtual void DBEdit25Exit(TObject* Sender);
+  virtual void DBEdit24Exit(TObject* Sender);
+  virtual void SpeedButton3Click(TObject* Sender);
+  virtual void SpeedButton4Click(TObject* Sender);
+  virtual void SpeedButton5Click(TObject* Sender);
+  virtual void SpeedButton6Click(TObject* Sender);
+  virtual void SpeedButton7Click(TObject* Sender);
+  virtual void SpeedButton8Click(TObject* Sender);
+  virtual void SpeedButton9Click(TObject* Sender);
+  virtual void B_MarcaClick(TObject* Sender);
+  // Shows the asset fields of the category's operation: new assets ("A",
+  // "T") or one existing asset ("R").
+  void MostraCamposPatrimonio();
+
+  // ---- serial and plate rows ----
+  TTabSheet* tsSeriePlaca{};  // "Série e Placa (Registro)"
+  TcxGrid* cxGridSeriePlaca{};
+  TcxGridDBTableView* view_SeriePlaca{};
+  TQuery* Q_SeriePlaca{};
+  TUpdateSQL* Upd_SeriePlaca{};
+  TDataSource* DS_SeriePlaca{};
+  void ReabreSeriePlaca();
+  // Rereads the item's rows; an item with none is stored so that the
+  // database makes them.
+  void AbreSeriePlaca();
+  virtual void pcPatrimonioChange(TObject* Sender);
 
   // ---- depreciation and aggregate asset ----
   TTabSheet* tsAgregado{};    // "Agregado"
@@ -649,6 +713,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
  private:
   void CriaIcmsSt();
   void CriaLocalizacao();
+  void CriaGeralLocalizacao();
   // The location rows' quantities into qtde_objeto; a sum above the purchase
   // quantity is pointed out.
   void SomaLocalizacoes();
@@ -673,6 +738,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   void CriaLotes();
   void CriaDistribuicao();
   void CriaPatrimonio();
+  void CriaDadosPatrimonio();
+  // The assets of the stored item: made when it has none, else brought up
+  // to date; inside the item's transaction.
+  void GravaBens();
+  void CriaSeriePlaca();
   void CriaCiap();
   void ReabreCiap();
   void PreparaPatrimonio();

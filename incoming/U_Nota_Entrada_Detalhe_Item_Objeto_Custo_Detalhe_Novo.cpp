@@ -1,5 +1,6 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -18,14 +19,6 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo*
 
 namespace {
 
-constexpr const char* kSqlEmpenho = R"sql(
-SELECT E.DESCRICAO
-  FROM VORTA_GER.EMPENHO E
- WHERE E.CODIGO_EMPENHO = :CODIGO_EMPENHO
-   AND E.ATIVO = 1
-   AND E.TIPO_EMPENHO_FINANCEIRO = 1
-)sql";
-
 constexpr const char* kSqlObjetoCusto = R"sql(
 SELECT O.DESCRICAO
   FROM VORTA_GER.OBJETO_CUSTO O
@@ -40,6 +33,90 @@ SELECT COUNT(*) QUANTIDADE
   FROM VORTA_FIS.CTE_VIAGEM_DESPESA D
  WHERE D.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
    AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
+// Fleet vehicles in use and industrial objects of any company, by their
+// asset's description.
+constexpr const char* kSqlPesquisaBem = R"sql(
+SELECT SUBSTR(B.DESCRICAO, 1, 40) "Descrição", B.CODIGO_BEM "Código", E.NUMERO_PLACA "Placa"
+  FROM VORTA_FRO.EQUIPAMENTO E, VORTA_FIS.BEM B
+ WHERE B.ID_BEM = E.ID_BEM
+   AND E.ATIVO_INATIVO = 'A'
+   AND UPPER(B.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+UNION ALL
+SELECT SUBSTR(B.DESCRICAO, 1, 40) "Descrição", B.CODIGO_BEM "Código", NULL "Placa"
+  FROM VORTA_MAN.OBJETO_INDUSTRIA O, VORTA_FIS.BEM B
+ WHERE B.ID_BEM = O.ID_BEM
+   AND UPPER(B.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY 1
+)sql";
+
+// The vehicle (active or not) or industrial object (always active) of the
+// code in the note's company, its branches, its head company and the head
+// company's other branches.
+constexpr const char* kSqlBemEquipamento = R"sql(
+SELECT B.ID_BEM, B.DESCRICAO, B.CODIGO_OBJETO_CUSTO,
+       CASE WHEN E.ATIVO_INATIVO = 'A' THEN 1 ELSE 0 END ATIVO
+  FROM VORTA_FRO.EQUIPAMENTO E, VORTA_FIS.BEM B
+ WHERE B.ID_BEM = E.ID_BEM
+   AND B.CODIGO_BEM = :CODIGO_BEM
+   AND (B.CODIGO_EMPRESA = :EMPRESA
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
+                                    OR F.CODIGO_EMPRESA_MATRIZ IN
+                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+UNION ALL
+SELECT B.ID_BEM, B.DESCRICAO, B.CODIGO_OBJETO_CUSTO, 1 ATIVO
+  FROM VORTA_MAN.OBJETO_INDUSTRIA O, VORTA_FIS.BEM B
+ WHERE B.ID_BEM = O.ID_BEM
+   AND B.CODIGO_BEM = :CODIGO_BEM
+   AND (B.CODIGO_EMPRESA = :EMPRESA
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
+                                    OR F.CODIGO_EMPRESA_MATRIZ IN
+                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+)sql";
+
+constexpr const char* kSqlPesquisaOsManutencao = R"sql(
+SELECT O.SEQUENCIAL_ORDEM_SERVICO "Ordem Serviço", O.DESCRICAO "Descrição",
+       O.DATA_ABERTURA "Data Abertura"
+  FROM VORTA_MAN.ORDEM_SERVICO O
+ WHERE O.DATA_ENCERRAMENTO IS NULL
+   AND TO_CHAR(O.SEQUENCIAL_ORDEM_SERVICO) LIKE :wordsearch ESCAPE '\'
+ ORDER BY O.DATA_ABERTURA DESC
+)sql";
+
+// Open or closed: a typed maintenance order is only described.
+constexpr const char* kSqlOsManutencao = R"sql(
+SELECT SUBSTR(O.DESCRICAO, 1, 255) DESCRICAO
+  FROM VORTA_MAN.ORDEM_SERVICO O
+ WHERE O.SEQUENCIAL_ORDEM_SERVICO = :NUMERO
+)sql";
+
+// The open fleet orders of the asset's vehicle.
+constexpr const char* kSqlPesquisaOsFrotas = R"sql(
+SELECT O.NUMERO_ORDEM_SERVICO "Ordem Serviço", O.DATA_ABERTURA "Data Abertura"
+  FROM VORTA_FRO.ORDEM_SERVICO O, VORTA_FRO.EQUIPAMENTO E
+ WHERE O.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO
+   AND E.ID_BEM = :ID_BEM
+   AND O.DATA_ENCERRAMENTO IS NULL
+   AND TO_CHAR(O.NUMERO_ORDEM_SERVICO) LIKE :wordsearch ESCAPE '\'
+ ORDER BY O.DATA_ABERTURA DESC
+)sql";
+
+constexpr const char* kSqlOsFrotas = R"sql(
+SELECT TO_CHAR(O.DATA_ABERTURA, 'DD/MM/YYYY') ABERTURA
+  FROM VORTA_FRO.ORDEM_SERVICO O, VORTA_FRO.EQUIPAMENTO E
+ WHERE O.NUMERO_ORDEM_SERVICO = :NUMERO
+   AND O.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO
+   AND E.ID_BEM = :ID_BEM
+   AND O.DATA_ENCERRAMENTO IS NULL
 )sql";
 
 }  // namespace
@@ -64,6 +141,13 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   edtObjetoCusto = CampoDB(this, "edtObjetoCusto", destino, ds, "CODIGO_OBJETO_CUSTO");
   edtObjetoCusto->OnExit = [this](TObject* s) { edtObjetoCustoExit(s); };
   txtObjetoCusto = TextoDB(this, "txtObjetoCusto", destino, ds, "DESCRICAO_OBJETO_CUSTO");
+  lbBem = Rotulo(this, "lbBem", destino, "Bem");
+  edtBem = CampoDB(this, "edtBem", destino, ds, "CODIGO_BEM");
+  edtBem->OnExit = [this](TObject* s) { edtBemExit(s); };
+  btnBem = Botao(this, "btnBem", destino, "", "Pesquisar Bem");
+  btnBem->OnClick = [this](TObject* s) { btnBemClick(s); };
+  LigaF3(edtBem, btnBem);
+  txtBem = TextoDB(this, "txtBem", destino, ds, "DESCRICAO_BEM");
   gbFrotas = Grupo(this, "gbFrotas", this, "Frotas");
   Rotulo(this, "lbQuantidadeCombustivel", gbFrotas, "Quantidade");
   edtQuantidadeCombustivel =
@@ -71,6 +155,31 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   Rotulo(this, "lbKmAtual", gbFrotas, "KM Atual");
   edtKmAtual = CampoDB(this, "edtKmAtual", gbFrotas, ds, "KM_ATUAL");
   for (TDBEdit* e : {edtQuantidadeCombustivel, edtKmAtual})
+    e->OnExit = [this](TObject*) {
+      if (edtValor->CanFocus()) Atualiza_Valores();
+    };
+  gbManutencao = Grupo(this, "gbManutencao", this, "Manutenção Industrial");
+  Rotulo(this, "lbOsManutencao", gbManutencao, "Ordem Serviço");
+  edtOsManutencao =
+      CampoDB(this, "edtOsManutencao", gbManutencao, ds, "NUM_OS_MANUTENCAO_INDUSTRIAL");
+  edtOsManutencao->OnExit = [this](TObject* s) { edtOsManutencaoExit(s); };
+  btnOsManutencao = Botao(this, "btnOsManutencao", gbManutencao, "", "Pesquisar Ordem de Serviço");
+  btnOsManutencao->OnClick = [this](TObject* s) { btnOsManutencaoClick(s); };
+  LigaF3(edtOsManutencao, btnOsManutencao);
+  Rotulo(this, "lbQtdeOsManutencao", gbManutencao, "Quantidade");
+  edtQtdeOsManutencao =
+      CampoDB(this, "edtQtdeOsManutencao", gbManutencao, ds, "QUANTIDADE_OS_MANUTENCAO");
+  gbOsFrotas = Grupo(this, "gbOsFrotas", this, "Ordem de Serviço Frotas");
+  Rotulo(this, "lbOsFrotas", gbOsFrotas, "Ordem Serviço");
+  edtOsFrotas = CampoDB(this, "edtOsFrotas", gbOsFrotas, ds, "NUM_OS_FROTAS");
+  edtOsFrotas->OnExit = [this](TObject* s) { edtOsFrotasExit(s); };
+  btnOsFrotas = Botao(this, "btnOsFrotas", gbOsFrotas, "", "Pesquisar Ordem de Serviço");
+  btnOsFrotas->OnClick = [this](TObject* s) { btnOsFrotasClick(s); };
+  LigaF3(edtOsFrotas, btnOsFrotas);
+  Rotulo(this, "lbQtdeOsFrotas", gbOsFrotas, "Quantidade");
+  edtQtdeOsFrotas = CampoDB(this, "edtQtdeOsFrotas", gbOsFrotas, ds, "QUANTIDADE_OS_MANUTENCAO");
+  txtOrdemServico = TextoDB(this, "txtOrdemServico", this, ds, "DESC_ORDEM_SERVICO");
+  for (TDBEdit* e : {edtQtdeOsManutencao, edtQtdeOsFrotas})
     e->OnExit = [this](TObject*) {
       if (edtValor->CanFocus()) Atualiza_Valores();
     };
@@ -128,7 +237,36 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
       ValorOuZero(item_->Q_Categoria->FieldByName("INFORMAR_EQUIPAMENTO_ITEM")->Value()) == 1 &&
       item_->MaterialFamiliaCombustivel();
   gbFrotas->SetVisible(frotas);
-  Height = frotas ? 352 : 276;
+  // A category that asks for the equipment charges the row's asset.
+  for (TControl* c : std::initializer_list<TControl*>{lbBem, edtBem, btnBem, txtBem})
+    c->SetVisible(MostraBem());
+  int altura = frotas ? 352 : 276;
+  for (TDBEdit* e : {edtEmpenho, edtBem, edtOsManutencao, edtOsFrotas}) {
+    e->SetEnabled(true);
+    e->ReadOnly = false;
+  }
+  gbManutencao->SetVisible(false);
+  gbOsFrotas->SetVisible(false);
+  TQuery* categoria = item_->Q_Categoria;
+  if (ValorOuZero(categoria->FieldByName("EXIGE_OS_MNT_APLICACAO_DIRETA")->Value()) == 1) {
+    const std::string tipo = Trim(categoria->FieldByName("TIPO_OS_APLICACAO_DIRETA")->AsString());
+    if (tipo == "M") {
+      gbManutencao->SetVisible(true);
+      altura += 64;
+      // A new row proposes the order the note's purchase was made for.
+      const std::vector<double> ordens = item_->OrdensServicoIndustriaisDaNota();
+      if (MainTable->State() == dsInsert && !ordens.empty()) {
+        MainTable->FieldByName("QUANTIDADE_OS_MANUTENCAO")
+            ->SetValue(item_->MainTable->FieldByName("QUANTIDADE_CONVERSAO")->Value());
+        MainTable->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL")->SetValue(Variant(ordens.front()));
+        edtOsManutencaoExit(edtOsManutencao);
+      }
+    } else if (tipo == "F") {
+      gbOsFrotas->SetVisible(true);
+      altura += 64;
+    }
+  }
+  Height = altura;
   TravaDespesaViagem();
   TField* valor = MainTable->FieldByName("VALOR");
   item_->ValorAntigo = valor->IsNull() ? 0 : ValorOuZero(valor->Value());
@@ -156,23 +294,34 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick(TObject
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtEmpenhoExit(TObject*) {
   TField* f = MainTable->FieldByName("CODIGO_EMPENHO");
   if (Trim(edtEmpenho->Text()).empty()) return;
-  if (plano_contas_unificado == 1) {
-    verifica_conta_contabil(f->Value());
-    if (!EmpenhoDeContaFinanceira(
-            ValorOuZero(f->Value()),
-            ValorOuZero(item_->Nota()->FieldByName("CODIGO_EMPRESA")->Value())))
+  if (plano_contas_unificado == 1) verifica_conta_contabil(f->Value());
+  const double empenho = ValorOuZero(f->Value());
+  const double empresa = ValorOuZero(item_->Nota()->FieldByName("CODIGO_EMPRESA")->Value());
+  // A direct application charges what its material's group may; otherwise
+  // the unified chart's financial accounts, or the commitments the user's
+  // cost objects may charge. The note's references narrow the first two.
+  if (ValorOuZero(item_->MainTable->FieldByName("APLICACAO_DIRETA")->Value()) == 1) {
+    if (!EmpenhoDoGrupoMaterial(
+            empenho, ValorOuZero(item_->MainTable->FieldByName("CODIGO_MATERIAL")->Value()),
+            empresa, item_->RestricaoReferencia()))
+      Recusa(
+          "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar "
+          "no grupo famila deste material! Verifique o cadastro de Conta Contábil!",
+          mtWarning, edtEmpenho);
+  } else if (plano_contas_unificado == 1) {
+    if (!EmpenhoDeContaFinanceira(empenho, empresa, item_->RestricaoReferencia()))
       Recusa(
           "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
           "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!",
           mtWarning, edtEmpenho);
-  }
-  auto q = AbreQuery(kSqlEmpenho, {{"CODIGO_EMPENHO", f->Value()}});
-  if (q->IsEmpty())
+  } else if (!EmpenhoPermitidoUsuario(empenho, empresa)) {
     Recusa(
         "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
         "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
         mtWarning, edtEmpenho);
-  MainTable->FieldByName("DESCRICAO_EMPENHO")->SetValue(q->FieldByName("DESCRICAO")->Value());
+  }
+  MainTable->FieldByName("DESCRICAO_EMPENHO")
+      ->SetValue(BuscaValorCampo("VORTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", f->Value()));
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtObjetoCustoExit(TObject*) {
@@ -201,12 +350,98 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TravaDespesaViagem(
                                          {"ID_OBJETO_CUSTO_ITEM_ENTRADA", linha}})
               ->FieldByName("QUANTIDADE")
               ->Value()) > 0;
-  for (TDBEdit* e : {edtEmpenho, edtObjetoCusto, edtValor, edtQuantidadeCombustivel, edtKmAtual}) {
+  for (TDBEdit* e :
+       {edtEmpenho, edtObjetoCusto, edtBem, edtValor, edtQuantidadeCombustivel, edtKmAtual}) {
     e->SetEnabled(!travada);
     e->Color = travada ? clMenu : clWindow;
     e->Font.Color = travada ? clNavy : clWindowText;
     e->Font.Bold = travada;
   }
+  btnBem->SetEnabled(!travada);
+}
+
+}  // namespace vorta
+
+namespace vorta {
+
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::MostraBem() const {
+  return ValorOuZero(item_->Q_Categoria->FieldByName("INFORMAR_EQUIPAMENTO_ITEM")->Value()) == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::btnBemClick(TObject*) {
+  if (!btnBem->Enabled()) return;
+  const Variant codigo = PesquisaPalavraLiteral(kSqlPesquisaBem, 2);
+  if (codigo.IsNull()) return;
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  MainTable->FieldByName("CODIGO_BEM")->SetValue(codigo);
+  edtBemExit(edtBem);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtBemExit(TObject*) {
+  TField* codigo = MainTable->FieldByName("CODIGO_BEM");
+  if (!edtBem->CanFocus() || codigo->IsNull()) return;
+  Variant objeto(0.0);
+  if (ValorOuZero(codigo->Value()) != 0) {
+    auto bem = AbreQuery(kSqlBemEquipamento,
+                         {{"CODIGO_BEM", codigo->Value()},
+                          {"EMPRESA", item_->Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
+    if (bem->IsEmpty()) Recusa("ATENÇÃO: O Bem não foi localizado !", mtError, edtBem);
+    if (ValorOuZero(bem->FieldByName("ATIVO")->Value()) != 1)
+      Recusa("ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!", mtError, edtBem);
+    MainTable->FieldByName("DESCRICAO_BEM")->SetValue(bem->FieldByName("DESCRICAO")->Value());
+    MainTable->FieldByName("ID_BEM")->SetValue(bem->FieldByName("ID_BEM")->Value());
+    objeto = Nvl(bem->FieldByName("CODIGO_OBJETO_CUSTO")->Value(), Variant(0.0));
+  }
+  // The asset's cost object goes with it; one without any leaves 0, which
+  // the cost object's check then refuses.
+  if (!edtObjetoCusto->ReadOnly) {
+    MainTable->FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(objeto);
+    edtObjetoCustoExit(edtObjetoCusto);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::btnOsManutencaoClick(TObject*) {
+  const Variant numero = PesquisaPalavraLiteral(kSqlPesquisaOsManutencao, 1);
+  if (numero.IsNull()) return;
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  MainTable->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL")->SetValue(numero);
+  edtOsManutencaoExit(edtOsManutencao);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtOsManutencaoExit(TObject*) {
+  TField* numero = MainTable->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL");
+  if (numero->IsNull()) return;
+  auto ordem = AbreQuery(kSqlOsManutencao, {{"NUMERO", numero->Value()}});
+  if (ordem->IsEmpty()) {
+    numero->Clear();
+    MainTable->FieldByName("DESC_ORDEM_SERVICO")->Clear();
+    return;
+  }
+  MainTable->FieldByName("DESC_ORDEM_SERVICO")->SetValue(ordem->FieldByName("DESCRICAO")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::btnOsFrotasClick(TObject*) {
+  const Variant bem = MainTable->FieldByName("ID_BEM")->Value();
+  if (bem.IsNull()) Recusa("É Necessário Infromar o Bem!", mtWarning, edtBem);
+  const Variant numero = PesquisaPalavraLiteral(kSqlPesquisaOsFrotas, 1, {{"ID_BEM", bem}});
+  if (numero.IsNull()) return;
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert) MainTable->Edit();
+  MainTable->FieldByName("NUM_OS_FROTAS")->SetValue(numero);
+  edtOsFrotasExit(edtOsFrotas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::edtOsFrotasExit(TObject*) {
+  TField* numero = MainTable->FieldByName("NUM_OS_FROTAS");
+  if (ValorOuZero(numero->Value()) == 0) return;
+  const Variant bem = MainTable->FieldByName("ID_BEM")->Value();
+  if (bem.IsNull()) Recusa("É Necessário Infromar o Bem!", mtWarning, edtBem);
+  auto ordem = AbreQuery(kSqlOsFrotas, {{"NUMERO", numero->Value()}, {"ID_BEM", bem}});
+  if (ordem->IsEmpty()) {
+    numero->Clear();
+    Recusa("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique.", mtWarning,
+           edtOsFrotas);
+  }
+  MainTable->FieldByName("DESC_ORDEM_SERVICO")->SetValue(ordem->FieldByName("ABERTURA")->Value());
 }
 
 }  // namespace vorta

@@ -7,6 +7,7 @@
 // transaction, so that it stands or falls with the item.
 #include "frame/C_DetailGrid2.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace vorta {
 
@@ -43,6 +44,31 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
   int possui_centro_custo = 0;
   int possui_objeto_custo = 0;
   Variant codigo_conta_contabil;
+  // ---- the asset the row charges ----
+  TLabel* lbBem{};
+  TDBEdit* edtBem{};  // CODIGO_BEM: fleet equipment or an industrial object
+  TSpeedButton* btnBem{};
+  TDBEdit* txtBem{};  // DESCRICAO_BEM
+  virtual void btnBemClick(TObject* Sender);
+  virtual void edtBemExit(TObject* Sender);
+  // The category asks the row's asset (fuel and equipment notes).
+  bool MostraBem() const;
+
+  // ---- service orders ----
+  TGroupBox* gbManutencao{};   // "Manutenção Industrial"
+  TDBEdit* edtOsManutencao{};  // NUM_OS_MANUTENCAO_INDUSTRIAL
+  TSpeedButton* btnOsManutencao{};
+  TDBEdit* edtQtdeOsManutencao{};  // QUANTIDADE_OS_MANUTENCAO
+  TGroupBox* gbOsFrotas{};         // "Ordem de Serviço Frotas"
+  TDBEdit* edtOsFrotas{};          // NUM_OS_FROTAS
+  TSpeedButton* btnOsFrotas{};
+  TDBEdit* edtQtdeOsFrotas{};  // QUANTIDADE_OS_MANUTENCAO
+  TDBEdit* txtOrdemServico{};  // DESC_ORDEM_SERVICO
+  virtual void btnOsManutencaoClick(TObject* Sender);
+  virtual void edtOsManutencaoExit(TObject* Sender);
+  virtual void btnOsFrotasClick(TObject* Sender);
+  virtual void edtOsFrotasExit(TObject* Sender);
+
   // ---- trip expense ----
   // Locks the destination and amount of a row made from a trip expense.
   void TravaDespesaViagem();

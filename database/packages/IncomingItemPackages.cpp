@@ -365,7 +365,9 @@ void IncluirDistribuicaoEntrada(Connection& c, Args& args) {
 // ---- assets of an item ---------------------------------------------------------------
 
 constexpr const char* kSqlItemBem = R"sql(
-SELECT I.CODIGO_BEM_INICIAL, I.DESCRICAO_BEM, I.VALOR_UNITARIO_ITEM, N.CODIGO_EMPRESA
+SELECT I.CODIGO_BEM_INICIAL, I.DESCRICAO_BEM, I.VALOR_UNITARIO_ITEM, N.CODIGO_EMPRESA,
+       I.COMPLEMENTO_BEM, I.ID_CATEGORIA_BEM, I.ID_MARCA_BEM, I.ID_MODELO_BEM,
+       I.CODIGO_OBJETO_CUSTO_BEM, I.ID_LOCAL_BEM, I.RESPONSAVEL_BEM, I.OBSERVACAO_LOCAL_BEM
   FROM VORTA_MAT.ITEM_ENTRADA I, VORTA_MAT.NOTA_ENTRADA N
  WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
    AND I.SEQUENCIAL_ITEM_ENTRADA = :ITEM
@@ -394,8 +396,29 @@ SELECT COUNT(*) FROM VORTA_FIS.BEM B
 
 constexpr const char* kSqlInsereBem = R"sql(
 INSERT INTO VORTA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO, SEQUENCIAL_ITEM_ENTRADA,
-  VALOR_AQUISICAO)
-VALUES (:ID, :CODIGO, :EMPRESA, :DESCRICAO, :ITEM, :VALOR)
+  VALOR_AQUISICAO, COMPLEMENTO, ID_CATEGORIA, ID_MARCA_BEM, ID_MODELO_BEM, CODIGO_OBJETO_CUSTO,
+  ID_LOCAL, RESPONSAVEL, OBSERVACAO_LOCAL)
+VALUES (:ID, :CODIGO, :EMPRESA, :DESCRICAO, :ITEM, :VALOR, :COMPLEMENTO, :CATEGORIA, :MARCA,
+  :MODELO, :OBJETO, :LOCAL, :RESPONSAVEL, :OBSERVACAO)
+)sql";
+
+// Each serial row of the item without an asset takes the next asset of the
+// item without a serial row, in code order.
+constexpr const char* kSqlSeriesSemBem = R"sql(
+SELECT S.ID_ITEM_ENTRADA_BEM FROM VORTA_MAT.ITEM_ENTRADA_BEM S
+ WHERE S.SEQUENCIAL_ITEM_ENTRADA = :ITEM AND S.ID_BEM IS NULL
+ ORDER BY S.ID_ITEM_ENTRADA_BEM
+)sql";
+
+constexpr const char* kSqlBensSemSerie = R"sql(
+SELECT B.ID_BEM FROM VORTA_FIS.BEM B
+ WHERE B.SEQUENCIAL_ITEM_ENTRADA = :ITEM
+   AND NOT EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_ENTRADA_BEM S WHERE S.ID_BEM = B.ID_BEM)
+ ORDER BY B.CODIGO_BEM
+)sql";
+
+constexpr const char* kSqlLigaSerieBem = R"sql(
+UPDATE VORTA_MAT.ITEM_ENTRADA_BEM SET ID_BEM = :BEM WHERE ID_ITEM_ENTRADA_BEM = :SERIE
 )sql";
 
 constexpr const char* kSqlApagaBensForaDaFaixa = R"sql(
@@ -403,8 +426,20 @@ DELETE FROM VORTA_FIS.BEM
  WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM AND (CODIGO_BEM < :DE OR CODIGO_BEM >= :ATE)
 )sql";
 
-void InsereBens(Connection& c, const Variant& item, const Variant& empresa, double de, long long n,
+void LigaSeriesBens(Connection& c, const Variant& item) {
+  const Records series = Rows(c, kSqlSeriesSemBem, {{"ITEM", item}});
+  const Records bens = Rows(c, kSqlBensSemSerie, {{"ITEM", item}});
+  size_t k = 0;
+  for (const Record b : bens) {
+    if (k >= series.size()) break;
+    Exec(c, kSqlLigaSerieBem,
+         {{"BEM", b["ID_BEM"]}, {"SERIE", series[k++]["ID_ITEM_ENTRADA_BEM"]}});
+  }
+}
+
+void InsereBens(Connection& c, const Variant& item, const Record& dados, double de, long long n,
                 const Variant& descricao, const Variant& valor) {
+  const Variant empresa = dados["CODIGO_EMPRESA"];
   for (long long k = 0; k < n; ++k) {
     const Variant codigo(de + static_cast<double>(k));
     if (One(c, kSqlBemDoItem, {{"EMPRESA", empresa}, {"CODIGO", codigo}, {"ITEM", item}})
@@ -416,8 +451,17 @@ void InsereBens(Connection& c, const Variant& item, const Variant& empresa, doub
           {"EMPRESA", empresa},
           {"DESCRICAO", descricao},
           {"ITEM", item},
-          {"VALOR", valor}});
+          {"VALOR", valor},
+          {"COMPLEMENTO", dados["COMPLEMENTO_BEM"]},
+          {"CATEGORIA", dados["ID_CATEGORIA_BEM"]},
+          {"MARCA", dados["ID_MARCA_BEM"]},
+          {"MODELO", dados["ID_MODELO_BEM"]},
+          {"OBJETO", dados["CODIGO_OBJETO_CUSTO_BEM"]},
+          {"LOCAL", dados["ID_LOCAL_BEM"]},
+          {"RESPONSAVEL", dados["RESPONSAVEL_BEM"]},
+          {"OBSERVACAO", dados["OBSERVACAO_LOCAL_BEM"]}});
   }
+  LigaSeriesBens(c, item);
 }
 
 // The item's serial rows, one per unit; its assets from its initial code on
@@ -439,7 +483,7 @@ void GeraItemEntradaBem(Connection& c, Args& args) {
                               {"ATE", Variant(de + static_cast<double>(n))},
                               {"ITEM", item}};
     if (One(c, kSqlCodigosOcupados, faixa).AsFloat() > 0) return;
-    InsereBens(c, item, r["CODIGO_EMPRESA"], de, n, r["DESCRICAO_BEM"], r["VALOR_UNITARIO_ITEM"]);
+    InsereBens(c, item, r, de, n, r["DESCRICAO_BEM"], r["VALOR_UNITARIO_ITEM"]);
   }
 }
 
@@ -465,8 +509,8 @@ void IncluirBem(Connection& c, Args& args) {
     const double de = Numero(args, 18);
     Exec(c, kSqlApagaBensForaDaFaixa,
          {{"ITEM", item}, {"DE", Variant(de)}, {"ATE", Variant(de + Numero(args, 1))}});
-    InsereBens(c, item, r["CODIGO_EMPRESA"], de, static_cast<long long>(Numero(args, 1)),
-               args[3].Value, args[8].Value);
+    InsereBens(c, item, r, de, static_cast<long long>(Numero(args, 1)), args[3].Value,
+               args[8].Value);
   }
 }
 

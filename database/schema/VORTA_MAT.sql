@@ -1443,6 +1443,31 @@ ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD TIPO_MOVIMENTACAO_CANCELAMENTO 
 -- The expense accounts a material group's direct applications may be
 -- charged to: the group's own account, the accounts listed for it, or every
 -- consumption account when the group allows them all.
+
+-- ---- Asset data of an incoming item, and where its distribution goes -------------------
+-- An item that refers to one existing asset ("R") names it and its cost
+-- object; one that creates assets gives their complement, place,
+-- responsible person and notes.
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD COMPLEMENTO_BEM VARCHAR2(100);
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD CODIGO_OBJETO_CUSTO_BEM NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD ID_LOCAL_BEM NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD RESPONSAVEL_BEM VARCHAR2(100);
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD OBSERVACAO_LOCAL_BEM VARCHAR2(400);
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD CODIGO_BEM NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD ID_BEM NUMBER;
+ALTER TABLE VORTA_MAT.ITEM_ENTRADA ADD NUMERO_SERIE_BEM VARCHAR2(60);
+-- A distribution row may charge a fleet service order or an industrial
+-- maintenance order.
+ALTER TABLE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ADD NUM_OS_FROTAS NUMBER;
+ALTER TABLE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ADD NUM_OS_MANUTENCAO_INDUSTRIAL NUMBER;
+-- The kind of service order a category's direct application asks for:
+-- "M" industrial maintenance, "F" fleet.
+ALTER TABLE VORTA_MAT.CATEGORIA_NOTA_ENTRADA ADD TIPO_OS_APLICACAO_DIRETA VARCHAR2(1);
+-- The maintenance order a purchase request was made for.
+ALTER TABLE VORTA_MAT.SOLICITACAO_COMPRA ADD SEQUENCIAL_ORDEM_SERVICO NUMBER;
+-- A direct application charges its material group's own commitment, one of
+-- those listed for the group, or any when the group allows every
+-- consumption account.
 ALTER TABLE VORTA_MAT.GRUPO ADD CODIGO_EMPENHO NUMBER;
 ALTER TABLE VORTA_MAT.GRUPO ADD PERMITE_TODAS_CONTAS_CONSUMO NUMBER;
 CREATE TABLE VORTA_MAT.GRUPO_OBJETO_EMPENHO (
@@ -1454,3 +1479,5 @@ CREATE INDEX VORTA_MAT.IX_GRUPO_OBJETO_EMPENHO_GRUPO ON VORTA_MAT.GRUPO_OBJETO_E
 -- How a direct order's item is applied: 'A' charged straight to its cost,
 -- 'E' into stock; empty, as its material says.
 ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);
+
+CREATE INDEX VORTA_MAT.IX_GRUPO_OBJETO_EMPENHO_GRUPO ON VORTA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO);

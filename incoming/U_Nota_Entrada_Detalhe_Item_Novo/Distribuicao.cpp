@@ -2,8 +2,10 @@
 // objects, row by row through the cost-row form or all at once from a rate
 // table. Rows are written inside the item's transaction, and the item is
 // stored before every action so that its rows always refer to it.
+#include <algorithm>
 #include <cmath>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -24,15 +26,26 @@ using namespace item_entrada;
 
 namespace {
 
+// The service order shown is the fleet one, else the maintenance one: the
+// fleet order by its opening date, the maintenance order by its description.
 constexpr const char* kSqlDistribuicao = R"sql(
 SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATERIAL,
        O.CODIGO_ALMOXARIFADO, O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR,
-       O.QUANTIDADE_OS_MANUTENCAO, O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_SERVICO,
+       O.QUANTIDADE_OS_MANUTENCAO, O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.ID_BEM,
+       O.NUM_OS_FROTAS, O.NUM_OS_MANUTENCAO_INDUSTRIAL,
+       NVL(O.NUM_OS_FROTAS, O.NUM_OS_MANUTENCAO_INDUSTRIAL) NUM_OS_SERVICO,
+       NVL((SELECT TO_CHAR(FO.DATA_ABERTURA, 'DD/MM/YYYY') FROM VORTA_FRO.ORDEM_SERVICO FO
+             WHERE FO.NUMERO_ORDEM_SERVICO = O.NUM_OS_FROTAS),
+           (SELECT SUBSTR(OM.DESCRICAO, 1, 255) FROM VORTA_MAN.ORDEM_SERVICO OM
+             WHERE OM.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_MANUTENCAO_INDUSTRIAL)) DESC_ORDEM_SERVICO,
        E.DESCRICAO DESCRICAO_EMPENHO,
-       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
-  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC
+       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,
+       B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM
+  FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, VORTA_GER.EMPENHO E, VORTA_GER.OBJETO_CUSTO OC,
+       VORTA_FIS.BEM B
  WHERE E.CODIGO_EMPENHO (+) = O.CODIGO_EMPENHO
    AND OC.CODIGO_OBJETO_CUSTO (+) = O.CODIGO_OBJETO_CUSTO
+   AND B.ID_BEM (+) = O.ID_BEM
    AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND O.CODIGO_MATERIAL = :CODIGO_MATERIAL
    AND O.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO
@@ -43,19 +56,19 @@ constexpr const char* kSqlInsereDistribuicao = R"sql(
 INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
  (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,
   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, QUANTIDADE_OS_MANUTENCAO, QUANTIDADE_COMBUSTIVEL,
-  KM_ATUAL, NUM_OS_SERVICO)
+  KM_ATUAL, ID_BEM, NUM_OS_FROTAS, NUM_OS_MANUTENCAO_INDUSTRIAL)
 VALUES
  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,
   :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :QUANTIDADE_OS_MANUTENCAO, :QUANTIDADE_COMBUSTIVEL,
-  :KM_ATUAL, :NUM_OS_SERVICO)
+  :KM_ATUAL, :ID_BEM, :NUM_OS_FROTAS, :NUM_OS_MANUTENCAO_INDUSTRIAL)
 )sql";
 
 constexpr const char* kSqlAlteraDistribuicao = R"sql(
 UPDATE VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
    SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,
        VALOR = :VALOR, QUANTIDADE_OS_MANUTENCAO = :QUANTIDADE_OS_MANUTENCAO,
-       QUANTIDADE_COMBUSTIVEL = :QUANTIDADE_COMBUSTIVEL, KM_ATUAL = :KM_ATUAL,
-       NUM_OS_SERVICO = :NUM_OS_SERVICO
+       QUANTIDADE_COMBUSTIVEL = :QUANTIDADE_COMBUSTIVEL, KM_ATUAL = :KM_ATUAL, ID_BEM = :ID_BEM,
+       NUM_OS_FROTAS = :NUM_OS_FROTAS, NUM_OS_MANUTENCAO_INDUSTRIAL = :NUM_OS_MANUTENCAO_INDUSTRIAL
  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA
 )sql";
 
@@ -103,6 +116,55 @@ constexpr const char* kSqlAtualizaDistribuicao = R"sql(
 BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA); END;
 )sql";
 
+// The asset a row's code names, within the note's company, its branches,
+// its head company and the head company's other branches.
+constexpr const char* kSqlBemDaLinha = R"sql(
+SELECT B.ID_BEM, B.DATA_BAIXA
+  FROM VORTA_FIS.BEM B
+ WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND (B.CODIGO_EMPRESA = :EMPRESA
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA = :EMPRESA)
+        OR B.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VORTA_FIS.FILIAL F
+                                 WHERE F.CODIGO_EMPRESA_MATRIZ = :EMPRESA
+                                    OR F.CODIGO_EMPRESA_MATRIZ IN
+                                       (SELECT M.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL M
+                                         WHERE M.CODIGO_EMPRESA = :EMPRESA)))
+ ORDER BY B.ID_BEM
+)sql";
+
+// The first asset of the cost object.
+constexpr const char* kSqlBemDoObjetoCusto = R"sql(
+SELECT B.DATA_BAIXA FROM VORTA_FIS.BEM B WHERE B.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO ORDER BY B.ID_BEM
+)sql";
+
+// Maintenance orders a purchase request of the note's delivered orders was
+// made for.
+constexpr const char* kSqlOrdensServicoIndustriais = R"sql(
+SELECT DISTINCT S.SEQUENCIAL_ORDEM_SERVICO
+  FROM VORTA_MAT.ORDEM_COMPRA_ENTREGUE OE, VORTA_MAT.ORDEM_COMPRA OC, VORTA_MAT.SOLICITACAO_COMPRA S
+ WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA
+   AND OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA
+   AND S.NUMERO_PROCESSO = OC.NUMERO_PROCESSO
+   AND S.ANO_PROCESSO = OC.ANO_PROCESSO
+   AND S.SEQUENCIAL_ORDEM_SERVICO IS NOT NULL
+ ORDER BY S.SEQUENCIAL_ORDEM_SERVICO
+)sql";
+
+// A deleted row frees the trip expense it was made from.
+constexpr const char* kSqlLiberaDespesaViagem = R"sql(
+UPDATE VORTA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = NULL
+ WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA
+)sql";
+
+constexpr const char* kSqlPesquisaTabelaRateio = R"sql(
+SELECT T.ID_TABELA_RATEIO "Tabela", T.DESCRICAO "Descrição"
+  FROM VORTA_GER.TABELA_RATEIO T
+ WHERE UPPER(T.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY T.DESCRICAO
+)sql";
+
 constexpr const char* kSqlFamiliaCombustivel = R"sql(
 SELECT COUNT(*) QUANTIDADE
   FROM VORTA_MAT.MATERIAL M, VORTA_FRO.PARAMETRO_EMPRESA P
@@ -128,9 +190,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(TObject*) {
       Numero(Q_Categoria, "INFORMAR_EQUIPAMENTO_ITEM") == 1 && MaterialFamiliaCombustivel();
   colQuantidadeCombustivel->Visible = combustivel;
   colKmAtual->Visible = combustivel;
-  const bool ordemServico = Numero(Nota(), "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
+  const bool ordemServico = Numero(Q_Categoria, "EXIGE_OS_MNT_APLICACAO_DIRETA") == 1;
   colNumOsServico->Visible = ordemServico;
   colQuantidadeOs->Visible = ordemServico;
+  // The unified chart charges accounts, and offers the rate tables.
+  const bool unificado = ValorOuZero(ValorConfiguracao("plano_contas_unificado")) == 1;
+  colEmpenho->Caption = unificado ? "Conta Contábil" : "Empenho";
+  for (TControl* c :
+       std::initializer_list<TControl*>{Edit2, SpeedButton1, SpeedButton2, lbTabelaRateio})
+    c->SetVisible(unificado);
+}
+
+std::vector<double> TF_Nota_Entrada_Detalhe_Item_Novo::OrdensServicoIndustriaisDaNota() {
+  std::vector<double> ordens;
+  auto q = AbreQuery(
+      kSqlOrdensServicoIndustriais,
+      {{"SEQUENCIAL_NOTA_ENTRADA", MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
+  for (q->First(); !q->Eof(); q->Next())
+    ordens.push_back(Numero(q.get(), "SEQUENCIAL_ORDEM_SERVICO"));
+  return ordens;
+}
+
+TRestricaoReferencia TF_Nota_Entrada_Detalhe_Item_Novo::RestricaoReferencia() {
+  return {detalhe_->NotaReferenciada(), Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()};
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira() {
@@ -178,6 +260,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
                        {{"ID_TABELA_RATEIO", Variant(TextoParaValor(Edit2->Text(), 0))}});
     lbTabelaRateio->Caption = Texto(t.get(), "DESCRICAO");
   };
+  SpeedButton1 = Botao(this, "SpeedButton1", TabSheet2, "", "Pesquisar Tabela de Rateio");
+  SpeedButton1->OnClick = [this](TObject*) {
+    const Variant tabela = PesquisaPalavraLiteral(kSqlPesquisaTabelaRateio, 1);
+    if (tabela.IsNull()) return;
+    Edit2->SetText(tabela.AsString());
+    if (Edit2->OnExit) Edit2->OnExit(Edit2);
+  };
+  LigaF3(Edit2, SpeedButton1);
   lbTabelaRateio = Rotulo(this, "lbTabelaRateio", TabSheet2, "");
   SpeedButton2 = botao("SpeedButton2", "Aplicar", &Tela::SpeedButton2Click);
   btnDespesa = botao("btnDespesa", "Despesa", &Tela::btnDespesaClick);
@@ -185,13 +275,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
 
   view_Distribuicao = Grade(this, "cxGridDistribuicao", TabSheet2, DS_Objeto_Custo_Empenho,
                             &cxGridDistribuicao, "view_Distribuicao");
-  for (const auto& [campo, titulo] :
-       {std::pair<const char*, const char*>{"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
-        {"DESCRICAO_OBJETO_CUSTO", "Descrição"},
-        {"CODIGO_EMPENHO", "Empenho"},
-        {"DESCRICAO_EMPENHO", "Descrição"},
-        {"VALOR", "Valor"}})
-    Coluna(view_Distribuicao, campo, titulo);
+  Coluna(view_Distribuicao, "CODIGO_OBJETO_CUSTO", "Objeto Custo");
+  Coluna(view_Distribuicao, "DESCRICAO_OBJETO_CUSTO", "Descrição");
+  colEmpenho = Coluna(view_Distribuicao, "CODIGO_EMPENHO", "Empenho");
+  Coluna(view_Distribuicao, "DESCRICAO_EMPENHO", "Descrição");
+  Coluna(view_Distribuicao, "CODIGO_BEM", "Bem");
+  Coluna(view_Distribuicao, "VALOR", "Valor");
   colQuantidadeCombustivel = Coluna(view_Distribuicao, "QUANTIDADE_COMBUSTIVEL", "Qtde. Comb");
   colKmAtual = Coluna(view_Distribuicao, "KM_ATUAL", "Km Atual");
   colNumOsServico = Coluna(view_Distribuicao, "NUM_OS_SERVICO", "OS");
@@ -259,6 +348,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
     Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning);
   TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* linha =
       F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+  const double empresa = Numero(Nota(), "CODIGO_EMPRESA");
+  if (linha && linha->MostraBem()) {
+    Variant bem;
+    Variant baixa;
+    if (!ds.FieldByName("CODIGO_BEM")->IsNull()) {
+      auto q = AbreQuery(kSqlBemDaLinha, {{"CODIGO_BEM", ds.FieldByName("CODIGO_BEM")->Value()},
+                                          {"EMPRESA", Variant(empresa)}});
+      if (!q->IsEmpty()) {
+        bem = q->FieldByName("ID_BEM")->Value();
+        baixa = q->FieldByName("DATA_BAIXA")->Value();
+      }
+    }
+    Define(&ds, "ID_BEM", bem);
+    if (bem.IsNull()) Recusa("É obrigatório a escolha um patrimônio.!", mtWarning, linha->edtBem);
+    if (!baixa.IsNull())
+      Recusa("OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique.",
+             mtError);
+    if (!ds.FieldByName("CODIGO_OBJETO_CUSTO")->IsNull()) {
+      auto q = AbreQuery(kSqlBemDoObjetoCusto,
+                         {{"CODIGO_OBJETO_CUSTO", ds.FieldByName("CODIGO_OBJETO_CUSTO")->Value()}});
+      if (!q->IsEmpty() && !q->FieldByName("DATA_BAIXA")->IsNull())
+        Recusa(
+            "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já "
+            "foi baixado. Por favor verifique.",
+            mtError);
+    }
+  }
   if (linha && ValorOuZero(ValorConfiguracao("plano_contas_unificado")) == 1) {
     linha->verifica_conta_contabil(ds.FieldByName("CODIGO_EMPENHO")->Value());
     if (linha->possui_objeto_custo >= 1 &&
@@ -268,7 +384,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
              mtError);
     if (linha->possui_centro_custo == 0) Define(&ds, "CODIGO_OBJETO_CUSTO", Variant());
     if (!ds.FieldByName("CODIGO_EMPENHO")->IsNull() &&
-        !EmpenhoDeContaFinanceira(Numero(&ds, "CODIGO_EMPENHO"), Numero(Nota(), "CODIGO_EMPRESA")))
+        !EmpenhoDeContaFinanceira(Numero(&ds, "CODIGO_EMPENHO"), empresa, RestricaoReferencia()))
       Recusa(
           "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
           "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
@@ -281,6 +397,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(TDataSe
         "O Material pertence a um Grupo da Família combustível.\r\nOs campos Quantidade e KM "
         "Atual são obrigatórios!",
         mtWarning);
+  if (linha && linha->gbManutencao->Visible() && Texto(Nota(), "SITUACAO") != "F") {
+    if (Numero(&ds, "NUM_OS_MANUTENCAO_INDUSTRIAL") == 0)
+      Recusa(
+          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+          "financeira do item!",
+          mtWarning);
+    if (Numero(&ds, "QUANTIDADE_OS_MANUTENCAO") == 0)
+      Recusa(
+          "Atenção! A categoria exige que seja informada a quantidade executada da ordem de "
+          "serviço na distribuição financeira do item!",
+          mtWarning);
+    const std::vector<double> ordens = OrdensServicoIndustriaisDaNota();
+    if (!ordens.empty() && std::find(ordens.begin(), ordens.end(),
+                                     Numero(&ds, "NUM_OS_MANUTENCAO_INDUSTRIAL")) == ordens.end())
+      Recusa(
+          "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+          "financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) "
+          "na Nota de Entrada!",
+          mtWarning);
+  }
   ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
 }
 
@@ -303,6 +439,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
   ValidaNotaAlmoxarifado();
   if (!Q_Objeto_Custo_Empenho->Active()) ReabreDistribuicao();
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->NovoRegistro(Q_Objeto_Custo_Empenho);
+  // The grid shows what the stored rows name: the asset, the service order.
+  ReabreDistribuicao();
   const bool semLinhas = Q_Objeto_Custo_Empenho->IsEmpty();
   DBEdit1->SetEnabled(semLinhas);
   b_fornecedor->SetEnabled(semLinhas);
@@ -313,6 +451,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_modify_obj_custo_empenhoClick(TObject*
   GravaItemParcial();
   gravadoParcial_ = true;
   F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->AlteraRegistro(Q_Objeto_Custo_Empenho);
+  ReabreDistribuicao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject*) {
@@ -320,6 +459,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject*) {
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   // Deleted with the item's transaction: dropping the item brings the row back.
   AbreTransacaoItem();
+  ExecutaSQL(kSqlLiberaDespesaViagem,
+             {{"ID_OBJETO_CUSTO_ITEM_ENTRADA",
+               Q_Objeto_Custo_Empenho->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->Value()}});
   Q_Objeto_Custo_Empenho->Delete();
   Q_Objeto_Custo_Empenho->ApplyUpdates();
   Q_Objeto_Custo_Empenho->CommitUpdates();

@@ -28,17 +28,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Grava() {
   try {
     if (controle_patrimonial == 1 && EmEdicao(MainTable)) {
       if (!validaSomaParcelaCIAPBem()) Abort();
-      // The assets are written on the stored item, in the item's save: made
-      // by the first save that finds none, brought up to date by the others.
-      if (MainTable->State() == dsInsert) {
-        GravaItemParcial();
-        gravadoParcial_ = true;
-      }
-      AbreTransacaoItem();
-      if (ItemSemBens())
-        GerarBem();
-      else
-        atualizaDadosBemPatrimonio();
+      // The assets are written from the stored item, in the item's save:
+      // made by the first save that finds none, brought up to date by the
+      // others. The database reads what the clerk typed last.
+      GravaItemParcial();
+      gravadoParcial_ = true;
+      GravaBens();
     }
     TF_DetailGrid2::Grava();
   } catch (...) {

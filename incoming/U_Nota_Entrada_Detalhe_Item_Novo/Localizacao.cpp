@@ -4,6 +4,7 @@
 // new asset is aggregated to; and the depreciation base.
 #include <vector>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -66,6 +67,7 @@ UPDATE VORTA_FIS.BEM SET CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO WHERE ID_BEM
 constexpr const char* kSqlAgregado = R"sql(
 SELECT B.ID_BEM, B.DESCRICAO FROM VORTA_FIS.BEM B
  WHERE B.CODIGO_BEM = :CODIGO_BEM
+   AND B.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND B.DATA_BAIXA IS NULL
 )sql";
 
@@ -76,7 +78,90 @@ SELECT C.DESCRICAO, NVL(C.CALCULAR_DEPRECIACAO, 0) CALCULAR_DEPRECIACAO,
  WHERE C.ID_CATEGORIA = :ID_CATEGORIA
 )sql";
 
+constexpr const char* kSqlPesquisaObjetoCusto = R"sql(
+SELECT O.DESCRICAO "Objeto Custo", O.CODIGO_OBJETO_CUSTO "Código"
+  FROM VORTA_GER.OBJETO_CUSTO O
+ WHERE O.ATIVO = 1
+   AND UPPER(O.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY O.DESCRICAO
+)sql";
+
+// The places of the item's cost object, or of none.
+constexpr const char* kSqlPesquisaLocalDoObjeto = R"sql(
+SELECT L.DESCRICAO "Local", L.ID_LOCAL "Código"
+  FROM VORTA_FIS.LOCAL L
+ WHERE (L.CODIGO_OBJETO_CUSTO IS NULL OR L.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO)
+   AND UPPER(L.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY L.DESCRICAO
+)sql";
+
+// The places of the cost objects the item's location rows name, or of none.
+constexpr const char* kSqlPesquisaLocalDasLocalizacoes = R"sql(
+SELECT L.DESCRICAO "Local", L.ID_LOCAL "Código"
+  FROM VORTA_FIS.LOCAL L
+ WHERE (L.CODIGO_OBJETO_CUSTO IS NULL
+        OR L.CODIGO_OBJETO_CUSTO IN (SELECT LB.CODIGO_OBJETO_CUSTO
+                                       FROM VORTA_FIS.LOCALIZACAO_BEM LB
+                                      WHERE LB.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA))
+   AND UPPER(L.DESCRICAO) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY L.DESCRICAO
+)sql";
+
+constexpr const char* kSqlPesquisaResponsavel = R"sql(
+SELECT F.CODIGO_FUNCIONARIO "Código", F.NOME "Nome"
+  FROM VORTA_RH.FUNCIONARIO F
+ WHERE UPPER(F.NOME) LIKE UPPER(:wordsearch) ESCAPE '\'
+ ORDER BY F.NOME
+)sql";
+
 }  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton7Click(TObject*) {
+  const Variant codigo = PesquisaPalavraLiteral(kSqlPesquisaObjetoCusto, 2);
+  if (codigo.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  Define(MainTable, "CODIGO_OBJETO_CUSTO_BEM", codigo);
+  DBEdit23Exit(DBEdit23);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit23Exit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  auto objeto = AbreQuery(
+      kSqlObjetoCustoAtivo,
+      {{"CODIGO_OBJETO_CUSTO", MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->Value()}});
+  Define(MainTable, "DESC_OBJETO_CUSTO", objeto->FieldByName("DESCRICAO")->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton5Click(TObject*) {
+  // An existing asset's place goes with the cost object typed for it; new
+  // assets' with the cost objects of their location rows.
+  const Variant codigo =
+      DBEdit23->Enabled()
+          ? PesquisaPalavraLiteral(kSqlPesquisaLocalDoObjeto, 2,
+                                   {{"CODIGO_OBJETO_CUSTO",
+                                     MainTable->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->Value()}})
+          : PesquisaPalavraLiteral(kSqlPesquisaLocalDasLocalizacoes, 2,
+                                   {{"SEQUENCIAL_ITEM_ENTRADA",
+                                     MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+  if (codigo.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  Define(MainTable, "ID_LOCAL_BEM", codigo);
+  DBEdit28Exit(DBEdit28);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit28Exit(TObject*) {
+  if (!EmEdicao(MainTable)) return;
+  Define(MainTable, "DESC_LOCAL",
+         BuscaValorCampo("VORTA_FIS.LOCAL", "DESCRICAO", "ID_LOCAL",
+                         MainTable->FieldByName("ID_LOCAL_BEM")->Value()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton6Click(TObject*) {
+  const Variant nome = PesquisaPalavraLiteral(kSqlPesquisaResponsavel, 2);
+  if (nome.IsNull()) return;
+  if (!EmEdicao(MainTable)) MainTable->Edit();
+  Define(MainTable, "RESPONSAVEL_BEM", nome);
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDepreciacao() {
   const bool cria = vOperacaoControlePatrimonial == "A" || vOperacaoControlePatrimonial == "T";
@@ -143,7 +228,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit(TObject*) {
     Define(MainTable, "ID_AGREGADO", Variant());
     return;
   }
-  auto bem = AbreQuery(kSqlAgregado, {{"CODIGO_BEM", codigo->Value()}});
+  auto bem =
+      AbreQuery(kSqlAgregado, {{"CODIGO_BEM", codigo->Value()},
+                               {"CODIGO_EMPRESA", Nota()->FieldByName("CODIGO_EMPRESA")->Value()}});
   if (bem->IsEmpty()) return;
   Define(MainTable, "DESC_AGREGADO", bem->FieldByName("DESCRICAO")->Value());
   Define(MainTable, "ID_AGREGADO", bem->FieldByName("ID_BEM")->Value());
@@ -154,6 +241,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
   tsLocalizacao = Pagina(this, "tsLocalizacao", PageControlPatrimonio, "Localização");
   PageControlLocalizacao = make<TPageControl>(this, "PageControlLocalizacao", tsLocalizacao);
   tsObjetoCusto = Pagina(this, "tsObjetoCusto", PageControlLocalizacao, "Objeto Custo");
+  CriaGeralLocalizacao();
   tsAgregado = Pagina(this, "tsAgregado", PageControlPatrimonio, "Agregado");
   Rotulo(this, "lbAgregado", tsAgregado, "Bem Agregado");
   DBEdit35 = CampoDB(this, "DBEdit35", tsAgregado, detalhe_->DS_Item_Entrada, "CODIGO_AGREGADO");
@@ -241,6 +329,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
     if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) == mrYes)
       Q_Localizacao_Bem->Delete();
   };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CriaGeralLocalizacao() {
+  using Tela = TF_Nota_Entrada_Detalhe_Item_Novo;
+  TDataSource* ds = detalhe_->DS_Item_Entrada;
+  tsGeral = Pagina(this, "tsGeral", PageControlLocalizacao, "Geral");
+  auto pesquisa = [this](const char* nome, TDBEdit* edit, void (Tela::*acao)(TObject*)) {
+    TSpeedButton* b = Botao(this, nome, tsGeral, "", "Pesquisar");
+    b->OnClick = [this, acao](TObject* s) { (this->*acao)(s); };
+    LigaF3(edit, b);
+    return b;
+  };
+  Rotulo(this, "lbObjetoCustoBem", tsGeral, "Objeto Custo");
+  DBEdit23 = CampoDB(this, "DBEdit23", tsGeral, ds, "CODIGO_OBJETO_CUSTO_BEM");
+  DBEdit23->OnExit = [this](TObject* s) { DBEdit23Exit(s); };
+  SpeedButton7 = pesquisa("SpeedButton7", DBEdit23, &Tela::SpeedButton7Click);
+  DBTextObjetoCustoBem = TextoDB(this, "DBTextObjetoCustoBem", tsGeral, ds, "DESC_OBJETO_CUSTO");
+  Rotulo(this, "lbLocalBem", tsGeral, "Local");
+  DBEdit28 = CampoDB(this, "DBEdit28", tsGeral, ds, "ID_LOCAL_BEM");
+  DBEdit28->OnExit = [this](TObject* s) { DBEdit28Exit(s); };
+  SpeedButton5 = pesquisa("SpeedButton5", DBEdit28, &Tela::SpeedButton5Click);
+  DBTextLocal = TextoDB(this, "DBTextLocal", tsGeral, ds, "DESC_LOCAL");
+  Rotulo(this, "lbResponsavelBem", tsGeral, "Responsável");
+  DBEdit33 = CampoDB(this, "DBEdit33", tsGeral, ds, "RESPONSAVEL_BEM");
+  SpeedButton6 = pesquisa("SpeedButton6", DBEdit33, &Tela::SpeedButton6Click);
+  Rotulo(this, "lbObservacaoLocal", tsGeral, "Observação");
+  DBEditObservacaoLocal =
+      CampoDB(this, "DBEditObservacaoLocal", tsGeral, ds, "OBSERVACAO_LOCAL_BEM");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreLocalizacoes() {

@@ -11,6 +11,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -57,11 +58,16 @@ BEGIN VORTA_MAT.PKG_ITEM_ENTRADA.INCLUIR_BEM(:SEQUENCIAL_NOTA_ENTRADA, :QUANTIDA
 
 constexpr const char* kSqlAtualizaBem = R"sql(
 UPDATE VORTA_FIS.BEM
-   SET DESCRICAO = :DESCRICAO_BEM, VALOR_AQUISICAO = :VALOR_UNITARIO_ITEM,
+   SET DESCRICAO = :DESCRICAO_BEM, COMPLEMENTO = :COMPLEMENTO_BEM, ID_CATEGORIA = :ID_CATEGORIA_BEM,
+       ID_MARCA_BEM = :ID_MARCA_BEM, ID_MODELO_BEM = :ID_MODELO_BEM,
+       VALOR_AQUISICAO = :VALOR_UNITARIO_ITEM,
        VALOR_BASE_DEPRECIACAO = :VALOR_BASE_DEPRECIACAO_BEM,
        VALOR_DEPRECIACAO_ACUMULADA = :VALOR_DEPRECIACAO_ACUMULADA, VIDA_UTIL = :VIDA_UTIL_BEM,
-       TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO_BEM, VALOR_BASE_CIAP = :VALOR_BASE_CIAP_BEM,
-       NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP_BEM,
+       TAXA_DEPRECIACAO = :TAXA_DEPRECIACAO_BEM, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO_BEM,
+       ID_LOCAL = :ID_LOCAL_BEM, RESPONSAVEL = :RESPONSAVEL_BEM,
+       OBSERVACAO_LOCAL = :OBSERVACAO_LOCAL_BEM, VALOR_BASE_CIAP = :VALOR_BASE_CIAP_BEM,
+       CREDITA_PIS = :CREDITA_PIS, ALIQUOTA_PIS = :ALIQUOTA_PIS, CREDITA_COFINS = :CREDITA_COFINS,
+       ALIQUOTA_COFINS = :ALIQUOTA_COFINS, NUMERO_PARCELA_CIAP = :NUMERO_PARCELA_CIAP_BEM,
        VALOR_ORIGINAL_CIAP = :VALOR_ORIGINAL_CIAP_BEM
  WHERE ID_BEM = (SELECT MIN(B.ID_BEM) FROM VORTA_FIS.BEM B
                   WHERE B.CODIGO_BEM = :CODIGO_BEM_INICIAL
@@ -94,9 +100,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PreparaPatrimonio() {
   const bool cria = vOperacaoControlePatrimonial == "A" || vOperacaoControlePatrimonial == "T";
   DBEditCodigoBemInicial->SetVisible(cria);
   Habilita(DBEditCodigoBemInicial, cria && Texto(MainTable, "CODIGO_BEM_INICIAL").empty());
-  Habilita(DBEditDescricaoBem, cria);
   codBemOld = codBemNew = Texto(MainTable, "CODIGO_BEM_INICIAL");
   tsObjetoCusto->TabVisible = cria;
+  MostraCamposPatrimonio();
   if (cria) ReabreLocalizacoes();
   MostraAgregado();
   MostraDepreciacao();
@@ -124,6 +130,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCodigoBemInicialExit(TObject*) {
   if (!q->IsEmpty())
     Recusa("O Código do Bem informado já existe! Por favor verifique", mtInformation,
            DBEditCodigoBemInicial);
+  // A stored item's new code is stored at once, and its serial rows follow.
+  if (codBemNew != codBemOld && MainTable->State() == dsEdit) {
+    GravaItemPatrimonio();
+    ReabreSeriePlaca();
+  }
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemSemBens() {
@@ -138,7 +149,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
       (vOperacaoControlePatrimonial != "A" && vOperacaoControlePatrimonial != "T"))
     return true;
   TQuery* item = MainTable;
-  if (Texto(item, "DESCRICAO_BEM").empty() && Numero(item, "GERAR_CIAP_BEM") != 1) return true;
+  ScopeExit releSeries([this] { ReabreSeriePlaca(); });
+  if (Texto(item, "DESCRICAO_BEM").empty() && Texto(item, "ID_CATEGORIA_BEM").empty() &&
+      Texto(item, "CODIGO_MARCA_BEM").empty() && Texto(item, "CODIGO_MODELO_BEM").empty() &&
+      Numero(item, "GERAR_CIAP_BEM") != 1)
+    return true;
   const Variant sequencial = item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
   ExecutaSQL(kSqlGeraBens, {{"SEQUENCIAL_ITEM_ENTRADA", sequencial},
                             {"QUANTIDADE_NEW", item->FieldByName("QUANTIDADE_UND")->Value()}});
@@ -190,15 +205,64 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {
   return true;
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemPatrimonio() {
+  TQuery* item = MainTable;
+  const double ciap = Numero(item, "VALOR_BASE_CIAP_BEM");
+  const double unitario = Numero(item, "VALOR_UNITARIO_ITEM");
+  if (ciap >= unitario)
+    Recusa("ATENÇÃO! O valor ICMS unitário do CIAP " + FormatFloat("#,##0.00", ciap) +
+               " (Aba Patrimônio) deve ser menor que o valor unitário do item " +
+               FormatFloat("#,##0.00", unitario),
+           mtError);
+  if (!EmEdicao(item)) item->Edit();
+  // The detail's checks complete the row; its post events wait for the
+  // item's own save.
+  TDataSetNotifyEvent antes = std::move(item->BeforePost);
+  item->BeforePost = nullptr;
+  ScopeExit devolve([&] {
+    item->BeforePost = antes;
+    if (!EmEdicao(item)) item->Edit();
+  });
+  detalhe_->BeforePostItemEntrada();
+  GravaItemParcial();
+  gravadoParcial_ = true;
+  if (controle_patrimonial == 1) GravaBens();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaBens() {
+  AbreTransacaoItem();
+  if (ItemSemBens())
+    GerarBem();
+  else
+    atualizaDadosBemPatrimonio();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {
   TQuery* item = MainTable;
   std::vector<std::pair<std::string, Variant>> p = {
       {"CODIGO_BEM_INICIAL", item->FieldByName("CODIGO_BEM_INICIAL")->Value()},
       {"CODIGO_EMPRESA", Variant(Numero(item, "CODIGO_EMPRESA"))}};
-  for (const char* f :
-       {"DESCRICAO_BEM", "VALOR_UNITARIO_ITEM", "VALOR_BASE_DEPRECIACAO_BEM",
-        "VALOR_DEPRECIACAO_ACUMULADA", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM",
-        "VALOR_BASE_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM"})
+  for (const char* f : {"DESCRICAO_BEM",
+                        "COMPLEMENTO_BEM",
+                        "ID_CATEGORIA_BEM",
+                        "ID_MARCA_BEM",
+                        "ID_MODELO_BEM",
+                        "VALOR_UNITARIO_ITEM",
+                        "VALOR_BASE_DEPRECIACAO_BEM",
+                        "VALOR_DEPRECIACAO_ACUMULADA",
+                        "VIDA_UTIL_BEM",
+                        "TAXA_DEPRECIACAO_BEM",
+                        "CODIGO_OBJETO_CUSTO_BEM",
+                        "ID_LOCAL_BEM",
+                        "RESPONSAVEL_BEM",
+                        "OBSERVACAO_LOCAL_BEM",
+                        "VALOR_BASE_CIAP_BEM",
+                        "CREDITA_PIS",
+                        "ALIQUOTA_PIS",
+                        "CREDITA_COFINS",
+                        "ALIQUOTA_COFINS",
+                        "NUMERO_PARCELA_CIAP_BEM",
+                        "VALOR_ORIGINAL_CIAP_BEM"})
     p.push_back({f, item->FindField(f) ? item->FieldByName(f)->Value() : Variant()});
   ExecutaSQL(kSqlAtualizaBem, p);
 }

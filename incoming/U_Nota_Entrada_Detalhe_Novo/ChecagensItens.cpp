@@ -364,6 +364,13 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   // only while it generates CIAP.
   TF_Nota_Entrada_Detalhe_Item_Novo* itemForm = F_Nota_Entrada_Detalhe_Item_Novo;
   if (itemForm && itemForm->controle_patrimonial == 1) {
+    // The existing asset an item refers to is chosen once.
+    const bool livre = Vazio(d, "CODIGO_BEM");
+    for (TControl* c :
+         std::initializer_list<TControl*>{itemForm->DBEdit29, itemForm->SpeedButton8}) {
+      c->SetEnabled(livre);
+      c->Color = livre ? clWindow : clMenu;
+    }
     if (!Vazio(d, "ID_CATEGORIA_BEM"))
       d.FieldByName("CALCULAR_DEPRECIACAO")
           ->SetValue(BuscaValorCampo("VORTA_FIS.CATEGORIA", "CALCULAR_DEPRECIACAO", "ID_CATEGORIA",

@@ -150,3 +150,26 @@ TEST_F(ItemDespesaTest, ARowMadeFromATripExpenseOpensLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting a row made from a trip expense frees the expense for another
+// note, with the item's save.
+TEST_F(ItemDespesaTest, DeletingItsRowFreesTheTripExpense) {
+  db.exec(
+      "INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+      "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) "
+      "VALUES (999, 1, 10, 1, 41001, 20)");
+  NaDistribuicao([&](Item& i) {
+    ASSERT_TRUE(i.Q_Objeto_Custo_Empenho->Locate("ID_OBJETO_CUSTO_ITEM_ENTRADA", Variant(999)));
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    i.b_exc_obj_custo_empenho->userClick();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_FIS.CTE_VIAGEM_DESPESA WHERE "
+                     "ID_OBJETO_CUSTO_ITEM_ENTRADA = 999")
+                .AsInteger(),
+            0);
+}
+
+}  // namespace

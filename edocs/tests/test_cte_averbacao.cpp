@@ -31,7 +31,8 @@ class AverbacaoCTe : public CTeTest {
         "INSERT INTO VORTA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, "
         "USUARIO_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO) VALUES (1, "
         "'SEGURADORA RODOVIA', 1, 'ATM77', 'frigorifico', 1, 10)");
-    db.exec("INSERT INTO VORTA_FIS.MDFE (ID_MDFE) VALUES (50)");
+    // The manifest is still being typed, so its CT-e may be cancelled.
+    db.exec("INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (50, 'D')");
     db.exec("INSERT INTO VORTA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (51, 50)");
     db.exec("INSERT INTO VORTA_FIS.MDFE_SEGURO (ID_MDFE_SEGURO, ID_MDFE) VALUES (52, 50)");
   }
@@ -213,6 +214,34 @@ TEST_F(AverbacaoCTe, CancelamentoDoCTeCancelaAAverbacaoETentaDeNovoNosDiasDaSegu
   executa();
   EXPECT_EQ(seguradora.Requisicoes().size(), 6u);
   EXPECT_EQ(Seguro(8, "SITUACAO_AVERBACAO").AsString(), "C");
+}
+
+// The insurer's test mode cancels nothing real: a true endorsement stays to
+// be cancelled (and is retried), a test one is withdrawn.
+TEST_F(AverbacaoCTe, CancelamentoEmModoDeTesteSoRetiraAAverbacaoDeTeste) {
+  CTeSegurado(7);
+  CTeSegurado(8);
+  seguradora.Responde({Seguradora::Tipo::Averbado, "AV-7"});
+  seguradora.Responde({Seguradora::Tipo::Teste, "T-8"});
+  Envia({7, 8});
+  ASSERT_EQ(Seguro(7, "SITUACAO_AVERBACAO").AsString(), "A");
+  ASSERT_EQ(Seguro(8, "SITUACAO_AVERBACAO").AsString(), "T");
+  for (int i = 0; i < 3; ++i) seguradora.Responde({Seguradora::Tipo::Teste, "T-C"});
+  std::vector<std::string> log;
+  CTes({7, 8}, [&](TF_eDoc& f) {
+    dynamic_cast<TCTeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::CTe)).DialogoCancelamento =
+        [](TF_eDoc& c) { c.dadosCancelamento("Carga não embarcada", "", "0", 0, 0, true); };
+    f.marcarTodos(true);
+    ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) CTe(s)?").reply(mrYes);
+    f.btnCancela->userClick();
+    log = Log(f, clRed);
+  });
+  ASSERT_EQ(ValorCTe(7, "SITUACAO").AsString(), "C");
+  EXPECT_EQ(Seguro(7, "SITUACAO_AVERBACAO").AsString(), "P");
+  EXPECT_EQ(Seguro(7, "NUMERO_AVERBACAO").AsString(), "AV-7");
+  EXPECT_EQ(db.count("VORTA_FIS.MDFE_SEGURO_AVERBACAO", "NUMERO_AVERBACAO = 'AV-7'"), 1);
+  EXPECT_EQ(Seguro(8, "SITUACAO_AVERBACAO").AsString(), "C");
+  EXPECT_TRUE(Contem(log, "sem cancelar a averbação! Protocolo de teste: T-C"));
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ UPDATE VORTA_FIS.CTE_SEGURO
  WHERE ID_CTE = :ID_CTE AND RESPONSAVEL_SEGURO = 4 AND NVL(SITUACAO_AVERBACAO, 'P') <> 'C'
 )sql";
 
+// A test-mode reply to a cancellation withdraws only a test endorsement; a
+// real one is still to be cancelled (pending, so the next runs retry it).
+const char* const kTesteCancelado = R"sql(
+UPDATE VORTA_FIS.CTE_SEGURO
+   SET XML_RETORNO_CANCELAMENTO = :XML, SITUACAO_AVERBACAO = 'C'
+ WHERE ID_CTE = :ID_CTE AND RESPONSAVEL_SEGURO = 4 AND SITUACAO_AVERBACAO = 'T'
+)sql";
+
 const char* const kAverbado = R"sql(
 UPDATE VORTA_FIS.CTE_SEGURO
    SET ORIGEM_AVERBACAO = 'A',
@@ -186,8 +194,11 @@ void TCTeTransmissao::averbarListaCTe(TQuery& lista) {
       case 2:
         c_.exibirLog("");
         c_.exibirLog("Averbação Seguro. CTe " + r.NumDoc +
-                         " aceito pela seguradora em modo de teste, sem averbação! Protocolo de "
-                         "teste: " +
+                         (cancelamento ? " " + status +
+                                             " aceito pela seguradora em modo de teste, sem "
+                                             "cancelar a averbação! Protocolo de teste: "
+                                       : std::string(" aceito pela seguradora em modo de teste, "
+                                                     "sem averbação! Protocolo de teste: ")) +
                          r.ProtocoloAverbacao,
                      clRed);
         gravarRetornoAverbacao(r, cancelamento, item.id);
@@ -208,6 +219,9 @@ void TCTeTransmissao::gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancel
   NaTransacao(Banco(), [&] {
     if (r.tipoRetorno == 2 && !cancelamento) {
       ExecutaSQL(kAverbacaoTeste, {{"XML", Variant(r.XML)}, {"ID_CTE", cte}});
+    } else if (r.tipoRetorno == 2) {
+      ExecutaSQL(kTesteCancelado, {{"XML", Variant(r.XML)}, {"ID_CTE", cte}});
+      ExecutaSQL(kAverbacaoPendente, {{"ID_CTE", cte}});
     } else if (r.tipoRetorno != 0 && r.tipoRetorno != 2) {
       ExecutaSQL(kAverbacaoPendente, {{"ID_CTE", cte}});
     } else if (!cancelamento) {

@@ -101,27 +101,42 @@ TEST_F(CancelamentoCTe, RecusaDaAutoridadeDeixaEmProcessamentoSemNadaDoCancelame
   EXPECT_EQ(manager.Busca(ChaveCTe(7))->Situacao, "AUTORIZADA");
 }
 
-TEST_F(CancelamentoCTe, TituloRecebidoRecusaAqueleCTeEOsOutrosSeguem) {
+// A partly received title or a manifest still travelling keeps that CT-e;
+// the others of the selection are still cancelled.
+TEST_F(CancelamentoCTe, TituloRecebidoOuMDFeVivoRecusaAqueleCTeEOsOutrosSeguem) {
   NovoCTe(7);
   NovoCTe(8);
-  Autoriza({7, 8});
+  NovoCTe(9);
+  NovoCTe(10);
+  Autoriza({7, 8, 9, 10});
   db.exec(
       "INSERT INTO VORTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, VALOR, VALOR_RECEBIDO) "
       "VALUES (70, 1500, 0.01)");
   db.exec(
       "INSERT INTO VORTA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES "
       "(7, 70)");
-  CTes({7, 8}, [&](TF_eDoc& f) {
+  // CT-e 9 on an authorised manifest; CT-e 10 only on a cancelled one.
+  db.exec("INSERT INTO VORTA_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (90, 'A'), (91, 'C')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES "
+      "(1, 90, 9), (2, 91, 10)");
+  CTes({7, 8, 9, 10}, [&](TF_eDoc& f) {
     Dialogo(f, "");
     f.marcarTodos(true);
     ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) CTe(s)?").reply(mrYes);
     ui.expectDlg(mtWarning,
                  "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por "
                  "favor cancele a baixa do Titulo se quiser continuar o Cancelamento!");
+    ui.expectDlg(mtWarning,
+                 "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com "
+                 "a situação \"Autorizada\"!");
     f.btnCancela->userClick();
   });
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");
   EXPECT_EQ(ValorCTe(8, "SITUACAO").AsString(), "C");
+  EXPECT_EQ(ValorCTe(9, "SITUACAO").AsString(), "A");
+  EXPECT_EQ(ValorCTe(10, "SITUACAO").AsString(), "C");
+  EXPECT_EQ(manager.Busca(ChaveCTe(9))->Situacao, "AUTORIZADA");
   // No typed and no stored justification: the standard one.
   EXPECT_EQ(manager.Busca(ChaveCTe(8))->JustificativaCancelamento,
             "Erro na Digitação da Nota Fiscal");

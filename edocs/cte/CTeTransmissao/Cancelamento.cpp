@@ -34,6 +34,17 @@ SELECT C.ID_CTE, C.JUSTIFICATIVA_CANCELAMENTO, C.DATA_CANCELAMENTO, C.SITUACAO, 
    AND C.ID_CTE = :ID_CTE
 )sql";
 
+// The latest MDF-e that carries the CT-e: while it is neither in entry nor
+// cancelled, the CT-e travels on a live manifest.
+const char* const kMDFeDoCTe = R"sql(
+SELECT M.SITUACAO_MDFE,
+       SUBSTR(VORTA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE), 1, 100) DESCRICAO_SITUACAO
+  FROM VORTA_FIS.MDFE M, VORTA_FIS.MDFE_DOCUMENTO D
+ WHERE D.ID_MDFE = M.ID_MDFE
+   AND D.ID_CTE = :ID_CTE
+ ORDER BY M.ID_MDFE DESC
+)sql";
+
 const char* const kTituloRecebido = R"sql(
 SELECT COUNT(*) QUANTIDADE
   FROM VORTA_FIS.CTE_TITULO_RECEBER T
@@ -170,6 +181,15 @@ void TCTeTransmissao::cancelarCTe(double id) {
   Owned<TQuery> cte = AbreQuery(kCancelamentoCTe, {{"ID_CTE", Variant(id)}});
   if (cte->IsEmpty() || cte->FieldByName("SITUACAO")->AsString() != "A")
     Recusa("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
+  {
+    Owned<TQuery> mdfe = AbreQuery(kMDFeDoCTe, {{"ID_CTE", Variant(id)}});
+    const std::string s = mdfe->IsEmpty() ? "" : mdfe->FieldByName("SITUACAO_MDFE")->AsString();
+    if (!mdfe->IsEmpty() && s != "D" && s != "C")
+      Recusa(
+          "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a "
+          "situação \"" +
+          mdfe->FieldByName("DESCRICAO_SITUACAO")->AsString() + "\"!");
+  }
   if (possuiTituloReceberBaixado(id))
     Recusa(
         "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor "

@@ -206,10 +206,7 @@ void Emite(TBandedReport& relatorio, bool imprimir) {
     relatorio.Print();
     return;
   }
-  relatorio.DeviceType = "Preview";
-  Owned<TF_Preview> preview = Create<TF_Preview>();
-  F_Preview = preview.get();
-  preview->Execute(&relatorio);
+  VisualizaRelatorio(relatorio);
 }
 
 }  // namespace

@@ -231,10 +231,7 @@ void TCTeTransmissao::Preview() {
     TBandedReport& relatorio = manual == 0 ? *DacteConferencia : *ppRCT;
     c_.habilitarBotoes(false);
     ScopeExit botoes([this] { c_.habilitarBotoes(true); });
-    relatorio.DeviceType = "Preview";
-    Owned<TF_Preview> preview = Create<TF_Preview>();
-    F_Preview = preview.get();
-    preview->Execute(&relatorio);
+    VisualizaRelatorio(relatorio);
   }
 }
 

@@ -102,6 +102,9 @@ class TNFCeTransmissao {
   TDateTime fDataServidor();
   TDateTime ServerDate() { return fDataServidor(); }
   static std::string GetNomeDiretorioTemp();
+  // The temporary file of a document named after its access key's digits:
+  // a key typed or read from a reply never leads out of the folder.
+  static std::string ArquivoTemporarioChave(const std::string& chave, const std::string& extensao);
 
   // Reads a consult answer into the record (situations mapped, described).
   void lerRetornoConsultaNFCe(const std::string& resposta, TRetornoManager& retorno,

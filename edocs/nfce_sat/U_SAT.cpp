@@ -503,7 +503,7 @@ std::string TSAT::ImprimirCFE(const std::string& chaveAcesso) {
           "&quantidade=1");
     const std::string endereco =
         sat_.Get("/ManagerAPIWeb/nfce/imprime?ChaveNota=" + chave + "&Url=1&ModoImpressao=PDF");
-    const std::string arquivo = TNFCeTransmissao::GetNomeDiretorioTemp() + chaveAcesso + ".pdf";
+    const std::string arquivo = TNFCeTransmissao::ArquivoTemporarioChave(chaveAcesso, ".pdf");
     sat_.Baixa(endereco, arquivo);
     Shell::Print(arquivo);
     return endereco;

@@ -152,6 +152,9 @@ TEST_F(NFCeCancelamento, XmlAutorizadoRecuperadoEmArquivo) {
   EXPECT_NE(ReadFileText(arquivo).find("<chNFe>" + std::string(kChave) + "</chNFe>"),
             std::string::npos);
   EXPECT_TRUE(NaFita("      Arquivo xml gerado em: " + arquivo));
+  // Whatever a key carries, its file stays in the temporary folder.
+  EXPECT_EQ(TNFCeTransmissao::ArquivoTemporarioChave("../../" + std::string(kChave), ".xml"),
+            arquivo);
 
   nfce->CancelarNFCe(500, kChave, "Cliente desistiu da compra", fita, "GERENTE",
                      TTipoEnvioNFCe::teNFCE);

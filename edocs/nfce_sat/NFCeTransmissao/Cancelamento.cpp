@@ -175,7 +175,7 @@ std::string TNFCeTransmissao::ImprimirNFe_NFCeManagerEdoc(const std::string& ID_
   (void)ID_CUPOM;
   if (Trim(chave_acesso).empty()) return {};
   try {
-    const std::string arquivo = GetNomeDiretorioTemp() + chave_acesso + ".pdf";
+    const std::string arquivo = ArquivoTemporarioChave(chave_acesso, ".pdf");
     const std::string chave = CodificaURL(chave_acesso);
     if (TipoEnvio != TTipoEnvioNFCe::teNFCE) {
       const std::string endereco = manager_.Get("/ManagerAPIWeb/nfe/imprime?chavenota=" + chave +
@@ -246,7 +246,7 @@ void TNFCeTransmissao::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEd
   log(mmFita, "Recuperando o xml...", 0);
   const std::string xml = buscarXMLDestinatario(chave_acesso, TipoEnvio);
   if (!Trim(xml).empty()) {
-    const std::string arquivo = GetNomeDiretorioTemp() + chave_acesso + ".xml";
+    const std::string arquivo = ArquivoTemporarioChave(chave_acesso, ".xml");
     WriteFileText(arquivo, xml);
     log(mmFita, "   Arquivo xml gerado em: " + arquivo, 0);
     if (MessageDlg(

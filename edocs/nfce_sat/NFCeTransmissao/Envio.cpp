@@ -234,6 +234,13 @@ TNFCeTransmissao::~TNFCeTransmissao() = default;
 
 std::string TNFCeTransmissao::GetNomeDiretorioTemp() { return Folders::TempFolder(); }
 
+std::string TNFCeTransmissao::ArquivoTemporarioChave(const std::string& chave,
+                                                     const std::string& extensao) {
+  const std::string nome = SomenteNumeros(chave);
+  if (nome.empty()) throw Exception("Documento sem chave de acesso.");
+  return GetNomeDiretorioTemp() + nome + extensao;
+}
+
 TDateTime TNFCeTransmissao::fDataServidor() {
   try {
     auto q = AbreQueryCupom(kSqlDataServidor, {});

@@ -111,8 +111,7 @@ void TNFCeTransmissao::CancelarCFe(double id_Cupom, const std::string& chave_Ace
     TRetornoManager r = sat.CancelarCFESAT(chave_Acesso, motivo);
     if (r.situacao == "C") {
       const std::string data = FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor());
-      NaTransacao(ConexaoCupom(),
-                  [&] { setarCupomCancelado(id_Cupom, data, Justificativa, UserName); });
+      NaTransacao(ConexaoCupom(), [&] { setarCupomCancelado(id_Cupom, data, motivo, UserName); });
       log(mmFita, "   Evento Registrado e Vinculado a CFe!", id_Cupom, clGreen, true);
     } else {
       log(mmFita, "   " + r.descricaoRetorno, id_Cupom, clRed, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -79,6 +80,10 @@ struct TableRef {
   std::string Key;      // alias, or the bare table name when there is none
   std::string Catalog;  // "VORTA_VEN.ROMANEIO" for the catalog; empty for a subquery
   std::string Sql;      // how a column qualifier reaches it: alias, or "S.T" quoted
+  // A subquery's columns whose type its own select list settles, so that an
+  // outer expression over them (a date plus days) is typed as the catalog's
+  // columns are.
+  std::map<std::string, TFieldType> Columns;
 };
 
 using Scope = std::vector<TableRef>;
@@ -97,7 +102,7 @@ class Rewriter {
   Translation tr_;
   std::map<std::string, int> params_;
   std::string out_;
-  std::vector<Scope> scopes_;
+  std::deque<Scope> scopes_;  // a deque: a table reference being parsed outlives inner scopes
   bool wantTypes_ = true;
   bool skipOuterMarks_ = false;
 
@@ -210,6 +215,7 @@ class Rewriter {
   int ParseTableRef(int i, int e, Scope& scope, std::string* alias = nullptr) {
     TableRef ref;
     if (Op(i, "(")) {
+      if (Kw(i + 1, "SELECT") && t_[i].Match > i) ref.Columns = SubqueryColumns(i + 1, t_[i].Match);
       i = Skip(i);
     } else if (IsTableCall(i)) {
       i = Skip(i + 1);
@@ -293,6 +299,8 @@ class Rewriter {
   // --- types ----------------------------------------------------------------
   TFieldType TypeOf(int b, int e) const;
   TFieldType ColumnTypeOf(const std::vector<int>& parts) const;
+  std::map<std::string, TFieldType> SubqueryColumns(int b, int e);
+  TFieldType SubqueryColumnType(const std::vector<int>& parts) const;
   TFieldType ItemType(int b, int e) const;
 
   // --- statements -----------------------------------------------------------
@@ -1008,16 +1016,91 @@ TFieldType Rewriter::ColumnTypeOf(const std::vector<int>& parts) const {
     return cat_.ColumnType(PartName(t_[parts[0]]) + "." + PartName(t_[parts[1]]), col);
   if (parts.size() == 2) {
     const TableRef* ref = Lookup(PartName(t_[parts[0]]));
-    return ref && !ref->Catalog.empty() ? cat_.ColumnType(ref->Catalog, col) : ftUnknown;
+    if (!ref) return ftUnknown;
+    if (ref->Catalog.empty()) {
+      auto it = ref->Columns.find(col);
+      return it == ref->Columns.end() ? ftUnknown : it->second;
+    }
+    return cat_.ColumnType(ref->Catalog, col);
   }
   for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s) {
     for (const TableRef& r : *s) {
-      if (r.Catalog.empty()) continue;
-      TFieldType t = cat_.ColumnType(r.Catalog, col);
+      TFieldType t = ftUnknown;
+      if (!r.Catalog.empty()) {
+        t = cat_.ColumnType(r.Catalog, col);
+      } else if (auto it = r.Columns.find(col); it != r.Columns.end()) {
+        t = it->second;
+      }
       if (t != ftUnknown) return t;
     }
   }
   return ftUnknown;
+}
+
+// A plain column is left to the engine's declared type, except one a subquery
+// computes (the engine declares none for an expression).
+TFieldType Rewriter::SubqueryColumnType(const std::vector<int>& parts) const {
+  const std::string col = PartName(t_[parts.back()]);
+  auto typed = [&](const TableRef& r) {
+    auto it = r.Columns.find(col);
+    return r.Catalog.empty() && it != r.Columns.end() ? it->second : ftUnknown;
+  };
+  if (parts.size() == 2) {
+    const TableRef* ref = Lookup(PartName(t_[parts[0]]));
+    return ref ? typed(*ref) : ftUnknown;
+  }
+  if (parts.size() != 1) return ftUnknown;
+  for (auto s = scopes_.rbegin(); s != scopes_.rend(); ++s)
+    for (const TableRef& r : *s)
+      if (TFieldType t = typed(r); t != ftUnknown) return t;
+  return ftUnknown;
+}
+
+// The named columns of the select at b (up to e) with the types its list
+// settles: its FROM is brought into a scope of its own while the list is read.
+// A compound select is typed by its first arm, as the engine names its columns.
+std::map<std::string, TFieldType> Rewriter::SubqueryColumns(int b, int e) {
+  std::map<std::string, TFieldType> columns;
+  int from = -1, fromEnd = e;
+  for (int k = b + 1; k < e; k = Skip(k)) {
+    if (t_[k].Kind != Tk::Ident) continue;
+    const std::string& up = t_[k].Up;
+    if (from < 0) {
+      if (up == "FROM") from = k;
+      continue;
+    }
+    if (up == "WHERE" || up == "GROUP" || up == "ORDER" || up == "HAVING" || up == "UNION" ||
+        up == "INTERSECT" || up == "MINUS" || up == "CONNECT" || up == "START" || up == "FOR") {
+      fromEnd = k;
+      break;
+    }
+  }
+  if (from < 0) return columns;
+  int listB = b + 1;
+  if (Kw(listB, "DISTINCT") || Kw(listB, "UNIQUE") || Kw(listB, "ALL")) ++listB;
+  scopes_.emplace_back();
+  for (auto [ib, ie] : SplitTop(from + 1, fromEnd)) {
+    int k = ParseTableRef(ib, ie, scopes_.back());
+    while (k < ie) k = Kw(k, "JOIN") ? ParseTableRef(k + 1, ie, scopes_.back()) : Skip(k);
+  }
+  for (auto [ib, ie] : SplitTop(listB, from)) {
+    std::string name;
+    int end = ie;
+    if (ie - ib >= 2 && IsName(ie - 1) && !Op(ie - 2, ".")) {
+      name = PartName(t_[ie - 1]);
+      end = Kw(ie - 2, "AS") ? ie - 2 : ie - 1;
+    }
+    std::vector<int> parts;
+    bool star = false;
+    const bool chain = ReadChain(ib, end, parts, &star) == end && !parts.empty() && !star;
+    if (name.empty() && chain) name = PartName(t_[parts.back()]);
+    if (name.empty()) continue;
+    const bool call = chain && ((parts.size() == 1 && PseudoColumnSql(t_[parts[0]].Up)) ||
+                                (parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr)));
+    columns[name] = chain && !call ? ColumnTypeOf(parts) : TypeOf(ib, end);
+  }
+  scopes_.pop_back();
+  return columns;
 }
 
 TFieldType Rewriter::ItemType(int b, int e) const {
@@ -1032,7 +1115,7 @@ TFieldType Rewriter::ItemType(int b, int e) const {
   if (ReadChain(b, e, parts) == e && !parts.empty()) {
     bool pseudo = parts.size() == 1 && t_[b].Kind == Tk::Ident && PseudoColumnSql(t_[b].Up);
     bool function = parts.size() >= 2 && cat_.IsFunction(Dotted(parts), nullptr);
-    if (!pseudo && !function) return ftUnknown;
+    if (!pseudo && !function) return SubqueryColumnType(parts);
   }
   return TypeOf(b, e);
 }

@@ -347,8 +347,20 @@ TEST(Types, ExpressionColumnsGetTheirType) {
       // implied; a side of unknown type is left to the value
       {"select sysdate - x.d, trunc(sysdate) - trunc(x.d), x.d - sysdate, x.d - x.e, "
        "x.d + 1, 1 + sysdate, sysdate + x.d, trunc(x.d) "
-       "from (select data d, data e from vorta_ven.romaneio) x",
+       "from (select d, e from outra_tabela) x",
        {ftUnknown, ftUnknown, ftFloat, ftUnknown, ftUnknown, ftDateTime, ftDateTime, ftUnknown}},
+      // a subquery's columns carry the types its own list settles, qualified or not,
+      // through joins and nested subqueries
+      {"select x.d + 1, x.d - x.e, sysdate - d, x.p * 2, x.s, x.d, x.n "
+       "from (select r.data d, trunc(data) - 1 e, peso p, situacao || 'x' s, 0 n "
+       "      from vorta_ven.romaneio r) x",
+       {ftDateTime, ftFloat, ftFloat, ftFloat, ftString, ftDateTime, ftFloat}},
+      {"select y.d + 1, y.w "
+       "from (select x.d, x.d - sysdate w from (select data + 2 d from vorta_ven.romaneio) x) y",
+       {ftDateTime, ftFloat}},
+      {"select x.d + 1 from dual, (select r.data as d from vorta_ven.romaneio r "
+       "join vorta_ven.romaneio q on q.peso = r.peso union select sysdate from dual) x",
+       {ftDateTime}},
       {"select greatest(0, trunc(sysdate) - trunc(r.data)), nvl(sysdate - r.data, 0), "
        "nvl(r.data - 1, sysdate), trunc(sysdate) - trunc(r.data) - 1, r.data - (sysdate - 1) "
        "from vorta_ven.romaneio r",

@@ -121,6 +121,22 @@ TEST_F(NFSeEnvio, PendenteNoManagerEDescartadoComACidadeDeDescarte) {
   EXPECT_FALSE(manager.Busca("900"));
 }
 
+// A company that prints its notes on forms gets only the print panel: no
+// send, resolve or status buttons to reach the manager with.
+TEST_F(NFSeEnvio, EmpresaQueImprimeEmFormularioSoVeOPainelDeImpressao) {
+  ParametroVendas("UTILIZA_NFE", "0");
+  Console([](TF_eDoc& f) {
+    EXPECT_TRUE(f.Pnl_Impressao->Visible());
+    EXPECT_FALSE(f.Panel_ToolBar->Visible());
+    EXPECT_FALSE(f.BtnCancelaFormulario->Enabled());
+  });
+  ParametroVendas("UTILIZA_NFE", "1");
+  Console([](TF_eDoc& f) {
+    EXPECT_FALSE(f.Pnl_Impressao->Visible());
+    EXPECT_TRUE(f.Panel_ToolBar->Visible());
+  });
+}
+
 TEST_F(NFSeEnvio, EmailSoDeNotaAutorizada) {
   ui.expectDlg(mtWarning,
                "Para a(s) NFSe(s) 55 selecionada(s) não é permitido envio de email! Somente é "

@@ -3,6 +3,7 @@
 
 #include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -268,6 +269,17 @@ TEST_F(Comprovantes, AStubGoesWithItsOrdersShipmentUnlessTheNoteWasTyped) {
   ASSERT_NE(nove, std::string::npos) << t;
   EXPECT_LT(um, nove);
   EXPECT_EQ(Conta(t, "NF-e"), 2);
+}
+
+// Printed over years of notes, the receipts, their traceability pages and
+// the stub list still seek the selected notes' rows.
+TEST_F(Comprovantes, ReceiptsAndStubsSeekTheSelectedNotes) {
+  Autorizadas(1, 2);
+  ParametroVendas("IMP_RASTREAB_COMPROV_ENTREGA", "1");
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {},
+                [&] { Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, true); }); });
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
 }
 
 }  // namespace

@@ -75,6 +75,25 @@ TEST_F(Comprovantes, EachPageOfThirteenItemsPrintsInTwoCopiesWithTotalsOnTheLast
   EXPECT_NE(t.find("Comprovante de Entrega"), std::string::npos);
 }
 
+// A load worth a million or more still reads as its amount on the receipt.
+TEST_F(Comprovantes, TheReceiptSpellsALargeAmountWhole) {
+  struct Caso {
+    const char* unitario;
+    const char* texto;
+  } casos[] = {{"123456.75", "a importância de R$ 1.234.567,50"},
+               {"0.04", "a importância de R$ 0,40"}};
+  Autorizadas(1);
+  ParametroVendas("IMPRIME_RECIBO_PGTO_ENTREGA", "1");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.unitario);
+    db.exec(std::string("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = ") + c.unitario);
+    Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+    std::vector<PrintJob> jobs = RecordedPrintJobs();
+    ASSERT_FALSE(jobs.empty());
+    EXPECT_NE(jobs.back().Text.find(c.texto), std::string::npos) << jobs.back().Text;
+  }
+}
+
 TEST_F(Comprovantes, ANoteWithoutFiscalValueBlocksTheReceiptsUnlessItsCategoryIssuesThem) {
   std::vector<int> notas = Autorizadas(1, 2);
   db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :N",

@@ -99,8 +99,11 @@ TEST_F(ViagemEdoc, EmailDaTransportadoraDezNotasPorMensagemORomaneioMaiorPrimeir
   EXPECT_EQ(primeira.substr(primeira.size() - 11), "CONTINUE...");
   EXPECT_NE(segunda.find("     Nota: 712\r\n"), std::string::npos);
   EXPECT_EQ(segunda.find("CONTINUE..."), std::string::npos);
+  // Each e-mail is filed under the first note it lists.
+  EXPECT_EQ(n[0][3].AsInteger(), 801);
+  EXPECT_EQ(n[1][3].AsInteger(), 701);
+  EXPECT_EQ(n[2][3].AsInteger(), 711);
   for (const auto& linha : n) {
-    EXPECT_EQ(linha[3].AsInteger(), 801);  // the selection's last note
     EXPECT_EQ(linha[4].AsString(), "faturamento@modelo.com.br");
     EXPECT_EQ(linha[5].AsInteger(), 9);
   }

@@ -66,7 +66,8 @@ SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO
 const char* const kTransportadora = R"sql(
 SELECT R.SEQUENCIAL_ROMANEIO, T.SEQUENCIAL_TRANSPORTADORA, T.ID_AUTO_TEXTO, ET.E_MAIL,
        NS.SEQUENCIAL_PEDIDO, NS.NOTA_SAIDA, NS.DATA_EMISSAO, NF.CHAVE_ACESSO, NS.PESO_BRUTO,
-       NS.VALOR_TOTAL, R.PLACA_VEICULO, T.RAZAO_SOCIAL
+       NS.VALOR_TOTAL, R.PLACA_VEICULO, T.RAZAO_SOCIAL, NF.ID_NOTA_FISCAL,
+       NVL(NF.CODIGO_EMPRESA, R.CODIGO_EMPRESA) CODIGO_EMPRESA
   FROM VORTA_VEN.ROMANEIO R, VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF,
        VORTA_VEN.TRANSPORTADORA T, VORTA_VEN.ENTIDADE ET
  WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
@@ -277,14 +278,9 @@ void TF_eDoc::enviarXMLSafeTrace() {
 
 void TF_eDoc::EnviarEmailTransportadora(TQuery& selecao) {
   LimpaClausulaIn(15);
-  Variant chave, empresa;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+  for (selecao.First(); !selecao.Eof(); selecao.Next())
     if (selecao.FieldByName("SITUACAO")->AsString() == "A")
       InsereClausulaIn(15, selecao.FieldByName("ID_NOTA_FISCAL")->Value());
-    // The notification names the selection's last note and its company.
-    chave = selecao.FieldByName("ID_NOTA_FISCAL")->Value();
-    empresa = selecao.FieldByName("CODIGO_EMPRESA")->Value();
-  }
   Owned<TQuery> notas = AbreQuery(kTransportadora);
   if (notas->IsEmpty()) return;
   exibirLog("Enviando e-mail para Transportadora ...");
@@ -295,6 +291,10 @@ void TF_eDoc::EnviarEmailTransportadora(TQuery& selecao) {
     const std::string transportadora = campo("RAZAO_SOCIAL");
     const Variant sequencialTransportadora =
         notas->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value();
+    // Each e-mail is filed under a note it lists and that note's company,
+    // also when the selection holds several shipments.
+    const Variant chave = notas->FieldByName("ID_NOTA_FISCAL")->Value();
+    const Variant empresa = notas->FieldByName("CODIGO_EMPRESA")->Value();
     Owned<TQuery> texto =
         AbreQuery(kAutoTexto, {{"ID_AUTO_TEXTO", notas->FieldByName("ID_AUTO_TEXTO")->Value()}});
     Owned<TQuery> dados = AbreQuery(

@@ -15,13 +15,14 @@ constexpr const char* kSqlCidadeEmpresa = R"sql(
 SELECT E.CIDADE FROM VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA
 )sql";
 
-// One text of the note's receivable titles; no row without titles.
+// One text of the note's receivable titles; no row without titles. The
+// printed note gets no service-provision field: nothing in the plant's data
+// says what it should read, and a filler would print as if it were data.
 constexpr const char* kSqlDadosImpressao = R"sql(
 SELECT 'NumeroFatura=' || MAX(T.NUMERO_TITULO) ||
        '|ValorTotalLiquido=' || TO_CHAR(SUM(T.VALOR), 'FM999999990.00') ||
        '|DataVencimentoFatura=' || CASE WHEN COUNT(1) = 1 THEN TO_CHAR(MAX(T.DATA_VENCIMENTO), 'DD/MM/YYYY')
                                         ELSE 'Parcelado' END ||
-       '|PrestacaoServ=xxxxx' ||
        '|ValorExtenso=' || TRIM(VORTA.EXTENSO(SUM(T.VALOR))) ||
        '|EndCobranca=' || MAX(D.ENDERECO || ', ' || D.NUMERO || ' - ' || D.BAIRRO || ' - ' || D.CIDADE || '/' || D.UF) DADOS
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,

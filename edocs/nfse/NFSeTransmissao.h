@@ -61,6 +61,9 @@ class TNFSeTransmissao : public TOperacoesEdoc {
   void aplicarSituacaoNFSe(TRetornoManager& retorno);
   std::string consultarNFSePorHandle(const std::string& handle);
   std::string consultarNFSePorIntegracao(const std::string& id);
+  // The RPS number the manager holds for an accepted RPS's handle;
+  // `seNaoAchar` when it cannot tell.
+  std::string rpsDoHandle(const std::string& handle, const std::string& seNaoAchar);
   std::string consultarNFSePorRps(const std::string& cnpj, const std::string& rps,
                                   const std::string& serie);
   std::string consultarNFSeJaExistente(const std::string& resposta);

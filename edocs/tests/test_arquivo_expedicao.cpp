@@ -3,6 +3,7 @@
 #include "edocs/printing/ArquivoExpedicao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/Rotinas.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/os/Files.h"
 
 namespace vorta {
@@ -223,6 +224,16 @@ TEST_F(ArquivoExpedicao, EachCustomerMailNamesTheOrderOfItsOwnNote) {
   ASSERT_EQ(assuntos.size(), 2u);
   EXPECT_EQ(assuntos[0][0].AsString(), "Expedição do pedido 101");
   EXPECT_EQ(assuntos[1][0].AsString(), "Expedição do pedido 102");
+}
+
+// The customer's settings, the layout, the expedition data and the queue
+// are reached by the note and the customer, over years of notes.
+TEST_F(ArquivoExpedicao, TheFileOfANoteSeeksItsRows) {
+  Romaneio1();
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  std::vector<std::string> anexos;
+  SemVarreduras(db.connection(), grandes, {}, [&] { anexos = Envia(); });
+  EXPECT_EQ(anexos.size(), 1u);
 }
 
 }  // namespace

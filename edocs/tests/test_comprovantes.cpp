@@ -3,6 +3,7 @@
 
 #include "edocs/printing/U_eDoc_Impressao_Comprovantes.h"
 #include "edocs/tests/EdocsTest.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -72,6 +73,25 @@ TEST_F(Comprovantes, EachPageOfThirteenItemsPrintsInTwoCopiesWithTotalsOnTheLast
   EXPECT_NE(t.find("Recebemos de ACOUGUE BOI BOM LTDA (33.444.555/0001-81) a importância de R$"),
             std::string::npos);
   EXPECT_NE(t.find("Comprovante de Entrega"), std::string::npos);
+}
+
+// A load worth a million or more still reads as its amount on the receipt.
+TEST_F(Comprovantes, TheReceiptSpellsALargeAmountWhole) {
+  struct Caso {
+    const char* unitario;
+    const char* texto;
+  } casos[] = {{"123456.75", "a importância de R$ 1.234.567,50"},
+               {"0.04", "a importância de R$ 0,40"}};
+  Autorizadas(1);
+  ParametroVendas("IMPRIME_RECIBO_PGTO_ENTREGA", "1");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.unitario);
+    db.exec(std::string("UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET VALOR_UNITARIO = ") + c.unitario);
+    Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, false); });
+    std::vector<PrintJob> jobs = RecordedPrintJobs();
+    ASSERT_FALSE(jobs.empty());
+    EXPECT_NE(jobs.back().Text.find(c.texto), std::string::npos) << jobs.back().Text;
+  }
 }
 
 TEST_F(Comprovantes, ANoteWithoutFiscalValueBlocksTheReceiptsUnlessItsCategoryIssuesThem) {
@@ -268,6 +288,17 @@ TEST_F(Comprovantes, AStubGoesWithItsOrdersShipmentUnlessTheNoteWasTyped) {
   ASSERT_NE(nove, std::string::npos) << t;
   EXPECT_LT(um, nove);
   EXPECT_EQ(Conta(t, "NF-e"), 2);
+}
+
+// Printed over years of notes, the receipts, their traceability pages and
+// the stub list still seek the selected notes' rows.
+TEST_F(Comprovantes, ReceiptsAndStubsSeekTheSelectedNotes) {
+  Autorizadas(1, 2);
+  ParametroVendas("IMP_RASTREAB_COMPROV_ENTREGA", "1");
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {},
+                [&] { Romaneio(1, [&](TF_eDoc& f) { Imprime(f, true, true); }); });
+  EXPECT_EQ(RecordedPrintJobs().size(), 2u);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ using Manager = edoc::ManagerEdocStandIn;
 class NFSeEnvio : public NFSeTest {
  protected:
   // Opens the console on note 900; `pessoa` works it while it is shown.
-  TF_eDoc& Console(const std::function<void(TF_eDoc&)>& pessoa) {
+  TF_eDoc& Console(const std::function<void(TF_eDoc&)>& pessoa,
+                   const std::vector<int>& notas = {900}) {
     if (F_eDoc) F_eDoc->Free();
     F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
     ui.onModal<TF_eDoc>([pessoa](TF_eDoc& f) {
@@ -26,7 +27,7 @@ class NFSeEnvio : public NFSeTest {
       if (f.Modal() && f.ModalResult() == mrNone) f.Close();
     });
     LimpaClausulaIn(10);
-    InsereClausulaIn(10, Variant(900));
+    for (int nota : notas) InsereClausulaIn(10, Variant(nota));
     F_eDoc->gerenciarNFSe(10);
     return *F_eDoc;
   }
@@ -79,6 +80,34 @@ TEST_F(NFSeEnvio, LoteEnviadoResolvidoPelaCidadeDosParametrosEAutorizado) {
   EXPECT_EQ(f.comboModo->Items.Count(), 1);
 }
 
+// Each accepted RPS of a batch asks for its own key: the dialog names the
+// RPS whose rows the key is written on.
+TEST_F(NFSeEnvio, CadaRPSAceitoPedeAChaveComOSeuNumero) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, "
+           "NUMERO_DOCUMENTO, SERIE, ESPECIE, DATA_EMISSAO) SELECT 901, CODIGO_EMPRESA, 'D', 56, "
+           "SERIE, ESPECIE, DATA_EMISSAO FROM VORTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900",
+           "INSERT INTO VORTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, "
+           "ESPECIE, SERIE, CODIGO_CLIENTE, ID_NOTA_FISCAL, CODIGO_ATIVIDADE_SERVICO, SITUACAO) "
+           "VALUES (901, 56, 1, 'NFS', 'A1', 10, 901, '0107', 'I')",
+           "INSERT INTO VORTA_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+           "SEQUENCIAL_ITEM_NOTA_SERVICO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, "
+           "CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ISSQN_NFE) VALUES (3, 901, 1, 'DESOSSA', 1, 80, "
+           "80, '5933', 5)",
+       })
+    db.exec(sql);
+  std::vector<std::string> rps;
+  for (int i = 0; i < 2; ++i)
+    ui.onModal<TF_eDocSetaChaveNFSe>([&rps](TF_eDocSetaChaveNFSe& d) {
+      rps.push_back(d.edNFSe->Text());
+      d.Close();
+    });
+  Console([](TF_eDoc& c) { c.btnEnvia->userClick(); }, {900, 901});
+  EXPECT_EQ(rps, (std::vector<std::string>{"55", "56"}));
+  EXPECT_EQ(Situacao(900), "A");
+  EXPECT_EQ(Situacao(901), "A");
+}
+
 TEST_F(NFSeEnvio, MunicipioProprioNaoDizOPadrao) {
   db.exec("UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'TARVELO'");
   ChaveNaoInformada();
@@ -119,6 +148,22 @@ TEST_F(NFSeEnvio, PendenteNoManagerEDescartadoComACidadeDeDescarte) {
   EXPECT_EQ(manager.PedidosNFSe()[0].Verbo, "descarta");
   EXPECT_EQ(manager.PedidosNFSe()[0].NomeCidade, "Uberaba");
   EXPECT_FALSE(manager.Busca("900"));
+}
+
+// A company that prints its notes on forms gets only the print panel: no
+// send, resolve or status buttons to reach the manager with.
+TEST_F(NFSeEnvio, EmpresaQueImprimeEmFormularioSoVeOPainelDeImpressao) {
+  ParametroVendas("UTILIZA_NFE", "0");
+  Console([](TF_eDoc& f) {
+    EXPECT_TRUE(f.Pnl_Impressao->Visible());
+    EXPECT_FALSE(f.Panel_ToolBar->Visible());
+    EXPECT_FALSE(f.BtnCancelaFormulario->Enabled());
+  });
+  ParametroVendas("UTILIZA_NFE", "1");
+  Console([](TF_eDoc& f) {
+    EXPECT_FALSE(f.Pnl_Impressao->Visible());
+    EXPECT_TRUE(f.Panel_ToolBar->Visible());
+  });
 }
 
 TEST_F(NFSeEnvio, EmailSoDeNotaAutorizada) {

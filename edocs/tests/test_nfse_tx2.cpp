@@ -63,7 +63,7 @@ TEST_F(NFSeTX2, RPSGeralComTomadorImpostosEDadosDeImpressao) {
       "ISSRETIDO=2",
       "IDINTEGRACAO=900",
       "DADOSIMPRESSAO=NumeroFatura=55-1|ValorTotalLiquido=1500.50|DataVencimentoFatura=14/04/"
-      "2024|PrestacaoServ=xxxxx|ValorExtenso=Hum mil e quinhentos reais e cinquenta "
+      "2024|ValorExtenso=Hum mil e quinhentos reais e cinquenta "
       "centavos|EndCobranca=RUA DAS CARNES, 45 - CENTRO - SAO PAULO/SP|Observacao=Desossa do "
       "lote 12",
       "EmailDestinatario=fiscal@boibom.com.br",
@@ -120,7 +120,7 @@ TEST_F(NFSeTX2, MunicipioProprioTemFaturasSoComMaisDeUmTituloEItensDeServico) {
   EXPECT_NE(std::search(texto.begin(), texto.end(), faturas.begin(), faturas.end()), texto.end());
   EXPECT_TRUE(Tem(texto,
                   "DADOSIMPRESSAO=NumeroFatura=55-2|ValorTotalLiquido=2000.50|"
-                  "DataVencimentoFatura=Parcelado|PrestacaoServ=xxxxx|ValorExtenso=Dois "
+                  "DataVencimentoFatura=Parcelado|ValorExtenso=Dois "
                   "mil reais e cinquenta centavos|EndCobranca=RUA DAS CARNES, 45 - CENTRO "
                   "- SAO PAULO/SP"));
 }

@@ -11,6 +11,7 @@
 #include "edocs/tests/EdocsTest.h"
 #include "edocs/tests/ServidorSoapTeste.h"
 #include "frame/RotinasBD.h"
+#include "frame/tests/PlanCheck.h"
 #include "platform/net/Http.h"
 
 namespace vorta {
@@ -99,8 +100,11 @@ TEST_F(ViagemEdoc, EmailDaTransportadoraDezNotasPorMensagemORomaneioMaiorPrimeir
   EXPECT_EQ(primeira.substr(primeira.size() - 11), "CONTINUE...");
   EXPECT_NE(segunda.find("     Nota: 712\r\n"), std::string::npos);
   EXPECT_EQ(segunda.find("CONTINUE..."), std::string::npos);
+  // Each e-mail is filed under the first note it lists.
+  EXPECT_EQ(n[0][3].AsInteger(), 801);
+  EXPECT_EQ(n[1][3].AsInteger(), 701);
+  EXPECT_EQ(n[2][3].AsInteger(), 711);
   for (const auto& linha : n) {
-    EXPECT_EQ(linha[3].AsInteger(), 801);  // the selection's last note
     EXPECT_EQ(linha[4].AsString(), "faturamento@modelo.com.br");
     EXPECT_EQ(linha[5].AsInteger(), 9);
   }
@@ -185,6 +189,31 @@ TEST_F(ViagemEdoc, ViagemSoDeRomaneioSemNotaPendenteECancelamentoSemNotaAutoriza
                                       "Envio do XML Concluído!", "1 - Viagem recebida", "",
                                       "Iniciando o cancelamento da Integração da Viagem...",
                                       "Erro: 0 - Viagem já iniciada"}));
+}
+
+// Over years of shipments and notes, the shipments of the selection, their
+// carrier's notes and e-mails are reached through the selected notes.
+TEST_F(ViagemEdoc, TheSelectionsShipmentsAreSoughtByItsNotes) {
+  db.exec(
+      "UPDATE VORTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1, "
+      "ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = 3 WHERE SEQUENCIAL_TRANSPORTADORA = 5");
+  db.exec(
+      "INSERT INTO VORTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) "
+      "VALUES (3, 9, 'Carga', '<lista_dados_notas>')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+      "VALUES (51, 101, 'FA', 'logistica@rapidos.com.br')");
+  Romaneio(7, 2);
+  Owned<TQuery> selecao = Selecao();
+  std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    F_eDoc->EnviarEmailTransportadora(*selecao);
+    F_eDoc->enviarXMLViagemMonitoramento();
+    F_eDoc->integrarViagemMonitoramento();
+    F_eDoc->enviarXMLSafeTrace();
+    F_eDoc->cancelarIntegracaoViagem();
+  });
+  EXPECT_EQ(db.count("VORTA.NOTIFICACAO"), 1);
 }
 
 // The trip-monitoring and traceability services as the integrations install

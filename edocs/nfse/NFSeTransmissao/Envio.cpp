@@ -102,7 +102,8 @@ void TNFSeTransmissao::enviarLoteNFSe(TQuery& selecao) {
   if (!TNFSeTX2::cidadePropria(cidade)) texto.push_back("padrao=TecnoNFSe");
   texto.push_back("nomecidade=" + cidade);
   std::string ultimo;
-  for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+  int notas = 0;
+  for (selecao.First(); !selecao.Eof(); selecao.Next(), ++notas) {
     TNFe nota;
     nota.id_nota = selecao.FieldByName("ID_NOTA_FISCAL")->AsInteger();
     nfe().setarNFeProcessamento(nota.id_nota);
@@ -122,8 +123,10 @@ void TNFSeTransmissao::enviarLoteNFSe(TQuery& selecao) {
         const std::string handle = linha.substr(0, linha.find(d));
         if (handle.empty()) break;
         c_.Manager.validaException(linha);
+        // The key typed is written on the rows of the RPS the dialog names:
+        // it must be this line's RPS, not the batch's last one.
         Owned<TF_eDocSetaChaveNFSe> dialogo = Create<TF_eDocSetaChaveNFSe>();
-        dialogo->edNFSe->SetText(ultimo);
+        dialogo->edNFSe->SetText(rpsDoHandle(handle, notas == 1 ? ultimo : std::string()));
         MostraDialogoChave(*dialogo);
         dialogo.reset();
         c_.Manager.Post(
@@ -188,6 +191,23 @@ void TNFSeTransmissao::aplicarSituacaoNFSe(TRetornoManager& r) {
 std::string TNFSeTransmissao::consultarNFSePorHandle(const std::string& handle) {
   return c_.Manager.Get(std::string(kCampos) +
                         "&visao=TspdNFSe&Filtro=handle=" + CodificaURL(handle));
+}
+
+std::string TNFSeTransmissao::rpsDoHandle(const std::string& handle,
+                                          const std::string& seNaoAchar) {
+  try {
+    const std::string resposta = consultarNFSePorHandle(handle);
+    if (TManagerEdoc::validaExceptionSemRetornarExcecao(resposta) || !nfseEncontrada(resposta))
+      return seNaoAchar;
+    TRetornoManager r;
+    interpretarRetornoNFSe(resposta, r);
+    return Trim(r.numero_documento).empty() ? seNaoAchar : Trim(r.numero_documento);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    // Without the manager's word the dialog names no RPS it cannot vouch for.
+    return seNaoAchar;
+  }
 }
 
 std::string TNFSeTransmissao::consultarNFSePorIntegracao(const std::string& id) {

@@ -104,11 +104,19 @@ void TNFSeTransmissao::gerenciarNFSe(int chave) {
   c_.carregarMotivosContingencia(
       c_.Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString());
   c_.abrirParametrosVendas(Q_NFSe->FieldByName("CODIGO_EMPRESA")->Value());
+  // A company that does not issue electronic documents prints its service
+  // notes on forms: the console is then only the print panel.
   const bool utilizaNFe =
+      !c_.Q_ParametrosVendas->IsEmpty() &&
       ValorOuZero(c_.Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->Value()) == 1;
-  c_.GroupOperacoes->SetVisible(utilizaNFe);
+  c_.Panel_ToolBar->SetVisible(utilizaNFe);
   c_.Pnl_Impressao->SetVisible(!utilizaNFe);
-  c_.BtnCancelaFormulario->SetEnabled(utilizaNFe);
+  if (utilizaNFe) {
+    c_.Height = 600;
+  } else {
+    c_.Height = 607 - c_.Panel_ToolBar->Height;
+    c_.BtnCancelaFormulario->SetEnabled(false);
+  }
   c_.ShowModal();
   configurarModosNFSe();
 }

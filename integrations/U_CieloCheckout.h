@@ -24,6 +24,11 @@ class TCieloCheckout {
   std::string ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno);
   // Voids the card transaction of the order's checkout order number.
   std::string CancelarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
+  // Captures the authorised payment of the order's checkout order number for
+  // what its authorised notes came to: the whole authorisation when that is
+  // what was sent for payment, only the invoiced amount when less; refused
+  // when more was invoiced than sent.
+  std::string CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
   // Deletes the order's payment link and marks its card state cancelled.
   std::string ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
 

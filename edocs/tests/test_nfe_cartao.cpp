@@ -67,6 +67,19 @@ TEST_F(CartaoNFe, EachAuthorisedNoteHasItsOrdersPaymentCapturedForWhatWasInvoice
   EXPECT_EQ(capturas, 2);
 }
 
+// Two notes of one order: the order's payment is captured once, for both.
+TEST_F(CartaoNFe, TwoNotesOfOneOrderCaptureItsPaymentOnce) {
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 101");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 50 WHERE SEQUENCIAL_PEDIDO = 101");
+  LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
+  PagosComCartao(checkout.Url(""));
+  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  EXPECT_EQ(checkout.WaitAll().size(), 1u);
+  EXPECT_EQ(checkout.Wait().Body, "{}");
+  for (int id : notas) EXPECT_EQ(Situacao(id), "A");
+}
+
 // A note put back in processing by a failed capture is resolved to
 // authorised again and its capture retried; the checkout's own refusal is
 // what the log shows.

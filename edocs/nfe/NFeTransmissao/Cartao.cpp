@@ -1,5 +1,7 @@
 // Card-paid orders: once their notes are authorised, the payment the
 // checkout authorised for the order is captured.
+#include <set>
+
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -33,15 +35,23 @@ SELECT NF.ID_NOTA_FISCAL, NS.SEQUENCIAL_PEDIDO, V.ESPECIE || ' ' || V.NUMERO_DOC
 
 void TNFeTransmissao::capturarTransacoesCartao() {
   Owned<TQuery> vendas = AbreQuery(kSqlVendasCartao);
+  // One capture takes all that the order's authorised notes came to; a
+  // second note of the same order must not ask the checkout again, which
+  // would refuse it and leave that note in processing for good.
+  std::set<double> capturados;
   for (vendas->First(); !vendas->Eof(); vendas->Next()) {
     const double id = vendas->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+    const double pedido = vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
     try {
       c_.exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." +
                    vendas->FieldByName("DOCUMENTO")->AsString());
-      std::string json;
-      const std::string resultado = TCieloCheckout().CapturarTransacao(
-          FormatFloat("0", vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()), json);
-      if (resultado != "OK") throw Exception(resultado);
+      if (!capturados.count(pedido)) {
+        std::string json;
+        const std::string resultado =
+            TCieloCheckout().CapturarTransacao(FormatFloat("0", pedido), json);
+        if (resultado != "OK") throw Exception(resultado);
+        capturados.insert(pedido);
+      }
       c_.exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
     } catch (const EAbort&) {
       throw;

@@ -1,6 +1,8 @@
 #pragma once
 // The card checkout client: asks the checkout service for the payment link
-// of an order paid by card and keeps the link with the order. The service is
+// of an order paid by card and keeps the link with the order, captures the
+// payment once the order is invoiced, and undoes it when the order is
+// cancelled. The service is
 // the one configured for the order's charge kind (VORTA_MAT.INTEGRACAO_API);
 // its token travels in a header and is never written anywhere.
 #include <string>

@@ -77,6 +77,15 @@ UPDATE VORTA_VEN.PEDIDO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
+// What the order's authorised notes came to: the amount the capture asks.
+constexpr const char* kSqlTotalFaturado = R"sql(
+SELECT SUM(NVL(NF.VALOR_TOTAL, NS.VALOR_TOTAL)) VALOR_TOTAL
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_NFE.NOTA_FISCAL NF
+ WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND NF.SITUACAO = 'A'
+)sql";
+
 constexpr const char* kSqlGravaCancelamento = R"sql(
 UPDATE VORTA_VEN.PEDIDO SET CARTAO_SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
@@ -165,7 +174,7 @@ Operacao PreparaOperacao(const std::string& AIdPedido) {
 }
 
 std::string Envia(Operacao& op, const char* recurso, const char* metodo, const std::string& caminho,
-                  std::string& retorno) {
+                  std::string& retorno, const std::string& corpo = "{}") {
   auto servico = AbreQuery(
       kSqlRecurso, {{"ID_INTEGRACAO_API", op.Pedido->FieldByName("ID_INTEGRACAO_API")->AsVariant()},
                     {"RECURSO", Variant(std::string(recurso))}});
@@ -176,7 +185,7 @@ std::string Envia(Operacao& op, const char* recurso, const char* metodo, const s
   req.Headers = {{"Content-Type", "application/json"},
                  {"ClientId", servico->FieldByName("USUARIO")->AsString()},
                  {"Authorization", "Bearer " + servico->FieldByName("TOKEN")->AsString()}};
-  req.Body = "{}";
+  req.Body = corpo;
   HttpResponse res = HttpSend(req);
   op.Enviada = true;
   retorno = res.Body;
@@ -248,6 +257,32 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
     if (resultado != "OK" || !op.Enviada) return resultado;
     ExecutaSQL(kSqlGravaCancelamento, {{"SEQUENCIAL_PEDIDO", pedido}});
     return "OK";
+  });
+}
+
+std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido,
+                                              std::string& AJsonRetorno) {
+  return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
+    const std::string numero = Trim(op.Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString());
+    if (numero.empty()) return "Order Number Link não gerado para o pedido, Verifique.";
+    // Compared in cents: the link was made for the items' total rounded so.
+    auto itens = AbreQuery(kSqlItens, {{"SEQUENCIAL_PEDIDO", pedido}});
+    double soma = 0;
+    for (itens->First(); !itens->Eof(); itens->Next())
+      soma += itens->FieldByName("VALOR")->AsFloat();
+    const long long enviado = std::llround(soma * 100);
+    auto total = AbreQuery(kSqlTotalFaturado, {{"SEQUENCIAL_PEDIDO", pedido}});
+    const long long faturado =
+        std::llround(ValorOuZero(total->FieldByName("VALOR_TOTAL")->Value()) * 100);
+    if (faturado > enviado)
+      return "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de "
+             "Crédito, Verifique.";
+    // Less invoiced than authorised (a cut, a missing box): only what was
+    // invoiced is captured and the rest of the authorisation lapses.
+    const std::string corpo =
+        faturado < enviado ? Json{{"amount", faturado}}.dump() : std::string("{}");
+    return Envia(op, "CapturarTransacao", "PUT", CodificaURL(numero) + "/capture", AJsonRetorno,
+                 corpo);
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The card checkout client: asks the checkout service for the payment link
-// of an order paid by card and keeps the link with the order. The service is
+// of an order paid by card and keeps the link with the order, captures the
+// payment once the order is invoiced, and undoes it when the order is
+// cancelled. The service is
 // the one configured for the order's charge kind (VORTA_MAT.INTEGRACAO_API);
 // its token travels in a header and is never written anywhere.
 #include <string>
@@ -24,6 +26,11 @@ class TCieloCheckout {
   std::string ConsultarPagamentoIDLink(const std::string& AIdPedido, std::string& AJsonRetorno);
   // Voids the card transaction of the order's checkout order number.
   std::string CancelarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
+  // Captures the authorised payment of the order's checkout order number for
+  // what its authorised notes came to: the whole authorisation when that is
+  // what was sent for payment, only the invoiced amount when less; refused
+  // when more was invoiced than sent.
+  std::string CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
   // Deletes the order's payment link and marks its card state cancelled.
   std::string ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);
 

@@ -83,6 +83,10 @@ class TNFeTransmissao : public TOperacoesEdoc {
   // tells the financing service; `aoPassar` hears of each note once done.
   void resolverSelecao(TQuery& selecao, const std::function<void(double)>& aoPassar = {});
   void resolverNFe(double id, const std::string& chave, TRetornoManager& retorno);
+  // Captures at the card checkout the payment of each selected authorised
+  // note whose order is paid by card; a capture that fails puts its note
+  // back in processing, so that a resolve retries it, and the next follows.
+  void capturarTransacoesCartao();
 
   // ---- cancellation ----------------------------------------------------------------
   void verificaSelecaoCancelamento(TQuery& selecao);

@@ -182,6 +182,49 @@ TEST_F(CancelamentoNFe, ANoteCancelledFromItsPageShowsItsCancellation) {
   EXPECT_EQ(Situacao(notas[0]), "C");
 }
 
+// A note of a cattle settlement whose purchase order has ICMS collection
+// guides is refused while the company asks for the guides; without them, or
+// with guides only on another order, the cancellation goes on to be asked.
+TEST_F(CancelamentoNFe, ASettlementNoteWithTheOrdersIcmsGuidesIsNotCancelled) {
+  std::vector<int> notas = Autorizadas(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET ORIGEM = 'FE', SEQUENCIAL_NOTA = 700");
+  db.exec("INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (1, 50)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+      "(1, 700)");
+  db.exec("INSERT INTO VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA) VALUES (1)");
+  struct Caso {
+    const char* nome;
+    int informaGuia, ordemDaGuia;
+    bool recusada;
+  } casos[] = {{"guia da ordem", 1, 50, true},
+               {"guias não pedidas", 0, 50, false},
+               {"guia de outra ordem", 1, 51, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = :I",
+            {{"I", Variant(c.informaGuia)}});
+    db.exec("DELETE FROM VORTA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS");
+    db.exec(
+        "INSERT INTO VORTA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GUIA_REC_ICMS, "
+        "ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (1, :O, 'GNRE-77')",
+        {{"O", Variant(c.ordemDaGuia)}});
+    Nota(notas[0], [&](TF_eDoc& f) {
+      if (c.recusada)
+        ui.expectDlg(mtWarning,
+                     "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto "
+                     "selecionada(s) possui(em) Guia(s) de Recolhimento de ICMS vinculada(s). "
+                     "Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
+                     "cancelamento.");
+      else
+        ui.expectDlg(mtConfirmation, "Deseja realmente Cancelar esta(s) NFe(s)?").reply(mrNo);
+      f.btnCancela->userClick();
+    });
+    ui.verifyAllConsumed();
+    EXPECT_EQ(Situacao(notas[0]), "A");
+  }
+}
+
 }  // namespace
 
 }  // namespace vorta

@@ -57,6 +57,13 @@ TEST_F(ConsolePlan, UndoingTheInvoicingSeeksItsRows) {
   EXPECT_EQ(db.count("VORTA_NFE.NOTA_FISCAL"), 0);
 }
 
+// A cattle settlement's note looks up its order's ICMS guides on opening.
+TEST_F(ConsolePlan, OpeningASettlementNoteSeeksItsGuides) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET ORIGEM = 'FE', SEQUENCIAL_NOTA = 700");
+  SemVarreduras([&] { Nota(notas[0], [](TF_eDoc&) {}); });
+}
+
 // Each panel of the invoicing screen opens the list with its own blocks.
 TEST_F(ConsolePlan, TheInconsistentDocumentsListSeeksItsRows) {
   Fatura(1);

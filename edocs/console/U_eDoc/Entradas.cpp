@@ -16,6 +16,20 @@ const char* const kUtilizaNFe = R"sql(
 SELECT UTILIZA_NFE FROM VORTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA
 )sql";
 
+// Whether the note is one of a cattle settlement whose purchase order has
+// ICMS collection guides the company asks for: such a note must not be
+// cancelled before its guides are removed.
+const char* const kGuiaRecolhimentoAcerto = R"sql(
+SELECT COUNT(G.NUMERO_GUIA) GUIAS
+  FROM VORTA_PEC.ACERTO_NOTA_FISCAL AN, VORTA_PEC.ACERTO A,
+       VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P, VORTA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G
+ WHERE AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+   AND A.ID_ACERTO = AN.ID_ACERTO
+   AND P.CODIGO_EMPRESA = :EMPRESA
+   AND NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) = 1
+   AND G.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
+)sql";
+
 }  // namespace
 
 void TF_eDoc::FormCreate(TObject* Sender) {
@@ -93,6 +107,13 @@ void TF_eDoc::gerenciarNFe(int id_nota_fiscal, TNFe& Nota) {
   }
   GroupCancelamento->SetVisible(Q_NFe->FieldByName("SITUACAO")->AsString() == "C");
   aplicaUtilizaNFe(empresa, 605);
+  if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE") {
+    Owned<TQuery> guias =
+        AbreQuery(kGuiaRecolhimentoAcerto,
+                  {{"SEQUENCIAL_NOTA", Q_NFe->FieldByName("SEQUENCIAL_NOTA")->Value()},
+                   {"EMPRESA", empresa}});
+    V_ExistGuiaRecolhimento = ValorOuZero(guias->FieldByName("GUIAS")->Value()) > 0;
+  }
 
   ShowModal();
   Nota.id_nota = Q_NFe->FieldByName("ID_NOTA_FISCAL")->AsInteger();

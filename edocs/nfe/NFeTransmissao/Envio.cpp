@@ -114,6 +114,7 @@ void TNFeTransmissao::Enviar() {
     if (romaneio) {
       SupplierPay.enviarFaturamentoSupplierPay();
       SupplierPay.solicitarBoletosSupplierPay();
+      capturarTransacoesCartao();
     }
     c_.exibirLog("");
     Boletos.processarBoletosNotas(selecao);

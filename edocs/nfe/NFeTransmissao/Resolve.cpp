@@ -41,6 +41,7 @@ void TNFeTransmissao::resolverSelecao(TQuery& selecao,
     c_.remarcarSelecao(&selecao);
     SupplierPay.enviarFaturamentoSupplierPay();
     SupplierPay.solicitarBoletosSupplierPay();
+    capturarTransacoesCartao();
     for (selecao.First(); !selecao.Eof(); selecao.Next())
       SupplierPay.cancelarFaturamentoSupplierPay(selecao.FieldByName("ID_NOTA_FISCAL")->AsFloat());
   });

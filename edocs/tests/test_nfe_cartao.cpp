@@ -1,0 +1,110 @@
+// Notes of card-paid orders: once authorised, the checkout captures the
+// payment it authorised for the order, for what was invoiced.
+#include <gmock/gmock.h>
+
+#include "edocs/tests/EdocsTest.h"
+#include "platform/net/tests/LocalHttpServer.h"
+
+namespace vorta {
+
+namespace {
+
+class CartaoNFe : public EdocsTest {
+ protected:
+  // The romaneio's orders are paid by card through the checkout at `url`,
+  // each with the checkout order number "ON-" + its key.
+  void PagosComCartao(const std::string& url) {
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+        "TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (8, 'Cartão', 'CT', 1, 3)");
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+        "VALUES (3, 'CHECKOUT', :U, 'loja-1', 'segredo-9')",
+        {{"U", Variant(url)}});
+    db.exec(
+        "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+        "NOME_RECURSO, STORED_PROCEDURE) VALUES (1, 3, 'CapturarTransacao', '/orders')");
+    db.exec(
+        "UPDATE VORTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 8, "
+        "ORDER_NUMBER_LINK = 'ON-' || SEQUENCIAL_PEDIDO");
+  }
+};
+
+// Three orders of 250,00 invoiced: the first was sent for payment as
+// invoiced, the second for more (a cut), the third for less. The capture
+// takes the whole authorisation, only the invoiced part, or nothing; the
+// checkout refusing or the refusal here puts the note back in processing.
+TEST_F(CartaoNFe, EachAuthorisedNoteHasItsOrdersPaymentCapturedForWhatWasInvoiced) {
+  std::vector<int> notas = Fatura(1, 3);
+  ASSERT_EQ(notas.size(), 3u);
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 30 WHERE SEQUENCIAL_PEDIDO = 102");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 20 WHERE SEQUENCIAL_PEDIDO = 103");
+  LocalHttpServer checkout({LocalHttpServer::Answer(200, R"({"status":2})"),
+                            LocalHttpServer::Answer(200, R"({"status":2})")});
+  PagosComCartao(checkout.Url(""));
+  std::vector<std::string> vermelhas, log;
+  Romaneio(1, [&](TF_eDoc& f) {
+    f.btnEnvia->userClick();
+    log = Log(f);
+    vermelhas = Log(f, clRed);
+  });
+  const auto& pedidos = checkout.WaitAll();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[0].Method + " " + pedidos[0].Target, "PUT /orders/ON-101/capture");
+  EXPECT_EQ(pedidos[0].Body, "{}");
+  EXPECT_EQ(pedidos[1].Target, "/orders/ON-102/capture");
+  EXPECT_EQ(pedidos[1].Body, R"({"amount":25000})");
+  EXPECT_EQ(pedidos[1].Header("Authorization"), "Bearer segredo-9");
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(Situacao(notas[1]), "A");
+  EXPECT_EQ(Situacao(notas[2]), "P");
+  EXPECT_THAT(vermelhas, ::testing::Contains("O Valor Total da Nota Fiscal é maior que o Valor "
+                                             "enviado para Pagamento Cartão de Crédito, "
+                                             "Verifique."));
+  int capturas = 0;
+  for (const std::string& l : log)
+    if (l == "Integração Vendas Cartão - Transação OK") ++capturas;
+  EXPECT_EQ(capturas, 2);
+}
+
+// Two notes of one order: the order's payment is captured once, for both.
+TEST_F(CartaoNFe, TwoNotesOfOneOrderCaptureItsPaymentOnce) {
+  std::vector<int> notas = Fatura(1, 2);
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 101");
+  db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 50 WHERE SEQUENCIAL_PEDIDO = 101");
+  LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
+  PagosComCartao(checkout.Url(""));
+  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+  EXPECT_EQ(checkout.WaitAll().size(), 1u);
+  EXPECT_EQ(checkout.Wait().Body, "{}");
+  for (int id : notas) EXPECT_EQ(Situacao(id), "A");
+}
+
+// A note put back in processing by a failed capture is resolved to
+// authorised again and its capture retried; the checkout's own refusal is
+// what the log shows.
+TEST_F(CartaoNFe, AResolveRetriesTheCaptureTheCheckoutRefused) {
+  std::vector<int> notas = Fatura(1);
+  {
+    LocalHttpServer checkout(
+        LocalHttpServer::Answer(400, R"({"message":"Transação não autorizada"})"));
+    PagosComCartao(checkout.Url(""));
+    std::vector<std::string> vermelhas;
+    Romaneio(1, [&](TF_eDoc& f) {
+      f.btnEnvia->userClick();
+      vermelhas = Log(f, clRed);
+    });
+    checkout.Wait();
+    EXPECT_EQ(Situacao(notas[0]), "P");
+    EXPECT_THAT(vermelhas, ::testing::Contains("Transação não autorizada"));
+  }
+  LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
+  db.exec("UPDATE VORTA_MAT.INTEGRACAO_API SET URL = :U", {{"U", Variant(checkout.Url(""))}});
+  Romaneio(1, [&](TF_eDoc& f) { f.btnResolve->userClick(); });
+  EXPECT_EQ(checkout.Wait().Target, "/orders/ON-101/capture");
+  EXPECT_EQ(Situacao(notas[0]), "A");
+}
+
+}  // namespace
+
+}  // namespace vorta

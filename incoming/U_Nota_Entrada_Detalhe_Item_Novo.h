@@ -434,6 +434,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void SpeedButton2Click(TObject* Sender);
   TSpeedButton* btnDespesa{};  // the trip expenses of the note's supplier
   virtual void btnDespesaClick(TObject* Sender);
+  TMenuItem* Despesa1{};  // "Despesa" of the distribution grid's popup
+  virtual void Despesa1Click(TObject* Sender);
   TcxGridDBColumn* colQuantidadeCombustivel{};  // "Qtde. Comb"
   TcxGridDBColumn* colKmAtual{};                // "Km Atual"
   TcxGridDBColumn* colNumOsServico{};           // "OS"

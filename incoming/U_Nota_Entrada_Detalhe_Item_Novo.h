@@ -251,6 +251,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
   // The ICMS of the item's code taken as the one shown on the supplier's NF-e.
   void AtualizaIcmsDestacado();
+  // The ICMS shown on the supplier's NF-e is typed only for an ICMS code that
+  // is not taxed (a taxed code copies the item's ICMS into it) and never on
+  // a finished note; a negative type (no ICMS code) closes it too.
+  void HabilitaIcmsDestacadoNfe(int tipoTributacao);
 
   // ---- taxes ----
   // Turns the item's three tax situations into its taxes; the flags say

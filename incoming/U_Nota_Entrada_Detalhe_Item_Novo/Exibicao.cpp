@@ -15,13 +15,6 @@ using namespace item_entrada;
 
 namespace {
 
-// A note in one of these situations is only shown: closed or awaiting analysis.
-bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "O"; }
-// Neither changes nor is changed by the show: cancelled, denied, closed, awaiting analysis.
-bool Finalizada(const std::string& situacao) {
-  return Fechada(situacao) || situacao == "C" || situacao == "R";
-}
-
 constexpr const char* kSqlTipoMaterial = R"sql(
 SELECT M.TIPO_MATERIAL
   FROM VORTA_MAT.MATERIAL M
@@ -97,6 +90,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   V_Codigo_TipoTributacao = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA").empty()
                                 ? -1
                                 : static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO"));
+  HabilitaIcmsDestacadoNfe(V_Codigo_TipoTributacao);
   executaVerificaSituacao = true;
   Reabre(Q_Categoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                         nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});

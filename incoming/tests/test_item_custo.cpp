@@ -419,6 +419,31 @@ TEST_F(ItemCodigosTest, TheCfopMustBeAnEntryOfTheRightKindWithItsCredits) {
   });
 }
 
+// The ICMS on the supplier's NF-e is typed only under an untaxed code; a
+// taxed code copies the item's own ICMS into it.
+TEST_F(ItemCodigosTest, TheSuppliersIcmsIsTypedOnlyUnderAnUntaxedCodeOfAnOpenNote) {
+  NoItem(101, [&](Item& i) {
+    TDBEdit* destacado = i.Edt_ValorIcmsDestacadoNfe;
+    EXPECT_FALSE(destacado->Enabled());  // no ICMS code yet
+    i.PageControl4->userSelect(i.tsICMS);
+    for (const auto& [codigo, aberto] : {std::pair{"040", true}, {"000", false}, {"040", true}}) {
+      SCOPED_TRACE(codigo);
+      i.DBEditSituacaoICMS->typeAndLeave(codigo);
+      EXPECT_EQ(destacado->Enabled(), aberto);
+      EXPECT_EQ(destacado->ReadOnly, !aberto);
+    }
+  });
+}
+
+TEST_F(ItemCodigosTest, AClosedNoteNeverOpensTheSuppliersIcms) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
+  db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '040'");
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  NoItem(101, [&](Item& i) { EXPECT_FALSE(i.Edt_ValorIcmsDestacadoNfe->Enabled()); });
+}
+
 TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {
   NoItem(101, [&](Item& i) {
     i.PageControl4->userSelect(i.tsPISCOFINS);

@@ -127,6 +127,12 @@ TEST_F(ItemCustoTest, NotesThatComplementEachOtherInACircleAreCostedOnce) {
   NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 10.5); });
 }
 
+TEST_F(ItemCustoTest, AComplementWithoutQuantityAnywhereIsCostedWhole) {
+  Nota(1, 101, 50, 909);  // complements a note that is not there
+  ItemDe(500, 1, 0, 50);
+  NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 50); });
+}
+
 TEST_F(ItemCustoTest, TypedValuesGiveTheGoodsValueAndTheUnitPrice) {
   Nota(1, 101, 200);
   ItemDe(500, 1, 2, 0);
@@ -149,6 +155,30 @@ TEST_F(ItemCustoTest, TypedValuesGiveTheGoodsValueAndTheUnitPrice) {
     i.Valor_Unitario_Item(nullptr);
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_UNITARIO_ITEM")->AsFloat(), 0);
   });
+}
+
+// The items' own discounts make the note's discount: what the other items
+// have stored plus what is typed on this one; none at all gives the edit back.
+TEST_F(ItemCustoTest, TheNotesDiscountIsTheOtherItemsDiscountsPlusTheOneTyped) {
+  Nota(1, 101, 200);
+  ItemDe(500, 1, 1, 100, "VALOR_UNITARIO_ITEM = 100, VALOR_DESCONTO_ITEM = 10");
+  ItemDe(501, 1, 1, 100, "VALOR_UNITARIO_ITEM = 100, VALOR_DESCONTO_ITEM = 5");
+  Nota(2, 102, 100);
+  ItemDe(502, 2, 1, 100, "VALOR_UNITARIO_ITEM = 100, VALOR_DESCONTO_ITEM = 10");
+  const struct {
+    int nota;
+    const char* digitado;
+    double descontos;
+    bool travado;
+  } casos[] = {{101, "7", 12, true}, {102, "0", 0, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nota);
+    NoItem(c.nota, [&](Item& i) {
+      i.DBEdit17->typeAndLeave(c.digitado);
+      EXPECT_DOUBLE_EQ(i.Nota()->FieldByName("DESCONTOS")->AsFloat(), c.descontos);
+      EXPECT_EQ(i.Detalhe()->DBEdit8->Enabled(), !c.travado);
+    });
+  }
 }
 
 TEST_F(ItemCustoTest, TheTaxesFollowTheSituationsAndAClosedNoteKeepsThem) {

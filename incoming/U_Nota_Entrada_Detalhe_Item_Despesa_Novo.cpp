@@ -70,6 +70,9 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   Q_ViagemDespesa->UpdateObject = Upd_ViagemDespesa;
   Q_ViagemDespesa->CachedUpdates = true;
   Q_ViagemDespesa->AfterPost = [this](TDataSet&) { AtualizaTotal(); };
+  Q_ViagemDespesa->AfterOpen = [](TDataSet& d) {
+    if (TField* f = d.FindField("DESPESA_VALOR")) f->DisplayFormat = "0.00";
+  };
   ds_ViagemDespesa = make<TDataSource>(this, "ds_ViagemDespesa");
   ds_ViagemDespesa->SetDataSet(Q_ViagemDespesa);
   for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
@@ -105,6 +108,8 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     c->Options.Editing =
         std::string(campo) == "SELECIONADO" || std::string(campo) == "DESPESA_VALOR";
   }
+  view_Despesas->DataController.FooterSummaryItems.push_back(
+      {"DESPESA_VALOR", skSum, " ,0.00;- ,0.00"});
   TPanel* rodape = Painel(this, "pnlRodape", this, alBottom);
   Rotulo(this, "lbTotal", rodape, "Total Selecionado:");
   lbTotalSelecionado = Rotulo(this, "lbTotalSelecionado", rodape, "");

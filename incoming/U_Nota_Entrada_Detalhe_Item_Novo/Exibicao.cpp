@@ -162,6 +162,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   Reabre(Q_Unidade, {{"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
   if (!Q_FormatoICMSSTRetido->Active()) Q_FormatoICMSSTRetido->Open();
+  // A discount typed on the note itself leaves none to the items: the two
+  // would count twice.
+  if (TDBEdit* descontoNota = detalhe_->DBEdit8;
+      descontoNota && descontoNota->Enabled() && Numero(nota, "DESCONTOS") != 0)
+    for (TDBEdit* e : {DBEdit12, DBEdit17}) Habilita(e, false);
+
   Qtde_Old = Arredonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;

@@ -181,6 +181,16 @@ TEST_F(ItemCustoTest, TheNotesDiscountIsTheOtherItemsDiscountsPlusTheOneTyped) {
   }
 }
 
+TEST_F(ItemCustoTest, ADiscountTypedOnTheNoteLeavesNoneToItsItems) {
+  Nota(1, 101, 100);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET DESCONTOS = 50");
+  ItemDe(500, 1, 1, 100, "VALOR_UNITARIO_ITEM = 100");
+  NoItem(101, [&](Item& i) {
+    EXPECT_FALSE(i.DBEdit12->Enabled());
+    EXPECT_FALSE(i.DBEdit17->Enabled());
+  });
+}
+
 TEST_F(ItemCustoTest, TheTaxesFollowTheSituationsAndAClosedNoteKeepsThem) {
   Nota(1, 101, 100);
   ItemDe(500, 1, 1, 100,

@@ -179,6 +179,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (TabSheet2->TabVisible) TabSheet2Show(TabSheet2);
 
   PreparaLotes();
+  // A note that came from the reception keeps its items as they were
+  // received: only the expiry dates of their lots are typed.
+  const bool recepcao = Texto(nota, "ORIGEM") == "R";
+  Panel1->SetEnabled(!recepcao);
+  TabSheet2->SetEnabled(!recepcao);
 
   const bool caixas =
       !Q_Categoria->IsEmpty() && Numero(Q_Categoria, "UTILIZA_QUANTIDADE_CAIXA") == 1;

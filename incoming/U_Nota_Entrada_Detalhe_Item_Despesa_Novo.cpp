@@ -1,9 +1,11 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 
 #include "frame/C_Global_Form.h"
+#include "frame/C_PesquisaGlobal2.h"
 #include "frame/ConstroiTela.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
@@ -68,11 +70,28 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   Q_ViagemDespesa->UpdateObject = Upd_ViagemDespesa;
   Q_ViagemDespesa->CachedUpdates = true;
   Q_ViagemDespesa->AfterPost = [this](TDataSet&) { AtualizaTotal(); };
+  Q_ViagemDespesa->AfterOpen = [](TDataSet& d) {
+    if (TField* f = d.FindField("DESPESA_VALOR")) f->DisplayFormat = "0.00";
+  };
   ds_ViagemDespesa = make<TDataSource>(this, "ds_ViagemDespesa");
   ds_ViagemDespesa->SetDataSet(Q_ViagemDespesa);
   for (TSpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print})
     if (b) b->Hide();
   btnGravar = BotaoPlano(this, ToolBar1, "btnGravar", "&Grava", &Tela::btnGravarClick);
+  btnLocalizar = BotaoPlano(this, ToolBar1, "btnLocalizar", "&Localizar", &Tela::btnLocalizarClick);
+  pnlPesquisa = Painel(this, "pnlPesquisa", this, alTop);
+  Rotulo(this, "lbCampo", pnlPesquisa, "&Campo");
+  cbCampo = make<TComboBox>(this, "cbCampo", pnlPesquisa);
+  cbCampo->Style = csDropDownList;
+  Rotulo(this, "lbOperador", pnlPesquisa, "&Operador");
+  cbOperador = make<TComboBox>(this, "cbOperador", pnlPesquisa);
+  cbOperador->Style = csDropDownList;
+  for (const char* operador :
+       {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
+    cbOperador->Items.Add(operador);
+  Rotulo(this, "lbConteudo", pnlPesquisa, "Co&nteúdo");
+  edPesquisa = make<TEdit>(this, "edPesquisa", pnlPesquisa);
+  edPesquisa->OnExit = [this](TObject* s) { edPesquisaExit(s); };
   view_Despesas =
       GradeBandas(this, "grdDespesas", this, ds_ViagemDespesa, &grdDespesas, "view_Despesas");
   for (const auto& [campo, titulo] :
@@ -89,6 +108,8 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     c->Options.Editing =
         std::string(campo) == "SELECIONADO" || std::string(campo) == "DESPESA_VALOR";
   }
+  view_Despesas->DataController.FooterSummaryItems.push_back(
+      {"DESPESA_VALOR", skSum, " ,0.00;- ,0.00"});
   TPanel* rodape = Painel(this, "pnlRodape", this, alBottom);
   Rotulo(this, "lbTotal", rodape, "Total Selecionado:");
   lbTotalSelecionado = Rotulo(this, "lbTotalSelecionado", rodape, "");
@@ -114,7 +135,57 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormCreate(TObject* Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::FormShow(TObject* Sender) {
   TF_EntryGrid2::FormShow(Sender);
+  cbCampo->Items.Clear();
+  for (int i = 0; i < view_Despesas->ColumnCount(); ++i)
+    cbCampo->Items.Add(view_Despesas->Columns(i)->Caption);
+  cbCampo->SetItemIndex(2);  // "Cód. Veiculo"
+  cbOperador->SetItemIndex(0);
   lbTotalSelecionado->Caption = FormatFloat(",0000000000.00", 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::edPesquisaExit(TObject* Sender) {
+  if (!Trim(edPesquisa->Text()).empty()) btnLocalizarClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnLocalizarClick(TObject*) {
+  TCursorTemporario espera;
+  TcxGridDBColumn* coluna = nullptr;
+  for (int i = 0; i < view_Despesas->ColumnCount() && !coluna; ++i)
+    if (view_Despesas->Columns(i)->Caption == cbCampo->Text()) coluna = view_Despesas->Columns(i);
+  if (!coluna) return;
+  TQuery* q = Q_ViagemDespesa;
+  const std::string texto = Trim(edPesquisa->Text());
+  if (texto.empty()) {
+    AplicaFiltro("");
+    AtualizaTotal();
+    return;
+  }
+  const std::string campo = coluna->DataBinding.FieldName;
+  const TFieldType tipo = q->FieldByName(campo)->DataType();
+  const bool textual =
+      tipo == ftString || tipo == ftFixedChar || tipo == ftWideString || tipo == ftMemo;
+  const std::string operador = cbOperador->Text();
+  const bool padrao = operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
+  std::string condicao;
+  Variant valor;
+  if (textual) {
+    const TPredicado p = Predicado(operador, AnsiUpperCase(texto));
+    condicao = "UPPER(" + ColunaEntreAspas(campo) + ") " + p.Sql;
+    valor = Variant(p.Valor);
+  } else {
+    double numero = 0;
+    if (!TryStrToFloat(texto, numero)) Recusa("Valor Inválido!", mtError, edPesquisa);
+    // A number is compared as a number; a pattern meets the figure as the
+    // database writes it, with a decimal point.
+    const TPredicado p = Predicado(operador, StringReplace(texto, ",", ".", true, false));
+    condicao = ColunaEntreAspas(campo) + " " + p.Sql;
+    valor = padrao ? Variant(p.Valor) : Variant(numero);
+  }
+  AplicaFiltro(condicao);
+  q->Close();
+  q->ParamByName(kParametroPesquisa).SetValue(valor);
+  q->Open();
+  AtualizaTotal();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AtualizaTotal() {

@@ -3,6 +3,9 @@
 // supplier, ticked by the clerk and written as cost-distribution rows of the
 // item being edited, each expense then marked as used. The item form creates
 // it for one press of its "Despesa" button.
+//
+// The search panel narrows the list by one column: the typed value reaches
+// the statement as a bound parameter, never as text of it.
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
@@ -28,6 +31,11 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
   TSpeedButton* btnDesmarcarTodosImportar{};
   TSpeedButton* btnInverterTodosImportar{};
   TLabel* lbTotalSelecionado{};
+  TSpeedButton* btnLocalizar{};  // "&Localizar"
+  TPanel* pnlPesquisa{};
+  TComboBox* cbCampo{};     // "&Campo": the captions of the grid's columns
+  TComboBox* cbOperador{};  // "&Operador"
+  TEdit* edPesquisa{};      // "Co&nteúdo"
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -35,6 +43,11 @@ class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
   virtual void btnMarcarTodosImportarClick(TObject* Sender);
   virtual void btnDesmarcarTodosImportarClick(TObject* Sender);
   virtual void btnInverterTodosImportarClick(TObject* Sender);
+  virtual void edPesquisaExit(TObject* Sender);
+  // The list narrowed to the rows whose chosen column meets the operator
+  // and the typed value; an empty value lifts the search. Reopening the
+  // list drops every tick.
+  virtual void btnLocalizarClick(TObject* Sender);
   // The total of the ticked expenses into the label.
   void AtualizaTotal();
 

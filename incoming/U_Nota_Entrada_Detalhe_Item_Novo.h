@@ -251,6 +251,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double BuscaAliquotaPisCofins(TQuery* QueryItem, int Imposto);
   // The ICMS of the item's code taken as the one shown on the supplier's NF-e.
   void AtualizaIcmsDestacado();
+  // The ICMS shown on the supplier's NF-e is typed only for an ICMS code that
+  // is not taxed (a taxed code copies the item's ICMS into it) and never on
+  // a finished note; a negative type (no ICMS code) closes it too.
+  void HabilitaIcmsDestacadoNfe(int tipoTributacao);
 
   // ---- taxes ----
   // Turns the item's three tax situations into its taxes; the flags say
@@ -434,6 +438,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void SpeedButton2Click(TObject* Sender);
   TSpeedButton* btnDespesa{};  // the trip expenses of the note's supplier
   virtual void btnDespesaClick(TObject* Sender);
+  TMenuItem* Despesa1{};  // "Despesa" of the distribution grid's popup
+  virtual void Despesa1Click(TObject* Sender);
   TcxGridDBColumn* colQuantidadeCombustivel{};  // "Qtde. Comb"
   TcxGridDBColumn* colKmAtual{};                // "Km Atual"
   TcxGridDBColumn* colNumOsServico{};           // "OS"

@@ -188,6 +188,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
                     false);
   Valor_Unitario(this);
   CalculaDiferencialAliquotaItem();
+  HabilitaIcmsDestacadoNfe(V_Codigo_TipoTributacao);
   if (mudou) CalculaValorDesoneracao();
 }
 

@@ -83,13 +83,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   };
   DS_CiapBem = make<TDataSource>(this, "DS_CiapBem");
   DS_CiapBem->SetDataSet(Q_CiapBem);
+  Q_CiapBem->AfterOpen = [](TDataSet& d) {
+    if (TField* f = d.FindField("VALOR")) f->DisplayFormat = "R$ ,0.000;-R$ ,0.000";
+  };
   TcxGridDBTableView* grade = Grade(this, "cxGridCiap", TabSheet1, DS_CiapBem);
   for (const auto& [campo, titulo] :
        {std::pair<const char*, const char*>{"NUMERO_PARCELA", "Parcela"},
         {"ANO", "Ano"},
-        {"MES", "Mês"},
-        {"VALOR", "Valor"}})
+        {"MES", "Mês"}})
     Coluna(grade, campo, titulo);
+  // Only the instalment's value is the clerk's to change.
+  Coluna(grade, "VALOR", "Valor")->Options.Editing = true;
+  grade->DataController.FooterSummaryItems.push_back({"VALOR", skSum, "R$ ,0.000;-R$ ,0.000"});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreCiap() {

@@ -340,6 +340,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Recalcula(const Recalculo& r) {
       r.valorIpi, r.basePisCofins, r.baseIss, r.valorPis, r.valorCofins, r.valorIss, false);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacadoNfe(int tipoTributacao) {
+  const bool aberto =
+      !Finalizada(Texto(Nota(), "SITUACAO")) && tipoTributacao >= 0 && tipoTributacao != 1;
+  Habilita(Edt_ValorIcmsDestacadoNfe, aberto);
+  Edt_ValorIcmsDestacadoNfe->ReadOnly = !aberto;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado() {
   if (!EmEdicao(MainTable)) return;
   if (V_Codigo_TipoTributacao == 1)

@@ -14,6 +14,13 @@ inline bool EmEdicao(const TDataSet* ds) {
   return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
 }
 
+// A note in one of these situations is only shown: closed or awaiting analysis.
+inline bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "O"; }
+// Neither changes nor is changed by the show: cancelled, denied, closed, awaiting analysis.
+inline bool Finalizada(const std::string& situacao) {
+  return Fechada(situacao) || situacao == "C" || situacao == "R";
+}
+
 // A field's text, trimmed ("" for null or a field the row does not carry).
 std::string Texto(TDataSet* ds, const char* campo);
 // A field's number, 0 for null, a text that is no number or a missing field.

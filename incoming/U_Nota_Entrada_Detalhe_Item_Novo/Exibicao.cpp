@@ -15,13 +15,6 @@ using namespace item_entrada;
 
 namespace {
 
-// A note in one of these situations is only shown: closed or awaiting analysis.
-bool Fechada(const std::string& situacao) { return situacao == "F" || situacao == "O"; }
-// Neither changes nor is changed by the show: cancelled, denied, closed, awaiting analysis.
-bool Finalizada(const std::string& situacao) {
-  return Fechada(situacao) || situacao == "C" || situacao == "R";
-}
-
 constexpr const char* kSqlTipoMaterial = R"sql(
 SELECT M.TIPO_MATERIAL
   FROM VORTA_MAT.MATERIAL M
@@ -97,6 +90,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   V_Codigo_TipoTributacao = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA").empty()
                                 ? -1
                                 : static_cast<int>(Numero(item, "CODIGO_TIPO_TRIBUTACAO"));
+  HabilitaIcmsDestacadoNfe(V_Codigo_TipoTributacao);
   executaVerificaSituacao = true;
   Reabre(Q_Categoria, {{"SEQUENCIAL_CATEGORIA_ENTRADA",
                         nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
@@ -168,6 +162,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   Reabre(Q_Unidade, {{"CODIGO_MATERIAL", item->FieldByName("CODIGO_MATERIAL")->Value()}});
   if (!Q_FormatoICMSSTRetido->Active()) Q_FormatoICMSSTRetido->Open();
+  // A discount typed on the note itself leaves none to the items: the two
+  // would count twice.
+  if (TDBEdit* descontoNota = detalhe_->DBEdit8;
+      descontoNota && descontoNota->Enabled() && Numero(nota, "DESCONTOS") != 0)
+    for (TDBEdit* e : {DBEdit12, DBEdit17}) Habilita(e, false);
+
   Qtde_Old = Arredonda(4, Numero(item, "QUANTIDADE_CONVERSAO"));
   UNIDADE_MEDIDA_OLD = Texto(item, "CODIGO_UNIDADE_MEDIDA");
   ValorAntigo = 0;
@@ -179,6 +179,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (TabSheet2->TabVisible) TabSheet2Show(TabSheet2);
 
   PreparaLotes();
+  // A note that came from the reception keeps its items as they were
+  // received: only the expiry dates of their lots are typed.
+  const bool recepcao = Texto(nota, "ORIGEM") == "R";
+  Panel1->SetEnabled(!recepcao);
+  TabSheet2->SetEnabled(!recepcao);
 
   const bool caixas =
       !Q_Categoria->IsEmpty() && Numero(Q_Categoria, "UTILIZA_QUANTIDADE_CAIXA") == 1;

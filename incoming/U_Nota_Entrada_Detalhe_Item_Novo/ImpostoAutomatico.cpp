@@ -46,14 +46,21 @@ int Inteiro(const Variant& v) {
 
 namespace {
 
-// The tax fields the rules fill, locked while they apply.
+// The tax fields the rules fill, locked while they apply: the edits, the
+// searches that would write into them and the retained-ST format.
 void TravaCamposTributacao(TF_Nota_Entrada_Detalhe_Item_Novo& f, bool trava) {
-  for (TDBEdit* e : {f.DBEditCFOP, f.DBEditSituacaoICMS, f.DBEdit4, f.DBEdit16, f.edtIcmsDiferido,
-                     f.DBEdit37, f.Edt_AliquotaEstadoOrigem, f.DBEditSituacaoIPI, f.DBEdit5,
-                     f.DBEditSituacaoPIS, f.DBEditAliquotaPIS, f.DBEditAliquotaCOFINS}) {
+  for (TDBEdit* e :
+       {f.DBEditCFOP, f.DBEditSituacaoICMS, f.DBEdit4, f.DBEdit16, f.edtIcmsDiferido, f.DBEdit37,
+        f.Edt_AliquotaEstadoOrigem, f.DbEdtReducaoAproveitamentoICMSST,
+        f.DbEdtAliquotaAproveitamentoICMSST, f.DBEditSituacaoIPI, f.DBEdit5, f.DBEdit49, f.DBEdit50,
+        f.DBEditSituacaoPIS, f.DBEditAliquotaPIS, f.DBEditAliquotaCOFINS}) {
     e->SetEnabled(!trava);
     e->Color = trava ? clBtnFace : clWindow;
   }
+  for (TControl* c : std::initializer_list<TControl*>{f.b_cfop, f.b_STributaria, f.SpeedButton11,
+                                                      f.b_base_credito, f.b_tipo_credito,
+                                                      f.b_sit_pis_cofins, f.DBLCBFormatoICMSST})
+    c->SetEnabled(!trava);
   for (TDBCheckBox* b : {f.cbCreditaICMS, f.cbCreditaIPI, f.cbCreditaPIS, f.cbCreditaCOFINS,
                          f.cbCreditaICMSST, f.cbCreditaDIF})
     b->SetEnabled(!trava);
@@ -144,23 +151,30 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
                                {"CODIGO_CLIENTE", nota->FieldByName("CODIGO_CLIENTE")->Value()}});
   const int idEntidade = static_cast<int>(Numero(entidade.get(), "ID_ENTIDADE"));
 
-  // A field the rule fills is set through its edit's own exit and locked;
-  // one the rule leaves empty is opened for the clerk, where the rule says so.
-  auto aplica = [&](TDBEdit* edit, const char* campo, const Variant& valor,
-                    const std::function<void()>& saida, bool abreVazio) {
+  // A field the rule fills is set as the clerk would set it, between its
+  // edit's own enter and exit handlers, and locked with its search; one the
+  // rule leaves empty is opened for the clerk, where the rule says so.
+  enum class Gatilhos { Nenhum, Saida, EntradaESaida };
+  auto aplica = [&](TDBEdit* edit, TSpeedButton* pesquisa, const char* campo, const Variant& valor,
+                    Gatilhos gatilhos, bool abreVazio) {
     const bool vazio = valor.IsNull() || Trim(valor.AsString()).empty() ||
                        (valor.IsNumeric() && valor.AsFloat() <= 0);
     if (vazio) {
       if (abreVazio) {
         edit->SetEnabled(true);
         edit->Color = clWindow;
+        if (pesquisa) pesquisa->SetEnabled(true);
       }
-      return;
+      return false;
     }
+    if (gatilhos == Gatilhos::EntradaESaida && edit->OnEnter) edit->OnEnter(edit);
     Define(item, campo, valor);
-    if (saida) saida();
+    if (gatilhos != Gatilhos::Nenhum && edit->OnExit) edit->OnExit(edit);
     edit->SetEnabled(false);
+    if (pesquisa) pesquisa->SetEnabled(false);
+    return true;
   };
+  using enum Gatilhos;
   auto credito = [&](TDBCheckBox* box, const char* campo, const Variant& valor) {
     const int marca = Inteiro(valor);
     Define(item, campo, Variant(marca));
@@ -183,24 +197,30 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
         static_cast<int>(Numero(nota, "NATUREZA_ESTABELECIMENTO")),
         static_cast<int>(Numero(nota, "ENQUADRAMENTO")), classificacao, entrada);
     if (!r.empty() && ValorOuZero(r[0]) > 0) {
-      aplica(
-          DBEditCFOP, "CODIGO_NATUREZA_OPERACAO", r[8], [&] { DBEditCFOPExit(DBEditCFOP); }, true);
-      aplica(
-          DBEditSituacaoICMS, "CODIGO_SITUACAO_TRIBUTARIA", r[9],
-          [&] { DBEditSituacaoICMSExit(DBEditSituacaoICMS); }, true);
-      aplica(
-          DBEdit4, "ICMS", r[10], [&] { DBEdit4Exit(DBEdit4); }, true);
-      aplica(DBEdit16, "REDUCAO_ICMS", r[11], nullptr, true);
-      aplica(edtIcmsDiferido, "ICMS_DIFERIDO", r[15], nullptr, true);
-      aplica(DBEdit45, "DIFERENCIAL_ALIQUOTA", r[21], nullptr, false);
-      Define(item, "ALIQUOTA_REDUCAO_ICMS_ST", r[14]);
-      Define(item, "ALIQUOTA_ICMS_ST", r[13]);
+      aplica(DBEditCFOP, b_cfop, "CODIGO_NATUREZA_OPERACAO", r[8], EntradaESaida, true);
+      aplica(DBEditSituacaoICMS, b_STributaria, "CODIGO_SITUACAO_TRIBUTARIA", r[9], EntradaESaida,
+             true);
+      aplica(DBEdit4, nullptr, "ICMS", r[10], EntradaESaida, true);
+      aplica(DBEdit16, nullptr, "REDUCAO_ICMS", r[11], EntradaESaida, true);
+      aplica(edtIcmsDiferido, nullptr, "ICMS_DIFERIDO", r[15], Saida, true);
+      // The rate difference weighs on the stock cost and on the DIFAL credit.
+      if (aplica(DBEdit45, nullptr, "DIFERENCIAL_ALIQUOTA", r[21], Nenhum, false)) {
+        Valor_Unitario(this);
+        MarcaCreditoDifal();
+      }
+      aplica(DbEdtReducaoAproveitamentoICMSST, nullptr, "ALIQUOTA_REDUCAO_ICMS_ST", r[14], Nenhum,
+             true);
+      aplica(DbEdtAliquotaAproveitamentoICMSST, nullptr, "ALIQUOTA_ICMS_ST", r[13], Nenhum, true);
       credito(cbCreditaICMS, "CREDITA_ICMS", r[22]);
       credito(cbCreditaICMSST, "CREDITA_ICMS_ST", r[23]);
       credito(cbCreditaDIF, "CREDITA_DIFERENCIAL_ALIQUOTA", r[24]);
       Define(item, "FORMATO_ICMS_ST_RETIDO", r[25]);
-      aplica(Edt_AliquotaEstadoOrigem, "ALIQUOTA_ESTADO_ORIGEM", r[26], nullptr, false);
-      aplica(DBEdit37, "ALIQUOTA_ICMS_INTERNO", r[27], nullptr, false);
+      if (!r[25].IsNull() && !Trim(r[25].AsString()).empty()) {
+        DBLCBFormatoICMSSTCloseUp(DBLCBFormatoICMSST);
+        DBLCBFormatoICMSST->SetEnabled(false);
+      }
+      aplica(Edt_AliquotaEstadoOrigem, nullptr, "ALIQUOTA_ESTADO_ORIGEM", r[26], Nenhum, false);
+      aplica(DBEdit37, nullptr, "ALIQUOTA_ICMS_INTERNO", r[27], Nenhum, false);
       Define(item, "ID_PARAMETRO_IMP_ENT_ICMS", r[0]);
     } else {
       faltaICMS = true;
@@ -215,11 +235,9 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
     const TRetornaRegra r =
         BuscaRegraImpostoEntradaIPI(categoria, classificacao, idEntidade, entrada);
     if (!r.empty() && ValorOuZero(r[0]) > 0) {
-      aplica(
-          DBEditSituacaoIPI, "SITUACAO_TRIBUTARIA_IPI", r[5],
-          [&] { DBEditSituacaoIPIExit(DBEditSituacaoIPI); }, true);
-      aplica(
-          DBEdit5, "IPI", r[6], [&] { DBEdit5Exit(DBEdit5); }, true);
+      aplica(DBEditSituacaoIPI, SpeedButton11, "SITUACAO_TRIBUTARIA_IPI", r[5], EntradaESaida,
+             true);
+      aplica(DBEdit5, nullptr, "IPI", r[6], EntradaESaida, true);
       credito(cbCreditaIPI, "CREDITA_IPI", r[12]);
       Define(item, "ID_PARAMETRO_IMP_ENT_IPI", r[0]);
     } else {
@@ -236,13 +254,13 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
         categoria, classificacao, static_cast<int>(Numero(nota, "ENQUADRAMENTO")), idEntidade,
         entrada);
     if (!r.empty() && ValorOuZero(r[0]) > 0) {
-      Define(item, "CODIGO_BASE_CREDITO", r[6]);
-      Define(item, "CODIGO_TIPO_CREDITO", r[7]);
-      aplica(
-          DBEditSituacaoPIS, "SITUACAO_TRIBUTARIA_PIS", r[8],
-          [&] { DBEditSituacaoPISExit(DBEditSituacaoPIS); }, true);
-      aplica(DBEditAliquotaPIS, "ALIQUOTA_PERCENTUAL_PIS", r[9], nullptr, true);
-      aplica(DBEditAliquotaCOFINS, "ALIQUOTA_PERCENTUAL_COFINS", r[10], nullptr, true);
+      aplica(DBEdit49, b_base_credito, "CODIGO_BASE_CREDITO", r[6], Saida, true);
+      aplica(DBEdit50, b_tipo_credito, "CODIGO_TIPO_CREDITO", r[7], Saida, true);
+      aplica(DBEditSituacaoPIS, b_sit_pis_cofins, "SITUACAO_TRIBUTARIA_PIS", r[8], EntradaESaida,
+             true);
+      aplica(DBEditAliquotaPIS, nullptr, "ALIQUOTA_PERCENTUAL_PIS", r[9], EntradaESaida, true);
+      aplica(DBEditAliquotaCOFINS, nullptr, "ALIQUOTA_PERCENTUAL_COFINS", r[10], EntradaESaida,
+             true);
       credito(cbCreditaPIS, "CREDITA_PIS", r[17]);
       credito(cbCreditaCOFINS, "CREDITA_COFINS", r[18]);
       Define(item, "ID_PARAMETRO_IMP_ENT_PISCOFINS", r[0]);

@@ -80,9 +80,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
     Rotulo(this, std::string("lb") + nome, pai, titulo);
     return CampoDB(this, nome, pai, ds, f);
   };
-  auto libera = [&](const char* nome, TWinControl* pai, const char* f) {
+  auto libera = [&](const char* nome, TWinControl* pai, const char* f,
+                    const char* dica = "Alterar o valor do imposto") {
     auto* c = make<TDBCheckBox>(this, nome, pai);
     c->Caption = "Liberar";
+    c->Hint = dica;
     c->ValueChecked = "1";
     c->ValueUnchecked = "0";
     c->bind(ds, f);
@@ -106,7 +108,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
   DBEdit16 = campo("DBEdit16", tsICMS, "% Redução", "REDUCAO_ICMS");
   DBEdit43 = campo("DBEdit43", tsICMS, "Base Cálculo", "BASE_CALCULO_ICMS");
-  chkLiberadaBaseICMS = libera("chkLiberadaBaseICMS", tsICMS, "TRIBUTACAO_ALTERADA_MANUAL");
+  chkLiberadaBaseICMS = libera("chkLiberadaBaseICMS", tsICMS, "TRIBUTACAO_ALTERADA_MANUAL",
+                               "Alterar o valor da base de cálculo");
   DBEditValorICMS = campo("DBEditValorICMS", tsICMS, "Valor ICMS", "VALOR_ICMS_NFE");
   chkLiberadoICMS = libera("chkLiberadoICMS", tsICMS, "LIBERADO_VALOR_ICMS_NFE1");
   edtIcmsDiferido = campo("edtIcmsDiferido", tsICMS, "% Diferido", "ICMS_DIFERIDO");
@@ -115,7 +118,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   edtValorDesoneracao =
       campo("edtValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao =
-      libera("chkLiberadaValorDesoneracao", tsICMS, "LIBERA_VALOR_DESONERACAO1");
+      libera("chkLiberadaValorDesoneracao", tsICMS, "LIBERA_VALOR_DESONERACAO1",
+             "Alterar o valor da Desoneração");
   edtAliquotaDesoneracao->OnEnter = [this](TObject*) {
     aliq_Desoneracao_Old = Numero(MainTable, "ALIQUOTA_DESONERACAO");
   };

@@ -169,6 +169,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLotes() {
   DS_LoteValidade = make<TDataSource>(this, "DS_LoteValidade");
   DS_LoteValidade->SetDataSet(Q_LoteValidade);
   Q_TotalLote = QueryDaTela(this, "Q_TotalLote", kSqlTotalLote);
+  // Lot quantities in the stock unit, to the gram.
+  const auto formataLote = [](TDataSet& d) {
+    if (TField* f = d.FindField("DATA_VALIDADE")) f->EditMask = "!99/99/0000;1;_";
+    if (TField* f = d.FindField("QUANTIDADE")) f->DisplayFormat = "###,###,##0.000";
+  };
+  Q_LoteValidade->AfterOpen = formataLote;
+  Q_LoteValidade->AfterInsert = formataLote;
+  Q_TotalLote->AfterOpen = formataLote;
   DS_TotalLote = make<TDataSource>(this, "DS_TotalLote");
   DS_TotalLote->SetDataSet(Q_TotalLote);
 

@@ -127,6 +127,12 @@ TEST_F(ItemCustoTest, NotesThatComplementEachOtherInACircleAreCostedOnce) {
   NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 10.5); });
 }
 
+TEST_F(ItemCustoTest, AComplementWithoutQuantityAnywhereIsCostedWhole) {
+  Nota(1, 101, 50, 909);  // complements a note that is not there
+  ItemDe(500, 1, 0, 50);
+  NoItem(101, [&](Item& i) { EXPECT_DOUBLE_EQ(Custo(i), 50); });
+}
+
 TEST_F(ItemCustoTest, TypedValuesGiveTheGoodsValueAndTheUnitPrice) {
   Nota(1, 101, 200);
   ItemDe(500, 1, 2, 0);
@@ -148,6 +154,40 @@ TEST_F(ItemCustoTest, TypedValuesGiveTheGoodsValueAndTheUnitPrice) {
     q.FieldByName("VALOR_MERCADORIA")->SetValue(Variant(90));
     i.Valor_Unitario_Item(nullptr);
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_UNITARIO_ITEM")->AsFloat(), 0);
+  });
+}
+
+// The items' own discounts make the note's discount: what the other items
+// have stored plus what is typed on this one; none at all gives the edit back.
+TEST_F(ItemCustoTest, TheNotesDiscountIsTheOtherItemsDiscountsPlusTheOneTyped) {
+  Nota(1, 101, 200);
+  ItemDe(500, 1, 1, 100, "VALOR_UNITARIO_ITEM = 100, VALOR_DESCONTO_ITEM = 10");
+  ItemDe(501, 1, 1, 100, "VALOR_UNITARIO_ITEM = 100, VALOR_DESCONTO_ITEM = 5");
+  Nota(2, 102, 100);
+  ItemDe(502, 2, 1, 100, "VALOR_UNITARIO_ITEM = 100, VALOR_DESCONTO_ITEM = 10");
+  const struct {
+    int nota;
+    const char* digitado;
+    double descontos;
+    bool travado;
+  } casos[] = {{101, "7", 12, true}, {102, "0", 0, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nota);
+    NoItem(c.nota, [&](Item& i) {
+      i.DBEdit17->typeAndLeave(c.digitado);
+      EXPECT_DOUBLE_EQ(i.Nota()->FieldByName("DESCONTOS")->AsFloat(), c.descontos);
+      EXPECT_EQ(i.Detalhe()->DBEdit8->Enabled(), !c.travado);
+    });
+  }
+}
+
+TEST_F(ItemCustoTest, ADiscountTypedOnTheNoteLeavesNoneToItsItems) {
+  Nota(1, 101, 100);
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET DESCONTOS = 50");
+  ItemDe(500, 1, 1, 100, "VALOR_UNITARIO_ITEM = 100");
+  NoItem(101, [&](Item& i) {
+    EXPECT_FALSE(i.DBEdit12->Enabled());
+    EXPECT_FALSE(i.DBEdit17->Enabled());
   });
 }
 
@@ -417,6 +457,31 @@ TEST_F(ItemCodigosTest, TheCfopMustBeAnEntryOfTheRightKindWithItsCredits) {
     EXPECT_EQ(i.MainTable->FieldByName("CODIGO_TIPO_CREDITO")->AsInteger(), 101);
     EXPECT_TRUE(i.tsDIFAL->TabVisible);
   });
+}
+
+// The ICMS on the supplier's NF-e is typed only under an untaxed code; a
+// taxed code copies the item's own ICMS into it.
+TEST_F(ItemCodigosTest, TheSuppliersIcmsIsTypedOnlyUnderAnUntaxedCodeOfAnOpenNote) {
+  NoItem(101, [&](Item& i) {
+    TDBEdit* destacado = i.Edt_ValorIcmsDestacadoNfe;
+    EXPECT_FALSE(destacado->Enabled());  // no ICMS code yet
+    i.PageControl4->userSelect(i.tsICMS);
+    for (const auto& [codigo, aberto] : {std::pair{"040", true}, {"000", false}, {"040", true}}) {
+      SCOPED_TRACE(codigo);
+      i.DBEditSituacaoICMS->typeAndLeave(codigo);
+      EXPECT_EQ(destacado->Enabled(), aberto);
+      EXPECT_EQ(destacado->ReadOnly, !aberto);
+    }
+  });
+}
+
+TEST_F(ItemCodigosTest, AClosedNoteNeverOpensTheSuppliersIcms) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'");
+  db.exec("UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '040'");
+  AbreLista();
+  lista->CkbFechadas->SetChecked(true);
+  lista->btnLocaliza->userClick();
+  NoItem(101, [&](Item& i) { EXPECT_FALSE(i.Edt_ValorIcmsDestacadoNfe->Enabled()); });
 }
 
 TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {

@@ -123,6 +123,61 @@ TEST_F(ItemDespesaTest, AFailureHalfwayWritesNoRowAndUsesNoExpense) {
             3);
 }
 
+// The search narrows the list by one column: text ignoring case, numbers as
+// numbers, the typed value never part of the statement; a new search drops
+// the ticks and "Selecionar Todos" then ticks only what it left.
+TEST_F(ItemDespesaTest, TheSearchNarrowsTheListByOneColumn) {
+  NaDistribuicao([&](Item& i) {
+    ui.onModal<Despesas>([&](Despesas& f) {
+      EXPECT_EQ(f.cbCampo->Text(), "Cód. Veiculo");
+      struct Caso {
+        const char* campo;
+        const char* operador;
+        const char* valor;
+        int linhas;
+      };
+      const Caso casos[] = {
+          {"Descrição Conta", "Contendo", "pedag", 1},
+          {"Descrição Conta", "Finalizado", "VEIS", 1},
+          {"Valor Despesa", "<", "100", 1},  // 50: as text "50" would not be below "100"
+          {"Valor Despesa", ">=", "50", 2},
+          {"Descrição Conta", "=", "X' OR '1' = '1", 0},
+          {"Descrição Conta", "Contendo", "", 2},  // an empty value lifts the search
+      };
+      for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.operador + " " + c.valor);
+        f.cbCampo->userSelect(std::string(c.campo));
+        f.cbOperador->userSelect(std::string(c.operador));
+        f.edPesquisa->SetText(c.valor);
+        f.btnLocalizar->userClick();
+        EXPECT_EQ(f.Q_ViagemDespesa->RecordCount(), c.linhas);
+      }
+
+      f.cbCampo->userSelect(std::string("Valor Despesa"));
+      ui.expectDlg(mtError, "Valor Inválido!");
+      f.edPesquisa->typeAndLeave("12a");
+      EXPECT_EQ(f.Q_ViagemDespesa->RecordCount(), 2);
+      f.edPesquisa->SetText("");
+
+      f.btnMarcarTodosImportar->userClick();
+      f.cbCampo->userSelect(std::string("Descrição Conta"));
+      f.cbOperador->userSelect(std::string("Iniciado"));
+      f.edPesquisa->typeAndLeave("ped");
+      ASSERT_EQ(f.Q_ViagemDespesa->RecordCount(), 1);
+      EXPECT_EQ(f.Q_ViagemDespesa->FieldByName("SELECIONADO")->AsInteger(), 0);
+      f.btnMarcarTodosImportar->userClick();
+      f.btnGravar->userClick();
+    });
+    i.Despesa1->userClick();  // the distribution grid's popup opens the same list
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"), 1);
+  EXPECT_EQ(Valor("SELECT ID_CTE_VIAGEM_DESPESA FROM VORTA_FIS.CTE_VIAGEM_DESPESA WHERE "
+                  "ID_OBJETO_CUSTO_ITEM_ENTRADA IS NOT NULL AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> "
+                  "999"),
+            2);
+}
+
 // A row made from a trip expense keeps the expense's destination and amount;
 // a row typed by the clerk stays open.
 TEST_F(ItemDespesaTest, ARowMadeFromATripExpenseOpensLocked) {

@@ -42,6 +42,10 @@ class ItemImpostoAutomaticoTest : public IncomingTest {
              "CODIGO_NATUREZA_OPERACAO) VALUES (1, '2102')",
              "INSERT INTO VORTA_FIS.TIPO_CREDITO_CFOP (CODIGO_TIPO_CREDITO, "
              "CODIGO_NATUREZA_OPERACAO) VALUES (101, '2102')",
+             "INSERT INTO VORTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES "
+             "(1, 'AQUISICAO DE BENS PARA REVENDA')",
+             "INSERT INTO VORTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES "
+             "(101, 'ALIQUOTA BASICA')",
              "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
              "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA', 1)",
              "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
@@ -113,6 +117,8 @@ TEST_F(ItemImpostoAutomaticoTest, TheRulesFillAndLockTheTaxesFromTheirStartDateO
     EXPECT_EQ(q.FieldByName("ID_PARAMETRO_IMP_ENT_IPI")->AsInteger(), 32);
     EXPECT_EQ(q.FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS")->AsInteger(), 33);
     EXPECT_FALSE(i.DBEditCFOP->Enabled());
+    EXPECT_FALSE(i.b_cfop->Enabled());  // nor chosen by search
+    EXPECT_FALSE(i.b_base_credito->Enabled());
     EXPECT_FALSE(i.cbCreditaICMS->Enabled());
     // the IPI rule leaves its situation to the clerk
     EXPECT_TRUE(i.DBEditSituacaoIPI->Enabled());
@@ -123,6 +129,27 @@ TEST_F(ItemImpostoAutomaticoTest, TheRulesFillAndLockTheTaxesFromTheirStartDateO
     EXPECT_TRUE(i.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
     EXPECT_TRUE(i.DBEditCFOP->Enabled());
     EXPECT_FALSE(i.btnVisualizaRegrasImpostos->Visible());
+  });
+}
+
+// A rule's figures are applied as the clerk would type them: each one's
+// exit recomputes the taxes, so a reduction or a PIS/COFINS rate the rule
+// gives after the ICMS rate still reaches the item's values.
+TEST_F(ItemImpostoAutomaticoTest, TheRulesFiguresReachTheItemsValues) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI, "
+      "SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA) VALUES (32, 1, "
+      "NULL, 0)");
+  db.exec("UPDATE VORTA_FIS.PARAMETRO_IMP_ENT_ICMS SET ALIQUOTA_REDUCAO = 10");
+  InsereNota({1, 101});
+  NovoItem(101, [&](Item& i) {
+    i.DBEdit13->typeAndLeave("1");
+    i.DBEdit3->typeAndLeave("100");
+    i.DBEdit1->typeAndLeave("10");
+    TQuery& q = *i.MainTable;
+    EXPECT_DOUBLE_EQ(q.FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 90);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ICMS_NFE")->AsFloat(), 10.8);
+    EXPECT_GT(q.FieldByName("VALOR_COFINS_NFE")->AsFloat(), 0);
   });
 }
 

@@ -121,6 +121,31 @@ TEST_F(ItemLotesTest, ALotRowIsCheckedBeforeItIsStored) {
             kHoje);
 }
 
+// A note that came from the reception keeps its item as received: only the
+// expiry dates of its lots are typed and stored.
+TEST_F(ItemLotesTest, ANoteFromTheReceptionOnlyDatesItsLots) {
+  db.exec("UPDATE VORTA_MAT.NOTA_ENTRADA SET ORIGEM = 'R'");
+  db.exec("UPDATE VORTA_MAT.LOTE_VALIDADE SET QUANTIDADE = 5 WHERE ID_LOTE_VALIDADE = 1");
+  NoItem([&](Item& i) {
+    EXPECT_FALSE(i.DBEdit13->CanFocus());
+    EXPECT_FALSE(i.TabSheet2->Enabled());
+    EXPECT_FALSE(i.b_AdicionaLote->Enabled());
+    ASSERT_TRUE(i.Q_LoteValidade->Locate("ID_LOTE_VALIDADE", Variant(1)));
+    i.b_ModificaLote->userClick();
+    i.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetValue(Variant(TDateTime(kHoje + 30)));
+    i.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetValue(Variant("L-X"));
+    i.Q_LoteValidade->Post();
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.value("SELECT DATA_VALIDADE FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 1")
+                .AsFloat(),
+            kHoje + 30);
+  EXPECT_EQ(db.value("SELECT NUMERO_LOTE_FABRICA FROM VORTA_MAT.LOTE_VALIDADE WHERE "
+                     "ID_LOTE_VALIDADE = 1")
+                .AsString(),
+            "L-A");
+}
+
 TEST_F(ItemLotesTest, AnItemWhoseLotsDoNotMeetItsQuantityCannotCloseAndItsChangesCanBeDropped) {
   NoItem([&](Item& i) {
     ui.expectDlg(mtError, "Quantidade da Nota divergente da Quantidade do Lote!");

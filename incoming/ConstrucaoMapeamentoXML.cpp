@@ -107,6 +107,15 @@ TMemTable* TabelaMapeamentoXML(TComponent* Owner, const std::string& Nome,
   TMemTable* t = make<TMemTable>(Owner, Nome);
   for (const CampoMapeamentoXML& c : Campos) t->FieldDefs.Add(c.nome, c.tipo, c.tamanho);
   t->CreateDataSet();
+  // Quantities and money show as the clerk reads them on the document.
+  static const std::pair<const char*, const char*> kFormatos[] = {
+      {"ProdutoQtde", "#,###,##0.00"},        {"ProdutoUnitario", "###,###,###,##0.00"},
+      {"ProdutoValor", "###,###,###,##0.00"}, {"ProdutoValorLiquido", "###,###,###,##0.00"},
+      {"QuantidadeCompra", "#,0.000"},        {"QuantidadeConvertida", "#,0.000"},
+      {"Valor", "###,###,###,##0.00"},
+  };
+  for (const auto& [campo, formato] : kFormatos)
+    if (TField* f = t->FindField(campo); f && f->DataType() == ftFloat) f->DisplayFormat = formato;
   return t;
 }
 

@@ -72,6 +72,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas() {
   TabelasMapeamentoXML tabelas;
   tabelas.TamanhoDuplicata = 7;
   Construcao::CriaTabelas(*this, tabelas, kSqlCategoriaEntrada);
+  for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+    RxMemoryData->FieldByName(campo)->DisplayFormat = ",00.00";
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Sequencial")->SetValue(Variant(0));
     d.FieldByName("Aprovado")->SetValue(Variant(0));

@@ -311,6 +311,65 @@ TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
   EXPECT_FALSE(ui.wasShown("Dados Importados com sucesso."));
 }
 
+// An inactive issuer and an item without quantity are refused with nothing
+// written; a complementary note may bring an item of quantity 0, which then
+// costs its whole value.
+TEST_F(MapeamentoV1Test, TheSaveRefusesAnInactiveIssuerAndAnItemWithoutQuantity) {
+  const std::string semQuantidade = "Atenção! Existem itens sem quantidade informada!";
+  struct Caso {
+    const char* nome;
+    const char* preparo;     // run on the database before the form opens
+    const char* convertida;  // the label's converted quantity ("" clears it)
+    std::string recusa;      // empty: saved
+  };
+  const Caso casos[] = {
+      {"inactive issuer", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151", "30",
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema."},
+      {"quantity 0", "", "0", semQuantidade},
+      {"quantity empty on a complementary note",
+       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1", "", semQuantidade},
+      {"quantity 0 on a complementary note",
+       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1", "0", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 151");
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 0");
+    if (*c.preparo) db.exec(c.preparo);
+    auto& f = Abre(NFe200(), "NFE");
+    Categoria(f, kCompra);
+    CompletaEtiqueta(f);
+    // The label takes a material code of its own, so it is an item alone.
+    TMemTable* r = f.RxMemoryData;
+    ASSERT_TRUE(r->Locate("ProdutoDe", Variant("ET-7")));
+    r->Edit();
+    if (*c.convertida)
+      r->FieldByName("QuantidadeConvertida")->SetAsString(c.convertida);
+    else
+      r->FieldByName("QuantidadeConvertida")->Clear();
+    r->Post();
+    const std::string antes = Escritos();
+    if (c.recusa.empty()) {
+      ui.expectBox("Dados Importados com sucesso.");
+      f.B_GravaClick(f.B_Grava);
+      EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA "
+                      "WHERE CODIGO_MATERIAL = 1002"),
+                "0:60");
+      db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+      db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+      db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    } else {
+      if (c.recusa == semQuantidade)
+        ui.expectBox(c.recusa).containing();
+      else
+        ui.expectDlg(mtError, c.recusa).containing();
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(Escritos(), antes);
+    }
+    f.Free();
+  }
+}
+
 TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);

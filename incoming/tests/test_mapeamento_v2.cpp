@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
@@ -295,6 +296,18 @@ TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearn
       EXPECT_EQ(f.RxMemoryData->FieldByName(campo)->DisplayText(), mostrado) << campo;
     f.RxMTitulos->First();
     EXPECT_EQ(f.RxMTitulos->FieldByName("Valor")->DisplayText(), "530,00");
+    // The codes sit under their band; what the clerk fills is yellow.
+    auto* grade = dynamic_cast<TcxGridDBBandedTableView*>(f.cxGrid1DBBandedTableView1);
+    ASSERT_TRUE(grade);
+    for (const auto& [campo, banda, cor] : std::vector<std::tuple<std::string, std::string, int>>{
+             {"ProdutoDe", "Itens", clWindow},
+             {"ProdutoPara", "Material", 14811135},
+             {"CfopDe", "CFOP", clWindow},
+             {"IpiPara", "IPI", 14811135}}) {
+      TcxGridDBColumn* c = grade->GetColumnByFieldName(campo);
+      EXPECT_EQ(grade->Bands.at(c->Position.BandIndex).Caption, banda) << campo;
+      EXPECT_EQ(grade->CellStyle(0, c).Color, cor) << campo;
+    }
     EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CfopPara"), "1101");
     EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "IpiPara"), "000");
     // PIS 02 and COFINS 01: the column shows the situation the translation

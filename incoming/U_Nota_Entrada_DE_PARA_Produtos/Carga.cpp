@@ -94,15 +94,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender) {
   edt_CategoriaEntrada->Clear();
   TipoDocumentoXML = Especie_XML == "CTE" ? "CTe" : "NFe";
   const bool cte = TipoDocumentoXML == "CTe";
-  cxGrid1->Height = cte ? 135 : 347;
+  pgcItens->Height = cte ? 135 : 347;
   pTituloPagar->SetVisible(cte);
   q_CategoriaEntrada->Close();
   RxMemoryData->EmptyTable();
   LeCabecalho();
-  for (TControl* c :
-       std::initializer_list<TControl*>{lblOrdemCompra, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC,
-                                        btnPreview, cxGridItensCompra})
+  for (TControl* c : std::initializer_list<TControl*>{lblOrdemCompra, Memo_OrdemCompra,
+                                                      B_OrdemCompra, B_LimpaOC, btnPreview})
     c->SetVisible(!cte);
+  tsItensCompra->TabVisible = !cte;
+  pgcItens->SetActivePage(tsItensNota);
   gbDocumentosReferenciados->SetVisible(cte);
   LeEmitente();
   if (DataEmissao != "//") {

@@ -182,8 +182,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
 
   DS_RxMemoryData = FonteMapeamentoXML(this, "DS_RxMemoryData", RxMemoryData);
-  TcxGridDBBandedTableView* itens =
-      GradeBandas(this, "cxGrid1", this, DS_RxMemoryData, &cxGrid1, "cxGrid1DBBandedTableView1");
+  pgcItens = make<TPageControl>(this, "pgcItens", this);
+  tsItensNota = Pagina(this, "tsItensNota", pgcItens, "Itens Nota");
+  tsItensCompra = Pagina(this, "tsItensCompra", pgcItens, "Itens Compra");
+  TcxGridDBBandedTableView* itens = GradeBandas(this, "cxGrid1", tsItensNota, DS_RxMemoryData,
+                                                &cxGrid1, "cxGrid1DBBandedTableView1");
   cxGrid1DBBandedTableView1 = itens;
   itens->OptionsData.Editing = true;
   BandasMapeamentoXML(itens);
@@ -234,7 +237,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   };
 
   DS_ItensCompra = FonteMapeamentoXML(this, "DS_ItensCompra", qryItensCompra);
-  viewItensCompra = Grade(this, "cxGridItensCompra", this, DS_ItensCompra, &cxGridItensCompra);
+  viewItensCompra =
+      Grade(this, "cxGridItensCompra", tsItensCompra, DS_ItensCompra, &cxGridItensCompra);
   Coluna(viewItensCompra, "ORDEM_COMPRA", "Ordem Compra");
   Coluna(viewItensCompra, "CODIGO_MATERIAL", "Código Material");
   Coluna(viewItensCompra, "DESCRICAO_MATERIAL", "Descrição");

@@ -211,6 +211,8 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
   EXPECT_EQ(f.edt_DataEmi->Text(), "10/03/2024");
   EXPECT_FALSE(f.edt_DataEmi->Enabled());
   EXPECT_EQ(f.PesoBruto, "12.500");
+  EXPECT_EQ(f.pgcItens->ActivePage(), f.tsItensNota);
+  EXPECT_TRUE(f.tsItensCompra->TabVisible);
   // The titles carry the supplier's code, not the issuer's entity id.
   ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
   f.RxMTitulos->First();
@@ -487,6 +489,8 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
   auto& f = Abre(CTe104(), "CTE");
   EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "CTe");
   EXPECT_EQ(f.ChaveAcessoNFe, "31240333444555000166570010000001771000000011");
+  // A CT-e links no purchase order.
+  EXPECT_FALSE(f.tsItensCompra->TabVisible);
   EXPECT_EQ(f.CNPJTipoCTe, "Recebedor");
   EXPECT_EQ(f.CNPJEmitenteCTe, "11222333000181");
   EXPECT_EQ(f.edt_DataEmi->Text(), "12/03/2024");

@@ -164,6 +164,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void LeCabecalho();
   void LeEmitente();
   void CarregaTitulos();
+  void TitulosDaCobrancaCTe();
   void ParcelasTransportadora(TQuery& regra, bool consideraCriterio);
   void AdicionaTitulo(double Valor, const std::string& Numero, const Variant& Vencimento,
                       int Aprovado);

@@ -474,6 +474,28 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   EXPECT_TRUE(g.qryItensCompra->IsEmpty());
 }
 
+// An invoice split into instalments is billed by its instalments, each due
+// on its own day, when the form opens and when the category is applied.
+TEST_F(MapeamentoV1Test, ACTeInvoiceWithInstalmentsIsBilledByItsInstalments) {
+  const std::string cte =
+      StringReplace(CTe104(), "</fat>",
+                    "</fat><dup><nDup>1</nDup><dVenc>2024-04-12</dVenc><vDup>50.00</vDup></dup>"
+                    "<dup><nDup>2</nDup><vDup>70.00</vDup></dup>",
+                    false, false);
+  auto& f = Abre(cte, "CTE");
+  auto titulos = [&f] {
+    std::vector<std::string> t;
+    for (f.RxMTitulos->First(); !f.RxMTitulos->Eof(); f.RxMTitulos->Next())
+      t.push_back(f.RxMTitulos->FieldByName("Valor")->AsString() + "@" +
+                  f.RxMTitulos->FieldByName("DataVencimento")->AsString());
+    return t;
+  };
+  const std::vector<std::string> esperados{"50@12/04/2024", "70@12/03/2024"};
+  EXPECT_EQ(titulos(), esperados);
+  Categoria(f, kCompra);
+  EXPECT_EQ(titulos(), esperados);
+}
+
 TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParameter) {
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '00', '000')");

@@ -143,6 +143,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas() {
       TabelaMapeamentoXML(this, "RxMemoryDocRelacionados", CamposDocumentosMapeamentoXML(tabelas));
   q_CategoriaEntrada = QueryDaTela(this, "q_CategoriaEntrada", kSqlCategoriaEntrada);
   qryItensCompra = QueryDaTela(this, "qryItensCompra", kSqlItensCompra);
+  qryItensCompra->AfterOpen = [](TDataSet& d) {
+    d.FieldByName("QUANTIDADE")->DisplayFormat = ",0.00";
+    for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL"})
+      d.FieldByName(campo)->DisplayFormat = "###,###,##0.00";
+  };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {

@@ -438,6 +438,7 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   ASSERT_TRUE(f.qryItensCompra->Active());
   EXPECT_EQ(f.qryItensCompra->RecordCount(), 1);
   EXPECT_EQ(f.qryItensCompra->FieldByName("ORDEM_COMPRA")->AsString(), "2024/15");
+  EXPECT_EQ(f.qryItensCompra->FieldByName("VALOR_TOTAL")->DisplayText(), "1.000,00");
   CompletaEtiqueta(f);
   // A material typed with the order listed sees it placed for direct
   // application.

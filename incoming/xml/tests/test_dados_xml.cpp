@@ -154,6 +154,16 @@ TEST_F(DadosXML, DocumentTextsAndTypedKeyChangeNothingOfTheRequest) {
   EXPECT_EQ(pedido.Consulta.at("grupo"), "7");
 }
 
+// The manager's answer may carry its field delimiter around the document:
+// every "|" goes before the document is read.
+TEST_F(DadosXML, TheManagersDelimitersAreDroppedFromTheDocument) {
+  manager.XmlFornecedor(kChave400, "|" + Amostra("nfe_400.xml") + "|");
+  ImportaNFe(kChave400);
+  ASSERT_TRUE(dialogo->Formulario);
+  EXPECT_EQ(*dialogo->Formulario, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  EXPECT_EQ(dialogo->Documento.Texto, Amostra("nfe_400.xml"));
+}
+
 TEST_F(DadosXML, EachNFeLayoutOpensItsOwnForm) {
   struct Caso {
     const char* arquivo;

@@ -107,6 +107,15 @@ TMemTable* TabelaMapeamentoXML(TComponent* Owner, const std::string& Nome,
   TMemTable* t = make<TMemTable>(Owner, Nome);
   for (const CampoMapeamentoXML& c : Campos) t->FieldDefs.Add(c.nome, c.tipo, c.tamanho);
   t->CreateDataSet();
+  // Quantities and money show as the clerk reads them on the document.
+  static const std::pair<const char*, const char*> kFormatos[] = {
+      {"ProdutoQtde", "#,###,##0.00"},        {"ProdutoUnitario", "###,###,###,##0.00"},
+      {"ProdutoValor", "###,###,###,##0.00"}, {"ProdutoValorLiquido", "###,###,###,##0.00"},
+      {"QuantidadeCompra", "#,0.000"},        {"QuantidadeConvertida", "#,0.000"},
+      {"Valor", "###,###,###,##0.00"},
+  };
+  for (const auto& [campo, formato] : kFormatos)
+    if (TField* f = t->FindField(campo); f && f->DataType() == ftFloat) f->DisplayFormat = formato;
   return t;
 }
 
@@ -114,6 +123,17 @@ TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDat
   TDataSource* d = make<TDataSource>(Owner, Nome);
   d->SetDataSet(Dados);
   return d;
+}
+
+void BandasMapeamentoXML(TcxGridDBBandedTableView* View) {
+  for (const char* banda : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"})
+    View->Bands.push_back({banda});
+  // What the clerk fills stands out: the plant's material and every PARA
+  // code.
+  View->OnCustomDrawCell = [](TcxGridDBTableView*, int, TcxGridDBColumn* Coluna,
+                              TcxCellStyle& Estilo, bool&) {
+    if (Coluna->Position.BandIndex == 1 || Coluna->Caption == "PARA") Estilo.Color = 14811135;
+  };
 }
 
 void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View) {
@@ -217,43 +237,49 @@ TPanel* ConstrucaoMapeamentoXML<Form>::CriaCabecalho(Form& f) {
 template <class Form>
 void ConstrucaoMapeamentoXML<Form>::CriaGradeItens(Form& f) {
   f.DS_RxMemoryData = FonteMapeamentoXML(&f, "DS_RxMemoryData", f.RxMemoryData);
-  f.cxGrid1DBBandedTableView1 =
-      Grade(&f, "cxGrid1", &f, f.DS_RxMemoryData, &f.cxGrid1, "cxGrid1DBBandedTableView1");
-  f.cxGrid1DBBandedTableView1->OptionsData.Editing = true;
+  TcxGridDBBandedTableView* view =
+      GradeBandas(&f, "cxGrid1", &f, f.DS_RxMemoryData, &f.cxGrid1, "cxGrid1DBBandedTableView1");
+  f.cxGrid1DBBandedTableView1 = view;
+  view->OptionsData.Editing = true;
+  BandasMapeamentoXML(view);
   struct Coluna_ {
     const char* campo;
     const char* titulo;
+    int banda;
   };
   for (const Coluna_& c : std::initializer_list<Coluna_>{
-           {"ProdutoDe", "Código"},
-           {"ProdutoDescricao", "Descrição"},
-           {"UnidadeMedida", "Und"},
-           {"ProdutoQtde", "Qtde"},
-           {"ProdutoUnitario", "Unitário"},
-           {"ProdutoValor", "Valor Bruto"},
-           {"ProdutoValorLiquido", "Valor Líquido"},
-           {"ProdutoPara", "Código"},
-           {"DescricaoProdutoPara", "Descrição"},
-           {"UnidadeMaterial", "Und"},
-           {"FatorConversao", "Fator"},
-           {"QuantidadeConvertida", "Qtde Estoque"},
-           {"AgruparMaterial", "Agrupar Qtde*"},
-           {"CodigoAlmoxarifado", "Almox"},
-           {"CfopDe", "DE"},
-           {"CfopPara", "PARA"},
-           {"IcmsDe", "DE"},
-           {"IcmsPara", "PARA"},
-           {"AliquotaIcms", "Alíq."},
-           {"ReducaoIcms", "% Redução"},
-           {"IpiDe", "DE"},
-           {"IpiPara", "PARA"},
-           {"AliquotaIPI", "Alíq."},
-           {"CofinsDe", "DE"},
-           {"CofinsPara", "PARA"},
-           {"AliquotaPis", "Alíq.PIS"},
-           {"AliquotaCofins", "Alíq.COF"},
+           {"ProdutoDe", "Código", 0},
+           {"ProdutoDescricao", "Descrição", 0},
+           {"UnidadeMedida", "Und", 0},
+           {"ProdutoQtde", "Qtde", 0},
+           {"ProdutoUnitario", "Unitário", 0},
+           {"ProdutoValor", "Valor Bruto", 0},
+           {"ProdutoValorLiquido", "Valor Líquido", 0},
+           {"ProdutoPara", "Código", 1},
+           {"DescricaoProdutoPara", "Descrição", 1},
+           {"UnidadeMaterial", "Und", 1},
+           {"FatorConversao", "Fator", 1},
+           {"QuantidadeConvertida", "Qtde Estoque", 1},
+           {"AgruparMaterial", "Agrupar Qtde*", 1},
+           {"CodigoAlmoxarifado", "Almox", 1},
+           {"CfopDe", "DE", 2},
+           {"CfopPara", "PARA", 2},
+           {"IcmsDe", "DE", 3},
+           {"IcmsPara", "PARA", 3},
+           {"AliquotaIcms", "Alíq.", 3},
+           {"ReducaoIcms", "% Redução", 3},
+           {"IpiDe", "DE", 4},
+           {"IpiPara", "PARA", 4},
+           {"AliquotaIPI", "Alíq.", 4},
+           {"CofinsDe", "DE", 5},
+           {"CofinsPara", "PARA", 5},
+           {"AliquotaPis", "Alíq.PIS", 5},
+           {"AliquotaCofins", "Alíq.COF", 5},
        })
-    Coluna(f.cxGrid1DBBandedTableView1, c.campo, c.titulo);
+    Coluna(view, c.campo, c.titulo, c.banda);
+  view->OptionsView.Footer = true;
+  view->DataController.FooterSummaryItems.push_back(
+      {"ProdutoValorLiquido", skSum, "###,###,###,##0.00"});
   f.cxGrid1DBBandedTableView1ReducaoIcms =
       f.cxGrid1DBBandedTableView1->GetColumnByFieldName("ReducaoIcms");
   f.btnVisualizaRegrasImpostos =

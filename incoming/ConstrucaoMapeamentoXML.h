@@ -31,6 +31,9 @@ struct CampoMapeamentoXML {
 TMemTable* TabelaMapeamentoXML(TComponent* Owner, const std::string& Nome,
                                const std::vector<CampoMapeamentoXML>& Campos);
 TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDataSet* Dados);
+// The bands of a mapping grid ("Itens", "Material", "CFOP", "ICMS", "IPI",
+// "PIS/COFINS"), the plant's side painted light yellow.
+void BandasMapeamentoXML(TcxGridDBBandedTableView* View);
 // The supplier, name, due date and value of the titles grid.
 void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View);
 

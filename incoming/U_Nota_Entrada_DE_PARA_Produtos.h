@@ -85,6 +85,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   // ---- memory tables
   TMemTable *RxMemoryData{}, *RxMemoryDataAux{}, *RxMTitulos{}, *RxMemoryDocRelacionados{};
   TDataSource *DS_RxMemoryData{}, *DS_RxMTitulos{}, *DS_RxMemoryDocRelacionados{};
+  // "Itens Nota" holds the mapping grid, "Itens Compra" the items of the
+  // linked orders (an NF-e only).
+  TPageControl* pgcItens{};
+  TTabSheet *tsItensNota{}, *tsItensCompra{};
   TcxGrid *cxGrid1{}, *cxGrid2{}, *cxGridDocumentos{}, *cxGridItensCompra{};
   TcxGridDBTableView *cxGrid1DBBandedTableView1{}, *cxGrid2DBTableView1{}, *viewDocumentos{},
       *viewItensCompra{};
@@ -160,6 +164,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void LeCabecalho();
   void LeEmitente();
   void CarregaTitulos();
+  void TitulosDaCobrancaCTe();
   void ParcelasTransportadora(TQuery& regra, bool consideraCriterio);
   void AdicionaTitulo(double Valor, const std::string& Numero, const Variant& Vencimento,
                       int Aprovado);

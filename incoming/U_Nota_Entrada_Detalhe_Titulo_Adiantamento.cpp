@@ -111,6 +111,18 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   Coluna(view_Titulo_Adiantamento, "CODIGO_FORNECEDOR", "Fornecedor");
   Coluna(view_Titulo_Adiantamento, "RAZAO_SOCIAL_FORNECEDOR", "Razão Social");
   DBGrid1->AddLevel(view_Titulo_Adiantamento);
+  view_Titulo_Adiantamento->OnColumnHeaderClick = [this](TObject*, TcxGridDBColumn* Coluna) {
+    DBGrid1TitleClick(Coluna);
+  };
+}
+
+void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::DBGrid1TitleClick(TcxGridDBColumn* Column) {
+  // Only the view is sorted: the titles are still walked, checked and
+  // attached in the list's own order.
+  const TcxDataSortOrder ordem = Column->SortOrder() == soAscending ? soDescending : soAscending;
+  for (int i = 0; i < view_Titulo_Adiantamento->ColumnCount(); ++i)
+    view_Titulo_Adiantamento->Columns(i)->SetSortOrder(soNone);
+  Column->SetSortOrder(ordem);
 }
 
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::~TF_Nota_Entrada_Detalhe_Titulo_Adiantamento() {

@@ -23,6 +23,9 @@ class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public TF_Single_Form {
   // Lists the candidates of the supplier CNPJ's family for the company.
   void AbreTitulos(const Variant& cgc_fornecedor, const Variant& codigo_empresa);
   virtual void SpeedButton1Click(TObject* Sender);
+  // A click on a column title sorts the list by it, the next one the other
+  // way round.
+  void DBGrid1TitleClick(TcxGridDBColumn* Column);
 
  private:
   Variant cgc_, empresa_;

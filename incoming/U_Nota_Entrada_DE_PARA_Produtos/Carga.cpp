@@ -94,15 +94,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TObject* Sender) {
   edt_CategoriaEntrada->Clear();
   TipoDocumentoXML = Especie_XML == "CTE" ? "CTe" : "NFe";
   const bool cte = TipoDocumentoXML == "CTe";
-  cxGrid1->Height = cte ? 135 : 347;
+  pgcItens->Height = cte ? 135 : 347;
   pTituloPagar->SetVisible(cte);
   q_CategoriaEntrada->Close();
   RxMemoryData->EmptyTable();
   LeCabecalho();
-  for (TControl* c :
-       std::initializer_list<TControl*>{lblOrdemCompra, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC,
-                                        btnPreview, cxGridItensCompra})
+  for (TControl* c : std::initializer_list<TControl*>{lblOrdemCompra, Memo_OrdemCompra,
+                                                      B_OrdemCompra, B_LimpaOC, btnPreview})
     c->SetVisible(!cte);
+  tsItensCompra->TabVisible = !cte;
+  pgcItens->SetActivePage(tsItensNota);
   gbDocumentosReferenciados->SetVisible(cte);
   LeEmitente();
   if (DataEmissao != "//") {
@@ -220,11 +221,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CarregaTitulos() {
   sbExcluirTitulo->SetEnabled(true);
   if (!regra->IsEmpty() && regra->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1)
     return ParcelasTransportadora(*regra, true);
+  TitulosDaCobrancaCTe();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::TitulosDaCobrancaCTe() {
+  // The instalments after the invoice split its value, each with its own
+  // value and due date; an invoice without instalments is one title of its
+  // original value. Taking both would bill the freight twice.
   const TCobrancaXML& cobr = DocXMLCTe.cobr;
+  if (!cobr.TemFatura) return;
   const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
-  if (cobr.TemFatura)
-    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota,
-                   emissao.Value == 0 ? Variant() : Variant(emissao), 0);
+  const Variant vencimentoEmissao = emissao.Value == 0 ? Variant() : Variant(emissao);
+  if (cobr.dup.empty())
+    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, vencimentoEmissao, 0);
+  for (const TDuplicataXML& dup : cobr.dup) {
+    const TDateTime vencimento = DataXML(dup.dVenc);
+    AdicionaTitulo(ValorTextoXML(dup.vDup), NumeroNota,
+                   vencimento.Value == 0 ? vencimentoEmissao : Variant(vencimento), 0);
+  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::ParcelasTransportadora(TQuery& regra,

@@ -143,6 +143,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaTabelas() {
       TabelaMapeamentoXML(this, "RxMemoryDocRelacionados", CamposDocumentosMapeamentoXML(tabelas));
   q_CategoriaEntrada = QueryDaTela(this, "q_CategoriaEntrada", kSqlCategoriaEntrada);
   qryItensCompra = QueryDaTela(this, "qryItensCompra", kSqlItensCompra);
+  qryItensCompra->AfterOpen = [](TDataSet& d) {
+    d.FieldByName("QUANTIDADE")->DisplayFormat = ",0.00";
+    for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL"})
+      d.FieldByName(campo)->DisplayFormat = "###,###,##0.00";
+  };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
@@ -182,37 +187,43 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
 
   DS_RxMemoryData = FonteMapeamentoXML(this, "DS_RxMemoryData", RxMemoryData);
-  cxGrid1DBBandedTableView1 =
-      Grade(this, "cxGrid1", this, DS_RxMemoryData, &cxGrid1, "cxGrid1DBBandedTableView1");
-  cxGrid1DBBandedTableView1->OptionsData.Editing = true;
+  pgcItens = make<TPageControl>(this, "pgcItens", this);
+  tsItensNota = Pagina(this, "tsItensNota", pgcItens, "Itens Nota");
+  tsItensCompra = Pagina(this, "tsItensCompra", pgcItens, "Itens Compra");
+  TcxGridDBBandedTableView* itens = GradeBandas(this, "cxGrid1", tsItensNota, DS_RxMemoryData,
+                                                &cxGrid1, "cxGrid1DBBandedTableView1");
+  cxGrid1DBBandedTableView1 = itens;
+  itens->OptionsData.Editing = true;
+  BandasMapeamentoXML(itens);
   struct Coluna_ {
     const char* campo;
     const char* titulo;
+    int banda;
   };
   for (const Coluna_& c : std::initializer_list<Coluna_>{
-           {"ProdutoDe", "Código"},
-           {"ProdutoDescricao", "Descrição"},
-           {"ProdutoQtde", "Qtde"},
-           {"UnidadeMedida", "Und"},
-           {"ProdutoUnitario", "Unitário"},
-           {"ProdutoValor", "Valor"},
-           {"ProdutoPara", "Código"},
-           {"DescricaoProdutoPara", "Descrição"},
-           {"UnidadeMaterial", "Und"},
-           {"FatorConversao", "Fator"},
-           {"QuantidadeConvertida", "Quantidade"},
-           {"AplicacaoDireta", "Ap.D"},
-           {"CodigoAlmoxarifado", "Almox"},
-           {"CfopDe", "DE"},
-           {"CfopPara", "PARA"},
-           {"IcmsDe", "DE"},
-           {"IcmsPara", "PARA"},
-           {"IpiDe", "DE"},
-           {"IpiPara", "PARA"},
-           {"CofinsDe", "DE"},
-           {"CofinsPara", "PARA"},
+           {"ProdutoDe", "Código", 0},
+           {"ProdutoDescricao", "Descrição", 0},
+           {"ProdutoQtde", "Qtde", 0},
+           {"UnidadeMedida", "Und", 0},
+           {"ProdutoUnitario", "Unitário", 0},
+           {"ProdutoValor", "Valor", 0},
+           {"ProdutoPara", "Código", 1},
+           {"DescricaoProdutoPara", "Descrição", 1},
+           {"UnidadeMaterial", "Und", 1},
+           {"FatorConversao", "Fator", 1},
+           {"QuantidadeConvertida", "Quantidade", 1},
+           {"AplicacaoDireta", "Ap.D", 1},
+           {"CodigoAlmoxarifado", "Almox", 1},
+           {"CfopDe", "DE", 2},
+           {"CfopPara", "PARA", 2},
+           {"IcmsDe", "DE", 3},
+           {"IcmsPara", "PARA", 3},
+           {"IpiDe", "DE", 4},
+           {"IpiPara", "PARA", 4},
+           {"CofinsDe", "DE", 5},
+           {"CofinsPara", "PARA", 5},
        })
-    Coluna(cxGrid1DBBandedTableView1, c.campo, c.titulo);
+    Coluna(itens, c.campo, c.titulo, c.banda);
   // The clerk completes the Para side: the codes with their searches and
   // checks, the unit, the factor and the warehouse.
   for (const char* campo :
@@ -231,7 +242,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   };
 
   DS_ItensCompra = FonteMapeamentoXML(this, "DS_ItensCompra", qryItensCompra);
-  viewItensCompra = Grade(this, "cxGridItensCompra", this, DS_ItensCompra, &cxGridItensCompra);
+  viewItensCompra =
+      Grade(this, "cxGridItensCompra", tsItensCompra, DS_ItensCompra, &cxGridItensCompra);
   Coluna(viewItensCompra, "ORDEM_COMPRA", "Ordem Compra");
   Coluna(viewItensCompra, "CODIGO_MATERIAL", "Código Material");
   Coluna(viewItensCompra, "DESCRICAO_MATERIAL", "Descrição");

@@ -107,11 +107,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::geraTitulosAutomaticos() {
   RxMTitulos->EmptyTable();
   contadorTitulos_ = 0;
   if (automatico) return ParcelasTransportadora(*regra, false);
-  const TCobrancaXML& cobr = DocXMLCTe.cobr;
-  const TDateTime emissao = DataXML(DocXMLCTe.ide.dhEmi);
-  if (cobr.TemFatura)
-    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota,
-                   emissao.Value == 0 ? Variant() : Variant(emissao), 0);
+  TitulosDaCobrancaCTe();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::sbInserirTituloClick(TObject*) {

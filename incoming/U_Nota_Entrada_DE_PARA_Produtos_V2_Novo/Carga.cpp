@@ -125,11 +125,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
       regras->IsEmpty() ? NomeEmitente : regras->FieldByName("RAZAO_SOCIAL")->AsString();
   const Variant emissao = VencimentoXML(DocXMLCTe.ide.dhEmi);
   if (!automatico) {
-    // The invoice gives its original value; each instalment after it its
-    // own value and due date.
+    // The instalments after the invoice split its value, each with its own
+    // value and due date; an invoice without instalments is one title of
+    // its original value. Taking both would bill the freight twice.
     const TCobrancaXML& cobr = DocXMLCTe.cobr;
     if (!cobr.TemFatura) return;
-    AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, emissao, razao, 0);
+    if (cobr.dup.empty())
+      AdicionaTitulo(ValorTextoXML(cobr.fat.vOrig), NumeroNota, emissao, razao, 0);
     for (const TDuplicataXML& dup : cobr.dup) {
       const Variant vencimento = VencimentoXML(dup.dVenc);
       AdicionaTitulo(ValorTextoXML(dup.vDup), NumeroNota,

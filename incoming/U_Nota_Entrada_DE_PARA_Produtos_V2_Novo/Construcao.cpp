@@ -72,6 +72,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaTabelas() {
   TabelasMapeamentoXML tabelas;
   tabelas.TamanhoDuplicata = 7;
   Construcao::CriaTabelas(*this, tabelas, kSqlCategoriaEntrada);
+  for (const char* campo : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+    RxMemoryData->FieldByName(campo)->DisplayFormat = ",00.00";
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Sequencial")->SetValue(Variant(0));
     d.FieldByName("Aprovado")->SetValue(Variant(0));
@@ -95,6 +97,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
         [this, coluna = std::string(campo)](TObject*, int) { SituacaoButtonClick(coluna); };
 
   Construcao::CriaTitulos(*this, "sbInserirTitulo", "sbExcluirTitulo");
+  viewTitulos->OptionsView.Footer = true;
+  viewTitulos->DataController.FooterSummaryItems.push_back({"Valor", skSum, "###,###,###,##0.00"});
   viewTitulos->GetColumnByFieldName("Fornecedor")->Properties.OnButtonClick =
       [this](TObject* s, int) { FornecedorTituloButtonClick(s); };
   gbDocumentosReferenciados =

@@ -68,7 +68,9 @@ SELECT TIPO_DOCUMENTO, SEQUENCIAL_NOTA
 )sql";
 
 // A producer's paper note the document names, by the day it was issued, its
-// kind, number and series, and by its total when the document gives one.
+// kind, number and series, and by its total when the document gives one. A
+// producer's note with an access key is an electronic one, never the paper
+// note a document names without a key.
 constexpr const char* kSqlNotaProdutor = R"sql(
 SELECT ID_NOTA_FISCAL_PRODUTOR
   FROM VORTA_PEC.NOTA_FISCAL_PRODUTOR
@@ -77,6 +79,7 @@ SELECT ID_NOTA_FISCAL_PRODUTOR
    AND ESPECIE = :ESPECIE
    AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO
    AND SERIE = :SERIE
+   AND CHAVE_ACESSO IS NULL
  ORDER BY ID_NOTA_FISCAL_PRODUTOR
 )sql";
 
@@ -88,6 +91,7 @@ SELECT ID_NOTA_FISCAL_PRODUTOR
    AND ESPECIE = :ESPECIE
    AND NUMERO_NOTA_FISCAL_PRODUTOR = :NUMERO
    AND SERIE = :SERIE
+   AND CHAVE_ACESSO IS NULL
    AND VALOR_TOTAL = :VALOR_TOTAL
  ORDER BY ID_NOTA_FISCAL_PRODUTOR
 )sql";

@@ -211,6 +211,8 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
   EXPECT_EQ(f.edt_DataEmi->Text(), "10/03/2024");
   EXPECT_FALSE(f.edt_DataEmi->Enabled());
   EXPECT_EQ(f.PesoBruto, "12.500");
+  EXPECT_EQ(f.pgcItens->ActivePage(), f.tsItensNota);
+  EXPECT_TRUE(f.tsItensCompra->TabVisible);
   // The titles carry the supplier's code, not the issuer's entity id.
   ASSERT_EQ(f.RxMTitulos->RecordCount(), 2);
   f.RxMTitulos->First();
@@ -311,6 +313,65 @@ TEST_F(MapeamentoV1Test, ASaveThatFailsHalfWayLeavesNothingAndTellsNoSuccess) {
   EXPECT_FALSE(ui.wasShown("Dados Importados com sucesso."));
 }
 
+// An inactive issuer and an item without quantity are refused with nothing
+// written; a complementary note may bring an item of quantity 0, which then
+// costs its whole value.
+TEST_F(MapeamentoV1Test, TheSaveRefusesAnInactiveIssuerAndAnItemWithoutQuantity) {
+  const std::string semQuantidade = "Atenção! Existem itens sem quantidade informada!";
+  struct Caso {
+    const char* nome;
+    const char* preparo;     // run on the database before the form opens
+    const char* convertida;  // the label's converted quantity ("" clears it)
+    std::string recusa;      // empty: saved
+  };
+  const Caso casos[] = {
+      {"inactive issuer", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 151", "30",
+       "Atenção! Esse Fornecedor encontra-se inativado no Sistema."},
+      {"quantity 0", "", "0", semQuantidade},
+      {"quantity empty on a complementary note",
+       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1", "", semQuantidade},
+      {"quantity 0 on a complementary note",
+       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1", "0", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 151");
+    db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 0");
+    if (*c.preparo) db.exec(c.preparo);
+    auto& f = Abre(NFe200(), "NFE");
+    Categoria(f, kCompra);
+    CompletaEtiqueta(f);
+    // The label takes a material code of its own, so it is an item alone.
+    TMemTable* r = f.RxMemoryData;
+    ASSERT_TRUE(r->Locate("ProdutoDe", Variant("ET-7")));
+    r->Edit();
+    if (*c.convertida)
+      r->FieldByName("QuantidadeConvertida")->SetAsString(c.convertida);
+    else
+      r->FieldByName("QuantidadeConvertida")->Clear();
+    r->Post();
+    const std::string antes = Escritos();
+    if (c.recusa.empty()) {
+      ui.expectBox("Dados Importados com sucesso.");
+      f.B_GravaClick(f.B_Grava);
+      EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA "
+                      "WHERE CODIGO_MATERIAL = 1002"),
+                "0:60");
+      db.exec("DELETE FROM VORTA_FIN.TITULO_PAGAR");
+      db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+      db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    } else {
+      if (c.recusa == semQuantidade)
+        ui.expectBox(c.recusa).containing();
+      else
+        ui.expectDlg(mtError, c.recusa).containing();
+      EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+      EXPECT_EQ(Escritos(), antes);
+    }
+    f.Free();
+  }
+}
+
 TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);
@@ -377,6 +438,7 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   ASSERT_TRUE(f.qryItensCompra->Active());
   EXPECT_EQ(f.qryItensCompra->RecordCount(), 1);
   EXPECT_EQ(f.qryItensCompra->FieldByName("ORDEM_COMPRA")->AsString(), "2024/15");
+  EXPECT_EQ(f.qryItensCompra->FieldByName("VALOR_TOTAL")->DisplayText(), "1.000,00");
   CompletaEtiqueta(f);
   // A material typed with the order listed sees it placed for direct
   // application.
@@ -413,6 +475,28 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   EXPECT_TRUE(g.qryItensCompra->IsEmpty());
 }
 
+// An invoice split into instalments is billed by its instalments, each due
+// on its own day, when the form opens and when the category is applied.
+TEST_F(MapeamentoV1Test, ACTeInvoiceWithInstalmentsIsBilledByItsInstalments) {
+  const std::string cte =
+      StringReplace(CTe104(), "</fat>",
+                    "</fat><dup><nDup>1</nDup><dVenc>2024-04-12</dVenc><vDup>50.00</vDup></dup>"
+                    "<dup><nDup>2</nDup><vDup>70.00</vDup></dup>",
+                    false, false);
+  auto& f = Abre(cte, "CTE");
+  auto titulos = [&f] {
+    std::vector<std::string> t;
+    for (f.RxMTitulos->First(); !f.RxMTitulos->Eof(); f.RxMTitulos->Next())
+      t.push_back(f.RxMTitulos->FieldByName("Valor")->AsString() + "@" +
+                  f.RxMTitulos->FieldByName("DataVencimento")->AsString());
+    return t;
+  };
+  const std::vector<std::string> esperados{"50@12/04/2024", "70@12/03/2024"};
+  EXPECT_EQ(titulos(), esperados);
+  Categoria(f, kCompra);
+  EXPECT_EQ(titulos(), esperados);
+}
+
 TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParameter) {
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '00', '000')");
@@ -428,6 +512,8 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
   auto& f = Abre(CTe104(), "CTE");
   EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "CTe");
   EXPECT_EQ(f.ChaveAcessoNFe, "31240333444555000166570010000001771000000011");
+  // A CT-e links no purchase order.
+  EXPECT_FALSE(f.tsItensCompra->TabVisible);
   EXPECT_EQ(f.CNPJTipoCTe, "Recebedor");
   EXPECT_EQ(f.CNPJEmitenteCTe, "11222333000181");
   EXPECT_EQ(f.edt_DataEmi->Text(), "12/03/2024");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
@@ -286,6 +287,27 @@ TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearn
     // The learned material and the category's translations.
     EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "ProdutoPara"), "1001");
     EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "QuantidadeConvertida"), "100");
+    // The grid shows quantities, money and rates in their own formats.
+    for (const auto& [campo, mostrado] :
+         std::vector<std::pair<std::string, std::string>>{{"ProdutoQtde", "10,00"},
+                                                          {"ProdutoValor", "1.000,00"},
+                                                          {"QuantidadeConvertida", "100,000"},
+                                                          {"AliquotaIcms", "18,00"}})
+      EXPECT_EQ(f.RxMemoryData->FieldByName(campo)->DisplayText(), mostrado) << campo;
+    f.RxMTitulos->First();
+    EXPECT_EQ(f.RxMTitulos->FieldByName("Valor")->DisplayText(), "530,00");
+    // The codes sit under their band; what the clerk fills is yellow.
+    auto* grade = dynamic_cast<TcxGridDBBandedTableView*>(f.cxGrid1DBBandedTableView1);
+    ASSERT_TRUE(grade);
+    for (const auto& [campo, banda, cor] : std::vector<std::tuple<std::string, std::string, int>>{
+             {"ProdutoDe", "Itens", clWindow},
+             {"ProdutoPara", "Material", 14811135},
+             {"CfopDe", "CFOP", clWindow},
+             {"IpiPara", "IPI", 14811135}}) {
+      TcxGridDBColumn* c = grade->GetColumnByFieldName(campo);
+      EXPECT_EQ(grade->Bands.at(c->Position.BandIndex).Caption, banda) << campo;
+      EXPECT_EQ(grade->CellStyle(0, c).Color, cor) << campo;
+    }
     EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "CfopPara"), "1101");
     EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "IpiPara"), "000");
     // PIS 02 and COFINS 01: the column shows the situation the translation
@@ -337,6 +359,43 @@ TEST_F(MapeamentoV2Test, ASupplierNFeFromTheDialogIsSavedWholeAndItsMappingLearn
   EXPECT_EQ(Texto("SELECT CODIGO_ST_PIS_COFINS_PARA FROM VORTA_MAT.DEPARA_ST_PIS_COFINS WHERE "
                   "CODIGO_ST_PIS_COFINS_DE = '06'"),
             "70");
+}
+
+// A second register entry with the issuer's CNPJ, which learned the same
+// supplier code as another material: every import of the CNPJ goes to the
+// same supplier (the lowest code), and maps and learns with that
+// supplier's codes only.
+TEST_F(MapeamentoV2Test, TwoSuppliersSharingTheIssuersCNPJMapWithTheNotesOwn) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, UF, "
+           "ATIVA) VALUES (152, 152, 'EMBALAGENS FILIAL', '77888999000100', 'MG', 1)",
+           "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
+           "UF, SITUACAO) VALUES (49, 152, 'EMBALAGENS FILIAL', '77.888.999/0001-00', 'MG', 'A')",
+           "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+           "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES "
+           "(2, 49, 1002, 'CX-100')",
+       })
+    db.exec(sql);
+  const std::string nfe = NFe310(
+      511,
+      {{"CX-100", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "500.0000", "1000.00", "", kTributado}},
+      "1000.00", "");
+  manager.XmlFornecedor(ChaveNFe(511), nfe);
+  NFePorChave(ChaveNFe(511), [&](Mapeamento& f) {
+    EXPECT_EQ(f.codigo_fornecedor, 49);
+    EXPECT_EQ(f.L_Remetente->Caption, "EMBALAGENS FILIAL");
+    Categoria(f, kCompra);
+    EXPECT_EQ(Grade(f, "ProdutoDe", "CX-100", "ProdutoPara"), "1002");
+    f.RxMTitulos->EmptyTable();
+    ui.expectBox("Documento 511 - Dados Importados com sucesso.");
+    f.B_Grava->userClick();
+  });
+  EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR || ':' || (SELECT GROUP_CONCAT(CODIGO_MATERIAL) FROM "
+                  "VORTA_MAT.ITEM_ENTRADA) FROM VORTA_MAT.NOTA_ENTRADA"),
+            "49:1002");
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(CODIGO_FORNECEDOR || '>' || CODIGO_MATERIAL, ' ') FROM "
+                  "(SELECT * FROM VORTA_MAT.MATERIAL_FORNECEDOR ORDER BY CODIGO_FORNECEDOR)"),
+            "49>1002 51>1001");
 }
 
 // With the incoming-note list open, the items' average cost is recomputed
@@ -395,9 +454,10 @@ TEST_F(MapeamentoV2Test, LinesOfOneMaterialBecomeOneItem) {
             "1:200:2000:12:18:360");
 }
 
-// Titles of a CT-e: the billing group's invoice and each instalment after
-// it with its own value, or the carrier's instalment rules, whose last
-// instalment takes what the others left.
+// Titles of a CT-e: the instalments of the billing group's invoice, each
+// with its own value (the invoice itself when it has none), or the
+// carrier's instalment rules, whose last instalment takes what the others
+// left. Either way the titles add up to the freight.
 TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
   auto abre = [&](const std::string& xml) -> Mapeamento& {
     auto* f = Mapeamento::CriaParaDocumento(&Application(), xml, "CTE", 1, "MG", "", 0);
@@ -409,8 +469,12 @@ TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
       "<dup><nDup>1</nDup><dVenc>2024-04-12</dVenc><vDup>40.00</vDup></dup>"
       "<dup><nDup>2</nDup><dVenc>2024-05-12</dVenc><vDup>60.01</vDup></dup></cobr>";
   auto& f = abre(CTe200(180, "100.01", {}, fatura));
-  EXPECT_EQ(Titulos(f), (std::vector<std::string>{"100,01:0", "40,00:0", "60,01:0"}));
+  EXPECT_EQ(Titulos(f), (std::vector<std::string>{"40,00:0", "60,01:0"}));
   f.Free();
+  auto& s = abre(
+      CTe200(180, "100.01", {}, "<cobr><fat><nFat>9</nFat><vOrig>100.01</vOrig></fat></cobr>"));
+  EXPECT_EQ(Titulos(s), (std::vector<std::string>{"100,01:0"}));
+  s.Free();
 
   db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1");
   db.exec(
@@ -687,8 +751,13 @@ TEST_F(MapeamentoV2Test, APaperNoteTheCTeCarriesIsRelatedByItsOwnData) {
       "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
       "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES "
       "(41, 1234, '1', 'NFP', :D, 1500), (42, 1234, '1', 'NFP', :D, 999), "
-      "(43, 555, '2', 'NFP', :D, 80)",
+      "(43, 555, '2', 'NFP', :D, 80), (44, 555, '2', 'NFP', :D, 80)",
       {{"D", Variant(TDateTime(45352.0))}});  // 01/03/2024
+  // 44 is the producer's electronic note of the same number: not the paper
+  // one the CT-e names.
+  db.exec(
+      "UPDATE VORTA_PEC.NOTA_FISCAL_PRODUTOR SET CHAVE_ACESSO = "
+      "'50240312345678000199550010000005551000005551' WHERE ID_NOTA_FISCAL_PRODUTOR = 44");
   auto papel = [](const std::string& mod, const std::string& serie, const std::string& numero,
                   const std::string& valor) {
     return "<infNF><mod>" + mod + "</mod><serie>" + serie + "</serie><nDoc>" + numero +

@@ -331,6 +331,13 @@ TEST_F(TitulosTest, OnlyPaidAdvancesOfTheSupplierFamilyAreAttachedAndAllOrNone) 
     TcxGridDBTableView* v = f.view_Titulo_Adiantamento;
     ASSERT_EQ(v->RowCount(), 2);
     EXPECT_EQ(f.Q_Titulo_Adiantamento->FieldByName("NUMERO_TITULO")->AsString(), "11/1");
+    // A title click sorts the list by the column, the next one the other way.
+    TcxGridDBColumn* numero = v->GetColumnByFieldName("NUMERO_TITULO");
+    v->userClickColumnHeader(numero);
+    v->userClickColumnHeader(numero);
+    EXPECT_EQ(v->CellValue(0, numero).AsString(), "12/1");
+    v->userClickColumnHeader(numero);
+    EXPECT_EQ(v->CellValue(0, numero).AsString(), "11/1");
     v->userClickRow(0);
     v->userClickRow(1, ssCtrl);
     ui.expectDlg(mtError,

@@ -51,11 +51,14 @@ SELECT UF
  WHERE CODIGO_EMPRESA = :codigo_empresa
 )sql";
 
+// Several register entries may share a CNPJ: the note goes to the same one
+// on every import.
 constexpr const char* kFornecedor = R"sql(
 SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, E.UF
   FROM VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE E
  WHERE F.ID_ENTIDADE = E.ID_ENTIDADE
    AND E.CPF_CNPJ = :CGC
+ ORDER BY F.CODIGO_FORNECEDOR
 )sql";
 
 constexpr const char* kChaveRegistro = "Software\\Corvella\\preferencias\\NotaEntradaImportacaoXML";

@@ -154,6 +154,16 @@ TEST_F(DadosXML, DocumentTextsAndTypedKeyChangeNothingOfTheRequest) {
   EXPECT_EQ(pedido.Consulta.at("grupo"), "7");
 }
 
+// The manager's answer may carry its field delimiter around the document:
+// every "|" goes before the document is read.
+TEST_F(DadosXML, TheManagersDelimitersAreDroppedFromTheDocument) {
+  manager.XmlFornecedor(kChave400, "|" + Amostra("nfe_400.xml") + "|");
+  ImportaNFe(kChave400);
+  ASSERT_TRUE(dialogo->Formulario);
+  EXPECT_EQ(*dialogo->Formulario, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
+  EXPECT_EQ(dialogo->Documento.Texto, Amostra("nfe_400.xml"));
+}
+
 TEST_F(DadosXML, EachNFeLayoutOpensItsOwnForm) {
   struct Caso {
     const char* arquivo;
@@ -297,6 +307,31 @@ TEST_F(DadosXML, HostAlreadyAnAddressIsUsedAsTyped) {
   db.exec("UPDATE VORTA_NFE.PARAMETROS SET XML_HOST = ' https://manager.planta '");
   Abre([](DialogoRegistrado&) {});
   EXPECT_EQ(dialogo->ServerURL, "https://manager.planta:" + std::to_string(manager.Porta()));
+}
+
+// Ctrl+Shift+M switches to reading the NF-e from the file named in the key
+// edit: the manager is not asked, and a file name matches no stored key.
+TEST_F(DadosXML, DeveloperModeReadsTheNFeFromAFileWithoutTheManager) {
+  // The key edit takes 44 characters: the file sits right in the temporary
+  // folder, named without its extension.
+  const fs::path arquivo = fs::path(std::getenv("TMPDIR")) / "nfe1.xml";
+  std::ofstream(arquivo, std::ios::binary) << Amostra("nfe_400.xml");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, "
+      "CHAVE_ACESSO_NFE) VALUES (1, 1, 12345, '" +
+      std::string(kChave400) + "')");
+  Abre([&](DialogoRegistrado& d) {
+    d.pressKey('M', ssCtrl | ssShift);
+    EXPECT_EQ(d.Caption, "Dados XML - Modo Desenvolvedor Ativado");
+    d.edt_ChaveAcesso->SetText((fs::path(arquivo).replace_extension()).string());
+    d.B_Importa->userClick();
+    d.pressKey('M', ssCtrl | ssShift);
+    EXPECT_EQ(d.Caption, "Dados XML");
+  });
+  ASSERT_TRUE(dialogo->Formulario);
+  EXPECT_EQ(dialogo->Documento.Texto, Amostra("nfe_400.xml"));
+  EXPECT_EQ(dialogo->Documento.codigo_fornecedor, 7);
+  EXPECT_TRUE(manager.Requisicoes("nfe", "xml").empty());
 }
 
 TEST_F(DadosXML, CTeFileOfEachLayout) {

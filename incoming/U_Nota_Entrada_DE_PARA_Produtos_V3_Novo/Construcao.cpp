@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
+#include "incoming/DanfeImportacaoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
@@ -159,10 +160,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   TPanel* cabecalho = Construcao::CriaCabecalho(*this);
+  // Shown by the load for an NF-e: a CT-e has no DANFE.
   btnPreview->Hide();
+  btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
 
   gbBoletimOcorrencia = Grupo(this, "gbBoletimOcorrencia", cabecalho, "Boletim Ocorrência");
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", gbBoletimOcorrencia, "Regra Financeira");
+  cxDB_RegraFinanceira = make<TcxRadioGroup>(this, "cxDB_RegraFinanceira", GRB_RegraFinanceira);
+  cxDB_RegraFinanceira->Items.Add("Reembolso");
+  cxDB_RegraFinanceira->Items.Add("Compensação");
   gbOrdemCompra = Grupo(this, "gbOrdemCompra", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", gbOrdemCompra);
   Memo_OrdemCompra->Hide();
@@ -191,6 +197,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
 
   Construcao::CriaTitulos(*this, "btnIncluiTitulo", "btnExcluiTitulo");
   Construcao::CriaDistribuicao(*this);
+  CriaDistribuicaoFinanceira();
 
   pnlDocumentosReferenciados = Painel(this, "pnlDocumentosReferenciados", this);
   pnlDocumentosReferenciados->Caption =
@@ -224,6 +231,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(T
       RxMemoryData->FieldByName("id_parametro_imp_ent_ICMS")->AsFloat(),
       RxMemoryData->FieldByName("id_parametro_imp_ent_IPI")->AsFloat(),
       RxMemoryData->FieldByName("id_parametro_imp_ent_PISCOFINS")->AsFloat());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
+  VisualizaDanfeXML(CodigoEmpresa, nChaveAcesso);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {

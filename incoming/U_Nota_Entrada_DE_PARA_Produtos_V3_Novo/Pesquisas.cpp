@@ -22,6 +22,16 @@ SELECT COUNT(*)
    AND (N.TIPO_NATUREZA = :TIPO_NATUREZA OR :LIVRE = 1)
 )sql";
 
+// An entry CFOP the row's rule allows: one beginning with its digit, or
+// any entry CFOP without one.
+constexpr const char* kSqlCfopDaRegra = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_MAT.NATUREZA_OPERACAO N
+ WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+   AND N.OPERACAO = 'E'
+   AND (:DIGITO IS NULL OR SUBSTR(N.CODIGO_NATUREZA_OPERACAO, 1, 1) = :DIGITO)
+)sql";
+
 // The situation's default rates: the non-cumulative one, else the
 // cumulative one; a taxed situation without either keeps the row's rates.
 constexpr const char* kSqlAliquotasPisCofins = R"sql(
@@ -51,6 +61,26 @@ bool Mudou(TDataSet& d, const char* campo) {
 
 }  // namespace
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaRegraCFOP() {
+  if (RxMemoryData->IsEmpty()) return;
+  if (TipoDocumentoXML == "NFe") {
+    // The supplier's exit CFOP names the entry it becomes: 5 inside the
+    // state, 6 from another, 7 from abroad.
+    const std::string de =
+        FloatToStr(StrToFloatDef(Trim(RxMemoryData->FieldByName("CfopDe")->AsString()), 0));
+    const char primeiro = de.empty() ? ' ' : de[0];
+    ExisteRegraNFE = primeiro == '5' || primeiro == '6' || primeiro == '7';
+    if (ExisteRegraNFE) DigitoRegraCFOPNFE = primeiro - '4';
+    return;
+  }
+  // A carriage's direction goes by the issuer's and the recipient's states.
+  ExisteRegraCTE = true;
+  if (UF == UfDestinatario)
+    DigitoRegraCFOPCTE = CfopLivreDeDirecao() ? 0 : 1;
+  else
+    DigitoRegraCFOPCTE = UF == "EX" ? 3 : 2;
+}
+
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaValor(int Tipo) {
   TPesquisaMapeamento c;
   c.Empresa = CodigoEmpresa;
@@ -59,9 +89,29 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaValor(int Tipo) {
                    : TextoParaValor(RxMemoryData->FieldByName("ProdutoPara")->AsString(), -1);
   c.Fornecedor = codigo_fornecedor != 0 ? codigo_fornecedor : codFornec;
   c.DentroDoEstado = UF == UfEmpresa;
-  if (Tipo == 0) {
-    ListaOrdensCompra();
-    c.ComOrdens = !RxMemoryOrdemCompra->IsEmpty();
+  switch (Tipo) {
+    case 0:
+      ListaOrdensCompra();
+      c.ComOrdens = !RxMemoryOrdemCompra->IsEmpty();
+      break;
+    case 1: {
+      // The search offers what the save's direction check accepts.
+      MontaRegraCFOP();
+      const bool nfe = TipoDocumentoXML == "NFe";
+      c.RegraCfop = nfe ? ExisteRegraNFE : ExisteRegraCTE;
+      const int digito = nfe ? DigitoRegraCFOPNFE : DigitoRegraCFOPCTE;
+      if (digito > 0) c.DigitoCfop = std::to_string(digito);
+      break;
+    }
+    case 8:
+    case 9: {
+      TMemTable* d = RxMDistribuicaoCusto;
+      if (!d->IsEmpty())
+        c.Material = TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), c.Material);
+      c.ContaContabil =
+          d->IsEmpty() ? 0 : ValorOuZero(d->FieldByName("CodigoContaContabil")->Value());
+      break;
+    }
   }
   return PesquisaMapeamentoXML(Tipo, c);
 }
@@ -120,9 +170,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopParaDigitado() {
   TMemTable* d = RxMemoryData;
   const std::string cfop = Trim(d->FieldByName("CfopPara")->AsString());
   if (cfop.empty()) return;
-  auto q = AbreQuery(kSqlCfopDaOperacao, {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
-                                          {"TIPO_NATUREZA", Variant(UF == UfEmpresa ? "DE" : "FE")},
-                                          {"LIVRE", Variant(CfopLivreDeDirecao() ? 1 : 0)}});
+  MontaRegraCFOP();
+  const bool nfe = TipoDocumentoXML == "NFe";
+  const int digito = nfe ? DigitoRegraCFOPNFE : DigitoRegraCFOPCTE;
+  auto q = (nfe ? ExisteRegraNFE : ExisteRegraCTE)
+               ? AbreQuery(kSqlCfopDaRegra,
+                           {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
+                            {"DIGITO", digito > 0 ? Variant(std::to_string(digito)) : Variant()}})
+               : AbreQuery(kSqlCfopDaOperacao,
+                           {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
+                            {"TIPO_NATUREZA", Variant(UF == UfEmpresa ? "DE" : "FE")},
+                            {"LIVRE", Variant(CfopLivreDeDirecao() ? 1 : 0)}});
   if (q->Fields(0)->AsInteger() > 0) return;
   // The direction's own message says more than the generic one.
   ValidaCfopOperacao(d->FieldByName("CfopDe")->AsString(), cfop);

@@ -6,6 +6,7 @@
 #include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
+#include "frame/tests/PlanCheck.h"
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
@@ -48,6 +49,7 @@ class DistribuicaoV3Test : public VinculosV3Test {
         "IFNULL(CODIGO_OBJETO_CUSTO, '') || ':' || VALOR, ' ') FROM (SELECT * FROM "
         "VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ORDER BY CODIGO_EMPENHO, VALOR)");
   }
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
 };
 
 TEST_F(DistribuicaoV3Test, TheClerkDistributesADirectItemRowByRow) {
@@ -158,15 +160,23 @@ TEST_F(DistribuicaoV3Test, TheSaveSpreadsEachDirectItemOverTheLinkedOrders) {
           {{"ET-7", "ETIQUETA TERMICA ROLO", "RL", "2.0000", "30.0000000000", "60.00", kIcms40},
            {"ET-8", "ETIQUETA TERMICA PEQUENA", "RL", "1.0000", "40.0000000000", "40.00", kIcms40}},
           "100.00", Duplicatas({{"2024-04-10", "100.00"}}));
-  auto& f = Abre(xml);
-  Categoria(f, "15/03/2024", kCompra);
-  EXPECT_TRUE(f.AdicionaOrdemCompra("2024/15"));
-  f.AtualizaOrdensCompra();
-  Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
-  Corrige(f, "ET-8", {{"ProdutoPara", "1002"}});
-  ASSERT_TRUE(f.RxMDistribuicaoCusto->IsEmpty());
-  ui.expectBox("Documento 502 - Dados Importados com sucesso.");
-  f.B_GravaClick(f.B_Grava);
+  db.exec("UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51");
+  // At a plant's scale the order search, the spread and the save read only
+  // the rows they name.
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    auto& f = Abre(xml);
+    Categoria(f, "15/03/2024", kCompra);
+    ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+      ASSERT_EQ(p.Query->RecordCount(), 1);
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    f.b_add_ordem->userClick();
+    Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
+    Corrige(f, "ET-8", {{"ProdutoPara", "1002"}});
+    ASSERT_TRUE(f.RxMDistribuicaoCusto->IsEmpty());
+    ui.expectBox("Documento 502 - Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+  });
   // 30% and 70% of 60.00 and of 40.00.
   EXPECT_EQ(Gravada(), "1002:3101::12 1002:3101::18 1002:3102:7:28 1002:3102:7:42");
 }
@@ -203,10 +213,13 @@ TEST_F(DistribuicaoV3Test, FreightOnReceivedGoodsFollowsTheReferencedNotesAccoun
           "CODIGO_MATERIAL, VALOR_TOTAL) VALUES (9001, 900, 1001, 750), (9002, 900, 1002, 250)",
       })
     db.exec(sql);
-  auto& f = Abre(CTe(191, "100.00", carregada), "CTE");
-  Categoria(f, "15/03/2024", 6);
-  ui.expectBox("Documento 191 - Dados Importados com sucesso.");
-  f.B_GravaClick(f.B_Grava);
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* f = nullptr;
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    f = &Abre(CTe(191, "100.00", carregada), "CTE");
+    Categoria(*f, "15/03/2024", 6);
+    ui.expectBox("Documento 191 - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+  });
   EXPECT_EQ(Gravada(), "2001:3101:7:75 2001:3102:7:25");
 
   // Without referenced accounts the category's own account takes it all.
@@ -214,7 +227,7 @@ TEST_F(DistribuicaoV3Test, FreightOnReceivedGoodsFollowsTheReferencedNotesAccoun
       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBTER_CONTA_DOC_REFERENCIADO = 0 WHERE "
       "SEQUENCIAL_CATEGORIA_ENTRADA = 6");
   db.exec("DELETE FROM VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA");
-  f.Free();
+  f->Free();
   auto& g = Abre(CTe(192, "80.00", carregada), "CTE");
   Categoria(g, "15/03/2024", 6);
   ui.expectBox("Documento 192 - Dados Importados com sucesso.");

@@ -170,6 +170,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
   // "&DANFE": the NF-e's DANFE from the company's document manager.
   virtual void btnPreviewClick(TObject* Sender);
+  // ---- the titles grid (Titulos.cpp)
+  virtual void cxGrid2DBTableView1InitEdit(TObject* Sender);
+  virtual void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject* Sender);
+  // The supplier typed in a title: its name, or the refusal of an unknown
+  // code.
+  virtual void RxMTitulosfornecedorChange();
   // A CT-e's titles may be added and removed by hand.
   virtual void sbInserirTituloClick(TObject* Sender);
   virtual void sbExcluirTituloClick(TObject* Sender);
@@ -336,6 +342,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void DistribuiItemPelasOrdens();
   void GeraDistribuicaoOrdemCompra();
   void CriaDistribuicaoFinanceira();
+  void CriaEdicaoTitulos();
   void LimpaContrato();
 
   // The save walks the items: the distribution stays whole meanwhile.

@@ -196,6 +196,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
 
   Construcao::CriaTitulos(*this, "btnIncluiTitulo", "btnExcluiTitulo");
+  CriaEdicaoTitulos();
   Construcao::CriaDistribuicao(*this);
   CriaDistribuicaoFinanceira();
 

@@ -376,3 +376,52 @@ TEST_F(DistribuicaoV3Test, TheCFOPSearchFollowsTheRowsDirection) {
 }  // namespace
 
 }  // namespace vorta
+
+namespace vorta {
+
+namespace {
+
+// The clerk corrects the proposed titles in the grid; an advance stays as
+// it came.
+TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  auto& f = Abre(CTe(196, "250.00"), "CTE");
+  Categoria(f, "15/03/2024", kCompra);
+  TMemTable* t = f.RxMTitulos;
+  ASSERT_EQ(t->RecordCount(), 1);
+  f.btnIncluiTitulo->userClick();
+  ASSERT_EQ(t->RecordCount(), 2);
+  TcxGridDBTableView* v = f.viewTitulos;
+  auto coluna = [&](const char* campo) { return v->GetColumnByFieldName(campo); };
+  auto linha = [&](int i) {
+    t->SetRecNo(i + 1);
+    return t->FieldByName("Fornecedor")->AsString() + ":" +
+           t->FieldByName("RazaoSocial")->AsString() + ":" + t->FieldByName("Valor")->AsString() +
+           ":" + t->FieldByName("AdiantamentoDescricao")->AsString();
+  };
+  v->userTypeCell(0, coluna("Valor"), "200");
+  v->userTypeCell(1, coluna("Valor"), "50");
+  v->userTypeCell(1, coluna("Fornecedor"), "999");
+  const auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Shown, "Fornecedor não existe!");
+  if (t->State() != dsBrowse) t->Cancel();
+  v->userTypeCell(1, coluna("Fornecedor"), "51");
+  EXPECT_EQ(linha(1), "51:" +
+                          Texto("SELECT RAZAO_SOCIAL FROM VORTA_MAT.FORNECEDOR WHERE "
+                                "CODIGO_FORNECEDOR = 51") +
+                          ":50:");
+
+  // An advance refuses the edit without a word.
+  t->First();
+  t->Edit();
+  t->FieldByName("Adiantamento")->SetAsInteger(1);
+  t->Post();
+  v->userTypeCell(0, coluna("Valor"), "10");
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(linha(0), "70:TRANSPORTES MINAS:200:Adiantamento");
+}
+
+}  // namespace
+
+}  // namespace vorta

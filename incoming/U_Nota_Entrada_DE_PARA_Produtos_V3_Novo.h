@@ -59,6 +59,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TMemo* Memo_OrdemCompra{};
   TPanel* pnlGerandoNota{};
   TPanel* pnlDocumentosReferenciados{};
+  TGroupBox* gbDocumentosReferenciados{};
   TButton *btnIncluiTitulo{}, *btnExcluiTitulo{};
 
   // ---- the document

@@ -74,6 +74,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   RxMDistribuicaoCusto->SetFiltered(false);
   const bool cte = Carga::IniciaCarga(*this, TipoDocumentoXML, 210);
   btnPreview->SetVisible(!cte);
+  gbDocumentosReferenciados->SetVisible(cte);
   RxMemoryOrdemCompra->EmptyTable();
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();

@@ -200,6 +200,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   Construcao::CriaDistribuicao(*this);
   CriaDistribuicaoFinanceira();
 
+  // The documents a CT-e carries; one the plant has not closed is red.
+  gbDocumentosReferenciados =
+      Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
+  gbDocumentosReferenciados->Hide();
+  TcxGridDBTableView* documentos =
+      Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
+            FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados),
+            nullptr, "cxGridDBTableView1");
+  for (auto [campo, titulo] : {std::pair{"Mod", "Modelo"},
+                               {"Nota", "Nota"},
+                               {"DataEmissao", "Data Emissão"},
+                               {"especie", "Espécie"},
+                               {"serie", "Série"},
+                               {"chaveacesso", "Chave Acesso"}})
+    Coluna(documentos, campo, titulo);
+  Coluna(documentos, "NotaEntradaNaoEncontrada", "NotaEntradaNaoEncontrada")->Visible = false;
+  documentos->OnCustomDrawCell = [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn*,
+                                        TcxCellStyle& estilo, bool&) {
+    if (TipoDocumentoXML != "CTe") return;
+    if (v->CellValue(linha, v->GetColumnByFieldName("NotaEntradaNaoEncontrada")).AsString() != "1")
+      return;
+    estilo.TextColor = clRed;
+    pnlDocumentosReferenciados->Show();
+  };
   pnlDocumentosReferenciados = Painel(this, "pnlDocumentosReferenciados", this);
   pnlDocumentosReferenciados->Caption =
       "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está "

@@ -31,6 +31,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEdicaoTitulos() {
   TcxGridDBTableView* v = viewTitulos;
   v->OptionsData.Editing = true;
   Coluna(v, "AdiantamentoDescricao", "Observação");
+  Coluna(v, "Adiantamento", "Adiantamento")->Visible = false;
+  // Advances are told apart by their blue text.
+  v->OnCustomDrawCell = [](TcxGridDBTableView* g, int linha, TcxGridDBColumn*, TcxCellStyle& estilo,
+                           bool&) {
+    estilo.TextColor =
+        g->CellValue(linha, g->GetColumnByFieldName("Adiantamento")).AsString() == "1"
+            ? clBlue
+            : clWindowText;
+  };
   for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"}) {
     TcxGridDBColumn* c = v->GetColumnByFieldName(campo);
     c->Options.Editing = true;

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -245,6 +246,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
       [this](TObject* s, int) { cxGrid1DBBandedTableView1Column2PropertiesButtonClick(s); };
   Coluna(cxGrid1DBBandedTableView1, "NotaRemessa", "Nota Remessa")->Properties.OnButtonClick =
       [this](TObject* s, int) { cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s); };
+  // What each panel holds, as the clerk sees it.
+  struct Coluna_ {
+    const char *campo, *titulo;
+  };
+  auto grade = [this](const char* nome, TGroupBox* pai, TDataSet* dados,
+                      std::initializer_list<Coluna_> colunas) {
+    TcxGridDBTableView* v =
+        Grade(this, nome, pai, FonteMapeamentoXML(this, std::string("DS_") + nome, dados), nullptr,
+              nome == std::string("grdOrdemCompra") ? "view_OC" : "");
+    for (const Coluna_& c : colunas) Coluna(v, c.campo, c.titulo);
+    return v;
+  };
+  grade("grdOrdemCompra", gbOrdemCompra, RxMemoryOrdemCompra,
+        {{"ANO_ORDEM_COMPRA", "Ano"},
+         {"NUMERO_ORDEM_COMPRA", "Número"},
+         {"CODIGO_EMPENHO", "Conta Contábil"},
+         {"PRAZO_PAGAMENTO", "Prazo Pagamento"}});
+  grade("grdBoletimOcorrencia", gbBoletimOcorrencia, RxMemoryBO,
+        {{"ID_BOLETIM_OCORRENCIA_DEV", "B.O."},
+         {"DATA", "Data"},
+         {"SEQUENCIAL_PEDIDO", "Pedido"},
+         {"NF", "N.F."},
+         {"TIPO_DEVOLUCAO", "Tipo Devolução"}});
+  grade("grdOrdemCompraAnimais", gbOrdemCompraAnimais, RxMemoryOcAnimais,
+        {{"ID_ORDEM_COMPRA_GADO", "Número"},
+         {"PECUARISTA", "Pecuarista"},
+         {"PROPRIEDADE", "Propriedade"},
+         {"VALOR_TOTAL", "Valor Total"}});
+  RxMemoryOcAnimais->FieldByName("VALOR_TOTAL")->DisplayFormat = " ,0.00;-,0.00";
   RxMemoryOrdemCompra->AfterPost = [this](TDataSet&) { AtualizaMemoOrdemCompra(); };
   RxMemoryOrdemCompra->AfterDelete = [this](TDataSet&) { AtualizaMemoOrdemCompra(); };
 }

@@ -385,7 +385,11 @@ namespace {
 // it came.
 TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
-  auto& f = Abre(CTe(196, "250.00"), "CTE");
+  // The CT-e carries a note the plant has not entered: its row is red.
+  auto& f = Abre(CTe(196, "250.00", Chave(31, "2403", kCnpjEmbalagens, 55, 1, 777)), "CTE");
+  auto* documentos = dynamic_cast<TcxGridDBTableView*>(f.FindComponent("cxGridDBTableView1"));
+  ASSERT_NE(documentos, nullptr);
+  EXPECT_EQ(documentos->CellStyle(0, documentos->GetColumnByFieldName("Nota")).TextColor, clRed);
   Categoria(f, "15/03/2024", kCompra);
   TMemTable* t = f.RxMTitulos;
   ASSERT_EQ(t->RecordCount(), 1);
@@ -420,6 +424,8 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
   v->userTypeCell(0, coluna("Valor"), "10");
   EXPECT_TRUE(takeErrors().empty());
   EXPECT_EQ(linha(0), "70:TRANSPORTES MINAS:200:Adiantamento");
+  EXPECT_EQ(v->CellStyle(0, coluna("Valor")).TextColor, clBlue);
+  EXPECT_EQ(v->CellStyle(1, coluna("Valor")).TextColor, clWindowText);
 }
 
 }  // namespace

@@ -227,6 +227,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   std::string PesquisaValor(int Tipo);
   // The search button of a column of the current row.
   void PesquisaColuna(const std::string& Campo);
+  // The unit typed for the row must be one the material is received in.
+  void RxMemoryDataUnidadeMaterialValidate(const std::string& Unidade);
+  // The material's factor for that unit, when it has one, into the row.
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+  // The rate columns a Para code leaves open to the clerk.
+  void AjustaAliquotas(const std::string& Campo);
   // F3 in the grid runs the focused column's search.
   virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 

@@ -110,6 +110,11 @@ UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
    AND NVL(OPERACAO, 'X') <> 'R'
 )sql";
 
+// The boxes a transfer order sent are counted on the note receiving them.
+constexpr const char* kSqlCaixasTransferencia = R"sql(
+BEGIN VORTA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:P_SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
 // A bulletin of the note whose sales order was paid by card.
 constexpr const char* kSqlBoletimPedidoCartao = R"sql(
 SELECT COUNT(*)
@@ -329,6 +334,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
     AtualizaOrdensEntreguesXML(sequencialNota_, StrToDate(edt_Data->Text()));
   GravaTitulos();
   GravaDocumentosRelacionados();
+  ExecutaSQL(kSqlCaixasTransferencia, {{"P_SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {

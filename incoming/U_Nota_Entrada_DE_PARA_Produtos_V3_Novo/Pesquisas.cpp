@@ -46,6 +46,28 @@ SELECT CASE WHEN NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) IS NOT NULL
    AND OPERACAO = 'E'
 )sql";
 
+// The factor of one of the material's receiving units.
+constexpr const char* kSqlFatorUnidade = R"sql(
+SELECT FATOR
+  FROM VORTA_MAT.CONVERSAO_UNIDADE
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE)
+)sql";
+
+// The kind of taxation of a Para code: whether a rate applies at all.
+constexpr const char* kSqlTributacaoIcms = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+constexpr const char* kSqlTributacaoIpi = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'
+)sql";
+constexpr const char* kSqlTributacaoPisCofins = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND OPERACAO = 'E'
+)sql";
+
 // The columns with a search, and its kind.
 const std::pair<const char*, int> kPesquisasColunas[] = {
     {"CfopPara", 1},   {"IcmsPara", 2},           {"IpiPara", 3},
@@ -136,6 +158,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
     TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
     c->Properties.OnChange = [this, rotina](TObject*) { (this->*rotina)(); };
   }
+  for (const char* campo : {"IcmsPara", "IpiPara"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnChange =
+        [this, campo](TObject*) { AjustaAliquotas(campo); };
+  TcxGridDBColumn* unidade = cxGrid1DBBandedTableView1->GetColumnByFieldName("UnidadeMaterial");
+  unidade->Properties.OnValidate = [this](TObject*, const std::string& texto) {
+    RxMemoryDataUnidadeMaterialValidate(texto);
+  };
+  unidade->Properties.OnChange = [this](TObject*) {
+    AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(),
+                           RxMemoryData->FieldByName("UnidadeMaterial")->AsString());
+  };
   cxGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
     cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
   };
@@ -153,7 +186,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaColuna(const std::string&
     TMemTable* r = RxMemoryData;
     r->Edit();
     r->FieldByName(Campo)->SetAsString(escolha);
-    r->Post();
+    if (Campo == "UnidadeMaterial")
+      AtualizaFatorConversao(r->FieldByName("ProdutoPara")->AsString(), escolha);
+    if (Campo == "IcmsPara" || Campo == "IpiPara" || Campo == "CofinsPara") AjustaAliquotas(Campo);
+    if (r->State() != dsBrowse) r->Post();
     return;
   }
 }
@@ -202,7 +238,61 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada() {
   ::vorta::Recusa(mensagem, mtError);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(
+    const std::string& Unidade) {
+  const std::string material = Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString());
+  if (Trim(Unidade).empty() || material.empty()) return;
+  if (AbreQuery(kSqlFatorUnidade, {{"CODIGO_MATERIAL", Variant(TextoParaValor(material, -1))},
+                                   {"UNIDADE", Variant(Trim(Unidade))}})
+          ->IsEmpty())
+    throw Exception("Unidade de Medida não cadastrada para este material!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(
+    const std::string& CodigoMaterial, const std::string& UnidadeDANFE) {
+  if (Trim(CodigoMaterial).empty() || Trim(UnidadeDANFE).empty()) return;
+  auto q =
+      AbreQuery(kSqlFatorUnidade, {{"CODIGO_MATERIAL", Variant(TextoParaValor(CodigoMaterial, -1))},
+                                   {"UNIDADE", Variant(Trim(UnidadeDANFE))}});
+  if (q->IsEmpty()) return;
+  // The factor's own rule sets the purchase and stock quantities.
+  TMemTable* r = RxMemoryData;
+  if (r->State() == dsBrowse) r->Edit();
+  r->FieldByName("FatorConversao")->SetValue(q->Fields(0)->Value());
+  ConfereCamposLinha(*r);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AjustaAliquotas(const std::string& Campo) {
+  TMemTable* r = RxMemoryData;
+  const bool cofins = Campo == "CofinsPara";
+  const std::vector<std::string> aliquotas =
+      cofins                ? std::vector<std::string>{"AliquotaPis", "AliquotaCofins"}
+      : Campo == "IcmsPara" ? std::vector<std::string>{"AliquotaIcms"}
+                            : std::vector<std::string>{"AliquotaIPI"};
+  // An NF-e brings its own rates; a CT-e's rate applies only to a taxed
+  // situation, and is zero otherwise.
+  bool editavel = false;
+  if (TipoDocumentoXML == "CTe") {
+    const char* sql = cofins                ? kSqlTributacaoPisCofins
+                      : Campo == "IcmsPara" ? kSqlTributacaoIcms
+                                            : kSqlTributacaoIpi;
+    auto q = AbreQuery(sql, {{"CODIGO", r->FieldByName(Campo)->Value()}});
+    editavel = !q->IsEmpty() && q->Fields(0)->AsString() == "1";
+    if (!editavel) {
+      if (r->State() == dsBrowse) r->Edit();
+      for (const std::string& a : aliquotas) r->FieldByName(a)->SetValue(Variant(0.0));
+    }
+  }
+  if (cofins && permiteAlterarAliqPISCOFINS) editavel = true;
+  for (const std::string& a : aliquotas) {
+    TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(a);
+    c->Options.Editing = editavel;
+    c->Properties.ReadOnly = !editavel;
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado() {
+  AjustaAliquotas("CofinsPara");
   TMemTable* d = RxMemoryData;
   if (Trim(d->FieldByName("CofinsPara")->AsString()).empty()) return;
   auto q = AbreQuery(kSqlAliquotasPisCofins, {{"CODIGO", d->FieldByName("CofinsPara")->Value()}});

@@ -431,3 +431,49 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
 }  // namespace
 
 }  // namespace vorta
+
+namespace vorta {
+
+namespace {
+
+// A receiving unit must be one of the material's, and brings its factor;
+// a CT-e's rate is open only for a taxed situation.
+TEST_F(DistribuicaoV3Test, TheUnitBringsItsFactorAndTheSituationOpensTheRate) {
+  InsereDePara(db, true);
+  db.exec(
+      "INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) "
+      "VALUES (1001, 'UN', 1)");
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  TcxGridDBTableView* v = f.cxGrid1DBBandedTableView1;
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("CX-100")));
+  const int linha = f.RxMemoryData->RecNo() - 1;
+  EXPECT_EQ(Grade(f, "CX-100", "QuantidadeConvertida"), "100");
+  v->userTypeCell(linha, v->GetColumnByFieldName("UnidadeMaterial"), "KG");
+  auto erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].Shown, "Unidade de Medida não cadastrada para este material!");
+  if (f.RxMemoryData->State() != dsBrowse) f.RxMemoryData->Cancel();
+  v->userTypeCell(linha, v->GetColumnByFieldName("UnidadeMaterial"), "UN");
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(Grade(f, "CX-100", "FatorConversao") + "|" + Grade(f, "CX-100", "QuantidadeConvertida"),
+            "1|10");
+  f.Free();
+
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (901, 1, '5352', '1352')");
+  auto& c = Abre(CTe(197, "80.00"), "CTE");
+  Categoria(c, "15/03/2024", kCompra);
+  TcxGridDBTableView* g = c.cxGrid1DBBandedTableView1;
+  TcxGridDBColumn* aliquota = g->GetColumnByFieldName("AliquotaIcms");
+  g->userTypeCell(0, g->GetColumnByFieldName("IcmsPara"), "040");
+  EXPECT_EQ(Grade(c, "", "AliquotaIcms"), "0");
+  EXPECT_THROW(g->userTypeCell(0, aliquota, "12"), std::exception);
+  g->userTypeCell(0, g->GetColumnByFieldName("IcmsPara"), "000");
+  g->userTypeCell(0, aliquota, "12");
+  EXPECT_EQ(Grade(c, "", "AliquotaIcms"), "12");
+}
+
+}  // namespace
+
+}  // namespace vorta

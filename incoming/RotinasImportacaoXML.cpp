@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
@@ -98,6 +99,106 @@ SELECT CODIGO_NATUREZA_OPERACAO "Código", DESCRICAO "Descrição" FROM VORTA_MA
  ORDER BY 1
 )sql";
 
+// The entry CFOPs a row's rule allows; no digit allows them all.
+constexpr const char* kSqlNaturezasDaRegra = R"sql(
+SELECT CODIGO_NATUREZA_OPERACAO "Código", DESCRICAO "Descrição" FROM VORTA_MAT.NATUREZA_OPERACAO
+ WHERE OPERACAO = 'E'
+   AND (:DIGITO IS NULL OR SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = :DIGITO)
+ ORDER BY 1
+)sql";
+
+// The expense accounts a material may be charged to: its group's own
+// account, else the accounts listed for the group, or every one when the
+// group allows all consumption accounts.
+constexpr const char* kSqlContasDoMaterial = R"sql(
+SELECT DISTINCT E.CODIGO_EMPENHO "Conta Contábil", E.DESCRICAO "Descrição"
+  FROM VORTA_MAT.MATERIAL M, VORTA_MAT.GRUPO G, VORTA_GER.EMPENHO E, VORTA_GER.GRUPO_EMPENHO GE
+ WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA
+   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
+   AND E.ATIVO = 1
+   AND GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
+   AND GE.TIPO IN ('D', 'I')
+   AND (NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1
+        OR E.CODIGO_EMPENHO = G.CODIGO_EMPENHO
+        OR (G.CODIGO_EMPENHO IS NULL
+            AND EXISTS (SELECT 1 FROM VORTA_MAT.GRUPO_OBJETO_EMPENHO GO
+                         WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA
+                           AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
+                           AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO)))
+ ORDER BY 1
+)sql";
+
+// The user's active cost objects; only the account's own when the account
+// (of the company or its head company) ties more than one.
+constexpr const char* kSqlObjetosDaConta = R"sql(
+SELECT O.CODIGO_OBJETO_CUSTO "Código", O.DESCRICAO "Descrição"
+  FROM VORTA_GER.OBJETO_CUSTO O, VORTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, VORTA_RH.FUNCIONARIO FU
+ WHERE O.ATIVO = 1
+   AND OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
+   AND FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO
+   AND FU.USERNAME = USER
+   AND ((SELECT COUNT(*)
+           FROM VORTA_FIS.CONTA_CONTABIL C, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+          WHERE C.CONTA = :CONTA
+            AND (C.CODIGO_EMPRESA = :EMPRESA
+                 OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ FROM VORTA_FIS.FILIAL F
+                                          WHERE F.CODIGO_EMPRESA = :EMPRESA))
+            AND CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) <= 1
+        OR EXISTS (SELECT 1
+                     FROM VORTA_FIS.CONTA_CONTABIL C, VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO
+                    WHERE C.CONTA = :CONTA
+                      AND (C.CODIGO_EMPRESA = :EMPRESA
+                           OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA_MATRIZ
+                                                     FROM VORTA_FIS.FILIAL F
+                                                    WHERE F.CODIGO_EMPRESA = :EMPRESA))
+                      AND CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL
+                      AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO))
+ ORDER BY 1
+)sql";
+
+// The sent, approved orders of the company not closed by hand that still
+// wait for approved items, of the issuer's supplier family (same CNPJ, same
+// head office, the head office itself or its branches). Values by the
+// order's index on the entry date (1 without one). The choice is the
+// order's year "/" number: the document number alone repeats.
+constexpr const char* kSqlPesquisaOrdensCompra = R"sql(
+SELECT SUBSTR(O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra",
+       O.NUMERO_ORDEM "Documento", O.DATA_EMISSAO "Data",
+       CASE WHEN O.NUMERO_PROCESSO IS NULL THEN NULL
+            ELSE SUBSTR(O.ANO_PROCESSO || '/' || O.NUMERO_PROCESSO, 1, 12) END "Processo Compra",
+       O.DATA_PREVISAO_ENTREGA "Previsão Entrega",
+       TRUNC(SYSDATE) - TRUNC(O.DATA_PREVISAO_ENTREGA) "Atraso",
+       TO_CHAR(NVL(MAX(O.VALOR_TOTAL), 0)
+               * CASE WHEN NVL(VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO), 0) = 0 THEN 1
+                      ELSE VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO) END,
+               '999G999G999G999D99') "Valor",
+       TO_CHAR(SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0))
+               * CASE WHEN NVL(VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO), 0) = 0 THEN 1
+                      ELSE VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO) END,
+               '999G999G999G999D99') "Vr.Pendente",
+       IX.DESCRICAO "Índice",
+       TO_CHAR(NVL(MAX(O.VALOR_TOTAL), 0), '999G999G999G999D99') "Valor Índice"
+  FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.FORNECEDOR F, VORTA_FIN.INDICE IX
+ WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+   AND IX.CODIGO_INDICE (+) = O.CODIGO_INDICE
+   AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+   AND I.APROVADO = 1
+   AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE
+   AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND (F.CGC = :FORNECEDOR
+        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2 WHERE F2.CGC = :FORNECEDOR)
+        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3 WHERE F3.CGC = :FORNECEDOR)
+        OR F.CGC_MATRIZ = :FORNECEDOR)
+   AND O.ENVIADA = 1
+   AND O.APROVADO = 'S'
+   AND O.DATA_BAIXA IS NULL
+ GROUP BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO,
+          O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.DATA_PREVISAO_ENTREGA, O.CODIGO_INDICE, IX.DESCRICAO
+ ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
+)sql";
+
 constexpr const char* kSqlSituacoesIcms = R"sql(
 SELECT CODIGO_SITUACAO_TRIBUTARIA "Código", DESCRICAO "Descrição" FROM VORTA_FIS.SITUACAO_TRIBUTARIA
  ORDER BY 1
@@ -175,8 +276,9 @@ SELECT D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CODIGO_RETORNO_SEFAZ, S.DESCRI
  ORDER BY D.DATA_IMPORTACAO, D.CHAVE_NFE
 )sql";
 
-std::string AbrePesquisaXML(const char* SQL) {
-  const Variant escolha = F_PesquisaGlobal5->Open(SQL, 1, "", pgWordSearch, 3, 2);
+std::string AbrePesquisaXML(const char* SQL,
+                            const std::vector<std::pair<std::string, Variant>>& Params = {}) {
+  const Variant escolha = F_PesquisaGlobal5->Open(SQL, 1, "", pgWordSearch, 3, 2, Params);
   return escolha.IsNull() ? std::string() : Trim(escolha.AsString());
 }
 
@@ -293,6 +395,8 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
     case 0:
       return AbrePesquisaXML(Contexto.ComOrdens ? kSqlMateriaisDasOrdens : kSqlMateriais);
     case 1:
+      if (Contexto.RegraCfop)
+        return AbrePesquisaXML(kSqlNaturezasDaRegra, {{"DIGITO", Variant(Contexto.DigitoCfop)}});
       return AbrePesquisaXML(Contexto.DentroDoEstado ? kSqlNaturezasDentro : kSqlNaturezasFora);
     case 2:
       return AbrePesquisaXML(kSqlSituacoesIcms);
@@ -306,10 +410,31 @@ std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto)
       return AbrePesquisaXML(kSqlFornecedores);
     case 7:
       return AbrePesquisaXML(kSqlUnidades);
+    case 8:
+      return AbrePesquisaXML(kSqlContasDoMaterial,
+                             {{"CODIGO_MATERIAL", Variant(Contexto.Material)}});
+    case 9:
+      return AbrePesquisaXML(kSqlObjetosDaConta, {{"CONTA", Variant(Contexto.ContaContabil)},
+                                                  {"EMPRESA", Variant(Contexto.Empresa)}});
     case 10:
       return AbrePesquisaXML(kSqlNotasRemessa);
   }
   return {};
+}
+
+std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Variant& Entrada,
+                                    double Empresa) {
+  TQuery* q = F_PesquisaGlobal->Query;
+  q->Close();
+  q->SQL.SetText(kSqlPesquisaOrdensCompra);
+  q->ParamByName("FORNECEDOR").SetValue(Variant(CnpjEmitente));
+  q->ParamByName("DATA_EMISSAO").SetValue(Entrada);
+  q->ParamByName("CODIGO_EMPRESA").SetValue(Variant(Empresa));
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = false;
+  F_PesquisaGlobal->Width = 750;
+  const Variant escolha = F_PesquisaGlobal->Open();
+  return escolha.IsNull() ? std::string() : Trim(escolha.AsString());
 }
 
 }  // namespace vorta

@@ -60,18 +60,31 @@ void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada);
 // the company's imported documents, previewed on the screen.
 void ImprimeDivergenciasXML(double Empresa);
 
+// The supplier's pending orders (those of the issuer's CNPJ family), valued
+// by their index on the entry date, offered in the shared search; the
+// picked order's year "/" number, or the empty text.
+std::string PesquisaOrdensCompraXML(const std::string& CnpjEmitente, const Variant& Entrada,
+                                    double Empresa);
+
 // ---- The searches of the mapping grids. Kinds: 0 material (of the listed
-// orders first when ComOrdens), 1 entry CFOP of the direction, 2 ICMS,
-// 3 IPI, 4 PIS/COFINS situations, 5 warehouse holding the material's stock,
-// 6 supplier, 7 unit with a conversion for the material, 10 storage
-// remittance to the supplier holding the material. The first column of the
-// chosen row, or the empty text.
+// orders first when ComOrdens), 1 entry CFOP of the direction (or of the
+// row's CFOP rule), 2 ICMS, 3 IPI, 4 PIS/COFINS situations, 5 warehouse
+// holding the material's stock, 6 supplier, 7 unit with a conversion for
+// the material, 8 expense account the material's group may charge, 9 cost
+// object of the session's user (of the account, when it ties several),
+// 10 storage remittance to the supplier holding the material. The first
+// column of the chosen row, or the empty text.
 struct TPesquisaMapeamento {
   double Empresa = 0;
   double Material = -1;
   double Fornecedor = 0;
   bool ComOrdens = false;
   bool DentroDoEstado = true;  // the issuer is in the company's state
+  // The row's CFOP rule decides kind 1: entry CFOPs beginning with
+  // DigitoCfop, or every entry CFOP when it is empty.
+  bool RegraCfop = false;
+  std::string DigitoCfop;
+  double ContaContabil = 0;  // kind 9: the distribution row's account
 };
 std::string PesquisaMapeamentoXML(int Tipo, const TPesquisaMapeamento& Contexto);
 

@@ -50,12 +50,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TSpeedButton *b_Pesquisa{}, *btnPreview{}, *btnVisualizaRegrasImpostos{};
   TGroupBox *gbBoletimOcorrencia{}, *gbOrdemCompra{}, *gbOrdemCompraAnimais{}, *gbContrato{};
   TGroupBox* GRB_RegraFinanceira{};
+  // "Reembolso" (R) or "Compensação" (C): how the returned goods are
+  // settled; the save writes the choice on the note.
+  TcxRadioGroup* cxDB_RegraFinanceira{};
   TEdit *edtContrato{}, *edtParcela{};
   TcxDateEdit* edtDataVencimento{};
   TLabel *txtContrato{}, *txtValor{};
   TMemo* Memo_OrdemCompra{};
   TPanel* pnlGerandoNota{};
   TPanel* pnlDocumentosReferenciados{};
+  TGroupBox* gbDocumentosReferenciados{};
   TButton *btnIncluiTitulo{}, *btnExcluiTitulo{};
 
   // ---- the document
@@ -116,6 +120,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TcxGrid *cxGrid1{}, *cxGridTitulos{}, *cxGridDistribuicao{};
   TcxGridDBTableView *cxGrid1DBBandedTableView1{}, *viewTitulos{}, *viewDistribuicao{};
   TcxGridDBColumn* cxGrid1DBBandedTableView1ReducaoIcms{};
+  // The cost distribution of the current item, shown while it is a direct
+  // application.
+  TGroupBox* GBDistribuicao{};
+  TButton *BIncluirDistribuicao{}, *BExcluirDistribuicao{};
 
   TQuery* q_CategoriaEntrada{};
 
@@ -161,6 +169,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   virtual void edt_DataPropertiesEditValueChanged(TObject* Sender);
   // The rules the current row took, in the shared rule viewer.
   virtual void btnVisualizaRegrasImpostosClick(TObject* Sender);
+  // "&DANFE": the NF-e's DANFE from the company's document manager.
+  virtual void btnPreviewClick(TObject* Sender);
+  // ---- the titles grid (Titulos.cpp)
+  virtual void cxGrid2DBTableView1InitEdit(TObject* Sender);
+  virtual void cxGrid2DBTableView1FornedeorPropertiesButtonClick(TObject* Sender);
+  // The supplier typed in a title: its name, or the refusal of an unknown
+  // code.
+  virtual void RxMTitulosfornecedorChange();
   // A CT-e's titles may be added and removed by hand.
   virtual void sbInserirTituloClick(TObject* Sender);
   virtual void sbExcluirTituloClick(TObject* Sender);
@@ -187,12 +203,36 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   virtual void edtParcelaExit(TObject* Sender);
   virtual void edtParcelaKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
   virtual void edtDataVencimentoExit(TObject* Sender);
+  // ---- the cost distribution of direct applications (Distribuicao.cpp)
+  virtual void RxMemoryDataAfterScroll(TDataSet& DataSet);
+  virtual void BIncluirDistribuicaoClick(TObject* Sender);
+  virtual void BExcluirDistribuicaoClick(TObject* Sender);
+  virtual void cxGrid5DBCodigoContaContabilPropertiesButtonClick(TObject* Sender);
+  virtual void cxGrid5DBCodObjetoCustoPropertiesButtonClick(TObject* Sender);
+  // The account or cost object typed (or set) in the current row: its
+  // description, or the refusal of an unknown code.
+  virtual void RxMDistribuicaoCustoCodigoContaContabilChange();
+  virtual void RxMDistribuicaoCustoCodigoObjetoCustoChange();
+  virtual void RxMDistribuicaoCustoBeforePost(TDataSet& DataSet);
+  // The rows of the current item's material only.
+  void FiltraDistribuicao();
   // ---- searches and checks of the item grid (Pesquisas.cpp)
+  // The entry CFOPs the current row's direction allows (ExisteRegraNFE /
+  // ExisteRegraCTE with the digit they must begin with, 0 for any).
+  void MontaRegraCFOP();
+  bool ExisteRegraNFE = false, ExisteRegraCTE = false;
+  int DigitoRegraCFOPNFE = 0, DigitoRegraCFOPCTE = 0;
   // The search of one kind (RotinasImportacaoXML.h); the chosen code, or
   // the empty text.
   std::string PesquisaValor(int Tipo);
   // The search button of a column of the current row.
   void PesquisaColuna(const std::string& Campo);
+  // The unit typed for the row must be one the material is received in.
+  void RxMemoryDataUnidadeMaterialValidate(const std::string& Unidade);
+  // The material's factor for that unit, when it has one, into the row.
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
+  // The rate columns a Para code leaves open to the clerk.
+  void AjustaAliquotas(const std::string& Campo);
   // F3 in the grid runs the focused column's search.
   virtual void cxGrid1DBBandedTableView1EditKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
 
@@ -280,9 +320,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void GravaDistribuicao();
   void GeraDistribuicaoMultiCte(const std::vector<Linha>& linhas);
   void GeraDistribuicaoFrete(const std::vector<Linha>& linhas);
-  void AdicionaDistribuicao(const Linha& item, const Variant& conta,
+  void AdicionaDistribuicao(const Variant& idItem, const std::string& material,
+                            const Variant& almoxarifado, const Variant& conta,
                             const std::string& descricaoConta, const Variant& objeto,
                             const std::string& descricaoObjeto, double valor);
+  void AplicaRegraFinanceira();
   void GravaTitulos();
   void GravaDocumentosRelacionados();
   void Entrega();
@@ -303,9 +345,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void AtualizaMemoOrdemCompra();
   void ListaOrdensCompra();
   void AplicacaoDiretaPelasOrdens(const std::string& Material);
+  // Appends the current item's share of its material in the linked orders.
+  void DistribuiItemPelasOrdens();
   void GeraDistribuicaoOrdemCompra();
+  void CriaDistribuicaoFinanceira();
+  void CriaEdicaoTitulos();
   void LimpaContrato();
 
+  // The save walks the items: the distribution stays whole meanwhile.
+  bool gravando_ = false;
   double codigoAlmoxarifadoPadrao_ = 0;
   double sequencialNota_ = 0;
   int contadorTitulos_ = 1;

@@ -1480,3 +1480,6 @@ CREATE INDEX VORTA_MAT.IX_GRUPO_OBJETO_EMPENHO_GRUPO ON VORTA_MAT.GRUPO_OBJETO_E
 -- 'E' into stock; empty, as its material says.
 ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);
 
+-- The stock account of a material group in a company: freight on goods
+-- already received is charged to it.
+ALTER TABLE VORTA_MAT.GRUPO_CONTA_CONTABIL ADD CONTA_ESTOQUE NUMBER;

@@ -70,7 +70,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEsp
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
+  // The distribution is emptied whole, whatever item it last followed.
+  RxMDistribuicaoCusto->SetFiltered(false);
   const bool cte = Carga::IniciaCarga(*this, TipoDocumentoXML, 210);
+  btnPreview->SetVisible(!cte);
+  gbDocumentosReferenciados->SetVisible(cte);
   RxMemoryOrdemCompra->EmptyTable();
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();
@@ -370,10 +374,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
-  edtContrato->Clear();
-  edtParcela->Clear();
-  txtValor->Caption.clear();
-  edtDataVencimento->Clear();
+  // The links chosen for the previous category are forgotten, the
+  // contract's instalment with them.
+  LimpaContrato();
   RxMemoryOrdemCompra->EmptyTable();
   Memo_OrdemCompra->Lines.Clear();
   RxMemoryBO->EmptyTable();
@@ -392,6 +395,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
     TDateTime entrada{};
     GRB_RegraFinanceira->SetVisible(!inicio.IsNull() && TryStrToDate(edt_Data->Text(), entrada) &&
                                     DateOf(entrada) >= DateOf(inicio.AsDateTime()));
+    cxDB_RegraFinanceira->SetItemIndex(-1);
+    cxDB_RegraFinanceira->SetEnabled(true);
   } else if (flag("CONTRATO_DESPESA")) {
     gbContrato->Show();
     contrato_despesa = 1;

@@ -4,6 +4,7 @@
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
+#include "incoming/DanfeImportacaoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
@@ -159,10 +160,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   TPanel* cabecalho = Construcao::CriaCabecalho(*this);
+  // Shown by the load for an NF-e: a CT-e has no DANFE.
   btnPreview->Hide();
+  btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
 
   gbBoletimOcorrencia = Grupo(this, "gbBoletimOcorrencia", cabecalho, "Boletim Ocorrência");
   GRB_RegraFinanceira = Grupo(this, "GRB_RegraFinanceira", gbBoletimOcorrencia, "Regra Financeira");
+  cxDB_RegraFinanceira = make<TcxRadioGroup>(this, "cxDB_RegraFinanceira", GRB_RegraFinanceira);
+  cxDB_RegraFinanceira->Items.Add("Reembolso");
+  cxDB_RegraFinanceira->Items.Add("Compensação");
   gbOrdemCompra = Grupo(this, "gbOrdemCompra", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", gbOrdemCompra);
   Memo_OrdemCompra->Hide();
@@ -190,8 +196,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   btnVisualizaRegrasImpostos->OnClick = [this](TObject* s) { btnVisualizaRegrasImpostosClick(s); };
 
   Construcao::CriaTitulos(*this, "btnIncluiTitulo", "btnExcluiTitulo");
+  CriaEdicaoTitulos();
   Construcao::CriaDistribuicao(*this);
+  CriaDistribuicaoFinanceira();
 
+  // The documents a CT-e carries; one the plant has not closed is red.
+  gbDocumentosReferenciados =
+      Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
+  gbDocumentosReferenciados->Hide();
+  TcxGridDBTableView* documentos =
+      Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
+            FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados),
+            nullptr, "cxGridDBTableView1");
+  for (auto [campo, titulo] : {std::pair{"Mod", "Modelo"},
+                               {"Nota", "Nota"},
+                               {"DataEmissao", "Data Emissão"},
+                               {"especie", "Espécie"},
+                               {"serie", "Série"},
+                               {"chaveacesso", "Chave Acesso"}})
+    Coluna(documentos, campo, titulo);
+  Coluna(documentos, "NotaEntradaNaoEncontrada", "NotaEntradaNaoEncontrada")->Visible = false;
+  documentos->OnCustomDrawCell = [this](TcxGridDBTableView* v, int linha, TcxGridDBColumn*,
+                                        TcxCellStyle& estilo, bool&) {
+    if (TipoDocumentoXML != "CTe") return;
+    if (v->CellValue(linha, v->GetColumnByFieldName("NotaEntradaNaoEncontrada")).AsString() != "1")
+      return;
+    estilo.TextColor = clRed;
+    pnlDocumentosReferenciados->Show();
+  };
   pnlDocumentosReferenciados = Painel(this, "pnlDocumentosReferenciados", this);
   pnlDocumentosReferenciados->Caption =
       "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está "
@@ -224,6 +256,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnVisualizaRegrasImpostosClick(T
       RxMemoryData->FieldByName("id_parametro_imp_ent_ICMS")->AsFloat(),
       RxMemoryData->FieldByName("id_parametro_imp_ent_IPI")->AsFloat(),
       RxMemoryData->FieldByName("id_parametro_imp_ent_PISCOFINS")->AsFloat());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TObject*) {
+  VisualizaDanfeXML(CodigoEmpresa, nChaveAcesso);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {

@@ -110,16 +110,25 @@ UPDATE VORTA_VEN.BOLETIM_OCORRENCIA_DEV
    AND NVL(OPERACAO, 'X') <> 'R'
 )sql";
 
-constexpr const char* kSqlReembolsoCartao = R"sql(
+// The boxes a transfer order sent are counted on the note receiving them.
+constexpr const char* kSqlCaixasTransferencia = R"sql(
+BEGIN VORTA_PCP.PKG_ORDEM_TRANSFERENCIA.ATUALIZA_QTDE_CX_NOTA_ENTRADA(:P_SEQUENCIAL_NOTA_ENTRADA); END;
+)sql";
+
+// A bulletin of the note whose sales order was paid by card.
+constexpr const char* kSqlBoletimPedidoCartao = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA EC
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+   AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+   AND EC.TIPO = 'CT'
+)sql";
+
+constexpr const char* kSqlRegraFinanceira = R"sql(
 UPDATE VORTA_MAT.NOTA_ENTRADA
-   SET REGRA_FINANCEIRA_DEVOLUCAO = 'R'
+   SET REGRA_FINANCEIRA_DEVOLUCAO = :REGRA_FINANCEIRA_DEVOLUCAO
  WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND EXISTS (SELECT 1
-                 FROM VORTA_VEN.BOLETIM_OCORRENCIA_DEV B, VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA EC
-                WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-                  AND P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
-                  AND EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
-                  AND EC.TIPO = 'CT')
 )sql";
 
 // An order is linked by its year and number together: the same number
@@ -267,49 +276,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfereNaTransacao(std::vector<Li
                             "Verificar o Cadastro de Entidades!");
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDistribuicao(
-    const Linha& item, const Variant& conta, const std::string& descricaoConta,
-    const Variant& objeto, const std::string& descricaoObjeto, double valor) {
-  TMemTable* d = RxMDistribuicaoCusto;
-  d->Append();
-  d->FieldByName("id_item")->SetValue(item.V("id_item"));
-  d->FieldByName("ProdutoPara")->SetAsString(item.S("ProdutoPara"));
-  d->FieldByName("CodigoAlmoxarifado")->SetValue(item.V("CodigoAlmoxarifado"));
-  d->FieldByName("CodigoContaContabil")->SetValue(conta);
-  d->FieldByName("ContaContabil")->SetAsString(descricaoConta);
-  d->FieldByName("CodigoObjetoCusto")->SetValue(objeto);
-  d->FieldByName("ObjetoCusto")->SetAsString(descricaoObjeto);
-  d->FieldByName("Valor")->SetValue(Variant(Arredonda(2, valor)));
-  d->Post();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte(
-    const std::vector<Linha>& linhas) {
-  // The freight platform's CT-e is charged to the account and cost object
-  // of the company's Multi CT-e settings.
-  if (!ImportacaoSilenciosa || linhas.empty()) return;
-  const Linha& primeira = linhas.front();
-  AdicionaDistribuicao(primeira, Variant(MultiCte_CONTA), MultiCte_DESCR_CONTA_CONTABIL_MC,
-                       MultiCte_OBJETO_CUSTO > 0 ? Variant(MultiCte_OBJETO_CUSTO) : Variant(),
-                       MultiCte_DESCR_OBJETO_CUSTO_MC, primeira.D("ProdutoValor"));
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete(
-    const std::vector<Linha>& linhas) {
-  // A freight category charges the whole freight to its own account; one
-  // that takes the accounts of the referenced note leaves the rows to the
-  // clerk.
-  if (linhas.empty() || !q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
-      q_CategoriaEntrada->FieldByName("FRETE")->AsInteger() != 1 ||
-      q_CategoriaEntrada->FieldByName("OBTER_CONTA_DOC_REFERENCIADO")->AsInteger() != 0)
-    return;
-  double total = 0;
-  for (const Linha& l : linhas) total += l.D("ProdutoValorLiquido");
-  AdicionaDistribuicao(linhas.front(), q_CategoriaEntrada->FieldByName("EMPENHO_FRETE")->Value(),
-                       "", q_CategoriaEntrada->FieldByName("OBJETO_CUSTO_FRETE")->Value(), "",
-                       total);
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   geraCustoMedio = false;
   if (CategoriaDigitada() != 0) SeqCategoriaEntrada = Variant(CategoriaDigitada());
@@ -318,6 +284,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   const std::string prefixo = "Erro ao importar nota " + NumeroNota + " - ";
   try {
     if (!banco.InTransaction()) banco.StartTransaction();
+    gravando_ = true;
+    ScopeExit fim([this] { gravando_ = false; });
     for (TMemTable* t : {RxMemoryData, RxMDistribuicaoCusto})
       if (t->State() == dsEdit || t->State() == dsInsert) t->Post();
     std::vector<Linha> linhas = LeLinhas();
@@ -366,6 +334,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
     AtualizaOrdensEntreguesXML(sequencialNota_, StrToDate(edt_Data->Text()));
   GravaTitulos();
   GravaDocumentosRelacionados();
+  ExecutaSQL(kSqlCaixasTransferencia, {{"P_SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {
@@ -430,15 +399,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaVinculos() {
         throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
       }
     }
-    // A return of goods paid by card is refunded, never compensated.
-    if (GRB_RegraFinanceira->Visible() && !b->IsEmpty()) {
-      try {
-        ExecutaSQL(kSqlReembolsoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
-      } catch (const Exception& e) {
-        throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
-      }
+    try {
+      AplicaRegraFinanceira();
+    } catch (const Exception& e) {
+      throw Exception(" - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
     }
   }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaRegraFinanceira() {
+  if (!GRB_RegraFinanceira->Visible()) return;
+  cxDB_RegraFinanceira->SetEnabled(true);
+  // A return of goods paid by card is refunded, never compensated.
+  if (AbreQuery(kSqlBoletimPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}})
+          ->Fields(0)
+          ->AsInteger() > 0) {
+    cxDB_RegraFinanceira->SetItemIndex(0);
+    cxDB_RegraFinanceira->SetEnabled(false);
+  }
+  const int escolha = cxDB_RegraFinanceira->ItemIndex();
+  if (escolha < 0) return;  // closing the note asks for it
+  ExecutaSQL(kSqlRegraFinanceira,
+             {{"REGRA_FINANCEIRA_DEVOLUCAO", Variant(escolha == 0 ? "R" : "C")},
+              {"SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao() {

@@ -22,6 +22,16 @@ SELECT COUNT(*)
    AND (N.TIPO_NATUREZA = :TIPO_NATUREZA OR :LIVRE = 1)
 )sql";
 
+// An entry CFOP the row's rule allows: one beginning with its digit, or
+// any entry CFOP without one.
+constexpr const char* kSqlCfopDaRegra = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_MAT.NATUREZA_OPERACAO N
+ WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO
+   AND N.OPERACAO = 'E'
+   AND (:DIGITO IS NULL OR SUBSTR(N.CODIGO_NATUREZA_OPERACAO, 1, 1) = :DIGITO)
+)sql";
+
 // The situation's default rates: the non-cumulative one, else the
 // cumulative one; a taxed situation without either keeps the row's rates.
 constexpr const char* kSqlAliquotasPisCofins = R"sql(
@@ -34,6 +44,28 @@ SELECT CASE WHEN NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) IS NOT NULL
   FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO
    AND OPERACAO = 'E'
+)sql";
+
+// The factor of one of the material's receiving units.
+constexpr const char* kSqlFatorUnidade = R"sql(
+SELECT FATOR
+  FROM VORTA_MAT.CONVERSAO_UNIDADE
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE)
+)sql";
+
+// The kind of taxation of a Para code: whether a rate applies at all.
+constexpr const char* kSqlTributacaoIcms = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA
+ WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO
+)sql";
+constexpr const char* kSqlTributacaoIpi = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI
+ WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'
+)sql";
+constexpr const char* kSqlTributacaoPisCofins = R"sql(
+SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
+ WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND OPERACAO = 'E'
 )sql";
 
 // The columns with a search, and its kind.
@@ -51,6 +83,26 @@ bool Mudou(TDataSet& d, const char* campo) {
 
 }  // namespace
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaRegraCFOP() {
+  if (RxMemoryData->IsEmpty()) return;
+  if (TipoDocumentoXML == "NFe") {
+    // The supplier's exit CFOP names the entry it becomes: 5 inside the
+    // state, 6 from another, 7 from abroad.
+    const std::string de =
+        FloatToStr(StrToFloatDef(Trim(RxMemoryData->FieldByName("CfopDe")->AsString()), 0));
+    const char primeiro = de.empty() ? ' ' : de[0];
+    ExisteRegraNFE = primeiro == '5' || primeiro == '6' || primeiro == '7';
+    if (ExisteRegraNFE) DigitoRegraCFOPNFE = primeiro - '4';
+    return;
+  }
+  // A carriage's direction goes by the issuer's and the recipient's states.
+  ExisteRegraCTE = true;
+  if (UF == UfDestinatario)
+    DigitoRegraCFOPCTE = CfopLivreDeDirecao() ? 0 : 1;
+  else
+    DigitoRegraCFOPCTE = UF == "EX" ? 3 : 2;
+}
+
 std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaValor(int Tipo) {
   TPesquisaMapeamento c;
   c.Empresa = CodigoEmpresa;
@@ -59,9 +111,29 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaValor(int Tipo) {
                    : TextoParaValor(RxMemoryData->FieldByName("ProdutoPara")->AsString(), -1);
   c.Fornecedor = codigo_fornecedor != 0 ? codigo_fornecedor : codFornec;
   c.DentroDoEstado = UF == UfEmpresa;
-  if (Tipo == 0) {
-    ListaOrdensCompra();
-    c.ComOrdens = !RxMemoryOrdemCompra->IsEmpty();
+  switch (Tipo) {
+    case 0:
+      ListaOrdensCompra();
+      c.ComOrdens = !RxMemoryOrdemCompra->IsEmpty();
+      break;
+    case 1: {
+      // The search offers what the save's direction check accepts.
+      MontaRegraCFOP();
+      const bool nfe = TipoDocumentoXML == "NFe";
+      c.RegraCfop = nfe ? ExisteRegraNFE : ExisteRegraCTE;
+      const int digito = nfe ? DigitoRegraCFOPNFE : DigitoRegraCFOPCTE;
+      if (digito > 0) c.DigitoCfop = std::to_string(digito);
+      break;
+    }
+    case 8:
+    case 9: {
+      TMemTable* d = RxMDistribuicaoCusto;
+      if (!d->IsEmpty())
+        c.Material = TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), c.Material);
+      c.ContaContabil =
+          d->IsEmpty() ? 0 : ValorOuZero(d->FieldByName("CodigoContaContabil")->Value());
+      break;
+    }
   }
   return PesquisaMapeamentoXML(Tipo, c);
 }
@@ -86,6 +158,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaPesquisas() {
     TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(campo);
     c->Properties.OnChange = [this, rotina](TObject*) { (this->*rotina)(); };
   }
+  for (const char* campo : {"IcmsPara", "IpiPara"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Properties.OnChange =
+        [this, campo](TObject*) { AjustaAliquotas(campo); };
+  TcxGridDBColumn* unidade = cxGrid1DBBandedTableView1->GetColumnByFieldName("UnidadeMaterial");
+  unidade->Properties.OnValidate = [this](TObject*, const std::string& texto) {
+    RxMemoryDataUnidadeMaterialValidate(texto);
+  };
+  unidade->Properties.OnChange = [this](TObject*) {
+    AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(),
+                           RxMemoryData->FieldByName("UnidadeMaterial")->AsString());
+  };
   cxGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
     cxGrid1DBBandedTableView1EditKeyDown(s, k, sh);
   };
@@ -103,7 +186,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PesquisaColuna(const std::string&
     TMemTable* r = RxMemoryData;
     r->Edit();
     r->FieldByName(Campo)->SetAsString(escolha);
-    r->Post();
+    if (Campo == "UnidadeMaterial")
+      AtualizaFatorConversao(r->FieldByName("ProdutoPara")->AsString(), escolha);
+    if (Campo == "IcmsPara" || Campo == "IpiPara" || Campo == "CofinsPara") AjustaAliquotas(Campo);
+    if (r->State() != dsBrowse) r->Post();
     return;
   }
 }
@@ -120,9 +206,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CfopParaDigitado() {
   TMemTable* d = RxMemoryData;
   const std::string cfop = Trim(d->FieldByName("CfopPara")->AsString());
   if (cfop.empty()) return;
-  auto q = AbreQuery(kSqlCfopDaOperacao, {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
-                                          {"TIPO_NATUREZA", Variant(UF == UfEmpresa ? "DE" : "FE")},
-                                          {"LIVRE", Variant(CfopLivreDeDirecao() ? 1 : 0)}});
+  MontaRegraCFOP();
+  const bool nfe = TipoDocumentoXML == "NFe";
+  const int digito = nfe ? DigitoRegraCFOPNFE : DigitoRegraCFOPCTE;
+  auto q = (nfe ? ExisteRegraNFE : ExisteRegraCTE)
+               ? AbreQuery(kSqlCfopDaRegra,
+                           {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
+                            {"DIGITO", digito > 0 ? Variant(std::to_string(digito)) : Variant()}})
+               : AbreQuery(kSqlCfopDaOperacao,
+                           {{"CODIGO_NATUREZA_OPERACAO", Variant(cfop)},
+                            {"TIPO_NATUREZA", Variant(UF == UfEmpresa ? "DE" : "FE")},
+                            {"LIVRE", Variant(CfopLivreDeDirecao() ? 1 : 0)}});
   if (q->Fields(0)->AsInteger() > 0) return;
   // The direction's own message says more than the generic one.
   ValidaCfopOperacao(d->FieldByName("CfopDe")->AsString(), cfop);
@@ -144,7 +238,61 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ReducaoIcmsDigitada() {
   ::vorta::Recusa(mensagem, mtError);
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValidate(
+    const std::string& Unidade) {
+  const std::string material = Trim(RxMemoryData->FieldByName("ProdutoPara")->AsString());
+  if (Trim(Unidade).empty() || material.empty()) return;
+  if (AbreQuery(kSqlFatorUnidade, {{"CODIGO_MATERIAL", Variant(TextoParaValor(material, -1))},
+                                   {"UNIDADE", Variant(Trim(Unidade))}})
+          ->IsEmpty())
+    throw Exception("Unidade de Medida não cadastrada para este material!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(
+    const std::string& CodigoMaterial, const std::string& UnidadeDANFE) {
+  if (Trim(CodigoMaterial).empty() || Trim(UnidadeDANFE).empty()) return;
+  auto q =
+      AbreQuery(kSqlFatorUnidade, {{"CODIGO_MATERIAL", Variant(TextoParaValor(CodigoMaterial, -1))},
+                                   {"UNIDADE", Variant(Trim(UnidadeDANFE))}});
+  if (q->IsEmpty()) return;
+  // The factor's own rule sets the purchase and stock quantities.
+  TMemTable* r = RxMemoryData;
+  if (r->State() == dsBrowse) r->Edit();
+  r->FieldByName("FatorConversao")->SetValue(q->Fields(0)->Value());
+  ConfereCamposLinha(*r);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AjustaAliquotas(const std::string& Campo) {
+  TMemTable* r = RxMemoryData;
+  const bool cofins = Campo == "CofinsPara";
+  const std::vector<std::string> aliquotas =
+      cofins                ? std::vector<std::string>{"AliquotaPis", "AliquotaCofins"}
+      : Campo == "IcmsPara" ? std::vector<std::string>{"AliquotaIcms"}
+                            : std::vector<std::string>{"AliquotaIPI"};
+  // An NF-e brings its own rates; a CT-e's rate applies only to a taxed
+  // situation, and is zero otherwise.
+  bool editavel = false;
+  if (TipoDocumentoXML == "CTe") {
+    const char* sql = cofins                ? kSqlTributacaoPisCofins
+                      : Campo == "IcmsPara" ? kSqlTributacaoIcms
+                                            : kSqlTributacaoIpi;
+    auto q = AbreQuery(sql, {{"CODIGO", r->FieldByName(Campo)->Value()}});
+    editavel = !q->IsEmpty() && q->Fields(0)->AsString() == "1";
+    if (!editavel) {
+      if (r->State() == dsBrowse) r->Edit();
+      for (const std::string& a : aliquotas) r->FieldByName(a)->SetValue(Variant(0.0));
+    }
+  }
+  if (cofins && permiteAlterarAliqPISCOFINS) editavel = true;
+  for (const std::string& a : aliquotas) {
+    TcxGridDBColumn* c = cxGrid1DBBandedTableView1->GetColumnByFieldName(a);
+    c->Options.Editing = editavel;
+    c->Properties.ReadOnly = !editavel;
+  }
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CofinsParaDigitado() {
+  AjustaAliquotas("CofinsPara");
   TMemTable* d = RxMemoryData;
   if (Trim(d->FieldByName("CofinsPara")->AsString()).empty()) return;
   auto q = AbreQuery(kSqlAliquotasPisCofins, {{"CODIGO", d->FieldByName("CofinsPara")->Value()}});

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
+#include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
@@ -25,32 +26,22 @@ namespace {
 constexpr int kChaveFiltro = 94;
 constexpr int kChaveFiltro2 = 95;
 
-// The supplier's orders still waiting for goods, offered under the key the
-// list keeps: year "/" number (the document number alone repeats).
-constexpr const char* kSqlPesquisaOrdens = R"sql(
-SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra", O.NUMERO_ORDEM "Documento",
-       O.DATA_EMISSAO "Data", MAX(O.VALOR_TOTAL) "Valor",
-       SUM((NVL(I.QUANTIDADE, 0) - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0)) "Vr.Pendente"
-  FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.FORNECEDOR F
- WHERE F.CGC = (SELECT MIN(K.CARACTER) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 94)
-   AND O.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR
-   AND O.CODIGO_EMPRESA = (SELECT MIN(K.NUMERO) FROM VORTA.CLAUSULA_IN K WHERE K.CHAVE = 95)
-   AND O.DATA_BAIXA IS NULL
-   AND NVL(O.ENVIADA, 0) = 1
-   AND O.APROVADO = 'S'
-   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-   AND I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-   AND NVL(I.APROVADO, 0) = 1
-   AND NVL(I.QUANTIDADE_RECEBIDA, 0) < NVL(I.QUANTIDADE, 0)
- GROUP BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO
-)sql";
-
-constexpr const char* kSqlCnpjFornecedor = R"sql(
-SELECT CGC FROM VORTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-)sql";
-
+// The order of that key with its commitment and payment terms: the
+// condition of the purchase process's winning quotation, else the terms
+// the order itself lists.
 constexpr const char* kSqlOrdem = R"sql(
-SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.NUMERO_ORDEM
+SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.NUMERO_ORDEM,
+       SUBSTR(NVL((SELECT MAX(CP.DESCRICAO)
+                     FROM VORTA_MAT.COTACAO_COMPRA CC, VORTA_MAT.COTACAO_COMPRA_FORNECEDOR CF,
+                          VORTA_MAT.CONDICAO_PAGAMENTO_COMPRA CP
+                    WHERE CC.ANO_PROCESSO = O.ANO_PROCESSO
+                      AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+                      AND CF.ID_COTACAO_COMPRA = CC.ID_COTACAO_COMPRA
+                      AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
+                      AND CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA),
+                  VORTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.NUMERO_ORDEM_COMPRA,
+                                                                      O.ANO_ORDEM_COMPRA)),
+              1, 40) PRAZO_PAGAMENTO
   FROM VORTA_MAT.ORDEM_COMPRA O
  WHERE O.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
    AND O.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
@@ -255,6 +246,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
       [this](TObject* s, int) { cxGrid1DBBandedTableView1Column2PropertiesButtonClick(s); };
   Coluna(cxGrid1DBBandedTableView1, "NotaRemessa", "Nota Remessa")->Properties.OnButtonClick =
       [this](TObject* s, int) { cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s); };
+  // What each panel holds, as the clerk sees it.
+  struct Coluna_ {
+    const char *campo, *titulo;
+  };
+  auto grade = [this](const char* nome, TGroupBox* pai, TDataSet* dados,
+                      std::initializer_list<Coluna_> colunas) {
+    TcxGridDBTableView* v =
+        Grade(this, nome, pai, FonteMapeamentoXML(this, std::string("DS_") + nome, dados), nullptr,
+              nome == std::string("grdOrdemCompra") ? "view_OC" : "");
+    for (const Coluna_& c : colunas) Coluna(v, c.campo, c.titulo);
+    return v;
+  };
+  grade("grdOrdemCompra", gbOrdemCompra, RxMemoryOrdemCompra,
+        {{"ANO_ORDEM_COMPRA", "Ano"},
+         {"NUMERO_ORDEM_COMPRA", "Número"},
+         {"CODIGO_EMPENHO", "Conta Contábil"},
+         {"PRAZO_PAGAMENTO", "Prazo Pagamento"}});
+  grade("grdBoletimOcorrencia", gbBoletimOcorrencia, RxMemoryBO,
+        {{"ID_BOLETIM_OCORRENCIA_DEV", "B.O."},
+         {"DATA", "Data"},
+         {"SEQUENCIAL_PEDIDO", "Pedido"},
+         {"NF", "N.F."},
+         {"TIPO_DEVOLUCAO", "Tipo Devolução"}});
+  grade("grdOrdemCompraAnimais", gbOrdemCompraAnimais, RxMemoryOcAnimais,
+        {{"ID_ORDEM_COMPRA_GADO", "Número"},
+         {"PECUARISTA", "Pecuarista"},
+         {"PROPRIEDADE", "Propriedade"},
+         {"VALOR_TOTAL", "Valor Total"}});
+  RxMemoryOcAnimais->FieldByName("VALOR_TOTAL")->DisplayFormat = " ,0.00;-,0.00";
   RxMemoryOrdemCompra->AfterPost = [this](TDataSet&) { AtualizaMemoOrdemCompra(); };
   RxMemoryOrdemCompra->AfterDelete = [this](TDataSet&) { AtualizaMemoOrdemCompra(); };
 }
@@ -277,13 +297,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ListaOrdensCompra() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(TObject*) {
-  auto cnpj = AbreQuery(kSqlCnpjFornecedor, {{"CODIGO_FORNECEDOR", Variant(codFornec)}});
-  Filtro(kChaveFiltro, cnpj->IsEmpty() ? Variant() : cnpj->Fields(0)->Value());
-  Filtro(kChaveFiltro2, Variant(CodigoEmpresa));
-  const std::string escolha = Escolha(kSqlPesquisaOrdens, 1, 1);
+  TDateTime entrada{};
+  const std::string escolha = PesquisaOrdensCompraXML(
+      CNPJEmitente, TryStrToDate(edt_Data->Text(), entrada) ? Variant(entrada) : Variant(),
+      CodigoEmpresa);
   if (escolha.empty()) return;
   AdicionaOrdemCompra(escolha);
-  // Warehouse and direct application of the items follow the orders.
+  // Warehouse and direct application of the items follow the orders, even
+  // when the picked order is gone by now.
   AtualizaOrdensCompra();
 }
 
@@ -301,6 +322,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaOrdemCompra(const std::st
   oc->FieldByName("NUMERO_ORDEM_COMPRA")
       ->SetAsString(FloatToStr(o->FieldByName("NUMERO_ORDEM_COMPRA")->AsFloat()));
   oc->FieldByName("CODIGO_EMPENHO")->SetValue(o->FieldByName("CODIGO_EMPENHO")->Value());
+  oc->FieldByName("PRAZO_PAGAMENTO")->SetAsString(o->FieldByName("PRAZO_PAGAMENTO")->AsString());
   oc->Post();
   return true;
 }
@@ -375,47 +397,55 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicacaoDiretaPelasOrdens(
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(
     const std::string& Material) {
   TMemTable* d = RxMDistribuicaoCusto;
-  for (d->First(); !d->Eof(); d->Next())
-    if (TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), 0) == TextoParaValor(Material, 0))
-      return;  // the clerk's or an earlier spread stays as it is
-  ListaOrdensCompra();
-  auto q = RateioOrdensCompraXML(TextoParaValor(Material, -1), ordemCompraDireta == 1);
-  double total = 0;
-  for (q->First(); !q->Eof(); q->Next()) total += q->FieldByName("VALOR")->AsFloat();
-  if (total == 0) return;
+  const bool filtrada = d->Filtered();
+  d->SetFiltered(false);
+  bool existe = false;
+  for (d->First(); !d->Eof() && !existe; d->Next())
+    existe =
+        TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), 0) == TextoParaValor(Material, 0);
+  // The clerk's or an earlier spread stays as it is.
+  if (!existe) DistribuiItemPelasOrdens();
+  d->SetFiltered(filtrada);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiItemPelasOrdens() {
   TMemTable* r = RxMemoryData;
+  const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
+  ListaOrdensCompra();
+  auto q = RateioOrdensCompraXML(TextoParaValor(material, -1), ordemCompraDireta == 1);
+  double total = 0;
+  for (q->First(); !q->Eof(); q->Next()) total += ValorOuZero(q->FieldByName("VALOR")->Value());
+  if (total == 0) return;
+  // Each part of the item's value is shared in cents on its own: shares
+  // that do not add up after rounding are left so.
   auto parte = [r](const char* campo, double rateio) {
-    return Arredonda(2, rateio * r->FieldByName(campo)->AsFloat());
+    return Arredonda(2, rateio * ValorOuZero(r->FieldByName(campo)->Value()));
   };
   for (q->First(); !q->Eof(); q->Next()) {
-    const double rateio = q->FieldByName("VALOR")->AsFloat() / total;
-    d->Append();
-    d->FieldByName("id_item")->SetValue(r->FieldByName("id_item")->Value());
-    d->FieldByName("ProdutoPara")->SetAsString(Material);
-    d->FieldByName("CodigoAlmoxarifado")->SetValue(r->FieldByName("CodigoAlmoxarifado")->Value());
-    d->FieldByName("CodigoContaContabil")->SetValue(q->FieldByName("CODIGO_EMPENHO")->Value());
-    d->FieldByName("ContaContabil")->SetAsString(q->FieldByName("DESCRICAO_EMPENHO")->AsString());
-    if (q->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat() > 0) {
-      d->FieldByName("CodigoObjetoCusto")
-          ->SetAsString(FloatToStr(q->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat()));
-      d->FieldByName("ObjetoCusto")->SetAsString(q->FieldByName("DESCRICAO_OBJETO")->AsString());
-    }
-    d->FieldByName("Valor")->SetValue(
-        Variant(parte("ProdutoValor", rateio) - parte("DescontoItem", rateio) +
-                parte("DespesasAcessorias", rateio) + parte("ValorFrete", rateio) +
-                parte("ValorIPI", rateio) + parte("VALOR_ICMS_ST_RETIDO", rateio)));
-    d->Post();
+    const double rateio = ValorOuZero(q->FieldByName("VALOR")->Value()) / total;
+    const double objeto = ValorOuZero(q->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
+    AdicionaDistribuicao(
+        r->FieldByName("id_item")->Value(), material, r->FieldByName("CodigoAlmoxarifado")->Value(),
+        q->FieldByName("CODIGO_EMPENHO")->Value(), q->FieldByName("DESCRICAO_EMPENHO")->AsString(),
+        objeto > 0 ? Variant(FloatToStr(objeto)) : Variant(),
+        objeto > 0 ? q->FieldByName("DESCRICAO_OBJETO")->AsString() : std::string(),
+        parte("ProdutoValor", rateio) - parte("DescontoItem", rateio) +
+            parte("DespesasAcessorias", rateio) + parte("ValorFrete", rateio) +
+            parte("ValorIPI", rateio) + parte("VALOR_ICMS_ST_RETIDO", rateio));
   }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoOrdemCompra() {
-  if (RxMemoryOrdemCompra->IsEmpty() || !RxMDistribuicaoCusto->IsEmpty()) return;
+  TMemTable* d = RxMDistribuicaoCusto;
+  d->SetFiltered(false);
+  if (RxMemoryOrdemCompra->IsEmpty() || !d->IsEmpty()) return;
   verificaOrdemCompraDireta();
+  // Item by item: two items of one material each carry their own values.
   TMemTable* r = RxMemoryData;
   for (r->First(); !r->Eof(); r->Next())
     if (r->FieldByName("AplicacaoDireta")->AsInteger() == 1 &&
         !Trim(r->FieldByName("ProdutoPara")->AsString()).empty())
-      DistribuiCustoOrdemCompra(Trim(r->FieldByName("ProdutoPara")->AsString()));
+      DistribuiItemPelasOrdens();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::

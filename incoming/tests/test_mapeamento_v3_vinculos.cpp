@@ -1,6 +1,7 @@
 // The documents a note of the current mapping form settles or links:
 // advances, orders, bulletins, contracts, cattle orders and remittances,
 // the grid's checks and searches and the divergence report.
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Preview.h"
@@ -92,16 +93,30 @@ TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial
            "(7, 'MANUTENCAO', 1), (8, 'OBRAS', 1), (9, 'OUTRO', 1)",
            "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
            "(55, 'CALDEIRA', 1)",
+           // The commitments are accounts of the company's chart.
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, "
+           "DESCRICAO) VALUES (107, 1, 7, 'CONTA MANUTENCAO'), (108, 1, 8, 'CONTA OBRAS')",
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+           // No quotation names the order's terms: its own instalment days do.
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA_PRAZO (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, DIAS) "
+           "VALUES (15, 2024, 60), (15, 2024, 30)",
        })
     db.exec(sql);
   auto& f = Abre(nfe1);
   Categoria(f, "15/03/2024", kCompra);
   ASSERT_TRUE(f.gbOrdemCompra->Visible());
-  Escolhe("2024/15");
+  // Both years' order 15 still wait for goods; the pick is the year's.
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    ASSERT_EQ(p.Query->RecordCount(), 2);
+    ASSERT_TRUE(p.Query->Locate("Ordem Compra", Variant("2024/15")));
+    EXPECT_EQ(p.Query->FieldByName("Documento")->AsString(), "OC-9");
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
   f.b_add_ordem->userClick();
   EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
   ASSERT_EQ(f.RxMemoryOrdemCompra->RecordCount(), 1);
   EXPECT_EQ(f.RxMemoryOrdemCompra->FieldByName("CODIGO_EMPENHO")->AsString(), "");
+  EXPECT_EQ(f.RxMemoryOrdemCompra->FieldByName("PRAZO_PAGAMENTO")->AsString(), "30/60 DIAS");
   EXPECT_EQ(f.BuscaNumeroOrdemCompra("2024/15"), "OC-9");
 
   // The labels are stocked, but this order bought them for requisitions of

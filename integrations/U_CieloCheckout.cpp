@@ -52,7 +52,8 @@ SELECT PR.DESCRICAO,
 
 // The order's card data for the cancellation's operations.
 constexpr const char* kSqlPedidoCartao = R"sql(
-SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO, E.TIPO_INTEGRACAO_API,
+SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO, P.CARTAO_DATA_CAPTURA,
+       E.TIPO_INTEGRACAO_API,
        E.ID_INTEGRACAO_API
   FROM VORTA_VEN.PEDIDO P, VORTA_FIN.ESPECIE_COBRANCA E
  WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
@@ -84,6 +85,10 @@ SELECT SUM(NVL(NF.VALOR_TOTAL, NS.VALOR_TOTAL)) VALOR_TOTAL
  WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
    AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
    AND NF.SITUACAO = 'A'
+)sql";
+
+constexpr const char* kSqlGravaCaptura = R"sql(
+UPDATE VORTA_VEN.PEDIDO SET CARTAO_DATA_CAPTURA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 )sql";
 
 constexpr const char* kSqlGravaCancelamento = R"sql(
@@ -263,6 +268,9 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
 std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido,
                                               std::string& AJsonRetorno) {
   return NaOperacao(AIdPedido, [&](Operacao& op, const Variant& pedido) -> std::string {
+    // A payment is captured once: the order's other notes, or a note
+    // resolved again, find it done.
+    if (!op.Pedido->FieldByName("CARTAO_DATA_CAPTURA")->IsNull()) return "OK";
     const std::string numero = Trim(op.Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString());
     if (numero.empty()) return "Order Number Link não gerado para o pedido, Verifique.";
     // Compared in cents: the link was made for the items' total rounded so.
@@ -281,8 +289,11 @@ std::string TCieloCheckout::CapturarTransacao(const std::string& AIdPedido,
     // invoiced is captured and the rest of the authorisation lapses.
     const std::string corpo =
         faturado < enviado ? Json{{"amount", faturado}}.dump() : std::string("{}");
-    return Envia(op, "CapturarTransacao", "PUT", CodificaURL(numero) + "/capture", AJsonRetorno,
-                 corpo);
+    std::string resultado = Envia(op, "CapturarTransacao", "PUT", CodificaURL(numero) + "/capture",
+                                  AJsonRetorno, corpo);
+    if (resultado != "OK" || !op.Enviada) return resultado;
+    ExecutaSQL(kSqlGravaCaptura, {{"SEQUENCIAL_PEDIDO", pedido}});
+    return "OK";
   });
 }
 

@@ -29,7 +29,8 @@ class TCieloCheckout {
   // Captures the authorised payment of the order's checkout order number for
   // what its authorised notes came to: the whole authorisation when that is
   // what was sent for payment, only the invoiced amount when less; refused
-  // when more was invoiced than sent.
+  // when more was invoiced than sent. Captured once: the capture is kept
+  // with the order and a later call answers "OK" without asking again.
   std::string CapturarTransacao(const std::string& AIdPedido, std::string& AJsonRetorno);
   // Deletes the order's payment link and marks its card state cancelled.
   std::string ExcluirLinkPagamento(const std::string& AIdPedido, std::string& AJsonRetorno);

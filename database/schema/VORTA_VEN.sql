@@ -2198,3 +2198,5 @@ CREATE TABLE VORTA_VEN.PEDIDO_EXPORTACAO (
   NUMERO_FATURA                  VARCHAR2(30),
   VALOR_ADIANTAMENTO             NUMBER(15,2)
 );
+-- When the card checkout captured the order's payment: it is captured once.
+ALTER TABLE VORTA_VEN.PEDIDO ADD CARTAO_DATA_CAPTURA DATE;

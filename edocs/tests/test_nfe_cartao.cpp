@@ -67,17 +67,26 @@ TEST_F(CartaoNFe, EachAuthorisedNoteHasItsOrdersPaymentCapturedForWhatWasInvoice
   EXPECT_EQ(capturas, 2);
 }
 
-// Two notes of one order: the order's payment is captured once, for both.
-TEST_F(CartaoNFe, TwoNotesOfOneOrderCaptureItsPaymentOnce) {
+// Two notes of one order: the order's payment is captured once, for both,
+// and a note of it resolved again later does not ask for it again.
+TEST_F(CartaoNFe, AnOrdersPaymentIsCapturedOnce) {
   std::vector<int> notas = Fatura(1, 2);
   db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 101");
   db.exec("UPDATE VORTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 50 WHERE SEQUENCIAL_PEDIDO = 101");
-  LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
-  PagosComCartao(checkout.Url(""));
-  Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
-  EXPECT_EQ(checkout.WaitAll().size(), 1u);
-  EXPECT_EQ(checkout.Wait().Body, "{}");
+  {
+    LocalHttpServer checkout(LocalHttpServer::Answer(200, R"({"status":2})"));
+    PagosComCartao(checkout.Url(""));
+    Romaneio(1, [&](TF_eDoc& f) { f.btnEnvia->userClick(); });
+    EXPECT_EQ(checkout.WaitAll().size(), 1u);
+    EXPECT_EQ(checkout.Wait().Body, "{}");
+  }
   for (int id : notas) EXPECT_EQ(Situacao(id), "A");
+  // Left in processing by a cancellation the authority refused, say: the
+  // resolve finds it authorised and the payment already captured.
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID",
+          {{"ID", Variant(notas[0])}});
+  Romaneio(1, [&](TF_eDoc& f) { f.btnResolve->userClick(); });
+  EXPECT_EQ(Situacao(notas[0]), "A");
 }
 
 // A note put back in processing by a failed capture is resolved to

@@ -1,7 +1,5 @@
 // Card-paid orders: once their notes are authorised, the payment the
 // checkout authorised for the order is captured.
-#include <set>
-
 #include "edocs/console/U_eDoc.h"
 #include "edocs/nfe/NFeTransmissao.h"
 #include "frame/Rotinas.h"
@@ -35,23 +33,18 @@ SELECT NF.ID_NOTA_FISCAL, NS.SEQUENCIAL_PEDIDO, V.ESPECIE || ' ' || V.NUMERO_DOC
 
 void TNFeTransmissao::capturarTransacoesCartao() {
   Owned<TQuery> vendas = AbreQuery(kSqlVendasCartao);
-  // One capture takes all that the order's authorised notes came to; a
-  // second note of the same order must not ask the checkout again, which
-  // would refuse it and leave that note in processing for good.
-  std::set<double> capturados;
   for (vendas->First(); !vendas->Eof(); vendas->Next()) {
     const double id = vendas->FieldByName("ID_NOTA_FISCAL")->AsFloat();
     const double pedido = vendas->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
     try {
       c_.exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." +
                    vendas->FieldByName("DOCUMENTO")->AsString());
-      if (!capturados.count(pedido)) {
-        std::string json;
-        const std::string resultado =
-            TCieloCheckout().CapturarTransacao(FormatFloat("0", pedido), json);
-        if (resultado != "OK") throw Exception(resultado);
-        capturados.insert(pedido);
-      }
+      // One capture takes all that the order's authorised notes came to;
+      // the checkout client asks it once per order.
+      std::string json;
+      const std::string resultado =
+          TCieloCheckout().CapturarTransacao(FormatFloat("0", pedido), json);
+      if (resultado != "OK") throw Exception(resultado);
       c_.exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
     } catch (const EAbort&) {
       throw;

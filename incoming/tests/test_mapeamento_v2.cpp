@@ -398,6 +398,34 @@ TEST_F(MapeamentoV2Test, TwoSuppliersSharingTheIssuersCNPJMapWithTheNotesOwn) {
             "49>1002 51>1001");
 }
 
+// A document unit the material does not convert yet is learned from the
+// factor the clerk gave, so the supplier's next note converts by itself.
+TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
+  const std::string nfe =
+      NFe310(512, {{"ET-7", "ETIQUETA TERMICA", "pc", "4.0000", "15.0000", "60.00", "", kIsento}},
+             "60.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(512), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  Corrige(*f, "ProdutoDe", "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"}});
+  TcxGridDBTableView* grade = f->cxGrid1DBBandedTableView1;
+  grade->userTypeCell(0, grade->GetColumnByFieldName("FatorConversao"), "25");
+  EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "100");
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 512 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  EXPECT_EQ(Texto("SELECT QUANTIDADE FROM VORTA_MAT.ITEM_ENTRADA"), "100");
+  EXPECT_EQ(Texto("SELECT FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
+                  "AND UNIDADE_MEDIDA_CONVERSAO = 'PC'"),
+            "25");
+}
+
 // With the incoming-note list open, the items' average cost is recomputed
 // in the save's transaction and the new note opens on the detail screen.
 TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {

@@ -887,6 +887,30 @@ TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
   f->Free();
 }
 
+// The automatic incoming tax is weighed when the form is shown: with the
+// entry date already on or after its start the rule viewer shows and the
+// tax columns are the rules', otherwise the clerk reaches them.
+TEST_F(MapeamentoV2Test, TheAutomaticTaxShownWithTheFormLocksTheTaxColumns) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
+          {{"D", Variant(TDateTime(45292.0))}});  // 01/01/2024
+  const std::string nfe = NFe310(
+      513, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00", "");
+  for (const char* data : {"15/03/2024", "", "31/12/2023"}) {
+    SCOPED_TRACE(data);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(513), 0);
+    f->edt_Data->SetText(data);
+    f->FormShow(f);
+    const bool automatico = std::string(data) == "15/03/2024";
+    EXPECT_EQ(f->vImpostoEntradaAutomatico, automatico);
+    EXPECT_EQ(f->btnVisualizaRegrasImpostos->Visible(), automatico);
+    for (const char* campo : {"CfopPara", "AliquotaCofins", "IpiDe"})
+      EXPECT_EQ(f->cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Options.Focusing,
+                !automatico)
+          << campo;
+    f->Free();
+  }
+}
+
 // A direct-application material nobody distributed is split as its linked
 // orders charge it: a direct order by its own cost lines, another by the
 // purchase requests of its items.

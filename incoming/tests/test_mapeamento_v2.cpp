@@ -544,6 +544,39 @@ TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
   }
 }
 
+// The titles' pop-up adds a CT-e title (Ins) and deletes the current one
+// (Ctrl+Del) as the buttons do; an NF-e's titles are the document's.
+TEST_F(MapeamentoV2Test, TheTitlesPopupAddsAndDeletesOnlyACTesTitles) {
+  struct Caso {
+    const char* especie;
+    std::string xml;
+    int inicial, depoisDeIns, depoisDeDel;
+  };
+  const Caso casos[] = {
+      {"CTE",
+       CTe200(186, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>"), 1, 2,
+       1},
+      {"NFE",
+       NFe310(514, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00",
+              ""),
+       2, 2, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.especie);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), c.xml, c.especie, 1, "MG", "", 0);
+    f->CarregaDadosNotaFiscal();
+    TPopupMenu* menu = f->cxGridTitulos->PopupMenu;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(f->RxMTitulos->RecordCount(), c.inicial);
+    menu->IsShortCut(TextToShortCut("Ins"));
+    EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeIns);
+    f->RxMTitulos->Last();
+    menu->IsShortCut(TextToShortCut("Ctrl+Del"));
+    EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeDel);
+    f->Free();
+  }
+}
+
 TEST_F(MapeamentoV2Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitted) {
   db.exec(
       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "

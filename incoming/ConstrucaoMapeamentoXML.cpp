@@ -136,6 +136,15 @@ void BandasMapeamentoXML(TcxGridDBBandedTableView* View) {
   };
 }
 
+TPopupMenu* PopupTitulosMapeamentoXML(TComponent* Owner, TWinControl* Grade, TNotifyEvent Adiciona,
+                                      TNotifyEvent Exclui) {
+  TPopupMenu* menu = make<TPopupMenu>(Owner, "PopupTitulos");
+  menu->Add(MakeMenuItem(Owner, "AdicionaTitulo", "&Adiciona", TextToShortCut("Ins"), Adiciona));
+  menu->Add(MakeMenuItem(Owner, "ExcluiTitulo", "&Exclui", TextToShortCut("Ctrl+Del"), Exclui));
+  Grade->PopupMenu = menu;
+  return menu;
+}
+
 void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View) {
   Coluna(View, "Fornecedor", "Fornecedor");
   Coluna(View, "RazaoSocial", "Razão Social");

@@ -14,6 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -36,6 +37,10 @@ TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDat
 void BandasMapeamentoXML(TcxGridDBBandedTableView* View);
 // The supplier, name, due date and value of the titles grid.
 void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View);
+// The titles grid's pop-up menu: "&Adiciona" (Ins) and "&Exclui" (Ctrl+Del),
+// items "AdicionaTitulo" and "ExcluiTitulo" of the form, running its buttons.
+TPopupMenu* PopupTitulosMapeamentoXML(TComponent* Owner, TWinControl* Grade, TNotifyEvent Adiciona,
+                                      TNotifyEvent Exclui);
 
 // What a layout generation's tables carry beyond the common columns.
 struct TabelasMapeamentoXML {

@@ -45,6 +45,11 @@ SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
 )sql";
 
+constexpr const char* kSqlInsereConversao = R"sql(
+INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR)
+VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
+)sql";
+
 constexpr const char* kSqlAtualizaConversao = R"sql(
 UPDATE VORTA_MAT.CONVERSAO_UNIDADE SET FATOR = :FATOR
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
@@ -293,7 +298,8 @@ void GravacaoItensXML<Form>::AprendeMateriaisFornecedor(Form& f, const std::vect
 }
 
 template <class Form>
-void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& linhas) {
+void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& linhas,
+                                           bool CriaConversao) {
   const Variant categoria(f.CategoriaDigitada());
   auto aprende = [&](TabelaDeParaXML tabela, const std::string& de, const std::string& para) {
     AprendeDeParaXML(tabela, categoria, de, para);
@@ -304,14 +310,16 @@ void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& li
       const Variant material(Material(l.S("ProdutoPara")));
       auto q = AbreQuery(kSqlBuscaConversao,
                          {{"CODIGO_MATERIAL", material}, {"UNIDADE", Variant(unidade)}});
-      if (q->Fields(0)->AsInteger() == 0)
+      const bool existe = q->Fields(0)->AsInteger() > 0;
+      if (!existe && !CriaConversao)
         f.Recusa(
             "Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
             "unidade " +
             unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
-      ExecutaSQL(kSqlAtualizaConversao, {{"FATOR", Variant(l.D("FatorConversao"))},
-                                         {"CODIGO_MATERIAL", material},
-                                         {"UNIDADE", Variant(unidade)}});
+      ExecutaSQL(existe ? kSqlAtualizaConversao : kSqlInsereConversao,
+                 {{"FATOR", Variant(l.D("FatorConversao"))},
+                  {"CODIGO_MATERIAL", material},
+                  {"UNIDADE", Variant(unidade)}});
     }
     if (l.Agrupar()) continue;
     aprende(TabelaDeParaXML::Cfop, l.S("CfopDe"), l.S("CfopPara"));

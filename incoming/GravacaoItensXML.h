@@ -24,7 +24,9 @@ struct GravacaoItensXML {
   // codes first.
   static std::vector<Linha> LeLinhas(Form& f);
   static void AprendeMateriaisFornecedor(Form& f, const std::vector<Linha>& linhas);
-  static void AprendeDePara(Form& f, const std::vector<Linha>& linhas);
+  // CriaConversao: a document unit the material does not convert yet is
+  // learned with the row's factor instead of refusing the save.
+  static void AprendeDePara(Form& f, const std::vector<Linha>& linhas, bool CriaConversao = false);
   // apontaRemessa: the plant records remittance returns, so each row keeps
   // its remittance note on its item.
   static std::vector<ItemAgrupado> AgrupaItens(Form& f, const std::vector<Linha>& linhas, bool cte,

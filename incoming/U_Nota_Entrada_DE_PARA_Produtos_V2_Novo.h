@@ -141,6 +141,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   void validaCfopPorOrigem(const std::string& CfopDe, const std::string& CfopPara);
   // The automatic incoming tax in force for the entry date.
   void HabilitaDesabilitaImpostoEntradaAutomatico();
+  // The tax columns take the clerk's focus only outside the automatic rules.
+  void HabilitaDesabilitaColunasImpostoAuto();
   // The CT-e's titles, from the carrier's instalment rules or from its
   // billing group; nothing for an NF-e.
   void geraTitulosAutomaticos();

@@ -256,6 +256,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   DS_RxMTitulos = FonteMapeamentoXML(this, "DS_RxMTitulos", RxMTitulos);
   cxGrid2DBTableView1 = Grade(this, "cxGrid2", titulos, DS_RxMTitulos, &cxGrid2);
   ColunasTitulosMapeamentoXML(cxGrid2DBTableView1);
+  PopupTitulosMapeamentoXML(
+      this, cxGrid2, [this](TObject* s) { sbInserirTituloClick(s); },
+      [this](TObject* s) { sbExcluirTituloClick(s); });
   for (const char* campo : {"Fornecedor", "DataVencimento", "Valor"}) {
     TcxGridDBColumn* coluna = cxGrid2DBTableView1->GetColumnByFieldName(campo);
     coluna->Options.Editing = true;

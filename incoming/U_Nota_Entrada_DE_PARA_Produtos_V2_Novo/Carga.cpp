@@ -73,6 +73,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
   OrdenaItens();
   Confere = true;
   AplicaRegraPreenchimento();
+  HabilitaDesabilitaColunasImpostoAuto();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::PropoeTitulos() {
@@ -232,12 +233,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicaRegraPreenchimento() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
   vImpostoEntradaAutomatico = false;
   vDataImpostoEntradaAutomatico = Variant();
-  if (!ImpostoEntradaAutomaticoAtivo()) return;
-  vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
-  TDateTime entrada{};
-  if (vDataImpostoEntradaAutomatico.IsNull() || !TryStrToDate(edt_Data->Text(), entrada)) return;
-  vImpostoEntradaAutomatico = DateOf(entrada) >= DateOf(vDataImpostoEntradaAutomatico.AsDateTime());
+  if (ImpostoEntradaAutomaticoAtivo()) {
+    vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
+    TDateTime entrada{};
+    vImpostoEntradaAutomatico =
+        !vDataImpostoEntradaAutomatico.IsNull() && TryStrToDate(edt_Data->Text(), entrada) &&
+        DateOf(entrada) >= DateOf(vDataImpostoEntradaAutomatico.AsDateTime());
+  }
   btnVisualizaRegrasImpostos->SetVisible(vImpostoEntradaAutomatico);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoAuto() {
+  // Under the automatic rules the tax codes and rates are the rules': the
+  // clerk does not reach them.
+  for (const char* campo :
+       {"CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara",
+        "AliquotaPis", "AliquotaCofins", "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"})
+    cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Options.Focusing =
+        !vImpostoEntradaAutomatico;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_DataPropertiesEditValueChanged(TObject*) {
@@ -266,6 +279,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
       carregaOrdensCompraXML();
     }
     geraTitulosAutomaticos();
+    HabilitaDesabilitaColunasImpostoAuto();
   }
   AplicaRegraPreenchimento();
 }

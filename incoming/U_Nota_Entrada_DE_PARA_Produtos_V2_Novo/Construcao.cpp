@@ -97,6 +97,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
         [this, coluna = std::string(campo)](TObject*, int) { SituacaoButtonClick(coluna); };
 
   Construcao::CriaTitulos(*this, "sbInserirTitulo", "sbExcluirTitulo");
+  PopupTitulosMapeamentoXML(
+      this, cxGridTitulos, [this](TObject* s) { sbInserirTituloClick(s); },
+      [this](TObject* s) { sbExcluirTituloClick(s); });
   viewTitulos->OptionsView.Footer = true;
   viewTitulos->DataController.FooterSummaryItems.push_back({"Valor", skSum, "###,###,###,##0.00"});
   viewTitulos->GetColumnByFieldName("Fornecedor")->Properties.OnButtonClick =

@@ -27,7 +27,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AprendeMateriaisFornecedor(
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AprendeDePara(const std::vector<Linha>& linhas) {
-  Comum::AprendeDePara(*this, linhas);
+  // This layout generation learns the conversion of a unit the material
+  // does not convert yet from the factor the clerk gave.
+  Comum::AprendeDePara(*this, linhas, true);
 }
 
 std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemAgrupado>

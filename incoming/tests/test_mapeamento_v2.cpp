@@ -398,6 +398,34 @@ TEST_F(MapeamentoV2Test, TwoSuppliersSharingTheIssuersCNPJMapWithTheNotesOwn) {
             "49>1002 51>1001");
 }
 
+// A document unit the material does not convert yet is learned from the
+// factor the clerk gave, so the supplier's next note converts by itself.
+TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
+  const std::string nfe =
+      NFe310(512, {{"ET-7", "ETIQUETA TERMICA", "pc", "4.0000", "15.0000", "60.00", "", kIsento}},
+             "60.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(512), 0);
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, kCompra);
+  Corrige(*f, "ProdutoDe", "ET-7",
+          {{"ProdutoPara", "1002"},
+           {"CfopPara", "1101"},
+           {"IcmsPara", "040"},
+           {"IpiPara", "3"},
+           {"CofinsPara", "70"}});
+  TcxGridDBTableView* grade = f->cxGrid1DBBandedTableView1;
+  grade->userTypeCell(0, grade->GetColumnByFieldName("FatorConversao"), "25");
+  EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "100");
+  f->RxMTitulos->EmptyTable();
+  ui.expectBox("Documento 512 - Dados Importados com sucesso.");
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  EXPECT_EQ(Texto("SELECT QUANTIDADE FROM VORTA_MAT.ITEM_ENTRADA"), "100");
+  EXPECT_EQ(Texto("SELECT FATOR FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002 "
+                  "AND UNIDADE_MEDIDA_CONVERSAO = 'PC'"),
+            "25");
+}
+
 // With the incoming-note list open, the items' average cost is recomputed
 // in the save's transaction and the new note opens on the detail screen.
 TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
@@ -513,6 +541,39 @@ TEST_F(MapeamentoV2Test, CTeTitlesComeFromItsBillingOrTheCarriersInstalments) {
     EXPECT_EQ(Titulos(g), c.titulos);
     EXPECT_FALSE(g.btnIncluiTitulo->Enabled());
     g.Free();
+  }
+}
+
+// The titles' pop-up adds a CT-e title (Ins) and deletes the current one
+// (Ctrl+Del) as the buttons do; an NF-e's titles are the document's.
+TEST_F(MapeamentoV2Test, TheTitlesPopupAddsAndDeletesOnlyACTesTitles) {
+  struct Caso {
+    const char* especie;
+    std::string xml;
+    int inicial, depoisDeIns, depoisDeDel;
+  };
+  const Caso casos[] = {
+      {"CTE",
+       CTe200(186, "90.00", {}, "<cobr><fat><nFat>1</nFat><vOrig>90.00</vOrig></fat></cobr>"), 1, 2,
+       1},
+      {"NFE",
+       NFe310(514, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00",
+              ""),
+       2, 2, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.especie);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), c.xml, c.especie, 1, "MG", "", 0);
+    f->CarregaDadosNotaFiscal();
+    TPopupMenu* menu = f->cxGridTitulos->PopupMenu;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(f->RxMTitulos->RecordCount(), c.inicial);
+    menu->IsShortCut(TextToShortCut("Ins"));
+    EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeIns);
+    f->RxMTitulos->Last();
+    menu->IsShortCut(TextToShortCut("Ctrl+Del"));
+    EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeDel);
+    f->Free();
   }
 }
 
@@ -857,6 +918,30 @@ TEST_F(MapeamentoV2Test, TheGridSearchesOfferWhatTheLineMayTake) {
   // No search is shown.
   grade->userClickCellButton(0, grade->GetColumnByFieldName("IcmsPara"));
   f->Free();
+}
+
+// The automatic incoming tax is weighed when the form is shown: with the
+// entry date already on or after its start the rule viewer shows and the
+// tax columns are the rules', otherwise the clerk reaches them.
+TEST_F(MapeamentoV2Test, TheAutomaticTaxShownWithTheFormLocksTheTaxColumns) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
+          {{"D", Variant(TDateTime(45292.0))}});  // 01/01/2024
+  const std::string nfe = NFe310(
+      513, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00", "");
+  for (const char* data : {"15/03/2024", "", "31/12/2023"}) {
+    SCOPED_TRACE(data);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(513), 0);
+    f->edt_Data->SetText(data);
+    f->FormShow(f);
+    const bool automatico = std::string(data) == "15/03/2024";
+    EXPECT_EQ(f->vImpostoEntradaAutomatico, automatico);
+    EXPECT_EQ(f->btnVisualizaRegrasImpostos->Visible(), automatico);
+    for (const char* campo : {"CfopPara", "AliquotaCofins", "IpiDe"})
+      EXPECT_EQ(f->cxGrid1DBBandedTableView1->GetColumnByFieldName(campo)->Options.Focusing,
+                !automatico)
+          << campo;
+    f->Free();
+  }
 }
 
 // A direct-application material nobody distributed is split as its linked

@@ -373,14 +373,6 @@ TEST_F(DistribuicaoV3Test, TheCFOPSearchFollowsTheRowsDirection) {
   EXPECT_EQ(oferecidos(c), "1101 1352 ");
 }
 
-}  // namespace
-
-}  // namespace vorta
-
-namespace vorta {
-
-namespace {
-
 // The clerk corrects the proposed titles in the grid; an advance stays as
 // it came.
 TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
@@ -427,14 +419,6 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
   EXPECT_EQ(v->CellStyle(0, coluna("Valor")).TextColor, clBlue);
   EXPECT_EQ(v->CellStyle(1, coluna("Valor")).TextColor, clWindowText);
 }
-
-}  // namespace
-
-}  // namespace vorta
-
-namespace vorta {
-
-namespace {
 
 // A receiving unit must be one of the material's, and brings its factor;
 // a CT-e's rate is open only for a taxed situation.

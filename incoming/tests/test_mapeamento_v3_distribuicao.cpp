@@ -458,6 +458,32 @@ TEST_F(DistribuicaoV3Test, TheUnitBringsItsFactorAndTheSituationOpensTheRate) {
   EXPECT_EQ(Grade(c, "", "AliquotaIcms"), "12");
 }
 
+// Confirming another category forgets the links of the previous one, the
+// contract's chosen instalment with them.
+TEST_F(DistribuicaoV3Test, AnotherCategoryForgetsTheChosenInstalment) {
+  CategoriaQueExige(5, "CONTRATO_DESPESA");
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES "
+           "(30, 'MANUTENCAO PREDIAL', 51)",
+           "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+           "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, ID_CONTRATO) VALUES "
+           "(7001, 1, 51, 'CT30-1', DATE '2024-03-20', 1060, 30)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", 5);
+  Escolhe("30");
+  f.btnContrato->userClick();
+  Escolhe("CT30-1");
+  f.btnParcela->userClick();
+  ASSERT_EQ(f.SeqTituloPagar, 7001);
+  Categoria(f, "15/03/2024", kCompra);
+  EXPECT_EQ(f.NumeroTitulo + "|" + FloatToStr(f.SeqTituloPagar) + "|" + f.txtContrato->Caption +
+                "|" + f.edtContrato->Text() + "|" + f.txtValor->Caption,
+            "|0|||");
+  EXPECT_EQ(f.contrato_despesa, 0);
+}
+
 }  // namespace
 
 }  // namespace vorta

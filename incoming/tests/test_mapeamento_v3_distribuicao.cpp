@@ -484,6 +484,73 @@ TEST_F(DistribuicaoV3Test, AnotherCategoryForgetsTheChosenInstalment) {
   EXPECT_EQ(f.contrato_despesa, 0);
 }
 
+// A row's account is one the material's group allows; its cost object one
+// the user may charge and, when the account ties several, one of those.
+TEST_F(DistribuicaoV3Test, ARowOffersTheGroupsAccountsAndTheAccountsObjects) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = 2 WHERE "
+           "CODIGO_MATERIAL = 1002",
+           "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES "
+           "(1, 2, 'EMBALAGENS')",
+           "INSERT INTO VORTA_MAT.GRUPO_OBJETO_EMPENHO VALUES (1, 2, 3102)",
+           "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES "
+           "(1, 'DESPESAS', 'D'), (2, 'RECEITAS', 'R')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+           "CODIGO_GRUPO_EMPENHO) VALUES (3101, 'EMBALAGEM', 1, 1), (3102, 'ROTULAGEM', 1, 1), "
+           "(3103, 'VENDAS', 1, 2), (3104, 'ANTIGA', 0, 1)",
+           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES "
+           "(1, 'COMPRADOR', 'VORTA')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(8, 'DESOSSA', 1), (9, 'EXPEDICAO', 1), (10, 'PARADO', 0)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO VALUES (7, 1), (8, 1), (10, 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (32, 8), (32, 9), (31, 9)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("ET-7")));
+  f.BIncluirDistribuicao->userClick();
+  TcxGridDBTableView* d = f.viewDistribuicao;
+  auto oferecidos = [&](const char* campo) {
+    std::string codigos;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        codigos += p.Query->Fields(0)->AsString() + " ";
+      p.Query->First();
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    SemVarreduras(db.connection(), grandes, {},
+                  [&] { d->userClickCellButton(0, d->GetColumnByFieldName(campo)); });
+    if (f.RxMDistribuicaoCusto->State() != dsBrowse) f.RxMDistribuicaoCusto->Cancel();
+    return codigos;
+  };
+  struct Caso {
+    const char* nome;
+    const char* grupo;
+    std::string contas;
+  };
+  for (const Caso& c :
+       {Caso{"the accounts listed for the group", "NULL, PERMITE_TODAS_CONTAS_CONSUMO = 0",
+             "3102 "},
+        {"the group's own account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 0", "3101 "},
+        {"every consumption account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 1", "3101 3102 "}}) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_MAT.GRUPO SET CODIGO_EMPENHO = ") + c.grupo);
+    EXPECT_EQ(oferecidos("CodigoContaContabil"), c.contas);
+  }
+  // One tied object leaves every object of the user; two narrow to them.
+  TMemTable* r = f.RxMDistribuicaoCusto;
+  for (auto [conta, objetos] : {std::pair{"3101", "7 8 "}, std::pair{"3102", "8 "}}) {
+    r->Edit();
+    r->FieldByName("CodigoContaContabil")->SetAsString(conta);
+    r->FieldByName("Valor")->SetAsFloat(60);
+    r->Post();
+    EXPECT_EQ(oferecidos("CodigoObjetoCusto"), objetos) << conta;
+  }
+}
+
 }  // namespace
 
 }  // namespace vorta

@@ -302,6 +302,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void OrdenaItens();
   void PreencheMaterial();
   bool materialPreenchido_ = false;
+  bool materialMudou_ = false;
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
   using Linha = LinhaMapeamentoXML;

@@ -146,7 +146,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
           AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
         throw Exception(mensagem);
     ConfereCamposLinha(d);
-    if (mudou("ProdutoPara")) PreencheMaterial();
+    if (mudou("ProdutoPara")) {
+      PreencheMaterial();
+      materialMudou_ = true;
+    }
   };
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));

@@ -150,7 +150,7 @@ TEST_F(DistribuicaoV3Test, TheSaveSpreadsEachDirectItemOverTheLinkedOrders) {
            "(15, 2024, 1002, 7, 0, 100, 700, 1, 2)",
            "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
            "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, NUMERO_PROCESSO, ANO_PROCESSO) "
-           "VALUES (1, 1, 1, 3101, 0, 1002, 5, 2024), (2, 2, 1, 3102, 7, 1002, 5, 2024)",
+           "VALUES (1, 1, 2, 3101, 0, 1002, 5, 2024), (2, 2, 2, 3102, 7, 1002, 5, 2024)",
            "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
            "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1)",
        })
@@ -171,9 +171,15 @@ TEST_F(DistribuicaoV3Test, TheSaveSpreadsEachDirectItemOverTheLinkedOrders) {
       p.DBGrid1DblClick(p.DBGrid1);
     });
     f.b_add_ordem->userClick();
+    // Chosen under the order, each item is spread as it is chosen.
     Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
     Corrige(f, "ET-8", {{"ProdutoPara", "1002"}});
-    ASSERT_TRUE(f.RxMDistribuicaoCusto->IsEmpty());
+    EXPECT_EQ(Distribuicao(f),
+              "1002:3101:EMBALAGEM:::18 1002:3102:ROTULAGEM:7:ABATE:42 "
+              "1002:3101:EMBALAGEM:::12 1002:3102:ROTULAGEM:7:ABATE:28 ");
+    // Emptied by the clerk, the distribution is proposed again by the save.
+    f.RxMDistribuicaoCusto->SetFiltered(false);
+    while (!f.RxMDistribuicaoCusto->IsEmpty()) f.BExcluirDistribuicao->userClick();
     ui.expectBox("Documento 502 - Dados Importados com sucesso.");
     f.B_GravaClick(f.B_Grava);
   });
@@ -548,6 +554,51 @@ TEST_F(DistribuicaoV3Test, ARowOffersTheGroupsAccountsAndTheAccountsObjects) {
     r->FieldByName("Valor")->SetAsFloat(60);
     r->Post();
     EXPECT_EQ(oferecidos("CodigoObjetoCusto"), objetos) << conta;
+  }
+}
+
+// The linked orders decide how an item is applied and where it is received:
+// an order's purchase request (its type and warehouse), or a direct order's
+// own application of the item.
+TEST_F(DistribuicaoV3Test, TheLinkedOrdersDecideApplicationAndWarehouse) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
+           "VALUES (4, 1, 'ALMOXARIFADO OBRAS')",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, ENVIADA, APROVADO, DIRETA) VALUES "
+           "(16, 2024, 1, 51, 'OC-16', 1, 'S', 0), (17, 2024, 1, 51, 'OC-17', 1, 'S', 1)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, ID_ITEM_COMPRA, "
+           "TIPO_APLICACAO) VALUES (16, 2024, 1001, 10, 100, 1000, 1, 11, NULL), "
+           "(17, 2024, 1002, 2, 30, 60, 1, 12, 'E')",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (11, 11, 2, 4, 1001)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  auto origem = [&](const char* de) {
+    return Grade(f, de, "AplicacaoDireta") + "|" + Grade(f, de, "CodigoAlmoxarifado");
+  };
+  ASSERT_EQ(origem("CX-100") + " " + origem("ET-7"), "0|3 1|3");
+  struct Caso {
+    const char* ordem;
+    std::string caixas, etiquetas;
+  };
+  for (const Caso& c : {Caso{"2024/16", "1|4", "1|3"}, {"2024/17", "0|3", "0|3"}}) {
+    SCOPED_TRACE(c.ordem);
+    // The clerk takes the previous order off before linking the next.
+    if (!f.RxMemoryOrdemCompra->IsEmpty()) {
+      ui.expectDlg(mtConfirmation, "Confirma exclusão do registro selecionado?").reply(mrYes);
+      f.b_exclui_ordem->userClick();
+      EXPECT_EQ(f.Memo_OrdemCompra->Text(), "");
+    }
+    ASSERT_TRUE(f.AdicionaOrdemCompra(c.ordem));
+    f.AtualizaOrdensCompra();
+    EXPECT_EQ(origem("CX-100"), c.caixas);
+    EXPECT_EQ(origem("ET-7"), c.etiquetas);
   }
 }
 

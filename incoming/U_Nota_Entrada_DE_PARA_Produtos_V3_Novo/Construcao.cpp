@@ -175,6 +175,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   gbOrdemCompra = Grupo(this, "gbOrdemCompra", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", gbOrdemCompra);
   Memo_OrdemCompra->Hide();
+  Memo_OrdemCompra->SetEnabled(false);
   gbOrdemCompraAnimais = Grupo(this, "gbOrdemCompraAnimais", cabecalho, "Ordem Compra Animais");
   gbContrato = Grupo(this, "gbContrato", cabecalho, "Contrato Despesas");
   Rotulo(this, "lblContrato", gbContrato, "Contrato");

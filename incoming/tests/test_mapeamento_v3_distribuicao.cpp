@@ -414,6 +414,17 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
                                 "CODIGO_FORNECEDOR = 51") +
                           ":50:");
 
+  // F3 on the supplier searches it as the button does.
+  v->SetFocusedColumn(coluna("Fornecedor"));
+  t->SetRecNo(2);
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(70)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  Word f3 = 114;
+  f.cxGridTitulos->OnKeyDown(f.cxGridTitulos, f3, ssNone);
+  EXPECT_EQ(linha(1), "70:TRANSPORTES MINAS:50:");
+
   // An advance refuses the edit without a word.
   t->First();
   t->Edit();

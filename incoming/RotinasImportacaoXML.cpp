@@ -63,6 +63,42 @@ SELECT K.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, K.CODIGO_OBJETO_CUSTO,
  ORDER BY K.CODIGO_EMPENHO, K.CODIGO_OBJETO_CUSTO
 )sql";
 
+constexpr const char* kSqlOrigemOrdemDireta = R"sql(
+SELECT CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0
+            ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA,
+       M.CODIGO_ALMOXARIFADO
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.MATERIAL M,
+       VORTA_MAT.V_ALMOXARIFADO A
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+   AND A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO
+   AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA
+ ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA
+)sql";
+
+constexpr const char* kSqlOrigemRequisicao = R"sql(
+SELECT CASE WHEN S.TIPO = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA,
+       NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) CODIGO_ALMOXARIFADO
+  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I, VORTA_MAT.SOLICITACAO_COMPRA S,
+       VORTA_MAT.MATERIAL M
+ WHERE C.CHAVE = 0
+   AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
+   AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
+   AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND S.ID_ITEM_COMPRA (+) = I.ID_ITEM_COMPRA
+   AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+ ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA
+)sql";
+
+constexpr const char* kSqlOrigemMaterial = R"sql(
+SELECT NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA, CODIGO_ALMOXARIFADO
+  FROM VORTA_MAT.MATERIAL
+ WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
+)sql";
+
 constexpr const char* kSqlMateriais = R"sql(
 SELECT M.CODIGO_MATERIAL "Código", M.DESCRICAO "Descrição"
   FROM VORTA_MAT.MATERIAL M
@@ -335,6 +371,18 @@ int OrdemCompraDiretaXML() {
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta) {
   return AbreQuery(Direta ? kSqlRateioCustosOrdem : kSqlRateioRequisicoes,
                    {{"CODIGO_MATERIAL", Variant(Material)}});
+}
+
+TOrigemMaterialXML OrigemPelasOrdensXML(double Material, double Empresa, bool Direta) {
+  auto q = Direta ? AbreQuery(kSqlOrigemOrdemDireta, {{"CODIGO_MATERIAL", Variant(Material)},
+                                                      {"CODIGO_EMPRESA", Variant(Empresa)}})
+                  : AbreQuery(kSqlOrigemRequisicao, {{"CODIGO_MATERIAL", Variant(Material)}});
+  if (q->IsEmpty()) q = AbreQuery(kSqlOrigemMaterial, {{"CODIGO_MATERIAL", Variant(Material)}});
+  TOrigemMaterialXML o;
+  if (q->IsEmpty()) return o;
+  o.AplicacaoDireta = q->FieldByName("APLICACAO_DIRETA")->AsInteger();
+  o.Almoxarifado = ValorOuZero(q->FieldByName("CODIGO_ALMOXARIFADO")->Value());
+  return o;
 }
 
 void AtualizaOrdensEntreguesXML(double Nota, TDateTime Entrada) {

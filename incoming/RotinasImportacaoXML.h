@@ -51,6 +51,17 @@ int OrdemCompraDiretaXML();
 // Columns CODIGO_EMPENHO, DESCRICAO_EMPENHO, CODIGO_OBJETO_CUSTO,
 // DESCRICAO_OBJETO and VALOR, one row per commitment and cost object.
 Owned<TQuery> RateioOrdensCompraXML(double Material, bool Direta);
+// How the listed orders say the material is applied and where it is
+// received: a direct order's item by its application ('A' charged to cost,
+// 'E' stocked, else as the material says) in the material's warehouse of
+// the company; another order's item by the purchase request it was bought
+// for (type 2 a direct application) and its warehouse, else the
+// material's. A material no listed order buys takes its own.
+struct TOrigemMaterialXML {
+  int AplicacaoDireta = 0;
+  double Almoxarifado = 0;
+};
+TOrigemMaterialXML OrigemPelasOrdensXML(double Material, double Empresa, bool Direta);
 // The saved note Nota settled orders: unless the plant leaves the write-off
 // to the closing for notes entered from INICIO_BAIXA_OC_FECHAMENTO on, what
 // it brought is received on them. Runs inside the save's transaction.

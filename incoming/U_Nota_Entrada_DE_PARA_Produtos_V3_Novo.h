@@ -247,8 +247,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The document number of an order given as year "/" number; empty when
   // there is none.
   std::string BuscaNumeroOrdemCompra(const std::string& AnoNumero);
-  // Spreads a direct-application material over the commitments and cost
-  // objects its linked orders were bought for; an existing spread stays.
+  // Spreads the current item of a direct-application material over the
+  // commitments and cost objects its linked orders were bought for; the
+  // item's existing spread stays.
   void DistribuiCustoOrdemCompra(const std::string& Material);
   void verificaOrdemCompraDireta();
   bool CategoriaExigeOrdemCompra(double Categoria);
@@ -302,6 +303,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void OrdenaItens();
   void PreencheMaterial();
   bool materialPreenchido_ = false;
+  bool materialMudou_ = false;
 
   // ---- save (Gravacao.cpp, Itens.cpp, Aprendizado.cpp)
   using Linha = LinhaMapeamentoXML;

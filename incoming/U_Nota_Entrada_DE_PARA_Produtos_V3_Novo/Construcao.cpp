@@ -146,7 +146,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
           AbreQuery(sql, {{"CODIGO", d.FieldByName(campo)->Value()}})->Fields(0)->AsInteger() == 0)
         throw Exception(mensagem);
     ConfereCamposLinha(d);
-    if (mudou("ProdutoPara")) PreencheMaterial();
+    if (mudou("ProdutoPara")) {
+      PreencheMaterial();
+      materialMudou_ = true;
+    }
   };
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));
@@ -172,6 +175,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   gbOrdemCompra = Grupo(this, "gbOrdemCompra", cabecalho, "Ordem Compra");
   Memo_OrdemCompra = make<TMemo>(this, "Memo_OrdemCompra", gbOrdemCompra);
   Memo_OrdemCompra->Hide();
+  Memo_OrdemCompra->SetEnabled(false);
   gbOrdemCompraAnimais = Grupo(this, "gbOrdemCompraAnimais", cabecalho, "Ordem Compra Animais");
   gbContrato = Grupo(this, "gbContrato", cabecalho, "Contrato Despesas");
   Rotulo(this, "lblContrato", gbContrato, "Contrato");

@@ -88,7 +88,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaDistribuicaoFinanceira() {
   // The panel follows the current item, and the item's material or its
   // direct application changing under it.
   RxMemoryData->AfterScroll = [this](TDataSet& d) { RxMemoryDataAfterScroll(d); };
-  RxMemoryData->AfterPost = [this](TDataSet& d) { RxMemoryDataAfterScroll(d); };
+  RxMemoryData->AfterPost = [this](TDataSet& d) {
+    // A material typed under linked orders takes what the orders say of
+    // it, and the grid's other rows are looked at again.
+    if (materialMudou_ && !gravando_) {
+      materialMudou_ = false;
+      if (!RxMemoryOrdemCompra->IsEmpty()) AtualizaOrdensCompra();
+    }
+    RxMemoryDataAfterScroll(d);
+  };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FiltraDistribuicao() {

@@ -6,6 +6,8 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -52,6 +54,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEdicaoTitulos() {
     cxGrid2DBTableView1FornedeorPropertiesButtonClick(s);
   };
   fornecedor->Properties.OnChange = [this](TObject*) { RxMTitulosfornecedorChange(); };
+  // F3 searches the supplier as its button does.
+  cxGridTitulos->OnKeyDown = [this, fornecedor](TObject* s, Word& Key, TShiftState) {
+    if (Key == 114 && viewTitulos->FocusedColumn() == fornecedor)
+      cxGrid2DBTableView1FornedeorPropertiesButtonClick(s);
+  };
+  auto* menu = make<TPopupMenu>(this, "PopupTitulos");
+  menu->Add(MakeMenuItem(this, "AdicionaTitulo1", "&Adiciona", TextToShortCut("Ins"),
+                         [this](TObject* s) { sbInserirTituloClick(s); }));
+  menu->Add(MakeMenuItem(this, "ExcluiTitulo1", "&Exclui", TextToShortCut("Ctrl+Del"),
+                         [this](TObject* s) { sbExcluirTituloClick(s); }));
+  cxGridTitulos->PopupMenu = menu;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1InitEdit(TObject*) {

@@ -52,25 +52,6 @@ SELECT NVL(OBRIGATORIO_ORDEM_COMPRA, 0) FROM VORTA_MAT.CATEGORIA_NOTA_ENTRADA
  WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
 )sql";
 
-constexpr const char* kSqlAplicacaoDiretaMaterial = R"sql(
-SELECT NVL(APLICACAO_DIRETA, 0) FROM VORTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL
-)sql";
-
-// A material becomes a direct application when a linked order of the
-// supplier was bought from a type-2 requisition for it.
-constexpr const char* kSqlRequisicaoDireta = R"sql(
-SELECT COUNT(*)
-  FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.SOLICITACAO_COMPRA S
- WHERE C.CHAVE = 0
-   AND O.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-   AND O.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-   AND O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR
-   AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO
-   AND S.ANO_PROCESSO = O.ANO_PROCESSO
-   AND S.TIPO = 2
-   AND S.CODIGO_MATERIAL = :CODIGO_MATERIAL
-)sql";
-
 constexpr const char* kSqlClienteDoEmitente = R"sql(
 SELECT CODIGO_CLIENTE, CGC FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
 )sql";
@@ -284,11 +265,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaMemoOrdemCompra() {
   Memo_OrdemCompra->Lines.Clear();
   TMemTable* oc = RxMemoryOrdemCompra;
-  const auto volta = oc->GetBookmark();
-  for (oc->First(); !oc->Eof(); oc->Next())
-    Memo_OrdemCompra->Lines.Add(FloatToStr(oc->FieldByName("ANO_ORDEM_COMPRA")->AsFloat()) + "/" +
-                                Trim(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString()));
-  oc->GotoBookmark(volta);
+  // Deleting the last order leaves no row to come back to.
+  if (!oc->IsEmpty()) {
+    const auto volta = oc->GetBookmark();
+    for (oc->First(); !oc->Eof(); oc->Next())
+      Memo_OrdemCompra->Lines.Add(FloatToStr(oc->FieldByName("ANO_ORDEM_COMPRA")->AsFloat()) + "/" +
+                                  Trim(oc->FieldByName("NUMERO_ORDEM_COMPRA")->AsString()));
+    oc->GotoBookmark(volta);
+  }
   ListaOrdensCompra();
 }
 
@@ -373,25 +357,22 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(double 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicacaoDiretaPelasOrdens(
     const std::string& Material) {
+  // Without orders the material's register decided when it was chosen.
+  if (RxMemoryOrdemCompra->IsEmpty()) return;
   TMemTable* r = RxMemoryData;
-  const Variant codigo(TextoParaValor(Material, -1));
-  auto m = AbreQuery(kSqlAplicacaoDiretaMaterial, {{"CODIGO_MATERIAL", codigo}});
-  int direta = m->IsEmpty() ? 0 : m->Fields(0)->AsInteger();
-  const bool ordens = !RxMemoryOrdemCompra->IsEmpty();
-  if (direta == 0 && ordens) {
-    ListaOrdensCompra();
-    auto q = AbreQuery(kSqlRequisicaoDireta,
-                       {{"CODIGO_FORNECEDOR", Variant(codFornec)}, {"CODIGO_MATERIAL", codigo}});
-    if (q->Fields(0)->AsInteger() > 0) direta = 1;
-  }
-  if (r->FieldByName("AplicacaoDireta")->AsInteger() != direta) {
+  verificaOrdemCompraDireta();
+  const TOrigemMaterialXML o =
+      OrigemPelasOrdensXML(TextoParaValor(Material, -1), CodigoEmpresa, ordemCompraDireta == 1);
+  if (r->FieldByName("AplicacaoDireta")->AsInteger() != o.AplicacaoDireta ||
+      ValorOuZero(r->FieldByName("CodigoAlmoxarifado")->Value()) != o.Almoxarifado) {
     materialPreenchido_ = true;
     ScopeExit libera([this] { materialPreenchido_ = false; });
     r->Edit();
-    r->FieldByName("AplicacaoDireta")->SetValue(Variant(direta));
+    r->FieldByName("AplicacaoDireta")->SetValue(Variant(o.AplicacaoDireta));
+    r->FieldByName("CodigoAlmoxarifado")->SetValue(Variant(o.Almoxarifado));
     r->Post();
   }
-  if (direta == 1 && ordens) DistribuiCustoOrdemCompra(Material);
+  if (o.AplicacaoDireta == 1) DistribuiCustoOrdemCompra(Material);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(
@@ -399,11 +380,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::DistribuiCustoOrdemCompra(
   TMemTable* d = RxMDistribuicaoCusto;
   const bool filtrada = d->Filtered();
   d->SetFiltered(false);
+  // Each item of the material is spread in its own values, so that two
+  // items of one material add up to what they cost; the clerk's or an
+  // earlier spread of the item stays as it is.
+  const std::string item = RxMemoryData->FieldByName("id_item")->AsString();
   bool existe = false;
   for (d->First(); !d->Eof() && !existe; d->Next())
     existe =
+        d->FieldByName("id_item")->AsString() == item &&
         TextoParaValor(d->FieldByName("ProdutoPara")->AsString(), 0) == TextoParaValor(Material, 0);
-  // The clerk's or an earlier spread stays as it is.
   if (!existe) DistribuiItemPelasOrdens();
   d->SetFiltered(filtrada);
 }

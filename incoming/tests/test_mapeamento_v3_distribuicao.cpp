@@ -150,7 +150,7 @@ TEST_F(DistribuicaoV3Test, TheSaveSpreadsEachDirectItemOverTheLinkedOrders) {
            "(15, 2024, 1002, 7, 0, 100, 700, 1, 2)",
            "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
            "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_MATERIAL, NUMERO_PROCESSO, ANO_PROCESSO) "
-           "VALUES (1, 1, 1, 3101, 0, 1002, 5, 2024), (2, 2, 1, 3102, 7, 1002, 5, 2024)",
+           "VALUES (1, 1, 2, 3101, 0, 1002, 5, 2024), (2, 2, 2, 3102, 7, 1002, 5, 2024)",
            "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO) VALUES "
            "(3101, 'EMBALAGEM', 1), (3102, 'ROTULAGEM', 1)",
        })
@@ -171,9 +171,15 @@ TEST_F(DistribuicaoV3Test, TheSaveSpreadsEachDirectItemOverTheLinkedOrders) {
       p.DBGrid1DblClick(p.DBGrid1);
     });
     f.b_add_ordem->userClick();
+    // Chosen under the order, each item is spread as it is chosen.
     Corrige(f, "ET-7", {{"ProdutoPara", "1002"}});
     Corrige(f, "ET-8", {{"ProdutoPara", "1002"}});
-    ASSERT_TRUE(f.RxMDistribuicaoCusto->IsEmpty());
+    EXPECT_EQ(Distribuicao(f),
+              "1002:3101:EMBALAGEM:::18 1002:3102:ROTULAGEM:7:ABATE:42 "
+              "1002:3101:EMBALAGEM:::12 1002:3102:ROTULAGEM:7:ABATE:28 ");
+    // Emptied by the clerk, the distribution is proposed again by the save.
+    f.RxMDistribuicaoCusto->SetFiltered(false);
+    while (!f.RxMDistribuicaoCusto->IsEmpty()) f.BExcluirDistribuicao->userClick();
     ui.expectBox("Documento 502 - Dados Importados com sucesso.");
     f.B_GravaClick(f.B_Grava);
   });
@@ -373,14 +379,6 @@ TEST_F(DistribuicaoV3Test, TheCFOPSearchFollowsTheRowsDirection) {
   EXPECT_EQ(oferecidos(c), "1101 1352 ");
 }
 
-}  // namespace
-
-}  // namespace vorta
-
-namespace vorta {
-
-namespace {
-
 // The clerk corrects the proposed titles in the grid; an advance stays as
 // it came.
 TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
@@ -416,6 +414,17 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
                                 "CODIGO_FORNECEDOR = 51") +
                           ":50:");
 
+  // F3 on the supplier searches it as the button does.
+  v->SetFocusedColumn(coluna("Fornecedor"));
+  t->SetRecNo(2);
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(70)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  Word f3 = 114;
+  f.cxGridTitulos->OnKeyDown(f.cxGridTitulos, f3, ssNone);
+  EXPECT_EQ(linha(1), "70:TRANSPORTES MINAS:50:");
+
   // An advance refuses the edit without a word.
   t->First();
   t->Edit();
@@ -427,14 +436,6 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
   EXPECT_EQ(v->CellStyle(0, coluna("Valor")).TextColor, clBlue);
   EXPECT_EQ(v->CellStyle(1, coluna("Valor")).TextColor, clWindowText);
 }
-
-}  // namespace
-
-}  // namespace vorta
-
-namespace vorta {
-
-namespace {
 
 // A receiving unit must be one of the material's, and brings its factor;
 // a CT-e's rate is open only for a taxed situation.
@@ -472,6 +473,144 @@ TEST_F(DistribuicaoV3Test, TheUnitBringsItsFactorAndTheSituationOpensTheRate) {
   g->userTypeCell(0, g->GetColumnByFieldName("IcmsPara"), "000");
   g->userTypeCell(0, aliquota, "12");
   EXPECT_EQ(Grade(c, "", "AliquotaIcms"), "12");
+}
+
+// Confirming another category forgets the links of the previous one, the
+// contract's chosen instalment with them.
+TEST_F(DistribuicaoV3Test, AnotherCategoryForgetsTheChosenInstalment) {
+  CategoriaQueExige(5, "CONTRATO_DESPESA");
+  for (const char* sql : {
+           "INSERT INTO VORTA_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR) VALUES "
+           "(30, 'MANUTENCAO PREDIAL', 51)",
+           "INSERT INTO VORTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+           "CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_VENCIMENTO, VALOR, ID_CONTRATO) VALUES "
+           "(7001, 1, 51, 'CT30-1', DATE '2024-03-20', 1060, 30)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", 5);
+  Escolhe("30");
+  f.btnContrato->userClick();
+  Escolhe("CT30-1");
+  f.btnParcela->userClick();
+  ASSERT_EQ(f.SeqTituloPagar, 7001);
+  Categoria(f, "15/03/2024", kCompra);
+  EXPECT_EQ(f.NumeroTitulo + "|" + FloatToStr(f.SeqTituloPagar) + "|" + f.txtContrato->Caption +
+                "|" + f.edtContrato->Text() + "|" + f.txtValor->Caption,
+            "|0|||");
+  EXPECT_EQ(f.contrato_despesa, 0);
+}
+
+// A row's account is one the material's group allows; its cost object one
+// the user may charge and, when the account ties several, one of those.
+TEST_F(DistribuicaoV3Test, ARowOffersTheGroupsAccountsAndTheAccountsObjects) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.MATERIAL SET CODIGO_FAMILIA = 1, CODIGO_GRUPO = 2 WHERE "
+           "CODIGO_MATERIAL = 1002",
+           "INSERT INTO VORTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO) VALUES "
+           "(1, 2, 'EMBALAGENS')",
+           "INSERT INTO VORTA_MAT.GRUPO_OBJETO_EMPENHO VALUES (1, 2, 3102)",
+           "INSERT INTO VORTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES "
+           "(1, 'DESPESAS', 'D'), (2, 'RECEITAS', 'R')",
+           "INSERT INTO VORTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, "
+           "CODIGO_GRUPO_EMPENHO) VALUES (3101, 'EMBALAGEM', 1, 1), (3102, 'ROTULAGEM', 1, 1), "
+           "(3103, 'VENDAS', 1, 2), (3104, 'ANTIGA', 0, 1)",
+           "INSERT INTO VORTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES "
+           "(1, 'COMPRADOR', 'VORTA')",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO) VALUES "
+           "(8, 'DESOSSA', 1), (9, 'EXPEDICAO', 1), (10, 'PARADO', 0)",
+           "INSERT INTO VORTA_GER.OBJETO_CUSTO_FUNCIONARIO VALUES (7, 1), (8, 1), (10, 1)",
+           "INSERT INTO VORTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO VALUES (32, 8), (32, 9), (31, 9)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("ET-7")));
+  f.BIncluirDistribuicao->userClick();
+  TcxGridDBTableView* d = f.viewDistribuicao;
+  auto oferecidos = [&](const char* campo) {
+    std::string codigos;
+    ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        codigos += p.Query->Fields(0)->AsString() + " ";
+      p.Query->First();
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    SemVarreduras(db.connection(), grandes, {},
+                  [&] { d->userClickCellButton(0, d->GetColumnByFieldName(campo)); });
+    if (f.RxMDistribuicaoCusto->State() != dsBrowse) f.RxMDistribuicaoCusto->Cancel();
+    return codigos;
+  };
+  struct Caso {
+    const char* nome;
+    const char* grupo;
+    std::string contas;
+  };
+  for (const Caso& c :
+       {Caso{"the accounts listed for the group", "NULL, PERMITE_TODAS_CONTAS_CONSUMO = 0",
+             "3102 "},
+        {"the group's own account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 0", "3101 "},
+        {"every consumption account", "3101, PERMITE_TODAS_CONTAS_CONSUMO = 1", "3101 3102 "}}) {
+    SCOPED_TRACE(c.nome);
+    db.exec(std::string("UPDATE VORTA_MAT.GRUPO SET CODIGO_EMPENHO = ") + c.grupo);
+    EXPECT_EQ(oferecidos("CodigoContaContabil"), c.contas);
+  }
+  // One tied object leaves every object of the user; two narrow to them.
+  TMemTable* r = f.RxMDistribuicaoCusto;
+  for (auto [conta, objetos] : {std::pair{"3101", "7 8 "}, std::pair{"3102", "8 "}}) {
+    r->Edit();
+    r->FieldByName("CodigoContaContabil")->SetAsString(conta);
+    r->FieldByName("Valor")->SetAsFloat(60);
+    r->Post();
+    EXPECT_EQ(oferecidos("CodigoObjetoCusto"), objetos) << conta;
+  }
+}
+
+// The linked orders decide how an item is applied and where it is received:
+// an order's purchase request (its type and warehouse), or a direct order's
+// own application of the item.
+TEST_F(DistribuicaoV3Test, TheLinkedOrdersDecideApplicationAndWarehouse) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, CODIGO_EMPRESA, DESCRICAO) "
+           "VALUES (4, 1, 'ALMOXARIFADO OBRAS')",
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, ENVIADA, APROVADO, DIRETA) VALUES "
+           "(16, 2024, 1, 51, 'OC-16', 1, 'S', 0), (17, 2024, 1, 51, 'OC-17', 1, 'S', 1)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, APROVADO, ID_ITEM_COMPRA, "
+           "TIPO_APLICACAO) VALUES (16, 2024, 1001, 10, 100, 1000, 1, 11, NULL), "
+           "(17, 2024, 1002, 2, 30, 60, 1, 12, 'E')",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_ALMOXARIFADO, CODIGO_MATERIAL) VALUES (11, 11, 2, 4, 1001)",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  auto origem = [&](const char* de) {
+    return Grade(f, de, "AplicacaoDireta") + "|" + Grade(f, de, "CodigoAlmoxarifado");
+  };
+  ASSERT_EQ(origem("CX-100") + " " + origem("ET-7"), "0|3 1|3");
+  struct Caso {
+    const char* ordem;
+    std::string caixas, etiquetas;
+  };
+  for (const Caso& c : {Caso{"2024/16", "1|4", "1|3"}, {"2024/17", "0|3", "0|3"}}) {
+    SCOPED_TRACE(c.ordem);
+    // The clerk takes the previous order off before linking the next.
+    if (!f.RxMemoryOrdemCompra->IsEmpty()) {
+      ui.expectDlg(mtConfirmation, "Confirma exclusão do registro selecionado?").reply(mrYes);
+      f.b_exclui_ordem->userClick();
+      EXPECT_EQ(f.Memo_OrdemCompra->Text(), "");
+    }
+    ASSERT_TRUE(f.AdicionaOrdemCompra(c.ordem));
+    f.AtualizaOrdensCompra();
+    EXPECT_EQ(origem("CX-100"), c.caixas);
+    EXPECT_EQ(origem("ET-7"), c.etiquetas);
+  }
 }
 
 }  // namespace

@@ -562,6 +562,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TcxGrid* cxGridLocalizacao{};
   TcxGridDBTableView* view_Localizacao{};
   TSpeedButton* b_AdicionaLocalizacao{};
+  TPopupMenu* PopupLocalizacao{};  // the grid's "Adiciona" and "Exclui"
+  TMenuItem* AdicionaLocalizacao1{};
+  TMenuItem* ExcluiLocalizacao1{};
   TSpeedButton* b_ExcluiLocalizacao{};
   TQuery* Q_Localizacao_Bem{};
   TUpdateSQL* Upd_Localizacao_Bem{};

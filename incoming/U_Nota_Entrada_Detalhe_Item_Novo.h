@@ -562,6 +562,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TcxGrid* cxGridLocalizacao{};
   TcxGridDBTableView* view_Localizacao{};
   TSpeedButton* b_AdicionaLocalizacao{};
+  TPopupMenu* PopupLocalizacao{};  // the grid's "Adiciona" and "Exclui"
+  TMenuItem* AdicionaLocalizacao1{};
+  TMenuItem* ExcluiLocalizacao1{};
   TSpeedButton* b_ExcluiLocalizacao{};
   TQuery* Q_Localizacao_Bem{};
   TUpdateSQL* Upd_Localizacao_Bem{};
@@ -572,12 +575,13 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool DistribuiBensPorObjetoCusto();
 
   // ---- CIAP instalments ----
-  TDBCheckBox* cbGerarCIAP{};      // GERAR_CIAP_BEM
-  TDBEdit* DBValorCredito{};       // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
-  TDBEdit* cbNumeroParcela{};      // NUMERO_PARCELA_CIAP_BEM
-  TDBEdit* DBValorOriginalCiap{};  // VALOR_ORIGINAL_CIAP_BEM
-  TEdit* edtValorParcela{};        // "Valor Parcela"
-  TSpeedButton* bGerarParcelas{};  // "Gerar Parcelas"
+  TDBCheckBox* cbGerarCIAP{};       // GERAR_CIAP_BEM
+  TDBEdit* DBValorCredito{};        // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
+  TDBEdit* cbNumeroParcela{};       // NUMERO_PARCELA_CIAP_BEM
+  TDBEdit* DBValorOriginalCiap{};   // VALOR_ORIGINAL_CIAP_BEM
+  TEdit* edtValorParcela{};         // "Valor Parcela"
+  TSpeedButton* bGerarParcelas{};   // "Gerar Parcelas"
+  TcxGridDBColumn* colValorCiap{};  // an instalment's value, typed only under operation "T"
   TQuery* Q_CiapBem{};
   TUpdateSQL* Upd_CiapBem{};
   TDataSource* DS_CiapBem{};
@@ -585,6 +589,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
   virtual void cbGerarCIAPClick(TObject* Sender);
   virtual void bGerarParcelasClick(TObject* Sender);
+  // The instalment value follows the count; leaving it, 48 instalments take
+  // the whole credit as the original value, fewer let the clerk give one.
+  virtual void cbNumeroParcelaChange(TObject* Sender);
+  virtual void cbNumeroParcelaExit(TObject* Sender);
   virtual void DBValorCreditoExit(TObject* Sender);
   // The instalments must exist, match their count and add up to the credit.
   bool validaSomaParcelaCIAPBem();

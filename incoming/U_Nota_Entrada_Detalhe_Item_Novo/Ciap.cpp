@@ -63,6 +63,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
   DBValorCredito->OnExit = [this](TObject* s) { DBValorCreditoExit(s); };
   Rotulo(this, "lbNumeroParcela", TabSheet1, "Número Parcela(s)");
   cbNumeroParcela = CampoDB(this, "cbNumeroParcela", TabSheet1, ds, "NUMERO_PARCELA_CIAP_BEM");
+  cbNumeroParcela->OnChange = [this](TObject* s) { cbNumeroParcelaChange(s); };
+  cbNumeroParcela->OnExit = [this](TObject* s) { cbNumeroParcelaExit(s); };
   Rotulo(this, "lbValorOriginalCiap", TabSheet1, "Valor Original CIAP");
   DBValorOriginalCiap =
       CampoDB(this, "DBValorOriginalCiap", TabSheet1, ds, "VALOR_ORIGINAL_CIAP_BEM");
@@ -92,8 +94,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaCiap() {
         {"ANO", "Ano"},
         {"MES", "Mês"}})
     Coluna(grade, campo, titulo);
-  // Only the instalment's value is the clerk's to change.
-  Coluna(grade, "VALOR", "Valor")->Options.Editing = true;
+  colValorCiap = Coluna(grade, "VALOR", "Valor");
   grade->DataController.FooterSummaryItems.push_back({"VALOR", skSum, "R$ ,0.000;-R$ ,0.000"});
 }
 
@@ -113,13 +114,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double sequencialItemEnt
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
   TQuery* item = MainTable;
   const bool marcado = cbGerarCIAP->Checked();
+  const auto mostra = [this](std::initializer_list<const char*> nomes, bool visivel) {
+    for (const char* nome : nomes)
+      if (TControl* c = FindComponent<TControl>(nome)) c->SetVisible(visivel);
+  };
   if (marcado && EmEdicao(item)) {
+    // Operation "T" spreads the credit over the instalments the clerk says;
+    // any other takes the 48 legal ones, the whole credit as original value.
     const bool parcelado = vOperacaoControlePatrimonial == "T";
+    mostra({"lbValorCredito", "DBValorCredito", "bGerarParcelas"}, true);
+    mostra({"lbNumeroParcela", "cbNumeroParcela", "lbValorParcela", "edtValorParcela",
+            "lbValorOriginalCiap", "DBValorOriginalCiap"},
+           parcelado);
+    colValorCiap->Options.Editing = parcelado && Texto(Nota(), "SITUACAO") != "F";
     Define(item, "GERAR_CIAP_BEM", Variant(1));
     Define(item, "NUMERO_PARCELA_CIAP_BEM", parcelado ? Variant() : Variant(48));
     ReabreCiap();
+    Base_Depreciacao_Bem();
     return;
   }
+  mostra(
+      {"lbValorCredito", "DBValorCredito", "lbNumeroParcela", "cbNumeroParcela", "lbValorParcela",
+       "edtValorParcela", "lbValorOriginalCiap", "DBValorOriginalCiap", "bGerarParcelas"},
+      false);
   edtValorParcela->SetText("0");
   if (!marcado && cbGerarCIAP->Tag == 1 && EmEdicao(item)) {
     Define(item, "GERAR_CIAP_BEM", Variant(0));
@@ -133,6 +150,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick(TObject*) {
     excluirCiapItem(Numero(item, "SEQUENCIAL_ITEM_ENTRADA"));
   }
   Q_CiapBem->Close();
+  if (EmEdicao(item)) Base_Depreciacao_Bem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaChange(TObject*) {
+  const double parcelas = TextoParaValor(Trim(cbNumeroParcela->Text()), 0);
+  const double credito = Numero(MainTable, "VALOR_BASE_CIAP_BEM");
+  edtValorParcela->SetText(FloatToStr(parcelas > 0 ? credito / parcelas : 0));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit(TObject*) {
+  TQuery* item = MainTable;
+  if (!EmEdicao(item)) return;
+  const double credito = Numero(item, "VALOR_BASE_CIAP_BEM");
+  const bool todas = Numero(item, "NUMERO_PARCELA_CIAP_BEM") == 48;
+  Habilita(DBValorOriginalCiap, !todas);
+  if (todas)
+    Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(credito));
+  else if (Numero(item, "VALOR_ORIGINAL_CIAP_BEM") == credito)
+    Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*) {
@@ -145,7 +181,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit(TObject*) {
   valorBaseCiapNew = credito;
   if (Numero(item, "NUMERO_PARCELA_CIAP_BEM") == 48)
     Define(item, "VALOR_ORIGINAL_CIAP_BEM", Variant(credito));
-  if (valorBaseCiapNew != valorBaseCiapOld) edtValorParcela->SetText("0");
+  if (valorBaseCiapNew != valorBaseCiapOld) {
+    edtValorParcela->SetText("0");
+    Base_Depreciacao_Bem();
+    if (vOperacaoControlePatrimonial == "T") cbNumeroParcelaChange(cbNumeroParcela);
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {

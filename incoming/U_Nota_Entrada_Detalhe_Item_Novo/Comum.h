@@ -36,4 +36,8 @@ void Reabre(TQuery* q, const std::vector<std::pair<std::string, Variant>>& param
 // Greyed (read-only look) or white, enabled or not.
 void Habilita(TWinControl* controle, bool habilita);
 
+// The click of a popup item that stands for a button: it acts only where
+// the button itself could be pressed.
+TNotifyEvent ComoBotao(TSpeedButton* botao);
+
 }  // namespace vorta::item_entrada

@@ -51,6 +51,12 @@ void Habilita(TWinControl* controle, bool habilita) {
   controle->Color = habilita ? clWindow : clMenu;
 }
 
+TNotifyEvent ComoBotao(TSpeedButton* botao) {
+  return [botao](TObject*) {
+    if (botao->EnabledChain()) botao->Click();
+  };
+}
+
 }  // namespace item_entrada
 
 using namespace item_entrada;

@@ -286,16 +286,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDistribuicao() {
   colNumOsServico = Coluna(view_Distribuicao, "NUM_OS_SERVICO", "OS");
   colQuantidadeOs = Coluna(view_Distribuicao, "QUANTIDADE_OS_MANUTENCAO", "Qtde. OS");
   view_Distribuicao->OnDblClick = [this](TObject* s) { b_modify_obj_custo_empenhoClick(s); };
-  // The base form's grid popup works the distribution rows, plus the trip
-  // expenses, each only where its button could be pressed.
-  const auto comoBotao = [](TSpeedButton* botao) {
-    return [botao](TObject*) {
-      if (botao->EnabledChain()) botao->Click();
-    };
-  };
-  Adiciona1->OnClick = comoBotao(b_add_obj_custo_empenho);
-  Modifica1->OnClick = comoBotao(b_modify_obj_custo_empenho);
-  Exclui1->OnClick = comoBotao(b_exc_obj_custo_empenho);
+  // The base form's grid popup works the distribution rows, plus the trip expenses.
+  Adiciona1->OnClick = ComoBotao(b_add_obj_custo_empenho);
+  Modifica1->OnClick = ComoBotao(b_modify_obj_custo_empenho);
+  Exclui1->OnClick = ComoBotao(b_exc_obj_custo_empenho);
   Despesa1 =
       MakeMenuItem(this, "Despesa1", "Despesa", scNone, [this](TObject* s) { Despesa1Click(s); });
   PopupMenu2->Add(Despesa1);
@@ -504,9 +498,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
   ReabreDistribuicao();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Despesa1Click(TObject*) {
-  // Only where the button itself could be pressed: never on a closed note.
-  if (btnDespesa->EnabledChain()) btnDespesa->Click();
+void TF_Nota_Entrada_Detalhe_Item_Novo::Despesa1Click(TObject* Sender) {
+  ComoBotao(btnDespesa)(Sender);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnDespesaClick(TObject*) {

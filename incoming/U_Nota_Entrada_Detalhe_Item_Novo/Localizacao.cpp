@@ -329,6 +329,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLocalizacao() {
     if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) == mrYes)
       Q_Localizacao_Bem->Delete();
   };
+  PopupLocalizacao = make<TPopupMenu>(this, "PopupLocalizacao");
+  AdicionaLocalizacao1 = MakeMenuItem(this, "AdicionaLocalizacao1", "Adiciona",
+                                      TextToShortCut("Ins"), ComoBotao(b_AdicionaLocalizacao));
+  ExcluiLocalizacao1 = MakeMenuItem(this, "ExcluiLocalizacao1", "Exclui",
+                                    TextToShortCut("Ctrl+Del"), ComoBotao(b_ExcluiLocalizacao));
+  PopupLocalizacao->Add(AdicionaLocalizacao1);
+  PopupLocalizacao->Add(ExcluiLocalizacao1);
+  cxGridLocalizacao->PopupMenu = PopupLocalizacao;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaGeralLocalizacao() {

@@ -225,6 +225,28 @@ TEST_F(ItemCiapTest, ClearingTheCiapDropsTheInstalmentsOnlyWithTheItemsSave) {
   EXPECT_EQ(db.value("SELECT VALOR_BASE_CIAP_BEM FROM VORTA_MAT.ITEM_ENTRADA").AsFloat(), 480);
 }
 
+// Operation "T" spreads the credit over the instalments the clerk asks for:
+// the instalment value follows the count, and only 48 of them take the whole
+// credit as the original value.
+TEST_F(ItemCiapTest, UnderTransferTheInstalmentsFollowTheCountTheClerkGives) {
+  db.exec("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T'");
+  NoItem([&](Item& i) {
+    EXPECT_TRUE(i.cbNumeroParcela->Visible());
+    EXPECT_TRUE(i.colValorCiap->Options.Editing);
+    i.cbNumeroParcela->typeAndLeave("12");
+    EXPECT_EQ(i.edtValorParcela->Text(), "40");
+    EXPECT_TRUE(i.DBValorOriginalCiap->Enabled());
+    i.cbNumeroParcela->typeAndLeave("48");
+    EXPECT_EQ(i.edtValorParcela->Text(), "10");
+    EXPECT_FALSE(i.DBValorOriginalCiap->Enabled());
+    EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("VALOR_ORIGINAL_CIAP_BEM")->AsFloat(), 480);
+    i.bGerarParcelas->userClick();
+    EXPECT_EQ(i.Q_CiapBem->RecordCount(), 48);
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(Parcelas(), 48);
+}
+
 }  // namespace
 
 namespace {

@@ -20,18 +20,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlFornecedorDaEntidade = R"sql(
-SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlClienteDaEntidade = R"sql(
-SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlModeloDocumento = R"sql(
-SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
-)sql";
-
 constexpr const char* kSqlParametrosMateriais = R"sql(
 SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, SEQUENCIAL_ESPECIE_DEFAULT
   FROM VORTA_MAT.PARAMETRO_MATERIAIS
@@ -274,19 +262,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
   }
 
   if (!Devolucao()) {
-    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
-    if (q->Fields(0)->IsNull()) {
+    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade);
+    if (fornecedor.IsNull()) {
       codFornec = 0;
       RecusaCaixa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
                   "Informação");
     }
-    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
+    codFornec = codigo_fornecedor = fornecedor.AsFloat();
   } else {
-    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
-    if (q->Fields(0)->IsNull())
+    const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
+    if (cliente.IsNull())
       RecusaCaixa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
                   "Informação");
-    codCliente_ = q->Fields(0)->AsFloat();
+    codCliente_ = cliente.AsFloat();
   }
   if (!EntidadeAtiva(Variant(IdEntidade))) {
     MessageDlg(
@@ -363,17 +351,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
   c.ValorIPI = ValorIPI;
   ParametrosNotaXML p =
       GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos>::ParametrosCabecalho(*this, c);
-  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
   auto parametros =
       AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
   const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
   auto parametro = [&](const char* c) {
     return energia && !parametros->IsEmpty() ? parametros->FieldByName(c)->Value() : Variant();
   };
-  p.insert(p.end(),
-           {{"ID_MODELO_DOCUMENTO_EFD", modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value()},
-            {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
-            {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")}});
+  p.insert(p.end(), {{"ID_MODELO_DOCUMENTO_EFD", ModeloDocumentoXML(Especie)},
+                     {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
+                     {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")}});
   ExecutaSQL(kSqlInsereNota, p);
 }
 

@@ -268,8 +268,8 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
   EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || "
                   "CODIGO_EMPRESA || '|' || VALOR_TOTAL || '|' || TOTAL_PRODUTOS || '|' || "
                   "VALOR_SERVICO || '|' || VALOR_IPI || '|' || CHAVE_ACESSO_NFE || '|' || "
-                  "IMPORTADA FROM VORTA_MAT.NOTA_ENTRADA"),
-            "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1");
+                  "IMPORTADA || '|' || ID_MODELO_DOCUMENTO_EFD FROM VORTA_MAT.NOTA_ENTRADA"),
+            "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1|1");
   // The document is kept whole, however long.
   EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe);
   // A credited IPI is no cost: only the document's figure is kept.

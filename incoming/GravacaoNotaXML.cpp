@@ -79,6 +79,18 @@ Variant ClienteDaEntidadeXML(double IdEntidade) {
       ->Value();
 }
 
+void InsereDistribuicaoXML(double Nota, const Variant& Material, const Variant& Almoxarifado,
+                           const Variant& Objeto, const Variant& Empenho, const Variant& Valor) {
+  ExecutaSQL(kSqlInsereDistribuicao,
+             {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+              {"CODIGO_MATERIAL", Material},
+              {"CODIGO_ALMOXARIFADO", Almoxarifado},
+              {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
+              {"CODIGO_OBJETO_CUSTO", Objeto},
+              {"CODIGO_EMPENHO", Empenho},
+              {"VALOR", Valor}});
+}
+
 Variant ModeloDocumentoXML(const std::string& Especie) {
   auto q = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
   return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
@@ -225,16 +237,11 @@ void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f) {
   TMemTable* d = f.RxMDistribuicaoCusto;
   for (d->First(); !d->Eof(); d->Next()) {
     const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
-    ExecutaSQL(
-        kSqlInsereDistribuicao,
-        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
-         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
-         {"CODIGO_ALMOXARIFADO",
-          Variant(almoxarifado != 0 ? almoxarifado : f.codigoAlmoxarifadoPadrao_)},
-         {"SEQUENCIAL_NOTA_ENTRADA", Variant(f.sequencialNota_)},
-         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
-         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
-         {"VALOR", d->FieldByName("Valor")->Value()}});
+    InsereDistribuicaoXML(
+        f.sequencialNota_, Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0)),
+        Variant(almoxarifado != 0 ? almoxarifado : f.codigoAlmoxarifadoPadrao_),
+        d->FieldByName("CodigoObjetoCusto")->Value(),
+        d->FieldByName("CodigoContaContabil")->Value(), d->FieldByName("Valor")->Value());
   }
 }
 

@@ -71,6 +71,10 @@ std::string EspecieNotaXML(const std::string& Especie);
 // entity; Null when the entity is none.
 Variant FornecedorDaEntidadeXML(double IdEntidade);
 Variant ClienteDaEntidadeXML(double IdEntidade);
+// Charges Valor of the note's Material, taken into Almoxarifado, to a
+// commitment (CODIGO_EMPENHO) and a cost object.
+void InsereDistribuicaoXML(double Nota, const Variant& Material, const Variant& Almoxarifado,
+                           const Variant& Objeto, const Variant& Empenho, const Variant& Valor);
 // The tax books' model of a document kind ("55", "57", ...); Null when the
 // kind has none.
 Variant ModeloDocumentoXML(const std::string& Especie);

@@ -155,15 +155,6 @@ constexpr const char* kSqlGeraTributacaoItem = R"sql(
 BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:SEQUENCIAL_NOTA_ENTRADA); END;
 )sql";
 
-constexpr const char* kSqlInsereDistribuicao = R"sql(
-INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
-  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
-   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
-VALUES
-  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
-   :CODIGO_EMPENHO, :VALOR)
-)sql";
-
 constexpr const char* kSqlInsereOrdemEntregue = R"sql(
 INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)
 VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)
@@ -534,14 +525,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& 
     const double valor = Arredonda(2, rateio * item.D("ProdutoValor")) -
                          Arredonda(2, rateio * item.D("DescontoItem"));
     const double objeto = ValorOuZero(custos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
-    ExecutaSQL(kSqlInsereDistribuicao,
-               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
-                {"CODIGO_MATERIAL", Variant(material)},
-                {"CODIGO_ALMOXARIFADO", Variant(item.D("CodigoAlmoxarifado"))},
-                {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-                {"CODIGO_OBJETO_CUSTO", objeto == 0 ? Variant() : Variant(objeto)},
-                {"CODIGO_EMPENHO", custos->FieldByName("CODIGO_EMPENHO")->Value()},
-                {"VALOR", Variant(valor)}});
+    InsereDistribuicaoXML(SequencialNotaGravada, Variant(material),
+                          Variant(item.D("CodigoAlmoxarifado")),
+                          objeto == 0 ? Variant() : Variant(objeto),
+                          custos->FieldByName("CODIGO_EMPENHO")->Value(), Variant(valor));
   }
 }
 

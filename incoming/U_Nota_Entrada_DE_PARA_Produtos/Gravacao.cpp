@@ -69,21 +69,6 @@ SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
-constexpr const char* kSqlBuscaConversao = R"sql(
-SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
- WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
-)sql";
-
-constexpr const char* kSqlAtualizaConversao = R"sql(
-UPDATE VORTA_MAT.CONVERSAO_UNIDADE SET FATOR = :FATOR
- WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
-)sql";
-
-constexpr const char* kSqlInsereConversao = R"sql(
-INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR)
-VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
-)sql";
-
 constexpr const char* kSqlTipoIpi = R"sql(
 SELECT CODIGO_TIPO_TRIBUTACAO FROM VORTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO
 )sql";
@@ -382,14 +367,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
                     {"CODIGO_FORNECEDOR", Variant(codFornec)}});
     }
     const std::string unidade = s("UnidadeMedida");
-    if (!unidade.empty()) {
-      const std::vector<std::pair<std::string, Variant>> p = {
-          {"CODIGO_MATERIAL", material},
-          {"UNIDADE", Variant(unidade)},
-          {"FATOR", r->FieldByName("FatorConversao")->Value()}};
-      auto q = AbreQuery(kSqlBuscaConversao, {p[0], p[1]});
-      ExecutaSQL(q->Fields(0)->AsInteger() == 0 ? kSqlInsereConversao : kSqlAtualizaConversao, p);
-    }
+    if (!unidade.empty())
+      GuardaConversaoXML(material, unidade, r->FieldByName("FatorConversao")->Value(),
+                         ConverteUnidadeXML(material, unidade));
     aprende(TabelaDeParaXML::Cfop, s("CfopDe"), s("CfopPara"));
     aprende(TabelaDeParaXML::Icms, s("IcmsDe"), s("IcmsPara"));
     aprende(TabelaDeParaXML::Ipi,

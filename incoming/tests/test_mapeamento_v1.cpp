@@ -372,6 +372,27 @@ TEST_F(MapeamentoV1Test, TheSaveRefusesAnInactiveIssuerAndAnItemWithoutQuantity)
   }
 }
 
+// The factor the clerk gives a document unit is what the next document of
+// that unit converts by: a unit the material converts already takes the new
+// factor, another one is learned.
+TEST_F(MapeamentoV1Test, TheSaveLearnsTheFactorsTheClerkGaveTheDocumentUnits) {
+  db.exec("DELETE FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002");
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  for (auto [de, fator] : {std::pair{"CX-100", "20"}, {"ET-7", "12"}}) {
+    Corrige(f, "ProdutoDe", de, {{"FatorConversao", fator}});
+    f.RxMemoryDataFatorConversaoChange();
+  }
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(
+      Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || UNIDADE_MEDIDA_CONVERSAO || ':' || "
+            "FATOR, ' ') FROM (SELECT * FROM VORTA_MAT.CONVERSAO_UNIDADE ORDER BY "
+            "CODIGO_MATERIAL)"),
+      "1001:CX:20 1002:RL:12 2001:SV:1");
+}
+
 TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);

@@ -95,6 +95,37 @@ const CampoMapeamentoXML kCamposDistribuicao[] = {
     {"id_item", ftInteger, 0},
 };
 
+// The mapping grid's columns, by band.
+const ColunaMapeamentoXML kColunasItens[] = {
+    {"ProdutoDe", "Código", 0},
+    {"ProdutoDescricao", "Descrição", 0},
+    {"UnidadeMedida", "Und", 0},
+    {"ProdutoQtde", "Qtde", 0},
+    {"ProdutoUnitario", "Unitário", 0},
+    {"ProdutoValor", "Valor Bruto", 0},
+    {"ProdutoValorLiquido", "Valor Líquido", 0},
+    {"ProdutoPara", "Código", 1},
+    {"DescricaoProdutoPara", "Descrição", 1},
+    {"UnidadeMaterial", "Und", 1},
+    {"FatorConversao", "Fator", 1},
+    {"QuantidadeConvertida", "Qtde Estoque", 1},
+    {"AgruparMaterial", "Agrupar Qtde*", 1},
+    {"CodigoAlmoxarifado", "Almox", 1},
+    {"CfopDe", "DE", 2},
+    {"CfopPara", "PARA", 2},
+    {"IcmsDe", "DE", 3},
+    {"IcmsPara", "PARA", 3},
+    {"AliquotaIcms", "Alíq.", 3},
+    {"ReducaoIcms", "% Redução", 3},
+    {"IpiDe", "DE", 4},
+    {"IpiPara", "PARA", 4},
+    {"AliquotaIPI", "Alíq.", 4},
+    {"CofinsDe", "DE", 5},
+    {"CofinsPara", "PARA", 5},
+    {"AliquotaPis", "Alíq.PIS", 5},
+    {"AliquotaCofins", "Alíq.COF", 5},
+};
+
 template <std::size_t N>
 void Acrescenta(std::vector<CampoMapeamentoXML>& campos, const CampoMapeamentoXML (&mais)[N]) {
   campos.insert(campos.end(), std::begin(mais), std::end(mais));
@@ -134,6 +165,17 @@ void BandasMapeamentoXML(TcxGridDBBandedTableView* View) {
                               TcxCellStyle& Estilo, bool&) {
     if (Coluna->Position.BandIndex == 1 || Coluna->Caption == "PARA") Estilo.Color = 14811135;
   };
+}
+
+TcxGridDBBandedTableView* GradeItensMapeamentoXML(TComponent* Owner, TWinControl* Pai,
+                                                  TDataSource* Fonte, TcxGrid** Grade,
+                                                  std::span<const ColunaMapeamentoXML> Colunas) {
+  TcxGridDBBandedTableView* view =
+      GradeBandas(Owner, "cxGrid1", Pai, Fonte, Grade, "cxGrid1DBBandedTableView1");
+  view->OptionsData.Editing = true;
+  BandasMapeamentoXML(view);
+  for (const ColunaMapeamentoXML& c : Colunas) Coluna(view, c.campo, c.titulo, c.banda);
+  return view;
 }
 
 TPopupMenu* PopupTitulosMapeamentoXML(TComponent* Owner, TWinControl* Grade, TNotifyEvent Adiciona,
@@ -247,45 +289,8 @@ template <class Form>
 void ConstrucaoMapeamentoXML<Form>::CriaGradeItens(Form& f) {
   f.DS_RxMemoryData = FonteMapeamentoXML(&f, "DS_RxMemoryData", f.RxMemoryData);
   TcxGridDBBandedTableView* view =
-      GradeBandas(&f, "cxGrid1", &f, f.DS_RxMemoryData, &f.cxGrid1, "cxGrid1DBBandedTableView1");
+      GradeItensMapeamentoXML(&f, &f, f.DS_RxMemoryData, &f.cxGrid1, kColunasItens);
   f.cxGrid1DBBandedTableView1 = view;
-  view->OptionsData.Editing = true;
-  BandasMapeamentoXML(view);
-  struct Coluna_ {
-    const char* campo;
-    const char* titulo;
-    int banda;
-  };
-  for (const Coluna_& c : std::initializer_list<Coluna_>{
-           {"ProdutoDe", "Código", 0},
-           {"ProdutoDescricao", "Descrição", 0},
-           {"UnidadeMedida", "Und", 0},
-           {"ProdutoQtde", "Qtde", 0},
-           {"ProdutoUnitario", "Unitário", 0},
-           {"ProdutoValor", "Valor Bruto", 0},
-           {"ProdutoValorLiquido", "Valor Líquido", 0},
-           {"ProdutoPara", "Código", 1},
-           {"DescricaoProdutoPara", "Descrição", 1},
-           {"UnidadeMaterial", "Und", 1},
-           {"FatorConversao", "Fator", 1},
-           {"QuantidadeConvertida", "Qtde Estoque", 1},
-           {"AgruparMaterial", "Agrupar Qtde*", 1},
-           {"CodigoAlmoxarifado", "Almox", 1},
-           {"CfopDe", "DE", 2},
-           {"CfopPara", "PARA", 2},
-           {"IcmsDe", "DE", 3},
-           {"IcmsPara", "PARA", 3},
-           {"AliquotaIcms", "Alíq.", 3},
-           {"ReducaoIcms", "% Redução", 3},
-           {"IpiDe", "DE", 4},
-           {"IpiPara", "PARA", 4},
-           {"AliquotaIPI", "Alíq.", 4},
-           {"CofinsDe", "DE", 5},
-           {"CofinsPara", "PARA", 5},
-           {"AliquotaPis", "Alíq.PIS", 5},
-           {"AliquotaCofins", "Alíq.COF", 5},
-       })
-    Coluna(view, c.campo, c.titulo, c.banda);
   view->OptionsView.Footer = true;
   view->DataController.FooterSummaryItems.push_back(
       {"ProdutoValorLiquido", skSum, "###,###,###,##0.00"});

@@ -6,7 +6,9 @@
 // generation shows besides; where the generations differ the caller says so
 // (the columns a table carries beyond the common ones, whether the entry
 // date weighs the automatic incoming tax again). The first layouts' form
-// shares the tables' makers and the titles' columns.
+// shares the tables' makers, the mapping grid's maker and the titles'
+// columns.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,17 @@ TDataSource* FonteMapeamentoXML(TComponent* Owner, const std::string& Nome, TDat
 // The bands of a mapping grid ("Itens", "Material", "CFOP", "ICMS", "IPI",
 // "PIS/COFINS"), the plant's side painted light yellow.
 void BandasMapeamentoXML(TcxGridDBBandedTableView* View);
+// A column of the mapping grid: its field, caption and band.
+struct ColunaMapeamentoXML {
+  const char* campo;
+  const char* titulo;
+  int banda;
+};
+// The mapping grid "cxGrid1" under Pai over Fonte: editable, with its bands
+// and those columns in that order.
+TcxGridDBBandedTableView* GradeItensMapeamentoXML(TComponent* Owner, TWinControl* Pai,
+                                                  TDataSource* Fonte, TcxGrid** Grade,
+                                                  std::span<const ColunaMapeamentoXML> Colunas);
 // The supplier, name, due date and value of the titles grid.
 void ColunasTitulosMapeamentoXML(TcxGridDBTableView* View);
 // The titles grid's pop-up menu: "&Adiciona" (Ins) and "&Exclui" (Ctrl+Del),

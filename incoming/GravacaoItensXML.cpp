@@ -228,6 +228,18 @@ double Material(const std::string& para) { return StrToFloatDef(SomenteNumeros(p
 
 }  // namespace
 
+bool ConverteUnidadeXML(const Variant& Material, const std::string& Unidade) {
+  auto q =
+      AbreQuery(kSqlBuscaConversao, {{"CODIGO_MATERIAL", Material}, {"UNIDADE", Variant(Unidade)}});
+  return q->Fields(0)->AsInteger() > 0;
+}
+
+void GuardaConversaoXML(const Variant& Material, const std::string& Unidade, const Variant& Fator,
+                        bool Existe) {
+  ExecutaSQL(Existe ? kSqlAtualizaConversao : kSqlInsereConversao,
+             {{"FATOR", Fator}, {"CODIGO_MATERIAL", Material}, {"UNIDADE", Variant(Unidade)}});
+}
+
 std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double Material) {
   auto q = AbreQuery(kSqlEstoque, {{"CODIGO_ALMOXARIFADO", Variant(Almoxarifado)},
                                    {"CODIGO_MATERIAL", Variant(Material)}});
@@ -308,18 +320,13 @@ void GravacaoItensXML<Form>::AprendeDePara(Form& f, const std::vector<Linha>& li
     const std::string unidade = UpperCase(Trim(l.S("UnidadeMedida")));
     if (!unidade.empty()) {
       const Variant material(Material(l.S("ProdutoPara")));
-      auto q = AbreQuery(kSqlBuscaConversao,
-                         {{"CODIGO_MATERIAL", material}, {"UNIDADE", Variant(unidade)}});
-      const bool existe = q->Fields(0)->AsInteger() > 0;
+      const bool existe = ConverteUnidadeXML(material, unidade);
       if (!existe && !CriaConversao)
         f.Recusa(
             "Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
             "unidade " +
             unidade + " ou informar manualmente um tipo de unidade já cadastrado.");
-      ExecutaSQL(existe ? kSqlAtualizaConversao : kSqlInsereConversao,
-                 {{"FATOR", Variant(l.D("FatorConversao"))},
-                  {"CODIGO_MATERIAL", material},
-                  {"UNIDADE", Variant(unidade)}});
+      GuardaConversaoXML(material, unidade, Variant(l.D("FatorConversao")), existe);
     }
     if (l.Agrupar()) continue;
     aprende(TabelaDeParaXML::Cfop, l.S("CfopDe"), l.S("CfopPara"));

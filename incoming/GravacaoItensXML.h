@@ -44,6 +44,13 @@ enum class TabelaDeParaXML { Cfop, Icms, Ipi, PisCofins };
 void AprendeDeParaXML(TabelaDeParaXML Tabela, const Variant& Categoria, const std::string& De,
                       const std::string& Para);
 
+// Whether the material converts the document unit Unidade already.
+bool ConverteUnidadeXML(const Variant& Material, const std::string& Unidade);
+// The material converts Unidade by Fator from now on: the factor of a unit
+// it converts already (Existe) is replaced, another unit is added.
+void GuardaConversaoXML(const Variant& Material, const std::string& Unidade, const Variant& Fator,
+                        bool Existe);
+
 // The refusal of a warehouse that keeps no stock of the material; empty when
 // it does.
 std::string AlmoxarifadoNaoPermitidoXML(double Almoxarifado, double Material);

@@ -67,6 +67,35 @@ std::string EspecieNotaXML(const std::string& Especie) {
   return "NF";
 }
 
+Variant FornecedorDaEntidadeXML(double IdEntidade) {
+  return AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}})
+      ->Fields(0)
+      ->Value();
+}
+
+Variant ClienteDaEntidadeXML(double IdEntidade) {
+  return AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}})
+      ->Fields(0)
+      ->Value();
+}
+
+void InsereDistribuicaoXML(double Nota, const Variant& Material, const Variant& Almoxarifado,
+                           const Variant& Objeto, const Variant& Empenho, const Variant& Valor) {
+  ExecutaSQL(kSqlInsereDistribuicao,
+             {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
+              {"CODIGO_MATERIAL", Material},
+              {"CODIGO_ALMOXARIFADO", Almoxarifado},
+              {"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
+              {"CODIGO_OBJETO_CUSTO", Objeto},
+              {"CODIGO_EMPENHO", Empenho},
+              {"VALOR", Valor}});
+}
+
+Variant ModeloDocumentoXML(const std::string& Especie) {
+  auto q = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
+  return q->IsEmpty() ? Variant() : q->Fields(0)->Value();
+}
+
 template <class Form>
 void GravacaoNotaXML<Form>::ConfereDatasECategoria(Form& f) {
   const TDateTime hoje = DateOf(Date());
@@ -131,17 +160,17 @@ void GravacaoNotaXML<Form>::ConfereTitulos(Form& f, const std::string& Mensagem)
 template <class Form>
 void GravacaoNotaXML<Form>::ConfereEntidade(Form& f, const std::string& MensagemInativa) {
   if (!f.Devolucao()) {
-    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(f.IdEntidade)}});
-    if (q->Fields(0)->IsNull()) {
+    const Variant fornecedor = FornecedorDaEntidadeXML(f.IdEntidade);
+    if (fornecedor.IsNull()) {
       f.codFornec = 0;
       f.Recusa(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
     }
-    f.codFornec = f.codigo_fornecedor = q->Fields(0)->AsFloat();
+    f.codFornec = f.codigo_fornecedor = fornecedor.AsFloat();
   } else {
-    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(f.IdEntidade)}});
-    if (q->Fields(0)->IsNull())
+    const Variant cliente = ClienteDaEntidadeXML(f.IdEntidade);
+    if (cliente.IsNull())
       f.Recusa(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
-    f.codCliente = q->Fields(0)->AsFloat();
+    f.codCliente = cliente.AsFloat();
   }
   if (!EntidadeAtiva(Variant(f.IdEntidade))) f.Recusa(MensagemInativa);
 }
@@ -194,14 +223,13 @@ ParametrosNotaXML GravacaoNotaXML<Form>::ParametrosCabecalho(Form& f, const Cabe
 
 template <class Form>
 void GravacaoNotaXML<Form>::AcrescentaModeloEFrete(Form& f, ParametrosNotaXML& p) {
-  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(f.Especie)}});
   const bool energia = f.Especie == "06" || f.Especie == "28" || f.Especie == "29";
-  p.insert(p.end(), {{"ID_MODELO_DOCUMENTO_EFD",
-                      Variant(modelo->IsEmpty() ? 0 : ValorOuZero(modelo->Fields(0)->Value()))},
-                     {"CODIGO_TIPO_LIGACAO", energia ? Nulo(f.CodigoTipoLigacao) : Variant()},
-                     {"CODIGO_GRUPO_TENSAO", energia ? Nulo(f.CodigoGrupoTensao) : Variant()},
-                     {"ORIGEM_FRETE", Cidade(f.cMunicipioOrigem)},
-                     {"DESTINO_FRETE", Cidade(f.cMunicipioDestino)}});
+  p.insert(p.end(),
+           {{"ID_MODELO_DOCUMENTO_EFD", Variant(ValorOuZero(ModeloDocumentoXML(f.Especie)))},
+            {"CODIGO_TIPO_LIGACAO", energia ? Nulo(f.CodigoTipoLigacao) : Variant()},
+            {"CODIGO_GRUPO_TENSAO", energia ? Nulo(f.CodigoGrupoTensao) : Variant()},
+            {"ORIGEM_FRETE", Cidade(f.cMunicipioOrigem)},
+            {"DESTINO_FRETE", Cidade(f.cMunicipioDestino)}});
 }
 
 template <class Form>
@@ -209,16 +237,11 @@ void GravacaoNotaXML<Form>::GravaDistribuicao(Form& f) {
   TMemTable* d = f.RxMDistribuicaoCusto;
   for (d->First(); !d->Eof(); d->Next()) {
     const double almoxarifado = d->FieldByName("CodigoAlmoxarifado")->AsFloat();
-    ExecutaSQL(
-        kSqlInsereDistribuicao,
-        {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
-         {"CODIGO_MATERIAL", Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0))},
-         {"CODIGO_ALMOXARIFADO",
-          Variant(almoxarifado != 0 ? almoxarifado : f.codigoAlmoxarifadoPadrao_)},
-         {"SEQUENCIAL_NOTA_ENTRADA", Variant(f.sequencialNota_)},
-         {"CODIGO_OBJETO_CUSTO", d->FieldByName("CodigoObjetoCusto")->Value()},
-         {"CODIGO_EMPENHO", d->FieldByName("CodigoContaContabil")->Value()},
-         {"VALOR", d->FieldByName("Valor")->Value()}});
+    InsereDistribuicaoXML(
+        f.sequencialNota_, Variant(StrToFloatDef(d->FieldByName("ProdutoPara")->AsString(), 0)),
+        Variant(almoxarifado != 0 ? almoxarifado : f.codigoAlmoxarifadoPadrao_),
+        d->FieldByName("CodigoObjetoCusto")->Value(),
+        d->FieldByName("CodigoContaContabil")->Value(), d->FieldByName("Valor")->Value());
   }
 }
 

@@ -67,6 +67,17 @@ struct GravacaoNotaXML {
 
 // The kind the note is written as: "NFe", "CTe" or "NF".
 std::string EspecieNotaXML(const std::string& Especie);
+// The issuer's lowest supplier code (client code, for a return) by its
+// entity; Null when the entity is none.
+Variant FornecedorDaEntidadeXML(double IdEntidade);
+Variant ClienteDaEntidadeXML(double IdEntidade);
+// Charges Valor of the note's Material, taken into Almoxarifado, to a
+// commitment (CODIGO_EMPENHO) and a cost object.
+void InsereDistribuicaoXML(double Nota, const Variant& Material, const Variant& Almoxarifado,
+                           const Variant& Objeto, const Variant& Empenho, const Variant& Valor);
+// The tax books' model of a document kind ("55", "57", ...); Null when the
+// kind has none.
+Variant ModeloDocumentoXML(const std::string& Especie);
 // Opens the incoming list on the saved note of the company.
 void ReabreNotaNaListaXML(double Empresa, double Nota);
 // With the incoming screens open, the item form computes the average cost

@@ -81,6 +81,32 @@ const CampoMapeamentoXML kCamposItens[] = {
     {"AplicacaoDireta", ftInteger, 0},
 };
 
+// The first layouts' grid shows the direct application instead of the net
+// value, the rates and the grouping.
+const ColunaMapeamentoXML kColunasItens[] = {
+    {"ProdutoDe", "Código", 0},
+    {"ProdutoDescricao", "Descrição", 0},
+    {"ProdutoQtde", "Qtde", 0},
+    {"UnidadeMedida", "Und", 0},
+    {"ProdutoUnitario", "Unitário", 0},
+    {"ProdutoValor", "Valor", 0},
+    {"ProdutoPara", "Código", 1},
+    {"DescricaoProdutoPara", "Descrição", 1},
+    {"UnidadeMaterial", "Und", 1},
+    {"FatorConversao", "Fator", 1},
+    {"QuantidadeConvertida", "Quantidade", 1},
+    {"AplicacaoDireta", "Ap.D", 1},
+    {"CodigoAlmoxarifado", "Almox", 1},
+    {"CfopDe", "DE", 2},
+    {"CfopPara", "PARA", 2},
+    {"IcmsDe", "DE", 3},
+    {"IcmsPara", "PARA", 3},
+    {"IpiDe", "DE", 4},
+    {"IpiPara", "PARA", 4},
+    {"CofinsDe", "DE", 5},
+    {"CofinsPara", "PARA", 5},
+};
+
 void AbreMapeamentoPrimeiro(TF_Dados_XML_Novo& Origem, const TDocumentoXMLImportado& Doc) {
   auto* f = TF_Nota_Entrada_DE_PARA_Produtos::CriaParaDocumento(
       &Origem, Doc.Texto, Doc.Especie,
@@ -190,40 +216,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   pgcItens = make<TPageControl>(this, "pgcItens", this);
   tsItensNota = Pagina(this, "tsItensNota", pgcItens, "Itens Nota");
   tsItensCompra = Pagina(this, "tsItensCompra", pgcItens, "Itens Compra");
-  TcxGridDBBandedTableView* itens = GradeBandas(this, "cxGrid1", tsItensNota, DS_RxMemoryData,
-                                                &cxGrid1, "cxGrid1DBBandedTableView1");
-  cxGrid1DBBandedTableView1 = itens;
-  itens->OptionsData.Editing = true;
-  BandasMapeamentoXML(itens);
-  struct Coluna_ {
-    const char* campo;
-    const char* titulo;
-    int banda;
-  };
-  for (const Coluna_& c : std::initializer_list<Coluna_>{
-           {"ProdutoDe", "Código", 0},
-           {"ProdutoDescricao", "Descrição", 0},
-           {"ProdutoQtde", "Qtde", 0},
-           {"UnidadeMedida", "Und", 0},
-           {"ProdutoUnitario", "Unitário", 0},
-           {"ProdutoValor", "Valor", 0},
-           {"ProdutoPara", "Código", 1},
-           {"DescricaoProdutoPara", "Descrição", 1},
-           {"UnidadeMaterial", "Und", 1},
-           {"FatorConversao", "Fator", 1},
-           {"QuantidadeConvertida", "Quantidade", 1},
-           {"AplicacaoDireta", "Ap.D", 1},
-           {"CodigoAlmoxarifado", "Almox", 1},
-           {"CfopDe", "DE", 2},
-           {"CfopPara", "PARA", 2},
-           {"IcmsDe", "DE", 3},
-           {"IcmsPara", "PARA", 3},
-           {"IpiDe", "DE", 4},
-           {"IpiPara", "PARA", 4},
-           {"CofinsDe", "DE", 5},
-           {"CofinsPara", "PARA", 5},
-       })
-    Coluna(itens, c.campo, c.titulo, c.banda);
+  cxGrid1DBBandedTableView1 =
+      GradeItensMapeamentoXML(this, tsItensNota, DS_RxMemoryData, &cxGrid1, kColunasItens);
   // The clerk completes the Para side: the codes with their searches and
   // checks, the unit, the factor and the warehouse.
   for (const char* campo :

@@ -20,18 +20,6 @@ namespace vorta {
 
 namespace {
 
-constexpr const char* kSqlFornecedorDaEntidade = R"sql(
-SELECT MIN(CODIGO_FORNECEDOR) FROM VORTA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlClienteDaEntidade = R"sql(
-SELECT MIN(CODIGO_CLIENTE) FROM VORTA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE
-)sql";
-
-constexpr const char* kSqlModeloDocumento = R"sql(
-SELECT ID_MODELO_DOCUMENTO_EFD FROM VORTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = :CODIGO
-)sql";
-
 constexpr const char* kSqlParametrosMateriais = R"sql(
 SELECT CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO, SEQUENCIAL_ESPECIE_DEFAULT
   FROM VORTA_MAT.PARAMETRO_MATERIAIS
@@ -79,21 +67,6 @@ SELECT :SEQUENCIAL_MATERIAL_FORNECEDOR, :CODIGO_FORNECEDOR, M.CODIGO_MATERIAL, M
        :CODIGO_MATERIAL_FORNECEDOR
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
-)sql";
-
-constexpr const char* kSqlBuscaConversao = R"sql(
-SELECT COUNT(*) FROM VORTA_MAT.CONVERSAO_UNIDADE
- WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
-)sql";
-
-constexpr const char* kSqlAtualizaConversao = R"sql(
-UPDATE VORTA_MAT.CONVERSAO_UNIDADE SET FATOR = :FATOR
- WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE
-)sql";
-
-constexpr const char* kSqlInsereConversao = R"sql(
-INSERT INTO VORTA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR)
-VALUES (:CODIGO_MATERIAL, :UNIDADE, :FATOR)
 )sql";
 
 constexpr const char* kSqlTipoIpi = R"sql(
@@ -165,15 +138,6 @@ SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
 
 constexpr const char* kSqlGeraTributacaoItem = R"sql(
 BEGIN VORTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:SEQUENCIAL_NOTA_ENTRADA); END;
-)sql";
-
-constexpr const char* kSqlInsereDistribuicao = R"sql(
-INSERT INTO VORTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
-  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,
-   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
-VALUES
-  (:ID, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO,
-   :CODIGO_EMPENHO, :VALOR)
 )sql";
 
 constexpr const char* kSqlInsereOrdemEntregue = R"sql(
@@ -274,19 +238,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ConfereAntesDaTransacao() {
   }
 
   if (!Devolucao()) {
-    auto q = AbreQuery(kSqlFornecedorDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
-    if (q->Fields(0)->IsNull()) {
+    const Variant fornecedor = FornecedorDaEntidadeXML(IdEntidade);
+    if (fornecedor.IsNull()) {
       codFornec = 0;
       RecusaCaixa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.",
                   "Informação");
     }
-    codFornec = codigo_fornecedor = q->Fields(0)->AsFloat();
+    codFornec = codigo_fornecedor = fornecedor.AsFloat();
   } else {
-    auto q = AbreQuery(kSqlClienteDaEntidade, {{"ID_ENTIDADE", Variant(IdEntidade)}});
-    if (q->Fields(0)->IsNull())
+    const Variant cliente = ClienteDaEntidadeXML(IdEntidade);
+    if (cliente.IsNull())
       RecusaCaixa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.",
                   "Informação");
-    codCliente_ = q->Fields(0)->AsFloat();
+    codCliente_ = cliente.AsFloat();
   }
   if (!EntidadeAtiva(Variant(IdEntidade))) {
     MessageDlg(
@@ -363,17 +327,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaCabecalho() {
   c.ValorIPI = ValorIPI;
   ParametrosNotaXML p =
       GravacaoNotaXML<TF_Nota_Entrada_DE_PARA_Produtos>::ParametrosCabecalho(*this, c);
-  auto modelo = AbreQuery(kSqlModeloDocumento, {{"CODIGO", Variant(Especie)}});
   auto parametros =
       AbreQuery(kSqlParametrosMateriais, {{"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
   const bool energia = Especie == "06" || Especie == "28" || Especie == "29";
   auto parametro = [&](const char* c) {
     return energia && !parametros->IsEmpty() ? parametros->FieldByName(c)->Value() : Variant();
   };
-  p.insert(p.end(),
-           {{"ID_MODELO_DOCUMENTO_EFD", modelo->IsEmpty() ? Variant() : modelo->Fields(0)->Value()},
-            {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
-            {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")}});
+  p.insert(p.end(), {{"ID_MODELO_DOCUMENTO_EFD", ModeloDocumentoXML(Especie)},
+                     {"CODIGO_TIPO_LIGACAO", parametro("CODIGO_TIPO_LIGACAO")},
+                     {"CODIGO_GRUPO_TENSAO", parametro("CODIGO_GRUPO_TENSAO")}});
   ExecutaSQL(kSqlInsereNota, p);
 }
 
@@ -405,14 +367,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AprendeMapeamento() {
                     {"CODIGO_FORNECEDOR", Variant(codFornec)}});
     }
     const std::string unidade = s("UnidadeMedida");
-    if (!unidade.empty()) {
-      const std::vector<std::pair<std::string, Variant>> p = {
-          {"CODIGO_MATERIAL", material},
-          {"UNIDADE", Variant(unidade)},
-          {"FATOR", r->FieldByName("FatorConversao")->Value()}};
-      auto q = AbreQuery(kSqlBuscaConversao, {p[0], p[1]});
-      ExecutaSQL(q->Fields(0)->AsInteger() == 0 ? kSqlInsereConversao : kSqlAtualizaConversao, p);
-    }
+    if (!unidade.empty())
+      GuardaConversaoXML(material, unidade, r->FieldByName("FatorConversao")->Value(),
+                         ConverteUnidadeXML(material, unidade));
     aprende(TabelaDeParaXML::Cfop, s("CfopDe"), s("CfopPara"));
     aprende(TabelaDeParaXML::Icms, s("IcmsDe"), s("IcmsPara"));
     aprende(TabelaDeParaXML::Ipi,
@@ -548,14 +505,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::DistribuiCustoOrdens(const ItemAgrupado& 
     const double valor = Arredonda(2, rateio * item.D("ProdutoValor")) -
                          Arredonda(2, rateio * item.D("DescontoItem"));
     const double objeto = ValorOuZero(custos->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
-    ExecutaSQL(kSqlInsereDistribuicao,
-               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA"))},
-                {"CODIGO_MATERIAL", Variant(material)},
-                {"CODIGO_ALMOXARIFADO", Variant(item.D("CodigoAlmoxarifado"))},
-                {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-                {"CODIGO_OBJETO_CUSTO", objeto == 0 ? Variant() : Variant(objeto)},
-                {"CODIGO_EMPENHO", custos->FieldByName("CODIGO_EMPENHO")->Value()},
-                {"VALOR", Variant(valor)}});
+    InsereDistribuicaoXML(SequencialNotaGravada, Variant(material),
+                          Variant(item.D("CodigoAlmoxarifado")),
+                          objeto == 0 ? Variant() : Variant(objeto),
+                          custos->FieldByName("CODIGO_EMPENHO")->Value(), Variant(valor));
   }
 }
 

@@ -3,6 +3,7 @@
 // the grid's checks of what the clerk changes.
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "incoming/MapeamentoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml/ImpostosDocumentoXML.h"
@@ -23,37 +24,10 @@ SELECT MF.CODIGO_MATERIAL, M.DESCRICAO NOME
  ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR
 )sql";
 
-constexpr const char* kSqlNatOperacao = R"sql(
-SELECT CODIGO_NATUREZA_OPERACAO_PARA FROM VORTA_MAT.DEPARA_NATUREZA_OPERACAO
- WHERE CODIGO_NATUREZA_OPERACAO_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
- ORDER BY ID_DEPARA_NATUREZA_OPERACAO
-)sql";
-
-constexpr const char* kSqlSTIcmsPara = R"sql(
-SELECT CODIGO_ST_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA
- WHERE CODIGO_ST_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
- ORDER BY ID_DEPARA_ST
-)sql";
-
-constexpr const char* kSqlIPIPara = R"sql(
-SELECT CODIGO_SITUACAO_IPI_PARA FROM VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI
- WHERE CODIGO_SITUACAO_IPI_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
- ORDER BY ID_DEPARA_ST_IPI
-)sql";
-
 constexpr const char* kSqlPISCofinsPara = R"sql(
 SELECT CODIGO_ST_PIS_COFINS_PARA FROM VORTA_MAT.DEPARA_ST_PIS_COFINS
  WHERE CODIGO_ST_PIS_COFINS_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
  ORDER BY ID_DEPARA_ST_PIS_COFINS
-)sql";
-
-constexpr const char* kSqlBuscaParametroImport = R"sql(
-SELECT CODIGO_MATERIAL, UNIDADE_MEDIDA, MATERIAL_DESCRICAO_DE, CST_ICMS, ALIQUOTA_ICMS, CST_IPI,
-       ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS
-  FROM VORTA_MAT.PARAMETRO_IMPORT_XML_CTE
- WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
-   AND UPPER(MATERIAL_DESCRICAO_DE) = UPPER(:DESCRICAO)
- ORDER BY ID_PARAMETRO_IMPORT_XML_CTE
 )sql";
 
 constexpr const char* kSqlMaterialAtivo = R"sql(
@@ -111,10 +85,6 @@ SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND NVL(OPERACAO, 'E') = 'E'
 )sql";
 
-std::string SemMenosUm(const std::string& cst) { return StringReplace(cst, "-1", "", true, false); }
-
-std::string Primeiro(TQuery& q) { return q.IsEmpty() ? std::string() : q.Fields(0)->AsString(); }
-
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos::buscaDeParaCategoria() {
@@ -155,7 +125,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaItemNFe(const TItemNFeXML& item) {
     BuscaDadosMaterial();
     r->Edit();
   }
-  auto cfop = AbreQuery(kSqlNatOperacao, {{"DE", Variant(p.CFOP)}, {"CATEGORIA", categoria}});
+  auto cfop = DeParaCfopXML(p.CFOP, categoria);
   const std::string cfopPara = Primeiro(*cfop);
   if (!cfopPara.empty()) ValidaPara("CfopPara", cfopPara);
   r->FieldByName("CfopPara")->SetAsString(cfopPara);
@@ -171,7 +141,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaItemNFe(const TItemNFeXML& item) {
   BaseICMSST = icms.BaseST;
   ValorICMSST = icms.ValorST;
   r->FieldByName("IcmsDe")->SetAsString(SemMenosUm(CstICMS));
-  auto icmsPara = AbreQuery(kSqlSTIcmsPara, {{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
+  auto icmsPara = DeParaIcmsXML(CstICMS, categoria);
   const std::string icmsCodigo = Primeiro(*icmsPara);
   if (!icmsCodigo.empty()) ValidaPara("IcmsPara", icmsCodigo);
   r->FieldByName("IcmsPara")->SetAsString(icmsCodigo);
@@ -183,9 +153,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaItemNFe(const TItemNFeXML& item) {
   ValorIPIItem = ipi.Valor;
   r->FieldByName("IpiDe")->SetAsString(SemMenosUm(CstIPI));
   auto ipiPara =
-      AbreQuery(kSqlIPIPara,
-                {{"DE", Variant(SituacaoTresDigitos(StringReplace(CstIPI, ".", "", true, false)))},
-                 {"CATEGORIA", categoria}});
+      DeParaIpiXML(SituacaoTresDigitos(StringReplace(CstIPI, ".", "", true, false)), categoria);
   const std::string ipiCodigo = Primeiro(*ipiPara);
   if (!ipiCodigo.empty()) ValidaPara("IpiPara", ipiCodigo);
   r->FieldByName("IpiPara")->SetAsString(ipiCodigo);
@@ -256,15 +224,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
   ValorICMSST = icms.ValorST;
   auto cfop = [&] {
     r->FieldByName("CfopDe")->SetAsString(DocXMLCTe.ide.CFOP);
-    auto q =
-        AbreQuery(kSqlNatOperacao, {{"DE", Variant(DocXMLCTe.ide.CFOP)}, {"CATEGORIA", categoria}});
+    auto q = DeParaCfopXML(DocXMLCTe.ide.CFOP, categoria);
     const std::string para = Primeiro(*q);
     if (!para.empty()) ValidaPara("CfopPara", para);
     r->FieldByName("CfopPara")->SetAsString(para);
   };
   auto icmsPara = [&](bool limpaSemTraducao) {
     r->FieldByName("IcmsDe")->SetAsString(SemMenosUm(CstICMS));
-    auto q = AbreQuery(kSqlSTIcmsPara, {{"DE", Variant(CstICMS)}, {"CATEGORIA", categoria}});
+    auto q = DeParaIcmsXML(CstICMS, categoria);
     if (!q->IsEmpty()) {
       ValidaPara("IcmsPara", Primeiro(*q));
       r->FieldByName("IcmsPara")->SetAsString(Primeiro(*q));
@@ -273,9 +240,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
     }
   };
 
-  auto parametro =
-      AbreQuery(kSqlBuscaParametroImport,
-                {{"CATEGORIA", categoria}, {"DESCRICAO", Variant(UpperCase(descricao))}});
+  auto parametro = ParametroCTeXML(UpperCase(descricao), categoria);
   if (!parametro->IsEmpty()) {
     r->FieldByName("UnidadeMedida")
         ->SetAsString(parametro->FieldByName("UNIDADE_MEDIDA")->AsString());
@@ -301,7 +266,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
   icmsPara(true);
   CstIPI = "053";
   r->FieldByName("IpiDe")->SetAsString("053");
-  auto ipi = AbreQuery(kSqlIPIPara, {{"DE", Variant("053")}, {"CATEGORIA", categoria}});
+  auto ipi = DeParaIpiXML("053", categoria);
   if (!ipi->IsEmpty()) {
     ValidaPara("IpiPara", Primeiro(*ipi));
     r->FieldByName("IpiPara")->SetAsString(Primeiro(*ipi));

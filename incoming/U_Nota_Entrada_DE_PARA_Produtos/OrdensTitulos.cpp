@@ -7,6 +7,7 @@
 #include "frame/RotinasArquivos.h"
 #include "frame/RotinasBD.h"
 #include "incoming/DanfeImportacaoXML.h"
+#include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/core/Format.h"
@@ -41,11 +42,6 @@ SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) >
    AND T.ID_ENTIDADE (+) = F.ID_ENTIDADE
    AND P.ID_TRANSP_PARAMETROS_REGRAS (+) = T.ID_TRANSP_PARAMETROS_REGRAS
  ORDER BY P.NUMERO
-)sql";
-
-constexpr const char* kSqlEstoque = R"sql(
-SELECT COUNT(*) FROM VORTA_MAT.ESTOQUE
- WHERE CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO AND CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
 
 constexpr const char* kSqlUnidade = R"sql(
@@ -130,14 +126,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::sbExcluirTituloClick(TObject*) {
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos::AlmoxarifadoPermitido(double Almoxarifado, double Material) {
-  auto q = AbreQuery(kSqlEstoque, {{"CODIGO_ALMOXARIFADO", Variant(Almoxarifado)},
-                                   {"CODIGO_MATERIAL", Variant(Material)}});
-  if (q->Fields(0)->AsInteger() > 0) return true;
-  MessageDlg("ATENÇÃO: O almoxarifado " + FloatToStr(Almoxarifado) +
-                 " não está permitido para o material/produto " + FloatToStr(Material) +
-                 "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados "
-                 "permitidos.",
-             mtInformation, {mbOK});
+  const std::string recusa = AlmoxarifadoNaoPermitidoXML(Almoxarifado, Material);
+  if (recusa.empty()) return true;
+  MessageDlg(recusa, mtInformation, {mbOK});
   return false;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/C_PesquisaGlobal.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -21,53 +20,6 @@ SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA
   FROM VORTA_MAT.ORDEM_COMPRA
  WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA
    AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA
-)sql";
-
-// The sent, approved orders of the company not closed by hand that still
-// wait for approved items, of the issuer's supplier family (same CNPJ, same
-// head office, the head office itself or its branches). Values by the
-// order's index on the entry date (1 without one). The choice is the
-// order's "year/number", the key the memo and the save compare.
-constexpr const char* kSqlPesquisaOrdens = R"sql(
-SELECT SUBSTR(X.ANO_ORDEM_COMPRA || '/' || X.NUMERO_ORDEM_COMPRA, 1, 12) "Ordem Compra",
-       X.NUMERO_ORDEM "Documento", X.DATA_EMISSAO "Data",
-       CASE WHEN X.NUMERO_PROCESSO IS NULL THEN NULL
-            ELSE SUBSTR(X.ANO_PROCESSO || '/' || X.NUMERO_PROCESSO, 1, 12) END "Processo Compra",
-       X.PREVISAO_ENTREGA "Previsão Entrega",
-       TRUNC(SYSDATE) - TRUNC(X.PREVISAO_ENTREGA) "Atraso",
-       TO_CHAR(NVL(X.VALOR_TOTAL, 0) * X.FATOR, '999G999G999G999D99') "Valor",
-       TO_CHAR(NVL(X.PENDENTE, 0) * X.FATOR, '999G999G999G999D99') "Vr.Pendente",
-       X.INDICE "Índice",
-       TO_CHAR(NVL(X.VALOR_TOTAL, 0), '999G999G999G999D99') "Valor Índice"
-  FROM (SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.NUMERO_ORDEM, O.DATA_EMISSAO,
-               O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.DATA_PREVISAO_ENTREGA PREVISAO_ENTREGA, O.VALOR_TOTAL,
-               IX.DESCRICAO INDICE,
-               CASE WHEN NVL(VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO), 0) = 0 THEN 1
-                    ELSE VORTA_FIN.VALOR_INDICE(O.CODIGO_INDICE, :DATA_EMISSAO) END FATOR,
-               (SELECT SUM((I.QUANTIDADE - NVL(I.QUANTIDADE_RECEBIDA, 0)) * NVL(I.VALOR_UNITARIO, 0))
-                  FROM VORTA_MAT.ITEM_COMPRA I
-                 WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                   AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-                   AND I.APROVADO = 1
-                   AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE) PENDENTE
-          FROM VORTA_MAT.ORDEM_COMPRA O, VORTA_MAT.FORNECEDOR F, VORTA_FIN.INDICE IX
-         WHERE F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR
-           AND IX.CODIGO_INDICE (+) = O.CODIGO_INDICE
-           /* Filter */
-           AND O.CODIGO_EMPRESA = :CODIGO_EMPRESA
-           AND (F.CGC = :FORNECEDOR
-                OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F2 WHERE F2.CGC = :FORNECEDOR)
-                OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM VORTA_MAT.FORNECEDOR F3 WHERE F3.CGC = :FORNECEDOR)
-                OR F.CGC_MATRIZ = :FORNECEDOR)
-           AND O.ENVIADA = 1
-           AND O.APROVADO = 'S'
-           AND O.DATA_BAIXA IS NULL
-           AND EXISTS (SELECT 1 FROM VORTA_MAT.ITEM_COMPRA I
-                        WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
-                          AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
-                          AND I.APROVADO = 1
-                          AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)) X
- ORDER BY X.ANO_ORDEM_COMPRA, X.NUMERO_ORDEM_COMPRA
 )sql";
 
 constexpr const char* kSqlOrdensDaNota = R"sql(
@@ -224,20 +176,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaItensOrdemCompra() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TObject*) {
-  TQuery* q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL.SetText(kSqlPesquisaOrdens);
-  q->ParamByName("FORNECEDOR").SetValue(Variant(CNPJEmitente));
   TDateTime entrada{};
-  q->ParamByName("DATA_EMISSAO")
-      .SetValue(TryStrToDate(edt_Data->Text(), entrada) ? Variant(entrada) : Variant());
-  q->ParamByName("CODIGO_EMPRESA").SetValue(Variant(CodigoEmpresa));
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = false;
-  F_PesquisaGlobal->Width = 750;
-  const Variant escolha = F_PesquisaGlobal->Open();
-  if (escolha.IsNull() || Trim(escolha.AsString()).empty()) return;
-  Memo_OrdemCompra->Lines.Add(Trim(escolha.AsString()));
+  const std::string escolha = PesquisaOrdensCompraXML(
+      CNPJEmitente, TryStrToDate(edt_Data->Text(), entrada) ? Variant(entrada) : Variant(),
+      CodigoEmpresa);
+  if (escolha.empty()) return;
+  Memo_OrdemCompra->Lines.Add(escolha);
   atualizaItensOrdemCompra();
 }
 

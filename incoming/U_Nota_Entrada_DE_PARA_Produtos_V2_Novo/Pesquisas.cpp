@@ -13,9 +13,8 @@ namespace vorta {
 
 namespace {
 
-// The searches read their filters from VORTA.CLAUSULA_IN: the share's
-// material and account never reach their text.
-constexpr int kChaveMaterialRateio = 96;
+// The search reads its filter from VORTA.CLAUSULA_IN: the share's account
+// never reaches its text.
 constexpr int kChaveContaRateio = 97;
 
 // The listed orders' materials first (key 0), then every active one.
@@ -48,30 +47,6 @@ constexpr const char* kSqlUFs = R"sql(
 SELECT (SELECT F.UF FROM VORTA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR) UF_FORNECEDOR,
        (SELECT E.UF FROM VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA) UF_EMPRESA
   FROM DUAL
-)sql";
-
-// The expense accounts the share's material may be charged to: its group's
-// own account, else the accounts listed for the group, or every one when
-// the group allows all consumption accounts.
-constexpr const char* kSqlContasRateio = R"sql(
-SELECT DISTINCT E.CODIGO_EMPENHO "Conta Contábil", E.DESCRICAO "Descrição"
-  FROM VORTA.CLAUSULA_IN K, VORTA_MAT.MATERIAL M, VORTA_MAT.GRUPO G, VORTA_GER.EMPENHO E,
-       VORTA_GER.GRUPO_EMPENHO GE
- WHERE K.CHAVE = 96
-   AND M.CODIGO_MATERIAL = K.NUMERO
-   AND G.CODIGO_FAMILIA = M.CODIGO_FAMILIA
-   AND G.CODIGO_GRUPO = M.CODIGO_GRUPO
-   AND E.ATIVO = 1
-   AND GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO
-   AND GE.TIPO IN ('D', 'I')
-   AND (NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1
-        OR E.CODIGO_EMPENHO = G.CODIGO_EMPENHO
-        OR (G.CODIGO_EMPENHO IS NULL
-            AND EXISTS (SELECT 1 FROM VORTA_MAT.GRUPO_OBJETO_EMPENHO GO
-                         WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA
-                           AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO
-                           AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO)))
- ORDER BY 1
 )sql";
 
 // The user's active cost objects; only the account's own when it ties
@@ -141,13 +116,11 @@ std::string TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaPesquisa(int Tipo) 
     case 6:
     case 7:
       return PesquisaMapeamentoXML(Tipo, c);
-    case 8: {
-      TMemTable* d = RxMDistribuicaoCusto;
-      LimpaClausulaIn(kChaveMaterialRateio);
-      InsereClausulaIn(kChaveMaterialRateio,
-                       Variant(StrToFloatDef(Trim(d->FieldByName("ProdutoPara")->AsString()), -1)));
-      return abrePesquisa(kSqlContasRateio);
-    }
+    case 8:
+      // The share's own material, not the grid row's.
+      c.Material =
+          StrToFloatDef(Trim(RxMDistribuicaoCusto->FieldByName("ProdutoPara")->AsString()), -1);
+      return PesquisaMapeamentoXML(8, c);
     case 9: {
       const TDadosContaEmpenho conta = DadosContaEmpenho(
           ValorOuZero(RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->Value()),

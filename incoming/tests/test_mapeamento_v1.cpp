@@ -268,8 +268,8 @@ TEST_F(MapeamentoV1Test, AnNFe200IsLoadedMappedAndSavedWithItsTitlesAndTheLearne
   EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || ESPECIE || '|' || CODIGO_FORNECEDOR || '|' || "
                   "CODIGO_EMPRESA || '|' || VALOR_TOTAL || '|' || TOTAL_PRODUTOS || '|' || "
                   "VALOR_SERVICO || '|' || VALOR_IPI || '|' || CHAVE_ACESSO_NFE || '|' || "
-                  "IMPORTADA FROM VORTA_MAT.NOTA_ENTRADA"),
-            "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1");
+                  "IMPORTADA || '|' || ID_MODELO_DOCUMENTO_EFD FROM VORTA_MAT.NOTA_ENTRADA"),
+            "501|NFe|51|1|1108,5|1060|0|50|" + kChaveNFe + "|1|1");
   // The document is kept whole, however long.
   EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM VORTA_MAT.NOTA_ENTRADA"), nfe);
   // A credited IPI is no cost: only the document's figure is kept.
@@ -370,6 +370,27 @@ TEST_F(MapeamentoV1Test, TheSaveRefusesAnInactiveIssuerAndAnItemWithoutQuantity)
     }
     f.Free();
   }
+}
+
+// The factor the clerk gives a document unit is what the next document of
+// that unit converts by: a unit the material converts already takes the new
+// factor, another one is learned.
+TEST_F(MapeamentoV1Test, TheSaveLearnsTheFactorsTheClerkGaveTheDocumentUnits) {
+  db.exec("DELETE FROM VORTA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = 1002");
+  auto& f = Abre(NFe200(), "NFE");
+  Categoria(f, kCompra);
+  CompletaEtiqueta(f);
+  for (auto [de, fator] : {std::pair{"CX-100", "20"}, {"ET-7", "12"}}) {
+    Corrige(f, "ProdutoDe", de, {{"FatorConversao", fator}});
+    f.RxMemoryDataFatorConversaoChange();
+  }
+  ui.expectBox("Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(
+      Texto("SELECT GROUP_CONCAT(CODIGO_MATERIAL || ':' || UNIDADE_MEDIDA_CONVERSAO || ':' || "
+            "FATOR, ' ') FROM (SELECT * FROM VORTA_MAT.CONVERSAO_UNIDADE ORDER BY "
+            "CODIGO_MATERIAL)"),
+      "1001:CX:20 1002:RL:12 2001:SV:1");
 }
 
 TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {

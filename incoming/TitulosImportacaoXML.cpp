@@ -46,13 +46,9 @@ BEGIN VORTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:SEQUENCIAL_NOTA_
 )sql";
 
 constexpr const char* kSqlAprovaTitulo = R"sql(
-BEGIN
-  VORTA.PKG_RPL.ENABLE_REPLICATION_MODE;
-  UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
-   WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
-     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';
-  VORTA.PKG_RPL.DISABLE_REPLICATION_MODE;
-END;
+UPDATE VORTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'
+ WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR
+   AND NVL(SITUACAO_APROVACAO, 'X') <> 'A'
 )sql";
 
 }  // namespace
@@ -118,7 +114,10 @@ void GravaTitulosNotaXML(TMemTable& Titulos, double Empresa, double Nota,
     ExecutaSQL(kSqlCustoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", Variant(Nota)},
                                  {"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
     if (titulo.aprovado == 1)
-      ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+      ComReplicacaoComoEstava([&] {
+        HabilitaReplicacao();
+        ExecutaSQL(kSqlAprovaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", Variant(sequencial)}});
+      });
   }
 }
 

@@ -177,10 +177,7 @@ void TF_DigitacaoPedidoConsultaSaldo::SpeedButton1Click(TObject*) {
                              : vFiltro_digitacao_pedido == "E" ? RB_RelatorioE.get()
                                                                : nullptr;
   if (!relatorio) return;
-  relatorio->DeviceType = "Preview";
-  Owned<TF_Preview> preview(make<TF_Preview>(&Application(), "F_Preview"));
-  F_Preview = preview.get();
-  preview->Execute(relatorio);
+  VisualizaRelatorio(*relatorio);
 }
 
 }  // namespace vorta

@@ -6,7 +6,6 @@
 #include "frame/U_Preview.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Format.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
 #include "platform/report/RDprint.h"
@@ -636,11 +635,7 @@ void TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick(TObject* Sender) {
     if (relatorio->Print()) MarcaImpressos();
     return;
   }
-  relatorio->DeviceType = "Preview";
-  Owned<TF_Preview> preview(make<TF_Preview>(&Application(), "F_Preview"));
-  F_Preview = preview.get();
-  ScopeExit esquece([] { F_Preview = nullptr; });
-  preview->Execute(relatorio);
+  VisualizaRelatorio(*relatorio);
 }
 
 void TF_DigitacaoPedidoParametroRelatorio::MarcaImpressos() {

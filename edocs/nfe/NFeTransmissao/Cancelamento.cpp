@@ -31,14 +31,6 @@ SELECT NVL(V.UTILIZA_NFE, 0) UTILIZA_NFE FROM VORTA_VEN.PARAMETROS V
  WHERE V.CODIGO_EMPRESA = :EMPRESA
 )sql";
 
-const char* const kHabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.ENABLE_REPLICATION_MODE; END;
-)sql";
-
-const char* const kDesabilitaReplicacao = R"sql(
-BEGIN VORTA.PKG_RPL.DISABLE_REPLICATION_MODE; END;
-)sql";
-
 const char* const kNotaCancelada = R"sql(
 UPDATE VORTA_NFE.NOTA_FISCAL
    SET XML_CANCELAMENTO = :XML_CANCELAMENTO,
@@ -288,17 +280,13 @@ void TNFeTransmissao::setarSituacaoNFeCancelada(const std::string& chave,
       c_.abaNFSeAtiva() ? std::string() : buscarXMLCancelamentoDestinatario(chave);
   NaTransacao(Banco(), [&] {
     c_.cancelarNFeBanco(id, data);
-    ExecutaSQL(kHabilitaReplicacao);
-    try {
+    ComReplicacaoComoEstava([&] {
+      HabilitaReplicacao();
       ExecutaSQL(kNotaCancelada, {{"XML_CANCELAMENTO", Variant(xml)},
                                   {"NUMERO_PROTOCOLO_CANCELAMENTO", Variant(protocolo)},
                                   {"DATA_CANCELAMENTO", Variant(data)},
                                   {"ID_NOTA", Variant(id)}});
-    } catch (...) {
-      ExecutaSQL(kDesabilitaReplicacao);
-      throw;
-    }
-    ExecutaSQL(kDesabilitaReplicacao);
+    });
   });
 }
 

@@ -160,6 +160,13 @@ TEST_F(NFCeTX2, IntermediadorDaCategoriaComANotaTecnicaVigente) {
   const std::vector<std::string> yb = {"INCLUIRPARTE=YB", "CNPJ_YB02=44555666000177",
                                        "IDCADINTTRAN_YB03=LOJA-77", "SALVARPARTE=YB"};
   EXPECT_NE(std::search(texto.begin(), texto.end(), yb.begin(), yb.end()), texto.end());
+
+  // An NF-e in a layout without the presence indicator names no intermediary.
+  db.exec("UPDATE VORTA_PDV.PARAMETROS SET VERSAO_XML = '2.00'");
+  nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+  const auto nfe = Texto(500, TTipoEnvioNFCe::TeNFE);
+  EXPECT_FALSE(TemCampo(nfe, "INDPRES_B25B"));
+  EXPECT_FALSE(TemCampo(nfe, "INDINTERMED_B25C"));
 }
 
 // Delivered to a rural property, the recipient's address, town and tax id

@@ -163,15 +163,8 @@ TEST_F(CFeSAT, CancelamentoPeloSATComAJustificativa) {
 // Delivered to a rural property, the CF-e names the property's address,
 // town (initial capitals) and tax id; the address checks look at it too.
 TEST_F(CFeSAT, EntregaNaPropriedadeRuralLevaEnderecoECnpjDaPropriedade) {
-  db.exec(
-      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
-      "(77, 'SANTA RITA D''OESTE', 'SP', 3547205)");
-  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('15780-000', 77)");
-  db.exec(
-      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO, "
-      "NUMERO, CEP, CNPJ_PROPRIEDADE, BAIRRO) VALUES (8, 'FAZENDA BOA VISTA', "
-      "'ESTRADA VICINAL KM 4', '12', '15780-000', '12.345.678/0001-95', NULL)");
-  ColunaCupom(500, "ID_PROPRIEDADE_RURAL", "8");
+  EntregaNaPropriedadeRural(500);
+  db.exec("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET BAIRRO = NULL");
 
   // The customer has a district; the property, the address sent, has none.
   try {
@@ -189,7 +182,7 @@ TEST_F(CFeSAT, EntregaNaPropriedadeRuralLevaEnderecoECnpjDaPropriedade) {
   ASSERT_EQ(sat.Cupons().size(), 1u);
   const std::string destinatario =
       "CNPJ_E02=12345678000195\r\nXNOME_E04=JOSE DA SILVA\r\nXLGR_G02=ESTRADA VICINAL KM 4\r\n"
-      "NRO_G03=12\r\nXBAIRRO_G05=ZONA RURAL\r\nXMUN_G06=Santa Rita D'Oeste\r\nUF_G07=SP\r\n";
+      "NRO_G03=S/N\r\nXBAIRRO_G05=ZONA RURAL\r\nXMUN_G06=Santa Rita D'Oeste\r\nUF_G07=SP\r\n";
   EXPECT_NE(sat.Cupons()[0].Texto.find(destinatario), std::string::npos) << sat.Cupons()[0].Texto;
   EXPECT_EQ(sat.Cupons()[0].Texto.find("CPF_E03="), std::string::npos);
 }

@@ -15,16 +15,18 @@ constexpr const char* kSqlCidadeEmpresa = R"sql(
 SELECT E.CIDADE FROM VORTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA
 )sql";
 
-// One text of the note's receivable titles; no row without titles. The
-// printed note gets no service-provision field: nothing in the plant's data
-// says what it should read, and a filler would print as if it were data.
+// One text of the note's receivable titles; no row without titles. Bills go
+// to the client's billing address, else to its own. The printed note gets no service-provision
+// field: nothing in the plant's data says what it should read, and a filler would print as if it
+// were data.
 constexpr const char* kSqlDadosImpressao = R"sql(
 SELECT 'NumeroFatura=' || MAX(T.NUMERO_TITULO) ||
        '|ValorTotalLiquido=' || TO_CHAR(SUM(T.VALOR), 'FM999999990.00') ||
        '|DataVencimentoFatura=' || CASE WHEN COUNT(1) = 1 THEN TO_CHAR(MAX(T.DATA_VENCIMENTO), 'DD/MM/YYYY')
                                         ELSE 'Parcelado' END ||
        '|ValorExtenso=' || TRIM(VORTA.EXTENSO(SUM(T.VALOR))) ||
-       '|EndCobranca=' || MAX(D.ENDERECO || ', ' || D.NUMERO || ' - ' || D.BAIRRO || ' - ' || D.CIDADE || '/' || D.UF) DADOS
+       '|EndCobranca=' || MAX(NVL(TRIM(C.ENDERECO_COBRANCA),
+                                  D.ENDERECO || ', ' || D.NUMERO || ' - ' || D.BAIRRO || ' - ' || D.CIDADE || '/' || D.UF)) DADOS
   FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,
        VORTA_FIN.TITULO_RECEBER T, VORTA_FIN.CLIENTE C, VORTA_VEN.ENTIDADE D
  WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
@@ -36,11 +38,12 @@ HAVING COUNT(1) > 0
 )sql";
 
 // The general RPS: the note with its taker and the sums of its service
-// items.
+// items. The provider's town is the one of the company's postcode.
 constexpr const char* kSqlTagsNFSe = R"sql(
 SELECT NF.NUMERO_DOCUMENTO NumeroRps, NF.SERIE SerieRps,
        TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') DataEmissao, 6 TipoTributacao,
-       E.CODIGO_MUNICIPIO CodigoCidadePrestacao,
+       NVL((SELECT CI.CODIGO_MUNICIPIO_IBGE FROM VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI
+             WHERE CE.CEP = E.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE), E.CODIGO_MUNICIPIO) CodigoCidadePrestacao,
        D.NOME RazaoSocialTomador, D.ENDERECO EnderecoTomador, D.NUMERO NumeroTomador,
        D.CIDADE DescricaoCidadeTomador, D.CODIGO_MUNICIPIO CodigoCidadeTomador, D.UF UfTomador,
        'BRASIL' PaisTomador, VORTA.SO_NUMERO(D.TELEFONE) TelefoneTomador,
@@ -87,7 +90,8 @@ SELECT NF.NUMERO_DOCUMENTO Numerort, NF.SERIE codigoseriert,
        TO_CHAR(NF.DATA_EMISSAO, 'DD/MM/YYYY') DataEmissaoRT, 0 NumeroNfd, NF.SERIE CodSerieDocumento,
        (SELECT MAX(I.CODIGO_NATUREZA_OPERACAO) FROM VORTA_MAT.ITEM_NOTA_SERVICO I
          WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) CodNaturezaOperacao,
-       E.CODIGO_MUNICIPIO CodigoCidade,
+       NVL((SELECT CI.CODIGO_MUNICIPIO_IBGE FROM VORTA_FIN.CEP CE, VORTA_FIN.CIDADE CI
+             WHERE CE.CEP = E.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE), E.CODIGO_MUNICIPIO) CodigoCidade,
        CASE WHEN P.IDENTIFICACAO_AMBIENTE_NFE = 2 THEN '555555' ELSE E.INSCRICAO_MUNICIPAL END InscricaoMunicipalEmissor,
        TO_CHAR(NF.DATA_EMISSAO, 'DD/MM/YYYY') DataEmissao,
        D.NOME RazaoTomador, D.NOME NomeFantasiaTomador, D.ENDERECO EnderecoTomador,

@@ -1,7 +1,8 @@
 #pragma once
 // An office document model (ODF or Office Open XML, kept in
 // VORTA.MODELO_DOCUMENTO) filled by our own writer: each copy is the model
-// with every "<<FIELD>>" placeholder of its text parts replaced by a value.
+// with every "<<FIELD>>" placeholder of its text parts replaced by a value,
+// also where the word processor split it across runs of one paragraph.
 // The print screens of document models share it; no office program is
 // driven to fill a model.
 #include <map>

@@ -113,6 +113,19 @@ void NFCeTest::ColunaCupom(int id, const std::string& coluna, const std::string&
           {{"ID", Variant(id)}});
 }
 
+void NFCeTest::EntregaNaPropriedadeRural(int id) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+      "(77, 'SANTA RITA D''OESTE', 'SP', 3547205)");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('15780-000', 77)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO, "
+      "NUMERO, CEP, CNPJ_PROPRIEDADE, TELEFONE, BAIRRO) VALUES (8, 'FAZENDA BOA VISTA', "
+      "' ESTRADA VICINAL KM 4 ', NULL, '15780-000', '12.345.678/0001-95', '(17) 3456-7890', "
+      "'ZONA RURAL')");
+  ColunaCupom(id, "ID_PROPRIEDADE_RURAL", "8");
+}
+
 Variant NFCeTest::ValorCupom(int id, const std::string& coluna) {
   return db.value("SELECT " + coluna + " FROM VORTA_PDV.CUPOM WHERE ID_CUPOM = :ID",
                   {{"ID", Variant(id)}});

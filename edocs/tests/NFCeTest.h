@@ -25,6 +25,10 @@ class NFCeTest : public EdocsTest {
   void ColunaCupom(int id, const std::string& coluna, const std::string& valor);
   Variant ValorCupom(int id, const std::string& coluna);
   std::string SituacaoCupom(int id) { return ValorCupom(id, "SITUACAO").AsString(); }
+  // Coupon `id` delivers to rural property 8, "FAZENDA BOA VISTA" of tax id
+  // 12.345.678/0001-95 in Santa Rita D'Oeste (SP, 3547205), district
+  // "ZONA RURAL", no number.
+  void EntregaNaPropriedadeRural(int id);
   // Puts the coupon at the manager as a document it already keeps.
   void GuardaNoManager(const std::string& chave, const std::string& situacao);
 

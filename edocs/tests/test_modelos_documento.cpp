@@ -1,5 +1,6 @@
 // Document models: office files filled by our own writer, report templates,
 // parameters typed or handed over by the console.
+#include "edocs/printing/ModeloOffice.h"
 #include "edocs/printing/U_ImprimeDocumento.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/C_PesquisaGlobal5.h"
@@ -226,6 +227,50 @@ TEST_F(ModelosDocumento, OnlyTheModelsOfTheUsersGroupsAreFound) {
   ui.expectDlg(mtWarning, "Atenção! Documento não localizado. Por favor verifique.");
   tela->edtDocumento->typeAndLeave("4");
   EXPECT_EQ(tela->lblDocumento->Caption, "<Nenhum>");
+}
+
+// A word processor splits a paragraph's text into runs where formatting,
+// spelling marks or edits change: a placeholder is found across them, within
+// its paragraph.
+TEST(ModeloOffice, APlaceholderSplitAcrossRunsIsFilledWithinItsParagraph) {
+  struct Caso {
+    const char* arquivo;
+    const char* parte;
+    const char* modelo;
+    const char* esperado;
+  } casos[] = {
+      {"termo.docx", "word/document.xml",
+       "<w:body><w:p><w:r><w:t>Placa </w:t></w:r><w:r><w:t>&lt;&lt;PLA</w:t></w:r>"
+       "<w:proofErr w:type=\"spellStart\"/><w:r><w:rPr><w:b/></w:rPr><w:t>CA&gt;</w:t></w:r>"
+       "<w:r><w:t xml:space=\"preserve\">&gt; por &lt;&lt;TRANSPORTADORA&gt;&gt;.</w:t></w:r>"
+       "</w:p><w:p><w:r><w:t>&lt;&lt;PLACA</w:t></w:r></w:p><w:p><w:r><w:t>&gt;&gt;</w:t></w:r>"
+       "</w:p></w:body>",
+       "<w:body><w:p><w:r><w:t>Placa </w:t></w:r><w:r><w:t xml:space=\"preserve\">ABC1D23 "
+       "&lt;&lt;X&gt;&gt;</w:t></w:r><w:proofErr w:type=\"spellStart\"/><w:r><w:rPr><w:b/>"
+       "</w:rPr><w:t></w:t></w:r><w:r><w:t xml:space=\"preserve\"> por IRMAOS &lt;SILVA&gt; "
+       "&amp; CIA.</w:t></w:r></w:p><w:p><w:r><w:t>&lt;&lt;PLACA</w:t></w:r></w:p><w:p><w:r>"
+       "<w:t>&gt;&gt;</w:t></w:r></w:p></w:body>"},
+      {"termo.odt", "content.xml",
+       "<office:text><text:p>Romaneio &lt;&lt;SEQUENCIAL_<text:span text:style-name=\"T1\">"
+       "ROMANEIO&gt;&gt;</text:span>!</text:p></office:text>",
+       "<office:text><text:p>Romaneio 7<text:span text:style-name=\"T1\"></text:span>!"
+       "</text:p></office:text>"},
+  };
+  for (const Caso& c : casos) {
+    TModeloOffice modelo;
+    ASSERT_TRUE(modelo.Carrega(c.arquivo, WriteZip({{c.parte, c.modelo, false}})));
+    const std::string destino = Folders::TempFolder() + "vorta-modelo-" + c.arquivo;
+    // A value that holds a placeholder is written as it is, never searched.
+    modelo.Grava(destino, {{"PLACA", "ABC1D23 <<X>>"},
+                           {"X", "nada"},
+                           {"TRANSPORTADORA", "IRMAOS <SILVA> & CIA"},
+                           {"SEQUENCIAL_ROMANEIO", "7"}});
+    std::string parte;
+    for (const ZipEntry& e : ReadZip(ReadFileText(destino)))
+      if (e.Name == c.parte) parte = e.Data;
+    EXPECT_EQ(parte, c.esperado) << c.arquivo;
+    DeleteFile(destino);
+  }
 }
 
 TEST_F(ModelosDocumento, TheConsolePrintsTheCommitmentTermOfTheSelectedShipments) {

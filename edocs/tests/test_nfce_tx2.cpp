@@ -160,6 +160,13 @@ TEST_F(NFCeTX2, IntermediadorDaCategoriaComANotaTecnicaVigente) {
   const std::vector<std::string> yb = {"INCLUIRPARTE=YB", "CNPJ_YB02=44555666000177",
                                        "IDCADINTTRAN_YB03=LOJA-77", "SALVARPARTE=YB"};
   EXPECT_NE(std::search(texto.begin(), texto.end(), yb.begin(), yb.end()), texto.end());
+
+  // An NF-e in a layout without the presence indicator names no intermediary.
+  db.exec("UPDATE VORTA_PDV.PARAMETROS SET VERSAO_XML = '2.00'");
+  nfce->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+  const auto nfe = Texto(500, TTipoEnvioNFCe::TeNFE);
+  EXPECT_FALSE(TemCampo(nfe, "INDPRES_B25B"));
+  EXPECT_FALSE(TemCampo(nfe, "INDINTERMED_B25C"));
 }
 
 // Delivered to a rural property, the recipient's address, town and tax id
@@ -168,16 +175,7 @@ TEST_F(NFCeTX2, EntregaNaPropriedadeRuralLevaEnderecoECnpjDaPropriedade) {
   db.exec("UPDATE VORTA_PDV.CIDADE SET NOME = 'SÃO PAULO' WHERE ID_CIDADE = 2");
   EXPECT_TRUE(Tem(Texto(), "XMUN_E11=São Paulo"));
 
-  db.exec(
-      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
-      "(77, 'SANTA RITA D''OESTE', 'SP', 3547205)");
-  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('15780-000', 77)");
-  db.exec(
-      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO, "
-      "NUMERO, CEP, CNPJ_PROPRIEDADE, TELEFONE, BAIRRO) VALUES (8, 'FAZENDA BOA VISTA', "
-      "' ESTRADA VICINAL KM 4 ', NULL, '15780-000', '12.345.678/0001-95', '(17) 3456-7890', "
-      "'ZONA RURAL')");
-  ColunaCupom(500, "ID_PROPRIEDADE_RURAL", "8");
+  EntregaNaPropriedadeRural(500);
   const auto texto = Texto();
   for (const char* linha :
        {"CNPJ_E02=12345678000195", "XNOME_E04=JOSE DA SILVA", "XLGR_E06=ESTRADA VICINAL KM 4",

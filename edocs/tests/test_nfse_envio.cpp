@@ -8,7 +8,9 @@
 #include "edocs/nfse/U_eDocSetaChaveNFSe.h"
 #include "edocs/tests/NFSeTest.h"
 #include "frame/RotinasBD.h"
+#include "platform/core/Format.h"
 #include "platform/os/Files.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 namespace {
@@ -163,6 +165,39 @@ TEST_F(NFSeEnvio, EmpresaQueImprimeEmFormularioSoVeOPainelDeImpressao) {
   Console([](TF_eDoc& f) {
     EXPECT_FALSE(f.Pnl_Impressao->Visible());
     EXPECT_TRUE(f.Panel_ToolBar->Visible());
+  });
+}
+
+// The list names each note's model (its own, else its order category's),
+// category, creator and first receivable title.
+TEST_F(NFSeEnvio, ListaComModeloCategoriaECriacaoDaNota) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES "
+      "(31, 'SE'), (32, '99')");
+  db.exec(
+      "INSERT INTO VORTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, "
+      "ID_MODELO_DOCUMENTO_EFD) VALUES (61, 'SERVICOS DE DESOSSA', 32)");
+  db.exec("UPDATE VORTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 61");
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET USUARIO_CRIACAO = 'FATURISTA', DATA_CRIACAO = :D",
+          {{"D", Variant(TDateTime(kInicio + 0.5))}});
+  auto linha = [&](const char* campo) {
+    std::string valor;
+    Console([&](TF_eDoc& f) { valor = f.Q_NFSe->FieldByName(campo)->AsString(); });
+    return valor;
+  };
+  EXPECT_EQ(linha("MODELO"), "99");
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET ID_MODELO_DOCUMENTO_EFD = 31");
+  EXPECT_EQ(linha("MODELO"), "SE");
+  EXPECT_EQ(linha("CATEGORIA"), "SERVICOS DE DESOSSA");
+  EXPECT_EQ(linha("CRIACAO"),
+            "FATURISTA - " + FormatDateTime("dd/mm/yyyy hh:nn:ss", kInicio + 0.5));
+  EXPECT_EQ(linha("SEQUENCIAL_TITULO_RECEBER"), "71");
+  Console([](TF_eDoc& f) {
+    TcxGridDBColumn* c = f.cxGridNFSeDBTb->GetColumnByFieldName("USUARIO_CRIACAO");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Caption, "Usuário Criação");
+    EXPECT_TRUE(c->Visible);
+    EXPECT_EQ(f.Q_NFSe->FieldByName("USUARIO_CRIACAO")->AsString(), "FATURISTA");
   });
 }
 

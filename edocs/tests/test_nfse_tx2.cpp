@@ -83,6 +83,30 @@ TEST_F(NFSeTX2, RPSGeralComTomadorImpostosEDadosDeImpressao) {
   EXPECT_TRUE(Tem(homologacao, "DADOSIMPRESSAO=|Observacao=Desossa do lote 12"));
 }
 
+// The provider's town is the one of the company's postcode; the bills go to
+// the client's billing address when it has one.
+TEST_F(NFSeTX2, CidadeDoCepDaEmpresaEEnderecoDeCobrancaDoCliente) {
+  db.exec(
+      "INSERT INTO VORTA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES "
+      "(81, 'UBERABA', 'MG', 3170107), (82, 'DELTA', 'MG', 3121258)");
+  db.exec("INSERT INTO VORTA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('38108-000', 82)");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CEP = '38108-000'");
+  db.exec(
+      "UPDATE VORTA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'CAIXA POSTAL 120 - SAO PAULO/SP' "
+      "WHERE CODIGO_CLIENTE = 10");
+  const auto texto = Texto();
+  EXPECT_TRUE(Tem(texto, "CODIGOCIDADEPRESTACAO=3121258"));
+  const auto dados = std::find_if(texto.begin(), texto.end(), [](const std::string& l) {
+    return l.rfind("DADOSIMPRESSAO=", 0) == 0;
+  });
+  ASSERT_NE(dados, texto.end());
+  EXPECT_NE(dados->find("|EndCobranca=CAIXA POSTAL 120 - SAO PAULO/SP|"), std::string::npos)
+      << *dados;
+
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'Tarvelo'");
+  EXPECT_TRUE(Tem(Texto(), "CODIGOCIDADE=3121258"));
+}
+
 TEST_F(NFSeTX2, MunicipioProprioTemFaturasSoComMaisDeUmTituloEItensDeServico) {
   db.exec("UPDATE VORTA_FIS.EMPRESA SET CIDADE = 'Tarvelo'");
   auto texto = Texto();

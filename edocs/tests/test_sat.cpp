@@ -160,6 +160,33 @@ TEST_F(CFeSAT, CancelamentoPeloSATComAJustificativa) {
   EXPECT_TRUE(NaFita("      Evento Registrado e Vinculado a CFe!"));
 }
 
+// Delivered to a rural property, the CF-e names the property's address,
+// town (initial capitals) and tax id; the address checks look at it too.
+TEST_F(CFeSAT, EntregaNaPropriedadeRuralLevaEnderecoECnpjDaPropriedade) {
+  EntregaNaPropriedadeRural(500);
+  db.exec("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET BAIRRO = NULL");
+
+  // The customer has a district; the property, the address sent, has none.
+  try {
+    nfce->EnviarCFeSAT(500, fita, normal, TTipoEnvioNFCe::TeCFE);
+    ADD_FAILURE() << "sem bairro";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "O bairro do cliente não foi informado. Por favor verifique se o bairro está "
+              "informado no cadastro do cliente.");
+  }
+  EXPECT_TRUE(sat.Requisicoes().empty());
+
+  db.exec("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET BAIRRO = 'ZONA RURAL'");
+  EXPECT_EQ(nfce->EnviarCFeSAT(500, fita, normal, TTipoEnvioNFCe::TeCFE).situacao, "A");
+  ASSERT_EQ(sat.Cupons().size(), 1u);
+  const std::string destinatario =
+      "CNPJ_E02=12345678000195\r\nXNOME_E04=JOSE DA SILVA\r\nXLGR_G02=ESTRADA VICINAL KM 4\r\n"
+      "NRO_G03=S/N\r\nXBAIRRO_G05=ZONA RURAL\r\nXMUN_G06=Santa Rita D'Oeste\r\nUF_G07=SP\r\n";
+  EXPECT_NE(sat.Cupons()[0].Texto.find(destinatario), std::string::npos) << sat.Cupons()[0].Texto;
+  EXPECT_EQ(sat.Cupons()[0].Texto.find("CPF_E03="), std::string::npos);
+}
+
 TEST_F(CFeSAT, LetrasAcentuadas) {
   EXPECT_EQ(ReplaceCaracteres("çãÓ ªº ËÜ Ação"), "caO .. eu Acao");
 }

@@ -20,7 +20,8 @@ namespace {
 
 // The coupon's header: issuer, recipient, identification. A coupon whose CPF
 // is all zeros names no recipient; one delivered to a rural property takes
-// the property's address (its town from its postcode) and tax id.
+// the property's address (its town from its postcode) and tax id. The
+// intermediary indicator goes with the presence indicator it qualifies.
 constexpr const char* kSqlTagsNFCe = R"sql(
 SELECT :PTIPO_ENVIO || C.CHAVE_ACESSO ID_A03,
        DECODE(:PTIPO_ENVIO, 'NFE', :PVERSAO_XML_NFE, :PVERSAO_XML) VERSAO_A02,
@@ -56,6 +57,7 @@ SELECT :PTIPO_ENVIO || C.CHAVE_ACESSO ID_A03,
        CASE WHEN :PTIPO_ENVIO = 'NFCE' OR :PVERSAO_XML_NFE IN ('3.10', '4.00') THEN '1' END INDFINAL_B25A,
        CASE WHEN :PTIPO_ENVIO = 'NFCE' OR :PVERSAO_XML_NFE IN ('3.10', '4.00') THEN '1' END INDPRES_B25B,
        CASE WHEN SYSDATE >= VORTA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, NVL(:MODELO_DOC, '65'), '1.10', :AMBIENTE)
+             AND (:PTIPO_ENVIO = 'NFCE' OR :PVERSAO_XML_NFE IN ('3.10', '4.00'))
             THEN NVL(CP.UTILIZA_INTERMEDIADOR, 0) END indIntermed_b25c,
        0 PROCEMI_B26,
        '000' VERPROC_B27,

@@ -55,6 +55,12 @@ SELECT DISTINCT I.CODIGO_NATUREZA_OPERACAO CODIGO, NVL(NO.NOME, NO.DESCRICAO) NO
  ORDER BY 1
 )sql";
 
+constexpr const char* kSqlOperacaoEntrada = R"sql(
+SELECT MAX(CODIGO_NATUREZA_OPERACAO) CODIGO
+  FROM VORTA_MAT.TRIBUTACAO_ENTRADA
+ WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
 constexpr const char* kSqlTotalImposto = R"sql(
 SELECT NVL(SUM(CASE WHEN :COLUNA = 'B' THEN BASE_CALCULO ELSE VALOR_IMPOSTO END), 0) TOTAL
   FROM VORTA_FIS.TRIBUTACAO_SAIDA
@@ -159,6 +165,18 @@ Variant ConcatenaCfopEntrada(Connection& c, Args& args) {
   return ConcatenaNomes(c, kSqlCfopsEntrada, args[0].Value);
 }
 
+// The operation that gives the note's goods back: its highest entry
+// operation with the entry digit (1, 2, 3) turned into the matching exit
+// digit (5, 6, 7).
+Variant NaturezaDevolucao(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NATUREZA_DEVOLUCAO");
+  const Variant codigo = One(c, kSqlOperacaoEntrada, {{"NOTA", args[0].Value}});
+  std::string d = Digitos(Inteiro(codigo));
+  if (d.empty()) return Variant();
+  if (d[0] >= '1' && d[0] <= '3') d[0] = static_cast<char>(d[0] + 4);
+  return Variant(d);
+}
+
 template <int Tipo, char Coluna>
 Variant TotalImposto(Connection& c, Args& args) {
   CheckArity(args, 1, 1, "TOTAL_IMPOSTO");
@@ -179,6 +197,7 @@ void RegisterNFeTextoPackages(PackageRegistry& registry) {
                        Function("VORTA.FORMATA_CNPJ", ftString, FormataCnpj),
                        Function("VORTA_VEN.CONCATENA_CFOP_SAIDA", ftString, ConcatenaCfopSaida),
                        Function("VORTA_MAT.CONCATENA_CFOP_ENTRADA", ftString, ConcatenaCfopEntrada),
+                       Function("VORTA_MAT.NATUREZA_DEVOLUCAO", ftString, NaturezaDevolucao),
                        Function("VORTA_FIS.BASE_ICMS", ftFloat, TotalImposto<1, 'B'>),
                        Function("VORTA_FIS.VALOR_ICMS", ftFloat, TotalImposto<1, 'V'>),
                        Function("VORTA_FIS.BASE_ICMS_SUBSTITUICAO", ftFloat, TotalImposto<2, 'B'>),

@@ -12,6 +12,9 @@
 //   VORTA_VEN.CONCATENA_CFOP_SAIDA(nota) -> the names of the note's operation
 //       codes (its items', else its own), in code order, joined by "/"
 //   VORTA_MAT.CONCATENA_CFOP_ENTRADA(nota) -> the same for an incoming note's items
+//   VORTA_MAT.NATUREZA_DEVOLUCAO(nota) -> the operation that returns an
+//       incoming note's goods: its highest entry-tax operation with the entry
+//       digit 1, 2 or 3 turned into 5, 6 or 7; null when it has none
 //   VORTA_FIS.BASE_ICMS, VALOR_ICMS, BASE_ICMS_SUBSTITUICAO,
 //       VALOR_ICMS_SUBSTITUICAO(nota) -> the note's totals from its tax lines
 //       (type 1 ICMS, type 2 ICMS-ST); 0 when it has none

@@ -68,6 +68,11 @@ TF_CEP::TF_CEP(TComponent* owner) : TF_Single_Form5(owner) {
   B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
   B_Cancela = BotaoToolBar(this, ToolBar1, "B_Cancela", "&Cancela", "Cancela");
   B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+  // The same from the keyboard: F3 searches, Enter chooses; Esc (the
+  // base's leave item) cancels.
+  Localizar1 = ItemMenu(this, PopupMenu3, "Localizar1", "&Localizar", "F3",
+                        [this](TObject* s) { B_LocalizaClick(s); });
+  OK1 = ItemMenu(this, PopupMenu3, "OK1", "OK", "Enter", [this](TObject* s) { B_OKClick(s); });
 
   tblResultado = make<TMemTable>(this, "tblResultado");
   dsResultado = make<TDataSource>(this, "dsResultado");
@@ -190,5 +195,7 @@ void TF_CEP::B_LocalizaClick(TObject*) {
 void TF_CEP::B_OKClick(TObject*) { SetModalResult(mrOk); }
 
 void TF_CEP::B_CancelaClick(TObject*) { SetModalResult(mrCancel); }
+
+void TF_CEP::Sair1Click(TObject* Sender) { B_CancelaClick(Sender); }
 
 }  // namespace vorta

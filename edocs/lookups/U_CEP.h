@@ -16,6 +16,7 @@
 namespace vorta {
 
 class TMemTable;
+class TMenuItem;
 class TDataSource;
 class TEdit;
 class TcxGrid;
@@ -33,6 +34,7 @@ class TF_CEP : public TF_Single_Form5 {
 
   TEdit *edtEnd, *edtBairro, *edtMunic, *edtUf, *spnLimite;
   TSpeedButton *B_Localiza, *B_OK, *B_Cancela;
+  TMenuItem *Localizar1, *OK1;
   TcxGrid* cxGrid1;
   TcxGridDBTableView* cxGrid1DBTableView1;
   TMemTable* tblResultado;
@@ -51,6 +53,7 @@ class TF_CEP : public TF_Single_Form5 {
   virtual void B_LocalizaClick(TObject* Sender);
   virtual void B_OKClick(TObject* Sender);
   virtual void B_CancelaClick(TObject* Sender);
+  void Sair1Click(TObject* Sender) override;
 
   // The identity sent with every call.
   static std::string ChaveAcesso();

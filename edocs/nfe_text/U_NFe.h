@@ -13,7 +13,10 @@
 // found notes, the user is asked whether to transmit them and on Yes the
 // emitter's page (IP_NFE, PORTA_NFE) opens in the browser.
 //
-// Kinds served: "F" (invoiced from a shipment) and "ES" (incoming supplies).
+// Kinds served: "F" (invoiced from a shipment), "A" (stand-alone), "DE"
+// (return to a supplier), "DS" (client return), "FE" (cattle settlement),
+// "ES" (incoming supplies) and "EC" (a cooperative member's milk); the
+// stand-alone, return and settlement notes name the notes they refer to.
 // The caller creates the form owned by its own form, calls gerarNFe once and
 // frees it. Failures are raised with the step's message and the cause; the
 // stored copies of notes written before the failure stay, no file is written.

@@ -123,6 +123,18 @@ TEST_F(CepTest, AddressSearchListsPostcodesAndTheChosenOneIsLookedUp) {
 
   ui.onModal<TF_CEP>([](TF_CEP& f) { f.B_Cancela->userClick(); });
   EXPECT_EQ(cep->Pesquisa(), -2);
+
+  // From the keyboard: F3 searches, Enter takes the current row, Esc leaves.
+  ui.onModal<TF_CEP>([](TF_CEP& f) {
+    f.edtEnd->SetText("artur");
+    f.pressKey(VK_F3);
+    ASSERT_EQ(f.tblResultado->RecordCount(), 2);
+    f.pressKey(VK_RETURN);
+  });
+  EXPECT_EQ(cep->Pesquisa(), 0);
+  EXPECT_EQ(cep->Dados.CEP, "38010-100");
+  ui.onModal<TF_CEP>([](TF_CEP& f) { f.pressKey(VK_ESCAPE); });
+  EXPECT_EQ(cep->Pesquisa(), -2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Kind "ES": the incoming note of supplies. Where its values differ from
 // the invoiced note's: the supplier's (or client's) entity as recipient, at
 // its rural property when the note names one; the entry date and type; the
-// category's document model; the credited PIS and COFINS; no invoice.
+// category's document model; the line's own details as its description;
+// the carrier's plate, else the note's; the credited PIS and COFINS; no
+// invoice.
 #include "edocs/nfe_text/U_NFe/Texto.h"
 #include "edocs/nfe_text/U_NFe/Tipos.h"
 #include "frame/Rotinas.h"
@@ -47,7 +49,8 @@ SELECT NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL, NE.CODIGO_
        CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL THEN EN.NUMERO ELSE PR.NUMERO END "nrodest",
        CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL THEN EN.BAIRRO END "xBairrodest",
        CID.CODIGO_MUNICIPIO_IBGE "cMundest", NVL(CID.DESCRICAO, EN.CIDADE) "xMundest",
-       EN.UF "UFdest", VORTA.SO_NUMERO(NVL(PR.CEP, EN.CEP)) "CEPdest",
+       CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL THEN EN.UF ELSE NVL(CID.UF, EN.UF) END "UFdest",
+       VORTA.SO_NUMERO(NVL(PR.CEP, EN.CEP)) "CEPdest",
        PA.CODIGO_PAIS "cPaisdest", UPPER(PA.NOME) "xPaisdest", EN.TELEFONE "fonedest",
        NULL SEQUENCIAL_LOCAL_ENTREGA, NULL "xLgrentr", NULL "nroentr", NULL "xBairroentr",
        NULL "cMunentr", NULL "xMunentr", NULL "UFentr",
@@ -75,7 +78,9 @@ SELECT NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL, NE.CODIGO_
        TR.RAZAO_SOCIAL "xNome_TRANS", VORTA.SO_NUMERO(TR.CGC) CNPJ_TRANS,
        VORTA.COMPLETAR_IE(TE.INSCRICAO_ESTADUAL, TE.UF, 'J') IE_TRANS,
        TE.ENDERECO "xEnder_TRANS", TE.NUMERO NRO_TRANS, TE.UF "UF_TRANS", TE.CIDADE "xMun_TRANS",
-       NE.PLACA_VEICULO "placa", NE.UF_PLACA "UF_placa", NULL "nLacre",
+       NVL(TR.PLACA_VEICULO, NE.PLACA_VEICULO) "placa",
+       CASE WHEN TR.PLACA_VEICULO IS NULL THEN NE.UF_PLACA ELSE TR.UF_PLACA END "UF_placa",
+       NULL "nLacre",
        (SELECT SUM(I.QUANTIDADE_UND) FROM VORTA_MAT.ITEM_ENTRADA I
          WHERE I.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA) "qVol",
        NE.ESPECIE_VOLUMES "esp", NULL "marca", NE.PESO_LIQUIDO "pesoL", NE.PESO_BRUTO "pesoB",
@@ -109,7 +114,7 @@ SELECT NE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, NE.ID_NOTA_FISCAL, NE.CODIGO_
 // The note's lines with their material, in entry order.
 const char* const kItensEntradaSuprimento = R"sql(
 SELECT IE.SEQUENCIAL_ITEM_ENTRADA, IE.CODIGO_MATERIAL "cProd",
-       SUBSTR(M.DESCRICAO, 1, 120) DESCRICAO, CF.CODIGO_NCM NCM,
+       NVL(SUBSTR(IE.DETALHES, 1, 120), SUBSTR(M.DESCRICAO, 1, 120)) DESCRICAO, CF.CODIGO_NCM NCM,
        NVL(IE.CODIGO_FISCAL_OPERACAO, IE.CODIGO_NATUREZA_OPERACAO) "CFOP",
        IE.UNIDADE_ENTRADA UNIDADE, IE.UNIDADE_ENTRADA CODIGO_UNIDADE_MEDIDA,
        NULL TIPO_UNIDADE_MEDIDA, IE.QUANTIDADE, NULL PESO, NULL PESO_LOTE,
@@ -124,7 +129,7 @@ SELECT IE.SEQUENCIAL_ITEM_ENTRADA, IE.CODIGO_MATERIAL "cProd",
        IE.ALIQUOTA_PERCENTUAL_PIS PPIS, IE.VALOR_PIS_NFE VPIS, IE.QUANTIDADE QBCPROD,
        IE.SITUACAO_TRIBUTARIA_COFINS CST_COFINS, IE.BASE_CALCULO_COFINS VBC_COFINS,
        IE.ALIQUOTA_PERCENTUAL_COFINS PCOFINS, IE.VALOR_COFINS_NFE VCOFINS,
-       IE.QUANTIDADE QBCPROD_COFINS
+       IE.QUANTIDADE QBCPROD_COFINS, NULL VPROD, NULL VDESC
   FROM VORTA_MAT.ITEM_ENTRADA IE, VORTA_MAT.MATERIAL M, VORTA_FIS.CLASSIFICACAO_FISCAL CF
  WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
    AND M.CODIGO_MATERIAL (+) = IE.CODIGO_MATERIAL
@@ -146,8 +151,10 @@ std::string InfCplEntradaSuprimento(const TDataSet& nf, const Parametros&) {
 const TipoNota& TipoEntradaSuprimento() {
   static const TipoNota tipo{"ES",
                              false,
+                             kSqlNotaEntradaPedida,
                              kNotasEntradaSuprimento,
                              kItensEntradaSuprimento,
+                             nullptr,
                              nullptr,
                              InfCplEntradaSuprimento,
                              nullptr};

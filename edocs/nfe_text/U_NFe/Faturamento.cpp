@@ -152,7 +152,8 @@ SELECT ISP.ID_ITEM_SAIDA_PRODUTO, PR.CODIGO_PRODUTO "cProd",
        ISP.VALOR_PIS VPIS,
        CASE WHEN ISP.TIPO_UNIDADE_MEDIDA = 'P' THEN ISP.PESO ELSE ISP.QUANTIDADE END QBCPROD,
        ISP.CODIGO_SITUACAO_TRIBUTARIA_COF CST_COFINS, ISP.BASE_COFINS VBC_COFINS,
-       ISP.ALIQUOTA_COFINS PCOFINS, ISP.VALOR_COFINS VCOFINS, ISP.QUANTIDADE QBCPROD_COFINS
+       ISP.ALIQUOTA_COFINS PCOFINS, ISP.VALOR_COFINS VCOFINS, ISP.QUANTIDADE QBCPROD_COFINS,
+       NULL VPROD, NULL VDESC
   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO ISP, VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C,
        VORTA_VEN.PRODUTO PR, VORTA_FIS.CLASSIFICACAO_FISCAL CF,
        VORTA_VEN.ITEM_SAIDA_PRODUTO_LOTE ISPL, VORTA.CONFIG_VORTA CV
@@ -303,12 +304,8 @@ std::string InfCplFaturamento(const TDataSet& nf, const Parametros& p) {
   return SemQuebras(t);
 }
 
-std::string InformacoesAdicionaisFaturamento(const TDataSet& nf) {
-  const Variant nota = Col(nf, "SEQUENCIAL_NOTA_SAIDA");
+std::string TributacaoNotaSaida(const Variant& nota) {
   std::string t;
-  auto icms = AbreQuery(kIcmsDescontado, {{"SEQUENCIAL_NOTA", nota}});
-  if (!icms->IsEmpty() && ValorOuZero(icms->FieldByName("VALOR")->Value()) != 0)
-    t += "VALOR DO ICMS DESCONTADO R$ " + ValorTexto(icms->FieldByName("VALOR")->AsFloat()) + " ";
   static const char* const kImposto[] = {"", "ICMS", "", "PIS", "COFINS"};
   auto linhas = AbreQuery(kLinhasTributacao, {{"SEQUENCIAL_NOTA", nota}});
   for (linhas->First(); !linhas->Eof(); linhas->Next()) {
@@ -319,14 +316,31 @@ std::string InformacoesAdicionaisFaturamento(const TDataSet& nf) {
          " Aliq.: " + ValorTexto(Num(*linhas, "ALIQUOTA")) + " " + Txt(*linhas, "OBSERVACAO") +
          "; " + " ";
   }
+  return t;
+}
+
+std::string InformacoesNotaSaida(const Variant& nota) {
+  std::string t;
+  auto icms = AbreQuery(kIcmsDescontado, {{"SEQUENCIAL_NOTA", nota}});
+  if (!icms->IsEmpty() && ValorOuZero(icms->FieldByName("VALOR")->Value()) != 0)
+    t += "VALOR DO ICMS DESCONTADO R$ " + ValorTexto(icms->FieldByName("VALOR")->AsFloat()) + " ";
+  t += TributacaoNotaSaida(nota);
   auto grupos = AbreQuery(kObservacoesGrupoIcms, {{"SEQUENCIAL_NOTA", nota}});
   for (grupos->First(); !grupos->Eof(); grupos->Next())
     t += SemQuebras(Txt(*grupos, "OBSERVACAO")) + " ";
   return t;
 }
 
+namespace {
+
+std::string InformacoesAdicionaisFaturamento(const TDataSet& nf) {
+  return InformacoesNotaSaida(Col(nf, "SEQUENCIAL_NOTA_SAIDA"));
+}
+
+}  // namespace
+
 // The invoice and its instalments (Y records).
-void FaturaFaturamento(Registros& r, const TDataSet& nf, double nNF) {
+void FaturaNotaSaida(Registros& r, const TDataSet& nf, double nNF) {
   r.linha("Y");
   auto titulos = Passo(" - Erro ao selecionar as informações do(s) título(s): ", [&] {
     return AbreQuery(kTitulosFaturamento, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
@@ -352,11 +366,13 @@ void FaturaFaturamento(Registros& r, const TDataSet& nf, double nNF) {
 const TipoNota& TipoFaturamento() {
   static const TipoNota tipo{"F",
                              true,
+                             kSqlNotaSaidaPedida,
                              kNotasFaturamento,
                              kItensFaturamento,
+                             nullptr,
                              InformacoesAdicionaisFaturamento,
                              InfCplFaturamento,
-                             FaturaFaturamento};
+                             FaturaNotaSaida};
   return tipo;
 }
 

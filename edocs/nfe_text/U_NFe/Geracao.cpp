@@ -43,21 +43,6 @@ SELECT P.PASTA_DESTINO_NFE, NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_A
  WHERE P.CODIGO_EMPRESA = :EMPRESA
 )sql";
 
-const char* const kNotaSaidaPedida = R"sql(
-SELECT NS.NOTA_SAIDA NUMERO, NS.SERIE, C.CODIGO_CLIENTE CODIGO, C.RAZAO_SOCIAL NOME
-  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C
- WHERE C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
-   AND NS.SEQUENCIAL_NOTA_SAIDA = :NOTA
-)sql";
-
-const char* const kNotaEntradaPedida = R"sql(
-SELECT NE.NOTA_ENTRADA NUMERO, NE.SERIE, EN.ID_ENTIDADE CODIGO, EN.NOME
-  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE EN
- WHERE F.CODIGO_FORNECEDOR (+) = NE.CODIGO_FORNECEDOR
-   AND EN.ID_ENTIDADE (+) = F.ID_ENTIDADE
-   AND NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA
-)sql";
-
 const char* const kAtualizaCopiaEntrada = R"sql(
 UPDATE VORTA_MAT.ARQUIVO_TEXTO_NFE_ENTRADA
    SET NFE = :NFE, DATA_CRIACAO = SYSDATE, USUARIO_CRIACAO = :USUARIO
@@ -86,6 +71,14 @@ SELECT :NOTA, :NFE, SYSDATE, :USUARIO FROM DUAL
                     WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA)
 )sql";
 
+const TipoNota* TipoDaNota(const std::string& tpnf) {
+  for (const TipoNota* t :
+       {&TipoFaturamento(), &TipoAvulsa(), &TipoDevolucaoEntrada(), &TipoDevolucaoSaida(),
+        &TipoFaturamentoEntrada(), &TipoEntradaSuprimento(), &TipoCooperados()})
+    if (tpnf == t->codigo) return t;
+  return nullptr;
+}
+
 constexpr int kMaximoNotas = 200;
 constexpr int kMaximoInfAdicional = 4344;
 
@@ -103,6 +96,25 @@ std::string Primeiros(const std::string& s, int n) { return Copy(s, 1, n); }
 
 }  // namespace
 
+namespace nfe_texto {
+
+const char* const kSqlNotaSaidaPedida = R"sql(
+SELECT NS.NOTA_SAIDA NUMERO, NS.SERIE, C.CODIGO_CLIENTE CODIGO, C.RAZAO_SOCIAL NOME
+  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIN.CLIENTE C
+ WHERE C.CODIGO_CLIENTE (+) = NS.CODIGO_CLIENTE
+   AND NS.SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
+const char* const kSqlNotaEntradaPedida = R"sql(
+SELECT NE.NOTA_ENTRADA NUMERO, NE.SERIE, EN.ID_ENTIDADE CODIGO, EN.NOME
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_MAT.FORNECEDOR F, VORTA_VEN.ENTIDADE EN
+ WHERE F.CODIGO_FORNECEDOR (+) = NE.CODIGO_FORNECEDOR
+   AND EN.ID_ENTIDADE (+) = F.ID_ENTIDADE
+   AND NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+)sql";
+
+}  // namespace nfe_texto
+
 TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
   Caption = " Nota Fiscal Eletrônica";
   lblBuscandoNFs = make<TLabel>(this, "lblBuscandoNFs", this);
@@ -118,12 +130,8 @@ TF_NFe::TF_NFe(TComponent* owner) : TForm(owner) {
 void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::string& tpnf,
                       double nfini, int funcaoEmissor) {
   ArquivoGerado.clear();
-  const TipoNota* tipo = tpnf == "F"    ? &TipoFaturamento()
-                         : tpnf == "ES" ? &TipoEntradaSuprimento()
-                                        : nullptr;
-  // The other kinds read the stand-alone, return, settlement and cooperative
-  // notes, whose screens this version does not carry.
-  if (!tipo) throw Exception("O arquivo NF-e das notas do tipo " + tpnf + " não está disponível.");
+  const TipoNota* tipo = TipoDaNota(tpnf);
+  if (!tipo) throw Exception("Tipo de nota inválido para o arquivo NF-e: " + tpnf);
   count = std::min({count, kMaximoNotas, static_cast<int>(nronf.size())});
 
   // The progress window.
@@ -165,8 +173,7 @@ void TF_NFe::gerarNFe(const std::vector<double>& nronf, int count, const std::st
   LimpaClausulaIn(1);
   for (int i = 0; i < count; ++i) {
     InsereClausulaIn(1, Variant(nronf[i]));
-    auto q = AbreQuery(tipo->saida ? kNotaSaidaPedida : kNotaEntradaPedida,
-                       {{"NOTA", Variant(nronf[i])}});
+    auto q = AbreQuery(tipo->sqlPedida, {{"NOTA", Variant(nronf[i])}});
     if (q->IsEmpty()) continue;
     std::string serie = q->FieldByName("SERIE")->AsString();
     if (serie.size() < 3) serie = std::string(3 - serie.size(), '0') + serie;

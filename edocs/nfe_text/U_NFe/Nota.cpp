@@ -22,10 +22,45 @@ std::string SemTracoEspaco(const std::string& s) {
   return r;
 }
 
+// The notes this one refers to, each as B13 (by its access key) or B14 (by
+// its figures), and the text that names them in the additional information.
+std::string Referenciadas(Registros& r, const TipoNota& tipo, const TDataSet& nf) {
+  if (!tipo.sqlReferenciadas) return "";
+  auto refs = Passo(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): ", [&] {
+    return AbreQuery(tipo.sqlReferenciadas, {{"SEQUENCIAL_NOTA", Col(nf, "SEQUENCIAL_NOTA")}});
+  });
+  if (refs->IsEmpty()) return "";
+  for (refs->First(); !refs->Eof(); refs->Next()) {
+    const TDataSet& n = *refs;
+    if (!Trim(Txt(n, "refNFe")).empty())
+      r.linha("B13", {Trim(Txt(n, "refNFe"))});
+    else
+      r.linha("B14", {Campo(Col(n, "cUF")), Campo(Col(n, "AAMM")), Campo(Col(n, "CNPJ")),
+                      Campo(Col(n, "mod")), Campo(Col(n, "serie")),
+                      Campo(Variant(Txt(n, "nNF").empty() ? std::string()
+                                                          : FormatFloat("0", Num(n, "nNF"))))});
+  }
+  const std::string codigo = tipo.codigo;
+  refs->First();
+  const std::string primeira = Txt(*refs, "tipo");
+  std::string texto;
+  if (codigo == "DS")
+    texto = "Entrada devolução referente a:";
+  else if (codigo == "A" && primeira == "D")
+    texto = "Saída devolução referente a:";
+  else if (primeira == "C")
+    texto = "Nota Complementar referente a:";
+  if (codigo == "DS" || codigo == "A")
+    for (refs->First(); !refs->Eof(); refs->Next())
+      texto += " Nota fiscal Nro. " + FormatFloat("0", Num(*refs, "nNF")) +
+               " emitida em: " + Txt(*refs, "emissao");
+  return texto;
+}
+
 }  // namespace
 
 std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parametros& p, double nNF,
-                          const std::string& infAdicional) {
+                          std::string infAdicional) {
   Registros r;
   const std::string chave = Txt(nf, "CHAVE_ACESSO");
   const bool estrangeiro = Txt(nf, "TIPO_PESSOA") == "E";
@@ -36,6 +71,10 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
                 Campo(Col(nf, "dSaiEnt")), Campo(Col(nf, "tpNF")), Campo(Col(nf, "cMunFG")),
                 Campo(Col(nf, "tpImp")), "1", chave.size() >= 44 ? chave.substr(43, 1) : " ",
                 Campo(Col(nf, "tpAmb")), Campo(Col(nf, "finNFe")), "3", Campo(Col(nf, "verProc"))});
+  // The referenced notes join the additional information once written.
+  const std::string referenciadas = Referenciadas(r, tipo, nf);
+  if (tipo.sqlReferenciadas)
+    infAdicional = Copy(Trim(Trim(infAdicional) + " " + Trim(referenciadas)), 1, 4344);
   const bool comIM = !Txt(nf, "IM").empty();
   r.linha("C", {Campo(Col(nf, "xNome")), Campo(Col(nf, "xFant")), Campo(Col(nf, "IE")), " ",
                 Campo(Col(nf, "IM")), comIM ? Campo(Col(nf, "CNAE")) : " "});
@@ -69,7 +108,7 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
         "E05",
         {Campo(Col(nf, "xLgrdest")), Txt(nf, "nrodest").empty() ? "SN" : Txt(nf, "nrodest"), " ",
          Campo(Col(nf, "xBairrodest")), estrangeiro ? "9999999" : Campo(Col(nf, "cMundest")),
-         estrangeiro ? "Exterior" : Campo(Variant(IniciaisMaiusculas(Txt(nf, "xMundest")))),
+         estrangeiro ? tipo.exterior : Campo(Variant(IniciaisMaiusculas(Txt(nf, "xMundest")))),
          estrangeiro ? "EX" : Campo(Col(nf, "UFdest")), Campo(Col(nf, "CEPdest")), pais,
          Campo(Col(nf, "xPaisdest")), Fone(Col(nf, "fonedest"))});
   if (!Txt(nf, "SEQUENCIAL_LOCAL_ENTREGA").empty())
@@ -101,15 +140,20 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
                                              ? "Pauta Fiscal: Prod.: " + Txt(i, "cProd") +
                                                    " Valor Pauta: " + Valor2(Variant(pauta)) + "."
                                              : " "});
-    const std::string ncm = Zeros(SomenteNumeros(Txt(i, "NCM")), 8);
-    const double vProd = RoundHalfAwayFromZero(qtd * (vu - vu * Num(i, "DESCONTO") / 100), 2);
+    // A kind whose lines have no classification gives a blank of its own.
+    const std::string ncm = Txt(i, "NCM") == " " ? " " : Zeros(SomenteNumeros(Txt(i, "NCM")), 8);
+    // A kind whose lines carry their own total writes it as it stands.
+    const double vProd = Col(i, "VPROD").IsNull()
+                             ? RoundHalfAwayFromZero(qtd * (vu - vu * Num(i, "DESCONTO") / 100), 2)
+                             : Num(i, "VPROD");
+    const double vDesc = Num(i, "VDESC");
     r.linha("I", {Campo(Col(i, "cProd")), " ",
                   Campo(Variant(Txt(i, "DESCRICAO") + " (" +
                                 FormatFloat("0.####", Num(i, "QUANTIDADE")) + ")")),
                   ncm, " ", " ", Campo(Variant(Zeros(Txt(i, "CFOP"), 4))), Campo(Col(i, "UNIDADE")),
                   Valor4(qCom), Valor4(Col(i, "VALOR_UNITARIO")), Valor2(Variant(vProd)), " ",
                   Campo(Col(i, "UNIDADE")), Valor4(Variant(qtd)), Valor4(Col(i, "VALOR_UNITARIO")),
-                  " ", " ", " "});
+                  " ", " ", vDesc == 0 ? " " : Valor2(Variant(vDesc))});
     r.linha("M");
     GruposImpostos(r, i, p, icmsNotaZero);
   }
@@ -153,7 +197,8 @@ std::string RegistrosNota(const TipoNota& tipo, const TDataSet& nf, const Parame
        Campo(Col(nf, "esp")), Campo(Col(nf, "marca")), " ",
        pesos ? Peso(Col(nf, "pesoL"), p.casaDecimalPeso) : " ",
        pesos ? Peso(Col(nf, "pesoB"), p.casaDecimalPeso) : " "});
-  if (tipo.fatura) r.linha("X33", {Campo(Col(nf, "nLacre"))});
+  // Only a shipment's note carries its seal.
+  if (&tipo == &TipoFaturamento()) r.linha("X33", {Campo(Col(nf, "nLacre"))});
 
   if (tipo.fatura) tipo.fatura(r, nf, nNF);
 

@@ -1,0 +1,28 @@
+-- Schema VORTA_COOP: the cooperative's milk reception, as the NF-e text of a
+-- member's incoming note reads it.
+
+-- Kinds of milk; only those printed on notes are written.
+CREATE TABLE VORTA_COOP.TIPO_LEITE (
+  ID_TIPO_LEITE                  NUMBER NOT NULL PRIMARY KEY,
+  CODIGO                         VARCHAR2(20),
+  DESCRICAO                      VARCHAR2(60),
+  NCM                            VARCHAR2(10),
+  IMPRIME_NOTA                   NUMBER
+);
+
+-- A member's milk received, under the incoming note that buys it, and its
+-- composition by kind of milk and price.
+CREATE TABLE VORTA_COOP.ITEM_RECEBIMENTO (
+  ID_ITEM_RECEBIMENTO            NUMBER NOT NULL PRIMARY KEY,
+  SEQUENCIAL_NOTA_ENTRADA        NUMBER NOT NULL,
+  DATA_RECEBIMENTO               DATE
+);
+CREATE INDEX VORTA_COOP.IX_ITEM_RECEBIMENTO_NOTA ON VORTA_COOP.ITEM_RECEBIMENTO (SEQUENCIAL_NOTA_ENTRADA);
+CREATE TABLE VORTA_COOP.COMPOSICAO_RECEBIMENTO (
+  ID_COMPOSICAO_RECEBIMENTO      NUMBER NOT NULL PRIMARY KEY,
+  ID_ITEM_RECEBIMENTO            NUMBER NOT NULL,
+  ID_TIPO_LEITE                  NUMBER NOT NULL,
+  QUANTIDADE                     NUMBER,
+  PRECO                          NUMBER
+);
+CREATE INDEX VORTA_COOP.IX_COMPOSICAO_RECEBIMENTO_ITEM ON VORTA_COOP.COMPOSICAO_RECEBIMENTO (ID_ITEM_RECEBIMENTO);

@@ -162,10 +162,10 @@ SELECT R.PERCENTUAL_COMISSAO FROM VORTA_VEN.PEDIDO P, VORTA_FIN.REPRESENTANTE R
 
 // The due dates of the condition's instalments counted from a day.
 constexpr const char* kVencimentosCondicao = R"sql(
-SELECT TO_CHAR(TRUNC(:DATA) + NVL(DIAS, 0), 'DD/MM/YYYY') VENCIMENTO
+SELECT TO_CHAR(TRUNC(:DATA) + NVL(QUANTIDADE_DIAS, 0), 'DD/MM/YYYY') VENCIMENTO
   FROM VORTA_VEN.PARCELA_CONDICAO
  WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
- ORDER BY PARCELA, DIAS
+ ORDER BY PARCELA, QUANTIDADE_DIAS
 )sql";
 
 // ---- stock ----------------------------------------------------------------------------

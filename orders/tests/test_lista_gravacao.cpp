@@ -204,7 +204,7 @@ class GravacaoPedidoTest : public ListaGravacaoTest {
          R"sql(INSERT INTO VORTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,
                                                              CODIGO_CONDICAO_PAGAMENTO, DESCRICAO)
                    VALUES (7, 70, '30 DIAS'))sql",
-         R"sql(INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS)
+         R"sql(INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS)
                    VALUES (7, 1, 30))sql",
          R"sql(INSERT INTO VORTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_CONDICAO_PAGAMENTO,
                                                             SEQUENCIAL_SITUACAO_CLIENTE)

@@ -93,7 +93,7 @@ using namespace vorta;
 // the company controls credit analysis and works for a user who may ask.
 TEST_F(PedidoItemTest, TheCreditBoxShowsTheDueDatesAndTheCreditRequestByItsRights) {
   db.exec(
-      "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) "
+      "INSERT INTO VORTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) "
       "VALUES (3, 2, 60)");
   db.exec("UPDATE VORTA_VEN.PEDIDO SET DATA_ENTREGA = :D", {{"D", Variant(TDateTime(45366))}});
   db.exec("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(1); END;");

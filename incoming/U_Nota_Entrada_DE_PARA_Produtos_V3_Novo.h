@@ -257,6 +257,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // of the supplier holding the row's material.
   void RxMemoryDataNotaRemessaValidate();
 
+  // With the incoming screens open, re-costs every item of the note through
+  // the item form when the save credited a tax (geraCustoMedio); the save
+  // runs it in its transaction, before the note is handed over and closed.
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
+
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).
   double SequenceNotaEntradaImportacao = 0;

@@ -11,6 +11,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
 #include "platform/core/Format.h"
@@ -335,6 +336,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   GravaTitulos();
   GravaDocumentosRelacionados();
   ExecutaSQL(kSqlCaixasTransferencia, {{"P_SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
+  // A credited tax lowers what the items cost: their average cost is
+  // computed now, with the note, so a closed note never keeps the raw one.
+  atualizaDadosCustoMedioUnitario(sequencialNota_);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(
+    double SQ_NotaEntrada) {
+  if (!geraCustoMedio || !F_Nota_Entrada_Novo || !F_Nota_Entrada_Detalhe_Novo ||
+      !F_Nota_Entrada_Detalhe_Item_Novo)
+    return;
+  AtualizaCustoMedioXML(this, CodigoEmpresa, SQ_NotaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {

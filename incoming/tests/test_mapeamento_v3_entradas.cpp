@@ -1,10 +1,16 @@
 // The current mapping form opened from elsewhere: the list's XML tab, the
 // XML source dialog and the list's silent Multi CT-e import.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "frame/Rotinas.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/MapeamentoV3Test.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/os/Files.h"
 
 namespace vorta {
 
@@ -138,6 +144,40 @@ TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
   EXPECT_EQ(Texto("SELECT CTE_LOG_ERROS FROM VORTA_VEN.ITEM_MULTICTE"),
             "Multi CTe importado com inconsistências");
   EXPECT_FALSE(ImportacaoSilenciosa);
+  FechaLista();
+}
+
+// With the incoming screens open, an item that takes a tax credit is
+// re-costed with the note: the closed note keeps what the item costs less
+// its credits, not the document's price.
+TEST_F(MapeamentoV3Test, TheSavedNoteIsRecostedInItsTransaction) {
+  InsereDePara(db, false);
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+      "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+      "'CX-100')");
+  AbreLista();
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+      lista,
+      NFe(611,
+          {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", kIcms00}},
+          "1000.00", ""),
+      "NFE", 1, "MG", "");
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, "15/03/2024", kCompra);
+  double custo = -1;
+  ui.expectBox("Documento 611 - ").containing();
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    custo = d.Q_Item_Entrada->FieldByName("VALOR_UNITARIO")->AsFloat();
+    SaiSemGravar(d, d.Nota());
+  });
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  // 100 units at 10,00 less the credited ICMS (180,00), PIS (1,65 % of the
+  // base the IPI raised, 1050,00) and COFINS (76,00), to four places.
+  const double gravado = db.value("SELECT VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA").AsFloat();
+  EXPECT_NEAR(gravado, 7.2667, 1e-9);
+  EXPECT_DOUBLE_EQ(custo, gravado);
   FechaLista();
 }
 

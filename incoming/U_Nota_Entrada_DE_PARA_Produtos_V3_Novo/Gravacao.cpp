@@ -14,6 +14,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
@@ -301,7 +302,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     throw Exception(prefixo + e.Message());
   }
   // The note is saved: what follows can leave it open with inconsistencies,
-  // never report it as not imported.
+  // never report it as not imported. The folder's file the source dialog
+  // read for this form goes to its backup folder only now.
+  std::string aviso;
+  try {
+    if (F_Dados_XML_Novo && Owner() == F_Dados_XML_Novo) F_Dados_XML_Novo->moverXML();
+  } catch (const Exception& e) {
+    aviso = e.Message();
+  }
   try {
     if (F_Nota_Entrada_Novo) Entrega();
   } catch (const Exception&) {
@@ -309,6 +317,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   }
   if (ImportacaoSilenciosa) {
     if (ImportadaComInconsistencia) throw Exception("Multi CTe importado com inconsistências");
+  } else if (!aviso.empty()) {
+    MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso, mas: " + aviso,
+               mtWarning, {mbOK});
   } else if (ImportadaComInconsistencia) {
     Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
                              "Atenção", MB_OK | MB_ICONWARNING);

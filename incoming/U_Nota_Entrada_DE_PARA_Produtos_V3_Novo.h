@@ -126,6 +126,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TButton *BIncluirDistribuicao{}, *BExcluirDistribuicao{};
 
   TQuery* q_CategoriaEntrada{};
+  // The three forms of a retained ICMS-ST (none, retained by ST, computed at
+  // the entry), which name the grid's "Formato".
+  TQuery* Q_FormatoST{};
 
   // Creates the form for a document with the context the load relies on
   // and binds it (ExecutaWS); the caller shows or drives it and frees it.
@@ -287,6 +290,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // ---- loading (Carga.cpp)
   void CriaTabelas();
   void CriaControles();
+  // The item grid's columns beyond the shared ones: the purchase and stock
+  // figures, the box count and the retained ICMS-ST's band.
+  void CriaColunasItens();
+  // The columns the confirmed category opens or shows.
+  void AjustaColunasCategoria();
   void PropoeTitulos();
   void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
                       int adiantamento, double sequencialTitulo, int aprovado = 0);

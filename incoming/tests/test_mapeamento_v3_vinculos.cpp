@@ -382,6 +382,12 @@ TEST_F(VinculosV3Test, ARemittanceNoteMustBeTheSuppliersStorageRemittanceOfTheMa
   // Emptied, the row forgets its remittance.
   Corrige(f, "CX-100", {{"NotaRemessa", ""}});
   EXPECT_EQ(Grade(f, "CX-100", "SequencialNotaSaida"), "");
+  // The column is shown for a category that returns storage remittances.
+  TcxGridDBColumn* remessa = f.cxGrid1DBBandedTableView1->GetColumnByFieldName("NotaRemessa");
+  EXPECT_FALSE(remessa->Visible);
+  CategoriaQueExige(5, "REALIZAR_APONTAMENTO_RET_REM");
+  Categoria(f, "15/03/2024", 5);
+  EXPECT_TRUE(remessa->Visible);
 }
 
 // What the clerk types in the grid is checked cell by cell; the searches

@@ -341,6 +341,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaOrdensCompra() {
   for (r->First(); !r->Eof(); r->Next()) {
     const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
     if (material.empty()) continue;
+    // Each mapped material is read again: one blocked since the mapping
+    // leaves its row, told once per row.
+    {
+      materialPreenchido_ = true;
+      ScopeExit libera([this] { materialPreenchido_ = false; });
+      try {
+        PreencheMaterial();
+        r->Post();
+      } catch (const Exception& e) {
+        if (ImportacaoSilenciosa) throw;
+        r->Post();
+        Application().MessageBox(e.Message(), "Material", MB_OK | MB_ICONINFORMATION);
+        continue;
+      }
+    }
     AplicacaoDiretaPelasOrdens(material);
   }
   r->GotoBookmark(volta);

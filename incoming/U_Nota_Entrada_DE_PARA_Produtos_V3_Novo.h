@@ -80,6 +80,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
   std::string MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
   Variant SeqCategoriaEntrada;
+  // Kept as the callers hand them; the import itself reads none of them.
+  std::string ChaveNFe, SenhaInvoice, UrlWebService, UsuarioInvoice;
 
   // ---- header fields of the load (texts as the document holds them)
   std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,

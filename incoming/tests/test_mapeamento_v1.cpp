@@ -1,9 +1,7 @@
 // The mapping form of the first layouts: a supplier's NF-e 2.00 or a
 // carrier's CT-e 1.04 becomes an incoming note with its items and titles,
 // and what the clerk chose is learned for the next document.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,9 +12,8 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
-#include "incoming/xml/U_Dados_XML_Novo.h"
+#include "incoming/tests/PastaCTeXML.h"
 #include "platform/core/Format.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DBGrids.h"
@@ -736,46 +733,15 @@ TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments
 // A CT-e 1.04 read from a folder through the XML source dialog goes to the
 // backup folder once its note is committed, and stays when the save fails.
 TEST_F(MapeamentoV1Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitted) {
-  namespace fs = std::filesystem;
-  const fs::path pasta = fs::path(std::getenv("TMPDIR")) / "v1_cte_pasta";
-  fs::remove_all(pasta);
-  fs::create_directories(pasta / "entrada");
-  setenv("VORTA_KEYSTORE", (pasta / "registro.ini").c_str(), 1);
-  ScopeExit limpa([&] {
-    unsetenv("VORTA_KEYSTORE");
-    fs::remove_all(pasta);
-  });
-  db.exec(
-      "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_GRUPO, "
-      "XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR, IDENTIFICACAO_AMBIENTE_NFE) VALUES (1, "
-      "'127.0.0.1', 1, '7', 'xmluser', 's3nha', '|', 2)");
+  using Form = TF_Nota_Entrada_DE_PARA_Produtos;
+  PastaCTeXML pasta(db, "v1_cte_pasta");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '00', '000')");
   const std::string chave = "31240333444555000166570010000001771000000011";
   const std::string cte = CTe104();
-  const fs::path arquivo = pasta / "entrada" / ("cte_" + chave + ".xml");
-  std::ofstream(arquivo, std::ios::binary) << cte;
-  const fs::path backup = pasta / "backup" / arquivo.filename();
-
-  F_Dados_XML_Novo = make<TF_Dados_XML_Novo>(&Application(), "F_Dados_XML_Novo");
-  auto importa = [&](const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos&)>& pessoa) {
-    ui.onModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& d) {
-      ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos>([&](TF_Nota_Entrada_DE_PARA_Produtos& f) {
-        Categoria(f, kCompra);
-        pessoa(f);
-        if (f.Visible()) f.Close();
-      });
-      d.RGPTIPO->userSelect(1);
-      d.RGTipoImportacao->userSelect(1);
-      d.edt_ChaveAcesso->SetText((pasta / "entrada").string());
-      d.edtCaminhoBackup->SetText((pasta / "backup").string());
-      d.edtChaveAcesso->SetText(chave);
-      d.B_Importa->userClick();
-      d.Close();
-    });
-    F_Dados_XML_Novo->ImportaXML(nullptr, Variant(1));
-  };
-  auto mapeia = [](TF_Nota_Entrada_DE_PARA_Produtos& f) {
+  const auto arquivo = pasta.Escreve(chave, cte);
+  auto mapeia = [](Form& f) {
+    Categoria(f, kCompra);
     for (const char* componente : {"FRETE PESO", "Pedagio"})
       Corrige(f, "ProdutoDescricao", componente,
               {{"ProdutoPara", "2001"},
@@ -784,8 +750,8 @@ TEST_F(MapeamentoV1Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
                {"CofinsPara", "70"},
                {"QuantidadeConvertida", "1"}});
   };
-  // Refused inside the transaction: the issuer is inactive by now.
-  importa([&](TF_Nota_Entrada_DE_PARA_Produtos& f) {
+  // Refused: the issuer is inactive by now.
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
     mapeia(f);
     db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 170");
     ui.expectDlg(mtError, "Esse Fornecedor encontra-se inativado").containing();
@@ -793,21 +759,20 @@ TEST_F(MapeamentoV1Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
     db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 170");
   });
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
-  EXPECT_TRUE(fs::exists(arquivo));
-  EXPECT_FALSE(fs::exists(backup));
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Backup(arquivo)));
 
-  importa([&](TF_Nota_Entrada_DE_PARA_Produtos& f) {
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
     mapeia(f);
     AoPerguntar durante(ui, "Dados Importados com sucesso.", [&] {
       EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 177"), 1);
-      EXPECT_FALSE(fs::exists(arquivo));
+      EXPECT_FALSE(std::filesystem::exists(arquivo));
     });
     f.B_Grava->userClick();
     EXPECT_TRUE(durante.Executou());
   });
-  EXPECT_FALSE(fs::exists(arquivo));
-  EXPECT_EQ(ReadFileText(backup.string()), cte);
-  F_Dados_XML_Novo->Free();
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+  EXPECT_EQ(ReadFileText(pasta.Backup(arquivo).string()), cte);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The current mapping form opened from elsewhere: the list's XML tab, the
 // XML source dialog and the list's silent Multi CT-e import.
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "frame/Rotinas.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/MapeamentoV3Test.h"
+#include "incoming/tests/PastaCTeXML.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
-#include "platform/core/ScopeExit.h"
 #include "platform/os/Files.h"
 
 namespace vorta {
@@ -184,47 +182,15 @@ TEST_F(MapeamentoV3Test, TheSavedNoteIsRecostedInItsTransaction) {
 // A CT-e read from a folder through the XML source dialog goes to the
 // backup folder once its note is committed, and stays when the save fails.
 TEST_F(MapeamentoV3Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitted) {
-  namespace fs = std::filesystem;
-  const fs::path pasta = fs::path(std::getenv("TMPDIR")) / "v3_cte_pasta";
-  fs::remove_all(pasta);
-  fs::create_directories(pasta / "entrada");
-  setenv("VORTA_KEYSTORE", (pasta / "registro.ini").c_str(), 1);
-  ScopeExit limpa([&] {
-    unsetenv("VORTA_KEYSTORE");
-    fs::remove_all(pasta);
-  });
-  db.exec(
-      "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, XML_HOST, XML_PORTA, XML_GRUPO, "
-      "XML_USUARIO, XML_SENHA, EDOC_DELIMITADOR, IDENTIFICACAO_AMBIENTE_NFE) VALUES (1, "
-      "'127.0.0.1', 1, '7', 'xmluser', 's3nha', '|', 2)");
+  using Form = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+  PastaCTeXML pasta(db, "v3_cte_pasta");
   db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
   const std::string chave = Chave(31, "2403", kCnpjTransportadora, 57, 1, 191);
   const std::string cte = CTe(191, "250.00");
-  const fs::path arquivo = pasta / "entrada" / ("cte_" + chave + ".xml");
-  std::ofstream(arquivo, std::ios::binary) << cte;
-  const fs::path backup = pasta / "backup" / arquivo.filename();
-
-  F_Dados_XML_Novo = make<TF_Dados_XML_Novo>(&Application(), "F_Dados_XML_Novo");
-  auto importa = [&](const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)>& pessoa) {
-    ui.onModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& d) {
-      ui.onModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
-          [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
-            Categoria(f, "15/03/2024", kCompra);
-            pessoa(f);
-            if (f.Visible()) f.Close();
-          });
-      d.RGPTIPO->userSelect(1);
-      d.RGTipoImportacao->userSelect(1);
-      d.edt_ChaveAcesso->SetText((pasta / "entrada").string());
-      d.edtCaminhoBackup->SetText((pasta / "backup").string());
-      d.edtChaveAcesso->SetText(chave);
-      d.B_Importa->userClick();
-      d.Close();
-    });
-    F_Dados_XML_Novo->ImportaXML(nullptr, Variant(1));
-  };
+  const auto arquivo = pasta.Escreve(chave, cte);
   // Refused inside the transaction: the freight row names no material.
-  importa([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    Categoria(f, "15/03/2024", kCompra);
     try {
       f.B_GravaClick(f.B_Grava);
       ADD_FAILURE() << "saved";
@@ -233,10 +199,11 @@ TEST_F(MapeamentoV3Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
     }
   });
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
-  EXPECT_TRUE(fs::exists(arquivo));
-  EXPECT_FALSE(fs::exists(backup));
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Backup(arquivo)));
 
-  importa([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& f) {
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    Categoria(f, "15/03/2024", kCompra);
     Corrige(f, "",
             {{"ProdutoPara", "2001"},
              {"IcmsPara", "000"},
@@ -247,14 +214,13 @@ TEST_F(MapeamentoV3Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitte
     // told.
     AoPerguntar durante(ui, "Documento 191 - Dados Importados com sucesso.", [&] {
       EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 191"), 1);
-      EXPECT_FALSE(fs::exists(arquivo));
+      EXPECT_FALSE(std::filesystem::exists(arquivo));
     });
     f.B_Grava->userClick();
     EXPECT_TRUE(durante.Executou());
   });
-  EXPECT_FALSE(fs::exists(arquivo));
-  EXPECT_EQ(ReadFileText(backup.string()), cte);
-  F_Dados_XML_Novo->Free();
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+  EXPECT_EQ(ReadFileText(pasta.Backup(arquivo).string()), cte);
 }
 
 }  // namespace

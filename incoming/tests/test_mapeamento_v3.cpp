@@ -662,6 +662,36 @@ TEST_F(MapeamentoV3Test, AnUnknownIssuerOrAnotherLayoutStopsBeforeAnythingIsMapp
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
 
+// A CT-e billed in instalments gives one title per instalment with its own
+// value and due day, though the instalments carry no vOrig of their own.
+TEST_F(MapeamentoV3Test, ACTeBilledInInstalmentsGivesTheirTitles) {
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  const std::string cte =
+      StringReplace(CTe(192, "250.00"), "</fat>",
+                    "</fat><dup><nDup>1</nDup><dVenc>2024-04-12</dVenc><vDup>100.00</vDup></dup>"
+                    "<dup><nDup>2</nDup><dVenc>2024-05-12</dVenc><vDup>150.00</vDup></dup>",
+                    false, false);
+  auto& f = Abre(cte, "CTE");
+  std::string titulos;
+  for (f.RxMTitulos->First(); !f.RxMTitulos->Eof(); f.RxMTitulos->Next())
+    titulos += f.RxMTitulos->FieldByName("NumeroDuplicata")->AsString() + ":" +
+               f.RxMTitulos->FieldByName("Valor")->AsString() + ":" +
+               f.RxMTitulos->FieldByName("DataVencimento")->AsString() + " ";
+  EXPECT_EQ(titulos, "1:100:12/04/2024 2:150:12/05/2024 ");
+  Categoria(f, "15/03/2024", kCompra);
+  Corrige(f, "",
+          {{"ProdutoPara", "2001"},
+           {"IcmsPara", "000"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"},
+           {"UnidadeMedida", "SV"}});
+  ui.expectBox("Documento 192 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
+            "192-1:100 192-2:150");
+}
+
 // A carrier whose freight is billed by rule gets the rule's instalments,
 // the first of several approved, the last taking what rounding leaves.
 TEST_F(MapeamentoV3Test, ACarrierBilledByRuleGetsTheRulesInstalments) {

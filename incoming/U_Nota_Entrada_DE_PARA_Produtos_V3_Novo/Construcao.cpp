@@ -325,6 +325,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
   RxMTitulos->Edit();
   RxMTitulos->FieldByName("RazaoSocial")->SetAsString(L_Remetente->Caption);
   RxMTitulos->Post();
+  // The clerk goes on with the title's supplier.
+  if (cxGridTitulos->CanFocus()) cxGridTitulos->SetFocus();
+  viewTitulos->SetFocusedColumn(viewTitulos->GetColumnByFieldName("Fornecedor"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {

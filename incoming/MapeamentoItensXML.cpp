@@ -470,7 +470,9 @@ void MapeamentoItensXML<Form>::OrdenaItens(Form& f) {
   r->EmptyTable();
   for (const auto& v : linhas) {
     r->Append();
-    for (int i = 0; i < r->FieldCount(); ++i) r->Fields(i)->SetValue(v[i]);
+    // A calculated column follows the others.
+    for (int i = 0; i < r->FieldCount(); ++i)
+      if (r->Fields(i)->FieldKind() == TFieldKind::fkData) r->Fields(i)->SetValue(v[i]);
     r->Post();
   }
   r->First();

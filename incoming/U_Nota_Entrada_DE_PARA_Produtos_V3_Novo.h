@@ -80,6 +80,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
   std::string MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
   Variant SeqCategoriaEntrada;
+  // Kept as the callers hand them; the import itself reads none of them.
+  std::string ChaveNFe, SenhaInvoice, UrlWebService, UsuarioInvoice;
 
   // ---- header fields of the load (texts as the document holds them)
   std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,
@@ -126,6 +128,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   TButton *BIncluirDistribuicao{}, *BExcluirDistribuicao{};
 
   TQuery* q_CategoriaEntrada{};
+  // The three forms of a retained ICMS-ST (none, retained by ST, computed at
+  // the entry), which name the grid's "Formato".
+  TQuery* Q_FormatoST{};
 
   // Creates the form for a document with the context the load relies on
   // and binds it (ExecutaWS); the caller shows or drives it and frees it.
@@ -257,6 +262,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // of the supplier holding the row's material.
   void RxMemoryDataNotaRemessaValidate();
 
+  // With the incoming screens open, re-costs every item of the note through
+  // the item form when the save credited a tax (geraCustoMedio); the save
+  // runs it in its transaction, before the note is handed over and closed.
+  void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
+
   // Set by the save: the note it wrote, and whether closing it afterwards
   // failed (the note stays saved and open).
   double SequenceNotaEntradaImportacao = 0;
@@ -282,6 +292,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // ---- loading (Carga.cpp)
   void CriaTabelas();
   void CriaControles();
+  // The item grid's columns beyond the shared ones: the purchase and stock
+  // figures, the box count and the retained ICMS-ST's band.
+  void CriaColunasItens();
+  // The columns the confirmed category opens or shows.
+  void AjustaColunasCategoria();
   void PropoeTitulos();
   void AdicionaTitulo(double valor, const std::string& numero, const Variant& vencimento,
                       int adiantamento, double sequencialTitulo, int aprovado = 0);

@@ -13,6 +13,7 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 
@@ -268,6 +269,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TObject*) {
   // Everything is written in one transaction: a refusal or a failure on the
   // way leaves nothing behind.
   NaTransacao(*DataModule_Library->Database1, [this] { GravaNota(); });
+  // The folder's file the source dialog read for this form goes to its
+  // backup folder only once the note is committed; a failure to move it
+  // does not undo the import.
+  try {
+    if (F_Dados_XML_Novo && Owner() == F_Dados_XML_Novo) F_Dados_XML_Novo->moverXML();
+  } catch (const Exception& e) {
+    MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso, mas: " + e.Message(),
+               mtWarning, {mbOK});
+  }
   Informa("Dados Importados com sucesso.", "Informação");
   if (aplicacaoDireta_)
     Informa(

@@ -72,6 +72,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& sEsp
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   // The distribution is emptied whole, whatever item it last followed.
   RxMDistribuicaoCusto->SetFiltered(false);
+  Q_FormatoST->Close();
+  Q_FormatoST->Open();
   const bool cte = Carga::IniciaCarga(*this, TipoDocumentoXML, 210);
   btnPreview->SetVisible(!cte);
   gbDocumentosReferenciados->SetVisible(cte);
@@ -357,6 +359,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
         q_CategoriaEntrada->FieldByName("PERMITIR_TRANSP_INTERESTADUAL")->AsInteger();
     geraTitulosAutomaticos();
   }
+  AjustaColunasCategoria();
   if (!RxMemoryData->IsEmpty()) {
     // The reduction column is shown only for a taxed situation that has one.
     const double icms = StrToFloatDef(RxMemoryData->FieldByName("IcmsDe")->AsString(), 0);
@@ -371,6 +374,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
   }
   AplicaRegraPreenchimento();
   HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AjustaColunasCategoria() {
+  TcxGridDBTableView* v = cxGrid1DBBandedTableView1;
+  const bool categoria = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->IsEmpty();
+  auto flag = [&](const char* c) {
+    return categoria && q_CategoriaEntrada->FieldByName(c)->AsInteger() == 1;
+  };
+  v->GetColumnByFieldName("QtdeCxPc")->Visible = flag("UTILIZA_QUANTIDADE_CAIXA");
+  // A return or a complement may bring other quantities than the
+  // document's: the clerk types them.
+  const bool quantidades = flag("DEVOLUCAO") || flag("NOTA_COMPLEMENTO");
+  for (const char* campo : {"QuantidadeConvertida", "QuantidadeCompra"})
+    v->GetColumnByFieldName(campo)->Options.Editing = quantidades;
+  // MostraColunaNotaRemessa
+  v->GetColumnByFieldName("NotaRemessa")->Visible = vRealizaApontamentoRetornoNotaRemessa == 1;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {

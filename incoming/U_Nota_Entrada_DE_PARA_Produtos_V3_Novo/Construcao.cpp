@@ -50,6 +50,15 @@ SELECT COUNT(*) FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS
  WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO AND OPERACAO = 'E'
 )sql";
 
+// The forms of a retained ICMS-ST, as the grid names them.
+constexpr const char* kSqlFormatoST = R"sql(
+SELECT NULL CODIGO, ' ' DESCRICAO FROM DUAL
+UNION ALL
+SELECT 1 CODIGO, 'ICMS Retido por ST' DESCRICAO FROM DUAL
+UNION ALL
+SELECT 2 CODIGO, 'ICMS/ST Apurado no Momento da Entrada no Estabelecimento' DESCRICAO FROM DUAL
+)sql";
+
 // What the note settles beyond orders: occurrence bulletins and cattle
 // purchase orders.
 const CampoMapeamentoXML kCamposBO[] = {
@@ -151,6 +160,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
       materialMudou_ = true;
     }
   };
+  // Rates show as the clerk reads them on the document.
+  for (auto [campo, formato] : {std::pair{"AliquotaIcms", ",00.00"},
+                                {"AliquotaIPI", ",00.00"},
+                                {"AliquotaPis", ",00.0000"},
+                                {"AliquotaCofins", ",00.0000"}})
+    RxMemoryData->FieldByName(campo)->DisplayFormat = formato;
+  // The retained ST's form shows by its name.
+  Q_FormatoST = QueryDaTela(this, "Q_FormatoST", kSqlFormatoST);
+  RxMemoryData->Close();
+  RxMemoryData->AddCalculatedField("FORMATO_ICMS_ST_RETIDO_DESCRICAO", ftString, 60);
+  RxMemoryData->OnCalcFields = [this](TDataSet& d) {
+    std::string descricao;
+    const int formato = d.FieldByName("FORMATO_ICMS_ST_RETIDO")->AsInteger();
+    if (formato > 0 && Q_FormatoST->Active())
+      for (Q_FormatoST->First(); !Q_FormatoST->Eof(); Q_FormatoST->Next())
+        if (Q_FormatoST->FieldByName("CODIGO")->AsInteger() == formato)
+          descricao = Q_FormatoST->FieldByName("DESCRICAO")->AsString();
+    d.FieldByName("FORMATO_ICMS_ST_RETIDO_DESCRICAO")->SetAsString(descricao);
+  };
+  RxMemoryData->Open();
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));
     d.FieldByName("Sequencial")->SetValue(Variant(0));
@@ -193,6 +222,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
     g->Hide();
 
   Construcao::CriaGradeItens(*this);
+  CriaColunasItens();
   // The clerk completes the Para side of a row; the De side is the document's.
   for (const char* campo : {"UnidadeMedida", "ProdutoPara", "UnidadeMaterial", "FatorConversao",
                             "CodigoAlmoxarifado", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
@@ -238,6 +268,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaControles() {
   CriaPesquisas();
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaColunasItens() {
+  auto* v = static_cast<TcxGridDBBandedTableView*>(cxGrid1DBBandedTableView1);
+  // The retained ICMS-ST has its band between ICMS and IPI.
+  constexpr int kBandaST = 4;
+  v->Bands.insert(v->Bands.begin() + kBandaST, TcxGridBand{"ICMS ST"});
+  for (int i = 0; i < v->ColumnCount(); ++i)
+    if (v->Columns(i)->Position.BandIndex >= kBandaST) ++v->Columns(i)->Position.BandIndex;
+  for (auto [campo, titulo, banda] : {std::tuple{"QuantidadeCompra", "Qtde Compra", 1},
+                                      {"UnidadeEstoque", "Und Estoque", 1},
+                                      {"AplicacaoDireta", "Ap.D", 1},
+                                      {"QtdeCxPc", "Qtde Cx/Pç", 1},
+                                      {"FORMATO_ICMS_ST_RETIDO_DESCRICAO", "Formato", kBandaST},
+                                      {"ALIQUOTA_ICMS_ST_RETIDO", "Alíq.", kBandaST},
+                                      {"BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", kBandaST},
+                                      {"ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red.", kBandaST},
+                                      {"VALOR_ICMS_ST_RETIDO", "Valor", kBandaST}})
+    Coluna(v, campo, titulo, banda);
+  // Boxes are counted only where the category asks for them.
+  TcxGridDBColumn* caixas = v->GetColumnByFieldName("QtdeCxPc");
+  caixas->Visible = false;
+  caixas->Options.Editing = true;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(TObject* Sender) {
   TF_DetailGrid5::FormCreate(Sender);
   Confere = false;
@@ -272,6 +325,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(TObject*) {
   RxMTitulos->Edit();
   RxMTitulos->FieldByName("RazaoSocial")->SetAsString(L_Remetente->Caption);
   RxMTitulos->Post();
+  // The clerk goes on with the title's supplier.
+  if (cxGridTitulos->CanFocus()) cxGridTitulos->SetFocus();
+  viewTitulos->SetFocusedColumn(viewTitulos->GetColumnByFieldName("Fornecedor"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(TObject*) {

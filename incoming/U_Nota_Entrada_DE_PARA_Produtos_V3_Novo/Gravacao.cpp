@@ -11,8 +11,10 @@
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/TitulosImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Novo.h"
 #include "incoming/U_Nota_Entrada_Novo.h"
+#include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/db/Database.h"
@@ -300,7 +302,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
     throw Exception(prefixo + e.Message());
   }
   // The note is saved: what follows can leave it open with inconsistencies,
-  // never report it as not imported.
+  // never report it as not imported. The folder's file the source dialog
+  // read for this form goes to its backup folder only now.
+  std::string aviso;
+  try {
+    if (F_Dados_XML_Novo && Owner() == F_Dados_XML_Novo) F_Dados_XML_Novo->moverXML();
+  } catch (const Exception& e) {
+    aviso = e.Message();
+  }
   try {
     if (F_Nota_Entrada_Novo) Entrega();
   } catch (const Exception&) {
@@ -308,6 +317,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
   }
   if (ImportacaoSilenciosa) {
     if (ImportadaComInconsistencia) throw Exception("Multi CTe importado com inconsistências");
+  } else if (!aviso.empty()) {
+    MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso, mas: " + aviso,
+               mtWarning, {mbOK});
   } else if (ImportadaComInconsistencia) {
     Application().MessageBox("Documento " + NumeroNota + " - Importado com inconsistências!",
                              "Atenção", MB_OK | MB_ICONWARNING);
@@ -335,6 +347,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNota(std::vector<Linha>& lin
   GravaTitulos();
   GravaDocumentosRelacionados();
   ExecutaSQL(kSqlCaixasTransferencia, {{"P_SEQUENCIAL_NOTA_ENTRADA", Variant(sequencialNota_)}});
+  // A credited tax lowers what the items cost: their average cost is
+  // computed now, with the note, so a closed note never keeps the raw one.
+  atualizaDadosCustoMedioUnitario(sequencialNota_);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::atualizaDadosCustoMedioUnitario(
+    double SQ_NotaEntrada) {
+  if (!geraCustoMedio || !F_Nota_Entrada_Novo || !F_Nota_Entrada_Detalhe_Novo ||
+      !F_Nota_Entrada_Detalhe_Item_Novo)
+    return;
+  AtualizaCustoMedioXML(this, CodigoEmpresa, SQ_NotaEntrada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaCabecalho() {

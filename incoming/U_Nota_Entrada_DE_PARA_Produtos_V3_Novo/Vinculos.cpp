@@ -225,8 +225,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaVinculos() {
   edtDataVencimento->OnExit = [this](TObject* s) { edtDataVencimentoExit(s); };
   cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick =
       [this](TObject* s, int) { cxGrid1DBBandedTableView1Column2PropertiesButtonClick(s); };
-  Coluna(cxGrid1DBBandedTableView1, "NotaRemessa", "Nota Remessa")->Properties.OnButtonClick =
-      [this](TObject* s, int) { cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s); };
+  // Shown only for a category that returns storage remittances.
+  TcxGridDBColumn* remessa = Coluna(cxGrid1DBBandedTableView1, "NotaRemessa", "Nota Remessa", 1);
+  remessa->Visible = false;
+  remessa->Properties.OnButtonClick = [this](TObject* s, int) {
+    cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(s);
+  };
   // What each panel holds, as the clerk sees it.
   struct Coluna_ {
     const char *campo, *titulo;
@@ -337,6 +341,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaOrdensCompra() {
   for (r->First(); !r->Eof(); r->Next()) {
     const std::string material = Trim(r->FieldByName("ProdutoPara")->AsString());
     if (material.empty()) continue;
+    // Each mapped material is read again: one blocked since the mapping
+    // leaves its row, told once per row.
+    {
+      materialPreenchido_ = true;
+      ScopeExit libera([this] { materialPreenchido_ = false; });
+      try {
+        PreencheMaterial();
+        r->Post();
+      } catch (const Exception& e) {
+        if (ImportacaoSilenciosa) throw;
+        r->Post();
+        Application().MessageBox(e.Message(), "Material", MB_OK | MB_ICONINFORMATION);
+        continue;
+      }
+    }
     AplicacaoDiretaPelasOrdens(material);
   }
   r->GotoBookmark(volta);

@@ -1,6 +1,7 @@
 // The mapping form of the first layouts: a supplier's NF-e 2.00 or a
 // carrier's CT-e 1.04 becomes an incoming note with its items and titles,
 // and what the clerk chose is learned for the next document.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
+#include "incoming/tests/PastaCTeXML.h"
 #include "platform/core/Format.h"
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
@@ -726,6 +728,51 @@ TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments
                FormatDateTime("dd/mm/yyyy", t->FieldByName("DataVencimento")->AsDateTime()) + ":" +
                t->FieldByName("Aprovado")->AsString() + " ";
   EXPECT_EQ(titulos, "36,00:22/03/2024:1 36,00:01/04/2024:0 48,00:11/04/2024:0 ");
+}
+
+// A CT-e 1.04 read from a folder through the XML source dialog goes to the
+// backup folder once its note is committed, and stays when the save fails.
+TEST_F(MapeamentoV1Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitted) {
+  using Form = TF_Nota_Entrada_DE_PARA_Produtos;
+  PastaCTeXML pasta(db, "v1_cte_pasta");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (102, 1, '00', '000')");
+  const std::string chave = "31240333444555000166570010000001771000000011";
+  const std::string cte = CTe104();
+  const auto arquivo = pasta.Escreve(chave, cte);
+  auto mapeia = [](Form& f) {
+    Categoria(f, kCompra);
+    for (const char* componente : {"FRETE PESO", "Pedagio"})
+      Corrige(f, "ProdutoDescricao", componente,
+              {{"ProdutoPara", "2001"},
+               {"UnidadeMedida", "SV"},
+               {"IpiPara", "003"},
+               {"CofinsPara", "70"},
+               {"QuantidadeConvertida", "1"}});
+  };
+  // Refused: the issuer is inactive by now.
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    mapeia(f);
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 170");
+    ui.expectDlg(mtError, "Esse Fornecedor encontra-se inativado").containing();
+    f.B_Grava->userClick();
+    db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 170");
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Backup(arquivo)));
+
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    mapeia(f);
+    AoPerguntar durante(ui, "Dados Importados com sucesso.", [&] {
+      EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 177"), 1);
+      EXPECT_FALSE(std::filesystem::exists(arquivo));
+    });
+    f.B_Grava->userClick();
+    EXPECT_TRUE(durante.Executou());
+  });
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+  EXPECT_EQ(ReadFileText(pasta.Backup(arquivo).string()), cte);
 }
 
 }  // namespace

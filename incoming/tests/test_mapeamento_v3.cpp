@@ -455,6 +455,68 @@ TEST_F(MapeamentoV3Test, TheGridRefusesAnUnknownMaterialOrTaxCode) {
   EXPECT_EQ(Grade(f, "CX-100", "IcmsPara"), "040");
 }
 
+// The grid shows the purchase and stock figures and the retained ICMS-ST
+// band, and the columns the category asks for: boxes counted by the clerk
+// for a category that counts them, the quantities of a return typed.
+TEST_F(MapeamentoV3Test, TheGridShowsWhatTheCategoryAsksForAndTheRetainedST) {
+  InsereDePara(db, false);
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_SITUACAO_TRIBUTARIA VALUES (103, 1, '010', '010')");
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  const std::string st =
+      "<ICMS><ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>1000.00</vBC>"
+      "<pICMS>18.00</pICMS><vICMS>180.00</vICMS><modBCST>4</modBCST><vBCST>1200.00</vBCST>"
+      "<pICMSST>18.00</pICMSST><vICMSST>36.00</vICMSST></ICMS10></ICMS>"
+      "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>1000.00</vBC><pIPI>0.00</pIPI>"
+      "<vIPI>0.00</vIPI></IPITrib></IPI>"
+      "<PIS><PISAliq><CST>02</CST><vBC>1000.00</vBC><pPIS>1.65</pPIS><vPIS>16.50</vPIS></PISAliq>"
+      "</PIS><COFINS><COFINSAliq><CST>01</CST><vBC>1000.00</vBC><pCOFINS>7.60</pCOFINS>"
+      "<vCOFINS>76.00</vCOFINS></COFINSAliq></COFINS>";
+  const std::string xml =
+      NFe(621, {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", st}},
+          "1036.00", "");
+  auto& f = Abre(xml);
+  auto* v = static_cast<TcxGridDBBandedTableView*>(f.cxGrid1DBBandedTableView1);
+  std::vector<std::string> bandas;
+  for (const TcxGridBand& b : v->Bands) bandas.push_back(b.Caption);
+  EXPECT_EQ(bandas, (std::vector<std::string>{"Itens", "Material", "CFOP", "ICMS", "ICMS ST", "IPI",
+                                              "PIS/COFINS"}));
+  auto coluna = [&](const char* campo) { return v->GetColumnByFieldName(campo); };
+  EXPECT_EQ(v->Bands[coluna("VALOR_ICMS_ST_RETIDO")->Position.BandIndex].Caption, "ICMS ST");
+  EXPECT_EQ(v->Bands[coluna("IpiPara")->Position.BandIndex].Caption, "IPI");
+  EXPECT_EQ(coluna("QtdeCxPc")->Caption, "Qtde Cx/Pç");
+  EXPECT_FALSE(coluna("QtdeCxPc")->Visible);
+
+  Categoria(f, "15/03/2024", kCompra);
+  Corrige(f, "CX-100", {{"ProdutoPara", "1001"}});
+  EXPECT_TRUE(coluna("QtdeCxPc")->Visible);
+  EXPECT_FALSE(coluna("NotaRemessa")->Visible);
+  EXPECT_FALSE(coluna("QuantidadeConvertida")->Options.Editing);
+  ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("CX-100")));
+  EXPECT_EQ(Grade(f, "CX-100", "FORMATO_ICMS_ST_RETIDO_DESCRICAO"), "ICMS Retido por ST");
+  EXPECT_EQ(Grade(f, "CX-100", "VALOR_ICMS_ST_RETIDO"), "36");
+  EXPECT_EQ(Grade(f, "CX-100", "UnidadeEstoque"), "UN");
+  EXPECT_EQ(Grade(f, "CX-100", "QuantidadeCompra"), "10");
+  EXPECT_EQ(f.RxMemoryData->FieldByName("AliquotaIcms")->DisplayText(), "18,00");
+  v->userTypeCell(0, coluna("QtdeCxPc"), "12");
+  Corrige(f, "CX-100", {{"IcmsPara", "010"}});
+  ui.expectBox("Documento 621 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT QUANTIDADE_CAIXA || ':' || FORMATO_ICMS_ST_RETIDO FROM "
+                  "VORTA_MAT.ITEM_ENTRADA"),
+            "12:1");
+  f.Free();
+
+  // A return: the clerk types the quantities; no boxes are counted.
+  auto& g = Abre(xml);
+  Categoria(g, "15/03/2024", kDevolucao);
+  auto* w = g.cxGrid1DBBandedTableView1;
+  EXPECT_FALSE(w->GetColumnByFieldName("QtdeCxPc")->Visible);
+  EXPECT_TRUE(w->GetColumnByFieldName("QuantidadeConvertida")->Options.Editing);
+  EXPECT_TRUE(w->GetColumnByFieldName("QuantidadeCompra")->Options.Editing);
+}
+
 // An open advance of the supplier pays part of the note: attached, it is
 // taken off each instalment by its share, and the titles still make the
 // note's total.
@@ -598,6 +660,36 @@ TEST_F(MapeamentoV3Test, AnUnknownIssuerOrAnotherLayoutStopsBeforeAnythingIsMapp
   v310 = StringReplace(v310, "versao=\"4.00\"", "versao=\"3.10\"", true, false);
   EXPECT_THROW(Abre(v310), Exception);
   EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
+// A CT-e billed in instalments gives one title per instalment with its own
+// value and due day, though the instalments carry no vOrig of their own.
+TEST_F(MapeamentoV3Test, ACTeBilledInInstalmentsGivesTheirTitles) {
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  const std::string cte =
+      StringReplace(CTe(192, "250.00"), "</fat>",
+                    "</fat><dup><nDup>1</nDup><dVenc>2024-04-12</dVenc><vDup>100.00</vDup></dup>"
+                    "<dup><nDup>2</nDup><dVenc>2024-05-12</dVenc><vDup>150.00</vDup></dup>",
+                    false, false);
+  auto& f = Abre(cte, "CTE");
+  std::string titulos;
+  for (f.RxMTitulos->First(); !f.RxMTitulos->Eof(); f.RxMTitulos->Next())
+    titulos += f.RxMTitulos->FieldByName("NumeroDuplicata")->AsString() + ":" +
+               f.RxMTitulos->FieldByName("Valor")->AsString() + ":" +
+               f.RxMTitulos->FieldByName("DataVencimento")->AsString() + " ";
+  EXPECT_EQ(titulos, "1:100:12/04/2024 2:150:12/05/2024 ");
+  Categoria(f, "15/03/2024", kCompra);
+  Corrige(f, "",
+          {{"ProdutoPara", "2001"},
+           {"IcmsPara", "000"},
+           {"IpiPara", "003"},
+           {"CofinsPara", "70"},
+           {"UnidadeMedida", "SV"}});
+  ui.expectBox("Documento 192 - Dados Importados com sucesso.");
+  f.B_GravaClick(f.B_Grava);
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(NUMERO_TITULO || ':' || VALOR, ' ') FROM (SELECT * FROM "
+                  "VORTA_FIN.TITULO_PAGAR ORDER BY DATA_VENCIMENTO)"),
+            "192-1:100 192-2:150");
 }
 
 // A carrier whose freight is billed by rule gets the rule's instalments,

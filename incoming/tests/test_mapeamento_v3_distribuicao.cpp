@@ -394,6 +394,8 @@ TEST_F(DistribuicaoV3Test, TheClerkCorrectsTitlesButNotAnAdvance) {
   f.btnIncluiTitulo->userClick();
   ASSERT_EQ(t->RecordCount(), 2);
   TcxGridDBTableView* v = f.viewTitulos;
+  // The clerk goes on with the new title's supplier.
+  EXPECT_EQ(v->FocusedColumn(), v->GetColumnByFieldName("Fornecedor"));
   auto coluna = [&](const char* campo) { return v->GetColumnByFieldName(campo); };
   auto linha = [&](int i) {
     t->SetRecNo(i + 1);

@@ -1,10 +1,14 @@
 // The current mapping form opened from elsewhere: the list's XML tab, the
 // XML source dialog and the list's silent Multi CT-e import.
+#include <filesystem>
+
 #include "frame/Rotinas.h"
 #include "incoming/tests/DocumentosDestinadosTest.h"
 #include "incoming/tests/MapeamentoV3Test.h"
+#include "incoming/tests/PastaCTeXML.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
 #include "platform/core/Format.h"
+#include "platform/os/Files.h"
 
 namespace vorta {
 
@@ -139,6 +143,84 @@ TEST_F(MapeamentoV3Test, TheMultiCTeImportSavesTheCarriersCTeSilently) {
             "Multi CTe importado com inconsistências");
   EXPECT_FALSE(ImportacaoSilenciosa);
   FechaLista();
+}
+
+// With the incoming screens open, an item that takes a tax credit is
+// re-costed with the note: the closed note keeps what the item costs less
+// its credits, not the document's price.
+TEST_F(MapeamentoV3Test, TheSavedNoteIsRecostedInItsTransaction) {
+  InsereDePara(db, false);
+  db.exec(
+      "INSERT INTO VORTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, "
+      "CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR) VALUES (101, 51, 1001, "
+      "'CX-100')");
+  AbreLista();
+  auto* f = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaParaDocumento(
+      lista,
+      NFe(611,
+          {{"CX-100", "CAIXA PAPELAO 60X40X20", "CX", "10.0000", "100.0000", "1000.00", kIcms00}},
+          "1000.00", ""),
+      "NFE", 1, "MG", "");
+  f->CarregaDadosNotaFiscal();
+  Categoria(*f, "15/03/2024", kCompra);
+  double custo = -1;
+  ui.expectBox("Documento 611 - ").containing();
+  ui.onModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    custo = d.Q_Item_Entrada->FieldByName("VALOR_UNITARIO")->AsFloat();
+    SaiSemGravar(d, d.Nota());
+  });
+  f->B_GravaClick(f->B_Grava);
+  f->Free();
+  // 100 units at 10,00 less the credited ICMS (180,00), PIS (1,65 % of the
+  // base the IPI raised, 1050,00) and COFINS (76,00), to four places.
+  const double gravado = db.value("SELECT VALOR_UNITARIO FROM VORTA_MAT.ITEM_ENTRADA").AsFloat();
+  EXPECT_NEAR(gravado, 7.2667, 1e-9);
+  EXPECT_DOUBLE_EQ(custo, gravado);
+  FechaLista();
+}
+
+// A CT-e read from a folder through the XML source dialog goes to the
+// backup folder once its note is committed, and stays when the save fails.
+TEST_F(MapeamentoV3Test, ACTeFromAFolderIsMovedToBackupOnlyOnceItsNoteIsCommitted) {
+  using Form = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+  PastaCTeXML pasta(db, "v3_cte_pasta");
+  db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (101, 1, '5352', '1352')");
+  const std::string chave = Chave(31, "2403", kCnpjTransportadora, 57, 1, 191);
+  const std::string cte = CTe(191, "250.00");
+  const auto arquivo = pasta.Escreve(chave, cte);
+  // Refused inside the transaction: the freight row names no material.
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    Categoria(f, "15/03/2024", kCompra);
+    try {
+      f.B_GravaClick(f.B_Grava);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find("Para do produto"), std::string::npos) << e.Message();
+    }
+  });
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Backup(arquivo)));
+
+  pasta.Importa<Form>(ui, chave, [&](Form& f) {
+    Categoria(f, "15/03/2024", kCompra);
+    Corrige(f, "",
+            {{"ProdutoPara", "2001"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"UnidadeMedida", "SV"}});
+    // The file moves once the note is in the database, before the clerk is
+    // told.
+    AoPerguntar durante(ui, "Documento 191 - Dados Importados com sucesso.", [&] {
+      EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA = 191"), 1);
+      EXPECT_FALSE(std::filesystem::exists(arquivo));
+    });
+    f.B_Grava->userClick();
+    EXPECT_TRUE(durante.Executou());
+  });
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+  EXPECT_EQ(ReadFileText(pasta.Backup(arquivo).string()), cte);
 }
 
 }  // namespace

@@ -172,6 +172,36 @@ TEST_F(VinculosV3Test, AnOrderIsLinkedByYearAndNumberAndSpreadsItsDirectMaterial
             "1:3 2:7 3:0");
 }
 
+// Linking an order reads every mapped material again: one blocked since
+// the mapping is told and leaves its row; the others keep theirs.
+TEST_F(VinculosV3Test, LinkingAnOrderLeavesARowWhoseMaterialWasBlockedSince) {
+  InsereDePara(db, true);
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, VALOR_TOTAL, ENVIADA, "
+           "APROVADO, DIRETA) VALUES (15, 2024, 1, 51, DATE '2024-03-01', 'OC-9', 300, 1, 'S', 0)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, VALOR_TOTAL, "
+           "APROVADO, ID_ITEM_COMPRA) VALUES (15, 2024, 1002, 3, 0, 100, 300, 1, 1)",
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+       })
+    db.exec(sql);
+  auto& f = Abre(nfe1);
+  Categoria(f, "15/03/2024", kCompra);
+  Mapeia(f);
+  db.exec("UPDATE VORTA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 1001");
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    ASSERT_TRUE(p.Query->Locate("Ordem Compra", Variant("2024/15")));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  ui.expectBox("Material não existe ou está bloqueado!");
+  f.b_add_ordem->userClick();
+  EXPECT_EQ(Grade(f, "CX-100", "ProdutoPara"), "");
+  EXPECT_EQ(Grade(f, "CX-100", "DescricaoProdutoPara"), "");
+  EXPECT_EQ(Grade(f, "ET-7", "ProdutoPara"), "1002");
+  EXPECT_EQ(Grade(f, "ET-7", "DescricaoProdutoPara"), "ETIQUETA TERMICA");
+}
+
 TEST_F(VinculosV3Test, ABulletinOfTheIssuersClientIsAttachedAndTakenByTheNote) {
   CategoriaQueExige(4, "SOLICITAR_BOLETIM_OCORRENCIA");
   db.exec("UPDATE VORTA.CONFIG_VORTA SET INICIO_NOVA_DEV_FINANCEIRA = DATE '2024-03-01'");
@@ -382,6 +412,12 @@ TEST_F(VinculosV3Test, ARemittanceNoteMustBeTheSuppliersStorageRemittanceOfTheMa
   // Emptied, the row forgets its remittance.
   Corrige(f, "CX-100", {{"NotaRemessa", ""}});
   EXPECT_EQ(Grade(f, "CX-100", "SequencialNotaSaida"), "");
+  // The column is shown for a category that returns storage remittances.
+  TcxGridDBColumn* remessa = f.cxGrid1DBBandedTableView1->GetColumnByFieldName("NotaRemessa");
+  EXPECT_FALSE(remessa->Visible);
+  CategoriaQueExige(5, "REALIZAR_APONTAMENTO_RET_REM");
+  Categoria(f, "15/03/2024", 5);
+  EXPECT_TRUE(remessa->Visible);
 }
 
 // What the clerk types in the grid is checked cell by cell; the searches

@@ -131,6 +131,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The three forms of a retained ICMS-ST (none, retained by ST, computed at
   // the entry), which name the grid's "Formato".
   TQuery* Q_FormatoST{};
+  TDataSource* DS_FormatoST{};
 
   // Creates the form for a document with the context the load relies on
   // and binds it (ExecutaWS); the caller shows or drives it and frees it.

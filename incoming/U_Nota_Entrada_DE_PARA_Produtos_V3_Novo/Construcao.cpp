@@ -166,20 +166,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaTabelas() {
                                 {"AliquotaPis", ",00.0000"},
                                 {"AliquotaCofins", ",00.0000"}})
     RxMemoryData->FieldByName(campo)->DisplayFormat = formato;
-  // The retained ST's form shows by its name.
+  // The retained ST's form is chosen by its name.
   Q_FormatoST = QueryDaTela(this, "Q_FormatoST", kSqlFormatoST);
-  RxMemoryData->Close();
-  RxMemoryData->AddCalculatedField("FORMATO_ICMS_ST_RETIDO_DESCRICAO", ftString, 60);
-  RxMemoryData->OnCalcFields = [this](TDataSet& d) {
-    std::string descricao;
-    const int formato = d.FieldByName("FORMATO_ICMS_ST_RETIDO")->AsInteger();
-    if (formato > 0 && Q_FormatoST->Active())
-      for (Q_FormatoST->First(); !Q_FormatoST->Eof(); Q_FormatoST->Next())
-        if (Q_FormatoST->FieldByName("CODIGO")->AsInteger() == formato)
-          descricao = Q_FormatoST->FieldByName("DESCRICAO")->AsString();
-    d.FieldByName("FORMATO_ICMS_ST_RETIDO_DESCRICAO")->SetAsString(descricao);
-  };
-  RxMemoryData->Open();
+  DS_FormatoST = FonteMapeamentoXML(this, "DS_FormatoST", Q_FormatoST);
   RxMTitulos->OnNewRecord = [](TDataSet& d) {
     d.FieldByName("Adiantamento")->SetValue(Variant(0));
     d.FieldByName("Sequencial")->SetValue(Variant(0));
@@ -279,12 +268,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaColunasItens() {
                                       {"UnidadeEstoque", "Und Estoque", 1},
                                       {"AplicacaoDireta", "Ap.D", 1},
                                       {"QtdeCxPc", "Qtde Cx/Pç", 1},
-                                      {"FORMATO_ICMS_ST_RETIDO_DESCRICAO", "Formato", kBandaST},
+                                      {"FORMATO_ICMS_ST_RETIDO", "Formato", kBandaST},
                                       {"ALIQUOTA_ICMS_ST_RETIDO", "Alíq.", kBandaST},
                                       {"BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", kBandaST},
                                       {"ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red.", kBandaST},
                                       {"VALOR_ICMS_ST_RETIDO", "Valor", kBandaST}})
     Coluna(v, campo, titulo, banda);
+  TcxColumnProperties& formato = v->GetColumnByFieldName("FORMATO_ICMS_ST_RETIDO")->Properties;
+  formato.ListSource = DS_FormatoST;
+  formato.KeyFieldNames = "CODIGO";
+  formato.ListFieldNames = "DESCRICAO";
   // Boxes are counted only where the category asks for them.
   TcxGridDBColumn* caixas = v->GetColumnByFieldName("QtdeCxPc");
   caixas->Visible = false;

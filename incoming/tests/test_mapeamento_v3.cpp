@@ -494,12 +494,14 @@ TEST_F(MapeamentoV3Test, TheGridShowsWhatTheCategoryAsksForAndTheRetainedST) {
   EXPECT_FALSE(coluna("NotaRemessa")->Visible);
   EXPECT_FALSE(coluna("QuantidadeConvertida")->Options.Editing);
   ASSERT_TRUE(f.RxMemoryData->Locate("ProdutoDe", Variant("CX-100")));
-  EXPECT_EQ(Grade(f, "CX-100", "FORMATO_ICMS_ST_RETIDO_DESCRICAO"), "ICMS Retido por ST");
+  EXPECT_EQ(v->CellText(0, coluna("FORMATO_ICMS_ST_RETIDO")), "ICMS Retido por ST");
   EXPECT_EQ(Grade(f, "CX-100", "VALOR_ICMS_ST_RETIDO"), "36");
   EXPECT_EQ(Grade(f, "CX-100", "UnidadeEstoque"), "UN");
   EXPECT_EQ(Grade(f, "CX-100", "QuantidadeCompra"), "10");
   EXPECT_EQ(f.RxMemoryData->FieldByName("AliquotaIcms")->DisplayText(), "18,00");
   v->userTypeCell(0, coluna("QtdeCxPc"), "12");
+  // The retained ST is the document's: its form is shown, not typed.
+  EXPECT_THROW(v->userTypeCell(0, coluna("FORMATO_ICMS_ST_RETIDO"), " "), ScriptFailure);
   Corrige(f, "CX-100", {{"IcmsPara", "010"}});
   ui.expectBox("Documento 621 - Dados Importados com sucesso.");
   f.B_GravaClick(f.B_Grava);

@@ -155,7 +155,7 @@ void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBT
     std::vector<std::string> row;
     const TcxGridRow& gridRow = view.Rows(r);
     for (TcxGridDBColumn* col : columns) {
-      std::string value = gridRow.IsData ? view.CellValue(r, col).AsString() : "";
+      std::string value = gridRow.IsData ? view.CellText(r, col) : "";
       // A tick column shows its box, ticked or not.
       if (gridRow.IsData && col->Properties.CheckBox)
         value = value == col->Properties.ValueChecked ? "[x]" : "[ ]";

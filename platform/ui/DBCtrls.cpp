@@ -233,15 +233,32 @@ void forEachListRow(TDataSource* source, const std::string& keyField, const std:
 
 }  // namespace
 
-std::string TDBLookupComboBox::Text() const {
+std::string LookupListText(TDataSource* source, const std::string& keyField,
+                           const std::string& listField, const Variant& key) {
   std::string text;
-  if (keyValue_.IsNull()) return text;
-  forEachListRow(ListSource, KeyField, ListField, [&](const Variant& key, const Variant& list) {
-    if (!(key == keyValue_)) return false;
+  if (key.IsNull()) return text;
+  forEachListRow(source, keyField, listField, [&](const Variant& k, const Variant& list) {
+    if (!(k == key)) return false;
     text = list.AsString();
     return true;
   });
   return text;
+}
+
+bool LookupListKey(TDataSource* source, const std::string& keyField, const std::string& listField,
+                   const std::string& text, Variant& key) {
+  bool found = false;
+  forEachListRow(source, keyField, listField, [&](const Variant& k, const Variant& list) {
+    if (list.AsString() != text) return false;
+    key = k;
+    found = true;
+    return true;
+  });
+  return found;
+}
+
+std::string TDBLookupComboBox::Text() const {
+  return LookupListText(ListSource, KeyField, ListField, keyValue_);
 }
 
 std::vector<std::string> TDBLookupComboBox::ListTexts() const {
@@ -256,13 +273,7 @@ std::vector<std::string> TDBLookupComboBox::ListTexts() const {
 void TDBLookupComboBox::userSelect(const std::string& text) {
   requireClickable("choice in");
   Variant chosen;
-  bool found = false;
-  forEachListRow(ListSource, KeyField, ListField, [&](const Variant& key, const Variant& list) {
-    if (list.AsString() != text) return false;
-    chosen = key;
-    found = true;
-    return true;
-  });
+  const bool found = LookupListKey(ListSource, KeyField, ListField, text, chosen);
   if (!found) throw ScriptFailure(Name() + " lists no \"" + text + "\"");
   Application().Dispatch(
       [&] {

@@ -287,6 +287,14 @@ class TDBComboBox : public TComboBox, public TDBControlLink {
 
 // Shows ListField of the ListSource row whose KeyField equals the field's
 // value; choosing a row writes its key to the field.
+// A lookup list: the rows of `source` give each key (`keyField`) its text
+// (`listField`, the key itself when empty). The text of a key no row has is
+// "", and a text no row shows finds no key.
+std::string LookupListText(TDataSource* source, const std::string& keyField,
+                           const std::string& listField, const Variant& key);
+bool LookupListKey(TDataSource* source, const std::string& keyField, const std::string& listField,
+                   const std::string& text, Variant& key);
+
 class TDBLookupComboBox : public TWinControl, public TDBControlLink {
   VORTA_CLASS(kTDBLookupComboBox)
  public:

@@ -374,6 +374,13 @@ Variant TcxGridDBTableView::CellValue(int rowIndex, TcxGridDBColumn* column) con
   return DataController.DataSet()->RowValue(row.RecNo, field->Index());
 }
 
+std::string TcxGridDBTableView::CellText(int rowIndex, TcxGridDBColumn* column) const {
+  const Variant value = CellValue(rowIndex, column);
+  const TcxColumnProperties& p = column->Properties;
+  if (!p.ListSource) return value.AsString();
+  return LookupListText(p.ListSource, p.KeyFieldNames, p.ListFieldNames, value);
+}
+
 Variant TcxGridDBTableView::TDataController::FooterSummaryValue(int index) const {
   const TcxFooterSummaryItem& item = FooterSummaryItems.at(index);
   TDataSet* ds = DataSet();
@@ -491,12 +498,19 @@ void TcxGridDBTableView::userTypeCell(int rowIndex, TcxGridDBColumn* column,
   bool editable = OptionsData.Editing && column->Options.Editing && !column->Properties.ReadOnly &&
                   field && !field->ReadOnly;
   if (!editable) throw ScriptFailure(column->Name() + " cannot be edited");
+  const TcxColumnProperties& p = column->Properties;
+  Variant key;
+  if (p.ListSource && !LookupListKey(p.ListSource, p.KeyFieldNames, p.ListFieldNames, text, key))
+    throw ScriptFailure(column->Name() + " lists no \"" + text + "\"");
   Application().Dispatch(
       [&] {
         if (column->Properties.OnValidate) column->Properties.OnValidate(column, text);
         TDataSet* ds = DataController.DataSet();
         if (ds->State() == dsBrowse) ds->Edit();
-        field->SetAsString(text);
+        if (p.ListSource)
+          field->SetValue(key);
+        else
+          field->SetAsString(text);
         if (column->Properties.OnChange) column->Properties.OnChange(column);
         ds->Post();
       },

@@ -129,6 +129,11 @@ struct TcxColumnProperties {
   TNotifyEvent OnChange;
   // A button column, or the ellipsis button of an editor: clicked in a cell.
   std::function<void(TObject* Sender, int AButtonIndex)> OnButtonClick;
+  // A lookup column: the cell stores a key of ListSource's KeyFieldNames and
+  // shows (and is typed as) its ListFieldNames text.
+  TDataSource* ListSource = nullptr;
+  std::string KeyFieldNames;
+  std::string ListFieldNames;
 };
 
 struct TcxBandPosition {
@@ -271,6 +276,8 @@ class TcxGridDBTableView : public TComponent {
   void SelectAll();
   // The value a cell shows (a check-box column shows the stored text).
   Variant CellValue(int rowIndex, TcxGridDBColumn* column) const;
+  // What the cell shows: a lookup column's list text, otherwise its value.
+  std::string CellText(int rowIndex, TcxGridDBColumn* column) const;
 
   void ApplyBestFit() {}
   TNotifyEvent OnDblClick;

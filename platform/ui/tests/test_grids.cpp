@@ -238,3 +238,31 @@ TEST_F(GridTest, ACellsValidationSeesTheTypedTextAndMayRefuseIt) {
   // The check runs before the cell holds the new text.
   EXPECT_EQ(vistos, (std::vector<std::string>{"gama/beta", "delta/beta"}));
 }
+
+TEST_F(GridTest, ALookupColumnShowsAndTakesTheListsTextAndStoresItsKey) {
+  TMemTable formas;
+  formas.FieldDefs.Add("CODIGO", ftFloat);
+  formas.FieldDefs.Add("DESCRICAO", ftString, 20);
+  formas.CreateDataSet();
+  for (auto [codigo, descricao] : {std::pair{10.0, "Dez quilos"}, {30.0, "Trinta quilos"}}) {
+    formas.Append();
+    formas.FieldByName("CODIGO")->SetAsFloat(codigo);
+    formas.FieldByName("DESCRICAO")->SetAsString(descricao);
+    formas.Post();
+  }
+  TDataSource lista;
+  lista.SetDataSet(&formas);
+  auto* peso = view->GetColumnByFieldName("PESO");
+  peso->Properties.ListSource = &lista;
+  peso->Properties.KeyFieldNames = "CODIGO";
+  peso->Properties.ListFieldNames = "DESCRICAO";
+  // Number 1 weighs 30 kg; number 3's 5 kg is in no list row and shows empty.
+  EXPECT_EQ(view->CellText(0, peso), "Trinta quilos");
+  EXPECT_EQ(view->CellText(2, peso), "");
+  view->userTypeCell(2, peso, "Dez quilos");
+  EXPECT_EQ(rows.FieldByName("NUMERO")->AsFloat(), 3);
+  EXPECT_EQ(rows.FieldByName("PESO")->AsFloat(), 10);
+  EXPECT_THROW(view->userTypeCell(2, peso, "Vinte quilos"), ScriptFailure);
+  EXPECT_EQ(rows.FieldByName("PESO")->AsFloat(), 10);
+  EXPECT_EQ(view->CellText(0, view->GetColumnByFieldName("CLIENTE")), "beta");
+}

@@ -1,6 +1,7 @@
 // The entry methods, creating, showing and closing the console, and the
 // page set-up.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/cte/CTeTransmissao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -207,6 +208,10 @@ void TF_eDoc::PageControl1Change(TObject*) { configurarBotoesAba(); }
 void TF_eDoc::configurarBotoesAba() {
   if (abaMDFeAtiva()) {
     static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).configurarBotoesMDFe();
+    return;
+  }
+  if (PageControl1->ActivePage() == TabSheetViagem) {
+    static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).configurarPaginaViagem();
     return;
   }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Sends the CT-e of the demo's romaneio 2 through the console host to the
-# document-manager stand-in, then reads the database back.
+# Invoices the demo's romaneio 2 on the invoicing screen through the console
+# host, sends its notes and then the CT-e of its freight from the console's
+# trip page to the document-manager stand-in, then reads the database back.
 # Usage: EnviarCTeRomaneio.sh HOST SQL LIBRARY MANAGER SCRIPT DB
 # VORTA_PASSWORD comes from the test's environment.
 set -eu
 HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 SCRIPT=$5 DB=$6
 . "$(dirname "$0")/HostComManager.sh"
-roda_host executa_edoc_cte
+roda_host executa_faturamento
+grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' "$DB.console" || {
+  echo "the console did not show the notes authorised:"; cat "$DB.console"; exit 1; }
 grep -q 'CTe: 1 : Resultado: 100  Autorizado o uso do CT-e' "$DB.console" || {
   echo "the console did not show the CT-e authorised:"; cat "$DB.console"; exit 1; }
 

@@ -185,6 +185,19 @@ TEST_F(EnvioCTe, StatusEModoDoServicoCTe) {
   EXPECT_EQ(manager.Modo("nfe"), "Normal");
 }
 
+// A CT-e service found in FS-DA when the console opens puts the mode box
+// in contingency with its reason, without asking the status.
+TEST_F(EnvioCTe, ServicoEmContingenciaAoAbrirMostraOModoEOMotivo) {
+  NovoCTe(7);
+  manager.Modo("cte", "FSDA");
+  CTes({7}, [&](TF_eDoc& f) {
+    EXPECT_EQ(f.comboModo->ItemIndex(), 1);
+    EXPECT_TRUE(f.GroupMotivoContingencia->Visible());
+    EXPECT_EQ(f.lblAmbiente->Caption, "Homologação");
+  });
+  EXPECT_TRUE(manager.Requisicoes("cte", "status").empty());
+}
+
 }  // namespace
 }  // namespace vorta
 

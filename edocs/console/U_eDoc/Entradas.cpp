@@ -161,8 +161,14 @@ void TF_eDoc::FormShow(TObject* Sender) {
   try {
     const char* tipo = abaMDFeAtiva() ? "mdfe" : abaCTeAtiva() ? "cte" : "nfe";
     Manager.validaException(Manager.Get(std::string("/ManagerAPIWeb/") + tipo + "/modo"));
+    // A CT-e service in contingency sets the mode box itself; the status is
+    // asked only of one in normal mode.
+    const bool normal =
+        !abaCTeAtiva() ||
+        static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).retornaModoCTe() ==
+            "NORMAL";
     exibirFalhaComunicacao(false, "");
-    statusFacade();
+    if (normal) statusFacade();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {

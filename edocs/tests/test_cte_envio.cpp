@@ -263,6 +263,7 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     EXPECT_EQ(f.lblDanfe->Caption, "DACTE");
     EXPECT_FALSE(f.btnComprovantes->Visible());
     EXPECT_FALSE(f.btnEncerra->Visible());
+    EXPECT_FALSE(f.btnExportaRomaneioExcel->Visible());
     EXPECT_TRUE(f.btnDocumentos->Visible());
     EXPECT_EQ(f.comboModo->Items.Count(), 4);
     std::vector<int> listados;
@@ -274,6 +275,7 @@ TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
     // Back on the notes, the page is the NF-e one again.
     f.PageControl1->userSelect(f.TabSheetRomaneio);
     EXPECT_EQ(f.lblDanfe->Caption, "DANFE");
+    EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
   });
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");
   EXPECT_EQ(ValorCTe(8, "SITUACAO").AsString(), "A");

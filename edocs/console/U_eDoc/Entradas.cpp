@@ -221,6 +221,7 @@ void TF_eDoc::configurarBotoesAba() {
     return;
   }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;
+  btnExportaRomaneioExcel->SetVisible(true);
   btnComprovantes->SetVisible(true);
   btnDocumentos->SetVisible(true);
   btnTermoCompromisso->SetVisible(true);

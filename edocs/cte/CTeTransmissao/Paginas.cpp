@@ -462,8 +462,9 @@ void TCTeTransmissao::configurarPaginaViagem() {
     Q_Viagem->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(v_sequencial_romaneio_viagem));
   abrirLista(Q_Viagem);
   if (Q_Viagem->IsEmpty()) return;
-  for (TControl* b : std::vector<TControl*>{c_.btnComprovantes, c_.btnTermoCompromisso,
-                                            c_.btnEncerra, c_.btnCertificados})
+  for (TControl* b :
+       std::vector<TControl*>{c_.btnComprovantes, c_.btnTermoCompromisso, c_.btnEncerra,
+                              c_.btnCertificados, c_.btnExportaRomaneioExcel})
     b->SetVisible(false);
   for (TControl* b :
        std::vector<TControl*>{c_.btnDocumentos, c_.btnPreview, c_.btnExportaXML, c_.btnInutiliza})

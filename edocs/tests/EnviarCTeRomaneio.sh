@@ -26,4 +26,11 @@ EXPECTED='NUMERO_DOCUMENTO | SITUACAO | PROTOCOLO | XML | TX2
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 2's CT-e after sending:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
-rm -f "$DB" "$DB.manager" "$DB.console"
+# The text the console sent, field by field against the expected one (the
+# emission time is the demo's own).
+"$SQL" --db "$DB" -e "SELECT REPLACE(REPLACE(ARQUIVO_TX2, CHR(13), ''), CHR(10), '|') T
+  FROM VORTA_FIS.CTE WHERE ID_CTE = 1" | sed -n 3p | sed 's/^ *//' | tr '|' '\n' |
+  sed 's/^dhEmi_13=.*/dhEmi_13=*/' | sed '${/^$/d}' > "$DB.tx2"
+diff "$(dirname "$0")/enviar_cte_romaneio.tx2" "$DB.tx2" || {
+  echo "the text sent differs from the expected one (<) in the lines shown (>)"; exit 1; }
+rm -f "$DB" "$DB.manager" "$DB.console" "$DB.tx2"

@@ -693,6 +693,12 @@ SELECT NS.SEQUENCIAL_NOTA_SAIDA, 1, 3, NS.ID_NOTA_FISCAL, 3170107
  WHERE NS.SEQUENCIAL_ROMANEIO = 6;
 INSERT INTO VORTA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, NOME, CPF)
 VALUES (1, 1, 'José Carlos da Silva', '52998224725');
+-- The truck loads at the plant and unloads in Uberaba: both towns by their
+-- IBGE codes, which the manifest's text names them by.
+INSERT INTO VORTA_FIS.MDFE_LOCAL_CARREGAMENTO (ID_MDFE_LOCAL_CARREGAMENTO, ID_MDFE,
+       MUNICIPIO_CODIGO, MUNICIPIO_NOME)
+VALUES (1, 1, 3170107, 'Uberaba');
+UPDATE VORTA_FIN.CIDADE SET CODIGO_MUNICIPIO_IBGE = ID_CIDADE WHERE ID_CIDADE IN (3170107, 3550308);
 )sql";
 
 // Incoming notes: two suppliers, a purchase category on the NF-e model, a
@@ -1030,6 +1036,15 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPedidoRomaneioRows, "demo order shipment rows");
     RunScript(connection, kEdocRows, "demo e-doc rows");
     RunScript(connection, kCTeRows, "demo CT-e rows");
+    // Romaneio 6's authorised notes carry their access keys, which its
+    // manifest lists.
+    for (const auto& nota :
+         connection
+             .Run("SELECT ID_NOTA_FISCAL FROM VORTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 6")
+             .Rows) {
+      BindValues binds{{"NOTA", nota[0]}};
+      connection.Run("BEGIN VORTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:NOTA, 1); END;", binds);
+    }
     RunScript(connection, kMDFeRows, "demo MDF-e rows");
     // New manifests and drivers take numbers after the demo's own.
     connection.Run("SELECT VORTA_FIS.SQ_MDFE.NEXTVAL FROM DUAL");

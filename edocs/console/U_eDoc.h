@@ -342,6 +342,8 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void CopiarChaveAcesso1Click(TObject* Sender);
   // The trip grid moved: the MDF-e of a trip not followed yet.
   virtual void Q_ViagemAfterScroll();
+  // The romaneio list moved to another shipment: its trip's CT-e.
+  virtual void Q_RomaneioAfterScroll();
   // The conference report's events: the company's logo, loaded once; each
   // note's items and duplicatas.
   virtual void RelatorioBeforePrint();

@@ -73,6 +73,17 @@ class TCTeTransmissao : public TOperacoesEdoc {
   // The buttons after a tick: by the species of the last selected CT-e.
   void habilitarBotoesSelecao();
 
+  // ---- the shipment's trip beside its notes ----------------------------------------
+  // On the romaneio console the CT-e of the shipment's trips are listed on
+  // the trip page: the trip a shipment travels on is remembered as the
+  // person reaches its notes, and the page lists its CT-e.
+  void carregarViagemRomaneio(double romaneio);
+  void habilitaEdoc_Nfe_Cte(double romaneio);
+  // The trip page as the person turns to it: the remembered shipment's CT-e
+  // and the CT-e buttons, login, modes and status.
+  void configurarPaginaViagem();
+  double v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
+
   // ---- send and answers ------------------------------------------------------------
   bool verificaSelecaoEnvioCTe(char operacao);
   void enviarLoteCTe(TQuery& selecao);

@@ -6,6 +6,7 @@
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "platform/os/KeyStore.h"
@@ -57,18 +58,23 @@ class TClienteAverbacao : public ATMWebSvrPortType {
                           const std::string& codatm, const std::string& xmlCTe) override {
     if (url_.empty()) throw Exception("Endereço do serviço de averbação não configurado");
     const std::string operacao = "averbaCTe20";
-    const std::string corpo = EnvelopeSoapRpc(
+    // The service is registered in ISO-8859-1: the envelope goes out in it,
+    // and its reply is read by the encoding it declares.
+    std::string corpo = EnvelopeSoapRpc(
         kNamespace, operacao,
         {{"usuario", usuario}, {"senha", senha}, {"codatm", codatm}, {"xmlCTe", xmlCTe}});
+    const std::string declaracao = "encoding=\"utf-8\"";
+    if (size_t p = corpo.find(declaracao); p != std::string::npos)
+      corpo.replace(p, declaracao.size(), "encoding=\"ISO-8859-1\"");
     HttpResponse r = HttpSend(
         HttpRequest{"POST",
                     url_,
-                    {{"Content-Type", "text/xml; charset=utf-8"},
+                    {{"Content-Type", "text/xml; charset=ISO-8859-1"},
                      {"SOAPAction", std::string("\"") + kNamespace + "#" + operacao + "\""}},
-                    corpo,
+                    Utf8ToLatin1Xml(corpo),
                     30});
     pugi::xml_document doc;
-    if (!doc.load_string(r.Body.c_str()))
+    if (!doc.load_buffer(r.Body.data(), r.Body.size()))
       throw Exception("Resposta inválida do serviço de averbação (HTTP " +
                       std::to_string(r.Status) + ")");
     pugi::xml_node corpoSoap;

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Sends the CT-e of the demo's romaneio 2 through the console host to the
-# document-manager stand-in, then reads the database back.
+# Invoices the demo's romaneio 2 on the invoicing screen through the console
+# host, sends its notes and then the CT-e of its freight from the console's
+# trip page to the document-manager stand-in, then reads the database back.
 # Usage: EnviarCTeRomaneio.sh HOST SQL LIBRARY MANAGER SCRIPT DB
 # VORTA_PASSWORD comes from the test's environment.
 set -eu
 HOST=$1 SQL=$2 LIBRARY=$3 MANAGER=$4 SCRIPT=$5 DB=$6
 . "$(dirname "$0")/HostComManager.sh"
-roda_host executa_edoc_cte
+roda_host executa_faturamento
+grep -q 'NFe: 3 : Autorizado o uso da NF-e / NFe: 4 : Autorizado o uso da NF-e' "$DB.console" || {
+  echo "the console did not show the notes authorised:"; cat "$DB.console"; exit 1; }
 grep -q 'CTe: 1 : Resultado: 100  Autorizado o uso do CT-e' "$DB.console" || {
   echo "the console did not show the CT-e authorised:"; cat "$DB.console"; exit 1; }
 
@@ -23,4 +26,11 @@ EXPECTED='NUMERO_DOCUMENTO | SITUACAO | PROTOCOLO | XML | TX2
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 2's CT-e after sending:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
-rm -f "$DB" "$DB.manager" "$DB.console"
+# The text the console sent, field by field against the expected one (the
+# emission time is the demo's own).
+"$SQL" --db "$DB" -e "SELECT REPLACE(REPLACE(ARQUIVO_TX2, CHR(13), ''), CHR(10), '|') T
+  FROM VORTA_FIS.CTE WHERE ID_CTE = 1" | sed -n 3p | sed 's/^ *//' | tr '|' '\n' |
+  sed 's/^dhEmi_13=.*/dhEmi_13=*/' | sed '${/^$/d}' > "$DB.tx2"
+diff "$(dirname "$0")/enviar_cte_romaneio.tx2" "$DB.tx2" || {
+  echo "the text sent differs from the expected one (<) in the lines shown (>)"; exit 1; }
+rm -f "$DB" "$DB.manager" "$DB.console" "$DB.tx2"

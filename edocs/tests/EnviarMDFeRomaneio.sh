@@ -23,4 +23,11 @@ EXPECTED='NUMERO_MDFE | SITUACAO_MDFE | PROTOCOLO | XML | TX2
 if [ "$ROWS" != "$EXPECTED" ]; then
   echo "romaneio 6's MDF-e after sending:"; echo "$ROWS"; echo "expected:"; echo "$EXPECTED"; exit 1
 fi
-rm -f "$DB" "$DB.manager" "$DB.console"
+# The text the console sent, field by field against the expected one (the
+# emission time and the month in its notes' keys are the demo's own).
+"$SQL" --db "$DB" -e "SELECT REPLACE(REPLACE(ARQUIVO_TX2, CHR(13), ''), CHR(10), '|') T
+  FROM VORTA_FIS.MDFE WHERE ID_MDFE = 1" | sed -n 3p | sed 's/^ *//' | tr '|' '\n' |
+  sed 's/^DHEMI_14=.*/DHEMI_14=*/; s/^\(CHNFE_58=..\)..../\1AAMM/' | sed '${/^$/d}' > "$DB.tx2"
+diff "$(dirname "$0")/enviar_mdfe_romaneio.tx2" "$DB.tx2" || {
+  echo "the text sent differs from the expected one (<) in the lines shown (>)"; exit 1; }
+rm -f "$DB" "$DB.manager" "$DB.console" "$DB.tx2"

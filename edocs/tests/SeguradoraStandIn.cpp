@@ -1,5 +1,7 @@
 #include "edocs/tests/SeguradoraStandIn.h"
 
+#include "platform/core/Text.h"
+
 namespace vorta {
 
 namespace {
@@ -19,7 +21,26 @@ std::string Escapa(const std::string& s) {
   return r;
 }
 
+// Entities and numeric character references of ISO-8859-1 text, as UTF-8.
 std::string Desescapa(std::string s) {
+  s = Latin1ToUtf8(s);
+  for (size_t p = s.find("&#"); p != std::string::npos; p = s.find("&#", p + 1)) {
+    size_t fim = s.find(';', p);
+    if (fim == std::string::npos) break;
+    const std::string numero = s.substr(p + 2, fim - p - 2);
+    char32_t cp = numero.empty() ? 0
+                  : numero[0] == 'x'
+                      ? static_cast<char32_t>(std::stoul(numero.substr(1), nullptr, 16))
+                      : static_cast<char32_t>(std::stoul(numero));
+    std::u16string u;
+    if (cp >= 0x10000) {
+      u += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+      u += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      u += static_cast<char16_t>(cp);
+    }
+    s.replace(p, fim - p + 1, Utf16ToUtf8(u));
+  }
   for (auto [de, para] : std::vector<std::pair<std::string, std::string>>{
            {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
     for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size()))
@@ -28,11 +49,13 @@ std::string Desescapa(std::string s) {
   return s;
 }
 
+// The service writes ISO-8859-1, as it declares.
 std::string Envelope(const std::string& corpo) {
-  return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
-         "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><SOAP-ENV:Body>" +
-         corpo + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  return Utf8ToLatin1Xml(
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
+      "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><SOAP-ENV:Body>" +
+      corpo + "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
 }
 
 std::string Documento(const std::string& xmlCte) {

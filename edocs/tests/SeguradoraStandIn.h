@@ -3,7 +3,8 @@
 // the SOAP operation averbaCTe20 (rpc style, namespace "urn:ATMWebSvr")
 // with the reply it is told for the next request - endorsed, endorsed in
 // test mode, an error (code and text), or a SOAP fault - each reply the
-// service's XML inside the SOAP "return" string; it keeps every request.
+// service's XML inside the SOAP "return" string, written in ISO-8859-1 as
+// the service is registered; it keeps every request.
 #include <deque>
 #include <mutex>
 #include <string>

@@ -151,6 +151,32 @@ TEST_F(AverbacaoCTe, CadaRespostaDaSeguradora) {
   EXPECT_EQ(db.count("VORTA_FIS.MDFE_SEGURO_AVERBACAO"), 1);
 }
 
+// The service speaks ISO-8859-1: the CT-e's text reaches it whole, a
+// character beyond that encoding as a reference, and its accented reply is
+// read as written.
+TEST_F(AverbacaoCTe, TrocaComASeguradoraEmISO88591) {
+  CTeSegurado(7);
+  const std::string xml =
+      "<cteProc><CTe><infCte><ide><natOp>Prestação de serviço – frete</natOp><nCT>7</nCT>"
+      "<serie>1</serie></ide></infCte></CTe></cteProc>";
+  db.exec("UPDATE VORTA_FIS.CTE SET SITUACAO = 'A', ARQUIVO_CTE = :XML WHERE ID_CTE = 7",
+          {{"XML", Variant(xml)}});
+  seguradora.Responde({Seguradora::Tipo::Erro, "", "802", "Apólice vencida"});
+  std::vector<std::string> log;
+  CTes({7}, [&](TF_eDoc& f) {
+    f.marcarTodos(true);
+    dynamic_cast<TCTeTransmissao&>(f.operacoes(TTipoDocumentoEdoc::CTe))
+        .btnAverbarSeguroManual->userClick();
+    log = Log(f);
+  });
+  auto pedidos = seguradora.Requisicoes();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].Corpo.find("encoding=\"ISO-8859-1\""), std::string::npos);
+  EXPECT_NE(pedidos[0].Corpo.find("Presta\xE7\xE3o"), std::string::npos);
+  EXPECT_EQ(Seguradora::Parametro(pedidos[0], "xmlCTe"), xml);
+  EXPECT_TRUE(Contem(log, "Averbação Seguro. CTe 7. Erro: 802 | Apólice vencida"));
+}
+
 TEST_F(AverbacaoCTe, SemDataNaRespostaGuardaAHoraDoServidor) {
   CTeSegurado(7);
   seguradora.Responde({Seguradora::Tipo::SemData});

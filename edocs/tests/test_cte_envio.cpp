@@ -185,6 +185,19 @@ TEST_F(EnvioCTe, StatusEModoDoServicoCTe) {
   EXPECT_EQ(manager.Modo("nfe"), "Normal");
 }
 
+// A CT-e service found in FS-DA when the console opens puts the mode box
+// in contingency with its reason, without asking the status.
+TEST_F(EnvioCTe, ServicoEmContingenciaAoAbrirMostraOModoEOMotivo) {
+  NovoCTe(7);
+  manager.Modo("cte", "FSDA");
+  CTes({7}, [&](TF_eDoc& f) {
+    EXPECT_EQ(f.comboModo->ItemIndex(), 1);
+    EXPECT_TRUE(f.GroupMotivoContingencia->Visible());
+    EXPECT_EQ(f.lblAmbiente->Caption, "Homologação");
+  });
+  EXPECT_TRUE(manager.Requisicoes("cte", "status").empty());
+}
+
 }  // namespace
 }  // namespace vorta
 
@@ -215,6 +228,60 @@ TEST_F(EnvioCTe, MarcarUmConhecimentoManualDeixaSoImprimirEVisualizar) {
     EXPECT_TRUE(f.btnEnvia->Enabled());
     EXPECT_TRUE(f.btnCancela->Enabled());
   });
+}
+
+// The shipment's console lists beside its notes the CT-e of the trips the
+// shipment travels on: the trip's own and those of trip orders carrying its
+// notes; turned to, the trip page works as a CT-e page.
+TEST_F(EnvioCTe, RomaneioMostraOsCTeDaSuaViagemNaPaginaViagem) {
+  std::vector<int> notas = Fatura(1, 2);
+  Fatura(2);
+  NovoCTe(7);
+  NovoCTe(8);
+  NovoCTe(9);
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES "
+      "(1, 7, 1)");
+  // 8 was made from a trip order that carries the shipment's second note.
+  db.exec("INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM) VALUES (3)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, "
+      "SEQUENCIAL_NOTA_SAIDA) SELECT 5, 3, NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS "
+      "WHERE NS.ID_NOTA_FISCAL = :NOTA",
+      {{"NOTA", Variant(notas[1])}});
+  ColunaCTe(8, "ID_CTE_VIAGEM_PEDIDO", "5");
+  // 9 travels with another shipment.
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES "
+      "(2, 9, 99)");
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheetRomaneio);
+    ASSERT_TRUE(f.TabSheetViagem->TabVisible);
+    f.PageControl1->userSelect(f.TabSheetViagem);
+    EXPECT_EQ(f.lblDanfe->Caption, "DACTE");
+    EXPECT_FALSE(f.btnComprovantes->Visible());
+    EXPECT_FALSE(f.btnEncerra->Visible());
+    EXPECT_FALSE(f.btnExportaRomaneioExcel->Visible());
+    EXPECT_TRUE(f.btnDocumentos->Visible());
+    EXPECT_EQ(f.comboModo->Items.Count(), 4);
+    std::vector<int> listados;
+    for (f.Q_Viagem->First(); !f.Q_Viagem->Eof(); f.Q_Viagem->Next())
+      listados.push_back(f.Q_Viagem->FieldByName("ID_CTE")->AsInteger());
+    EXPECT_EQ(listados, (std::vector<int>{7, 8}));
+    f.btnEnvia->userClick();
+    EXPECT_EQ(f.Q_Viagem->FieldByName("SITUACAO_NOTA")->AsString(), "Autorizada");
+    // Back on the notes, the page is the NF-e one again.
+    f.PageControl1->userSelect(f.TabSheetRomaneio);
+    EXPECT_EQ(f.lblDanfe->Caption, "DANFE");
+    EXPECT_TRUE(f.btnExportaRomaneioExcel->Visible());
+  });
+  EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");
+  EXPECT_EQ(ValorCTe(8, "SITUACAO").AsString(), "A");
+  EXPECT_EQ(ValorCTe(9, "SITUACAO").AsString(), "D");
+  // A shipment without a trip shows no trip page.
+  Romaneio(2, [&](TF_eDoc& f) { EXPECT_FALSE(f.TabSheetViagem->TabVisible); });
 }
 
 }  // namespace

@@ -255,5 +255,43 @@ TEST_F(EnvioMDFe, RomaneioMostraSeuMDFeNaPaginaMDFe) {
   EXPECT_EQ(ValorMDFe(42, "SITUACAO_MDFE").AsString(), "D");
 }
 
+// The trip page leads to the manifest of the trip the person stands on:
+// following the trip grid brings each trip's MDF-e to the MDF-e page.
+TEST_F(EnvioMDFe, PaginaViagemMostraOMDFeDaViagemEmQueSeEsta) {
+  NovoCTe(7);
+  NovoCTe(8);
+  for (int viagem : {1, 2})
+    db.exec("INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (:V, :C)",
+            {{"V", Variant(viagem)}, {"C", Variant(viagem + 6)}});
+  NovoMDFe(41);
+  NovoMDFe(42);
+  ColunaMDFe(41, "ID_CTE_VIAGEM", "1");
+  ColunaMDFe(42, "ID_CTE_VIAGEM", "2");
+  ColunaMDFe(41, "SEQUENCIAL_ROMANEIO", "NULL");
+  ColunaMDFe(42, "SEQUENCIAL_ROMANEIO", "NULL");
+  if (F_eDoc) F_eDoc->Free();
+  F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+  std::vector<std::vector<int>> vistos;
+  auto mdfes = [](TF_eDoc& f) {
+    std::vector<int> ids;
+    for (f.Q_MDFe->First(); !f.Q_MDFe->Eof(); f.Q_MDFe->Next())
+      ids.push_back(f.Q_MDFe->FieldByName("ID_MDFE")->AsInteger());
+    return ids;
+  };
+  ui.onModal<TF_eDoc>([&](TF_eDoc& f) {
+    EXPECT_TRUE(f.TabSheetMDFe->TabVisible);
+    vistos.push_back(mdfes(f));
+    f.Q_Viagem->Locate("ID_CTE_VIAGEM", Variant(2));
+    vistos.push_back(mdfes(f));
+    f.Q_Viagem->Locate("ID_CTE_VIAGEM", Variant(1));
+    vistos.push_back(mdfes(f));
+    f.Close();
+  });
+  LimpaClausulaIn(14);
+  for (int viagem : {1, 2}) InsereClausulaIn(14, Variant(viagem));
+  F_eDoc->gerenciarViagem();
+  EXPECT_EQ(vistos, (std::vector<std::vector<int>>{{41}, {42}, {41}}));
+}
+
 }  // namespace
 }  // namespace vorta

@@ -25,5 +25,30 @@ TEST_F(CTePlan, SendingAndCancellingSeekTheirRows) {
   EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "C");
 }
 
+TEST_F(CTePlan, TheShipmentsTripListsItsCTeBySeeking) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+  NovoCTe(7);
+  NovoCTe(8);
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, SEQUENCIAL_ROMANEIO) VALUES "
+      "(1, 7, 1)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, "
+      "SEQUENCIAL_NOTA_SAIDA) SELECT 5, 1, NS.SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA NS "
+      "WHERE NS.ID_NOTA_FISCAL = :NOTA",
+      {{"NOTA", Variant(notas[0])}});
+  ColunaCTe(8, "ID_CTE_VIAGEM_PEDIDO", "5");
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    Romaneio(1, [&](TF_eDoc& f) {
+      f.PageControl1->userSelect(f.TabSheetViagem);
+      f.btnEnvia->userClick();
+    });
+  });
+  EXPECT_EQ(ValorCTe(7, "SITUACAO").AsString(), "A");
+  EXPECT_EQ(ValorCTe(8, "SITUACAO").AsString(), "A");
+}
+
 }  // namespace
 }  // namespace vorta

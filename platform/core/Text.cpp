@@ -115,6 +115,27 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
   return out;
 }
 
+std::string Utf8ToLatin1Xml(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t cp = nextCodePoint(utf8, i);
+    if (cp <= 0xFF)
+      out += static_cast<char>(cp);
+    else
+      out += "&#" + std::to_string(static_cast<unsigned long>(cp)) + ";";
+  }
+  return out;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size());
+  for (char ch : latin1) appendUtf8(out, static_cast<unsigned char>(ch));
+  return out;
+}
+
 namespace {
 
 bool IsValidUtf8(std::string_view s) {

@@ -13,6 +13,11 @@ int Utf16Length(std::string_view utf8);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// XML text for a peer that reads ISO-8859-1: characters beyond it become
+// numeric character references, so the document keeps every character
+// (valid for text and attribute values, as markup is ASCII).
+std::string Utf8ToLatin1Xml(std::string_view utf8);
+std::string Latin1ToUtf8(std::string_view latin1);
 // A text file's bytes as UTF-8: a UTF-8 or UTF-16 byte-order mark decides
 // (and is dropped); otherwise valid UTF-8 stays as it is and anything else
 // is read as Windows-1252, as files written on the plant's desktops are.

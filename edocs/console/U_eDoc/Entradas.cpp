@@ -1,6 +1,7 @@
 // The entry methods, creating, showing and closing the console, and the
 // page set-up.
 #include "edocs/console/U_eDoc.h"
+#include "edocs/cte/CTeTransmissao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -160,8 +161,14 @@ void TF_eDoc::FormShow(TObject* Sender) {
   try {
     const char* tipo = abaMDFeAtiva() ? "mdfe" : abaCTeAtiva() ? "cte" : "nfe";
     Manager.validaException(Manager.Get(std::string("/ManagerAPIWeb/") + tipo + "/modo"));
+    // A CT-e service in contingency sets the mode box itself; the status is
+    // asked only of one in normal mode.
+    const bool normal =
+        !abaCTeAtiva() ||
+        static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).retornaModoCTe() ==
+            "NORMAL";
     exibirFalhaComunicacao(false, "");
-    statusFacade();
+    if (normal) statusFacade();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -209,7 +216,12 @@ void TF_eDoc::configurarBotoesAba() {
     static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).configurarBotoesMDFe();
     return;
   }
+  if (PageControl1->ActivePage() == TabSheetViagem) {
+    static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).configurarPaginaViagem();
+    return;
+  }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;
+  btnExportaRomaneioExcel->SetVisible(true);
   btnComprovantes->SetVisible(true);
   btnDocumentos->SetVisible(true);
   btnTermoCompromisso->SetVisible(true);

@@ -95,6 +95,78 @@ SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0 T
  ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
 )sql";
 
+// The closed CT-e of a shipment's trips, beside its notes on the romaneio
+// console: those made from trip orders that carry the shipment's notes, and
+// those of the trips the shipment travels on (their orders' CT-e and the
+// trip's own).
+const char* const kViagemCteNfe = R"sql(
+SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END
+         SEL,
+       C.ID_CTE, C.MODELO_DOCUMENTO_FISCAL MODELO, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,
+       T.ID_CTE_VIAGEM, C.SITUACAO,
+       SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO, CAT.DESCRICAO CATEGORIA,
+       (SELECT S.NUMERO_AVERBACAO FROM VORTA_FIS.CTE_SEGURO S
+         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
+                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
+         NUMERO_AVERBACAO,
+       (SELECT DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc')
+          FROM VORTA_FIS.CTE_SEGURO S
+         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
+                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
+         SITUACAO_AVERBACAO,
+       DEST.CODIGO_ENTIDADE CODIGO_DESTINATARIO, DEST.NOME NOME_DESTINATARIO, C.DATA_EMISSAO,
+       C.VALOR_TOTAL_CARGA, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.USUARIO_CRIACAO, C.CHAVE_ACESSO,
+       C.CODIGO_EMPRESA, VORTA.SO_NUMERO(E.CGC) CNPJ, NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,
+       C.FORMA_EMISSAO, C.ID_CTE ID_NOTA_FISCAL
+  FROM (SELECT VP.ID_CTE_VIAGEM, CP.ID_CTE
+          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.CTE_VIAGEM_PEDIDO VP, VORTA_FIS.CTE CP
+         WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+           AND CP.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO
+        UNION
+        SELECT VP.ID_CTE_VIAGEM, CP.ID_CTE
+          FROM VORTA_FIS.CTE_VIAGEM V, VORTA_FIS.CTE_VIAGEM_PEDIDO VP, VORTA_FIS.CTE CP
+         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM
+           AND CP.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO
+        UNION
+        SELECT V.ID_CTE_VIAGEM, V.ID_CTE
+          FROM VORTA_FIS.CTE_VIAGEM V
+         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND V.ID_CTE IS NOT NULL) T,
+       VORTA_FIS.CTE C, VORTA_FIS.CATEGORIA_CTE CAT, VORTA_VEN.ENTIDADE DEST,
+       VORTA_FIS.EMPRESA E
+ WHERE C.ID_CTE = T.ID_CTE
+   AND NVL(C.FECHADO, 0) = 1
+   AND CAT.ID_CATEGORIA_CTE (+) = C.ID_CATEGORIA_CTE
+   AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
+   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
+ ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
+)sql";
+
+// The first trip with a CT-e that a shipment travels on, found as the list
+// above finds its CT-e.
+const char* const kViagemRomaneio = R"sql(
+SELECT MIN(T.ID_CTE_VIAGEM) ID_CTE_VIAGEM
+  FROM (SELECT VP.ID_CTE_VIAGEM
+          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.CTE_VIAGEM_PEDIDO VP, VORTA_FIS.CTE CP
+         WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
+           AND CP.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO
+        UNION
+        SELECT VP.ID_CTE_VIAGEM
+          FROM VORTA_FIS.CTE_VIAGEM V, VORTA_FIS.CTE_VIAGEM_PEDIDO VP, VORTA_FIS.CTE CP
+         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM
+           AND CP.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO
+        UNION
+        SELECT V.ID_CTE_VIAGEM
+          FROM VORTA_FIS.CTE_VIAGEM V
+         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND V.ID_CTE IS NOT NULL) T
+)sql";
+
 // The selection: the CT-e under key 1 with what the operations read, in the
 // lists' order of numbers.
 const char* const kCTeSelecionado = R"sql(
@@ -231,6 +303,8 @@ TCTeTransmissao::TCTeTransmissao(TF_eDoc& console) : TX2(console), c_(console) {
   }
   // The trip followed in the grid brings its MDF-e to the MDF-e page.
   Q_Viagem->AfterScroll = [this](TDataSet&) { c_.Q_ViagemAfterScroll(); };
+  // The shipment reached among the romaneio's notes brings its trip's CT-e.
+  c_.Q_Romaneio->AfterScroll = [this](TDataSet&) { c_.Q_RomaneioAfterScroll(); };
   criaDacte();
   criaCartaFrete();
   c_.Q_Cte = Q_Cte;
@@ -362,6 +436,54 @@ void TCTeTransmissao::remarcarSelecaoCTe(TQuery& selecao) {
   } catch (const std::exception& e) {
     c_.exibirLog(e.what(), clBlack);
   }
+}
+
+// ---- the shipment's trip beside its notes -------------------------------------------------
+
+void TCTeTransmissao::carregarViagemRomaneio(double romaneio) {
+  Owned<TQuery> viagem = AbreQuery(kViagemRomaneio, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+  const double id = ValorOuZero(viagem->FieldByName("ID_CTE_VIAGEM")->Value());
+  if (id == 0) return;
+  v_id_viagem_romaneio = id;
+  v_sequencial_romaneio_viagem = romaneio;
+  habilitaEdoc_Nfe_Cte(romaneio);
+}
+
+void TCTeTransmissao::habilitaEdoc_Nfe_Cte(double romaneio) {
+  Q_Viagem->Close();
+  Q_Viagem->SQL.SetText(kViagemCteNfe);
+  Q_Viagem->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(romaneio));
+  abrirLista(Q_Viagem);
+  if (!Q_Viagem->IsEmpty()) c_.TabSheetViagem->TabVisible = true;
+}
+
+void TCTeTransmissao::configurarPaginaViagem() {
+  if (Q_Viagem->Params.FindParam("SEQUENCIAL_ROMANEIO"))
+    Q_Viagem->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(v_sequencial_romaneio_viagem));
+  abrirLista(Q_Viagem);
+  if (Q_Viagem->IsEmpty()) return;
+  for (TControl* b :
+       std::vector<TControl*>{c_.btnComprovantes, c_.btnTermoCompromisso, c_.btnEncerra,
+                              c_.btnCertificados, c_.btnExportaRomaneioExcel})
+    b->SetVisible(false);
+  for (TControl* b :
+       std::vector<TControl*>{c_.btnDocumentos, c_.btnPreview, c_.btnExportaXML, c_.btnInutiliza})
+    b->SetVisible(true);
+  c_.lblDanfe->Caption = "DACTE";
+  c_.lblDanfe->Left = 273;
+  c_.btnImprime->Left = 274;
+  c_.configurarConexaoManager(Q_Viagem->FieldByName("CNPJ")->Value());
+  carregarModosCTe();
+  c_.statusFacade();
+}
+
+void TF_eDoc::Q_RomaneioAfterScroll() {
+  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
+  const double romaneio = ValorOuZero(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  if (romaneio == v_sequencial_romaneio_selecionado) return;
+  v_sequencial_romaneio_selecionado = romaneio;
+  static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe))
+      .carregarViagemRomaneio(romaneio);
 }
 
 // ---- the console's entry methods ------------------------------------------------------

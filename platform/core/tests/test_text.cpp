@@ -70,6 +70,13 @@ TEST(Text, Windows1252RoundTrip) {
   EXPECT_EQ(Cp1252ToUtf8("\x81"), "\uFFFD");
 }
 
+TEST(Text, Latin1ForXmlPeers) {
+  // ISO-8859-1 has no Windows-1252 letters at 0x80-0x9F: those, like every
+  // character beyond 0xFF, travel as references.
+  EXPECT_EQ(Utf8ToLatin1Xml("ação € – \U0001F600"), "a\xE7\xE3o &#8364; &#8211; &#128512;");
+  EXPECT_EQ(Latin1ToUtf8("a\xE7\xE3o \x80"), "ação \u0080");
+}
+
 TEST(Text, CaseAndTrimming) {
   EXPECT_EQ(UpperCase("ação"), "AçãO");  // ASCII letters only
   EXPECT_EQ(AnsiUpperCase("ação ÿ"), "AÇÃO ÿ");

@@ -788,6 +788,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Novo* detalhe_;
   // The item was stored inside the item's transaction before its save.
   bool gravadoParcial_ = false;
+  // A release box is being set by the form, not clicked by the clerk.
+  bool liberacaoPorCodigo_ = false;
+  // The automatic incoming-tax rules are being applied to the item.
+  bool aplicandoRegras_ = false;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;

@@ -7,6 +7,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -243,9 +244,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
                               chkLiberadaValorDesoneracao,
                               Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
-  for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
-                         chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
-    chkLiberadoICMSClick(b);
+  {
+    liberacaoPorCodigo_ = true;
+    ScopeExit volta([this] { liberacaoPorCodigo_ = false; });
+    for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                           chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
+      chkLiberadoICMSClick(b);
+  }
 }
 
 }  // namespace vorta

@@ -13,6 +13,7 @@
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -141,6 +142,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico() {
 bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
   VerificaImpostoEntradaAutomatico();
   if (!vImpostoEntradaAutomatico) return true;
+  // The rules lock every tax field first and open those they leave empty:
+  // the release boxes their figures' exits reset must not lock them again.
+  aplicandoRegras_ = true;
+  ScopeExit fim([this] { aplicandoRegras_ = false; });
   TQuery* item = MainTable;
   TQuery* nota = Nota();
   const int categoria = static_cast<int>(Numero(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));

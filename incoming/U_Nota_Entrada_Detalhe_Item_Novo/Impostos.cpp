@@ -9,6 +9,7 @@
 #include "frame/RotinasNegocio.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -160,18 +161,135 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   auto* box = dynamic_cast<TDBCheckBox*>(Sender);
-  TEditImposto* valor = nullptr;
-  if (box == chkLiberadaBaseICMS) valor = DBEdit43;
-  if (box == chkLiberadoICMS) valor = DBEditValorICMS;
-  if (box == chkLiberadoIPI) valor = DBEditValorIPINFe;
-  if (box == chkLiberadoPIS) valor = DBEditValorPIS;
-  if (box == chkLiberadoCOFINS) valor = DBEditValorCOFINS;
-  if (box == chkLiberadoISS) valor = DBEditValorISS;
-  if (box == chkLiberadaValorDesoneracao) valor = edtValorDesoneracao;
-  if (valor) LiberaCampo(valor, box);
+  TQuery* item = MainTable;
+  if (!box || !EmEdicao(item)) return;
+  // Only the clerk's own click recomputes: a box reset by a field's exit,
+  // or set by the show, leaves the recomputation to its caller.
+  const bool porUsuario = !liberacaoPorCodigo_ && ActiveControl() == box;
+  const bool marcado = box->Checked();
+  auto grava = [&](TDBCheckBox* b, const char* campo) {
+    const Variant v(b->Checked() ? 1 : 0);
+    if (item->FieldByName(campo)->Value() != v) Define(item, campo, v);
+  };
+  // A box that releases nothing unticks itself and keeps its edit locked.
+  auto desmarca = [&](TDBCheckBox* b, TEditImposto* valor) {
+    {
+      const bool antes = liberacaoPorCodigo_;
+      liberacaoPorCodigo_ = true;
+      ScopeExit volta([&] { liberacaoPorCodigo_ = antes; });
+      if (b->Checked()) b->SetChecked(false);
+    }
+    LiberaCampo(valor, b);
+  };
+  auto solta = [](TEditImposto* valor) { valor->ReadOnly = false; };
+  auto foca = [](TEditImposto* valor) {
+    if (valor->CanFocus()) valor->SetFocus();
+  };
+  Recalculo r;
+  auto recalculaSeDesmarcado = [&](auto ajusta) {
+    if (!porUsuario || marcado) return;
+    ajusta(r);
+    Recalcula(r);
+  };
+  const std::string icms = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+
+  if (box == chkLiberadaBaseICMS) {
+    grava(box, "TRIBUTACAO_ALTERADA_MANUAL");
+    LiberaCampo(DBEdit43, box);
+    if (marcado) foca(DBEdit43);
+    if (porUsuario) {
+      {
+        const bool antes = liberacaoPorCodigo_;
+        liberacaoPorCodigo_ = true;
+        ScopeExit volta([&] { liberacaoPorCodigo_ = antes; });
+        if (chkLiberadoICMS->Checked()) chkLiberadoICMS->SetChecked(false);
+      }
+      r.valorImposto = true;
+      r.base = r.basePisCofins = r.valorPis = r.valorCofins = !marcado;
+      Recalcula(r);
+    }
+  } else if (box == chkLiberadoICMS) {
+    grava(box, "LIBERADO_VALOR_ICMS_NFE1");
+    if (icms.empty()) {
+      desmarca(box, DBEditValorICMS);
+      return;
+    }
+    solta(DBEditValorICMS);
+    ValidaSituacaoTributariaICMS(icms, false, DBEdit4,
+                                 Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"), DBEditValorICMS,
+                                 box, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                 Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
+    if (box->Checked()) foca(DBEditValorICMS);
+    recalculaSeDesmarcado([](Recalculo& x) { x.valorImposto = true; });
+  } else if (box == chkLiberadoIPI) {
+    grava(box, "LIBERADO_VALOR_IPI_NFE1");
+    const std::string ipi = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+    if (ipi.empty()) {
+      desmarca(box, DBEditValorIPINFe);
+      return;
+    }
+    solta(DBEditValorIPINFe);
+    ValidaSituacaoTributariaIPI(ipi, false, DBEdit5, DBEditValorIPINFe, box);
+    if (box->Checked()) foca(DBEditValorIPINFe);
+    recalculaSeDesmarcado([](Recalculo& x) { x.valorIpi = true; });
+  } else if (box == chkLiberadoPIS || box == chkLiberadoCOFINS) {
+    // One branch for the pair: whichever box was clicked, both are written.
+    grava(chkLiberadoPIS, "LIBERADO_VALOR_PIS_NFE1");
+    grava(chkLiberadoCOFINS, "LIBERADO_VALOR_COFINS_NFE1");
+    const std::string pis = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
+    if (pis.empty()) {
+      desmarca(chkLiberadoPIS, DBEditValorPIS);
+      desmarca(chkLiberadoCOFINS, DBEditValorCOFINS);
+      return;
+    }
+    solta(DBEditValorPIS);
+    solta(DBEditValorCOFINS);
+    ValidaSituacaoTributariaPISCOFINS(pis, false, DBEditAliquotaPIS, DBEditValorPIS,
+                                      DBEditAliquotaCOFINS, DBEditValorCOFINS, chkLiberadoPIS,
+                                      chkLiberadoCOFINS);
+    if (box->Checked()) foca(box == chkLiberadoPIS ? DBEditValorPIS : DBEditValorCOFINS);
+    const bool ehPis = box == chkLiberadoPIS;
+    recalculaSeDesmarcado([ehPis](Recalculo& x) {
+      x.valorPis = ehPis;
+      x.valorCofins = !ehPis;
+    });
+  } else if (box == chkLiberadoISS) {
+    grava(box, "LIBERADO_VALOR_ISS1");
+    if (Numero(item, "BASE_CALCULO_ISS") <= 0 || Numero(item, "ALIQUOTA_ISS") <= 0) {
+      desmarca(box, DBEditValorISS);
+      return;
+    }
+    solta(DBEditValorISS);
+    LiberaValorISS(DBEditBaseISS, DBEditAliquotaISS, DBEditValorISS, box);
+    if (box->Checked()) foca(DBEditValorISS);
+    recalculaSeDesmarcado([](Recalculo& x) { x.valorIss = true; });
+  } else if (box == chkLiberadaValorDesoneracao) {
+    grava(box, "LIBERA_VALOR_DESONERACAO1");
+    LiberaCampo(edtValorDesoneracao, box);
+    if (icms.empty()) {
+      desmarca(box, edtValorDesoneracao);
+      return;
+    }
+    solta(edtValorDesoneracao);
+    if (marcado) foca(edtValorDesoneracao);
+    if (porUsuario && !marcado)
+      verifica_situacao(icms, Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                        Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                        false, false, false, false, false, true);
+    // The relief value is typed only while its box is ticked.
+    edtValorDesoneracao->SetEnabled(box->Checked());
+    LiberaCampo(edtValorDesoneracao, box);
+  } else {
+    return;
+  }
+  // The automatic rules lock again whatever they fill.
+  if (!aplicandoRegras_) VerificaImpostoEntradaAutomatico();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaLiberacao(TDBCheckBox* box) {
+  const bool antes = liberacaoPorCodigo_;
+  liberacaoPorCodigo_ = true;
+  ScopeExit volta([&] { liberacaoPorCodigo_ = antes; });
   if (box->Checked())
     box->SetChecked(false);
   else

@@ -164,3 +164,49 @@ TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
 }
 
 }  // namespace
+
+// A release box the clerk unticks gives the figure back to the computation
+// at once; the base box takes the value box with it; a box with nothing to
+// release does not stay ticked.
+TEST_F(ItemCreditoFigurasTest, AReleaseBoxUntickedByTheClerkRecomputesItsFigure) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    // without an ICMS code there is no value to release
+    i.chkLiberadoICMS->userClick();
+    EXPECT_FALSE(i.chkLiberadoICMS->Checked());
+    EXPECT_TRUE(i.DBEditValorICMS->ReadOnly);
+
+    i.DBEditSituacaoICMS->typeAndLeave("000");
+    i.DBEdit4->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+    i.chkLiberadoICMS->userClick();
+    ASSERT_FALSE(i.DBEditValorICMS->ReadOnly);
+    EXPECT_EQ(item->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 1);
+    i.DBEditValorICMS->typeAndLeave("15");
+    i.chkLiberadoICMS->userClick();
+    EXPECT_EQ(item->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+    EXPECT_TRUE(i.DBEditValorICMS->ReadOnly);
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+
+    // the typed base and value both go back when the base box is unticked
+    i.chkLiberadoICMS->userClick();
+    i.DBEditValorICMS->typeAndLeave("15");
+    i.chkLiberadaBaseICMS->userClick();
+    EXPECT_FALSE(i.chkLiberadoICMS->Checked());
+    i.DBEdit43->typeAndLeave("50");
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 6);
+    i.chkLiberadaBaseICMS->userClick();
+    EXPECT_DOUBLE_EQ(item->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+
+    // no ISS base: the ISS box cannot stay ticked
+    i.PageControl4->userSelect(i.tsISS);
+    i.chkLiberadoISS->userClick();
+    EXPECT_FALSE(i.chkLiberadoISS->Checked());
+    EXPECT_TRUE(i.DBEditValorISS->ReadOnly);
+  });
+}

@@ -373,6 +373,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // Opens or closes the observation figures; closing an item's empties them.
   void HabilitaObservacaoLivros(bool habilita);
   virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  // The observation box after the ICMS code (or rubro) went from `antiga` to
+  // `nova`; `habilita` says whether the clerk may tick it.
+  void ObservacaoLivrosPelaSituacao(const std::string& antiga, const std::string& nova,
+                                    bool habilita);
+  // The code "090" of a category that keeps its ICMS opened the rate and base.
+  bool vHabilitaCheck = false;
   virtual void DBEditCSTOBSExit(TObject* Sender);
   virtual void b_cst_obsicmsClick(TObject* Sender);
 

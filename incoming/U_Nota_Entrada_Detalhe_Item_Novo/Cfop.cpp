@@ -47,7 +47,12 @@ SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) CODIGO_TIPO_TRIBUTACAO,
        DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO,
               S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,
        DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO,
-              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT
+              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT,
+       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,
+       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS,
+       NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,
+       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
+       NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
   FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, VORTA_FIS.EMPRESA E
  WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO
    AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -159,6 +164,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
                       sit_trib_New == "090";
   if (guarda) {
     if (!vImpostoEntradaAutomatico) {
+      vHabilitaCheck = true;
       Habilita(DBEdit4, true);
       Habilita(DBEdit43, true);
     }
@@ -166,6 +172,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
                  sit_trib_New, false, DBEdit4, Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"),
                  DBEditValorICMS, chkLiberadoICMS, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
                  Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"))) {
+    vHabilitaCheck = false;
     if (!ForaDoBrasil()) {
       PageControl4->SetActivePage(tsICMS);
       if (DBEditSituacaoICMS->CanFocus()) DBEditSituacaoICMS->SetFocus();
@@ -181,6 +188,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
   V_Codigo_TipoTributacao = static_cast<int>(
       ValorOuZero(BuscaValorCampo("Vorta_fis.Situacao_tributaria", "codigo_tipo_tributacao",
                                   "codigo_situacao_tributaria", Variant(sit_trib_New))));
+  ObservacaoLivrosPelaSituacao(sit_trib_Old, sit_trib_New, !vHabilitaCheck);
   if (mudou) Define(item, "VALOR_ICMS_DESTACADO_NFE", Variant(0));
   verifica_situacao(sit_trib_New, Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false,
@@ -189,6 +197,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
   Valor_Unitario(this);
   CalculaDiferencialAliquotaItem();
   HabilitaIcmsDestacadoNfe(V_Codigo_TipoTributacao);
+  // A supplier whose injunction takes the ICMS out of the PIS/COFINS bases
+  // sees them follow the new code.
+  if (mudou && BuscaLiminarExclusaoIcms(Numero(Nota(), "CODIGO_FORNECEDOR")) == 1) {
+    Recalculo r;
+    r.basePisCofins = true;
+    r.valorPis = !chkLiberadoPIS->Checked();
+    r.valorCofins = !chkLiberadoCOFINS->Checked();
+    Recalcula(r);
+  }
   if (mudou) CalculaValorDesoneracao();
 }
 
@@ -251,6 +268,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoPISExit(TObject*) {
     Define(item, "CREDITA_COFINS", Variant(credita ? 1 : 0));
     cbCreditaPIS->SetEnabled(false);
     cbCreditaCOFINS->SetEnabled(false);
+    // The situation may say itself what leaves the PIS/COFINS bases.
+    for (const char* f :
+         {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
+          "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
+      Define(item, f, padrao->FieldByName(f)->Value());
     if (mudou) {
       Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao->FieldByName("ALIQ_PIS_DEFAULT")->Value());
       Define(item, "ALIQUOTA_PERCENTUAL_COFINS",

@@ -51,7 +51,9 @@ SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
 )sql";
 
 constexpr const char* kSqlDeducoesEmpresa = R"sql(
-SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS
+SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,
+       NVL(DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
+       NVL(DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
   FROM VORTA_FIS.EMPRESA
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
@@ -439,16 +441,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     auto liminar = AbreQuery(
         kSqlLiminar, {{"CODIGO_FORNECEDOR", nota->FieldByName("CODIGO_FORNECEDOR")->Value()}});
     if (!liminar->IsEmpty() && Numero(liminar.get(), "LIMINAR") == 1) {
-      auto deducoes = AbreQuery(kSqlDeducoesEmpresa,
-                                {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
-      const bool pisSemIcms = Numero(deducoes.get(), "DEDUZ_ICMS_PIS") == 1;
-      const bool cofinsSemIcms = Numero(deducoes.get(), "DEDUZ_ICMS_COFINS") == 1;
+      // The item's situation may carry deductions of its own; otherwise the
+      // company's apply.
+      bool icmsPis, icmsCofins, fecpPis, fecpCofins;
+      if (Numero(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
+        icmsPis = Numero(item, "DEDUZ_ICMS_BASE_PIS") == 1;
+        icmsCofins = Numero(item, "DEDUZ_ICMS_BASE_COFINS") == 1;
+        fecpPis = Numero(item, "DEDUZ_FECP_BASE_PIS") == 1;
+        fecpCofins = Numero(item, "DEDUZ_FECP_BASE_COFINS") == 1;
+      } else {
+        auto deducoes =
+            AbreQuery(kSqlDeducoesEmpresa,
+                      {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
+        icmsPis = Numero(deducoes.get(), "DEDUZ_ICMS_PIS") == 1;
+        icmsCofins = Numero(deducoes.get(), "DEDUZ_ICMS_COFINS") == 1;
+        fecpPis = Numero(deducoes.get(), "DEDUZ_FECP_BASE_PIS") == 1;
+        fecpCofins = Numero(deducoes.get(), "DEDUZ_FECP_BASE_COFINS") == 1;
+      }
+      const double pobreza = Numero(item, "DIFAL_VALOR_COMBATE_POBREZA");
       // A deduction larger than the sum leaves no base, never a negative one.
-      auto semNegativo = [](double v) { return v < 0 ? 0.0 : v; };
-      Define(item, "BASE_CALCULO_PIS",
-             Variant(semNegativo(basePisCofins - (pisSemIcms ? icmsDestacado : 0))));
-      Define(item, "BASE_CALCULO_COFINS",
-             Variant(semNegativo(basePisCofins - (cofinsSemIcms ? icmsDestacado : 0))));
+      auto base = [&](bool semIcms, bool semFecp) {
+        const double v = basePisCofins - (semIcms ? icmsDestacado : 0) - (semFecp ? pobreza : 0);
+        return Variant(v < 0 ? 0.0 : v);
+      };
+      Define(item, "BASE_CALCULO_PIS", base(icmsPis, fecpPis));
+      Define(item, "BASE_CALCULO_COFINS", base(icmsCofins, fecpCofins));
     }
   }
   if (pis.tipo == 1 || pis.tipo == 3) {

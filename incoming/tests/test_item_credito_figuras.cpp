@@ -210,3 +210,59 @@ TEST_F(ItemCreditoFigurasTest, AReleaseBoxUntickedByTheClerkRecomputesItsFigure)
     EXPECT_TRUE(i.DBEditValorISS->ReadOnly);
   });
 }
+
+// Under the supplier's injunction the PIS/COFINS situation may say for
+// itself what leaves each base: here the ICMS the supplier's NF-e shows
+// leaves the PIS base and the poverty fund the COFINS base, whatever the
+// company would deduct.
+TEST_F(ItemCreditoFigurasTest, ASituationsOwnDeductionsShapeThePisCofinsBasesOfAnInjunction) {
+  db.exec(
+      "UPDATE VORTA_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE "
+      "CODIGO_FORNECEDOR = 50");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('040', 'ISENTA', 4)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+      "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, POSSUI_EXCECAO_BASE_PIS_COFINS, "
+      "DEDUZ_ICMS_BASE_PIS, DEDUZ_ICMS_BASE_COFINS, DEDUZ_FECP_BASE_PIS, "
+      "DEDUZ_FECP_BASE_COFINS) VALUES ('50', 'COM CREDITO', 'E', 1, 1, 1, 0, 0, 1)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    item->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->SetValue(Variant(2));
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEditSituacaoICMS->typeAndLeave("040");
+    i.PageControl4->userSelect(i.tsPISCOFINS);
+    i.DBEditSituacaoPIS->typeAndLeave("50");
+    EXPECT_EQ(item->FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS")->AsInteger(), 1);
+    EXPECT_EQ(item->FieldByName("DEDUZ_FECP_BASE_COFINS")->AsInteger(), 1);
+    i.PageControl4->userSelect(i.tsICMS);
+    i.Edt_ValorIcmsDestacadoNfe->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(item->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 88);
+    EXPECT_DOUBLE_EQ(item->FieldByName("BASE_CALCULO_COFINS")->AsFloat(), 98);
+  });
+}
+
+// The book observation follows the ICMS code: a code that becomes taxed
+// ticks it; one that stops being taxed keeps what the clerk ticked.
+TEST_F(ItemCreditoFigurasTest, TheBookObservationFollowsTheIcmsCodesTaxation) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 4)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    EXPECT_FALSE(i.dbCheckImprimeObsLivros->Enabled());
+    i.DBEditSituacaoICMS->typeAndLeave("040");
+    EXPECT_TRUE(i.dbCheckImprimeObsLivros->Enabled());
+    EXPECT_FALSE(i.dbCheckImprimeObsLivros->Checked());
+    i.DBEditSituacaoICMS->typeAndLeave("000");
+    EXPECT_TRUE(i.dbCheckImprimeObsLivros->Checked());
+    ASSERT_TRUE(i.DBEditObsAliq->Enabled());
+    i.DBEditObsAliq->typeAndLeave("7");
+    i.DBEditSituacaoICMS->typeAndLeave("040");
+    EXPECT_TRUE(i.dbCheckImprimeObsLivros->Checked());
+    EXPECT_DOUBLE_EQ(item->FieldByName("IMPRIME_OBS_ALIQUOTA_ICMS")->AsFloat(), 7);
+  });
+}

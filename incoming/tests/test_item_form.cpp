@@ -437,3 +437,20 @@ TEST_F(ItemFormTest, AnExistingItemOpensWithTheFiguresItsCodesAllow) {
     d.b_modifica_item->userClick();
   });
 }
+
+// A material whose products are made of others counts its boxes in fractions.
+TEST_F(ItemFormTest, AMaterialMadeOfOthersCountsItsBoxesInFractions) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (121, 120, 5)");
+  for (const auto& [material, formato] :
+       {std::pair<const char*, const char*>{"12", ",0.00"}, {"10", ",0"}}) {
+    SCOPED_TRACE(material);
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave(material);
+      EXPECT_EQ(i.MainTable->FieldByName("QUANTIDADE_CAIXA")->DisplayFormat, formato);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+  }
+}

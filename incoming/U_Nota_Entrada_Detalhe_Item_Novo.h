@@ -609,6 +609,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
   virtual void b_ExcluiLoteClick(TObject* Sender);
+  TPopupMenu* PopupLote{};  // the lot grid's "Adiciona" and "Exclui"
+  // Leaving a lot column stores a complete row and drops one without product.
+  virtual void DBGrid2ColExit(TObject* Sender);
   double ContaProdutosUnidadeMaterial();
   // The item's lots, own and transferred in, in the material's stock unit.
   double TotalLotes();

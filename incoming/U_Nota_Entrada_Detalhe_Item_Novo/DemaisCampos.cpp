@@ -105,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
   TTabSheet* pagina = PageControl4->ActivePage();
   TWinControl* primeiro = nullptr;
   if (pagina == tsICMS) primeiro = DBEditSituacaoICMS;
-  if (pagina == tsICMSST) primeiro = nullptr;
+  if (pagina == tsICMSST) primeiro = DbEdtAliquotaAproveitamentoICMSST;
   if (pagina == tsIPI) primeiro = DBEditSituacaoIPI;
   if (pagina == tsPISCOFINS) primeiro = DBEditSituacaoPIS;
   if (pagina == tsISS || pagina == tsIVA) primeiro = DBEditBaseISS;

@@ -150,6 +150,10 @@ TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
     i.DBEditSituacaoICMS->typeAndLeave("010");
     EXPECT_TRUE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
     EXPECT_FALSE(i.DBLCBFormatoICMSST->Enabled());
+    // the page opens on its rate
+    i.PageControl4->userSelect(i.tsICMSST);
+    EXPECT_EQ(i.ActiveControl(), i.DbEdtAliquotaAproveitamentoICMSST);
+    i.PageControl4->userSelect(i.tsICMS);
     i.DBEditSituacaoICMS->typeAndLeave("060");
     EXPECT_FALSE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
     EXPECT_FALSE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());

@@ -56,6 +56,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
     Valor_Total(this);
     Valor_Unitario(this);
   }
+  // The note's cost totals on the detail follow what its items now hold.
+  if (detalhe_->Q_Total_Custo)
+    Reabre(detalhe_->Q_Total_Custo,
+           {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   if (EmEdicao(MainTable) && cbPossuiContribuicao->Checked() &&
       (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
        Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))

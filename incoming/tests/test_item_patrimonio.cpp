@@ -202,6 +202,14 @@ TEST_F(ItemCiapTest, InstalmentsAreGeneratedCheckedAndKeptWithTheItem) {
                  "da aba Patrimônio!");
     i.B_Sair->userClick();
     EXPECT_TRUE(i.Visible());
+    // a unit credit not below the unit value is no credit to spread
+    i.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->SetValue(Variant(480));
+    ui.expectDlg(mtError,
+                 "ATENÇÃO! O valor ICMS unitário do CIAP 480,00 (Aba Patrimônio) deve ser menor "
+                 "que o valor unitário do item 480,00");
+    i.bGerarParcelas->userClick();
+    EXPECT_EQ(Parcelas(), 0);
+    i.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->SetValue(Variant(5000));
     i.bGerarParcelas->userClick();
     EXPECT_EQ(i.Q_CiapBem->RecordCount(), 48);
     EXPECT_DOUBLE_EQ(i.Q_CiapBem->FieldByName("TOTAL_PARCELAS")->AsFloat(), 480);

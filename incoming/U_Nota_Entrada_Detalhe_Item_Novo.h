@@ -728,6 +728,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
 
  protected:
   void DesfazTransacaoItem();
+  // Commits what the closing of an item with nothing to save wrote.
+  void ConfirmaTransacaoItem();
   // Stores the item inside that transaction and puts it back in edit.
   void GravaItemParcial();
   // Uses lots on a note whose lots count.

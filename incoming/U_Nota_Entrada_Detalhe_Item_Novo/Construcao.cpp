@@ -276,6 +276,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AbreTransacaoItem() {
   if (banco && !banco->InTransaction()) banco->StartTransaction();
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfirmaTransacaoItem() {
+  TDatabase* banco = MainTable ? MainTable->Database() : nullptr;
+  if (banco && banco->InTransaction()) banco->Commit();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::DesfazTransacaoItem() {
   TDatabase* banco = MainTable ? MainTable->Database() : nullptr;
   if (banco && banco->InTransaction()) banco->Rollback();

@@ -109,7 +109,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
     FechaLotes();
   }
 
-  if (!NO_Update && (item->UpdatesPending() || EmEdicao(item))) {
+  const bool pergunta = !NO_Update && (item->UpdatesPending() || EmEdicao(item));
+  if (pergunta) {
     switch (
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrYes:
@@ -145,8 +146,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
         return;
     }
   }
-  // Whatever the item wrote and nobody saved leaves with it.
-  DesfazTransacaoItem();
+  // Whatever the item wrote and nobody saved leaves with it. An item with
+  // nothing to save (saved already, or only shown) keeps what its closing did.
+  if (pergunta)
+    DesfazTransacaoItem();
+  else
+    ConfirmaTransacaoItem();
   gravadoParcial_ = false;
 }
 

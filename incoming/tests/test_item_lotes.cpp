@@ -114,8 +114,15 @@ TEST_F(ItemLotesTest, ALotRowIsCheckedBeforeItIsStored) {
     Altera(i, 1, "DATA_VALIDADE", Variant(TDateTime(kHoje)));
     Altera(i, 1, "QUANTIDADE", Variant(5));
     EXPECT_EQ(i.TotalLotes(), 10);
+    // an empty lot the clerk added goes when the saved item closes
+    db.exec(
+        "INSERT INTO VORTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (3, 500, 120, 0)");
     i.B_Grava->userClick();
   });
+  EXPECT_EQ(
+      db.value("SELECT COUNT(*) FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 3").AsFloat(),
+      0);
   EXPECT_EQ(Quantidade(1), 5);
   EXPECT_EQ(db.value("SELECT DATA_VALIDADE FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 1")
                 .AsFloat(),

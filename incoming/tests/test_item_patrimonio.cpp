@@ -332,4 +332,36 @@ TEST_F(ItemLocalizacaoTest, TheAssetsGoToTheCostObjectsOfTheLocationRowsInOrder)
   EXPECT_EQ(ObjetosDosBens(), "70 70 71 71 71 ");
 }
 
+// The closing spreads the assets only with the item: answering No to the
+// save question leaves them where they were, and an item with nothing to
+// save keeps what the closing did.
+TEST_F(ItemLocalizacaoTest, TheClosingsSpreadOfTheAssetsGoesWithTheItemOrNotAtAll) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, "
+      "CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (1, 600, 70, 2), (2, 600, 71, 3)");
+  auto abre = [&](const std::function<void(Item&)>& acao) {
+    AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      ui.onModal<Item>(acao);
+      d.b_modifica_item->userClick();
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+    FechaLista();
+  };
+  abre([&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(ObjetosDosBens(), "0 0 0 0 0 ");
+  abre([&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    i.B_Grava->userClick();
+  });
+  EXPECT_EQ(ObjetosDosBens(), "70 70 71 71 71 ");
+}
+
 }  // namespace

@@ -88,8 +88,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // A company in 5860 books IVA instead of the Brazilian taxes.
   const bool iva = paisEmpresa == 5860;
-  for (TDBCheckBox* c :
-       {cbCreditaICMS, cbCreditaIPI, cbCreditaPIS, cbCreditaCOFINS, cbCreditaICMSST, cbCreditaDIF})
+  for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
     c->SetVisible(!iva);
   for (TTabSheet* p : {tsICMS, tsICMSST, tsIPI, tsPISCOFINS, tsISS}) p->TabVisible = !iva;
   tsIVA->TabVisible = iva;
@@ -270,9 +269,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   // The item's codes open the rates and values they carry.
   if (EmEdicao(item)) {
-    DBEditSituacaoICMSExit(DBEditSituacaoICMS);
-    DBEditSituacaoIPIExit(DBEditSituacaoIPI);
-    DBEditSituacaoPISExit(DBEditSituacaoPIS);
+    DBEdit20Exit(DBEdit20);
+    DBEdit38Exit(DBEdit38);
+    DBEdit51Exit(DBEdit51);
   }
   HabilitaAbaDifal();
   TotalizaPrevidencia();
@@ -286,9 +285,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   chkLiberaRetencaoAdicional->SetEnabled(cbPossuiContribuicao->Checked());
   LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
   LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
-  tbPrevidenciaShow(tsPrevidencia);
+  tbPrevidenciaShow(tbPrevidencia);
   if (!fechada)
-    HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
+    HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
                               chkLiberadaValorDesoneracao,
                               Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
   // The rate difference is computed, never typed.

@@ -100,12 +100,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   cbNaoConsideraDesconto->ValueUnchecked = "0";
   cbNaoConsideraDesconto->bind(ds, "NAO_CONSIDERA_DESCONTO");
   cbNaoConsideraDesconto->OnClick = [this](TObject* s) { cbNaoConsideraDescontoClick(s); };
-  DBEditCFOP = campo("DBEditCFOP", GroupBox1, "CFOP", "CODIGO_NATUREZA_OPERACAO");
+  DBEdit18 = campo("DBEdit18", GroupBox1, "CFOP", "CODIGO_NATUREZA_OPERACAO");
   DBTextDespesas = TextoDB(this, "DBTextDespesas", GroupBox1, ds, "DESPESAS_ACESSORIAS");
   DBTextDescontoNota = TextoDB(this, "DBTextDescontoNota", GroupBox1, ds, "DESCONTO_NOTA");
 
-  DBEditSituacaoICMS =
-      campo("DBEditSituacaoICMS", tsICMS, "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEdit20 = campo("DBEdit20", tsICMS, "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
   DBEdit4 = campo("DBEdit4", tsICMS, "Alíquota", "ICMS");
   DBEdit4->OnEnter = [this](TObject*) { aliq_Old = Numero(MainTable, "ICMS"); };
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
@@ -113,45 +112,43 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   DBEdit43 = campo("DBEdit43", tsICMS, "Base Cálculo", "BASE_CALCULO_ICMS");
   chkLiberadaBaseICMS = libera("chkLiberadaBaseICMS", tsICMS, "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo");
-  DBEditValorICMS = campo("DBEditValorICMS", tsICMS, "Valor ICMS", "VALOR_ICMS_NFE");
+  DBEdit44 = campo("DBEdit44", tsICMS, "Valor ICMS", "VALOR_ICMS_NFE");
   chkLiberadoICMS = libera("chkLiberadoICMS", tsICMS, "LIBERADO_VALOR_ICMS_NFE1");
   edtIcmsDiferido = campo("edtIcmsDiferido", tsICMS, "% Diferido", "ICMS_DIFERIDO");
-  edtAliquotaDesoneracao =
-      campo("edtAliquotaDesoneracao", tsICMS, "% Desoneração", "ALIQUOTA_DESONERACAO");
-  edtValorDesoneracao =
-      campo("edtValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
+  Edt_AliquotaDesoneracao =
+      campo("Edt_AliquotaDesoneracao", tsICMS, "% Desoneração", "ALIQUOTA_DESONERACAO");
+  Edt_ValorDesoneracao =
+      campo("Edt_ValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao =
       libera("chkLiberadaValorDesoneracao", tsICMS, "LIBERA_VALOR_DESONERACAO1",
              "Alterar o valor da Desoneração");
-  edtAliquotaDesoneracao->OnEnter = [this](TObject*) {
+  Edt_AliquotaDesoneracao->OnEnter = [this](TObject*) {
     aliq_Desoneracao_Old = Numero(MainTable, "ALIQUOTA_DESONERACAO");
   };
-  edtAliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
+  Edt_AliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
 
-  DBEditSituacaoIPI =
-      campo("DBEditSituacaoIPI", tsIPI, "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
+  DBEdit38 = campo("DBEdit38", tsIPI, "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
   DBEdit5 = campo("DBEdit5", tsIPI, "Alíquota", "IPI");
   DBEdit5->OnEnter = [this](TObject*) { aliq_IPI_Old = Numero(MainTable, "IPI"); };
   DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
-  DBEditBaseIPI = campo("DBEditBaseIPI", tsIPI, "Base Cálculo", "BASE_CALCULO_IPI");
-  DBEditValorIPINFe = campo("DBEditValorIPINFe", tsIPI, "Valor IPI", "VALOR_IPI_NFE");
+  DBEdit47 = campo("DBEdit47", tsIPI, "Base Cálculo", "BASE_CALCULO_IPI");
+  DBEdit48 = campo("DBEdit48", tsIPI, "Valor IPI", "VALOR_IPI_NFE");
   chkLiberadoIPI = libera("chkLiberadoIPI", tsIPI, "LIBERADO_VALOR_IPI_NFE1");
 
-  DBEditSituacaoPIS =
-      campo("DBEditSituacaoPIS", tsPISCOFINS, "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
-  DBEditAliquotaPIS = campo("DBEditAliquotaPIS", tsPISCOFINS, "% PIS", "ALIQUOTA_PERCENTUAL_PIS");
-  DBEditBasePIS = campo("DBEditBasePIS", tsPISCOFINS, "Base PIS", "BASE_CALCULO_PIS");
-  DBEditValorPIS = campo("DBEditValorPIS", tsPISCOFINS, "Valor PIS", "VALOR_PIS_NFE");
+  DBEdit51 = campo("DBEdit51", tsPISCOFINS, "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+  DBEdit53 = campo("DBEdit53", tsPISCOFINS, "% PIS", "ALIQUOTA_PERCENTUAL_PIS");
+  DBEdit52 = campo("DBEdit52", tsPISCOFINS, "Base PIS", "BASE_CALCULO_PIS");
+  DBEdit56 = campo("DBEdit56", tsPISCOFINS, "Valor PIS", "VALOR_PIS_NFE");
   chkLiberadoPIS = libera("chkLiberadoPIS", tsPISCOFINS, "LIBERADO_VALOR_PIS_NFE1");
-  DBEditAliquotaCOFINS =
-      campo("DBEditAliquotaCOFINS", tsPISCOFINS, "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
-  DBEditBaseCOFINS = campo("DBEditBaseCOFINS", tsPISCOFINS, "Base COFINS", "BASE_CALCULO_COFINS");
-  DBEditValorCOFINS = campo("DBEditValorCOFINS", tsPISCOFINS, "Valor COFINS", "VALOR_COFINS_NFE");
+  DBEdit54 = campo("DBEdit54", tsPISCOFINS, "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+  Edt_BaseCalculoCofins =
+      campo("Edt_BaseCalculoCofins", tsPISCOFINS, "Base COFINS", "BASE_CALCULO_COFINS");
+  DBEdit57 = campo("DBEdit57", tsPISCOFINS, "Valor COFINS", "VALOR_COFINS_NFE");
   chkLiberadoCOFINS = libera("chkLiberadoCOFINS", tsPISCOFINS, "LIBERADO_VALOR_COFINS_NFE1");
 
-  DBEditBaseISS = campo("DBEditBaseISS", tsISS, "Base Cálculo", "BASE_CALCULO_ISS");
-  DBEditAliquotaISS = campo("DBEditAliquotaISS", tsISS, "Alíquota", "ALIQUOTA_ISS");
-  DBEditValorISS = campo("DBEditValorISS", tsISS, "Valor ISS", "VALOR_ISS");
+  DBEdit58 = campo("DBEdit58", tsISS, "Base Cálculo", "BASE_CALCULO_ISS");
+  DBEdit59 = campo("DBEdit59", tsISS, "Alíquota", "ALIQUOTA_ISS");
+  DBEdit60 = campo("DBEdit60", tsISS, "Valor ISS", "VALOR_ISS");
   chkLiberadoISS = libera("chkLiberadoISS", tsISS, "LIBERADO_VALOR_ISS1");
 }
 
@@ -213,26 +210,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   } else if (box == chkLiberadoICMS) {
     grava(box, "LIBERADO_VALOR_ICMS_NFE1");
     if (icms.empty()) {
-      desmarca(box, DBEditValorICMS);
+      desmarca(box, DBEdit44);
       return;
     }
-    solta(DBEditValorICMS);
+    solta(DBEdit44);
     ValidaSituacaoTributariaICMS(icms, false, DBEdit4,
-                                 Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"), DBEditValorICMS,
-                                 box, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                 Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"), DBEdit44, box,
+                                 Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
                                  Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
-    if (box->Checked()) foca(DBEditValorICMS);
+    if (box->Checked()) foca(DBEdit44);
     recalculaSeDesmarcado([](Recalculo& x) { x.valorImposto = true; });
   } else if (box == chkLiberadoIPI) {
     grava(box, "LIBERADO_VALOR_IPI_NFE1");
     const std::string ipi = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
     if (ipi.empty()) {
-      desmarca(box, DBEditValorIPINFe);
+      desmarca(box, DBEdit48);
       return;
     }
-    solta(DBEditValorIPINFe);
-    ValidaSituacaoTributariaIPI(ipi, false, DBEdit5, DBEditValorIPINFe, box);
-    if (box->Checked()) foca(DBEditValorIPINFe);
+    solta(DBEdit48);
+    ValidaSituacaoTributariaIPI(ipi, false, DBEdit5, DBEdit48, box);
+    if (box->Checked()) foca(DBEdit48);
     recalculaSeDesmarcado([](Recalculo& x) { x.valorIpi = true; });
   } else if (box == chkLiberadoPIS || box == chkLiberadoCOFINS) {
     // One branch for the pair: whichever box was clicked, both are written.
@@ -240,16 +237,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
     grava(chkLiberadoCOFINS, "LIBERADO_VALOR_COFINS_NFE1");
     const std::string pis = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
     if (pis.empty()) {
-      desmarca(chkLiberadoPIS, DBEditValorPIS);
-      desmarca(chkLiberadoCOFINS, DBEditValorCOFINS);
+      desmarca(chkLiberadoPIS, DBEdit56);
+      desmarca(chkLiberadoCOFINS, DBEdit57);
       return;
     }
-    solta(DBEditValorPIS);
-    solta(DBEditValorCOFINS);
-    ValidaSituacaoTributariaPISCOFINS(pis, false, DBEditAliquotaPIS, DBEditValorPIS,
-                                      DBEditAliquotaCOFINS, DBEditValorCOFINS, chkLiberadoPIS,
-                                      chkLiberadoCOFINS);
-    if (box->Checked()) foca(box == chkLiberadoPIS ? DBEditValorPIS : DBEditValorCOFINS);
+    solta(DBEdit56);
+    solta(DBEdit57);
+    ValidaSituacaoTributariaPISCOFINS(pis, false, DBEdit53, DBEdit56, DBEdit54, DBEdit57,
+                                      chkLiberadoPIS, chkLiberadoCOFINS);
+    if (box->Checked()) foca(box == chkLiberadoPIS ? DBEdit56 : DBEdit57);
     const bool ehPis = box == chkLiberadoPIS;
     recalculaSeDesmarcado([ehPis](Recalculo& x) {
       x.valorPis = ehPis;
@@ -258,29 +254,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   } else if (box == chkLiberadoISS) {
     grava(box, "LIBERADO_VALOR_ISS1");
     if (Numero(item, "BASE_CALCULO_ISS") <= 0 || Numero(item, "ALIQUOTA_ISS") <= 0) {
-      desmarca(box, DBEditValorISS);
+      desmarca(box, DBEdit60);
       return;
     }
-    solta(DBEditValorISS);
-    LiberaValorISS(DBEditBaseISS, DBEditAliquotaISS, DBEditValorISS, box);
-    if (box->Checked()) foca(DBEditValorISS);
+    solta(DBEdit60);
+    LiberaValorISS(DBEdit58, DBEdit59, DBEdit60, box);
+    if (box->Checked()) foca(DBEdit60);
     recalculaSeDesmarcado([](Recalculo& x) { x.valorIss = true; });
   } else if (box == chkLiberadaValorDesoneracao) {
     grava(box, "LIBERA_VALOR_DESONERACAO1");
-    LiberaCampo(edtValorDesoneracao, box);
+    LiberaCampo(Edt_ValorDesoneracao, box);
     if (icms.empty()) {
-      desmarca(box, edtValorDesoneracao);
+      desmarca(box, Edt_ValorDesoneracao);
       return;
     }
-    solta(edtValorDesoneracao);
-    if (marcado) foca(edtValorDesoneracao);
+    solta(Edt_ValorDesoneracao);
+    if (marcado) foca(Edt_ValorDesoneracao);
     if (porUsuario && !marcado)
       verifica_situacao(icms, Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                         Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
                         false, false, false, false, false, true);
     // The relief value is typed only while its box is ticked.
-    edtValorDesoneracao->SetEnabled(box->Checked());
-    LiberaCampo(edtValorDesoneracao, box);
+    Edt_ValorDesoneracao->SetEnabled(box->Checked());
+    LiberaCampo(Edt_ValorDesoneracao, box);
   } else {
     return;
   }

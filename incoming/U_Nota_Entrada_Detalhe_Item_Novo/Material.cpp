@@ -168,10 +168,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const std::string& m
       {"ICMS", "IVA_ALIQUOTA"}};
   for (const auto& [campo, parametro] : campos)
     Define(item, campo, iva->FieldByName(parametro)->Value());
-  DBEditCFOPExit(DBEditCFOP);
+  DBEdit18Exit(DBEdit18);
   DBEditRubroExit(DBEditRubro);
   for (TWinControl* c :
-       std::initializer_list<TWinControl*>{DBEditCFOP, DBEditRubro, DBEditInciso, DBEditCasilla,
+       std::initializer_list<TWinControl*>{DBEdit18, DBEditRubro, DBEditInciso, DBEditCasilla,
                                            DBEditBaseIVA, DBEditAliquotaIVA, DBEditImpostoIVA})
     Habilita(c, false);
   for (TSpeedButton* b : {b_cfop, B_Rubro}) b->SetEnabled(false);

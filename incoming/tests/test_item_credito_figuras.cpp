@@ -105,7 +105,7 @@ TEST_F(ItemCreditoFigurasTest, ThePisRateIsTheCfopsScaledByThePresumedCredit) {
 
 TEST_F(ItemCreditoFigurasTest, TheCfopBringsItsCreditBaseAndTypeAndRefusesOthers) {
   NovoItem([&](Item& i) {
-    i.DBEditCFOP->typeAndLeave("2102");
+    i.DBEdit18->typeAndLeave("2102");
     TQuery* item = i.MainTable;
     EXPECT_EQ(item->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 2);
     EXPECT_EQ(item->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(),
@@ -123,15 +123,15 @@ TEST_F(ItemCreditoFigurasTest, TheCfopBringsItsCreditBaseAndTypeAndRefusesOthers
 TEST_F(ItemCreditoFigurasTest, ChangingAFigureTakesBackTheValueReleasedOverIt) {
   NovoItem([&](Item& i) {
     i.PageControl4->userSelect(i.tsISS);
-    i.DBEditBaseISS->typeAndLeave("100");
-    i.DBEditAliquotaISS->typeAndLeave("5");
+    i.DBEdit58->typeAndLeave("100");
+    i.DBEdit59->typeAndLeave("5");
     EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 5);
     i.chkLiberadoISS->userClick();
-    i.DBEditValorISS->typeAndLeave("7");
+    i.DBEdit60->typeAndLeave("7");
     // leaving the base unchanged keeps the typed value
-    i.DBEditBaseISS->typeAndLeave("100");
+    i.DBEdit58->typeAndLeave("100");
     EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 7);
-    i.DBEditBaseISS->typeAndLeave("200");
+    i.DBEdit58->typeAndLeave("200");
     EXPECT_FALSE(i.chkLiberadoISS->Checked());
     EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 10);
   });
@@ -147,14 +147,14 @@ TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
   NovoItem([&](Item& i) {
     TQuery* item = i.MainTable;
     i.PageControl4->userSelect(i.tsICMS);
-    i.DBEditSituacaoICMS->typeAndLeave("010");
+    i.DBEdit20->typeAndLeave("010");
     EXPECT_TRUE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
     EXPECT_FALSE(i.DBLCBFormatoICMSST->Enabled());
     // the page opens on its rate
     i.PageControl4->userSelect(i.tsICMSST);
     EXPECT_EQ(i.ActiveControl(), i.DbEdtAliquotaAproveitamentoICMSST);
     i.PageControl4->userSelect(i.tsICMS);
-    i.DBEditSituacaoICMS->typeAndLeave("060");
+    i.DBEdit20->typeAndLeave("060");
     EXPECT_FALSE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
     EXPECT_FALSE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());
     i.PageControl4->userSelect(i.tsICMSST);
@@ -182,23 +182,23 @@ TEST_F(ItemCreditoFigurasTest, AReleaseBoxUntickedByTheClerkRecomputesItsFigure)
     // without an ICMS code there is no value to release
     i.chkLiberadoICMS->userClick();
     EXPECT_FALSE(i.chkLiberadoICMS->Checked());
-    EXPECT_TRUE(i.DBEditValorICMS->ReadOnly);
+    EXPECT_TRUE(i.DBEdit44->ReadOnly);
 
-    i.DBEditSituacaoICMS->typeAndLeave("000");
+    i.DBEdit20->typeAndLeave("000");
     i.DBEdit4->typeAndLeave("12");
     EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
     i.chkLiberadoICMS->userClick();
-    ASSERT_FALSE(i.DBEditValorICMS->ReadOnly);
+    ASSERT_FALSE(i.DBEdit44->ReadOnly);
     EXPECT_EQ(item->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 1);
-    i.DBEditValorICMS->typeAndLeave("15");
+    i.DBEdit44->typeAndLeave("15");
     i.chkLiberadoICMS->userClick();
     EXPECT_EQ(item->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
-    EXPECT_TRUE(i.DBEditValorICMS->ReadOnly);
+    EXPECT_TRUE(i.DBEdit44->ReadOnly);
     EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
 
     // the typed base and value both go back when the base box is unticked
     i.chkLiberadoICMS->userClick();
-    i.DBEditValorICMS->typeAndLeave("15");
+    i.DBEdit44->typeAndLeave("15");
     i.chkLiberadaBaseICMS->userClick();
     EXPECT_FALSE(i.chkLiberadoICMS->Checked());
     i.DBEdit43->typeAndLeave("50");
@@ -211,7 +211,7 @@ TEST_F(ItemCreditoFigurasTest, AReleaseBoxUntickedByTheClerkRecomputesItsFigure)
     i.PageControl4->userSelect(i.tsISS);
     i.chkLiberadoISS->userClick();
     EXPECT_FALSE(i.chkLiberadoISS->Checked());
-    EXPECT_TRUE(i.DBEditValorISS->ReadOnly);
+    EXPECT_TRUE(i.DBEdit60->ReadOnly);
   });
 }
 
@@ -236,9 +236,9 @@ TEST_F(ItemCreditoFigurasTest, ASituationsOwnDeductionsShapeThePisCofinsBasesOfA
     TQuery* item = i.MainTable;
     item->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->SetValue(Variant(2));
     i.PageControl4->userSelect(i.tsICMS);
-    i.DBEditSituacaoICMS->typeAndLeave("040");
+    i.DBEdit20->typeAndLeave("040");
     i.PageControl4->userSelect(i.tsPISCOFINS);
-    i.DBEditSituacaoPIS->typeAndLeave("50");
+    i.DBEdit51->typeAndLeave("50");
     EXPECT_EQ(item->FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS")->AsInteger(), 1);
     EXPECT_EQ(item->FieldByName("DEDUZ_FECP_BASE_COFINS")->AsInteger(), 1);
     i.PageControl4->userSelect(i.tsICMS);
@@ -258,14 +258,14 @@ TEST_F(ItemCreditoFigurasTest, TheBookObservationFollowsTheIcmsCodesTaxation) {
     TQuery* item = i.MainTable;
     i.PageControl4->userSelect(i.tsICMS);
     EXPECT_FALSE(i.dbCheckImprimeObsLivros->Enabled());
-    i.DBEditSituacaoICMS->typeAndLeave("040");
+    i.DBEdit20->typeAndLeave("040");
     EXPECT_TRUE(i.dbCheckImprimeObsLivros->Enabled());
     EXPECT_FALSE(i.dbCheckImprimeObsLivros->Checked());
-    i.DBEditSituacaoICMS->typeAndLeave("000");
+    i.DBEdit20->typeAndLeave("000");
     EXPECT_TRUE(i.dbCheckImprimeObsLivros->Checked());
     ASSERT_TRUE(i.DBEditObsAliq->Enabled());
     i.DBEditObsAliq->typeAndLeave("7");
-    i.DBEditSituacaoICMS->typeAndLeave("040");
+    i.DBEdit20->typeAndLeave("040");
     EXPECT_TRUE(i.dbCheckImprimeObsLivros->Checked());
     EXPECT_DOUBLE_EQ(item->FieldByName("IMPRIME_OBS_ALIQUOTA_ICMS")->AsFloat(), 7);
   });

@@ -429,7 +429,7 @@ TEST_F(ItemFormTest, AnExistingItemOpensWithTheFiguresItsCodesAllow) {
       EXPECT_EQ(i.MainTable->FieldByName("NUMERO_PARCELA_CIAP_BEM")->AsInteger(), 48);
       EXPECT_FALSE(i.DBEdit45->Enabled());
       i.PageControl4->userSelect(i.tsICMS);
-      i.DBEditSituacaoICMS->typeAndLeave("000");
+      i.DBEdit20->typeAndLeave("000");
       EXPECT_TRUE(i.DBEdit4->Enabled());
       ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
       i.B_Sair->userClick();

@@ -58,6 +58,16 @@ SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_IC
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
 
+// Runs `acao` as the form's own doing rather than the clerk's: the release
+// boxes it ticks or unticks recompute nothing by themselves.
+template <class Acao>
+void PeloFormulario(bool& pelaTela, Acao acao) {
+  const bool antes = pelaTela;
+  pelaTela = true;
+  ScopeExit volta([&] { pelaTela = antes; });
+  acao();
+}
+
 struct Situacao {
   int tipo = 0, reducao = 0, substituicao = 0, diferimento = 0, incide = 0;
 };
@@ -172,12 +182,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   };
   // A box that releases nothing unticks itself and keeps its edit locked.
   auto desmarca = [&](TDBCheckBox* b, TEditImposto* valor) {
-    {
-      const bool antes = liberacaoPorCodigo_;
-      liberacaoPorCodigo_ = true;
-      ScopeExit volta([&] { liberacaoPorCodigo_ = antes; });
+    PeloFormulario(liberacaoPorCodigo_, [&] {
       if (b->Checked()) b->SetChecked(false);
-    }
+    });
     LiberaCampo(valor, b);
   };
   auto solta = [](TEditImposto* valor) { valor->ReadOnly = false; };
@@ -197,12 +204,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
     LiberaCampo(DBEdit43, box);
     if (marcado) foca(DBEdit43);
     if (porUsuario) {
-      {
-        const bool antes = liberacaoPorCodigo_;
-        liberacaoPorCodigo_ = true;
-        ScopeExit volta([&] { liberacaoPorCodigo_ = antes; });
+      PeloFormulario(liberacaoPorCodigo_, [&] {
         if (chkLiberadoICMS->Checked()) chkLiberadoICMS->SetChecked(false);
-      }
+      });
       r.valorImposto = true;
       r.base = r.basePisCofins = r.valorPis = r.valorCofins = !marcado;
       Recalcula(r);
@@ -285,13 +289,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaLiberacao(TDBCheckBox* box) {
-  const bool antes = liberacaoPorCodigo_;
-  liberacaoPorCodigo_ = true;
-  ScopeExit volta([&] { liberacaoPorCodigo_ = antes; });
-  if (box->Checked())
-    box->SetChecked(false);
-  else
-    chkLiberadoICMSClick(box);
+  PeloFormulario(liberacaoPorCodigo_, [&] {
+    if (box->Checked())
+      box->SetChecked(false);
+    else
+      chkLiberadoICMSClick(box);
+  });
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaSeisLiberacoes() {

@@ -79,12 +79,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TDBEdit* DBEdit46{};                     // VALOR_FRETE
   TGroupBox* GroupBox2{};                  // "Estoque"
   TDBEdit* DBEdit10{};                     // VALOR_UNITARIO, never typed
-  TDBCheckBox* cbCreditaICMS{};            // "ICMS (-)"
-  TDBCheckBox* cbCreditaIPI{};             // "IPI (-)"
-  TDBCheckBox* cbCreditaPIS{};             // "PIS (-)"
-  TDBCheckBox* cbCreditaCOFINS{};          // "COFINS (-)"
-  TDBCheckBox* cbCreditaICMSST{};          // "ICMS ST (+)"
-  TDBCheckBox* cbCreditaDIF{};             // "DIF (+)"
+  TDBCheckBox* cbIcms{};                   // "ICMS (-)"
+  TDBCheckBox* cbIpi{};                    // "IPI (-)"
+  TDBCheckBox* cbPis{};                    // "PIS (-)"
+  TDBCheckBox* cbCofins{};                 // "COFINS (-)"
+  TDBCheckBox* CBICMSST{};                 // "ICMS ST (+)"
+  TDBCheckBox* cbxDifAliquota{};           // "DIF (+)"
   TGroupBox* GroupBox1{};                  // "Tributação"
   TSpeedButton* btnVisualizaRegrasImpostos{};
   TPageControl* PageControl4{};
@@ -94,45 +94,45 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TTabSheet* tsPISCOFINS{};
   TTabSheet* tsISS{};
   TTabSheet* tsIVA{};
-  TTabSheet* tsDIFAL{};
-  TTabSheet* tsPrevidencia{};
+  TTabSheet* tbDifal{};
+  TTabSheet* tbPrevidencia{};
   TDBCheckBox* cbPossuiContribuicao{};    // "Possui Retenção da Contribuição Previdenciária"
   TDBCheckBox* cbNaoConsideraDesconto{};  // "Não Considerar Desconto nos Impostos"
-  TDBEdit* DBEditCFOP{};                  // CODIGO_NATUREZA_OPERACAO
+  TDBEdit* DBEdit18{};                    // CODIGO_NATUREZA_OPERACAO
   TDBEdit* DBTextDespesas{};              // DESPESAS_ACESSORIAS, the note's expenses share
   TDBEdit* DBTextDescontoNota{};          // DESCONTO_NOTA, the note's discount share
   // "ICMS"
-  TDBEdit* DBEditSituacaoICMS{};               // CODIGO_SITUACAO_TRIBUTARIA
+  TDBEdit* DBEdit20{};                         // CODIGO_SITUACAO_TRIBUTARIA
   TDBEdit* DBEdit4{};                          // ICMS (rate)
   TDBEdit* DBEdit16{};                         // REDUCAO_ICMS
   TDBEdit* DBEdit43{};                         // BASE_CALCULO_ICMS
-  TDBEdit* DBEditValorICMS{};                  // VALOR_ICMS_NFE
+  TDBEdit* DBEdit44{};                         // VALOR_ICMS_NFE
   TDBEdit* edtIcmsDiferido{};                  // ICMS_DIFERIDO
-  TDBEdit* edtAliquotaDesoneracao{};           // ALIQUOTA_DESONERACAO
-  TDBEdit* edtValorDesoneracao{};              // VALOR_DESONERACAO
+  TDBEdit* Edt_AliquotaDesoneracao{};          // ALIQUOTA_DESONERACAO
+  TDBEdit* Edt_ValorDesoneracao{};             // VALOR_DESONERACAO
   TDBCheckBox* chkLiberadaBaseICMS{};          // TRIBUTACAO_ALTERADA_MANUAL
   TDBCheckBox* chkLiberadoICMS{};              // LIBERADO_VALOR_ICMS_NFE1
   TDBCheckBox* chkLiberadaValorDesoneracao{};  // LIBERA_VALOR_DESONERACAO1
   // "IPI"
-  TDBEdit* DBEditSituacaoIPI{};   // SITUACAO_TRIBUTARIA_IPI
+  TDBEdit* DBEdit38{};            // SITUACAO_TRIBUTARIA_IPI
   TDBEdit* DBEdit5{};             // IPI (rate)
-  TDBEdit* DBEditBaseIPI{};       // BASE_CALCULO_IPI
-  TDBEdit* DBEditValorIPINFe{};   // VALOR_IPI_NFE
+  TDBEdit* DBEdit47{};            // BASE_CALCULO_IPI
+  TDBEdit* DBEdit48{};            // VALOR_IPI_NFE
   TDBCheckBox* chkLiberadoIPI{};  // LIBERADO_VALOR_IPI_NFE1
   // "PIS/COFINS"
-  TDBEdit* DBEditSituacaoPIS{};      // SITUACAO_TRIBUTARIA_PIS
-  TDBEdit* DBEditAliquotaPIS{};      // ALIQUOTA_PERCENTUAL_PIS
-  TDBEdit* DBEditBasePIS{};          // BASE_CALCULO_PIS
-  TDBEdit* DBEditValorPIS{};         // VALOR_PIS_NFE
-  TDBEdit* DBEditAliquotaCOFINS{};   // ALIQUOTA_PERCENTUAL_COFINS
-  TDBEdit* DBEditBaseCOFINS{};       // BASE_CALCULO_COFINS
-  TDBEdit* DBEditValorCOFINS{};      // VALOR_COFINS_NFE
+  TDBEdit* DBEdit51{};               // SITUACAO_TRIBUTARIA_PIS
+  TDBEdit* DBEdit53{};               // ALIQUOTA_PERCENTUAL_PIS
+  TDBEdit* DBEdit52{};               // BASE_CALCULO_PIS
+  TDBEdit* DBEdit56{};               // VALOR_PIS_NFE
+  TDBEdit* DBEdit54{};               // ALIQUOTA_PERCENTUAL_COFINS
+  TDBEdit* Edt_BaseCalculoCofins{};  // BASE_CALCULO_COFINS
+  TDBEdit* DBEdit57{};               // VALOR_COFINS_NFE
   TDBCheckBox* chkLiberadoPIS{};     // LIBERADO_VALOR_PIS_NFE1
   TDBCheckBox* chkLiberadoCOFINS{};  // LIBERADO_VALOR_COFINS_NFE1
   // "ISS"
-  TDBEdit* DBEditBaseISS{};       // BASE_CALCULO_ISS
-  TDBEdit* DBEditAliquotaISS{};   // ALIQUOTA_ISS
-  TDBEdit* DBEditValorISS{};      // VALOR_ISS
+  TDBEdit* DBEdit58{};            // BASE_CALCULO_ISS
+  TDBEdit* DBEdit59{};            // ALIQUOTA_ISS
+  TDBEdit* DBEdit60{};            // VALOR_ISS
   TDBCheckBox* chkLiberadoISS{};  // LIBERADO_VALOR_ISS1
 
   // ---- lower pages ----
@@ -222,10 +222,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   bool ValidaNotaAlmoxarifado();
 
   // ---- CFOP and tax-situation codes ----
-  virtual void DBEditCFOPExit(TObject* Sender);
-  virtual void DBEditSituacaoICMSExit(TObject* Sender);
-  virtual void DBEditSituacaoIPIExit(TObject* Sender);
-  virtual void DBEditSituacaoPISExit(TObject* Sender);
+  virtual void DBEdit18Exit(TObject* Sender);
+  virtual void DBEdit20Exit(TObject* Sender);
+  virtual void DBEdit38Exit(TObject* Sender);
+  virtual void DBEdit51Exit(TObject* Sender);
   virtual void DBEdit46Exit(TObject* Sender);
   // A credit box writes its CREDITA_ flag and re-costs the item.
   virtual void cbCreditoClick(TObject* Sender);
@@ -373,6 +373,12 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   // Opens or closes the observation figures; closing an item's empties them.
   void HabilitaObservacaoLivros(bool habilita);
   virtual void dbCheckImprimeObsLivrosClick(TObject* Sender);
+  // The observation box after the ICMS code (or rubro) went from `antiga` to
+  // `nova`; `habilita` says whether the clerk may tick it.
+  void ObservacaoLivrosPelaSituacao(const std::string& antiga, const std::string& nova,
+                                    bool habilita);
+  // The code "090" of a category that keeps its ICMS opened the rate and base.
+  bool vHabilitaCheck = false;
   virtual void DBEditCSTOBSExit(TObject* Sender);
   virtual void b_cst_obsicmsClick(TObject* Sender);
 
@@ -603,6 +609,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   virtual void b_AdicionaLoteClick(TObject* Sender);
   virtual void b_ModificaLoteClick(TObject* Sender);
   virtual void b_ExcluiLoteClick(TObject* Sender);
+  TPopupMenu* PopupLote{};  // the lot grid's "Adiciona" and "Exclui"
+  // Leaving a lot column stores a complete row and drops one without product.
+  virtual void DBGrid2ColExit(TObject* Sender);
   double ContaProdutosUnidadeMaterial();
   // The item's lots, own and transferred in, in the material's stock unit.
   double TotalLotes();
@@ -719,6 +728,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
 
  protected:
   void DesfazTransacaoItem();
+  // Commits what the closing of an item with nothing to save wrote.
+  void ConfirmaTransacaoItem();
   // Stores the item inside that transaction and puts it back in edit.
   void GravaItemParcial();
   // Uses lots on a note whose lots count.
@@ -788,6 +799,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Novo* detalhe_;
   // The item was stored inside the item's transaction before its save.
   bool gravadoParcial_ = false;
+  // A release box is being set by the form, not clicked by the clerk.
+  bool liberacaoPorCodigo_ = false;
+  // The automatic incoming-tax rules are being applied to the item.
+  bool aplicandoRegras_ = false;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;

@@ -47,7 +47,12 @@ SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) CODIGO_TIPO_TRIBUTACAO,
        DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO,
               S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,
        DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO,
-              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT
+              S.ALIQ_COFINS_CUMULATIVO) ALIQ_COFINS_DEFAULT,
+       NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS,
+       NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS,
+       NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS,
+       NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
+       NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
   FROM VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, VORTA_FIS.EMPRESA E
  WHERE S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO
    AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA
@@ -58,34 +63,33 @@ bool ForaDoBrasil() { return ValorOuZero(ValorConfiguracao("CODIGO_PAIS_EMPRESA"
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaCodigos() {
-  DBEditCFOP->OnEnter = [this](TObject*) {
+  DBEdit18->OnEnter = [this](TObject*) {
     Cfop_Old = Numero(MainTable, "CODIGO_NATUREZA_OPERACAO");
   };
-  DBEditCFOP->OnExit = [this](TObject* s) { DBEditCFOPExit(s); };
-  DBEditSituacaoICMS->OnEnter = [this](TObject*) {
+  DBEdit18->OnExit = [this](TObject* s) { DBEdit18Exit(s); };
+  DBEdit20->OnEnter = [this](TObject*) {
     sit_trib_Old = Texto(MainTable, "CODIGO_SITUACAO_TRIBUTARIA");
   };
-  DBEditSituacaoICMS->OnExit = [this](TObject* s) { DBEditSituacaoICMSExit(s); };
+  DBEdit20->OnExit = [this](TObject* s) { DBEdit20Exit(s); };
   // The ICMS situation is a number written with its leading zeros.
-  DBEditSituacaoICMS->OnKeyPress = [](TObject*, TChar& Key) {
+  DBEdit20->OnKeyPress = [](TObject*, TChar& Key) {
     if (!((Key >= u'0' && Key <= u'9') || Key == 8)) Key = 0;
   };
-  DBEditSituacaoIPI->OnEnter = [this](TObject*) {
+  DBEdit38->OnEnter = [this](TObject*) {
     sitTribIPIOld = Texto(MainTable, "SITUACAO_TRIBUTARIA_IPI");
   };
-  DBEditSituacaoIPI->OnExit = [this](TObject* s) { DBEditSituacaoIPIExit(s); };
-  DBEditSituacaoPIS->OnEnter = [this](TObject*) {
+  DBEdit38->OnExit = [this](TObject* s) { DBEdit38Exit(s); };
+  DBEdit51->OnEnter = [this](TObject*) {
     sit_trib_pis_cofins_old = Texto(MainTable, "SITUACAO_TRIBUTARIA_PIS");
   };
-  DBEditSituacaoPIS->OnExit = [this](TObject* s) { DBEditSituacaoPISExit(s); };
+  DBEdit51->OnExit = [this](TObject* s) { DBEdit51Exit(s); };
   DBEdit46->OnEnter = [this](TObject*) { valor_frete_Old = Numero(MainTable, "VALOR_FRETE"); };
   DBEdit46->OnExit = [this](TObject* s) { DBEdit46Exit(s); };
-  for (TDBCheckBox* b :
-       {cbCreditaICMS, cbCreditaIPI, cbCreditaPIS, cbCreditaCOFINS, cbCreditaICMSST, cbCreditaDIF})
+  for (TDBCheckBox* b : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
     b->OnClick = [this](TObject* s) { cbCreditoClick(s); };
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit(TObject*) {
   TQuery* item = MainTable;
   TQuery* nota = Nota();
   struct AoSair {
@@ -93,7 +97,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
     ~AoSair() { f->HabilitaAbaDifal(); }
   } aoSair{this};
   CFOP_new = Numero(item, "CODIGO_NATUREZA_OPERACAO");
-  if (Trim(DBEditCFOP->Text()).empty()) {
+  if (Trim(DBEdit18->Text()).empty()) {
     Define(item, "CODIGO_NATUREZA_OPERACAO", Variant());
     Abort();
   }
@@ -102,7 +106,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
   const bool foraDoBrasil = ForaDoBrasil();
   if (!foraDoBrasil) {
     if (!ValidaCFOPEntrada(CFOP_new)) {
-      if (DBEditCFOP->CanFocus()) DBEditCFOP->SetFocus();
+      if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
       Abort();
     }
     auto creditos = AbreQuery(kSqlBaseCreditoCFOP, {{"CFOP", Variant(textoCfop)}});
@@ -115,7 +119,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
           "É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
           "Natureza de Operação, para o CFOP " +
               textoCfop + "! Por favor, verifique!",
-          mtError, DBEditCFOP);
+          mtError, DBEdit18);
     }
     if (!EmEdicao(item)) item->Edit();
     const bool mudou = Cfop_Old != CFOP_new;
@@ -127,27 +131,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCFOPExit(TObject*) {
         Define(item, f, creditos->FieldByName(f)->Value());
   }
   auto natureza = AbreQuery(kSqlNatureza, {{"CFOP", Variant(textoCfop)}});
-  if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEditCFOP);
+  if (natureza->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEdit18);
   if (Numero(nota, "EH_FRETE") != 1 && !foraDoBrasil) {
     const std::string tipo = Texto(natureza.get(), "TIPO_NATUREZA");
     const std::string ufEmpresa = Texto(nota, "UF_EMPRESA");
     const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
     if (ufEmpresa == ufOrigem && tipo != "DE")
-      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", mtError, DBEditCFOP);
+      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", mtError, DBEdit18);
     if (ufOrigem == "EX" && tipo != "EI")
-      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", mtError,
-             DBEditCFOP);
+      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", mtError, DBEdit18);
     if (ufEmpresa != ufOrigem && tipo != "FE" && ufOrigem != "EX")
-      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", mtError, DBEditCFOP);
+      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", mtError, DBEdit18);
     Define(item, "DESCRICAO_NATUREZA_OPERACAO", natureza->FieldByName("NOME")->Value());
   }
   (void)cfop;
   Valor_Unitario(this);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit(TObject*) {
   TQuery* item = MainTable;
-  if (Trim(DBEditSituacaoICMS->Text()).empty()) {
+  if (Trim(DBEdit20->Text()).empty()) {
     Define(item, "DESCRICAO_SITUACAO_TRIBUTARIA", Variant());
     return;
   }
@@ -159,20 +162,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
                       sit_trib_New == "090";
   if (guarda) {
     if (!vImpostoEntradaAutomatico) {
+      vHabilitaCheck = true;
       Habilita(DBEdit4, true);
       Habilita(DBEdit43, true);
     }
   } else if (!ValidaSituacaoTributariaICMS(
                  sit_trib_New, false, DBEdit4, Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"),
-                 DBEditValorICMS, chkLiberadoICMS, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
+                 DBEdit44, chkLiberadoICMS, Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
                  Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"))) {
+    vHabilitaCheck = false;
     if (!ForaDoBrasil()) {
       PageControl4->SetActivePage(tsICMS);
-      if (DBEditSituacaoICMS->CanFocus()) DBEditSituacaoICMS->SetFocus();
+      if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
       return;
     }
   }
-  HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
+  HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
                             chkLiberadaValorDesoneracao,
                             Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
   Define(item, "DESCRICAO_SITUACAO_TRIBUTARIA",
@@ -181,6 +186,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
   V_Codigo_TipoTributacao = static_cast<int>(
       ValorOuZero(BuscaValorCampo("Vorta_fis.Situacao_tributaria", "codigo_tipo_tributacao",
                                   "codigo_situacao_tributaria", Variant(sit_trib_New))));
+  ObservacaoLivrosPelaSituacao(sit_trib_Old, sit_trib_New, !vHabilitaCheck);
   if (mudou) Define(item, "VALOR_ICMS_DESTACADO_NFE", Variant(0));
   verifica_situacao(sit_trib_New, Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
                     Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false,
@@ -189,23 +195,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoICMSExit(TObject*) {
   Valor_Unitario(this);
   CalculaDiferencialAliquotaItem();
   HabilitaIcmsDestacadoNfe(V_Codigo_TipoTributacao);
+  // A supplier whose injunction takes the ICMS out of the PIS/COFINS bases
+  // sees them follow the new code.
+  if (mudou && BuscaLiminarExclusaoIcms(Numero(Nota(), "CODIGO_FORNECEDOR")) == 1) {
+    Recalculo r;
+    r.basePisCofins = true;
+    r.valorPis = !chkLiberadoPIS->Checked();
+    r.valorCofins = !chkLiberadoCOFINS->Checked();
+    Recalcula(r);
+  }
   if (mudou) CalculaValorDesoneracao();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoIPIExit(TObject*) {
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {
   TQuery* item = MainTable;
   sitTribIPINew = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
-  if (Trim(DBEditSituacaoIPI->Text()).empty()) {
+  if (Trim(DBEdit38->Text()).empty()) {
     Define(item, "DESCRICAO_SITUACAO_IPI", Variant());
     return;
   }
   const bool mudou = sitTribIPINew != sitTribIPIOld;
   if (mudou) ReiniciaLiberacao(chkLiberadoIPI);
-  if (!ValidaSituacaoTributariaIPI(sitTribIPINew, false, DBEdit5, DBEditValorIPINFe,
-                                   chkLiberadoIPI) &&
+  if (!ValidaSituacaoTributariaIPI(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI) &&
       !ForaDoBrasil()) {
     PageControl4->SetActivePage(tsIPI);
-    if (DBEditSituacaoIPI->CanFocus()) DBEditSituacaoIPI->SetFocus();
+    if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
     return;
   }
   Define(item, "DESCRICAO_SITUACAO_IPI",
@@ -216,9 +230,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoIPIExit(TObject*) {
                     !chkLiberadoIPI->Checked(), false, false, false, false, false, false);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoPISExit(TObject*) {
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {
   TQuery* item = MainTable;
-  if (Trim(DBEditSituacaoPIS->Text()).empty()) {
+  if (Trim(DBEdit51->Text()).empty()) {
     Define(item, "DESCRICAO_SITUACAO_PIS_COFINS", Variant());
     return;
   }
@@ -229,12 +243,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoPISExit(TObject*) {
     ReiniciaLiberacao(chkLiberadoPIS);
     ReiniciaLiberacao(chkLiberadoCOFINS);
   }
-  if (!ValidaSituacaoTributariaPISCOFINS(sit_trib_pis_cofins_new, false, DBEditAliquotaPIS,
-                                         DBEditValorPIS, DBEditAliquotaCOFINS, DBEditValorCOFINS,
-                                         chkLiberadoPIS, chkLiberadoCOFINS) &&
+  if (!ValidaSituacaoTributariaPISCOFINS(sit_trib_pis_cofins_new, false, DBEdit53, DBEdit56,
+                                         DBEdit54, DBEdit57, chkLiberadoPIS, chkLiberadoCOFINS) &&
       !ForaDoBrasil()) {
     PageControl4->SetActivePage(tsPISCOFINS);
-    if (DBEditSituacaoPIS->CanFocus()) DBEditSituacaoPIS->SetFocus();
+    if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
     return;
   }
   Define(item, "DESCRICAO_SITUACAO_PIS_COFINS",
@@ -249,8 +262,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditSituacaoPISExit(TObject*) {
                          Numero(padrao.get(), "INCIDE_CUSTO_MEDIO") == 1;
     Define(item, "CREDITA_PIS", Variant(credita ? 1 : 0));
     Define(item, "CREDITA_COFINS", Variant(credita ? 1 : 0));
-    cbCreditaPIS->SetEnabled(false);
-    cbCreditaCOFINS->SetEnabled(false);
+    cbPis->SetEnabled(false);
+    cbCofins->SetEnabled(false);
+    // The situation may say itself what leaves the PIS/COFINS bases.
+    for (const char* f :
+         {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
+          "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
+      Define(item, f, padrao->FieldByName(f)->Value());
     if (mudou) {
       Define(item, "ALIQUOTA_PERCENTUAL_PIS", padrao->FieldByName("ALIQ_PIS_DEFAULT")->Value());
       Define(item, "ALIQUOTA_PERCENTUAL_COFINS",

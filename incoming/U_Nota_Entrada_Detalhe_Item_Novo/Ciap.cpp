@@ -200,8 +200,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
   const double credito = Numero(item, "VALOR_BASE_CIAP_BEM");
   if (credito <= 0)
     Recusa("O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", mtError);
-  GravaItemParcial();
-  gravadoParcial_ = true;
+  // The item is stored with its asset data first; a credit not below the
+  // unit value is refused there.
+  GravaItemPatrimonio();
   double parcela = TextoParaValor(edtValorParcela->Text(), 0);
   if (parcela == 0 || !edtValorParcela->Visible()) parcela = credito / parcelas;
   ExecutaSQL(kSqlGeraParcelas,
@@ -209,6 +210,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
               {"NUMERO_PARCELAS", Variant(parcelas)},
               {"VALOR_CREDITO", Variant(credito)},
               {"VALOR_PARCELA", Variant(parcela)}});
+  GravaItemPatrimonio();
   ReabreCiap();
 }
 

@@ -121,33 +121,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaPesquisasCodigos() {
     for (const char* c : campos) MainTable->FieldByName(c)->SetValue(codigo);
     if (edit->OnExit) edit->OnExit(edit);
   };
-  b_cfop = botao("b_cfop", GroupBox1, "Pesquisar CFOP", DBEditCFOP, [this, escolhe] {
-    if (DBEditCFOP->CanFocus()) DBEditCFOP->SetFocus();
+  b_cfop = botao("b_cfop", GroupBox1, "Pesquisar CFOP", DBEdit18, [this, escolhe] {
+    if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
     TQuery* nota = Nota();
     Variant tipo;
     if (Numero(nota, "EH_FRETE") != 1) {
       const std::string ufOrigem = Texto(nota, "UF_CLIENTE_FORNECEDOR");
       tipo = Variant(Texto(nota, "UF_EMPRESA") == ufOrigem ? "DE" : ufOrigem == "EX" ? "EI" : "FE");
     }
-    escolhe(DBEditCFOP, PesquisaPalavra(kSqlPesquisaCfop, 2, {{"TIPO_NATUREZA", tipo}}),
+    escolhe(DBEdit18, PesquisaPalavra(kSqlPesquisaCfop, 2, {{"TIPO_NATUREZA", tipo}}),
             {"CODIGO_NATUREZA_OPERACAO"});
   });
-  b_STributaria = botao("b_STributaria", tsICMS, "Pesquisar Situação Tributária",
-                        DBEditSituacaoICMS, [this, escolhe] {
-                          if (DBEditSituacaoICMS->CanFocus()) DBEditSituacaoICMS->SetFocus();
-                          escolhe(DBEditSituacaoICMS, PesquisaPalavra(kSqlPesquisaICMS, 2),
-                                  {"CODIGO_SITUACAO_TRIBUTARIA"});
-                        });
-  SpeedButton11 = botao("SpeedButton11", tsIPI, "Pesquisar Situação Tributária IPI",
-                        DBEditSituacaoIPI, [this, escolhe] {
-                          if (DBEditSituacaoIPI->CanFocus()) DBEditSituacaoIPI->SetFocus();
-                          escolhe(DBEditSituacaoIPI, PesquisaPalavra(kSqlPesquisaIPI, 2),
-                                  {"SITUACAO_TRIBUTARIA_IPI"});
-                        });
+  b_STributaria =
+      botao("b_STributaria", tsICMS, "Pesquisar Situação Tributária", DBEdit20, [this, escolhe] {
+        if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+        escolhe(DBEdit20, PesquisaPalavra(kSqlPesquisaICMS, 2), {"CODIGO_SITUACAO_TRIBUTARIA"});
+      });
+  SpeedButton11 =
+      botao("SpeedButton11", tsIPI, "Pesquisar Situação Tributária IPI", DBEdit38, [this, escolhe] {
+        if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+        escolhe(DBEdit38, PesquisaPalavra(kSqlPesquisaIPI, 2), {"SITUACAO_TRIBUTARIA_IPI"});
+      });
   b_sit_pis_cofins = botao("b_sit_pis_cofins", tsPISCOFINS, "Pesquisar Situação PIS/COFINS",
-                           DBEditSituacaoPIS, [this, escolhe] {
-                             if (DBEditSituacaoPIS->CanFocus()) DBEditSituacaoPIS->SetFocus();
-                             escolhe(DBEditSituacaoPIS, PesquisaPalavra(kSqlPesquisaPISCOFINS, 1),
+                           DBEdit51, [this, escolhe] {
+                             if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
+                             escolhe(DBEdit51, PesquisaPalavra(kSqlPesquisaPISCOFINS, 1),
                                      {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
                            });
 
@@ -252,43 +250,43 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFigurasTributacao() {
        [this](bool) {
          if (EmEdicao(MainTable)) CalculaDiferencialAliquotaItem();
        }},
-      {DBEditBaseIPI,
+      {DBEdit47,
        "BASE_CALCULO_IPI",
        {chkLiberadoIPI},
        {{&Recalculo::valorIpi, chkLiberadoIPI}},
        {},
        nullptr},
-      {DBEditBasePIS,
+      {DBEdit52,
        "BASE_CALCULO_PIS",
        {chkLiberadoPIS, chkLiberadoCOFINS},
        {{&Recalculo::valorPis, chkLiberadoPIS}, {&Recalculo::valorCofins, chkLiberadoCOFINS}},
        {},
        nullptr},
-      {DBEditBaseCOFINS,
+      {Edt_BaseCalculoCofins,
        "BASE_CALCULO_COFINS",
        {chkLiberadoCOFINS},
        {{&Recalculo::valorPis, chkLiberadoPIS}, {&Recalculo::valorCofins, chkLiberadoCOFINS}},
        {},
        nullptr},
-      {DBEditAliquotaPIS,
+      {DBEdit53,
        "ALIQUOTA_PERCENTUAL_PIS",
        {chkLiberadoPIS},
        {{&Recalculo::valorPis, chkLiberadoPIS}},
        {},
        [this](bool) { Valor_Unitario(this); }},
-      {DBEditAliquotaCOFINS,
+      {DBEdit54,
        "ALIQUOTA_PERCENTUAL_COFINS",
        {chkLiberadoCOFINS},
        {{&Recalculo::valorCofins, chkLiberadoCOFINS}},
        {},
        [this](bool) { Valor_Unitario(this); }},
-      {DBEditBaseISS,
+      {DBEdit58,
        "BASE_CALCULO_ISS",
        {chkLiberadoISS},
        {{&Recalculo::valorIss, chkLiberadoISS}},
        {},
        nullptr},
-      {DBEditAliquotaISS,
+      {DBEdit59,
        "ALIQUOTA_ISS",
        {chkLiberadoISS},
        {{&Recalculo::valorIss, chkLiberadoISS}},
@@ -325,10 +323,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaFigurasTributacao() {
     Recalcula(r);
   };
   auto icmsAntes = std::make_shared<double>(0);
-  DBEditValorICMS->OnEnter = [this, icmsAntes](TObject*) {
+  DBEdit44->OnEnter = [this, icmsAntes](TObject*) {
     *icmsAntes = Numero(MainTable, "VALOR_ICMS_NFE");
   };
-  DBEditValorICMS->OnExit = [this, icmsAntes](TObject*) {
+  DBEdit44->OnExit = [this, icmsAntes](TObject*) {
     if (Numero(MainTable, "VALOR_ICMS_NFE") != *icmsAntes) AtualizaIcmsDestacado();
   };
 }

@@ -180,12 +180,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   GroupBox2 = Grupo(this, "GroupBox2", Panel1, "Estoque");
   Rotulo(this, "lbCustoMedio", GroupBox2, "Custo Médio Unitário");
   DBEdit10 = TextoDB(this, "DBEdit10", GroupBox2, ds, "VALOR_UNITARIO");
-  cbCreditaICMS = marca("cbCreditaICMS", GroupBox2, "ICMS (-)", ds, "CREDITA_ICMS");
-  cbCreditaIPI = marca("cbCreditaIPI", GroupBox2, "IPI (-)", ds, "CREDITA_IPI");
-  cbCreditaPIS = marca("cbCreditaPIS", GroupBox2, "PIS (-)", ds, "CREDITA_PIS");
-  cbCreditaCOFINS = marca("cbCreditaCOFINS", GroupBox2, "COFINS (-)", ds, "CREDITA_COFINS");
-  cbCreditaICMSST = marca("cbCreditaICMSST", GroupBox2, "ICMS ST (+)", ds, "CREDITA_ICMS_ST");
-  cbCreditaDIF = marca("cbCreditaDIF", GroupBox2, "DIF (+)", ds, "CREDITA_DIFERENCIAL_ALIQUOTA");
+  cbIcms = marca("cbIcms", GroupBox2, "ICMS (-)", ds, "CREDITA_ICMS");
+  cbIpi = marca("cbIpi", GroupBox2, "IPI (-)", ds, "CREDITA_IPI");
+  cbPis = marca("cbPis", GroupBox2, "PIS (-)", ds, "CREDITA_PIS");
+  cbCofins = marca("cbCofins", GroupBox2, "COFINS (-)", ds, "CREDITA_COFINS");
+  CBICMSST = marca("CBICMSST", GroupBox2, "ICMS ST (+)", ds, "CREDITA_ICMS_ST");
+  cbxDifAliquota =
+      marca("cbxDifAliquota", GroupBox2, "DIF (+)", ds, "CREDITA_DIFERENCIAL_ALIQUOTA");
 
   GroupBox1 = Grupo(this, "GroupBox1", Panel1, "Tributação");
   btnVisualizaRegrasImpostos =
@@ -199,10 +200,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   tsPISCOFINS = Pagina(this, "tsPISCOFINS", PageControl4, "PIS/COFINS");
   tsISS = Pagina(this, "tsISS", PageControl4, "ISS");
   tsIVA = Pagina(this, "tsIVA", PageControl4, "IVA");
-  tsDIFAL = Pagina(this, "tsDIFAL", PageControl4, "DIFAL");
-  tsPrevidencia = Pagina(this, "tsPrevidencia", PageControl4, "Previdência");
+  tbDifal = Pagina(this, "tbDifal", PageControl4, "DIFAL");
+  tbPrevidencia = Pagina(this, "tbPrevidencia", PageControl4, "Previdência");
   cbPossuiContribuicao =
-      marca("cbPossuiContribuicao", tsPrevidencia, "Possui Retenção da Contribuição Previdenciária",
+      marca("cbPossuiContribuicao", tbPrevidencia, "Possui Retenção da Contribuição Previdenciária",
             ds, "PREV_POSSUI_CONTRIBUICAO");
 
   PageControl1 = make<TPageControl>(this, "PageControl1", this);
@@ -274,6 +275,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreTransacaoItem() {
   TDatabase* banco = MainTable->Database();
   if (banco && !banco->InTransaction()) banco->StartTransaction();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ConfirmaTransacaoItem() {
+  TDatabase* banco = MainTable ? MainTable->Database() : nullptr;
+  if (banco && banco->InTransaction()) banco->Commit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DesfazTransacaoItem() {

@@ -104,12 +104,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
   TTabSheet* pagina = PageControl4->ActivePage();
   TWinControl* primeiro = nullptr;
-  if (pagina == tsICMS) primeiro = DBEditSituacaoICMS;
-  if (pagina == tsICMSST) primeiro = nullptr;
-  if (pagina == tsIPI) primeiro = DBEditSituacaoIPI;
-  if (pagina == tsPISCOFINS) primeiro = DBEditSituacaoPIS;
-  if (pagina == tsISS || pagina == tsIVA) primeiro = DBEditBaseISS;
-  if (pagina == tsPrevidencia) tbPrevidenciaShow(pagina);
+  if (pagina == tsICMS) primeiro = DBEdit20;
+  if (pagina == tsICMSST) primeiro = DbEdtAliquotaAproveitamentoICMSST;
+  if (pagina == tsIPI) primeiro = DBEdit38;
+  if (pagina == tsPISCOFINS) primeiro = DBEdit51;
+  if (pagina == tsISS || pagina == tsIVA) primeiro = DBEdit58;
+  if (pagina == tbPrevidencia) tbPrevidenciaShow(pagina);
   if (primeiro && primeiro->CanFocus()) primeiro->SetFocus();
 }
 

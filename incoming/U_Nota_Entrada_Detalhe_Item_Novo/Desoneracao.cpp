@@ -132,7 +132,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorDesoneracao() {
   auto bruto = [&](bool comReducao) {
     if (A >= 100)
       Recusa("A alíquota de desoneração deve ser menor que 100%! Por favor verifique!", mtError,
-             edtAliquotaDesoneracao);
+             Edt_AliquotaDesoneracao);
     return comReducao ? (1 - A / 100 * (1 - RED / 100)) * VM / (1 - A / 100) - VM
                       : VM / (1 - A / 100) * (A / 100);
   };

@@ -69,26 +69,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaDifal() {
   Edt_ValorDiferencialAliquota =
       TextoDB(this, "Edt_ValorDiferencialAliquota", tsICMS, ds, "VALOR_DIFERENCIAL_ALIQUOTA");
 
-  edtDifaBaseCalcUFTermino = campo("edtDifaBaseCalcUFTermino", tsDIFAL, "Base Calc. UF Término",
+  edtDifaBaseCalcUFTermino = campo("edtDifaBaseCalcUFTermino", tbDifal, "Base Calc. UF Término",
                                    "DIFAL_BASE_ICMS_DESTINO");
-  edtDifaAliquotaUFDestino = campo("edtDifaAliquotaUFDestino", tsDIFAL, "Alíquota UF Término",
+  edtDifaAliquotaUFDestino = campo("edtDifaAliquotaUFDestino", tbDifal, "Alíquota UF Término",
                                    "DIFAL_ALIQUOTA_ICMS_DESTINO");
-  edtDifaPercentualPartilha = campo("edtDifaPercentualPartilha", tsDIFAL, "Percentual Partilha",
+  edtDifaPercentualPartilha = campo("edtDifaPercentualPartilha", tbDifal, "Percentual Partilha",
                                     "DIFAL_PERCENTUAL_PARTILHA");
   edtDifaAliquotaReducaoDestino =
-      campo("edtDifaAliquotaReducaoDestino", tsDIFAL, "Alíq. Redução UF Término",
+      campo("edtDifaAliquotaReducaoDestino", tbDifal, "Alíq. Redução UF Término",
             "DIFAL_ALIQUOTA_REDUCAO_DESTINO");
-  edtDifaAliquotaInterestadual = campo("edtDifaAliquotaInterestadual", tsDIFAL,
+  edtDifaAliquotaInterestadual = campo("edtDifaAliquotaInterestadual", tbDifal,
                                        "Alíquota InterEstadual", "DIFAL_ALIQUOTA_INTERESTADUAL");
   edtDifaValorIcmsInicio =
-      campo("edtDifaValorIcmsInicio", tsDIFAL, "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO");
+      campo("edtDifaValorIcmsInicio", tbDifal, "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO");
   edtDifaValorIcmsDestino =
-      campo("edtDifaValorIcmsDestino", tsDIFAL, "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO");
+      campo("edtDifaValorIcmsDestino", tbDifal, "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO");
   edtDifaPercentualPobreza =
-      campo("edtDifaPercentualPobreza", tsDIFAL, "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA");
-  edtDifaValorCombatePobreza = campo("edtDifaValorCombatePobreza", tsDIFAL, "Valor Combate Pobreza",
+      campo("edtDifaPercentualPobreza", tbDifal, "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA");
+  edtDifaValorCombatePobreza = campo("edtDifaValorCombatePobreza", tbDifal, "Valor Combate Pobreza",
                                      "DIFAL_VALOR_COMBATE_POBREZA");
-  btnCalculoDifal = Botao(this, "btnCalculoDifal", tsDIFAL, "Calcular");
+  btnCalculoDifal = Botao(this, "btnCalculoDifal", tbDifal, "Calcular");
   btnCalculoDifal->OnClick = [this](TObject* s) { btnCalculoDifalClick(s); };
 }
 
@@ -100,8 +100,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::NotaCongelada() const {
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal() {
   const std::string cfop = Texto(MainTable, "CODIGO_NATUREZA_OPERACAO");
   const bool outroEstado = !cfop.empty() && (cfop[0] == '2' || cfop[0] == '3');
-  tsDIFAL->TabVisible = outroEstado;
-  tsDIFAL->SetEnabled(outroEstado);
+  tbDifal->TabVisible = outroEstado;
+  tbDifal->SetEnabled(outroEstado);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaDiferencialAliquota() {

@@ -7,6 +7,7 @@
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
 #include "platform/core/Format.h"
 #include "platform/core/Rounding.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -14,6 +15,12 @@ namespace vorta {
 using namespace item_entrada;
 
 namespace {
+
+constexpr const char* kSqlParcelasCiap = R"sql(
+SELECT I.NUMERO_PARCELA_CIAP_BEM
+  FROM VORTA_MAT.ITEM_ENTRADA I
+ WHERE I.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
+)sql";
 
 constexpr const char* kSqlTipoMaterial = R"sql(
 SELECT M.TIPO_MATERIAL
@@ -75,16 +82,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
          {static_cast<TWinControl*>(Panel1), static_cast<TWinControl*>(PageControl1),
           static_cast<TWinControl*>(pnlCodigo), static_cast<TWinControl*>(pnlValores)})
       HabilitaControles(c, true);
+    AdicionaLocalizacao1->Enabled = ExcluiLocalizacao1->Enabled = true;
+    DBLCBFormatoICMSST->ReadOnly = false;
   }
 
   // A company in 5860 books IVA instead of the Brazilian taxes.
   const bool iva = paisEmpresa == 5860;
-  for (TDBCheckBox* c :
-       {cbCreditaICMS, cbCreditaIPI, cbCreditaPIS, cbCreditaCOFINS, cbCreditaICMSST, cbCreditaDIF})
+  for (TDBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota})
     c->SetVisible(!iva);
   for (TTabSheet* p : {tsICMS, tsICMSST, tsIPI, tsPISCOFINS, tsISS}) p->TabVisible = !iva;
   tsIVA->TabVisible = iva;
   PageControl4->SetActivePage(iva ? tsIVA : tsICMS);
+
+  // An item without the origin state's rate takes it from the internal rate
+  // less the rate difference.
+  if (EmEdicao(item) && Texto(item, "ALIQUOTA_ESTADO_ORIGEM").empty() &&
+      Numero(item, "ALIQUOTA_ICMS_INTERNO") > 0 && Numero(item, "DIFERENCIAL_ALIQUOTA") > 0)
+    Define(item, "ALIQUOTA_ESTADO_ORIGEM",
+           Variant(Numero(item, "ALIQUOTA_ICMS_INTERNO") - Numero(item, "DIFERENCIAL_ALIQUOTA")));
 
   TiraFotoValores();
   V_Codigo_TipoTributacao = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA").empty()
@@ -218,15 +233,51 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   if (fechada) {
     HabilitaControles(Panel1, false);
     HabilitaControles(PageControl1, false);
+    AdicionaLocalizacao1->Enabled = ExcluiLocalizacao1->Enabled = false;
+    DBLCBFormatoICMSST->ReadOnly = true;
   }
   B_Novo->SetEnabled(!fechada);
   B_Grava->SetEnabled(!fechada);
   Novo1->Enabled = !fechada;
   Grava1->Enabled = !fechada;
 
+  // The serial and plate rows and the CIAP instalment count are the stored item's.
+  if (!novo) {
+    auto guardado = AbreQuery(
+        kSqlParcelasCiap,
+        {{"SEQUENCIAL_ITEM_ENTRADA", item->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value()}});
+    if (!guardado->IsEmpty() && item->FieldByName("NUMERO_PARCELA_CIAP_BEM")->Value() !=
+                                    guardado->FieldByName("NUMERO_PARCELA_CIAP_BEM")->Value())
+      Define(item, "NUMERO_PARCELA_CIAP_BEM",
+             guardado->FieldByName("NUMERO_PARCELA_CIAP_BEM")->Value());
+    ReabreSeriePlaca();
+  }
+  AjustaForm();
+  validaBaseCiap = true;
+  TF_DetailGrid2::FormShow(Sender);
+
+  // The release boxes lock or open what they release; none of them recomputes.
+  {
+    liberacaoPorCodigo_ = true;
+    ScopeExit volta([this] { liberacaoPorCodigo_ = false; });
+    for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                           chkLiberadoCOFINS, chkLiberadoISS})
+      chkLiberadoICMSClick(b);
+    CKLIBERABASEDIFClick(CKLIBERABASEDIF);
+    chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+  }
+  if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  // The item's codes open the rates and values they carry.
+  if (EmEdicao(item)) {
+    DBEdit20Exit(DBEdit20);
+    DBEdit38Exit(DBEdit38);
+    DBEdit51Exit(DBEdit51);
+  }
+  HabilitaAbaDifal();
   TotalizaPrevidencia();
   pcPrevidencia->SetActivePage(tsRetencaoPrincipal);
   VerificaImpostoEntradaAutomatico();
+  AtualizaIcmsDestacado();
   // The retention controls follow the item's box; a closed note keeps them shut.
   if (situacao != "F") chkPossuiContribuicaoClick(cbPossuiContribuicao);
   if (!EmEdicao(item) || situacao == "F") HabilitaPrevidencia(false);
@@ -234,18 +285,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   chkLiberaRetencaoAdicional->SetEnabled(cbPossuiContribuicao->Checked());
   LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada);
   LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada);
-  tbPrevidenciaShow(tsPrevidencia);
-  HabilitaAbaDifal();
-  AjustaForm();
-  validaBaseCiap = true;
-  TF_DetailGrid2::FormShow(Sender);
+  tbPrevidenciaShow(tbPrevidencia);
   if (!fechada)
-    HabilitaCamposDesoneracao(edtAliquotaDesoneracao, edtValorDesoneracao,
+    HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
                               chkLiberadaValorDesoneracao,
                               Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
-  for (TDBCheckBox* b : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
-                         chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
-    chkLiberadoICMSClick(b);
+  // The rate difference is computed, never typed.
+  Habilita(DBEdit45, false);
+  AtualizaDiferencialAliquota();
 }
 
 }  // namespace vorta

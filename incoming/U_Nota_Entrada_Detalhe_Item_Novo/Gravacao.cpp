@@ -56,6 +56,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {
     Valor_Total(this);
     Valor_Unitario(this);
   }
+  // The note's cost totals on the detail follow what its items now hold.
+  if (detalhe_->Q_Total_Custo)
+    Reabre(detalhe_->Q_Total_Custo,
+           {{"SEQUENCIAL_NOTA_ENTRADA", Nota()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}});
   if (EmEdicao(MainTable) && cbPossuiContribuicao->Checked() &&
       (Numero(MainTable, "CODIGO_TIPO_IMPOSTO") == 0 ||
        Numero(MainTable, "CODIGO_TIPO_SERVICO") == 0))
@@ -105,7 +109,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
     FechaLotes();
   }
 
-  if (!NO_Update && (item->UpdatesPending() || EmEdicao(item))) {
+  const bool pergunta = !NO_Update && (item->UpdatesPending() || EmEdicao(item));
+  if (pergunta) {
     switch (
         MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrYes:
@@ -141,8 +146,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
         return;
     }
   }
-  // Whatever the item wrote and nobody saved leaves with it.
-  DesfazTransacaoItem();
+  // Whatever the item wrote and nobody saved leaves with it. An item with
+  // nothing to save (saved already, or only shown) keeps what its closing did.
+  if (pergunta)
+    DesfazTransacaoItem();
+  else
+    ConfirmaTransacaoItem();
   gravadoParcial_ = false;
 }
 

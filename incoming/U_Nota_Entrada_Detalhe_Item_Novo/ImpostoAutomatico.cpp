@@ -13,6 +13,7 @@
 #include "incoming/xml/U_RegraImpostoEntrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
 
@@ -49,11 +50,10 @@ namespace {
 // The tax fields the rules fill, locked while they apply: the edits, the
 // searches that would write into them and the retained-ST format.
 void TravaCamposTributacao(TF_Nota_Entrada_Detalhe_Item_Novo& f, bool trava) {
-  for (TDBEdit* e :
-       {f.DBEditCFOP, f.DBEditSituacaoICMS, f.DBEdit4, f.DBEdit16, f.edtIcmsDiferido, f.DBEdit37,
-        f.Edt_AliquotaEstadoOrigem, f.DbEdtReducaoAproveitamentoICMSST,
-        f.DbEdtAliquotaAproveitamentoICMSST, f.DBEditSituacaoIPI, f.DBEdit5, f.DBEdit49, f.DBEdit50,
-        f.DBEditSituacaoPIS, f.DBEditAliquotaPIS, f.DBEditAliquotaCOFINS}) {
+  for (TDBEdit* e : {f.DBEdit18, f.DBEdit20, f.DBEdit4, f.DBEdit16, f.edtIcmsDiferido, f.DBEdit37,
+                     f.Edt_AliquotaEstadoOrigem, f.DbEdtReducaoAproveitamentoICMSST,
+                     f.DbEdtAliquotaAproveitamentoICMSST, f.DBEdit38, f.DBEdit5, f.DBEdit49,
+                     f.DBEdit50, f.DBEdit51, f.DBEdit53, f.DBEdit54}) {
     e->SetEnabled(!trava);
     e->Color = trava ? clBtnFace : clWindow;
   }
@@ -61,8 +61,7 @@ void TravaCamposTributacao(TF_Nota_Entrada_Detalhe_Item_Novo& f, bool trava) {
                                                       f.b_base_credito, f.b_tipo_credito,
                                                       f.b_sit_pis_cofins, f.DBLCBFormatoICMSST})
     c->SetEnabled(!trava);
-  for (TDBCheckBox* b : {f.cbCreditaICMS, f.cbCreditaIPI, f.cbCreditaPIS, f.cbCreditaCOFINS,
-                         f.cbCreditaICMSST, f.cbCreditaDIF})
+  for (TDBCheckBox* b : {f.cbIcms, f.cbIpi, f.cbPis, f.cbCofins, f.CBICMSST, f.cbxDifAliquota})
     b->SetEnabled(!trava);
 }
 
@@ -141,6 +140,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaImpostoEntradaAutomatico() {
 bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
   VerificaImpostoEntradaAutomatico();
   if (!vImpostoEntradaAutomatico) return true;
+  // The rules lock every tax field first and open those they leave empty:
+  // the release boxes their figures' exits reset must not lock them again.
+  aplicandoRegras_ = true;
+  ScopeExit fim([this] { aplicandoRegras_ = false; });
   TQuery* item = MainTable;
   TQuery* nota = Nota();
   const int categoria = static_cast<int>(Numero(nota, "SEQUENCIAL_CATEGORIA_ENTRADA"));
@@ -197,9 +200,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
         static_cast<int>(Numero(nota, "NATUREZA_ESTABELECIMENTO")),
         static_cast<int>(Numero(nota, "ENQUADRAMENTO")), classificacao, entrada);
     if (!r.empty() && ValorOuZero(r[0]) > 0) {
-      aplica(DBEditCFOP, b_cfop, "CODIGO_NATUREZA_OPERACAO", r[8], EntradaESaida, true);
-      aplica(DBEditSituacaoICMS, b_STributaria, "CODIGO_SITUACAO_TRIBUTARIA", r[9], EntradaESaida,
-             true);
+      aplica(DBEdit18, b_cfop, "CODIGO_NATUREZA_OPERACAO", r[8], EntradaESaida, true);
+      aplica(DBEdit20, b_STributaria, "CODIGO_SITUACAO_TRIBUTARIA", r[9], EntradaESaida, true);
       aplica(DBEdit4, nullptr, "ICMS", r[10], EntradaESaida, true);
       aplica(DBEdit16, nullptr, "REDUCAO_ICMS", r[11], EntradaESaida, true);
       aplica(edtIcmsDiferido, nullptr, "ICMS_DIFERIDO", r[15], Saida, true);
@@ -211,9 +213,9 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
       aplica(DbEdtReducaoAproveitamentoICMSST, nullptr, "ALIQUOTA_REDUCAO_ICMS_ST", r[14], Nenhum,
              true);
       aplica(DbEdtAliquotaAproveitamentoICMSST, nullptr, "ALIQUOTA_ICMS_ST", r[13], Nenhum, true);
-      credito(cbCreditaICMS, "CREDITA_ICMS", r[22]);
-      credito(cbCreditaICMSST, "CREDITA_ICMS_ST", r[23]);
-      credito(cbCreditaDIF, "CREDITA_DIFERENCIAL_ALIQUOTA", r[24]);
+      credito(cbIcms, "CREDITA_ICMS", r[22]);
+      credito(CBICMSST, "CREDITA_ICMS_ST", r[23]);
+      credito(cbxDifAliquota, "CREDITA_DIFERENCIAL_ALIQUOTA", r[24]);
       Define(item, "FORMATO_ICMS_ST_RETIDO", r[25]);
       if (!r[25].IsNull() && !Trim(r[25].AsString()).empty()) {
         DBLCBFormatoICMSSTCloseUp(DBLCBFormatoICMSST);
@@ -235,10 +237,9 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
     const TRetornaRegra r =
         BuscaRegraImpostoEntradaIPI(categoria, classificacao, idEntidade, entrada);
     if (!r.empty() && ValorOuZero(r[0]) > 0) {
-      aplica(DBEditSituacaoIPI, SpeedButton11, "SITUACAO_TRIBUTARIA_IPI", r[5], EntradaESaida,
-             true);
+      aplica(DBEdit38, SpeedButton11, "SITUACAO_TRIBUTARIA_IPI", r[5], EntradaESaida, true);
       aplica(DBEdit5, nullptr, "IPI", r[6], EntradaESaida, true);
-      credito(cbCreditaIPI, "CREDITA_IPI", r[12]);
+      credito(cbIpi, "CREDITA_IPI", r[12]);
       Define(item, "ID_PARAMETRO_IMP_ENT_IPI", r[0]);
     } else {
       faltaIPI = true;
@@ -256,13 +257,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
     if (!r.empty() && ValorOuZero(r[0]) > 0) {
       aplica(DBEdit49, b_base_credito, "CODIGO_BASE_CREDITO", r[6], Saida, true);
       aplica(DBEdit50, b_tipo_credito, "CODIGO_TIPO_CREDITO", r[7], Saida, true);
-      aplica(DBEditSituacaoPIS, b_sit_pis_cofins, "SITUACAO_TRIBUTARIA_PIS", r[8], EntradaESaida,
-             true);
-      aplica(DBEditAliquotaPIS, nullptr, "ALIQUOTA_PERCENTUAL_PIS", r[9], EntradaESaida, true);
-      aplica(DBEditAliquotaCOFINS, nullptr, "ALIQUOTA_PERCENTUAL_COFINS", r[10], EntradaESaida,
-             true);
-      credito(cbCreditaPIS, "CREDITA_PIS", r[17]);
-      credito(cbCreditaCOFINS, "CREDITA_COFINS", r[18]);
+      aplica(DBEdit51, b_sit_pis_cofins, "SITUACAO_TRIBUTARIA_PIS", r[8], EntradaESaida, true);
+      aplica(DBEdit53, nullptr, "ALIQUOTA_PERCENTUAL_PIS", r[9], EntradaESaida, true);
+      aplica(DBEdit54, nullptr, "ALIQUOTA_PERCENTUAL_COFINS", r[10], EntradaESaida, true);
+      credito(cbPis, "CREDITA_PIS", r[17]);
+      credito(cbCofins, "CREDITA_COFINS", r[18]);
       Define(item, "ID_PARAMETRO_IMP_ENT_PISCOFINS", r[0]);
     } else {
       faltaPIS = true;

@@ -9,6 +9,7 @@
 #include "frame/RotinasNegocio.h"
 #include "incoming/U_NotaEntradaRotinas.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo/Comum.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/db/Fields.h"
 
 namespace vorta {
@@ -50,10 +51,22 @@ SELECT NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR
 )sql";
 
 constexpr const char* kSqlDeducoesEmpresa = R"sql(
-SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS
+SELECT NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,
+       NVL(DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,
+       NVL(DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS
   FROM VORTA_FIS.EMPRESA
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
 )sql";
+
+// Runs `acao` as the form's own doing rather than the clerk's: the release
+// boxes it ticks or unticks recompute nothing by themselves.
+template <class Acao>
+void PeloFormulario(bool& pelaTela, Acao acao) {
+  const bool antes = pelaTela;
+  pelaTela = true;
+  ScopeExit volta([&] { pelaTela = antes; });
+  acao();
+}
 
 struct Situacao {
   int tipo = 0, reducao = 0, substituicao = 0, diferimento = 0, incide = 0;
@@ -97,12 +110,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   cbNaoConsideraDesconto->ValueUnchecked = "0";
   cbNaoConsideraDesconto->bind(ds, "NAO_CONSIDERA_DESCONTO");
   cbNaoConsideraDesconto->OnClick = [this](TObject* s) { cbNaoConsideraDescontoClick(s); };
-  DBEditCFOP = campo("DBEditCFOP", GroupBox1, "CFOP", "CODIGO_NATUREZA_OPERACAO");
+  DBEdit18 = campo("DBEdit18", GroupBox1, "CFOP", "CODIGO_NATUREZA_OPERACAO");
   DBTextDespesas = TextoDB(this, "DBTextDespesas", GroupBox1, ds, "DESPESAS_ACESSORIAS");
   DBTextDescontoNota = TextoDB(this, "DBTextDescontoNota", GroupBox1, ds, "DESCONTO_NOTA");
 
-  DBEditSituacaoICMS =
-      campo("DBEditSituacaoICMS", tsICMS, "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
+  DBEdit20 = campo("DBEdit20", tsICMS, "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA");
   DBEdit4 = campo("DBEdit4", tsICMS, "Alíquota", "ICMS");
   DBEdit4->OnEnter = [this](TObject*) { aliq_Old = Numero(MainTable, "ICMS"); };
   DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
@@ -110,45 +122,43 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaImpostos() {
   DBEdit43 = campo("DBEdit43", tsICMS, "Base Cálculo", "BASE_CALCULO_ICMS");
   chkLiberadaBaseICMS = libera("chkLiberadaBaseICMS", tsICMS, "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo");
-  DBEditValorICMS = campo("DBEditValorICMS", tsICMS, "Valor ICMS", "VALOR_ICMS_NFE");
+  DBEdit44 = campo("DBEdit44", tsICMS, "Valor ICMS", "VALOR_ICMS_NFE");
   chkLiberadoICMS = libera("chkLiberadoICMS", tsICMS, "LIBERADO_VALOR_ICMS_NFE1");
   edtIcmsDiferido = campo("edtIcmsDiferido", tsICMS, "% Diferido", "ICMS_DIFERIDO");
-  edtAliquotaDesoneracao =
-      campo("edtAliquotaDesoneracao", tsICMS, "% Desoneração", "ALIQUOTA_DESONERACAO");
-  edtValorDesoneracao =
-      campo("edtValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
+  Edt_AliquotaDesoneracao =
+      campo("Edt_AliquotaDesoneracao", tsICMS, "% Desoneração", "ALIQUOTA_DESONERACAO");
+  Edt_ValorDesoneracao =
+      campo("Edt_ValorDesoneracao", tsICMS, "Valor Desoneração", "VALOR_DESONERACAO");
   chkLiberadaValorDesoneracao =
       libera("chkLiberadaValorDesoneracao", tsICMS, "LIBERA_VALOR_DESONERACAO1",
              "Alterar o valor da Desoneração");
-  edtAliquotaDesoneracao->OnEnter = [this](TObject*) {
+  Edt_AliquotaDesoneracao->OnEnter = [this](TObject*) {
     aliq_Desoneracao_Old = Numero(MainTable, "ALIQUOTA_DESONERACAO");
   };
-  edtAliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
+  Edt_AliquotaDesoneracao->OnExit = [this](TObject* s) { Edt_AliquotaDesoneracaoExit(s); };
 
-  DBEditSituacaoIPI =
-      campo("DBEditSituacaoIPI", tsIPI, "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
+  DBEdit38 = campo("DBEdit38", tsIPI, "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI");
   DBEdit5 = campo("DBEdit5", tsIPI, "Alíquota", "IPI");
   DBEdit5->OnEnter = [this](TObject*) { aliq_IPI_Old = Numero(MainTable, "IPI"); };
   DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
-  DBEditBaseIPI = campo("DBEditBaseIPI", tsIPI, "Base Cálculo", "BASE_CALCULO_IPI");
-  DBEditValorIPINFe = campo("DBEditValorIPINFe", tsIPI, "Valor IPI", "VALOR_IPI_NFE");
+  DBEdit47 = campo("DBEdit47", tsIPI, "Base Cálculo", "BASE_CALCULO_IPI");
+  DBEdit48 = campo("DBEdit48", tsIPI, "Valor IPI", "VALOR_IPI_NFE");
   chkLiberadoIPI = libera("chkLiberadoIPI", tsIPI, "LIBERADO_VALOR_IPI_NFE1");
 
-  DBEditSituacaoPIS =
-      campo("DBEditSituacaoPIS", tsPISCOFINS, "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
-  DBEditAliquotaPIS = campo("DBEditAliquotaPIS", tsPISCOFINS, "% PIS", "ALIQUOTA_PERCENTUAL_PIS");
-  DBEditBasePIS = campo("DBEditBasePIS", tsPISCOFINS, "Base PIS", "BASE_CALCULO_PIS");
-  DBEditValorPIS = campo("DBEditValorPIS", tsPISCOFINS, "Valor PIS", "VALOR_PIS_NFE");
+  DBEdit51 = campo("DBEdit51", tsPISCOFINS, "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS");
+  DBEdit53 = campo("DBEdit53", tsPISCOFINS, "% PIS", "ALIQUOTA_PERCENTUAL_PIS");
+  DBEdit52 = campo("DBEdit52", tsPISCOFINS, "Base PIS", "BASE_CALCULO_PIS");
+  DBEdit56 = campo("DBEdit56", tsPISCOFINS, "Valor PIS", "VALOR_PIS_NFE");
   chkLiberadoPIS = libera("chkLiberadoPIS", tsPISCOFINS, "LIBERADO_VALOR_PIS_NFE1");
-  DBEditAliquotaCOFINS =
-      campo("DBEditAliquotaCOFINS", tsPISCOFINS, "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
-  DBEditBaseCOFINS = campo("DBEditBaseCOFINS", tsPISCOFINS, "Base COFINS", "BASE_CALCULO_COFINS");
-  DBEditValorCOFINS = campo("DBEditValorCOFINS", tsPISCOFINS, "Valor COFINS", "VALOR_COFINS_NFE");
+  DBEdit54 = campo("DBEdit54", tsPISCOFINS, "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS");
+  Edt_BaseCalculoCofins =
+      campo("Edt_BaseCalculoCofins", tsPISCOFINS, "Base COFINS", "BASE_CALCULO_COFINS");
+  DBEdit57 = campo("DBEdit57", tsPISCOFINS, "Valor COFINS", "VALOR_COFINS_NFE");
   chkLiberadoCOFINS = libera("chkLiberadoCOFINS", tsPISCOFINS, "LIBERADO_VALOR_COFINS_NFE1");
 
-  DBEditBaseISS = campo("DBEditBaseISS", tsISS, "Base Cálculo", "BASE_CALCULO_ISS");
-  DBEditAliquotaISS = campo("DBEditAliquotaISS", tsISS, "Alíquota", "ALIQUOTA_ISS");
-  DBEditValorISS = campo("DBEditValorISS", tsISS, "Valor ISS", "VALOR_ISS");
+  DBEdit58 = campo("DBEdit58", tsISS, "Base Cálculo", "BASE_CALCULO_ISS");
+  DBEdit59 = campo("DBEdit59", tsISS, "Alíquota", "ALIQUOTA_ISS");
+  DBEdit60 = campo("DBEdit60", tsISS, "Valor ISS", "VALOR_ISS");
   chkLiberadoISS = libera("chkLiberadoISS", tsISS, "LIBERADO_VALOR_ISS1");
 }
 
@@ -160,22 +170,131 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(TObject* Sender) {
   auto* box = dynamic_cast<TDBCheckBox*>(Sender);
-  TEditImposto* valor = nullptr;
-  if (box == chkLiberadaBaseICMS) valor = DBEdit43;
-  if (box == chkLiberadoICMS) valor = DBEditValorICMS;
-  if (box == chkLiberadoIPI) valor = DBEditValorIPINFe;
-  if (box == chkLiberadoPIS) valor = DBEditValorPIS;
-  if (box == chkLiberadoCOFINS) valor = DBEditValorCOFINS;
-  if (box == chkLiberadoISS) valor = DBEditValorISS;
-  if (box == chkLiberadaValorDesoneracao) valor = edtValorDesoneracao;
-  if (valor) LiberaCampo(valor, box);
+  TQuery* item = MainTable;
+  if (!box || !EmEdicao(item)) return;
+  // Only the clerk's own click recomputes: a box reset by a field's exit,
+  // or set by the show, leaves the recomputation to its caller.
+  const bool porUsuario = !liberacaoPorCodigo_ && ActiveControl() == box;
+  const bool marcado = box->Checked();
+  auto grava = [&](TDBCheckBox* b, const char* campo) {
+    const Variant v(b->Checked() ? 1 : 0);
+    if (item->FieldByName(campo)->Value() != v) Define(item, campo, v);
+  };
+  // A box that releases nothing unticks itself and keeps its edit locked.
+  auto desmarca = [&](TDBCheckBox* b, TEditImposto* valor) {
+    PeloFormulario(liberacaoPorCodigo_, [&] {
+      if (b->Checked()) b->SetChecked(false);
+    });
+    LiberaCampo(valor, b);
+  };
+  auto solta = [](TEditImposto* valor) { valor->ReadOnly = false; };
+  auto foca = [](TEditImposto* valor) {
+    if (valor->CanFocus()) valor->SetFocus();
+  };
+  Recalculo r;
+  auto recalculaSeDesmarcado = [&](auto ajusta) {
+    if (!porUsuario || marcado) return;
+    ajusta(r);
+    Recalcula(r);
+  };
+  const std::string icms = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+
+  if (box == chkLiberadaBaseICMS) {
+    grava(box, "TRIBUTACAO_ALTERADA_MANUAL");
+    LiberaCampo(DBEdit43, box);
+    if (marcado) foca(DBEdit43);
+    if (porUsuario) {
+      PeloFormulario(liberacaoPorCodigo_, [&] {
+        if (chkLiberadoICMS->Checked()) chkLiberadoICMS->SetChecked(false);
+      });
+      r.valorImposto = true;
+      r.base = r.basePisCofins = r.valorPis = r.valorCofins = !marcado;
+      Recalcula(r);
+    }
+  } else if (box == chkLiberadoICMS) {
+    grava(box, "LIBERADO_VALOR_ICMS_NFE1");
+    if (icms.empty()) {
+      desmarca(box, DBEdit44);
+      return;
+    }
+    solta(DBEdit44);
+    ValidaSituacaoTributariaICMS(icms, false, DBEdit4,
+                                 Numero(Q_Categoria, "NOTA_TRANSFERENCIA_ICMS"), DBEdit44, box,
+                                 Texto(Nota(), "SEQUENCIAL_CATEGORIA_ENTRADA"),
+                                 Numero(Q_Categoria, "POSSUI_REGIME_ESPECIAL"));
+    if (box->Checked()) foca(DBEdit44);
+    recalculaSeDesmarcado([](Recalculo& x) { x.valorImposto = true; });
+  } else if (box == chkLiberadoIPI) {
+    grava(box, "LIBERADO_VALOR_IPI_NFE1");
+    const std::string ipi = Texto(item, "SITUACAO_TRIBUTARIA_IPI");
+    if (ipi.empty()) {
+      desmarca(box, DBEdit48);
+      return;
+    }
+    solta(DBEdit48);
+    ValidaSituacaoTributariaIPI(ipi, false, DBEdit5, DBEdit48, box);
+    if (box->Checked()) foca(DBEdit48);
+    recalculaSeDesmarcado([](Recalculo& x) { x.valorIpi = true; });
+  } else if (box == chkLiberadoPIS || box == chkLiberadoCOFINS) {
+    // One branch for the pair: whichever box was clicked, both are written.
+    grava(chkLiberadoPIS, "LIBERADO_VALOR_PIS_NFE1");
+    grava(chkLiberadoCOFINS, "LIBERADO_VALOR_COFINS_NFE1");
+    const std::string pis = Texto(item, "SITUACAO_TRIBUTARIA_PIS");
+    if (pis.empty()) {
+      desmarca(chkLiberadoPIS, DBEdit56);
+      desmarca(chkLiberadoCOFINS, DBEdit57);
+      return;
+    }
+    solta(DBEdit56);
+    solta(DBEdit57);
+    ValidaSituacaoTributariaPISCOFINS(pis, false, DBEdit53, DBEdit56, DBEdit54, DBEdit57,
+                                      chkLiberadoPIS, chkLiberadoCOFINS);
+    if (box->Checked()) foca(box == chkLiberadoPIS ? DBEdit56 : DBEdit57);
+    const bool ehPis = box == chkLiberadoPIS;
+    recalculaSeDesmarcado([ehPis](Recalculo& x) {
+      x.valorPis = ehPis;
+      x.valorCofins = !ehPis;
+    });
+  } else if (box == chkLiberadoISS) {
+    grava(box, "LIBERADO_VALOR_ISS1");
+    if (Numero(item, "BASE_CALCULO_ISS") <= 0 || Numero(item, "ALIQUOTA_ISS") <= 0) {
+      desmarca(box, DBEdit60);
+      return;
+    }
+    solta(DBEdit60);
+    LiberaValorISS(DBEdit58, DBEdit59, DBEdit60, box);
+    if (box->Checked()) foca(DBEdit60);
+    recalculaSeDesmarcado([](Recalculo& x) { x.valorIss = true; });
+  } else if (box == chkLiberadaValorDesoneracao) {
+    grava(box, "LIBERA_VALOR_DESONERACAO1");
+    LiberaCampo(Edt_ValorDesoneracao, box);
+    if (icms.empty()) {
+      desmarca(box, Edt_ValorDesoneracao);
+      return;
+    }
+    solta(Edt_ValorDesoneracao);
+    if (marcado) foca(Edt_ValorDesoneracao);
+    if (porUsuario && !marcado)
+      verifica_situacao(icms, Texto(item, "SITUACAO_TRIBUTARIA_IPI"),
+                        Texto(item, "SITUACAO_TRIBUTARIA_PIS"), false, false, false, false, false,
+                        false, false, false, false, false, true);
+    // The relief value is typed only while its box is ticked.
+    Edt_ValorDesoneracao->SetEnabled(box->Checked());
+    LiberaCampo(Edt_ValorDesoneracao, box);
+  } else {
+    return;
+  }
+  // The automatic rules lock again whatever they fill.
+  if (!aplicandoRegras_) VerificaImpostoEntradaAutomatico();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaLiberacao(TDBCheckBox* box) {
-  if (box->Checked())
-    box->SetChecked(false);
-  else
-    chkLiberadoICMSClick(box);
+  PeloFormulario(liberacaoPorCodigo_, [&] {
+    if (box->Checked())
+      box->SetChecked(false);
+    else
+      chkLiberadoICMSClick(box);
+  });
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReiniciaSeisLiberacoes() {
@@ -321,16 +440,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
     auto liminar = AbreQuery(
         kSqlLiminar, {{"CODIGO_FORNECEDOR", nota->FieldByName("CODIGO_FORNECEDOR")->Value()}});
     if (!liminar->IsEmpty() && Numero(liminar.get(), "LIMINAR") == 1) {
-      auto deducoes = AbreQuery(kSqlDeducoesEmpresa,
-                                {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
-      const bool pisSemIcms = Numero(deducoes.get(), "DEDUZ_ICMS_PIS") == 1;
-      const bool cofinsSemIcms = Numero(deducoes.get(), "DEDUZ_ICMS_COFINS") == 1;
+      // The item's situation may carry deductions of its own; otherwise the
+      // company's apply.
+      bool icmsPis, icmsCofins, fecpPis, fecpCofins;
+      if (Numero(item, "POSSUI_EXCECAO_BASE_PIS_COFINS") == 1) {
+        icmsPis = Numero(item, "DEDUZ_ICMS_BASE_PIS") == 1;
+        icmsCofins = Numero(item, "DEDUZ_ICMS_BASE_COFINS") == 1;
+        fecpPis = Numero(item, "DEDUZ_FECP_BASE_PIS") == 1;
+        fecpCofins = Numero(item, "DEDUZ_FECP_BASE_COFINS") == 1;
+      } else {
+        auto deducoes =
+            AbreQuery(kSqlDeducoesEmpresa,
+                      {{"CODIGO_EMPRESA", nota->FieldByName("CODIGO_EMPRESA")->Value()}});
+        icmsPis = Numero(deducoes.get(), "DEDUZ_ICMS_PIS") == 1;
+        icmsCofins = Numero(deducoes.get(), "DEDUZ_ICMS_COFINS") == 1;
+        fecpPis = Numero(deducoes.get(), "DEDUZ_FECP_BASE_PIS") == 1;
+        fecpCofins = Numero(deducoes.get(), "DEDUZ_FECP_BASE_COFINS") == 1;
+      }
+      const double pobreza = Numero(item, "DIFAL_VALOR_COMBATE_POBREZA");
       // A deduction larger than the sum leaves no base, never a negative one.
-      auto semNegativo = [](double v) { return v < 0 ? 0.0 : v; };
-      Define(item, "BASE_CALCULO_PIS",
-             Variant(semNegativo(basePisCofins - (pisSemIcms ? icmsDestacado : 0))));
-      Define(item, "BASE_CALCULO_COFINS",
-             Variant(semNegativo(basePisCofins - (cofinsSemIcms ? icmsDestacado : 0))));
+      auto base = [&](bool semIcms, bool semFecp) {
+        const double v = basePisCofins - (semIcms ? icmsDestacado : 0) - (semFecp ? pobreza : 0);
+        return Variant(v < 0 ? 0.0 : v);
+      };
+      Define(item, "BASE_CALCULO_PIS", base(icmsPis, fecpPis));
+      Define(item, "BASE_CALCULO_COFINS", base(icmsCofins, fecpCofins));
     }
   }
   if (pis.tipo == 1 || pis.tipo == 3) {

@@ -82,6 +82,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject*) {
          BuscaValorCampo("Vorta_fis.Situacao_tributaria", "descricao", "codigo_situacao_tributaria",
                          item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value()));
   sit_trib_New = Texto(item, "CODIGO_SITUACAO_TRIBUTARIA");
+  // The observation is the clerk's only where the material's IVA parameters
+  // fixed the rate.
+  ObservacaoLivrosPelaSituacao(sit_trib_Old, sit_trib_New, !DBEditAliquotaIVA->Enabled());
   // A rubro the material's IVA parameters fixed (inciso closed) recomputes
   // nothing when it stays the same.
   const bool recalcula = sit_trib_Old != sit_trib_New || DBEditInciso->CanFocus();

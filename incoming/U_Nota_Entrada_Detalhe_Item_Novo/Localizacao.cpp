@@ -403,18 +403,16 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::DistribuiBensPorObjetoCusto() {
   std::vector<Variant> bens;
   auto q = AbreQuery(kSqlBensDoItem, {{"SEQUENCIAL_ITEM_ENTRADA", item}});
   for (q->First(); !q->Eof(); q->Next()) bens.push_back(q->FieldByName("ID_BEM")->Value());
-  // Joins the item's transaction when one is open: the assets follow the
-  // item's save or its drop.
-  NaTransacao(*MainTable->Database(), [&] {
-    size_t proximo = 0;
-    for (Q_Localizacao_Bem->First(); !Q_Localizacao_Bem->Eof(); Q_Localizacao_Bem->Next()) {
-      const Variant objeto = Q_Localizacao_Bem->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
-      const double quantidade = Numero(Q_Localizacao_Bem, "QUANTIDADE");
-      for (double n = 0; n < quantidade && proximo < bens.size(); ++n)
-        ExecutaSQL(kSqlObjetoCustoDoBem,
-                   {{"CODIGO_OBJETO_CUSTO", objeto}, {"ID_BEM", bens[proximo++]}});
-    }
-  });
+  // In the item's transaction: the assets follow the item's save or its drop.
+  AbreTransacaoItem();
+  size_t proximo = 0;
+  for (Q_Localizacao_Bem->First(); !Q_Localizacao_Bem->Eof(); Q_Localizacao_Bem->Next()) {
+    const Variant objeto = Q_Localizacao_Bem->FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+    const double quantidade = Numero(Q_Localizacao_Bem, "QUANTIDADE");
+    for (double n = 0; n < quantidade && proximo < bens.size(); ++n)
+      ExecutaSQL(kSqlObjetoCustoDoBem,
+                 {{"CODIGO_OBJETO_CUSTO", objeto}, {"ID_BEM", bens[proximo++]}});
+  }
   return true;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Menus.h"
 
 namespace vorta {
 
@@ -203,6 +205,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaLotes() {
   b_AdicionaLote = botao("b_AdicionaLote", "Adiciona", &Tela::b_AdicionaLoteClick);
   b_ModificaLote = botao("b_ModificaLote", "Modifica", &Tela::b_ModificaLoteClick);
   b_ExcluiLote = botao("b_ExcluiLote", "Exclui", &Tela::b_ExcluiLoteClick);
+  // The grid's popup stands for the buttons, and acts only where they could be pressed.
+  PopupLote = make<TPopupMenu>(this, "PopupLote");
+  PopupLote->Add(MakeMenuItem(this, "AdicionaLote1", "Adiciona", TextToShortCut("Ins"),
+                              ComoBotao(b_AdicionaLote)));
+  PopupLote->Add(MakeMenuItem(this, "ExcluiLote1", "Exclui", TextToShortCut("Ctrl+Del"),
+                              ComoBotao(b_ExcluiLote)));
+  DBGrid2->PopupMenu = PopupLote;
+  DBGrid2->OnColExit = [this](TObject* s) { DBGrid2ColExit(s); };
   Rotulo(this, "lbTotalLote", TabLoteValidade, "Total do Lote");
   DBTextTotalLote = TextoDB(this, "DBTextTotalLote", TabLoteValidade, DS_TotalLote, "QUANTIDADE");
 }
@@ -355,6 +365,27 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_LoteValidadeAfterDelete(TDataSet&) {
   AbreTransacaoItem();
   Q_LoteValidade->ApplyUpdates();
   Q_LoteValidade->CommitUpdates();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBGrid2ColExit(TObject*) {
+  TQuery* lotes = Q_LoteValidade;
+  if (!lotes->Active() || lotes->IsEmpty()) Abort();
+  const int coluna = DBGrid2->SelectedIndex();
+  // Past the lot's number or its last reference the row is done: one
+  // without a product is no lot at all.
+  if (coluna == 6 || coluna == 9) {
+    if (Texto(lotes, "CODIGO_PRODUTO").empty()) {
+      lotes->Delete();
+      Abort();
+    }
+    if (EmEdicao(lotes)) lotes->Post();
+    return;
+  }
+  // Past the quantity or the expiry a complete row is stored.
+  if ((coluna == 4 || coluna == 5) && lotes->State() == dsEdit &&
+      !lotes->FieldByName("DATA_VALIDADE")->IsNull() &&
+      !lotes->FieldByName("QUANTIDADE")->IsNull() && !Texto(lotes, "NUMERO_LOTE_FABRICA").empty())
+    lotes->Post();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FechaLotes() {

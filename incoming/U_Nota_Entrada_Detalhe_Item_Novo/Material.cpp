@@ -25,6 +25,9 @@ SELECT M.CODIGO_MATERIAL, M.DESCRICAO NOME, M.UNIDADE CODIGO_UNIDADE_MEDIDA,
        M.CODIGO_ALMOXARIFADO, NVL(M.UTILIZA_LOTE_VALIDADE, 'N') UTILIZA_LOTE_VALIDADE,
        M.TIPO_MATERIAL, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA, CF.CODIGO_NCM,
        VORTA.SO_NUMERO(CF.CODIGO_NCM) NCM,
+       NVL((SELECT MAX(1) FROM VORTA_VEN.PRODUTO P, VORTA_VEN.COMPOSICAO C
+             WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL
+               AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO), 0) POSSUI_COMPOSICAO,
        (SELECT UM.DESCRICAO FROM VORTA_MAT.UNIDADE_MEDIDA UM
          WHERE UM.CODIGO_UNIDADE_MEDIDA = M.UNIDADE) DESC_UNIDADE_ENTRADA,
        (SELECT MAX(P.DESCRICAO_FATURAMENTO)
@@ -165,10 +168,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const std::string& m
       {"ICMS", "IVA_ALIQUOTA"}};
   for (const auto& [campo, parametro] : campos)
     Define(item, campo, iva->FieldByName(parametro)->Value());
-  DBEditCFOPExit(DBEditCFOP);
+  DBEdit18Exit(DBEdit18);
   DBEditRubroExit(DBEditRubro);
   for (TWinControl* c :
-       std::initializer_list<TWinControl*>{DBEditCFOP, DBEditRubro, DBEditInciso, DBEditCasilla,
+       std::initializer_list<TWinControl*>{DBEdit18, DBEditRubro, DBEditInciso, DBEditCasilla,
                                            DBEditBaseIVA, DBEditAliquotaIVA, DBEditImpostoIVA})
     Habilita(c, false);
   for (TSpeedButton* b : {b_cfop, B_Rubro}) b->SetEnabled(false);
@@ -194,9 +197,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
     Define(item, "NOME_MATERIAL", Variant(NomeDoItem(material.get(), comBoletim)));
     Define(item, "UNIDADE_ENTRADA", material->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     Define(item, "DESC_UNIDADE_ENTRADA", material->FieldByName("DESC_UNIDADE_ENTRADA")->Value());
-    for (const char* campo :
-         {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "ID_CLASSIFICACAO_FISCAL"})
+    for (const char* campo : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM",
+                              "POSSUI_COMPOSICAO", "ID_CLASSIFICACAO_FISCAL"})
       Define(item, campo, material->FieldByName(campo)->Value());
+    // A material made of others comes in fractions of a box.
+    if (TField* caixas = item->FindField("QUANTIDADE_CAIXA"))
+      caixas->DisplayFormat = Numero(material.get(), "POSSUI_COMPOSICAO") != 0 ? ",0.00" : ",0";
 
     // A purchase unit the database cannot propose leaves the clerk's.
     try {
@@ -256,6 +262,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
   AjustaForm();
   if (item->State() == dsInsert && TabSheet2->TabVisible) PageControl1->SetActivePage(TabSheet2);
   ValorUnitarioAntigo = Numero(item, "VALOR_UNITARIO");
+  AtualizaDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {

@@ -64,6 +64,33 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros(bool habilita) 
   Define(MainTable, "IMPRIME_OBS_LIVROS", Variant(0));
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::ObservacaoLivrosPelaSituacao(const std::string& antiga,
+                                                                     const std::string& nova,
+                                                                     bool habilita) {
+  if (Texto(Nota(), "SITUACAO") == "F") {
+    dbCheckImprimeObsLivros->SetEnabled(false);
+    return;
+  }
+  dbCheckImprimeObsLivros->SetEnabled(habilita);
+  if (antiga == nova) return;
+  if (antiga.empty()) {
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+    return;
+  }
+  auto tributada = [](const std::string& codigo) {
+    return ValorOuZero(BuscaValorCampo("Vorta_fis.Situacao_tributaria", "codigo_tipo_tributacao",
+                                       "codigo_situacao_tributaria", Variant(codigo))) == 1;
+  };
+  const bool antes = tributada(antiga), agora = tributada(nova);
+  // A code that becomes taxed asks for the observation; one that stops being
+  // taxed takes it back.
+  if (!antes && agora) {
+    if (habilita) dbCheckImprimeObsLivros->SetChecked(true);
+  } else if (antes && !agora) {
+    dbCheckImprimeObsLivrosClick(dbCheckImprimeObsLivros);
+  }
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(TObject*) {
   if (!Visible()) return;
   HabilitaObservacaoLivros(dbCheckImprimeObsLivros->Checked());

@@ -88,7 +88,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
     return c;
   };
 
-  pnlPrevClient = Painel(this, "pnlPrevClient", tsPrevidencia, alTop);
+  pnlPrevClient = Painel(this, "pnlPrevClient", tbPrevidencia, alTop);
   edtTipoImposto = campo("edtTipoImposto", pnlPrevClient, "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", 1);
   edtTipoImposto->OnExit = [this](TObject* s) { edtTipoImpostoExit(s); };
   btnTipoImposto = Botao(this, "btnTipoImposto", pnlPrevClient, "", "Pesquisar Tipo Imposto");
@@ -100,7 +100,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   LigaF3(edtTipoServico, btnTipoServico);
   txtTipoServico = TextoDB(this, "txtTipoServico", pnlPrevClient, ds, "DESCRICAO_TIPO_SERVICO");
 
-  pcPrevidencia = make<TPageControl>(this, "pcPrevidencia", tsPrevidencia);
+  pcPrevidencia = make<TPageControl>(this, "pcPrevidencia", tbPrevidencia);
   tsRetencaoPrincipal = Pagina(this, "tsRetencaoPrincipal", pcPrevidencia, "Retenção Principal");
   tsRetencaoAdicional = Pagina(this, "tsRetencaoAdicional", pcPrevidencia, "Retenção Adicional");
   TTabSheet* p = tsRetencaoPrincipal;
@@ -135,7 +135,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaPrevidencia() {
   edtAdicionalTotal = campo("edtAdicionalTotal", a, "TOTAL    =", "PREV_TOTAL_ADICIONAL", 0);
   edtAdicionalTotal->ReadOnly = true;
 
-  pnlTotalPrev = Painel(this, "pnlTotalPrev", tsPrevidencia, alBottom);
+  pnlTotalPrev = Painel(this, "pnlTotalPrev", tbPrevidencia, alBottom);
   edtTotalGeral = campo("edtTotalGeral", pnlTotalPrev, "Total Retenção", "PREV_TOTAL_GERAL", 0);
   edtTotalGeral->ReadOnly = true;
 
@@ -249,7 +249,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit(TObject*) {
                         "PREV_BASE_20_ANOS", "PREV_BASE_25_ANOS", "PREV_RETENCAO_ADICIONAL"})
     if (item->FieldByName(f)->IsNull()) Define(item, f, Variant(0));
   CalculaPrevidencia();
-  tbPrevidenciaShow(tsPrevidencia);
+  tbPrevidenciaShow(tbPrevidencia);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick(TObject*) {

@@ -105,7 +105,7 @@ TEST_F(ItemCreditoFigurasTest, ThePisRateIsTheCfopsScaledByThePresumedCredit) {
 
 TEST_F(ItemCreditoFigurasTest, TheCfopBringsItsCreditBaseAndTypeAndRefusesOthers) {
   NovoItem([&](Item& i) {
-    i.DBEditCFOP->typeAndLeave("2102");
+    i.DBEdit18->typeAndLeave("2102");
     TQuery* item = i.MainTable;
     EXPECT_EQ(item->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 2);
     EXPECT_EQ(item->FieldByName("DESCRICAO_BASE_CREDITO")->AsString(),
@@ -123,15 +123,15 @@ TEST_F(ItemCreditoFigurasTest, TheCfopBringsItsCreditBaseAndTypeAndRefusesOthers
 TEST_F(ItemCreditoFigurasTest, ChangingAFigureTakesBackTheValueReleasedOverIt) {
   NovoItem([&](Item& i) {
     i.PageControl4->userSelect(i.tsISS);
-    i.DBEditBaseISS->typeAndLeave("100");
-    i.DBEditAliquotaISS->typeAndLeave("5");
+    i.DBEdit58->typeAndLeave("100");
+    i.DBEdit59->typeAndLeave("5");
     EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 5);
     i.chkLiberadoISS->userClick();
-    i.DBEditValorISS->typeAndLeave("7");
+    i.DBEdit60->typeAndLeave("7");
     // leaving the base unchanged keeps the typed value
-    i.DBEditBaseISS->typeAndLeave("100");
+    i.DBEdit58->typeAndLeave("100");
     EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 7);
-    i.DBEditBaseISS->typeAndLeave("200");
+    i.DBEdit58->typeAndLeave("200");
     EXPECT_FALSE(i.chkLiberadoISS->Checked());
     EXPECT_EQ(i.MainTable->FieldByName("VALOR_ISS")->AsFloat(), 10);
   });
@@ -147,10 +147,14 @@ TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
   NovoItem([&](Item& i) {
     TQuery* item = i.MainTable;
     i.PageControl4->userSelect(i.tsICMS);
-    i.DBEditSituacaoICMS->typeAndLeave("010");
+    i.DBEdit20->typeAndLeave("010");
     EXPECT_TRUE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
     EXPECT_FALSE(i.DBLCBFormatoICMSST->Enabled());
-    i.DBEditSituacaoICMS->typeAndLeave("060");
+    // the page opens on its rate
+    i.PageControl4->userSelect(i.tsICMSST);
+    EXPECT_EQ(i.ActiveControl(), i.DbEdtAliquotaAproveitamentoICMSST);
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEdit20->typeAndLeave("060");
     EXPECT_FALSE(i.DbEdtBaseAproveitamentoICMSST->Enabled());
     EXPECT_FALSE(i.DbEdtBaseSAproveitamentoICMSST->Enabled());
     i.PageControl4->userSelect(i.tsICMSST);
@@ -164,3 +168,105 @@ TEST_F(ItemCreditoFigurasTest, TheIcmsSituationOpensTheSubstitutionItSpeaksOf) {
 }
 
 }  // namespace
+
+// A release box the clerk unticks gives the figure back to the computation
+// at once; the base box takes the value box with it; a box with nothing to
+// release does not stay ticked.
+TEST_F(ItemCreditoFigurasTest, AReleaseBoxUntickedByTheClerkRecomputesItsFigure) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 1)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    // without an ICMS code there is no value to release
+    i.chkLiberadoICMS->userClick();
+    EXPECT_FALSE(i.chkLiberadoICMS->Checked());
+    EXPECT_TRUE(i.DBEdit44->ReadOnly);
+
+    i.DBEdit20->typeAndLeave("000");
+    i.DBEdit4->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+    i.chkLiberadoICMS->userClick();
+    ASSERT_FALSE(i.DBEdit44->ReadOnly);
+    EXPECT_EQ(item->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 1);
+    i.DBEdit44->typeAndLeave("15");
+    i.chkLiberadoICMS->userClick();
+    EXPECT_EQ(item->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+    EXPECT_TRUE(i.DBEdit44->ReadOnly);
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+
+    // the typed base and value both go back when the base box is unticked
+    i.chkLiberadoICMS->userClick();
+    i.DBEdit44->typeAndLeave("15");
+    i.chkLiberadaBaseICMS->userClick();
+    EXPECT_FALSE(i.chkLiberadoICMS->Checked());
+    i.DBEdit43->typeAndLeave("50");
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 6);
+    i.chkLiberadaBaseICMS->userClick();
+    EXPECT_DOUBLE_EQ(item->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(item->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 12);
+
+    // no ISS base: the ISS box cannot stay ticked
+    i.PageControl4->userSelect(i.tsISS);
+    i.chkLiberadoISS->userClick();
+    EXPECT_FALSE(i.chkLiberadoISS->Checked());
+    EXPECT_TRUE(i.DBEdit60->ReadOnly);
+  });
+}
+
+// Under the supplier's injunction the PIS/COFINS situation may say for
+// itself what leaves each base: here the ICMS the supplier's NF-e shows
+// leaves the PIS base and the poverty fund the COFINS base, whatever the
+// company would deduct.
+TEST_F(ItemCreditoFigurasTest, ASituationsOwnDeductionsShapeThePisCofinsBasesOfAnInjunction) {
+  db.exec(
+      "UPDATE VORTA_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE "
+      "CODIGO_FORNECEDOR = 50");
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 1");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('040', 'ISENTA', 4)");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS, "
+      "DESCRICAO, OPERACAO, CODIGO_TIPO_TRIBUTACAO, POSSUI_EXCECAO_BASE_PIS_COFINS, "
+      "DEDUZ_ICMS_BASE_PIS, DEDUZ_ICMS_BASE_COFINS, DEDUZ_FECP_BASE_PIS, "
+      "DEDUZ_FECP_BASE_COFINS) VALUES ('50', 'COM CREDITO', 'E', 1, 1, 1, 0, 0, 1)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    item->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->SetValue(Variant(2));
+    i.PageControl4->userSelect(i.tsICMS);
+    i.DBEdit20->typeAndLeave("040");
+    i.PageControl4->userSelect(i.tsPISCOFINS);
+    i.DBEdit51->typeAndLeave("50");
+    EXPECT_EQ(item->FieldByName("POSSUI_EXCECAO_BASE_PIS_COFINS")->AsInteger(), 1);
+    EXPECT_EQ(item->FieldByName("DEDUZ_FECP_BASE_COFINS")->AsInteger(), 1);
+    i.PageControl4->userSelect(i.tsICMS);
+    i.Edt_ValorIcmsDestacadoNfe->typeAndLeave("12");
+    EXPECT_DOUBLE_EQ(item->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 88);
+    EXPECT_DOUBLE_EQ(item->FieldByName("BASE_CALCULO_COFINS")->AsFloat(), 98);
+  });
+}
+
+// The book observation follows the ICMS code: a code that becomes taxed
+// ticks it; one that stops being taxed keeps what the clerk ticked.
+TEST_F(ItemCreditoFigurasTest, TheBookObservationFollowsTheIcmsCodesTaxation) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 4)");
+  NovoItem([&](Item& i) {
+    TQuery* item = i.MainTable;
+    i.PageControl4->userSelect(i.tsICMS);
+    EXPECT_FALSE(i.dbCheckImprimeObsLivros->Enabled());
+    i.DBEdit20->typeAndLeave("040");
+    EXPECT_TRUE(i.dbCheckImprimeObsLivros->Enabled());
+    EXPECT_FALSE(i.dbCheckImprimeObsLivros->Checked());
+    i.DBEdit20->typeAndLeave("000");
+    EXPECT_TRUE(i.dbCheckImprimeObsLivros->Checked());
+    ASSERT_TRUE(i.DBEditObsAliq->Enabled());
+    i.DBEditObsAliq->typeAndLeave("7");
+    i.DBEdit20->typeAndLeave("040");
+    EXPECT_TRUE(i.dbCheckImprimeObsLivros->Checked());
+    EXPECT_DOUBLE_EQ(item->FieldByName("IMPRIME_OBS_ALIQUOTA_ICMS")->AsFloat(), 7);
+  });
+}

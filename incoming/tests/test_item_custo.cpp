@@ -261,7 +261,7 @@ class ItemDesoneracaoTest : public ItemCustoTest {
 
 TEST_F(ItemDesoneracaoTest, TheReliefIsGrossedUpWithItsMotiveAndAdjustmentCode) {
   NoItem(101, [&](Item& i) {
-    i.edtAliquotaDesoneracao->typeAndLeave("10");
+    i.Edt_AliquotaDesoneracao->typeAndLeave("10");
     EXPECT_NEAR(Coluna(i, "VALOR_DESONERACAO"), 100, 1e-9);  // 900 / 0.9 x 0.1
     EXPECT_EQ(Coluna(i, "MOTIVO_DESONERACAO_ICMS"), 9);
     EXPECT_EQ(i.MainTable->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), "MG10990001");
@@ -272,8 +272,8 @@ TEST_F(ItemDesoneracaoTest, AReliefOfAHundredPercentIsRefused) {
   NoItem(101, [&](Item& i) {
     ui.expectDlg(mtError,
                  "A alíquota de desoneração deve ser menor que 100%! Por favor verifique!");
-    i.edtAliquotaDesoneracao->typeAndLeave("100");
-    EXPECT_EQ(i.ActiveControl(), i.edtAliquotaDesoneracao);
+    i.Edt_AliquotaDesoneracao->typeAndLeave("100");
+    EXPECT_EQ(i.ActiveControl(), i.Edt_AliquotaDesoneracao);
     EXPECT_EQ(Coluna(i, "VALOR_DESONERACAO"), 0);
   });
 }
@@ -305,8 +305,8 @@ class ItemDifalTest : public ItemCustoTest {
 
 TEST_F(ItemDifalTest, TheDestinationsIcmsIsSplitWithThePovertyFund) {
   NoItem(101, [&](Item& i) {
-    ASSERT_TRUE(i.tsDIFAL->TabVisible);
-    i.PageControl4->userSelect(i.tsDIFAL);
+    ASSERT_TRUE(i.tbDifal->TabVisible);
+    i.PageControl4->userSelect(i.tbDifal);
     i.edtDifaAliquotaUFDestino->typeAndLeave("18");
     i.btnCalculoDifal->userClick();
     EXPECT_DOUBLE_EQ(Coluna(i, "DIFAL_BASE_ICMS_DESTINO"), 1100);  // (1000 - 120) / 0.8
@@ -448,14 +448,14 @@ TEST_F(ItemCodigosTest, TheCfopMustBeAnEntryOfTheRightKindWithItsCredits) {
     for (const Caso& c : recusados) {
       SCOPED_TRACE(c.cfop);
       ui.expectDlg(mtError, c.mensagem);
-      i.DBEditCFOP->typeAndLeave(c.cfop);
-      EXPECT_EQ(i.ActiveControl(), i.DBEditCFOP);
+      i.DBEdit18->typeAndLeave(c.cfop);
+      EXPECT_EQ(i.ActiveControl(), i.DBEdit18);
     }
-    i.DBEditCFOP->typeAndLeave("2102");
-    EXPECT_NE(i.ActiveControl(), i.DBEditCFOP);
+    i.DBEdit18->typeAndLeave("2102");
+    EXPECT_NE(i.ActiveControl(), i.DBEdit18);
     EXPECT_EQ(i.MainTable->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 1);
     EXPECT_EQ(i.MainTable->FieldByName("CODIGO_TIPO_CREDITO")->AsInteger(), 101);
-    EXPECT_TRUE(i.tsDIFAL->TabVisible);
+    EXPECT_TRUE(i.tbDifal->TabVisible);
   });
 }
 
@@ -468,7 +468,7 @@ TEST_F(ItemCodigosTest, TheSuppliersIcmsIsTypedOnlyUnderAnUntaxedCodeOfAnOpenNot
     i.PageControl4->userSelect(i.tsICMS);
     for (const auto& [codigo, aberto] : {std::pair{"040", true}, {"000", false}, {"040", true}}) {
       SCOPED_TRACE(codigo);
-      i.DBEditSituacaoICMS->typeAndLeave(codigo);
+      i.DBEdit20->typeAndLeave(codigo);
       EXPECT_EQ(destacado->Enabled(), aberto);
       EXPECT_EQ(destacado->ReadOnly, !aberto);
     }
@@ -487,7 +487,7 @@ TEST_F(ItemCodigosTest, AClosedNoteNeverOpensTheSuppliersIcms) {
 TEST_F(ItemCodigosTest, APisCofinsSituationBringsItsRatesAndCredits) {
   NoItem(101, [&](Item& i) {
     i.PageControl4->userSelect(i.tsPISCOFINS);
-    i.DBEditSituacaoPIS->typeAndLeave("50");
+    i.DBEdit51->typeAndLeave("50");
     TQuery& q = *i.MainTable;
     EXPECT_EQ(q.FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString(), "50");
     EXPECT_DOUBLE_EQ(q.FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);

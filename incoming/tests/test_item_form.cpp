@@ -408,3 +408,49 @@ TEST_F(ItemFormTest, TheStockQuantityIsTypedOnlyWhenTheCategoryAsksForIt) {
 }
 
 }  // namespace
+
+// An existing item opens as its codes say: an untaxed ICMS code keeps its
+// rate shut, the origin state's rate comes from the internal rate less the
+// difference, and the CIAP instalment count is the stored one.
+TEST_F(ItemFormTest, AnExistingItemOpensWithTheFiguresItsCodesAllow) {
+  db.exec("UPDATE VORTA_FIS.PAIS SET CODIGO_PAIS = 55");
+  db.exec(
+      "INSERT INTO VORTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, "
+      "CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 'TRIBUTADA', 1), ('040', 'ISENTA', 4)");
+  ItemGravado(500, 10, 3);
+  db.exec(
+      "UPDATE VORTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '040', "
+      "ALIQUOTA_ICMS_INTERNO = 18, DIFERENCIAL_ALIQUOTA = 6, NUMERO_PARCELA_CIAP_BEM = 48 "
+      "WHERE SEQUENCIAL_ITEM_ENTRADA = 500");
+  NaNota([&](Detalhe& d) {
+    ui.onModal<Item>([&](Item& i) {
+      EXPECT_FALSE(i.DBEdit4->Enabled());
+      EXPECT_DOUBLE_EQ(i.MainTable->FieldByName("ALIQUOTA_ESTADO_ORIGEM")->AsFloat(), 12);
+      EXPECT_EQ(i.MainTable->FieldByName("NUMERO_PARCELA_CIAP_BEM")->AsInteger(), 48);
+      EXPECT_FALSE(i.DBEdit45->Enabled());
+      i.PageControl4->userSelect(i.tsICMS);
+      i.DBEdit20->typeAndLeave("000");
+      EXPECT_TRUE(i.DBEdit4->Enabled());
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+    d.b_modifica_item->userClick();
+  });
+}
+
+// A material whose products are made of others counts its boxes in fractions.
+TEST_F(ItemFormTest, AMaterialMadeOfOthersCountsItsBoxesInFractions) {
+  db.exec(
+      "INSERT INTO VORTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+      "QUANTIDADE) VALUES (121, 120, 5)");
+  for (const auto& [material, formato] :
+       {std::pair<const char*, const char*>{"12", ",0.00"}, {"10", ",0"}}) {
+    SCOPED_TRACE(material);
+    NovoItem([&](Item& i) {
+      i.DBEdit1->typeAndLeave(material);
+      EXPECT_EQ(i.MainTable->FieldByName("QUANTIDADE_CAIXA")->DisplayFormat, formato);
+      ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+      i.B_Sair->userClick();
+    });
+  }
+}

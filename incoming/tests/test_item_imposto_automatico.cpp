@@ -116,18 +116,18 @@ TEST_F(ItemImpostoAutomaticoTest, TheRulesFillAndLockTheTaxesFromTheirStartDateO
     EXPECT_EQ(q.FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->AsInteger(), 31);
     EXPECT_EQ(q.FieldByName("ID_PARAMETRO_IMP_ENT_IPI")->AsInteger(), 32);
     EXPECT_EQ(q.FieldByName("ID_PARAMETRO_IMP_ENT_PISCOFINS")->AsInteger(), 33);
-    EXPECT_FALSE(i.DBEditCFOP->Enabled());
+    EXPECT_FALSE(i.DBEdit18->Enabled());
     EXPECT_FALSE(i.b_cfop->Enabled());  // nor chosen by search
     EXPECT_FALSE(i.b_base_credito->Enabled());
-    EXPECT_FALSE(i.cbCreditaICMS->Enabled());
+    EXPECT_FALSE(i.cbIcms->Enabled());
     // the IPI rule leaves its situation to the clerk
-    EXPECT_TRUE(i.DBEditSituacaoIPI->Enabled());
+    EXPECT_TRUE(i.DBEdit38->Enabled());
     EXPECT_TRUE(i.btnVisualizaRegrasImpostos->Visible());
   });
   NovoItem(102, [&](Item& i) {
     i.DBEdit1->typeAndLeave("10");
     EXPECT_TRUE(i.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
-    EXPECT_TRUE(i.DBEditCFOP->Enabled());
+    EXPECT_TRUE(i.DBEdit18->Enabled());
     EXPECT_FALSE(i.btnVisualizaRegrasImpostos->Visible());
   });
 }

@@ -10,6 +10,7 @@
 #include "incoming/tests/IncomingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Fields.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/StdCtrls.h"
 
 using namespace vorta;
@@ -113,8 +114,15 @@ TEST_F(ItemLotesTest, ALotRowIsCheckedBeforeItIsStored) {
     Altera(i, 1, "DATA_VALIDADE", Variant(TDateTime(kHoje)));
     Altera(i, 1, "QUANTIDADE", Variant(5));
     EXPECT_EQ(i.TotalLotes(), 10);
+    // an empty lot the clerk added goes when the saved item closes
+    db.exec(
+        "INSERT INTO VORTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (3, 500, 120, 0)");
     i.B_Grava->userClick();
   });
+  EXPECT_EQ(
+      db.value("SELECT COUNT(*) FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 3").AsFloat(),
+      0);
   EXPECT_EQ(Quantidade(1), 5);
   EXPECT_EQ(db.value("SELECT DATA_VALIDADE FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 1")
                 .AsFloat(),
@@ -153,6 +161,41 @@ TEST_F(ItemLotesTest, AnItemWhoseLotsDoNotMeetItsQuantityCannotCloseAndItsChange
     EXPECT_TRUE(i.Visible());
     Altera(i, 1, "QUANTIDADE", Variant(5));
     // the clerk changes his mind: the corrected lot goes with the item
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(Quantidade(1), 4);
+}
+
+// Moving on in the lot grid stores a complete row and drops one without a
+// product; the grid's popup keys work its buttons.
+TEST_F(ItemLotesTest, TheLotGridStoresACompleteRowAsTheClerkMovesOn) {
+  NoItem([&](Item& i) {
+    ASSERT_TRUE(i.Q_LoteValidade->Locate("ID_LOTE_VALIDADE", Variant(1)));
+    i.b_ModificaLoteClick(i.b_ModificaLote);
+    i.Q_LoteValidade->FieldByName("QUANTIDADE")->SetValue(Variant(5));
+    i.DBGrid2->SetSelectedIndex(3);
+    i.DBGrid2->userSelectColumn(4);  // leaving the unit stores nothing yet
+    EXPECT_EQ(i.Q_LoteValidade->State(), dsEdit);
+    i.DBGrid2->userSelectColumn(5);
+    EXPECT_EQ(i.Q_LoteValidade->State(), dsBrowse);
+    EXPECT_EQ(Quantidade(1), 5);
+
+    // a row that lost its product is no lot
+    i.b_ModificaLoteClick(i.b_ModificaLote);
+    i.Q_LoteValidade->FieldByName("CODIGO_PRODUTO")->Clear();
+    i.DBGrid2->SetSelectedIndex(6);
+    i.DBGrid2->userSelectColumn(7);
+    EXPECT_EQ(i.DBGrid2->SelectedIndex(), 6);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM VORTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = 1")
+                  .AsFloat(),
+              0);
+
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrNo);
+    i.DBGrid2->SetFocus();
+    i.pressKey(VK_DELETE, ssCtrl);
+    // the 5 kg bag left is all the clerk now says he received; then he drops it all
+    i.MainTable->FieldByName("QUANTIDADE_UND")->SetValue(Variant(5));
     ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
     i.B_Sair->userClick();
   });

@@ -202,6 +202,14 @@ TEST_F(ItemCiapTest, InstalmentsAreGeneratedCheckedAndKeptWithTheItem) {
                  "da aba Patrimônio!");
     i.B_Sair->userClick();
     EXPECT_TRUE(i.Visible());
+    // a unit credit not below the unit value is no credit to spread
+    i.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->SetValue(Variant(480));
+    ui.expectDlg(mtError,
+                 "ATENÇÃO! O valor ICMS unitário do CIAP 480,00 (Aba Patrimônio) deve ser menor "
+                 "que o valor unitário do item 480,00");
+    i.bGerarParcelas->userClick();
+    EXPECT_EQ(Parcelas(), 0);
+    i.MainTable->FieldByName("VALOR_UNITARIO_ITEM")->SetValue(Variant(5000));
     i.bGerarParcelas->userClick();
     EXPECT_EQ(i.Q_CiapBem->RecordCount(), 48);
     EXPECT_DOUBLE_EQ(i.Q_CiapBem->FieldByName("TOTAL_PARCELAS")->AsFloat(), 480);
@@ -321,6 +329,38 @@ TEST_F(ItemLocalizacaoTest, TheAssetsGoToTheCostObjectsOfTheLocationRowsInOrder)
     SaiSemGravar(d, d.Nota());
   });
   lista->B_Altera->userClick();
+  EXPECT_EQ(ObjetosDosBens(), "70 70 71 71 71 ");
+}
+
+// The closing spreads the assets only with the item: answering No to the
+// save question leaves them where they were, and an item with nothing to
+// save keeps what the closing did.
+TEST_F(ItemLocalizacaoTest, TheClosingsSpreadOfTheAssetsGoesWithTheItemOrNotAtAll) {
+  db.exec(
+      "INSERT INTO VORTA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, "
+      "CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (1, 600, 70, 2), (2, 600, 71, 3)");
+  auto abre = [&](const std::function<void(Item&)>& acao) {
+    AbreLista();
+    ASSERT_TRUE(lista->Q_Nota_Entrada->Locate("NOTA_ENTRADA", Variant(101)));
+    ui.onModal<Detalhe>([&](Detalhe& d) {
+      d.PageControl1->userSelect(d.TabSheetItens);
+      ui.onModal<Item>(acao);
+      d.b_modifica_item->userClick();
+      SaiSemGravar(d, d.Nota());
+    });
+    lista->B_Altera->userClick();
+    FechaLista();
+  };
+  abre([&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    ui.expectDlg(mtConfirmation, "Dados alterados. Deseja gravar o registro?").reply(mrNo);
+    i.B_Sair->userClick();
+  });
+  EXPECT_EQ(ObjetosDosBens(), "0 0 0 0 0 ");
+  abre([&](Item& i) {
+    i.PageControl1->userSelect(i.TabSheet1);
+    i.B_Grava->userClick();
+  });
   EXPECT_EQ(ObjetosDosBens(), "70 70 71 71 71 ");
 }
 

@@ -106,7 +106,7 @@ class ItemRetencaoTest : public IncomingTest {
           i.MainTable->FieldByName(campo)->SetValue(valor);
         i.MainTable->FieldByName("DESPESAS_ACESSORIAS")->SetValue(Variant(50));
         i.MainTable->FieldByName("DESCONTO_NOTA")->SetValue(Variant(30));
-        i.PageControl4->userSelect(i.tsPrevidencia);
+        i.PageControl4->userSelect(i.tbPrevidencia);
         i.cbPossuiContribuicao->userClick();
         acao(i);
       });

@@ -115,6 +115,18 @@ void TDBGrid::userClickRow(int recNo) {
       this);
 }
 
+void TDBGrid::userSelectColumn(int columnIndex) {
+  requireClickable("column change on");
+  Application().Dispatch(
+      [&] {
+        if (CanFocus() && !Focused()) SetFocus();
+        if (columnIndex == selectedIndex_) return;
+        if (OnColExit) OnColExit(this);
+        SetSelectedIndex(columnIndex);
+      },
+      this);
+}
+
 // ---- TcxGrid ----------------------------------------------------------------------
 
 class TcxGridDBTableView::Link : public TDataLink {

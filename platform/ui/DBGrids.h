@@ -78,6 +78,9 @@ class TDBGrid : public TCustomControl {
   TField* SelectedField() const;
   bool ReadOnly = false;
 
+  // The person leaves the selected column for another; raising (Abort)
+  // keeps the selection where it was.
+  TNotifyEvent OnColExit;
   TDBGridClickEvent OnTitleClick;
   TDrawColumnCellEvent OnDrawColumnCell;
   TDBGridCellFontEvent OnGetCellFont;
@@ -88,6 +91,8 @@ class TDBGrid : public TCustomControl {
   // Test harness.
   void userTitleClick(int columnIndex);
   void userClickRow(int recNo);
+  // The person moves to another column of the current row.
+  void userSelectColumn(int columnIndex);
 
  private:
   friend class TColumn;

@@ -266,3 +266,21 @@ TEST_F(GridTest, ALookupColumnShowsAndTakesTheListsTextAndStoresItsKey) {
   EXPECT_EQ(rows.FieldByName("PESO")->AsFloat(), 10);
   EXPECT_EQ(view->CellText(0, view->GetColumnByFieldName("CLIENTE")), "beta");
 }
+
+TEST_F(GridTest, LeavingADBGridsColumnAsksItsHandlerWhichMayKeepTheSelection) {
+  auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
+  dbgrid->SetDataSource(&source);
+  std::vector<int> deixadas;
+  bool recusa = false;
+  dbgrid->OnColExit = [&](TObject*) {
+    deixadas.push_back(dbgrid->SelectedIndex());
+    if (recusa) Abort();
+  };
+  dbgrid->userSelectColumn(2);
+  EXPECT_EQ(dbgrid->SelectedIndex(), 2);
+  dbgrid->userSelectColumn(2);  // staying is no exit
+  recusa = true;
+  dbgrid->userSelectColumn(0);
+  EXPECT_EQ(dbgrid->SelectedIndex(), 2);
+  EXPECT_EQ(deixadas, (std::vector<int>{0, 2}));
+}

@@ -36,16 +36,11 @@ SELECT DESCRICAO NOME, UNIDADE CODIGO_UNIDADE_MEDIDA
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SITUACAO = 'D'
 )sql";
 
-// Warehouse and direct application of a material: the warehouse of the
-// listed orders' item when there is one, else the material's own when it
-// belongs to the company, else the lowest one holding its stock.
+// Warehouse and direct application of a material no listed order speaks
+// for: its own warehouse when it belongs to the company, else the lowest one
+// of the company (or of none) holding its stock, else its own.
 constexpr const char* kSqlAlmoxarifadoMaterial = R"sql(
 SELECT NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
-       NVL((SELECT MIN(I.CODIGO_ALMOXARIFADO) FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I
-             WHERE C.CHAVE = 0
-               AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-               AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-               AND I.CODIGO_MATERIAL = M.CODIGO_MATERIAL),
        NVL((SELECT MAX(A.CODIGO_ALMOXARIFADO) FROM VORTA_MAT.V_ALMOXARIFADO A
              WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO
                AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),
@@ -54,7 +49,7 @@ SELECT NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
                  WHERE A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
                    AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL
                    AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA OR A.CODIGO_EMPRESA IS NULL)),
-               M.CODIGO_ALMOXARIFADO))) CODIGO_ALMOXARIFADO
+               M.CODIGO_ALMOXARIFADO)) CODIGO_ALMOXARIFADO
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
@@ -305,13 +300,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos::BuscaDadosMaterial() {
   r->FieldByName("UnidadeMaterial")
       ->SetAsString(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
   verificaOrdemCompraDireta();
-  auto a = AbreQuery(kSqlAlmoxarifadoMaterial, {{"CODIGO_MATERIAL", Variant(StrToFloat(codigo))},
-                                                {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-  r->FieldByName("AplicacaoDireta")
-      ->SetValue(Variant(a->IsEmpty() ? 0 : a->FieldByName("APLICACAO_DIRETA")->AsInteger()));
-  r->FieldByName("CodigoAlmoxarifado")
-      ->SetValue(Variant(
-          a->IsEmpty() ? 0.0 : ValorOuZero(a->FieldByName("CODIGO_ALMOXARIFADO")->Value())));
+  // The listed orders say how the material is applied and where it is
+  // received: a direct order by its item, another by the purchase request
+  // the item was bought for.
+  TOrigemMaterialXML origem;
+  if (Memo_OrdemCompra->Lines.Count() > 0) {
+    origem = OrigemPelasOrdensXML(StrToFloat(codigo), CodigoEmpresa, ordemCompraDireta == 1);
+  } else {
+    auto a = AbreQuery(kSqlAlmoxarifadoMaterial, {{"CODIGO_MATERIAL", Variant(StrToFloat(codigo))},
+                                                  {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (!a->IsEmpty()) {
+      origem.AplicacaoDireta = a->FieldByName("APLICACAO_DIRETA")->AsInteger();
+      origem.Almoxarifado = ValorOuZero(a->FieldByName("CODIGO_ALMOXARIFADO")->Value());
+    }
+  }
+  r->FieldByName("AplicacaoDireta")->SetValue(Variant(origem.AplicacaoDireta));
+  r->FieldByName("CodigoAlmoxarifado")->SetValue(Variant(origem.Almoxarifado));
   r->Post();
   AtualizaFatorConversao(codigo, r->FieldByName("UnidadeMedida")->AsString());
 }

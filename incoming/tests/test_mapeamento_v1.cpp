@@ -426,14 +426,17 @@ TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
 
 TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   for (const char* sql : {
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+           // Order 2024/17 was never sent to the supplier.
            "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES "
-           "(2024, 15, 1, 51, 'OC-15', 1), (2023, 15, 1, 51, 'OC-15A', 0), "
-           "(2024, 16, 1, 51, '2024/15', 0)",
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA, ENVIADA, APROVADO) VALUES "
+           "(2024, 15, 1, 51, 'OC-15', 1, 1, 'S'), (2023, 15, 1, 51, 'OC-15A', 0, 1, 'S'), "
+           "(2024, 16, 1, 51, '2024/15', 0, 1, 'S'), (2024, 17, 1, 51, 'OC-17', 0, 0, 'S')",
            "INSERT INTO VORTA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO) VALUES "
-           "(2024, 15, 1001, 100, 10, 1000, 3), (2023, 15, 1002, 5, 12, 60, 3), "
-           "(2024, 16, 1002, 5, 12, 60, 3)",
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO, "
+           "APROVADO) VALUES (2024, 15, 1001, 100, 10, 1000, 3, 1), "
+           "(2023, 15, 1002, 5, 12, 60, 3, 1), (2024, 16, 1002, 5, 12, 60, 3, 1), "
+           "(2024, 17, 1002, 5, 12, 60, 3, 1)",
            // The boxes are applied directly, split by the direct order over
            // two commitments.
            "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1001",
@@ -446,11 +449,14 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);
   EXPECT_EQ(f.ordemCompraDireta, 0);
-  // The clerk picks the order in the search: the list keeps its year and
-  // number, the key everything else compares.
-  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
-    p.Word_Search->typeText("2024/15");
-    p.B_Localiza->userClick();
+  // The clerk picks the order among the supplier's pending ones (an order
+  // never sent is not offered): the list keeps its year and number, the
+  // key everything else compares.
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 3);
+    EXPECT_FALSE(p.Query->Locate("Documento", Variant("OC-17")));
+    ASSERT_TRUE(p.Query->Locate("Documento", Variant("OC-15")));
+    p.DBGrid1DblClick(p.DBGrid1);
   });
   f.B_OrdemCompra->userClick();
   EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
@@ -480,7 +486,7 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA || ':' || "
                   "NVL(QUANTIDADE_RECEBIDA, 0), ' ') FROM (SELECT * FROM VORTA_MAT.ITEM_COMPRA "
                   "ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"),
-            "2023/15:0 2024/15:100 2024/16:0");
+            "2023/15:0 2024/15:100 2024/16:0 2024/17:0");
   EXPECT_EQ(
       Texto(
           "SELECT GROUP_CONCAT(CODIGO_TIPO_IMPOSTO || ':' || IMPOSTO_CREDITADO, ' ') FROM (SELECT * FROM "
@@ -494,6 +500,39 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   g.B_LimpaOCClick(g.B_LimpaOC);
   EXPECT_EQ(g.Memo_OrdemCompra->Lines.Count(), 0);
   EXPECT_TRUE(g.qryItensCompra->IsEmpty());
+}
+
+// A material typed with orders listed takes from them how it is applied and
+// where it is received: a direct order by its item's application and the
+// material's own warehouse, another by the purchase request its item was
+// bought for; without orders the material's own.
+TEST_F(MapeamentoV1Test, TheListedOrdersSayHowAMaterialIsAppliedAndWhereItIsReceived) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES "
+           "(2024, 21, 1, 51, 'OC-21', 1), (2024, 22, 1, 51, 'OC-22', 0)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_ALMOXARIFADO, TIPO_APLICACAO) "
+           "VALUES (1, 2024, 21, 1002, 5, 4, 'A'), (2, 2024, 22, 1002, 5, 3, NULL)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_ALMOXARIFADO) VALUES (1, 2, 2, 4)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* ordem;
+    const char* aplicacao;
+    const char* almoxarifado;
+  } casos[] = {{"", "0", "3"}, {"2024/21", "1", "3"}, {"2024/22", "1", "4"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ordem);
+    auto& f = Abre(NFe200(), "NFE");
+    Categoria(f, kCompra);
+    if (*c.ordem) f.AdicionaOrdemCompra(c.ordem);
+    Corrige(f, "ProdutoDe", "ET-7", {{"ProdutoPara", "1002"}});
+    EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "AplicacaoDireta"), c.aplicacao);
+    EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "CodigoAlmoxarifado"), c.almoxarifado);
+    f.Free();
+  }
 }
 
 // An invoice split into instalments is billed by its instalments, each due

@@ -569,6 +569,16 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
       "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SERIE, "
       "NUMERO_DOCUMENTO, DATA_EMISSAO) VALUES (9, 2, '" +
       std::string(44, '7') + "', '1', 4455, 45360)");
+  // The category relates the documents the CT-e carries; the sender's paper
+  // note is a registered producer's note.
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+      "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES "
+      "(61, 881, '2', 'NFP', :D, 900), (62, 881, '2', 'NFP', :D, 901)",
+      {{"D", Variant(TDateTime(45362.0))}});  // 11/03/2024
   auto& f = Abre(CTe104(), "CTE");
   EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "CTe");
   EXPECT_EQ(f.ChaveAcessoNFe, "31240333444555000166570010000001771000000011");
@@ -619,6 +629,13 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
             "2001:120");
   EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR || ':' || VALOR FROM VORTA_FIN.TITULO_PAGAR"),
             "70:120");
+  // The producer's note of the paper note's own day, number, series and
+  // total; the NF-e of another company kept by its key alone.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(TIPO || ':' || IFNULL(MODELO, '-') || ':' || "
+                  "IFNULL(ID_NOTA_FISCAL_PRODUTOR, '-') || ':' || IFNULL(CHAVE_ACESSO, '-'), ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                  "ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS)"),
+            "R:NFP:61:- I:-:-:" + std::string(44, '7'));
 }
 
 TEST_F(MapeamentoV1Test, EverySavedCTeTeachesTheFreightParameterItLacks) {

@@ -217,12 +217,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
   AliquotaICMSST = icms.AliquotaST;
   BaseICMSST = icms.BaseST;
   ValorICMSST = icms.ValorST;
+  // The CFOP translated is checked as a typed one, and its default IPI
+  // situation replaces the row's.
   auto cfop = [&] {
     r->FieldByName("CfopDe")->SetAsString(DocXMLCTe.ide.CFOP);
     auto q = DeParaCfopXML(DocXMLCTe.ide.CFOP, categoria);
     const std::string para = Primeiro(*q);
     if (!para.empty()) ValidaPara("CfopPara", para);
     r->FieldByName("CfopPara")->SetAsString(para);
+    IpiPadraoDoCfop(para);
   };
   auto icmsPara = [&](bool limpaSemTraducao) {
     r->FieldByName("IcmsDe")->SetAsString(SemMenosUm(CstICMS));
@@ -243,9 +246,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
         ->SetAsString(parametro->FieldByName("CODIGO_MATERIAL")->AsString());
     BuscaDadosMaterial();
     r->Edit();
-    r->FieldByName("IcmsPara")->SetAsString(parametro->FieldByName("CST_ICMS")->AsString());
-    r->FieldByName("IpiPara")->SetAsString(parametro->FieldByName("CST_IPI")->AsString());
-    r->FieldByName("CofinsPara")->SetAsString(parametro->FieldByName("CST_PIS_COFINS")->AsString());
+    // The line shows the component as the parameter names it.
+    r->FieldByName("DescricaoProdutoPara")
+        ->SetAsString(parametro->FieldByName("MATERIAL_DESCRICAO_DE")->AsString());
+    for (auto [campo, coluna] : {std::pair{"IcmsPara", "CST_ICMS"},
+                                 {"IpiPara", "CST_IPI"},
+                                 {"CofinsPara", "CST_PIS_COFINS"}}) {
+      const std::string codigo = parametro->FieldByName(coluna)->AsString();
+      ValidaPara(campo, codigo);
+      r->FieldByName(campo)->SetAsString(codigo);
+    }
     for (auto [campo, coluna] : {std::pair{"AliquotaIPI", "ALIQUOTA_IPI"},
                                  {"AliquotaPis", "ALIQUOTA_PIS"},
                                  {"AliquotaCofins", "ALIQUOTA_COFINS"},

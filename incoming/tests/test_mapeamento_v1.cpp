@@ -602,11 +602,20 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
   EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("especie")->AsString(), "NFe");
   EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsString(), "");
 
+  // Freight CFOP 1352 enters with IPI situation 000 unless the clerk says
+  // otherwise.
+  db.exec(
+      "UPDATE VORTA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '000' "
+      "WHERE CODIGO_NATUREZA_OPERACAO = '1352'");
   Categoria(f, kCompra);
-  // One row per component, each matched to the parameter of its own name.
+  // One row per component, each matched to the parameter of its own name,
+  // which names the line.
   ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "ProdutoPara"), "2001");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "DescricaoProdutoPara"), "FRETE PESO");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "CfopPara"), "1352");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "IpiPara"), "000");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "IpiPara"), "000");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "ProdutoValor"), "100");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "ProdutoPara"), "");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "IpiDe"), "053");

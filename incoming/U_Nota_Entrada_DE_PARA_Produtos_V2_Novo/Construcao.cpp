@@ -3,6 +3,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -104,6 +105,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   viewTitulos->DataController.FooterSummaryItems.push_back({"Valor", skSum, "###,###,###,##0.00"});
   viewTitulos->GetColumnByFieldName("Fornecedor")->Properties.OnButtonClick =
       [this](TObject* s, int) { FornecedorTituloButtonClick(s); };
+  LigaF3Grade(cxGridTitulos, viewTitulos);
   gbDocumentosReferenciados =
       Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
   GBDistribuicao = Grupo(this, "GBDistribuicao", this, "Distribuição Financeira");

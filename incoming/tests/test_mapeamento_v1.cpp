@@ -757,6 +757,17 @@ TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks)
   // A new factor converts the quantity again.
   grade->userTypeCell(linha, coluna("FatorConversao"), "4");
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "10");
+  // F3 on a title's supplier opens the supplier search.
+  TcxGridDBTableView* titulos = f.cxGrid2DBTableView1;
+  titulos->SetFocusedColumn(titulos->GetColumnByFieldName("Fornecedor"));
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    ASSERT_TRUE(p.Query->Locate("Razão Social", Variant("TRANSPORTES MINAS")));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f3 = 114;
+  f.cxGrid2->OnKeyDown(f.cxGrid2, f3, ssNone);
+  EXPECT_EQ(f.RxMTitulos->FieldByName("Fornecedor")->AsString(), "70");
+  EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES MINAS");
 }
 
 TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments) {

@@ -570,6 +570,15 @@ TEST_F(MapeamentoV2Test, TheTitlesPopupAddsAndDeletesOnlyACTesTitles) {
     EXPECT_EQ(f->RxMTitulos->RecordCount(), c.inicial);
     menu->IsShortCut(TextToShortCut("Ins"));
     EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeIns);
+    // F3 on a title's supplier opens the supplier search.
+    f->viewTitulos->SetFocusedColumn(f->viewTitulos->GetColumnByFieldName("Fornecedor"));
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      ASSERT_TRUE(p.Query->Locate("Razão Social", Variant("TRANSPORTES MINAS")));
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    Word f3 = 114;
+    f->cxGridTitulos->OnKeyDown(f->cxGridTitulos, f3, {});
+    EXPECT_EQ(f->RxMTitulos->FieldByName("Fornecedor")->AsString(), "70");
     f->RxMTitulos->Last();
     menu->IsShortCut(TextToShortCut("Ctrl+Del"));
     EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeDel);
@@ -1375,6 +1384,8 @@ TEST_F(MapeamentoV2LinhasTest, AShareOffersTheAccountsOfTheGroupAndTheObjectsOfT
   NFe(908);
   Digita("ProdutoPara", "1002");
   f->BIncluirDistribuicaoClick(f->BIncluirDistribuicao);
+  // The clerk goes on with the new share's account.
+  EXPECT_EQ(f->viewDistribuicao->FocusedColumn()->DataBinding.FieldName, "CodigoContaContabil");
   f->RxMDistribuicaoCusto->Edit();
   f->RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(60);
   f->RxMDistribuicaoCusto->Post();
@@ -1410,6 +1421,18 @@ TEST_F(MapeamentoV2LinhasTest, AShareOffersTheAccountsOfTheGroupAndTheObjectsOfT
   EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "7 8 ");
   f->RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->SetAsString("3102");
   EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "8 ");
+  // F3 on a share's column opens its search; the value has none.
+  Word f3 = 114;
+  d->SetFocusedColumn(d->GetColumnByFieldName("Valor"));
+  f->cxGridDistribuicao->OnKeyDown(f->cxGridDistribuicao, f3, {});
+  d->SetFocusedColumn(d->GetColumnByFieldName("CodigoObjetoCusto"));
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(8)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f3 = 114;
+  f->cxGridDistribuicao->OnKeyDown(f->cxGridDistribuicao, f3, {});
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("CodigoObjetoCusto")->AsString(), "8");
 }
 
 TEST_F(MapeamentoV2LinhasTest, TheDANFERulesAndOrderSearchesOpenFromTheForm) {

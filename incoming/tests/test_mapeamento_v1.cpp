@@ -770,6 +770,25 @@ TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks)
   EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES MINAS");
 }
 
+// The category is searched by its name and maps the items; one that does not
+// exist is refused and maps nothing.
+TEST_F(MapeamentoV1Test, TheCategoryIsSearchedByNameAndAnUnknownOneMapsNothing) {
+  auto& f = Abre(NFe200(), "NFE");
+  f.edt_Data->SetText("15/03/2024");
+  f.edt_CategoriaEntrada->SetText("99");
+  ui.expectBox("Categoria de entrada não cadastrada").withCaption(".:: Informação ::.");
+  EXPECT_THROW(f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada), EAbort);
+  EXPECT_TRUE(f.RxMemoryData->IsEmpty());
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.ComboBox2->Text(), "Contendo");
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(kCompra)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f.b_Pesquisa->userClick();
+  EXPECT_EQ(f.edt_CategoriaEntrada->Text(), std::to_string(kCompra));
+  EXPECT_EQ(f.RxMemoryData->RecordCount(), 2);
+}
+
 TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments) {
   for (const char* sql : {
            "UPDATE VORTA.CONFIG_VORTA SET UTILIZA_FECHAMENTO_FIN_FRETE = 1",

@@ -889,6 +889,41 @@ TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
             "2001:1352:000:");
 }
 
+// The category is searched by its name and maps the items; one that does not
+// exist is refused with the information box, maps nothing and may be typed
+// again; driven without the form shown, the refusal is raised.
+TEST_F(MapeamentoV2Test, TheCategoryIsSearchedByNameAndAnUnknownOneMapsNothing) {
+  const std::string nfe = NFe310(
+      516, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(516), 0);
+  f->CarregaDadosNotaFiscal();
+  f->edt_Data->SetText("15/03/2024");
+  f->edt_CategoriaEntrada->SetText("99");
+  ui.expectBox(" - Categoria de entrada não cadastrada").withCaption(".:: Informação ::.");
+  EXPECT_THROW(f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada), EAbort);
+  EXPECT_TRUE(f->RxMemoryData->IsEmpty());
+  EXPECT_EQ(f->old_Categoria, 0);
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.ComboBox2->Text(), "Contendo");
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(kCompra)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f->b_Pesquisa->userClick();
+  EXPECT_EQ(f->edt_CategoriaEntrada->Text(), std::to_string(kCompra));
+  EXPECT_EQ(f->RxMemoryData->RecordCount(), 1);
+  f->Free();
+
+  auto* g = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(516), 0);
+  ScopeExit liberaG([g] { g->Free(); });
+  try {
+    g->ImportaSilenciosamente(TDateTime(kHoje), 99);
+    ADD_FAILURE() << "saved";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(" - Categoria de entrada não cadastrada"), std::string::npos);
+  }
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
+}
+
 // The button columns search the plant's codes: the linked orders' items
 // first, the entry CFOPs of the supplier's direction; under the automatic
 // incoming tax the tax codes are not offered.

@@ -426,6 +426,42 @@ TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
             "25");
 }
 
+// The stock quantity of an item is the document's quantity in the stock
+// units of its unit of purchase, unless the category has the clerk give it;
+// then it is the quantity of the grid.
+TEST_F(MapeamentoV2Test, TheStockQuantityFollowsTheCategorysRule) {
+  const std::string nfe =
+      NFe310(517, {{"ET-7", "ETIQUETA TERMICA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+             "60.00", "");
+  for (const char* informa : {"0", "1"}) {
+    SCOPED_TRACE(informa);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    db.exec(std::string("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET "
+                        "INFORMAR_QTDE_AUX_MOV_ESTOQUE = ") +
+            informa);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(517), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    Corrige(*f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"},
+             {"UnidadeMaterial", "UN"}});
+    EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "1000");
+    f->RxMTitulos->EmptyTable();
+    ui.expectBox("Documento 517 - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+    f->Free();
+    // Two rolls bought by the unit: two units in stock, or the 1,000 labels
+    // the grid counted.
+    EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || QUANTIDADE_UND FROM VORTA_MAT.ITEM_ENTRADA"),
+              std::string(informa) == "0" ? "1000:2" : "1000:1000");
+  }
+}
+
 // With the incoming-note list open, the items' average cost is recomputed
 // in the save's transaction and the new note opens on the detail screen.
 TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {

@@ -109,7 +109,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   TMemTable* RxMDistribuicaoCusto{};
   TMemTable* RxMemoryOrdemCompra{};
   TDataSource *DS_RxMemoryData{}, *DS_RxMTitulos{}, *DS_RxMDistribuicaoCusto{};
-  TcxGrid *cxGrid1{}, *cxGridTitulos{}, *cxGridDistribuicao{};
+  TcxGrid *cxGrid1{}, *cxGridTitulos{}, *cxGridDistribuicao{}, *cxGridDocumentos{};
   TcxGridDBTableView *cxGrid1DBBandedTableView1{}, *viewTitulos{}, *viewDistribuicao{};
   TcxGridDBColumn* cxGrid1DBBandedTableView1ReducaoIcms{};
 

@@ -108,6 +108,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   LigaF3Grade(cxGridTitulos, viewTitulos);
   gbDocumentosReferenciados =
       Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
+  TcxGridDBTableView* documentos =
+      Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
+            FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados),
+            &cxGridDocumentos, "cxGridDBTableView1");
+  for (auto [campo, titulo] : {std::pair{"Mod", "Modelo"},
+                               {"Nota", "Nota"},
+                               {"DataEmissao", "Data Emissão"},
+                               {"especie", "Espécie"},
+                               {"serie", "Série"},
+                               {"chaveacesso", "Chave Acesso"},
+                               {"Valor", "Valor"}})
+    Coluna(documentos, campo, titulo);
   GBDistribuicao = Grupo(this, "GBDistribuicao", this, "Distribuição Financeira");
   GBDistribuicao->Hide();
 

@@ -91,6 +91,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   Memo_OrdemCompra->ReadOnly = true;
 
   Construcao::CriaGradeItens(*this);
+  // This layout generation shows the purchase quantity, the stock unit and
+  // the direct application beside the material, and no ICMS reduction.
+  for (auto [campo, titulo] : {std::pair{"QuantidadeCompra", "Qtde Compra"},
+                               {"UnidadeEstoque", "Und Estoque"},
+                               {"AplicacaoDireta", "Ap.D"}})
+    Coluna(cxGrid1DBBandedTableView1, campo, titulo, 1);
+  cxGrid1DBBandedTableView1ReducaoIcms->Visible = false;
   cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick =
       [this](TObject* s, int) { ProdutoParaButtonClick(s); };
   for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})

@@ -1,13 +1,16 @@
 // The mapping form of the first layouts: a supplier's NF-e 2.00 or a
 // carrier's CT-e 1.04 becomes an incoming note with its items and titles,
 // and what the clerk chose is learned for the next document.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -533,6 +536,52 @@ TEST_F(MapeamentoV1Test, TheListedOrdersSayHowAMaterialIsAppliedAndWhereItIsRece
     EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "CodigoAlmoxarifado"), c.almoxarifado);
     f.Free();
   }
+}
+
+// On a plant's years of purchases an import reads only the rows it names:
+// an NF-e with a linked order, a CT-e relating what it carries.
+TEST_F(MapeamentoV1Test, TheImportSeeksItsRowsAtPlantScale) {
+  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES (2024, 15, 1, 51, 'OC-15', 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+      "CODIGO_MATERIAL, QUANTIDADE) VALUES (1, 2024, 15, 1002, 5)");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    auto& f = Abre(NFe200(), "NFE");
+    Categoria(f, kCompra);
+    f.AdicionaOrdemCompra("2024/15");
+    CompletaEtiqueta(f);
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+    f.Free();
+    db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
+    auto& g = Abre(CTe104(), "CTE");
+    Categoria(g, kCompra);
+    Corrige(g, "ProdutoDescricao", "FRETE PESO",
+            {{"ProdutoPara", "2001"},
+             {"UnidadeMedida", "SV"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"QuantidadeConvertida", "1"}});
+    Corrige(g, "ProdutoDescricao", "Pedagio",
+            {{"ProdutoPara", "2001"},
+             {"UnidadeMedida", "SV"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"QuantidadeConvertida", "1"}});
+    ui.expectBox("Dados Importados com sucesso.");
+    g.B_GravaClick(g.B_Grava);
+    g.Free();
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"), 2);
 }
 
 // An invoice split into instalments is billed by its instalments, each due

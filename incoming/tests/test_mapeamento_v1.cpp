@@ -1,7 +1,6 @@
 // The mapping form of the first layouts: a supplier's NF-e 2.00 or a
 // carrier's CT-e 1.04 becomes an incoming note with its items and titles,
 // and what the clerk chose is learned for the next document.
-#include <set>
 #include <string>
 #include <vector>
 
@@ -541,7 +540,7 @@ TEST_F(MapeamentoV1Test, TheListedOrdersSayHowAMaterialIsAppliedAndWhereItIsRece
 // On a plant's years of purchases an import reads only the rows it names:
 // an NF-e with a linked order, a CT-e relating what it carries.
 TEST_F(MapeamentoV1Test, TheImportSeeksItsRowsAtPlantScale) {
-  const std::set<std::string> grandes = CarregaEstatisticasDePlanta(db.connection());
+  const auto grandes = CarregaEstatisticasDePlanta(db.connection());
   db.exec(
       "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
       "SEQUENCIAL_CATEGORIA_ENTRADA = 1");

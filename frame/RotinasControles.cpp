@@ -245,4 +245,13 @@ void LigaF3(TWinControl* Edit, TSpeedButton* Botao) {
   };
 }
 
+void LigaF3Grade(TcxGrid* Grade, TcxGridDBTableView* View) {
+  Grade->OnKeyDown = [View](TObject*, Word& Key, TShiftState) {
+    TcxGridDBColumn* coluna = View->FocusedColumn();
+    if (Key != VK_F3 || !coluna || !coluna->Properties.OnButtonClick) return;
+    Key = 0;
+    coluna->Properties.OnButtonClick(coluna, 0);
+  };
+}
+
 }  // namespace vorta

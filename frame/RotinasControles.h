@@ -54,6 +54,9 @@ class TCursorTemporario {
 // F3 in a code edit opens its search: it clicks the search button, and only
 // while that button is enabled, so a read-only field offers no search.
 void LigaF3(TWinControl* Edit, TSpeedButton* Botao);
+// F3 in a grid opens the search of the focused column: it clicks the
+// column's button, and does nothing on a column without one.
+void LigaF3Grade(TcxGrid* Grade, TcxGridDBTableView* View);
 
 // Places visible controls left to right in the order of their Tag (0, 1, ...).
 void OrdenaBotoesToolBar(TToolBar* ToolBar);

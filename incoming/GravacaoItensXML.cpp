@@ -149,7 +149,7 @@ SELECT :SEQUENCIAL_ITEM_ENTRADA, :CODIGO_MATERIAL, DECODE(:SEQUENCIAL_NOTA_SAIDA
        :CODIGO_ALMOXARIFADO, :APLICACAO_DIRETA, :CODIGO_UNIDADE_MEDIDA, :UNIDADE_ENTRADA,
        :SEQUENCIAL_NOTA_ENTRADA, :VALOR_MERCADORIA,
        CASE WHEN :VALOR_IPI > 0 AND :VALOR_TOTAL = :VALOR_MERCADORIA THEN :VALOR_TOTAL + :VALOR_IPI ELSE :VALOR_TOTAL END,
-       :QUANTIDADE, :QUANTIDADE_CONVERSAO, :QUANTIDADE, :VALOR_UNITARIO, :VALOR_UNITARIO_ITEM,
+       :QUANTIDADE, :QUANTIDADE_CONVERSAO, :QUANTIDADE_UND, :VALOR_UNITARIO, :VALOR_UNITARIO_ITEM,
        :VALOR_IPI, :CREDITA_IPI, :ALIQUOTA_IPI_NFE, :BASE_CALCULO_IPI, :IPI, :VALOR_IPI_NFE, :ICMS,
        :ICMS, :VALOR_ICMS_NFE, :CREDITA_ICMS, :CREDITA_ICMS_ST, :BASE_CALCULO_ICMS,
        :QUANTIDADE_CAIXA, :REDUCAO_ICMS, :REDUCAO_ICMS, :CODIGO_NATUREZA_OPERACAO,
@@ -493,6 +493,12 @@ void GravacaoItensXML<Form>::GravaItem(
     return f.vImpostoEntradaAutomatico ? Variant(item.D(k)) : Variant();
   };
   const Variant formato = item.Campos["FORMATO_ICMS_ST_RETIDO"];
+  // The stock quantity is the converted one, unless the form counts it by
+  // its category's rule (retornaQtd).
+  double quantidadeUnd = convertida > 0 ? convertida : 0.0;
+  if constexpr (requires { f.retornaQtd(unidade, 0.0, 0.0, 0.0); })
+    quantidadeUnd =
+        f.retornaQtd(unidade, convertida, item.D("ProdutoQtde"), Material(item.S("ProdutoPara")));
   ExecutaSQL(kSqlInsereItem,
              {{"SEQUENCIAL_ITEM_ENTRADA", Variant(sequencial)},
               {"CODIGO_MATERIAL", Variant(Material(item.S("ProdutoPara")))},
@@ -507,6 +513,7 @@ void GravacaoItensXML<Form>::GravaItem(
               {"VALOR_TOTAL", Variant(mercadoria)},
               {"QUANTIDADE", Variant(convertida > 0 ? convertida : 0.0)},
               {"QUANTIDADE_CONVERSAO", Variant(convertida > 0 ? item.D("ProdutoQtde") : 0.0)},
+              {"QUANTIDADE_UND", Variant(quantidadeUnd)},
               {"VALOR_UNITARIO", Variant(convertida > 0 ? valor / convertida : valor)},
               {"VALOR_UNITARIO_ITEM", Variant(item.D("ProdutoUnitario"))},
               {"VALOR_IPI", Variant(valorIpi)},

@@ -126,6 +126,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_DetailGrid5 {
   void ValidaPara(const std::string& Campo, const std::string& Codigo);
   // A cell of the current row changed: its check, its change routine.
   void ColunaAlterada(const std::string& Campo);
+  // A CFOP stored on the current row brings its default IPI situation, when
+  // it has one.
+  void IpiPadraoDoCfop(const std::string& Cfop);
   // The search of a column (kinds 0 to 7); the chosen code, or empty.
   std::string PesquisaValor(int Tipo);
   // The search button of a column of the current row, and of the current

@@ -109,7 +109,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   TMemTable* RxMDistribuicaoCusto{};
   TMemTable* RxMemoryOrdemCompra{};
   TDataSource *DS_RxMemoryData{}, *DS_RxMTitulos{}, *DS_RxMDistribuicaoCusto{};
-  TcxGrid *cxGrid1{}, *cxGridTitulos{}, *cxGridDistribuicao{};
+  TcxGrid *cxGrid1{}, *cxGridTitulos{}, *cxGridDistribuicao{}, *cxGridDocumentos{};
   TcxGridDBTableView *cxGrid1DBBandedTableView1{}, *viewTitulos{}, *viewDistribuicao{};
   TcxGridDBColumn* cxGrid1DBBandedTableView1ReducaoIcms{};
 
@@ -153,6 +153,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_DetailGrid5 {
   // The "year/number" of the order a text such as "2024/15" names; empty
   // when no order has it.
   std::string retornaNumeroOrdem(const std::string& AnoNumero);
+  // The quantity an item enters the stock with: unless the category has the
+  // clerk give it (calcula_qtd), the document's quantity in the material's
+  // stock units per unit of purchase.
+  double retornaQtd(const std::string& unidade, double qtdeConvertida, double produtoQtde,
+                    double codigoMaterial);
   // 1 when the first linked order is a direct order.
   void verificaOrdemCompraDireta();
   int ordemCompraDireta = 0;

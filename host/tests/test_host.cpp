@@ -190,13 +190,14 @@ TEST(HostTest, ErrorsAreMessagesAnsweredWithOk) {
   EXPECT_EQ(r.output.find("TF_Erro"), std::string::npos) << r.output;
 }
 
-// A screen entry that refuses to open (the demo company names no XML server
-// for "Dados XML") shows its refusal and hands back to the host, which ends
-// normally: no error of the library crosses into the host.
+// A screen entry that refuses to open (the demo's second company names no
+// XML server for "Dados XML") shows its refusal and hands back to the host,
+// which ends normally: no error of the library crosses into the host.
 TEST(HostTest, AnEntryThatRefusesToOpenEndsTheRunNormally) {
   std::string script = Script("dados_xml.txt", "answer ok\n");
-  RunResult r = RunHost({"--demo", "--script", script, "PatchEntradas", "executa_dados_xml"},
-                        {"VORTA_PASSWORD=demo"});
+  RunResult r = RunHost(
+      {"--demo", "--company", "2", "--script", script, "PatchEntradas", "executa_dados_xml"},
+      {"VORTA_PASSWORD=demo"});
   EXPECT_EQ(r.status, 0) << r.output;
   ExpectInOrder(r.output, {"<< error: Atenção! Host não configurado!", "> answer ok"});
 }

@@ -341,7 +341,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(TObject*) {
 void TF_Nota_Entrada_DE_PARA_Produtos::b_PesquisaClick(TObject* Sender) {
   if (Sender != b_Pesquisa) return;
   const Variant escolha =
-      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "\"Descrição\"", pgWordSearch, 3, 2);
+      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "Descrição", pgWordSearch, 3, 2);
   if (escolha.IsNull()) return;
   edt_CategoriaEntrada->SetText(escolha.AsString());
   edt_CategoriaEntradaExit(edt_CategoriaEntrada);

@@ -2,6 +2,7 @@
 // mapping form the XML source dialog opens for the first layouts.
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/xml/U_Dados_XML_Novo.h"
@@ -261,6 +262,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::CriaControles() {
   TcxGridDBColumn* fornecedor = cxGrid2DBTableView1->GetColumnByFieldName("Fornecedor");
   fornecedor->Properties.OnChange = [this](TObject*) { RxMTitulosfornecedorChange(); };
   fornecedor->Properties.OnButtonClick = [this](TObject*, int) { PesquisaFornecedorTitulo(); };
+  LigaF3Grade(cxGrid2, cxGrid2DBTableView1);
   pTituloPagar = Painel(this, "pTituloPagar", titulos);
   sbInserirTitulo = Botao(this, "sbInserirTitulo", pTituloPagar, "", "Inclui Titulo");
   sbInserirTitulo->OnClick = [this](TObject* s) { sbInserirTituloClick(s); };

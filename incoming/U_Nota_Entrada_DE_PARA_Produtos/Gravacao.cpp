@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasNegocio.h"
 #include "frame/U_Datamodule_Library.h"
+#include "incoming/DocumentosRelacionadosXML.h"
 #include "incoming/GravacaoItensXML.h"
 #include "incoming/GravacaoNotaXML.h"
 #include "incoming/RotinasImportacaoXML.h"
@@ -146,20 +147,6 @@ INSERT INTO VORTA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_
 VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA)
 )sql";
 
-constexpr const char* kSqlNfeDaChave = R"sql(
-SELECT NVL(TIPO_DOCUMENTO, 0) TIPO_DOCUMENTO, SEQUENCIAL_NOTA FROM VORTA_NFE.NOTA_FISCAL
- WHERE CHAVE_ACESSO = :CHAVE_ACESSO AND CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-constexpr const char* kSqlInsereDocumento = R"sql(
-INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS
-  (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, CHAVE_ACESSO, MODELO, TIPO,
-   NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO)
-VALUES
-  (:ID, :SEQUENCIAL_NOTA_ENTRADA, :CHAVE_ACESSO, :MODELO, :TIPO, :NOTA_ENTRADA_RELACIONADA,
-   :NOTA_SAIDA_RELACIONADA, :SERIE, :NUMERO_DOCUMENTO, :DATA_EMISSAO)
-)sql";
-
 const char* const kSomas[] = {
     "ProdutoValor",    "ProdutoQtde",    "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI",
     "ValorIPI",        "BaseCalculoPIS", "BaseCalculoCofins", "ValorPIS",    "ValorCofins",
@@ -186,8 +173,6 @@ void Informa(const std::string& texto, const std::string& titulo) {
   if (foco && foco->CanFocus()) foco->SetFocus();
   Abort();
 }
-
-Variant Texto(const std::string& s) { return s.empty() ? Variant() : Variant(s); }
 
 }  // namespace
 
@@ -555,41 +540,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::GravaDocumentosRelacionados() {
   if (!q_CategoriaEntrada->Active() || q_CategoriaEntrada->IsEmpty() ||
       q_CategoriaEntrada->FieldByName("RELACIONAR_DOCUMENTOS")->AsInteger() != 1)
     return;
-  TMemTable* d = RxMemoryDocRelacionados;
-  for (d->First(); !d->Eof(); d->Next()) {
-    const std::string chave = d->FieldByName("chaveacesso")->AsString();
-    const std::string mod = d->FieldByName("Mod")->AsString();
-    Variant modelo, tipo, entrada, saida, serie, numero, emissao;
-    if (!chave.empty()) {
-      modelo = Variant("NFE");
-      tipo = Variant("I");
-      auto q = AbreQuery(kSqlNfeDaChave, {{"CHAVE_ACESSO", Variant(chave)},
-                                          {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-      for (q->First(); !q->Eof(); q->Next()) {
-        const bool saidaPropria = q->Fields(0)->AsInteger() == 1;
-        tipo = Variant(saidaPropria ? "S" : "E");
-        (saidaPropria ? saida : entrada) = q->Fields(1)->Value();
-      }
-    } else if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
-      modelo = Variant(mod == "1" || mod == "01" ? "NF" : "NFP");
-      tipo = Variant("I");
-      serie = Texto(d->FieldByName("serie")->AsString());
-      numero = Texto(d->FieldByName("Nota")->AsString());
-      TDateTime dia{};
-      if (TryStrToDate(d->FieldByName("DataEmissao")->AsString(), dia)) emissao = Variant(dia);
-    }
-    ExecutaSQL(kSqlInsereDocumento,
-               {{"ID", Variant(ProximoSequencial("VORTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"))},
-                {"SEQUENCIAL_NOTA_ENTRADA", Variant(SequencialNotaGravada)},
-                {"CHAVE_ACESSO", Texto(chave)},
-                {"MODELO", modelo},
-                {"TIPO", tipo},
-                {"NOTA_ENTRADA_RELACIONADA", entrada},
-                {"NOTA_SAIDA_RELACIONADA", saida},
-                {"SERIE", serie},
-                {"NUMERO_DOCUMENTO", numero},
-                {"DATA_EMISSAO", emissao}});
-  }
+  GravaDocumentosRelacionadosXML(*RxMemoryDocRelacionados, CodigoEmpresa, SequencialNotaGravada,
+                                 true);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_NovoClick(TObject*) {

@@ -36,16 +36,11 @@ SELECT DESCRICAO NOME, UNIDADE CODIGO_UNIDADE_MEDIDA
  WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND SITUACAO = 'D'
 )sql";
 
-// Warehouse and direct application of a material: the warehouse of the
-// listed orders' item when there is one, else the material's own when it
-// belongs to the company, else the lowest one holding its stock.
+// Warehouse and direct application of a material no listed order speaks
+// for: its own warehouse when it belongs to the company, else the lowest one
+// of the company (or of none) holding its stock, else its own.
 constexpr const char* kSqlAlmoxarifadoMaterial = R"sql(
 SELECT NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
-       NVL((SELECT MIN(I.CODIGO_ALMOXARIFADO) FROM VORTA.CLAUSULA_IN C, VORTA_MAT.ITEM_COMPRA I
-             WHERE C.CHAVE = 0
-               AND I.NUMERO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, INSTR(C.CARACTER, '/') + 1))
-               AND I.ANO_ORDEM_COMPRA = TO_NUMBER(SUBSTR(C.CARACTER, 1, INSTR(C.CARACTER, '/') - 1))
-               AND I.CODIGO_MATERIAL = M.CODIGO_MATERIAL),
        NVL((SELECT MAX(A.CODIGO_ALMOXARIFADO) FROM VORTA_MAT.V_ALMOXARIFADO A
              WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO
                AND A.CODIGO_EMPRESA = :CODIGO_EMPRESA),
@@ -54,7 +49,7 @@ SELECT NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,
                  WHERE A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO
                    AND E.CODIGO_MATERIAL = M.CODIGO_MATERIAL
                    AND (A.CODIGO_EMPRESA = :CODIGO_EMPRESA OR A.CODIGO_EMPRESA IS NULL)),
-               M.CODIGO_ALMOXARIFADO))) CODIGO_ALMOXARIFADO
+               M.CODIGO_ALMOXARIFADO)) CODIGO_ALMOXARIFADO
   FROM VORTA_MAT.MATERIAL M
  WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL
 )sql";
@@ -222,12 +217,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
   AliquotaICMSST = icms.AliquotaST;
   BaseICMSST = icms.BaseST;
   ValorICMSST = icms.ValorST;
+  // The CFOP translated is checked as a typed one, and its default IPI
+  // situation replaces the row's.
   auto cfop = [&] {
     r->FieldByName("CfopDe")->SetAsString(DocXMLCTe.ide.CFOP);
     auto q = DeParaCfopXML(DocXMLCTe.ide.CFOP, categoria);
     const std::string para = Primeiro(*q);
     if (!para.empty()) ValidaPara("CfopPara", para);
     r->FieldByName("CfopPara")->SetAsString(para);
+    IpiPadraoDoCfop(para);
   };
   auto icmsPara = [&](bool limpaSemTraducao) {
     r->FieldByName("IcmsDe")->SetAsString(SemMenosUm(CstICMS));
@@ -248,9 +246,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MapeiaComponenteCTe(const std::string& de
         ->SetAsString(parametro->FieldByName("CODIGO_MATERIAL")->AsString());
     BuscaDadosMaterial();
     r->Edit();
-    r->FieldByName("IcmsPara")->SetAsString(parametro->FieldByName("CST_ICMS")->AsString());
-    r->FieldByName("IpiPara")->SetAsString(parametro->FieldByName("CST_IPI")->AsString());
-    r->FieldByName("CofinsPara")->SetAsString(parametro->FieldByName("CST_PIS_COFINS")->AsString());
+    // The line shows the component as the parameter names it.
+    r->FieldByName("DescricaoProdutoPara")
+        ->SetAsString(parametro->FieldByName("MATERIAL_DESCRICAO_DE")->AsString());
+    for (auto [campo, coluna] : {std::pair{"IcmsPara", "CST_ICMS"},
+                                 {"IpiPara", "CST_IPI"},
+                                 {"CofinsPara", "CST_PIS_COFINS"}}) {
+      const std::string codigo = parametro->FieldByName(coluna)->AsString();
+      ValidaPara(campo, codigo);
+      r->FieldByName(campo)->SetAsString(codigo);
+    }
     for (auto [campo, coluna] : {std::pair{"AliquotaIPI", "ALIQUOTA_IPI"},
                                  {"AliquotaPis", "ALIQUOTA_PIS"},
                                  {"AliquotaCofins", "ALIQUOTA_COFINS"},
@@ -305,13 +310,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos::BuscaDadosMaterial() {
   r->FieldByName("UnidadeMaterial")
       ->SetAsString(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
   verificaOrdemCompraDireta();
-  auto a = AbreQuery(kSqlAlmoxarifadoMaterial, {{"CODIGO_MATERIAL", Variant(StrToFloat(codigo))},
-                                                {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
-  r->FieldByName("AplicacaoDireta")
-      ->SetValue(Variant(a->IsEmpty() ? 0 : a->FieldByName("APLICACAO_DIRETA")->AsInteger()));
-  r->FieldByName("CodigoAlmoxarifado")
-      ->SetValue(Variant(
-          a->IsEmpty() ? 0.0 : ValorOuZero(a->FieldByName("CODIGO_ALMOXARIFADO")->Value())));
+  // The listed orders say how the material is applied and where it is
+  // received: a direct order by its item, another by the purchase request
+  // the item was bought for.
+  TOrigemMaterialXML origem;
+  if (Memo_OrdemCompra->Lines.Count() > 0) {
+    origem = OrigemPelasOrdensXML(StrToFloat(codigo), CodigoEmpresa, ordemCompraDireta == 1);
+  } else {
+    auto a = AbreQuery(kSqlAlmoxarifadoMaterial, {{"CODIGO_MATERIAL", Variant(StrToFloat(codigo))},
+                                                  {"CODIGO_EMPRESA", Variant(CodigoEmpresa)}});
+    if (!a->IsEmpty()) {
+      origem.AplicacaoDireta = a->FieldByName("APLICACAO_DIRETA")->AsInteger();
+      origem.Almoxarifado = ValorOuZero(a->FieldByName("CODIGO_ALMOXARIFADO")->Value());
+    }
+  }
+  r->FieldByName("AplicacaoDireta")->SetValue(Variant(origem.AplicacaoDireta));
+  r->FieldByName("CodigoAlmoxarifado")->SetValue(Variant(origem.Almoxarifado));
   r->Post();
   AtualizaFatorConversao(codigo, r->FieldByName("UnidadeMedida")->AsString());
 }

@@ -17,17 +17,6 @@ namespace vorta {
 
 namespace {
 
-// The supplier's open orders of the company; the choice is the order's
-// year "/" number, the key the list, the items tab and the save compare.
-constexpr const char* kSqlPesquisaOrdens = R"sql(
-SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA "Ordem Compra", O.NUMERO_ORDEM "Documento",
-       O.DATA_EMISSAO "Data", O.VALOR_TOTAL "Valor"
-  FROM VORTA_MAT.ORDEM_COMPRA O
- WHERE O.CODIGO_FORNECEDOR = (SELECT MIN(C.NUMERO) FROM VORTA.CLAUSULA_IN C WHERE C.CHAVE = 2)
-   AND O.CODIGO_EMPRESA = (SELECT MIN(C.NUMERO) FROM VORTA.CLAUSULA_IN C WHERE C.CHAVE = 3)
-   AND O.DATA_BAIXA IS NULL
-)sql";
-
 constexpr const char* kSqlVerificaTransportadora = R"sql(
 SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0
              AND NVL(V.UTILIZA_FECHAMENTO_FIN_FRETE, 0) = 1 THEN 1 ELSE 0 END GERA_TITULO_FRETE_AUTO,
@@ -51,15 +40,15 @@ SELECT COUNT(*) FROM VORTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :UNI
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TObject*) {
-  // The search takes its filters from the list table, so no value reaches
-  // its text.
-  LimpaClausulaIn(2);
-  LimpaClausulaIn(3);
-  InsereClausulaIn(2, Variant(codFornec));
-  InsereClausulaIn(3, Variant(CodigoEmpresa));
-  const Variant escolha = F_PesquisaGlobal5->Open(kSqlPesquisaOrdens, 1, "", pgWordSearch, 3, 1);
-  if (escolha.IsNull()) return;
-  AdicionaOrdemCompra(escolha.AsString());
+  // The pending orders of the issuer's CNPJ family, valued at the entry
+  // date; the choice is the order's year "/" number, the key the list, the
+  // items tab and the save compare.
+  TDateTime entrada{};
+  const std::string escolha = PesquisaOrdensCompraXML(
+      CNPJEmitente, TryStrToDate(edt_Data->Text(), entrada) ? Variant(entrada) : Variant(),
+      CodigoEmpresa);
+  if (escolha.empty()) return;
+  AdicionaOrdemCompra(escolha);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AdicionaOrdemCompra(const std::string& AnoNumero) {
@@ -87,6 +76,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
 void TF_Nota_Entrada_DE_PARA_Produtos::verificaOrdemCompraDireta() {
   ordemCompraDireta = 0;
   if (Memo_OrdemCompra->Lines.Count() == 0) return;
+  ListaOrdensCompra();
   ordemCompraDireta = OrdemCompraDiretaXML();
 }
 

@@ -81,11 +81,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ColunaAlterada(const std::string& Campo) 
     if (r->State() == dsEdit || r->State() == dsInsert) r->Cancel();
     throw;
   }
-  if (Campo != "CfopPara" || Trim(codigo).empty()) return;
-  auto q = AbreQuery(kSqlIpiPadraoCfop, {{"CODIGO", Variant(codigo)}});
+  if (Campo == "CfopPara") IpiPadraoDoCfop(codigo);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::IpiPadraoDoCfop(const std::string& Cfop) {
+  if (Trim(Cfop).empty()) return;
+  auto q = AbreQuery(kSqlIpiPadraoCfop, {{"CODIGO", Variant(Cfop)}});
   if (q->IsEmpty() || q->Fields(0)->IsNull() || q->Fields(0)->AsString().empty()) return;
-  r->FieldByName("IpiPara")->SetAsString(q->Fields(0)->AsString());
-  ValidaPara("IpiPara", q->Fields(0)->AsString());
+  const std::string ipi = q->Fields(0)->AsString();
+  ValidaPara("IpiPara", ipi);
+  RxMemoryData->FieldByName("IpiPara")->SetAsString(ipi);
 }
 
 }  // namespace vorta

@@ -268,7 +268,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
     q_CategoriaEntrada->Open();
     if (q_CategoriaEntrada->IsEmpty()) {
       if (edt_CategoriaEntrada->CanFocus()) edt_CategoriaEntrada->SetFocus();
-      throw Exception(" - Categoria de entrada não cadastrada");
+      RecusaLinha(" - Categoria de entrada não cadastrada", ".:: Informação ::.");
     }
     SeqCategoriaEntrada = Variant(categoria);
     calcula_qtd = q_CategoriaEntrada->FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE")->AsFloat();
@@ -284,9 +284,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(TObject*
   AplicaRegraPreenchimento();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::b_PesquisaClick(TObject*) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::b_PesquisaClick(TObject* Sender) {
+  if (Sender != b_Pesquisa) return;
   const Variant escolha =
-      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "\"Descrição\"", pgWordSearch, 1, 2);
+      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "Descrição", pgWordSearch, 3, 2);
   if (escolha.IsNull()) return;
   edt_CategoriaEntrada->SetText(escolha.AsString());
   edt_CategoriaEntradaExit(edt_CategoriaEntrada);

@@ -3,6 +3,7 @@
 #include "frame/C_Global_Form.h"
 #include "frame/ConstroiTela.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "incoming/ConstrucaoMapeamentoXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -90,6 +91,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   Memo_OrdemCompra->ReadOnly = true;
 
   Construcao::CriaGradeItens(*this);
+  // This layout generation shows the purchase quantity, the stock unit and
+  // the direct application beside the material, and no ICMS reduction.
+  for (auto [campo, titulo] : {std::pair{"QuantidadeCompra", "Qtde Compra"},
+                               {"UnidadeEstoque", "Und Estoque"},
+                               {"AplicacaoDireta", "Ap.D"}})
+    Coluna(cxGrid1DBBandedTableView1, campo, titulo, 1);
+  cxGrid1DBBandedTableView1ReducaoIcms->Visible = false;
   cxGrid1DBBandedTableView1->GetColumnByFieldName("ProdutoPara")->Properties.OnButtonClick =
       [this](TObject* s, int) { ProdutoParaButtonClick(s); };
   for (const char* campo : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
@@ -104,8 +112,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaControles() {
   viewTitulos->DataController.FooterSummaryItems.push_back({"Valor", skSum, "###,###,###,##0.00"});
   viewTitulos->GetColumnByFieldName("Fornecedor")->Properties.OnButtonClick =
       [this](TObject* s, int) { FornecedorTituloButtonClick(s); };
+  LigaF3Grade(cxGridTitulos, viewTitulos);
   gbDocumentosReferenciados =
       Grupo(this, "gbDocumentosReferenciados", this, "Documentos Referenciados");
+  TcxGridDBTableView* documentos =
+      Grade(this, "cxGridDocumentos", gbDocumentosReferenciados,
+            FonteMapeamentoXML(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados),
+            &cxGridDocumentos, "cxGridDBTableView1");
+  for (auto [campo, titulo] : {std::pair{"Mod", "Modelo"},
+                               {"Nota", "Nota"},
+                               {"DataEmissao", "Data Emissão"},
+                               {"especie", "Espécie"},
+                               {"serie", "Série"},
+                               {"chaveacesso", "Chave Acesso"},
+                               {"Valor", "Valor"}})
+    Coluna(documentos, campo, titulo);
   GBDistribuicao = Grupo(this, "GBDistribuicao", this, "Distribuição Financeira");
   GBDistribuicao->Hide();
 

@@ -5,6 +5,7 @@
 #include "frame/RotinasBD.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "platform/core/Format.h"
+#include "platform/ui/DBGrids.h"
 
 namespace vorta {
 
@@ -70,6 +71,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BIncluirDistribuicaoClick(TObject
   d->FieldByName("CodigoAlmoxarifado")
       ->SetValue(Variant(ValorOuZero(r->FieldByName("CodigoAlmoxarifado")->Value())));
   d->Post();
+  // The clerk goes on with the share's account.
+  viewDistribuicao->SetFocusedColumn(viewDistribuicao->GetColumnByFieldName("CodigoContaContabil"));
+  if (cxGridDistribuicao->CanFocus()) cxGridDistribuicao->SetFocus();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::BExcluirDistribuicaoClick(TObject*) {

@@ -1,6 +1,7 @@
 // The note's items and what the save learns, through the body both layout
 // generations share.
 #include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
 #include "incoming/GravacaoItensXML.h"
 #include "incoming/RotinasImportacaoXML.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -9,6 +10,10 @@
 namespace vorta {
 
 namespace {
+
+constexpr const char* kSqlFatorConversaoCompra = R"sql(
+SELECT VORTA_MAT.F_FATOR_CONVERSAO_COMPRA(:CODIGO_MATERIAL, :UNIDADE) FATOR FROM DUAL
+)sql";
 
 using Comum = GravacaoItensXML<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
 // NF-e 3.10 rows carry neither a remittance note nor a box count.
@@ -47,6 +52,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItem(ItemAgrupado& item) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaParametrosCte(const Linha& linha) {
   Comum::GravaParametrosCte(*this, linha);
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(const std::string& unidade,
+                                                            double qtdeConvertida,
+                                                            double produtoQtde,
+                                                            double codigoMaterial) {
+  if (calcula_qtd != 0) return qtdeConvertida;
+  auto q = AbreQuery(kSqlFatorConversaoCompra,
+                     {{"CODIGO_MATERIAL", Variant(codigoMaterial)}, {"UNIDADE", Variant(unidade)}});
+  return produtoQtde * ValorOuZero(q->Fields(0)->Value());
 }
 
 }  // namespace vorta

@@ -166,6 +166,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CriaEdicaoLinhas() {
   d->GetColumnByFieldName("CodigoObjetoCusto")->Properties.OnButtonClick = [this](TObject*, int) {
     PesquisaDistribuicao("CodigoObjetoCusto", 9);
   };
+  LigaF3Grade(cxGridDistribuicao, d);
 
   B_OrdemCompra = make<TButton>(this, "B_OrdemCompra", gbOrdemCompra);
   B_OrdemCompra->Caption = "...";

@@ -433,7 +433,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TrocaAnexosCategoria() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject*) {
   const Variant escolha =
-      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "\"Descrição\"", pgWordSearch, 1, 2);
+      F_PesquisaGlobal5->Open(kSqlPesquisaCategoria, 1, "Descrição", pgWordSearch, 3, 2);
   if (escolha.IsNull()) return;
   edt_CategoriaEntrada->SetText(escolha.AsString());
   edt_CategoriaEntradaExit(edt_CategoriaEntrada);

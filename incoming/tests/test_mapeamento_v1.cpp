@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "edocs/standin/ManagerEdocStandIn.h"
+#include "frame/C_PesquisaGlobal.h"
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/tests/PlanCheck.h"
 #include "incoming/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "incoming/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "incoming/tests/IncomingTest.h"
@@ -428,14 +430,17 @@ TEST_F(MapeamentoV1Test, TitlesMatchTheItemsToTheCent) {
 
 TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   for (const char* sql : {
+           "UPDATE VORTA_MAT.FORNECEDOR SET CGC = '77888999000100' WHERE CODIGO_FORNECEDOR = 51",
+           // Order 2024/17 was never sent to the supplier.
            "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES "
-           "(2024, 15, 1, 51, 'OC-15', 1), (2023, 15, 1, 51, 'OC-15A', 0), "
-           "(2024, 16, 1, 51, '2024/15', 0)",
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA, ENVIADA, APROVADO) VALUES "
+           "(2024, 15, 1, 51, 'OC-15', 1, 1, 'S'), (2023, 15, 1, 51, 'OC-15A', 0, 1, 'S'), "
+           "(2024, 16, 1, 51, '2024/15', 0, 1, 'S'), (2024, 17, 1, 51, 'OC-17', 0, 0, 'S')",
            "INSERT INTO VORTA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO) VALUES "
-           "(2024, 15, 1001, 100, 10, 1000, 3), (2023, 15, 1002, 5, 12, 60, 3), "
-           "(2024, 16, 1002, 5, 12, 60, 3)",
+           "CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO, "
+           "APROVADO) VALUES (2024, 15, 1001, 100, 10, 1000, 3, 1), "
+           "(2023, 15, 1002, 5, 12, 60, 3, 1), (2024, 16, 1002, 5, 12, 60, 3, 1), "
+           "(2024, 17, 1002, 5, 12, 60, 3, 1)",
            // The boxes are applied directly, split by the direct order over
            // two commitments.
            "UPDATE VORTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 1001",
@@ -448,11 +453,14 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   auto& f = Abre(NFe200(), "NFE");
   Categoria(f, kCompra);
   EXPECT_EQ(f.ordemCompraDireta, 0);
-  // The clerk picks the order in the search: the list keeps its year and
-  // number, the key everything else compares.
-  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
-    p.Word_Search->typeText("2024/15");
-    p.B_Localiza->userClick();
+  // The clerk picks the order among the supplier's pending ones (an order
+  // never sent is not offered): the list keeps its year and number, the
+  // key everything else compares.
+  ui.onModal<TF_PesquisaGlobal>([](TF_PesquisaGlobal& p) {
+    EXPECT_EQ(p.Query->RecordCount(), 3);
+    EXPECT_FALSE(p.Query->Locate("Documento", Variant("OC-17")));
+    ASSERT_TRUE(p.Query->Locate("Documento", Variant("OC-15")));
+    p.DBGrid1DblClick(p.DBGrid1);
   });
   f.B_OrdemCompra->userClick();
   EXPECT_EQ(f.Memo_OrdemCompra->Text(), "2024/15");
@@ -482,7 +490,7 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   EXPECT_EQ(Texto("SELECT GROUP_CONCAT(ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA || ':' || "
                   "NVL(QUANTIDADE_RECEBIDA, 0), ' ') FROM (SELECT * FROM VORTA_MAT.ITEM_COMPRA "
                   "ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"),
-            "2023/15:0 2024/15:100 2024/16:0");
+            "2023/15:0 2024/15:100 2024/16:0 2024/17:0");
   EXPECT_EQ(
       Texto(
           "SELECT GROUP_CONCAT(CODIGO_TIPO_IMPOSTO || ':' || IMPOSTO_CREDITADO, ' ') FROM (SELECT * FROM "
@@ -496,6 +504,85 @@ TEST_F(MapeamentoV1Test, PurchaseOrdersAreLinkedByYearAndNumber) {
   g.B_LimpaOCClick(g.B_LimpaOC);
   EXPECT_EQ(g.Memo_OrdemCompra->Lines.Count(), 0);
   EXPECT_TRUE(g.qryItensCompra->IsEmpty());
+}
+
+// A material typed with orders listed takes from them how it is applied and
+// where it is received: a direct order by its item's application and the
+// material's own warehouse, another by the purchase request its item was
+// bought for; without orders the material's own.
+TEST_F(MapeamentoV1Test, TheListedOrdersSayHowAMaterialIsAppliedAndWhereItIsReceived) {
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+           "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES "
+           "(2024, 21, 1, 51, 'OC-21', 1), (2024, 22, 1, 51, 'OC-22', 0)",
+           "INSERT INTO VORTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+           "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_ALMOXARIFADO, TIPO_APLICACAO) "
+           "VALUES (1, 2024, 21, 1002, 5, 4, 'A'), (2, 2024, 22, 1002, 5, 3, NULL)",
+           "INSERT INTO VORTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, TIPO, "
+           "CODIGO_ALMOXARIFADO) VALUES (1, 2, 2, 4)",
+       })
+    db.exec(sql);
+  struct Caso {
+    const char* ordem;
+    const char* aplicacao;
+    const char* almoxarifado;
+  } casos[] = {{"", "0", "3"}, {"2024/21", "1", "3"}, {"2024/22", "1", "4"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ordem);
+    auto& f = Abre(NFe200(), "NFE");
+    Categoria(f, kCompra);
+    if (*c.ordem) f.AdicionaOrdemCompra(c.ordem);
+    Corrige(f, "ProdutoDe", "ET-7", {{"ProdutoPara", "1002"}});
+    EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "AplicacaoDireta"), c.aplicacao);
+    EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "CodigoAlmoxarifado"), c.almoxarifado);
+    f.Free();
+  }
+}
+
+// On a plant's years of purchases an import reads only the rows it names:
+// an NF-e with a linked order, a CT-e relating what it carries.
+TEST_F(MapeamentoV1Test, TheImportSeeksItsRowsAtPlantScale) {
+  const auto grandes = CarregaEstatisticasDePlanta(db.connection());
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, NUMERO_ORDEM, DIRETA) VALUES (2024, 15, 1, 51, 'OC-15', 0)");
+  db.exec(
+      "INSERT INTO VORTA_MAT.ITEM_COMPRA (ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+      "CODIGO_MATERIAL, QUANTIDADE) VALUES (1, 2024, 15, 1002, 5)");
+  SemVarreduras(db.connection(), grandes, {}, [&] {
+    auto& f = Abre(NFe200(), "NFE");
+    Categoria(f, kCompra);
+    f.AdicionaOrdemCompra("2024/15");
+    CompletaEtiqueta(f);
+    ui.expectBox("Dados Importados com sucesso.");
+    f.B_GravaClick(f.B_Grava);
+    f.Free();
+    db.exec("INSERT INTO VORTA_MAT.DEPARA_NATUREZA_OPERACAO VALUES (102, 1, '5352', '1352')");
+    auto& g = Abre(CTe104(), "CTE");
+    Categoria(g, kCompra);
+    Corrige(g, "ProdutoDescricao", "FRETE PESO",
+            {{"ProdutoPara", "2001"},
+             {"UnidadeMedida", "SV"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"QuantidadeConvertida", "1"}});
+    Corrige(g, "ProdutoDescricao", "Pedagio",
+            {{"ProdutoPara", "2001"},
+             {"UnidadeMedida", "SV"},
+             {"IcmsPara", "000"},
+             {"IpiPara", "003"},
+             {"CofinsPara", "70"},
+             {"QuantidadeConvertida", "1"}});
+    ui.expectBox("Dados Importados com sucesso.");
+    g.B_GravaClick(g.B_Grava);
+    g.Free();
+  });
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 2);
+  EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS"), 2);
 }
 
 // An invoice split into instalments is billed by its instalments, each due
@@ -532,6 +619,16 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
       "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, CHAVE_ACESSO, SERIE, "
       "NUMERO_DOCUMENTO, DATA_EMISSAO) VALUES (9, 2, '" +
       std::string(44, '7') + "', '1', 4455, 45360)");
+  // The category relates the documents the CT-e carries; the sender's paper
+  // note is a registered producer's note.
+  db.exec(
+      "UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE "
+      "SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, "
+      "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, ESPECIE, DATA_EMISSAO, VALOR_TOTAL) VALUES "
+      "(61, 881, '2', 'NFP', :D, 900), (62, 881, '2', 'NFP', :D, 901)",
+      {{"D", Variant(TDateTime(45362.0))}});  // 11/03/2024
   auto& f = Abre(CTe104(), "CTE");
   EXPECT_EQ(TF_Nota_Entrada_DE_PARA_Produtos::TipoDocumentoXML, "CTe");
   EXPECT_EQ(f.ChaveAcessoNFe, "31240333444555000166570010000001771000000011");
@@ -555,11 +652,20 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
   EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("especie")->AsString(), "NFe");
   EXPECT_EQ(f.RxMemoryDocRelacionados->FieldByName("Nota")->AsString(), "");
 
+  // Freight CFOP 1352 enters with IPI situation 000 unless the clerk says
+  // otherwise.
+  db.exec(
+      "UPDATE VORTA_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '000' "
+      "WHERE CODIGO_NATUREZA_OPERACAO = '1352'");
   Categoria(f, kCompra);
-  // One row per component, each matched to the parameter of its own name.
+  // One row per component, each matched to the parameter of its own name,
+  // which names the line.
   ASSERT_EQ(f.RxMemoryData->RecordCount(), 2);
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "ProdutoPara"), "2001");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "DescricaoProdutoPara"), "FRETE PESO");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "CfopPara"), "1352");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "IpiPara"), "000");
+  EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "IpiPara"), "000");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "FRETE PESO", "ProdutoValor"), "100");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "ProdutoPara"), "");
   EXPECT_EQ(Grade(f, "ProdutoDescricao", "Pedagio", "IpiDe"), "053");
@@ -582,6 +688,13 @@ TEST_F(MapeamentoV1Test, ACTe104IsLoadedAndEachComponentTeachesItsFreightParamet
             "2001:120");
   EXPECT_EQ(Texto("SELECT CODIGO_FORNECEDOR || ':' || VALOR FROM VORTA_FIN.TITULO_PAGAR"),
             "70:120");
+  // The producer's note of the paper note's own day, number, series and
+  // total; the NF-e of another company kept by its key alone.
+  EXPECT_EQ(Texto("SELECT GROUP_CONCAT(TIPO || ':' || IFNULL(MODELO, '-') || ':' || "
+                  "IFNULL(ID_NOTA_FISCAL_PRODUTOR, '-') || ':' || IFNULL(CHAVE_ACESSO, '-'), ' ') "
+                  "FROM (SELECT * FROM VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS "
+                  "ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS)"),
+            "R:NFP:61:- I:-:-:" + std::string(44, '7'));
 }
 
 TEST_F(MapeamentoV1Test, EverySavedCTeTeachesTheFreightParameterItLacks) {
@@ -694,6 +807,36 @@ TEST_F(MapeamentoV1Test, TheClerkCompletesARowInTheGridWithItsSearchesAndChecks)
   // A new factor converts the quantity again.
   grade->userTypeCell(linha, coluna("FatorConversao"), "4");
   EXPECT_EQ(Grade(f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "10");
+  // F3 on a title's supplier opens the supplier search.
+  TcxGridDBTableView* titulos = f.cxGrid2DBTableView1;
+  titulos->SetFocusedColumn(titulos->GetColumnByFieldName("Fornecedor"));
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    ASSERT_TRUE(p.Query->Locate("Razão Social", Variant("TRANSPORTES MINAS")));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f3 = 114;
+  f.cxGrid2->OnKeyDown(f.cxGrid2, f3, ssNone);
+  EXPECT_EQ(f.RxMTitulos->FieldByName("Fornecedor")->AsString(), "70");
+  EXPECT_EQ(f.RxMTitulos->FieldByName("RazaoSocial")->AsString(), "TRANSPORTES MINAS");
+}
+
+// The category is searched by its name and maps the items; one that does not
+// exist is refused and maps nothing.
+TEST_F(MapeamentoV1Test, TheCategoryIsSearchedByNameAndAnUnknownOneMapsNothing) {
+  auto& f = Abre(NFe200(), "NFE");
+  f.edt_Data->SetText("15/03/2024");
+  f.edt_CategoriaEntrada->SetText("99");
+  ui.expectBox("Categoria de entrada não cadastrada").withCaption(".:: Informação ::.");
+  EXPECT_THROW(f.edt_CategoriaEntradaExit(f.edt_CategoriaEntrada), EAbort);
+  EXPECT_TRUE(f.RxMemoryData->IsEmpty());
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.ComboBox2->Text(), "Contendo");
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(kCompra)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f.b_Pesquisa->userClick();
+  EXPECT_EQ(f.edt_CategoriaEntrada->Text(), std::to_string(kCompra));
+  EXPECT_EQ(f.RxMemoryData->RecordCount(), 2);
 }
 
 TEST_F(MapeamentoV1Test, ACarrierWithAnInstalmentRuleBillsTheCTeInItsInstalments) {

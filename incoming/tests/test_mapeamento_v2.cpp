@@ -426,6 +426,42 @@ TEST_F(MapeamentoV2Test, AnUnknownDocumentUnitIsLearnedWithTheClerksFactor) {
             "25");
 }
 
+// The stock quantity of an item is the document's quantity in the stock
+// units of its unit of purchase, unless the category has the clerk give it;
+// then it is the quantity of the grid.
+TEST_F(MapeamentoV2Test, TheStockQuantityFollowsTheCategorysRule) {
+  const std::string nfe =
+      NFe310(517, {{"ET-7", "ETIQUETA TERMICA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}},
+             "60.00", "");
+  for (const char* informa : {"0", "1"}) {
+    SCOPED_TRACE(informa);
+    db.exec("DELETE FROM VORTA_MAT.ITEM_ENTRADA");
+    db.exec("DELETE FROM VORTA_MAT.NOTA_ENTRADA");
+    db.exec(std::string("UPDATE VORTA_MAT.CATEGORIA_NOTA_ENTRADA SET "
+                        "INFORMAR_QTDE_AUX_MOV_ESTOQUE = ") +
+            informa);
+    auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(517), 0);
+    f->CarregaDadosNotaFiscal();
+    Categoria(*f, kCompra);
+    Corrige(*f, "ProdutoDe", "ET-7",
+            {{"ProdutoPara", "1002"},
+             {"CfopPara", "1101"},
+             {"IcmsPara", "040"},
+             {"IpiPara", "3"},
+             {"CofinsPara", "70"},
+             {"UnidadeMaterial", "UN"}});
+    EXPECT_EQ(Grade(*f, "ProdutoDe", "ET-7", "QuantidadeConvertida"), "1000");
+    f->RxMTitulos->EmptyTable();
+    ui.expectBox("Documento 517 - Dados Importados com sucesso.");
+    f->B_GravaClick(f->B_Grava);
+    f->Free();
+    // Two rolls bought by the unit: two units in stock, or the 1,000 labels
+    // the grid counted.
+    EXPECT_EQ(Texto("SELECT QUANTIDADE || ':' || QUANTIDADE_UND FROM VORTA_MAT.ITEM_ENTRADA"),
+              std::string(informa) == "0" ? "1000:2" : "1000:1000");
+  }
+}
+
 // With the incoming-note list open, the items' average cost is recomputed
 // in the save's transaction and the new note opens on the detail screen.
 TEST_F(MapeamentoV2Test, TheSavedNoteIsRecostedAndOpensOnTheDetail) {
@@ -570,6 +606,15 @@ TEST_F(MapeamentoV2Test, TheTitlesPopupAddsAndDeletesOnlyACTesTitles) {
     EXPECT_EQ(f->RxMTitulos->RecordCount(), c.inicial);
     menu->IsShortCut(TextToShortCut("Ins"));
     EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeIns);
+    // F3 on a title's supplier opens the supplier search.
+    f->viewTitulos->SetFocusedColumn(f->viewTitulos->GetColumnByFieldName("Fornecedor"));
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+      ASSERT_TRUE(p.Query->Locate("Razão Social", Variant("TRANSPORTES MINAS")));
+      p.DBGrid1DblClick(p.DBGrid1);
+    });
+    Word f3 = 114;
+    f->cxGridTitulos->OnKeyDown(f->cxGridTitulos, f3, {});
+    EXPECT_EQ(f->RxMTitulos->FieldByName("Fornecedor")->AsString(), "70");
     f->RxMTitulos->Last();
     menu->IsShortCut(TextToShortCut("Ctrl+Del"));
     EXPECT_EQ(f->RxMTitulos->RecordCount(), c.depoisDeDel);
@@ -878,6 +923,41 @@ TEST_F(MapeamentoV2Test, DrivenWithoutShowingItSavesOrRaisesTheRefusal) {
                   "CODIGO_SITUACAO_TRIBUTARIA || ':' || ID_PARAMETRO_IMP_ENT_ICMS FROM "
                   "VORTA_MAT.ITEM_ENTRADA"),
             "2001:1352:000:");
+}
+
+// The category is searched by its name and maps the items; one that does not
+// exist is refused with the information box, maps nothing and may be typed
+// again; driven without the form shown, the refusal is raised.
+TEST_F(MapeamentoV2Test, TheCategoryIsSearchedByNameAndAnUnknownOneMapsNothing) {
+  const std::string nfe = NFe310(
+      516, {{"ET-7", "ETIQUETA", "RL", "2.0000", "30.0000", "60.00", "", kIsento}}, "60.00", "");
+  auto* f = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(516), 0);
+  f->CarregaDadosNotaFiscal();
+  f->edt_Data->SetText("15/03/2024");
+  f->edt_CategoriaEntrada->SetText("99");
+  ui.expectBox(" - Categoria de entrada não cadastrada").withCaption(".:: Informação ::.");
+  EXPECT_THROW(f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada), EAbort);
+  EXPECT_TRUE(f->RxMemoryData->IsEmpty());
+  EXPECT_EQ(f->old_Categoria, 0);
+  ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& p) {
+    EXPECT_EQ(p.ComboBox2->Text(), "Contendo");
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(kCompra)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f->b_Pesquisa->userClick();
+  EXPECT_EQ(f->edt_CategoriaEntrada->Text(), std::to_string(kCompra));
+  EXPECT_EQ(f->RxMemoryData->RecordCount(), 1);
+  f->Free();
+
+  auto* g = Mapeamento::CriaParaDocumento(&Application(), nfe, "NFE", 1, "MG", ChaveNFe(516), 0);
+  ScopeExit liberaG([g] { g->Free(); });
+  try {
+    g->ImportaSilenciosamente(TDateTime(kHoje), 99);
+    ADD_FAILURE() << "saved";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find(" - Categoria de entrada não cadastrada"), std::string::npos);
+  }
+  EXPECT_EQ(Conta("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
 
 // The button columns search the plant's codes: the linked orders' items
@@ -1375,6 +1455,8 @@ TEST_F(MapeamentoV2LinhasTest, AShareOffersTheAccountsOfTheGroupAndTheObjectsOfT
   NFe(908);
   Digita("ProdutoPara", "1002");
   f->BIncluirDistribuicaoClick(f->BIncluirDistribuicao);
+  // The clerk goes on with the new share's account.
+  EXPECT_EQ(f->viewDistribuicao->FocusedColumn()->DataBinding.FieldName, "CodigoContaContabil");
   f->RxMDistribuicaoCusto->Edit();
   f->RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(60);
   f->RxMDistribuicaoCusto->Post();
@@ -1410,6 +1492,18 @@ TEST_F(MapeamentoV2LinhasTest, AShareOffersTheAccountsOfTheGroupAndTheObjectsOfT
   EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "7 8 ");
   f->RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->SetAsString("3102");
   EXPECT_EQ(oferecidos("CodigoObjetoCusto"), "8 ");
+  // F3 on a share's column opens its search; the value has none.
+  Word f3 = 114;
+  d->SetFocusedColumn(d->GetColumnByFieldName("Valor"));
+  f->cxGridDistribuicao->OnKeyDown(f->cxGridDistribuicao, f3, {});
+  d->SetFocusedColumn(d->GetColumnByFieldName("CodigoObjetoCusto"));
+  ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+    ASSERT_TRUE(p.Query->Locate("Código", Variant(8)));
+    p.DBGrid1DblClick(p.DBGrid1);
+  });
+  f3 = 114;
+  f->cxGridDistribuicao->OnKeyDown(f->cxGridDistribuicao, f3, {});
+  EXPECT_EQ(f->RxMDistribuicaoCusto->FieldByName("CodigoObjetoCusto")->AsString(), "8");
 }
 
 TEST_F(MapeamentoV2LinhasTest, TheDANFERulesAndOrderSearchesOpenFromTheForm) {

@@ -487,6 +487,27 @@ void TF_Dados_XML_Novo::verificaErroRetorno(const std::string& retorno) {
   throw Exception(resto);
 }
 
+std::string TF_Dados_XML_Novo::retiraCaracteres(const std::string& retorno) {
+  // In this order, letter case kept: what an earlier replacement removes a
+  // later one never sees.
+  static const std::pair<const char*, const char*> kTrocas[] = {
+      {"Á", "A"},  {"À", "A"},  {"Â", "A"},    {"Ä", "A"},  {"Ã", "A"}, {"á", "a"}, {"à", "a"},
+      {"â", "a"},  {"ä", "a"},  {"ã", "a"},    {"É", "E"},  {"È", "E"}, {"Ê", "E"}, {"Ë", "E"},
+      {"é", "e"},  {"è", "e"},  {"ê", "e"},    {"ë", "e"},  {"Í", "I"}, {"Ì", "I"}, {"Î", "I"},
+      {"Ï", "I"},  {"í", "i"},  {"ì", "i"},    {"î", "i"},  {"ï", "i"}, {"Ó", "O"}, {"Ò", "O"},
+      {"Ô", "O"},  {"Ö", "O"},  {"Õ", "O"},    {"ó", "o"},  {"ò", "o"}, {"ô", "o"}, {"ö", "o"},
+      {"õ", "o"},  {"Ú", "U"},  {"Ù", "U"},    {"Û", "U"},  {"Ü", "U"}, {"ú", "u"}, {"ù", "u"},
+      {"û", "u"},  {"ü", "u"},  {"Ç", "C"},    {"ç", "c"},  {"Ý", "Y"}, {"ý", "y"}, {"ÿ", "y"},
+      {"Å", "A"},  {"Æ", "A"},  {"Ð", "D"},    {"Ø", "O"},  {"ð", "O"}, {"ø", "O"}, {"Þ", "P"},
+      {"þ", "P"},  {"ß", "B"},  {"%", "e"},    {"&", "e"},  {"#", "e"}, {"$", "s"}, {"@", "a"},
+      {"°", ""},   {"º", ""},   {"ª", ""},     {"^", ""},   {"~", ""},  {"´", ""},  {"`", ""},
+      {"*", ""},   {"¿", ""},   {"§", ""},     {"£", ""},   {"‡", ""},  {"©", ""},  {"A‡", "C"},
+      {"A§", "C"}, {"A£", "a"}, {"A£o", "ao"}, {"A©", "e"}, {"i»¿", ""}};
+  std::string texto = retorno;
+  for (auto [de, para] : kTrocas) texto = StringReplace(texto, de, para, true, false);
+  return Trim(texto);
+}
+
 std::string TF_Dados_XML_Novo::UfDaEmpresa() {
   auto q = AbreQuery(kUFEmpresa, {{"codigo_empresa", codEmpresa}});
   return q->IsEmpty() ? std::string{} : q->Fields(0)->AsString();

@@ -88,6 +88,9 @@ class TF_Dados_XML_Novo : public TF_Single_Form5 {
   std::string retornaVersao(const std::string& retorno, const std::string& sEspecie);
   // Raises the manager's error answer.
   void verificaErroRetorno(const std::string& retorno);
+  // The text without accents, without the signs a file name or a tag cannot
+  // carry, trimmed (the import itself reads the document as it came).
+  std::string retiraCaracteres(const std::string& retorno);
   void salvarRegistro(const std::string& dir, const std::string& campo);
   std::string carregarRegistro(const std::string& campo);
 

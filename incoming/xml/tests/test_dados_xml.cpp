@@ -269,6 +269,36 @@ TEST_F(DadosXML, NFeRefusalsOpenNoForm) {
   EXPECT_EQ(db.count("VORTA_MAT.NOTA_ENTRADA"), 0);
 }
 
+// A document that declares no layout version is taken for the version read
+// before, as the dialog always did; the reader still refuses it, so no form
+// opens on it.
+TEST_F(DadosXML, AVersionlessNFeKeepsTheEarlierVersionAndIsStillRefused) {
+  const std::string nfe = Amostra("nfe_400.xml");
+  manager.XmlFornecedor(kChave400, nfe);
+  ImportaNFe(kChave400);
+  ASSERT_TRUE(dialogo->Formulario);
+  std::string semVersao = nfe;
+  for (auto p = semVersao.find(" versao=\"4.00\""); p != std::string::npos;
+       p = semVersao.find(" versao=\"4.00\""))
+    semVersao.erase(p, 14);
+  EXPECT_EQ(dialogo->retornaVersao(semVersao, "NFE"), "4.00");
+  manager.XmlFornecedor(kChave400, semVersao);
+  dialogo->Formulario.reset();
+  ui.expectBox("Versão de XML não suportada!").containing().withCaption("Erro ao importar XML");
+  ImportaNFe(kChave400);
+  EXPECT_FALSE(dialogo->Formulario);
+  takeErrors();
+}
+
+TEST_F(DadosXML, TheTextNormaliserDropsAccentsAndSigns) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"  São João & Cia. #1 $50 @ 10° ~ ", "Sao Joao e Cia. e1 s50 a 10"},
+      {"AÇÚCAR ÿ Ñ", "ACUCAR y Ñ"},
+      {"nº 12ª*", "n 12"},
+  };
+  for (auto [texto, esperado] : casos) EXPECT_EQ(dialogo->retiraCaracteres(texto), esperado);
+}
+
 TEST_F(DadosXML, HomologationDoesNotCompareTheRecipient) {
   db.exec("UPDATE VORTA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 2");
   db.exec("UPDATE VORTA_FIS.EMPRESA SET CGC = '98765432000200'");

@@ -74,8 +74,10 @@ TEST_F(ConsolePlan, OpeningACattleOrderSeeksItsDocuments) {
       "CODIGO_FORNECEDOR, NOTA_ENTRADA, ID_NOTA_FISCAL) VALUES (700, 1, 7, 700, :N)",
       {{"N", Variant(notas[0])}});
   db.exec(
-      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, "
-      "SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 50, 1, 700)");
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (1, 50, 1)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+      "(1, 700)");
   SemVarreduras([&] {
     F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
     ui.onModal<TF_eDoc>([](TF_eDoc& f) { f.Close(); });

@@ -160,9 +160,6 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string vDataFaturamento;
   std::string FSQLPlugBoleto;
   double v_sequencial_romaneio_selecionado = 0;
-  // The trip of the romaneio page's current shipment whose CT-e the trip
-  // page shows, and that shipment.
-  double v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
   // The trip CT-e whose MDF-e the MDF-e page last followed.
   double v_sequencial_viagem_selecionada = 0;
   // The CT-e emitter the CT-e voiding opens on; 0 for the company's default.
@@ -177,13 +174,8 @@ class TF_eDoc : public TF_Single_Form5 {
   // ---- entry methods --------------------------------------------------------------
   // One note of VORTA_NFE.NOTA_FISCAL; fills the record when the console closes.
   void gerenciarNFe(int id_nota_fiscal, TNFe& Nota);
-  // The notes of the shipments under CLAUSULA_IN key 14 (cleared at the end);
-  // the trip page shows the CT-e of the current shipment's trip beside them.
+  // The notes of the shipments under CLAUSULA_IN key 14 (cleared at the end).
   void gerenciarRomaneio();
-  // The trip page's list becomes the CT-e of the shipment's trip; the page
-  // shows when it has any.
-  void habilitaEdoc_Nfe_Cte(double sequencial_romaneio);
-  void carregarViagemRomaneio(double sequencialRomaneio);
   // The documents of one cattle purchase order (its settlements' notes).
   void gerenciarOrdemCompra(int id_ordem_compra);
   // A slaughter batch the order's settlements pay is in a closed SIGSIF
@@ -285,8 +277,6 @@ class TF_eDoc : public TF_Single_Form5 {
   std::string consultarNumeracaoAutomatica(const std::string& tipo);
   std::string configurarUnidadeTributada();
   void configurarBotoesAba();
-  // The trip page shown: its buttons, the emitter's login, the CT-e modes.
-  void configurarBotoesViagem();
   void atualizarNumeroNota(TQuery* lista);
   void validarSeriePessoaFisica(const std::string& serie, bool pessoaFisica);
   bool VerificaBO(int ID_NFe);
@@ -360,8 +350,6 @@ class TF_eDoc : public TF_Single_Form5 {
   virtual void CopiarChaveAcesso1Click(TObject* Sender);
   // The trip grid moved: the MDF-e of a trip not followed yet.
   virtual void Q_ViagemAfterScroll();
-  // The romaneio grid moved to another shipment: its trip's CT-e.
-  virtual void Q_RomaneioAfterScroll();
   // The conference report's events: the company's logo, loaded once; each
   // note's items and duplicatas.
   virtual void RelatorioBeforePrint();

@@ -1,7 +1,6 @@
 // The entry methods, creating, showing and closing the console, and the
 // page set-up.
 #include "edocs/console/U_eDoc.h"
-#include "edocs/cte/CTeTransmissao.h"
 #include "edocs/mdfe/MDFeTransmissao.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
@@ -55,49 +54,6 @@ SELECT COUNT(*) QUANTIDADE
                   AND NVL(S.SITUACAO, ' ') <> 'A'
                   AND SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE
                   AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE)
-)sql";
-
-// The closed CT-e of a shipment's trip, in the trip page's columns: those
-// made for the trip's orders whose notes the shipment carries, and those
-// linked to the shipment's trip itself.
-const char* const kViagemCteNfe = R"sql(
-SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CAT.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END
-         SEL,
-       C.ID_CTE, C.MODELO_DOCUMENTO_FISCAL MODELO, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO,
-       T.ID_CTE_VIAGEM, C.SITUACAO,
-       SUBSTR(VORTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,
-       VORTA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO) MODO, CAT.DESCRICAO CATEGORIA,
-       (SELECT S.NUMERO_AVERBACAO FROM VORTA_FIS.CTE_SEGURO S
-         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
-                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
-         NUMERO_AVERBACAO,
-       (SELECT DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc')
-          FROM VORTA_FIS.CTE_SEGURO S
-         WHERE S.ID_CTE_SEGURO = (SELECT MIN(S2.ID_CTE_SEGURO) FROM VORTA_FIS.CTE_SEGURO S2
-                                   WHERE S2.ID_CTE = C.ID_CTE AND S2.RESPONSAVEL_SEGURO = 4))
-         SITUACAO_AVERBACAO,
-       DEST.CODIGO_ENTIDADE CODIGO_DESTINATARIO, DEST.NOME NOME_DESTINATARIO, C.DATA_EMISSAO,
-       C.VALOR_TOTAL_CARGA, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.USUARIO_CRIACAO, C.CHAVE_ACESSO,
-       C.CODIGO_EMPRESA, VORTA.SO_NUMERO(E.CGC) CNPJ, NVL(CAT.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,
-       C.FORMA_EMISSAO, C.ID_CTE ID_NOTA_FISCAL
-  FROM (SELECT VP.ID_CTE_VIAGEM, CP.ID_CTE
-          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_FIS.CTE_VIAGEM_PEDIDO VP, VORTA_FIS.CTE CP
-         WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
-           AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
-           AND CP.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO
-        UNION
-        SELECT V.ID_CTE_VIAGEM, V.ID_CTE
-          FROM VORTA_FIS.CTE_VIAGEM V
-         WHERE V.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
-           AND V.ID_CTE IS NOT NULL) T,
-       VORTA_FIS.CTE C, VORTA_FIS.CATEGORIA_CTE CAT, VORTA_VEN.ENTIDADE DEST,
-       VORTA_FIS.EMPRESA E
- WHERE C.ID_CTE = T.ID_CTE
-   AND NVL(C.FECHADO, 0) = 1
-   AND CAT.ID_CATEGORIA_CTE (+) = C.ID_CATEGORIA_CTE
-   AND DEST.ID_ENTIDADE (+) = C.ID_DESTINATARIO
-   AND E.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA
- ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO
 )sql";
 
 }  // namespace
@@ -215,11 +171,10 @@ void TF_eDoc::gerenciarRomaneio() {
   abrirParametros(empresa);
   abrirParametrosVendas(empresa);
   if (Q_Romaneio->IsEmpty()) return;
-  aplicaUtilizaNFe(empresa, 600);
-  // The shipment's trip CT-e and its manifest are managed beside its notes.
-  carregarViagemRomaneio(v_sequencial_romaneio_selecionado);
+  // The shipment's manifest is managed beside its notes.
   static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe))
       .verificarMDFeViagem(v_sequencial_romaneio_selecionado, 0);
+  aplicaUtilizaNFe(empresa, 600);
   ShowModal();
   carregarModosNFe();
 }
@@ -269,32 +224,6 @@ bool TF_eDoc::existeApuracaoAbateFechada(double IdOrdemCompraGado) {
   Owned<TQuery> q =
       AbreQuery(kApuracaoAbateFechada, {{"ID_ORDEM_COMPRA_GADO", Variant(IdOrdemCompraGado)}});
   return ValorOuZero(q->FieldByName("QUANTIDADE")->Value()) > 0;
-}
-
-void TF_eDoc::habilitaEdoc_Nfe_Cte(double sequencial_romaneio) {
-  if (!Q_Viagem) return;
-  Q_Viagem->Close();
-  Q_Viagem->SQL.SetText(kViagemCteNfe);
-  Q_Viagem->ParamByName("SEQUENCIAL_ROMANEIO").SetValue(Variant(sequencial_romaneio));
-  Q_Viagem->Open();
-  for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
-    Q_Viagem->FieldByName(campo)->DisplayFormat = "#,0.00";
-  TabSheetViagem->TabVisible = !Q_Viagem->IsEmpty();
-}
-
-void TF_eDoc::carregarViagemRomaneio(double sequencialRomaneio) {
-  habilitaEdoc_Nfe_Cte(sequencialRomaneio);
-  if (!Q_Viagem || Q_Viagem->IsEmpty()) return;
-  v_id_viagem_romaneio = ValorOuZero(Q_Viagem->FieldByName("ID_CTE_VIAGEM")->Value());
-  v_sequencial_romaneio_viagem = sequencialRomaneio;
-}
-
-void TF_eDoc::Q_RomaneioAfterScroll() {
-  if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
-  const double romaneio = ValorOuZero(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->Value());
-  if (romaneio == v_sequencial_romaneio_selecionado) return;
-  v_sequencial_romaneio_selecionado = romaneio;
-  carregarViagemRomaneio(romaneio);
 }
 
 void TF_eDoc::FormShow(TObject* Sender) {
@@ -353,10 +282,6 @@ void TF_eDoc::configurarBotoesAba() {
     static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).configurarBotoesMDFe();
     return;
   }
-  if (PageControl1->ActivePage() == TabSheetViagem) {
-    configurarBotoesViagem();
-    return;
-  }
   if (PageControl1->ActivePage() != TabSheetRomaneio) return;
   btnComprovantes->SetVisible(true);
   btnDocumentos->SetVisible(true);
@@ -369,31 +294,6 @@ void TF_eDoc::configurarBotoesAba() {
   lblDanfe->Caption = "DANFE";
   configurarConexaoManager();
   carregarModosNFe();
-  statusFacade();
-}
-
-void TF_eDoc::configurarBotoesViagem() {
-  if (!Q_Viagem) return;
-  // A romaneio's trip page follows the shipment it was loaded for.
-  if (TParam* romaneio = Q_Viagem->Params.FindParam("SEQUENCIAL_ROMANEIO"))
-    romaneio->SetValue(Variant(v_sequencial_romaneio_viagem));
-  Q_Viagem->Close();
-  Q_Viagem->Open();
-  for (const char* campo : {"VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERVICO_TOTAL"})
-    Q_Viagem->FieldByName(campo)->DisplayFormat = "#,0.00";
-  if (Q_Viagem->IsEmpty()) return;
-  btnComprovantes->SetVisible(false);
-  btnTermoCompromisso->SetVisible(false);
-  btnEncerra->SetVisible(false);
-  btnCertificados->SetVisible(false);
-  btnDocumentos->SetVisible(true);
-  btnPreview->SetVisible(true);
-  btnExportaXML->SetVisible(true);
-  btnInutiliza->SetVisible(true);
-  lblDanfe->Caption = "DACTE";
-  // The trip's CT-e go out under their emitter's login.
-  configurarConexaoManager(Q_Viagem->FieldByName("CNPJ")->Value());
-  static_cast<TCTeTransmissao&>(operacoes(TTipoDocumentoEdoc::CTe)).carregarModosCTe();
   statusFacade();
 }
 

@@ -393,7 +393,6 @@ void TF_eDoc::criaQueries() {
   Q_DanfeConferencia = Consulta(this, "Q_DanfeConferencia", kDanfeConferencia);
   Q_DanfeConferenciaItem = Consulta(this, "Q_DanfeConferenciaItem", kDanfeConferenciaItem);
   Q_DanfeConferenciaFatura = Consulta(this, "Q_DanfeConferenciaFatura", kDanfeConferenciaFatura);
-  Q_Romaneio->AfterScroll = [this](TDataSet&) { Q_RomaneioAfterScroll(); };
   Q_VerificaControle = Consulta(this, "Q_VerificaControle", kVerificaControle);
   Q_VerificaControle->BeforeOpen = [this](TDataSet&) {
     Q_VerificaControle->ParamByName("P_NOTA_SAIDA")

@@ -163,6 +163,18 @@ constexpr const char* kSqlNotaEntradaOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA
 )sql";
 
+// A cattle settlement's incoming note with its species or description lines,
+// and a return to a supplier's outgoing note with its cattle lines.
+constexpr const char* kSqlNotaAcertoOrigem = R"sql(
+SELECT (SELECT COUNT(*) FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA) +
+       (SELECT COUNT(*) FROM VORTA_PEC.ITEM_DESCRICAO_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA)
+  FROM DUAL
+)sql";
+
+constexpr const char* kSqlNotaDevolucaoOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_MAT.NOTA_DEVOLUCAO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
+)sql";
+
 // The item of a source document, by the document's origin.
 constexpr const char* kSqlItemSaidaOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM
@@ -174,6 +186,25 @@ SELECT COUNT(*) FROM VORTA_MAT.ITEM_NOTA_SERVICO WHERE ID_ITEM_NOTA_SERVICO = :I
 
 constexpr const char* kSqlItemEntradaOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM
+)sql";
+
+constexpr const char* kSqlItemEspecieOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :ITEM
+)sql";
+
+constexpr const char* kSqlItemDescricaoOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = :ITEM
+)sql";
+
+// A settlement's lines of either kind ('FE' names both).
+constexpr const char* kSqlItemAcertoOrigem = R"sql(
+SELECT (SELECT COUNT(*) FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :ITEM) +
+       (SELECT COUNT(*) FROM VORTA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = :ITEM)
+  FROM DUAL
+)sql";
+
+constexpr const char* kSqlItemDevolucaoOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_PEC.ITEM_NOTA_DEVOLUCAO WHERE ID_ITEM_NOTA_DEVOLUCAO = :ITEM
 )sql";
 
 // ---- access keys ------------------------------------------------------------------
@@ -369,6 +400,12 @@ void GerarNFe(Connection& c, Args& args) {
   } else if (origem == "ES") {
     if (One(c, kSqlNotaEntradaOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
       AppError("Documento de origem da NFe não encontrado!");
+  } else if (origem == "FE" || origem == "FEA" || origem == "FEM") {
+    if (One(c, kSqlNotaAcertoOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
+      AppError("Documento de origem da NFe não encontrado!");
+  } else if (origem == "DE") {
+    if (One(c, kSqlNotaDevolucaoOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
+      AppError("Documento de origem da NFe não encontrado!");
   } else {
     AppError("Origem da NFe desconhecida: " + origem);
   }
@@ -377,7 +414,10 @@ void GerarNFe(Connection& c, Args& args) {
 void GerarItemNFe(Connection& c, Args& args) {
   CheckArity(args, 3, 3, "GERAR_ITEM_NFE");
   static const std::map<std::string, const char*> itens{
-      {"F", kSqlItemSaidaOrigem}, {"A", kSqlItemServicoOrigem}, {"ES", kSqlItemEntradaOrigem}};
+      {"F", kSqlItemSaidaOrigem},       {"A", kSqlItemServicoOrigem},
+      {"ES", kSqlItemEntradaOrigem},    {"FEA", kSqlItemEspecieOrigem},
+      {"FEM", kSqlItemDescricaoOrigem}, {"FE", kSqlItemAcertoOrigem},
+      {"DE", kSqlItemDevolucaoOrigem}};
   auto it = itens.find(Text(args[1].Value));
   if (it == itens.end() || One(c, it->second, {{"ITEM", args[0].Value}}).AsFloat() == 0)
     AppError("Item do documento de origem da NFe não encontrado!");

@@ -80,11 +80,14 @@ class TF_eDoc : public TF_Single_Form5 {
   TGroupBox* GroupCancelamento;
   TPopupMenu* ppChaveAcesso;
   TMenuItem* CopiarChaveAcesso1;
-  // Romaneio page. The cattle purchase order page stays empty until the
-  // settlement screens it serves are part of the libraries.
+  // Romaneio page.
   TcxGrid* cxGrid2;
   TcxGridDBTableView* DBTVRomaneio;
   TButton *btnObservacoesRomaneio, *btnDesfazerFaturamento;
+  // Cattle purchase order page: the documents of the order's settlements.
+  TcxGrid* cxGrid3;
+  TcxGridDBTableView* DBTVOrdemCompra;
+  TButton* btnObservacoesOrdemCompra;
 
   // ---- tool bar ---------------------------------------------------------------
   TGroupBox *GroupOperacoes, *GroupDanfe, *GroupExtras;
@@ -121,11 +124,11 @@ class TF_eDoc : public TF_Single_Form5 {
   TTimer *TimerAtualizaStatus, *TimerStandBy;
 
   // ---- datasets -----------------------------------------------------------------
-  TQuery *Q_NFe, *Q_Romaneio, *Q_Parametros, *Q_ParametrosVendas, *Q_NFeSelecionada, *Q_Observacoes,
-      *Q_cancelamento, *Q_DanfeConferencia, *Q_UsuarioPreferencias;
+  TQuery *Q_NFe, *Q_Romaneio, *Q_OrdemCompra, *Q_Parametros, *Q_ParametrosVendas, *Q_NFeSelecionada,
+      *Q_Observacoes, *Q_cancelamento, *Q_DanfeConferencia, *Q_UsuarioPreferencias;
   // The retained ICMS-ST control rows of the current romaneio row's note.
   TQuery* Q_VerificaControle;
-  TDataSource *DS_NFe, *DS_Romaneio, *DS_Observacoes;
+  TDataSource *DS_NFe, *DS_Romaneio, *DS_OrdemCompra, *DS_Observacoes;
   // The NF-e conference report of the notes the manager cannot print (key 5):
   // each note with its duplicatas and items.
   std::unique_ptr<TBandedReport> Relatorio;
@@ -173,6 +176,11 @@ class TF_eDoc : public TF_Single_Form5 {
   void gerenciarNFe(int id_nota_fiscal, TNFe& Nota);
   // The notes of the shipments under CLAUSULA_IN key 14 (cleared at the end).
   void gerenciarRomaneio();
+  // The documents of one cattle purchase order (its settlements' notes).
+  void gerenciarOrdemCompra(int id_ordem_compra);
+  // A slaughter batch the order's settlements pay is in a closed SIGSIF
+  // slaughter statement.
+  bool existeApuracaoAbateFechada(double IdOrdemCompraGado);
   // The MDF-e under CLAUSULA_IN key 16; its page and operations are the
   // MDF-e unit's.
   void gerenciarMDFe();
@@ -360,7 +368,7 @@ class TF_eDoc : public TF_Single_Form5 {
   void mostraSomente(TTabSheet* pagina);
   void aplicaUtilizaNFe(const Variant& empresa, int alturaComNFe);
   void marcarTodosGrid(TQuery* query, TcxGridDBTableView* grid, const std::string& campoGrid,
-                       const std::string& campoQuery, bool marcar);
+                       const std::string& campoQuery, bool marcar, bool limitaCinquenta = true);
   std::vector<double> idsSelecionados(TQuery* selecao);
 
   std::map<TTipoDocumentoEdoc, std::unique_ptr<TOperacoesEdoc>> operacoes_;

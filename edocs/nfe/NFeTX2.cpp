@@ -19,7 +19,9 @@ namespace {
 // offset; amounts two decimals with a point, as the layout writes them. Every
 // total but the note's value adds what the items write, under the items' own
 // rules (VW_ITEM_NFE2_GRUPO), so that each total matches its items; the DIFAL
-// totals only when an item has the group.
+// totals only when an item has the group. The ICMS retained on the order's
+// interstate freight travels as the transport's retention group, when there
+// is any, the plant's municipality being where the service begins.
 const char* const kTagsNFe = R"sql(
 SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'NFe' || NF.CHAVE_ACESSO "ID_A03",
@@ -142,6 +144,20 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        CASE WHEN T.DIFAL > 0 THEN TO_CHAR(T.ICMS_UF_REMETENTE, 'FM999999999999990.00') END
          "vICMSUFRemet_W04g",
        TO_CHAR(NVL(T.FCP, 0), 'FM999999999999990.00') "vFCP_W04h",
+       CASE WHEN NVL(PD.FRETE_VALOR_ICMS_RETENCAO, 0) <> 0
+            THEN TO_CHAR(NVL(PD.FRETE_VALOR_SERVICO_RETENCAO, 0), 'FM999999999999990.00') END
+         "vServ_X12",
+       CASE WHEN NVL(PD.FRETE_VALOR_ICMS_RETENCAO, 0) <> 0
+            THEN TO_CHAR(NVL(PD.FRETE_BASE_ICMS_RETENCAO, 0), 'FM999999999999990.00') END
+         "vBCRet_X13",
+       CASE WHEN NVL(PD.FRETE_VALOR_ICMS_RETENCAO, 0) <> 0
+            THEN TO_CHAR(NVL(PD.FRETE_ALIQUOTA_ICMS_RETENCAO, 0), 'FM990.00') END "pICMSRet_X14",
+       CASE WHEN NVL(PD.FRETE_VALOR_ICMS_RETENCAO, 0) <> 0
+            THEN TO_CHAR(PD.FRETE_VALOR_ICMS_RETENCAO, 'FM999999999999990.00') END "vICMSRet_X15",
+       CASE WHEN NVL(PD.FRETE_VALOR_ICMS_RETENCAO, 0) <> 0 THEN TO_CHAR(PD.FRETE_CFOP_RETENCAO) END
+         "CFOP_X16",
+       CASE WHEN NVL(PD.FRETE_VALOR_ICMS_RETENCAO, 0) <> 0 THEN TO_CHAR(E.CODIGO_MUNICIPIO) END
+         "cMunFG_X17",
        P.CNPJ_RESP_TECNICO "CNPJ_ZD02",
        P.CONTATO_RESP_TECNICO "XCONTATO_ZD04",
        P.EMAIL_RESP_TECNICO "EMAIL_ZD05",
@@ -159,6 +175,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
        VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE, VORTA_FIN.CLIENTE CL,
+       VORTA_VEN.PEDIDO PD,
        (SELECT I.ID_NOTA_FISCAL,
                SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.BASE_ICMS, 0) ELSE 0 END) BASE_ICMS,
                SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.VALOR_ICMS, 0) ELSE 0 END) VALOR_ICMS,
@@ -208,6 +225,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
    AND CL.CODIGO_CLIENTE (+) = V.CODIGO_CLIENTE
+   AND PD.SEQUENCIAL_PEDIDO (+) = V.SEQUENCIAL_PEDIDO
    AND T.ID_NOTA_FISCAL (+) = NF.ID_NOTA_FISCAL
 )sql";
 
@@ -363,6 +381,65 @@ SELECT DISTINCT NFR.CHAVE_ACESSO "refNFe_BA02", R.SEQUENCIAL_NOTA_SAIDA
    AND NFR.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL
    AND NFR.CHAVE_ACESSO IS NOT NULL
  ORDER BY R.SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// The rural producer's notes an incoming note names among its documents
+// ('P'): a producer's NF-e by its key, a paper producer's note by its parts -
+// the producer's state, month, document and registration (the property's,
+// else the producer's own), model "04" ("01" for a stand-alone note), series
+// ("0" without) and number; the older element names for a layout of version 3.
+const char* const kTagsNFeRefNotasProdutor = R"sql(
+SELECT CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.CUF END "cUF_B20b",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.CUF END "cUF_BA11",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.AAMM END "AAMM_B20c",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.AAMM END "AAMM_BA12",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL AND LENGTH(X.DOCUMENTO) = 14
+            THEN X.DOCUMENTO END "CNPJ_B20d",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL AND LENGTH(X.DOCUMENTO) = 14
+            THEN X.DOCUMENTO END "CNPJ_BA13",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL AND LENGTH(X.DOCUMENTO) < 14
+            THEN X.DOCUMENTO END "CPF_B20e",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL AND LENGTH(X.DOCUMENTO) < 14
+            THEN X.DOCUMENTO END "CPF_BA14",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN NVL(X.IE, 'ISENTO') END "IE_B20f",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN NVL(X.IE, 'ISENTO') END "IE_BA15",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.MODELO END "mod_B20g",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.MODELO END "mod_BA16",
+       CASE WHEN X.LAYOUT3 = 1 AND X.CHAVE IS NULL THEN X.SERIE END "serie_B20h",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CHAVE IS NULL THEN X.SERIE END "serie_BA17",
+       CASE WHEN X.CHAVE IS NULL THEN X.NNF END "nNF_BA18",
+       X.CHAVE "REFNFE_BA02",
+       X.ID_NOTA_ENTRADA_DOCUMENTOS
+  FROM (SELECT Y.ID_NOTA_ENTRADA_DOCUMENTOS, Y.CHAVE, TO_CHAR(ES.CODIGO_IBGE) CUF,
+               TO_CHAR(Y.EMISSAO, 'YYMM') AAMM,
+               VORTA.SO_NUMERO(NVL(EN.CNPJ_CPF, EN.CPF_CNPJ)) DOCUMENTO,
+               VORTA.SO_NUMERO(NVL(PR.INSCRICAO_PRODUTOR, EN.INSCRICAO_ESTADUAL)) IE, Y.MODELO,
+               Y.SERIE, Y.NNF, Y.LAYOUT3
+          FROM (SELECT D.ID_NOTA_ENTRADA_DOCUMENTOS, TRIM(D.NP_CHAVE_ACESSO) CHAVE,
+                       NVL(D.NP_DATA_EMISSAO, NP.DATA_EMISSAO) EMISSAO,
+                       NVL(D.NP_ID_ENTIDADE, NP.ID_ENTIDADE) ID_PRODUTOR,
+                       D.NP_ID_PROPRIEDADE_RURAL,
+                       DECODE(D.NP_MODELO_DOCUMENTO_FISCAL, 1, '01', '04') MODELO,
+                       NVL(VORTA.SO_NUMERO(NVL(D.NP_SERIE, NP.SERIE)), '0') SERIE,
+                       NVL(VORTA.SO_NUMERO(D.NP_NUMERO_NOTA_FISCAL_PRODUTOR),
+                           TO_CHAR(NP.NUMERO_NOTA_FISCAL_PRODUTOR)) NNF,
+                       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN 1 ELSE 0 END
+                         LAYOUT3
+                  FROM VORTA_NFE.NOTA_FISCAL NF, VORTA_MAT.NOTA_ENTRADA NE,
+                       VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS D, VORTA_PEC.NOTA_FISCAL_PRODUTOR NP,
+                       VORTA_NFE.PARAMETROS P
+                 WHERE NF.ID_NOTA_FISCAL = :ID_NOTA
+                   AND NE.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+                   AND D.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+                   AND D.TIPO = 'P'
+                   AND NP.ID_NOTA_FISCAL_PRODUTOR (+) = D.ID_NOTA_FISCAL_PRODUTOR
+                   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA) Y,
+               VORTA_VEN.ENTIDADE EN, VORTA_PEC.PROPRIEDADE_RURAL PR, VORTA_MAT.ESTADO ES
+         WHERE EN.ID_ENTIDADE (+) = Y.ID_PRODUTOR
+           AND PR.ID_PROPRIEDADE_RURAL (+) = Y.NP_ID_PROPRIEDADE_RURAL
+           AND ES.UF (+) = EN.UF) X
+ WHERE X.CHAVE IS NOT NULL OR X.NNF IS NOT NULL
+ ORDER BY X.ID_NOTA_ENTRADA_DOCUMENTOS
 )sql";
 
 const char* const kTagsNFeFatura = R"sql(
@@ -942,7 +1019,7 @@ void TNFeTX2::montarNFe(TNFe& nota) {
 void TNFeTX2::montarReferenciasNFe(std::vector<std::string>& lista, double idNota) {
   for (const char* sql :
        {kTagsNFeRefComplementoEntrada, kTagsNFeRefExportacaoIndireta, kTagsNFeRefDevolucao,
-        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos}) {
+        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos, kTagsNFeRefNotasProdutor}) {
     Owned<TQuery> q = AbreQuery(sql, {{"ID_NOTA", Variant(idNota)}});
     for (q->First(); !q->Eof(); q->Next())
       EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);

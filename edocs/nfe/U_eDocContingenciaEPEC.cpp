@@ -53,7 +53,10 @@ SELECT NF.ORIGEM ORIGEM_NFE, NS.ORIGEM ORIGEM_SAIDA,
 )sql";
 
 // The items of the source document, by its origin: invoiced ('F') and
-// stand-alone ('A') outgoing notes, and incoming notes ('ES').
+// stand-alone ('A') outgoing notes, incoming notes ('ES'), a cattle
+// settlement's note with its cattle by species ('FEA'), its lines by
+// description ('FEM') or both ('FE'), and a return to a supplier ('DE') with
+// the cattle lines of the incoming notes it gives back.
 const char* const kSqlItensOrigem = R"sql(
 SELECT I.ID_ITEM_SAIDA_PRODUTO ITEM
   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
@@ -66,6 +69,23 @@ UNION ALL
 SELECT E.SEQUENCIAL_ITEM_ENTRADA ITEM
   FROM VORTA_MAT.ITEM_ENTRADA E
  WHERE :ORIGEM = 'ES' AND E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+UNION ALL
+SELECT IE.ID_ITEM_ESPECIE_NOTA ITEM
+  FROM VORTA_PEC.ITEM_ESPECIE_NOTA IE
+ WHERE :ORIGEM IN ('FEA', 'FE') AND IE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+UNION ALL
+SELECT ID.ID_ITEM_DESCRICAO_NOTA ITEM
+  FROM VORTA_PEC.ITEM_DESCRICAO_NOTA ID
+ WHERE :ORIGEM IN ('FEM', 'FE') AND ID.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+UNION ALL
+SELECT I.ID_ITEM_NOTA_DEVOLUCAO ITEM
+  FROM VORTA_MAT.NOTA_DEVOLUCAO ND, VORTA_MAT.ENTRADA_NOTA_DEVOLUCAO EN,
+       VORTA_PEC.ITEM_NOTA_DEVOLUCAO I
+ WHERE :ORIGEM = 'DE'
+   AND ND.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA
+   AND EN.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO
+   AND I.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO
+   AND I.SEQUENCIAL_NOTA_ENTRADA = EN.SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
 const char* const kSqlGerarNFe = R"sql(
@@ -310,7 +330,8 @@ void TF_eDocContingenciaEPEC::regerarNFe(const Variant& IdNotaFiscal) {
   std::string origemNFe = Trim(origem->FieldByName("ORIGEM_NFE")->AsString());
   if (origemNFe.empty() && !origem->FieldByName("ORIGEM_SAIDA")->IsNull())
     origemNFe = origem->FieldByName("ORIGEM_SAIDA")->AsString() == "M" ? "A" : "F";
-  if (origemNFe != "F" && origemNFe != "A" && origemNFe != "ES")
+  if (origemNFe != "F" && origemNFe != "A" && origemNFe != "ES" && origemNFe != "FE" &&
+      origemNFe != "FEA" && origemNFe != "FEM" && origemNFe != "DE")
     TelaIndisponivel("TF_eDocContingenciaEPEC (Regerar NFe de origem " + origemNFe + ")");
   try {
     ComReplicacaoComoEstava([&] {

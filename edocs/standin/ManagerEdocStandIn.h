@@ -129,6 +129,9 @@ class ManagerEdocStandIn {
   std::string Delimitador() const;
 
   void AceitaConta(Conta conta);
+  // The address clients reach the manager at ("https://127.0.0.1:port"), when
+  // a front stands before it: the files it names are under it.
+  void EnderecoPublico(std::string endereco);
 
   // ---- the tax authority and the manager's settings --------------------------
   void DesfechoSefaz(const std::string& chave, Desfecho desfecho, std::string cstat = {},

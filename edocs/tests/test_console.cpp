@@ -1,11 +1,17 @@
 // The console's frame: opening on a note or a romaneio, the manager
 // connection and the certificate, the refusals without control, the
 // selection of notes and the billing-date control.
+#include <cstdlib>
+
 #include "edocs/dialogs/U_eDocObservacao.h"
 #include "edocs/tests/EdocsTest.h"
 #include "frame/RotinasBD.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/net/tests/LocalSmtpServer.h"
+#include "platform/net/tests/LocalTlsRelay.h"
+#include "platform/office/PdfMerge.h"
+#include "platform/os/Shell.h"
 
 namespace vorta {
 
@@ -124,6 +130,40 @@ TEST_F(Console, WithoutTheManagerSendResolveAndCancelAreRefused) {
   });
   EXPECT_EQ(Situacao(notas[0]), "D");
   EXPECT_TRUE(manager.Requisicoes("nfe", "envia").empty());
+}
+
+// A manager configured for https is reached over TLS with the certificate
+// verified: an untrusted one leaves the console without control, a trusted
+// one carries the whole send, the printed PDF fetched over the same scheme.
+TEST_F(Console, AnHttpsManagerIsReachedOnlyWithATrustedCertificate) {
+  std::vector<int> notas = Fatura(1);
+  LocalTlsRelay tls(manager.Porta());
+  manager.EnderecoPublico("https://127.0.0.1:" + std::to_string(tls.Port()));
+  ParametroNFe("EDOC_PROTOCOLO", "'https'");
+  ParametroNFe("EDOC_PORTA", std::to_string(tls.Port()));
+  ui.expectDlg(mtError, "Não foi possível localizar o certificado digital").containing();
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_TRUE(f.FSemControle);
+    EXPECT_EQ(f.ServerURL(), "https://127.0.0.1:" + std::to_string(tls.Port()));
+  });
+  EXPECT_GT(tls.HandshakesRecusados(), 0);
+  EXPECT_TRUE(manager.Requisicoes().empty());
+
+  setenv("VORTA_HTTP_CA_FILE", LocalSmtpServer::CaFile().c_str(), 1);
+  ShellRecorder shell;
+  Shell::SetRunner(&shell);
+  ParametroVendas("IMPRIME_DOCUMENTO_PDF", "1");
+  Romaneio(1, [&](TF_eDoc& f) {
+    EXPECT_FALSE(f.FSemControle);
+    f.btnEnvia->userClick();
+    f.btnSelecionarTodos->userClick();
+    f.btnImprime->userClick();
+  });
+  unsetenv("VORTA_HTTP_CA_FILE");
+  Shell::SetRunner(nullptr);
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  ASSERT_EQ(shell.Calls.size(), 1u);
+  EXPECT_EQ(PdfPageCount(shell.Calls[0].back()), 1);
 }
 
 TEST_F(Console, ACompanyPrintingOnFormsGetsThePrintedNotePanel) {

@@ -126,6 +126,48 @@ TEST_F(ContingenciaEPEC, ResolverRegeneratesOnlyTheTickedNotes) {
   EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
 }
 
+// A cattle settlement's note is regenerated from its lines by species and by
+// description, a return to a supplier from the cattle lines it gives back;
+// one without lines stops the run there.
+TEST_F(ContingenciaEPEC, SettlementAndSupplierReturnNotesAreRegeneratedFromTheirLines) {
+  std::vector<int> notas = EmEPEC(1, 2);
+  for (int id : notas) manager.DesfechoSefaz(Chave(id), Manager::Desfecho::Autorizar);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET ORIGEM = 'FE', SEQUENCIAL_NOTA = 700 WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", Variant(notas[0])}});
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET ORIGEM = 'DE', SEQUENCIAL_NOTA = 800 WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", Variant(notas[1])}});
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA, "
+           "SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE) VALUES (1, 700, 12)",
+           "INSERT INTO VORTA_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA, "
+           "SEQUENCIAL_NOTA_ENTRADA, DESCRICAO) VALUES (2, 700, 'FRETE DO GADO')",
+       })
+    db.exec(sql);
+  // The return to the supplier is not recorded yet: it stops the run at it.
+  Dialogo(1, [&](TF_eDocContingenciaEPEC& d) { d.b_Resolver->userClick(); });
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Shown.find("Documento de origem da NFe não encontrado!"), std::string::npos)
+      << erros[0].Shown;
+  for (const char* sql : {
+           "INSERT INTO VORTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, "
+           "SEQUENCIAL_NOTA_SAIDA, ID_NOTA_DEVOLUCAO) VALUES (1, 800, 5)",
+           "INSERT INTO VORTA_MAT.ENTRADA_NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, "
+           "SEQUENCIAL_NOTA_ENTRADA) VALUES (5, 700)",
+           "INSERT INTO VORTA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO, "
+           "ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE) VALUES (3, 5, 700, 2)",
+       })
+    db.exec(sql);
+  Dialogo(1, [&](TF_eDocContingenciaEPEC& d) { d.b_Resolver->userClick(); });
+  EXPECT_TRUE(takeErrors().empty());
+  for (int id : notas) EXPECT_EQ(Situacao(id), "A") << id;
+  EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
+}
+
 }  // namespace
 
 }  // namespace vorta

@@ -820,6 +820,85 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
   EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
 }
 
+// A cattle purchase's incoming note names the producer's notes among its
+// documents: a producer's NF-e by its key, a paper note by its parts (the
+// property's registration before the producer's own).
+TEST_F(TextoNFe, AnIncomingNoteNamesTheProducersNotes) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'ES' WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  for (
+      const char* sql : {
+          "UPDATE VORTA_MAT.ESTADO SET CODIGO_IBGE = 31 WHERE UF = 'MG'",
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+          "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE) VALUES (70, 1, 7, 301, '1')",
+          "INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, UF, INSCRICAO_ESTADUAL) "
+          "VALUES (300, 'JOAO PECUARISTA', '529.982.247-25', 'MG', '0012345670088')",
+          "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, "
+          "DESCRICAO, INSCRICAO_PRODUTOR) VALUES (5, 300, 'FAZENDA BOA VISTA', '001.234.567/0099')",
+          "INSERT INTO VORTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, ID_ENTIDADE, "
+          "NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, DATA_EMISSAO) VALUES (9, 300, 4512, NULL, 45350)",
+          // A paper note of the producer, with the property it left.
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+          "SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_FISCAL_PRODUTOR, NP_ID_PROPRIEDADE_RURAL, TIPO) "
+          "VALUES (1, 70, 9, 5, 'P')",
+          // The producer's own NF-e.
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+          "SEQUENCIAL_NOTA_ENTRADA, NP_CHAVE_ACESSO, TIPO) VALUES (2, 70, "
+          "'31240252998224725550010000045131000045132', 'P')",
+          // Other documents of the note are not the producer's.
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, "
+          "SEQUENCIAL_NOTA_ENTRADA, NP_CHAVE_ACESSO, TIPO) VALUES (3, 70, "
+          "'31240299888777000166550010000003001000003005', 'C')",
+      })
+    db.exec(sql);
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
+      {{"N", nota}});
+  std::vector<std::string> texto = Texto(notas[0]);
+  std::vector<std::string> referencias;
+  bool dentro = false;
+  for (const std::string& l : texto) {
+    if (l == "INCLUIRPARTE=Nref") dentro = true;
+    if (dentro) referencias.push_back(l);
+    if (l == "SALVARPARTE=Nref") dentro = false;
+  }
+  EXPECT_EQ(referencias,
+            (std::vector<std::string>{
+                "INCLUIRPARTE=Nref", "cUF_BA11=31", "AAMM_BA12=2402", "CPF_BA14=52998224725",
+                "IE_BA15=0012345670099", "mod_BA16=04", "serie_BA17=0", "nNF_BA18=4512",
+                "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                "REFNFE_BA02=31240252998224725550010000045131000045132", "SALVARPARTE=Nref"}));
+}
+
+// The ICMS the order retained on its interstate freight goes as the
+// transport's retention group; an order without it writes none.
+TEST_F(TextoNFe, TheFreightsRetainedIcmsIsTheTransportsRetentionGroup) {
+  std::vector<int> notas = Fatura(1);
+  auto retencao = [](const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    for (const char* campo : {"vServ_X12=", "vBCRet_X13=", "pICMSRet_X14=", "vICMSRet_X15=",
+                              "CFOP_X16=", "cMunFG_X17="})
+      for (const std::string& l : texto)
+        if (l.rfind(campo, 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  EXPECT_TRUE(retencao(Texto(notas[0])).empty());
+  db.exec(
+      "UPDATE VORTA_VEN.PEDIDO SET FRETE_VALOR_SERVICO_RETENCAO = 350, "
+      "FRETE_BASE_ICMS_RETENCAO = 350, FRETE_ALIQUOTA_ICMS_RETENCAO = 12, "
+      "FRETE_VALOR_ICMS_RETENCAO = 42, FRETE_CFOP_RETENCAO = 5932");
+  EXPECT_EQ(
+      retencao(Texto(notas[0])),
+      (std::vector<std::string>{"vServ_X12=350.00", "vBCRet_X13=350.00", "pICMSRet_X14=12.00",
+                                "vICMSRet_X15=42.00", "CFOP_X16=5932", "cMunFG_X17=3170107"}));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET FRETE_VALOR_ICMS_RETENCAO = 0");
+  EXPECT_TRUE(retencao(Texto(notas[0])).empty());
+}
+
 // An invoiced note carries its order's text for the contributor, and the
 // recipient's SUFRAMA registration.
 TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {

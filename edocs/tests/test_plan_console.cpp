@@ -64,6 +64,27 @@ TEST_F(ConsolePlan, OpeningASettlementNoteSeeksItsGuides) {
   SemVarreduras([&] { Nota(notas[0], [](TF_eDoc&) {}); });
 }
 
+// A cattle purchase order's console finds its settlements' notes, their
+// slaughter statements and guides by the order.
+TEST_F(ConsolePlan, OpeningACattleOrderSeeksItsDocuments) {
+  std::vector<int> notas = Fatura(1);
+  db.exec("UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'FE'");
+  db.exec(
+      "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, NOTA_ENTRADA, ID_NOTA_FISCAL) VALUES (700, 1, 7, 700, :N)",
+      {{"N", Variant(notas[0])}});
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (1, 50, 1)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+      "(1, 700)");
+  SemVarreduras([&] {
+    F_eDoc = make<TF_eDoc>(&Application(), "F_eDoc");
+    ui.onModal<TF_eDoc>([](TF_eDoc& f) { f.Close(); });
+    F_eDoc->gerenciarOrdemCompra(50);
+  });
+}
+
 // Each panel of the invoicing screen opens the list with its own blocks.
 TEST_F(ConsolePlan, TheInconsistentDocumentsListSeeksItsRows) {
   Fatura(1);

@@ -31,6 +31,32 @@ SELECT COUNT(G.NUMERO_GUIA) GUIAS
    AND G.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO
 )sql";
 
+// Whether a cattle purchase order has ICMS collection guides the company asks for.
+const char* const kGuiaRecolhimentoOrdem = R"sql(
+SELECT COUNT(G.NUMERO_GUIA) GUIAS
+  FROM VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P, VORTA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G
+ WHERE P.CODIGO_EMPRESA = :EMPRESA
+   AND NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) = 1
+   AND G.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+)sql";
+
+// A slaughter batch of the order's settlements reported in a SIGSIF
+// statement of its slaughter day that is closed and not reopened.
+const char* const kApuracaoAbateFechada = R"sql(
+SELECT COUNT(*) QUANTIDADE
+  FROM VORTA_PEC.ACERTO A, VORTA_PEC.ACERTO_LOTE AL, VORTA_PEC.LOTE_ABATE L
+ WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+   AND AL.ID_ACERTO = A.ID_ACERTO
+   AND L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE
+   AND EXISTS (SELECT 1
+                 FROM VORTA_PCP.SIGSIF_APURACAO_ABATE S, VORTA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL
+                WHERE S.DATA_ABATE = L.DATA_ABATE
+                  AND S.FECHAMENTO_DATA IS NOT NULL
+                  AND NVL(S.SITUACAO, ' ') <> 'A'
+                  AND SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE
+                  AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE)
+)sql";
+
 }  // namespace
 
 void TF_eDoc::FormCreate(TObject* Sender) {
@@ -152,6 +178,53 @@ void TF_eDoc::gerenciarRomaneio() {
   aplicaUtilizaNFe(empresa, 600);
   ShowModal();
   carregarModosNFe();
+}
+
+void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
+  mostraSomente(TabSheetOrdemCompra);
+  btnExportaRomaneioExcel->SetVisible(false);
+  btnComprovantes->SetVisible(false);
+  // The order's documents are told apart by their numbers; the note's id
+  // stays out of sight.
+  for (int i = 0; i < DBTVOrdemCompra->ColumnCount(); ++i)
+    if (DBTVOrdemCompra->Columns(i)->DataBinding.FieldName == "ID_NOTA_FISCAL")
+      DBTVOrdemCompra->Columns(i)->Visible = false;
+  Q_OrdemCompra->Close();
+  Q_OrdemCompra->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(Variant(id_ordem_compra));
+  Q_OrdemCompra->Open();
+  Q_OrdemCompra->FieldByName("VALOR_TOTAL")->DisplayFormat = "#,0.00";
+  V_ValidaSigSifApuracaoFechamentoAbate = false;
+  V_ExistGuiaRecolhimento = false;
+  PanelSelecao->SetVisible(true);
+  ScopeExit limpa([this] {
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+  });
+  if (Q_OrdemCompra->IsEmpty()) {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK});
+    return;
+  }
+  const Variant empresa = Q_OrdemCompra->FieldByName("CODIGO_EMPRESA")->Value();
+  abrirParametrosVendas(empresa);
+  configurarConexaoManager();
+  VerificaVencimentoCertificado("nfe");
+  carregarMotivosContingencia(
+      Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+          ? Q_Parametros->FieldByName("EDOC_MOTIVOS_CONTINGENCIA")->AsString()
+          : std::string());
+  V_ValidaSigSifApuracaoFechamentoAbate = existeApuracaoAbateFechada(id_ordem_compra);
+  Owned<TQuery> guias =
+      AbreQuery(kGuiaRecolhimentoOrdem,
+                {{"EMPRESA", empresa}, {"ID_ORDEM_COMPRA_GADO", Variant(id_ordem_compra)}});
+  V_ExistGuiaRecolhimento = ValorOuZero(guias->FieldByName("GUIAS")->Value()) > 0;
+  ShowModal();
+  carregarModosNFe();
+}
+
+bool TF_eDoc::existeApuracaoAbateFechada(double IdOrdemCompraGado) {
+  Owned<TQuery> q =
+      AbreQuery(kApuracaoAbateFechada, {{"ID_ORDEM_COMPRA_GADO", Variant(IdOrdemCompraGado)}});
+  return ValorOuZero(q->FieldByName("QUANTIDADE")->Value()) > 0;
 }
 
 void TF_eDoc::FormShow(TObject* Sender) {

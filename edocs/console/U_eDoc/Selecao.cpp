@@ -27,6 +27,7 @@ TQuery* TF_eDoc::queryAtiva() {
   TTabSheet* p = PageControl1->ActivePage();
   if (p == TabSheetNFe) return Q_NFe;
   if (p == TabSheetRomaneio) return Q_Romaneio;
+  if (p == TabSheetOrdemCompra) return Q_OrdemCompra;
   if (p == TabSheetCTe) return Q_Cte;
   if (p == TabSheetViagem) return Q_Viagem;
   if (p == TabSheetMDFe) return Q_MDFe;
@@ -39,6 +40,7 @@ TcxGridDBTableView* TF_eDoc::gridAtiva() {
   if (p == TabSheetCTe) return cxGridDBTCTeAvulso;
   if (p == TabSheetViagem) return cxGridDBTViagem;
   if (p == TabSheetNFSe) return cxGridNFSeDBTb;
+  if (p == TabSheetOrdemCompra) return DBTVOrdemCompra;
   return p == TabSheetRomaneio ? DBTVRomaneio : nullptr;
 }
 
@@ -71,6 +73,12 @@ TQuery* TF_eDoc::selecionarNFe() {
   TTabSheet* p = PageControl1->ActivePage();
   if (p == TabSheetNFe && Q_NFe->Active() && !Q_NFe->IsEmpty()) {
     InsereClausulaIn(1, Q_NFe->FieldByName("ID_NOTA_FISCAL")->Value());
+  } else if (p == TabSheetOrdemCompra && Q_OrdemCompra->Active()) {
+    const int sel = Q_OrdemCompra->FieldByName("SEL")->Index();
+    const int id = Q_OrdemCompra->FieldByName("ID_NOTA_FISCAL")->Index();
+    for (int recNo : DBTVOrdemCompra->DataRecNos())
+      if (Q_OrdemCompra->RowValue(recNo, sel).AsString() == "1")
+        InsereClausulaIn(1, Q_OrdemCompra->RowValue(recNo, id));
   } else if (p == TabSheetRomaneio && Q_Romaneio->Active()) {
     const int sel = Q_Romaneio->FieldByName("SEL")->Index();
     const int id = Q_Romaneio->FieldByName("ID_NOTA_FISCAL")->Index();
@@ -124,8 +132,8 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras) {
                                             btnPreview, btnReenviaEmail, btnExportaXML,
                                             btnInutiliza, btnEncerra, btnAtualiza})
     c->SetEnabled(habilitar);
-  for (TControl* c : std::vector<TControl*>{btnObservacoesRomaneio, btnDocumentos,
-                                            btnTermoCompromisso, btnComprovantes})
+  for (TControl* c : std::vector<TControl*>{btnObservacoesRomaneio, btnObservacoesOrdemCompra,
+                                            btnDocumentos, btnTermoCompromisso, btnComprovantes})
     c->SetEnabled(habilitar || manterExtras);
 }
 
@@ -147,7 +155,7 @@ void TF_eDoc::exibirLog(const std::string& texto, TColor cor) {
 void TF_eDoc::limparLog() { RichProgresso->Lines.Clear(); }
 
 void TF_eDoc::marcarTodosGrid(TQuery* query, TcxGridDBTableView* grid, const std::string& campoGrid,
-                              const std::string& campoQuery, bool marcar) {
+                              const std::string& campoQuery, bool marcar, bool limitaCinquenta) {
   query->Close();
   query->Open();
   std::vector<int> linhas = grid->DataRecNos();
@@ -155,7 +163,7 @@ void TF_eDoc::marcarTodosGrid(TQuery* query, TcxGridDBTableView* grid, const std
   std::vector<Variant> chaves;
   for (int recNo : linhas) chaves.push_back(query->RowValue(recNo, chave));
   size_t limite = chaves.size();
-  if (marcar && chaves.size() > 50 &&
+  if (limitaCinquenta && marcar && chaves.size() > 50 &&
       Application().MessageBox("Deseja selecionar apenas as 50 primeiras NFe´s ?", "Atenção",
                                MB_YESNO) == IDYES) {
     for (query->First(); !query->Eof(); query->Next()) {
@@ -186,10 +194,13 @@ void TF_eDoc::marcarTodos(bool marcar) {
         .marcarTodosMDFe(marcar ? 1 : 0);
     return;
   }
-  if (PageControl1->ActivePage() == TabSheetRomaneio)
+  if (PageControl1->ActivePage() == TabSheetOrdemCompra)
+    marcarTodosGrid(Q_OrdemCompra, DBTVOrdemCompra, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar,
+                    false);
+  else if (PageControl1->ActivePage() == TabSheetRomaneio)
     marcarTodosGrid(Q_Romaneio, DBTVRomaneio, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar);
   else if (abaCTeAtiva() && queryAtiva() && gridAtiva())
-    marcarTodosGrid(queryAtiva(), gridAtiva(), "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar);
+    marcarTodosGrid(queryAtiva(), gridAtiva(), "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", marcar, false);
 }
 
 void TF_eDoc::inverterSelecao() {
@@ -197,24 +208,33 @@ void TF_eDoc::inverterSelecao() {
     static_cast<TMDFeTransmissao&>(operacoes(TTipoDocumentoEdoc::MDFe)).inverterSelecaoMDFe();
     return;
   }
-  if (PageControl1->ActivePage() != TabSheetRomaneio || !Q_Romaneio->Active()) return;
-  const int id = Q_Romaneio->FieldByName("ID_NOTA_FISCAL")->Index();
+  TQuery* q = nullptr;
+  TcxGridDBTableView* grid = nullptr;
+  if (PageControl1->ActivePage() == TabSheetOrdemCompra) {
+    q = Q_OrdemCompra;
+    grid = DBTVOrdemCompra;
+  } else if (PageControl1->ActivePage() == TabSheetRomaneio) {
+    q = Q_Romaneio;
+    grid = DBTVRomaneio;
+  }
+  if (!q || !q->Active()) return;
+  const int id = q->FieldByName("ID_NOTA_FISCAL")->Index();
   std::vector<Variant> chaves;
-  for (int recNo : DBTVRomaneio->DataRecNos()) chaves.push_back(Q_Romaneio->RowValue(recNo, id));
-  Q_Romaneio->DisableControls();
+  for (int recNo : grid->DataRecNos()) chaves.push_back(q->RowValue(recNo, id));
+  q->DisableControls();
   try {
     for (const Variant& chave : chaves) {
-      if (!Q_Romaneio->Locate("ID_NOTA_FISCAL", chave)) continue;
-      Q_Romaneio->Edit();
-      TField* sel = Q_Romaneio->FieldByName("SEL");
+      if (!q->Locate("ID_NOTA_FISCAL", chave)) continue;
+      q->Edit();
+      TField* sel = q->FieldByName("SEL");
       sel->SetValue(Variant(sel->AsString() == "1" ? 0 : 1));
-      Q_Romaneio->Post();
+      q->Post();
     }
   } catch (...) {
-    Q_Romaneio->EnableControls();
+    q->EnableControls();
     throw;
   }
-  Q_Romaneio->EnableControls();
+  q->EnableControls();
 }
 
 void TF_eDoc::verificarProcesso(const std::string& avisoSemControle) {

@@ -140,6 +140,42 @@ SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
  ORDER BY 5
 )sql";
 
+// The documents of a cattle purchase order's settlements: their incoming
+// notes and the return notes they issued, outgoing and incoming; those of a
+// settlement not closed yet only once at the authority. Notes in processing
+// or in entry start ticked.
+const char* const kOrdemCompra = R"sql(
+SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
+       NVL(NF.MODELO, '55') MODELO, V.ESPECIE, V.SERIE, V.NUMERO_DOCUMENTO,
+       DECODE(V.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,
+       SUBSTR(VORTA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
+       VORTA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO) MODO, V.ID_ENTIDADE_DEST,
+       EN.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, V.NOME_DEST, V.DATA_EMISSAO, V.DATA_SAIDA_ENTRADA,
+       V.VALOR_TOTAL, NF.USUARIO_CRIACAO, NF.DATA_CRIACAO, NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO,
+       NF.SITUACAO, NF.CODIGO_EMPRESA, V.TIPO_DOCUMENTO, NF.FORMA_EMISSAO, D.ID_ACERTO
+  FROM (SELECT A.ID_ACERTO, NVL(A.ENCERRADO, 0) ENCERRADO, NE.ID_NOTA_FISCAL
+          FROM VORTA_PEC.ACERTO A, VORTA_PEC.ACERTO_NOTA_FISCAL AN, VORTA_MAT.NOTA_ENTRADA NE
+         WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+           AND AN.ID_ACERTO = A.ID_ACERTO
+           AND NE.SEQUENCIAL_NOTA_ENTRADA = AN.SEQUENCIAL_NOTA_ENTRADA
+        UNION
+        SELECT A.ID_ACERTO, NVL(A.ENCERRADO, 0) ENCERRADO, NS.ID_NOTA_FISCAL
+          FROM VORTA_PEC.ACERTO A, VORTA_MAT.NOTA_SAIDA NS
+         WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+           AND NS.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO
+        UNION
+        SELECT A.ID_ACERTO, NVL(A.ENCERRADO, 0) ENCERRADO, NE.ID_NOTA_FISCAL
+          FROM VORTA_PEC.ACERTO A, VORTA_MAT.NOTA_ENTRADA NE
+         WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+           AND NE.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO) D,
+       VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.VW_NFE2 V, VORTA_VEN.ENTIDADE EN
+ WHERE NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL
+   AND V.ID_NOTA = NF.ID_NOTA_FISCAL
+   AND EN.ID_ENTIDADE (+) = V.ID_ENTIDADE_DEST
+   AND (D.ENCERRADO = 1 OR NF.SITUACAO IN ('A', 'C', 'G'))
+ ORDER BY V.TIPO_DOCUMENTO, NVL(NF.DATA_CRIACAO, V.DATA_EMISSAO), V.SERIE, V.NUMERO_DOCUMENTO
+)sql";
+
 // The notes of key 1 in the order they are sent. The cancellation dialog
 // fills the four working columns (reception, destination order, transfer)
 // in the cache; nothing is written back.
@@ -350,6 +386,7 @@ void TF_eDoc::criaQueries() {
   Q_ParametrosVendas = Consulta(this, "Q_ParametrosVendas", kParametrosVendas);
   Q_NFe = Consulta(this, "Q_NFe", kNFe);
   Q_Romaneio = Consulta(this, "Q_Romaneio", kRomaneio);
+  Q_OrdemCompra = Consulta(this, "Q_OrdemCompra", kOrdemCompra);
   Q_NFeSelecionada = Consulta(this, "Q_NFeSelecionada", kNFeSelecionada);
   Q_Observacoes = Consulta(this, "Q_Observacoes", kObservacoes);
   Q_cancelamento = Consulta(this, "Q_cancelamento", kCancelamento);
@@ -370,7 +407,7 @@ void TF_eDoc::criaQueries() {
   upd->ModifySQL.SetText(kAlteraUsuarioPreferencias);
   Q_UsuarioPreferencias->UpdateObject = upd;
   // The selection column is ticked in the grids and never written back.
-  for (TQuery* q : {Q_NFe, Q_Romaneio}) {
+  for (TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra}) {
     q->CachedUpdates = true;
     q->SetFieldType("SEL", ftFloat);
   }
@@ -385,6 +422,8 @@ void TF_eDoc::criaQueries() {
   DS_NFe->SetDataSet(Q_NFe);
   DS_Romaneio = make<TDataSource>(this, "DS_Romaneio");
   DS_Romaneio->SetDataSet(Q_Romaneio);
+  DS_OrdemCompra = make<TDataSource>(this, "DS_OrdemCompra");
+  DS_OrdemCompra->SetDataSet(Q_OrdemCompra);
   FSQLPlugBoleto = "";
 }
 
@@ -629,6 +668,28 @@ void TF_eDoc::criaPaginas() {
   btnObservacoesRomaneio = make<TButton>(this, "btnObservacoesRomaneio", TabSheetRomaneio);
   btnObservacoesRomaneio->Caption = "Observações";
   btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesClick(s); };
+  grade(TabSheetOrdemCompra, "cxGrid3", "DBTVOrdemCompra", DS_OrdemCompra, cxGrid3,
+        DBTVOrdemCompra);
+  for (auto [campo, titulo] :
+       std::vector<std::pair<const char*, const char*>>{{"MODELO", "Mod."},
+                                                        {"ESPECIE", "Esp."},
+                                                        {"SERIE", "Série"},
+                                                        {"NUMERO_DOCUMENTO", "Documento"},
+                                                        {"TIPO", "Tipo"},
+                                                        {"SITUACAO_NOTA", "Situação"},
+                                                        {"MODO", "Modo"},
+                                                        {"CODIGO_ENTIDADE_DEST", "Destinatário"},
+                                                        {"NOME_DEST", "Razão Social"},
+                                                        {"DATA_EMISSAO", "Emissão"},
+                                                        {"DATA_SAIDA_ENTRADA", "Saída/Entrada"},
+                                                        {"VALOR_TOTAL", "Valor Total"},
+                                                        {"USUARIO_CRIACAO", "Usuário Criação"},
+                                                        {"ID_NOTA_FISCAL", "ID"},
+                                                        {"CHAVE_ACESSO", "Chave de Acesso"}})
+    Coluna(DBTVOrdemCompra, campo, titulo);
+  btnObservacoesOrdemCompra = make<TButton>(this, "btnObservacoesOrdemCompra", TabSheetOrdemCompra);
+  btnObservacoesOrdemCompra->Caption = "Observações";
+  btnObservacoesOrdemCompra->OnClick = [this](TObject* s) { btnObservacoesClick(s); };
   btnDesfazerFaturamento = make<TButton>(this, "btnDesfazerFaturamento", TabSheetRomaneio);
   btnDesfazerFaturamento->Caption = "Desfazer Faturamento";
   btnDesfazerFaturamento->OnClick = [this](TObject* s) { btnDesfazerFaturamentoClick(s); };

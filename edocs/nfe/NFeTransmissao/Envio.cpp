@@ -158,6 +158,17 @@ void TNFeTransmissao::enviarLoteNFe(TQuery& selecao, TRetornoManager& retorno) {
     Recusa(
         "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      "
         "automática ativa no ManagerEdoc.");
+  // A cattle purchase's return note goes after the incoming note it returns
+  // is authorised, never in the same batch.
+  if (c_.PageControl1->ActivePage() == c_.TabSheetOrdemCompra) {
+    bool saida = false, entrada = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+      (ValorOuZero(selecao.FieldByName("TIPO_DOCUMENTO")->Value()) == 1 ? saida : entrada) = true;
+    if (saida && entrada)
+      Recusa(
+          "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!",
+          mtError);
+  }
   c_.exibirLog("Montando lote de envio NFe...");
   std::vector<std::string> lote;
   const double numeroLote = TX2.gerarNumeroLote(lote);

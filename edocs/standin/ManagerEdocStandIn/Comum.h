@@ -174,6 +174,12 @@ struct ManagerEdocStandIn::Estado {
   Opcoes opcoes;
   int escuta = -1;
   int porta = 0;
+  // Where clients reach the manager, when a front (a TLS relay) stands
+  // before it; its own loopback address otherwise.
+  std::string enderecoPublico;
+  std::string Endereco() const {
+    return enderecoPublico.empty() ? "http://127.0.0.1:" + std::to_string(porta) : enderecoPublico;
+  }
   std::thread servidor;
   std::atomic<bool> parar{false};
 

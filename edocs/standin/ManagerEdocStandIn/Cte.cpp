@@ -203,8 +203,7 @@ Resposta ManagerEdocStandIn::Estado::Imprime(const std::string& tipo, const std:
                                              const Requisicao& r) {
   if (Valor(r.Consulta, "Url") == "1") {
     impressoes.push_back({tipo, chave, "", "pdf"});
-    return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + chave +
-                     ".pdf"};
+    return {200, Endereco() + "/ManagerAPIWeb/arquivos/" + chave + ".pdf"};
   }
   impressoes.push_back(
       {tipo, chave, Valor(r.Consulta, "Impressora"), Valor(r.Consulta, "ModoImpressao")});

@@ -213,8 +213,7 @@ Resposta ManagerEdocStandIn::Estado::Nfe(const std::string& verboBruto, Requisic
     impressoes.push_back({tipo, chave, Valor(r.Consulta, "Impressora"),
                           modo.empty() && Valor(r.Consulta, "url") == "1" ? "PDF" : modo});
     if (Minusculas(modo) == "pdf" || (modo.empty() && Valor(r.Consulta, "url") == "1"))
-      return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" +
-                       chave + ".pdf"};
+      return {200, Endereco() + "/ManagerAPIWeb/arquivos/" + chave + ".pdf"};
     return {200, "OK" + d() + "Documento enviado para a impressora"};
   }
 

@@ -174,7 +174,7 @@ Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisi
         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
         "<ConsultarNfseResposta><ListaNfse>" +
         notas + "</ListaNfse></ConsultarNfseResposta>\r\n";
-    return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" + nome};
+    return {200, Endereco() + "/ManagerAPIWeb/arquivos/" + nome};
   }
 
   // Cancel and print name the RPS by the integration id (cancel) or by its
@@ -208,9 +208,7 @@ Resposta ManagerEdocStandIn::Estado::Nfse(const std::string& verboBruto, Requisi
     const bool pdf = Valor(r.Consulta, "url") == "1";
     impressoes.push_back({"nfse", doc->Chave, Valor(r.Consulta, "Impressora"),
                           pdf ? "PDF" : Valor(r.Consulta, "ModoImpressao")});
-    if (pdf)
-      return {200, "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/arquivos/" +
-                       doc->Chave + ".pdf"};
+    if (pdf) return {200, Endereco() + "/ManagerAPIWeb/arquivos/" + doc->Chave + ".pdf"};
     return {200, "OK" + d() + "Documento enviado para a impressora"};
   }
 

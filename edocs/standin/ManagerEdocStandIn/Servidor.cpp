@@ -75,6 +75,11 @@ void ManagerEdocStandIn::AceitaConta(Conta conta) {
   e_->contas.push_back(std::move(conta));
 }
 
+void ManagerEdocStandIn::EnderecoPublico(std::string endereco) {
+  std::lock_guard l(e_->m);
+  e_->enderecoPublico = std::move(endereco);
+}
+
 void ManagerEdocStandIn::DesfechoSefaz(const std::string& chave, Desfecho desfecho,
                                        std::string cstat, std::string motivo) {
   std::lock_guard l(e_->m);

@@ -175,6 +175,14 @@ constexpr const char* kSqlNotaDevolucaoOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.NOTA_DEVOLUCAO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
+// The incoming note of a client's return, with the goods it gives back.
+constexpr const char* kSqlNotaDevolucaoClienteOrigem = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_VEN.DEVOLUCAO_CLIENTE DC, VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM I
+ WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND I.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
+)sql";
+
 // The item of a source document, by the document's origin.
 constexpr const char* kSqlItemSaidaOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM
@@ -205,6 +213,10 @@ SELECT (SELECT COUNT(*) FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_N
 
 constexpr const char* kSqlItemDevolucaoOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_PEC.ITEM_NOTA_DEVOLUCAO WHERE ID_ITEM_NOTA_DEVOLUCAO = :ITEM
+)sql";
+
+constexpr const char* kSqlItemDevolucaoClienteOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :ITEM
 )sql";
 
 // ---- access keys ------------------------------------------------------------------
@@ -406,6 +418,9 @@ void GerarNFe(Connection& c, Args& args) {
   } else if (origem == "DE") {
     if (One(c, kSqlNotaDevolucaoOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
       AppError("Documento de origem da NFe não encontrado!");
+  } else if (origem == "DS") {
+    if (One(c, kSqlNotaDevolucaoClienteOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
+      AppError("Documento de origem da NFe não encontrado!");
   } else {
     AppError("Origem da NFe desconhecida: " + origem);
   }
@@ -417,7 +432,7 @@ void GerarItemNFe(Connection& c, Args& args) {
       {"F", kSqlItemSaidaOrigem},       {"A", kSqlItemServicoOrigem},
       {"ES", kSqlItemEntradaOrigem},    {"FEA", kSqlItemEspecieOrigem},
       {"FEM", kSqlItemDescricaoOrigem}, {"FE", kSqlItemAcertoOrigem},
-      {"DE", kSqlItemDevolucaoOrigem}};
+      {"DE", kSqlItemDevolucaoOrigem},  {"DS", kSqlItemDevolucaoClienteOrigem}};
   auto it = itens.find(Text(args[1].Value));
   if (it == itens.end() || One(c, it->second, {{"ITEM", args[0].Value}}).AsFloat() == 0)
     AppError("Item do documento de origem da NFe não encontrado!");

@@ -2239,6 +2239,8 @@ ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD DIFAL_VALOR_ICMS_REMETENTE NUMBER(1
 -- note forms of countries without NF-e print them.
 ALTER TABLE VORTA_VEN.ROMANEIO ADD PONTO_PARTIDA VARCHAR2(200);
 ALTER TABLE VORTA_VEN.ROMANEIO ADD PONTO_CHEGADA VARCHAR2(200);
+-- The state the shipment's trailer is registered in (its NF-e transport).
+ALTER TABLE VORTA_VEN.ROMANEIO ADD UF_PLACA_CARRETA CHAR(2);
 -- An export order's shipping terms: the vessel, the incoterms, the commercial
 -- invoice and the advance the buyer paid (the note's net value discounts it).
 CREATE TABLE VORTA_VEN.PEDIDO_EXPORTACAO (

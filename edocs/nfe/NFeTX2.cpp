@@ -16,7 +16,11 @@ namespace {
 
 // The note's header: identification, issuer, recipient, totals, transport,
 // additional information and technical responsible. Dates carry Brasília's
-// offset; amounts two decimals with a point, as the layout writes them. Every
+// offset (a layout of version 2 has the date and the time of leaving apart,
+// without it); amounts two decimals with a point, as the layout writes them.
+// The issuer's registration as tax substitute in the recipient's state goes
+// with a note that charges ST; the vehicle's transporter registration is the
+// fleet's. Every
 // total but the note's value adds what the items write, under the items' own
 // rules (VW_ITEM_NFE2_GRUPO), so that each total matches its items; the DIFAL
 // totals only when an item has the group. The ICMS retained on the order's
@@ -28,13 +32,22 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        SUBSTR(NF.CHAVE_ACESSO, 1, 2) "cUF_B02",
        LPAD(NVL(NF.SENHA_CHAVE, NF.ID_NOTA_FISCAL), 8, '0') "cNF_B03",
        NVL(NO.DESCRICAO, CP.DESCRICAO) "natOp_B04",
-       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '3'
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) IN ('2', '3')
             THEN '1' END "indPag_B05",
        NVL(NF.MODELO, '55') "mod_B06",
        V.SERIE "serie_B07",
        V.NUMERO_DOCUMENTO "nNF_B08",
-       TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' "dhEmi_B09",
-       TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' "dhSaiEnt_B10",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '2'
+            THEN TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD') END "dEmi_B09",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) <> '2'
+            THEN TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' END "dhEmi_B09",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '2'
+            THEN TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD') END "dSaiEnt_B10",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) <> '2'
+            THEN TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' END
+         "dhSaiEnt_B10",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '2'
+            THEN TO_CHAR(V.DATA_SAIDA_ENTRADA, 'HH24:MI:SS') END "hSaiEnt_B10a",
        V.TIPO_DOCUMENTO "tpNF_B11",
        E.CODIGO_MUNICIPIO "cMunFG_B12",
        '1' "tpImp_B21",
@@ -58,6 +71,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        E.NOME_FANTASIA "xFant_C04",
        E.ENDERECO "xLgr_C06",
        E.NUMERO "nro_C07",
+       E.COMPLEMENTO "xCpl_C08",
        E.BAIRRO "xBairro_C09",
        E.CODIGO_MUNICIPIO "cMun_C10",
        E.CIDADE "xMun_C11",
@@ -67,6 +81,11 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'BRASIL' "xPais_C15",
        VORTA.SO_NUMERO(E.TELEFONE) "fone_C16",
        VORTA.SO_NUMERO(E.INSCRICAO_ESTADUAL) "IE_C17",
+       CASE WHEN NVL(T.VALOR_ST, 0) > 0
+            THEN (SELECT MAX(VORTA.SO_NUMERO(IST.INSCRICAO_ESTADUAL))
+                    FROM VORTA_FIS.EMPRESA_INSCRICAO_ST IST
+                   WHERE IST.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+                     AND IST.UF = DEST.UF) END "IEST_C18",
        NVL(E.CODIGO_REGIME_TRIBUTARIO, 3) "CRT_C21",
        CASE WHEN DEST.UF = 'EX' THEN ' '
             WHEN LENGTH(VORTA.SO_NUMERO(NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ))) = 14
@@ -82,6 +101,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
             ELSE '1' END "indIEDest_E16a",
        DEST.ENDERECO "xLgr_E06",
        NVL(DEST.NUMERO, 'S/N') "nro_E07",
+       DEST.COMPLEMENTO "xCpl_E08",
        DEST.BAIRRO "xBairro_E09",
        CASE WHEN DEST.UF = 'EX' THEN '9999999' ELSE TO_CHAR(DEST.CODIGO_MUNICIPIO) END "cMun_E10",
        CASE WHEN DEST.UF = 'EX' THEN 'EXTERIOR' ELSE DEST.CIDADE END "xMun_E11",
@@ -127,7 +147,12 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
             THEN R.UF_PLACA END "UF_X20",
        CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
+            THEN EQ.RNTRC END "RNTC_X21",
+       CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
             THEN R.PLACA_CARRETA END "placa_X23",
+       CASE WHEN (:NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO)
+             AND R.PLACA_CARRETA IS NOT NULL
+            THEN R.UF_PLACA_CARRETA END "UF_X24",
        V.QUANTIDADE_VOLUMES "qVol_X27",
        V.ESPECIE_VOLUMES "esp_X28",
        V.MARCA "marca_X29",
@@ -175,7 +200,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
        VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE, VORTA_FIN.CLIENTE CL,
-       VORTA_VEN.PEDIDO PD,
+       VORTA_VEN.PEDIDO PD, VORTA_FRO.EQUIPAMENTO EQ,
        (SELECT I.ID_NOTA_FISCAL,
                SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.BASE_ICMS, 0) ELSE 0 END) BASE_ICMS,
                SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.VALOR_ICMS, 0) ELSE 0 END) VALOR_ICMS,
@@ -222,6 +247,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
    AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = V.CATEGORIA
    AND NO.CODIGO_NATUREZA_OPERACAO (+) = V.CODIGO_NATUREZA_OPERACAO
    AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
+   AND EQ.CODIGO_EQUIPAMENTO (+) = R.CODIGO_VEICULO
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
    AND CL.CODIGO_CLIENTE (+) = V.CODIGO_CLIENTE

@@ -59,6 +59,17 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
   db.exec(
       "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
       "DATA_VIGENCIA) VALUES ('2020.005', '1.20', '55', 'P', 44348)");
+  // Both addresses' complements; the fleet's truck, with its transporter
+  // registration, and the trailer it pulls.
+  for (const char* sql : {
+           "UPDATE VORTA_FIS.EMPRESA SET COMPLEMENTO = 'GALPAO 2'",
+           "UPDATE VORTA_VEN.ENTIDADE SET COMPLEMENTO = 'LOJA 3' WHERE ID_ENTIDADE = 100",
+           "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+           "UF_PLACA, RNTRC) VALUES (30, 'CAVALO 1', 'ABC1D23', 'MG', '12345678')",
+           "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 30, PLACA_CARRETA = 'XYZ9A88', "
+           "UF_PLACA_CARRETA = 'GO'",
+       })
+    db.exec(sql);
 
   const std::vector<std::string> esperado = {
       "INCLUIR",
@@ -88,6 +99,7 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "xFant_C04=FRIGORIFICO MODELO",
       "xLgr_C06=RODOVIA BR 050 KM 10",
       "nro_C07=S/N",
+      "xCpl_C08=GALPAO 2",
       "xBairro_C09=DISTRITO INDUSTRIAL",
       "cMun_C10=3170107",
       "xMun_C11=UBERABA",
@@ -103,6 +115,7 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "indIEDest_E16a=1",
       "xLgr_E06=RUA DAS CARNES",
       "nro_E07=45",
+      "xCpl_E08=LOJA 3",
       "xBairro_E09=CENTRO",
       "cMun_E10=3550308",
       "xMun_E11=SAO PAULO",
@@ -140,6 +153,9 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "UF_X10=MG",
       "placa_X19=ABC1D23",
       "UF_X20=MG",
+      "RNTC_X21=12345678",
+      "placa_X23=XYZ9A88",
+      "UF_X24=GO",
       "pesoL_X31=10.000",
       "pesoB_X32=10.000",
       "nLacre_X34=L-77",
@@ -897,6 +913,99 @@ TEST_F(TextoNFe, TheFreightsRetainedIcmsIsTheTransportsRetentionGroup) {
                                 "vICMSRet_X15=42.00", "CFOP_X16=5932", "cMunFG_X17=3170107"}));
   db.exec("UPDATE VORTA_VEN.PEDIDO SET FRETE_VALOR_ICMS_RETENCAO = 0");
   EXPECT_TRUE(retencao(Texto(notas[0])).empty());
+}
+
+// The issuer names its registration as tax substitute in the recipient's
+// state (SP) only on a note that charges ST, and not another state's.
+TEST_F(TextoNFe, AnStNoteNamesTheIssuersSubstituteRegistrationOfTheRecipientsState) {
+  std::vector<int> notas = Fatura(1);
+  auto iest = [&] {
+    std::vector<std::string> texto = Texto(notas[0]);
+    auto ie = std::find(texto.begin(), texto.end(), std::string("IE_C17=123456789"));
+    EXPECT_NE(ie, texto.end());
+    return ie == texto.end() || (ie + 1)->rfind("IEST_C18=", 0) != 0 ? std::string() : *(ie + 1);
+  };
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA_INSCRICAO_ST (CODIGO_EMPRESA, UF, INSCRICAO_ESTADUAL) VALUES "
+      "(1, 'SP', '111.222.333.119')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA_INSCRICAO_ST (CODIGO_EMPRESA, UF, INSCRICAO_ESTADUAL) VALUES "
+      "(1, 'GO', '10.999.888-7')");
+  EXPECT_EQ(iest(), "");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '010', "
+      "ALIQUOTA_ICMS = 12, BASE_ICMS_ST = 350, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 33");
+  EXPECT_EQ(iest(), "IEST_C18=111222333119");
+  db.exec("DELETE FROM VORTA_FIS.EMPRESA_INSCRICAO_ST WHERE UF = 'SP'");
+  EXPECT_EQ(iest(), "");
+}
+
+// The vehicle's and the trailer's plates, states and transporter
+// registration go only where the company sends the transport of notes
+// leaving its municipality, or the note stays within it.
+TEST_F(TextoNFe, TheVehiclesRegistrationsFollowTheTransportRule) {
+  std::vector<int> notas = Fatura(1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+           "UF_PLACA, RNTRC) VALUES (30, 'CAVALO 1', 'ABC1D23', 'MG', '12345678')",
+           "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 30, UF_PLACA_CARRETA = 'GO'",
+       })
+    db.exec(sql);
+  auto veiculo = [&] {
+    std::vector<std::string> linhas;
+    for (const std::string& l : Texto(notas[0]))
+      for (const char* campo : {"placa_X19=", "UF_X20=", "RNTC_X21=", "placa_X23=", "UF_X24="})
+        if (l.rfind(campo, 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  // Without a trailer its state is not sent either.
+  EXPECT_EQ(veiculo(),
+            (std::vector<std::string>{"placa_X19=ABC1D23", "UF_X20=MG", "RNTC_X21=12345678"}));
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET PLACA_CARRETA = 'XYZ9A88'");
+  const std::vector<std::string> todos = {"placa_X19=ABC1D23", "UF_X20=MG", "RNTC_X21=12345678",
+                                          "placa_X23=XYZ9A88", "UF_X24=GO"};
+  EXPECT_EQ(veiculo(), todos);
+  ParametroVendas("NAO_ENVIAR_TRANSP_OP_INTERMUN", "1");
+  EXPECT_TRUE(veiculo().empty());
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CODIGO_MUNICIPIO = 3170107 WHERE ID_ENTIDADE = 100");
+  EXPECT_EQ(veiculo(), todos);
+}
+
+// A layout of version 2.00 has the dates without time zone and the time of
+// leaving apart, and the payment indicator; 3.10 the dates with their zone.
+TEST_F(TextoNFe, TheLayoutVersionChoosesHowTheDatesAreWritten) {
+  std::vector<int> notas = Fatura(1);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET DATA_SAIDA_ENTRADA = DATA_EMISSAO + 0.6 WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", Variant(notas[0])}});
+  auto datas = [&] {
+    std::vector<std::string> linhas;
+    for (const std::string& l : Texto(notas[0]))
+      for (const char* campo : {"versao_A02=", "indPag_B05=", "dEmi_B09=", "dhEmi_B09=",
+                                "dSaiEnt_B10=", "dhSaiEnt_B10=", "hSaiEnt_B10a="})
+        if (l.rfind(campo, 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  struct Caso {
+    const char* versao;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"'2.00'",
+       {"versao_A02=2.00", "indPag_B05=1", "dEmi_B09=2024-03-15", "dSaiEnt_B10=2024-03-15",
+        "hSaiEnt_B10a=14:24:00"}},
+      {"'3.10'",
+       {"versao_A02=3.10", "indPag_B05=1", "dhEmi_B09=2024-03-15T00:00:00-03:00",
+        "dhSaiEnt_B10=2024-03-15T14:24:00-03:00"}},
+      {"'4.00'",
+       {"versao_A02=4.00", "dhEmi_B09=2024-03-15T00:00:00-03:00",
+        "dhSaiEnt_B10=2024-03-15T14:24:00-03:00"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.versao);
+    ParametroNFe("VERSAO_XML", caso.versao);
+    EXPECT_EQ(datas(), caso.linhas);
+  }
 }
 
 // An invoiced note carries its order's text for the contributor, and the

@@ -136,6 +136,10 @@ CREATE TABLE VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (
   CHAVE_ACESSO_DEVOLVIDA         VARCHAR2(44)
 );
 CREATE INDEX VORTA_NFE.IX_EDOC_DEVOLUCAO_NOTA ON VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL);
+-- A sale coupon a return note gives back (VORTA_PDV.CUPOM): a fiscal
+-- printer's by its printer and counter, an NFC-e or CF-e SAT by its key.
+ALTER TABLE VORTA_NFE.NOTA_FISCAL_DEVOLUCAO ADD ID_CUPOM NUMBER;
+CREATE INDEX VORTA_NFE.IX_NOTA_FISCAL_DEVOLUCAO_ID_CUPOM ON VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_CUPOM);
 
 -- The date from which a technical note of the authority is in force, per
 -- document model and environment ('P' production, 'H' homologation); a row

@@ -359,7 +359,8 @@ SELECT DISTINCT COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) "refNFe_BA02",
 )sql";
 
 // Documents a return note returns, by key: the newer element names, or the
-// older ones for a layout of version 3.
+// older ones for a layout of version 3. Sale coupons it gives back have
+// groups of their own.
 const char* const kTagsNFeRefDevolucao = R"sql(
 SELECT CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN D.CHAVE_ACESSO_DEVOLVIDA END
          "refNFe_B13",
@@ -370,6 +371,7 @@ SELECT CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN D.CHAVE_ACES
  WHERE NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL
    AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
    AND D.ID_NOTA_FISCAL = :ID_NOTA
+   AND D.ID_CUPOM IS NULL
  ORDER BY D.CHAVE_ACESSO_DEVOLVIDA
 )sql";
 
@@ -407,6 +409,58 @@ SELECT DISTINCT NFR.CHAVE_ACESSO "refNFe_BA02", R.SEQUENCIAL_NOTA_SAIDA
    AND NFR.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL
    AND NFR.CHAVE_ACESSO IS NOT NULL
  ORDER BY R.SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// The fiscal printers' coupons a return note gives back: the coupon's model,
+// the number of its sale point's printer and the coupon's counter.
+const char* const kTagsNFeRefECF = R"sql(
+SELECT NVL(M.CODIGO, C.CODIGO_MODELO_DOCUMENTO) "mod_BA21",
+       TO_CHAR(PV.NUMERO_ECF) "nECF_BA22",
+       TO_CHAR(C.NUMERO_CUPOM) "nCOO_BA23",
+       C.ID_CUPOM
+  FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_PDV.CUPOM C, VORTA_PDV.MODELO_DOCUMENTO_EFD M,
+       VORTA_PDV.PDV PV
+ WHERE D.ID_NOTA_FISCAL = :ID_NOTA
+   AND C.ID_CUPOM = D.ID_CUPOM
+   AND M.ID_MODELO_DOCUMENTO_EFD (+) = C.ID_MODELO_DOCUMENTO_EFD
+   AND PV.SEQUENCIAL_PDV (+) = C.SEQUENCIAL_PDV
+   AND NVL(M.CODIGO, C.CODIGO_MODELO_DOCUMENTO) IN ('2D', '2B')
+ ORDER BY C.ID_CUPOM
+)sql";
+
+// The NFC-e and CF-e SAT a return note gives back, by their keys.
+const char* const kTagsNFeRefCupom = R"sql(
+SELECT C.CHAVE_ACESSO "refNFe_BA02", C.ID_CUPOM
+  FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_PDV.CUPOM C, VORTA_PDV.MODELO_DOCUMENTO_EFD M
+ WHERE D.ID_NOTA_FISCAL = :ID_NOTA
+   AND C.ID_CUPOM = D.ID_CUPOM
+   AND M.ID_MODELO_DOCUMENTO_EFD (+) = C.ID_MODELO_DOCUMENTO_EFD
+   AND NVL(M.CODIGO, C.CODIGO_MODELO_DOCUMENTO) IN ('59', '65')
+   AND C.CHAVE_ACESSO IS NOT NULL
+ ORDER BY C.ID_CUPOM
+)sql";
+
+// A client's return of goods it was sold for indirect export names, once
+// each, the outgoing notes of that kind it gives back, unless the note names
+// them among its returned documents already.
+const char* const kTagsNFeRefDevolucaoExportIndireta = R"sql(
+SELECT DISTINCT NFS.CHAVE_ACESSO "refNFe_BA02", NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_VEN.DEVOLUCAO_CLIENTE DC,
+       VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_NFE.NOTA_FISCAL NFS
+ WHERE NE.ID_NOTA_FISCAL = :ID_NOTA
+   AND DC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+   AND DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
+   AND NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND CP.VENDA_EXPORTACAO_INDIRETA = 1
+   AND NFS.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND NFS.CHAVE_ACESSO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO DV
+                    WHERE DV.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+                      AND DV.CHAVE_ACESSO_DEVOLVIDA = NFS.CHAVE_ACESSO)
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
 )sql";
 
 // The rural producer's notes an incoming note names among its documents
@@ -1045,7 +1099,8 @@ void TNFeTX2::montarNFe(TNFe& nota) {
 void TNFeTX2::montarReferenciasNFe(std::vector<std::string>& lista, double idNota) {
   for (const char* sql :
        {kTagsNFeRefComplementoEntrada, kTagsNFeRefExportacaoIndireta, kTagsNFeRefDevolucao,
-        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos, kTagsNFeRefNotasProdutor}) {
+        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos, kTagsNFeRefECF, kTagsNFeRefCupom,
+        kTagsNFeRefNotasProdutor, kTagsNFeRefDevolucaoExportIndireta}) {
     Owned<TQuery> q = AbreQuery(sql, {{"ID_NOTA", Variant(idNota)}});
     for (q->First(); !q->Eof(); q->Next())
       EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);

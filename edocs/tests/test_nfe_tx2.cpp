@@ -836,6 +836,103 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
   EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
 }
 
+// A return note names what it gives back: a note by its key, a fiscal
+// printer's coupon by its model, its sale point's printer and its counter, an
+// NFC-e or CF-e SAT by its key; other coupons are not referenced.
+TEST_F(TextoNFe, AReturnNoteNamesTheCouponsItGivesBack) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  for (const char* sql : {
+           "INSERT INTO VORTA_PDV.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES "
+           "(1, '65')",
+           "INSERT INTO VORTA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_ECF) VALUES (7, 1, 3)",
+           // An NFC-e by its document model, a SAT coupon and two printers'
+           // coupons by the code they were issued under, a coupon as NF-e.
+           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+           "ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO) VALUES (11, 7, 501, 1, "
+           "'31240311222333000181650010000005011000005010')",
+           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+           "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (12, 7, 502, '59', "
+           "'35240311222333000181590001234560005021234567')",
+           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+           "CODIGO_MODELO_DOCUMENTO) VALUES (13, 7, 1234, '2D')",
+           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+           "CODIGO_MODELO_DOCUMENTO) VALUES (14, 7, 88, '2B')",
+           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+           "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (15, 7, 503, '55', "
+           "'31240311222333000181550010000005031000005035')",
+       })
+    db.exec(sql);
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+      "VALUES (:N, '31240311222333000181550010000000051000000057')",
+      {{"N", nota}});
+  for (int cupom : {15, 14, 13, 12, 11})
+    db.exec("INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_CUPOM) VALUES (:N, :C)",
+            {{"N", nota}, {"C", Variant(cupom)}});
+  std::vector<std::string> referencias;
+  bool dentro = false;
+  for (const std::string& l : Texto(notas[0])) {
+    if (l == "INCLUIRPARTE=Nref") dentro = true;
+    if (dentro) referencias.push_back(l);
+    if (l == "SALVARPARTE=Nref") dentro = false;
+  }
+  EXPECT_EQ(referencias,
+            (std::vector<std::string>{
+                "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
+                "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "mod_BA21=2D", "nECF_BA22=3",
+                "nCOO_BA23=1234", "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "mod_BA21=2B",
+                "nECF_BA22=3", "nCOO_BA23=88", "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                "refNFe_BA02=31240311222333000181650010000005011000005010", "SALVARPARTE=Nref",
+                "INCLUIRPARTE=Nref", "refNFe_BA02=35240311222333000181590001234560005021234567",
+                "SALVARPARTE=Nref"}));
+}
+
+// The incoming note of a client's return of goods it was sold for indirect
+// export names the outgoing notes of that kind it gives back, once, though
+// among its returned documents.
+TEST_F(TextoNFe, AClientsReturnOfAnIndirectExportNamesTheNotesItGivesBack) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  for (const char* sql : {
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO, SITUACAO) VALUES "
+           "(9005, '31240311222333000181550010000000051000000057', 'A')",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "NOTA_ENTRADA, SERIE) VALUES (70, 1, 301, '1')",
+           "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
+           "SEQUENCIAL_NOTA_ENTRADA) VALUES (4, 70)",
+           "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+           "SEQUENCIAL_NOTA_SAIDA) SELECT 4, SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA",
+       })
+    db.exec(sql);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'DS' WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
+      {{"N", nota}});
+  auto referencias = [&] {
+    std::vector<std::string> linhas;
+    for (const std::string& l : Texto(notas[0]))
+      if (l.find("Nref") != std::string::npos || l.rfind("refNFe", 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  const std::vector<std::string> devolvida = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
+      "SALVARPARTE=Nref"};
+  EXPECT_TRUE(referencias().empty());
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', VENDA_EXPORTACAO_INDIRETA = 1");
+  EXPECT_EQ(referencias(), devolvida);
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+      "VALUES (:N, '31240311222333000181550010000000051000000057')",
+      {{"N", nota}});
+  EXPECT_EQ(referencias(), devolvida);
+}
+
 // A cattle purchase's incoming note names the producer's notes among its
 // documents: a producer's NF-e by its key, a paper note by its parts (the
 // property's registration before the producer's own).

@@ -219,6 +219,12 @@ constexpr const char* kSqlItemDevolucaoClienteOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :ITEM
 )sql";
 
+// The early-slaughter incentive map a settlement's cattle were slaughtered
+// under.
+constexpr const char* kSqlMapaIncentivoPrecoce = R"sql(
+SELECT A.NUMERO_MAPA_INCENTIVO_PRECOCE FROM VORTA_PEC.ACERTO A WHERE A.ID_ACERTO = :ACERTO
+)sql";
+
 // ---- access keys ------------------------------------------------------------------
 
 std::string Text(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
@@ -438,6 +444,14 @@ void GerarItemNFe(Connection& c, Args& args) {
     AppError("Item do documento de origem da NFe não encontrado!");
 }
 
+// ---- cattle settlements --------------------------------------------------------------
+
+Variant NumeroMapaIncentivoPrecoce(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NUMERO_MAPA_INCENTIVO_PRECOCE");
+  Records rows = Rows(c, kSqlMapaIncentivoPrecoce, {{"ACERTO", args[0].Value}});
+  return rows.empty() ? Variant() : rows.front()["NUMERO_MAPA_INCENTIVO_PRECOCE"];
+}
+
 // ---- Supplier Pay --------------------------------------------------------------------
 
 // The financing service knows only notes whose order it pre-authorised.
@@ -511,6 +525,8 @@ void RegisterEdocsPackages(PackageRegistry& registry) {
           Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO", CancelarFaturamento),
           Procedure("VORTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", GeraNossoNumero),
           Function("VORTA_MAT.COMPOSICAO_VIRTUAL", ftFloat, ComposicaoVirtual),
+          Function("VORTA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE", ftString,
+                   NumeroMapaIncentivoPrecoce),
       });
 }
 

@@ -40,6 +40,9 @@
 //       from it: an outgoing note's number, series and date go back onto its
 //       NF-e; an unknown document or item, or a return without goods, is
 //       refused
+//   VORTA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(id_acerto) -> the
+//       number of the early-slaughter incentive map of the settlement, null
+//       when it has none
 // None of them commits; refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

@@ -494,3 +494,8 @@ CREATE TABLE VORTA_PEC.PARAMETROS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
   SEQUENCIAL_GRUPO_ICMS          NUMBER
 );
+
+-- ---- e-Doc console: what the NF-e and the purchase order's documents read of a settlement --
+-- The number of the early-slaughter incentive map a settlement's cattle were
+-- slaughtered under (the NF-e tells the contributor).
+ALTER TABLE VORTA_PEC.ACERTO ADD NUMERO_MAPA_INCENTIVO_PRECOCE VARCHAR2(30);

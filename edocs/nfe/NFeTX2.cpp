@@ -946,14 +946,36 @@ SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO
    AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL
 )sql";
 
-// The order's text for the contributor of an invoiced note ("Filial").
+// The contributor's observation, the first of these that has a text: an
+// invoiced note's order text ("Filial"); the early-slaughter incentive map a
+// cattle settlement's note pays under ("Precoce_MS"); what an export order's
+// containers are covered for, when the company's export parameters send it
+// ("ValorContainer").
 const char* const kObsCont = R"sql(
-SELECT 'Filial' "xCampo_Z05", TRIM(PD.OBS_CONT) "xTexto_Z06", NS.SEQUENCIAL_NOTA_SAIDA
-  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
- WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
-   AND NS.ORIGEM = 'A'
-   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
-   AND TRIM(PD.OBS_CONT) IS NOT NULL
+SELECT X.CAMPO "xCampo_Z05", X.TEXTO "xTexto_Z06", X.ORDEM
+  FROM (SELECT 'Filial' CAMPO, TRIM(PD.OBS_CONT) TEXTO, 1 ORDEM
+          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
+         WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+           AND NS.ORIGEM = 'A'
+           AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+        UNION ALL
+        SELECT 'Precoce_MS' CAMPO,
+               TRIM(VORTA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(AN.ID_ACERTO)) TEXTO,
+               2 ORDEM
+          FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_PEC.ACERTO_NOTA_FISCAL AN
+         WHERE NE.ID_NOTA_FISCAL = :ID_NOTA
+           AND AN.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+        UNION ALL
+        SELECT 'ValorContainer' CAMPO,
+               TO_CHAR(SUM(CT.VALOR_COBERTURA), 'FM999999999999990.00') TEXTO, 3 ORDEM
+          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PARAMETRO_EXPORTACAO PE,
+               VORTA_VEN.CONTAINER CT
+         WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+           AND PE.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
+           AND NVL(PE.INFORMA_VALOR_CONTAINER_NFE, 0) = 1
+           AND CT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) X
+ WHERE X.TEXTO IS NOT NULL
+ ORDER BY X.ORDEM
 )sql";
 
 const char* const kRegraTransportadora = R"sql(

@@ -1120,6 +1120,73 @@ TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
             "ISUF_E18=200123456");
 }
 
+// What an export order's containers are covered for goes to the contributor
+// when the company's export parameters send it, after the order's own text.
+TEST_F(TextoNFe, AnExportOrdersContainerCoverageGoesToTheContributor) {
+  std::vector<int> notas = Fatura(1);
+  auto observacao = [&] {
+    std::vector<std::string> linhas;
+    for (const std::string& l : Texto(notas[0]))
+      if (l.rfind("xCampo_Z05=", 0) == 0 || l.rfind("xTexto_Z06=", 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA) VALUES (1)",
+           "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, "
+           "VALOR_COBERTURA) VALUES (1, 101, 'MSCU1234565', 45000.5)",
+           "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, "
+           "VALOR_COBERTURA) VALUES (2, 101, 'MSCU7654320', 30000)",
+       })
+    db.exec(sql);
+  EXPECT_TRUE(observacao().empty());
+  db.exec("UPDATE VORTA_VEN.PARAMETRO_EXPORTACAO SET INFORMA_VALOR_CONTAINER_NFE = 1");
+  EXPECT_EQ(observacao(),
+            (std::vector<std::string>{"xCampo_Z05=ValorContainer", "xTexto_Z06=75000.50"}));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = 'FILIAL SANTOS'");
+  EXPECT_EQ(observacao(),
+            (std::vector<std::string>{"xCampo_Z05=Filial", "xTexto_Z06=FILIAL SANTOS"}));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = NULL");
+  db.exec("UPDATE VORTA_VEN.CONTAINER SET VALOR_COBERTURA = NULL");
+  EXPECT_TRUE(observacao().empty());
+}
+
+// A cattle settlement's incoming note tells the contributor the
+// early-slaughter incentive map its cattle were slaughtered under, when there
+// is one.
+TEST_F(TextoNFe, ASettlementsNoteNamesItsEarlySlaughterMap) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = 'FILIAL UBERLANDIA'",
+           "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
+           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+           "NOTA_ENTRADA, SERIE) VALUES (70, 1, 301, '1')",
+           "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO) VALUES (3)",
+           "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+           "(3, 70)",
+       })
+    db.exec(sql);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'FE', SEQUENCIAL_NOTA = 70 "
+      "WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  db.exec(
+      "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
+      {{"N", nota}});
+  auto observacao = [&] {
+    std::vector<std::string> linhas;
+    for (const std::string& l : Texto(notas[0]))
+      if (l.rfind("xCampo_Z05=", 0) == 0 || l.rfind("xTexto_Z06=", 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  EXPECT_TRUE(observacao().empty());
+  db.exec(
+      "UPDATE VORTA_PEC.ACERTO SET NUMERO_MAPA_INCENTIVO_PRECOCE = ' 2024/00117 ' WHERE "
+      "ID_ACERTO = 3");
+  EXPECT_EQ(observacao(),
+            (std::vector<std::string>{"xCampo_Z05=Precoce_MS", "xTexto_Z06=2024/00117"}));
+}
+
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {
   struct Caso {
     std::string sql;

@@ -842,34 +842,36 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
 TEST_F(TextoNFe, AReturnNoteNamesTheCouponsItGivesBack) {
   std::vector<int> notas = Fatura(1);
   const Variant nota(notas[0]);
-  for (const char* sql : {
-           "INSERT INTO VORTA_PDV.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES "
-           "(1, '65')",
-           "INSERT INTO VORTA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_ECF) VALUES (7, 1, 3)",
-           // An NFC-e by its document model, a SAT coupon and two printers'
-           // coupons by the code they were issued under, a coupon as NF-e.
-           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
-           "ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO) VALUES (11, 7, 501, 1, "
-           "'31240311222333000181650010000005011000005010')",
-           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
-           "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (12, 7, 502, '59', "
-           "'35240311222333000181590001234560005021234567')",
-           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
-           "CODIGO_MODELO_DOCUMENTO) VALUES (13, 7, 1234, '2D')",
-           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
-           "CODIGO_MODELO_DOCUMENTO) VALUES (14, 7, 88, '2B')",
-           "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
-           "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (15, 7, 503, '55', "
-           "'31240311222333000181550010000005031000005035')",
-       })
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_PDV.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES "
+          "(1, '65')",
+          "INSERT INTO VORTA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_ECF) VALUES (7, 1, 3)",
+          // An NFC-e by its document model, a SAT coupon and two printers'
+          // coupons by the code they were issued under, a coupon as NF-e.
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO) VALUES (11, 7, 501, 1, "
+          "'31240311222333000181650010000005011000005010')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (12, 7, 502, '59', "
+          "'35240311222333000181590001234560005021234567')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO) VALUES (13, 7, 1234, '2D')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO) VALUES (14, 7, 88, '2B')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (15, 7, 503, '55', "
+          "'31240311222333000181550010000005031000005035')",
+      })
     db.exec(sql);
   db.exec(
       "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
       "VALUES (:N, '31240311222333000181550010000000051000000057')",
       {{"N", nota}});
   for (int cupom : {15, 14, 13, 12, 11})
-    db.exec("INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_CUPOM) VALUES (:N, :C)",
-            {{"N", nota}, {"C", Variant(cupom)}});
+    db.exec(
+        "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_CUPOM) VALUES (:N, :C)",
+        {{"N", nota}, {"C", Variant(cupom)}});
   std::vector<std::string> referencias;
   bool dentro = false;
   for (const std::string& l : Texto(notas[0])) {

@@ -836,6 +836,56 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
   EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
 }
 
+// A return note names the documents it gives back: an NF-e or a CT-e by its
+// key, a paper note and a producer's note by their parts, under the names of
+// the configured layout; a row that names nothing writes nothing.
+TEST_F(TextoNFe, AReturnNoteNamesItsDocumentsByKeyOrByTheirParts) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_IBGE = 31 WHERE UF = 'MG'");
+  for (const char* sql : {
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, TIPO, UF, CNPJ_CPF, "
+           "DATA_EMISSAO, SERIE, NUMERO) VALUES (:N, 'N', 'MG', '99.888.777/0001-66', 45350, "
+           "'1', 55)",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, TIPO, UF, CNPJ_CPF, "
+           "INSCRICAO_ESTADUAL, DATA_EMISSAO, NUMERO) VALUES (:N, 'P', 'MG', '529.982.247-25', "
+           "'001.234.567/0088', 45350, 4512)",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+           "VALUES (:N, '31240355555555000155570010000001231000001230')",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+           "VALUES (:N, '31240311222333000181550010000000051000000057')",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL) VALUES (:N)",
+       })
+    db.exec(sql, {{"N", nota}});
+  auto referencias = [&] {
+    std::vector<std::string> linhas;
+    bool dentro = false;
+    for (const std::string& l : Texto(notas[0])) {
+      if (l == "INCLUIRPARTE=Nref") dentro = true;
+      if (dentro && l != "INCLUIRPARTE=Nref") linhas.push_back(l);
+      if (l == "SALVARPARTE=Nref") dentro = false;
+    }
+    return linhas;
+  };
+  EXPECT_EQ(referencias(),
+            (std::vector<std::string>{
+                "refNFe_BA02=31240311222333000181550010000000051000000057", "SALVARPARTE=Nref",
+                "refCTe_BA19=31240355555555000155570010000001231000001230", "SALVARPARTE=Nref",
+                "cUF_BA04=31", "AAMM_BA05=2402", "CNPJ_BA06=99888777000166", "mod_BA07=01",
+                "serie_BA08=1", "nNF_BA09=55", "SALVARPARTE=Nref", "cUF_BA11=31", "AAMM_BA12=2402",
+                "CPF_BA14=52998224725", "IE_BA15=0012345670088", "mod_BA16=04", "serie_BA17=0",
+                "nNF_BA18=4512", "SALVARPARTE=Nref"}));
+  ParametroNFe("VERSAO_XML", "'3.10'");
+  EXPECT_EQ(referencias(),
+            (std::vector<std::string>{
+                "refNFe_B13=31240311222333000181550010000000051000000057", "SALVARPARTE=Nref",
+                "refCTe_BA19=31240355555555000155570010000001231000001230", "SALVARPARTE=Nref",
+                "cUF_B15=31", "AAMM_B16=2402", "CNPJ_B17=99888777000166", "mod_B18=01",
+                "serie_B19=1", "nNF_B20=55", "SALVARPARTE=Nref", "cUF_B20b=31", "AAMM_B20c=2402",
+                "CPF_B20e=52998224725", "IE_B20f=0012345670088", "mod_B20g=04", "serie_B20h=0",
+                "nNF_BA18=4512", "SALVARPARTE=Nref"}));
+}
+
 // A return note names what it gives back: a note by its key, a fiscal
 // printer's coupon by its model, its sale point's printer and its counter, an
 // NFC-e or CF-e SAT by its key; other coupons are not referenced.

@@ -26,6 +26,41 @@ class TextoNFe : public EdocsTest {
   static bool Tem(const std::vector<std::string>& linhas, const std::string& linha) {
     return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
   }
+  // The text's lines of the given fields, in the text's order.
+  static std::vector<std::string> Campos(const std::vector<std::string>& texto,
+                                         const std::vector<std::string>& campos) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      for (const std::string& campo : campos)
+        if (l.rfind(campo + "=", 0) == 0) linhas.push_back(l);
+    return linhas;
+  }
+  // The lines of the text's referenced-document groups, their markers included.
+  static std::vector<std::string> Referencias(const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    bool dentro = false;
+    for (const std::string& l : texto) {
+      if (l == "INCLUIRPARTE=Nref") dentro = true;
+      if (dentro) linhas.push_back(l);
+      if (l == "SALVARPARTE=Nref") dentro = false;
+    }
+    return linhas;
+  }
+  // The invoiced note turned into the NF-e of incoming note 70 of the given
+  // origin; its outgoing note keeps an authorised NF-e of its own (9005).
+  void ComoNotaEntrada(int id, const char* origem) {
+    for (
+        const char* sql : {
+            "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
+            "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO, SITUACAO) VALUES "
+            "(9005, '31240311222333000181550010000000051000000057', 'A')",
+            "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+            "NOTA_ENTRADA, SERIE, ID_NOTA_FISCAL) VALUES (70, 1, 301, '1', :N)",
+            "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = :O, SEQUENCIAL_NOTA = 70 "
+            "WHERE ID_NOTA_FISCAL = :N",
+        })
+      db.exec(sql, {{"N", Variant(id)}, {"O", Variant(origem)}});
+  }
   // The item's lines from its ICMS origin to the last tax field, the
   // product's identification and the order's number left out.
   static std::vector<std::string> Tributos(const std::vector<std::string>& texto) {
@@ -857,14 +892,10 @@ TEST_F(TextoNFe, AReturnNoteNamesItsDocumentsByKeyOrByTheirParts) {
            "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL) VALUES (:N)",
        })
     db.exec(sql, {{"N", nota}});
+  // The groups' fields, each group closed by its marker.
   auto referencias = [&] {
-    std::vector<std::string> linhas;
-    bool dentro = false;
-    for (const std::string& l : Texto(notas[0])) {
-      if (l == "INCLUIRPARTE=Nref") dentro = true;
-      if (dentro && l != "INCLUIRPARTE=Nref") linhas.push_back(l);
-      if (l == "SALVARPARTE=Nref") dentro = false;
-    }
+    std::vector<std::string> linhas = Referencias(Texto(notas[0]));
+    std::erase(linhas, std::string("INCLUIRPARTE=Nref"));
     return linhas;
   };
   EXPECT_EQ(referencias(),
@@ -922,14 +953,7 @@ TEST_F(TextoNFe, AReturnNoteNamesTheCouponsItGivesBack) {
     db.exec(
         "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_CUPOM) VALUES (:N, :C)",
         {{"N", nota}, {"C", Variant(cupom)}});
-  std::vector<std::string> referencias;
-  bool dentro = false;
-  for (const std::string& l : Texto(notas[0])) {
-    if (l == "INCLUIRPARTE=Nref") dentro = true;
-    if (dentro) referencias.push_back(l);
-    if (l == "SALVARPARTE=Nref") dentro = false;
-  }
-  EXPECT_EQ(referencias,
+  EXPECT_EQ(Referencias(Texto(notas[0])),
             (std::vector<std::string>{
                 "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
                 "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "mod_BA21=2D", "nECF_BA22=3",
@@ -946,25 +970,14 @@ TEST_F(TextoNFe, AReturnNoteNamesTheCouponsItGivesBack) {
 TEST_F(TextoNFe, AClientsReturnOfAnIndirectExportNamesTheNotesItGivesBack) {
   std::vector<int> notas = Fatura(1);
   const Variant nota(notas[0]);
+  ComoNotaEntrada(notas[0], "DS");
   for (const char* sql : {
-           "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
-           "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO, SITUACAO) VALUES "
-           "(9005, '31240311222333000181550010000000051000000057', 'A')",
-           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
-           "NOTA_ENTRADA, SERIE) VALUES (70, 1, 301, '1')",
            "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
            "SEQUENCIAL_NOTA_ENTRADA) VALUES (4, 70)",
            "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
            "SEQUENCIAL_NOTA_SAIDA) SELECT 4, SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA",
        })
     db.exec(sql);
-  db.exec(
-      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'DS' WHERE "
-      "ID_NOTA_FISCAL = :N",
-      {{"N", nota}});
-  db.exec(
-      "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
-      {{"N", nota}});
   auto referencias = [&] {
     std::vector<std::string> linhas;
     for (const std::string& l : Texto(notas[0]))
@@ -1023,15 +1036,7 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheProducersNotes) {
   db.exec(
       "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
       {{"N", nota}});
-  std::vector<std::string> texto = Texto(notas[0]);
-  std::vector<std::string> referencias;
-  bool dentro = false;
-  for (const std::string& l : texto) {
-    if (l == "INCLUIRPARTE=Nref") dentro = true;
-    if (dentro) referencias.push_back(l);
-    if (l == "SALVARPARTE=Nref") dentro = false;
-  }
-  EXPECT_EQ(referencias,
+  EXPECT_EQ(Referencias(Texto(notas[0])),
             (std::vector<std::string>{
                 "INCLUIRPARTE=Nref", "cUF_BA11=31", "AAMM_BA12=2402", "CPF_BA14=52998224725",
                 "IE_BA15=0012345670099", "mod_BA16=04", "serie_BA17=0", "nNF_BA18=4512",
@@ -1101,11 +1106,7 @@ TEST_F(TextoNFe, TheVehiclesRegistrationsFollowTheTransportRule) {
        })
     db.exec(sql);
   auto veiculo = [&] {
-    std::vector<std::string> linhas;
-    for (const std::string& l : Texto(notas[0]))
-      for (const char* campo : {"placa_X19=", "UF_X20=", "RNTC_X21=", "placa_X23=", "UF_X24="})
-        if (l.rfind(campo, 0) == 0) linhas.push_back(l);
-    return linhas;
+    return Campos(Texto(notas[0]), {"placa_X19", "UF_X20", "RNTC_X21", "placa_X23", "UF_X24"});
   };
   // Without a trailer its state is not sent either.
   EXPECT_EQ(veiculo(),
@@ -1129,12 +1130,8 @@ TEST_F(TextoNFe, TheLayoutVersionChoosesHowTheDatesAreWritten) {
       "ID_NOTA_FISCAL = :N",
       {{"N", Variant(notas[0])}});
   auto datas = [&] {
-    std::vector<std::string> linhas;
-    for (const std::string& l : Texto(notas[0]))
-      for (const char* campo : {"versao_A02=", "indPag_B05=", "dEmi_B09=", "dhEmi_B09=",
-                                "dSaiEnt_B10=", "dhSaiEnt_B10=", "hSaiEnt_B10a="})
-        if (l.rfind(campo, 0) == 0) linhas.push_back(l);
-    return linhas;
+    return Campos(Texto(notas[0]), {"versao_A02", "indPag_B05", "dEmi_B09", "dhEmi_B09",
+                                    "dSaiEnt_B10", "dhSaiEnt_B10", "hSaiEnt_B10a"});
   };
   struct Caso {
     const char* versao;
@@ -1176,12 +1173,7 @@ TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
 // when the company's export parameters send it, after the order's own text.
 TEST_F(TextoNFe, AnExportOrdersContainerCoverageGoesToTheContributor) {
   std::vector<int> notas = Fatura(1);
-  auto observacao = [&] {
-    std::vector<std::string> linhas;
-    for (const std::string& l : Texto(notas[0]))
-      if (l.rfind("xCampo_Z05=", 0) == 0 || l.rfind("xTexto_Z06=", 0) == 0) linhas.push_back(l);
-    return linhas;
-  };
+  auto observacao = [&] { return Campos(Texto(notas[0]), {"xCampo_Z05", "xTexto_Z06"}); };
   for (const char* sql : {
            "INSERT INTO VORTA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA) VALUES (1)",
            "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, "
@@ -1207,30 +1199,16 @@ TEST_F(TextoNFe, AnExportOrdersContainerCoverageGoesToTheContributor) {
 // is one.
 TEST_F(TextoNFe, ASettlementsNoteNamesItsEarlySlaughterMap) {
   std::vector<int> notas = Fatura(1);
-  const Variant nota(notas[0]);
+  ComoNotaEntrada(notas[0], "FE");
   for (const char* sql : {
+           // The order's own text stays with its outgoing note.
            "UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = 'FILIAL UBERLANDIA'",
-           "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
-           "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
-           "NOTA_ENTRADA, SERIE) VALUES (70, 1, 301, '1')",
            "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO) VALUES (3)",
            "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
            "(3, 70)",
        })
     db.exec(sql);
-  db.exec(
-      "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'FE', SEQUENCIAL_NOTA = 70 "
-      "WHERE ID_NOTA_FISCAL = :N",
-      {{"N", nota}});
-  db.exec(
-      "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
-      {{"N", nota}});
-  auto observacao = [&] {
-    std::vector<std::string> linhas;
-    for (const std::string& l : Texto(notas[0]))
-      if (l.rfind("xCampo_Z05=", 0) == 0 || l.rfind("xTexto_Z06=", 0) == 0) linhas.push_back(l);
-    return linhas;
-  };
+  auto observacao = [&] { return Campos(Texto(notas[0]), {"xCampo_Z05", "xTexto_Z06"}); };
   EXPECT_TRUE(observacao().empty());
   db.exec(
       "UPDATE VORTA_PEC.ACERTO SET NUMERO_MAPA_INCENTIVO_PRECOCE = ' 2024/00117 ' WHERE "

@@ -175,6 +175,14 @@ constexpr const char* kSqlNotaDevolucaoOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_MAT.NOTA_DEVOLUCAO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA
 )sql";
 
+// The incoming note of a client's return, with the goods it gives back.
+constexpr const char* kSqlNotaDevolucaoClienteOrigem = R"sql(
+SELECT COUNT(*)
+  FROM VORTA_VEN.DEVOLUCAO_CLIENTE DC, VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM I
+ WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+   AND I.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
+)sql";
+
 // The item of a source document, by the document's origin.
 constexpr const char* kSqlItemSaidaOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :ITEM
@@ -205,6 +213,16 @@ SELECT (SELECT COUNT(*) FROM VORTA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_N
 
 constexpr const char* kSqlItemDevolucaoOrigem = R"sql(
 SELECT COUNT(*) FROM VORTA_PEC.ITEM_NOTA_DEVOLUCAO WHERE ID_ITEM_NOTA_DEVOLUCAO = :ITEM
+)sql";
+
+constexpr const char* kSqlItemDevolucaoClienteOrigem = R"sql(
+SELECT COUNT(*) FROM VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :ITEM
+)sql";
+
+// The early-slaughter incentive map a settlement's cattle were slaughtered
+// under.
+constexpr const char* kSqlMapaIncentivoPrecoce = R"sql(
+SELECT A.NUMERO_MAPA_INCENTIVO_PRECOCE FROM VORTA_PEC.ACERTO A WHERE A.ID_ACERTO = :ACERTO
 )sql";
 
 // ---- access keys ------------------------------------------------------------------
@@ -406,6 +424,9 @@ void GerarNFe(Connection& c, Args& args) {
   } else if (origem == "DE") {
     if (One(c, kSqlNotaDevolucaoOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
       AppError("Documento de origem da NFe não encontrado!");
+  } else if (origem == "DS") {
+    if (One(c, kSqlNotaDevolucaoClienteOrigem, {{"NOTA", args[0].Value}}).AsFloat() == 0)
+      AppError("Documento de origem da NFe não encontrado!");
   } else {
     AppError("Origem da NFe desconhecida: " + origem);
   }
@@ -417,10 +438,18 @@ void GerarItemNFe(Connection& c, Args& args) {
       {"F", kSqlItemSaidaOrigem},       {"A", kSqlItemServicoOrigem},
       {"ES", kSqlItemEntradaOrigem},    {"FEA", kSqlItemEspecieOrigem},
       {"FEM", kSqlItemDescricaoOrigem}, {"FE", kSqlItemAcertoOrigem},
-      {"DE", kSqlItemDevolucaoOrigem}};
+      {"DE", kSqlItemDevolucaoOrigem},  {"DS", kSqlItemDevolucaoClienteOrigem}};
   auto it = itens.find(Text(args[1].Value));
   if (it == itens.end() || One(c, it->second, {{"ITEM", args[0].Value}}).AsFloat() == 0)
     AppError("Item do documento de origem da NFe não encontrado!");
+}
+
+// ---- cattle settlements --------------------------------------------------------------
+
+Variant NumeroMapaIncentivoPrecoce(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NUMERO_MAPA_INCENTIVO_PRECOCE");
+  Records rows = Rows(c, kSqlMapaIncentivoPrecoce, {{"ACERTO", args[0].Value}});
+  return rows.empty() ? Variant() : rows.front()["NUMERO_MAPA_INCENTIVO_PRECOCE"];
 }
 
 // ---- Supplier Pay --------------------------------------------------------------------
@@ -496,6 +525,8 @@ void RegisterEdocsPackages(PackageRegistry& registry) {
           Procedure("VORTA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO", CancelarFaturamento),
           Procedure("VORTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", GeraNossoNumero),
           Function("VORTA_MAT.COMPOSICAO_VIRTUAL", ftFloat, ComposicaoVirtual),
+          Function("VORTA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE", ftString,
+                   NumeroMapaIncentivoPrecoce),
       });
 }
 

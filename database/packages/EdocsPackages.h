@@ -35,8 +35,14 @@
 //   VORTA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(sequencial_nota, origem, 1) and
 //   VORTA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE(item, origem, 1): the NF-e of a
 //       source document (origin 'F' or 'A' an outgoing note, 'ES' an incoming
-//       one) regenerated from it: an outgoing note's number, series and date
-//       go back onto its NF-e; an unknown document or item is refused
+//       one, 'FE', 'FEA', 'FEM' a cattle settlement's, 'DE' a return to a
+//       supplier, 'DS' the incoming note of a client's return) regenerated
+//       from it: an outgoing note's number, series and date go back onto its
+//       NF-e; an unknown document or item, or a return without goods, is
+//       refused
+//   VORTA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(id_acerto) -> the
+//       number of the early-slaughter incentive map of the settlement, null
+//       when it has none
 // None of them commits; refusals are application errors "ORA-20001: ...".
 
 namespace vorta {

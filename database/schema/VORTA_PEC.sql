@@ -494,3 +494,15 @@ CREATE TABLE VORTA_PEC.PARAMETROS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
   SEQUENCIAL_GRUPO_ICMS          NUMBER
 );
+
+-- ---- e-Doc console: what the NF-e and the purchase order's documents read of a settlement --
+-- The number of the early-slaughter incentive map a settlement's cattle were
+-- slaughtered under (the NF-e tells the contributor), and the notes of a
+-- settlement that were cancelled, with the outgoing note that reversed each.
+ALTER TABLE VORTA_PEC.ACERTO ADD NUMERO_MAPA_INCENTIVO_PRECOCE VARCHAR2(30);
+CREATE TABLE VORTA_PEC.ACERTO_NOTA_CANCELADA (
+  ID_ACERTO                      NUMBER NOT NULL,
+  SEQUENCIAL_NOTA_ENTRADA        NUMBER,
+  SEQUENCIAL_NOTA_SAIDA          NUMBER
+);
+CREATE INDEX VORTA_PEC.IX_ACERTO_NOTA_CANCELADA_ACERTO ON VORTA_PEC.ACERTO_NOTA_CANCELADA (ID_ACERTO);

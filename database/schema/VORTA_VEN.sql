@@ -540,6 +540,8 @@ CREATE TABLE VORTA_VEN.CONTAINER (
   VALOR_FRETE                    NUMBER
 );
 CREATE INDEX VORTA_VEN.IX_CONTAINER_SEQUENCIAL_PEDIDO ON VORTA_VEN.CONTAINER (SEQUENCIAL_PEDIDO);
+-- The value the container's cargo is covered for.
+ALTER TABLE VORTA_VEN.CONTAINER ADD VALOR_COBERTURA NUMBER(15,2);
 
 -- Distribution of a romaneio's goods to wholesalers.
 CREATE TABLE VORTA_VEN.DISTRIBUICAO_VAZODAZO (
@@ -740,6 +742,9 @@ CREATE TABLE VORTA_VEN.PARAMETRO_EXPORTACAO (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
   MASCARA_NUMERO_CONTAINER       VARCHAR2(30)
 );
+-- 1: an export order's NF-e tells the contributor its containers' coverage
+-- value (VORTA_VEN.CONTAINER.VALOR_COBERTURA).
+ALTER TABLE VORTA_VEN.PARAMETRO_EXPORTACAO ADD INFORMA_VALOR_CONTAINER_NFE NUMBER;
 
 -- The CFOP of a freight document by the sender's and recipient's states.
 CREATE TABLE VORTA_VEN.NATUREZA_OPERACAO_FRETE (
@@ -2239,6 +2244,8 @@ ALTER TABLE VORTA_VEN.ITEM_SAIDA_PRODUTO ADD DIFAL_VALOR_ICMS_REMETENTE NUMBER(1
 -- note forms of countries without NF-e print them.
 ALTER TABLE VORTA_VEN.ROMANEIO ADD PONTO_PARTIDA VARCHAR2(200);
 ALTER TABLE VORTA_VEN.ROMANEIO ADD PONTO_CHEGADA VARCHAR2(200);
+-- The state the shipment's trailer is registered in (its NF-e transport).
+ALTER TABLE VORTA_VEN.ROMANEIO ADD UF_PLACA_CARRETA CHAR(2);
 -- An export order's shipping terms: the vessel, the incoterms, the commercial
 -- invoice and the advance the buyer paid (the note's net value discounts it).
 CREATE TABLE VORTA_VEN.PEDIDO_EXPORTACAO (

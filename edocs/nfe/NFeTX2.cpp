@@ -16,7 +16,11 @@ namespace {
 
 // The note's header: identification, issuer, recipient, totals, transport,
 // additional information and technical responsible. Dates carry Brasília's
-// offset; amounts two decimals with a point, as the layout writes them. Every
+// offset (a layout of version 2 has the date and the time of leaving apart,
+// without it); amounts two decimals with a point, as the layout writes them.
+// The issuer's registration as tax substitute in the recipient's state goes
+// with a note that charges ST; the vehicle's transporter registration is the
+// fleet's. Every
 // total but the note's value adds what the items write, under the items' own
 // rules (VW_ITEM_NFE2_GRUPO), so that each total matches its items; the DIFAL
 // totals only when an item has the group. The ICMS retained on the order's
@@ -28,13 +32,22 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        SUBSTR(NF.CHAVE_ACESSO, 1, 2) "cUF_B02",
        LPAD(NVL(NF.SENHA_CHAVE, NF.ID_NOTA_FISCAL), 8, '0') "cNF_B03",
        NVL(NO.DESCRICAO, CP.DESCRICAO) "natOp_B04",
-       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '3'
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) IN ('2', '3')
             THEN '1' END "indPag_B05",
        NVL(NF.MODELO, '55') "mod_B06",
        V.SERIE "serie_B07",
        V.NUMERO_DOCUMENTO "nNF_B08",
-       TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' "dhEmi_B09",
-       TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' "dhSaiEnt_B10",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '2'
+            THEN TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD') END "dEmi_B09",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) <> '2'
+            THEN TO_CHAR(V.DATA_EMISSAO, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' END "dhEmi_B09",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '2'
+            THEN TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD') END "dSaiEnt_B10",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) <> '2'
+            THEN TO_CHAR(V.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00' END
+         "dhSaiEnt_B10",
+       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')), 1, 1) = '2'
+            THEN TO_CHAR(V.DATA_SAIDA_ENTRADA, 'HH24:MI:SS') END "hSaiEnt_B10a",
        V.TIPO_DOCUMENTO "tpNF_B11",
        E.CODIGO_MUNICIPIO "cMunFG_B12",
        '1' "tpImp_B21",
@@ -58,6 +71,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        E.NOME_FANTASIA "xFant_C04",
        E.ENDERECO "xLgr_C06",
        E.NUMERO "nro_C07",
+       E.COMPLEMENTO "xCpl_C08",
        E.BAIRRO "xBairro_C09",
        E.CODIGO_MUNICIPIO "cMun_C10",
        E.CIDADE "xMun_C11",
@@ -67,6 +81,11 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        'BRASIL' "xPais_C15",
        VORTA.SO_NUMERO(E.TELEFONE) "fone_C16",
        VORTA.SO_NUMERO(E.INSCRICAO_ESTADUAL) "IE_C17",
+       CASE WHEN NVL(T.VALOR_ST, 0) > 0
+            THEN (SELECT MAX(VORTA.SO_NUMERO(IST.INSCRICAO_ESTADUAL))
+                    FROM VORTA_FIS.EMPRESA_INSCRICAO_ST IST
+                   WHERE IST.CODIGO_EMPRESA = NF.CODIGO_EMPRESA
+                     AND IST.UF = DEST.UF) END "IEST_C18",
        NVL(E.CODIGO_REGIME_TRIBUTARIO, 3) "CRT_C21",
        CASE WHEN DEST.UF = 'EX' THEN ' '
             WHEN LENGTH(VORTA.SO_NUMERO(NVL(DEST.CNPJ_CPF, DEST.CPF_CNPJ))) = 14
@@ -82,6 +101,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
             ELSE '1' END "indIEDest_E16a",
        DEST.ENDERECO "xLgr_E06",
        NVL(DEST.NUMERO, 'S/N') "nro_E07",
+       DEST.COMPLEMENTO "xCpl_E08",
        DEST.BAIRRO "xBairro_E09",
        CASE WHEN DEST.UF = 'EX' THEN '9999999' ELSE TO_CHAR(DEST.CODIGO_MUNICIPIO) END "cMun_E10",
        CASE WHEN DEST.UF = 'EX' THEN 'EXTERIOR' ELSE DEST.CIDADE END "xMun_E11",
@@ -127,7 +147,12 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
             THEN R.UF_PLACA END "UF_X20",
        CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
+            THEN EQ.RNTRC END "RNTC_X21",
+       CASE WHEN :NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO
             THEN R.PLACA_CARRETA END "placa_X23",
+       CASE WHEN (:NAO_ENVIA_TRANSP = 0 OR DEST.CODIGO_MUNICIPIO = E.CODIGO_MUNICIPIO)
+             AND R.PLACA_CARRETA IS NOT NULL
+            THEN R.UF_PLACA_CARRETA END "UF_X24",
        V.QUANTIDADE_VOLUMES "qVol_X27",
        V.ESPECIE_VOLUMES "esp_X28",
        V.MARCA "marca_X29",
@@ -175,7 +200,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
        VORTA_FIS.EMPRESA E, VORTA_VEN.PARAMETROS PV, VORTA_VEN.ENTIDADE DEST,
        VORTA_VEN.CATEGORIA_PEDIDO CP, VORTA_MAT.NATUREZA_OPERACAO NO, VORTA_VEN.ROMANEIO R,
        VORTA_VEN.TRANSPORTADORA TR, VORTA_VEN.ENTIDADE TE, VORTA_FIN.CLIENTE CL,
-       VORTA_VEN.PEDIDO PD,
+       VORTA_VEN.PEDIDO PD, VORTA_FRO.EQUIPAMENTO EQ,
        (SELECT I.ID_NOTA_FISCAL,
                SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.BASE_ICMS, 0) ELSE 0 END) BASE_ICMS,
                SUM(CASE WHEN X.PROPRIO = 1 THEN NVL(I.VALOR_ICMS, 0) ELSE 0 END) VALOR_ICMS,
@@ -222,6 +247,7 @@ SELECT NVL(P.VERSAO_XML, NVL(PV.VERSAO_XML_NFE, '4.00')) "versao_A02",
    AND CP.SEQUENCIAL_CATEGORIA_PEDIDO (+) = V.CATEGORIA
    AND NO.CODIGO_NATUREZA_OPERACAO (+) = V.CODIGO_NATUREZA_OPERACAO
    AND R.SEQUENCIAL_ROMANEIO (+) = V.SEQUENCIAL_ROMANEIO
+   AND EQ.CODIGO_EQUIPAMENTO (+) = R.CODIGO_VEICULO
    AND TR.SEQUENCIAL_TRANSPORTADORA (+) = V.SEQUENCIAL_TRANSPORTADORA
    AND TE.ID_ENTIDADE (+) = TR.ID_ENTIDADE
    AND CL.CODIGO_CLIENTE (+) = V.CODIGO_CLIENTE
@@ -332,19 +358,65 @@ SELECT DISTINCT COALESCE(NFE.CHAVE_ACESSO, NE.CHAVE_ACESSO_NFE) "refNFe_BA02",
  ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA
 )sql";
 
-// Documents a return note returns, by key: the newer element names, or the
-// older ones for a layout of version 3.
+// Documents a return note returns: an NF-e or a CT-e by its key, a paper
+// note ('N') or a rural producer's note ('P') by its parts - the issuer's
+// state, month, document (and a producer's registration), model ("01" and
+// "04" without one), series ("0" without one) and number; the older element
+// names for a layout of version 3. Sale coupons it gives back have groups of
+// their own.
 const char* const kTagsNFeRefDevolucao = R"sql(
-SELECT CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN D.CHAVE_ACESSO_DEVOLVIDA END
-         "refNFe_B13",
-       CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3' THEN D.CHAVE_ACESSO_DEVOLVIDA END
-         "refNFe_BA02",
-       D.ID_NOTA_FISCAL
-  FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.PARAMETROS P
- WHERE NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL
-   AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
-   AND D.ID_NOTA_FISCAL = :ID_NOTA
- ORDER BY D.CHAVE_ACESSO_DEVOLVIDA
+SELECT CASE WHEN X.LAYOUT3 = 1 AND X.CTE = 0 THEN X.CHAVE END "refNFe_B13",
+       CASE WHEN X.LAYOUT3 = 0 AND X.CTE = 0 THEN X.CHAVE END "refNFe_BA02",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'N' THEN X.CUF END "cUF_B15",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'N' THEN X.CUF END "cUF_BA04",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' THEN X.CUF END "cUF_B20b",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' THEN X.CUF END "cUF_BA11",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'N' THEN X.AAMM END "AAMM_B16",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'N' THEN X.AAMM END "AAMM_BA05",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' THEN X.AAMM END "AAMM_B20c",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' THEN X.AAMM END "AAMM_BA12",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'N' THEN X.DOCUMENTO END "CNPJ_B17",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'N' THEN X.DOCUMENTO END "CNPJ_BA06",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' AND LENGTH(X.DOCUMENTO) = 14
+            THEN X.DOCUMENTO END "CNPJ_B20d",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' AND LENGTH(X.DOCUMENTO) = 14
+            THEN X.DOCUMENTO END "CNPJ_BA13",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' AND LENGTH(X.DOCUMENTO) < 14
+            THEN X.DOCUMENTO END "CPF_B20e",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' AND LENGTH(X.DOCUMENTO) < 14
+            THEN X.DOCUMENTO END "CPF_BA14",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' THEN NVL(X.IE, 'ISENTO') END "IE_B20f",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' THEN NVL(X.IE, 'ISENTO') END "IE_BA15",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'N' THEN NVL(X.MODELO, '01') END "mod_B18",
+       CASE WHEN X.CTE = 1 THEN X.CHAVE END "refCTe_BA19",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'N' THEN NVL(X.MODELO, '01') END "mod_BA07",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' THEN NVL(X.MODELO, '04') END "mod_B20g",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' THEN NVL(X.MODELO, '04') END "mod_BA16",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'N' THEN X.SERIE END "serie_B19",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'N' THEN X.SERIE END "serie_BA08",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'P' THEN X.SERIE END "serie_B20h",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'P' THEN X.SERIE END "serie_BA17",
+       CASE WHEN X.LAYOUT3 = 1 AND X.TIPO = 'N' THEN X.NNF END "nNF_B20",
+       CASE WHEN X.LAYOUT3 = 0 AND X.TIPO = 'N' THEN X.NNF END "nNF_BA09",
+       CASE WHEN X.TIPO = 'P' THEN X.NNF END "nNF_BA18",
+       X.ID_NOTA_FISCAL
+  FROM (SELECT D.ID_NOTA_FISCAL, TRIM(D.CHAVE_ACESSO_DEVOLVIDA) CHAVE,
+               CASE WHEN SUBSTR(D.CHAVE_ACESSO_DEVOLVIDA, 21, 2) = '57' THEN 1 ELSE 0 END CTE,
+               CASE WHEN TRIM(D.CHAVE_ACESSO_DEVOLVIDA) IS NULL THEN D.TIPO END TIPO,
+               TO_CHAR(ES.CODIGO_IBGE) CUF, TO_CHAR(D.DATA_EMISSAO, 'YYMM') AAMM,
+               VORTA.SO_NUMERO(D.CNPJ_CPF) DOCUMENTO, VORTA.SO_NUMERO(D.INSCRICAO_ESTADUAL) IE,
+               D.MODELO, NVL(VORTA.SO_NUMERO(D.SERIE), '0') SERIE, TO_CHAR(D.NUMERO) NNF,
+               CASE WHEN SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) = '3' THEN 1 ELSE 0 END LAYOUT3,
+               CASE WHEN TRIM(D.CHAVE_ACESSO_DEVOLVIDA) IS NULL THEN 1 ELSE 0 END SEM_CHAVE
+          FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_NFE.NOTA_FISCAL NF, VORTA_NFE.PARAMETROS P,
+               VORTA_MAT.ESTADO ES
+         WHERE NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL
+           AND P.CODIGO_EMPRESA (+) = NF.CODIGO_EMPRESA
+           AND ES.UF (+) = D.UF
+           AND D.ID_NOTA_FISCAL = :ID_NOTA
+           AND D.ID_CUPOM IS NULL) X
+ WHERE X.CHAVE IS NOT NULL OR X.TIPO IN ('N', 'P')
+ ORDER BY X.SEM_CHAVE, X.CHAVE, X.TIPO, X.NNF
 )sql";
 
 // The company's own outgoing NF-e an incoming note's documents name (not
@@ -381,6 +453,58 @@ SELECT DISTINCT NFR.CHAVE_ACESSO "refNFe_BA02", R.SEQUENCIAL_NOTA_SAIDA
    AND NFR.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL
    AND NFR.CHAVE_ACESSO IS NOT NULL
  ORDER BY R.SEQUENCIAL_NOTA_SAIDA
+)sql";
+
+// The fiscal printers' coupons a return note gives back: the coupon's model,
+// the number of its sale point's printer and the coupon's counter.
+const char* const kTagsNFeRefECF = R"sql(
+SELECT NVL(M.CODIGO, C.CODIGO_MODELO_DOCUMENTO) "mod_BA21",
+       TO_CHAR(PV.NUMERO_ECF) "nECF_BA22",
+       TO_CHAR(C.NUMERO_CUPOM) "nCOO_BA23",
+       C.ID_CUPOM
+  FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_PDV.CUPOM C, VORTA_PDV.MODELO_DOCUMENTO_EFD M,
+       VORTA_PDV.PDV PV
+ WHERE D.ID_NOTA_FISCAL = :ID_NOTA
+   AND C.ID_CUPOM = D.ID_CUPOM
+   AND M.ID_MODELO_DOCUMENTO_EFD (+) = C.ID_MODELO_DOCUMENTO_EFD
+   AND PV.SEQUENCIAL_PDV (+) = C.SEQUENCIAL_PDV
+   AND NVL(M.CODIGO, C.CODIGO_MODELO_DOCUMENTO) IN ('2D', '2B')
+ ORDER BY C.ID_CUPOM
+)sql";
+
+// The NFC-e and CF-e SAT a return note gives back, by their keys.
+const char* const kTagsNFeRefCupom = R"sql(
+SELECT C.CHAVE_ACESSO "refNFe_BA02", C.ID_CUPOM
+  FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO D, VORTA_PDV.CUPOM C, VORTA_PDV.MODELO_DOCUMENTO_EFD M
+ WHERE D.ID_NOTA_FISCAL = :ID_NOTA
+   AND C.ID_CUPOM = D.ID_CUPOM
+   AND M.ID_MODELO_DOCUMENTO_EFD (+) = C.ID_MODELO_DOCUMENTO_EFD
+   AND NVL(M.CODIGO, C.CODIGO_MODELO_DOCUMENTO) IN ('59', '65')
+   AND C.CHAVE_ACESSO IS NOT NULL
+ ORDER BY C.ID_CUPOM
+)sql";
+
+// A client's return of goods it was sold for indirect export names, once
+// each, the outgoing notes of that kind it gives back, unless the note names
+// them among its returned documents already.
+const char* const kTagsNFeRefDevolucaoExportIndireta = R"sql(
+SELECT DISTINCT NFS.CHAVE_ACESSO "refNFe_BA02", NS.SEQUENCIAL_NOTA_SAIDA
+  FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_VEN.DEVOLUCAO_CLIENTE DC,
+       VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN, VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.CATEGORIA_PEDIDO CP,
+       VORTA_NFE.NOTA_FISCAL NFS
+ WHERE NE.ID_NOTA_FISCAL = :ID_NOTA
+   AND DC.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+   AND DN.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
+   AND NS.SEQUENCIAL_NOTA_SAIDA = DN.SEQUENCIAL_NOTA_SAIDA
+   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CP.SUB_OPERACAO = 'EXP'
+   AND CP.VENDA_EXPORTACAO_INDIRETA = 1
+   AND NFS.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL
+   AND NFS.CHAVE_ACESSO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM VORTA_NFE.NOTA_FISCAL_DEVOLUCAO DV
+                    WHERE DV.ID_NOTA_FISCAL = NE.ID_NOTA_FISCAL
+                      AND DV.CHAVE_ACESSO_DEVOLVIDA = NFS.CHAVE_ACESSO)
+ ORDER BY NS.SEQUENCIAL_NOTA_SAIDA
 )sql";
 
 // The rural producer's notes an incoming note names among its documents
@@ -866,14 +990,36 @@ SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO
    AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL
 )sql";
 
-// The order's text for the contributor of an invoiced note ("Filial").
+// The contributor's observation, the first of these that has a text: an
+// invoiced note's order text ("Filial"); the early-slaughter incentive map a
+// cattle settlement's note pays under ("Precoce_MS"); what an export order's
+// containers are covered for, when the company's export parameters send it
+// ("ValorContainer").
 const char* const kObsCont = R"sql(
-SELECT 'Filial' "xCampo_Z05", TRIM(PD.OBS_CONT) "xTexto_Z06", NS.SEQUENCIAL_NOTA_SAIDA
-  FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
- WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
-   AND NS.ORIGEM = 'A'
-   AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
-   AND TRIM(PD.OBS_CONT) IS NOT NULL
+SELECT X.CAMPO "xCampo_Z05", X.TEXTO "xTexto_Z06", X.ORDEM
+  FROM (SELECT 'Filial' CAMPO, TRIM(PD.OBS_CONT) TEXTO, 1 ORDEM
+          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PEDIDO PD
+         WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+           AND NS.ORIGEM = 'A'
+           AND PD.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+        UNION ALL
+        SELECT 'Precoce_MS' CAMPO,
+               TRIM(VORTA_PEC.PKG_ACERTO.NUMERO_MAPA_INCENTIVO_PRECOCE(AN.ID_ACERTO)) TEXTO,
+               2 ORDEM
+          FROM VORTA_MAT.NOTA_ENTRADA NE, VORTA_PEC.ACERTO_NOTA_FISCAL AN
+         WHERE NE.ID_NOTA_FISCAL = :ID_NOTA
+           AND AN.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
+        UNION ALL
+        SELECT 'ValorContainer' CAMPO,
+               TO_CHAR(SUM(CT.VALOR_COBERTURA), 'FM999999999999990.00') TEXTO, 3 ORDEM
+          FROM VORTA_MAT.NOTA_SAIDA NS, VORTA_VEN.PARAMETRO_EXPORTACAO PE,
+               VORTA_VEN.CONTAINER CT
+         WHERE NS.ID_NOTA_FISCAL = :ID_NOTA
+           AND PE.CODIGO_EMPRESA = NS.CODIGO_EMPRESA
+           AND NVL(PE.INFORMA_VALOR_CONTAINER_NFE, 0) = 1
+           AND CT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) X
+ WHERE X.TEXTO IS NOT NULL
+ ORDER BY X.ORDEM
 )sql";
 
 const char* const kRegraTransportadora = R"sql(
@@ -1019,7 +1165,8 @@ void TNFeTX2::montarNFe(TNFe& nota) {
 void TNFeTX2::montarReferenciasNFe(std::vector<std::string>& lista, double idNota) {
   for (const char* sql :
        {kTagsNFeRefComplementoEntrada, kTagsNFeRefExportacaoIndireta, kTagsNFeRefDevolucao,
-        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos, kTagsNFeRefNotasProdutor}) {
+        kTagsNFeRefEntradaDocumentos, kTagsNFeRefSaidaDocumentos, kTagsNFeRefECF, kTagsNFeRefCupom,
+        kTagsNFeRefNotasProdutor, kTagsNFeRefDevolucaoExportIndireta}) {
     Owned<TQuery> q = AbreQuery(sql, {{"ID_NOTA", Variant(idNota)}});
     for (q->First(); !q->Eof(); q->Next())
       EscreveGrupo(lista, "INCLUIRPARTE=Nref", "SALVARPARTE=Nref", *q);

@@ -60,7 +60,8 @@ class TNFeTX2 {
  private:
   void montarReferenciasNFe(std::vector<std::string>& lista, double idNota);
   void montarCobrancaNFe(std::vector<std::string>& lista, double idNota);
-  // The contributor's observation of an invoiced note: its order's text.
+  // The contributor's observation: an invoiced note's order text, a cattle
+  // settlement's early-slaughter map or an export order's container coverage.
   void montarObsContNFe(std::vector<std::string>& lista, double idNota);
   // An incoming supplies note whose category neither moves stock on entry
   // nor names the movement that reverses it cannot be cancelled: refused.

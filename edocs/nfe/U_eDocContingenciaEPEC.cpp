@@ -55,8 +55,9 @@ SELECT NF.ORIGEM ORIGEM_NFE, NS.ORIGEM ORIGEM_SAIDA,
 // The items of the source document, by its origin: invoiced ('F') and
 // stand-alone ('A') outgoing notes, incoming notes ('ES'), a cattle
 // settlement's note with its cattle by species ('FEA'), its lines by
-// description ('FEM') or both ('FE'), and a return to a supplier ('DE') with
-// the cattle lines of the incoming notes it gives back.
+// description ('FEM') or both ('FE'), a return to a supplier ('DE') with
+// the cattle lines of the incoming notes it gives back, and the incoming note
+// of a client's return ('DS') with the goods the return gives back.
 const char* const kSqlItensOrigem = R"sql(
 SELECT I.ID_ITEM_SAIDA_PRODUTO ITEM
   FROM VORTA_VEN.ITEM_SAIDA_PRODUTO I
@@ -86,6 +87,12 @@ SELECT I.ID_ITEM_NOTA_DEVOLUCAO ITEM
    AND EN.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO
    AND I.ID_NOTA_DEVOLUCAO = ND.ID_NOTA_DEVOLUCAO
    AND I.SEQUENCIAL_NOTA_ENTRADA = EN.SEQUENCIAL_NOTA_ENTRADA
+UNION ALL
+SELECT I.ID_DEVOLUCAO_CLIENTE_ITEM ITEM
+  FROM VORTA_VEN.DEVOLUCAO_CLIENTE DC, VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM I
+ WHERE :ORIGEM = 'DS'
+   AND DC.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA
+   AND I.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE
 )sql";
 
 const char* const kSqlGerarNFe = R"sql(
@@ -330,9 +337,6 @@ void TF_eDocContingenciaEPEC::regerarNFe(const Variant& IdNotaFiscal) {
   std::string origemNFe = Trim(origem->FieldByName("ORIGEM_NFE")->AsString());
   if (origemNFe.empty() && !origem->FieldByName("ORIGEM_SAIDA")->IsNull())
     origemNFe = origem->FieldByName("ORIGEM_SAIDA")->AsString() == "M" ? "A" : "F";
-  if (origemNFe != "F" && origemNFe != "A" && origemNFe != "ES" && origemNFe != "FE" &&
-      origemNFe != "FEA" && origemNFe != "FEM" && origemNFe != "DE")
-    TelaIndisponivel("TF_eDocContingenciaEPEC (Regerar NFe de origem " + origemNFe + ")");
   try {
     ComReplicacaoComoEstava([&] {
       NaTransacao(*DataModule_Library->Database1, [&] {

@@ -109,6 +109,28 @@ TEST_F(ConsoleOrdemCompra, TheIncomingNoteIsSentBeforeItsReturn) {
   });
 }
 
+// The outgoing note that reversed a cancelled note of a closed settlement is
+// among the order's documents; one of another order's settlement is not.
+TEST_F(ConsoleOrdemCompra, TheNoteThatReversedACancelledSettlementNoteIsListed) {
+  std::vector<int> notas = Ordem();
+  const int estorno = Fatura(2, 1)[0];
+  const int outra = Fatura(3, 1)[0];
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO_NOTA_CANCELADA (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, "
+      "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 700, SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA "
+      "WHERE SEQUENCIAL_ROMANEIO = 2");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO_NOTA_CANCELADA (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA, "
+      "SEQUENCIAL_NOTA_SAIDA) SELECT 3, 703, SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA "
+      "WHERE SEQUENCIAL_ROMANEIO = 3");
+  OrdemCompra(50, [&](TF_eDoc& f) {
+    EXPECT_EQ(Ids(*f.Q_OrdemCompra), (std::vector<int>{notas[0], notas[2], estorno}));
+  });
+  OrdemCompra(51, [&](TF_eDoc& f) {
+    EXPECT_EQ(Ids(*f.Q_OrdemCompra), (std::vector<int>{notas[3], outra}));
+  });
+}
+
 // A slaughter reported in a closed statement, or the order's ICMS guides,
 // keep the order's notes from being cancelled; a reopened statement does not.
 TEST_F(ConsoleOrdemCompra, AClosedSlaughterStatementOrTheGuidesKeepTheNotes) {

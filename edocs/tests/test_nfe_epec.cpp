@@ -168,6 +168,33 @@ TEST_F(ContingenciaEPEC, SettlementAndSupplierReturnNotesAreRegeneratedFromTheir
   EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
 }
 
+// The incoming note of a client's return is regenerated from the goods the
+// return gives back; a return without goods stops the run at it.
+TEST_F(ContingenciaEPEC, AClientReturnsNoteIsRegeneratedFromTheGoodsItGivesBack) {
+  std::vector<int> notas = EmEPEC(1, 1);
+  manager.DesfechoSefaz(Chave(notas[0]), Manager::Desfecho::Autorizar);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET ORIGEM = 'DS', SEQUENCIAL_NOTA = 600 WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", Variant(notas[0])}});
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA) "
+      "VALUES (4, 600)");
+  Dialogo(1, [&](TF_eDocContingenciaEPEC& d) { d.b_Resolver->userClick(); });
+  std::vector<ShownError> erros = takeErrors();
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].Shown.find("Documento de origem da NFe não encontrado!"), std::string::npos)
+      << erros[0].Shown;
+  EXPECT_EQ(Situacao(notas[0]), "P");
+  db.exec(
+      "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, "
+      "ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (8, 4, 1, 2, 20)");
+  Dialogo(1, [&](TF_eDocContingenciaEPEC& d) { d.b_Resolver->userClick(); });
+  EXPECT_TRUE(takeErrors().empty());
+  EXPECT_EQ(Situacao(notas[0]), "A");
+  EXPECT_EQ(db.value("SELECT VORTA.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(), 0);
+}
+
 }  // namespace
 
 }  // namespace vorta

@@ -26,6 +26,41 @@ class TextoNFe : public EdocsTest {
   static bool Tem(const std::vector<std::string>& linhas, const std::string& linha) {
     return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
   }
+  // The text's lines of the given fields, in the text's order.
+  static std::vector<std::string> Campos(const std::vector<std::string>& texto,
+                                         const std::vector<std::string>& campos) {
+    std::vector<std::string> linhas;
+    for (const std::string& l : texto)
+      for (const std::string& campo : campos)
+        if (l.rfind(campo + "=", 0) == 0) linhas.push_back(l);
+    return linhas;
+  }
+  // The lines of the text's referenced-document groups, their markers included.
+  static std::vector<std::string> Referencias(const std::vector<std::string>& texto) {
+    std::vector<std::string> linhas;
+    bool dentro = false;
+    for (const std::string& l : texto) {
+      if (l == "INCLUIRPARTE=Nref") dentro = true;
+      if (dentro) linhas.push_back(l);
+      if (l == "SALVARPARTE=Nref") dentro = false;
+    }
+    return linhas;
+  }
+  // The invoiced note turned into the NF-e of incoming note 70 of the given
+  // origin; its outgoing note keeps an authorised NF-e of its own (9005).
+  void ComoNotaEntrada(int id, const char* origem) {
+    for (
+        const char* sql : {
+            "UPDATE VORTA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 9005",
+            "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CHAVE_ACESSO, SITUACAO) VALUES "
+            "(9005, '31240311222333000181550010000000051000000057', 'A')",
+            "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+            "NOTA_ENTRADA, SERIE, ID_NOTA_FISCAL) VALUES (70, 1, 301, '1', :N)",
+            "UPDATE VORTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = :O, SEQUENCIAL_NOTA = 70 "
+            "WHERE ID_NOTA_FISCAL = :N",
+        })
+      db.exec(sql, {{"N", Variant(id)}, {"O", Variant(origem)}});
+  }
   // The item's lines from its ICMS origin to the last tax field, the
   // product's identification and the order's number left out.
   static std::vector<std::string> Tributos(const std::vector<std::string>& texto) {
@@ -59,6 +94,17 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
   db.exec(
       "INSERT INTO VORTA_NFE.VIGENCIA_NOTA_TECNICA (CODIGO, VERSAO, MODELO, AMBIENTE, "
       "DATA_VIGENCIA) VALUES ('2020.005', '1.20', '55', 'P', 44348)");
+  // Both addresses' complements; the fleet's truck, with its transporter
+  // registration, and the trailer it pulls.
+  for (const char* sql : {
+           "UPDATE VORTA_FIS.EMPRESA SET COMPLEMENTO = 'GALPAO 2'",
+           "UPDATE VORTA_VEN.ENTIDADE SET COMPLEMENTO = 'LOJA 3' WHERE ID_ENTIDADE = 100",
+           "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+           "UF_PLACA, RNTRC) VALUES (30, 'CAVALO 1', 'ABC1D23', 'MG', '12345678')",
+           "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 30, PLACA_CARRETA = 'XYZ9A88', "
+           "UF_PLACA_CARRETA = 'GO'",
+       })
+    db.exec(sql);
 
   const std::vector<std::string> esperado = {
       "INCLUIR",
@@ -88,6 +134,7 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "xFant_C04=FRIGORIFICO MODELO",
       "xLgr_C06=RODOVIA BR 050 KM 10",
       "nro_C07=S/N",
+      "xCpl_C08=GALPAO 2",
       "xBairro_C09=DISTRITO INDUSTRIAL",
       "cMun_C10=3170107",
       "xMun_C11=UBERABA",
@@ -103,6 +150,7 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "indIEDest_E16a=1",
       "xLgr_E06=RUA DAS CARNES",
       "nro_E07=45",
+      "xCpl_E08=LOJA 3",
       "xBairro_E09=CENTRO",
       "cMun_E10=3550308",
       "xMun_E11=SAO PAULO",
@@ -140,6 +188,9 @@ TEST_F(TextoNFe, AnInvoicedNoteIsWrittenFieldByField) {
       "UF_X10=MG",
       "placa_X19=ABC1D23",
       "UF_X20=MG",
+      "RNTC_X21=12345678",
+      "placa_X23=XYZ9A88",
+      "UF_X24=GO",
       "pesoL_X31=10.000",
       "pesoB_X32=10.000",
       "nLacre_X34=L-77",
@@ -820,6 +871,133 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheNotesItComplementsAndRelates) {
   EXPECT_EQ(Log(*F_eDoc).back(), "Categoria da Nota de Entrada Validada!!");
 }
 
+// A return note names the documents it gives back: an NF-e or a CT-e by its
+// key, a paper note and a producer's note by their parts, under the names of
+// the configured layout; a row that names nothing writes nothing.
+TEST_F(TextoNFe, AReturnNoteNamesItsDocumentsByKeyOrByTheirParts) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  db.exec("UPDATE VORTA_MAT.ESTADO SET CODIGO_IBGE = 31 WHERE UF = 'MG'");
+  for (const char* sql : {
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, TIPO, UF, CNPJ_CPF, "
+           "DATA_EMISSAO, SERIE, NUMERO) VALUES (:N, 'N', 'MG', '99.888.777/0001-66', 45350, "
+           "'1', 55)",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, TIPO, UF, CNPJ_CPF, "
+           "INSCRICAO_ESTADUAL, DATA_EMISSAO, NUMERO) VALUES (:N, 'P', 'MG', '529.982.247-25', "
+           "'001.234.567/0088', 45350, 4512)",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+           "VALUES (:N, '31240355555555000155570010000001231000001230')",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+           "VALUES (:N, '31240311222333000181550010000000051000000057')",
+           "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL) VALUES (:N)",
+       })
+    db.exec(sql, {{"N", nota}});
+  // The groups' fields, each group closed by its marker.
+  auto referencias = [&] {
+    std::vector<std::string> linhas = Referencias(Texto(notas[0]));
+    std::erase(linhas, std::string("INCLUIRPARTE=Nref"));
+    return linhas;
+  };
+  EXPECT_EQ(referencias(),
+            (std::vector<std::string>{
+                "refNFe_BA02=31240311222333000181550010000000051000000057", "SALVARPARTE=Nref",
+                "refCTe_BA19=31240355555555000155570010000001231000001230", "SALVARPARTE=Nref",
+                "cUF_BA04=31", "AAMM_BA05=2402", "CNPJ_BA06=99888777000166", "mod_BA07=01",
+                "serie_BA08=1", "nNF_BA09=55", "SALVARPARTE=Nref", "cUF_BA11=31", "AAMM_BA12=2402",
+                "CPF_BA14=52998224725", "IE_BA15=0012345670088", "mod_BA16=04", "serie_BA17=0",
+                "nNF_BA18=4512", "SALVARPARTE=Nref"}));
+  ParametroNFe("VERSAO_XML", "'3.10'");
+  EXPECT_EQ(referencias(),
+            (std::vector<std::string>{
+                "refNFe_B13=31240311222333000181550010000000051000000057", "SALVARPARTE=Nref",
+                "refCTe_BA19=31240355555555000155570010000001231000001230", "SALVARPARTE=Nref",
+                "cUF_B15=31", "AAMM_B16=2402", "CNPJ_B17=99888777000166", "mod_B18=01",
+                "serie_B19=1", "nNF_B20=55", "SALVARPARTE=Nref", "cUF_B20b=31", "AAMM_B20c=2402",
+                "CPF_B20e=52998224725", "IE_B20f=0012345670088", "mod_B20g=04", "serie_B20h=0",
+                "nNF_BA18=4512", "SALVARPARTE=Nref"}));
+}
+
+// A return note names what it gives back: a note by its key, a fiscal
+// printer's coupon by its model, its sale point's printer and its counter, an
+// NFC-e or CF-e SAT by its key; other coupons are not referenced.
+TEST_F(TextoNFe, AReturnNoteNamesTheCouponsItGivesBack) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_PDV.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO) VALUES "
+          "(1, '65')",
+          "INSERT INTO VORTA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, NUMERO_ECF) VALUES (7, 1, 3)",
+          // An NFC-e by its document model, a SAT coupon and two printers'
+          // coupons by the code they were issued under, a coupon as NF-e.
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO) VALUES (11, 7, 501, 1, "
+          "'31240311222333000181650010000005011000005010')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (12, 7, 502, '59', "
+          "'35240311222333000181590001234560005021234567')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO) VALUES (13, 7, 1234, '2D')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO) VALUES (14, 7, 88, '2B')",
+          "INSERT INTO VORTA_PDV.CUPOM (ID_CUPOM, SEQUENCIAL_PDV, NUMERO_CUPOM, "
+          "CODIGO_MODELO_DOCUMENTO, CHAVE_ACESSO) VALUES (15, 7, 503, '55', "
+          "'31240311222333000181550010000005031000005035')",
+      })
+    db.exec(sql);
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+      "VALUES (:N, '31240311222333000181550010000000051000000057')",
+      {{"N", nota}});
+  for (int cupom : {15, 14, 13, 12, 11})
+    db.exec(
+        "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, ID_CUPOM) VALUES (:N, :C)",
+        {{"N", nota}, {"C", Variant(cupom)}});
+  EXPECT_EQ(Referencias(Texto(notas[0])),
+            (std::vector<std::string>{
+                "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
+                "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "mod_BA21=2D", "nECF_BA22=3",
+                "nCOO_BA23=1234", "SALVARPARTE=Nref", "INCLUIRPARTE=Nref", "mod_BA21=2B",
+                "nECF_BA22=3", "nCOO_BA23=88", "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                "refNFe_BA02=31240311222333000181650010000005011000005010", "SALVARPARTE=Nref",
+                "INCLUIRPARTE=Nref", "refNFe_BA02=35240311222333000181590001234560005021234567",
+                "SALVARPARTE=Nref"}));
+}
+
+// The incoming note of a client's return of goods it was sold for indirect
+// export names the outgoing notes of that kind it gives back, once, though
+// among its returned documents.
+TEST_F(TextoNFe, AClientsReturnOfAnIndirectExportNamesTheNotesItGivesBack) {
+  std::vector<int> notas = Fatura(1);
+  const Variant nota(notas[0]);
+  ComoNotaEntrada(notas[0], "DS");
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, "
+           "SEQUENCIAL_NOTA_ENTRADA) VALUES (4, 70)",
+           "INSERT INTO VORTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE, "
+           "SEQUENCIAL_NOTA_SAIDA) SELECT 4, SEQUENCIAL_NOTA_SAIDA FROM VORTA_MAT.NOTA_SAIDA",
+       })
+    db.exec(sql);
+  auto referencias = [&] {
+    std::vector<std::string> linhas;
+    for (const std::string& l : Texto(notas[0]))
+      if (l.find("Nref") != std::string::npos || l.rfind("refNFe", 0) == 0) linhas.push_back(l);
+    return linhas;
+  };
+  const std::vector<std::string> devolvida = {
+      "INCLUIRPARTE=Nref", "refNFe_BA02=31240311222333000181550010000000051000000057",
+      "SALVARPARTE=Nref"};
+  EXPECT_TRUE(referencias().empty());
+  db.exec(
+      "UPDATE VORTA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', VENDA_EXPORTACAO_INDIRETA = 1");
+  EXPECT_EQ(referencias(), devolvida);
+  db.exec(
+      "INSERT INTO VORTA_NFE.NOTA_FISCAL_DEVOLUCAO (ID_NOTA_FISCAL, CHAVE_ACESSO_DEVOLVIDA) "
+      "VALUES (:N, '31240311222333000181550010000000051000000057')",
+      {{"N", nota}});
+  EXPECT_EQ(referencias(), devolvida);
+}
+
 // A cattle purchase's incoming note names the producer's notes among its
 // documents: a producer's NF-e by its key, a paper note by its parts (the
 // property's registration before the producer's own).
@@ -858,15 +1036,7 @@ TEST_F(TextoNFe, AnIncomingNoteNamesTheProducersNotes) {
   db.exec(
       "UPDATE VORTA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = :N WHERE SEQUENCIAL_NOTA_ENTRADA = 70",
       {{"N", nota}});
-  std::vector<std::string> texto = Texto(notas[0]);
-  std::vector<std::string> referencias;
-  bool dentro = false;
-  for (const std::string& l : texto) {
-    if (l == "INCLUIRPARTE=Nref") dentro = true;
-    if (dentro) referencias.push_back(l);
-    if (l == "SALVARPARTE=Nref") dentro = false;
-  }
-  EXPECT_EQ(referencias,
+  EXPECT_EQ(Referencias(Texto(notas[0])),
             (std::vector<std::string>{
                 "INCLUIRPARTE=Nref", "cUF_BA11=31", "AAMM_BA12=2402", "CPF_BA14=52998224725",
                 "IE_BA15=0012345670099", "mod_BA16=04", "serie_BA17=0", "nNF_BA18=4512",
@@ -899,6 +1069,91 @@ TEST_F(TextoNFe, TheFreightsRetainedIcmsIsTheTransportsRetentionGroup) {
   EXPECT_TRUE(retencao(Texto(notas[0])).empty());
 }
 
+// The issuer names its registration as tax substitute in the recipient's
+// state (SP) only on a note that charges ST, and not another state's.
+TEST_F(TextoNFe, AnStNoteNamesTheIssuersSubstituteRegistrationOfTheRecipientsState) {
+  std::vector<int> notas = Fatura(1);
+  auto iest = [&] {
+    std::vector<std::string> texto = Texto(notas[0]);
+    auto ie = std::find(texto.begin(), texto.end(), std::string("IE_C17=123456789"));
+    EXPECT_NE(ie, texto.end());
+    return ie == texto.end() || (ie + 1)->rfind("IEST_C18=", 0) != 0 ? std::string() : *(ie + 1);
+  };
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA_INSCRICAO_ST (CODIGO_EMPRESA, UF, INSCRICAO_ESTADUAL) VALUES "
+      "(1, 'SP', '111.222.333.119')");
+  db.exec(
+      "INSERT INTO VORTA_FIS.EMPRESA_INSCRICAO_ST (CODIGO_EMPRESA, UF, INSCRICAO_ESTADUAL) VALUES "
+      "(1, 'GO', '10.999.888-7')");
+  EXPECT_EQ(iest(), "");
+  db.exec(
+      "UPDATE VORTA_VEN.ITEM_SAIDA_PRODUTO SET CODIGO_SITUACAO_TRIBUTARIA = '010', "
+      "ALIQUOTA_ICMS = 12, BASE_ICMS_ST = 350, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 33");
+  EXPECT_EQ(iest(), "IEST_C18=111222333119");
+  db.exec("DELETE FROM VORTA_FIS.EMPRESA_INSCRICAO_ST WHERE UF = 'SP'");
+  EXPECT_EQ(iest(), "");
+}
+
+// The vehicle's and the trailer's plates, states and transporter
+// registration go only where the company sends the transport of notes
+// leaving its municipality, or the note stays within it.
+TEST_F(TextoNFe, TheVehiclesRegistrationsFollowTheTransportRule) {
+  std::vector<int> notas = Fatura(1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, "
+           "UF_PLACA, RNTRC) VALUES (30, 'CAVALO 1', 'ABC1D23', 'MG', '12345678')",
+           "UPDATE VORTA_VEN.ROMANEIO SET CODIGO_VEICULO = 30, UF_PLACA_CARRETA = 'GO'",
+       })
+    db.exec(sql);
+  auto veiculo = [&] {
+    return Campos(Texto(notas[0]), {"placa_X19", "UF_X20", "RNTC_X21", "placa_X23", "UF_X24"});
+  };
+  // Without a trailer its state is not sent either.
+  EXPECT_EQ(veiculo(),
+            (std::vector<std::string>{"placa_X19=ABC1D23", "UF_X20=MG", "RNTC_X21=12345678"}));
+  db.exec("UPDATE VORTA_VEN.ROMANEIO SET PLACA_CARRETA = 'XYZ9A88'");
+  const std::vector<std::string> todos = {"placa_X19=ABC1D23", "UF_X20=MG", "RNTC_X21=12345678",
+                                          "placa_X23=XYZ9A88", "UF_X24=GO"};
+  EXPECT_EQ(veiculo(), todos);
+  ParametroVendas("NAO_ENVIAR_TRANSP_OP_INTERMUN", "1");
+  EXPECT_TRUE(veiculo().empty());
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET CODIGO_MUNICIPIO = 3170107 WHERE ID_ENTIDADE = 100");
+  EXPECT_EQ(veiculo(), todos);
+}
+
+// A layout of version 2.00 has the dates without time zone and the time of
+// leaving apart, and the payment indicator; 3.10 the dates with their zone.
+TEST_F(TextoNFe, TheLayoutVersionChoosesHowTheDatesAreWritten) {
+  std::vector<int> notas = Fatura(1);
+  db.exec(
+      "UPDATE VORTA_NFE.NOTA_FISCAL SET DATA_SAIDA_ENTRADA = DATA_EMISSAO + 0.6 WHERE "
+      "ID_NOTA_FISCAL = :N",
+      {{"N", Variant(notas[0])}});
+  auto datas = [&] {
+    return Campos(Texto(notas[0]), {"versao_A02", "indPag_B05", "dEmi_B09", "dhEmi_B09",
+                                    "dSaiEnt_B10", "dhSaiEnt_B10", "hSaiEnt_B10a"});
+  };
+  struct Caso {
+    const char* versao;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"'2.00'",
+       {"versao_A02=2.00", "indPag_B05=1", "dEmi_B09=2024-03-15", "dSaiEnt_B10=2024-03-15",
+        "hSaiEnt_B10a=14:24:00"}},
+      {"'3.10'",
+       {"versao_A02=3.10", "indPag_B05=1", "dhEmi_B09=2024-03-15T00:00:00-03:00",
+        "dhSaiEnt_B10=2024-03-15T14:24:00-03:00"}},
+      {"'4.00'",
+       {"versao_A02=4.00", "dhEmi_B09=2024-03-15T00:00:00-03:00",
+        "dhSaiEnt_B10=2024-03-15T14:24:00-03:00"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.versao);
+    ParametroNFe("VERSAO_XML", caso.versao);
+    EXPECT_EQ(datas(), caso.linhas);
+  }
+}
+
 // An invoiced note carries its order's text for the contributor, and the
 // recipient's SUFRAMA registration.
 TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
@@ -912,6 +1167,54 @@ TEST_F(TextoNFe, AnInvoicedNoteCarriesItsContributorTextAndTheClientsSuframa) {
   EXPECT_EQ(*(campo + 1), "xTexto_Z06=FILIAL UBERLANDIA");
   EXPECT_EQ(*(std::find(texto.begin(), texto.end(), std::string("IE_E17=111222333444")) + 1),
             "ISUF_E18=200123456");
+}
+
+// What an export order's containers are covered for goes to the contributor
+// when the company's export parameters send it, after the order's own text.
+TEST_F(TextoNFe, AnExportOrdersContainerCoverageGoesToTheContributor) {
+  std::vector<int> notas = Fatura(1);
+  auto observacao = [&] { return Campos(Texto(notas[0]), {"xCampo_Z05", "xTexto_Z06"}); };
+  for (const char* sql : {
+           "INSERT INTO VORTA_VEN.PARAMETRO_EXPORTACAO (CODIGO_EMPRESA) VALUES (1)",
+           "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, "
+           "VALOR_COBERTURA) VALUES (1, 101, 'MSCU1234565', 45000.5)",
+           "INSERT INTO VORTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER, "
+           "VALOR_COBERTURA) VALUES (2, 101, 'MSCU7654320', 30000)",
+       })
+    db.exec(sql);
+  EXPECT_TRUE(observacao().empty());
+  db.exec("UPDATE VORTA_VEN.PARAMETRO_EXPORTACAO SET INFORMA_VALOR_CONTAINER_NFE = 1");
+  EXPECT_EQ(observacao(),
+            (std::vector<std::string>{"xCampo_Z05=ValorContainer", "xTexto_Z06=75000.50"}));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = 'FILIAL SANTOS'");
+  EXPECT_EQ(observacao(),
+            (std::vector<std::string>{"xCampo_Z05=Filial", "xTexto_Z06=FILIAL SANTOS"}));
+  db.exec("UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = NULL");
+  db.exec("UPDATE VORTA_VEN.CONTAINER SET VALOR_COBERTURA = NULL");
+  EXPECT_TRUE(observacao().empty());
+}
+
+// A cattle settlement's incoming note tells the contributor the
+// early-slaughter incentive map its cattle were slaughtered under, when there
+// is one.
+TEST_F(TextoNFe, ASettlementsNoteNamesItsEarlySlaughterMap) {
+  std::vector<int> notas = Fatura(1);
+  ComoNotaEntrada(notas[0], "FE");
+  for (const char* sql : {
+           // The order's own text stays with its outgoing note.
+           "UPDATE VORTA_VEN.PEDIDO SET OBS_CONT = 'FILIAL UBERLANDIA'",
+           "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO) VALUES (3)",
+           "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+           "(3, 70)",
+       })
+    db.exec(sql);
+  auto observacao = [&] { return Campos(Texto(notas[0]), {"xCampo_Z05", "xTexto_Z06"}); };
+  EXPECT_TRUE(observacao().empty());
+  db.exec(
+      "UPDATE VORTA_PEC.ACERTO SET NUMERO_MAPA_INCENTIVO_PRECOCE = ' 2024/00117 ' WHERE "
+      "ID_ACERTO = 3");
+  EXPECT_EQ(observacao(),
+            (std::vector<std::string>{"xCampo_Z05=Precoce_MS", "xTexto_Z06=2024/00117"}));
 }
 
 TEST_F(TextoNFe, ARowWritesItsNonNullColumnsButTheKey) {

@@ -141,7 +141,8 @@ SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
 )sql";
 
 // The documents of a cattle purchase order's settlements: their incoming
-// notes and the return notes they issued, outgoing and incoming; those of a
+// notes, the return notes they issued, outgoing and incoming, and the
+// outgoing notes that reversed their cancelled notes; those of a
 // settlement not closed yet only once at the authority. Notes in processing
 // or in entry start ticked.
 const char* const kOrdemCompra = R"sql(
@@ -163,6 +164,12 @@ SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
           FROM VORTA_PEC.ACERTO A, VORTA_MAT.NOTA_SAIDA NS
          WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
            AND NS.SEQUENCIAL_NOTA_SAIDA = A.SEQ_NOTA_SAIDA_DEVOLUCAO
+        UNION
+        SELECT A.ID_ACERTO, NVL(A.ENCERRADO, 0) ENCERRADO, NS.ID_NOTA_FISCAL
+          FROM VORTA_PEC.ACERTO A, VORTA_PEC.ACERTO_NOTA_CANCELADA AC, VORTA_MAT.NOTA_SAIDA NS
+         WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO
+           AND AC.ID_ACERTO = A.ID_ACERTO
+           AND NS.SEQUENCIAL_NOTA_SAIDA = AC.SEQUENCIAL_NOTA_SAIDA
         UNION
         SELECT A.ID_ACERTO, NVL(A.ENCERRADO, 0) ENCERRADO, NE.ID_NOTA_FISCAL
           FROM VORTA_PEC.ACERTO A, VORTA_MAT.NOTA_ENTRADA NE

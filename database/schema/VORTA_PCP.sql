@@ -59,3 +59,17 @@ CREATE TABLE VORTA_PCP.PARAMETROS (
   CODIGO_EMPRESA                 NUMBER NOT NULL PRIMARY KEY,
   UTILIZA_DATA_BASE_INVENTARIO   NUMBER
 );
+-- ---- Cattle purchase orders -------------------------------------------------------------
+-- A company's production lines; the slaughter lines (process 'M') are the
+-- ones cattle are bought for, with how their receptions weigh and whether
+-- their orders come through the integration API.
+CREATE TABLE VORTA_PCP.LINHA_PRODUCAO (
+  ID_LINHA_PRODUCAO              NUMBER NOT NULL PRIMARY KEY,
+  CODIGO_EMPRESA                 NUMBER,
+  DESCRICAO                      VARCHAR2(60),
+  TIPO_PROCESSO                  VARCHAR2(1),
+  ATIVA                          NUMBER,
+  PESAGEM_ITEM_RECEBIMENTO       NUMBER,
+  UTILIZA_INTEG_API_CORVELLA     NUMBER
+);
+CREATE INDEX VORTA_PCP.IX_LINHA_PRODUCAO_EMPRESA ON VORTA_PCP.LINHA_PRODUCAO (CODIGO_EMPRESA);

@@ -90,9 +90,10 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   Panel1 = Painel(this, "Panel1", this, alTop);
   DBText2 = Texto(this, "DBText2", Panel1, oc, "Número Ordem Compra", "Nº Ordem Compra");
 
-  // The buyer, typed by code; a new order takes the clerk's own.
+  // The buyer: a new order takes the clerk's own; the code is typed once its
+  // search is carried.
   Panel5 = Painel(this, "Panel5", this, alTop);
-  DBEdit7 = Campo(this, "DBEdit7", Panel5, oc, "Código Funcionário", "Comprador");
+  DBEdit7 = Texto(this, "DBEdit7", Panel5, oc, "Código Funcionário", "Comprador");
   DBText5 = Texto(this, "DBText5", Panel5, oc, "Comprador Ordem Compra");
 
   Panel64 = Painel(this, "Panel64", this, alTop);

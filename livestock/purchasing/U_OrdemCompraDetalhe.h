@@ -260,6 +260,9 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void TravaAprovacao(bool naAbertura);
   // The slaughter-type panel is editable while no carcass is released for entry.
   void HabilitaTipoAbate();
+  // What closing does once the order is saved or left: the batch prices'
+  // package off, the weights checked, a modification sent, the list again.
+  void FechaOrdem();
   // The order's number, as the datasets bind it.
   Variant NumeroOrdem() const;
   // A numeric column of a row, 0 when null ("= 1" compares with this).

@@ -48,7 +48,18 @@ void TF_OrdemCompraDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   // The clerk chose to go on editing: the screen and the order stay as they
   // are.
   if (Action == caNone || !MainTable) return;
+  try {
+    FechaOrdem();
+  } catch (...) {
+    // A step that fails keeps the screen open with its error, as a failed
+    // save does.
+    Action = caNone;
+    SetModalResult(mrNone);
+    throw;
+  }
+}
 
+void TF_OrdemCompraDetalhe::FechaOrdem() {
   ExecutaSQL(kSqlDesligaRegistros);
 
   auto divergentes = AbreQuery(kSqlPesosDivergentes, {{"ID_ORDEM_COMPRA_GADO", NumeroOrdem()}});

@@ -321,6 +321,33 @@ TEST_F(DetalheOrdemCompra, GoingOnEditingKeepsWhatWasTyped) {
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "QUANTIDADE_CAMINHAO = 5"), 1);
 }
 
+// A modification asked for while the order was open goes for approval as
+// the screen closes; one the order already had when it opened does not go
+// again. (The stand-in refuses an order without a stored request, which
+// shows whether the package was called.)
+TEST_F(DetalheOrdemCompra, AModificationAskedForGoesForApprovalOnClosing) {
+  InsereOrdem({101, kHoje, "FE", kBovinos, {{"ID_MODIFICA_OC", "7"}}});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    EXPECT_EQ(d.v_id_modifica_oc, 7);
+    db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET ID_MODIFICA_OC = NULL");
+    SaiSemGravar(d);
+  });
+  EXPECT_TRUE(takeErrors().empty());
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    d.MainTable->FieldByName("ID_MODIFICA_OC")->SetAsFloat(8);
+    d.B_Grava->userClick();
+    std::vector<ShownError> erros = takeErrors();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].Raw.find("não possui solicitação de modificação"), std::string::npos);
+    // The refused step keeps the screen; once the request is stored it goes.
+    EXPECT_TRUE(d.Visible());
+    db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET ID_MODIFICA_OC = 8");
+    d.B_Sair->userClick();
+  });
+  EXPECT_TRUE(takeErrors().empty());
+}
+
 // Closing finds batches whose net weights are not their gross weights less
 // the discounts: asked, it takes them again for the first batch found,
 // after which that batch agrees, yield included.

@@ -250,6 +250,36 @@ TEST_F(ListaOrdemCompra, OneOrderOpensThroughTheListsParameters) {
   EXPECT_EQ(m->FieldByName("Número Ordem Compra")->AsFloat(), 101);
 }
 
+// The planner's banner tells the monitoring's verdict on the order's
+// property: answered, still under analysis, or never asked for.
+TEST_F(ListaOrdemCompra, ThePlannerTellsEachOrdersMonitoring) {
+  struct Caso {
+    int ordem;
+    const char* solicitacao;  // the request's state, none when null
+    const char* status;       // the verdict once answered
+    const char* banner;
+  } casos[] = {{101, "2", "1", "color=\"clGreen\"><B>Liberado"},
+               {102, "2", "3", "color=\"clRed\"><B>Bloqueado"},
+               {103, "1", nullptr, "color=\"clBlue\"><B>Em Análise"},
+               {104, nullptr, nullptr, "color=\"clYellow\"><B>Não Solicitado"}};
+  for (const Caso& c : casos) {
+    InsereOrdem({c.ordem, kHoje});
+    if (c.solicitacao)
+      db.exec(
+          "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
+          "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, STATUS_MONITORAMENTO) VALUES (:O, :O, "
+          ":S, :V)",
+          {{"O", Variant(c.ordem)},
+           {"S", Variant(std::string(c.solicitacao))},
+           {"V", c.status ? Variant(std::string(c.status)) : Variant()}});
+  }
+  AbreLista();
+  std::vector<TPlannerItem> itens = lista->DBPlanner2->Items();
+  ASSERT_EQ(itens.size(), std::size(casos));
+  for (size_t i = 0; i < itens.size(); ++i)
+    EXPECT_NE(itens[i].Notes.find(casos[i].banner), std::string::npos) << itens[i].Notes;
+}
+
 // A row of the approval history per approval ("AP") and undo ("CA").
 TEST_F(ListaOrdemCompra, TheApprovalHistoryTakesOneRowPerStep) {
   InsereOrdem({101, kHoje, "FE"});

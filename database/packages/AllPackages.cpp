@@ -9,6 +9,7 @@
 #include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/LivestockPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
@@ -35,6 +36,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterIncomingConferencePackages(registry);
   RegisterIncomingOrderPackages(registry);
   RegisterRetencaoIvaPackages(registry);
+  RegisterLivestockPackages(registry);
 }
 
 }  // namespace vorta

@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Planner.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace vorta {
@@ -171,6 +172,47 @@ void DescribeView(std::ostringstream& out, const std::string& indent, TcxGridDBT
     out << indent << "    ... " << view.RowCount() - kMaxGridRows << " more rows\n";
 }
 
+// An item's text without its markup: the lines of an HTML note joined.
+std::string PlainNotes(const std::string& notes) {
+  std::string text, line;
+  bool tag = false;
+  auto endLine = [&] {
+    std::string t = Trim(line);
+    if (!t.empty()) text += (text.empty() ? "" : " / ") + t;
+    line.clear();
+  };
+  for (char ch : notes) {
+    if (ch == '<') {
+      tag = true;
+    } else if (ch == '>') {
+      tag = false;
+    } else if (ch == '\r' || ch == '\n') {
+      endLine();
+    } else if (!tag) {
+      line += ch;
+    }
+  }
+  endLine();
+  return text;
+}
+
+// The planner's items, one a row, in the order of their days and positions.
+void DescribePlanner(std::ostringstream& out, const std::string& indent, TDBPlanner& planner) {
+  out << indent << ControlLabel(planner) << " (planner";
+  if (planner.ItemSource)
+    out << " " << FormatDateTime("dd/mm/yyyy", planner.ItemSource->StartDate.Value) << " to "
+        << FormatDateTime("dd/mm/yyyy", planner.ItemSource->EndDate.Value);
+  out << ")\n";
+  std::vector<std::vector<std::string>> rows;
+  std::vector<RowMark> marks;
+  for (const TPlannerItem& item : planner.Items()) {
+    rows.push_back({FormatDateTime("dd/mm/yyyy", item.ItemBegin.Value),
+                    std::to_string(item.ItemPos), PlainNotes(item.Notes)});
+    marks.push_back({item.Selected, false});
+  }
+  Table(out, indent, {"Dia", "Posição", "Item"}, rows, marks);
+}
+
 bool TakesALabel(const TControl& c) {
   return dynamic_cast<const TCustomEdit*>(&c) || dynamic_cast<const TComboBox*>(&c) ||
          dynamic_cast<const TDBLookupComboBox*>(&c);
@@ -219,6 +261,8 @@ void DescribeControl(std::ostringstream& out, TControl& c, int depth,
     for (int i = 0; i < radio->Items.Count(); ++i)
       out << (i == radio->ItemIndex() ? "  (o) " : "  ( ) ") << radio->Items.Get(i);
     out << "\n";
+  } else if (auto* planner = dynamic_cast<TDBPlanner*>(&c)) {
+    DescribePlanner(out, indent, *planner);
   } else if (auto* grid = dynamic_cast<TDBGrid*>(&c)) {
     DescribeDBGrid(out, indent, *grid);
   } else if (auto* cx = dynamic_cast<TcxGrid*>(&c)) {
@@ -405,7 +449,12 @@ class Driver : public FormDriver {
       if (a.size() < 3) return "usage: " + cmd + " GRID ROW" + (cmd == "tick" ? " [COLUMN]" : "");
       int row = StrToIntDef(a[2], 0);
       if (row < 1) return "rows are numbered from 1";
-      if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1]))) {
+      if (auto* planner = dynamic_cast<TDBPlanner*>(form.FindComponent(a[1]))) {
+        if (cmd == "tick") return a[1] + " has no tick column";
+        int count = static_cast<int>(planner->Items().size());
+        if (row > count) return NoRow(a[1], row, count);
+        planner->userSelectItem(row - 1);
+      } else if (auto* grid = dynamic_cast<TDBGrid*>(form.FindComponent(a[1]))) {
         if (cmd == "tick") return a[1] + " has no tick column";
         int count =
             grid->DataSet() && grid->DataSet()->Active() ? grid->DataSet()->RecordCount() : 0;

@@ -10,6 +10,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Planner.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -154,6 +155,38 @@ TEST_F(DriverTest, GridCommandsTakeTheColumnsAsShownAndRowsFromOne) {
   };
   for (const Refusal& r : refusals) EXPECT_EQ(Run(r.command), r.error) << r.command;
   EXPECT_EQ(Column("PRODUTO"), (std::vector<std::string>{"Traseiro", "Dianteiro"}));
+}
+
+// A planner reads as its items by day and position, their text without its
+// markup; `row` picks one.
+TEST_F(DriverTest, APlannerListsItsItemsAndRowPicksOne) {
+  // Items on their days: the rows' VALOR read as the day.
+  for (auto [linha, dia] : {std::pair{1, 45367.0}, std::pair{2, 45366.0}}) {
+    itens->SetRecNo(linha);
+    itens->Edit();
+    itens->FieldByName("VALOR")->SetAsFloat(dia);
+    itens->Post();
+  }
+  auto* periodo = make<TDBPeriodSource>(form, "DBPeriodSource1");
+  periodo->DataSource = dynamic_cast<TDataSource*>(form->FindComponent("DS_Itens"));
+  periodo->StartTimeField = "VALOR";
+  periodo->NotesField = "PRODUTO";
+  periodo->StartDate = TDateTime(45366);
+  periodo->EndDate = TDateTime(45370);
+  auto* planner = make<TDBPlanner>(form, "DBPlanner2", form);
+  planner->ItemSource = periodo;
+  itens->First();
+  itens->Edit();
+  itens->FieldByName("PRODUTO")->SetAsString("<B>O.C: 7</B>\r\nTraseiro");
+  itens->Post();
+  std::string text = Describe();
+  for (const char* line : {"  DBPlanner2 (planner 15/03/2024 to 19/03/2024)\n",
+                           "       1| 15/03/2024 | 0 | Dianteiro |\n",
+                           "   >   2| 16/03/2024 | 0 | O.C: 7 / Traseiro |\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "--- in ---\n" << text;
+  EXPECT_EQ(Run("row DBPlanner2 1"), "");
+  EXPECT_EQ(itens->FieldByName("PRODUTO")->AsString(), "Dianteiro");
+  EXPECT_EQ(Run("row DBPlanner2 3"), "DBPlanner2 has no row 3 (it has rows 1 to 2)");
 }
 
 TEST(DriverDialogs, TheErrorDialogIsAMessage) {

@@ -284,6 +284,10 @@ class Connection::BlockHostImpl : public oracle::BlockHost {
   }
   void Commit() override { connection_.BlockCommit(); }
   void Rollback() override { connection_.BlockRollback(); }
+  // Kept with the session's package state, under its upper-case dotted name.
+  void SetPackageVariable(std::string_view dottedName, const Variant& value) override {
+    connection_.SessionValue(std::string(dottedName)) = value;
+  }
 
  private:
   Connection& connection_;

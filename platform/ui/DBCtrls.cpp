@@ -278,7 +278,9 @@ void TDBLookupComboBox::userSelect(const std::string& text) {
   Application().Dispatch(
       [&] {
         if (!Focused()) SetFocus();
-        if (ReadOnly || !link_.Edit()) return;
+        // A lookup bound to no field (a choice of the screen's own) takes
+        // the key as it is.
+        if (ReadOnly || (DataSource() && !link_.Edit())) return;
         keyValue_ = chosen;
         link_.SetModified();
         if (OnCloseUp) OnCloseUp(this);

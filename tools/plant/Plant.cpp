@@ -260,7 +260,13 @@ struct Transportadora {
 struct Keys {
   long long Romaneio, Pedido, NumeroPedido, Item, Lote, Nota, NumeroNota, Nfe, ItemNota, ItemSaida,
       Titulo, TituloPagar, Pesagem, Mdfe, Frete, FreteNota, Distribuicao, DistribuicaoItem,
-      Liberacao, Controle, Entrega, Cte, NotaEntrada, ItemEntrada;
+      Liberacao, Controle, Entrega, Cte, NotaEntrada, ItemEntrada, OrdemGado, ItemOrdemGado,
+      FormaOrdemGado, LoteAbate, Recebimento, ItemRecebimento, PesagemGado;
+};
+
+// A rancher who sells cattle to the plant, with the property they come from.
+struct Pecuarista {
+  long long Entidade, Propriedade;
 };
 
 struct Fornecedor {
@@ -275,7 +281,8 @@ class Generator {
         today_(today),
         progress_(progress),
         chance_(options.Seed),
-        compras_(options.Seed * 0x2545F4914F6CDD1DULL + 17) {}
+        compras_(options.Seed * 0x2545F4914F6CDD1DULL + 17),
+        gado_(options.Seed * 0x9E3779B97F4A7C15ULL + 29) {}
 
   void Run() {
     DropHistoryIndexes();
@@ -292,6 +299,7 @@ class Generator {
                    << std::flush;
     }
     for (int k = 3; k >= 1; --k) PedidosEmAberto(today_ - k);
+    for (int k = 0; k <= 14; ++k) OrdensGadoAbertas(today_ + k);
     stmts_.clear();
     Sequences();
     if (progress_) *progress_ << "  índices e estatísticas\n" << std::flush;
@@ -308,6 +316,8 @@ class Generator {
   // The purchases draw from a stream of their own, so that adding them left
   // the sales history as it was.
   Chance compras_;
+  // So do the cattle purchase orders, added after the purchases.
+  Chance gado_;
   Keys k_{};
   long long romaneios_ = 0, pedidos_ = 0;
   std::vector<std::string> indexes_;
@@ -318,8 +328,10 @@ class Generator {
   std::vector<Transportadora> transportadoras_;
   std::vector<Fornecedor> fornecedores_;
   std::vector<long long> insumos_;  // materials bought
-  long long tabela_ = 0;            // the price table of the releases
-  long long empresa_ = 0;           // the plant's entity, sender of its freight documents
+  std::vector<Pecuarista> pecuaristas_;
+  std::vector<long long> assessores_;
+  long long tabela_ = 0;   // the price table of the releases
+  long long empresa_ = 0;  // the plant's entity, sender of its freight documents
   std::map<std::string, std::unique_ptr<Inserter>> stmts_;
 
   Inserter& I(const std::string& table) { return *stmts_.at(table); }
@@ -375,6 +387,14 @@ class Generator {
                       Max(db_, "VORTA_FIS.CTE_VIAGEM", "ID_CTE_VIAGEM"));
     k_.NotaEntrada = Max(db_, "VORTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA");
     k_.ItemEntrada = Max(db_, "VORTA_MAT.ITEM_ENTRADA", "SEQUENCIAL_ITEM_ENTRADA");
+    k_.OrdemGado = Max(db_, "VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO");
+    k_.ItemOrdemGado = Max(db_, "VORTA_PEC.ITEM_ORDEM_COMPRA_GADO", "ID_ITEM_ORDEM_COMPRA_GADO");
+    k_.FormaOrdemGado =
+        Max(db_, "VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA", "ID_FORMA_PAGAMEN_ORDEM_COMPRA");
+    k_.LoteAbate = Max(db_, "VORTA_PEC.LOTE_ABATE", "ID_LOTE_ABATE");
+    k_.Recebimento = Max(db_, "VORTA_PEC.RECEBIMENTO_GADO", "ID_RECEBIMENTO_GADO");
+    k_.ItemRecebimento = Max(db_, "VORTA_PEC.ITEM_RECEBIMENTO_GADO", "ID_ITEM_RECEBIMENTO_GADO");
+    k_.PesagemGado = Max(db_, "VORTA_PEC.PESAGEM_GADO", "ID_PESAGEM_GADO");
   }
 
   // Clients, representatives, carriers, vehicles and products in a plant's numbers.
@@ -521,6 +541,37 @@ class Generator {
       pro.Row(++produto, ++codigoProduto, descricao, faturamento, material, "KG", 1, 1 + i % 2,
               "KG");
       produtos_.push_back({produto, chance_.Round(9, 59)});
+    }
+
+    // The ranchers who sell the plant its cattle, each with a property at
+    // its distances, and the assessors who buy for it.
+    long long propriedade = Max(db_, "VORTA_PEC.PROPRIEDADE_RURAL", "ID_PROPRIEDADE_RURAL");
+    long long pecuarista = Max(db_, "VORTA_PEC.PECUARISTA", "ID_PECUARISTA");
+    Inserter pec(db_, "VORTA_PEC.PECUARISTA",
+                 {"ID_PECUARISTA", "ID_ENTIDADE", "PREVIDENCIA_CONTRIBUICAO", "TIPO_PESSOA"});
+    Inserter pro2(db_, "VORTA_PEC.PROPRIEDADE_RURAL",
+                  {"ID_PROPRIEDADE_RURAL", "ID_ENTIDADE", "DESCRICAO", "CEP", "DISTANCIA_ASFALTO",
+                   "DISTANCIA_TERRA"});
+    for (int i = 0; i < 600; ++i) {
+      const Cidade& c = kCidades[i % 9];
+      bool empresa = i % 5 == 0;
+      std::string nome = empresa ? std::string("Agropecuária ") + kSobrenomes[(i * 7) % 32] + " " +
+                                       std::to_string(i + 1) + " Ltda"
+                                 : std::string(kSobrenomes[(i * 3) % 32]) + " " +
+                                       kSobrenomes[(i * 13 + 5) % 32] + " " + std::to_string(i + 1);
+      long long e = entity(nome, empresa ? Cnpj(80000000000LL + i * 6007LL) : "", "P", c);
+      pec.Row(++pecuarista, e, i % 3 == 0 ? "I" : "S", empresa ? "J" : "F");
+      pro2.Row(++propriedade, e,
+               std::string("Fazenda ") + kSobrenomes[(i * 17) % 32] + " " + std::to_string(i + 1),
+               "38010-000", 10 + gado_.Int(0, 180), gado_.Int(0, 40));
+      pecuaristas_.push_back({e, propriedade});
+    }
+    Inserter ass(db_, "VORTA_PEC.ASSESSOR_PECUARIO", {"ID_ENTIDADE"});
+    for (int i = 0; i < 25; ++i) {
+      long long e = entity(std::string("Assessoria Pecuária ") + kSobrenomes[(i * 5 + 1) % 32], "",
+                           "A", kCidades[i % 3]);
+      ass.Row(e);
+      assessores_.push_back(e);
     }
   }
 
@@ -719,6 +770,43 @@ class Generator {
          "CODIGO_ALMOXARIFADO", "QUANTIDADE", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
          "VALOR_MERCADORIA", "VALOR_TOTAL", "CREDITA_ICMS", "CREDITA_IPI",
          "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"});
+    Add("VORTA_PEC.ORDEM_COMPRA_GADO", {"ID_ORDEM_COMPRA_GADO",
+                                        "TIPO_REGISTRO",
+                                        "CODIGO_EMPRESA",
+                                        "ID_LINHA_PRODUCAO",
+                                        "SITUACAO",
+                                        "DATA_COMPRA",
+                                        "DATA_EMISSAO",
+                                        "DATA_EMBARQUE",
+                                        "DATA_ABATE",
+                                        "USUARIO",
+                                        "ID_ENTIDADE_ACESSOR",
+                                        "ID_ENTIDADE_PROPRIETARIO",
+                                        "ID_PROPRIEDADE_RURAL",
+                                        "CODIGO_INDICE",
+                                        "PESO_MORTO",
+                                        "PESAR_BALANCA",
+                                        "TIPO_FRETE",
+                                        "TIPO_ABATE",
+                                        "CABECA",
+                                        "VALOR_ICMS",
+                                        "QUANTIDADE_CAMINHAO",
+                                        "DATA_FECHAMENTO",
+                                        "USUARIO_FECHAMENTO"});
+    Add("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO",
+        {"ID_ITEM_ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO", "ID_ESPECIE_GADO", "QUANTIDADE",
+         "PESO_MEDIO", "VALOR_ARROBA", "FORMA_PAGAMENTO", "SITUACAO"});
+    Add("VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA",
+        {"ID_FORMA_PAGAMEN_ORDEM_COMPRA", "ID_ORDEM_COMPRA_GADO", "CODIGO_FORMA_PAGAMENTO",
+         "PORCENTAGEM", "FORMA_PAGAMENTO", "DATA"});
+    Add("VORTA_PEC.LOTE_ABATE", {"ID_LOTE_ABATE", "ID_ORDEM_COMPRA_GADO", "NUMERO_LOTE", "DATA",
+                                 "DATA_ABATE", "SEQUENCIA", "QUANTIDADE", "DATA_FECHAMENTO"});
+    Add("VORTA_PEC.RECEBIMENTO_GADO",
+        {"ID_RECEBIMENTO_GADO", "ID_ORDEM_COMPRA_GADO", "DATA_EMISSAO", "PLACA_VEICULO"});
+    Add("VORTA_PEC.ITEM_RECEBIMENTO_GADO",
+        {"ID_ITEM_RECEBIMENTO_GADO", "ID_RECEBIMENTO_GADO", "ID_ESPECIE_GADO", "QUANTIDADE"});
+    Add("VORTA_PEC.PESAGEM_GADO",
+        {"ID_PESAGEM_GADO", "ID_ORDEM_COMPRA_GADO", "PLACA_VEICULO", "UF_PLACA", "PESO_LIQUIDO"});
     Add("VORTA_FIN.TITULO_PAGAR+NOTA", "VORTA_FIN.TITULO_PAGAR",
         {"SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "NUMERO_TITULO",
          "DATA_VENCIMENTO", "VALOR", "SITUACAO", "SEQUENCIAL_NOTA_ENTRADA"});
@@ -794,6 +882,7 @@ class Generator {
   // invoicing leaves behind them, cancelled orders and price releases.
   void Day(double day) {
     Compras(day);
+    OrdensGado(day);
     I("VORTA_FIS.CONTROLE_DATA_FATURAMENTO")
         .Row(++k_.Controle, 1, day, "DEMO", day + 6.0 / 24, "DEMO", day + 20.0 / 24, "F");
     int base = options_.RomaneiosPerDay;
@@ -866,6 +955,70 @@ class Generator {
                  vencimento, valor, vencimento < today_ ? "L" : "A", nota);
       }
     }
+  }
+
+  // The day's cattle purchase orders of the slaughter line: bought some days
+  // before, received and weighed, then settled (calculated); a few
+  // cancelled, and the last days' only received or approved.
+  void OrdensGado(double day) {
+    for (int n = gado_.Int(6, 14); n > 0; --n) {
+      const char* situacao;
+      double r = gado_.Real(0, 1);
+      if (day >= today_ - 5)
+        situacao = r < 0.6 ? "RE" : r < 0.95 ? "AP" : "CA";
+      else
+        situacao = r < 0.88 ? "AC" : r < 0.95 ? "RE" : "CA";
+      OrdemGado(day, situacao);
+    }
+  }
+
+  // Orders for the coming days: still pending, closed or approved.
+  void OrdensGadoAbertas(double day) {
+    for (int n = gado_.Int(3, 9); n > 0; --n) {
+      double r = gado_.Real(0, 1);
+      OrdemGado(day, r < 0.5 ? "PE" : r < 0.8 ? "FE" : "AP");
+    }
+  }
+
+  void OrdemGado(double abate, const char* situacao) {
+    const Pecuarista& p = pecuaristas_[gado_.Skewed(static_cast<int>(pecuaristas_.size()))];
+    long long assessor = assessores_[gado_.Int(0, static_cast<int>(assessores_.size()) - 1)];
+    long long ordem = ++k_.OrdemGado;
+    double compra = abate - gado_.Int(2, 10);
+    bool fechada = std::string(situacao) != "PE";
+    int especies = gado_.Int(1, 3);
+    long long cabecas = 0;
+    std::vector<std::pair<int, long long>> itens;
+    for (int e = 1; e <= especies; ++e) {
+      long long quantidade = gado_.Int(6, 40);
+      cabecas += quantidade;
+      itens.push_back({e, quantidade});
+    }
+    I("VORTA_PEC.ORDEM_COMPRA_GADO")
+        .Row(ordem, "C", 1, 1, situacao, compra, compra, abate - 1, abate, "DEMO", assessor,
+             p.Entidade, p.Propriedade, 1, 1, 1, "C", "P", cabecas, 1,
+             static_cast<long long>(1 + cabecas / 40),
+             fechada ? std::optional<double>(compra + 1) : std::nullopt,
+             fechada ? std::optional<std::string>("DEMO") : std::nullopt);
+    for (const auto& [especie, quantidade] : itens)
+      I("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO")
+          .Row(++k_.ItemOrdemGado, ordem, especie, quantidade, gado_.Round(12, 22, 4),
+               gado_.Round(260, 340, 2), "VI", "O");
+    I("VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA")
+        .Row(++k_.FormaOrdemGado, ordem, gado_.Yes(0.6) ? 1 : 2, 100.0, "VI", abate + 2);
+    std::string recebida = situacao;
+    if (recebida != "RE" && recebida != "AC") return;
+    I("VORTA_PEC.LOTE_ABATE")
+        .Row(++k_.LoteAbate, ordem, 1, abate, abate, gado_.Int(1, 30), cabecas, abate);
+    long long recebimento = ++k_.Recebimento;
+    std::string placa = std::string("GAD") + std::to_string(1000 + gado_.Int(0, 8999));
+    I("VORTA_PEC.RECEBIMENTO_GADO").Row(recebimento, ordem, abate - 1, placa);
+    for (const auto& [especie, quantidade] : itens)
+      I("VORTA_PEC.ITEM_RECEBIMENTO_GADO")
+          .Row(++k_.ItemRecebimento, recebimento, especie, quantidade);
+    for (int v = gado_.Int(1, 2); v > 0; --v)
+      I("VORTA_PEC.PESAGEM_GADO")
+          .Row(++k_.PesagemGado, ordem, placa, "MG", gado_.Round(8000, 18000, 0));
   }
 
   long long Romaneio(double day, long long mestre) {
@@ -1029,6 +1182,10 @@ class Generator {
         {"VORTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO", k_.Controle},
         {"VORTA_MAT.SQ_NOTA_ENTRADA", k_.NotaEntrada},
         {"VORTA_MAT.SQ_ITEM_ENTRADA", k_.ItemEntrada},
+        {"VORTA_PEC.SQ_ORDEM_COMPRA_GADO", k_.OrdemGado},
+        {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", k_.ItemOrdemGado},
+        {"VORTA_PEC.SQ_FORMA_PAGAMENTO_COMPRA", k_.FormaOrdemGado},
+        {"VORTA_PEC.SQ_LOTE_ABATE", k_.LoteAbate},
     };
     for (const auto& [name, last] : kSequences)
       Exec(db_, "UPDATE \"vorta.sequences\" SET LAST_VALUE = MAX(LAST_VALUE, " +

@@ -10,14 +10,17 @@
 // and payable titles, re-deliveries, MDF-e, wholesaler distributions, price
 // releases, the closed billing day, grouped romaneios, and the purchases:
 // incoming notes of the plant's suppliers with their items and payable
-// titles; the last days before today also hold approved orders still waiting
-// for a romaneio. Clients,
+// titles, and the cattle bought: purchase orders of the slaughter line with
+// their items, payment forms, receptions, weighings and batches (the next
+// two weeks' still open); the last days before today also hold approved
+// orders still waiting for a romaneio. Clients,
 // representatives, carriers, vehicles and products are added in the numbers
 // a plant keeps. The rates (about 30 romaneios a day, 4 orders a romaneio,
-// 4 items an order; 15 incoming notes a day, 3.5 items and 2 titles a note)
-// give, for 10 years, 110,000 romaneios, 440,000 orders, notes and titles,
-// 1.75 million order items, 55,000 incoming notes with 190,000 items and
-// 110,000 payable titles.
+// 4 items an order; 15 incoming notes a day, 3.5 items and 2 titles a note;
+// 10 cattle purchase orders a day with 2 items) give, for 10 years, 110,000
+// romaneios, 440,000 orders, notes and titles, 1.75 million order items,
+// 55,000 incoming notes with 190,000 items and 110,000 payable titles, and
+// 36,000 cattle purchase orders with 73,000 items and 32,000 batches.
 //
 // The same seed on the same day gives the same rows (the demo user's salted
 // password aside). The file is built aside, in a new folder beside the

@@ -166,6 +166,20 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
        "SEQUENCIAL_TABELA_PRECO"},
       {"VORTA_VEN.LIBERACAO_PRECO", "CODIGO_REPRESENTANTE", "VORTA_FIN.REPRESENTANTE",
        "CODIGO_REPRESENTANTE"},
+      {"VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ENTIDADE_PROPRIETARIO", "VORTA_PEC.PECUARISTA",
+       "ID_ENTIDADE"},
+      {"VORTA_PEC.ORDEM_COMPRA_GADO", "ID_PROPRIEDADE_RURAL", "VORTA_PEC.PROPRIEDADE_RURAL",
+       "ID_PROPRIEDADE_RURAL"},
+      {"VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ENTIDADE_ACESSOR", "VORTA_PEC.ASSESSOR_PECUARIO",
+       "ID_ENTIDADE"},
+      {"VORTA_PEC.ITEM_ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO", "VORTA_PEC.ORDEM_COMPRA_GADO",
+       "ID_ORDEM_COMPRA_GADO"},
+      {"VORTA_PEC.ITEM_ORDEM_COMPRA_GADO", "ID_ESPECIE_GADO", "VORTA_PEC.ESPECIE_GADO",
+       "ID_ESPECIE_GADO"},
+      {"VORTA_PEC.LOTE_ABATE", "ID_ORDEM_COMPRA_GADO", "VORTA_PEC.ORDEM_COMPRA_GADO",
+       "ID_ORDEM_COMPRA_GADO"},
+      {"VORTA_PEC.ITEM_RECEBIMENTO_GADO", "ID_RECEBIMENTO_GADO", "VORTA_PEC.RECEBIMENTO_GADO",
+       "ID_RECEBIMENTO_GADO"},
   };
   for (const auto& r : referencias) {
     std::string sql = std::string("SELECT COUNT(*) FROM ") + r.filho + " F WHERE F." + r.coluna +
@@ -198,13 +212,26 @@ TEST_F(PlantTest, HistoryHangsTogetherAndEveryDayHasItsWork) {
   EXPECT_GT(number("SELECT COUNT(*) FROM VORTA_VEN.ROMANEIO WHERE TRUNC(DATA) = " +
                    std::to_string(kHoje)),
             0);
+  // Each day of the fortnight slaughters the cattle of its purchase orders,
+  // and the next two weeks hold the orders still being negotiated (or
+  // given up).
+  for (int d = -14; d <= 14; ++d)
+    EXPECT_GT(number("SELECT COUNT(*) FROM VORTA_PEC.ORDEM_COMPRA_GADO WHERE DATA_ABATE = " +
+                     std::to_string(kHoje + d)),
+              0)
+        << "day " << d;
+  EXPECT_EQ(number("SELECT COUNT(*) FROM VORTA_PEC.ORDEM_COMPRA_GADO WHERE DATA_ABATE > " +
+                   std::to_string(kHoje) + " AND SITUACAO NOT IN ('PE', 'FE', 'AP', 'CA')"),
+            0);
   // New rows of the screens take keys after the history's.
   for (const char* s : {"SELECT VORTA_VEN.SQ_PEDIDO.NEXTVAL - (SELECT MAX(SEQUENCIAL_PEDIDO) FROM "
                         "VORTA_VEN.PEDIDO) FROM DUAL",
                         "SELECT VORTA_MAT.SQ_NOTA_SAIDA.NEXTVAL - (SELECT "
                         "MAX(SEQUENCIAL_NOTA_SAIDA) FROM VORTA_MAT.NOTA_SAIDA) FROM DUAL",
                         "SELECT VORTA_VEN.SQ_ROMANEIO.NEXTVAL - (SELECT MAX(SEQUENCIAL_ROMANEIO) "
-                        "FROM VORTA_VEN.ROMANEIO) FROM DUAL"})
+                        "FROM VORTA_VEN.ROMANEIO) FROM DUAL",
+                        "SELECT VORTA_PEC.SQ_ORDEM_COMPRA_GADO.NEXTVAL - (SELECT "
+                        "MAX(ID_ORDEM_COMPRA_GADO) FROM VORTA_PEC.ORDEM_COMPRA_GADO) FROM DUAL"})
     EXPECT_GT(number(s), 0) << s;
 }
 

@@ -118,6 +118,18 @@ std::vector<Token> Lex(std::string_view s, bool lenient) {
     } else if (c == ':' && i + 1 < n && s[i + 1] == '=') {
       push(Tk::Op, i, i + 2);
       i += 2;
+    } else if (c == ':' && i + 1 < n && s[i + 1] == '"') {
+      // A quoted bind name, as a field with blanks in its name is bound:
+      // :"Data Abate".
+      size_t e = s.find('"', i + 2);
+      if (e == std::string_view::npos) {
+        Unterminated("quoted parameter name", lenient);
+        break;
+      }
+      push(Tk::Param, i, e + 1);
+      out.back().Name = std::string(s.substr(i + 2, e - i - 2));
+      out.back().Up = Upper(out.back().Name);
+      i = e + 1;
     } else if (c == ':' && i + 1 < n && IsNameChar(s[i + 1])) {
       size_t j = i + 1;
       while (j < n && IsNameChar(s[j])) ++j;

@@ -49,10 +49,19 @@ std::vector<std::string> ParseParamNames(std::string_view s) {
       i = e + 1;
     } else if (c == ':' && i + 1 < n && (s[i + 1] == ':' || s[i + 1] == '=')) {
       i += 2;  // an escaped colon, or an assignment
-    } else if (c == ':' && i + 1 < n && IsNameChar(static_cast<unsigned char>(s[i + 1]))) {
+    } else if (c == ':' && i + 1 < n &&
+               (s[i + 1] == '"' || IsNameChar(static_cast<unsigned char>(s[i + 1])))) {
       size_t j = i + 1;
-      while (j < n && IsNameChar(static_cast<unsigned char>(s[j]))) ++j;
-      std::string name(s.substr(i + 1, j - i - 1));
+      std::string name;
+      if (s[i + 1] == '"') {
+        size_t e = s.find('"', i + 2);
+        if (e == std::string_view::npos) break;  // still being typed
+        name = std::string(s.substr(i + 2, e - i - 2));
+        j = e + 1;
+      } else {
+        while (j < n && IsNameChar(static_cast<unsigned char>(s[j]))) ++j;
+        name = std::string(s.substr(i + 1, j - i - 1));
+      }
       std::string up = name;
       for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       if (seen.insert(up).second) names.push_back(std::move(name));

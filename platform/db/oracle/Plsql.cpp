@@ -429,6 +429,14 @@ class Parser {
         q += 2;
       }
       ++q;
+      // A package's variable set for the session: PKG.VARIAVEL := valor.
+      if (Op(q, ":=") && s.name.find('.') != std::string::npos) {
+        s.kind = Stmt::Assign;
+        int end = StmtEnd();
+        s.expr = ParseExpr(q + 1, end);
+        i_ = end + 1;
+        return s;
+      }
       if (Op(q, "(")) {
         int close = t_[q].Match;
         for (int a = q + 1; a < close;) {
@@ -486,7 +494,10 @@ class Runner {
         return;
       }
       case Stmt::Assign:
-        Set(s.name, Eval(s.expr));
+        if (s.name.find('.') != std::string::npos)
+          host_.SetPackageVariable(s.name, Eval(s.expr));
+        else
+          Set(s.name, Eval(s.expr));
         return;
       case Stmt::If:
         for (const auto& [cond, body] : s.arms)
@@ -663,6 +674,10 @@ std::shared_ptr<const Block> ParseBlockUncached(std::string_view blockSql) {
 
 void RunBlock(const Block& block, BlockHost& host, BindValues& binds) {
   Runner(host, binds).Run(block.root);
+}
+
+void BlockHost::SetPackageVariable(std::string_view dottedName, const Variant&) {
+  NotSupported("the assignment to " + std::string(dottedName));
 }
 
 bool IsBlock(std::string_view sql) {

@@ -4,8 +4,8 @@
 // ELSE, SQL%NOTFOUND / SQL%FOUND / SQL%ROWCOUNT, EXCEPTION WHEN OTHERS (and
 // named exceptions NO_DATA_FOUND, DUP_VAL_ON_INDEX), COMMIT, ROLLBACK, NULL;,
 // RAISE_APPLICATION_ERROR, SELECT ... INTO, FOR r IN (SELECT ...) LOOP,
-// procedure calls with positional or named (=>) arguments. Unsupported
-// constructs raise EDatabaseError naming them.
+// procedure calls with positional or named (=>) arguments, assignments to
+// package variables. Unsupported constructs raise EDatabaseError naming them.
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +38,8 @@ class BlockHost {
   // COMMIT / ROLLBACK written in the block.
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
+  // PKG.VARIAVEL := valor: a package variable of the session, by dotted name.
+  virtual void SetPackageVariable(std::string_view dottedName, const Variant& value);
 };
 
 class Block;

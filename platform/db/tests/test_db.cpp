@@ -383,6 +383,25 @@ TEST_F(DbTest, CachedUpdatesApplyCancelAndKeepTheCacheOnError) {
   EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
 }
 
+// A field named with blanks, as a list names its columns for the screen,
+// is bound by its name in quotes.
+TEST_F(DbTest, FieldsNamedWithBlanksAreBoundByQuotedNames) {
+  TUpdateSQL upd;
+  upd.ModifySQL.Add("UPDATE VORTA.PESSOA SET NOME = :\"Nome da Pessoa\"");
+  upd.ModifySQL.Add("WHERE CODIGO = :\"OLD_Código\"");
+  auto q = Query("SELECT CODIGO \"Código\", NOME \"Nome da Pessoa\" FROM VORTA.PESSOA");
+  q->SQL.Add("WHERE CODIGO = :\"Código\"");
+  q->ParamByName("Código").SetAsFloat(2);
+  q->CachedUpdates = true;
+  q->UpdateObject = &upd;
+  q->Open();
+  q->Edit();
+  q->FieldByName("Nome da Pessoa")->SetAsString("Bruna");
+  q->Post();
+  q->ApplyUpdates();
+  EXPECT_EQ(Scalar("SELECT NOME FROM VORTA.PESSOA WHERE CODIGO = 2").AsString(), "Bruna");
+}
+
 TEST_F(DbTest, UpdateObjectWithoutCacheWritesEachPost) {
   TUpdateSQL upd;
   auto q = Query("SELECT CODIGO, NOME, UF FROM VORTA.PESSOA ORDER BY CODIGO");
@@ -609,6 +628,14 @@ TEST_F(DbTest, StoredProcReadsOutValuesBack) {
   missing.DatabaseName = "Data_Base";
   missing.StoredProcName = "VORTA.PKG_TESTE.NAO_HA";
   EXPECT_THROW(missing.ExecProc(), EDatabaseError);
+}
+
+// A package variable a block sets stays with the session until set again.
+TEST_F(DbTest, BlocksSetPackageVariablesOfTheSession) {
+  conn_->Run("Begin VORTA_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros := 1; End;");
+  EXPECT_EQ(conn_->SessionValue("VORTA_PEC.PKG_LOTE_ABATE_PRECO.G_GERAR_REGISTROS").AsFloat(), 1);
+  conn_->Run("Begin VORTA_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros := 0; End;");
+  EXPECT_EQ(conn_->SessionValue("VORTA_PEC.PKG_LOTE_ABATE_PRECO.G_GERAR_REGISTROS").AsFloat(), 0);
 }
 
 TEST(MemTable, LocateBookmarksFilterAndRowCopies) {

@@ -191,6 +191,18 @@ TEST_F(DBControlsTest, ChoicesStoreTheirValuesAndLookupsShowTheListText) {
   form->SetActiveControl(nullptr);
   EXPECT_EQ(form->Q_Fretes.FieldByName("ATIVO")->AsString(), "S");
   EXPECT_EQ(lookup->Text(), "Ativo");
+
+  // A lookup of the screen's own, bound to no field, takes the choice and
+  // tells the screen.
+  auto* escolha = make<TDBLookupComboBox>(form.get(), "Escolha", form.get());
+  escolha->ListSource = &dsSituacoes;
+  escolha->KeyField = "CODIGO";
+  escolha->ListField = "DESCRICAO";
+  int fechou = 0;
+  escolha->OnCloseUp = [&](TObject*) { ++fechou; };
+  escolha->userSelect("Inativo");
+  EXPECT_EQ(escolha->KeyValue().AsString(), "N");
+  EXPECT_EQ(fechou, 1);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(ParamNames, AgreeWithTheLexer) {
       "SELECT A FROM T WHERE B = :x /* never closed :y",
       "SELECT A FROM T WHERE B = \"never closed :x",
       "SELECT 1:2, A:B FROM T",
+      "UPDATE T SET A = :\"Data Abate\", B = :\"data abate\", C = :\"Número\" WHERE D = :\"x",
       ":inicio",
       "fim:",
   };

@@ -1,0 +1,125 @@
+#pragma once
+// The cattle purchase-order list: the orders of one production line laid out
+// on a slaughter planner, one column per day of a 29-day window around a
+// base date, each order on its slaughter day. It is the holder of the order
+// row: the order detail (U_OrdemCompraDetalhe.h) edits MainTable's current
+// row in place and saves it with this list's update statements, and reads
+// the list's Q_Empresa, Q_Parametros, Q_Parametro_Compra and `form`.
+//
+// MainTable's parameters are the list's filters, set by name: EMPRESA,
+// ID_LINHA_PRODUCAO (0 every line), SITUACAO1..6, the date switches
+// ORDEM_COMPRA, ABATE, FECHAMENTO, EMISSAO (1 filters that date between
+// DATA_INICIO and DATA_FIM), ASSESSOR, PROPRIETARIO with PROPRIETARIO_NOTA,
+// ID_ORDEM_COMPRA_GADO and ID_ESPECIE_GADO (0 any). A screen that opens one
+// order's detail through the list (the settlement) sets them, opens
+// MainTable, sets `form` to "F" and clicks B_Altera.
+//
+// The source lives in U_OrdemCompra/, one file per concern: Construcao (the
+// controls and datasets), Localizacao (showing, the filters, the planner),
+// Registro (new, change, delete, a new order's defaults), Situacoes (the
+// status buttons' state and the approval history), Verificacoes (what the
+// order's batches already went through). The record checks, the
+// prints and e-mail, the forecast and reprogramming dialogs, the search and
+// the status actions each join as a file of their own.
+#include <string>
+
+#include "frame/C_EntryGrid5.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Planner.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace vorta {
+
+class TF_OrdemCompra : public TF_EntryGrid5 {
+ public:
+  explicit TF_OrdemCompra(TComponent* owner);
+  ~TF_OrdemCompra() override;
+
+  // ---- the filter strip
+  TPanel* Panel1{};
+  TLabel* Label1{};  // "Linha Produção"
+  TDBLookupComboBox* DBLookupComboBox1{};
+  TLabel* Label2{};  // "Data Base"
+  TcxDateEdit* cxDatePeriodo{};
+
+  // ---- tool bar of the list
+  TSpeedButton* b_enviar{};
+  TSpeedButton* btnReprogramar{};
+  TSpeedButton* btnFecharPrevisao{};
+
+  // ---- the planner
+  TDBPlanner* DBPlanner2{};
+  TDBPeriodSource* DBPeriodSource1{};
+
+  // ---- status buttons and the colour legend
+  TPanel* Panel2{};
+  TSpeedButton* SpeedButton1{};  // "&Fechar"
+  TSpeedButton* SpeedButton2{};  // "&Cancelar"
+  TSpeedButton* SpeedButton3{};  // "C&alcular"
+  TSpeedButton* SpeedButton4{};  // "A&provar"
+  TLabel* lblPendentes{};
+  TLabel* lblFechadas{};
+  TLabel* lblAprovadas{};
+  TLabel* lblRecebidas{};
+  TLabel* lblCalculadas{};
+  TLabel* lblCanceladas{};
+
+  // ---- datasets
+  TQuery* Q_Empresa{};
+  TDataSource* DS_Empresa{};
+  TQuery* Q_Parametros{};
+  TQuery* Q_Parametro_Compra{};
+  TQuery* Q_Permissao{};
+
+  // "O" shown as the order list, "F" opened by the settlement on one order.
+  std::string form = "O";
+  // Re-centre the planner on the base date after the next search.
+  bool reposicionar_calendario = false;
+
+  // Enables the status buttons and gives their hints (a button that undoes
+  // says so) for the situation of Query's current order.
+  void AtivaBotoes(TQuery* Query);
+  void ReposicionarCalendario();
+  // One row of the approval history: "AP" approved, "CA" approval undone.
+  void InsereLog(const std::string& tipo, double ordem_compra);
+  // Approval is in use for the company and the database user may approve.
+  bool DireitoAprovacao();
+  // Of the current order: a carcass of one of its batches is released for
+  // entry; one of its batches has its slaughter schedule closed.
+  bool VerificaExisteAbate();
+  bool VerificaExisteEscalaAbate();
+
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void MainTableAfterOpen(TDataSet& DataSet) override;
+  void B_LocalizaClick(TObject* Sender) override;
+  void B_AlteraClick(TObject* Sender) override;
+  void B_ExcluiClick(TObject* Sender) override;
+  // New, change and delete: the detail on MainTable, by the clicked control.
+  void B_NovoClick(TObject* Sender);
+  void DBLookupComboBox1CloseUp(TObject* Sender);
+  void DBPeriodSource1FieldsToItem(TObject* Sender, const TPlannerFields& Fields,
+                                   TPlannerItem& Item);
+  void DBPlanner2ItemDblClick(TObject* Sender, TPlannerItem& Item);
+  void DBPlanner2ItemMove(TObject* Sender, TPlannerItem& Item, TDateTime FromBegin, int FromPos,
+                          TDateTime ToBegin, int ToPos);
+  virtual void MainTableBeforeOpen(TDataSet& DataSet);
+  virtual void MainTableAfterInsert(TDataSet& DataSet);
+  virtual void MainTableAfterScroll(TDataSet& DataSet);
+
+ private:
+  void MontaDatasets();
+  void MontaTela();
+  // The company and line of Q_Empresa's current row.
+  Variant EmpresaSelecionada() const;
+  Variant LinhaSelecionada() const;
+  void AbreParametros();
+  // The planner's month and window of days around the base date.
+  void JanelaDoPlanejador();
+};
+
+extern TF_OrdemCompra* F_OrdemCompra;
+
+}  // namespace vorta

@@ -1,0 +1,277 @@
+// Creating and showing the order detail: the company's parameters, the
+// clerk's rights and the configuration decide which pages and controls the
+// order shows, and the order's situation which of them may change.
+//
+// The steps whose controls belong to a concern not carried yet say where
+// that concern's set-up goes: "(set up here: ...)".
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlPermissaoLotes = R"sql(
+SELECT /*PRG# 3362*/ PERMISSAO_ORDEM_COMPRA_GADO
+  FROM VORTA_RH.FUNCIONARIO
+ WHERE USERNAME LIKE :USERNAME
+)sql";
+
+const char* const kSqlDigitaFunrural = R"sql(
+SELECT /*PRG# 3362*/ DIGITA_FUNRURAL_ORDEM_COMPRA
+  FROM VORTA_PEC.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+)sql";
+
+// The assessor's commission type: a value typed by hand ('F') or a rate.
+const char* const kSqlMetodoComissao = R"sql(
+SELECT /*PRG# 3362*/ T.METODO_CALCULO
+  FROM VORTA_PEC.ASSESSOR_PECUARIO A, VORTA_PEC.TIPO_COMISSAO T
+ WHERE T.ID_TIPO_COMISSAO = A.ID_TIPO_COMISSAO
+   AND A.ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+const char* const kSqlGeraRegistros = R"sql(
+Begin VORTA_PEC.PKG_LOTE_ABATE_PRECO.g_gerar_registros := 1; End;
+)sql";
+
+bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
+
+}  // namespace
+
+void TF_OrdemCompraDetalhe::FormCreate(TObject* Sender) {
+  TF_DetailGrid5::FormCreate(Sender);
+  // (set up here: the advance form, owned by this screen.)
+  if (Panel5->Visible() && DS_OrdemCompra && DS_OrdemCompra->DataSet() &&
+      DS_OrdemCompra->DataSet()->State() == dsInsert) {
+    TDataSet* ordem = DS_OrdemCompra->DataSet();
+    Variant funcionario = BuscaValorCampo("VORTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO", "USERNAME",
+                                          Variant(UsuarioAtual()));
+    ordem->FieldByName("Código Funcionário")->SetValue(funcionario);
+    ordem->FieldByName("Comprador Ordem Compra")
+        ->SetValue(
+            BuscaValorCampo("VORTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO", funcionario));
+  }
+  // (set up here: the monitoring-priority dialog, released by FormDestroy.)
+}
+
+void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
+  TF_DetailGrid5::FormShow(Sender);
+  TF_OrdemCompra* lista = Lista();
+  TQuery* ordem = MainTable;
+  TQuery* compra = lista->Q_Parametro_Compra;
+  auto campo = [ordem](const char* nome) { return ordem->FieldByName(nome); };
+  const Variant empresa = campo("Empresa")->AsVariant();
+
+  // 1
+  quantidade_inicial = 0;
+  vLiberandoFaturamento = false;
+  // (set up here: the freight group, by the freight choice's click.)
+  v_aliquota_funrural = 0;
+  v_id_modifica_oc = ValorOuZero(campo("ID_MODIFICA_OC")->Value());
+
+  // 2
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+  Q_Parametros->Open();
+  vAssessorAnterior = static_cast<int>(ValorOuZero(campo("Código Assessor")->Value()));
+  // (set up here: the items' commission-rate column and rates.)
+
+  // 3
+  const bool validade = Num(ordem, "UTILIZA_VALIDADE_OC") == 1;
+  lblValidadeOc->SetVisible(validade);
+  DBTextValidade->SetVisible(validade);
+  pnlOrdemRecebimento->SetVisible(ValorOuZero(ValorConfiguracao("UTILIZA_ORDEM_RECEBIMENTO")) == 1);
+  // (set up here: the reception-order link button.)
+  gera_faturamento_ordem_compra =
+      static_cast<int>(ValorOuZero(ValorConfiguracao("gera_faturamento_ordem_compra")));
+  DBCheckBox4->SetVisible(false);
+
+  // 4 (set up here: the negotiated-value and released batch-price checks.)
+  compra->Close();
+  compra->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+  compra->Open();
+  const bool pesoVivo = Num(compra, "VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
+  const bool porLote = Num(compra, "NEGOCIACAO_PESO_VIVO_LOTE") == 1;
+  TabPesoVivo->TabVisible = pesoVivo && !porLote;
+  // The batches' live weight shows with its grid, when that is carried.
+
+  // 5
+  Q_Funcionario->Close();
+  Q_Funcionario->ParamByName("USERNAME").SetAsString(UsuarioAtual());
+  Q_Funcionario->Open();
+  DBCheckBox1->SetVisible(Num(compra, "VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
+
+  // 6
+  if (lista->form == "O") {
+    auto permissao = AbreQuery(kSqlPermissaoLotes, {{"USERNAME", Variant(UsuarioAtual())}});
+    if (!permissao->IsEmpty())
+      TabSheet12->TabVisible =
+          ValorOuZero(permissao->FieldByName("PERMISSAO_ORDEM_COMPRA_GADO")->Value()) == 1;
+  }
+
+  // 7
+  Q_Tipo_Entidade->Close();
+  Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_ASSESSOR").SetAsFloat(6);
+  Q_Tipo_Entidade->ParamByName("CODIGO_TIPO_POPRIETARIO").SetAsFloat(5);
+  Q_Tipo_Entidade->Open();
+  Q_Forma_Pagamento->Close();
+  Q_Forma_Pagamento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
+  Q_Forma_Pagamento->Open();
+  AtivaQuery();
+  // (set up here: the species lists of the batch prices, the shortcut that
+  // shows the weighing generation, and the order's sales contracts.)
+
+  // 8
+  DBCheckBox4->Caption =
+      Num(Q_Parametros, "UTILIZA_ALIQUOTA_DESCONTO") == 1 ? "Funrural Livre" : "Desconto Livre";
+  DBCheckDesconsideraDespesaAcessoria->SetVisible(
+      Num(Q_Parametros, "IMPRIME_DESPESAS_ACESSORIAS_OC") != 0);
+
+  // 9
+  if (lista->form == "O") {
+    AtivaBotoes(ordem);
+  } else if (lista->form == "F") {
+    TabSheet5->TabVisible = false;
+    TabSheet9->TabVisible = false;
+    PageControl2->SetActivePage(TabSheet12);
+    for (TControl* c : std::initializer_list<TControl*>{
+             SpeedButton6, SpeedButton13, SpeedButton15, SpeedButton16, DBCheckBox5, DBDateEmbarque,
+             DBDateAbate, DBCheckBox2, cxDBRadioGroupNegociacao})
+      c->SetEnabled(false);
+    DBGrid14->ReadOnly = true;
+  }
+
+  // 10
+  Q_LoteAbate->Close();
+  if (!Q_LoteAbate->Prepared()) Q_LoteAbate->Prepare();
+  Q_LoteAbate->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
+  Q_LoteAbate->Open();
+  if (Editando(ordem)) {
+    const std::pair<const char*, const char*> descricoes[] = {{"PE", "Pendente"},
+                                                              {"FE", "Fechado"},
+                                                              {"CA", "Cancelado"},
+                                                              {"AC", "Calculado"},
+                                                              {"AP", "Aprovado"}};
+    const std::string situacao = campo("Situação")->AsString();
+    for (const auto& [codigo, texto] : descricoes)
+      if (situacao == codigo) campo("Descrição Situação")->SetAsString(texto);
+  }
+
+  // 11: while the screen is open, the batch prices' package makes their rows.
+  ExecutaSQL(kSqlGeraRegistros);
+
+  // 12
+  if (gera_faturamento_ordem_compra != 0) {
+    AtivaBotoes(ordem);
+  } else if (ordem->State() == dsEdit) {
+    if (lista->VerificaExisteEscalaAbate()) {
+      for (TControl* c :
+           std::initializer_list<TControl*>{DBEdit2, DBEdit3, SpeedButton9, SpeedButton10,
+                                            DBEDT_ResponsavelAbate, BTN_ResponsavelAbate})
+        c->SetEnabled(false);
+    }
+    Q_Consulta_Acerto->Close();
+    Q_Consulta_Acerto->ParamByName("ID_LOTE_ABATE")
+        .SetValue(Q_LoteAbate->IsEmpty() ? Variant()
+                                         : Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsVariant());
+    Q_Consulta_Acerto->Open();
+    if (!Q_Consulta_Acerto->IsEmpty()) {
+      // A settled batch: the order is only looked at.
+      HabilitaControles(this, false);
+      B_Sair->SetEnabled(true);
+      Adiciona1->Enabled = false;
+      Modifica1->Enabled = false;
+      Exclui1->Enabled = false;
+      for (TControl* c :
+           std::initializer_list<TControl*>{DBCheckBox2, cxDBRadioGroupNegociacao, DBCheckBox4})
+        c->SetEnabled(false);
+      DBGrid14->ReadOnly = true;
+    }
+  }
+
+  // 13
+  auto funrural = AbreQuery(kSqlDigitaFunrural, {{"CODIGO_EMPRESA", empresa}});
+  digita_funrural_ordem_compra =
+      funrural->IsEmpty() ? 0
+                          : static_cast<int>(ValorOuZero(
+                                funrural->FieldByName("DIGITA_FUNRURAL_ORDEM_COMPRA")->Value()));
+  // (set up here: the batch prices' funrural column, shown when it is not 0.)
+  forma_pagamento = true;
+
+  // 14
+  TravaAprovacao(true);
+
+  // 15
+  const bool bonus = Num(compra, "PROGRAMA_BONUS") == 1;
+  DBCheckBox5->SetVisible(bonus);
+  // (set up here: the batches' EU column, the bonus panel and labels and the
+  // total's caption.)
+
+  // 16 (set up here: the funrural line and the rancher's funrural rate.)
+
+  // 17
+  LbCar->SetVisible(true);
+  DBCar->SetVisible(true);
+  Panel5->SetVisible(Num(compra, "INFORMAR_COMPRADOR_OC") == 1);
+  if (DBEdit7->CanFocus())
+    DBEdit7->SetFocus();
+  else if (DBEdit1->CanFocus())
+    DBEdit1->SetFocus();
+
+  // 18 (set up here: the rancher's check, as its exit makes it.)
+  const Variant pecuarista = campo("Código Pecuarista")->Value();
+  if (!pecuarista.IsNull() && ValorOuZero(pecuarista) != 0) {
+    Variant destaca = BuscaValorCampo("VORTA_PEC.PECUARISTA", "DESTACA_FUNRURAL", "ID_ENTIDADE",
+                                      campo("ID_ENTIDADE_PROPRIETARIO")->Value());
+    DBCheckBox4->SetVisible(ValorOuZero(destaca) == 1);
+  }
+
+  // 19 (set up here: the order's discount table, with CONTROLE_DESCONTO.)
+  pageControlItens->SetActivePage(tabItens);
+
+  // 20
+  HabilitaDespesaAcessoria(NumeroOrdem());
+  auto comissao =
+      AbreQuery(kSqlMetodoComissao, {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR")->Value()}});
+  digita_comissao =
+      !comissao->IsEmpty() && comissao->FieldByName("METODO_CALCULO")->AsString() == "F";
+
+  // 21 (set up here: the payee accounts, with CONTA_BANCARIA_FAVORECIDO.)
+  if (lista->form == "F") PageControl2Change(PageControl2);
+
+  // 22
+  Q_PropriedadeRural->Close();
+  Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL")
+      .SetValue(campo("ID_PROPRIEDADE_RURAL")->Value());
+  Q_PropriedadeRural->Open();
+  // (set up here: the signature-card panel and the monitoring panel and page.)
+  tabApiIntegracao->TabVisible = Num(lista->Q_Empresa, "UTILIZA_INTEG_API_CORVELLA") == 1;
+
+  // 23
+  PageControl2->SetActivePage(TabSheet2);
+  gbNegociacaoMercadoFuturo->SetVisible(Num(compra, "ACEITE_NEGOCIACAO_FUTURA") == 1);
+  // (set up here: the future-market negotiation and the monitoring captions.)
+
+  // 24
+  cxGrid2->SetEnabled(true);
+  DBCheckRastreado->ReadOnly = true;
+  HabilitaTipoAbate();
+  PageControl1->SetActivePage(TabGeral);
+  // (set up here: the batch prices' live-weight page, shown for a
+  // live-weight order, and their dead-weight page made the active one.)
+
+  // 25
+  const bool guias = Num(compra, "INFORMAR_GUIA_RECOLHIMENTO") == 1;
+  TbS_GuiaRecolhimentoICMS->TabVisible = guias;
+  if (guias) {
+    Qr_OrdemComprasGuia->Close();
+    Qr_OrdemComprasGuia->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
+    Qr_OrdemComprasGuia->Open();
+  }
+}
+
+}  // namespace vorta

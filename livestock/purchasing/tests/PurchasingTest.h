@@ -1,0 +1,65 @@
+#pragma once
+// The fixture of the purchase-order tests: the frame's fixture plus what
+// every case of the order list and detail starts from - company 1 (the
+// session's) with its livestock and purchase parameters, two slaughter lines
+// and a boning line, the currency, an assessor and two ranchers with a
+// property in Uberaba, two species, a payment condition and the clerk as a
+// buyer who may see the batches - and helpers that add orders and open the
+// list and the detail.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/tests/FrameTest.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+
+namespace vorta {
+
+class PurchasingTest : public FrameTest {
+ protected:
+  PurchasingTest();
+
+  // 15/03/2024, the day of FrameTest::kInicio.
+  static constexpr double kHoje = 45366.0;
+  // Lines 1 ("Abate Bovinos", the first listed) and 2 ("Abate Bubalinos").
+  static constexpr int kBovinos = 1;
+  static constexpr int kBubalinos = 2;
+  // Entities by their codes: the assessor 70, ranchers 80 (with property 10)
+  // and 81.
+  static constexpr int kAssessor = 70;
+  static constexpr int kPecuarista = 80;
+  static constexpr int kOutroPecuarista = 81;
+  static constexpr int kPropriedade = 10;
+
+  // An order of the list's shape. `colunas` adds "COLUNA = valor" pairs
+  // written as SQL.
+  struct Ordem {
+    int numero;
+    double abate = kHoje;
+    std::string situacao = "PE";
+    int linha = kBovinos;
+    std::vector<std::pair<std::string, std::string>> colunas = {};
+  };
+  void InsereOrdem(const Ordem& ordem);
+  // An item of an order: species, heads, average weight and price.
+  void InsereItem(int item, int ordem, int especie, double quantidade, double peso, double valor);
+  void InsereLote(int lote, int ordem, int numero,
+                  std::vector<std::pair<std::string, std::string>> colunas = {});
+
+  // Creates the list into F_OrdemCompra through the application and shows it.
+  TF_OrdemCompra& AbreLista();
+  // The order numbers the planner shows, by day and position.
+  std::vector<int> OrdensListadas();
+  // Opens order `numero` of the list on the detail for change, runs `acao`
+  // there (which leaves the screen) and comes back to the list.
+  void NaOrdem(int numero, const std::function<void(TF_OrdemCompraDetalhe&)>& acao);
+  // Leaves the detail without saving, answering the question it asks when
+  // the order holds changes.
+  void SaiSemGravar(TF_OrdemCompraDetalhe& d);
+
+  TF_OrdemCompra* lista{};
+};
+
+}  // namespace vorta

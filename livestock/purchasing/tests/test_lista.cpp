@@ -1,0 +1,294 @@
+// The cattle purchase-order list: the planner of a line's slaughter days,
+// new orders and their defaults, the status buttons, moving an order to
+// another day and opening one order the way the settlement does.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "frame/RotinasBD.h"
+#include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/db/Query.h"
+
+namespace vorta {
+namespace {
+
+using ListaOrdemCompra = PurchasingTest;
+
+// The window is the 29 days around today: an order 14 days away is in it,
+// one 15 days away is not, nor one of the other line; two orders of a day
+// stand one under the other in the order of their numbers.
+TEST_F(ListaOrdemCompra, ThePlannerShowsTheLinesOrdersOfItsWindowOnTheirDays) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereOrdem({102, kHoje - 14, "FE"});
+  InsereOrdem({103, kHoje + 14, "CA"});
+  InsereOrdem({104, kHoje + 15, "PE"});
+  InsereOrdem({105, kHoje - 15, "AP"});
+  InsereOrdem({106, kHoje, "AP"});
+  InsereOrdem({107, kHoje, "PE", kBubalinos});
+  AbreLista();
+  EXPECT_EQ(lista->cxDatePeriodo->Text(), "15/03/2024");
+  EXPECT_EQ(OrdensListadas(), (std::vector<int>{102, 101, 106, 103}));
+  std::vector<TPlannerItem> itens = lista->DBPlanner2->Items();
+  EXPECT_EQ(itens[1].ItemPos, 0);
+  EXPECT_EQ(itens[2].ItemPos, 1);
+  EXPECT_EQ(itens[0].FontColor, clRed);
+  EXPECT_EQ(itens[1].FontColor, clBlack);
+  EXPECT_EQ(itens[2].FontColor, clBlue);
+  EXPECT_EQ(itens[3].FontColor, clFuchsia);
+  EXPECT_NE(itens[1].Notes.find("O.C: Nº 101"), std::string::npos);
+  EXPECT_NE(itens[1].Notes.find("Pec: ANTONIO DA BOA VISTA"), std::string::npos);
+  EXPECT_NE(itens[1].Notes.find("Cabeças: 20"), std::string::npos);
+  EXPECT_NE(itens[1].Notes.find("Não Solicitado"), std::string::npos);
+  EXPECT_EQ(lista->DBPlanner2->Month, 3);
+  EXPECT_EQ(lista->DBPlanner2->Year, 2024);
+  EXPECT_EQ(lista->DBPlanner2->TopColumn, 14);
+
+  // Another line: its orders, the base date kept.
+  lista->DBLookupComboBox1->userSelect("Abate Bubalinos");
+  EXPECT_EQ(OrdensListadas(), std::vector<int>{107});
+  EXPECT_EQ(lista->cxDatePeriodo->Text(), "15/03/2024");
+}
+
+// The order row carries its parties, place and figures by the screen's names.
+TEST_F(ListaOrdemCompra, AnOrdersRowCarriesItsPartiesPlaceAndFigures) {
+  InsereOrdem({101, kHoje, "PE", kBovinos, {{"KM_FRETE", "100"}}});
+  InsereItem(1, 101, 1, 10, 18, 300.5);
+  InsereItem(2, 101, 2, 5, 12.3333, 250);
+  db.exec(
+      "INSERT INTO VORTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO) VALUES "
+      "(1, 101)");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PESAGEM_GADO (ID_PESAGEM_GADO, ID_ORDEM_COMPRA_GADO) VALUES "
+      "(2, 101)");
+  AbreLista();
+  auto t = [this](const char* c) { return lista->MainTable->FieldByName(c)->AsString(); };
+  EXPECT_EQ(t("Código Assessor"), "70");
+  EXPECT_EQ(t("Pecuarista"), "ANTONIO DA BOA VISTA");
+  EXPECT_EQ(t("PREVIDENCIA"), "Segurado Especial");
+  EXPECT_EQ(t("CPF_CNPJ"), "987.654.321-00");
+  EXPECT_EQ(t("Propriedade Rural"), "Fazenda Boa Vista");
+  EXPECT_EQ(t("Cidade"), "UBERABA");
+  EXPECT_EQ(t("Distância Total"), "52");
+  EXPECT_EQ(t("Descrição Situação"), "Pendente");
+  EXPECT_EQ(t("Descrição Moeda"), "REAL");
+  EXPECT_EQ(t("Viagens"), "2");
+  EXPECT_EQ(t("Total Km"), "200");
+  EXPECT_EQ(t("Emissão"), "15 de Março de 2024");
+  EXPECT_EQ(t("SITUACAO_ESCALA_OC"), "P");
+  // 10 x 18 x 300,50 + 5 x 12,3333 x 250 (69.506,625), to the cent.
+  EXPECT_DOUBLE_EQ(lista->MainTable->FieldByName("Valor Total")->AsFloat(), 69506.63);
+}
+
+// "&Novo" opens the detail on a new order with the list's defaults; saving
+// writes it with the next number, today's days and the position after the
+// day's orders.
+TEST_F(ListaOrdemCompra, ANewOrderTakesItsDefaultsAndIsWrittenBySaving) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereOrdem({102, kHoje, "FE"});
+  sqlite3_exec(db.connection().Native(),
+               "UPDATE \"vorta.sequences\" SET LAST_VALUE = 500 "
+               "WHERE UPPER(NAME) = 'VORTA_PEC.SQ_ORDEM_COMPRA_GADO'",
+               nullptr, nullptr, nullptr);
+  AbreLista();
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    TQuery* o = d.MainTable;
+    auto n = [o](const char* c) { return o->FieldByName(c)->AsFloat(); };
+    auto t = [o](const char* c) { return o->FieldByName(c)->AsString(); };
+    EXPECT_EQ(n("Número Ordem Compra"), 501);
+    EXPECT_EQ(n("Empresa"), 1);
+    EXPECT_EQ(n("ID_LINHA_PRODUCAO"), kBovinos);
+    EXPECT_EQ(t("Situação"), "PE");
+    EXPECT_EQ(n("Data Abate"), kHoje);
+    EXPECT_EQ(t("Comprador"), "VORTA");
+    for (const char* c : {"Peso Morto", "Pesar Balança", "VALOR_ICMS", "Código Moeda"})
+      EXPECT_EQ(n(c), 1) << c;
+    for (const char* c : {"Funrural", "CABECA", "NEGOCIACAO_MERCADO_FUTURO", "RASTREADO"})
+      EXPECT_EQ(n(c), 0) << c;
+    EXPECT_EQ(t("Tipo Frete"), "C");
+    EXPECT_EQ(t("TIPO_ABATE"), "P");
+    EXPECT_EQ(n("CAMPO_RESOURCE"), 2);
+    EXPECT_EQ(d.v_id_modifica_oc, 0);
+    d.DBEditQuantidadeCaminhao->typeAndLeave("3");
+    d.B_Grava->userClick();
+  });
+  lista->B_Novo->userClick();
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO",
+                     "ID_ORDEM_COMPRA_GADO = 501 AND TIPO_REGISTRO = 'C' AND SITUACAO = 'PE' AND "
+                     "ID_LINHA_PRODUCAO = 1 AND DATA_ABATE = 45366 AND QUANTIDADE_CAMINHAO = 3 AND "
+                     "VALOR_ICMS = 1 AND TIPO_FRETE = 'C' AND USUARIO = 'VORTA'"),
+            1);
+  EXPECT_EQ(OrdensListadas(), (std::vector<int>{101, 102, 501}));
+}
+
+// "&Exclui" asks and deletes the order the list stands on.
+TEST_F(ListaOrdemCompra, DeletingAsksAndRemovesTheOrder) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereOrdem({102, kHoje + 1, "PE"});
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(102)));
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrNo);
+  lista->B_Exclui->userClick();
+  EXPECT_EQ(OrdensListadas(), (std::vector<int>{101, 102}));
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(102)));
+  ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+  lista->B_Exclui->userClick();
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO"), 1);
+  EXPECT_EQ(OrdensListadas(), std::vector<int>{101});
+}
+
+// The status buttons follow the situation; approving needs the company's
+// approval and the user among its approvers.
+TEST_F(ListaOrdemCompra, StatusButtonsFollowTheOrdersSituation) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, 'VORTA')");
+  struct Caso {
+    const char* situacao;
+    bool fechar, cancelar, aprovar;
+    const char *dicaFechar, *dicaCancelar, *dicaAprovar, *dicaCalcular;
+  } casos[] = {
+      {"PE", true, true, false, "Fecha Ordem Compra", "Cancela Aprovação", "Aprova Ordem Compra",
+       "Calcula Ordem Compra"},
+      {"FE", true, false, true, "Desfazer fechamento", "Cancela Aprovação", "Aprova Ordem Compra",
+       "Calcula Ordem Compra"},
+      {"CA", false, true, false, "Fecha Ordem Compra", "Desfazer cancelamento",
+       "Aprova Ordem Compra", "Calcula Ordem Compra"},
+      {"AC", false, false, false, "Fecha Ordem Compra", "Cancela Aprovação", "Aprova Ordem Compra",
+       "Desfazer calculo de acerto"},
+      {"AP", false, false, true, "Fecha Ordem Compra", "Cancela Aprovação", "Desfazer aprovação",
+       "Calcula Ordem Compra"},
+      {"RE", false, false, false, "Fecha Ordem Compra", "Cancela Aprovação", "Aprova Ordem Compra",
+       "Calcula Ordem Compra"},
+  };
+  int numero = 100;
+  for (const Caso& c : casos) InsereOrdem({++numero, kHoje, c.situacao});
+  AbreLista();
+  numero = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.situacao);
+    ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(++numero)));
+    EXPECT_EQ(lista->SpeedButton1->Enabled(), c.fechar);
+    EXPECT_EQ(lista->SpeedButton2->Enabled(), c.cancelar);
+    EXPECT_EQ(lista->SpeedButton4->Enabled(), c.aprovar);
+    EXPECT_FALSE(lista->SpeedButton3->Enabled());
+    EXPECT_EQ(lista->SpeedButton1->Hint, c.dicaFechar);
+    EXPECT_EQ(lista->SpeedButton2->Hint, c.dicaCancelar);
+    EXPECT_EQ(lista->SpeedButton4->Hint, c.dicaAprovar);
+    EXPECT_EQ(lista->SpeedButton3->Hint, c.dicaCalcular);
+  }
+  // An approver of another company only: approving stays off.
+  db.exec("UPDATE VORTA_PEC.PERMISSAO_APROVACAO SET CODIGO_EMPRESA = 2");
+  lista->Hide();
+  lista->Show();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(102)));
+  EXPECT_FALSE(lista->SpeedButton4->Enabled());
+}
+
+// Dropped on another day, the order is written with that slaughter day; the
+// forecast's state of the day follows the current order.
+TEST_F(ListaOrdemCompra, MovingAnOrderWritesItsNewSlaughterDay) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereOrdem({102, kHoje + 2, "PE"});
+  db.exec(
+      "INSERT INTO VORTA_PEC.ESCALA_ORDEM_COMPRA (ID_ESCALA_ORDEM_COMPRA, ID_LINHA_PRODUCAO, "
+      "DATA_ABATE, SITUACAO) VALUES (1, 1, 45368, 'F')");
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UTILIZA_FECHAMENTO_PREVISAO = 1");
+  AbreLista();
+  std::vector<TPlannerItem> itens = lista->DBPlanner2->Items();
+  EXPECT_EQ(itens[1].Color, clBtnFace);  // the closed forecast's day
+  lista->DBPlanner2->userSelectItem(1);
+  EXPECT_EQ(lista->btnFecharPrevisao->Caption, "&Reabrir Previsão Abate");
+  lista->DBPlanner2->userMoveItem(0, TDateTime(kHoje + 3.5));
+  EXPECT_EQ(
+      db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO = 101 AND DATA_ABATE = 45369"),
+      1);
+  EXPECT_FALSE(lista->MainTable->UpdatesPending());
+  EXPECT_EQ(lista->btnFecharPrevisao->Caption, "&Fechar Previsão Abate");
+}
+
+// The settlement opens one received order through the list: its filters by
+// name, the order alone whatever its day, and the detail in mode "F".
+TEST_F(ListaOrdemCompra, OneOrderOpensThroughTheListsParameters) {
+  InsereOrdem({101, kHoje - 200, "RE"});
+  InsereOrdem({102, kHoje - 200, "RE"});
+  auto* oculta = make<TF_OrdemCompra>(&Application(), "F_OrdemCompra");
+  oculta->Q_Empresa->Open();
+  oculta->Q_Parametro_Compra->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+  oculta->Q_Parametro_Compra->Open();
+  oculta->Q_Parametros->ParamByName("CODIGO_EMPRESA").SetAsFloat(1);
+  oculta->Q_Parametros->Open();
+  TQuery* m = oculta->MainTable;
+  m->ParamByName("EMPRESA").SetAsFloat(1);
+  m->ParamByName("ID_LINHA_PRODUCAO").SetAsFloat(kBovinos);
+  for (const char* p : {"ASSESSOR", "PROPRIETARIO", "PROPRIETARIO_NOTA", "ID_ESPECIE_GADO",
+                        "ORDEM_COMPRA", "ABATE", "FECHAMENTO", "EMISSAO"})
+    m->ParamByName(p).SetAsFloat(0);
+  m->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(102);
+  m->ParamByName("DATA_INICIO").SetValue(Variant(TDateTime(kHoje)));
+  m->ParamByName("DATA_FIM").SetValue(Variant(TDateTime(kHoje)));
+  m->ParamByName("SITUACAO1").SetAsString("RE");
+  for (const char* p : {"SITUACAO2", "SITUACAO3", "SITUACAO4", "SITUACAO5", "SITUACAO6"})
+    m->ParamByName(p).SetAsString("");
+  m->Open();
+  ASSERT_EQ(m->RecordCount(), 1);
+  EXPECT_EQ(m->FieldByName("Número Ordem Compra")->AsFloat(), 102);
+  oculta->form = "F";
+  bool lotes = false;
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    lotes = !d.TabSheet5->TabVisible && !d.TabSheet9->TabVisible && !d.DBDateAbate->Enabled();
+    SaiSemGravar(d);
+  });
+  oculta->B_Altera->Click();
+  EXPECT_TRUE(lotes);
+  // Every criterion again, by the rancher and by the species of the items.
+  InsereItem(1, 101, 2, 10, 18, 300);
+  m->Close();
+  m->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(0);
+  m->ParamByName("ID_ESPECIE_GADO").SetAsFloat(2);
+  m->ParamByName("PROPRIETARIO").SetAsFloat(180);
+  m->Open();
+  ASSERT_EQ(m->RecordCount(), 1);
+  EXPECT_EQ(m->FieldByName("Número Ordem Compra")->AsFloat(), 101);
+}
+
+// The planner's banner tells the monitoring's verdict on the order's
+// property: answered, still under analysis, or never asked for.
+TEST_F(ListaOrdemCompra, ThePlannerTellsEachOrdersMonitoring) {
+  struct Caso {
+    int ordem;
+    const char* solicitacao;  // the request's state, none when null
+    const char* status;       // the verdict once answered
+    const char* banner;
+  } casos[] = {{101, "2", "1", "color=\"clGreen\"><B>Liberado"},
+               {102, "2", "3", "color=\"clRed\"><B>Bloqueado"},
+               {103, "1", nullptr, "color=\"clBlue\"><B>Em Análise"},
+               {104, nullptr, nullptr, "color=\"clYellow\"><B>Não Solicitado"}};
+  for (const Caso& c : casos) {
+    InsereOrdem({c.ordem, kHoje});
+    if (c.solicitacao)
+      db.exec(
+          "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
+          "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, STATUS_MONITORAMENTO) VALUES (:O, :O, "
+          ":S, :V)",
+          {{"O", Variant(c.ordem)},
+           {"S", Variant(std::string(c.solicitacao))},
+           {"V", c.status ? Variant(std::string(c.status)) : Variant()}});
+  }
+  AbreLista();
+  std::vector<TPlannerItem> itens = lista->DBPlanner2->Items();
+  ASSERT_EQ(itens.size(), std::size(casos));
+  for (size_t i = 0; i < itens.size(); ++i)
+    EXPECT_NE(itens[i].Notes.find(casos[i].banner), std::string::npos) << itens[i].Notes;
+}
+
+// A row of the approval history per approval ("AP") and undo ("CA").
+TEST_F(ListaOrdemCompra, TheApprovalHistoryTakesOneRowPerStep) {
+  InsereOrdem({101, kHoje, "FE"});
+  AbreLista();
+  lista->InsereLog("AP", 101);
+  lista->InsereLog("CA", 101);
+  EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA", "ID_ORDEM_COMPRA_GADO = 101"), 2);
+  EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA", "TIPO = 'CA'"), 1);
+}
+
+}  // namespace
+}  // namespace vorta

@@ -618,3 +618,28 @@ ALTER TABLE VORTA_FIN.CLIENTE ADD ATIVO_SAFE_TRACE NUMBER;
 -- Who is paid when not the supplier, and the bank a payable's slip is of.
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD CODIGO_FAVORECIDO NUMBER;
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD CODIGO_BANCO NUMBER;
+
+-- ---- Cattle purchase orders: the entities' bank account register --------------------------
+-- The accounts an entity is paid into (a rancher's advances and
+-- settlements). TIPO: the advance kind the account serves; ATIVA 1 active,
+-- an account with NVL(ATIVA, 1) = 0 may not be used.
+CREATE TABLE VORTA_FIN.CONTA_CORRENTE_ENTIDADE (
+  ID_CONTA_CORRENTE_ENTIDADE     NUMBER NOT NULL PRIMARY KEY,
+  ID_ENTIDADE                    NUMBER NOT NULL,
+  CODIGO_BANCO                   NUMBER,
+  AGENCIA                        VARCHAR2(10),
+  DIGITO_AGENCIA                 VARCHAR2(2),
+  CONTA                          VARCHAR2(20),
+  DIGITO_CONTA                   VARCHAR2(2),
+  TIPO_CONTA                     NUMBER,
+  TIPO                           VARCHAR2(20),
+  NOME                           VARCHAR2(100),
+  ATIVA                          NUMBER,
+  CNPJ_CPF_FAVORECIDO            VARCHAR2(20),
+  TIPO_PESSOA_FAVORECIDO         VARCHAR2(1)
+);
+CREATE INDEX VORTA_FIN.IX_CONTA_CORRENTE_ENTIDADE_CONTA ON VORTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_ENTIDADE, CODIGO_BANCO, CONTA, AGENCIA);
+CREATE INDEX VORTA_FIN.IX_CONTA_CORRENTE_ENTIDADE_BANCO ON VORTA_FIN.CONTA_CORRENTE_ENTIDADE (CODIGO_BANCO);
+CREATE SEQUENCE VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE START WITH 1 INCREMENT BY 1;
+-- The supplier's advance a payable title settles.
+ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD ID_ADIANTAMENTO_FORNECEDOR NUMBER;

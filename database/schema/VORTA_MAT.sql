@@ -1562,3 +1562,8 @@ ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);
 -- The stock account of a material group in a company: freight on goods
 -- already received is charged to it.
 ALTER TABLE VORTA_MAT.GRUPO_CONTA_CONTABIL ADD CONTA_ESTOQUE NUMBER;
+
+-- ---- Cattle purchase orders: the bank account kept on a rancher's supplier record ---------
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD CONTA_CORRENTE_FORNECEDOR VARCHAR2(20);
+-- 1 checking account, 2 savings account.
+ALTER TABLE VORTA_MAT.FORNECEDOR ADD TIPO_CONTA NUMBER;

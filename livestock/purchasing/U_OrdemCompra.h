@@ -90,6 +90,12 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   // entry; one of its batches has its slaughter schedule closed.
   bool VerificaExisteAbate();
   bool VerificaExisteEscalaAbate();
+  // Whether the current order may still be changed, read from the stored
+  // row: an order under modification always may; an approved one (or, with
+  // validar_recebimento, a received one) only while the detail still takes
+  // items; a cancelled or calculated one never. Refusing, it says why in a
+  // box captioned "Atenção".
+  bool VerificaSituacao(bool validar_recebimento);
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;

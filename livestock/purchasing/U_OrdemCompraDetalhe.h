@@ -20,9 +20,11 @@
 //   Botoes       the button rules of the order's situation
 //   Rotinas      the small routines the other concerns call
 //   Fechamento   the close: the pending save, weights and modification
+//   Adiantamentos    the advances to the rancher, their payables and receipt
+//   ContasBancarias  the bank accounts the order's settlement is paid into
 // Each concern still to come (the parties' lookups, situations and
-// approval, items and their form, payment forms, advances, batch prices,
-// weighings, prints, monitoring, discount table, payee accounts) adds its
+// approval, items and their form, payment forms, batch prices, weighings,
+// prints, monitoring, discount table) adds its
 // own file and its members under its heading below; the show marks where
 // each one's set-up step goes.
 #include <string>
@@ -186,6 +188,38 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TcxGrid* cxGridGuia{};
   TcxGridDBTableView* cxGridGuiaDBTableView1{};
 
+  // ---- advances to the rancher ("Adiantamentos"). The advance form
+  // (F_OrdemCompraAdiantamento, created with the screen) edits Q_Adiantamento's
+  // current row; the checks of a posted advance are this screen's.
+  TDBGrid* DBGrid15{};
+  TSpeedButton* SpeedButton18{};  // add an advance
+  TSpeedButton* SpeedButton19{};  // change the advance
+  TSpeedButton* SpeedButton20{};  // delete the advance
+  TSpeedButton* SpeedButton7{};   // the advance's payable title
+  TSpeedButton* SpeedButton8{};   // "Imprimir Recibo"
+  TPopupMenu* PopupMenuAdiantamento{};
+  TMenuItem* Adiciona2{};
+  TMenuItem* Modifica2{};
+  TMenuItem* Exclui2{};
+  TDBEdit* DBTextTotalAdiantado{};  // "Total do Valor Adiantado:"
+  TDBEdit* DBTextTotalDeduzir{};    // "Total a Deduzir do Acerto Final:"
+  TQuery* Q_Adiantamento{};
+  TUpdateSQL* UpdAdiantamento{};
+  TDataSource* DS_Adiantamento{};
+  TQuery* Q_Total_Adiantamento{};
+  TDataSource* DS_Total_Adiantamento{};
+
+  // ---- payee bank accounts ("Contas Bancárias"). The dialog
+  // F_OrdemCompraContaFavorecido edits Q_AcertoContasBancarias' current row;
+  // posting it registers the account (this screen's before-post).
+  TcxGrid* cxGrid3{};
+  TcxGridDBBandedTableView* cxGrid3DBBandedTableView1{};
+  TSpeedButton* btn_NovoContaBancaria{};
+  TSpeedButton* btn_ExcluiContaBancaria{};
+  TQuery* Q_AcertoContasBancarias{};
+  TUpdateSQL* UpdAcertoContasBancarias{};
+  TDataSource* DS_AcertoContasBancarias{};
+
   // ---- datasets
   TDataSource* DS_OrdemCompra{};  // the list's DS_MainTable
   TQuery* Q_Parametros{};
@@ -239,6 +273,14 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void HabilitaDespesaAcessoria(const Variant& OrdemCompra);
   // The order has a settlement that is not cancelled.
   bool ExisteAcerto();
+  // Reads the advances and their totals again and sets the advance buttons.
+  void Ativa_Adiantamento();
+  // Shows the payee accounts' page when the company lists them and reads them.
+  void AtivaContasBancarias();
+  // False when the entity has an inactive register account with this bank,
+  // agency and account.
+  bool ValidaContaFavorecido(const Variant& CodEntidade, const Variant& Banco,
+                             const std::string& Agencia, const std::string& Conta);
 
   // ---- handlers
   void FormCreate(TObject* Sender) override;
@@ -248,6 +290,20 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void PageControl2Change(TObject* Sender);
   void Q_RecebimentoAfterScroll(TDataSet& DataSet);
   void btnAcertoClick(TObject* Sender);
+  // Add, change and delete of an advance, by the clicked control.
+  void SpeedButton18Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void SpeedButton8Click(TObject* Sender);
+  void Q_AdiantamentoAfterInsert(TDataSet& DataSet);
+  void Q_AdiantamentoAfterOpen(TDataSet& DataSet);
+  void Q_AdiantamentoBeforePost(TDataSet& DataSet);
+  void Q_AdiantamentoAfterPost(TDataSet& DataSet);
+  void Q_AdiantamentoBeforeDelete(TDataSet& DataSet);
+  void Q_AdiantamentoAfterScroll(TDataSet& DataSet);
+  void btn_NovoContaBancariaClick(TObject* Sender);
+  void btn_ExcluiContaBancariaClick(TObject* Sender);
+  void Q_AcertoContasBancariasAfterInsert(TDataSet& DataSet);
+  void Q_AcertoContasBancariasBeforePost(TDataSet& DataSet);
 
  private:
   void MontaDatasets();
@@ -256,6 +312,8 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void MontaAbas();
   void MontaNegociacao();
   void MontaAbasSecundarias();
+  void MontaAdiantamentos();
+  void MontaContasBancarias();
   // The approval lock of an approved, received or closed order.
   void TravaAprovacao(bool naAbertura);
   // The slaughter-type panel is editable while no carcass is released for entry.

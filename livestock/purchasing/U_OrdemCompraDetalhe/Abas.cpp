@@ -21,7 +21,7 @@ void TF_OrdemCompraDetalhe::PageControl2Change(TObject*) {
     Q_Recebimento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
     Q_Recebimento->Open();
   } else if (pagina == TabSheet5) {
-    // (set up here: the advances, read again.)
+    Ativa_Adiantamento();
   } else if (pagina == TabSheet12) {
     if (!ExisteAcerto() && MainTable->State() == dsEdit) {
       Grava();

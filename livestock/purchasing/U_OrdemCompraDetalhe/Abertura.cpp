@@ -8,6 +8,7 @@
 #include "frame/RotinasBD.h"
 #include "frame/RotinasControles.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {
@@ -44,7 +45,7 @@ bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsI
 
 void TF_OrdemCompraDetalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid5::FormCreate(Sender);
-  // (set up here: the advance form, owned by this screen.)
+  F_OrdemCompraAdiantamento = make<TF_OrdemCompraAdiantamento>(this, "F_OrdemCompraAdiantamento");
   if (Panel5->Visible() && DS_OrdemCompra && DS_OrdemCompra->DataSet() &&
       DS_OrdemCompra->DataSet()->State() == dsInsert) {
     TDataSet* ordem = DS_OrdemCompra->DataSet();
@@ -186,6 +187,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
       Adiciona1->Enabled = false;
       Modifica1->Enabled = false;
       Exclui1->Enabled = false;
+      for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled = false;
       for (TControl* c :
            std::initializer_list<TControl*>{DBCheckBox2, cxDBRadioGroupNegociacao, DBCheckBox4})
         c->SetEnabled(false);
@@ -240,7 +242,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   digita_comissao =
       !comissao->IsEmpty() && comissao->FieldByName("METODO_CALCULO")->AsString() == "F";
 
-  // 21 (set up here: the payee accounts, with CONTA_BANCARIA_FAVORECIDO.)
+  // 21
+  AtivaContasBancarias();
   if (lista->form == "F") PageControl2Change(PageControl2);
 
   // 22

@@ -77,6 +77,8 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TComponent* owner) : TF_DetailGrid5
   MontaCabecalho();
   MontaSituacoes();
   MontaAbas();
+  MontaAdiantamentos();
+  MontaContasBancarias();
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -176,9 +178,9 @@ void TF_OrdemCompraDetalhe::MontaAbas() {
   TbS_GuiaRecolhimentoICMS =
       Pagina(this, "TbS_GuiaRecolhimentoICMS", PageControl2, "Guia Recolhimento ICMS");
   PageControl2->OnChange = [this](TObject* s) { PageControl2Change(s); };
-  // The advances, the payee accounts and the monitoring requests are not
-  // carried yet: their pages stay out of sight until they are.
-  for (TTabSheet* t : {TabSheet5, tabContaBancaria, tabMonitoramento}) t->TabVisible = false;
+  // The payee accounts show when the company lists them (the show); the
+  // monitoring requests are not carried yet: their page stays out of sight.
+  for (TTabSheet* t : {tabContaBancaria, tabMonitoramento}) t->TabVisible = false;
   PageControl2->SetActivePage(TabSheet2);
   MontaNegociacao();
   MontaAbasSecundarias();

@@ -7,6 +7,8 @@
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
 namespace vorta {
@@ -31,6 +33,19 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
        [] {
          auto* lista = make<TF_OrdemCompra>(&Application(), "F_OrdemCompra");
          return make<TF_OrdemCompraDetalhe>(lista, "Corpus");
+       }},
+      // The detail's dialogs stand on its advances and payee accounts.
+      {"U_OrdemCompraAdiantamento",
+       [] {
+         auto* lista = make<TF_OrdemCompra>(&Application(), "ListaAdiantamento");
+         auto* detalhe = make<TF_OrdemCompraDetalhe>(lista, "Detalhe");
+         return make<TF_OrdemCompraAdiantamento>(detalhe, "Corpus");
+       }},
+      {"U_OrdemCompraContaFavorecido",
+       [] {
+         auto* lista = make<TF_OrdemCompra>(&Application(), "ListaContaFavorecido");
+         auto* detalhe = make<TF_OrdemCompraDetalhe>(lista, "Detalhe");
+         return make<TF_OrdemCompraContaFavorecido>(detalhe, "Corpus");
        }},
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());

@@ -82,9 +82,9 @@ bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsI
 // its name.
 Variant CodigoTipoConta(TField* tipo) {
   const std::string t = tipo->AsString();
-  if (t == "Corrente") return Variant(1);
-  if (t == "Poupança") return Variant(2);
-  return t.empty() ? Variant() : Variant(ValorOuZero(tipo->Value()));
+  if (t == "1" || t == "Corrente") return Variant(1);
+  if (t == "2" || t == "Poupança") return Variant(2);
+  return Variant();
 }
 
 }  // namespace

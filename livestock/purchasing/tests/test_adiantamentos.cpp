@@ -11,51 +11,30 @@
 #include <utility>
 #include <vector>
 
-#include "frame/C_PesquisaGlobal5.h"
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
-#include "livestock/purchasing/tests/PurchasingTest.h"
+#include "livestock/purchasing/tests/FavorecidoTest.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 
 namespace vorta {
 namespace {
 
-// Order 101 of rancher 180 (code 80), who has a checking account kept for
-// "COMPRA" advances in bank 1 and, as a supplier (500), an account in bank
-// 237. The clerk may use the title species 1 and 2.
-class Adiantamentos : public PurchasingTest {
+// Order 101 of the payee fixture's rancher; the clerk may use the title
+// species 1 and 2.
+class Adiantamentos : public FavorecidoTest {
  protected:
   Adiantamentos() {
-    for (
-        const char* sql : {
-            "UPDATE VORTA.CONFIG_VORTA SET MASCARA_CNPJ = '99.999.999/9999-99;0;_', "
-            "MASCARA_CPF = '999.999.999-99;0;_', PLANO_CONTAS_UNIFICADO = 0",
-            "UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = '987.654.321-00', TIPO_ENTIDADE = 'F' "
-            "WHERE ID_ENTIDADE = 180",
-            "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO DO BRASIL'), "
-            "(237, 'BRADESCO')",
-            "INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, CGC, "
-            "CODIGO_BANCO, CODIGO_AGENCIA, CONTA_CORRENTE_FORNECEDOR, TIPO_CONTA) VALUES (500, "
-            "180, 'ANTONIO DA BOA VISTA', '987.654.321-00', 237, '0450', '99887', 1)",
-            "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, "
-            "ID_ENTIDADE, CODIGO_BANCO, AGENCIA, CONTA, NOME, ATIVA, TIPO, TIPO_CONTA) VALUES (900, "
-            "180, 1, '1234', '5678', 'ANTONIO DA BOA VISTA', 1, 'COMPRA', 1)",
-            "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
-            "DESCRICAO) VALUES (1, 'AD', 'ADIANTAMENTO'), (2, 'DP', 'DUPLICATA'), (3, 'CH', "
-            "'CHEQUE')",
-            "INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) VALUES "
-            "(1, 'VORTA'), (2, 'VORTA')",
-        })
-      db.exec(sql);
-    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+        "DESCRICAO) VALUES (1, 'AD', 'ADIANTAMENTO'), (2, 'DP', 'DUPLICATA'), (3, 'CH', 'CHEQUE')");
+    db.exec(
+        "INSERT INTO VORTA_FIN.ESPECIE_TITULO_USUARIO (ID_ESPECIE_TITULO, USUARIO) VALUES (1, "
+        "'VORTA'), (2, 'VORTA')");
   }
-  ~Adiantamentos() override {
-    F_PesquisaGlobal5 = nullptr;
-    TF_OrdemCompraAdiantamento::CriaTitulosPagar = nullptr;
-  }
+  ~Adiantamentos() override { TF_OrdemCompraAdiantamento::CriaTitulosPagar = nullptr; }
 
   // An advance of order 101 as stored.
   void InsereAdiantamento(int id, double valor, int deduz, const std::string& colunas = "",
@@ -443,8 +422,8 @@ TEST_F(Adiantamentos, TheReceiptShowsTheAdvanceAsTheFormHoldsIt) {
     });
     for (const char* texto :
          {"Adiantamento Ordem Compra Matéria-Prima", "101", "70 - JOSE ASSESSOR",
-          "80 - ANTONIO DA BOA VISTA", "10 - Fazenda Boa Vista", "Data Pagamentoto:",
-          "15/03/2024", "1 - FRIGORIFICO MODELO LTDA", "COMPRA", "1.500,00", "ADIANTAMENTO",
+          "80 - ANTONIO DA BOA VISTA", "10 - Fazenda Boa Vista", "Data Pagamentoto:", "15/03/2024",
+          "1 - FRIGORIFICO MODELO LTDA", "COMPRA", "1.500,00", "ADIANTAMENTO",
           "1 - BANCO DO BRASIL", "1234", "7", "5678", "Conta Corrente", "987.654.321-00",
           "Vorta - Sistemas Corporativos", "VORTA"})
       EXPECT_NE(std::find(textos.begin(), textos.end(), texto), textos.end()) << texto;
@@ -573,7 +552,8 @@ TEST_F(TituloDoAdiantamento, NoTitleWithoutItsSpeciesItsSaveOrThePayables) {
     db.exec("UPDATE VORTA_PEC.ADIANTAMENTO_COMPRA_GADO SET SEQUENCIAL_ESPECIE_TITULO = 3");
     d.Ativa_Adiantamento();
     Instala(true);
-    ui.expectDlg(mtWarning, "Espécie de Título não permitida para o usuário! Por favor, verifique!");
+    ui.expectDlg(mtWarning,
+                 "Espécie de Título não permitida para o usuário! Por favor, verifique!");
     d.SpeedButton7->userClick();
     EXPECT_TRUE(registro.campos.empty());
 

@@ -261,12 +261,14 @@ struct Keys {
   long long Romaneio, Pedido, NumeroPedido, Item, Lote, Nota, NumeroNota, Nfe, ItemNota, ItemSaida,
       Titulo, TituloPagar, Pesagem, Mdfe, Frete, FreteNota, Distribuicao, DistribuicaoItem,
       Liberacao, Controle, Entrega, Cte, NotaEntrada, ItemEntrada, OrdemGado, ItemOrdemGado,
-      FormaOrdemGado, LoteAbate, Recebimento, ItemRecebimento, PesagemGado;
+      FormaOrdemGado, LoteAbate, Recebimento, ItemRecebimento, PesagemGado, ContaEntidade,
+      Adiantamento, AcertoConta;
 };
 
 // A rancher who sells cattle to the plant, with the property they come from.
 struct Pecuarista {
   long long Entidade, Propriedade;
+  long long Conta = 0;  // the account the rancher is paid into
 };
 
 struct Fornecedor {
@@ -282,7 +284,8 @@ class Generator {
         progress_(progress),
         chance_(options.Seed),
         compras_(options.Seed * 0x2545F4914F6CDD1DULL + 17),
-        gado_(options.Seed * 0x9E3779B97F4A7C15ULL + 29) {}
+        gado_(options.Seed * 0x9E3779B97F4A7C15ULL + 29),
+        adiantamentos_(options.Seed * 0xD6E8FEB86659FD93ULL + 31) {}
 
   void Run() {
     DropHistoryIndexes();
@@ -318,6 +321,8 @@ class Generator {
   Chance compras_;
   // So do the cattle purchase orders, added after the purchases.
   Chance gado_;
+  // And the orders' advances and payee accounts, with the ranchers' accounts.
+  Chance adiantamentos_;
   Keys k_{};
   long long romaneios_ = 0, pedidos_ = 0;
   std::vector<std::string> indexes_;
@@ -395,6 +400,9 @@ class Generator {
     k_.Recebimento = Max(db_, "VORTA_PEC.RECEBIMENTO_GADO", "ID_RECEBIMENTO_GADO");
     k_.ItemRecebimento = Max(db_, "VORTA_PEC.ITEM_RECEBIMENTO_GADO", "ID_ITEM_RECEBIMENTO_GADO");
     k_.PesagemGado = Max(db_, "VORTA_PEC.PESAGEM_GADO", "ID_PESAGEM_GADO");
+    k_.ContaEntidade = Max(db_, "VORTA_FIN.CONTA_CORRENTE_ENTIDADE", "ID_CONTA_CORRENTE_ENTIDADE");
+    k_.Adiantamento = Max(db_, "VORTA_PEC.ADIANTAMENTO_COMPRA_GADO", "ID_ADIANTAMENTO_COMPRA_GADO");
+    k_.AcertoConta = Max(db_, "VORTA_PEC.ACERTO_CONTA_BANCARIA", "ID_ACERTO_CONTA_BANCARIA");
   }
 
   // Clients, representatives, carriers, vehicles and products in a plant's numbers.
@@ -549,6 +557,9 @@ class Generator {
     long long pecuarista = Max(db_, "VORTA_PEC.PECUARISTA", "ID_PECUARISTA");
     Inserter pec(db_, "VORTA_PEC.PECUARISTA",
                  {"ID_PECUARISTA", "ID_ENTIDADE", "PREVIDENCIA_CONTRIBUICAO", "TIPO_PESSOA"});
+    Inserter conta(db_, "VORTA_FIN.CONTA_CORRENTE_ENTIDADE",
+                   {"ID_CONTA_CORRENTE_ENTIDADE", "ID_ENTIDADE", "CODIGO_BANCO", "AGENCIA", "CONTA",
+                    "NOME", "ATIVA", "TIPO", "TIPO_CONTA", "TIPO_PESSOA_FAVORECIDO"});
     Inserter pro2(db_, "VORTA_PEC.PROPRIEDADE_RURAL",
                   {"ID_PROPRIEDADE_RURAL", "ID_ENTIDADE", "DESCRICAO", "CEP", "DISTANCIA_ASFALTO",
                    "DISTANCIA_TERRA"});
@@ -565,6 +576,14 @@ class Generator {
                std::string("Fazenda ") + kSobrenomes[(i * 17) % 32] + " " + std::to_string(i + 1),
                "38010-000", 10 + gado_.Int(0, 180), gado_.Int(0, 40));
       pecuaristas_.push_back({e, propriedade});
+      // Most ranchers are paid into an account of their own; some also keep
+      // one for the freight.
+      for (int k = adiantamentos_.Yes(0.8) ? adiantamentos_.Int(1, 2) : 0; k > 0; --k)
+        conta.Row(++k_.ContaEntidade, e, 237, std::to_string(1000 + adiantamentos_.Int(0, 8999)),
+                  std::to_string(10000 + adiantamentos_.Int(0, 89999)), nome, 1,
+                  k == 1 ? "COMPRA" : "FRETE", 1, empresa ? "J" : "F");
+      if (k_.ContaEntidade > 0 && adiantamentos_.Yes(0.8))
+        pecuaristas_.back().Conta = k_.ContaEntidade;
     }
     Inserter ass(db_, "VORTA_PEC.ASSESSOR_PECUARIO", {"ID_ENTIDADE"});
     for (int i = 0; i < 25; ++i) {
@@ -807,6 +826,12 @@ class Generator {
         {"ID_ITEM_RECEBIMENTO_GADO", "ID_RECEBIMENTO_GADO", "ID_ESPECIE_GADO", "QUANTIDADE"});
     Add("VORTA_PEC.PESAGEM_GADO",
         {"ID_PESAGEM_GADO", "ID_ORDEM_COMPRA_GADO", "PLACA_VEICULO", "UF_PLACA", "PESO_LIQUIDO"});
+    Add("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO",
+        {"ID_ADIANTAMENTO_COMPRA_GADO", "ID_ORDEM_COMPRA_GADO", "DATA_PAGAMENTO", "VALOR", "TIPO",
+         "FAVORECIDO", "CODIGO_BANCO", "AGENCIA", "CONTA_CORRENTE", "DEDUZ_ACERTO_FINAL",
+         "TIPO_CONTA", "TIPO_PESSOA_FAVORECIDO", "CODIGO_EMPRESA_LOCAL"});
+    Add("VORTA_PEC.ACERTO_CONTA_BANCARIA",
+        {"ID_ACERTO_CONTA_BANCARIA", "ID_ORDEM_COMPRA_GADO", "ID_CONTA_CORRENTE_ENTIDADE"});
     Add("VORTA_FIN.TITULO_PAGAR+NOTA", "VORTA_FIN.TITULO_PAGAR",
         {"SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "NUMERO_TITULO",
          "DATA_VENCIMENTO", "VALOR", "SITUACAO", "SEQUENCIAL_NOTA_ENTRADA"});
@@ -1006,6 +1031,17 @@ class Generator {
                gado_.Round(260, 340, 2), "VI", "O");
     I("VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA")
         .Row(++k_.FormaOrdemGado, ordem, gado_.Yes(0.6) ? 1 : 2, 100.0, "VI", abate + 2);
+    // A third of the orders pay the rancher something ahead, some the freight
+    // too; the orders of a rancher with an account are paid into it.
+    if (adiantamentos_.Yes(0.35))
+      for (int k = adiantamentos_.Int(1, 2); k > 0; --k)
+        I("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO")
+            .Row(++k_.Adiantamento, ordem, compra + k, adiantamentos_.Round(2000, 40000, 2),
+                 k == 1 ? "COMPRA" : "FRETE", "PECUARISTA", 237,
+                 std::to_string(1000 + adiantamentos_.Int(0, 8999)),
+                 std::to_string(10000 + adiantamentos_.Int(0, 89999)), k == 1 ? 1 : 0, 1, "F", 1);
+    if (p.Conta && adiantamentos_.Yes(0.5))
+      I("VORTA_PEC.ACERTO_CONTA_BANCARIA").Row(++k_.AcertoConta, ordem, p.Conta);
     std::string recebida = situacao;
     if (recebida != "RE" && recebida != "AC") return;
     I("VORTA_PEC.LOTE_ABATE")
@@ -1186,6 +1222,9 @@ class Generator {
         {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", k_.ItemOrdemGado},
         {"VORTA_PEC.SQ_FORMA_PAGAMENTO_COMPRA", k_.FormaOrdemGado},
         {"VORTA_PEC.SQ_LOTE_ABATE", k_.LoteAbate},
+        {"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", k_.ContaEntidade},
+        {"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", k_.Adiantamento},
+        {"VORTA_PEC.SQ_ACERTO_CONTA_BANCARIA", k_.AcertoConta},
     };
     for (const auto& [name, last] : kSequences)
       Exec(db_, "UPDATE \"vorta.sequences\" SET LAST_VALUE = MAX(LAST_VALUE, " +

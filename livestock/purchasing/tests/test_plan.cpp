@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "frame/tests/PlanCheck.h"
+#include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 
@@ -86,6 +89,56 @@ TEST_F(PurchasingPlan, AnOrderOpensWithItsRowsSeekingThem) {
   });
   SemVarreduras([&] { lista->B_Altera->userClick(); });
   EXPECT_EQ(itens, 1);
+}
+
+// A pending order's advances and payee accounts are read by the order: the
+// advances' page, an advance changed and saved (its checks and the rancher's
+// register), the accounts' page and the rancher's accounts offered.
+TEST_F(PurchasingPlan, AnOrdersAdvancesAndPayeeAccountsAreReadByTheOrder) {
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'PE'",
+           "UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTA_BANCARIA_FAVORECIDO = 1",
+           "INSERT INTO VORTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (1, 'BANCO DO BRASIL')",
+           "INSERT INTO VORTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, "
+           "ID_ENTIDADE, CODIGO_BANCO, AGENCIA, CONTA, NOME, ATIVA, TIPO, TIPO_CONTA) VALUES "
+           "(900, 180, 1, '1234', '5678', 'ANTONIO DA BOA VISTA', 1, 'COMPRA', 1)",
+           "INSERT INTO VORTA_PEC.ACERTO_CONTA_BANCARIA (ID_ACERTO_CONTA_BANCARIA, "
+           "ID_ORDEM_COMPRA_GADO, ID_CONTA_CORRENTE_ENTIDADE) VALUES (1, 101, 900)",
+           "INSERT INTO VORTA_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO, "
+           "ID_ORDEM_COMPRA_GADO, DATA_PAGAMENTO, VALOR, TIPO, FAVORECIDO, CODIGO_BANCO, AGENCIA, "
+           "CONTA_CORRENTE, DEDUZ_ACERTO_FINAL, CODIGO_EMPRESA_LOCAL, TIPO_CONTA, "
+           "TIPO_PESSOA_FAVORECIDO, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 101, 45360, 1500, "
+           "'COMPRA', 'ANTONIO DA BOA VISTA', 1, '1234', '5678', 1, 1, 1, 'J', 7001)",
+       })
+    db.exec(sql);
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  int adiantamentos = 0, contas = 0, oferecidas = 0;
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet5);
+    adiantamentos = d.Q_Adiantamento->RecordCount();
+    ui.onModal<TF_OrdemCompraAdiantamento>(
+        [&](TF_OrdemCompraAdiantamento& f) { f.B_Grava->userClick(); });
+    d.SpeedButton19->userClick();
+    d.PageControl2->userSelect(d.tabContaBancaria);
+    contas = d.Q_AcertoContasBancarias->RecordCount();
+    ui.onModal<TF_OrdemCompraContaFavorecido>([&](TF_OrdemCompraContaFavorecido& f) {
+      ui.onModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& p) {
+        oferecidas = p.Query->RecordCount();
+        p.B_OK->userClick();
+      });
+      f.SpeedButton3->userClick();
+      f.B_Sair->userClick();
+    });
+    d.btn_NovoContaBancaria->userClick();
+    SaiSemGravar(d);
+  });
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+  F_PesquisaGlobal5 = nullptr;
+  EXPECT_EQ(adiantamentos, 1);
+  EXPECT_EQ(contas, 1);
+  EXPECT_EQ(oferecidas, 1);
 }
 
 }  // namespace

@@ -1184,6 +1184,39 @@ INSERT INTO VORTA_PEC.HISTORICO_APROVACAO_COMPRA (ID_HISTORICO_APROVACAO_COMPRA,
   ID_ORDEM_COMPRA_GADO, TIPO) VALUES (1, 3, 'AP');
 )sql";
 
+// The advances and payee accounts of the cattle purchase orders: the
+// approved order 3 paid its rancher part of the purchase ahead (deducted at
+// the settlement) and the freight (not deducted), into her registered
+// accounts; the company lists the accounts its settlements are paid into,
+// and the closed order 2 is paid into its rancher's account.
+constexpr const char* kAdvanceRows = R"sql(
+UPDATE VORTA_VEN.ENTIDADE SET CPF_CNPJ = CNPJ_CPF WHERE ID_ENTIDADE IN (601, 602, 603);
+UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTA_BANCARIA_FAVORECIDO = 1
+  WHERE CODIGO_EMPRESA = 1;
+INSERT INTO VORTA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,
+  CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CONTA, TIPO, NOME, ATIVA,
+  CNPJ_CPF_FAVORECIDO, TIPO_PESSOA_FAVORECIDO)
+SELECT I, E, 237, A, '1', C, D, 1, T, N, 1, X, P
+  FROM (SELECT 1 I, 603 E, '0123' A, '45678' C, '9' D, 'COMPRA' T,
+               'Maria Aparecida Borges' N, '987.654.321-00' X, 'F' P FROM DUAL
+        UNION ALL SELECT 2, 603, '0123', '50011', '3', 'FRETE', 'Transportes Borges Ltda',
+               '23.456.789/0001-10', 'J' FROM DUAL
+        UNION ALL SELECT 3, 602, '0456', '77120', '4', 'COMPRA',
+               'Agropecuária Vale do Rio Grande Ltda', '12.345.678/0001-95', 'J' FROM DUAL);
+INSERT INTO VORTA_PEC.ADIANTAMENTO_COMPRA_GADO (ID_ADIANTAMENTO_COMPRA_GADO,
+  ID_ORDEM_COMPRA_GADO, DATA_PAGAMENTO, VALOR, TIPO, FAVORECIDO, CNPJ_CPF_FAVORECIDO,
+  TIPO_PESSOA_FAVORECIDO, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE,
+  DIGITO_CONTA_CORRENTE, TIPO_CONTA, DEDUZ_ACERTO_FINAL, SEQUENCIAL_ESPECIE_TITULO,
+  CODIGO_EMPRESA_LOCAL)
+SELECT I, 3, TRUNC(SYSDATE), V, T, N, X, P, 237, '0123', '1', C, D, 1, R, 1, 1
+  FROM (SELECT 1 I, 20000 V, 'COMPRA' T, 'Maria Aparecida Borges' N, '987.654.321-00' X,
+               'F' P, '45678' C, '9' D, 1 R FROM DUAL
+        UNION ALL SELECT 2, 1850, 'FRETE', 'Transportes Borges Ltda', '23.456.789/0001-10', 'J',
+               '50011', '3', 0 FROM DUAL);
+INSERT INTO VORTA_PEC.ACERTO_CONTA_BANCARIA (ID_ACERTO_CONTA_BANCARIA, ID_ORDEM_COMPRA_GADO,
+  ID_CONTA_CORRENTE_ENTIDADE) VALUES (1, 2, 3);
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -1237,6 +1270,13 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
                                                     {"VORTA_PEC.SQ_LOTE_ABATE", 2},
                                                     {"VORTA_PEC.SQ_HISTORICO_APROVACAO_COMPRA", 1}};
     for (auto [sequencia, ultimo] : kUltimos)
+      for (int i = 0; i < ultimo; ++i)
+        connection.Run(std::string("SELECT ") + sequencia + ".NEXTVAL FROM DUAL");
+    RunScript(connection, kAdvanceRows, "demo cattle order advance rows");
+    // New advances, register accounts and payee lines take numbers after the demo's own.
+    for (auto [sequencia, ultimo] : {std::pair{"VORTA_PEC.SQ_ADIANTAMENTO_COMPRA_GADO", 2},
+                                     std::pair{"VORTA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", 3},
+                                     std::pair{"VORTA_PEC.SQ_ACERTO_CONTA_BANCARIA", 1}})
       for (int i = 0; i < ultimo; ++i)
         connection.Run(std::string("SELECT ") + sequencia + ".NEXTVAL FROM DUAL");
     // New layouts, payment relations and vouchers take numbers after the demo's own.

@@ -2,6 +2,7 @@
 // checks of a posted advance, the rancher's registered accounts it keeps,
 // the payable title of an advance and the receipt.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,7 @@
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/tests/FavorecidoTest.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/report/Banded.h"
 
@@ -177,6 +179,34 @@ TEST_F(Adiantamentos, AnUnregisteredAccountIsOfferedForRegistration) {
                      "AND NOME = 'ANTONIO DA BOA VISTA' AND TIPO_CONTA = 2"),
             1);
   EXPECT_EQ(db.count("VORTA_FIN.CONTA_CORRENTE_ENTIDADE", "CONTA = '44556'"), 0);
+}
+
+// The registration is part of the advance's save: an advance that cannot be
+// stored leaves no account registered, and the form keeps it to correct.
+TEST_F(Adiantamentos, AnAdvanceThatCannotBeStoredRegistersNoAccount) {
+  sqlite3_exec(db.connection().Native(),
+               "CREATE TRIGGER RECUSA_ADIANTAMENTO BEFORE INSERT ON "
+               "\"vorta_pec.adiantamento_compra_gado\" BEGIN SELECT RAISE(ABORT, 'recusado'); END",
+               nullptr, nullptr, nullptr);
+  InsereOrdem({101});
+  AbreLista();
+  NaAba([&](TF_OrdemCompraDetalhe& d) {
+    NoFormulario(d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& f, TQuery& a) {
+      f.DBComboBoxTipo->userSelect("FRETE");
+      f.DBEditValor->typeAndLeave("700");
+      f.DBEdit3->typeAndLeave("237");
+      f.DBEdit4->typeAndLeave("0450");
+      f.DBEdit5->typeAndLeave("11223");
+      ui.expectDlg(mtConfirmation, "Deseja incluir no cadastro de contas correntes?").reply(mrYes);
+      f.B_Grava->userClick();
+      EXPECT_EQ(takeErrors().size(), 1u);
+      EXPECT_TRUE(f.Modal());
+      EXPECT_NE(a.State(), dsBrowse);
+      SaiSemGravar(f);
+    });
+  });
+  EXPECT_EQ(db.count("VORTA_FIN.CONTA_CORRENTE_ENTIDADE"), 1);
+  EXPECT_EQ(db.count("VORTA_PEC.ADIANTAMENTO_COMPRA_GADO"), 0);
 }
 
 // What refuses an advance: each check shows its message, nothing is stored

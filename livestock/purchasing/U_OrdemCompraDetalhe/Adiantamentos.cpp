@@ -249,6 +249,9 @@ void TF_OrdemCompraDetalhe::Ativa_Adiantamento() {
 void TF_OrdemCompraDetalhe::SpeedButton18Click(TObject* Sender) {
   if (!Lista()->VerificaSituacao(false)) return;
   if (!SpeedButton18->Enabled()) return;
+  const bool exclui = Sender == SpeedButton20 || Sender == Exclui2;
+  // An empty list has no advance to delete.
+  if (exclui && Q_Adiantamento->IsEmpty()) return;
   ScopeExit ativa([this] { Ativa_Adiantamento(); });
   if (MainTable->State() == dsInsert) {
     Grava();
@@ -256,7 +259,7 @@ void TF_OrdemCompraDetalhe::SpeedButton18Click(TObject* Sender) {
   }
   if (Sender == SpeedButton18 || Sender == Adiciona2)
     F_OrdemCompraAdiantamento->NovoRegistro(Q_Adiantamento);
-  else if (Sender == SpeedButton20 || Sender == Exclui2)
+  else if (exclui)
     F_OrdemCompraAdiantamento->ExcluiRegistro(Q_Adiantamento);
   else
     F_OrdemCompraAdiantamento->AlteraRegistro(Q_Adiantamento);

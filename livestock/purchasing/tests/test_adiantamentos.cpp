@@ -93,6 +93,8 @@ TEST_F(Adiantamentos, ANewAdvanceTakesTheAccountTheRancherKeepsForItsKind) {
     EXPECT_TRUE(d.SpeedButton18->Enabled());
     EXPECT_FALSE(d.SpeedButton7->Enabled());
     EXPECT_FALSE(d.SpeedButton8->Enabled());
+    d.SpeedButton20->userClick();  // nothing to delete: no question, no error
+    EXPECT_TRUE(takeErrors().empty());
     NoFormulario(d.SpeedButton18, [&](TF_OrdemCompraAdiantamento& f, TQuery& a) {
       EXPECT_EQ(f.Caption, "Adiantamentos");
       EXPECT_EQ(a.FieldByName("Data Pagamento")->AsFloat(), kHoje);

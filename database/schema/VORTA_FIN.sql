@@ -618,3 +618,13 @@ ALTER TABLE VORTA_FIN.CLIENTE ADD ATIVO_SAFE_TRACE NUMBER;
 -- Who is paid when not the supplier, and the bank a payable's slip is of.
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD CODIGO_FAVORECIDO NUMBER;
 ALTER TABLE VORTA_FIN.TITULO_PAGAR ADD CODIGO_BANCO NUMBER;
+
+-- ---- Cattle purchase orders: items, payment forms and the carcass discount table ----
+-- The minimum days to a due date a company asks of payments charged to one
+-- cost account.
+CREATE TABLE VORTA_FIN.PARAMETROS_EMPENHO (
+  CODIGO_EMPRESA                 NUMBER NOT NULL,
+  CODIGO_EMPENHO                 NUMBER NOT NULL,
+  DIAS_MINIMO_VENCIMENTO         NUMBER
+);
+CREATE INDEX VORTA_FIN.IX_PARAMETROS_EMPENHO_EMPRESA ON VORTA_FIN.PARAMETROS_EMPENHO (CODIGO_EMPRESA, CODIGO_EMPENHO);

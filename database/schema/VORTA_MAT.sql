@@ -1562,3 +1562,7 @@ ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);
 -- The stock account of a material group in a company: freight on goods
 -- already received is charged to it.
 ALTER TABLE VORTA_MAT.GRUPO_CONTA_CONTABIL ADD CONTA_ESTOQUE NUMBER;
+
+-- ---- Cattle purchase orders: items, payment forms and the carcass discount table ----
+-- The state's ICMS rate on cattle purchases.
+ALTER TABLE VORTA_MAT.ESTADO ADD ALIQUOTA_ICMS_GADO NUMBER;

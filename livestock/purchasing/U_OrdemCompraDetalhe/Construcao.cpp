@@ -77,6 +77,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TComponent* owner) : TF_DetailGrid5
   MontaCabecalho();
   MontaSituacoes();
   MontaAbas();
+  MontaItens();
+  MontaPagamentos();
+  MontaTabelaDesconto();
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {

@@ -8,6 +8,9 @@
 #include "frame/tests/ScreenCorpus.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "livestock/purchasing/U_OrdemCompraItens.h"
+#include "livestock/purchasing/U_TabelaDescontoDetalhe.h"
 
 namespace vorta {
 namespace {
@@ -32,6 +35,15 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
          auto* lista = make<TF_OrdemCompra>(&Application(), "F_OrdemCompra");
          return make<TF_OrdemCompraDetalhe>(lista, "Corpus");
        }},
+      // The detail's satellites stand on the detail.
+      {"U_OrdemCompraItens",
+       [] {
+         auto* lista = make<TF_OrdemCompra>(&Application(), "ListaItens");
+         return make<TF_OrdemCompraItens>(make<TF_OrdemCompraDetalhe>(lista, "Detalhe"), "Corpus");
+       }},
+      CorpusScreenOf<TF_OrdemCompraDetalheInsereTabelaDesconto>(
+          "U_OrdemCompraDetalheInsereTabelaDesconto"),
+      CorpusScreenOf<TF_TabelaDescontoDetalhe>("U_TabelaDescontoDetalhe"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {}), IsEmpty());

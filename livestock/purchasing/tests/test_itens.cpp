@@ -4,11 +4,14 @@
 // totals after each change.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "livestock/purchasing/U_OrdemCompraItens.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
@@ -127,6 +130,212 @@ TEST_F(ItensOrdemCompra, AnItemEnteredInItsFormIsStoredAndTheTotalsFollow) {
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO",
                      "ID_ORDEM_COMPRA_GADO = 101 AND CABECA = 15 AND VALOR_ICMS = 3600"),
             1);
+}
+
+// Each refusal of an item's checks, told in a box; the item stays in edit
+// and nothing of it is stored.
+struct Recusa {
+  const char* nome;
+  const char* campo;  // set to `valor` on an otherwise valid new ox
+  const char* valor;
+  const char* mensagem;
+};
+
+const Recusa kRecusas[] = {
+    {"sem raça", "CODIGO_RACA", " ", "ATENÇÃO: Raça não informada! "},
+    {"sem quantidade", "Quantidade", "", "ATENÇÃO: Quantidade não informada! "},
+    {"sem valor", "Valor Arroba", "", "ATENÇÃO: Valor unitário não informado! "},
+    {"raça desconhecida", "CODIGO_RACA", "ANG", "Atenção: Raça não cadastrada!"},
+    {"espécie desconhecida", "Código", "9", "Atenção: Espécie não cadastrada!"},
+    {"espécie repetida", "Código", "2",
+     "Atenção: A espécie informada já foi cadastrada para esta ordem de compra."},
+    {"sem classificação", "Código", "3",
+     "Atenção! Não existe classificação pesagem para a Espécie Informada!"},
+};
+
+class RecusaDeItem : public ItensOrdemCompra, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(RecusaDeItem, IsToldAndKeepsTheItemInEdit) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, CODIGO, DESCRICAO, ATIVO) VALUES "
+      "(3, 'NOV', 'Novilha', 1)");
+  InsereOrdem({101, kHoje, "PE"});
+  InsereItem(900, 101, 2, 5, 12, 250);
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+    itens->Append();
+    itens->FieldByName("CODIGO_RACA")->SetAsString("NEL");
+    itens->FieldByName("Código")->SetAsFloat(1);
+    itens->FieldByName("Quantidade")->SetAsFloat(10);
+    itens->FieldByName("Média de Peso")->SetAsFloat(18);
+    itens->FieldByName("Valor Arroba")->SetAsFloat(300);
+    itens->FieldByName(GetParam().campo)->SetText(GetParam().valor);
+    ui.expectBox(GetParam().mensagem);
+    EXPECT_THROW(itens->Post(), EAbort);
+    EXPECT_EQ(itens->State(), dsInsert);
+    itens->Cancel();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Itens, RecusaDeItem, ::testing::ValuesIn(kRecusas),
+                         [](const ::testing::TestParamInfo<Recusa>& i) {
+                           std::string nome;
+                           for (char c : std::string(i.param.nome))
+                             if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
+                           return nome;
+                         });
+
+// Changing an item keeps its species' check to a changed species: the
+// stored item may be saved again as it is.
+TEST_F(ItensOrdemCompra, AChangedItemIsCheckedForARepeatedSpeciesOnlyWhenItsSpeciesChanges) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereItem(900, 101, 1, 10, 18, 300);
+  InsereItem(901, 101, 2, 5, 12, 250);
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET ID_RACA = 7");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+    ASSERT_TRUE(itens->Locate("ID_ITEM_ORDEM_COMPRA_GADO", Variant(900)));
+    itens->Edit();
+    itens->FieldByName("Quantidade")->SetAsFloat(12);
+    itens->Post();
+    itens->Edit();
+    itens->FieldByName("Código")->SetAsFloat(2);
+    ui.expectBox("Atenção: A espécie informada já foi cadastrada para esta ordem de compra.");
+    EXPECT_THROW(itens->Post(), EAbort);
+    itens->Cancel();
+    SaiSemGravar(d);
+  });
+}
+
+// The price status of a new item against the day's quota (cash 300, term
+// 310) and a release of 305 for cash: above the raw quota but within the
+// release is released; above the limit awaits a release; with method 'G'
+// the limit is hard and told with its value.
+struct Cota {
+  const char* nome;
+  const char* metodo;
+  bool haCota;
+  double valor;
+  const char* forma;
+  const char* situacao;  // nullptr: refused with `mensagem`
+  const char* mensagem = nullptr;
+};
+
+const Cota kCotas[] = {
+    {"dentro da cota", "S", true, 300, "VI", "O"},
+    {"liberado", "S", true, 304, "VI", "L"},
+    {"acima da liberação", "S", true, 305.01, "VI", "A"},
+    {"prazo sem liberação", "S", true, 310.5, "PR", "A"},
+    {"prazo dentro", "S", true, 310, "PR", "O"},
+    {"sem cota", "S", false, 1, "VI", "A"},
+    {"G no limite", "G", true, 305, "VI", "L"},
+    {"G acima", "G", true, 305.01, "VI", nullptr,
+     "Valor ultrapassa a Cota! O Valor à Vista permitido é 305,00"},
+    {"G prazo acima", "G", true, 310.01, "PR", nullptr,
+     "Valor ultrapassa a Cota! O Valor à Prazo permitido é 310,00"},
+    {"G sem cota", "G", false, 1, "VI", nullptr, "Não existe Cota para esta data! "},
+};
+
+class SituacaoNaCota : public ItensOrdemCompra, public ::testing::WithParamInterface<Cota> {};
+
+TEST_P(SituacaoNaCota, FollowsTheQuotaAndItsRelease) {
+  const Cota& c = GetParam();
+  Parametro(std::string("VALIDAR_COTA_OC = 1, COTA_ABATE_DATA_DIGITACAO = 0, ") +
+            "VALIDAR_COTA_METODO = '" + c.metodo + "'");
+  // The quota of the slaughter day; an older one of the same day is not read.
+  if (c.haCota) {
+    for (const char* sql : {
+             "INSERT INTO VORTA_PEC.COTA_COMPRA_GADO (ID_COTA_COMPRA_GADO, CODIGO_EMPRESA, DATA) "
+             "VALUES (1, 1, :D)",
+             "INSERT INTO VORTA_PEC.COTA_COMPRA_GADO (ID_COTA_COMPRA_GADO, CODIGO_EMPRESA, DATA) "
+             "VALUES (2, 1, :D)",
+             "INSERT INTO VORTA_PEC.ITEM_COTA_COMPRA_GADO (ID_ITEM_COTA_COMPRA_GADO, "
+             "ID_COTA_COMPRA_GADO, ID_ESPECIE_GADO, UF, PRECO_AVISTA, PRECO_APRAZO) VALUES "
+             "(1, 1, 1, 'MG', 400, 400)",
+             "INSERT INTO VORTA_PEC.ITEM_COTA_COMPRA_GADO (ID_ITEM_COTA_COMPRA_GADO, "
+             "ID_COTA_COMPRA_GADO, ID_ESPECIE_GADO, UF, PRECO_AVISTA, PRECO_APRAZO) VALUES "
+             "(2, 2, 1, 'MG', 300, 310)",
+         })
+      db.exec(sql, {{"D", Variant(TDateTime(kHoje + 2))}});
+  }
+  db.exec(
+      "INSERT INTO VORTA_PEC.LIBERACAO_COTA (ID_LIBERACAO_COTA, CODIGO_EMPRESA, "
+      "ID_ORDEM_COMPRA_GADO, ID_ESPECIE_GADO, FORMA_PAGAMENTO, DATA_VENCIMENTO, "
+      "VALOR_ARROBA_LIBERADO) VALUES (1, 1, 101, 1, 'VI', :D, 305)",
+      {{"D", Variant(TDateTime(kHoje + 2))}});
+  InsereOrdem({101, kHoje + 2, "PE"});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    if (c.situacao) {
+      PostaItem(d, 1, c.valor, c.forma);
+      TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+      EXPECT_EQ(itens->FieldByName("SITUACAO")->AsString(), c.situacao);
+      const std::string texto = std::string(c.situacao) == "O"   ? "Ok"
+                                : std::string(c.situacao) == "L" ? "Liberado"
+                                                                 : "Ag. Liberação";
+      EXPECT_EQ(itens->FieldByName("DESCRICAO_SITUACAO")->AsString(), texto);
+    } else {
+      ui.expectBox(c.mensagem);
+      EXPECT_THROW(PostaItem(d, 1, c.valor, c.forma), EAbort);
+      d.Q_Item_Ordem_Compra_Gado->Cancel();
+    }
+    d.Q_Item_Ordem_Compra_Gado->CancelUpdates();
+    SaiSemGravar(d);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Itens, SituacaoNaCota, ::testing::ValuesIn(kCotas),
+                         [](const ::testing::TestParamInfo<Cota>& i) {
+                           std::string nome;
+                           for (char c : std::string(i.param.nome))
+                             if (std::isalnum(static_cast<unsigned char>(c))) nome += c;
+                           return nome;
+                         });
+
+// Against the origination price table (base 300, margin 10) the status is
+// set with its text; a species missing from the table is refused.
+TEST_F(ItensOrdemCompra, TheOriginationTableSetsThePriceStatus) {
+  Parametro("VALIDAR_COTA_OC = 2");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PRECO_ORIGINACAO (ID_PRECO_ORIGINACAO, CODIGO_EMPRESA, DESCRICAO) "
+      "VALUES (5, 1, 'Tabela Março')");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PRECO_ORIGINACAO_ITEM (ID_PRECO_ORIGINACAO_ITEM, "
+      "ID_PRECO_ORIGINACAO, ID_ESPECIE_GADO, VALOR_BASE, VALOR_MARGEM_NEGOCIACAO) VALUES "
+      "(1, 5, 1, 300, 10)");
+  InsereOrdem({101, kHoje, "PE", kBovinos, {{"ID_PRECO_ORIGINACAO", "5"}}});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+    const std::vector<std::pair<double, std::string>> casos = {
+        {300, "PO Preço Ok"},
+        {310, "DM Preço Dentro da Margem"},
+        {310.01, "AM Preço Acima da Margem"}};
+    for (const auto& [valor, esperado] : casos) {
+      PostaItem(d, 1, valor);
+      EXPECT_EQ(itens->FieldByName("SITUACAO")->AsString() + " " +
+                    itens->FieldByName("DESCRICAO_SITUACAO")->AsString(),
+                esperado);
+      itens->CancelUpdates();
+    }
+    ui.expectBox(
+        "Atenção! Espécie 2-Vaca Gorda não localizada na Tabela de Preço Originação 5 - "
+        "Tabela Março");
+    itens->Append();
+    itens->FieldByName("Espécie do Gado")->SetAsString("Vaca Gorda");
+    itens->FieldByName("CODIGO_RACA")->SetAsString("NEL");
+    itens->FieldByName("Código")->SetAsFloat(2);
+    itens->FieldByName("Quantidade")->SetAsFloat(10);
+    itens->FieldByName("Média de Peso")->SetAsFloat(18);
+    itens->FieldByName("Valor Arroba")->SetAsFloat(200);
+    EXPECT_THROW(itens->Post(), EAbort);
+    itens->Cancel();
+    SaiSemGravar(d);
+  });
 }
 
 }  // namespace

@@ -338,5 +338,126 @@ TEST_F(ItensOrdemCompra, TheOriginationTableSetsThePriceStatus) {
   });
 }
 
+// The order's copy of the discount table follows the species of its items:
+// an item deleted while another keeps its species leaves the copy (and its
+// changed percentage) alone; a changed species goes and the new one comes;
+// the last item of a species takes its entries with it.
+TEST_F(ItensOrdemCompra, TheOrdersDiscountCopyFollowsTheSpeciesOfItsItems) {
+  Parametro("CONTROLE_DESCONTO = 1");
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, CODIGO, DESCRICAO, ATIVO) VALUES "
+           "(3, 'NOV', 'Novilha', 1)",
+           "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+           "CODIGO_EMPRESA, ID_ESPECIE_GADO, DESCRICAO) VALUES (31, 1, 3, 'Novilha')",
+           "INSERT INTO VORTA_PEC.TABELA_DESCONTO (ID_TABELA_DESCONTO, CODIGO_EMPRESA, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, "
+           "PERCENTUAL_DESCONTO) VALUES (301, 1, 31, 1, 1, 4)",
+       })
+    db.exec(sql);
+  InsereOrdem({101, kHoje, "PE"});
+  // Two oxen (entered before species were checked) and a cow.
+  InsereItem(900, 101, 1, 10, 18, 300);
+  InsereItem(901, 101, 1, 4, 17, 300);
+  InsereItem(902, 101, 2, 5, 12, 250);
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET ID_RACA = 7");
+  int chave = 1;
+  for (int entrada : {101, 102, 201})
+    db.exec(
+        "INSERT INTO VORTA_PEC.ORDEM_COMPRA_TABELA_DESCONTO (ID_OC_TABELA_DESCONTO, "
+        "ID_TABELA_DESCONTO, ID_ORDEM_COMPRA_GADO, PERCENTUAL_DESCONTO) VALUES (:K, :T, 101, 9)",
+        {{"K", Variant(1000 + chave++)}, {"T", Variant(entrada)}});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+    auto exclui = [&](int item) {
+      ASSERT_TRUE(itens->Locate("ID_ITEM_ORDEM_COMPRA_GADO", Variant(item)));
+      ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+      d.SpeedButton13->userClick();
+    };
+    exclui(900);
+    EXPECT_EQ(DescontosDaOrdem(101), "101,102,201");
+    EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_TABELA_DESCONTO", "PERCENTUAL_DESCONTO = 9"), 3);
+
+    ASSERT_TRUE(itens->Locate("ID_ITEM_ORDEM_COMPRA_GADO", Variant(902)));
+    ui.onModal<TF_OrdemCompraItens>([&](TF_OrdemCompraItens& f) {
+      f.DBEdit1->typeAndLeave("3");
+      f.B_Grava->userClick();
+    });
+    d.SpeedButton11->userClick();
+    EXPECT_EQ(DescontosDaOrdem(101), "101,102,301");
+    EXPECT_EQ(d.Q_TabelaDesconto->RecordCount(), 3);
+
+    exclui(901);
+    EXPECT_EQ(DescontosDaOrdem(101), "301");
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("CABECA")->AsFloat(), 5);
+    SaiSemGravar(d);
+  });
+  // The company's table is never touched.
+  EXPECT_EQ(db.count("VORTA_PEC.TABELA_DESCONTO"), 4);
+}
+
+// Without the order's own copy, items come and go without it.
+TEST_F(ItensOrdemCompra, WithoutTheOrdersCopyItemsLeaveTheDiscountTableAlone) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereItem(900, 101, 1, 10, 18, 300);
+  db.exec(
+      "INSERT INTO VORTA_PEC.ORDEM_COMPRA_TABELA_DESCONTO (ID_OC_TABELA_DESCONTO, "
+      "ID_TABELA_DESCONTO, ID_ORDEM_COMPRA_GADO, PERCENTUAL_DESCONTO) VALUES (1, 101, 101, 9)");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    EXPECT_FALSE(d.tabTabelaDesconto->TabVisible);
+    PostaItem(d, 2, 250);
+    ui.expectDlg(mtConfirmation, "Deseja excluir registro?").reply(mrYes);
+    d.SpeedButton13->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(DescontosDaOrdem(101), "101");
+}
+
+// With the negotiated species validated, a batch closed with its closing
+// user stops the three item buttons; one closed without a user does not.
+TEST_F(ItensOrdemCompra, AClosedBatchStopsTheItemButtonsWhenSpeciesAreValidated) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET VALIDAR_ESPECIE_NEGOCIADA_OC = 1");
+  InsereOrdem({101, kHoje, "PE"});
+  InsereItem(900, 101, 1, 10, 18, 300);
+  InsereLote(11, 101, 1, {{"DATA_ENCERRAMENTO", "SYSDATE"}});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    EXPECT_TRUE(d.validarLoteEncerradoComNegociacaoOC());
+    db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET USUARIO_ENCERRAMENTO = 'VORTA'");
+    for (TSpeedButton* botao : {d.SpeedButton6, d.SpeedButton11, d.SpeedButton13}) {
+      ui.expectBox("Atenção!! O Lote já foi encerrado.").withCaption("Atenção");
+      botao->userClick();
+    }
+    db.exec("UPDATE VORTA_PEC.PARAMETROS SET VALIDAR_ESPECIE_NEGOCIADA_OC = 0");
+    d.Q_Parametros->Close();
+    d.Q_Parametros->Open();
+    EXPECT_TRUE(d.validarLoteEncerradoComNegociacaoOC());
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO"), 1);
+}
+
+// An item awaiting a price release is drawn in red, but in the selected
+// cell of the focused grid.
+TEST_F(ItensOrdemCompra, AnItemAwaitingAReleaseIsDrawnInRed) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereItem(900, 101, 1, 10, 18, 300);
+  InsereItem(901, 101, 2, 5, 12, 250);
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET SITUACAO = 'A' WHERE ID_ESPECIE_GADO = 2");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    auto cor = [&](int linha) { return d.DBGrid13->CellFont(linha, d.DBGrid13->Columns(0)).Color; };
+    EXPECT_NE(cor(1), clRed);
+    EXPECT_EQ(cor(2), clRed);
+    d.PageControl2->userSelect(d.TabSheet2);
+    d.pageControlItens->userSelect(d.tabItens);
+    d.DBGrid13->userClickRow(2);
+    ASSERT_TRUE(d.DBGrid13->Focused());
+    EXPECT_EQ(cor(2), clWhite);
+    SaiSemGravar(d);
+  });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -126,6 +126,8 @@ void TF_OrdemCompraDetalhe::MontaPagamentos() {
   Q_Porcentagem->SetFieldType("TOTAL", ftFloat);
 
   for (TSpeedButton* b : {SpeedButton15, SpeedButton16}) b->SetVisible(true);
+  SpeedButton15->Hint = "Inclui Forma de Pagamento";
+  SpeedButton16->Hint = "Exclui Forma de Pagamento";
   SpeedButton15->OnClick = [this](TObject* s) { SpeedButton15Click(s); };
   SpeedButton16->OnClick = [this](TObject* s) { SpeedButton16Click(s); };
   PopupMenuFormaPagamento = make<TPopupMenu>(this, "PopupMenuFormaPagamento");

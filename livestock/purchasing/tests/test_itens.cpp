@@ -459,5 +459,44 @@ TEST_F(ItensOrdemCompra, AnItemAwaitingAReleaseIsDrawnInRed) {
   });
 }
 
+// An item added to an approved order that still takes items needs its
+// justification; an inactive species is refused as it is typed.
+TEST_F(ItensOrdemCompra, AnItemAddedAfterApprovalIsJustifiedAndOfAnActiveSpecies) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1");
+  Parametro("VALIDAR_COTA_OC = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, CODIGO, DESCRICAO, ATIVO) VALUES "
+      "(3, 'NOV', 'Novilha', 0)");
+  InsereOrdem({101, kHoje, "AP"});
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ASSERT_TRUE(d.SpeedButton6->Enabled());
+    ui.onModal<TF_OrdemCompraItens>([&](TF_OrdemCompraItens& f) {
+      EXPECT_TRUE(f.mmJustificativa->Visible());
+      EXPECT_EQ(f.Height, 344);
+      f.DBEdit5->typeAndLeave("NEL");
+      ui.expectBox("Atenção! Esta espécie Novilha está inativado no sistema!");
+      f.DBEdit1->typeAndLeave("3");
+      EXPECT_EQ(f.ActiveControl(), f.DBEdit1);
+      EXPECT_EQ(f.MainTable->FieldByName("Espécie do Gado")->AsString(), "");
+      f.DBEdit1->typeAndLeave("1");
+      f.DBEdit2->typeAndLeave("10");
+      f.DBEdit3->typeAndLeave("18");
+      f.DBEdit4->typeAndLeave("300");
+      ui.expectBox("É necessário informar uma Justificativa para a inclusão do item!");
+      f.B_Grava->userClick();
+      ASSERT_TRUE(f.Visible());
+      f.mmJustificativa->typeAndLeave("Mais dez bois no mesmo embarque");
+      f.B_Grava->userClick();
+    });
+    d.SpeedButton6->userClick();
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO",
+                     "ID_ESPECIE_GADO = 1 AND JUSTIFICATIVA = 'Mais dez bois no mesmo embarque' "
+                     "AND SITUACAO = 'A'"),
+            1);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -170,6 +170,30 @@ TEST_F(PagamentosOrdemCompra, AChangedShareCountsAgainstTheOtherStoredRows) {
       100);
 }
 
+// A payment form of an order whose batch is in a closed settlement is not
+// saved: its changes are given up.
+TEST_F(PagamentosOrdemCompra, ASettledOrderKeepsItsPaymentForms) {
+  InsereOrdem({101, kHoje, "RE"});
+  InsereForma(1, 101, 2, 100);
+  InsereLote(11, 101, 1);
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, CANCELADO) "
+      "VALUES (1, 101, 1, 0)");
+  db.exec("INSERT INTO VORTA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (1, 11)");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* formas = d.Q_Forma_Pagamento;
+    formas->Edit();
+    formas->FieldByName("Percentual")->SetAsFloat(50);
+    ui.expectBox("Operação não Permitida!\r\nOrdem de Compra Faturada!");
+    EXPECT_THROW(formas->Post(), EAbort);
+    EXPECT_EQ(formas->State(), dsBrowse);
+    EXPECT_DOUBLE_EQ(formas->FieldByName("Percentual")->AsFloat(), 100);
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA", "PORCENTAGEM = 100"), 1);
+}
+
 // The minimum days to a due date: the cost account's own minimum, else the
 // company's, against the condition's days; no account, no check.
 struct Prazo {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "frame/C_PesquisaGlobal5.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -168,6 +169,38 @@ TEST_F(PagamentosOrdemCompra, AChangedShareCountsAgainstTheOtherStoredRows) {
   EXPECT_EQ(
       db.value("SELECT SUM(PORCENTAGEM) FROM VORTA_PEC.FORMA_PAGAMENTO_ORDEM_COMPRA").AsFloat(),
       100);
+}
+
+// F3 searches the condition and the title species of the row being
+// edited; the chosen one fills the row as if typed.
+TEST_F(PagamentosOrdemCompra, F3SearchesTheConditionAndTheTitleSpecies) {
+  InsereOrdem({101, kHoje, "PE"});
+  AbreLista();
+  F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    TQuery* formas = d.Q_Forma_Pagamento;
+    auto escolhe = [&](const char* texto) {
+      ui.onModal<TF_PesquisaGlobal5>([texto](TF_PesquisaGlobal5& p) {
+        p.Word_Search->typeText(texto);
+        p.B_Localiza->userClick();
+      });
+      d.pressKey(VK_F3);
+    };
+    d.SpeedButton15->userClick();
+    escolhe("30 DIAS");
+    EXPECT_DOUBLE_EQ(formas->FieldByName("Código")->AsFloat(), 2);
+    EXPECT_DOUBLE_EQ(formas->FieldByName("Data")->AsDateTime(), kHoje + 30);
+    EXPECT_EQ(d.DBGrid14->SelectedIndex(), 2);
+    Vai(d.DBGrid14, 3);
+    escolhe("BOL");
+    EXPECT_DOUBLE_EQ(formas->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsFloat(), 8);
+    EXPECT_EQ(formas->FieldByName("ESPECIE_TITULO")->AsString(), "BOL");
+    EXPECT_EQ(d.DBGrid14->SelectedIndex(), 4);
+    formas->Cancel();
+    SaiSemGravar(d);
+  });
+  F_PesquisaGlobal5->Free();
+  F_PesquisaGlobal5 = nullptr;
 }
 
 // A payment form of an order whose batch is in a closed settlement is not

@@ -498,5 +498,29 @@ TEST_F(ItensOrdemCompra, AnItemAddedAfterApprovalIsJustifiedAndOfAnActiveSpecies
             1);
 }
 
+// An item of an order under modification keeps its breed, species and
+// weight; its head count may change.
+TEST_F(ItensOrdemCompra, AnItemOfAnOrderUnderModificationKeepsWhatWasNegotiated) {
+  InsereOrdem({101, kHoje, "FE", kBovinos, {{"ID_MODIFICA_OC", "5"}}});
+  InsereItem(900, 101, 1, 10, 18, 300);
+  db.exec("UPDATE VORTA_PEC.ITEM_ORDEM_COMPRA_GADO SET ID_RACA = 7");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ui.onModal<TF_OrdemCompraItens>([&](TF_OrdemCompraItens& f) {
+      for (TControl* c : std::vector<TControl*>{f.DBEdit5, f.b_raca, f.DBEdit1, f.SpeedButton12,
+                                                f.DBEdit3, f.B_Novo})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+      EXPECT_FALSE(f.Novo1->Enabled);
+      EXPECT_TRUE(f.DBEdit2->Enabled());
+      f.DBEdit2->typeAndLeave("12");
+      f.B_Grava->userClick();
+    });
+    d.SpeedButton11->userClick();
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("CABECA")->AsFloat(), 12);
+    SaiSemGravar(d);
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ITEM_ORDEM_COMPRA_GADO", "QUANTIDADE = 12"), 1);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -22,11 +22,15 @@
 //   Fechamento   the close: the pending save, weights and modification
 //   Adiantamentos    the advances to the rancher, their payables and receipt
 //   ContasBancarias  the bank accounts the order's settlement is paid into
+//   Itens        the items, their checks, price status and the order's totals
+//   Pagamentos   the payment forms, each row stored as it is posted
+//   TabelaDesconto  the order's copy of the carcass discount table
 // Each concern still to come (the parties' lookups, situations and
 // approval, items and their form, payment forms, batch prices, weighings,
 // prints, monitoring, discount table) adds its
 // own file and its members under its heading below; the show marks where
 // each one's set-up step goes.
+#include <functional>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -244,6 +248,78 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TDataSource* DS_OrdemComprasGuia{};
   TQuery* Q_Atualiza_Pesos{};
 
+  // ---- items, payment forms and the order's discount table
+  // (U_OrdemCompraDetalhe/Itens.cpp, Pagamentos.cpp, TabelaDesconto.cpp).
+  // Items are entered in TF_OrdemCompraItens and written by its save; a
+  // payment form is stored as soon as its row is posted or deleted; the
+  // discount copy follows the items' species and commits block by block.
+  TQuery* Q_Totais{};
+  TQuery* QPrecoOriginacaoItem{};
+  TUpdateSQL* UpdForma_Pagamento{};
+  TQuery* Q_Porcentagem{};
+  TPopupMenu* PopupMenuFormaPagamento{};
+  TMenuItem* Adiciona5{};
+  TMenuItem* Exclui5{};
+  TQuery* Q_TabelaDesconto{};
+  TUpdateSQL* UDT_TabelaDesconto{};
+  TDataSource* DS_TabelaDesconto{};
+  TQuery* Q_ConsultaTabelaDesconto{};
+  TQuery* Q_VerificaTabelaDesconto{};
+  TcxGrid* cxGridTabelaDesconto{};
+  TcxGridDBTableView* tbvTabelaDesconto{};
+
+  // The order's value, heads, pauta, ICMS and funrural from its items, into
+  // the order row (put into edit; saved with the order).
+  void CalculaTotais();
+  // False, after its warning, when species are validated and a batch of the
+  // order is closed.
+  bool validarLoteEncerradoComNegociacaoOC();
+  // Copies into the order the company's discount entries of a species it
+  // does not hold yet; removes them when no other item than Item keeps the
+  // species. Each row's block commits at once.
+  void InsereTabelaDescontoEspecie(const Variant& Empresa, const Variant& Especie,
+                                   const Variant& Ordem);
+  void RemoveTabelaDescontoEspecie(const Variant& Empresa, const Variant& Especie,
+                                   const Variant& Ordem, const Variant& Item);
+  // The discount page, shown and read when the company keeps the copy.
+  void AtivaTabelaDesconto();
+  // The order's assessor's commission, as the items use it, and the rate of
+  // a species under a commission type (the commission concern's
+  // ComissaoEspecie and aliquotaComissaoEspecie when it joins).
+  struct ComissaoAssessor {
+    int idEspecieComissao = 0;
+    bool utiliza = false;                   // a rate per species
+    bool permite_alterar_aliquota = false;  // the rate may be changed on the item
+  };
+  ComissaoAssessor ComissaoDoAssessor();
+  double AliquotaComissaoDaEspecie(int idTipoComissao, const Variant& Especie);
+
+  void SpeedButton6Click(TObject* Sender);
+  void SpeedButton11Click(TObject* Sender);
+  void SpeedButton13Click(TObject* Sender);
+  void Q_Item_Ordem_Compra_GadoAfterInsert(TDataSet& DataSet);
+  void Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& DataSet);
+  void Q_Item_Ordem_Compra_GadoAfterPost(TDataSet& DataSet);
+  void Q_Item_Ordem_Compra_GadoBeforeDelete(TDataSet& DataSet);
+  void Q_Item_Ordem_Compra_GadoAfterDelete(TDataSet& DataSet);
+  void DBGrid13GetCellFont(TDBGrid* Sender, int RecNo, TColumn* Column, TGridDrawState State,
+                           TFont& Font);
+  void SpeedButton15Click(TObject* Sender);
+  void SpeedButton16Click(TObject* Sender);
+  void Q_Forma_PagamentoBeforeInsert(TDataSet& DataSet);
+  void Q_Forma_PagamentoAfterInsert(TDataSet& DataSet);
+  void Q_Forma_PagamentoBeforePost(TDataSet& DataSet);
+  void Q_Forma_PagamentoAfterPost(TDataSet& DataSet);
+  void DBGrid14Enter(TObject* Sender);
+  void DBGrid14ColEnter(TObject* Sender);
+  void DBGrid14ColExit(TObject* Sender);
+  void DBGrid14KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+  void DBGrid14KeyPress(TObject* Sender, TChar& Key);
+  void Qr_OrdemComprasGuiaAfterOpen(TDataSet& DataSet);
+  void btnIncluirTabelaDescontoClick(TObject* Sender);
+  void btnAlterarTabelaDescontoClick(TObject* Sender);
+  void Q_TabelaDescontoAfterOpen(TDataSet& DataSet);
+
   // ---- the screen's state
   double quantidade_inicial = 0;
   double quantidade_anterior = 0;
@@ -321,6 +397,22 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   // What closing does once the order is saved or left: the batch prices'
   // package off, the weights checked, a modification sent, the list again.
   void FechaOrdem();
+  // Items, payment forms and the discount page: components and handlers.
+  void MontaItens();
+  void MontaPagamentos();
+  void MontaTabelaDesconto();
+  // The guard of a locked order's negotiated values
+  // (ValidaAlteracaoValorNegociado, when the supervisor's login joins).
+  bool ValorNegociadoPodeMudar();
+  // The item dataset's price status of the row being posted.
+  void SituacaoPrecoItem(TDataSet& Item);
+  // Creates the item form, runs Acao on it and releases it.
+  void ComFormItem(const std::function<void()>& Acao);
+  // Whether leaving a column of the payment grid runs its handling.
+  bool trataColunaPagamento = true;
+  // The detail's datasets of the discount page are read again.
+  void ReabreTabelaDesconto();
+
   // The order's number, as the datasets bind it.
   Variant NumeroOrdem() const;
   // A numeric column of a row, 0 when null ("= 1" compares with this).

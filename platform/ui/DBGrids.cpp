@@ -4,6 +4,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Forms.h"
 
 namespace vorta {
@@ -13,8 +14,16 @@ namespace vorta {
 class TDBGrid::Link : public TDataLink {
  public:
   explicit Link(TDBGrid* grid) : grid_(grid) {}
-  void ActiveChanged() override { grid_->rebuildDefaultColumns(); }
-  void DataSetChanged() override { grid_->rebuildDefaultColumns(); }
+  void ActiveChanged() override {
+    grid_->editingCell_ = false;
+    grid_->rebuildDefaultColumns();
+  }
+  void DataSetChanged() override {
+    grid_->editingCell_ = false;
+    grid_->rebuildDefaultColumns();
+  }
+  void DataSetScrolled() override { grid_->editingCell_ = false; }
+  void UpdateData() override { grid_->UpdateCell(); }
 
  private:
   TDBGrid* grid_;
@@ -121,10 +130,58 @@ void TDBGrid::userSelectColumn(int columnIndex) {
       [&] {
         if (CanFocus() && !Focused()) SetFocus();
         if (columnIndex == selectedIndex_) return;
+        UpdateCell();
+        const int leaving = selectedIndex_;
         if (OnColExit) OnColExit(this);
-        SetSelectedIndex(columnIndex);
+        if (selectedIndex_ == leaving) SetSelectedIndex(columnIndex);
+        if (selectedIndex_ != leaving && OnColEnter) OnColEnter(this);
       },
       this);
+}
+
+void TDBGrid::typeCell(const std::string& text) {
+  requireClickable("typing into");
+  Application().Dispatch(
+      [&] {
+        if (CanFocus() && !Focused()) SetFocus();
+        TForm* form = GetParentForm(this);
+        for (TChar ch : Utf8ToUtf16(text)) {
+          if (form && form->KeyPreview && form->OnKeyPress) form->OnKeyPress(form, ch);
+          if (ch && OnKeyPress) OnKeyPress(this, ch);
+          if (ch) DefaultKeyPress(ch);
+        }
+      },
+      this);
+}
+
+void TDBGrid::DefaultKeyPress(TChar& key) {
+  if (key < 32 && key != 8) return;
+  TColumn* column = selectedIndex_ < ColumnCount() ? columns_[selectedIndex_].get() : nullptr;
+  TField* field = column ? column->Field() : nullptr;
+  TDataSet* ds = DataSet();
+  if (ReadOnly || !field || column->ReadOnly || field->ReadOnly || !ds->CanModify()) return;
+  if (ds->State() != dsEdit && ds->State() != dsInsert) ds->Edit();
+  if (!editingCell_) {
+    cellText_.clear();
+    editingCell_ = true;
+  }
+  if (key == 8) {
+    if (!cellText_.empty()) cellText_.pop_back();
+  } else {
+    cellText_.push_back(key);
+  }
+}
+
+void TDBGrid::UpdateCell() {
+  if (!editingCell_) return;
+  editingCell_ = false;
+  TColumn* column = selectedIndex_ < ColumnCount() ? columns_[selectedIndex_].get() : nullptr;
+  if (TField* field = column ? column->Field() : nullptr) field->SetText(Utf16ToUtf8(cellText_));
+}
+
+void TDBGrid::DoExit() {
+  UpdateCell();
+  TCustomControl::DoExit();
 }
 
 // ---- TcxGrid ----------------------------------------------------------------------

@@ -79,8 +79,11 @@ class TDBGrid : public TCustomControl {
   bool ReadOnly = false;
 
   // The person leaves the selected column for another; raising (Abort)
-  // keeps the selection where it was.
+  // keeps the selection where it was, and a column the handler selects
+  // itself is where the selection goes.
   TNotifyEvent OnColExit;
+  // The person moved into another column (not run when code selects one).
+  TNotifyEvent OnColEnter;
   TDBGridClickEvent OnTitleClick;
   TDrawColumnCellEvent OnDrawColumnCell;
   TDBGridCellFontEvent OnGetCellFont;
@@ -93,6 +96,18 @@ class TDBGrid : public TCustomControl {
   void userClickRow(int recNo);
   // The person moves to another column of the current row.
   void userSelectColumn(int columnIndex);
+  // The person types into the selected cell of the current row: each
+  // character goes through the key preview and OnKeyPress; what is left
+  // replaces the cell's text in its editor. The field takes the text when
+  // the column or the grid is left, or when the row is posted.
+  void typeCell(const std::string& text);
+
+  // A typed character edits the selected cell, unless the grid, the column
+  // or the field is read-only (the dataset goes into edit first).
+  void DefaultKeyPress(TChar& key) override;
+  void DoExit() override;
+  // Writes the cell editor's pending text to its field.
+  void UpdateCell();
 
  private:
   friend class TColumn;
@@ -102,6 +117,8 @@ class TDBGrid : public TCustomControl {
   std::vector<std::unique_ptr<TColumn>> columns_;
   bool ownColumns_ = false;
   int selectedIndex_ = 0;
+  bool editingCell_ = false;
+  std::u16string cellText_;
 };
 
 // ---- TcxGrid ----------------------------------------------------------------------

@@ -232,7 +232,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
     DBCheckBox4->SetVisible(ValorOuZero(destaca) == 1);
   }
 
-  // 19 (set up here: the order's discount table, with CONTROLE_DESCONTO.)
+  // 19
+  AtivaTabelaDesconto();
   pageControlItens->SetActivePage(tabItens);
 
   // 20

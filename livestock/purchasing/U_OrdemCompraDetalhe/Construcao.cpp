@@ -79,6 +79,9 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TComponent* owner) : TF_DetailGrid5
   MontaAbas();
   MontaAdiantamentos();
   MontaContasBancarias();
+  MontaItens();
+  MontaPagamentos();
+  MontaTabelaDesconto();
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {

@@ -10,6 +10,9 @@
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "livestock/purchasing/U_OrdemCompraItens.h"
+#include "livestock/purchasing/U_TabelaDescontoDetalhe.h"
 
 namespace vorta {
 namespace {
@@ -47,6 +50,15 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
          auto* detalhe = make<TF_OrdemCompraDetalhe>(lista, "Detalhe");
          return make<TF_OrdemCompraContaFavorecido>(detalhe, "Corpus");
        }},
+      // The detail's satellites stand on the detail.
+      {"U_OrdemCompraItens",
+       [] {
+         auto* lista = make<TF_OrdemCompra>(&Application(), "ListaItens");
+         return make<TF_OrdemCompraItens>(make<TF_OrdemCompraDetalhe>(lista, "Detalhe"), "Corpus");
+       }},
+      CorpusScreenOf<TF_OrdemCompraDetalheInsereTabelaDesconto>(
+          "U_OrdemCompraDetalheInsereTabelaDesconto"),
+      CorpusScreenOf<TF_TabelaDescontoDetalhe>("U_TabelaDescontoDetalhe"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {}), IsEmpty());

@@ -141,5 +141,53 @@ TEST_F(PurchasingPlan, AnOrdersAdvancesAndPayeeAccountsAreReadByTheOrder) {
   EXPECT_EQ(oferecidas, 1);
 }
 
+// An item is added, checked against the day's quota and deleted with the
+// order's discount copy following it, the totals are taken, a payment form
+// is stored and the priced batches are checked against the discount copy:
+// all by the order's own rows.
+TEST_F(PurchasingPlan, ItemsPaymentFormsAndTheDiscountCopySeekTheOrdersRows) {
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET CONTROLE_DESCONTO = 1, "
+           "VALIDAR_COTA_OC = 1",
+           "UPDATE VORTA_PEC.PARAMETROS SET VALIDAR_ESPECIE_NEGOCIADA_OC = 1",
+           "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'PE'",
+           "INSERT INTO VORTA_PEC.RACA (ID_RACA, CODIGO_RACA, DESCRICAO) VALUES (7, 'NEL', "
+           "'Nelore')",
+           "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+           "CODIGO_EMPRESA, ID_ESPECIE_GADO, DESCRICAO) VALUES (21, 1, 2, 'Vaca')",
+           "INSERT INTO VORTA_PEC.TABELA_DESCONTO (ID_TABELA_DESCONTO, CODIGO_EMPRESA, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, "
+           "PERCENTUAL_DESCONTO) VALUES (201, 1, 21, 1, 1, 3)",
+           "INSERT INTO VORTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE) "
+           "VALUES (8, 'BOL')",
+       })
+    db.exec(sql);
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    TQuery* itens = d.Q_Item_Ordem_Compra_Gado;
+    itens->Append();
+    itens->FieldByName("CODIGO_RACA")->SetAsString("NEL");
+    itens->FieldByName("Código")->SetAsFloat(2);
+    itens->FieldByName("Quantidade")->SetAsFloat(5);
+    itens->FieldByName("Média de Peso")->SetAsFloat(12);
+    itens->FieldByName("Valor Arroba")->SetAsFloat(250);
+    itens->Post();
+    itens->Delete();
+    d.CalculaTotais();
+    EXPECT_TRUE(d.validarLoteEncerradoComNegociacaoOC());
+    d.Q_VerificaTabelaDesconto->Close();
+    d.Q_VerificaTabelaDesconto->ParamByName("ID_ORDEM_COMPRA_GADO").SetAsFloat(101);
+    d.Q_VerificaTabelaDesconto->Open();
+    TQuery* formas = d.Q_Forma_Pagamento;
+    formas->Edit();
+    formas->FieldByName("ESPECIE_TITULO")->SetAsString("BOL");
+    formas->Post();
+    itens->CancelUpdates();
+    SaiSemGravar(d);
+  });
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+}
+
 }  // namespace
 }  // namespace vorta

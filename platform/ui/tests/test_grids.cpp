@@ -284,3 +284,41 @@ TEST_F(GridTest, LeavingADBGridsColumnAsksItsHandlerWhichMayKeepTheSelection) {
   EXPECT_EQ(dbgrid->SelectedIndex(), 2);
   EXPECT_EQ(deixadas, (std::vector<int>{0, 2}));
 }
+
+// Typing into a DBGrid's cell: the key handler sees each character, the
+// field takes the text when the column is left (before the exit handler),
+// a handler's own choice of column wins, and read-only cells take nothing.
+TEST_F(GridTest, TypingIntoADBGridsCellReachesItsFieldWhenTheColumnIsLeft) {
+  auto* dbgrid = make<TDBGrid>(form.get(), "DBGrid1", form.get());
+  dbgrid->SetDataSource(&source);
+  for (const char* campo : {"NUMERO", "CLIENTE", "PESO"}) dbgrid->AddColumn(campo);
+  dbgrid->OnKeyPress = [](TObject*, TChar& ch) {
+    if (ch >= u'a' && ch <= u'z') ch = static_cast<TChar>(ch - 32);
+  };
+  std::string visto;
+  std::vector<int> entradas;
+  dbgrid->OnColExit = [&](TObject*) {
+    visto = rows.FieldByName("CLIENTE")->AsString();
+    if (dbgrid->SelectedIndex() == 1) dbgrid->SetSelectedIndex(0);
+  };
+  dbgrid->OnColEnter = [&](TObject*) { entradas.push_back(dbgrid->SelectedIndex()); };
+  dbgrid->userSelectColumn(1);
+  dbgrid->typeCell("gamaa");
+  dbgrid->typeCell("\b");
+  EXPECT_EQ(rows.State(), dsEdit);
+  EXPECT_EQ(rows.FieldByName("CLIENTE")->AsString(), "beta");
+  dbgrid->userSelectColumn(2);
+  EXPECT_EQ(visto, "GAMA");
+  EXPECT_EQ(dbgrid->SelectedIndex(), 0);
+  EXPECT_EQ(entradas, (std::vector<int>{1, 0}));
+  dbgrid->Columns(0)->ReadOnly = true;
+  dbgrid->typeCell("9");
+  rows.Post();
+  EXPECT_EQ(rows.FieldByName("NUMERO")->AsFloat(), 1);
+  EXPECT_EQ(rows.FieldByName("CLIENTE")->AsString(), "GAMA");
+  // A text still in the editor goes with the post.
+  dbgrid->SetSelectedIndex(2);
+  dbgrid->typeCell("7");
+  rows.Post();
+  EXPECT_EQ(rows.FieldByName("PESO")->AsFloat(), 7);
+}

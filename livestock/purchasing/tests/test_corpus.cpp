@@ -6,6 +6,7 @@
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "livestock/purchasing/U_DMCorvellaAPI.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 
@@ -26,6 +27,7 @@ TEST_F(PurchasingCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   const std::vector<CorpusScreen> kTelas = {
       CorpusScreenOf<TF_OrdemCompra>("U_OrdemCompra"),
+      CorpusScreenOf<TDMCorvellaAPI>("U_DMCorvellaAPI"),
       // The detail stands on the list's row.
       {"U_OrdemCompraDetalhe",
        [] {
@@ -34,7 +36,9 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
        }},
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
-  EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {}), IsEmpty());
+  // The monitoring client holds no query of its own until it runs: its
+  // statements are named constants, checked above.
+  EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {"U_NicePlanetAPI"}), IsEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 
 namespace vorta {
 namespace {
@@ -28,6 +29,8 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   const std::vector<CorpusScreen> kTelas = {
       CorpusScreenOf<TF_OrdemCompra>("U_OrdemCompra"),
       CorpusScreenOf<TDMCorvellaAPI>("U_DMCorvellaAPI"),
+      CorpusScreenOf<TF_OrdemCompraDetalhePrioridadeMonitoramento>(
+          "U_OrdemCompraDetalhePrioridadeMonitoramento"),
       // The detail stands on the list's row.
       {"U_OrdemCompraDetalhe",
        [] {

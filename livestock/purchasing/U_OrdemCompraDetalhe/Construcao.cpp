@@ -77,6 +77,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TComponent* owner) : TF_DetailGrid5
   MontaCabecalho();
   MontaSituacoes();
   MontaAbas();
+  MontaMonitoramento();
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -176,8 +177,9 @@ void TF_OrdemCompraDetalhe::MontaAbas() {
   TbS_GuiaRecolhimentoICMS =
       Pagina(this, "TbS_GuiaRecolhimentoICMS", PageControl2, "Guia Recolhimento ICMS");
   PageControl2->OnChange = [this](TObject* s) { PageControl2Change(s); };
-  // The advances, the payee accounts and the monitoring requests are not
-  // carried yet: their pages stay out of sight until they are.
+  // The advances and the payee accounts are not carried yet: their pages
+  // stay out of sight until they are. The monitoring page shows with the
+  // monitoring integration (ConfiguraMonitoramento).
   for (TTabSheet* t : {TabSheet5, tabContaBancaria, tabMonitoramento}) t->TabVisible = false;
   PageControl2->SetActivePage(TabSheet2);
   MontaNegociacao();

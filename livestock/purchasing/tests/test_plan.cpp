@@ -88,5 +88,26 @@ TEST_F(PurchasingPlan, AnOrderOpensWithItsRowsSeekingThem) {
   EXPECT_EQ(itens, 1);
 }
 
+// With the monitoring integration on, the detail reads the order's requests
+// and those of its properties by their indexes.
+TEST_F(PurchasingPlan, TheMonitoringRequestsAreReadByOrderAndProperty) {
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UTILIZA_INTEGRACAO_NICEPLANET = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
+      "ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, ID_SOLICITACAO, ID_MONITORAMENTO) VALUES "
+      "(1, 101, 10, '5', 'MON-5')");
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  int solicitacoes = 0, monitoramentos = 0;
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    solicitacoes = d.Q_OrdemCompraMonitoramento->RecordCount();
+    monitoramentos = d.Q_Monitoramento->RecordCount();
+    SaiSemGravar(d);
+  });
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+  EXPECT_EQ(solicitacoes, 1);
+  EXPECT_EQ(monitoramentos, 1);
+}
+
 }  // namespace
 }  // namespace vorta

@@ -9,6 +9,7 @@
 #include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/LivestockForecastPackages.h"
 #include "database/packages/LivestockMonitoringPackages.h"
 #include "database/packages/LivestockPackages.h"
 #include "database/packages/NFSePackages.h"
@@ -39,6 +40,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterRetencaoIvaPackages(registry);
   RegisterLivestockPackages(registry);
   RegisterLivestockMonitoringPackages(registry);
+  RegisterLivestockForecastPackages(registry);
 }
 
 }  // namespace vorta

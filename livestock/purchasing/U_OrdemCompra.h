@@ -108,6 +108,12 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   virtual void MainTableBeforeOpen(TDataSet& DataSet);
   virtual void MainTableAfterInsert(TDataSet& DataSet);
   virtual void MainTableAfterScroll(TDataSet& DataSet);
+  // The slaughter forecast and reprogramming dialogs for the current order;
+  // the list locates again afterwards, also when they fail.
+  void btnReprogramarClick(TObject* Sender);
+  void btnFecharPrevisaoClick(TObject* Sender);
+  // The forecast button shows while the company closes its forecasts.
+  void Q_Parametro_CompraAfterOpen(TDataSet& DataSet);
 
  private:
   void MontaDatasets();

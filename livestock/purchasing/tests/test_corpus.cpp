@@ -10,6 +10,8 @@
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
+#include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 
 namespace vorta {
 namespace {
@@ -31,6 +33,9 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TDMCorvellaAPI>("U_DMCorvellaAPI"),
       CorpusScreenOf<TF_OrdemCompraDetalhePrioridadeMonitoramento>(
           "U_OrdemCompraDetalhePrioridadeMonitoramento"),
+      CorpusScreenOf<TF_OrdemCompraFecharPrevisaoEscala>("U_OrdemCompraFecharPrevisaoEscala"),
+      {"U_OrdemCompraReprogramar",
+       [] { return make<TF_OrdemCompraReprogramar>(&Application(), "Corpus", nullptr, 1.0); }},
       // The detail stands on the list's row.
       {"U_OrdemCompraDetalhe",
        [] {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "frame/tests/PlanCheck.h"
+#include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
+#include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 
@@ -107,6 +109,26 @@ TEST_F(PurchasingPlan, TheMonitoringRequestsAreReadByOrderAndProperty) {
   SemVarreduras([&] { lista->B_Altera->userClick(); });
   EXPECT_EQ(solicitacoes, 1);
   EXPECT_EQ(monitoramentos, 1);
+}
+
+// The forecast of a line's day reads that day's orders and batches by the
+// line and day; the reprogramming reads the one order and its batches.
+TEST_F(PurchasingPlan, TheForecastAndTheMoveReadOnlyTheirOrders) {
+  auto* previsao = make<TF_OrdemCompraFecharPrevisaoEscala>(&Application(), "Previsao");
+  previsao->vDataAbate = TDateTime(kHoje);
+  previsao->vIdLinhaProducao = kBovinos;
+  previsao->btnFechar->Caption = "&Reabrir Previsão Abate";
+  auto* reprogramar =
+      make<TF_OrdemCompraReprogramar>(&Application(), "Reprogramar", nullptr, 101.0);
+  ui.onModal<TF_OrdemCompraFecharPrevisaoEscala>(
+      [](TF_OrdemCompraFecharPrevisaoEscala& d) { d.btnFechar->userClick(); });
+  ui.expectDlg(mtConfirmation, "Deseja Reabrir a Previsão da Escala de Abate?").reply(mrYes);
+  SemVarreduras([&] {
+    previsao->ShowModal();
+    reprogramar->edtDataAbate->typeText("15/03/2024");
+    reprogramar->edtDataEmbarque->typeText("15/03/2024");
+    EXPECT_TRUE(reprogramar->ValidaReprogramacao());
+  });
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   // The monitoring client holds no query of its own until it runs: its
-  // statements are named constants, checked above.
-  EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {"U_NicePlanetAPI"}), IsEmpty());
+  // statements are named constants, checked above. The traceability field
+  // lists hold no statement.
+  EXPECT_THAT(
+      UnitsLeftOut(kArea, kTelas, {"U_NicePlanetAPI", "UDeDadosParaJSON", "UMetodosECOTRACE"}),
+      IsEmpty());
 }
 
 }  // namespace

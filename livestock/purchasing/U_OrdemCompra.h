@@ -112,6 +112,8 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   // the list locates again afterwards, also when they fail.
   void btnReprogramarClick(TObject* Sender);
   void btnFecharPrevisaoClick(TObject* Sender);
+  // Shows the order search window (it lives as long as the list).
+  void B_Pesquisa_PrincipalClick(TObject* Sender);
   // The forecast button shows while the company closes its forecasts.
   void Q_Parametro_CompraAfterOpen(TDataSet& DataSet);
 

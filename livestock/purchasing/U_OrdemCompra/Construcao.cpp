@@ -347,6 +347,8 @@ void TF_OrdemCompra::MontaTela() {
   for (TSpeedButton* b : {b_enviar, btnFecharPrevisao, B_Print}) b->SetVisible(false);
   btnReprogramar->OnClick = [this](TObject* s) { btnReprogramarClick(s); };
   btnFecharPrevisao->OnClick = [this](TObject* s) { btnFecharPrevisaoClick(s); };
+  B_Pesquisa_Principal->SetVisible(true);
+  B_Pesquisa_Principal->OnClick = [this](TObject* s) { B_Pesquisa_PrincipalClick(s); };
   Imprime1->Visible = false;
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
 

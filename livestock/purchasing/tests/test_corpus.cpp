@@ -11,6 +11,7 @@
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
+#include "livestock/purchasing/U_OrdemCompraPesquisa.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 
 namespace vorta {
@@ -34,6 +35,7 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TF_OrdemCompraDetalhePrioridadeMonitoramento>(
           "U_OrdemCompraDetalhePrioridadeMonitoramento"),
       CorpusScreenOf<TF_OrdemCompraFecharPrevisaoEscala>("U_OrdemCompraFecharPrevisaoEscala"),
+      CorpusScreenOf<TF_OrdemCompraPesquisa>("U_OrdemCompraPesquisa"),
       {"U_OrdemCompraReprogramar",
        [] { return make<TF_OrdemCompraReprogramar>(&Application(), "Corpus", nullptr, 1.0); }},
       // The detail stands on the list's row.

@@ -1,8 +1,9 @@
-// The slaughter forecast of the current order's line and day, and the move
-// of the order to another slaughter day, each through its dialog.
+// The list's dialogs: the slaughter forecast of the current order's line
+// and day, the move of the order to another slaughter day, and the search.
 #include "frame/Rotinas.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
+#include "livestock/purchasing/U_OrdemCompraPesquisa.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 
 namespace vorta {
@@ -44,6 +45,8 @@ void TF_OrdemCompra::btnFecharPrevisaoClick(TObject*) {
   dialogo->btnFechar->Hint = btnFecharPrevisao->Hint;
   MostraELocaliza(this, dialogo);
 }
+
+void TF_OrdemCompra::B_Pesquisa_PrincipalClick(TObject*) { F_OrdemCompraPesquisa->Show(); }
 
 void TF_OrdemCompra::Q_Parametro_CompraAfterOpen(TDataSet& DataSet) {
   btnFecharPrevisao->SetVisible(

@@ -6,6 +6,7 @@
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
@@ -36,6 +37,7 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
           "U_OrdemCompraDetalhePrioridadeMonitoramento"),
       CorpusScreenOf<TF_OrdemCompraFecharPrevisaoEscala>("U_OrdemCompraFecharPrevisaoEscala"),
       CorpusScreenOf<TF_OrdemCompraPesquisa>("U_OrdemCompraPesquisa"),
+      CorpusScreenOf<TF_ConsultaCarcacas>("U_ConsultaCarcacas"),
       {"U_OrdemCompraReprogramar",
        [] { return make<TF_OrdemCompraReprogramar>(&Application(), "Corpus", nullptr, 1.0); }},
       // The detail stands on the list's row.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/tests/PlanCheck.h"
+#include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
@@ -129,6 +130,15 @@ TEST_F(PurchasingPlan, TheForecastAndTheMoveReadOnlyTheirOrders) {
     reprogramar->edtDataEmbarque->typeText("15/03/2024");
     EXPECT_TRUE(reprogramar->ValidaReprogramacao());
   });
+}
+
+// The reclassified carcasses are read through the order's batches.
+TEST_F(PurchasingPlan, TheReclassifiedCarcassesAreReadByTheOrdersBatches) {
+  auto* f = make<TF_ConsultaCarcacas>(&Application(), "F_ConsultaCarcacas");
+  f->vIdOrdemCompraGado = Variant(101);
+  ui.onModal<TF_ConsultaCarcacas>([](TF_ConsultaCarcacas& d) { d.B_Sair->userClick(); });
+  SemVarreduras([&] { f->ShowModal(); });
+  EXPECT_EQ(f->Q_Carcacas->RecordCount(), 0);
 }
 
 }  // namespace

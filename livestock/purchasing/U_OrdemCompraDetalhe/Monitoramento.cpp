@@ -181,6 +181,12 @@ void ComFechamento(Corpo corpo, Fechamento fechamento) {
   fechamento();
 }
 
+// A property into a scratch list; an order still without it (a new one)
+// lists nothing.
+void Propriedade(int chave, const Variant& propriedade) {
+  if (ValorOuZero(propriedade) != 0) InsereClausulaIn(chave, propriedade);
+}
+
 bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
 // An id as the service's client takes it: its digits, "" for none.
@@ -334,9 +340,8 @@ void TF_OrdemCompraDetalhe::MontaMonitoramento() {
 
 void TF_OrdemCompraDetalhe::PropriedadesDaOrdem() {
   LimpaClausulaIn(25);
-  InsereClausulaIn(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
-  const Variant recebimento = MainTable->FieldByName("ID_PROPRIEDADE_RURAL_RECEB")->Value();
-  if (ValorOuZero(recebimento) != 0) InsereClausulaIn(25, recebimento);
+  Propriedade(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
+  Propriedade(25, MainTable->FieldByName("ID_PROPRIEDADE_RURAL_RECEB")->Value());
 }
 
 void TF_OrdemCompraDetalhe::ConfiguraMonitoramento() {
@@ -404,11 +409,11 @@ void TF_OrdemCompraDetalhe::Solicita(TObject* Sender, std::unique_ptr<tNicePlane
   Variant alvo;
   LimpaClausulaIn(26);
   if (Sender == bNovaSolicitacao) {
-    InsereClausulaIn(26, principal);
-    if (ValorOuZero(recebimento) != 0) InsereClausulaIn(26, recebimento);
+    Propriedade(26, principal);
+    Propriedade(26, recebimento);
   } else {
     alvo = Sender == btnSolicitacaoReceb ? recebimento : principal;
-    InsereClausulaIn(26, alvo);
+    Propriedade(26, alvo);
   }
 
   const std::string unidade =

@@ -64,6 +64,14 @@ TEST_F(Monitoramento, TheIntegrationSwitchShapesTheScreenAndTheClosingCheck) {
     EXPECT_FALSE(d.edtMonitTacReceb->Enabled());
     SaiSemGravar(d);
   });
+  // A new order has no property yet: nothing of it is listed.
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    EXPECT_TRUE(d.tabMonitoramento->TabVisible);
+    EXPECT_TRUE(d.Q_OrdemCompraMonitoramento->IsEmpty());
+    SaiSemGravar(d);
+  });
+  lista->B_Novo->userClick();
+
   // The detail reads the purchase parameters again on each opening.
   db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UTILIZA_INTEGRACAO_NICEPLANET = 0");
   NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {

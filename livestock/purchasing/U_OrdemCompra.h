@@ -18,9 +18,9 @@
 // controls and datasets), Localizacao (showing, the filters, the planner),
 // Registro (new, change, delete, a new order's defaults), Situacoes (the
 // status buttons' state and the approval history), Verificacoes (what the
-// order's batches already went through). The record checks, the
-// prints and e-mail, the forecast and reprogramming dialogs, the search and
-// the status actions each join as a file of their own.
+// order's batches already went through), Dialogos (the forecast,
+// reprogramming and search dialogs). The record checks, the prints and
+// e-mail and the status actions each join as a file of their own.
 #include <string>
 
 #include "frame/C_EntryGrid5.h"

@@ -20,11 +20,12 @@
 //   Botoes       the button rules of the order's situation
 //   Rotinas      the small routines the other concerns call
 //   Fechamento   the close: the pending save, weights and modification
+//   Monitoramento  the monitoring of the order's rural properties
 // Each concern still to come (the parties' lookups, situations and
 // approval, items and their form, payment forms, advances, batch prices,
-// weighings, prints, monitoring, discount table, payee accounts) adds its
-// own file and its members under its heading below; the show marks where
-// each one's set-up step goes.
+// weighings, prints, discount table, payee accounts) adds its own file and
+// its members under its heading below; the show marks where each one's
+// set-up step goes.
 #include <memory>
 #include <string>
 

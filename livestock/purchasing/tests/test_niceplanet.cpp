@@ -4,8 +4,10 @@
 // registration family.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "livestock/purchasing/U_NicePlanetAPI.h"
 #include "livestock/purchasing/tests/NicePlanetTest.h"
@@ -227,6 +229,10 @@ TEST_F(NicePlanet, AnHttpsServiceIsReachedOnlyWithATrustedCertificate) {
     EXPECT_EQ(m.idSolicitacao, "");
     EXPECT_EQ(m.status_solicitacao, "3");
   }
+  // The relay counts the refused handshake on its own thread, maybe after
+  // the client has already given up.
+  for (int i = 0; i < 300 && tls.HandshakesRecusados() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_GT(tls.HandshakesRecusados(), 0);
   EXPECT_TRUE(servico.Requisicoes().empty());
 

@@ -10,6 +10,8 @@
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
+#include "database/packages/LivestockForecastPackages.h"
+#include "database/packages/LivestockMonitoringPackages.h"
 #include "database/packages/LivestockPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
@@ -39,6 +41,8 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterRetencaoIvaPackages(registry);
   RegisterLivestockPackages(registry);
   RegisterLivestockAdvancePackages(registry);
+  RegisterLivestockMonitoringPackages(registry);
+  RegisterLivestockForecastPackages(registry);
 }
 
 }  // namespace vorta

@@ -28,7 +28,7 @@ SELECT COUNT(*)
 
 // The order's latest request: its state and, once answered, the verdict.
 constexpr const char* kSqlUltimoMonitoramento = R"sql(
-SELECT SITUACAO_SOLICITACAO, STATUS_MONITORAMENTO
+SELECT SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO
   FROM VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO
  WHERE ID_ORDEM_COMPRA_GADO = :ORDEM
  ORDER BY ID_ORDEM_COMPRA_MONITORAMENTO DESC
@@ -79,7 +79,7 @@ Variant StatusMonitoramento(Connection& c, Args& args) {
   if (rows.empty()) return Variant();
   const Record r = rows.front();
   if (r["SITUACAO_SOLICITACAO"].AsString() != "2") return Variant(std::string("Em Análise"));
-  const std::string status = r["STATUS_MONITORAMENTO"].AsString();
+  const std::string status = r["SITUACAO_MONITORAMENTO"].AsString();
   if (status == "1") return Variant(std::string("Liberado"));
   if (status == "2") return Variant(std::string("Alerta"));
   if (status == "3") return Variant(std::string("Bloqueado"));

@@ -1570,3 +1570,33 @@ ALTER TABLE VORTA_MAT.FORNECEDOR ADD TIPO_CONTA NUMBER;
 -- ---- Cattle purchase orders: items, payment forms and the carcass discount table ----
 -- The state's ICMS rate on cattle purchases.
 ALTER TABLE VORTA_MAT.ESTADO ADD ALIQUOTA_ICMS_GADO NUMBER;
+
+-- ---- Cattle purchase orders: the supply-chain monitoring service ---------------------------
+-- The login a service of the integration registry takes (SMGEO: e-mail,
+-- password and domain; the password is a secret of the installation: it
+-- travels only in the login request, never shown or logged), and the
+-- service a row belongs to (its resources count as that service's).
+ALTER TABLE VORTA_MAT.INTEGRACAO_API ADD SENHA VARCHAR2(100);
+ALTER TABLE VORTA_MAT.INTEGRACAO_API ADD DOMINIO VARCHAR2(100);
+ALTER TABLE VORTA_MAT.INTEGRACAO_API ADD ID_INTEGRACAO_API_PRINCIPAL NUMBER;
+CREATE INDEX VORTA_MAT.IX_INTEGRACAO_API_PRINCIPAL ON VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API_PRINCIPAL);
+-- One call of a resource of the integration registry, as
+-- VORTA_MAT.PKG_INTEGRACAO_LOG.INSERIR_LOG records it: what was sent and
+-- answered, whether it ran ("Executada", "Falha", "Falha na Execução") and
+-- the message.
+CREATE TABLE VORTA_MAT.INTEGRACAO_RECURSO_LOG (
+  ID_INTEGRACAO_RECURSO_LOG      NUMBER NOT NULL PRIMARY KEY,
+  ID_INTEGRACAO_RECURSO          NUMBER,
+  IDENTIFICADOR                  VARCHAR2(200),
+  CHAVE                          VARCHAR2(200),
+  SITUACAO                       VARCHAR2(30),
+  JSON_ENVIO                     CLOB,
+  JSON_RETORNO                   CLOB,
+  MENSAGEM_RETORNO               VARCHAR2(4000),
+  RESOLVE_PENDENCIA              NUMBER,
+  ID_CORVELLAAPI_CONTINGENCIA    NUMBER,
+  DATA                           DATE,
+  USUARIO                        VARCHAR2(30)
+);
+CREATE INDEX VORTA_MAT.IX_INTEGRACAO_RECURSO_LOG_RECURSO ON VORTA_MAT.INTEGRACAO_RECURSO_LOG (ID_INTEGRACAO_RECURSO, DATA);
+CREATE SEQUENCE VORTA_MAT.SQ_INTEGRACAO_RECURSO_LOG START WITH 1 INCREMENT BY 1;

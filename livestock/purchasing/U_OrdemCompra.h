@@ -18,9 +18,9 @@
 // controls and datasets), Localizacao (showing, the filters, the planner),
 // Registro (new, change, delete, a new order's defaults), Situacoes (the
 // status buttons' state and the approval history), Verificacoes (what the
-// order's batches already went through). The record checks, the
-// prints and e-mail, the forecast and reprogramming dialogs, the search and
-// the status actions each join as a file of their own.
+// order's batches already went through), Dialogos (the forecast,
+// reprogramming and search dialogs). The record checks, the prints and
+// e-mail and the status actions each join as a file of their own.
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -114,6 +114,14 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   virtual void MainTableBeforeOpen(TDataSet& DataSet);
   virtual void MainTableAfterInsert(TDataSet& DataSet);
   virtual void MainTableAfterScroll(TDataSet& DataSet);
+  // The slaughter forecast and reprogramming dialogs for the current order;
+  // the list locates again afterwards, also when they fail.
+  void btnReprogramarClick(TObject* Sender);
+  void btnFecharPrevisaoClick(TObject* Sender);
+  // Shows the order search window (it lives as long as the list).
+  void B_Pesquisa_PrincipalClick(TObject* Sender);
+  // The forecast button shows while the company closes its forecasts.
+  void Q_Parametro_CompraAfterOpen(TDataSet& DataSet);
 
  private:
   void MontaDatasets();

@@ -25,12 +25,11 @@
 //   Itens        the items, their checks, price status and the order's totals
 //   Pagamentos   the payment forms, each row stored as it is posted
 //   TabelaDesconto  the order's copy of the carcass discount table
-// Each concern still to come (the parties' lookups, situations and
-// approval, items and their form, payment forms, batch prices, weighings,
-// prints, monitoring, discount table) adds its
-// own file and its members under its heading below; the show marks where
-// each one's set-up step goes.
+//   Monitoramento  the monitoring of the order's rural properties
+// Each concern still to come adds its own file and its members under its
+// heading below; the show marks where each one's set-up step goes.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -43,6 +42,7 @@
 namespace vorta {
 
 class TF_OrdemCompra;
+class tNicePlanetAPI;
 
 inline constexpr TClassInfo kTF_OrdemCompraDetalhe{"TF_OrdemCompraDetalhe", &kTF_DetailGrid5};
 
@@ -183,6 +183,47 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
 
   // "API Integração"
   TDBEdit* edtIdOrdemCompraIntegracao{};  // "Ordem Compra Origem"
+
+  // ---- rural-property monitoring (U_OrdemCompraDetalhe/Monitoramento.cpp)
+  // With the purchase parameters' NicePlanet integration on, the order's
+  // properties are monitored by the outside service: each request and its
+  // answer is a row of VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO, and the
+  // monitoring key of an answered request becomes the order's TAC number.
+  // "Geral": the order's property; "Propriedade Recebimento": the one the
+  // cattle are received from.
+  TPanel* pnlNumeroMonitoramentoTac{};
+  TDBEdit* DBEdtNumeroTAC{};  // NUMERO_MONITORAMENTO_TAC
+  TSpeedButton* btnIntegracaoNicePlanet{};
+  TDBEdit* edtMonitTacReceb{};  // NUMERO_MONIT_TAC_RECEB
+  TSpeedButton* btnSolicitacaoReceb{};
+  // "Monitoramento": the requests (newest first) and the monitoring of the
+  // current one.
+  TGroupBox* grpSolicitacao{};
+  TSpeedButton* bNovaSolicitacao{};
+  TSpeedButton* btnAtualizaSolicitacao{};
+  TcxGrid* cxGridSolicitacao{};
+  TcxGridDBBandedTableView* grdSolicitacao{};
+  TGroupBox* grpMonitoramento{};
+  TcxGrid* cxGridMonitoramento{};
+  TcxGridDBBandedTableView* grdMonitoramento{};
+  TQuery* Q_OrdemCompraMonitoramento{};
+  TUpdateSQL* UpdateSQLOrdemCompraMonitoramento{};
+  TDataSource* DS_OrdemCompraMonitoramento{};
+  TQuery* Q_Monitoramento{};
+  TDataSource* DS_Monitoramento{};
+  // The panel, pages and requests by the integration switch and the
+  // order's situation (the show and the button rules run it).
+  void ConfiguraMonitoramento();
+  // Closing the order needs its TAC number while the integration is on.
+  bool ValidaNumeroMonitoramentoTAC();
+  // The two property buttons ask for a request or consult it, by the
+  // current request.
+  void AtualizaBotoesMonitoramento();
+  void btnIntegracaoNicePlanetClick(TObject* Sender);
+  void btnAtualizaSolicitacaoClick(TObject* Sender);
+  void Q_OrdemCompraMonitoramentoAfterInsert(TDataSet& DataSet);
+  void Q_OrdemCompraMonitoramentoAfterPost(TDataSet& DataSet);
+  void Q_OrdemCompraMonitoramentoAfterScroll(TDataSet& DataSet);
 
   // "Observação"
   TDBMemo* DBMemoObservacao{};             // "Observação"
@@ -390,6 +431,13 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void MontaAbasSecundarias();
   void MontaAdiantamentos();
   void MontaContasBancarias();
+  void MontaMonitoramento();
+  // The two requests' bodies; the handlers free the client and reload the
+  // requests however these end.
+  void Solicita(TObject* Sender, std::unique_ptr<tNicePlanetAPI>& api);
+  void Consulta(std::unique_ptr<tNicePlanetAPI>& api);
+  // Key 25 of VORTA.CLAUSULA_IN: the order's property and its reception one.
+  void PropriedadesDaOrdem();
   // The approval lock of an approved, received or closed order.
   void TravaAprovacao(bool naAbertura);
   // The slaughter-type panel is editable while no carcass is released for entry.

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraPesquisa.h"
 #include "platform/core/Format.h"
 
 namespace vorta {
@@ -50,7 +51,7 @@ void TF_OrdemCompra::AbreParametros() {
 
 void TF_OrdemCompra::FormCreate(TObject* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
-  // The order search dialog is created here, owned by the list, when it lands.
+  F_OrdemCompraPesquisa = make<TF_OrdemCompraPesquisa>(this, "F_OrdemCompraPesquisa");
 }
 
 void TF_OrdemCompra::FormShow(TObject* Sender) {

@@ -10,6 +10,7 @@
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 
 namespace vorta {
 
@@ -56,7 +57,9 @@ void TF_OrdemCompraDetalhe::FormCreate(TObject* Sender) {
         ->SetValue(
             BuscaValorCampo("VORTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO", funcionario));
   }
-  // (set up here: the monitoring-priority dialog, released by FormDestroy.)
+  // Owned by the screen, so released with it.
+  F_OrdemCompraDetalhePrioridadeMonitoramento = make<TF_OrdemCompraDetalhePrioridadeMonitoramento>(
+      this, "F_OrdemCompraDetalhePrioridadeMonitoramento");
 }
 
 void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
@@ -252,13 +255,15 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL")
       .SetValue(campo("ID_PROPRIEDADE_RURAL")->Value());
   Q_PropriedadeRural->Open();
-  // (set up here: the signature-card panel and the monitoring panel and page.)
+  // (set up here: the signature-card panel.)
+  ConfiguraMonitoramento();
   tabApiIntegracao->TabVisible = Num(lista->Q_Empresa, "UTILIZA_INTEG_API_CORVELLA") == 1;
 
   // 23
   PageControl2->SetActivePage(TabSheet2);
   gbNegociacaoMercadoFuturo->SetVisible(Num(compra, "ACEITE_NEGOCIACAO_FUTURA") == 1);
-  // (set up here: the future-market negotiation and the monitoring captions.)
+  // (set up here: the future-market negotiation.)
+  AtualizaBotoesMonitoramento();
 
   // 24
   cxGrid2->SetEnabled(true);

@@ -67,7 +67,7 @@ constexpr RegraSituacao kRegras[] = {
 }  // namespace
 
 void TF_OrdemCompraDetalhe::AtivaBotoes(TQuery* Query) {
-  // The monitoring panel is set up here when the monitoring requests land.
+  ConfiguraMonitoramento();
   const std::string situacao = Query->FieldByName("Situação")->AsString();
   const Variant modifica = Query->FieldByName("ID_MODIFICA_OC")->Value();
   int modificacao = -1;  // "FE" with a request that is not above 0: no rule

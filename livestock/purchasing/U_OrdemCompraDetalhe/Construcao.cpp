@@ -82,6 +82,7 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TComponent* owner) : TF_DetailGrid5
   MontaItens();
   MontaPagamentos();
   MontaTabelaDesconto();
+  MontaMonitoramento();
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -182,7 +183,8 @@ void TF_OrdemCompraDetalhe::MontaAbas() {
       Pagina(this, "TbS_GuiaRecolhimentoICMS", PageControl2, "Guia Recolhimento ICMS");
   PageControl2->OnChange = [this](TObject* s) { PageControl2Change(s); };
   // The payee accounts show when the company lists them (the show); the
-  // monitoring requests are not carried yet: their page stays out of sight.
+  // monitoring page shows with the monitoring integration
+  // (ConfiguraMonitoramento).
   for (TTabSheet* t : {tabContaBancaria, tabMonitoramento}) t->TabVisible = false;
   PageControl2->SetActivePage(TabSheet2);
   MontaNegociacao();

@@ -6,12 +6,18 @@
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "livestock/purchasing/U_ConsultaCarcacas.h"
+#include "livestock/purchasing/U_DMCorvellaAPI.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraItens.h"
+#include "livestock/purchasing/U_OrdemCompraPesquisa.h"
+#include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/U_TabelaDescontoDetalhe.h"
 
 namespace vorta {
@@ -31,6 +37,14 @@ TEST_F(PurchasingCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   const std::vector<CorpusScreen> kTelas = {
       CorpusScreenOf<TF_OrdemCompra>("U_OrdemCompra"),
+      CorpusScreenOf<TDMCorvellaAPI>("U_DMCorvellaAPI"),
+      CorpusScreenOf<TF_OrdemCompraDetalhePrioridadeMonitoramento>(
+          "U_OrdemCompraDetalhePrioridadeMonitoramento"),
+      CorpusScreenOf<TF_OrdemCompraFecharPrevisaoEscala>("U_OrdemCompraFecharPrevisaoEscala"),
+      CorpusScreenOf<TF_OrdemCompraPesquisa>("U_OrdemCompraPesquisa"),
+      CorpusScreenOf<TF_ConsultaCarcacas>("U_ConsultaCarcacas"),
+      {"U_OrdemCompraReprogramar",
+       [] { return make<TF_OrdemCompraReprogramar>(&Application(), "Corpus", nullptr, 1.0); }},
       // The detail stands on the list's row.
       {"U_OrdemCompraDetalhe",
        [] {
@@ -61,7 +75,12 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TF_TabelaDescontoDetalhe>("U_TabelaDescontoDetalhe"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
-  EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {}), IsEmpty());
+  // The monitoring client holds no query of its own until it runs: its
+  // statements are named constants, checked above. The traceability field
+  // lists hold no statement.
+  EXPECT_THAT(
+      UnitsLeftOut(kArea, kTelas, {"U_NicePlanetAPI", "UDeDadosParaJSON", "UMetodosECOTRACE"}),
+      IsEmpty());
 }
 
 }  // namespace

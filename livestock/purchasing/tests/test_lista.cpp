@@ -267,7 +267,7 @@ TEST_F(ListaOrdemCompra, ThePlannerTellsEachOrdersMonitoring) {
     if (c.solicitacao)
       db.exec(
           "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
-          "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, STATUS_MONITORAMENTO) VALUES (:O, :O, "
+          "ID_ORDEM_COMPRA_GADO, SITUACAO_SOLICITACAO, SITUACAO_MONITORAMENTO) VALUES (:O, :O, "
           ":S, :V)",
           {{"O", Variant(c.ordem)},
            {"S", Variant(std::string(c.solicitacao))},

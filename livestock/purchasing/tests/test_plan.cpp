@@ -10,8 +10,11 @@
 
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/tests/PlanCheck.h"
+#include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
+#include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
+#include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
 
@@ -187,6 +190,56 @@ TEST_F(PurchasingPlan, ItemsPaymentFormsAndTheDiscountCopySeekTheOrdersRows) {
     SaiSemGravar(d);
   });
   SemVarreduras([&] { lista->B_Altera->userClick(); });
+}
+
+// With the monitoring integration on, the detail reads the order's requests
+// and those of its properties by their indexes.
+TEST_F(PurchasingPlan, TheMonitoringRequestsAreReadByOrderAndProperty) {
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UTILIZA_INTEGRACAO_NICEPLANET = 1");
+  db.exec(
+      "INSERT INTO VORTA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, "
+      "ID_ORDEM_COMPRA_GADO, ID_PROPRIEDADE_RURAL, ID_SOLICITACAO, ID_MONITORAMENTO) VALUES "
+      "(1, 101, 10, '5', 'MON-5')");
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  int solicitacoes = 0, monitoramentos = 0;
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    solicitacoes = d.Q_OrdemCompraMonitoramento->RecordCount();
+    monitoramentos = d.Q_Monitoramento->RecordCount();
+    SaiSemGravar(d);
+  });
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+  EXPECT_EQ(solicitacoes, 1);
+  EXPECT_EQ(monitoramentos, 1);
+}
+
+// The forecast of a line's day reads that day's orders and batches by the
+// line and day; the reprogramming reads the one order and its batches.
+TEST_F(PurchasingPlan, TheForecastAndTheMoveReadOnlyTheirOrders) {
+  auto* previsao = make<TF_OrdemCompraFecharPrevisaoEscala>(&Application(), "Previsao");
+  previsao->vDataAbate = TDateTime(kHoje);
+  previsao->vIdLinhaProducao = kBovinos;
+  previsao->btnFechar->Caption = "&Reabrir Previsão Abate";
+  auto* reprogramar =
+      make<TF_OrdemCompraReprogramar>(&Application(), "Reprogramar", nullptr, 101.0);
+  ui.onModal<TF_OrdemCompraFecharPrevisaoEscala>(
+      [](TF_OrdemCompraFecharPrevisaoEscala& d) { d.btnFechar->userClick(); });
+  ui.expectDlg(mtConfirmation, "Deseja Reabrir a Previsão da Escala de Abate?").reply(mrYes);
+  SemVarreduras([&] {
+    previsao->ShowModal();
+    reprogramar->edtDataAbate->typeText("15/03/2024");
+    reprogramar->edtDataEmbarque->typeText("15/03/2024");
+    EXPECT_TRUE(reprogramar->ValidaReprogramacao());
+  });
+}
+
+// The reclassified carcasses are read through the order's batches.
+TEST_F(PurchasingPlan, TheReclassifiedCarcassesAreReadByTheOrdersBatches) {
+  auto* f = make<TF_ConsultaCarcacas>(&Application(), "F_ConsultaCarcacas");
+  f->vIdOrdemCompraGado = Variant(101);
+  ui.onModal<TF_ConsultaCarcacas>([](TF_ConsultaCarcacas& d) { d.B_Sair->userClick(); });
+  SemVarreduras([&] { f->ShowModal(); });
+  EXPECT_EQ(f->Q_Carcacas->RecordCount(), 0);
 }
 
 }  // namespace

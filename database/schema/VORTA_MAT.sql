@@ -1562,3 +1562,30 @@ ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);
 -- The stock account of a material group in a company: freight on goods
 -- already received is charged to it.
 ALTER TABLE VORTA_MAT.GRUPO_CONTA_CONTABIL ADD CONTA_ESTOQUE NUMBER;
+
+-- ---- Webhook exchanges ---------------------------------------------------------------
+-- One row per exchange with a webhook API: what was sent and answered, and
+-- whether it still waits for a clean exchange of the same document
+-- (RESOLVE_INTEGRACAO 1) or which later row resolved it.
+CREATE TABLE VORTA_MAT.INTEGRACAO_LOG (
+  ID_INTEGRACAO_LOG              NUMBER NOT NULL PRIMARY KEY,
+  ID_INTEGRACAO_RECURSO          NUMBER,
+  TIMESTAMP_LOG                  VARCHAR2(30),
+  IDENTIFICADOR                  VARCHAR2(60),
+  CHAVE                          VARCHAR2(100),
+  SITUACAO                       VARCHAR2(100),
+  JSON_ENVIO                     CLOB,
+  JSON_RETORNO                   CLOB,
+  MENSAGEM_RETORNO               CLOB,
+  RESOLVE_INTEGRACAO             NUMBER,
+  ID_RESOLVE_INTEGRACAO          NUMBER
+);
+CREATE SEQUENCE VORTA_MAT.SQ_INTEGRACAO_LOG START WITH 1 INCREMENT BY 1;
+CREATE INDEX VORTA_MAT.IX_INTEGRACAO_LOG_PENDENTE ON VORTA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_RECURSO, CHAVE, RESOLVE_INTEGRACAO);
+ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD PONTEIRO_INTEGRACAO VARCHAR2(30);
+ALTER TABLE VORTA_MAT.INTEGRACAO_RECURSO ADD ULTIMA_MENSAGEM VARCHAR2(400);
+-- Warehouses of goods held for others (TERCEIROS 2) of an entity.
+ALTER TABLE VORTA_MAT.ALMOXARIFADO ADD TERCEIROS NUMBER;
+-- The cattle purchase order an incoming note settles.
+ALTER TABLE VORTA_MAT.NOTA_ENTRADA ADD ID_ORDEM_COMPRA_GADO NUMBER;
+CREATE INDEX VORTA_MAT.IX_NOTA_ENTRADA_ORDEM_COMPRA_GADO ON VORTA_MAT.NOTA_ENTRADA (ID_ORDEM_COMPRA_GADO);

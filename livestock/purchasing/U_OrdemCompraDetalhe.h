@@ -20,9 +20,10 @@
 //   Botoes       the button rules of the order's situation
 //   Rotinas      the small routines the other concerns call
 //   Fechamento   the close: the pending save, weights and modification
-// Each concern still to come (the parties' lookups, situations and
-// approval, items and their form, payment forms, advances, batch prices,
-// weighings, prints, monitoring, discount table, payee accounts) adds its
+//   Situacoes    closing, cancelling and approving the order, and their undo
+// Each concern still to come (the parties' lookups, items and their form,
+// payment forms, advances, batch prices, weighings, prints, monitoring,
+// discount table, payee accounts) adds its
 // own file and its members under its heading below; the show marks where
 // each one's set-up step goes.
 #include <string>
@@ -239,6 +240,31 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void HabilitaDespesaAcessoria(const Variant& OrdemCompra);
   // The order has a settlement that is not cancelled.
   bool ExisteAcerto();
+
+  // ---- situations and approval (Situacoes.cpp)
+  // Close, cancel, calculate or approve the order of Query (the list's
+  // MainTable), or undo that step when the order is in its situation: each
+  // asks, checks and runs the package, and answers whether it ran (false
+  // when the clerk said no; a refused check aborts). They change no field of
+  // the row (the caller mirrors the new situation) and need no visible form:
+  // the list calls them on a detail it creates hidden. Approving and its
+  // undo post the order's webhook in the same transaction, so a refused post
+  // leaves the approval undone.
+  bool Fechar(TQuery* Query);
+  bool Cancelar(TQuery* Query);
+  bool Calcular(TQuery* Query);
+  bool Aprovar(TQuery* Query);
+  // The negotiated values of a locked order may change: the order has no
+  // settlement and the confirmed user has the right. True or aborts.
+  bool ValidaAlteracaoValorNegociado();
+  // Posts the "OrdemCompraAnimais" document when the webhook resource is
+  // on; a refusal raises "Erro ao comunicar com o WebHooks " + CR + reason.
+  void EnviaWebhookOrdemCompraAnimais(const std::string& AId_OrdemCompraAnimais,
+                                      const std::string& AOperacao);
+  TQuery* Q_ValidaFormaPagamento{};
+  virtual void SpeedButton25Click(TObject* Sender);
+  virtual void SpeedButton28Click(TObject* Sender);
+  virtual void SpeedButton38Click(TObject* Sender);
 
   // ---- handlers
   void FormCreate(TObject* Sender) override;

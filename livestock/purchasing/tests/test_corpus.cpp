@@ -6,8 +6,12 @@
 
 #include "frame/tests/FrameTest.h"
 #include "frame/tests/ScreenCorpus.h"
+#include "livestock/purchasing/U_JustificativaOrdemCompraGado.h"
+#include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
+#include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"
 
 namespace vorta {
 namespace {
@@ -32,9 +36,16 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
          auto* lista = make<TF_OrdemCompra>(&Application(), "F_OrdemCompra");
          return make<TF_OrdemCompraDetalhe>(lista, "Corpus");
        }},
+      CorpusScreenOf<TF_LoginOrdemCompra>("U_LoginOrdemCompra"),
+      CorpusScreenOf<TF_JustificativaOrdemCompraGado>("U_JustificativaOrdemCompraGado"),
+      CorpusScreenOf<TF_OrdemCompraJustificativaPreco>("U_OrdemCompraJustificativaPreco"),
+      CorpusScreenOf<TF_OrdemCompraDetalheJustificativa>("U_OrdemCompraDetalheJustificativa"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
-  EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {}), IsEmpty());
+  // The webhook documents are routines: their statements are the named ones.
+  EXPECT_THAT(UnitsLeftOut(kArea, kTelas,
+                           {"Webhooks.API.OrdemCompraAnimais", "Webhooks.API.AcertoPecuarista"}),
+              IsEmpty());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 // discount table, payee accounts) adds its
 // own file and its members under its heading below; the show marks where
 // each one's set-up step goes.
+#include <functional>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -254,6 +255,10 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   bool Cancelar(TQuery* Query);
   bool Calcular(TQuery* Query);
   bool Aprovar(TQuery* Query);
+  // The list's steps after the package closed the order (its parameter
+  // check, the justification of prices above the table): when they refuse,
+  // the closing is undone, so the order stays as the screen shows it.
+  bool ConcluiFechamento(TQuery* Query, const std::function<bool()>& Passos);
   // The negotiated values of a locked order may change: the order has no
   // settlement and the confirmed user has the right. True or aborts.
   bool ValidaAlteracaoValorNegociado();

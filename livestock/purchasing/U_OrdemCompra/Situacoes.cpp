@@ -133,8 +133,13 @@ void TF_OrdemCompra::SpeedButton1Click(TObject*) {
   validaFormaPagamento(MainTable->FieldByName("Número Ordem Compra")->AsVariant());
   if (!detalhe->Fechar(MainTable)) return;
   if (!reabre) {
-    if (!validarParametrizacaoAprovacaoPrecoAcimaTabela()) return;
-    fecharOrdemCompraGado();
+    // A refusal after the package closed the order reopens it.
+    if (!detalhe->ConcluiFechamento(MainTable, [this] {
+          if (!validarParametrizacaoAprovacaoPrecoAcimaTabela()) return false;
+          fecharOrdemCompraGado();
+          return true;
+        }))
+      return;
     // (the approval attachment and, for a future-market order, the order's
     // PDF are stored here with the list's printouts: gerarAnexoParaAprovacao,
     // gravaPDFOrdemCompra.)

@@ -146,6 +146,18 @@ bool TF_OrdemCompraDetalhe::Fechar(TQuery* Query) {
   return true;
 }
 
+bool TF_OrdemCompraDetalhe::ConcluiFechamento(TQuery* Query, const std::function<bool()>& Passos) {
+  bool concluiu = false;
+  try {
+    concluiu = Passos();
+  } catch (...) {
+    Executa(kSqlDesfazerFechar, Query);
+    throw;
+  }
+  if (!concluiu) Executa(kSqlDesfazerFechar, Query);
+  return concluiu;
+}
+
 bool TF_OrdemCompraDetalhe::Cancelar(TQuery* Query) {
   if (Query->FieldByName("Situação")->AsString() == "CA") {
     if (!Pergunta("Deseja desfazer o cancelamento?")) return false;
@@ -285,9 +297,14 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(TObject*) {
     return;
   }
   // The package has closed the order; with the parameters contradicting
-  // each other the screen keeps the situation it showed.
-  if (!lista->validarParametrizacaoAprovacaoPrecoAcimaTabela()) return;
-  lista->fecharOrdemCompraGado();
+  // each other, or the justification missing, it is reopened and the
+  // screen keeps the situation it showed.
+  if (!ConcluiFechamento(MainTable, [lista] {
+        if (!lista->validarParametrizacaoAprovacaoPrecoAcimaTabela()) return false;
+        lista->fecharOrdemCompraGado();
+        return true;
+      }))
+    return;
   // (the approval attachment and, for a future-market order, the order's
   // PDF are stored here with the list's printouts: gerarAnexoParaAprovacao,
   // gravaPDFOrdemCompra.)

@@ -117,6 +117,37 @@ TEST_F(SituacoesOrdem, ClosingNeedsPaymentFormsAddingUpToAHundred) {
   EXPECT_EQ(lista->SpeedButton1->Hint, "Desfazer fechamento");
 }
 
+// Automatic approval within tolerance needs the company's approvals: with
+// the parameters contradicting each other the closing the package made is
+// taken back, on the list and on the detail alike.
+TEST_F(SituacoesOrdem, AClosingTheParametersRefuseLeavesTheOrderPending) {
+  db.exec(
+      "UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET APROVACAO_PRECO_ACIMA_WF = 1, "
+      "VALIDAR_COTA_OC = 2");
+  InsereOrdem({101, kHoje, "PE"});
+  Formas(101, {100});
+  const char* aviso =
+      "Atenção! Está configurada Aprovar Automaticamente O.C. com Preços dentro da Tolerância. É "
+      "ncessário habilitar \"Utiliza Aprovação de Ordens de Compra\" nos Parâmetros de Compra "
+      "de Matéria-Prima";
+  AbreLista();
+  ASSERT_TRUE(Localiza(101));
+  ui.expectDlg(mtConfirmation, "Deseja fechar a ordem selecionada?").reply(mrYes);
+  ui.expectDlg(mtWarning, aviso).reply(mrOk);
+  lista->SpeedButton1->userClick();
+  EXPECT_EQ(Situacao(101), "PE");
+  EXPECT_EQ(lista->MainTable->FieldByName("Situação")->AsString(), "PE");
+
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ui.expectDlg(mtConfirmation, "Deseja fechar a ordem selecionada?").reply(mrYes);
+    ui.expectDlg(mtWarning, aviso).reply(mrOk);
+    d.SpeedButton25->userClick();
+    EXPECT_EQ(Situacao(101), "PE");
+    EXPECT_EQ(d.MainTable->FieldByName("Situação")->AsString(), "PE");
+    SaiSemGravar(d);
+  });
+}
+
 // Finished transport planning refuses the reopening before any question;
 // without it the order is pending again, its closing forgotten.
 TEST_F(SituacoesOrdem, ReopeningWaitsForTheTransportPlanningToBeUndone) {

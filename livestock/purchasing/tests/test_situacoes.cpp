@@ -11,6 +11,7 @@
 #include "livestock/purchasing/U_JustificativaOrdemCompraGado.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/net/tests/LocalHttpServer.h"
 
 namespace vorta {
@@ -346,6 +347,103 @@ TEST_F(SituacoesOrdem, TheDetailClosesAndApprovesTheOrderItShows) {
     SaiSemGravar(d);
   });
   EXPECT_EQ(db.count("VORTA_PEC.HISTORICO_APROVACAO_COMPRA", "TIPO = 'AP'"), 1);
+}
+
+// The negotiated values of a locked order change only for an order without
+// a settlement and for a confirmed user with the right.
+TEST_F(SituacoesOrdem, NegotiatedValuesChangeOnlyWithTheConfirmedRight) {
+  Aprovador();
+  InsereOrdem({101, kHoje, "AP"});
+  db.exec(
+      "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CANCELADO) VALUES (1, 101, "
+      "0)");
+  AbreLista();
+  auto valida = [](TF_OrdemCompraDetalhe& d) {
+    try {
+      return d.ValidaAlteracaoValorNegociado();
+    } catch (const EAbort&) {
+      return false;
+    }
+  };
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    ui.expectDlg(mtWarning,
+                 "Operação não permitida! Já existe(m) acerto(s) relacionado(s) a esta Ordem de "
+                 "Compra!")
+        .reply(mrOk);
+    EXPECT_FALSE(valida(d));
+
+    db.exec("UPDATE VORTA_PEC.ACERTO SET CANCELADO = 1");
+    Confirma({""});
+    EXPECT_FALSE(valida(d));
+
+    Confirma({"segredo"});
+    ui.expectDlg(mtWarning,
+                 "Usuário sem permissão para alterar o Valor e Prazo Negociado! Verifique as "
+                 "permissões no cadastro de funcionário.")
+        .reply(mrOk);
+    EXPECT_FALSE(valida(d));
+
+    db.exec("UPDATE VORTA_RH.FUNCIONARIO SET ALTERAR_VALOR_NEGOCIADO = 1");
+    Confirma({"segredo"});
+    EXPECT_TRUE(valida(d));
+    SaiSemGravar(d);
+  });
+}
+
+// With negotiation locked for approved orders, an approved order keeps its
+// two dates open while its terms and payment forms are locked; without the
+// lock its terms stay open and its dates are closed.
+TEST_F(SituacoesOrdem, AnApprovedOrdersLockFollowsTheNegotiationParameter) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1");
+  InsereOrdem({101, kHoje, "AP"});
+  AbreLista();
+  for (int bloqueia : {1, 0}) {
+    SCOPED_TRACE(bloqueia);
+    db.exec("UPDATE VORTA_PEC.PARAMETROS SET BLOQ_NEGOCIACAO_OC_APROVADA = " +
+            std::to_string(bloqueia));
+    NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+      EXPECT_EQ(d.DBDateEmbarque->Enabled(), bloqueia == 1);
+      EXPECT_EQ(d.DBDateAbate->Enabled(), bloqueia == 1);
+      EXPECT_EQ(d.DBEdit4->Enabled(), bloqueia == 0);
+      EXPECT_EQ(d.cxDBRadioGroupNegociacao->Enabled(), bloqueia == 0);
+      EXPECT_FALSE(d.SpeedButton15->Enabled());
+      EXPECT_TRUE(d.DBGrid14->ReadOnly);
+      EXPECT_FALSE(d.DBEdit3->Enabled());
+      SaiSemGravar(d);
+    });
+  }
+}
+
+// Whether the order on the list may still be changed, by its situation as
+// stored; an order under modification always may.
+TEST_F(SituacoesOrdem, TheStoredSituationTellsWhetherTheOrderMayChange) {
+  struct Caso {
+    int ordem;
+    const char* situacao;
+    bool recebimento;    // asked with the reception counting
+    const char* recusa;  // null: it may change
+  } casos[] = {
+      {101, "PE", true, nullptr},
+      {102, "FE", true, nullptr},
+      {103, "AP", false, "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Aprovada!"},
+      {104, "CA", false, "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Cancelada!"},
+      {105, "AC", false, "ATENÇÃO! Operação não permitida! Esta Ordem de Compra está Calculada!"},
+      {106, "RE", true,
+       "ATENÇÃO! Operação não permitida! Esta Ordem de Compra não pode ser alterada pois já foi "
+       "recebida!"},
+      {107, "RE", false, nullptr},
+  };
+  for (const Caso& c : casos) InsereOrdem({c.ordem, kHoje, c.situacao});
+  InsereOrdem({108, kHoje, "CA", kBovinos, {{"ID_MODIFICA_OC", "3"}}});
+  AbreLista();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ordem);
+    ASSERT_TRUE(Localiza(c.ordem));
+    if (c.recusa) ui.expectBox(c.recusa).reply(mrOk);
+    EXPECT_EQ(lista->VerificaSituacao(c.recebimento), c.recusa == nullptr);
+  }
+  ASSERT_TRUE(Localiza(108));
+  EXPECT_TRUE(lista->VerificaSituacao(true));
 }
 
 }  // namespace

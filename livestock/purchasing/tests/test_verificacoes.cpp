@@ -94,6 +94,32 @@ TEST_F(VerificacoesOrdem, EachCheckRefusesTheSaveWithItsMessage) {
        "Atenção! O sistema está configurado para \"Utilizar Rastreabilidade\", portanto é "
        "obrigatório informar a procedência para todas as compras efetuadas, mesmo não sendo "
        "animais Rastreados!"},
+      {"recebimento de outro fornecedor",
+       "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET CODIGO_FUNCIONARIO = 5; "
+       "INSERT INTO VORTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, "
+       "ID_ENTIDADE_PROPRIETARIO, PECUARISTA_PRINCIPAL) VALUES (1, 101, 180, 1)",
+       nada, mtCustom,
+       "Já existe Recebimento para essa Ordem de Compra !\r\nPara alterar o Pecuarista e/ou "
+       "Propriedade da Ordem de Compra, desmarque primeiro o flag de Fornecedor diferente no "
+       "Recebimento!"},
+      {"sem cadastro ambiental",
+       "UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET NUMERO_CAR = NULL WHERE ID_PROPRIEDADE_RURAL = 10; "
+       "UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET VALIDA_CADAST_AMBIENTAL_RURAL = 1",
+       nada, mtWarning,
+       "Não é possivel efetuar a compra para este pecuarista! \r\nA propriedade rural não "
+       "possui o Cadastro Ambiental."},
+      {"abate de terceiro sem estoque", "UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET TIPO_ABATE = 'T'",
+       nada, mtWarning,
+       "É Necessário Cadastrar um Almoxarifado do tipo \"Estoque de Terceiro\" para o "
+       "Pecuarista 80 - ANTONIO DA BOA VISTA"},
+      {"exportação sem procedência", "UPDATE VORTA_PEC.PARAMETROS SET HABILITADO_UE = 1", nada,
+       mtWarning,
+       "A empresa da Ordem de Compra está com o parâmetro \"Habilitado Exportação para União "
+       "Européia\" marcado.\rÉ obrigatório informar a PROCEDÊNCIA neste caso."},
+      {"assessor inativo", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 170", nada,
+       mtError,
+       "Atenção! Esse Assessor Pecuário encontra-se inativado no Sistema. Verificar o Cadastro "
+       "de Entidades! "},
       {"pecuarista inativo", "UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 180",
        nada, mtError,
        "Atenção! Esse Pecuarista encontra-se inativado no Sistema. Verificar o Cadastro de "
@@ -113,6 +139,11 @@ TEST_F(VerificacoesOrdem, EachCheckRefusesTheSaveWithItsMessage) {
         "NULL");
     db.exec("UPDATE VORTA_PEC.PARAMETROS SET DIAS_LIMITE_ABATE = 365");
     db.exec("UPDATE VORTA_VEN.ENTIDADE SET ATIVA = 1");
+    db.exec("DELETE FROM VORTA_PEC.RECEBIMENTO_GADO");
+    db.exec("UPDATE VORTA_PEC.PROPRIEDADE_RURAL SET NUMERO_CAR = 'MG-1' WHERE NUMERO_CAR IS NULL");
+    db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET VALIDA_CADAST_AMBIENTAL_RURAL = 0");
+    db.exec("UPDATE VORTA_PEC.PARAMETROS SET HABILITADO_UE = 0");
+    db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET TIPO_ABATE = 'P'");
     if (c.preparo) db.exec(std::string("BEGIN ") + c.preparo + "; END;");
     if (lista) {
       lista->Free();

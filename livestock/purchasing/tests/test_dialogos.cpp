@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "frame/RotinasBD.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/core/Exceptions.h"
@@ -63,8 +65,9 @@ TEST_F(DialogosCompra, APriceAboveTheTableClosesOnlyWithItsJustification) {
   ui.expectDlg(mtConfirmation, "Deseja fechar a ordem selecionada?").reply(mrYes);
   ui.onModal<TF_OrdemCompraJustificativaPreco>([this](TF_OrdemCompraJustificativaPreco& j) {
     j.MemoJustificativa->typeText("   ");
-    ui.expectDlg(mtWarning, "Atenção Informe a Justificativa da Negociação Acima da Tabela de "
-                            "Preços")
+    ui.expectDlg(mtWarning,
+                 "Atenção Informe a Justificativa da Negociação Acima da Tabela de "
+                 "Preços")
         .reply(mrOk);
     j.B_Sair->userClick();
   });
@@ -137,6 +140,49 @@ TEST_F(DialogosCompra, AProcedenciaNeedingTheConferenceWaitsForAnAcceptedRecepti
       .reply(mrOk);
   EXPECT_FALSE(grava());
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_DESTINO_ABATE IS NULL"), 1);
+}
+
+// The reason of a changed unit price goes on the detail's current
+// batch-price row as soon as it is confirmed; none chosen keeps the dialog
+// open, and giving up stores nothing.
+TEST_F(DialogosCompra, TheUnitPriceReasonGoesOnTheCurrentBatchPriceRow) {
+  InsereOrdem({101, kHoje, "PE"});
+  InsereLote(11, 101, 1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.MOTIVO_RECLASSIFICACAO (ID_MOTIVO_RECLASSIFICACAO, DESCRICAO) "
+           "VALUES (1, 'ERRO DE DIGITACAO'), (2, 'RECLASSIFICACAO')",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE) VALUES (1, "
+           "11), (2, 11)",
+       })
+    db.exec(sql);
+  AbreLista();
+  F_OrdemCompraDetalhe = make<TF_OrdemCompraDetalhe>(lista, "F_OrdemCompraDetalhe");
+  TQuery* precos = QueryDaTela(F_OrdemCompraDetalhe, "Q_LoteAbatePreco",
+                               "SELECT ID_LOTE_ABATE_PRECO FROM VORTA_PEC.LOTE_ABATE_PRECO "
+                               "ORDER BY ID_LOTE_ABATE_PRECO");
+  precos->Open();
+  precos->Last();
+  auto* f = make<TF_OrdemCompraDetalheJustificativa>(F_OrdemCompraDetalhe, "Justificativa");
+
+  ui.onModal<TF_OrdemCompraDetalheJustificativa>([this](TF_OrdemCompraDetalheJustificativa& j) {
+    ui.expectDlg(mtError, "É necessário informar a Justificativa! ").reply(mrOk);
+    j.SpeedButton2->userClick();
+    EXPECT_EQ(j.ModalResult(), mrNone);
+    j.DBLookupComboBox1->userSelect("RECLASSIFICACAO");
+    j.SpeedButton2->userClick();
+  });
+  EXPECT_EQ(f->ShowModal(), mrOk);
+  EXPECT_EQ(db.count("VORTA_PEC.LOTE_ABATE_PRECO",
+                     "ID_LOTE_ABATE_PRECO = 2 AND ID_MOTIVO_RECLASSIFICACAO = 2"),
+            1);
+
+  precos->First();
+  ui.onModal<TF_OrdemCompraDetalheJustificativa>([](TF_OrdemCompraDetalheJustificativa& j) {
+    j.DBLookupComboBox1->userSelect("ERRO DE DIGITACAO");
+    j.SpeedButton1->userClick();
+  });
+  EXPECT_EQ(f->ShowModal(), mrCancel);
+  EXPECT_EQ(db.count("VORTA_PEC.LOTE_ABATE_PRECO", "ID_MOTIVO_RECLASSIFICACAO IS NOT NULL"), 1);
 }
 
 }  // namespace

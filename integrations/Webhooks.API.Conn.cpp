@@ -240,14 +240,23 @@ std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string
     if (resposta.find("status") == std::string::npos ||
         resposta.find("message") == std::string::npos)
       throw EFalhaWebhook(kForaDoPadrao, resposta);
+    // The document the API refused is logged once, as pending, with its
+    // answer; an accepted one as concluded.
+    std::string retorno = resposta;
+    if (AJsonRetorno == "N") {
+      Json lida = Json::parse(resposta, nullptr, false);
+      if (lida.is_object() && lida.contains("status")) {
+        const Json& status = lida["status"];
+        if (!status.is_string() || status.get<std::string>() != "OK") {
+          const Json mensagem = lida.value("message", Json());
+          throw EFalhaWebhook(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump(),
+                              resposta);
+        }
+        retorno = "OK";
+      }
+    }
     GravaLog(AServico, metodoLog, "", ANomeApi, resposta, AJson, Aid_integracao, AStatusCode);
-    if (AJsonRetorno != "N") return resposta;
-    Json lida = Json::parse(resposta, nullptr, false);
-    if (!lida.is_object() || !lida.contains("status")) return resposta;
-    const Json& status = lida["status"];
-    if (status.is_string() && status.get<std::string>() == "OK") return "OK";
-    const Json mensagem = lida.value("message", Json());
-    throw Exception(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump());
+    return retorno;
   } catch (const EFalhaWebhook& e) {
     resultado = e.Resposta;
     GravaLog(AServico, metodoLog, e.Message(), ANomeApi, resultado, AJson, Aid_integracao, 404);

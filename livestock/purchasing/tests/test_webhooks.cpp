@@ -210,11 +210,15 @@ TEST_F(WebhooksCompra, TheApisRefusalIsTheResult) {
             "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e "
             "message, por favor verifique!");
   EXPECT_EQ(srv.WaitAll().size(), 2u);
-  EXPECT_GE(db.count("VORTA_MAT.INTEGRACAO_LOG",
-                     "CHAVE = '17' AND MENSAGEM_RETORNO LIKE '%acerto duplicado%'"),
+  // One row per exchange, each waiting for a clean one, with the API's answer.
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG", "CHAVE = '17'"), 2);
+  EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG",
+                     "CHAVE = '17' AND MENSAGEM_RETORNO = 'acerto duplicado' AND "
+                     "JSON_RETORNO LIKE '%acerto duplicado%'"),
             1);
   EXPECT_EQ(db.count("VORTA_MAT.INTEGRACAO_LOG",
-                     "CHAVE = '17' AND MENSAGEM_RETORNO LIKE '%fora do padrão%'"),
+                     "CHAVE = '17' AND MENSAGEM_RETORNO LIKE '%fora do padrão%' AND "
+                     "RESOLVE_INTEGRACAO = 1"),
             1);
 }
 

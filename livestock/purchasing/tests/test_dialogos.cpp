@@ -37,9 +37,10 @@ TEST_F(DialogosCompra, TheLoginConfirmsOnlyTheProgramsUser) {
   f->ShowModal();
   EXPECT_FALSE(f->conectou);
 
+  // Enter confirms, Esc gives up, anywhere in the dialog.
   ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& d) {
     d.Edit2->typeText("segredo");
-    d.B_OK->userClick();
+    d.pressKey(VK_RETURN);
   });
   f->ShowModal();
   EXPECT_TRUE(f->conectou);
@@ -47,6 +48,8 @@ TEST_F(DialogosCompra, TheLoginConfirmsOnlyTheProgramsUser) {
   EXPECT_EQ(f->codigo_user, 7);
   // The password served only that attempt.
   EXPECT_EQ(f->Edit2->Text(), "");
+  ui.onModal<TF_LoginOrdemCompra>([](TF_LoginOrdemCompra& d) { d.pressKey(VK_ESCAPE); });
+  EXPECT_NE(f->ShowModal(), mrOk);
   f->Free();
 }
 

@@ -149,6 +149,46 @@ TEST_F(SituacoesOrdem, AClosingTheParametersRefuseLeavesTheOrderPending) {
   });
 }
 
+// With the supply-chain monitoring in use an order closes only with its
+// monitoring number.
+TEST_F(SituacoesOrdem, ClosingUnderMonitoringNeedsTheMonitoringNumber) {
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET UTILIZA_INTEGRACAO_NICEPLANET = 1");
+  InsereOrdem({101, kHoje, "PE"});
+  InsereOrdem({102, kHoje, "PE", kBovinos, {{"NUMERO_MONITORAMENTO_TAC", "'TAC-77'"}}});
+  Formas(101, {100});
+  Formas(102, {100});
+  AbreLista();
+  ASSERT_TRUE(Localiza(101));
+  ui.expectDlg(mtConfirmation, "Deseja fechar a ordem selecionada?").reply(mrYes);
+  ui.expectDlg(mtWarning, "Atenção! É necessário informar o campo \"Nº. Monitoramento TAC\" ")
+      .reply(mrOk);
+  lista->SpeedButton1->userClick();
+  EXPECT_EQ(Situacao(101), "PE");
+  ASSERT_TRUE(Localiza(102));
+  ui.expectDlg(mtConfirmation, "Deseja fechar a ordem selecionada?").reply(mrYes);
+  lista->SpeedButton1->userClick();
+  EXPECT_EQ(Situacao(102), "FE");
+}
+
+// The settlement's calculation and its undo, as the list runs them.
+TEST_F(SituacoesOrdem, TheListCalculatesAReceivedOrderAndUndoesIt) {
+  InsereOrdem({101, kHoje, "RE"});
+  AbreLista();
+  ASSERT_TRUE(Localiza(101));
+  ui.expectDlg(mtConfirmation, "Deseja calcular a ordem selecionada?").reply(mrNo);
+  lista->SpeedButton3Click(nullptr);
+  EXPECT_EQ(Situacao(101), "RE");
+  ui.expectDlg(mtConfirmation, "Deseja calcular a ordem selecionada?").reply(mrYes);
+  lista->SpeedButton3Click(nullptr);
+  EXPECT_EQ(Situacao(101), "AC");
+  EXPECT_EQ(lista->MainTable->FieldByName("Descrição Situação")->AsString(), "Calculada");
+  EXPECT_EQ(lista->SpeedButton3->Hint, "Desfazer calculo de acerto");
+  ui.expectDlg(mtConfirmation, "Deseja desfazer o calculo de acerto?").reply(mrYes);
+  lista->SpeedButton3Click(nullptr);
+  EXPECT_EQ(Situacao(101), "RE");
+  EXPECT_EQ(lista->MainTable->FieldByName("Descrição Situação")->AsString(), "Recebida");
+}
+
 // Finished transport planning refuses the reopening before any question;
 // without it the order is pending again, its closing forgotten.
 TEST_F(SituacoesOrdem, ReopeningWaitsForTheTransportPlanningToBeUndone) {
@@ -290,17 +330,18 @@ TEST_F(SituacoesOrdem, TheDetailsButtonsFollowTheSituationAndTheRights) {
     const char* situacao;
     bool fechar, cancelar, aprovar;
     int modificar;  // -1: a pending order leaves it as it was
+    bool desconto;  // the discount-table buttons, the clerk without that right
     const char *dicaFechar, *dicaCancelar, *dicaAprovar;
   } casos[] = {
-      {101, "PE", true, true, false, -1, "Fecha Ordem Compra", "Cancela Aprovação",
+      {101, "PE", true, true, false, -1, true, "Fecha Ordem Compra", "Cancela Aprovação",
        "Aprova Ordem Compra"},
-      {102, "FE", true, true, true, 0, "Desfazer fechamento", "Cancela Aprovação",
+      {102, "FE", true, true, true, 0, false, "Desfazer fechamento", "Cancela Aprovação",
        "Aprova Ordem Compra"},
-      {103, "CA", false, true, false, 0, "Fecha Ordem Compra", "Desfazer cancelamento",
+      {103, "CA", false, true, false, 0, true, "Fecha Ordem Compra", "Desfazer cancelamento",
        "Aprova Ordem Compra"},
-      {104, "AP", false, true, true, 1, "Fecha Ordem Compra", "Cancela Aprovação",
+      {104, "AP", false, true, true, 1, false, "Fecha Ordem Compra", "Cancela Aprovação",
        "Desfazer aprovação"},
-      {105, "RE", false, false, false, 1, "Fecha Ordem Compra", "Cancela Aprovação",
+      {105, "RE", false, false, false, 1, false, "Fecha Ordem Compra", "Cancela Aprovação",
        "Aprova Ordem Compra"},
   };
   for (const Caso& c : casos) InsereOrdem({c.ordem, kHoje, c.situacao});
@@ -314,6 +355,8 @@ TEST_F(SituacoesOrdem, TheDetailsButtonsFollowTheSituationAndTheRights) {
       if (c.modificar >= 0) {
         EXPECT_EQ(d.btnModificar->Enabled(), c.modificar == 1);
       }
+      EXPECT_EQ(d.btnIncluirTabelaDesconto->Enabled(), c.desconto);
+      EXPECT_EQ(d.btnAlterarTabelaDesconto->Enabled(), c.desconto);
       EXPECT_EQ(d.SpeedButton25->Hint, c.dicaFechar);
       EXPECT_EQ(d.SpeedButton28->Hint, c.dicaCancelar);
       EXPECT_EQ(d.SpeedButton38->Hint, c.dicaAprovar);

@@ -92,6 +92,33 @@ TEST_F(PurchasingPlan, AnOrderOpensWithItsRowsSeekingThem) {
   EXPECT_EQ(itens, 1);
 }
 
+// A save of the order runs every record check, each on the order's own
+// rows: its rancher and property changed, its receptions follow.
+TEST_F(PurchasingPlan, AnOrdersSaveChecksOnlyItsOwnRows) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+      "NUMERO_CAR) VALUES (11, 180, 'Fazenda Retiro', 'MG-2')");
+  db.exec(
+      "UPDATE VORTA_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = 10, "
+      "ID_ENTIDADE_PROPRIETARIO = 180");
+  AbreLista();
+  TQuery& ordem = *lista->MainTable;
+  ASSERT_TRUE(ordem.Locate("Número Ordem Compra", Variant(101)));
+  SemVarreduras([&] {
+    ordem.Edit();
+    ordem.FieldByName("ID_PROPRIEDADE_RURAL")->SetAsFloat(11);
+    ordem.FieldByName("Data Abate")->SetValue(Variant(TDateTime(kHoje + 1)));
+    ui.expectDlg(mtConfirmation,
+                 "Será necessário atualizar o Pecuarista e/ou Propriedade em todos os "
+                 "Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?")
+        .reply(mrYes);
+    ordem.Post();
+    ordem.ApplyUpdates();
+    ordem.CommitUpdates();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.RECEBIMENTO_GADO", "ID_PROPRIEDADE_RURAL = 11"), 1);
+}
+
 // The webhook documents of an order and of its settlement read only that
 // order's and that settlement's rows.
 TEST_F(PurchasingPlan, TheWebhookDocumentsSeekTheirRows) {

@@ -238,6 +238,48 @@ TEST_F(VerificacoesOrdem, ReceptionsAndNotesFollowAChangedPropertyWithTheSave) {
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_PROPRIEDADE_RURAL = 11"), 1);
 }
 
+// Under quota control a new order takes the price table valid on its
+// slaughter day and is refused without one; an order already stored keeps
+// the table it has.
+TEST_F(VerificacoesOrdem, UnderQuotaControlANewOrderTakesTheValidPriceTable) {
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET VALIDAR_COTA_OC = 2");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PRECO_ORIGINACAO (ID_PRECO_ORIGINACAO, CODIGO_EMPRESA, DESCRICAO, "
+      "SITUACAO, ENCERRADA, VIGENCIA_INICIAL, VIGENCIA_FINAL) VALUES (7, 1, 'MARCO', 'A', 0, "
+      "DATE '2024-03-16', DATE '2024-03-31')");
+  db.exec(
+      "INSERT INTO VORTA_PEC.PRECO_ORIGINACAO_ITEM (ID_PRECO_ORIGINACAO_ITEM, "
+      "ID_PRECO_ORIGINACAO, ID_ESPECIE_GADO, VALOR_BASE, VALOR_MARGEM_NEGOCIACAO) VALUES (1, 7, "
+      "1, 300, 5)");
+  EXPECT_TRUE(Grava([](TQuery& o) { o.FieldByName("CABECA")->SetAsFloat(30); }));
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_PRECO_ORIGINACAO IS NULL"), 1);
+
+  auto novo = [this](double abate, const char* recusa) {
+    ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+      TQuery* o = d.MainTable;
+      o->FieldByName("Código Funcionário")->SetAsFloat(5);
+      o->FieldByName("Código Pecuarista")->SetAsFloat(kPecuarista);
+      o->FieldByName("ID_ENTIDADE_PROPRIETARIO")->SetAsFloat(180);
+      o->FieldByName("ID_PECUARISTA")->SetAsFloat(180);
+      o->FieldByName("ID_PROPRIEDADE_RURAL")->SetAsFloat(kPropriedade);
+      o->FieldByName("Data Abate")->SetValue(Variant(TDateTime(abate)));
+      if (recusa) {
+        ui.expectDlg(mtError, recusa).reply(mrOk);
+        d.B_Grava->userClick();
+        SaiSemGravar(d);
+      } else {
+        d.B_Grava->userClick();
+      }
+    });
+    lista->B_Novo->userClick();
+  };
+  novo(kHoje,
+       "Atenção! Não existe tabela de Preço vigente na data 15/03/2024. Por favor verifique!");
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO"), 1);
+  novo(kHoje + 1, nullptr);
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_PRECO_ORIGINACAO = 7"), 1);
+}
+
 // Deleting an order takes its modification requests with it.
 TEST_F(VerificacoesOrdem, DeletingAnOrderRemovesItsModificationRequests) {
   for (const char* sql : {

@@ -365,6 +365,35 @@ TEST_F(SituacoesOrdem, TheDetailsButtonsFollowTheSituationAndTheRights) {
   }
 }
 
+// With invoicing from the order, a calculated order opens its settlements
+// once a batch price is ready for its note and its settlement is closed
+// with its note; an order whose prices are not ready keeps them shut.
+TEST_F(SituacoesOrdem, ACalculatedOrderOpensItsSettlementsOnceItsPricesAreReady) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET GERA_FATURAMENTO_ORDEM_COMPRA = 1");
+  InsereOrdem({101, kHoje, "AC"});
+  InsereOrdem({102, kHoje, "AC"});
+  InsereLote(11, 101, 1);
+  InsereLote(12, 102, 1);
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, "
+           "VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA, ESPECIE_PAUTA, DESCONTO, PESO_LIQUIDO) VALUES "
+           "(1, 11, 300, 1, 1, 0, 500), (2, 12, NULL, 1, 1, 0, 500)",
+           "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO, CANCELADO) "
+           "VALUES (1, 101, 1, 0), (2, 102, 1, 0)",
+           "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+           "(1, 900), (2, 901)",
+       })
+    db.exec(sql);
+  AbreLista();
+  for (int ordem : {101, 102}) {
+    SCOPED_TRACE(ordem);
+    NaOrdem(ordem, [&](TF_OrdemCompraDetalhe& d) {
+      EXPECT_EQ(d.btnAcerto->Enabled(), ordem == 101);
+      SaiSemGravar(d);
+    });
+  }
+}
+
 // On the detail the order is closed and approved; the screen mirrors each
 // step and locks the parties once the order is closed.
 TEST_F(SituacoesOrdem, TheDetailClosesAndApprovesTheOrderItShows) {

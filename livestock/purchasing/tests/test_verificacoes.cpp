@@ -280,6 +280,44 @@ TEST_F(VerificacoesOrdem, UnderQuotaControlANewOrderTakesTheValidPriceTable) {
   EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_PRECO_ORIGINACAO = 7"), 1);
 }
 
+// A legal-person rancher's CNPJ is asked at the tax authority when the
+// property changes: inactive, or not answered, the save is refused; an
+// unchanged property and a natural person are not asked.
+TEST_F(VerificacoesOrdem, ALegalPersonRanchersCnpjMustBeActiveAtTheTaxAuthority) {
+  for (const char* sql : {
+           "UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'J', CPF_CNPJ = '44.555.666/0001-99' "
+           "WHERE ID_ENTIDADE = 180",
+           // The registry is behind the e-document manager, which no one
+           // answers here: only the day's cache does.
+           "INSERT INTO VORTA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA) VALUES (1, "
+           "'127.0.0.1', 9)",
+           "INSERT INTO VORTA.CACHE_CADASTRO (CNPJ, UF, XML, DATA) VALUES ('44.555.666/0001-99', "
+           "'MG', '<retConsCad versao=\"2.00\"><infCons><cStat>111</cStat><xMotivo>Consulta "
+           "cadastro com uma ocorrencia</xMotivo><UF>MG</UF><infCad><IE>1</IE><CNPJ>"
+           "44555666000199</CNPJ><UF>MG</UF><cSit>0</cSit><xNome>FAZENDAS BOA VISTA LTDA"
+           "</xNome></infCad></infCons></retConsCad>', SYSDATE)",
+       })
+    db.exec(sql);
+  ui.expectDlg(mtWarning,
+               "ATENÇÃO! O CNPJ do Pecuarista não está ativo. Por favor, verifique e tente "
+               "novamente.")
+      .reply(mrOk);
+  EXPECT_FALSE(Grava([](TQuery& o) { Propriedade(o, 11); }));
+
+  db.exec("DELETE FROM VORTA.CACHE_CADASTRO");
+  ui.expectDlg(mtWarning,
+               "ATENÇÃO! Não foi possível verificar o status do CNPJ. Algum problema de conexão "
+               "ocorreu. Por favor, tente novamente mais tarde.")
+      .reply(mrOk);
+  EXPECT_FALSE(Grava([](TQuery& o) { Propriedade(o, 11); }));
+  EXPECT_TRUE(Grava([](TQuery& o) { o.FieldByName("CABECA")->SetAsFloat(25); }));
+
+  db.exec("UPDATE VORTA_VEN.ENTIDADE SET TIPO_ENTIDADE = 'F' WHERE ID_ENTIDADE = 180");
+  EXPECT_TRUE(Grava([](TQuery& o) { Propriedade(o, 11); }));
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "ID_PROPRIEDADE_RURAL = 11 AND CABECA = 25"),
+            1);
+}
+
 // Deleting an order takes its modification requests with it.
 TEST_F(VerificacoesOrdem, DeletingAnOrderRemovesItsModificationRequests) {
   for (const char* sql : {

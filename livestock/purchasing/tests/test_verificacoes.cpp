@@ -318,6 +318,27 @@ TEST_F(VerificacoesOrdem, ALegalPersonRanchersCnpjMustBeActiveAtTheTaxAuthority)
             1);
 }
 
+// Where orders have a validity, the detail does not save a slaughter day
+// past it; the list's own posts (a planner move) are not held to it.
+TEST_F(VerificacoesOrdem, TheDetailKeepsTheSlaughterDayWithinTheOrdersValidity) {
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET UTILIZA_VALIDADE_OC = 1");
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET DATA_VALIDADE = DATE '2024-03-20'");
+  AbreLista();
+  NaOrdem(101, [&](TF_OrdemCompraDetalhe& d) {
+    d.MainTable->FieldByName("Data Abate")->SetValue(Variant(TDateTime(kHoje + 6)));
+    ui.expectDlg(mtWarning,
+                 "Operação não Permitida!\r\nA Data do Abate não poderá ser maior que a Data de "
+                 "Validade da Ordem de Compra!")
+        .reply(mrOk);
+    d.B_Grava->userClick();
+    d.MainTable->FieldByName("Data Abate")->SetValue(Variant(TDateTime(kHoje + 5)));
+    d.B_Grava->userClick();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.ORDEM_COMPRA_GADO", "DATA_ABATE = 45371"), 1);
+  EXPECT_TRUE(Grava(
+      [](TQuery& o) { o.FieldByName("Data Abate")->SetValue(Variant(TDateTime(kHoje + 7))); }));
+}
+
 // Deleting an order takes its modification requests with it.
 TEST_F(VerificacoesOrdem, DeletingAnOrderRemovesItsModificationRequests) {
   for (const char* sql : {

@@ -1259,6 +1259,16 @@ SELECT VORTA_PEC.SQ_ORDEM_COMPRA_TABELA_DESCONT.NEXTVAL, T.ID_TABELA_DESCONTO, 1
    AND C.ID_ESPECIE_GADO IN (1, 2);
 )sql";
 
+// Cattle purchase orders move on from the planner: the company approves
+// its orders, the demonstration user is its approver (confirming with the
+// demo password), and orders are stored with slaughter days up to two
+// months either side of today.
+constexpr const char* kPurchaseOrderApprovalRows = R"sql(
+UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1, DIAS_LIMITE_ABATE = 60
+ WHERE CODIGO_EMPRESA = 1;
+INSERT INTO VORTA_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, 'DEMO');
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -1306,6 +1316,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPrintedFormRows, "demo printed form rows");
     RunScript(connection, kPurchaseOrderRows, "demo cattle purchase order rows");
     RunScript(connection, kPurchaseItemRows, "demo cattle purchase item rows");
+    RunScript(connection, kPurchaseOrderApprovalRows, "demo cattle purchase approval rows");
     // New orders, items, payment forms and batches take numbers after the demo's own.
     const std::pair<const char*, int> kUltimos[] = {{"VORTA_PEC.SQ_ORDEM_COMPRA_GADO", 6},
                                                     {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", 8},

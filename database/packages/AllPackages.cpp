@@ -13,6 +13,7 @@
 #include "database/packages/LivestockForecastPackages.h"
 #include "database/packages/LivestockMonitoringPackages.h"
 #include "database/packages/LivestockPackages.h"
+#include "database/packages/LivestockSituacaoPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
@@ -43,6 +44,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockAdvancePackages(registry);
   RegisterLivestockMonitoringPackages(registry);
   RegisterLivestockForecastPackages(registry);
+  RegisterLivestockSituacaoPackages(registry);
 }
 
 }  // namespace vorta

@@ -17,10 +17,10 @@
 // The source lives in U_OrdemCompra/, one file per concern: Construcao (the
 // controls and datasets), Localizacao (showing, the filters, the planner),
 // Registro (new, change, delete, a new order's defaults), Situacoes (the
-// status buttons' state and the approval history), Verificacoes (what the
-// order's batches already went through), Dialogos (the forecast,
-// reprogramming and search dialogs). The record checks, the prints and
-// e-mail and the status actions each join as a file of their own.
+// status buttons, their actions and the approval history), Verificacoes
+// (the record checks and what the order's batches already went through),
+// Dialogos (the forecast, reprogramming and search dialogs). The prints and
+// e-mail join as a file of their own.
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -81,6 +81,20 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   // Enables the status buttons and gives their hints (a button that undoes
   // says so) for the situation of Query's current order.
   void AtivaBotoes(TQuery* Query);
+  // ---- status actions (Situacoes.cpp): close, cancel, calculate and approve
+  // the current order, or undo that step, through a hidden order detail;
+  // the row then shows the new situation.
+  virtual void SpeedButton1Click(TObject* Sender);
+  virtual void SpeedButton2Click(TObject* Sender);
+  virtual void SpeedButton3Click(TObject* Sender);
+  virtual void SpeedButton4Click(TObject* Sender);
+  // Stores the closing of the current order once its package has closed it:
+  // "FE" (an item priced above the table asks the buyer's justification
+  // first), or "AP" at once where the company approves such orders
+  // automatically. The row is written and left in edit.
+  void fecharOrdemCompraGado();
+  // The database user is among the company's approvers (Q_Permissao).
+  bool PermissaoAprovacao();
   void ReposicionarCalendario();
   // One row of the approval history: "AP" approved, "CA" approval undone.
   void InsereLog(const std::string& tipo, double ordem_compra);
@@ -90,12 +104,37 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   // entry; one of its batches has its slaughter schedule closed.
   bool VerificaExisteAbate();
   bool VerificaExisteEscalaAbate();
-  // Whether the current order may still be changed, read from the stored
-  // row: an order under modification always may; an approved one (or, with
-  // validar_recebimento, a received one) only while the detail still takes
-  // items; a cancelled or calculated one never. Refusing, it says why in a
-  // box captioned "Atenção".
+
+  // ---- record checks (Verificacoes.cpp)
+  // Every post of an order passes MainTableBeforePost: a refusal shows its
+  // message, focuses the detail's edit when the detail is showing, and
+  // aborts the post (the row stays in edit). Deleting an order removes its
+  // modification requests first.
+  virtual void MainTableBeforePost(TDataSet& DataSet);
+  virtual void MainTableBeforeDelete(TDataSet& DataSet);
+  // The stored order may still change (an order under modification always
+  // may); refusals are told in a box.
   bool VerificaSituacao(bool validar_recebimento);
+  // Aborts, with the sum, unless the order's payment forms reach 100 %.
+  void validaFormaPagamento(const Variant& id_ordem_compra);
+  // False, told, when a transport planning of the order is finished.
+  bool ValidaPlanejamentos();
+  // A slaughter for another owner needs the rancher's warehouse of goods
+  // held for others.
+  bool validarOCTerceiro();
+  // False, told, when automatic approval within tolerance is set without
+  // the company approving its orders.
+  bool validarParametrizacaoAprovacaoPrecoAcimaTabela();
+  // The order's receptions still name the old rancher and property; it has
+  // incoming notes; it has no settlement. Each answers false when it cannot
+  // tell.
+  bool ValidaNecessidadeAtualizaRecebimento();
+  bool ValidaNecessidadeAtualizaNotaFiscal();
+  bool ValidaSeExistenciaAcerto();
+  // False, told, when the property is not the rancher's.
+  bool ValidaPropriedade(const Variant& id_propriedade, const Variant& id_proprietario);
+  TQuery* Q_VerificaSituacao{};
+  TQuery* QPrecoOriginacao{};
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -135,5 +174,10 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
 };
 
 extern TF_OrdemCompra* F_OrdemCompra;
+
+// A slaughter destination that requires the signature conference may be
+// given to a new order, or newly to an order, only while none of the
+// order's receptions lacks accepted documentation; false after the warning.
+bool ValidaConferenciaAssinaturaProcedencia(TDataSet& DataSet);
 
 }  // namespace vorta

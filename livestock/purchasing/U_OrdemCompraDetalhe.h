@@ -26,6 +26,7 @@
 //   Pagamentos   the payment forms, each row stored as it is posted
 //   TabelaDesconto  the order's copy of the carcass discount table
 //   Monitoramento  the monitoring of the order's rural properties
+//   Situacoes    closing, cancelling and approving the order, and their undo
 // Each concern still to come adds its own file and its members under its
 // heading below; the show marks where each one's set-up step goes.
 #include <functional>
@@ -399,6 +400,35 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   bool ValidaContaFavorecido(const Variant& CodEntidade, const Variant& Banco,
                              const std::string& Agencia, const std::string& Conta);
 
+  // ---- situations and approval (Situacoes.cpp)
+  // Close, cancel, calculate or approve the order of Query (the list's
+  // MainTable), or undo that step when the order is in its situation: each
+  // asks, checks and runs the package, and answers whether it ran (false
+  // when the clerk said no; a refused check aborts). They change no field of
+  // the row (the caller mirrors the new situation) and need no visible form:
+  // the list calls them on a detail it creates hidden. Approving and its
+  // undo post the order's webhook in the same transaction, so a refused post
+  // leaves the approval undone.
+  bool Fechar(TQuery* Query);
+  bool Cancelar(TQuery* Query);
+  bool Calcular(TQuery* Query);
+  bool Aprovar(TQuery* Query);
+  // The list's steps after the package closed the order (its parameter
+  // check, the justification of prices above the table): when they refuse,
+  // the closing is undone, so the order stays as the screen shows it.
+  bool ConcluiFechamento(TQuery* Query, const std::function<bool()>& Passos);
+  // The negotiated values of a locked order may change: the order has no
+  // settlement and the confirmed user has the right. True or aborts.
+  bool ValidaAlteracaoValorNegociado();
+  // Posts the "OrdemCompraAnimais" document when the webhook resource is
+  // on; a refusal raises "Erro ao comunicar com o WebHooks " + CR + reason.
+  void EnviaWebhookOrdemCompraAnimais(const std::string& AId_OrdemCompraAnimais,
+                                      const std::string& AOperacao);
+  TQuery* Q_ValidaFormaPagamento{};
+  virtual void SpeedButton25Click(TObject* Sender);
+  virtual void SpeedButton28Click(TObject* Sender);
+  virtual void SpeedButton38Click(TObject* Sender);
+
   // ---- handlers
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -449,9 +479,6 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void MontaItens();
   void MontaPagamentos();
   void MontaTabelaDesconto();
-  // The guard of a locked order's negotiated values
-  // (ValidaAlteracaoValorNegociado, when the supervisor's login joins).
-  bool ValorNegociadoPodeMudar();
   // The item dataset's price status of the row being posted.
   void SituacaoPrecoItem(TDataSet& Item);
   // Creates the item form, runs Acao on it and releases it.

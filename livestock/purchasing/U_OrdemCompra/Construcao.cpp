@@ -323,6 +323,8 @@ void TF_OrdemCompra::MontaDatasets() {
   MainTable->SetFieldType("Emissão", ftString, 40);
   MainTable->SetFieldType("DESCR_SIT_NEGOCIACAO_M_FUTURO", ftString, 40);
   MainTable->BeforeOpen = [this](TDataSet& ds) { MainTableBeforeOpen(ds); };
+  MainTable->BeforePost = [this](TDataSet& ds) { MainTableBeforePost(ds); };
+  MainTable->BeforeDelete = [this](TDataSet& ds) { MainTableBeforeDelete(ds); };
   MainTable->AfterInsert = [this](TDataSet& ds) { MainTableAfterInsert(ds); };
   MainTable->AfterScroll = [this](TDataSet& ds) { MainTableAfterScroll(ds); };
 
@@ -382,17 +384,18 @@ void TF_OrdemCompra::MontaTela() {
   DBPlanner2->OnItemMove = [this](TObject* s, TPlannerItem& i, TDateTime de, int pd, TDateTime para,
                                   int pp) { DBPlanner2ItemMove(s, i, de, pd, para, pp); };
 
-  // The status buttons' actions join with the situations of the orders;
-  // until then the buttons stay hidden and only follow the current order.
+  // The status buttons (Situacoes.cpp) follow the current order.
   Panel2 = Painel(this, "Panel2", this, alBottom);
   SpeedButton1 = Botao(this, "SpeedButton1", Panel2, "&Fechar");
   SpeedButton2 = Botao(this, "SpeedButton2", Panel2, "&Cancelar");
   SpeedButton3 = Botao(this, "SpeedButton3", Panel2, "C&alcular");
   SpeedButton4 = Botao(this, "SpeedButton4", Panel2, "A&provar");
-  for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4}) {
+  for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4})
     b->SetEnabled(false);
-    b->SetVisible(false);
-  }
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   struct Legenda {
     TLabel** Rotulo;
     const char* Nome;

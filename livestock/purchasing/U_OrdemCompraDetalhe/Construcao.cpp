@@ -156,16 +156,19 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   PNL_ResponsavelAbate->SetVisible(false);
 }
 
-// Closing, cancelling, approving and modifying the order: their actions come
-// with the situations; the buttons follow the order's situation already.
+// Closing, cancelling, approving and modifying the order (Situacoes.cpp); the
+// buttons follow the order's situation. Modifying comes with the negotiation
+// header: its button stays hidden until then.
 void TF_OrdemCompraDetalhe::MontaSituacoes() {
   ToolBar2 = make<TToolBar>(this, "ToolBar2", this);
   SpeedButton25 = Botao(this, "SpeedButton25", ToolBar2, "&Fechar");
   SpeedButton28 = Botao(this, "SpeedButton28", ToolBar2, "&Cancelar");
   SpeedButton38 = Botao(this, "SpeedButton38", ToolBar2, "A&provar");
   btnModificar = Botao(this, "btnModificar", ToolBar2, "&Modificar");
-  for (TSpeedButton* b : {SpeedButton25, SpeedButton28, SpeedButton38, btnModificar})
-    b->SetVisible(false);
+  SpeedButton25->OnClick = [this](TObject* s) { SpeedButton25Click(s); };
+  SpeedButton28->OnClick = [this](TObject* s) { SpeedButton28Click(s); };
+  SpeedButton38->OnClick = [this](TObject* s) { SpeedButton38Click(s); };
+  btnModificar->SetVisible(false);
 }
 
 void TF_OrdemCompraDetalhe::MontaAbas() {

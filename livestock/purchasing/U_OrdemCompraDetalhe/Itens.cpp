@@ -164,13 +164,6 @@ void TF_OrdemCompraDetalhe::MontaItens() {
 
 // ---- what the items take from the screen's other concerns ---------------------------
 
-// Changing the negotiated values of a locked order needs the supervisor's
-// login, which this version does not carry: the change is refused.
-bool TF_OrdemCompraDetalhe::ValorNegociadoPodeMudar() {
-  TelaIndisponivel("TF_LoginOrdemCompra");
-  return false;
-}
-
 // The assessor's commission per species comes with the commission rates;
 // until then an item carries no rate of its own, as with a blank assessor.
 TF_OrdemCompraDetalhe::ComissaoAssessor TF_OrdemCompraDetalhe::ComissaoDoAssessor() { return {}; }
@@ -233,7 +226,8 @@ void TF_OrdemCompraDetalhe::SpeedButton11Click(TObject*) {
     Q_Forma_Pagamento->Open();
   }
   ComFormItem([this] {
-    if ((!SpeedButton6->Enabled() || habilitaBotaoInclui()) && !ValorNegociadoPodeMudar()) Abort();
+    if ((!SpeedButton6->Enabled() || habilitaBotaoInclui()) && !ValidaAlteracaoValorNegociado())
+      Abort();
     F_OrdemCompraItens->AlteraRegistro(Q_Item_Ordem_Compra_Gado);
   });
   Ativa_Adiantamento();

@@ -8,14 +8,18 @@
 #include "frame/tests/ScreenCorpus.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
+#include "livestock/purchasing/U_JustificativaOrdemCompraGado.h"
+#include "livestock/purchasing/U_LoginOrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraItens.h"
+#include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"
 #include "livestock/purchasing/U_OrdemCompraPesquisa.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/U_TabelaDescontoDetalhe.h"
@@ -73,14 +77,20 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TF_OrdemCompraDetalheInsereTabelaDesconto>(
           "U_OrdemCompraDetalheInsereTabelaDesconto"),
       CorpusScreenOf<TF_TabelaDescontoDetalhe>("U_TabelaDescontoDetalhe"),
+      CorpusScreenOf<TF_LoginOrdemCompra>("U_LoginOrdemCompra"),
+      CorpusScreenOf<TF_JustificativaOrdemCompraGado>("U_JustificativaOrdemCompraGado"),
+      CorpusScreenOf<TF_OrdemCompraJustificativaPreco>("U_OrdemCompraJustificativaPreco"),
+      CorpusScreenOf<TF_OrdemCompraDetalheJustificativa>("U_OrdemCompraDetalheJustificativa"),
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   // The monitoring client holds no query of its own until it runs: its
   // statements are named constants, checked above. The traceability field
-  // lists hold no statement.
-  EXPECT_THAT(
-      UnitsLeftOut(kArea, kTelas, {"U_NicePlanetAPI", "UDeDadosParaJSON", "UMetodosECOTRACE"}),
-      IsEmpty());
+  // lists hold no statement. The webhook documents are routines: their
+  // statements are the named ones.
+  EXPECT_THAT(UnitsLeftOut(kArea, kTelas,
+                           {"U_NicePlanetAPI", "UDeDadosParaJSON", "UMetodosECOTRACE",
+                            "Webhooks.API.OrdemCompraAnimais", "Webhooks.API.AcertoPecuarista"}),
+              IsEmpty());
 }
 
 }  // namespace

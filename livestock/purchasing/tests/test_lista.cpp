@@ -107,6 +107,13 @@ TEST_F(ListaOrdemCompra, ANewOrderTakesItsDefaultsAndIsWrittenBySaving) {
     EXPECT_EQ(t("TIPO_ABATE"), "P");
     EXPECT_EQ(n("CAMPO_RESOURCE"), 2);
     EXPECT_EQ(d.v_id_modifica_oc, 0);
+    // The rancher, the property and the buyer, as their searches give them:
+    // an order is not stored without them.
+    o->FieldByName("Código Funcionário")->SetAsFloat(5);
+    o->FieldByName("Código Pecuarista")->SetAsFloat(kPecuarista);
+    o->FieldByName("ID_ENTIDADE_PROPRIETARIO")->SetAsFloat(180);
+    o->FieldByName("ID_PECUARISTA")->SetAsFloat(180);
+    o->FieldByName("ID_PROPRIEDADE_RURAL")->SetAsFloat(kPropriedade);
     d.DBEditQuantidadeCaminhao->typeAndLeave("3");
     d.B_Grava->userClick();
   });

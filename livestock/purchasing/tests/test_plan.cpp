@@ -4,6 +4,7 @@
 // order the settlement opens), and an order's detail only that order's rows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
+#include "livestock/purchasing/Webhooks.API.AcertoPecuarista.h"
+#include "livestock/purchasing/Webhooks.API.OrdemCompraAnimais.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
 #include "platform/db/Query.h"
+#include "platform/net/tests/LocalHttpServer.h"
 
 namespace vorta {
 namespace {
@@ -240,6 +244,71 @@ TEST_F(PurchasingPlan, TheReclassifiedCarcassesAreReadByTheOrdersBatches) {
   ui.onModal<TF_ConsultaCarcacas>([](TF_ConsultaCarcacas& d) { d.B_Sair->userClick(); });
   SemVarreduras([&] { f->ShowModal(); });
   EXPECT_EQ(f->Q_Carcacas->RecordCount(), 0);
+}
+
+// A save of the order runs every record check, each on the order's own
+// rows: its rancher and property changed, its receptions follow.
+TEST_F(PurchasingPlan, AnOrdersSaveChecksOnlyItsOwnRows) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, DESCRICAO, "
+      "NUMERO_CAR) VALUES (11, 180, 'Fazenda Retiro', 'MG-2')");
+  db.exec(
+      "UPDATE VORTA_PEC.RECEBIMENTO_GADO SET ID_PROPRIEDADE_RURAL = 10, "
+      "ID_ENTIDADE_PROPRIETARIO = 180");
+  AbreLista();
+  TQuery& ordem = *lista->MainTable;
+  ASSERT_TRUE(ordem.Locate("Número Ordem Compra", Variant(101)));
+  SemVarreduras([&] {
+    ordem.Edit();
+    ordem.FieldByName("ID_PROPRIEDADE_RURAL")->SetAsFloat(11);
+    ordem.FieldByName("Data Abate")->SetValue(Variant(TDateTime(kHoje + 1)));
+    ui.expectDlg(mtConfirmation,
+                 "Será necessário atualizar o Pecuarista e/ou Propriedade em todos os "
+                 "Recebimentos e Notas Fiscais desta Ordem de Compra. Deseja continuar?")
+        .reply(mrYes);
+    ordem.Post();
+    ordem.ApplyUpdates();
+    ordem.CommitUpdates();
+  });
+  EXPECT_EQ(db.count("VORTA_PEC.RECEBIMENTO_GADO", "ID_PROPRIEDADE_RURAL = 11"), 1);
+}
+
+// The webhook documents of an order and of its settlement read only that
+// order's and that settlement's rows.
+TEST_F(PurchasingPlan, TheWebhookDocumentsSeekTheirRows) {
+  LocalHttpServer srv({LocalHttpServer::Answer(200, R"({"status":"OK","message":"ok"})"),
+                       LocalHttpServer::Answer(200, R"({"status":"OK","message":"ok"})")});
+  for (
+      const char* sql : {
+          "INSERT INTO VORTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+          "NOME_RECURSO) VALUES (1, 1, 'AcertoPecuarista'), (2, 1, 'OrdemCompraAnimais')",
+          "INSERT INTO VORTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, SEQUENCIAL_NOTA_ENTRADA, "
+          "VALOR_LIQUIDO) VALUES (17, 101, 1, 10)",
+          "INSERT INTO VORTA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO, CODIGO_FORMA_PAGAMENTO, "
+          "VALOR) VALUES (17, 1, 10)",
+          "INSERT INTO VORTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES "
+          "(17, 1)",
+          "INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
+          "NOTA_ENTRADA, SERIE, ID_NOTA_FISCAL) VALUES (1, 1, 500, '1', 1001)",
+          "INSERT INTO VORTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, NUMERO_DOCUMENTO, "
+          "ESPECIE, SERIE) VALUES (1001, 1, 500, 'NFE', '1')",
+          "INSERT INTO VORTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, CODIGO_PRODUTO) VALUES "
+          "(1, 1001, 'E1')",
+      })
+    db.exec(sql);
+  db.exec(
+      "INSERT INTO VORTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, TOKEN) "
+      "VALUES (1, 'CorvellaWebhooks', :U, 'erp', 'segredo')",
+      {{"U", Variant(srv.Url("/hooks"))}});
+  std::string acerto, ordem;
+  SemVarreduras([&] {
+    auto a = std::make_unique<TAcertoPecuarista>();
+    acerto = a->Post_AcertoPecuarista("17", "I", "N");
+    auto o = std::make_unique<TOrdemCompraAnimais>();
+    ordem = o->Post_OrdemCompraAnimais("101", "I", "N");
+  });
+  EXPECT_EQ(acerto, "OK");
+  EXPECT_EQ(ordem, "OK");
 }
 
 }  // namespace

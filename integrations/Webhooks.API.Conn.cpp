@@ -1,0 +1,356 @@
+#include "integrations/Webhooks.API.Conn.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/net/Http.h"
+
+namespace vorta {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The API by its whole name.
+const char* const kSqlDadosAPI = R"sql(
+SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(TOKEN) SENHA
+  FROM VORTA_MAT.INTEGRACAO_API
+ WHERE UPPER(NOME) = :NOME_API
+)sql";
+
+// The service path of a switched-on resource of the API.
+const char* const kSqlNomeServico = R"sql(
+SELECT IR.STORED_PROCEDURE
+  FROM VORTA_MAT.INTEGRACAO_API IA, VORTA_MAT.INTEGRACAO_RECURSO IR
+ WHERE UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)
+   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
+   AND UPPER(IA.NOME) LIKE ('%' || UPPER(:NOME_API) || '%')
+   AND IA.URL IS NOT NULL
+)sql";
+
+// The resource a service path belongs to.
+const char* const kSqlRecursoDoServico = R"sql(
+SELECT IR.NOME_RECURSO
+  FROM VORTA_MAT.INTEGRACAO_API IA, VORTA_MAT.INTEGRACAO_RECURSO IR
+ WHERE UPPER(IR.STORED_PROCEDURE) = UPPER(:SERVICO)
+   AND IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API
+   AND UPPER(IA.NOME) LIKE ('%' || UPPER(:NOME_API) || '%')
+   AND IA.URL IS NOT NULL
+)sql";
+
+// The resource the exchange is logged under: by its name and its service
+// path; a resource without a path is known by its name alone.
+const char* const kSqlIntegracaoRecurso = R"sql(
+SELECT ID_INTEGRACAO_RECURSO
+  FROM VORTA_MAT.INTEGRACAO_RECURSO
+ WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)
+   AND UPPER(NVL(STORED_PROCEDURE, NOME_RECURSO)) LIKE ('%' || :STORED_PROCEDURE || '%')
+   AND ROWNUM = 1
+)sql";
+
+// Earlier exchanges of the same document and operation still waiting for a
+// clean one: the new row resolves them.
+const char* const kSqlPendentes = R"sql(
+SELECT COUNT(*) QUANTIDADE
+  FROM VORTA_MAT.INTEGRACAO_LOG
+ WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
+   AND CHAVE = :CHAVE
+   AND RESOLVE_INTEGRACAO = 1
+   AND IDENTIFICADOR = :IDENTIFICADOR
+   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG
+)sql";
+
+const char* const kSqlResolvePendentes = R"sql(
+UPDATE VORTA_MAT.INTEGRACAO_LOG
+   SET ID_RESOLVE_INTEGRACAO = :ID_INTEGRACAO_LOG, RESOLVE_INTEGRACAO = 0
+ WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
+   AND CHAVE = :CHAVE
+   AND RESOLVE_INTEGRACAO = 1
+   AND IDENTIFICADOR = :IDENTIFICADOR
+   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG
+)sql";
+
+const char* const kSqlInsereLog = R"sql(
+INSERT INTO VORTA_MAT.INTEGRACAO_LOG
+  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO,
+   JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)
+VALUES
+  (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE, :SITUACAO,
+   :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)
+)sql";
+
+const char* const kSqlPonteiro = R"sql(
+UPDATE VORTA_MAT.INTEGRACAO_RECURSO
+   SET PONTEIRO_INTEGRACAO = :PONTEIRO_INTEGRACAO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM
+ WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO
+)sql";
+
+constexpr const char* kForaDoPadrao =
+    "Atenção Json fora do padrão esperado pelo Corvella ERP! Campos esperados: status e "
+    "message, por favor verifique!";
+
+Json Numero(double valor) {
+  if (std::isfinite(valor) && valor == std::floor(valor) && std::fabs(valor) < 9e15)
+    return static_cast<long long>(valor);
+  return valor;
+}
+
+// How an exchange ended, by its HTTP status.
+struct Desfecho {
+  const char* Situacao;
+  const char* UltimaMensagem;
+  int Resolve;
+};
+
+Desfecho DesfechoDoStatus(int status) {
+  if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
+  if (status >= 300 && status <= 414)
+    return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
+  if (status >= 500 && status <= 511)
+    return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
+  if (status == 10061)
+    return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
+  return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
+}
+
+// A refused connection is logged as such: the server is not online.
+bool ConexaoRecusada(const std::string& mensagem) {
+  return mensagem.find("refused") != std::string::npos ||
+         mensagem.find("Couldn't connect") != std::string::npos ||
+         mensagem.find("Could not connect") != std::string::npos;
+}
+
+// A failure the exchange raises, with the answer it leaves as the result.
+class EFalhaWebhook : public Exception {
+ public:
+  EFalhaWebhook(std::string mensagem, std::string resposta)
+      : Exception(std::move(mensagem)), Resposta(std::move(resposta)) {}
+  std::string Resposta;
+};
+
+}  // namespace
+
+TConexao* Conexao = nullptr;
+
+TConexao::TConexao() = default;
+
+TConexao::~TConexao() {
+  if (Conexao == this) Conexao = nullptr;
+}
+
+bool TConexao::RecursoHabilitado(const std::string& ANomeApi, const std::string& ANomeRecurso) {
+  return IntegracaoAtiva(ANomeApi, ANomeRecurso);
+}
+
+std::string TConexao::RetornaNomeServico(const std::string& ANomeApi,
+                                         const std::string& ANomeRecurso) {
+  auto q = AbreQuery(kSqlNomeServico,
+                     {{"NOME_RECURSO", Variant(ANomeRecurso)}, {"NOME_API", Variant(ANomeApi)}});
+  if (q->IsEmpty() || q->FieldByName("STORED_PROCEDURE")->IsNull()) return ANomeRecurso;
+  return q->FieldByName("STORED_PROCEDURE")->AsString();
+}
+
+std::string TConexao::RetornaOperacao(const std::string& AOperacao) {
+  if (AOperacao.rfind('D', 0) == 0) return "delete";
+  if (AOperacao.rfind('I', 0) == 0) return "insert";
+  return "update";
+}
+
+Json TConexao::RetornaHeadJson(const std::string& ADocumento, const std::string& AOperacao,
+                               const std::string& Aid_integracao) {
+  return Json{{"documento", ADocumento},
+              {"operacao", AOperacao},
+              {"id_integracao", Numero(TextoParaValor(Aid_integracao, 0))}};
+}
+
+std::string TConexao::RetornaErroJson(const std::string& Mensagem) {
+  return Json{{"errorCode", "404"}, {"status", "Erro"}, {"message", Mensagem}}.dump();
+}
+
+int TConexao::RetornaMetodo(const std::string& Letra) {
+  switch (Letra.empty() ? ' ' : Letra[0]) {
+    case 'I':
+      return 0;
+    case 'U':
+      return 1;
+    case 'G':
+      return 2;
+    case 'D':
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+std::string TConexao::RetornaRecurso(const std::string& ANomeApi, const std::string& AServico) {
+  auto q = AbreQuery(kSqlRecursoDoServico,
+                     {{"SERVICO", Variant(AServico)}, {"NOME_API", Variant(ANomeApi)}});
+  return q->IsEmpty() ? AServico : q->FieldByName("NOME_RECURSO")->AsString();
+}
+
+std::string TConexao::RequestJson(const std::string& ANomeApi, const std::string& AOperacao,
+                                  const std::string& AServico, const std::string& Aid_integracao,
+                                  const std::string& AJson, int& AStatusCode,
+                                  const std::string& AMetodoLog, const std::string& AJsonRetorno) {
+  const int metodo = RetornaMetodo(AOperacao);
+  const int metodoLog = RetornaMetodo(AMetodoLog);
+
+  auto api = AbreQuery(kSqlDadosAPI, {{"NOME_API", Variant(AnsiUpperCase(ANomeApi))}});
+  if (api->IsEmpty() || api->FieldByName("URL")->IsNull())
+    return RetornaErroJson("URL API não informado.");
+  std::string url = api->FieldByName("URL")->AsString();
+  if (!url.empty() && url.back() == '/') url.pop_back();
+  const std::string usuario = api->FieldByName("USUARIO")->AsString();
+  const std::string senha = api->FieldByName("SENHA")->AsString();
+
+  HttpRequest pedido;
+  pedido.Url = url + "/" + AServico;
+  pedido.Headers = {{"Content-Type", "application/json"},
+                    {"Content-Encoding", "UTF-8"},
+                    {"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
+                    {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"},
+                    {"Authorization", "Basic " + CodificaBase64(usuario + ":" + senha)}};
+  pedido.Body = AJson;
+
+  std::string resultado;
+  try {
+    std::string resposta;
+    if (metodo == 0 || metodo == 1 || metodo == 3) {
+      pedido.Method = metodo == 0 ? "POST" : metodo == 1 ? "PUT" : "DELETE";
+      HttpResponse r = HttpSend(pedido);
+      AStatusCode = r.Status;
+      if (r.Status < 200 || r.Status > 299) {
+        // The server refused the request: its body is the answer, as it came.
+        resultado = r.Body;
+        if (r.Status == 403 && r.Body.empty())
+          resultado = RetornaErroJson("403 : Permissão negada");
+        GravaLog(AServico, metodoLog, resultado, ANomeApi, "", AJson, Aid_integracao, r.Status);
+        return resultado;
+      }
+      resposta = r.Body;
+    }
+    if (size_t p = resposta.find("\"mensagem\""); p != std::string::npos)
+      resposta.replace(p, 10, "\"message\"");
+    if (resposta.find("status") == std::string::npos ||
+        resposta.find("message") == std::string::npos)
+      throw EFalhaWebhook(kForaDoPadrao, resposta);
+    // The document the API refused is logged once, as pending, with its
+    // answer; an accepted one as concluded.
+    std::string retorno = resposta;
+    if (AJsonRetorno == "N") {
+      Json lida = Json::parse(resposta, nullptr, false);
+      if (lida.is_object() && lida.contains("status")) {
+        const Json& status = lida["status"];
+        if (!status.is_string() || status.get<std::string>() != "OK") {
+          const Json mensagem = lida.value("message", Json());
+          throw EFalhaWebhook(mensagem.is_string() ? mensagem.get<std::string>() : mensagem.dump(),
+                              resposta);
+        }
+        retorno = "OK";
+      }
+    }
+    GravaLog(AServico, metodoLog, "", ANomeApi, resposta, AJson, Aid_integracao, AStatusCode);
+    return retorno;
+  } catch (const EFalhaWebhook& e) {
+    resultado = e.Resposta;
+    GravaLog(AServico, metodoLog, e.Message(), ANomeApi, resultado, AJson, Aid_integracao, 404);
+    throw Exception(e.Message());
+  } catch (const Exception& e) {
+    resultado = RetornaErroJson(e.Message());
+    GravaLog(AServico, metodoLog, resultado, ANomeApi, resultado, AJson, Aid_integracao,
+             ConexaoRecusada(e.Message()) ? 10061 : 404);
+    throw;
+  }
+}
+
+void TConexao::GravaLog(const std::string& AServico, int Metodo, const std::string& Mensagem,
+                        const std::string& ANomeApi, const std::string& Resposta,
+                        const std::string& JsonEnvio, const std::string& Chave, int Status) {
+  static const char* const kIdentificadores[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO",
+                                                 "PATCH"};
+  const std::string identificador = kIdentificadores[Metodo];
+  const Desfecho desfecho = DesfechoDoStatus(Status);
+
+  auto recurso = AbreQuery(kSqlIntegracaoRecurso,
+                           {{"NOME_RECURSO", Variant(RetornaRecurso(ANomeApi, AServico))},
+                            {"STORED_PROCEDURE", Variant(AnsiUpperCase(AServico))}});
+  if (recurso->IsEmpty()) return;
+  const Variant idRecurso = recurso->FieldByName("ID_INTEGRACAO_RECURSO")->AsVariant();
+  const Variant id(ProximoSequencial("vorta_mat.sq_integracao_log"));
+  const std::vector<std::pair<std::string, Variant>> chave = {
+      {"ID_INTEGRACAO_RECURSO", idRecurso},
+      {"CHAVE", Variant(Chave)},
+      {"IDENTIFICADOR", Variant(identificador)},
+      {"ID_INTEGRACAO_LOG", id}};
+  auto pendentes = AbreQuery(kSqlPendentes, chave);
+  const bool resolveu = ValorOuZero(pendentes->FieldByName("QUANTIDADE")->Value()) > 0;
+  if (resolveu) ExecutaSQL(kSqlResolvePendentes, chave);
+
+  const std::string agora = FormatDateTime("dd/mm/yyyy hh:nn:ss", Now());
+  ExecutaSQL(kSqlInsereLog, {{"ID_INTEGRACAO_LOG", id},
+                             {"ID_INTEGRACAO_RECURSO", idRecurso},
+                             {"TIMESTAMP_LOG", Variant(agora)},
+                             {"IDENTIFICADOR", Variant(identificador)},
+                             {"CHAVE", Variant(Chave)},
+                             {"SITUACAO", Variant(std::string(desfecho.Situacao))},
+                             {"JSON_ENVIO", Variant(JsonEnvio)},
+                             {"JSON_RETORNO", Variant(Resposta)},
+                             {"MENSAGEM_RETORNO", Variant(Mensagem.empty() ? Resposta : Mensagem)},
+                             {"RESOLVE_INTEGRACAO", Variant(desfecho.Resolve)}});
+  if (!resolveu)
+    ExecutaSQL(kSqlPonteiro, {{"PONTEIRO_INTEGRACAO", Variant(agora)},
+                              {"ULTIMA_MENSAGEM", Variant(std::string(desfecho.UltimaMensagem))},
+                              {"ID_INTEGRACAO_RECURSO", idRecurso}});
+}
+
+// ---- rows as JSON -----------------------------------------------------------------
+
+namespace {
+
+Json ValorJson(TField* campo) {
+  if (campo->IsNull()) return Json();
+  switch (campo->DataType()) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLargeint:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+      return Numero(campo->AsFloat());
+    case ftBoolean:
+      return campo->AsFloat() != 0;
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+      return FormatDateTime("yyyy-mm-dd", campo->AsDateTime()) + "T" +
+             FormatDateTime("hh:nn:ss", campo->AsDateTime());
+    default:
+      return campo->AsString();
+  }
+}
+
+}  // namespace
+
+Json LinhaJson(TDataSet& DataSet) {
+  Json objeto = Json::object();
+  for (int i = 0; i < DataSet.FieldCount(); ++i) {
+    TField* campo = DataSet.Fields(i);
+    objeto[campo->FieldName()] = ValorJson(campo);
+  }
+  return objeto;
+}
+
+Json LinhasJson(TDataSet& DataSet) {
+  Json linhas = Json::array();
+  for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) linhas.push_back(LinhaJson(DataSet));
+  return linhas;
+}
+
+}  // namespace vorta

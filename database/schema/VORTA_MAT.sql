@@ -1562,3 +1562,9 @@ ALTER TABLE VORTA_MAT.ITEM_COMPRA ADD TIPO_APLICACAO VARCHAR2(1);
 -- The stock account of a material group in a company: freight on goods
 -- already received is charged to it.
 ALTER TABLE VORTA_MAT.GRUPO_CONTA_CONTABIL ADD CONTA_ESTOQUE NUMBER;
+
+-- A warehouse that holds goods of others (TERCEIROS 2, "Estoque de
+-- Terceiro"): a slaughter for another owner needs one of the rancher's, with
+-- an address.
+ALTER TABLE VORTA_MAT.ALMOXARIFADO ADD TERCEIROS NUMBER;
+CREATE INDEX VORTA_MAT.IX_ENDERECO_ALMOXARIFADO_ALMOXARIFADO ON VORTA_MAT.ENDERECO_ALMOXARIFADO (CODIGO_ALMOXARIFADO);

@@ -250,6 +250,10 @@ TField* TF_OrdemCompraDetalhe::CampoOrdem(const char* Nome) const {
 
 Variant TF_OrdemCompraDetalhe::Pesquisa(const char* SQL,
                                         std::vector<std::pair<std::string, Variant>> Params) {
+  // The library's main block makes the shared dialog; a detail opened
+  // without it makes its own, as the other screens do.
+  if (!F_PesquisaGlobal5)
+    F_PesquisaGlobal5 = make<TF_PesquisaGlobal5>(&Application(), "F_PesquisaGlobal5");
   return F_PesquisaGlobal5->Open(SQL, 1, "", pgWordSearch, 3, 2, Params);
 }
 

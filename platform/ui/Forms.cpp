@@ -84,20 +84,12 @@ void TForm::BeforeDestruction() {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
-  if (control == active_) {
-    // An exit handler that puts the focus back on the control it leaves
-    // keeps it there: the move that ran the exit is dropped.
-    if (control && control == exiting_ && keepsFocus_) *keepsFocus_ = true;
-    return;
-  }
+  if (control == active_) return;
   if (control && GetParentForm(control) != this)
     throw Exception("Invalid parameter: " + control->Name() + " is not on " + Name());
   if (TWinControl* old = active_; old && old != exiting_) {
     TWinControl* outer = exiting_;
-    bool* outerKeeps = keepsFocus_;
-    bool keeps = false;
     exiting_ = old;
-    keepsFocus_ = &keeps;
     try {
       old->DoExit();  // may raise: the focus then stays
       // Then every container the focus leaves, innermost first. Clearing
@@ -108,12 +100,10 @@ void TForm::SetActiveControl(TWinControl* control) {
           if (!Contains(c, control)) c->DoExit();
     } catch (...) {
       exiting_ = outer;
-      keepsFocus_ = outerKeeps;
       throw;
     }
     exiting_ = outer;
-    keepsFocus_ = outerKeeps;
-    if (active_ != old || keeps) return;  // an exit handler moved or kept the focus itself
+    if (active_ != old) return;  // an exit handler moved the focus itself
   }
   active_ = control;
   if (control) control->DoEnter();

@@ -98,7 +98,6 @@ class TForm : public TWinControl {
 
   TWinControl* active_ = nullptr;
   TWinControl* exiting_ = nullptr;  // whose exit is running
-  bool* keepsFocus_ = nullptr;      // set when that exit focuses it again
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool shown_ = false;

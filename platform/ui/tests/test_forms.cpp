@@ -228,24 +228,6 @@ TEST_F(FormsTest, AnExitThatMovesTheFocusRunsOnceAndItsMoveWins) {
   EXPECT_TRUE(form->Edit2->Focused());
 }
 
-// An exit that warns and focuses its own edit again keeps the focus there,
-// whether the focus was moving on or being cleared.
-TEST_F(FormsTest, AnExitThatFocusesItsOwnControlKeepsTheFocus) {
-  auto form = Create<TF_Tela>();
-  form->Show();
-  int exits = 0;
-  form->Edit1->OnExit = [&](TObject*) {
-    ++exits;
-    form->Edit1->SetFocus();
-  };
-  form->Edit1->SetFocus();
-  form->Edit2->SetFocus();
-  EXPECT_TRUE(form->Edit1->Focused());
-  form->SetActiveControl(nullptr);
-  EXPECT_TRUE(form->Edit1->Focused());
-  EXPECT_EQ(exits, 2);
-}
-
 TEST_F(FormsTest, AContainerExitsWhenTheFocusMovesOutOfItNotWithinNorWhenCleared) {
   auto form = Create<TF_Tela>();
   form->Show();

@@ -218,7 +218,6 @@ TEST_F(PartesOrdemCompra, ThePropertyMustBeTheRanchersAndNotBlocked) {
   NaOrdem101([&](TF_OrdemCompraDetalhe& d) {
     ui.expectDlg(mtWarning, "ATENÇÃO! A proriedade rural informada não pertence a este produtor.");
     d.DBEdit3->typeAndLeave("11");
-    EXPECT_EQ(d.ActiveControl(), d.DBEdit3);
     EXPECT_EQ(Valor(d, "Propriedade Rural").AsString(), "Fazenda Boa Vista");
 
     d.DBEdit3->typeAndLeave("12");

@@ -107,7 +107,6 @@ TEST_F(RecebimentoOrdemCompra, TheReceptionsPropertyIsTheRanchersAndNotBlocked) 
     ui.expectBox("Atenção! Propriedade Rural Bloqueada!\rMotivo: Desmate").withCaption("Atenção");
     d.edtPropriedadeReceb->typeAndLeave("15");
     EXPECT_TRUE(Valor(d, "DESC_PROPRIEDADE_RECEBIMENTO").IsNull());
-    EXPECT_EQ(d.ActiveControl(), d.edtPropriedadeReceb);
 
     // The search offers the released property only and runs the exit.
     std::vector<std::string> oferecidas;

@@ -1269,6 +1269,31 @@ UPDATE VORTA_PEC.PARAMETROS SET APROVACAO_ORDEM_COMPRA = 1, DIAS_LIMITE_ABATE = 
 INSERT INTO VORTA_PEC.PERMISSAO_APROVACAO (CODIGO_EMPRESA, USUARIO) VALUES (1, 'DEMO');
 )sql";
 
+// The purchase orders' parties and negotiation: the slaughter destinations
+// (the home market, and the Hilton quota, whose cattle come with the
+// rancher's signature card), the assessor's commission per species (the
+// state's guide prices are the purchase items' rows), and the registry
+// entity of the demo user, who buys the cattle.
+constexpr const char* kPurchaseOrderPartyRows = R"sql(
+INSERT INTO VORTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CIDADE, UF)
+  VALUES (6190, 6190, 'Usuário de demonstração', 1, 'Uberaba', 'MG');
+UPDATE VORTA_RH.FUNCIONARIO SET ID_ENTIDADE = 6190 WHERE USERNAME = 'DEMO';
+INSERT INTO VORTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO, TIPO_DESTINO,
+  RASTREADO, EXIGE_CONFERENCIA_ASSINATURA) VALUES (6101, 'Mercado Interno', 'MI', 1, 'P', 0, 0);
+INSERT INTO VORTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO, TIPO_DESTINO,
+  RASTREADO, EXIGE_CONFERENCIA_ASSINATURA) VALUES (6102, 'Cota Hilton', 'HIL', 1, 'P', 1, 1);
+INSERT INTO VORTA_PEC.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, METODO_CALCULO,
+  TIPO_VALOR_PERCENTUAL, ALTERAR_ALIQUOTA_NEGOCIACAO)
+  VALUES (6101, 'Percentual por espécie', 'P', 'E', 0);
+UPDATE VORTA_PEC.ASSESSOR_PECUARIO SET ID_TIPO_COMISSAO = 6101 WHERE ID_ENTIDADE = 611;
+INSERT INTO VORTA_PEC.TIPO_COMISSAO_ESPECIE (ID_TIPO_COMISSAO, ID_ESPECIE_GADO,
+  ALIQUOTA_COMISSAO) VALUES (6101, 1, 1.5);
+INSERT INTO VORTA_PEC.TIPO_COMISSAO_ESPECIE (ID_TIPO_COMISSAO, ID_ESPECIE_GADO,
+  ALIQUOTA_COMISSAO) VALUES (6101, 2, 1.2);
+INSERT INTO VORTA_PEC.TIPO_COMISSAO_ESPECIE (ID_TIPO_COMISSAO, ID_ESPECIE_GADO,
+  ALIQUOTA_COMISSAO) VALUES (6101, 3, 1);
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -1317,6 +1342,7 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPurchaseOrderRows, "demo cattle purchase order rows");
     RunScript(connection, kPurchaseItemRows, "demo cattle purchase item rows");
     RunScript(connection, kPurchaseOrderApprovalRows, "demo cattle purchase approval rows");
+    RunScript(connection, kPurchaseOrderPartyRows, "demo cattle purchase order party rows");
     // New orders, items, payment forms and batches take numbers after the demo's own.
     const std::pair<const char*, int> kUltimos[] = {{"VORTA_PEC.SQ_ORDEM_COMPRA_GADO", 6},
                                                     {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", 8},

@@ -12,6 +12,7 @@
 #include "database/packages/LivestockAdvancePackages.h"
 #include "database/packages/LivestockForecastPackages.h"
 #include "database/packages/LivestockMonitoringPackages.h"
+#include "database/packages/LivestockOrderLinkPackages.h"
 #include "database/packages/LivestockPackages.h"
 #include "database/packages/LivestockSituacaoPackages.h"
 #include "database/packages/NFSePackages.h"
@@ -45,6 +46,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockMonitoringPackages(registry);
   RegisterLivestockForecastPackages(registry);
   RegisterLivestockSituacaoPackages(registry);
+  RegisterLivestockOrderLinkPackages(registry);
 }
 
 }  // namespace vorta

@@ -312,3 +312,6 @@ ALTER TABLE VORTA.CONFIG_VORTA ADD VERSAO_CONTROLE_ESTOQUE NUMBER;
 -- Notes entered from this day on leave their orders to the closing's own
 -- write-off; earlier ones (or all, when empty) receive on the order at once.
 ALTER TABLE VORTA.CONFIG_VORTA ADD INICIO_BAIXA_OC_FECHAMENTO DATE;
+
+-- The second foreign currency a cattle purchase order may be negotiated in.
+ALTER TABLE VORTA.CONFIG_VORTA ADD MOEDA_ESTRANGEIRA2 NUMBER;

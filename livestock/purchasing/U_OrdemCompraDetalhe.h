@@ -27,11 +27,21 @@
 //   TabelaDesconto  the order's copy of the carcass discount table
 //   Monitoramento  the monitoring of the order's rural properties
 //   Situacoes    closing, cancelling and approving the order, and their undo
+//   Partes       the parties: assessor, rancher, property, currency,
+//                carrier and slaughter responsible, with their searches
+//   Negociacao   the negotiation header: buyer, slaughter type and
+//                destination, signature card, freight, future market, a new
+//                order and the modification of an approved one
+//   Recebimento  the reception property and the receipt-order link
+//   Comissao     the items' commission rates, the funrural rate and the
+//                live-weight figures
 // Each concern still to come adds its own file and its members under its
 // heading below; the show marks where each one's set-up step goes.
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/C_DetailGrid5.h"
 #include "platform/db/Query.h"
@@ -44,6 +54,13 @@ namespace vorta {
 
 class TF_OrdemCompra;
 class tNicePlanetAPI;
+
+// The assessor's commission type as the items' rates follow it.
+struct TComissaoEspecie {
+  int idEspecieComissao = 0;         // the type (ID_TIPO_COMISSAO)
+  int utiliza = 0;                   // 1: a percentage per species
+  int permite_alterar_aliquota = 0;  // the type's ALTERAR_ALIQUOTA_NEGOCIACAO
+};
 
 inline constexpr TClassInfo kTF_OrdemCompraDetalhe{"TF_OrdemCompraDetalhe", &kTF_DetailGrid5};
 
@@ -61,7 +78,8 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TDBEdit* DBText2{};  // "Número Ordem Compra"
   TPanel* Panel5{};    // the buyer
   TDBEdit* DBEdit7{};  // "Código Funcionário"
-  TDBEdit* DBText5{};  // "Comprador Ordem Compra"
+  TSpeedButton* SpeedButton14{};
+  TDBEdit* DBText26{};  // "Comprador Ordem Compra"
   TPanel* Panel64{};
   TDBEdit* DBText3{};   // "Data" (opening)
   TDBEdit* DBText4{};   // DATA_FECHAMENTO
@@ -74,8 +92,8 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TDBEdit* DBTextValidade{};
 
   // ---- parties: assessor, rancher, property, slaughter responsible
-  // The codes are shown read-only until their exits, which validate them and
-  // fill the stored ids, are carried.
+  // Each code is typed or searched (F3 in its edit); leaving the edit checks
+  // it and fills the stored id and the names and places shown beside it.
   TPanel* Panel25{};
   TDBEdit* DBEdit1{};  // "Código Assessor"
   TSpeedButton* SpeedButton12{};
@@ -98,9 +116,6 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TDBEdit* DBEDT_ResponsavelAbate{};  // CODIGO_RESPONSAVEL_ABATE
   TSpeedButton* BTN_ResponsavelAbate{};
   TDBEdit* DBTextResponsavelAbate{};
-  TPanel* pnlOrdemRecebimento{};
-  TDBEdit* DBEditOrdemRecebimento{};  // ID_ORDEM_RECEBIMENTO
-  TDBEdit* DBTextOrdemRecebimento{};  // PROCEDENCIA_ORDEM_RECEBIMENTO
 
   // ---- situation tool bar: close, cancel, approve, modify
   TToolBar* ToolBar2{};
@@ -143,11 +158,29 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TDBCheckBox* DBCheckRastreado{};
   TGroupBox* gbNegociacaoMercadoFuturo{};
   TDBCheckBox* ckbNegociacaoMercadoFuturo{};
-  TDBEdit* DBTextSituacaoMercadoFuturo{};
-  TDBEdit* DBEditPesoOrigem{};  // the live-weight figures
-  TDBEdit* DBEditPesoLiquidoBalancao{};
-  TDBEdit* DBEditRendimentoNegociado{};
-  TDBEdit* DBEditRendimentoReal{};
+  TDBEdit* txtDescricaoSituacaoMercadoFuturo{};
+  TDBMemo* edtJustificativaMercadoFuturo{};  // JUSTIFICA_RECUSA_NEGOCIACAO
+  TDBEdit* DBEdt_Procedencia{};              // SIGLA of the slaughter destination
+  TSpeedButton* b_destino_abate{};
+  TDBEdit* DBTProcedencia{};  // DESCRICAO_DESTINO_ABATE
+  TPanel* pnlCartaoAssinatura{};
+  TLabel* lblCartaoAssinatura{};
+  // "Peso Vivo": the order's live-weight figures
+  TDBEdit* edtPesoOrigem{};
+  TDBEdit* edtPesoLiquidoBalancao{};
+  TDBEdit* edtRendimentoNegociado{};
+  TDBEdit* edtRendimentoReal{};
+  TDBEdit* edtPesoViagemCB{};
+  TDBEdit* edtSobraCab{};
+  TDBEdit* edtLucroLote{};
+  TDBEdit* edtReducaoCusto{};
+  // "Propriedade Recebimento": where the cattle are received from
+  TDBEdit* edtPecuaristaReceb{};  // CODIGO_ENTIDADE_RECEB
+  TSpeedButton* btnPecuaristaReceb{};
+  TDBEdit* txtPecuaristaReceb{};
+  TDBEdit* edtPropriedadeReceb{};  // ID_PROPRIEDADE_RURAL_RECEB
+  TSpeedButton* btnPropriedadeReceb{};
+  TDBEdit* txtPropriedadeSec{};
   // "Negociação": items and the order's discount table
   TPageControl* pageControlItens{};
   TTabSheet* tabItens{};           // "&Itens"
@@ -158,6 +191,12 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TSpeedButton* SpeedButton13{};  // delete the item
   TSpeedButton* btnIncluirTabelaDesconto{};
   TSpeedButton* btnAlterarTabelaDesconto{};
+  // The funrural line of the order's totals.
+  TPanel* pnlFunrural{};
+  TLabel* Label27{};  // DESCRICAO_FUNRURAL
+  TLabel* lblFunrural{};
+  TLabel* lblPercentualFunrural{};
+  TDBEdit* DBTextValorFunrural{};
   // "Negociação": payment forms and transport
   TGroupBox* GroupBoxFormaPagamento{};  // "Forma de &Pagamento"
   TDBGrid* DBGrid14{};
@@ -176,6 +215,13 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TcxGridDBTableView* cxGridRecebimentoDBTableView1{};
   TcxGrid* cxGridGadoRecebido{};
   TcxGridDBTableView* cxGridGadoRecebidoDBTableView1{};
+  // The receipt order the purchase order is received through.
+  TPanel* pnlOrdemRecebimento{};
+  TDBEdit* DBEditOrdemRecebimento{};  // ID_ORDEM_RECEBIMENTO
+  TSpeedButton* bPesquisaOrdemRecebimento{};
+  TDBEdit* DBTextOrdemRecebimento{};  // PROCEDENCIA_ORDEM_RECEBIMENTO
+  // "Vincular Recebimento" or "Desfazer Vínculo": the caption is the state.
+  TSpeedButton* b_vincularOrdemRecebimento{};
 
   // "Lotes Abate": the batches
   TcxGrid* cxGrid2{};
@@ -266,6 +312,9 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TUpdateSQL* UpdAcertoContasBancarias{};
   TDataSource* DS_AcertoContasBancarias{};
 
+  // The signature card of the rancher, when the destination asks for it.
+  TSpeedButton* bVisualizarCartaoAssinatura{};
+
   // ---- datasets
   TDataSource* DS_OrdemCompra{};  // the list's DS_MainTable
   TQuery* Q_Parametros{};
@@ -289,6 +338,15 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TQuery* Qr_OrdemComprasGuia{};
   TDataSource* DS_OrdemComprasGuia{};
   TQuery* Q_Atualiza_Pesos{};
+  // The parties' lookups: the property's distances from the plant and its
+  // latest block, a state's guide price, the rancher's signature card, the
+  // order's sales contracts, the live-weight totals.
+  TQuery* Q_RetornaKM{};
+  TQuery* Q_VerificaSituacao{};
+  TQuery* Q_AtualizaPauta{};
+  TQuery* Q_PecuaristaCartaoAssinatura{};
+  TQuery* Q_ContratoVenda{};
+  TQuery* Q_TotaisNegociacaoPesoVivo{};
 
   // ---- items, payment forms and the order's discount table
   // (U_OrdemCompraDetalhe/Itens.cpp, Pagamentos.cpp, TabelaDesconto.cpp).
@@ -325,16 +383,8 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
                                    const Variant& Ordem, const Variant& Item);
   // The discount page, shown and read when the company keeps the copy.
   void AtivaTabelaDesconto();
-  // The order's assessor's commission, as the items use it, and the rate of
-  // a species under a commission type (the commission concern's
-  // ComissaoEspecie and aliquotaComissaoEspecie when it joins).
-  struct ComissaoAssessor {
-    int idEspecieComissao = 0;
-    bool utiliza = false;                   // a rate per species
-    bool permite_alterar_aliquota = false;  // the rate may be changed on the item
-  };
-  ComissaoAssessor ComissaoDoAssessor();
-  double AliquotaComissaoDaEspecie(int idTipoComissao, const Variant& Especie);
+  // The commission type of the order's own assessor, as the items use it.
+  TComissaoEspecie ComissaoDoAssessor();
 
   void SpeedButton6Click(TObject* Sender);
   void SpeedButton11Click(TObject* Sender);
@@ -429,6 +479,41 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   virtual void SpeedButton28Click(TObject* Sender);
   virtual void SpeedButton38Click(TObject* Sender);
 
+  // The parties.
+  // The commission type of the assessor of a code.
+  TComissaoEspecie ComissaoEspecie(const std::string& Assessor);
+  // The slaughter-responsible panel for a slaughter type: "T" shows it and
+  // makes the rancher the responsible when there is none; any other hides
+  // it and clears the responsible.
+  void AtivaResponsavelAbate(const std::string& TipoAbate);
+
+  // The negotiation header.
+  void VerificaCartaoAssinatura();
+  void VisualizaCartaoAssinatura();
+  void HabilitaNegociacaoMercadoFuturo(bool AHabilitar);
+  // With approvals in use, the parties' edits and searches follow habilita.
+  void HabilitaDadosCadastrais(bool habilita);
+  // A settled order is never modified; otherwise the supervisor's login and
+  // the right to change negotiated values decide (aborts when refused).
+  bool AutorizaModificacao();
+
+  // The receipt-order link. Sets the link button from the stored order;
+  // true (with the warning when avisa) once a batch of the order is
+  // released for invoicing, which locks the link.
+  bool AtualizaVinculoRecebimento(bool avisa);
+  void VinculaOrdemRecebimento(const Variant& OrdemCompra, const Variant& OrdemRecebimento);
+
+  // The commission rates, the funrural rate and the live weight.
+  // The items' rates for a new assessor, each item saved at once.
+  void AtualizaComissaoItens();
+  // The rate of a species under a commission type; raises without one.
+  double aliquotaComissaoEspecie(int idTipoComissao, int idEspecieGado);
+  // The rancher's funrural rate into v_aliquota_funrural and lblFunrural.
+  void atualizaAliquotaFunrural();
+  void CalculaNegociacaoPesoVivo();
+  // The company settles by the animals' age.
+  bool AgruparPorIdade();
+
   // ---- handlers
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -451,6 +536,50 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void btn_ExcluiContaBancariaClick(TObject* Sender);
   void Q_AcertoContasBancariasAfterInsert(TDataSet& DataSet);
   void Q_AcertoContasBancariasBeforePost(TDataSet& DataSet);
+  void B_NovoClick(TObject* Sender) override;
+
+  // The parties (the property's handlers also serve edtIdOrdemCompraIntegracao).
+  void DBEdit1Enter(TObject* Sender);
+  void DBEdit1Exit(TObject* Sender);
+  void DBEdit2Exit(TObject* Sender);
+  void DBEdit3Enter(TObject* Sender);
+  void DBEdit3Exit(TObject* Sender);
+  void DBEdit4Exit(TObject* Sender);
+  void DBEdit6Exit(TObject* Sender);
+  void SpeedButton12Click(TObject* Sender);
+  void SpeedButton9Click(TObject* Sender);
+  void SpeedButton10Click(TObject* Sender);
+  void b_moedaClick(TObject* Sender);
+  void b_transportadoraClick(TObject* Sender);
+
+  // The negotiation header.
+  void btnModificarClick(TObject* Sender);
+  void SpeedButton14Click(TObject* Sender);
+  void DBEdit7Exit(TObject* Sender);
+  void cxDBRadioGroup1Click(TObject* Sender);
+  void BTN_ResponsavelAbateClick(TObject* Sender);
+  void DBEDT_ResponsavelAbateExit(TObject* Sender);
+  void b_destino_abateClick(TObject* Sender);
+  void DBEdt_ProcedenciaExit(TObject* Sender);
+  void bVisualizarCartaoAssinaturaClick(TObject* Sender);
+  void RuzaviDBRadioGroup1Click(TObject* Sender);
+  void cxDBRadioGroupNegociacaoClick(TObject* Sender);
+  void ckbNegociacaoMercadoFuturoClick(TObject* Sender);
+
+  // The reception property and the receipt-order link.
+  void btnPecuaristaRecebClick(TObject* Sender);
+  void edtPecuaristaRecebExit(TObject* Sender);
+  void btnPropriedadeRecebClick(TObject* Sender);
+  void edtPropriedadeRecebExit(TObject* Sender);
+  void bPesquisaOrdemRecebimentoClick(TObject* Sender);
+  void DBEditOrdemRecebimentoExit(TObject* Sender);
+  void b_vincularOrdemRecebimentoClick(TObject* Sender);
+
+  // The live-weight edits.
+  void edtPesoOrigemExit(TObject* Sender);
+  void edtRendimentoNegociadoExit(TObject* Sender);
+  void edtLucroLoteExit(TObject* Sender);
+  void edtReducaoCustoExit(TObject* Sender);
 
  private:
   void MontaDatasets();
@@ -468,6 +597,11 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void Consulta(std::unique_ptr<tNicePlanetAPI>& api);
   // Key 25 of VORTA.CLAUSULA_IN: the order's property and its reception one.
   void PropriedadesDaOrdem();
+  // Each concern's own controls, datasets and handlers.
+  void MontaPartes();
+  void MontaCabecalhoNegociacao();
+  void MontaVinculoRecebimento();
+  void MontaComissao();
   // The approval lock of an approved, received or closed order.
   void TravaAprovacao(bool naAbertura);
   // The slaughter-type panel is editable while no carcass is released for entry.
@@ -490,6 +624,43 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
 
   // The order's number, as the datasets bind it.
   Variant NumeroOrdem() const;
+  // The order row is being edited or inserted; EditaOrdem puts it in edit
+  // when it is neither.
+  bool EmEdicao() const;
+  void EditaOrdem();
+  // A field of the order row.
+  TField* CampoOrdem(const char* Nome) const;
+
+  // The parties' checks. The property belongs to the owner (warns when not);
+  // the property's latest block history refuses it (the box shown, true);
+  // a slaughter for another owner has the rancher's warehouse of goods of
+  // others.
+  bool ValidaPropriedade(const Variant& Propriedade, const Variant& Proprietario);
+  bool PropriedadeBloqueada(const Variant& Propriedade);
+  bool validarOCTerceiro();
+  // The entity holds a relationship of the entity type.
+  bool TemRelacionamento(const Variant& Entidade, const Variant& TipoEntidade);
+  // The assessor's commission is typed as a value (METODO_CALCULO 'F').
+  bool ComissaoPorValor(const Variant& IdEntidadeAssessor);
+  // The rancher's row of VORTA_PEC.PECUARISTA by his entity (none: empty).
+  Owned<TQuery> DadosPecuarista(const Variant& Entidade);
+  // The rancher's check on opening: his name and the funrural box.
+  void VerificaPecuaristaNaAbertura();
+  // The property's town, registry number, distances and coordinates; the
+  // items' guide prices for a new property; the distances from the plant.
+  void PreenchePropriedade(const Variant& Propriedade);
+  void AtualizaPautaItens();
+  void AtualizaDistancias();
+  // The funrural line on opening.
+  void MostraLinhaFunrural();
+  // "Lotes Abate" for the clerk whose employee row allows it.
+  void MostraAbaLotesPorPermissao();
+  // The search of the shared dialog: the value of the first column of the
+  // chosen row, Null when cancelled. The ranchers, and the properties of an
+  // owner that no block keeps out.
+  Variant Pesquisa(const char* SQL, std::vector<std::pair<std::string, Variant>> Params = {});
+  Variant PesquisaPecuarista();
+  Variant PesquisaPropriedade(const Variant& Proprietario);
   // A numeric column of a row, 0 when null ("= 1" compares with this).
   static double Num(TDataSet* DataSet, const char* Campo);
 };

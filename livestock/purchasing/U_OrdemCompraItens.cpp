@@ -97,10 +97,10 @@ void TF_OrdemCompraItens::FormShow(TObject* Sender) {
   lblUnidade->Caption = compra->Active() && !compra->IsEmpty()
                             ? compra->FieldByName("UNIDADE_COMPRA")->AsString()
                             : std::string();
-  const TF_OrdemCompraDetalhe::ComissaoAssessor comissao = detalhe->ComissaoDoAssessor();
+  const TComissaoEspecie comissao = detalhe->ComissaoDoAssessor();
   idEspecieComissao = comissao.idEspecieComissao;
-  utilizaComissaoEspecie = comissao.utiliza;
-  permiteAlterarAliquota = comissao.permite_alterar_aliquota;
+  utilizaComissaoEspecie = comissao.utiliza == 1;
+  permiteAlterarAliquota = comissao.permite_alterar_aliquota == 1;
   lblComissao->SetVisible(utilizaComissaoEspecie);
   DBEdit6->SetVisible(utilizaComissaoEspecie);
   HabilitaCampos();
@@ -156,7 +156,8 @@ void TF_OrdemCompraItens::DBEdit1Exit(TObject*) {
   descricao->SetAsString(nome);
   TField* aliquota = MainTable->FieldByName("ALIQUOTA_COMISSAO");
   if (utilizaComissaoEspecie && ValorOuZero(aliquota->Value()) == 0)
-    aliquota->SetAsFloat(Detalhe()->AliquotaComissaoDaEspecie(idEspecieComissao, codigo));
+    aliquota->SetAsFloat(Detalhe()->aliquotaComissaoEspecie(idEspecieComissao,
+                                                            static_cast<int>(ValorOuZero(codigo))));
 }
 
 void TF_OrdemCompraItens::DBEdit5Exit(TObject*) {

@@ -16,24 +16,10 @@ namespace vorta {
 
 namespace {
 
-const char* const kSqlPermissaoLotes = R"sql(
-SELECT /*PRG# 3362*/ PERMISSAO_ORDEM_COMPRA_GADO
-  FROM VORTA_RH.FUNCIONARIO
- WHERE USERNAME LIKE :USERNAME
-)sql";
-
 const char* const kSqlDigitaFunrural = R"sql(
 SELECT /*PRG# 3362*/ DIGITA_FUNRURAL_ORDEM_COMPRA
   FROM VORTA_PEC.PARAMETROS
  WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
-)sql";
-
-// The assessor's commission type: a value typed by hand ('F') or a rate.
-const char* const kSqlMetodoComissao = R"sql(
-SELECT /*PRG# 3362*/ T.METODO_CALCULO
-  FROM VORTA_PEC.ASSESSOR_PECUARIO A, VORTA_PEC.TIPO_COMISSAO T
- WHERE T.ID_TIPO_COMISSAO = A.ID_TIPO_COMISSAO
-   AND A.ID_ENTIDADE = :ID_ENTIDADE
 )sql";
 
 const char* const kSqlGeraRegistros = R"sql(
@@ -73,7 +59,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   // 1
   quantidade_inicial = 0;
   vLiberandoFaturamento = false;
-  // (set up here: the freight group, by the freight choice's click.)
+  RuzaviDBRadioGroup1Click(RuzaviDBRadioGroup1);
   v_aliquota_funrural = 0;
   v_id_modifica_oc = ValorOuZero(campo("ID_MODIFICA_OC")->Value());
 
@@ -82,14 +68,14 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_Parametros->ParamByName("CODIGO_EMPRESA").SetValue(empresa);
   Q_Parametros->Open();
   vAssessorAnterior = static_cast<int>(ValorOuZero(campo("Código Assessor")->Value()));
-  // (set up here: the items' commission-rate column and rates.)
+  AtualizaComissaoItens();
 
   // 3
   const bool validade = Num(ordem, "UTILIZA_VALIDADE_OC") == 1;
   lblValidadeOc->SetVisible(validade);
   DBTextValidade->SetVisible(validade);
   pnlOrdemRecebimento->SetVisible(ValorOuZero(ValorConfiguracao("UTILIZA_ORDEM_RECEBIMENTO")) == 1);
-  // (set up here: the reception-order link button.)
+  AtualizaVinculoRecebimento(false);
   gera_faturamento_ordem_compra =
       static_cast<int>(ValorOuZero(ValorConfiguracao("gera_faturamento_ordem_compra")));
   DBCheckBox4->SetVisible(false);
@@ -110,12 +96,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   DBCheckBox1->SetVisible(Num(compra, "VISUALIZA_COMPRA_TRANSFERENCIA") == 1);
 
   // 6
-  if (lista->form == "O") {
-    auto permissao = AbreQuery(kSqlPermissaoLotes, {{"USERNAME", Variant(UsuarioAtual())}});
-    if (!permissao->IsEmpty())
-      TabSheet12->TabVisible =
-          ValorOuZero(permissao->FieldByName("PERMISSAO_ORDEM_COMPRA_GADO")->Value()) == 1;
-  }
+  if (lista->form == "O") MostraAbaLotesPorPermissao();
 
   // 7
   Q_Tipo_Entidade->Close();
@@ -126,8 +107,11 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_Forma_Pagamento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_Forma_Pagamento->Open();
   AtivaQuery();
-  // (set up here: the species lists of the batch prices, the shortcut that
-  // shows the weighing generation, and the order's sales contracts.)
+  // (set up here: the species lists of the batch prices and the shortcut
+  // that shows the weighing generation.)
+  Q_ContratoVenda->Close();
+  Q_ContratoVenda->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
+  Q_ContratoVenda->Open();
 
   // 8
   DBCheckBox4->Caption =
@@ -216,7 +200,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   // (set up here: the batches' EU column, the bonus panel and labels and the
   // total's caption.)
 
-  // 16 (set up here: the funrural line and the rancher's funrural rate.)
+  // 16
+  MostraLinhaFunrural();
 
   // 17
   LbCar->SetVisible(true);
@@ -227,13 +212,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   else if (DBEdit1->CanFocus())
     DBEdit1->SetFocus();
 
-  // 18 (set up here: the rancher's check, as its exit makes it.)
-  const Variant pecuarista = campo("Código Pecuarista")->Value();
-  if (!pecuarista.IsNull() && ValorOuZero(pecuarista) != 0) {
-    Variant destaca = BuscaValorCampo("VORTA_PEC.PECUARISTA", "DESTACA_FUNRURAL", "ID_ENTIDADE",
-                                      campo("ID_ENTIDADE_PROPRIETARIO")->Value());
-    DBCheckBox4->SetVisible(ValorOuZero(destaca) == 1);
-  }
+  // 18
+  VerificaPecuaristaNaAbertura();
 
   // 19
   AtivaTabelaDesconto();
@@ -241,10 +221,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
 
   // 20
   HabilitaDespesaAcessoria(NumeroOrdem());
-  auto comissao =
-      AbreQuery(kSqlMetodoComissao, {{"ID_ENTIDADE", campo("ID_ENTIDADE_ACESSOR")->Value()}});
-  digita_comissao =
-      !comissao->IsEmpty() && comissao->FieldByName("METODO_CALCULO")->AsString() == "F";
+  digita_comissao = ComissaoPorValor(campo("ID_ENTIDADE_ACESSOR")->Value());
 
   // 21
   AtivaContasBancarias();
@@ -255,14 +232,21 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_PropriedadeRural->ParamByName("ID_PROPRIEDADE_RURAL")
       .SetValue(campo("ID_PROPRIEDADE_RURAL")->Value());
   Q_PropriedadeRural->Open();
-  // (set up here: the signature-card panel.)
+  VerificaCartaoAssinatura();
+  // The slaughter responsible of a slaughter for another owner shows.
+  PNL_ResponsavelAbate->SetVisible(campo("TIPO_ABATE")->AsString() == "T");
   ConfiguraMonitoramento();
   tabApiIntegracao->TabVisible = Num(lista->Q_Empresa, "UTILIZA_INTEG_API_CORVELLA") == 1;
 
   // 23
   PageControl2->SetActivePage(TabSheet2);
   gbNegociacaoMercadoFuturo->SetVisible(Num(compra, "ACEITE_NEGOCIACAO_FUTURA") == 1);
-  // (set up here: the future-market negotiation.)
+  if (Num(ordem, "NEGOCIACAO_MERCADO_FUTURO") == 1) {
+    HabilitaNegociacaoMercadoFuturo(true);
+  } else {
+    txtDescricaoSituacaoMercadoFuturo->SetVisible(false);
+    edtJustificativaMercadoFuturo->SetVisible(false);
+  }
   AtualizaBotoesMonitoramento();
 
   // 24

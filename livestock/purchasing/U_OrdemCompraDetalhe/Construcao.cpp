@@ -83,6 +83,10 @@ TF_OrdemCompraDetalhe::TF_OrdemCompraDetalhe(TComponent* owner) : TF_DetailGrid5
   MontaPagamentos();
   MontaTabelaDesconto();
   MontaMonitoramento();
+  MontaPartes();
+  MontaCabecalhoNegociacao();
+  MontaVinculoRecebimento();
+  MontaComissao();
 }
 
 TF_OrdemCompraDetalhe::~TF_OrdemCompraDetalhe() {
@@ -96,11 +100,11 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   Panel1 = Painel(this, "Panel1", this, alTop);
   DBText2 = Texto(this, "DBText2", Panel1, oc, "Número Ordem Compra", "Nº Ordem Compra");
 
-  // The buyer: a new order takes the clerk's own; the code is typed once its
-  // search is carried.
+  // The buyer: a new order takes the clerk's own.
   Panel5 = Painel(this, "Panel5", this, alTop);
-  DBEdit7 = Texto(this, "DBEdit7", Panel5, oc, "Código Funcionário", "Comprador");
-  DBText5 = Texto(this, "DBText5", Panel5, oc, "Comprador Ordem Compra");
+  DBEdit7 = Campo(this, "DBEdit7", Panel5, oc, "Código Funcionário", "Comprador");
+  SpeedButton14 = Botao(this, "SpeedButton14", Panel5, "", "Pesquisa Comprador");
+  DBText26 = Texto(this, "DBText26", Panel5, oc, "Comprador Ordem Compra");
 
   Panel64 = Painel(this, "Panel64", this, alTop);
   DBText3 = Texto(this, "DBText3", Panel64, oc, "Data", "Abertura");
@@ -114,13 +118,13 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   DBTextValidade = Texto(this, "DBTextValidade", Panel64, oc, "DATA_VALIDADE");
 
   Panel25 = Painel(this, "Panel25", this, alTop);
-  DBEdit1 = Texto(this, "DBEdit1", Panel25, oc, "Código Assessor", "Assessor");
+  DBEdit1 = Campo(this, "DBEdit1", Panel25, oc, "Código Assessor", "Assessor");
   SpeedButton12 = Botao(this, "SpeedButton12", Panel25, "", "Pesquisa Assessor");
   DBTextAssessor = Texto(this, "DBTextAssessor", Panel25, oc, "Assessor Pecuário");
-  DBEdit2 = Texto(this, "DBEdit2", Panel25, oc, "Código Pecuarista", "Pecuarista");
+  DBEdit2 = Campo(this, "DBEdit2", Panel25, oc, "Código Pecuarista", "Pecuarista");
   SpeedButton9 = Botao(this, "SpeedButton9", Panel25, "", "Pesquisa Pecuarista");
   DBTextPecuarista = Texto(this, "DBTextPecuarista", Panel25, oc, "Pecuarista");
-  DBEdit3 = Texto(this, "DBEdit3", Panel25, oc, "ID_PROPRIEDADE_RURAL", "Propriedade");
+  DBEdit3 = Campo(this, "DBEdit3", Panel25, oc, "ID_PROPRIEDADE_RURAL", "Propriedade");
   SpeedButton10 = Botao(this, "SpeedButton10", Panel25, "", "Pesquisa Propriedade Rural");
   DBTextPropriedade = Texto(this, "DBTextPropriedade", Panel25, oc, "Propriedade Rural");
   DBTextCidade = Texto(this, "DBTextCidade", Panel25, oc, "Cidade", "Cidade");
@@ -138,21 +142,13 @@ void TF_OrdemCompraDetalhe::MontaCabecalho() {
   cxDBRoteiro->bind(DS_PropriedadeRural, "ROTEIRO");
   cxDBRoteiro->ReadOnly = true;
   PNL_ResponsavelAbate = Painel(this, "PNL_ResponsavelAbate", Panel25);
-  DBEDT_ResponsavelAbate = Texto(this, "DBEDT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
+  DBEDT_ResponsavelAbate = Campo(this, "DBEDT_ResponsavelAbate", PNL_ResponsavelAbate, oc,
                                  "CODIGO_RESPONSAVEL_ABATE", "Responsável Abate");
   BTN_ResponsavelAbate =
       Botao(this, "BTN_ResponsavelAbate", PNL_ResponsavelAbate, "", "Pesquisa Responsável");
   DBTextResponsavelAbate =
       Texto(this, "DBTextResponsavelAbate", PNL_ResponsavelAbate, oc, "RESPONSAVEL_ABATE");
-  pnlOrdemRecebimento = Painel(this, "pnlOrdemRecebimento", Panel25);
-  DBEditOrdemRecebimento = Texto(this, "DBEditOrdemRecebimento", pnlOrdemRecebimento, oc,
-                                 "ID_ORDEM_RECEBIMENTO", "Ordem Recebimento");
-  DBTextOrdemRecebimento = Texto(this, "DBTextOrdemRecebimento", pnlOrdemRecebimento, oc,
-                                 "PROCEDENCIA_ORDEM_RECEBIMENTO");
-  // The searches and the slaughter responsible's panel come with the
-  // parties' exits; the route with the property.
-  for (TSpeedButton* b : {SpeedButton12, SpeedButton9, SpeedButton10, BTN_ResponsavelAbate})
-    b->SetVisible(false);
+  // Shown for a slaughter for another owner.
   PNL_ResponsavelAbate->SetVisible(false);
 }
 
@@ -215,15 +211,15 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
   Rotulo(this, "lblDataAbate", TabGeral, "Data Abate");
   DBDateAbate = make<TcxDBDateEdit>(this, "DBDateAbate", TabGeral);
   DBDateAbate->bind(oc, "Data Abate");
-  DBEdit4 = Texto(this, "DBEdit4", TabGeral, oc, "Código Moeda", "Moeda");
+  DBEdit4 = Campo(this, "DBEdit4", TabGeral, oc, "Código Moeda", "Moeda");
   b_moeda = Botao(this, "b_moeda", TabGeral, "", "Pesquisa Moeda");
-  b_moeda->SetVisible(false);
   DBTextMoeda = Texto(this, "DBTextMoeda", TabGeral, oc, "Descrição Moeda");
   pnlTipoAbate = Painel(this, "pnlTipoAbate", TabGeral);
   cxDBRadioGroup1 = Opcoes(this, "cxDBRadioGroup1", pnlTipoAbate, oc, "TIPO_ABATE", "Tipo Abate",
                            {"Próprio", "Terceiros"}, {"P", "T"});
-  cxDBRadioGroupNegociacao = Opcoes(this, "cxDBRadioGroupNegociacao", TabGeral, oc, "Peso Morto",
-                                    "Negociação", {"Peso Vivo", "Peso Morto"}, {"0", "1"});
+  cxDBRadioGroupNegociacao =
+      Opcoes(this, "cxDBRadioGroupNegociacao", TabGeral, oc, "Peso Morto", "Negociação",
+             {"Peso de Carcaça (Morto)", "Peso Vivo"}, {"1", "0"});
   DBCheckBox2 = Caixa(this, "DBCheckBox2", TabGeral, oc, "Pesar Balança", "Pesar Balança");
   DBCheckBox4 = Caixa(this, "DBCheckBox4", TabGeral, oc, "Funrural", "Desconto Livre");
   DBCheckBox1 =
@@ -239,19 +235,31 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
       Grupo(this, "gbNegociacaoMercadoFuturo", TabGeral, "Negociação Mercado Futuro");
   ckbNegociacaoMercadoFuturo = Caixa(this, "ckbNegociacaoMercadoFuturo", gbNegociacaoMercadoFuturo,
                                      oc, "NEGOCIACAO_MERCADO_FUTURO", "Mercado Futuro");
-  DBTextSituacaoMercadoFuturo =
-      Texto(this, "DBTextSituacaoMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
+  txtDescricaoSituacaoMercadoFuturo =
+      Texto(this, "txtDescricaoSituacaoMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
             "DESCR_SIT_NEGOCIACAO_M_FUTURO");
+  edtJustificativaMercadoFuturo =
+      Memo(this, "edtJustificativaMercadoFuturo", gbNegociacaoMercadoFuturo, oc,
+           "JUSTIFICA_RECUSA_NEGOCIACAO", "Justificativa");
+  edtJustificativaMercadoFuturo->ReadOnly = true;
 
-  // The order's live-weight negotiation; its figures are worked out with
-  // the batches.
-  DBEditPesoOrigem = Texto(this, "DBEditPesoOrigem", TabPesoVivo, oc, "PESO_ORIGEM", "Peso Origem");
-  DBEditPesoLiquidoBalancao = Texto(this, "DBEditPesoLiquidoBalancao", TabPesoVivo, oc,
-                                    "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção");
-  DBEditRendimentoNegociado = Texto(this, "DBEditRendimentoNegociado", TabPesoVivo, oc,
-                                    "RENDIMENTO_NEGOCIADO", "Rendimento Negociado (%)");
-  DBEditRendimentoReal = Texto(this, "DBEditRendimentoReal", TabPesoVivo, oc, "RENDIMENTO_REAL",
-                               "Rendimento Real (%)");
+  // The order's live-weight negotiation: what the clerk types, and the
+  // figures worked out of the batches' weighings.
+  edtPesoOrigem = Campo(this, "edtPesoOrigem", TabPesoVivo, oc, "PESO_ORIGEM", "Peso Origem");
+  edtPesoLiquidoBalancao = Texto(this, "edtPesoLiquidoBalancao", TabPesoVivo, oc,
+                                 "PESO_LIQUIDO_BALANCAO", "Peso Líquido Balanção");
+  edtRendimentoNegociado = Campo(this, "edtRendimentoNegociado", TabPesoVivo, oc,
+                                 "RENDIMENTO_NEGOCIADO", "Rendimento Negociado");
+  edtRendimentoReal =
+      Texto(this, "edtRendimentoReal", TabPesoVivo, oc, "RENDIMENTO_REAL", "Rendimento Real");
+  edtPesoViagemCB = Texto(this, "edtPesoViagemCB", TabPesoVivo, oc, "QUEBRA_PESO_VIAGEM_CB",
+                          "Quebra de Peso em Viagem por Cb");
+  edtSobraCab =
+      Texto(this, "edtSobraCab", TabPesoVivo, oc, "QUEBRA_SOBRA_CB", "Quebra / Sobra por Cabeça");
+  edtLucroLote = Campo(this, "edtLucroLote", TabPesoVivo, oc, "PREJUIZO_LUCRO_LOTE",
+                       "Prejuízo / Lucro no Lote");
+  edtReducaoCusto = Campo(this, "edtReducaoCusto", TabPesoVivo, oc, "AUMENTO_DIMINUICAO_CUSTO",
+                          "Aumento / Redução do Custo");
 
   pageControlItens = make<TPageControl>(this, "pageControlItens", TabSheet2);
   tabItens = Pagina(this, "tabItens", pageControlItens, "&Itens");
@@ -300,12 +308,11 @@ void TF_OrdemCompraDetalhe::MontaNegociacao() {
 
   GroupBoxTransporte = Grupo(this, "GroupBoxTransporte", TabSheet2, "Transporte");
   RuzaviDBRadioGroup1 = Opcoes(this, "RuzaviDBRadioGroup1", GroupBoxTransporte, oc, "Tipo Frete",
-                               "Tipo Frete", {"Comprador", "Produtor"}, {"C", "P"});
+                               "Frete a Cargo", {"Comprador", "Produtor"}, {"C", "P"});
   DBEdit6 =
-      Texto(this, "DBEdit6", GroupBoxTransporte, oc, "Código Transportadora", "Transportadora");
+      Campo(this, "DBEdit6", GroupBoxTransporte, oc, "Código Transportadora", "Transportadora");
   b_transportadora =
       Botao(this, "b_transportadora", GroupBoxTransporte, "", "Pesquisa Transportadora");
-  b_transportadora->SetVisible(false);
   DBTextTransportadora =
       Texto(this, "DBTextTransportadora", GroupBoxTransporte, oc, "Razão Social Transportadora");
   DBEditQuantidadeCaminhao = Campo(this, "DBEditQuantidadeCaminhao", GroupBoxTransporte, oc,
@@ -325,6 +332,15 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
       Grade(this, "cxGridGadoRecebido", TabSheet9, DS_GadoRecebido, &cxGridGadoRecebido);
   Coluna(cxGridGadoRecebidoDBTableView1, "Espécie", "Espécie");
   Coluna(cxGridGadoRecebidoDBTableView1, "Quantidade", "Quantidade");
+  pnlOrdemRecebimento = Painel(this, "pnlOrdemRecebimento", TabSheet9);
+  DBEditOrdemRecebimento = Campo(this, "DBEditOrdemRecebimento", pnlOrdemRecebimento, oc,
+                                 "ID_ORDEM_RECEBIMENTO", "Ordem Recebimento");
+  bPesquisaOrdemRecebimento = Botao(this, "bPesquisaOrdemRecebimento", pnlOrdemRecebimento, "",
+                                    "Pesquisa Ordem Recebimento");
+  DBTextOrdemRecebimento = Texto(this, "DBTextOrdemRecebimento", pnlOrdemRecebimento, oc,
+                                 "PROCEDENCIA_ORDEM_RECEBIMENTO");
+  b_vincularOrdemRecebimento =
+      Botao(this, "b_vincularOrdemRecebimento", pnlOrdemRecebimento, "Vincular Recebimento");
 
   cxGrid2DBTableView1 = Grade(this, "cxGrid2", TabSheet12, DS_LoteAbate, &cxGrid2);
   for (auto [campo, titulo] : Colunas{{"NUMERO_LOTE", "Lote"},
@@ -338,7 +354,7 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
   // Enabled by the situation's rules once the order's batches are priced.
   btnAcerto->SetEnabled(false);
 
-  edtIdOrdemCompraIntegracao = Texto(this, "edtIdOrdemCompraIntegracao", tabApiIntegracao, oc,
+  edtIdOrdemCompraIntegracao = Campo(this, "edtIdOrdemCompraIntegracao", tabApiIntegracao, oc,
                                      "ID_ORDEM_COMPRA_INTEGRACAO", "Ordem Compra Origem");
 
   DBMemoObservacao = Memo(this, "DBMemoObservacao", TabSheet3, oc, "Observação", "Observação");

@@ -164,11 +164,9 @@ void TF_OrdemCompraDetalhe::MontaItens() {
 
 // ---- what the items take from the screen's other concerns ---------------------------
 
-// The assessor's commission per species comes with the commission rates;
-// until then an item carries no rate of its own, as with a blank assessor.
-TF_OrdemCompraDetalhe::ComissaoAssessor TF_OrdemCompraDetalhe::ComissaoDoAssessor() { return {}; }
-
-double TF_OrdemCompraDetalhe::AliquotaComissaoDaEspecie(int, const Variant&) { return 0; }
+TComissaoEspecie TF_OrdemCompraDetalhe::ComissaoDoAssessor() {
+  return ComissaoEspecie(CampoOrdem("Código Assessor")->AsString());
+}
 
 // ---- the buttons ------------------------------------------------------------------------
 
@@ -272,7 +270,7 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
   const Variant item = campo("ID_ITEM_ORDEM_COMPRA_GADO")->AsVariant();
 
   // 1
-  const ComissaoAssessor comissao = ComissaoDoAssessor();
+  const TComissaoEspecie comissao = ComissaoDoAssessor();
 
   // 2
   const std::pair<const char*, const char*> obrigatorios[] = {
@@ -347,9 +345,10 @@ void TF_OrdemCompraDetalhe::Q_Item_Ordem_Compra_GadoBeforePost(TDataSet& ds) {
     RecusaItem("Atenção! Não existe classificação pesagem para a Espécie Informada!");
 
   // 12
-  if (comissao.utiliza && campo("ALIQUOTA_COMISSAO")->IsNull())
+  if (comissao.utiliza == 1 && campo("ALIQUOTA_COMISSAO")->IsNull())
     campo("ALIQUOTA_COMISSAO")
-        ->SetAsFloat(AliquotaComissaoDaEspecie(comissao.idEspecieComissao, especie));
+        ->SetAsFloat(aliquotaComissaoEspecie(comissao.idEspecieComissao,
+                                             static_cast<int>(ValorOuZero(especie))));
 }
 
 // The price status: against the day's quota (a hard limit with method

@@ -109,7 +109,7 @@ double Percentual(double valor) { return std::round(valor * 1e6) / 1e6; }
 
 bool Editando(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 
-void EmEdicao(TDataSet* ds) {
+void PoeEmEdicao(TDataSet* ds) {
   if (!Editando(ds)) ds->Edit();
 }
 
@@ -281,7 +281,7 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(TObject*) {
   const bool mercadoFuturo = Num(lista->Q_Parametro_Compra, "ACEITE_NEGOCIACAO_FUTURA") == 1 &&
                              Num(MainTable, "NEGOCIACAO_MERCADO_FUTURO") == 1;
   if (desfaz) {
-    EmEdicao(MainTable);
+    PoeEmEdicao(MainTable);
     campo("Situação")->SetAsString("PE");
     campo("Descrição Situação")->SetAsString("Pendente");
     campo("DATA_FECHAMENTO")->Clear();
@@ -315,7 +315,7 @@ void TF_OrdemCompraDetalhe::SpeedButton25Click(TObject*) {
 void TF_OrdemCompraDetalhe::SpeedButton28Click(TObject*) {
   if (Cancelar(MainTable)) {
     auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
-    EmEdicao(MainTable);
+    PoeEmEdicao(MainTable);
     if (campo("Situação")->AsString() != "CA") {
       campo("Situação")->SetAsString("CA");
       campo("Descrição Situação")->SetAsString("Cancelada");
@@ -346,7 +346,7 @@ void TF_OrdemCompraDetalhe::SpeedButton38Click(TObject*) {
   }
   if (Aprovar(MainTable)) {
     auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
-    EmEdicao(MainTable);
+    PoeEmEdicao(MainTable);
     const double numero = campo("Número Ordem Compra")->AsFloat();
     if (campo("Situação")->AsString() != "AP") {
       campo("Situação")->SetAsString("AP");

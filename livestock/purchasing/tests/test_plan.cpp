@@ -311,5 +311,36 @@ TEST_F(PurchasingPlan, TheWebhookDocumentsSeekTheirRows) {
   EXPECT_EQ(ordem, "OK");
 }
 
+// The parties are checked, the property re-prices the items, the
+// destination, the reception's party and the receipt orders are looked up
+// and the live-weight figures summed, each by its keys.
+TEST_F(PurchasingPlan, ThePartiesAndTheReceiptLinkSeekTheirRows) {
+  db.exec("UPDATE VORTA.CONFIG_VORTA SET UTILIZA_ORDEM_RECEBIMENTO = 1");
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET SITUACAO = 'PE'");
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.DBEdit1->typeAndLeave("70");
+    d.DBEdit2->typeAndLeave("81");
+    d.DBEdit2->typeAndLeave("80");
+    d.DBEdit3->SetFocus();
+    d.DBEdit3->typeText("0");
+    d.DBEdit3->typeAndLeave("10");
+    d.DBEdt_Procedencia->typeAndLeave("HIL");
+    d.tbPropriedadeRecebimento->TabVisible = true;
+    d.PageControl1->userSelect(d.tbPropriedadeRecebimento);
+    d.edtPecuaristaReceb->typeAndLeave("80");
+    d.edtPropriedadeReceb->typeAndLeave("10");
+    d.PageControl2->userSelect(d.TabSheet9);
+    ui.onModal<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5& s) { s.SetModalResult(mrCancel); });
+    d.bPesquisaOrdemRecebimento->userClick();
+    d.CalculaNegociacaoPesoVivo();
+    d.MainTable->Cancel();
+    SaiSemGravar(d);
+  });
+  ui.expectDlg(mtWarning, "Sigla não cadastrada ou inativa!!");
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+}
+
 }  // namespace
 }  // namespace vorta

@@ -9,6 +9,7 @@
 #include "database/packages/IncomingOrderPackages.h"
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
+#include "database/packages/LivestockBatchPackages.h"
 #include "database/packages/LivestockPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
@@ -37,6 +38,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterIncomingOrderPackages(registry);
   RegisterRetencaoIvaPackages(registry);
   RegisterLivestockPackages(registry);
+  RegisterLivestockBatchPackages(registry);
 }
 
 }  // namespace vorta

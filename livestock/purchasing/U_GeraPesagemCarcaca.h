@@ -54,6 +54,9 @@ class TF_GeraPesagemCarcaca : public TF_Single_Form5 {
   // Overwrites the batch's weighings from the first, in id order.
   void SobrepoeCarcacas();
 
+  // A half weight rounded up to the half kilogram.
+  static double MeioQuilo(double Valor);
+
   void FormShow(TObject* Sender) override;
   // "&Executa".
   void B_SairClick(TObject* Sender) override;
@@ -73,8 +76,6 @@ class TF_GeraPesagemCarcaca : public TF_Single_Form5 {
   };
   // The two halves of one carcass and the class of their total.
   Pesagem NovaPesagem();
-  // Rounded up to the half kilogram.
-  static double MeioQuilo(double Valor);
   // The detail's current batch.
   TQuery* Lotes() const;
   Variant Lote() const;

@@ -239,6 +239,10 @@ void TF_OrdemCompraDetalhe::PageControlPrecosLoteChange(TObject*) {
   ColunaPreco("DESCONTO_PESO")->Visible = vivo;
   cxGrid1DBBandedTableView1->Bands[0].Width = vivo ? 397 : 696;
   AbrePrecosLote();
+  // The heads a save may settle are those of the rows shown: kept from the
+  // other page, a batch without carcasses would refuse every live row.
+  if (Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
+    quantidade_inicial = Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");
 }
 
 // ---- a price row ---------------------------------------------------------------------

@@ -60,15 +60,7 @@ class PrecosLote : public PurchasingTest {
       ASSERT_FALSE(d.Q_LoteAbatePreco->IsEmpty());
       acao(d);
       if (d.Q_LoteAbatePreco->State() != dsBrowse) d.Q_LoteAbatePreco->Cancel();
-      // A net weight that is not the gross one at the yield less the
-      // discounts: the closing asks whether to take the net weights again.
-      if (db.count("VORTA_PEC.LOTE_ABATE_PRECO",
-                   "ROUND(PESO_LIQUIDO, 3) <> ROUND((PESO - NVL(DESCONTO_PESO, 0) - PESO * "
-                   "NVL(DESCONTO, 0) / 100) * NVL(PERCENTUAL_APROVEITAMENTO, 100) / 100, 3)") > 0)
-        ui.expectDlg(mtConfirmation,
-                     "Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. "
-                     "Deseja Atualizar?")
-            .reply(mrNo);
+      RespondePesosDivergentes();
       SaiSemGravar(d);
     });
   }

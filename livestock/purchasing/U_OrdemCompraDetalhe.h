@@ -256,6 +256,8 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TQuery* Q_TotalLAPreco{};
   TDataSource* DS_TotalLAPreco{};
   TQuery* Q_TotalLoteAbatePreco{};
+  TQuery* Q_PesagemCarcaca{};   // the romaneio's header of the focused batch
+  TQuery* Q_RetornaPesagens{};  // its reclassified weighings
   TQuery* Q_EspecieGado{};  // the species of the order's producer notes
   TDataSource* DS_EspecieGado{};
   TQuery* Q_EspecieGadoPauta{};  // the species on the order's price rows

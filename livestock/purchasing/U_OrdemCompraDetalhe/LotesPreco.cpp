@@ -152,17 +152,22 @@ void TF_OrdemCompraDetalhe::AtualizaControlesLote() {}
 
 void TF_OrdemCompraDetalhe::cxGrid2DBTableView1FocusedRecordChanged(TObject*) {
   if (!Q_LoteAbate->Active() || !Q_LoteAbatePreco) return;
-  // (set up here: the romaneio's header Q_PesagemCarcaca follows the batch
-  // and SpeedButton3 is enabled while it has a row.)
-  AbrePrecosLote();
-  AtivaBotoesLote();
   const Variant lote =
       Q_LoteAbate->IsEmpty() ? Variant() : Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsVariant();
+  Q_PesagemCarcaca->Close();
+  Q_PesagemCarcaca->ParamByName("ID_LOTE_ABATE").SetValue(lote);
+  Q_PesagemCarcaca->Open();
+  SpeedButton3->SetEnabled(!Q_PesagemCarcaca->IsEmpty());
+  AbrePrecosLote();
+  AtivaBotoesLote();
   Q_TotalLoteAbatePreco->Close();
   Q_TotalLoteAbatePreco->ParamByName("ID_LOTE_ABATE").SetValue(lote);
   Q_TotalLoteAbatePreco->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_TotalLoteAbatePreco->Open();
   AbreTotaisLote();
+  Q_RetornaPesagens->Close();
+  Q_RetornaPesagens->ParamByName("id_lote_abate").SetValue(lote);
+  Q_RetornaPesagens->Open();
   peso_inicial = Num(Q_TotalLoteAbatePreco, "PESO");
   if (Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL") > 0)
     quantidade_inicial = Num(Q_LoteAbatePreco, "QUANTIDADE_TOTAL");

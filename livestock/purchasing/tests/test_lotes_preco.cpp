@@ -212,6 +212,75 @@ TEST_F(PrecosLote, AnUnchangedRowSkipsTheChecks) {
   EXPECT_EQ(ItensAguardando(), 0);
 }
 
+// The batch's totals: the rows' worth by the arroba, and the bonuses on it
+// where the company runs the programme and the order takes part, the EU
+// bonus only for a batch that qualifies.
+struct Bonus {
+  const char* nome;
+  bool programa, participa, ue;
+  double fidelidade, europa, qualidade, liquido;
+};
+
+const Bonus kBonus[] = {
+    {"sem programa", false, true, true, 0, 0, 0, 5096},
+    {"sem participar", true, false, true, 0, 0, 0, 5096},
+    {"lote sem UE", true, true, false, 101.92, 0, 50.96, 5248.88},
+    {"completo", true, true, true, 101.92, 50.96, 50.96, 5299.84},
+};
+
+class TotaisLote : public PrecosLote, public ::testing::WithParamInterface<Bonus> {};
+
+TEST_P(TotaisLote, TheBatchTotalsCarryTheBonusesOfTheProgramme) {
+  const Bonus& b = GetParam();
+  db.exec("UPDATE VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET PROGRAMA_BONUS = :P",
+          {{"P", Variant(b.programa ? 1 : 0)}});
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PARTICIPA_PROGRAMA_BONUS = :P",
+          {{"P", Variant(b.participa ? 1 : 0)}});
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE SET HABILITADO_UE = :U", {{"U", Variant(b.ue ? 1 : 0)}});
+  for (const char* sql : {
+           "INSERT INTO VORTA_PEC.BONUS_PECUARISTA (ID_BONUS_PECUARISTA, ID_ORDEM_COMPRA_GADO, "
+           "BONUS_FIDELIDADE) VALUES (1, 101, 2)",
+           "INSERT INTO VORTA_PEC.BONUS_PECUARISTA_LOTE (ID_BONUS_PECUARISTA_LOTE, "
+           "ID_BONUS_PECUARISTA, ID_LOTE_ABATE, BONUS_PESO, BONUS_ACABAMENTO, BONUS_IDADE, "
+           "BONUS_UE) VALUES (1, 1, 11, 0.5, 0.5, 0, 1)",
+       })
+    db.exec(sql);
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) {
+    TQuery* t = d.Q_TotalLAPreco;
+    auto num = [t](const char* c) { return t->FieldByName(c)->AsFloat(); };
+    // 254.8 kg at 300 the arroba.
+    EXPECT_NEAR(num("TOTAL_GERAL"), 5096, 1e-9);
+    EXPECT_EQ(num("TOTAL_CABECAS"), 10);
+    EXPECT_NEAR(num("BONUS_FIDELIDADE"), b.fidelidade, 1e-9);
+    EXPECT_NEAR(num("BONUS_UE"), b.europa, 1e-9);
+    EXPECT_NEAR(num("BONUS_QUALIDADE"), b.qualidade, 1e-9);
+    EXPECT_NEAR(num("VALOR_LIQUIDO"), b.liquido, 1e-9);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(PrecosLote, TotaisLote, ::testing::ValuesIn(kBonus), [](const auto& info) {
+  std::string n;
+  for (char c : std::string(info.param.nome))
+    if (std::isalnum(static_cast<unsigned char>(c))) n += c;
+  return n;
+});
+
+// The romaneio print is offered once the batch has a weighing.
+TEST_F(PrecosLote, TheRomaneioIsOfferedOnceTheBatchIsWeighed) {
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) { EXPECT_TRUE(d.Q_PesagemCarcaca->IsEmpty()); });
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, PESO2, "
+      "MODIFICADO) VALUES (1, 11, 120, 121, 1)");
+  NosPrecos([&](TF_OrdemCompraDetalhe& d) {
+    ASSERT_FALSE(d.Q_PesagemCarcaca->IsEmpty());
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("PESADAS")->AsFloat(), 1);
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("PROPRIEDADE")->AsString(), "Fazenda Boa Vista");
+    EXPECT_TRUE(d.SpeedButton3->Enabled());
+    EXPECT_EQ(d.Q_RetornaPesagens->RecordCount(), 1);
+    EXPECT_EQ(d.Q_LoteAbate->FieldByName("SITUACAO")->AsString(), "ABATIDO");
+  });
+}
+
 // The columns the price change mode opens, by kind of order and row.
 struct Modo {
   const char* nome;

@@ -66,7 +66,8 @@ SELECT /*PRG# 3362*/ DATA_LIBERACAO_FAT
 
 // The weight of the first heads weighed in a class, typing, species and
 // quality of the batch; none when no weighing matches or no second half was
-// weighed.
+// weighed. The heads are limited where the weighings are read, so that the
+// sum covers only them.
 const char* const kSqlBuscaPeso = R"sql(
 SELECT /*PRG# 3362*/ SUM(P.PESO1) + SUM(P.PESO2) PESO
   FROM (SELECT C.PESO1, C.PESO2
@@ -76,8 +77,8 @@ SELECT /*PRG# 3362*/ SUM(P.PESO1) + SUM(P.PESO2) PESO
            AND C.ID_TIPIFICACAO_GADO = :tipificacao_gado
            AND C.ID_ESPECIE_GADO = :especie_gado
            AND C.ID_QUALIDADE_CARCACA = :id_qualidade_carcaca
+           AND ROWNUM <= :quantidade_cabecas
          ORDER BY C.ID_CARCACA_PESAGEM) P
- WHERE ROWNUM <= :quantidade_cabecas
 )sql";
 
 const char* const kSqlPesquisaClassificacao = R"sql(

@@ -370,6 +370,44 @@ TEST_F(PrecosLote, TypingTheGrossWeightRecomputesTheRow) {
   EXPECT_NEAR(Coluna("PESO_LIQUIDO").AsFloat(), 515, 1e-9);
 }
 
+// On a dead-weight order the settled heads typed take their net weight from
+// the first weighings of the row's class, typing, species and quality, less
+// the row's discount; without such weighings the net weight is 0.
+struct Carcacas {
+  const char* nome;
+  bool pesadas;
+  double liquido;
+};
+
+class PesoCarcacas : public PrecosLote, public ::testing::WithParamInterface<Carcacas> {};
+
+TEST_P(PesoCarcacas, SettledHeadsTakeTheWeightOfTheirCarcasses) {
+  db.exec("UPDATE VORTA_PEC.ORDEM_COMPRA_GADO SET PESO_MORTO = 1");
+  db.exec("UPDATE VORTA_PEC.LOTE_ABATE_PRECO SET TIPO_PESO = 'M'");
+  if (GetParam().pesadas)
+    for (int i = 1; i <= 3; ++i)
+      db.exec(
+          "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, PESO1, "
+          "PESO2, ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_ESPECIE_GADO, "
+          "ID_QUALIDADE_CARCACA) VALUES (:I, 11, :P, :P, 6, 54, 1, 24)",
+          {{"I", Variant(i)}, {"P", Variant(90.0 + 10 * i)}});
+  NosPrecos(
+      [&](TF_OrdemCompraDetalhe& d) {
+        d.IniciaAlteracaoPrecos(true);
+        TcxGridDBBandedTableView* v = d.cxGrid1DBBandedTableView1;
+        v->userTypeCell(0, v->GetColumnByFieldName("QUANTIDADE_ACERTO"), "2");
+      },
+      false);
+  // Two heads: 200 + 220 kg, less 2 %.
+  EXPECT_NEAR(Coluna("PESO_LIQUIDO").AsFloat(), GetParam().liquido, 1e-9);
+  EXPECT_EQ(Coluna("QUANTIDADE_ACERTO").AsFloat(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrecosLote, PesoCarcacas,
+                         ::testing::Values(Carcacas{"pesadas", true, 411.6},
+                                           Carcacas{"sem", false, 0}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 // The farm weight of a batch's live-weight negotiation gives its real
 // yield; the same weight again changes nothing; a released batch's
 // negotiation is refused.

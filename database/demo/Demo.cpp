@@ -1294,6 +1294,46 @@ INSERT INTO VORTA_PEC.TIPO_COMISSAO_ESPECIE (ID_TIPO_COMISSAO, ID_ESPECIE_GADO,
   ALIQUOTA_COMISSAO) VALUES (6101, 3, 1);
 )sql";
 
+// The received order's batch in its pens, weighed in part, with its price
+// rows per weight class: the schedule change, the reclassification with the
+// batch's closing, and then its release to settlement can be seen on it.
+constexpr const char* kSlaughterBatchRows = R"sql(
+UPDATE VORTA_PEC.ESPECIE_GADO SET ATIVO = 1, SEXO = 'M' WHERE ID_ESPECIE_GADO = 1;
+UPDATE VORTA_PEC.ESPECIE_GADO SET ATIVO = 1, SEXO = 'F' WHERE ID_ESPECIE_GADO IN (2, 3);
+UPDATE VORTA_PEC.PARAMETROS SET TIPIFICACAO_MORTOS = 60, TIPIFICACAO_SEQUESTRO = 61
+ WHERE CODIGO_EMPRESA = 1;
+INSERT INTO VORTA_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, DESCONTO, ATIVO, GRAXARIA)
+SELECT T, D, 0, 1, 0
+  FROM (SELECT 54 T, 'Normal' D FROM DUAL
+        UNION ALL SELECT 60, 'Morto em viagem' FROM DUAL
+        UNION ALL SELECT 61, 'Morto no sequestro' FROM DUAL);
+INSERT INTO VORTA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO)
+SELECT Q, D FROM (SELECT 24 Q, 'Normal' D FROM DUAL UNION ALL SELECT 25, 'Magra' FROM DUAL);
+UPDATE VORTA_PEC.CLASSIFICACAO_PESAGEM SET ATIVO = 1, TIPO_DESCONTO = 'P', PERCENTUAL_DESCONTO = 0
+ WHERE ID_CLASSIFICACAO_PESAGEM IN (1, 2, 3);
+INSERT INTO VORTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE,
+  ID_ITEM_RECEBIMENTO_GADO, NUMERO_CURRAL, QUANTIDADE, QUANTIDADE_MORTO)
+SELECT C, 1, I, N, Q, 0
+  FROM (SELECT 1 C, 1 I, 'C03' N, 14 Q FROM DUAL UNION ALL SELECT 2, 2, 'C04', 8 FROM DUAL);
+INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, CARCACA2,
+  PESO1, PESO2, ID_CLASSIFICACAO_PESAGEM, ID_ESPECIE_GADO, ID_TIPIFICACAO_GADO,
+  ID_QUALIDADE_CARCACA, MODIFICADO)
+SELECT P, 1, 2 * P - 1, 2 * P, A, B, C, E, 54, 24, 0
+  FROM (SELECT 1 P, 131.5 A, 132 B, 2 C, 1 E FROM DUAL
+        UNION ALL SELECT 2, 118, 118.5, 1, 1 FROM DUAL
+        UNION ALL SELECT 3, 104.5, 105, 3, 2 FROM DUAL
+        UNION ALL SELECT 4, 99, 99.5, 3, 2 FROM DUAL);
+UPDATE VORTA_PEC.LOTE_ABATE SET DATA_INICIO = TRUNC(SYSDATE) - 1 + 7 / 24 WHERE ID_LOTE_ABATE = 1;
+INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO,
+  ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, ID_QUALIDADE_CARCACA, QUANTIDADE,
+  QUANTIDADE_ACERTO, PESO, DESCONTO, DESCONTO_PESO, PERCENTUAL_APROVEITAMENTO, PESO_LIQUIDO,
+  VALOR_UNITARIO_ORIGINAL, VALOR_UNITARIO, ID_ESPECIE_GADO_NOTA, ESPECIE_PAUTA)
+SELECT P, 1, 'M', C, 54, 24, Q, Q, W, 0, 0, 100, W, V, V, E, E
+  FROM (SELECT 1 P, 1 C, 7 Q, 1659 W, 312 V, 1 E FROM DUAL
+        UNION ALL SELECT 2, 2, 7, 1844.5, 312, 1 FROM DUAL
+        UNION ALL SELECT 3, 3, 8, 1632, 290, 2 FROM DUAL);
+)sql";
+
 }  // namespace
 
 void BuildDemoDatabase(const std::string& path) { BuildDemoDatabase(path, {}); }
@@ -1343,12 +1383,12 @@ void BuildDemoDatabase(const std::string& path, const std::function<double()>& s
     RunScript(connection, kPurchaseItemRows, "demo cattle purchase item rows");
     RunScript(connection, kPurchaseOrderApprovalRows, "demo cattle purchase approval rows");
     RunScript(connection, kPurchaseOrderPartyRows, "demo cattle purchase order party rows");
+    RunScript(connection, kSlaughterBatchRows, "demo slaughter batch rows");
     // New orders, items, payment forms and batches take numbers after the demo's own.
-    const std::pair<const char*, int> kUltimos[] = {{"VORTA_PEC.SQ_ORDEM_COMPRA_GADO", 6},
-                                                    {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", 8},
-                                                    {"VORTA_PEC.SQ_FORMA_PAGAMENTO_COMPRA", 6},
-                                                    {"VORTA_PEC.SQ_LOTE_ABATE", 2},
-                                                    {"VORTA_PEC.SQ_HISTORICO_APROVACAO_COMPRA", 1}};
+    const std::pair<const char*, int> kUltimos[] = {
+        {"VORTA_PEC.SQ_ORDEM_COMPRA_GADO", 6},      {"VORTA_PEC.SQ_ITEM_ORDEM_COMPRA_GADO", 8},
+        {"VORTA_PEC.SQ_FORMA_PAGAMENTO_COMPRA", 6}, {"VORTA_PEC.SQ_LOTE_ABATE", 2},
+        {"VORTA_PEC.SQ_CARCACA_PESAGEM", 4},        {"VORTA_PEC.SQ_HISTORICO_APROVACAO_COMPRA", 1}};
     for (auto [sequencia, ultimo] : kUltimos)
       for (int i = 0; i < ultimo; ++i)
         connection.Run(std::string("SELECT ") + sequencia + ".NEXTVAL FROM DUAL");

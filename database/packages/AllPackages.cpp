@@ -10,6 +10,7 @@
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/LivestockAdvancePackages.h"
+#include "database/packages/LivestockBatchPackages.h"
 #include "database/packages/LivestockForecastPackages.h"
 #include "database/packages/LivestockMonitoringPackages.h"
 #include "database/packages/LivestockOrderLinkPackages.h"
@@ -47,6 +48,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterLivestockForecastPackages(registry);
   RegisterLivestockSituacaoPackages(registry);
   RegisterLivestockOrderLinkPackages(registry);
+  RegisterLivestockBatchPackages(registry);
 }
 
 }  // namespace vorta

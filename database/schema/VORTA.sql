@@ -184,6 +184,9 @@ CREATE TABLE VORTA.USUARIO (
   SENHA_HASH  VARCHAR2(128) NOT NULL,
   ATIVO       NUMBER DEFAULT 1
 );
+-- The database dictionary's list of users, as the screens read it.
+CREATE VIEW ALL_USERS AS
+SELECT USERNAME, USER_ID FROM VORTA.USUARIO;
 
 -- Rights of a user on a screen, as the access control of the host grants
 -- them: 1 denies the action, no row allows everything. The package getters

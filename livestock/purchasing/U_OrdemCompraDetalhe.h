@@ -227,6 +227,45 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TcxGrid* cxGrid2{};
   TcxGridDBTableView* cxGrid2DBTableView1{};
   TSpeedButton* btnAcerto{};  // "Acerto": the settlements of the order
+  // The batches' schedule (LotesPreco*.cpp, Pesagens.cpp, LiberaFaturamento.cpp)
+  TSpeedButton* SpeedButton39{};  // "Cadastrar Escala de Abate"
+  TPopupMenu* PopupMenuLotes{};
+  TMenuItem* Detalhes1{};  // "&Detalhe" (F3)
+  TDBMemo* DBMemoObservacoesAcerto{};
+  // "Preços do Lote": the focused batch's price rows and their buttons
+  TGroupBox* gbPrecosLote{};
+  TPageControl* PageControlPrecosLote{};
+  TTabSheet* TabSheetPesoMorto{};  // "Carcaças Abatidas"
+  TTabSheet* TabSheetPesoVivo{};   // "Peso Vivo"
+  TcxGrid* cxGrid1{};
+  TcxGridDBBandedTableView* cxGrid1DBBandedTableView1{};
+  TSpeedButton* SpeedButton1{};         // "Altera Preços do Lote "
+  TSpeedButton* SpeedButton2{};         // "Gera Pesagem das Carcaças" (shown by Visualizar1)
+  TSpeedButton* SpeedButton3{};         // "Imprime Romaneio de Abate"
+  TSpeedButton* SpeedButton4{};         // "Alterar Classificação"
+  TSpeedButton* SpeedButton5{};         // "Imprimir Acerto"
+  TSpeedButton* b_LiberaFaturamento{};  // its hint says whether it releases or undoes
+  TCheckBox* cbxReciboUnico{};
+  TLabel* lb_Comissao{};
+  TDBEdit* DBE_Comissao{};  // VALOR_COMISSAO
+  // The batch's totals
+  TPanel* pnlTotaisLote{};
+  TLabel* Label75{};  // "Valor Bruto" / "Valor Total"
+  TDBEdit* DBTextTotalGeral{};
+  TLabel* lblFunruralLote{};
+  TDBEdit* DBTextFunruralLote{};
+  TPanel* Panel3{};  // the bonuses
+  TDBEdit* DBTextBonusFidelidade{};
+  TDBEdit* DBTextBonusUE{};
+  TDBEdit* DBTextBonusQualidade{};
+  TLabel* Label26{};    // "Valor Líquido"
+  TDBEdit* DBText19{};  // VALOR_LIQUIDO
+  TPopupMenu* PopupMenuPrecos{};
+  TMenuItem* Visualizar1{};  // "Visualizar Tudo", its shortcut from FUNCAO
+  // "Negociação" / "Peso Vivo" per batch: farm weight against slaughter weight
+  TcxGrid* cxGrid6{};
+  TcxGridDBBandedTableView* cxGrid6DBBandedTableView1{};
+  TSpeedButton* bNegociacaoPesoVivoLote{};
 
   // "API Integração"
   TDBEdit* edtIdOrdemCompraIntegracao{};  // "Ordem Compra Origem"
@@ -338,6 +377,23 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TQuery* Qr_OrdemComprasGuia{};
   TDataSource* DS_OrdemComprasGuia{};
   TQuery* Q_Atualiza_Pesos{};
+  // The batches' prices and totals (LotesPrecoDados.cpp)
+  TUpdateSQL* Upd_LoteAbate_obsAcerto{};
+  TQuery* Q_LoteAbatePreco{};
+  TUpdateSQL* Upd_LoteAbatePreco{};
+  TDataSource* DS_LoteAbatePreco{};
+  TQuery* Q_TotalLAPreco{};
+  TDataSource* DS_TotalLAPreco{};
+  TQuery* Q_TotalLoteAbatePreco{};
+  TQuery* Q_PesagemCarcaca{};   // the romaneio's header of the focused batch
+  TQuery* Q_RetornaPesagens{};  // its reclassified weighings
+  TQuery* Q_EspecieGado{};      // the species of the order's producer notes
+  TDataSource* DS_EspecieGado{};
+  TQuery* Q_EspecieGadoPauta{};  // the species on the order's price rows
+  TDataSource* DS_EspecieGadoPauta{};
+  TQuery* Q_LoteAbateNegociacao{};
+  TUpdateSQL* UPDSQL_LoteAbateNefociacao{};
+  TDataSource* DS_LoteAbateNegociacao{};
   // The parties' lookups: the property's distances from the plant and its
   // latest block, a state's guide price, the rancher's signature card, the
   // order's sales contracts, the live-weight totals.
@@ -427,6 +483,13 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   bool digita_comissao = false;
   std::string GuardaEntradaUF, GuardaSaidaUF;
   std::string LogVorta;
+  // The batches and their prices: the focused batch may be released
+  // (b_LiberaFaturamento offers the release) or undone; the weighed heads
+  // and gross weight of the batch as they were when it was focused; the
+  // batch one click in the batches grid picked.
+  bool liberado_faturamento = false;
+  double peso_inicial = 0;
+  double id_lote_abate = 0;
 
   // ---- routines
   // Reopens the order's items.
@@ -514,6 +577,40 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   // The company settles by the animals' age.
   bool AgruparPorIdade();
 
+  // ---- the batches and their prices
+  // Rounds to 2 decimals, halves to the even neighbour (every caller passes 2).
+  static double ArredondaValor(int casas, double valor);
+  // The focused price row's net weight from its gross weight and discounts.
+  void AtualizaPesoLiquido();
+  // The funrural value of the focused price row.
+  double CalculaFunruralItem();
+  // An empty routine the weighing generation and the batch buttons call.
+  void AtualizaControlesLote();
+  // False, with the reason, when the slaughter schedule may not add a batch
+  // to the order: it was received or already has one.
+  bool LancarLoteAbatePreco(const Variant& OrdemCompra);
+  // Price change mode after the login: Conectou is what the login answered.
+  void IniciaAlteracaoPrecos(bool Conectou);
+  // The price columns the clerk may edit on the current row (Inicio: the
+  // row current when the mode starts).
+  void ConfiguraEdicaoPrecos(bool Inicio);
+  // The price grid allows no editing nor focusing.
+  void BloqueiaEdicaoPrecos();
+  // The lot's release controls and action buttons for the focused batch.
+  void AtivaBotoesLote();
+  void HabilitaValorComissao(bool habilita);
+  void DigitaValorComissao();
+  // Enables (true) or locks (false) the negotiation fields.
+  void liberaDadosNegociacao(bool libera);
+  // Releases the focused batch's price and batch edits to the database.
+  void GravaLotesPendentes();
+  // The release chain: each check warns and aborts.
+  bool VerificaCurralNaoAlocado(const Variant& DataAbate, const Variant& Empresa,
+                                const Variant& OrdemCompra);
+  bool VerificaLoteEncerrado(const Variant& Lote);
+  void ValidaCotaLiberacaoPreco();
+  void AtualizaSituacaoItens(const std::string& Situacao);
+
   // ---- handlers
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -522,6 +619,29 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void PageControl2Change(TObject* Sender);
   void Q_RecebimentoAfterScroll(TDataSet& DataSet);
   void btnAcertoClick(TObject* Sender);
+  void cxGrid2DBTableView1FocusedRecordChanged(TObject* Sender);
+  void cxGrid2DBTableView1CellClick(TObject* Sender);
+  void cxGrid1DBBandedTableView1CellClick(TObject* Sender);
+  void Q_LoteAbateAfterInsert(TDataSet& DataSet);
+  void Q_LoteAbateAfterPost(TDataSet& DataSet);
+  void Q_LoteAbatePrecoBeforeOpen(TDataSet& DataSet);
+  void Q_LoteAbatePrecoAfterOpen(TDataSet& DataSet);
+  void Q_LoteAbatePrecoBeforePost(TDataSet& DataSet);
+  void Q_LoteAbatePrecoAfterPost(TDataSet& DataSet);
+  void Q_LoteAbatePrecoAfterScroll(TDataSet& DataSet);
+  void Q_LoteAbateNegociacaoAfterOpen(TDataSet& DataSet);
+  void Q_LoteAbateNegociacaoBeforePost(TDataSet& DataSet);
+  void Q_LoteAbateNegociacaoAfterPost(TDataSet& DataSet);
+  void PageControlPrecosLoteChange(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void SpeedButton39Click(TObject* Sender);
+  void Visualizar1Click(TObject* Sender);
+  void bNegociacaoPesoVivoLoteClick(TObject* Sender);
+  void b_LiberaFaturamentoClick(TObject* Sender);
+  void B_GravaClick(TObject* Sender) override;
+  void B_SairClick(TObject* Sender) override;
   // Add, change and delete of an advance, by the clicked control.
   void SpeedButton18Click(TObject* Sender);
   void SpeedButton7Click(TObject* Sender);
@@ -624,6 +744,26 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
 
   // The order's number, as the datasets bind it.
   Variant NumeroOrdem() const;
+  // The "Lotes Abate" page's batches grid, price grid, buttons and totals,
+  // and their datasets.
+  void MontaLotesPreco();
+  void MontaDatasetsLotesPreco();
+  // Reopens the focused batch's price rows with the batch's advances.
+  void AbrePrecosLote();
+  // Reopens the batch totals under the grid.
+  void AbreTotaisLote();
+  // The price grid's column of a field.
+  TcxGridDBColumn* ColunaPreco(const char* Campo) const;
+  // The login before the prices change; the dialog answers whether it
+  // connected.
+  bool LoginOrdemCompra();
+  // The reason for a changed unit price; false when none was given.
+  bool JustificativaValorUnitario();
+  // The column validations and searches of the price grid.
+  void ValidaColunaPreco(const char* Campo, const std::string& Valor);
+  void PesquisaColunaPreco(const char* Campo);
+  // Price change mode on, and who may change dead-weight prices.
+  bool ModoAlteracaoPrecos() const { return login_alteracao_LoteAbatePreco; }
   // The order row is being edited or inserted; EditaOrdem puts it in edit
   // when it is neither.
   bool EmEdicao() const;

@@ -8,11 +8,21 @@
 namespace vorta {
 
 void TF_OrdemCompraDetalhe::PageControl1Change(TObject*) {
-  // (set up here: the batches' live weight, read again on its page.)
+  if (PageControl1->ActivePage() != TabPesoVivoLote) return;
+  Q_LoteAbateNegociacao->Close();
+  Q_LoteAbateNegociacao->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
+  Q_LoteAbateNegociacao->Open();
 }
 
 void TF_OrdemCompraDetalhe::PageControl2Change(TObject*) {
-  // (set up here: a batch-price row being edited is posted and applied.)
+  if (Q_LoteAbatePreco->State() == dsEdit || Q_LoteAbatePreco->State() == dsInsert) {
+    Q_LoteAbatePreco->Post();
+    GravaLotesPendentes();
+  }
+  // Price change mode ends with the page it was opened on.
+  permite_alterar_precos_lote = false;
+  login_alteracao_LoteAbatePreco = false;
+  BloqueiaEdicaoPrecos();
   TTabSheet* pagina = PageControl2->ActivePage();
   if (pagina == TabSheet2) {
     AtivaQuery();
@@ -30,11 +40,10 @@ void TF_OrdemCompraDetalhe::PageControl2Change(TObject*) {
     Q_LoteAbate->Close();
     Q_LoteAbate->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
     Q_LoteAbate->Open();
-    // (set up here: the age column, the batch prices of the current batch
-    // with its settled quantity, the commission value and the price
-    // columns' editing.)
-    permite_alterar_precos_lote = false;
-    login_alteracao_LoteAbatePreco = false;
+    // (set up here: the age column, shown when AgruparPorIdade answers true.)
+    // Reopening the batches read the focused batch's prices and its
+    // settled heads.
+    DigitaValorComissao();
   }
   HabilitaTipoAbate();
 }
@@ -50,8 +59,7 @@ void TF_OrdemCompraDetalhe::Q_RecebimentoAfterScroll(TDataSet& DataSet) {
 // version does not carry.
 void TF_OrdemCompraDetalhe::btnAcertoClick(TObject*) {
   if (Q_LoteAbate->State() == dsEdit || Q_LoteAbate->State() == dsInsert) Q_LoteAbate->Post();
-  if (Q_LoteAbate->UpdatesPending()) Q_LoteAbate->ApplyUpdates();
-  // (also the batch prices, when they are carried.)
+  GravaLotesPendentes();
   TelaIndisponivel("TF_Acerto");
 }
 

@@ -87,7 +87,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   const bool pesoVivo = Num(compra, "VISUALIZA_NEGOCIACAO_PESO_VIVO") == 1;
   const bool porLote = Num(compra, "NEGOCIACAO_PESO_VIVO_LOTE") == 1;
   TabPesoVivo->TabVisible = pesoVivo && !porLote;
-  // The batches' live weight shows with its grid, when that is carried.
+  TabPesoVivoLote->TabVisible = pesoVivo && porLote;
 
   // 5
   Q_Funcionario->Close();
@@ -107,8 +107,16 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   Q_Forma_Pagamento->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_Forma_Pagamento->Open();
   AtivaQuery();
-  // (set up here: the species lists of the batch prices and the shortcut
-  // that shows the weighing generation.)
+  for (TQuery* especies : {Q_EspecieGado, Q_EspecieGadoPauta}) {
+    especies->Close();
+    especies->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
+    especies->Open();
+  }
+  {
+    const std::string funcao = TiraEspacos(
+        Q_Parametros->IsEmpty() ? std::string() : Q_Parametros->FieldByName("FUNCAO")->AsString());
+    Visualizar1->ShortCut = funcao.empty() ? scNone : TextToShortCut(funcao);
+  }
   Q_ContratoVenda->Close();
   Q_ContratoVenda->ParamByName("ID_ORDEM_COMPRA_GADO").SetValue(NumeroOrdem());
   Q_ContratoVenda->Open();
@@ -175,8 +183,8 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
       Modifica1->Enabled = false;
       Exclui1->Enabled = false;
       for (TMenuItem* m : {Adiciona2, Modifica2, Exclui2}) m->Enabled = false;
-      for (TControl* c :
-           std::initializer_list<TControl*>{DBCheckBox2, cxDBRadioGroupNegociacao, DBCheckBox4})
+      for (TControl* c : std::initializer_list<TControl*>{DBCheckBox2, cxDBRadioGroupNegociacao,
+                                                          DBCheckBox4, SpeedButton3})
         c->SetEnabled(false);
       DBGrid14->ReadOnly = true;
     }
@@ -188,7 +196,7 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
       funrural->IsEmpty() ? 0
                           : static_cast<int>(ValorOuZero(
                                 funrural->FieldByName("DIGITA_FUNRURAL_ORDEM_COMPRA")->Value()));
-  // (set up here: the batch prices' funrural column, shown when it is not 0.)
+  ColunaPreco("VALOR_DESCONTO_FUNRURAL")->Visible = digita_funrural_ordem_compra != 0;
   forma_pagamento = true;
 
   // 14
@@ -197,8 +205,13 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   // 15
   const bool bonus = Num(compra, "PROGRAMA_BONUS") == 1;
   DBCheckBox5->SetVisible(bonus);
-  // (set up here: the batches' EU column, the bonus panel and labels and the
-  // total's caption.)
+  cxGrid2DBTableView1->GetColumnByFieldName("HABILITADO_UE")->Visible = bonus;
+  Panel3->SetVisible(bonus);
+  cxGrid2DBTableView1->GetColumnByFieldName("ESPECIE")->Width = bonus ? 54 : 154;
+  Label75->Caption = bonus ? "Valor Bruto" : "Valor Total";
+  const bool liquido = bonus || Num(Q_Parametros, "IMPRIME_INSS") == 1;
+  Label26->SetVisible(liquido);
+  DBText19->SetVisible(liquido);
 
   // 16
   MostraLinhaFunrural();
@@ -254,10 +267,15 @@ void TF_OrdemCompraDetalhe::FormShow(TObject* Sender) {
   DBCheckRastreado->ReadOnly = true;
   HabilitaTipoAbate();
   PageControl1->SetActivePage(TabGeral);
-  // (set up here: the batch prices' live-weight page, shown for a
-  // live-weight order, and their dead-weight page made the active one.)
+  TabSheetPesoVivo->TabVisible = Num(ordem, "Peso Morto") == 0;
+  PageControlPrecosLote->SetActivePage(TabSheetPesoMorto);
 
   // 25
+  if (TabPesoVivoLote->TabVisible) {
+    Q_LoteAbateNegociacao->Close();
+    Q_LoteAbateNegociacao->ParamByName("ID_ORDEM_COMPRA").SetValue(NumeroOrdem());
+    Q_LoteAbateNegociacao->Open();
+  }
   const bool guias = Num(compra, "INFORMAR_GUIA_RECOLHIMENTO") == 1;
   TbS_GuiaRecolhimentoICMS->TabVisible = guias;
   if (guias) {

@@ -371,6 +371,7 @@ void TF_OrdemCompraDetalhe::MontaAbasSecundarias() {
   for (TcxGridDBTableView* v : {cxGridRecebimentoDBTableView1, cxGridGadoRecebidoDBTableView1,
                                 cxGrid2DBTableView1, cxGridGuiaDBTableView1})
     v->OptionsData.Editing = false;
+  MontaLotesPreco();
 }
 
 }  // namespace vorta

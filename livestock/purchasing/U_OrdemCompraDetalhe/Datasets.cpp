@@ -106,29 +106,78 @@ SELECT /*PRG# 3362*/ P.CODIGO_FORMA_PAGAMENTO "Código", F.DESCRICAO "Descriçã
  ORDER BY P.ID_FORMA_PAGAMEN_ORDEM_COMPRA
 )sql";
 
-// The order's slaughter batches: whether they were slaughtered, settled,
-// closed or released for invoicing. A dead-weight order leaves out a batch
-// whose slaughter started with no heads received.
+// The order's slaughter batches: who and where their cattle came from,
+// their species, the heads in their pens and planned, whether they were
+// slaughtered, settled, closed or released for invoicing, and whether the
+// property of their first pen (else the order's) qualifies for the EU bonus.
+// A dead-weight order leaves out a batch whose slaughter started with no
+// heads penned.
 const char* const kSqlLoteAbate = R"sql(
-SELECT /*PRG# 3362*/ L.ID_LOTE_ABATE, L.NUMERO_LOTE, L.QUANTIDADE, L.DATA, L.SEQUENCIA,
-       CASE WHEN EXISTS (SELECT 1 FROM VORTA_PEC.CARCACA_PESAGEM CP
-                          WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE)
-            THEN 'ABATIDO' ELSE 'CURRAL' END SITUACAO,
-       L.HABILITADO_UE, O.PESO_MORTO,
-       CASE WHEN EXISTS (SELECT 1 FROM VORTA_PEC.ACERTO_LOTE AL, VORTA_PEC.ACERTO A
-                          WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE
-                            AND A.ID_ACERTO = AL.ID_ACERTO
-                            AND A.ENCERRADO = 1
-                            AND NVL(A.CANCELADO, 0) = 0)
-            THEN 1 ELSE 0 END EXISTE_ACERTO,
-       L.DATA_ENCERRAMENTO, L.USUARIO_ENCERRAMENTO,
-       NVL(L.DATA_LIBERACAO_FAT, L.DATA_LIBERACAO_FAT_WF) DATA_LIBERACAO_FAT,
-       L.OBSERVACOES_ACERTO
-  FROM VORTA_PEC.LOTE_ABATE L
-  JOIN VORTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
- WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA
-   AND (NVL(O.PESO_MORTO, 0) <> 1 OR L.DATA_INICIO IS NULL OR L.QUANTIDADE > 0)
- ORDER BY L.SEQUENCIA
+SELECT /*PRG# 3362*/ X.*
+  FROM (SELECT L.ID_LOTE_ABATE, L.NUMERO_LOTE,
+               SUBSTR(VORTA_PEC.PKG_LOTE_ABATE.CURRAIS(L.ID_LOTE_ABATE), 1, 40) CURRAL,
+               L.SEQUENCIA, L.DATA, L.DATA_INICIO, L.DATA_FIM, O.PESO_MORTO,
+               SUBSTR(VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL,
+                                                             L.ID_LOTE_ABATE), 1, 200) ESPECIE,
+               CASE WHEN VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(L.ID_LOTE_ABATE) IS NOT NULL
+                    THEN SUBSTR(VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(L.ID_LOTE_ABATE), 1,
+                                200)
+                    WHEN O.ID_ENTIDADE_PROPRIETARIO IS NULL THEN A.NOME
+                    ELSE NVL(SUBSTR(VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA(
+                                      O.ID_ORDEM_COMPRA_GADO), 1, 200), P.NOME) END PECUARISTA,
+               A.NOME ASSESSOR,
+               SUBSTR(NVL(VORTA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(L.ID_LOTE_ABATE),
+                          NVL(VORTA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL(O.ID_ORDEM_COMPRA_GADO),
+                              PO.DESCRICAO)), 1, 200) PROCEDENCIA,
+               CI.DESCRICAO CIDADE, CI.UF, ES.NOME NOME_UF,
+               (SELECT NVL(SUM(C.QUANTIDADE), 0)
+                  FROM VORTA_PEC.LOTE_ABATE_CURRAL C
+                  JOIN VORTA_PEC.ITEM_RECEBIMENTO_GADO I
+                    ON I.ID_ITEM_RECEBIMENTO_GADO = C.ID_ITEM_RECEBIMENTO_GADO
+                  JOIN VORTA_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO
+                 WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE
+                   AND R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) QUANTIDADE,
+               PO.DESCRICAO PROPRIEDADE_RURAL,
+               CASE WHEN EXISTS (SELECT 1 FROM VORTA_PEC.CARCACA_PESAGEM CP
+                                  WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE)
+                    THEN 'ABATIDO' ELSE 'CURRAL' END SITUACAO,
+               (SELECT NVL(SUM(IO.QUANTIDADE), 0) FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO IO
+                 WHERE IO.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO) QUANTIDADE_PREVISTA,
+               O.SITUACAO SITUACAO_OC,
+               CASE WHEN EXISTS (SELECT 1 FROM VORTA_PEC.ACERTO_LOTE AL, VORTA_PEC.ACERTO A
+                                  WHERE AL.ID_LOTE_ABATE = L.ID_LOTE_ABATE
+                                    AND A.ID_ACERTO = AL.ID_ACERTO
+                                    AND A.ENCERRADO = 1
+                                    AND NVL(A.CANCELADO, 0) = 0)
+                    THEN 1 ELSE 0 END EXISTE_ACERTO,
+               L.DATA_ENCERRAMENTO, L.USUARIO_ENCERRAMENTO,
+               NVL(L.DATA_LIBERACAO_FAT, L.DATA_LIBERACAO_FAT_WF) DATA_LIBERACAO_FAT,
+               L.OBSERVACOES_ACERTO, L.HABILITADO_UE,
+               NVL(PC.HABILITADO_UE, PO.HABILITADO_UE) PROPRIEDADE_HABILITADO_UE,
+               VORTA_PEC.PKG_LOTE_ABATE.QUANTIDADE_GRAXARIA(L.ID_LOTE_ABATE) QUANTIDADE_GRAXARIA
+          FROM VORTA_PEC.LOTE_ABATE L
+          JOIN VORTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+          LEFT JOIN VORTA_VEN.ENTIDADE A ON A.ID_ENTIDADE = O.ID_ENTIDADE_ACESSOR
+          LEFT JOIN VORTA_VEN.ENTIDADE P ON P.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
+          LEFT JOIN VORTA_PEC.PROPRIEDADE_RURAL PO
+                 ON PO.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+          LEFT JOIN VORTA_PEC.PROPRIEDADE_RURAL PC
+                 ON PC.ID_PROPRIEDADE_RURAL =
+                    (SELECT R.ID_PROPRIEDADE_RURAL
+                       FROM VORTA_PEC.LOTE_ABATE_CURRAL C
+                       JOIN VORTA_PEC.ITEM_RECEBIMENTO_GADO I
+                         ON I.ID_ITEM_RECEBIMENTO_GADO = C.ID_ITEM_RECEBIMENTO_GADO
+                       JOIN VORTA_PEC.RECEBIMENTO_GADO R
+                         ON R.ID_RECEBIMENTO_GADO = I.ID_RECEBIMENTO_GADO
+                      WHERE C.ID_LOTE_ABATE_CURRAL =
+                            (SELECT MIN(C2.ID_LOTE_ABATE_CURRAL) FROM VORTA_PEC.LOTE_ABATE_CURRAL C2
+                              WHERE C2.ID_LOTE_ABATE = L.ID_LOTE_ABATE))
+          LEFT JOIN VORTA_FIN.CEP CE ON CE.CEP = NVL(PC.CEP, PO.CEP)
+          LEFT JOIN VORTA_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE
+          LEFT JOIN VORTA_MAT.ESTADO ES ON ES.UF = CI.UF
+         WHERE L.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA) X
+ WHERE NVL(X.PESO_MORTO, 0) <> 1 OR X.DATA_INICIO IS NULL OR X.QUANTIDADE > 0
+ ORDER BY X.SEQUENCIA
 )sql";
 
 // An ended settlement, not cancelled, of a batch.
@@ -243,6 +292,14 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
   Q_LoteAbate->SetFieldType("SITUACAO", ftString, 10);
   Q_LoteAbate->SetFieldType("EXISTE_ACERTO", ftFloat);
   Q_LoteAbate->SetFieldType("DATA_LIBERACAO_FAT", ftDateTime);
+  for (const char* c : {"CURRAL", "ESPECIE", "PECUARISTA", "ASSESSOR", "PROCEDENCIA", "CIDADE",
+                        "NOME_UF", "PROPRIEDADE_RURAL"})
+    Q_LoteAbate->SetFieldType(c, ftString, 200);
+  Q_LoteAbate->SetFieldType("UF", ftString, 2);
+  Q_LoteAbate->SetFieldType("SITUACAO_OC", ftString, 2);
+  for (const char* c :
+       {"QUANTIDADE", "QUANTIDADE_PREVISTA", "PROPRIEDADE_HABILITADO_UE", "QUANTIDADE_GRAXARIA"})
+    Q_LoteAbate->SetFieldType(c, ftFloat);
   DS_LoteAbate = make<TDataSource>(this, "DS_LoteAbate");
   DS_LoteAbate->SetDataSet(Q_LoteAbate);
   Q_Consulta_Acerto = QueryDaTela(this, "Q_Consulta_Acerto", kSqlConsultaAcerto);
@@ -268,6 +325,7 @@ void TF_OrdemCompraDetalhe::MontaDatasets() {
   DS_OrdemComprasGuia->SetDataSet(Qr_OrdemComprasGuia);
 
   Q_Atualiza_Pesos = QueryDaTela(this, "Q_Atualiza_Pesos", kSqlAtualizaPesos);
+  MontaDatasetsLotesPreco();
 }
 
 }  // namespace vorta

@@ -71,8 +71,9 @@ void TF_OrdemCompraDetalhe::FechaOrdem() {
 
   if (Editando(Q_Forma_Pagamento) && !Q_Forma_Pagamento->FieldByName("Código")->IsNull())
     Q_Forma_Pagamento->Post();
+  if (Q_LoteAbatePreco->State() == dsEdit) Q_LoteAbatePreco->Post();
+  if (Q_LoteAbateNegociacao->State() == dsEdit) Q_LoteAbateNegociacao->Post();
   if (Editando(Q_LoteAbate)) Q_LoteAbate->Post();
-  // (also the batch prices and the batches' live weight, when they are carried.)
 
   const double modificacao = ValorOuZero(MainTable->FieldByName("ID_MODIFICA_OC")->Value());
   if (modificacao > 0 && modificacao != v_id_modifica_oc) {

@@ -147,4 +147,14 @@ void PurchasingTest::SaiSemGravar(TF_OrdemCompraDetalhe& d) {
   d.B_Sair->userClick();
 }
 
+void PurchasingTest::RespondePesosDivergentes() {
+  if (db.count("VORTA_PEC.LOTE_ABATE_PRECO",
+               "ROUND(PESO_LIQUIDO, 3) <> ROUND((PESO - NVL(DESCONTO_PESO, 0) - PESO * "
+               "NVL(DESCONTO, 0) / 100) * NVL(PERCENTUAL_APROVEITAMENTO, 100) / 100, 3)") > 0)
+    ui.expectDlg(mtConfirmation,
+                 "Existe(m) peso(s) divergente(s) na Pesagem e Nota Fiscal de Entrada. Deseja "
+                 "Atualizar?")
+        .reply(mrNo);
+}
+
 }  // namespace vorta

@@ -58,6 +58,10 @@ class PurchasingTest : public FrameTest {
   // Leaves the detail without saving, answering the question it asks when
   // the order holds changes.
   void SaiSemGravar(TF_OrdemCompraDetalhe& d);
+  // Leaving the detail asks whether to take again the net weights of price
+  // rows that are not their gross weight at the yield less the discounts:
+  // when the order has such a row, the question is answered No.
+  void RespondePesosDivergentes();
 
   TF_OrdemCompra* lista{};
 };

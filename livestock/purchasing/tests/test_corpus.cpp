@@ -8,10 +8,13 @@
 #include "frame/tests/ScreenCorpus.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_DMCorvellaAPI.h"
+#include "livestock/purchasing/U_GeraPesagemCarcaca.h"
 #include "livestock/purchasing/U_JustificativaOrdemCompraGado.h"
 #include "livestock/purchasing/U_LoginOrdemCompra.h"
+#include "livestock/purchasing/U_LoteAbateQuantidadeMortos.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
@@ -22,6 +25,7 @@
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"
 #include "livestock/purchasing/U_OrdemCompraPesquisa.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
+#include "livestock/purchasing/U_ReclassificacaoPesagens.h"
 #include "livestock/purchasing/U_TabelaDescontoDetalhe.h"
 
 namespace vorta {
@@ -36,6 +40,16 @@ using PurchasingCorpus = FrameTest;
 
 TEST_F(PurchasingCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
   EXPECT_THAT(ConstantFailures(db.connection(), kArea.string()), IsEmpty());
+}
+
+// The batches' dialogs stand on the detail of the list's row.
+template <class T>
+CorpusScreen DialogoDoDetalhe(const char* unit) {
+  return {unit, [unit] {
+            auto* lista = make<TF_OrdemCompra>(&Application(), std::string("Lista_") + unit);
+            auto* detalhe = make<TF_OrdemCompraDetalhe>(lista, "F_OrdemCompraDetalhe");
+            return make<T>(detalhe, "Corpus");
+          }};
 }
 
 TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
@@ -77,6 +91,10 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
       CorpusScreenOf<TF_OrdemCompraDetalheInsereTabelaDesconto>(
           "U_OrdemCompraDetalheInsereTabelaDesconto"),
       CorpusScreenOf<TF_TabelaDescontoDetalhe>("U_TabelaDescontoDetalhe"),
+      DialogoDoDetalhe<TF_OrdemCompraAlteraEscalaAbate>("U_OrdemCompraAlteraEscalaAbate"),
+      DialogoDoDetalhe<TF_GeraPesagemCarcaca>("U_GeraPesagemCarcaca"),
+      DialogoDoDetalhe<TF_ReclassificacaoPesagens>("U_ReclassificacaoPesagens"),
+      CorpusScreenOf<TF_LoteAbateQuantidadeMortos>("U_LoteAbateQuantidadeMortos"),
       CorpusScreenOf<TF_LoginOrdemCompra>("U_LoginOrdemCompra"),
       CorpusScreenOf<TF_JustificativaOrdemCompraGado>("U_JustificativaOrdemCompraGado"),
       CorpusScreenOf<TF_OrdemCompraJustificativaPreco>("U_OrdemCompraJustificativaPreco"),

@@ -160,9 +160,14 @@ TEST_F(DialogosCompra, TheUnitPriceReasonGoesOnTheCurrentBatchPriceRow) {
     db.exec(sql);
   AbreLista();
   F_OrdemCompraDetalhe = make<TF_OrdemCompraDetalhe>(lista, "F_OrdemCompraDetalhe");
-  TQuery* precos = QueryDaTela(F_OrdemCompraDetalhe, "Q_LoteAbatePreco",
-                               "SELECT ID_LOTE_ABATE_PRECO FROM VORTA_PEC.LOTE_ABATE_PRECO "
-                               "ORDER BY ID_LOTE_ABATE_PRECO");
+  // The batch's price rows, read plainly (none of the page's handlers): the
+  // dialog writes on whichever is current.
+  TQuery* precos = F_OrdemCompraDetalhe->Q_LoteAbatePreco;
+  precos->BeforeOpen = nullptr;
+  precos->AfterOpen = nullptr;
+  precos->AfterScroll = nullptr;
+  precos->SQL.SetText(
+      "SELECT ID_LOTE_ABATE_PRECO FROM VORTA_PEC.LOTE_ABATE_PRECO ORDER BY ID_LOTE_ABATE_PRECO");
   precos->Open();
   precos->Last();
   auto* f = make<TF_OrdemCompraDetalheJustificativa>(F_OrdemCompraDetalhe, "Justificativa");

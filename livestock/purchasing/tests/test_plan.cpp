@@ -12,10 +12,13 @@
 #include "frame/C_PesquisaGlobal5.h"
 #include "frame/tests/PlanCheck.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
+#include "livestock/purchasing/U_GeraPesagemCarcaca.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
+#include "livestock/purchasing/U_ReclassificacaoPesagens.h"
 #include "livestock/purchasing/Webhooks.API.AcertoPecuarista.h"
 #include "livestock/purchasing/Webhooks.API.OrdemCompraAnimais.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
@@ -340,6 +343,61 @@ TEST_F(PurchasingPlan, ThePartiesAndTheReceiptLinkSeekTheirRows) {
   });
   ui.expectDlg(mtWarning, "Sigla não cadastrada ou inativa!!");
   SemVarreduras([&] { lista->B_Altera->userClick(); });
+}
+
+// The day's schedule is read by its date, a batch added and moved; the
+// batch's weighings are generated and reclassified and the batch released,
+// each reading only the batch's rows.
+TEST_F(PurchasingPlan, TheBatchesScheduleWeighingsAndReleaseSeekTheirRows) {
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.LOTE_ABATE SET DATA_ENCERRAMENTO = 45366, USUARIO_ENCERRAMENTO = "
+           "'VORTA'",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_CURRAL (ID_LOTE_ABATE_CURRAL, ID_LOTE_ABATE, "
+           "ID_ITEM_RECEBIMENTO_GADO, NUMERO_CURRAL, QUANTIDADE) VALUES (1, 11, 1, 'C1', 10)",
+           "INSERT INTO VORTA_PEC.CLASSIFICACAO_PESAGEM (ID_CLASSIFICACAO_PESAGEM, "
+           "ID_ESPECIE_GADO, CODIGO_EMPRESA, DESCRICAO, PESO_INICIAL, PESO_FINAL, ATIVO) VALUES "
+           "(6, 1, 1, 'Boi', 0, 999, 1)",
+           "INSERT INTO VORTA_PEC.TIPIFICACAO_GADO (ID_TIPIFICACAO_GADO, DESCRICAO, ATIVO) VALUES "
+           "(54, 'Normal', 1)",
+           "INSERT INTO VORTA_PEC.QUALIDADE_CARCACA (ID_QUALIDADE_CARCACA, DESCRICAO) VALUES "
+           "(24, 'Normal')",
+           "UPDATE VORTA_PEC.ESPECIE_GADO SET ATIVO = 1",
+       })
+    db.exec(sql);
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet12);
+    ui.onModal<TF_OrdemCompraAlteraEscalaAbate>([&](TF_OrdemCompraAlteraEscalaAbate& e) {
+      e.SpeedButton1->userClick();
+      ui.expectBox("Esta Ordem de Compra já foi recebida.").containing();
+      e.B_Novo->userClick();
+      e.B_Sair->userClick();
+    });
+    d.SpeedButton39->userClick();
+    d.SpeedButton2->SetVisible(true);
+    ui.onModal<TF_GeraPesagemCarcaca>([&](TF_GeraPesagemCarcaca& g) {
+      g.NumEdit1->typeAndLeave("2");
+      g.NumEdit3->typeAndLeave("1");
+      g.NumEdit2->typeAndLeave("100,00");
+      ui.expectDlg(mtConfirmation, "Deseja Gerar Pesagens para o Lote selecionado?").reply(mrYes);
+      ui.expectMessage("Processamento Concluído com Sucesso! ");
+      g.B_Sair->userClick();
+      g.SpeedButton1->userClick();
+    });
+    d.SpeedButton2->userClick();
+    ui.onModal<TF_ReclassificacaoPesagens>([&](TF_ReclassificacaoPesagens& r) {
+      r.B_Confirma->userClick();
+      r.B_Sair->userClick();
+    });
+    d.SpeedButton4->userClick();
+    ui.expectDlg(mtConfirmation, "Deseja liberar a ordem de compra para o faturamento?")
+        .reply(mrNo);
+    d.b_LiberaFaturamento->userClick();
+    SaiSemGravar(d);
+  });
+  SemVarreduras([&] { lista->B_Altera->userClick(); });
+  EXPECT_EQ(db.count("VORTA_PEC.CARCACA_PESAGEM", "ID_LOTE_ABATE = 11 AND MODIFICADO = 1"), 2);
 }
 
 }  // namespace

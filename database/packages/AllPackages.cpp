@@ -10,6 +10,7 @@
 #include "database/packages/IncomingPackages.h"
 #include "database/packages/InvoicingPackages.h"
 #include "database/packages/LivestockPackages.h"
+#include "database/packages/LivestockRomaneioPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
 #include "database/packages/OrderDetailPackages.h"
@@ -37,6 +38,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterIncomingOrderPackages(registry);
   RegisterRetencaoIvaPackages(registry);
   RegisterLivestockPackages(registry);
+  RegisterLivestockRomaneioPackages(registry);
 }
 
 }  // namespace vorta

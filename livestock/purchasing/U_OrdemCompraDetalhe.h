@@ -36,7 +36,9 @@
 
 namespace vorta {
 
+class TBandedReport;
 class TF_OrdemCompra;
+class TRDprint;
 
 inline constexpr TClassInfo kTF_OrdemCompraDetalhe{"TF_OrdemCompraDetalhe", &kTF_DetailGrid5};
 
@@ -210,6 +212,49 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TDataSource* DS_OrdemComprasGuia{};
   TQuery* Q_Atualiza_Pesos{};
 
+  // ---- prints: the settlement statement of the chosen batches and the
+  // slaughter romaneio of the current batch (U_OrdemCompraDetalhe/
+  // ImpressaoAcerto.cpp, ImpressaoRomaneio.cpp, RomaneioLayoutM.cpp,
+  // RomaneioLayoutH.cpp). The text layouts of the romaneio print on RDprint1
+  // and read these datasets and the carcass range through
+  // F_OrdemCompraDetalhe.
+  TSpeedButton* SpeedButton3{};  // "Imprime Romaneio de Abate"
+  TSpeedButton* SpeedButton5{};  // "Imprimir Acerto"
+  TCheckBox* cbxReciboUnico{};   // "Impimir recibo único"
+  TRDprint* RDprint1{};
+  TQuery* Q_AcertoLote{};
+  TQuery* Q_PesagemCarcaca{};  // the romaneio's header: the batch, its rancher and property
+  TQuery* Q_Principal{};       // the batch's carcasses
+  TQuery* Q_TotalEspecie{};
+  TQuery* Q_Totalizacao{};
+  TQuery* Q_CalcTotalClassif{};
+  TQuery* Q_TotalTipificacao{};
+  TQuery* Q_TotalQualidade{};
+  TQuery* Q_TotalLayout_D{};
+  TQuery* Q_LayoutM{};
+  TQuery* Q_TotalGeral{};
+  TQuery* Q_Classificacao{};
+  TQuery* Q_Tipificacao{};
+  TQuery* Q_Qualidade{};
+  TQuery* Q_TotalGeral_Classi{};
+  TQuery* Q_Animais_Detalhe{};
+  TQuery* Q_Condenados{};
+  TQuery* Q_RomaneioAbate{};
+  TQuery* Q_ResumoRomaneioAbate{};
+  TQuery* Q_ResumoRomaneioAbate2{};
+  TBandedReport* ppLayout_M{};
+  TBandedReport* rbRelatorioRomaneioAbate{};
+  // The carcass range the romaneio's summaries cover (ID_CARCACA_PESAGEM).
+  double primeira_cabeca = 0;
+  double ultima_cabeca = 0;
+  // The batch last clicked while it was the only one selected.
+  double id_lote_abate = 0;
+  void SpeedButton3Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  // The romaneio follows the current batch: its header reopened, the print
+  // button enabled while the batch has carcasses.
+  void RomaneioDoLote();
+
   // ---- the screen's state
   double quantidade_inicial = 0;
   double quantidade_anterior = 0;
@@ -256,6 +301,9 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void MontaAbas();
   void MontaNegociacao();
   void MontaAbasSecundarias();
+  void MontaImpressoes();
+  void MontaRomaneioLayoutM();
+  void MontaRomaneioLayoutH();
   // The approval lock of an approved, received or closed order.
   void TravaAprovacao(bool naAbertura);
   // The slaughter-type panel is editable while no carcass is released for entry.

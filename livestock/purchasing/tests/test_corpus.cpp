@@ -34,7 +34,13 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
        }},
   };
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
-  EXPECT_THAT(UnitsLeftOut(kArea, kTelas, {}), IsEmpty());
+  // The romaneio's layouts and statements print for the detail: routines,
+  // their statements named constants.
+  EXPECT_THAT(UnitsLeftOut(kArea, kTelas,
+                           {"RomaneioAbateDados", "RotinasImpressaoRomaneio", "ItensRelatorio",
+                            "U_ImprimeRomaneioPadrao", "U_ImprimeRomaneioLayoutL",
+                            "U_ImprimeRomaneioLayoutIJ", "U_ImprimeRelatorioPesagens"}),
+              IsEmpty());
 }
 
 }  // namespace

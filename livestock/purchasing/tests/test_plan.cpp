@@ -88,5 +88,27 @@ TEST_F(PurchasingPlan, AnOrderOpensWithItsRowsSeekingThem) {
   EXPECT_EQ(itens, 1);
 }
 
+// The romaneio of a batch, in each text layout, reads that batch's
+// carcasses and the carcass range only.
+TEST_F(PurchasingPlan, TheRomaneioReadsOnlyItsBatchsCarcasses) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, PESO1, "
+      "CARCACA2, PESO2, ID_ESPECIE_GADO) VALUES (1, 11, 1, 140, 2, 141, 1)");
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet12);
+    for (const char* layout : {"", "LAYOUT_L", "LAYOUT_G", "LAYOUT_J"}) {
+      SCOPED_TRACE(layout);
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = :L",
+              {{"L", Variant(std::string(layout))}});
+      ui.expectFileDialog("Romaneio de Abate").confirm();
+      SemVarreduras([&] { d.SpeedButton3->userClick(); });
+    }
+    SaiSemGravar(d);
+  });
+  lista->B_Altera->userClick();
+}
+
 }  // namespace
 }  // namespace vorta

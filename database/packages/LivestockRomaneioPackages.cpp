@@ -1,0 +1,99 @@
+#include "database/packages/LivestockRomaneioPackages.h"
+
+#include <string>
+
+#include "database/packages/PackageHelpers.h"
+
+namespace vorta {
+
+namespace {
+
+constexpr const char* kSqlEspeciesLote = R"sql(
+SELECT DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO
+  FROM VORTA_PEC.CARCACA_PESAGEM CP
+  JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = CP.ID_ESPECIE_GADO
+ WHERE CP.ID_LOTE_ABATE = :LOTE
+ ORDER BY E.ID_ESPECIE_GADO
+)sql";
+
+constexpr const char* kSqlEspeciesOrdem = R"sql(
+SELECT DISTINCT E.ID_ESPECIE_GADO, E.DESCRICAO
+  FROM VORTA_PEC.ITEM_ORDEM_COMPRA_GADO I
+  JOIN VORTA_PEC.ESPECIE_GADO E ON E.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO
+ WHERE I.ID_ORDEM_COMPRA_GADO = :ORDEM
+ ORDER BY E.ID_ESPECIE_GADO
+)sql";
+
+constexpr const char* kSqlCurrais = R"sql(
+SELECT DISTINCT CURRAL FROM VORTA_PEC.LOTE_ABATE_CURRAL
+ WHERE ID_LOTE_ABATE = :LOTE AND CURRAL IS NOT NULL
+ ORDER BY CURRAL
+)sql";
+
+constexpr const char* kSqlPecuaristaLote = R"sql(
+SELECT E.NOME
+  FROM VORTA_PEC.LOTE_ABATE_CURRAL LC
+  JOIN VORTA_PEC.ITEM_RECEBIMENTO_GADO IR ON IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO
+  JOIN VORTA_PEC.RECEBIMENTO_GADO R ON R.ID_RECEBIMENTO_GADO = IR.ID_RECEBIMENTO_GADO
+  JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE
+ WHERE LC.ID_LOTE_ABATE = :LOTE
+ ORDER BY LC.ID_LOTE_ABATE_CURRAL
+)sql";
+
+constexpr const char* kSqlPecuaristaOrdem = R"sql(
+SELECT E.NOME
+  FROM VORTA_PEC.ORDEM_COMPRA_GADO O
+  JOIN VORTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
+ WHERE O.ID_ORDEM_COMPRA_GADO = :ORDEM
+)sql";
+
+Variant Junta(const Records& rows, const char* coluna) {
+  std::string texto;
+  for (const Record& r : rows) {
+    if (!texto.empty()) texto += ", ";
+    texto += r[coluna].AsString();
+  }
+  return texto.empty() ? Variant() : Variant(texto);
+}
+
+Variant EspecieGado(Connection& c, Args& args) {
+  CheckArity(args, 3, 3, "ESPECIE_GADO");
+  Records rows = Rows(c, kSqlEspeciesLote, {{"LOTE", args[2].Value}});
+  if (rows.empty()) rows = Rows(c, kSqlEspeciesOrdem, {{"ORDEM", args[0].Value}});
+  return Junta(rows, "DESCRICAO");
+}
+
+Variant Currais(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "CURRAIS");
+  return Junta(Rows(c, kSqlCurrais, {{"LOTE", args[0].Value}}), "CURRAL");
+}
+
+Variant PrimeiroNome(Connection& c, const char* sql, const char* nome, const Variant& chave) {
+  Records rows = Rows(c, sql, {{nome, chave}});
+  return rows.empty() ? Variant() : rows.front()["NOME"];
+}
+
+Variant NomePecuaristaLote(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NOME_PECUARISTA_LOTE");
+  return PrimeiroNome(c, kSqlPecuaristaLote, "LOTE", args[0].Value);
+}
+
+Variant NomePecuarista(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "NOME_PECUARISTA");
+  return PrimeiroNome(c, kSqlPecuaristaOrdem, "ORDEM", args[0].Value);
+}
+
+}  // namespace
+
+void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
+  RegisterStandIns(
+      registry,
+      {
+          Function("VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO", ftString, EspecieGado),
+          Function("VORTA_PEC.PKG_LOTE_ABATE.CURRAIS", ftString, Currais),
+          Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE", ftString, NomePecuaristaLote),
+          Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA", ftString, NomePecuarista),
+      });
+}
+
+}  // namespace vorta

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "database/packages/PackageHelpers.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 
 namespace vorta {
 
@@ -47,6 +49,21 @@ SELECT E.NOME
  WHERE O.ID_ORDEM_COMPRA_GADO = :ORDEM
 )sql";
 
+constexpr const char* kSqlVencimentos = R"sql(
+SELECT DISTINCT T.DATA_VENCIMENTO
+  FROM VORTA_PEC.ACERTO_LOTE AL
+  JOIN VORTA_PEC.ACERTO A ON A.ID_ACERTO = AL.ID_ACERTO
+  JOIN VORTA_PEC.ACERTO_FORMA_PAGAMENTO AF ON AF.ID_ACERTO = A.ID_ACERTO
+  JOIN VORTA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = AF.SEQUENCIAL_TITULO_PAGAR
+ WHERE AL.ID_LOTE_ABATE = :LOTE
+   AND NVL(A.CANCELADO, 0) = 0
+ ORDER BY T.DATA_VENCIMENTO
+)sql";
+
+constexpr const char* kSqlUnidadeCompra = R"sql(
+SELECT UNIDADE_COMPRA FROM VORTA_PEC.PARAMETRO_ORDEM_COMPRA_GADO WHERE CODIGO_EMPRESA = :EMPRESA
+)sql";
+
 Variant Junta(const Records& rows, const char* coluna) {
   std::string texto;
   for (const Record& r : rows) {
@@ -64,7 +81,7 @@ Variant EspecieGado(Connection& c, Args& args) {
 }
 
 Variant Currais(Connection& c, Args& args) {
-  CheckArity(args, 1, 1, "CURRAIS");
+  CheckArity(args, 1, 2, "CURRAIS");
   return Junta(Rows(c, kSqlCurrais, {{"LOTE", args[0].Value}}), "CURRAL");
 }
 
@@ -83,6 +100,25 @@ Variant NomePecuarista(Connection& c, Args& args) {
   return PrimeiroNome(c, kSqlPecuaristaOrdem, "ORDEM", args[0].Value);
 }
 
+Variant VencimentoAcerto(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "VENCIMENTO_ACERTO");
+  std::string texto;
+  for (const Record& r : Rows(c, kSqlVencimentos, {{"LOTE", args[0].Value}})) {
+    if (r["DATA_VENCIMENTO"].IsNull()) continue;
+    if (!texto.empty()) texto += ", ";
+    texto += FormatDateTime("dd/mm/yyyy", r["DATA_VENCIMENTO"].AsDateTime());
+  }
+  return texto.empty() ? Variant() : Variant(texto);
+}
+
+// 'A' (shown "@") when the company buys by the arroba; 'K' otherwise.
+Variant UnidadeCompra(Connection& c, Args& args) {
+  CheckArity(args, 1, 1, "UNIDADE_COMPRA");
+  Records rows = Rows(c, kSqlUnidadeCompra, {{"EMPRESA", args[0].Value}});
+  const std::string u = rows.empty() ? std::string() : rows.front()["UNIDADE_COMPRA"].AsString();
+  return Variant(std::string(u == "A" || u == "@" ? "@" : "KG"));
+}
+
 }  // namespace
 
 void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
@@ -93,6 +129,8 @@ void RegisterLivestockRomaneioPackages(PackageRegistry& registry) {
           Function("VORTA_PEC.PKG_LOTE_ABATE.CURRAIS", ftString, Currais),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE", ftString, NomePecuaristaLote),
           Function("VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA", ftString, NomePecuarista),
+          Function("VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO", ftString, VencimentoAcerto),
+          Function("VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA", ftString, UnidadeCompra),
       });
 }
 

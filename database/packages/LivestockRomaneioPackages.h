@@ -10,6 +10,10 @@
 //       brought the batch's cattle (its receptions' entity); Null when none
 //   VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA(ordem) -> the order's rancher's
 //       name (its owner entity); Null when none
+//   VORTA_PEC.PKG_LOTE_ABATE.VENCIMENTO_ACERTO(lote) -> the due dates of the
+//       payable titles of the batch's settlements, "dd/mm/yyyy" joined by ", "
+//   VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(empresa) -> '@' when
+//       the company buys by the arroba (UNIDADE_COMPRA 'A'), else 'KG'
 
 namespace vorta {
 

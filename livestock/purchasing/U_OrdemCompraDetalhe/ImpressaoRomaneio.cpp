@@ -45,6 +45,10 @@ void TF_OrdemCompraDetalhe::MontaImpressoes() {
   SpeedButton3 = Botao(this, "SpeedButton3", TabSheet12, "", "Imprime Romaneio de Abate");
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
   SpeedButton3->SetEnabled(false);
+  SpeedButton5 = Botao(this, "SpeedButton5", TabSheet12, "", "Imprimir Acerto");
+  SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
+  cbxReciboUnico = make<TCheckBox>(this, "cbxReciboUnico", TabSheet12);
+  cbxReciboUnico->Caption = "Impimir recibo único";
   cxGrid2DBTableView1->OptionsSelection.MultiSelect = true;
 
   Q_PesagemCarcaca = QueryDaTela(this, "Q_PesagemCarcaca", kSqlPesagemCarcaca);
@@ -77,6 +81,8 @@ void TF_OrdemCompraDetalhe::MontaImpressoes() {
   for (TQuery* q : {Q_CalcTotalClassif, Q_TotalTipificacao, Q_TotalQualidade, Q_TotalLayout_D})
     for (const char* c : {"Quantidade", "Peso", "Média"})
       if (q != Q_TotalTipificacao || std::string(c) != "Média") q->SetFieldType(c, ftFloat);
+
+  MontaRomaneioLayoutH();
 
   // The romaneio follows the batch the grid stands on (after whatever else
   // the batches' page does when the batch changes).
@@ -119,6 +125,15 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(TObject*) {
     if (precos->UpdatesPending()) precos->ApplyUpdates();
   }
   const Variant lote = Q_LoteAbate->FieldByName("ID_LOTE_ABATE")->AsVariant();
+
+  if (LayoutRomaneio() == "LAYOUT_H") {
+    Q_RomaneioAbate->Close();
+    Q_RomaneioAbate->ParamByName("ID_LOTE_ABATE").SetValue(lote);
+    Q_RomaneioAbate->Open();
+    if (Q_RomaneioAbate->IsEmpty()) Recusa(kSemDadosRomaneio, mtInformation);
+    VisualizaRelatorio(*rbRelatorioRomaneioAbate);
+    return;
+  }
 
   Q_Principal->Close();
   Q_Principal->Open();

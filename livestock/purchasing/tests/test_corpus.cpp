@@ -8,6 +8,7 @@
 #include "frame/tests/ScreenCorpus.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 
 namespace vorta {
 namespace {
@@ -26,6 +27,7 @@ TEST_F(PurchasingCorpus, EveryNamedStatementOfTheAreaPreparesOnTheSchema) {
 TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   const std::vector<CorpusScreen> kTelas = {
       CorpusScreenOf<TF_OrdemCompra>("U_OrdemCompra"),
+      CorpusScreenOf<TF_OrdemCompraDetalheRelAdiantamento>("U_OrdemCompraDetalheRelAdiantamento"),
       // The detail stands on the list's row.
       {"U_OrdemCompraDetalhe",
        [] {
@@ -36,11 +38,12 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   // The romaneio's layouts and statements print for the detail: routines,
   // their statements named constants.
-  EXPECT_THAT(UnitsLeftOut(kArea, kTelas,
-                           {"RomaneioAbateDados", "RotinasImpressaoRomaneio", "ItensRelatorio",
-                            "U_ImprimeRomaneioPadrao", "U_ImprimeRomaneioLayoutL",
-                            "U_ImprimeRomaneioLayoutIJ", "U_ImprimeRelatorioPesagens"}),
-              IsEmpty());
+  EXPECT_THAT(
+      UnitsLeftOut(kArea, kTelas,
+                   {"RomaneioAbateDados", "RelatorioRomaneioAbate", "RotinasImpressaoRomaneio",
+                    "ItensRelatorio", "U_ImprimeRomaneioPadrao", "U_ImprimeRomaneioLayoutL",
+                    "U_ImprimeRomaneioLayoutIJ", "U_ImprimeRelatorioPesagens"}),
+      IsEmpty());
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "frame/RotinasBD.h"
+#include "frame/U_Preview.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/report/Banded.h"
 #include "platform/report/RDprint.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -255,6 +257,42 @@ TEST_F(Romaneio, LayoutIPrintsOnlyRecordedCarcasses) {
     EXPECT_EQ(l[12], std::string(90, '-'));
     SaiSemGravar(d);
   });
+}
+
+// Layout H previews the banded romaneio of the batch: each half numbered in
+// sequence, and the class summary by half carcass where the company asks,
+// the second half only when the B half has its own typing.
+TEST_F(Romaneio, LayoutHPreviewsTheBandedRomaneio) {
+  Configura("LAYOUT_H", "");
+  db.exec("UPDATE VORTA_PEC.PARAMETROS SET UTILIZA_DESCLASSIFICACAO_BANDA = 1");
+  db.exec(
+      "UPDATE VORTA_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO_B = 32 WHERE "
+      "ID_CARCACA_PESAGEM = 1002");
+  std::vector<std::string> textos;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+      for (const PageItem& item : pagina.Items)
+        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+    p.B_Sair->userClick();
+  });
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.SpeedButton3->userClick();
+    SaiSemGravar(d);
+  });
+  auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+  EXPECT_EQ(tem("Romaneio de Abate"), 1);
+  EXPECT_EQ(tem("ANTONIO DA BOA VISTA"), 1);
+  for (const char* seq : {"0001", "0002", "0005", "0006"}) EXPECT_EQ(tem(seq), 1) << seq;
+  EXPECT_EQ(tem("820,00"), 3);  // the halves' total and the species summary's
+  // Class summary by half carcass: the A halves of 1001 and 1002 as MACHO
+  // (one head, 290,50 kg, weight and average), 1002's B half as TF, 1003's
+  // A half as TF; a carcass without its own B typing gives its A half only.
+  EXPECT_EQ(tem("1,0"), 1);
+  EXPECT_EQ(tem("290,50"), 2);
+  EXPECT_EQ(tem("0,5"), 2);
+  EXPECT_EQ(tem("562,50"), 1);
 }
 
 // A cancelled print dialog prints nothing, and a layout that fails halfway

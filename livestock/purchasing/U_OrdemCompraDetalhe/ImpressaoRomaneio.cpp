@@ -83,6 +83,7 @@ void TF_OrdemCompraDetalhe::MontaImpressoes() {
       if (q != Q_TotalTipificacao || std::string(c) != "Média") q->SetFieldType(c, ftFloat);
 
   MontaRomaneioLayoutH();
+  MontaRomaneioLayoutM();
 
   // The romaneio follows the batch the grid stands on (after whatever else
   // the batches' page does when the batch changes).
@@ -156,6 +157,23 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(TObject*) {
   };
   if (LayoutRomaneio() == "LAYOUT_K") return texto(90, [] { ImprimeRomaneioLayoutK(); });
   if (LayoutRomaneio() == "LAYOUT_L") return texto(90, [] { ImprimeRomaneioLayoutL(); });
+
+  if (LayoutRomaneio() == "LAYOUT_M") {
+    Q_LayoutM->Close();
+    Q_LayoutM->ParamByName("ID_LOTE_ABATE").SetValue(lote);
+    Q_LayoutM->Open();
+    if (Q_LayoutM->IsEmpty()) Recusa(kSemDadosRomaneio, mtInformation);
+    Q_TotalGeral->Close();
+    Q_TotalGeral->ParamByName("lote_abate")
+        .SetValue(Q_LayoutM->FieldByName("ID_LOTE_ABATE")->AsVariant());
+    Q_TotalGeral->ParamByName("primeira_cabeca")
+        .SetValue(Q_LayoutM->FieldByName("PRIMEIRA_CABECA")->AsVariant());
+    Q_TotalGeral->ParamByName("ultima_cabeca")
+        .SetValue(Q_LayoutM->FieldByName("ULTIMA_CABECA")->AsVariant());
+    Q_TotalGeral->Open();
+    VisualizaRelatorio(*ppLayout_M);
+    return;
+  }
 
   if (LayoutRomaneio() == "LAYOUT_G")
     return texto(80, [loteCarcaca] { ImprimeRelatorioPesagens(loteCarcaca); });

@@ -295,6 +295,56 @@ TEST_F(Romaneio, LayoutHPreviewsTheBandedRomaneio) {
   EXPECT_EQ(tem("562,50"), 1);
 }
 
+// Layout M previews the banded romaneio with the batch's prices of the
+// order's weight basis; the carcass sent to rendering counts only among the
+// condemned and the qualities.
+TEST_F(Romaneio, LayoutMPreviewsPricesTypingsAndTheCondemned) {
+  Configura("LAYOUT_M", "");
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.TIPIFICACAO_GADO SET GRAXARIA = 1 WHERE ID_TIPIFICACAO_GADO = 32",
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (41, 501, 'M', 11, 31, 2, 582, 300)",
+           // a live-weight row the dead-weight order leaves out
+           "INSERT INTO VORTA_PEC.LOTE_ABATE_PRECO (ID_LOTE_ABATE_PRECO, ID_LOTE_ABATE, TIPO_PESO, "
+           "ID_CLASSIFICACAO_PESAGEM, ID_TIPIFICACAO_GADO, QUANTIDADE, PESO, VALOR_UNITARIO) "
+           "VALUES (42, 501, 'V', 11, 31, 5, 999, 1)",
+       })
+    db.exec(sql);
+  std::vector<std::string> textos;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+      for (const PageItem& item : pagina.Items)
+        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+    p.B_Sair->userClick();
+  });
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.SpeedButton3->userClick();
+    SaiSemGravar(d);
+  });
+  auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+  std::string todos;
+  for (const std::string& t : textos) todos += t + "|";
+  SCOPED_TRACE(todos);
+  EXPECT_EQ(tem("ANTONIO DA BOA VISTA"), 1);
+  EXPECT_EQ(tem("MI - MERCADO INTERNO"), 1);
+  EXPECT_EQ(tem("54,667"), 2);  // the species' arrobas, and the batch's
+  // Classificação: the dead-weight row only (two heads, 582 kg, 38,8 @ at 300)
+  // its quantity, the species' "Total Produto", MACHO's in Tipificação and
+  // "Total Geral"
+  EXPECT_EQ(tem("0002.0"), 4);
+  EXPECT_EQ(tem("38,800"), 3);  // the class's arrobas, the species' and Total Geral's
+  EXPECT_EQ(tem("300,000"), 1);
+  EXPECT_EQ(tem("11.640,000"), 2);  // the species' value and the romaneio's
+  EXPECT_EQ(tem("TF"), 1);          // among the condemned only
+  EXPECT_EQ(tem("0003.0"), 2);      // the heads of the title, and Qualidade counting every half
+  EXPECT_EQ(tem("136,667"), 1);
+  EXPECT_EQ(tem("238,00"), 3);  // the carcass's line, the condemned row and their total
+  EXPECT_EQ(tem("0,0"), 0);
+}
+
 // A cancelled print dialog prints nothing, and a layout that fails halfway
 // leaves no half-printed romaneio behind.
 TEST_F(Romaneio, ACancelledOrFailedJobReachesNoPrinter) {

@@ -14,6 +14,15 @@
 //       payable titles of the batch's settlements, "dd/mm/yyyy" joined by ", "
 //   VORTA_PEC.PKG_PARAM_ORDEM_COMPRA_GADO.UNIDADE_COMPRA(empresa) -> '@' when
 //       the company buys by the arroba (UNIDADE_COMPRA 'A'), else 'KG'
+//   VORTA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE(lote) -> the properties
+//       the batch's penned cattle came from, else the order's, joined by ", "
+//   VORTA_PEC.PKG_LOTE_ABATE.NOTAS_FISCAIS(lote) -> the numbers of the notes
+//       of the batch's standing settlements, joined by ", "
+//   VORTA_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE(ordem, lote, 0) -> the transit
+//       permits of the order's receptions, joined by ", "
+//   VORTA_PEC.PKG_PARAMETROS.ALIQUTA_FUNRURAL_PECUARISTA(ordem) -> the order's
+//       funrural rate; VALOR_FUNDESA_CABECA(ordem, especie) -> the fund's
+//       value per head of the order's company
 
 namespace vorta {
 

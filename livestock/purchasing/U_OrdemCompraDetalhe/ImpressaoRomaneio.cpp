@@ -20,6 +20,7 @@
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe/Impressoes.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRomaneioAbate.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
 #include "platform/report/RDprint.h"
@@ -172,6 +173,14 @@ void TF_OrdemCompraDetalhe::SpeedButton3Click(TObject*) {
         .SetValue(Q_LayoutM->FieldByName("ULTIMA_CABECA")->AsVariant());
     Q_TotalGeral->Open();
     VisualizaRelatorio(*ppLayout_M);
+    return;
+  }
+
+  if (LayoutRomaneio() == "LAYOUT_N") {
+    F_OrdemCompraDetalheRomaneioAbate =
+        make<TF_OrdemCompraDetalheRomaneioAbate>(this, "F_OrdemCompraDetalheRomaneioAbate");
+    Owned<TF_OrdemCompraDetalheRomaneioAbate> romaneio(F_OrdemCompraDetalheRomaneioAbate);
+    romaneio->visualizarRomaneio(lote.AsFloat());
     return;
   }
 

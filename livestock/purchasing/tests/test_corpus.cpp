@@ -9,6 +9,7 @@
 #include "livestock/purchasing/U_OrdemCompra.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRomaneioAbate.h"
 
 namespace vorta {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   const std::vector<CorpusScreen> kTelas = {
       CorpusScreenOf<TF_OrdemCompra>("U_OrdemCompra"),
       CorpusScreenOf<TF_OrdemCompraDetalheRelAdiantamento>("U_OrdemCompraDetalheRelAdiantamento"),
+      CorpusScreenOf<TF_OrdemCompraDetalheRomaneioAbate>("U_OrdemCompraDetalheRomaneioAbate"),
       // The detail stands on the list's row.
       {"U_OrdemCompraDetalhe",
        [] {

@@ -345,6 +345,60 @@ TEST_F(Romaneio, LayoutMPreviewsPricesTypingsAndTheCondemned) {
   EXPECT_EQ(tem("0,0"), 0);
 }
 
+// Layout N previews the batch's slaughter records with its weights from
+// the farm to the carcass, shrinkage and yields.
+TEST_F(Romaneio, LayoutNPreviewsTheRecordsAndTheBatchsYields) {
+  Configura("LAYOUT_N", "");
+  for (const char* sql : {
+           "UPDATE VORTA_PEC.LOTE_ABATE SET PESO_FAZENDA = 900, DESCONTO_QUILOS_LOTE = 10, "
+           "PESO_BALANCAO_BRUTO = 880, PESO_BALANCAO_LIQUIDO = 870 WHERE ID_LOTE_ABATE = 501",
+           "INSERT INTO VORTA_PEC.CAMARA (ID_CAMARA, CODIGO, DESCRICAO) VALUES (1, 'C1', "
+           "'CAMARA FRIA')",
+           "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+           "ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEXO, ID_TIPIFICACAO, ID_CAMARA) VALUES (71, 1, "
+           "1001, 501, 'F', 31, 1)",
+           "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+           "ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEXO, ID_TIPIFICACAO) VALUES (72, 2, 1002, 501, "
+           "'M', 31)",
+           "INSERT INTO VORTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, SEQUENCIA_ABATE, "
+           "ID_CARCACA_PESAGEM, ID_LOTE_ABATE, SEXO, ID_TIPIFICACAO) VALUES (73, 3, 1003, 501, "
+           "'M', 31)",
+       })
+    db.exec(sql);
+  std::vector<std::string> textos;
+  ui.onModal<TF_Preview>([&](TF_Preview& p) {
+    for (const Page& pagina : p.ppViewer1->Report()->Generate().Pages)
+      for (const PageItem& item : pagina.Items)
+        if (const auto* t = std::get_if<TextItem>(&item)) textos.push_back(t->Text);
+    p.B_Sair->userClick();
+  });
+  AbreLista();
+  NaOrdem(1, [&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->SetActivePage(d.TabSheet12);
+    d.SpeedButton3->userClick();
+    SaiSemGravar(d);
+  });
+  auto tem = [&](const std::string& t) { return std::count(textos.begin(), textos.end(), t); };
+  std::string todos;
+  for (const std::string& t : textos) todos += t + "|";
+  SCOPED_TRACE(todos);
+  EXPECT_EQ(tem("FÊMEA"), 1);
+  // two records' sex, two carcasses' typing and the three records' destination
+  EXPECT_EQ(tem("MACHO"), 7);
+  EXPECT_EQ(tem("C1 - CAMARA FRIA"), 1);
+  EXPECT_EQ(tem("00000080 - ANTONIO DA BOA VISTA"), 1);
+  EXPECT_EQ(tem("Fazenda Boa Vista"), 1);
+  EXPECT_EQ(tem("890,00"), 1);   // the farm's net weight
+  EXPECT_EQ(tem("20,00"), 1);    // shrinkage: farm weight less the plant's gross
+  EXPECT_EQ(tem("296,67"), 1);   // the farm's net weight per head
+  EXPECT_EQ(tem("290,00"), 1);   // the plant's
+  EXPECT_EQ(tem("273,33"), 1);   // the carcasses'
+  EXPECT_EQ(tem("92,13 %"), 1);  // carcasses over the farm's net weight
+  EXPECT_EQ(tem("94,25 %"), 1);  // over the plant's
+  EXPECT_EQ(tem("2,22 %"), 1);
+  EXPECT_EQ(tem("Negociação Peso de Carcaça (Morto)"), 0);  // not grouped by unit value
+}
+
 // A cancelled print dialog prints nothing, and a layout that fails halfway
 // leaves no half-printed romaneio behind.
 TEST_F(Romaneio, ACancelledOrFailedJobReachesNoPrinter) {

@@ -21,6 +21,7 @@
 // order's batches already went through). The record checks, the
 // prints and e-mail, the forecast and reprogramming dialogs, the search and
 // the status actions each join as a file of their own.
+#include <memory>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -66,6 +67,15 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   TLabel* lblCalculadas{};
   TLabel* lblCanceladas{};
 
+  // ---- printouts of the current order (U_OrdemCompra/Impressao.cpp)
+  void B_PrintClick(TObject* Sender);
+  // The approval annex of the current order (a company that approves its
+  // orders), replacing the earlier one; called when an order is closed.
+  void gerarAnexoParaAprovacao();
+  // The order document the rancher accepts in a future-market negotiation,
+  // stored with the order.
+  void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
+
   // ---- datasets
   TQuery* Q_Empresa{};
   TDataSource* DS_Empresa{};
@@ -110,6 +120,13 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   virtual void MainTableAfterScroll(TDataSet& DataSet);
 
  private:
+  struct Impressao;
+  struct LiberaImpressao {
+    void operator()(Impressao* i) const;
+  };
+  std::unique_ptr<Impressao, LiberaImpressao> impressao_;
+  Impressao& Impressoes();
+  void AbreRelatorio(const Variant& ordem);
   void MontaDatasets();
   void MontaTela();
   // The company and line of Q_Empresa's current row.

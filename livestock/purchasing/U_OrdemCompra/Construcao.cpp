@@ -343,8 +343,9 @@ void TF_OrdemCompra::MontaTela() {
                                 "Reprogramar ordem de compra para outra data de abate");
   btnFecharPrevisao = BotaoToolBar(this, ToolBar1, "btnFecharPrevisao", "&Fechar Previsão Abate",
                                    "Fechar previsão de Escala de Abate por linha");
-  for (TSpeedButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao, B_Print})
-    b->SetVisible(false);
+  for (TSpeedButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao}) b->SetVisible(false);
+  B_Print->SetVisible(true);
+  B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
   Imprime1->Visible = false;
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
 

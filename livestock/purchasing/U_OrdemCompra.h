@@ -69,6 +69,9 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
 
   // ---- printouts of the current order (U_OrdemCompra/Impressao.cpp)
   void B_PrintClick(TObject* Sender);
+  // The order report, as a PDF, e-mailed to the rancher from the buyer's
+  // address.
+  void b_enviarClick(TObject* Sender);
   // The approval annex of the current order (a company that approves its
   // orders), replacing the earlier one; called when an order is closed.
   void gerarAnexoParaAprovacao();

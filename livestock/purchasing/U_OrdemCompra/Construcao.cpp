@@ -335,15 +335,16 @@ void TF_OrdemCompra::MontaDatasets() {
 }
 
 void TF_OrdemCompra::MontaTela() {
-  // The list's own buttons after the base's, before "&Sair". Printing and
-  // e-mailing the order and the forecast and reprogramming dialogs are not
-  // carried yet: their buttons stay hidden until they are.
+  // The list's own buttons after the base's, before "&Sair". The forecast
+  // and reprogramming dialogs are not carried yet: their buttons stay hidden
+  // until they are.
   b_enviar = BotaoToolBar(this, ToolBar1, "b_enviar", "&Enviar", "Enviar ordem de compra");
   btnReprogramar = BotaoToolBar(this, ToolBar1, "btnReprogramar", "&Reprogramar",
                                 "Reprogramar ordem de compra para outra data de abate");
   btnFecharPrevisao = BotaoToolBar(this, ToolBar1, "btnFecharPrevisao", "&Fechar Previsão Abate",
                                    "Fechar previsão de Escala de Abate por linha");
-  for (TSpeedButton* b : {b_enviar, btnReprogramar, btnFecharPrevisao}) b->SetVisible(false);
+  for (TSpeedButton* b : {btnReprogramar, btnFecharPrevisao}) b->SetVisible(false);
+  b_enviar->OnClick = [this](TObject* s) { b_enviarClick(s); };
   B_Print->SetVisible(true);
   B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
   Imprime1->Visible = false;

@@ -6,15 +6,21 @@
 
 #include "frame/Rotinas.h"
 #include "frame/RotinasBD.h"
+#include "frame/RotinasControles.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Preview.h"
 #include "livestock/purchasing/ItensRelatorio.h"
+#include "livestock/purchasing/MailBridge.h"
 #include "livestock/purchasing/U_OrdemCompra.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/core/ScopeExit.h"
+#include "platform/core/Text.h"
 #include "platform/os/Files.h"
 #include "platform/report/Banded.h"
 #include "platform/report/DataSetPipeline.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -387,6 +393,87 @@ void TF_OrdemCompra::gravaPDFOrdemCompra(double AIdOrdemCompraGado) {
   if (m.ppReport1.FileName.empty()) return;
   ExecutaSQL(kSqlGravaAceite, {{"PDF", Variant(ReadFileBytes(arquivo))},
                                {"ID_ORDEM_COMPRA_GADO", Variant(AIdOrdemCompraGado)}});
+}
+
+}  // namespace vorta
+
+namespace vorta {
+
+namespace {
+
+const char* const kSqlGravaSenha = R"sql(
+UPDATE VORTA_VEN.ENTIDADE
+   SET SENHA_AUTENTICACAO_MAIL = :SENHA, GRAVAR_SENHA_AUTENTICACAO_MAIL = :GRAVAR
+ WHERE ID_ENTIDADE = :ID_ENTIDADE
+)sql";
+
+const char* const kFalhaEnvio = "Problemas no envio do e-mail...";
+
+}  // namespace
+
+void TF_OrdemCompra::b_enviarClick(TObject*) {
+  const Variant ordem = MainTable->FieldByName("Número Ordem Compra")->AsVariant();
+  const std::string numero = ordem.AsString();
+  if (Application().MessageBox(
+          "Deseja enviar a Ordem de Compra " + numero + " por e-mail ao Fornecedor?", "Atenção",
+          MB_YESNO | MB_ICONWARNING) != IDYES)
+    return;
+  Impressao& m = Impressoes();
+  AbreRelatorio(ordem);
+  TQuery* q = m.Q_Relatorio;
+  const std::string assunto = "Referente à Ordem de Compra " + numero;
+  const std::u16string corpo = Utf8ToUtf16(
+      "Prezado Fornecedor \r\n\r\nSegue e-mail com o arquivo ORDEM_COMPRA.PDF anexado "
+      "referente a Ordem de Compra " +
+      numero);
+  if (q->FieldByName("E_MAIL_COMPRADOR")->IsNull())
+    Recusa("É necessário configurar o mail do comprador.", mtError);
+  const std::string comprador = q->FieldByName("E_MAIL_COMPRADOR")->AsString();
+  const bool autenticacao =
+      ValorOuZero(q->FieldByName("UTILIZA_AUTENTICACAO_SERVIDOR")->AsVariant()) == 1;
+  // The e-mail password dialog belongs to the settlement's screens, not
+  // carried yet: a server that asks for a login cannot be reached here.
+  if (autenticacao) TelaIndisponivel("TF_AutenticaSenha");
+  const bool gravar = false;
+  const std::string senha;
+  if (q->FieldByName("E_MAIL_PECUARISTA")->IsNull())
+    Recusa("É necessário configurar o mail do fornecedor " +
+               q->FieldByName("FORNECEDOR")->AsString() + ".",
+           mtError);
+  const std::string pecuarista = q->FieldByName("E_MAIL_PECUARISTA")->AsString();
+  const Variant proprietario = q->FieldByName("ID_ENTIDADE_PROPRIETARIO")->AsVariant();
+
+  const std::string anexo = "ORDEM_COMPRA.PDF";
+  m.ppReport1.DeviceType = "PDFFile";
+  m.ppReport1.FileName = anexo;
+  m.ppReport1.ShowPrintDialog = false;
+  m.ppReport1.Print();
+
+  // One attempt. A refusal by the library is told twice, as it always was;
+  // a failure on the way once; then the rancher's name.
+  int avisos = 2;
+  try {
+    if (MailBridgeEnviar(
+            q->FieldByName("HOST_POP3")->AsString(),
+            static_cast<int>(ValorOuZero(q->FieldByName("PORTA_POP3")->AsVariant())), comprador,
+            senha, q->FieldByName("HOST_SMTP")->AsString(),
+            static_cast<int>(ValorOuZero(q->FieldByName("PORTA_SMTP")->AsVariant())), comprador,
+            senha, comprador, "", pecuarista, assunto, anexo, corpo.c_str(), autenticacao ? 1 : 0,
+            static_cast<int>(ValorOuZero(q->FieldByName("POSSUI_CONEXAO_SEGURA_SSL")->AsVariant())),
+            "text/plain", 0, 1) == 1)
+      avisos = 0;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    avisos = 1;
+  }
+  if (avisos > 0) {
+    for (int i = 0; i < avisos; ++i) MessageDlg(kFalhaEnvio, mtError, {mbOK});
+    Recusa("Problemas no envio do e-mail do fornecedor ...", mtError);
+  }
+  ExecutaSQL(kSqlGravaSenha, {{"SENHA", Variant(senha)},
+                              {"GRAVAR", Variant(gravar ? 1.0 : 0.0)},
+                              {"ID_ENTIDADE", proprietario}});
 }
 
 }  // namespace vorta

@@ -40,12 +40,12 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   // The romaneio's layouts and statements print for the detail: routines,
   // their statements named constants.
-  EXPECT_THAT(
-      UnitsLeftOut(kArea, kTelas,
-                   {"RomaneioAbateDados", "RelatorioRomaneioAbate", "RotinasImpressaoRomaneio",
-                    "ItensRelatorio", "U_ImprimeRomaneioPadrao", "U_ImprimeRomaneioLayoutL",
-                    "U_ImprimeRomaneioLayoutIJ", "U_ImprimeRelatorioPesagens"}),
-      IsEmpty());
+  EXPECT_THAT(UnitsLeftOut(kArea, kTelas,
+                           {"RomaneioAbateDados", "RelatorioRomaneioAbate", "MailBridge",
+                            "RotinasImpressaoRomaneio", "ItensRelatorio", "U_ImprimeRomaneioPadrao",
+                            "U_ImprimeRomaneioLayoutL", "U_ImprimeRomaneioLayoutIJ",
+                            "U_ImprimeRelatorioPesagens"}),
+              IsEmpty());
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frame/U_Preview.h"
 #include "frame/tests/PdfText.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/net/Smtp.h"
+#include "platform/net/tests/LocalSmtpServer.h"
 #include "platform/report/Banded.h"
+#include "platform/ui/Interaction.h"
 
 namespace vorta {
 
@@ -90,6 +95,91 @@ TEST_F(ImpressaoOrdem, TheAcceptanceDocumentIsStoredWithTheOrder) {
                   .AsString());
   EXPECT_NE(texto.find("Ordem de Compra 1"), std::string::npos) << texto;
   EXPECT_NE(texto.find("KM Total:"), std::string::npos) << texto;
+}
+
+// "&Enviar": the order report as ORDEM_COMPRA.PDF from the buyer's address
+// to the rancher's, through the company's SMTP server; the rancher's stored
+// password choice is reset to not remembered.
+TEST_F(ImpressaoOrdem, TheOrderIsMailedToTheRancher) {
+  LocalSmtpServer servidor;
+  SetMailSender(SmtpSender());
+  ScopeExit volta([] { SetMailSender({}); });
+  db.exec(
+      "UPDATE VORTA_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = :P, POP3 = 110, "
+      "E_MAIL_COMPRADOR = 'compras@frigomodelo.com.br', UTILIZA_AUTENTICACAO_SERVIDOR = 0, "
+      "POSSUI_CONEXAO_SEGURA_SSL = 0",
+      {{"P", Variant(servidor.Port())}});
+  db.exec(
+      "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = 'antonio@boavista.com.br', "
+      "GRAVAR_SENHA_AUTENTICACAO_MAIL = 1, SENHA_AUTENTICACAO_MAIL = 'x' WHERE ID_ENTIDADE = 180");
+  const auto pasta = std::filesystem::temp_directory_path() / "vorta-oc-mail";
+  std::filesystem::create_directories(pasta);
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(pasta);
+  AbreLista();
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDYES);
+  lista->b_enviar->userClick();
+  std::filesystem::current_path(antes);
+
+  const LocalSmtpServer::Received& r = servidor.Wait();
+  ASSERT_TRUE(r.Entregue);
+  EXPECT_EQ(r.MailFrom, "compras@frigomodelo.com.br");
+  EXPECT_EQ(r.RcptTo, std::vector<std::string>{"antonio@boavista.com.br"});
+  ParsedMail mail = ParseMail(r.Data);
+  EXPECT_EQ(mail.Decoded("Subject"), "Referente à Ordem de Compra 1");
+  ASSERT_EQ(mail.Parts.size(), 2u);
+  EXPECT_NE(mail.Parts[0].Body.find("Segue e-mail com o arquivo ORDEM_COMPRA.PDF anexado "
+                                    "referente a Ordem de Compra 1"),
+            std::string::npos);
+  EXPECT_EQ(mail.Parts[1].Param("Content-Disposition", "filename"), "ORDEM_COMPRA.PDF");
+  EXPECT_NE(PdfText(mail.Parts[1].Body).find("Ordem de Compra 1"), std::string::npos);
+  EXPECT_EQ(db.value("SELECT GRAVAR_SENHA_AUTENTICACAO_MAIL || '/' || "
+                     "NVL(SENHA_AUTENTICACAO_MAIL, '-') FROM VORTA_VEN.ENTIDADE WHERE "
+                     "ID_ENTIDADE = 180")
+                .AsString(),
+            "0/-");
+  std::filesystem::remove_all(pasta);
+}
+
+TEST_F(ImpressaoOrdem, MailingRefusesMissingAddresses) {
+  AbreLista();
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDYES);
+  ui.expectDlg(mtError, "É necessário configurar o mail do comprador.");
+  lista->b_enviar->userClick();
+  db.exec("UPDATE VORTA_FIS.EMPRESA SET E_MAIL_COMPRADOR = 'compras@frigomodelo.com.br'");
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDYES);
+  ui.expectDlg(mtError, "É necessário configurar o mail do fornecedor FRIGORIFICO MODELO LTDA.");
+  lista->b_enviar->userClick();
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDNO);
+  lista->b_enviar->userClick();
+}
+
+// A send the server refuses is told and stores no password choice.
+TEST_F(ImpressaoOrdem, AFailedSendIsToldAndStoresNothing) {
+  LocalSmtpServer::Options o;
+  o.Recusa = "antonio@boavista.com.br";
+  LocalSmtpServer servidor(o);
+  SetMailSender(SmtpSender());
+  ScopeExit volta([] { SetMailSender({}); });
+  db.exec(
+      "UPDATE VORTA_FIS.EMPRESA SET SMTP = '127.0.0.1', PORTA = :P, E_MAIL_COMPRADOR = "
+      "'compras@frigomodelo.com.br'",
+      {{"P", Variant(servidor.Port())}});
+  db.exec(
+      "UPDATE VORTA_VEN.ENTIDADE SET E_MAIL = 'antonio@boavista.com.br', "
+      "GRAVAR_SENHA_AUTENTICACAO_MAIL = 1 WHERE ID_ENTIDADE = 180");
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  AbreLista();
+  ui.expectBox("Deseja enviar a Ordem de Compra 1 por e-mail ao Fornecedor?").reply(IDYES);
+  ui.expectDlg(mtError, "Problemas no envio do e-mail...");
+  ui.expectDlg(mtError, "Problemas no envio do e-mail do fornecedor ...");
+  lista->b_enviar->userClick();
+  std::filesystem::current_path(antes);
+  EXPECT_EQ(db.value("SELECT GRAVAR_SENHA_AUTENTICACAO_MAIL FROM VORTA_VEN.ENTIDADE WHERE "
+                     "ID_ENTIDADE = 180")
+                .AsFloat(),
+            1);
 }
 
 }  // namespace vorta

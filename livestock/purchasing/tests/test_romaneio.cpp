@@ -2,14 +2,19 @@
 // layout the configuration names, on the text printer's page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/RotinasBD.h"
 #include "frame/U_Preview.h"
+#include "livestock/purchasing/U_ImprimeRelatorioPesagens.h"
+#include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhe.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/os/Files.h"
 #include "platform/report/Banded.h"
 #include "platform/report/RDprint.h"
 #include "platform/ui/StdCtrls.h"
@@ -397,6 +402,63 @@ TEST_F(Romaneio, LayoutNPreviewsTheRecordsAndTheBatchsYields) {
   EXPECT_EQ(tem("94,25 %"), 1);  // over the plant's
   EXPECT_EQ(tem("2,22 %"), 1);
   EXPECT_EQ(tem("Negociação Peso de Carcaça (Morto)"), 0);  // not grouped by unit value
+}
+
+// The settlement e-mail's romaneios need no screen: each writes its own
+// file, counts whole carcasses (a B half typed apart still counts once under
+// its carcass's typing) and prints head counts as whole numbers.
+TEST_F(Romaneio, TheSettlementsRomaneioFilesCountWholeCarcasses) {
+  db.exec(
+      "UPDATE VORTA_PEC.CARCACA_PESAGEM SET ID_TIPIFICACAO_GADO_B = 32 WHERE "
+      "ID_CARCACA_PESAGEM = 1002");
+  const std::string arquivo =
+      (std::filesystem::temp_directory_path() / "vorta-romaneio-acerto.txt").string();
+  struct Caso {
+    const char* nome;
+    std::function<void(TRDprint&)> imprime;
+    std::vector<Trecho> trechos;
+  };
+  const std::vector<Caso> casos = {
+      {"the default romaneio",
+       [&](TRDprint& rd) { ImprimeRomaneioPadraoAcerto(&rd, false, arquivo, 1, 501); },
+       {{2, 1, "PECUARISTA:  ANTONIO DA BOA VISTA"},
+        {3, 65, "OC:  1"},
+        {5, 35, "DATA: 15/03/2024"},
+        {7, 1, "DESTINO:     MI - MERCADO INTERNO"},
+        // the typing's abbreviation at 69, no slaughter sequence after it
+        {10, 1, "0001    140,50                 0002    139,50 = 280,00   Boi Gordo  M   "},
+        {20, 1, "QUANT. DE ANIMAIS:   00003  TOTAL:    820,00  Kg"},
+        {24, 1, "PESADO             0002"},
+        // carcass 1002 whole under MACHO, though its B half is typed TF
+        {29, 1, "MACHO              0002         582,00"},
+        {30, 1, "TF                 0001         238,00"},
+        {34, 1, "NORMAL             0003         820,00"}}},
+      {"the weighing report",
+       [&](TRDprint& rd) { ImprimeRelatorioPesagensAcerto(&rd, false, arquivo, 501); },
+       {{1, 20, "RELATORIO DE PESAGENS"},
+        {16, 1, "Boi Gordo PESADO        0002            00582,0            0291,0"},
+        {28, 1, "TOTAL GERAL:            0003            00820,0            0273,3"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TRDprint rd;
+    c.imprime(rd);
+    ASSERT_TRUE(std::filesystem::exists(arquivo));
+    const std::vector<std::string> linhas = Linhas(ReadFileText(arquivo));
+    std::string todas;
+    for (size_t i = 0; i < linhas.size(); ++i)
+      todas += std::to_string(i + 1) + "|" + linhas[i] + "\n";
+    SCOPED_TRACE(todas);
+    for (const Trecho& t : c.trechos) {
+      ASSERT_LT(t.linha - 1, static_cast<int>(linhas.size())) << "line " << t.linha;
+      const std::string& l = linhas[t.linha - 1];
+      std::string visto =
+          t.coluna - 1 < static_cast<int>(l.size()) ? l.substr(t.coluna - 1, t.texto.size()) : "";
+      visto.resize(t.texto.size(), ' ');
+      EXPECT_EQ(visto, t.texto) << "line " << t.linha;
+    }
+    std::filesystem::remove(arquivo);
+  }
 }
 
 // A cancelled print dialog prints nothing, and a layout that fails halfway

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 
 namespace vorta {
@@ -104,6 +107,44 @@ TEST_F(PurchasingPlan, TheRomaneioReadsOnlyItsBatchsCarcasses) {
               {{"L", Variant(std::string(layout))}});
       ui.expectFileDialog("Romaneio de Abate").confirm();
       SemVarreduras([&] { d.SpeedButton3->userClick(); });
+    }
+    SaiSemGravar(d);
+  });
+  lista->B_Altera->userClick();
+}
+
+// The settlement statement of a batch, in both layouts, and the banded
+// romaneios read the order's and the batch's rows only.
+TEST_F(PurchasingPlan, TheStatementAndTheBandedRomaneiosReadOnlyTheOrdersRows) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, PESO1, "
+      "CARCACA2, PESO2, ID_ESPECIE_GADO) VALUES (1, 11, 1, 140, 2, 141, 1)");
+  ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); }, true);
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet12);
+    for (const char* layout : {"A", "B"}) {
+      SCOPED_TRACE(layout);
+      db.exec("UPDATE VORTA_PEC.PARAMETROS SET LAYOUT_ACERTO = :L",
+              {{"L", Variant(std::string(layout))}});
+      ui.onModal<TF_OrdemCompraDetalheRelAdiantamento>(
+          [&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+            SemVarreduras([&] { r.B_Visualiza->userClick(); });
+            r.B_Sair->userClick();
+          });
+      SemVarreduras([&] { d.SpeedButton5->userClick(); });
+    }
+    for (const char* layout : {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N"}) {
+      SCOPED_TRACE(layout);
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = :L",
+              {{"L", Variant(std::string(layout))}});
+      SemVarreduras([&] {
+        try {
+          d.SpeedButton3->userClick();
+        } catch (const EAbort&) {
+        }
+      });
     }
     SaiSemGravar(d);
   });

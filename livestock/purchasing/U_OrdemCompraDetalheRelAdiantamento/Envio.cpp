@@ -46,10 +46,13 @@ BEGIN
 END;
 )sql";
 
+// Each attachment is committed as it is stored: the queue's sender may
+// already be reading the row it belongs to.
 const char* const kSqlInsereAnexo = R"sql(
 BEGIN
   INSERT INTO VORTA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)
   VALUES (VORTA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO);
+  COMMIT;
 END;
 )sql";
 

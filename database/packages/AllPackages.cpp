@@ -15,6 +15,7 @@
 #include "database/packages/LivestockMonitoringPackages.h"
 #include "database/packages/LivestockOrderLinkPackages.h"
 #include "database/packages/LivestockPackages.h"
+#include "database/packages/LivestockRomaneioPackages.h"
 #include "database/packages/LivestockSituacaoPackages.h"
 #include "database/packages/NFSePackages.h"
 #include "database/packages/NFeTextoPackages.h"
@@ -43,6 +44,7 @@ void RegisterAllPackages(PackageRegistry& registry) {
   RegisterIncomingOrderPackages(registry);
   RegisterRetencaoIvaPackages(registry);
   RegisterLivestockPackages(registry);
+  RegisterLivestockRomaneioPackages(registry);
   RegisterLivestockAdvancePackages(registry);
   RegisterLivestockMonitoringPackages(registry);
   RegisterLivestockForecastPackages(registry);

@@ -19,8 +19,9 @@
 // Registro (new, change, delete, a new order's defaults), Situacoes (the
 // status buttons, their actions and the approval history), Verificacoes
 // (the record checks and what the order's batches already went through),
-// Dialogos (the forecast, reprogramming and search dialogs). The prints and
-// e-mail join as a file of their own.
+// Dialogos (the forecast, reprogramming and search dialogs), Impressao (the
+// order's printouts and e-mail).
+#include <memory>
 #include <string>
 
 #include "frame/C_EntryGrid5.h"
@@ -65,6 +66,18 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   TLabel* lblRecebidas{};
   TLabel* lblCalculadas{};
   TLabel* lblCanceladas{};
+
+  // ---- printouts of the current order (U_OrdemCompra/Impressao.cpp)
+  void B_PrintClick(TObject* Sender);
+  // The order report, as a PDF, e-mailed to the rancher from the buyer's
+  // address.
+  void b_enviarClick(TObject* Sender);
+  // The approval annex of the current order (a company that approves its
+  // orders), replacing the earlier one; called when an order is closed.
+  void gerarAnexoParaAprovacao();
+  // The order document the rancher accepts in a future-market negotiation,
+  // stored with the order.
+  void gravaPDFOrdemCompra(double AIdOrdemCompraGado);
 
   // ---- datasets
   TQuery* Q_Empresa{};
@@ -163,6 +176,13 @@ class TF_OrdemCompra : public TF_EntryGrid5 {
   void Q_Parametro_CompraAfterOpen(TDataSet& DataSet);
 
  private:
+  struct Impressao;
+  struct LiberaImpressao {
+    void operator()(Impressao* i) const;
+  };
+  std::unique_ptr<Impressao, LiberaImpressao> impressao_;
+  Impressao& Impressoes();
+  void AbreRelatorio(const Variant& ordem);
   void MontaDatasets();
   void MontaTela();
   // The company and line of Q_Empresa's current row.

@@ -52,7 +52,9 @@
 
 namespace vorta {
 
+class TBandedReport;
 class TF_OrdemCompra;
+class TRDprint;
 class tNicePlanetAPI;
 
 // The assessor's commission type as the items' rates follow it.
@@ -385,7 +387,7 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   TQuery* Q_TotalLAPreco{};
   TDataSource* DS_TotalLAPreco{};
   TQuery* Q_TotalLoteAbatePreco{};
-  TQuery* Q_PesagemCarcaca{};   // the romaneio's header of the focused batch
+  TQuery* Q_PesagemCarcaca{};   // the romaneio's header: the batch, its rancher and property
   TQuery* Q_RetornaPesagens{};  // its reclassified weighings
   TQuery* Q_EspecieGado{};      // the species of the order's producer notes
   TDataSource* DS_EspecieGado{};
@@ -467,6 +469,43 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void btnIncluirTabelaDescontoClick(TObject* Sender);
   void btnAlterarTabelaDescontoClick(TObject* Sender);
   void Q_TabelaDescontoAfterOpen(TDataSet& DataSet);
+
+  // ---- prints: the settlement statement of the chosen batches and the
+  // slaughter romaneio of the current batch (U_OrdemCompraDetalhe/
+  // ImpressaoAcerto.cpp, ImpressaoRomaneio.cpp, RomaneioLayoutM.cpp,
+  // RomaneioLayoutH.cpp). The text layouts of the romaneio print on RDprint1
+  // and read these datasets and the carcass range through
+  // F_OrdemCompraDetalhe.
+  TRDprint* RDprint1{};
+  TQuery* Q_AcertoLote{};
+  TQuery* Q_Principal{};  // the batch's carcasses
+  TQuery* Q_TotalEspecie{};
+  TQuery* Q_Totalizacao{};
+  TQuery* Q_CalcTotalClassif{};
+  TQuery* Q_TotalTipificacao{};
+  TQuery* Q_TotalQualidade{};
+  TQuery* Q_TotalLayout_D{};
+  TQuery* Q_LayoutM{};
+  TQuery* Q_TotalGeral{};
+  TQuery* Q_Classificacao{};
+  TQuery* Q_Tipificacao{};
+  TQuery* Q_Qualidade{};
+  TQuery* Q_TotalGeral_Classi{};
+  TQuery* Q_Animais_Detalhe{};
+  TQuery* Q_Condenados{};
+  TQuery* Q_RomaneioAbate{};
+  TQuery* Q_ResumoRomaneioAbate{};
+  TQuery* Q_ResumoRomaneioAbate2{};
+  TBandedReport* ppLayout_M{};
+  TBandedReport* rbRelatorioRomaneioAbate{};
+  // The carcass range the romaneio's summaries cover (ID_CARCACA_PESAGEM).
+  double primeira_cabeca = 0;
+  double ultima_cabeca = 0;
+  void SpeedButton3Click(TObject* Sender);
+  void SpeedButton5Click(TObject* Sender);
+  // The romaneio follows the current batch: its header reopened, the print
+  // button enabled while the batch has carcasses.
+  void RomaneioDoLote();
 
   // ---- the screen's state
   double quantidade_inicial = 0;
@@ -708,6 +747,9 @@ class TF_OrdemCompraDetalhe : public TF_DetailGrid5 {
   void MontaAbas();
   void MontaNegociacao();
   void MontaAbasSecundarias();
+  void MontaImpressoes();
+  void MontaRomaneioLayoutM();
+  void MontaRomaneioLayoutH();
   void MontaAdiantamentos();
   void MontaContasBancarias();
   void MontaMonitoramento();

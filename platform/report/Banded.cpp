@@ -137,6 +137,12 @@ class Layout {
 
   Document Run() {
     doc_.Title = r_.Title;
+    // The first page's header shows the first row, as a later page's header
+    // shows the row it starts on.
+    if (r_.DataPipeline) {
+      r_.DataPipeline->First();
+      current_.data = r_.DataPipeline;
+    }
     startPage();
     runReport(r_, 0, nullptr);
     finishPage();

@@ -371,6 +371,8 @@ void TRDprint::gerarTXT(const std::string& arquivo) {
   delivered_ = true;
 }
 
+void TRDprint::Descartar() { open_ = false; }
+
 void TRDprint::Fechar() {
   if (!open_) return;
   open_ = false;

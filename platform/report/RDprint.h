@@ -93,6 +93,9 @@ class TRDprint {
   // Ends the job: prints it, or shows it in the preview when Preview is on.
   // Without an open job it does nothing.
   void Fechar();
+  // Ends the job without printing it: a print dialog cancelled, or a layout
+  // that failed halfway. The pages stay readable until the next Abrir.
+  void Descartar();
 
   bool Aberto() const { return open_; }
   int PaginaAtual() const { return static_cast<int>(pages_.size()); }
@@ -120,7 +123,8 @@ class TRDprint {
     std::vector<Line> lines;  // index = line number
   };
 
-  void place(int linha, int coluna, const std::u16string& text, TFontes fontes, TReportAlignment align);
+  void place(int linha, int coluna, const std::u16string& text, TFontes fontes,
+             TReportAlignment align);
   int columnWidth() const;
   std::vector<int> spacings(const RDPage& page) const;
   int firstRow(const RDPage& page) const;

@@ -338,19 +338,21 @@ void TF_OrdemCompra::MontaDatasets() {
 }
 
 void TF_OrdemCompra::MontaTela() {
-  // The list's own buttons after the base's, before "&Sair". Printing and
-  // e-mailing the order are not carried yet: their buttons stay hidden until
-  // they are. The forecast button follows the purchase parameters.
+  // The list's own buttons after the base's, before "&Sair". The forecast
+  // button follows the purchase parameters.
   b_enviar = BotaoToolBar(this, ToolBar1, "b_enviar", "&Enviar", "Enviar ordem de compra");
   btnReprogramar = BotaoToolBar(this, ToolBar1, "btnReprogramar", "&Reprogramar",
                                 "Reprogramar ordem de compra para outra data de abate");
   btnFecharPrevisao = BotaoToolBar(this, ToolBar1, "btnFecharPrevisao", "&Fechar Previsão Abate",
                                    "Fechar previsão de Escala de Abate por linha");
-  for (TSpeedButton* b : {b_enviar, btnFecharPrevisao, B_Print}) b->SetVisible(false);
+  btnFecharPrevisao->SetVisible(false);
   btnReprogramar->OnClick = [this](TObject* s) { btnReprogramarClick(s); };
   btnFecharPrevisao->OnClick = [this](TObject* s) { btnFecharPrevisaoClick(s); };
   B_Pesquisa_Principal->SetVisible(true);
   B_Pesquisa_Principal->OnClick = [this](TObject* s) { B_Pesquisa_PrincipalClick(s); };
+  b_enviar->OnClick = [this](TObject* s) { b_enviarClick(s); };
+  B_Print->SetVisible(true);
+  B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
   Imprime1->Visible = false;
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
 

@@ -188,6 +188,7 @@ void TF_OrdemCompraDetalhe::MontaAbas() {
   PageControl2->SetActivePage(TabSheet2);
   MontaNegociacao();
   MontaAbasSecundarias();
+  MontaImpressoes();
 }
 
 void TF_OrdemCompraDetalhe::MontaNegociacao() {

@@ -225,31 +225,6 @@ SELECT /*PRG# 3362*/ NVL(SUM(NVL(L.QUANTIDADE_ACERTO, L.QUANTIDADE)), 0) QUANTID
    AND L.TIPO_PESO = DECODE(NVL(O.PESO_MORTO, 0), 1, 'M', 'V')
 )sql";
 
-// The romaneio's header of a weighed batch: its pens, rancher, property and
-// city, species, heads penned and carcasses weighed; no row before the
-// first weighing.
-const char* const kSqlPesagemCarcaca = R"sql(
-SELECT /*PRG# 3362*/ L.ID_LOTE_ABATE, L.NUMERO_LOTE,
-       SUBSTR(VORTA_PEC.PKG_LOTE_ABATE.CURRAIS(L.ID_LOTE_ABATE), 1, 40) CURRAL,
-       NVL(SUBSTR(VORTA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(L.ID_LOTE_ABATE), 1, 200),
-           P.NOME) PECUARISTA,
-       PR.DESCRICAO PROPRIEDADE, CI.DESCRICAO CIDADE, CI.UF,
-       SUBSTR(VORTA_PEC.PKG_ESPECIE_GADO.ESPECIE_GADO(O.ID_ORDEM_COMPRA_GADO, NULL,
-                                                     L.ID_LOTE_ABATE), 1, 200) ESPECIE,
-       (SELECT NVL(SUM(C.QUANTIDADE), 0) FROM VORTA_PEC.LOTE_ABATE_CURRAL C
-         WHERE C.ID_LOTE_ABATE = L.ID_LOTE_ABATE) QUANTIDADE,
-       (SELECT COUNT(*) FROM VORTA_PEC.CARCACA_PESAGEM CP
-         WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE) PESADAS
-  FROM VORTA_PEC.LOTE_ABATE L
-  JOIN VORTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
-  LEFT JOIN VORTA_VEN.ENTIDADE P ON P.ID_ENTIDADE = O.ID_ENTIDADE_PROPRIETARIO
-  LEFT JOIN VORTA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
-  LEFT JOIN VORTA_FIN.CEP CE ON CE.CEP = PR.CEP
-  LEFT JOIN VORTA_FIN.CIDADE CI ON CI.CODIGO = CE.CODIGO_CIDADE
- WHERE L.ID_LOTE_ABATE = :ID_LOTE_ABATE
-   AND EXISTS (SELECT 1 FROM VORTA_PEC.CARCACA_PESAGEM CP WHERE CP.ID_LOTE_ABATE = L.ID_LOTE_ABATE)
-)sql";
-
 // The batch's weighings a reclassification changed.
 const char* const kSqlRetornaPesagens = R"sql(
 SELECT /*PRG# 3362*/ ID_CARCACA_PESAGEM, ID_CLASSIFICACAO_PESAGEM, ID_ESPECIE_GADO,
@@ -372,10 +347,6 @@ void TF_OrdemCompraDetalhe::MontaDatasetsLotesPreco() {
   Q_TotalLoteAbatePreco = QueryDaTela(this, "Q_TotalLoteAbatePreco", kSqlTotalLoteAbatePreco);
   for (const char* c : {"QUANTIDADE", "PESO", "QUANTIDADE_TOTAL"})
     Q_TotalLoteAbatePreco->SetFieldType(c, ftFloat);
-  Q_PesagemCarcaca = QueryDaTela(this, "Q_PesagemCarcaca", kSqlPesagemCarcaca);
-  for (const char* c : {"CURRAL", "PECUARISTA", "PROPRIEDADE", "CIDADE", "ESPECIE"})
-    Q_PesagemCarcaca->SetFieldType(c, ftString, 200);
-  for (const char* c : {"QUANTIDADE", "PESADAS"}) Q_PesagemCarcaca->SetFieldType(c, ftFloat);
   Q_RetornaPesagens = QueryDaTela(this, "Q_RetornaPesagens", kSqlRetornaPesagens);
 
   Q_EspecieGado = QueryDaTela(this, "Q_EspecieGado", kSqlEspecieGado);
@@ -513,10 +484,6 @@ void TF_OrdemCompraDetalhe::MontaLotesPreco() {
   SpeedButton4 = Botao(this, "SpeedButton4", gbPrecosLote, "", "Alterar Classificação");
   SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   SpeedButton5 = Botao(this, "SpeedButton5", gbPrecosLote, "", "Imprimir Acerto");
-  // (set up here: the romaneio and settlement prints show these and bind
-  // their clicks.)
-  SpeedButton3->SetVisible(false);
-  SpeedButton5->SetVisible(false);
   b_LiberaFaturamento = Botao(this, "b_LiberaFaturamento", gbPrecosLote, "",
                               "Libera Ordem de Compra para o Faturamento.");
   b_LiberaFaturamento->OnClick = [this](TObject* s) { b_LiberaFaturamentoClick(s); };

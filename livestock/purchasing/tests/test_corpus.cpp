@@ -20,6 +20,8 @@
 #include "livestock/purchasing/U_OrdemCompraDetalheInsereTabelaDesconto.h"
 #include "livestock/purchasing/U_OrdemCompraDetalheJustificativa.h"
 #include "livestock/purchasing/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRomaneioAbate.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraItens.h"
 #include "livestock/purchasing/U_OrdemCompraJustificativaPreco.h"
@@ -55,6 +57,8 @@ CorpusScreen DialogoDoDetalhe(const char* unit) {
 TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   const std::vector<CorpusScreen> kTelas = {
       CorpusScreenOf<TF_OrdemCompra>("U_OrdemCompra"),
+      CorpusScreenOf<TF_OrdemCompraDetalheRelAdiantamento>("U_OrdemCompraDetalheRelAdiantamento"),
+      CorpusScreenOf<TF_OrdemCompraDetalheRomaneioAbate>("U_OrdemCompraDetalheRomaneioAbate"),
       CorpusScreenOf<TDMCorvellaAPI>("U_DMCorvellaAPI"),
       CorpusScreenOf<TF_OrdemCompraDetalhePrioridadeMonitoramento>(
           "U_OrdemCompraDetalhePrioridadeMonitoramento"),
@@ -103,11 +107,16 @@ TEST_F(PurchasingCorpus, EveryStatementOfTheScreensPreparesOnTheSchema) {
   EXPECT_THAT(ScreensFailures(db.connection(), kTelas), IsEmpty());
   // The monitoring client holds no query of its own until it runs: its
   // statements are named constants, checked above. The traceability field
-  // lists hold no statement. The webhook documents are routines: their
+  // lists hold no statement. The webhook documents, the romaneio's layouts
+  // and the statements printed for the detail are routines: their
   // statements are the named ones.
   EXPECT_THAT(UnitsLeftOut(kArea, kTelas,
                            {"U_NicePlanetAPI", "UDeDadosParaJSON", "UMetodosECOTRACE",
-                            "Webhooks.API.OrdemCompraAnimais", "Webhooks.API.AcertoPecuarista"}),
+                            "Webhooks.API.OrdemCompraAnimais", "Webhooks.API.AcertoPecuarista",
+                            "RomaneioAbateDados", "RelatorioRomaneioAbate", "MailBridge",
+                            "RotinasImpressaoRomaneio", "ItensRelatorio", "U_ImprimeRomaneioPadrao",
+                            "U_ImprimeRomaneioLayoutL", "U_ImprimeRomaneioLayoutIJ",
+                            "U_ImprimeRelatorioPesagens"}),
               IsEmpty());
 }
 

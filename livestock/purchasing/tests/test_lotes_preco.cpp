@@ -273,8 +273,9 @@ TEST_F(PrecosLote, TheRomaneioIsOfferedOnceTheBatchIsWeighed) {
       "MODIFICADO) VALUES (1, 11, 120, 121, 1)");
   NosPrecos([&](TF_OrdemCompraDetalhe& d) {
     ASSERT_FALSE(d.Q_PesagemCarcaca->IsEmpty());
-    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("PESADAS")->AsFloat(), 1);
-    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("PROPRIEDADE")->AsString(), "Fazenda Boa Vista");
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Pesadas")->AsFloat(), 1);
+    EXPECT_EQ(d.Q_PesagemCarcaca->FieldByName("Propriedade Rural")->AsString(),
+              "Fazenda Boa Vista");
     EXPECT_TRUE(d.SpeedButton3->Enabled());
     EXPECT_EQ(d.Q_RetornaPesagens->RecordCount(), 1);
     EXPECT_EQ(d.Q_LoteAbate->FieldByName("SITUACAO")->AsString(), "ABATIDO");

@@ -10,18 +10,21 @@
 #include <vector>
 
 #include "frame/C_PesquisaGlobal5.h"
+#include "frame/U_Preview.h"
 #include "frame/tests/PlanCheck.h"
 #include "livestock/purchasing/U_ConsultaCarcacas.h"
 #include "livestock/purchasing/U_GeraPesagemCarcaca.h"
 #include "livestock/purchasing/U_OrdemCompraAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraAlteraEscalaAbate.h"
 #include "livestock/purchasing/U_OrdemCompraContaFavorecido.h"
+#include "livestock/purchasing/U_OrdemCompraDetalheRelAdiantamento.h"
 #include "livestock/purchasing/U_OrdemCompraFecharPrevisaoEscala.h"
 #include "livestock/purchasing/U_OrdemCompraReprogramar.h"
 #include "livestock/purchasing/U_ReclassificacaoPesagens.h"
 #include "livestock/purchasing/Webhooks.API.AcertoPecuarista.h"
 #include "livestock/purchasing/Webhooks.API.OrdemCompraAnimais.h"
 #include "livestock/purchasing/tests/PurchasingTest.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/net/tests/LocalHttpServer.h"
 
@@ -398,6 +401,66 @@ TEST_F(PurchasingPlan, TheBatchesScheduleWeighingsAndReleaseSeekTheirRows) {
   });
   SemVarreduras([&] { lista->B_Altera->userClick(); });
   EXPECT_EQ(db.count("VORTA_PEC.CARCACA_PESAGEM", "ID_LOTE_ABATE = 11 AND MODIFICADO = 1"), 2);
+}
+
+// The romaneio of a batch, in each text layout, reads that batch's
+// carcasses and the carcass range only.
+TEST_F(PurchasingPlan, TheRomaneioReadsOnlyItsBatchsCarcasses) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, PESO1, "
+      "CARCACA2, PESO2, ID_ESPECIE_GADO) VALUES (1, 11, 1, 140, 2, 141, 1)");
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet12);
+    for (const char* layout : {"", "LAYOUT_L", "LAYOUT_G", "LAYOUT_J"}) {
+      SCOPED_TRACE(layout);
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = :L",
+              {{"L", Variant(std::string(layout))}});
+      ui.expectFileDialog("Romaneio de Abate").confirm();
+      SemVarreduras([&] { d.SpeedButton3->userClick(); });
+    }
+    SaiSemGravar(d);
+  });
+  lista->B_Altera->userClick();
+}
+
+// The settlement statement of a batch, in both layouts, and the banded
+// romaneios read the order's and the batch's rows only.
+TEST_F(PurchasingPlan, TheStatementAndTheBandedRomaneiosReadOnlyTheOrdersRows) {
+  db.exec(
+      "INSERT INTO VORTA_PEC.CARCACA_PESAGEM (ID_CARCACA_PESAGEM, ID_LOTE_ABATE, CARCACA1, PESO1, "
+      "CARCACA2, PESO2, ID_ESPECIE_GADO) VALUES (1, 11, 1, 140, 2, 141, 1)");
+  ui.onModal<TF_Preview>([](TF_Preview& p) { p.B_Sair->userClick(); }, true);
+  AbreLista();
+  ASSERT_TRUE(lista->MainTable->Locate("Número Ordem Compra", Variant(101)));
+  ui.onModal<TF_OrdemCompraDetalhe>([&](TF_OrdemCompraDetalhe& d) {
+    d.PageControl2->userSelect(d.TabSheet12);
+    for (const char* layout : {"A", "B"}) {
+      SCOPED_TRACE(layout);
+      db.exec("UPDATE VORTA_PEC.PARAMETROS SET LAYOUT_ACERTO = :L",
+              {{"L", Variant(std::string(layout))}});
+      ui.onModal<TF_OrdemCompraDetalheRelAdiantamento>(
+          [&](TF_OrdemCompraDetalheRelAdiantamento& r) {
+            SemVarreduras([&] { r.B_Visualiza->userClick(); });
+            r.B_Sair->userClick();
+          });
+      SemVarreduras([&] { d.SpeedButton5->userClick(); });
+    }
+    for (const char* layout : {"LAYOUT_H", "LAYOUT_M", "LAYOUT_N"}) {
+      SCOPED_TRACE(layout);
+      db.exec("UPDATE VORTA.CONFIG_VORTA SET LAYOUT_ROMANEIO_ORDEM_COMPRA = :L",
+              {{"L", Variant(std::string(layout))}});
+      SemVarreduras([&] {
+        try {
+          d.SpeedButton3->userClick();
+        } catch (const EAbort&) {
+        }
+      });
+    }
+    SaiSemGravar(d);
+  });
+  lista->B_Altera->userClick();
 }
 
 }  // namespace

@@ -101,6 +101,16 @@ const TextItem* findText(const Page& page, const std::string& text) {
 
 }  // namespace
 
+// A data text in the page header shows the row the page starts on, the first
+// row on the first page.
+TEST(BandedReport, PageHeaderDataShowsTheRowThePageStartsOn) {
+  InconsistencyReport f;
+  f.report.PageHeaderBand().AddDBText("dbCabecalho", "CHAVE", 150, 8, 20).DisplayFormat = "000000";
+  const Document& d = f.report.Generate();
+  ASSERT_EQ(d.Pages.size(), 2u);
+  EXPECT_NE(findText(d.Pages[0], "001001"), nullptr);
+}
+
 TEST(BandedReport, PrintsGroupsGrowingMemosAndPageNumbers) {
   PrintCapture capture;
   InconsistencyReport f;

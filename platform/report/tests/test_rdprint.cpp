@@ -199,4 +199,13 @@ TEST(RDprint, TextFileAndClosingRules) {
   EXPECT_EQ(ss.str(), "A\xE7\xE3o\r\n");  // Windows-1252 text keeps its accents
   EXPECT_NE(rd.BytesImpressora().find("Acao\r\n"), std::string::npos);  // the printer gets none
   std::remove(path.c_str());
+
+  // A discarded job ends without reaching the printer; its pages stay readable.
+  rd.Abrir();
+  rd.Imp(2, 3, "meia");
+  rd.Descartar();
+  EXPECT_FALSE(rd.Aberto());
+  rd.Fechar();
+  EXPECT_EQ(capture.Sink.Jobs.size(), 1u);
+  EXPECT_NE(rd.Texto().find("  meia"), std::string::npos);
 }

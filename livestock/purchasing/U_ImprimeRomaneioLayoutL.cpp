@@ -1,0 +1,318 @@
+#include "livestock/purchasing/U_ImprimeRomaneioLayoutL.h"
+
+#include <string>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "livestock/purchasing/RomaneioAbateDados.h"
+#include "livestock/purchasing/RotinasImpressaoRomaneio.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+namespace {
+
+// The species' weight classes with the batch's price rows of each class: a
+// carcass counts once per price row of its class, and a class without a
+// price row in the batch is left out.
+const char* const kSqlClassesComPreco = R"sql(
+SELECT /*PRG# 3362*/ C.DESCRICAO, COUNT(*) "Quantidade",
+       SUM(NVL(CP.PESO1, 0) + NVL(CP.PESO2, 0)) "Peso",
+       TRUNC(SUM(NVL(CP.PESO1, 0) + NVL(CP.PESO2, 0)) / 15, 3) "Total@",
+       ROUND(SUM(NVL(CP.PESO1, 0) + NVL(CP.PESO2, 0)) / COUNT(*), 2) "Média",
+       TRUNC(SUM(NVL(CP.PESO1, 0) + NVL(CP.PESO2, 0)) / 15 / COUNT(*), 3) "Média@",
+       P.VALOR_UNITARIO "Valor@"
+  FROM VORTA_PEC.CARCACA_PESAGEM CP
+  JOIN VORTA_PEC.CLASSIFICACAO_PESAGEM C ON C.ID_CLASSIFICACAO_PESAGEM = CP.ID_CLASSIFICACAO_PESAGEM
+  JOIN VORTA_PEC.LOTE_ABATE_PRECO P
+    ON P.ID_LOTE_ABATE = CP.ID_LOTE_ABATE
+   AND P.ID_CLASSIFICACAO_PESAGEM = CP.ID_CLASSIFICACAO_PESAGEM
+ WHERE CP.ID_LOTE_ABATE = :ID_LOTE_ABATE
+   AND (CP.ID_ESPECIE_GADO = :ID_ESPECIE_GADO OR :ID_ESPECIE_GADO = 0)
+   AND CP.ID_CARCACA_PESAGEM BETWEEN :PRIMEIRA_CABECA AND :ULTIMA_CABECA
+ GROUP BY C.DESCRICAO, P.VALOR_UNITARIO
+ ORDER BY C.DESCRICAO
+)sql";
+
+constexpr const char* kValor = "########0.00";
+
+std::string AEC(const std::string& t, int n) { return AlinhaEsquerdaCorta(t, n); }
+std::string ADC(const std::string& t, int n) { return AlinhaDireitaCorta(t, n); }
+
+class TLayoutL {
+ public:
+  explicit TLayoutL(TF_OrdemCompraDetalhe& tela) : t_(tela), rd_(*tela.RDprint1) {}
+
+  void Imprime() {
+    auto empresa = AbreQuery(
+        kSqlEmpresaRomaneio,
+        {{"CODIGO_EMPRESA", F_OrdemCompra->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsVariant()}});
+    rd_.Imp(
+        1, 1,
+        Centraliza(empresa->IsEmpty() ? "" : empresa->FieldByName("RAZAO_SOCIAL")->AsString(), 80));
+    linha_ = 3;
+    Cabecalho();
+    ++linha_;
+    rd_.Imp(linha_, 1, Separador());
+    TQuery* c = t_.Q_Principal;
+    if (!c->Active()) c->Open();
+    if (t_.ultima_cabeca == 0) {
+      c->Last();
+      t_.ultima_cabeca = Valor(c, "ID_CARCACA_PESAGEM");
+    }
+    c->First();
+    t_.primeira_cabeca = Valor(c, "ID_CARCACA_PESAGEM");
+    ++linha_;
+    for (auto [coluna, titulo] : {std::pair{1, "Seq."},
+                                  {7, "Especie"},
+                                  {20, "Banda A"},
+                                  {29, "Peso A"},
+                                  {38, "Banda B"},
+                                  {46, "Peso B"},
+                                  {53, "="},
+                                  {56, "Total(KG)"},
+                                  {68, "Peso @"}})
+      rd_.Imp(linha_, coluna, titulo);
+    ++linha_;
+    rd_.Imp(linha_, 1, Separador());
+    ++linha_;
+    for (c->First(); !c->Eof(); c->Next()) {
+      Quebra();
+      if (c->FieldByName("PESAGEM_UNICA")->AsString() == "U") {
+        rd_.Imp(linha_, 1, FormatFloat("0000", ++unicas_));
+        rd_.Imp(linha_, 6, FormatFloat("000.00", Valor(c, "Peso")));
+      } else {
+        rd_.Imp(linha_, 1, AlinhaEsquerda(FormatFloat("0", Valor(c, "Item")), 5));
+        rd_.Imp(linha_, 7, Copy(c->FieldByName("Espécie")->AsString(), 1, 10));
+        rd_.Imp(linha_, 20, FormatFloat("0000", Valor(c, "Número Carcaça1")));
+        rd_.Imp(linha_, 29, FormatFloat("000.00", Valor(c, "Peso")));
+        rd_.Imp(linha_, 38, FormatFloat("0000", Valor(c, "Número Carcaça2")));
+        rd_.Imp(linha_, 46, FormatFloat("000.00", Valor(c, "Peso2")));
+      }
+      rd_.Imp(linha_, 53, "=");
+      rd_.Imp(linha_, 56, FormatFloat("000.00", Valor(c, "Total")));
+      rd_.Imp(linha_, 68, FormatFloat("00.00", Valor(c, "Peso@")) + " @");
+      ++linha_;
+    }
+    Quebra();
+    rd_.Imp(linha_, 1, Separador());
+    Quebra();
+    ++linha_;
+    Quebra();
+    ++linha_;
+    rd_.Imp(linha_, 1, Centraliza("TOTAL GERAL", 80));
+    ++linha_;
+    Quebra();
+    Especies();
+    linha_ += 2;
+    Quebra();
+    Resumo();
+  }
+
+ private:
+  static std::string Separador() { return ReplicaCaracter(u'-', 74); }
+  static double Valor(TDataSet* ds, const char* campo) {
+    return ValorOuZero(ds->FieldByName(campo)->AsVariant());
+  }
+  std::string Texto(const char* campo) const {
+    return t_.Q_PesagemCarcaca->FieldByName(campo)->AsString();
+  }
+  Variant Lote() const { return t_.Q_PesagemCarcaca->FieldByName("Lote")->AsVariant(); }
+  void Quebra() { QuebraPaginaRomaneio(rd_, linha_); }
+
+  void Cabecalho() {
+    rd_.Imp(linha_, 1, "PECUARISTA:");
+    rd_.Imp(linha_, 14, Texto("Pecuarista"));
+    rd_.Imp(linha_, 65, "LOTE:");
+    rd_.Imp(linha_, 70, Texto("NUMERO_LOTE"));
+    ++linha_;
+    rd_.Imp(linha_, 1, "PROPRIEDADE:");
+    rd_.Imp(linha_, 14, Texto("Propriedade Rural"));
+    rd_.Imp(linha_, 65, "OC:");
+    rd_.Imp(linha_, 70, Texto("Ordem Compra"));
+    ++linha_;
+    rd_.Imp(linha_, 1, "CIDADE:");
+    rd_.Imp(linha_, 14, Texto("Cidade"));
+    rd_.Imp(linha_, 65, "UF:");
+    rd_.Imp(linha_, 70, Texto("UF"));
+    ++linha_;
+    rd_.Imp(linha_, 1, "QUANTIDADE:");
+    rd_.Imp(linha_, 14, Texto("Cabeças"));
+    rd_.Imp(linha_, 35, "DATA:");
+    const std::string data = TiraEspacos(Texto("DATA_INICIO"));
+    TField* abate = t_.Q_PesagemCarcaca->FieldByName("DATA_ABATE");
+    rd_.Imp(linha_, 41,
+            !data.empty()     ? FormatDateTime("dd/mm/yyyy", StrToDate(data).Value)
+            : abate->IsNull() ? std::string()
+                              : FormatDateTime("dd/mm/yyyy", abate->AsFloat()));
+    rd_.Imp(linha_, 65, "HORA:");
+    const std::string hora = TiraEspacos(Texto("HORA_INICIO"));
+    rd_.Imp(linha_, 70,
+            hora.empty() ? "00:00" : FormatDateTime("hh:nn", StrToDateTime(hora).Value));
+    ++linha_;
+    rd_.Imp(linha_, 1, "ESPECIE:");
+    rd_.Imp(linha_, 14, Texto("Espécie"));
+    ++linha_;
+    rd_.Imp(linha_, 1, "DESTINO:");
+    rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
+    ++linha_;
+    rd_.Imp(linha_, 1, "OBS:");
+    const std::string obs = Texto("OBSERVACOES");
+    rd_.Imp(linha_, 14, Copy(obs, 1, 75));
+    if (Length(obs) > 75) rd_.Imp(++linha_, 14, Copy(obs, 76, 150));
+  }
+
+  void Faixa(TQuery* q) {
+    q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(t_.primeira_cabeca);
+    q->ParamByName("ULTIMA_CABECA").SetAsFloat(t_.ultima_cabeca);
+  }
+  void AbreTotais(double especie) {
+    TQuery* q = t_.Q_Totalizacao;
+    q->Close();
+    q->ParamByName("LOTE_ABATE").SetValue(Lote());
+    q->ParamByName("ID_ESPECIE_GADO").SetAsFloat(especie);
+    Faixa(q);
+    q->Open();
+  }
+  void Abre(TQuery* q, const Variant& especie) {
+    q->Close();
+    q->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
+    q->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
+    Faixa(q);
+    q->Open();
+  }
+
+  void LinhaTotais() {
+    TQuery* q = t_.Q_Totalizacao;
+    rd_.Imp(linha_, 1, "QUANT. DE ANIMAIS:");
+    rd_.Imp(linha_, 20, ADC(FormatFloat("00000.0", Valor(q, "Qtde Cabeças")), 7));
+    rd_.Imp(linha_, 29, "TOTAL:");
+    rd_.Imp(linha_, 35, ADC(FormatFloat(kValor, Valor(q, "Total Final")), 10));
+    rd_.Imp(linha_, 47, "Kg");
+    rd_.Imp(linha_, 51, "MEDIA:");
+    rd_.Imp(linha_, 57, ADC(FormatFloat(kValor, Valor(q, "Média")), 10));
+    rd_.Imp(linha_, 69, "Kg");
+  }
+
+  // A table's heading and separator; the rows follow on the next line.
+  void Titulo(const std::string& titulo) {
+    rd_.Imp(linha_, 1, titulo);
+    ++linha_;
+    Quebra();
+    rd_.Imp(linha_, 1, Separador());
+    ++linha_;
+    Quebra();
+  }
+
+  void Especies() {
+    TQuery* especies = t_.Q_TotalEspecie;
+    especies->Close();
+    especies->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
+    Faixa(especies);
+    especies->Open();
+    for (especies->First(); !especies->Eof(); especies->Next()) {
+      const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
+      AbreTotais(especie.AsFloat());
+      TQuery* totais = t_.Q_Totalizacao;
+      linha_ += 2;
+      Quebra();
+      rd_.Imp(linha_, 1, especies->FieldByName("DESCRICAO")->AsString());
+      Quebra();
+      ++linha_;
+      rd_.Imp(linha_, 1, Separador());
+      ++linha_;
+      Quebra();
+      LinhaTotais();
+      ++linha_;
+      rd_.Imp(linha_, 29, "TOTAL@:");
+      rd_.Imp(linha_, 35, ADC(FormatFloat(kValor, Valor(totais, "TOTAL@")), 10));
+      rd_.Imp(linha_, 47, "@");
+      rd_.Imp(linha_, 51, "MÉDIA POR CAB.:");
+      rd_.Imp(linha_, 63, ADC(FormatFloat(kValor, Valor(totais, "Média Arroba")) + "@", 10));
+      linha_ += 2;
+      Quebra();
+
+      auto classes = NovaQuery(kSqlClassesComPreco);
+      classes->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
+      classes->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
+      Faixa(classes.get());
+      classes->Open();
+      if (!classes->IsEmpty()) {
+        Titulo(AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 12) + ADC("MEDIA", 12) +
+               ADC("MEDIA@", 12) + ADC("VALOR@", 12));
+        for (classes->First(); !classes->Eof(); classes->Next()) {
+          TQuery* q = classes.get();
+          rd_.Imp(linha_, 1, AEC(q->FieldByName("DESCRICAO")->AsString(), 15));
+          rd_.Imp(linha_, 16, ADC(FormatFloat("0000", Valor(q, "Quantidade")), 8));
+          rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(q, "Peso")), 12));
+          rd_.Imp(linha_, 36, ADC(FormatFloat(kValor, Valor(q, "Média")), 12));
+          rd_.Imp(linha_, 48, ADC(FormatFloat(kValor, Valor(q, "Média@")), 12));
+          rd_.Imp(linha_, 60, ADC(FormatFloat(kValor, Valor(q, "Valor@")), 12));
+          ++linha_;
+          Quebra();
+        }
+      }
+
+      ++linha_;
+      Quebra();
+      TQuery* tipos = t_.Q_TotalTipificacao;
+      Abre(tipos, especie);
+      Titulo(AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15));
+      for (tipos->First(); !tipos->Eof(); tipos->Next()) {
+        rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
+        rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(tipos, "Quantidade")), 8));
+        rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(tipos, "Peso")), 15));
+        ++linha_;
+        Quebra();
+      }
+
+      ++linha_;
+      Quebra();
+      TQuery* qualidades = t_.Q_TotalQualidade;
+      Abre(qualidades, especie);
+      Titulo(AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15));
+      for (qualidades->First(); !qualidades->Eof(); qualidades->Next()) {
+        rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
+        rd_.Imp(linha_, 16, ADC(FormatFloat("0000.0", Valor(qualidades, "Quantidade")), 8));
+        rd_.Imp(linha_, 24, ADC(FormatFloat(kValor, Valor(qualidades, "Peso")), 15));
+        rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(qualidades, "Média")), 15));
+        ++linha_;
+        Quebra();
+      }
+    }
+  }
+
+  void Resumo() {
+    auto especies =
+        AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote()},
+                                        {"PRIMEIRA_CABECA", Variant(t_.primeira_cabeca)},
+                                        {"ULTIMA_CABECA", Variant(t_.ultima_cabeca)}});
+    if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
+    AbreTotais(0);
+    rd_.Imp(linha_, 1, "RESUMO");
+    ++linha_;
+    Quebra();
+    rd_.Imp(linha_, 1, Separador());
+    ++linha_;
+    Quebra();
+    LinhaTotais();
+    ++linha_;
+    Quebra();
+  }
+
+  TF_OrdemCompraDetalhe& t_;
+  TRDprint& rd_;
+  int linha_ = 1;
+  int unicas_ = 0;
+};
+
+}  // namespace
+
+void ImprimeRomaneioLayoutL() { TLayoutL(*F_OrdemCompraDetalhe).Imprime(); }
+
+}  // namespace vorta

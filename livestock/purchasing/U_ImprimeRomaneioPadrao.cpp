@@ -1,0 +1,561 @@
+#include "livestock/purchasing/U_ImprimeRomaneioPadrao.h"
+
+#include <functional>
+
+#include "frame/Rotinas.h"
+#include "frame/RotinasBD.h"
+#include "livestock/purchasing/RomaneioAbateDados.h"
+#include "livestock/purchasing/RotinasImpressaoRomaneio.h"
+#include "livestock/purchasing/U_OrdemCompra.h"
+#include "livestock/purchasing/U_OrdemCompraDetalhe.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+
+namespace vorta {
+
+namespace {
+
+// Where the three romaneios differ.
+struct TEstilo {
+  enum class Cabecalho { Padrao, LayoutK, Acerto } cabecalho;
+  bool alternativaDataHora;        // blank start: the slaughter date, "00:00"
+  int colunaSigla;                 // the typing's abbreviation, one carcass per line
+  bool sequenciaRegistro;          // the slaughter record's sequence after it
+  const char* peso;                // Total Final and Peso of the standard section
+  const char* cabecas;             // head counts of the totals lines
+  const char* pecas;               // the "Total Pecas" count of halves
+  const char* quantidade;          // quantities of the tables
+  const char* quantidadeClassesB;  // quantities of the wide class table
+  const char* colunaCabecas;       // the totals' column names
+  const char* colunaTotal;
+  const char* colunaMedia;
+};
+
+constexpr TEstilo kPadrao{TEstilo::Cabecalho::Padrao,
+                          true,
+                          68,
+                          true,
+                          "#,##0.00",
+                          "00000.0",
+                          "00000.0",
+                          "0000.0",
+                          "0000.0",
+                          "Qtde Cabeças",
+                          "Total Final",
+                          "Média"};
+constexpr TEstilo kLayoutK{TEstilo::Cabecalho::LayoutK,
+                           false,
+                           69,
+                           false,
+                           "########0.00",
+                           "00000.0",
+                           "00000.0",
+                           "0000.0",
+                           "0000",
+                           "Qtde Cabeças",
+                           "Total Final",
+                           "Média"};
+constexpr TEstilo kAcerto{TEstilo::Cabecalho::Acerto,
+                          true,
+                          69,
+                          false,
+                          "########0.00",
+                          "00000",
+                          "00000",
+                          "0000",
+                          "0000",
+                          "Qtde Cabeças",
+                          "Total Final",
+                          "Média"};
+
+constexpr const char* kValor = "########0.00";
+
+// The datasets a romaneio reads and its carcass range.
+struct TDados {
+  TDataSet* Cabecalho;
+  TQuery* Carcacas;
+  TQuery* Especies;
+  TQuery* Totais;
+  TQuery* Classes;
+  TQuery* Tipificacoes;
+  TQuery* Qualidades;
+  TQuery* LayoutD;
+  double* PrimeiraCabeca;
+  double* UltimaCabeca;
+  std::string Empresa;
+};
+
+std::string NomeEmpresa(const Variant& codigo) {
+  auto q = AbreQuery(kSqlEmpresaRomaneio, {{"CODIGO_EMPRESA", codigo}});
+  return q->IsEmpty() ? std::string() : q->FieldByName("RAZAO_SOCIAL")->AsString();
+}
+
+std::string Separador(int largura) { return ReplicaCaracter(u'-', largura); }
+std::string AEC(const std::string& t, int n) { return AlinhaEsquerdaCorta(t, n); }
+std::string ADC(const std::string& t, int n) { return AlinhaDireitaCorta(t, n); }
+
+class TRomaneio {
+ public:
+  TRomaneio(TRDprint& rd, const TDados& dados, const TEstilo& estilo)
+      : rd_(rd), d_(dados), e_(estilo) {}
+
+  void Imprime() {
+    linha_ = 1;
+    unicas_ = 0;
+    const std::string variante = VarianteRomaneio();
+    const bool duasPorLinha = variante == "LAYOUT_A";
+    const int largura = variante == "LAYOUT_D" ? 80 : 74;
+    if (duasPorLinha) {
+      rd_.Imp(linha_, 1, Centraliza(d_.Empresa, 80));
+      ++linha_;
+    }
+    Cabecalho();
+    rd_.Imp(++linha_, 1, Separador(largura));
+    ++linha_;
+    FaixaDeCarcacas();
+    deslocamento_ = 0;
+    esquerdaImpressa_ = false;
+    for (d_.Carcacas->First(); !d_.Carcacas->Eof(); d_.Carcacas->Next()) {
+      Quebra();
+      if (VarianteRomaneio() == "LAYOUT_A")
+        CarcacaDupla();
+      else
+        CarcacaSimples();
+    }
+    if (esquerdaImpressa_) ++linha_;
+    Quebra();
+    rd_.Imp(linha_, 1, Separador(largura));
+    Quebra();
+    const std::string pecas = VarianteRomaneio();
+    if (pecas == "LAYOUT_B" || pecas == "LAYOUT_C" || pecas == "LAYOUT_D") TotalPecas();
+    ++linha_;
+    Quebra();
+    ++linha_;
+    rd_.Imp(linha_, 1, Centraliza("TOTAL GERAL", 80));
+    ++linha_;
+    Quebra();
+    const std::string secao = VarianteRomaneio();
+    if (secao == "LAYOUT_D")
+      SecaoD();
+    else
+      SecaoPorEspecie(secao == "LAYOUT_B");
+    linha_ += 2;
+    Quebra();
+    Resumo(largura);
+  }
+
+ private:
+  std::string Texto(const char* campo) const {
+    return d_.Cabecalho->FieldByName(campo)->AsString();
+  }
+  double Valor(TDataSet* ds, const char* campo) const {
+    return ValorOuZero(ds->FieldByName(campo)->AsVariant());
+  }
+  void Quebra() { QuebraPaginaRomaneio(rd_, linha_); }
+
+  std::string Data() const {
+    const std::string inicio = TiraEspacos(Texto("DATA_INICIO"));
+    if (!inicio.empty()) return FormatDateTime("dd/mm/yyyy", StrToDate(inicio).Value);
+    if (!e_.alternativaDataHora) return "";
+    TField* abate = d_.Cabecalho->FieldByName("DATA_ABATE");
+    return abate->IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", abate->AsFloat());
+  }
+  std::string Hora() const {
+    const std::string inicio = TiraEspacos(Texto("HORA_INICIO"));
+    if (!inicio.empty()) return FormatDateTime("hh:nn", StrToDateTime(inicio).Value);
+    return e_.alternativaDataHora ? "00:00" : "";
+  }
+
+  void Cabecalho() {
+    ++linha_;
+    rd_.Imp(linha_, 1, "PECUARISTA:");
+    rd_.Imp(linha_, 14, Texto("Pecuarista"));
+    rd_.Imp(linha_, 65, "LOTE:");
+    rd_.Imp(linha_, 70, Texto("NUMERO_LOTE"));
+    ++linha_;
+    rd_.Imp(linha_, 1, "PROPRIEDADE:");
+    rd_.Imp(linha_, 14, Texto("Propriedade Rural"));
+    if (e_.cabecalho == TEstilo::Cabecalho::Padrao) {
+      rd_.Imp(linha_, 60, "SEQUENCIA:");
+      rd_.Imp(linha_, 70, Texto("SEQUENCIA"));
+      ++linha_;
+      rd_.Imp(linha_, 1, "CIDADE:");
+      rd_.Imp(linha_, 14, Texto("Cidade"));
+      rd_.Imp(linha_, 65, "OC:");
+      rd_.Imp(linha_, 70, Texto("Ordem Compra"));
+      ++linha_;
+      rd_.Imp(linha_, 1, "QUANTIDADE:");
+      rd_.Imp(linha_, 14, Texto("Cabeças"));
+      rd_.Imp(linha_, 65, "UF:");
+      rd_.Imp(linha_, 70, Texto("UF"));
+      ++linha_;
+      rd_.Imp(linha_, 1, "ESPECIE:");
+      rd_.Imp(linha_, 14, Texto("Espécie"));
+      rd_.Imp(linha_, 65, "DATA:");
+      rd_.Imp(linha_, 70, Data());
+      ++linha_;
+      rd_.Imp(linha_, 1, "DESTINO:");
+      rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
+      rd_.Imp(linha_, 65, "HORA:");
+      rd_.Imp(linha_, 70, Hora());
+    } else {
+      rd_.Imp(linha_, 65, "OC:");
+      rd_.Imp(linha_, 70, Texto("Ordem Compra"));
+      ++linha_;
+      rd_.Imp(linha_, 1, "CIDADE:");
+      rd_.Imp(linha_, 14, Texto("Cidade"));
+      rd_.Imp(linha_, 65, "UF:");
+      rd_.Imp(linha_, 70, Texto("UF"));
+      ++linha_;
+      rd_.Imp(linha_, 1, "QUANTIDADE:");
+      rd_.Imp(linha_, 14, Texto("Cabeças"));
+      rd_.Imp(linha_, 35, "DATA:");
+      rd_.Imp(linha_, 41, Data());
+      rd_.Imp(linha_, 65, "HORA:");
+      rd_.Imp(linha_, 70, Hora());
+      ++linha_;
+      rd_.Imp(linha_, 1, "ESPECIE:");
+      rd_.Imp(linha_, 14, Texto("Espécie"));
+      if (e_.cabecalho == TEstilo::Cabecalho::Acerto) {
+        ++linha_;
+        rd_.Imp(linha_, 1, "DESTINO:");
+        rd_.Imp(linha_, 14, Texto("DESCRICAO_DESTINO"));
+      }
+    }
+    ++linha_;
+    rd_.Imp(linha_, 1, "OBS:");
+    const std::string obs = Texto("OBSERVACOES");
+    rd_.Imp(linha_, 14, Copy(obs, 1, 75));
+    if (Length(obs) > 75) rd_.Imp(++linha_, 14, Copy(obs, 76, 150));
+  }
+
+  // The range the summaries cover: the last carcass, unless one is set
+  // already, and the first.
+  void FaixaDeCarcacas() {
+    TQuery* c = d_.Carcacas;
+    if (!c->Active()) c->Open();
+    if (*d_.UltimaCabeca == 0) {
+      c->Last();
+      *d_.UltimaCabeca = Valor(c, "ID_CARCACA_PESAGEM");
+    }
+    c->First();
+    *d_.PrimeiraCabeca = Valor(c, "ID_CARCACA_PESAGEM");
+  }
+
+  // The carcass's typing abbreviation, "" for none and for "N".
+  std::string Sigla(bool dupla) {
+    auto q = AbreQuery(
+        dupla ? kSqlSiglaTipificacaoDupla : kSqlSiglaTipificacao,
+        {{"id_tipificacao_gado", d_.Carcacas->FieldByName("ID_TIPIFICACAO_GADO")->AsVariant()}});
+    if (q->IsEmpty()) return "";
+    const std::string sigla = q->FieldByName("SIGLA")->AsString();
+    return sigla == "N" ? "" : sigla;
+  }
+  bool PesagemUnica() const { return d_.Carcacas->FieldByName("PESAGEM_UNICA")->AsString() == "U"; }
+
+  void CarcacaSimples() {
+    TQuery* c = d_.Carcacas;
+    if (PesagemUnica()) {
+      rd_.Imp(linha_, 1, FormatFloat("0000", ++unicas_));
+      rd_.Imp(linha_, 9, FormatFloat("000.00", Valor(c, "Peso")));
+    } else {
+      rd_.Imp(linha_, 1, FormatFloat("0000", Valor(c, "Número Carcaça1")));
+      rd_.Imp(linha_, 9, FormatFloat("000.00", Valor(c, "Peso")));
+      rd_.Imp(linha_, 32, FormatFloat("0000", Valor(c, "Número Carcaça2")));
+      rd_.Imp(linha_, 40, FormatFloat("000.00", Valor(c, "Peso2")));
+    }
+    rd_.Imp(linha_, 47, "=");
+    rd_.Imp(linha_, 49, FormatFloat("000.00", Valor(c, "Total")));
+    rd_.Imp(linha_, 58, Copy(c->FieldByName("Espécie")->AsString(), 1, 10));
+    const std::string sigla = Sigla(false);
+    if (!sigla.empty()) rd_.Imp(linha_, e_.colunaSigla, Copy(sigla, 1, 10));
+    if (e_.sequenciaRegistro)
+      rd_.Imp(linha_, 71, FormatFloat("0000", Valor(c, "SEQUENCIA_ABATE_REGISTRO")));
+    ++linha_;
+  }
+
+  void CarcacaDupla() {
+    TQuery* c = d_.Carcacas;
+    const int o = deslocamento_;
+    if (PesagemUnica()) {
+      rd_.Imp(linha_, o + 1, FormatFloat("0000", ++unicas_));
+      rd_.Imp(linha_, o + 6, FormatFloat("000.00", Valor(c, "Peso")));
+    } else {
+      rd_.Imp(linha_, o + 1, FormatFloat("0000", Valor(c, "Número Carcaça1")));
+      rd_.Imp(linha_, o + 6, FormatFloat("000.00", Valor(c, "Peso")));
+      rd_.Imp(linha_, o + 13, FormatFloat("0000", Valor(c, "Número Carcaça2")));
+      rd_.Imp(linha_, o + 18, FormatFloat("000.00", Valor(c, "Peso2")));
+    }
+    rd_.Imp(linha_, o + 25, "=");
+    rd_.Imp(linha_, o + 27, FormatFloat("000.00", Valor(c, "Total")));
+    rd_.Imp(linha_, o + 34, Copy(c->FieldByName("Espécie")->AsString(), 1, 2));
+    const std::string sigla = Sigla(true);
+    if (!sigla.empty()) rd_.Imp(linha_, o + 37, sigla);
+    if (!esquerdaImpressa_) {
+      deslocamento_ = 39;
+      esquerdaImpressa_ = true;
+    } else {
+      deslocamento_ = 0;
+      esquerdaImpressa_ = false;
+      ++linha_;
+    }
+  }
+
+  void AbreTotais(double especie) {
+    TQuery* t = d_.Totais;
+    t->Close();
+    t->ParamByName("LOTE_ABATE").SetValue(Lote());
+    t->ParamByName("ID_ESPECIE_GADO").SetAsFloat(especie);
+    Faixa(t);
+    t->Open();
+  }
+  void Abre(TQuery* q, const Variant& especie, bool comEspecie = true) {
+    q->Close();
+    q->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
+    if (comEspecie) q->ParamByName("ID_ESPECIE_GADO").SetValue(especie);
+    Faixa(q);
+    q->Open();
+  }
+  void Faixa(TQuery* q) {
+    q->ParamByName("PRIMEIRA_CABECA").SetAsFloat(*d_.PrimeiraCabeca);
+    q->ParamByName("ULTIMA_CABECA").SetAsFloat(*d_.UltimaCabeca);
+  }
+  Variant Lote() const { return d_.Cabecalho->FieldByName("Lote")->AsVariant(); }
+
+  void TotalPecas() {
+    AbreTotais(0);
+    TQuery* t = d_.Totais;
+    ++linha_;
+    rd_.Imp(linha_, 1, "Total Pecas: " + FormatFloat(e_.pecas, Valor(t, "QTDE_CABECAS_ITENS") * 2));
+    rd_.Imp(linha_, 20, ADC(FormatFloat(kValor, Valor(t, "TOTAL_FINAL_ITENS")), 15) + "  Kg");
+    rd_.Imp(linha_, 42,
+            "Media Arroba: " + ADC(FormatFloat(kValor, Valor(t, "MEDIA_ARROBA_ITEM")), 8));
+  }
+
+  // "QUANT. DE ANIMAIS:" ... of the open totals.
+  void LinhaTotais(const char* formatoTotal) {
+    TQuery* t = d_.Totais;
+    rd_.Imp(linha_, 1, "QUANT. DE ANIMAIS:");
+    rd_.Imp(linha_, 20, ADC(FormatFloat(e_.cabecas, Valor(t, e_.colunaCabecas)), 7));
+    rd_.Imp(linha_, 29, "TOTAL:");
+    rd_.Imp(linha_, 35, ADC(FormatFloat(formatoTotal, Valor(t, e_.colunaTotal)), 10));
+    rd_.Imp(linha_, 47, "Kg");
+    rd_.Imp(linha_, 51, "MEDIA:");
+    rd_.Imp(linha_, 57, ADC(FormatFloat(kValor, Valor(t, e_.colunaMedia)), 10));
+    rd_.Imp(linha_, 69, "Kg");
+  }
+
+  // A table: its heading, the separator, then its rows, a page check after
+  // every line.
+  void Tabela(TQuery* q, const std::string& titulo, const std::function<void()>& linhaDaTabela) {
+    rd_.Imp(linha_, 1, titulo);
+    ++linha_;
+    Quebra();
+    rd_.Imp(linha_, 1, Separador(74));
+    ++linha_;
+    Quebra();
+    for (q->First(); !q->Eof(); q->Next()) {
+      linhaDaTabela();
+      ++linha_;
+      Quebra();
+    }
+  }
+
+  void SecaoPorEspecie(bool larga) {
+    TQuery* especies = d_.Especies;
+    especies->Close();
+    especies->ParamByName("ID_LOTE_ABATE").SetValue(Lote());
+    Faixa(especies);
+    especies->Open();
+    const char* peso = e_.peso;
+    for (especies->First(); !especies->Eof(); especies->Next()) {
+      const Variant especie = especies->FieldByName("ID_ESPECIE_GADO")->AsVariant();
+      AbreTotais(especie.AsFloat());
+      linha_ += 2;
+      Quebra();
+      rd_.Imp(linha_, 1, especies->FieldByName("DESCRICAO")->AsString());
+      Quebra();
+      ++linha_;
+      rd_.Imp(linha_, 1, Separador(74));
+      ++linha_;
+      Quebra();
+      LinhaTotais(larga ? kValor : peso);
+      linha_ += 2;
+      Quebra();
+
+      TQuery* classes = d_.Classes;
+      Abre(classes, especie);
+      TQuery* tipos = d_.Tipificacoes;
+      Abre(tipos, especie);
+      if (larga) {
+        if (!classes->IsEmpty())
+          Tabela(
+              classes,
+              AEC("CLASSIFICACAO", 15) + ADC("QTD.", 12) + ADC("PESO", 18) + ADC("MEDIA", 21), [&] {
+                rd_.Imp(linha_, 1, AEC(classes->FieldByName("DESCRICAO")->AsString(), 15));
+                rd_.Imp(linha_, 16,
+                        ADC(FormatFloat(e_.quantidadeClassesB, Valor(classes, "Quantidade")), 12));
+                rd_.Imp(linha_, 28, ADC(FormatFloat(kValor, Valor(classes, "Peso")), 18));
+                rd_.Imp(linha_, 46, ADC(FormatFloat(kValor, Valor(classes, "Média")), 21));
+              });
+        ++linha_;
+        Quebra();
+        Tabela(tipos, AEC("TIPIFICACAO", 15) + ADC("QTD.", 12) + ADC("PESO", 18), [&] {
+          rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
+          rd_.Imp(linha_, 16, ADC(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 12));
+          rd_.Imp(linha_, 28, ADC(FormatFloat(kValor, Valor(tipos, "Peso")), 18));
+        });
+        continue;
+      }
+      if (!classes->IsEmpty())
+        Tabela(classes,
+               AEC("CLASSIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15), [&] {
+                 rd_.Imp(linha_, 1, AEC(classes->FieldByName("DESCRICAO")->AsString(), 15));
+                 rd_.Imp(linha_, 16,
+                         ADC(FormatFloat(e_.quantidade, Valor(classes, "Quantidade")), 8));
+                 rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(classes, "Peso")), 15));
+                 rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(classes, "Média")), 15));
+               });
+      ++linha_;
+      Quebra();
+      Tabela(tipos, AEC("TIPIFICACAO", 15) + ADC("QTD.", 8) + ADC("PESO", 15), [&] {
+        rd_.Imp(linha_, 1, AEC(tipos->FieldByName("DESCRICAO")->AsString(), 15));
+        rd_.Imp(linha_, 16, ADC(FormatFloat(e_.quantidade, Valor(tipos, "Quantidade")), 8));
+        rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(tipos, "Peso")), 15));
+      });
+      ++linha_;
+      Quebra();
+      TQuery* qualidades = d_.Qualidades;
+      Abre(qualidades, especie);
+      Tabela(qualidades, AEC("QUALIDADE", 15) + ADC("QTD.", 8) + ADC("PESO", 15) + ADC("MEDIA", 15),
+             [&] {
+               rd_.Imp(linha_, 1, AEC(qualidades->FieldByName("DESCRICAO")->AsString(), 15));
+               rd_.Imp(linha_, 16,
+                       ADC(FormatFloat(e_.quantidade, Valor(qualidades, "Quantidade")), 8));
+               rd_.Imp(linha_, 24, ADC(FormatFloat(peso, Valor(qualidades, "Peso")), 15));
+               rd_.Imp(linha_, 39, ADC(FormatFloat(kValor, Valor(qualidades, "Média")), 15));
+             });
+    }
+  }
+
+  void SecaoD() {
+    ++linha_;
+    rd_.Imp(linha_, 1,
+            AEC("ESPECIE", 15) + AEC("CLASSIFICACAO", 15) + AEC("TIPIFICACAO", 12) +
+                AEC("QUALIDADE", 10) + ADC("QTD.", 6) + ADC("PESO", 10) + ADC("MEDIA", 10));
+    ++linha_;
+    Quebra();
+    rd_.Imp(linha_, 1, Separador(80));
+    ++linha_;
+    Quebra();
+    TQuery* d = d_.LayoutD;
+    Abre(d, Variant(), false);
+    for (d->First(); !d->Eof(); d->Next()) {
+      rd_.Imp(linha_, 1, AEC(d->FieldByName("Espécie")->AsString(), 15));
+      rd_.Imp(linha_, 16, AEC(d->FieldByName("Classificação")->AsString(), 15));
+      rd_.Imp(linha_, 31, AEC(d->FieldByName("Tipificação")->AsString(), 12));
+      rd_.Imp(linha_, 43, AEC(d->FieldByName("Qualidade")->AsString(), 10));
+      rd_.Imp(linha_, 53, ADC(FormatFloat(e_.quantidade, Valor(d, "Quantidade")), 6));
+      rd_.Imp(linha_, 59, ADC(FormatFloat(kValor, Valor(d, "Peso")), 10));
+      rd_.Imp(linha_, 69, ADC(FormatFloat(kValor, Valor(d, "Média")), 10));
+      ++linha_;
+      Quebra();
+    }
+  }
+
+  // "RESUMO" with the whole batch's totals, when a species was weighed in the
+  // range.
+  void Resumo(int largura) {
+    auto especies =
+        AbreQuery(kSqlEspeciesPesadas, {{"ID_LOTE_ABATE", Lote()},
+                                        {"PRIMEIRA_CABECA", Variant(*d_.PrimeiraCabeca)},
+                                        {"ULTIMA_CABECA", Variant(*d_.UltimaCabeca)}});
+    if (ValorOuZero(especies->FieldByName("QTDE")->AsVariant()) <= 0) return;
+    AbreTotais(0);
+    rd_.Imp(linha_, 1, "RESUMO");
+    ++linha_;
+    Quebra();
+    rd_.Imp(linha_, 1, Separador(largura));
+    ++linha_;
+    Quebra();
+    LinhaTotais(e_.peso);
+    ++linha_;
+    Quebra();
+  }
+
+  TRDprint& rd_;
+  TDados d_;
+  const TEstilo& e_;
+  int linha_ = 1;
+  int deslocamento_ = 0;
+  bool esquerdaImpressa_ = false;
+  int unicas_ = 0;
+};
+
+void ImprimeDaTela(const TEstilo& estilo) {
+  TF_OrdemCompraDetalhe* tela = F_OrdemCompraDetalhe;
+  const Variant empresa = F_OrdemCompra->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsVariant();
+  TDados dados{tela->Q_PesagemCarcaca, tela->Q_Principal,        tela->Q_TotalEspecie,
+               tela->Q_Totalizacao,    tela->Q_CalcTotalClassif, tela->Q_TotalTipificacao,
+               tela->Q_TotalQualidade, tela->Q_TotalLayout_D,    &tela->primeira_cabeca,
+               &tela->ultima_cabeca,   NomeEmpresa(empresa)};
+  TRomaneio(*tela->RDprint1, dados, estilo).Imprime();
+}
+
+// The datasets of the settlement e-mail's romaneio, made for one print.
+class TDadosAcerto {
+ public:
+  explicit TDadosAcerto(double lote) {
+    for (auto* q : {&cabecalho_, &carcacas_}) (*q)->ParamByName("ID_LOTE_ABATE").SetAsFloat(lote);
+    cabecalho_->SetFieldType("Cabeças", ftFloat);
+    cabecalho_->SetFieldType("Espécie", ftString, 200);
+    cabecalho_->SetFieldType("DESCRICAO_DESTINO", ftString, 120);
+    cabecalho_->Open();
+    carcacas_->Open();
+  }
+  Owned<TQuery> cabecalho_ = NovaQuery(kSqlPesagemCarcaca);
+  Owned<TQuery> carcacas_ = NovaQuery(kSqlPrincipal);
+  Owned<TQuery> especies_ = NovaQuery(kSqlTotalEspecie);
+  Owned<TQuery> totais_ = NovaQuery(kSqlTotalizacao);
+  Owned<TQuery> classes_ = NovaQuery(kSqlCalcTotalClassif);
+  Owned<TQuery> tipificacoes_ = NovaQuery(kSqlTotalTipificacaoCarcaca);
+  Owned<TQuery> qualidades_ = NovaQuery(kSqlTotalQualidadeCarcaca);
+  Owned<TQuery> layoutD_ = NovaQuery(kSqlTotalLayoutDCarcaca);
+};
+
+}  // namespace
+
+void ImprimeRomaneioPadrao() { ImprimeDaTela(kPadrao); }
+
+void ImprimeRomaneioLayoutK() { ImprimeDaTela(kLayoutK); }
+
+void ImprimeRomaneioPadraoAcerto(TRDprint* RD, bool Setup, const std::string& Arquivo,
+                                 double CodigoEmpresa, double IdLoteAbate) {
+  const std::string empresa = NomeEmpresa(Variant(CodigoEmpresa));
+  RD->TamanhoQteLinhas = 66;
+  RD->TamanhoQteColunas = 90;
+  RD->UsaGerenciadorImpr = true;
+  RD->TamanhoQteLPP = Seis;
+  // The range is this batch's own, taken afresh for every file.
+  double primeira = 0, ultima = 0;
+  TrabalhoDeImpressao(*RD, Setup, Arquivo, [&] {
+    TDadosAcerto d(IdLoteAbate);
+    TDados dados{d.cabecalho_.get(),
+                 d.carcacas_.get(),
+                 d.especies_.get(),
+                 d.totais_.get(),
+                 d.classes_.get(),
+                 d.tipificacoes_.get(),
+                 d.qualidades_.get(),
+                 d.layoutD_.get(),
+                 &primeira,
+                 &ultima,
+                 empresa};
+    TRomaneio(*RD, dados, kAcerto).Imprime();
+  });
+}
+
+}  // namespace vorta
